@@ -1,0 +1,77 @@
+#include "tests/support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Time.h"
+
+namespace testing_support {
+
+Harness::Harness(double stepSeconds)
+    : source_(std::make_shared<engine::VirtualTimeSource>()), step_(engine::TimeSpan::FromSeconds(stepSeconds)) {
+  engine::TimeSource::Set(source_);
+  player_ = std::make_unique<engine::Player>();
+  player_->SetNominalStep(step_);
+}
+
+Harness::~Harness() {
+  player_.reset();
+  engine::TimeSource::ResetToReal();
+}
+
+void Harness::Boot() { player_->Boot(); }
+
+void Harness::RunFrames(int n) {
+  for (int i = 0; i < n && !player_->HasQuit(); ++i) {
+    // Frame 1 takes the nominal step; later frames the time the clock moved since the previous one.
+    if (engine::Time::frameCount() > 0) source_->Advance(step_);
+    player_->RunFrame();
+  }
+}
+
+void Harness::RunFor(double seconds) {
+  const auto frames = static_cast<int>(std::ceil(seconds / step_.TotalSeconds() - 1e-9));
+  RunFrames(frames);
+}
+
+bool Harness::RunUntil(const std::function<bool()>& pred, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (pred()) return true;
+    if (player_->HasQuit()) break;
+    RunFrames(1);
+  }
+  if (pred()) return true;
+  ADD_FAILURE() << "condition not met by frame " << engine::Time::frameCount();
+  return false;
+}
+
+void Harness::SetStep(double seconds) {
+  step_ = engine::TimeSpan::FromSeconds(seconds);
+  player_->SetNominalStep(step_);
+}
+
+void Harness::SetFocus(bool focused) {
+  player_->QueueFocus(focused);
+  RunFrames(1);
+}
+
+void Harness::Background(double seconds, bool suspended) {
+  player_->QueueFocus(false);
+  player_->QueuePause(true);
+  RunFrames(1);
+  const auto span = engine::TimeSpan::FromSeconds(seconds);
+  if (suspended)
+    source_->AdvanceWallClock(span);
+  else
+    source_->Advance(span);
+  player_->QueuePause(false);
+  player_->QueueFocus(true);
+  RunFrames(1);
+}
+
+void Harness::AdvanceRealTime(double seconds) { source_->Advance(engine::TimeSpan::FromSeconds(seconds)); }
+
+void Harness::JumpWallClock(double seconds) { source_->AdvanceWallClock(engine::TimeSpan::FromSeconds(seconds)); }
+
+}  // namespace testing_support

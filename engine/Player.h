@@ -1,0 +1,214 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/DateTime.h"
+
+namespace engine {
+
+// The three points of a frame where waiting tasks and routines resume.
+enum class PlayerLoopTiming { Update, PostLateUpdate, EndOfFrame };
+
+// The stages of one frame, in the order they run.
+enum class FrameStage {
+  None,
+  Begin,
+  PlatformEvents,
+  FixedUpdate,
+  Update,
+  TaskUpdate,
+  LateUpdate,
+  TaskPostLateUpdate,
+  Destroy,
+  Layout,
+  TaskEndOfFrame,
+  Render,
+  Quit,
+};
+
+const char* FrameStageName(FrameStage stage);
+
+void LogHookFailure(const char* where, std::exception_ptr error);
+
+// Ordered callbacks the frame loop calls at one stage; each is guarded so that one failure is logged and
+// the others still run. Hooks added or removed while the list runs take effect from the next run.
+template <typename... Args>
+class HookList {
+ public:
+  using Id = std::uint64_t;
+  Id Add(std::function<void(Args...)> fn) {
+    const Id id = ++lastId_;
+    auto next = std::make_shared<List>(hooks_ ? *hooks_ : List{});
+    next->push_back({id, std::move(fn)});
+    hooks_ = std::move(next);
+    return id;
+  }
+  void Remove(Id id) {
+    if (!hooks_) return;
+    auto next = std::make_shared<List>(*hooks_);
+    std::erase_if(*next, [id](const Hook& h) { return h.id == id; });
+    hooks_ = std::move(next);
+  }
+  void Clear() { hooks_.reset(); }
+  bool Empty() const { return !hooks_ || hooks_->empty(); }
+  // `where` names the stage in the error line of a failing hook.
+  void Run(const char* where, Args... args) const {
+    const auto snapshot = hooks_;
+    if (!snapshot) return;
+    for (const auto& hook : *snapshot) {
+      try {
+        hook.fn(args...);
+      } catch (...) {
+        LogHookFailure(where, std::current_exception());
+      }
+    }
+  }
+
+ private:
+  struct Hook {
+    Id id;
+    std::function<void(Args...)> fn;
+  };
+  using List = std::vector<Hook>;
+  std::shared_ptr<const List> hooks_;
+  Id lastId_ = 0;
+};
+
+// What a window or a test harness plugs into the loop: event polling and presenting.
+class IPlatformBackend {
+ public:
+  virtual ~IPlatformBackend() = default;
+  // Called at the platform-events stage; queues focus, pause and quit changes on the player.
+  virtual void PollEvents() = 0;
+  // Called at the render stage after the render hooks.
+  virtual void Present() = 0;
+  virtual bool IsHeadless() const = 0;
+};
+
+enum class StartupHook { SubsystemRegistration, AfterAssembliesLoaded, BeforeSplashScreen, BeforeSceneLoad, AfterSceneLoad };
+
+// Runs frames on the main thread. One Player is current at a time; `Time` and the task passes read it.
+class Player {
+ public:
+  struct Options {
+    // Frames per second the loop paces to on the real clock; also the nominal step of frame 1.
+    double targetFrameRate = 60.0;
+  };
+  enum class QuitMode { Exit, Record };
+
+  explicit Player(Options options);
+  Player() : Player(Options{}) {}
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  static Player* Current();
+  // The stage the current player runs now (None outside a frame).
+  static FrameStage CurrentStage();
+
+  // Start-up: the hooks in their fixed order, with the boot scene built between BeforeSceneLoad and
+  // AfterSceneLoad.
+  void AddStartupHook(StartupHook when, std::function<void()> fn);
+  void SetBootScene(std::function<void()> build);
+  void Boot();
+
+  // Runs one frame. Answers false once the quit sequence has run. While paused, a call with no platform
+  // events queued runs nothing.
+  bool RunFrame();
+  // Runs frames until quit (or until `maxFrames` frames ran, which quits the same way); answers the exit code.
+  int Run(int maxFrames = -1);
+  bool HasQuit() const { return quitDone_; }
+
+  // Task passes. `poll` is first called in the first pass of that timing that begins after this call, then
+  // in every pass until it answers true. Items run in scheduling order.
+  void Schedule(PlayerLoopTiming timing, std::function<bool()> poll);
+  // Runs `fn` once in the next pass of that timing.
+  void Post(PlayerLoopTiming timing, std::function<void()> fn);
+  std::size_t PendingCount(PlayerLoopTiming timing) const;
+
+  // Frame hooks.
+  HookList<> fixedUpdate;
+  HookList<> update;
+  HookList<> lateUpdate;
+  HookList<> lateTick;
+  HookList<> destroy;
+  HookList<> layout;
+  HookList<> render;
+  HookList<bool> applicationFocus;
+  HookList<bool> applicationPause;
+  // Quit sequence, in this order.
+  HookList<> applicationQuit;
+  HookList<> unloadScenes;
+  HookList<> disposeContainers;
+  HookList<> shutdown;
+
+  // Platform events, thread-safe; delivered at the next platform-events stage in arrival order. A value
+  // equal to the current one is not delivered.
+  void QueueFocus(bool focused);
+  void QueuePause(bool paused);
+  void QueueQuit();
+  void SetBackend(std::shared_ptr<IPlatformBackend> backend) { backend_ = std::move(backend); }
+  IPlatformBackend* Backend() const { return backend_.get(); }
+
+  void RequestQuit();
+  void SetQuitMode(QuitMode mode) { quitMode_ = mode; }
+  int QuitRequestCount() const { return quitRequests_; }
+
+  bool IsFocused() const { return focused_; }
+  bool IsPaused() const { return paused_; }
+  bool IsQuitting() const { return quitting_; }
+
+  // The delta of frame 1 and of a frame whose clock did not move.
+  void SetNominalStep(TimeSpan step) { nominalStepTicks_ = step.Ticks() > 0 ? step.Ticks() : 1; }
+
+ private:
+  struct PlatformEvent {
+    enum class Kind { Focus, Pause, Quit } kind;
+    bool value;
+  };
+  struct Pass {
+    std::vector<std::function<bool()>> items;
+  };
+
+  void BeginFrame();
+  void DeliverPlatformEvents();
+  void RunFixedSteps();
+  void RunPass(PlayerLoopTiming timing);
+  void RunQuitSequence();
+  void SetStage(FrameStage stage);
+  bool HasQueuedEvents() const;
+
+  Options options_;
+  std::shared_ptr<IPlatformBackend> backend_;
+  std::array<std::vector<std::function<void()>>, 5> startupHooks_;
+  std::function<void()> bootScene_;
+  bool booted_ = false;
+
+  std::array<Pass, 3> passes_;
+
+  mutable std::mutex eventsMutex_;
+  std::vector<PlatformEvent> events_;
+
+  std::int64_t nominalStepTicks_;
+  std::int64_t lastBeginTicks_ = 0;
+  double fixedAccumulator_ = 0;
+
+  bool focused_ = true;
+  bool paused_ = false;
+  bool quitting_ = false;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+  int quitRequests_ = 0;
+  int frameLimit_ = -1;
+  QuitMode quitMode_ = QuitMode::Exit;
+  Player* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/DateTime.h"
+#include "engine/Player.h"
+#include "engine/TimeSource.h"
+
+namespace testing_support {
+
+// Runs a Player headless on a virtual clock: each frame advances the clock by the step, so time-outs of
+// minutes run in a blink and every run lands on the same frames.
+class Harness {
+ public:
+  explicit Harness(double stepSeconds = 1.0 / 60.0);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  engine::Player& player() { return *player_; }
+  engine::VirtualTimeSource& clock() { return *source_; }
+
+  void Boot();
+  void RunFrames(int n);
+  // Runs frames until at least `seconds` of frame time passed.
+  void RunFor(double seconds);
+  // Runs frames until `pred` holds; fails the test with the frame reached when it did not within `maxFrames`.
+  bool RunUntil(const std::function<bool()>& pred, int maxFrames = 10'000);
+  void SetStep(double seconds);
+  double Step() const { return step_.TotalSeconds(); }
+  void SetFocus(bool focused);
+  // The app goes to the background for `seconds`: focus and pause are delivered, the clocks move (the
+  // monotonic one only when the process was not suspended), then it comes back and a frame runs.
+  void Background(double seconds, bool suspended = true);
+  // Real time passes inside the current frame (a slow step): moves monotonic and wall clocks.
+  void AdvanceRealTime(double seconds);
+  // The device's clock is changed: only the wall clock moves.
+  void JumpWallClock(double seconds);
+  void SetQuitMode(engine::Player::QuitMode mode) { player_->SetQuitMode(mode); }
+
+ private:
+  std::shared_ptr<engine::VirtualTimeSource> source_;
+  std::unique_ptr<engine::Player> player_;
+  engine::TimeSpan step_;
+};
+
+}  // namespace testing_support
