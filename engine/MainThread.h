@@ -23,3 +23,11 @@ class MainThread {
 };
 
 }  // namespace engine
+
+// Main-thread-only entry points check their caller in debug builds.
+#ifdef DROMAK_DEBUG
+#include <cassert>
+#define DROMAK_ASSERT_MAIN_THREAD() assert(::engine::MainThread::IsMainThread() && "main thread only")
+#else
+#define DROMAK_ASSERT_MAIN_THREAD() ((void)0)
+#endif

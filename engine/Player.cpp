@@ -120,6 +120,7 @@ void Player::Boot() {
 }
 
 void Player::Schedule(PlayerLoopTiming timing, std::function<bool()> poll) {
+  DROMAK_ASSERT_MAIN_THREAD();
   passes_[static_cast<std::size_t>(timing)].items.push_back(std::move(poll));
 }
 
@@ -160,6 +161,7 @@ void Player::RequestQuit() {
 }
 
 bool Player::RunFrame() {
+  DROMAK_ASSERT_MAIN_THREAD();
   if (quitDone_) return false;
   if (!booted_) Boot();
   if (backend_ && paused_) backend_->PollEvents();
