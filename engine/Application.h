@@ -1,8 +1,34 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/Event.h"
+#include "engine/SystemLanguage.h"
 
 namespace engine {
+
+struct LaunchOptions;
+
+// The platform the app reports it runs on; a build setting, so the mobile paths also run on desktop.
+enum class RuntimePlatform {
+  Android,
+  IPhonePlayer,
+  LinuxPlayer,
+  LinuxEditor,
+  WindowsPlayer,
+  WindowsEditor,
+  OSXPlayer,
+  OSXEditor,
+  WebGLPlayer,
+};
+
+std::string_view RuntimePlatformName(RuntimePlatform platform);
+std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name);
 
 // The running application: lifecycle state and events, and the platform's application services.
 class Application {
@@ -22,6 +48,99 @@ class Application {
   static void Quit();
 
   // --- Application services ---
+
+  // Start-up, before the first frame: resolves and creates the data folder, opens the log file there,
+  // reads the build settings, the language and the launch URL, and loads the preferences. Throws
+  // `engine::Exception` when the data folder cannot be created.
+  static void Init(const LaunchOptions& options);
+  // Last step of the quit sequence: unsaved preferences written, logs flushed, the log file closed.
+  static void Shutdown();
+
+  // Saves, preferences and logs: absolute, "/" separators, no trailing "/"; fixed once resolved.
+  static std::string PersistentDataPath();
+  // The shipped data (configuration tables, localization, settings).
+  static std::string AppDataPath();
+
+  static engine::SystemLanguage SystemLanguage();
+  static std::string CultureName();
+  static std::string RegionCode();
+
+  static std::string Version();
+  // The package id.
+  static std::string Identifier();
+  static bool IsEditor();
+  static bool IsDevelopmentBuild();
+  static RuntimePlatform Platform();
+  static std::string PlatformName();
+  static bool IsMobilePlatform();
+  // The URL the app was opened with, empty when none.
+  static std::string LaunchUrl();
+
+  // 32 lower-case hex digits, made once per data folder.
+  static std::string DeviceUniqueId();
+  static std::string DeviceModel();
+  static std::string OperatingSystem();
+  static std::string ProcessorType();
+  static int SystemMemoryMB();
+  // Resident size of the process, -1 when unknown.
+  static std::int64_t ManagedHeapBytes();
+
+  static void SetClipboardText(std::string_view text);
+  static std::string ClipboardText();
+  // Logs "[Application] OpenURL " + url and hands the URL to the window backend, if one is set.
+  static void OpenURL(std::string_view url);
+  // Development builds: flushes the logs and aborts. Elsewhere it logs a warning and returns.
+  static void ForceCrash();
+
+  // What a window backend provides; an empty function keeps the in-process behaviour.
+  struct Backend {
+    std::function<void(const std::string&)> setClipboardText;
+    std::function<std::string()> clipboardText;
+    std::function<void(const std::string&)> openUrl;
+  };
+  static void SetBackend(Backend backend);
+
+  // Settings tests change; each lasts until changed again or `Reset()`.
+  struct Testing {
+    static void SetEditor(bool editor);
+    static void SetDevelopmentBuild(bool development);
+    static void SetPlatform(RuntimePlatform platform);
+    static void SetLanguage(engine::SystemLanguage language);
+    // Language, culture and region as a POSIX locale gives them ("ru_RU.UTF-8").
+    static void SetLocale(std::string_view posixLocale);
+    static void SetLaunchUrl(std::string_view url);
+    static void SetAppDataPath(std::string_view path);
+    // Points the data folder at `path` (created if missing) and reloads the preferences from it.
+    static void SetPersistentDataPath(std::string_view path);
+    // URLs passed to OpenURL, oldest first.
+    static std::vector<std::string> OpenedUrls();
+    // Back to the build's values and the device locale; clipboard, opened URLs and backend cleared.
+    static void Reset();
+  };
+};
+
+// The data folder for these inputs: `dataDir` when given, else `<xdgDataHome>/dromak` when it is an absolute
+// path, else `<home>/.local/share/dromak`; absolute, normalized, "/" separators. Empty when nothing applies.
+std::string ResolvePersistentDataPath(std::string_view dataDir, const char* xdgDataHome, const char* home);
+
+// Writes through a temporary file beside `path` and a rename, so readers see the old or the new content,
+// never a part of it. False with `error` set when it could not.
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string* error = nullptr);
+
+// A fresh, empty data folder for one test: the data folder points at it while it lives (preferences and
+// device id come from it), then the previous folder is restored and this one removed.
+class TestDataFolder {
+ public:
+  TestDataFolder();
+  ~TestDataFolder();
+  TestDataFolder(const TestDataFolder&) = delete;
+  TestDataFolder& operator=(const TestDataFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string previous_;
 };
 
 }  // namespace engine

@@ -1,22 +1,132 @@
 #include "engine/Log.h"
 
-#include "engine/Exception.h"
-
 #include <cxxabi.h>
-#include <spdlog/spdlog.h>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
 
+#include <array>
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <typeinfo>
+
+#include "engine/Exception.h"
+#include "engine/LogCapture.h"
+#include "engine/MainThread.h"
 
 namespace engine {
 
+Event<LogType, const std::string&, const std::string&> Log::MessageReceived;
+
 namespace {
+
+namespace fs = std::filesystem;
+
+struct Sinks {
+  std::shared_ptr<spdlog::sinks::dist_sink_mt> all = std::make_shared<spdlog::sinks::dist_sink_mt>();
+  std::shared_ptr<spdlog::sinks::stdout_sink_mt> console = std::make_shared<spdlog::sinks::stdout_sink_mt>();
+  std::shared_ptr<spdlog::logger> logger;
+  std::atomic<LogLevel> consoleLevel{LogLevel::Info};
+  std::array<std::atomic<bool>, 5> stackTrace{true, true, true, true, true};
+
+  // Init and Shutdown only.
+  std::mutex setupMutex;
+  std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
+  std::string filePath;
+
+  Sinks() {
+    // Patterns go on each sink: the mux would hand its own to all of them.
+    console->set_pattern("%v");
+    console->set_level(spdlog::level::info);
+    all->add_sink(console);
+    logger = std::make_shared<spdlog::logger>("dromak", all);
+    logger->set_level(spdlog::level::trace);
+    logger->flush_on(spdlog::level::err);
+  }
+};
+
+// Never destroyed, so that logging from other static destructors stays safe.
+Sinks& S() {
+  static Sinks* sinks = new Sinks();
+  return *sinks;
+}
+
+spdlog::level::level_enum ToSpd(LogType type) {
+  switch (type) {
+    case LogType::Debug:
+      return spdlog::level::debug;
+    case LogType::Log:
+      return spdlog::level::info;
+    case LogType::Warning:
+      return spdlog::level::warn;
+    case LogType::Error:
+    case LogType::Exception:
+      return spdlog::level::err;
+  }
+  return spdlog::level::info;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+      return spdlog::level::debug;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
+    case LogLevel::Off:
+      return spdlog::level::off;
+  }
+  return spdlog::level::info;
+}
+
+void ToSinks(const LogLine& line) {
+  const std::string* text = &line.text;
+  std::string withTrace;
+  if (!line.stackTrace.empty()) {
+    withTrace = line.text + "\n" + line.stackTrace;
+    text = &withTrace;
+  }
+  S().logger->log(spdlog::source_loc{}, ToSpd(line.type), spdlog::string_view_t(text->data(), text->size()));
+  detail::DeliverToCaptures(line);
+}
+
+// A listener that logs must not hear itself again.
+thread_local bool t_raising = false;
+
+void RaiseReceived(const LogLine& line) {
+  if (t_raising) return;
+  t_raising = true;
+  try {
+    Log::MessageReceived.RaiseAll(line.type, line.text, line.stackTrace);
+  } catch (...) {
+    LogLine failure;
+    failure.type = LogType::Error;
+    failure.text = "[Log] A MessageReceived listener failed: " + ExceptionFullText(std::current_exception());
+    ToSinks(failure);
+  }
+  t_raising = false;
+}
+
+void Notify(LogLine line) {
+  if (!Log::MessageReceived.HasSubscribers() || t_raising) return;
+  if (MainThread::IsMainThread()) {
+    RaiseReceived(line);
+  } else {
+    MainThread::Post([line = std::move(line)] { RaiseReceived(line); });
+  }
+}
 
 std::string SimpleTypeName(const std::type_info& info) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && demangled ? demangled.get() : info.name();
   // Drop template arguments before looking for the last namespace separator.
   const auto angle = name.find('<');
@@ -24,26 +134,154 @@ std::string SimpleTypeName(const std::type_info& info) {
   return cut == std::string::npos ? name : name.substr(cut + 2);
 }
 
+std::string TraceOf(const std::exception& error) {
+  if (const auto* carrier = dynamic_cast<const IStackTraceCarrier*>(&error)) return carrier->StackTrace();
+  return {};
+}
+
+void CloseFileLocked(Sinks& s) {
+  if (!s.file) return;
+  s.file->flush();
+  s.all->remove_sink(s.file);
+  s.file.reset();
+  s.filePath.clear();
+}
+
 }  // namespace
 
-void Log::Debug(std::string_view text) { Write(LogType::Debug, text); }
-void Log::Info(std::string_view text) { Write(LogType::Log, text); }
-void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogType::Error, text); }
-void Log::Exception(const std::exception& error) { Write(LogType::Exception, ExceptionFullText(error)); }
-void Log::Exception(std::exception_ptr error) { Write(LogType::Exception, ExceptionFullText(error)); }
-
-void Log::Write(LogType type, std::string_view text) {
+const char* LogTypeName(LogType type) {
   switch (type) {
-    case LogType::Debug: spdlog::debug("{}", text); break;
-    case LogType::Log: spdlog::info("{}", text); break;
-    case LogType::Warning: spdlog::warn("{}", text); break;
+    case LogType::Debug:
+      return "Debug";
+    case LogType::Log:
+      return "Log";
+    case LogType::Warning:
+      return "Warning";
     case LogType::Error:
-    case LogType::Exception: spdlog::error("{}", text); break;
+      return "Error";
+    case LogType::Exception:
+      return "Exception";
+  }
+  return "?";
+}
+
+std::optional<LogLevel> ParseLogLevel(std::string_view name) {
+  if (name == "debug") return LogLevel::Debug;
+  if (name == "info") return LogLevel::Info;
+  if (name == "warning") return LogLevel::Warning;
+  if (name == "error") return LogLevel::Error;
+  if (name == "off") return LogLevel::Off;
+  return std::nullopt;
+}
+
+void Log::Debug(std::string_view text) {
+  Write(LogType::Debug, text);
+}
+void Log::Info(std::string_view text) {
+  Write(LogType::Log, text);
+}
+void Log::Warning(std::string_view text) {
+  Write(LogType::Warning, text);
+}
+void Log::Error(std::string_view text) {
+  Write(LogType::Error, text);
+}
+void Log::Error(std::string_view text, const void* context) {
+  Write(LogType::Error, LogOption::None, text, {}, context);
+}
+
+void Log::Exception(const std::exception& error) {
+  Exception(error, nullptr);
+}
+
+void Log::Exception(const std::exception& error, const void* context) {
+  Write(LogType::Exception, LogOption::None, ExceptionFullText(error), TraceOf(error), context);
+}
+
+void Log::Exception(std::exception_ptr error) {
+  if (!error) return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    Exception(e);
+  } catch (...) {
+    Write(LogType::Exception, ExceptionFullText(error));
   }
 }
 
-void Log::Flush() { spdlog::default_logger()->flush(); }
+void Log::Write(LogType type, std::string_view text) {
+  Write(type, LogOption::None, text);
+}
+
+void Log::Write(LogType type, LogOption option, std::string_view text, std::string_view stackTrace,
+                const void* context) {
+  LogLine line{type, std::string(text), {}, context};
+  if (option != LogOption::NoStackTrace && StackTraceEnabled(type)) line.stackTrace = stackTrace;
+  ToSinks(line);
+  Notify(std::move(line));
+}
+
+void Log::Flush() {
+  S().logger->flush();
+}
+
+void Log::SetStackTrace(LogType type, bool enabled) {
+  S().stackTrace[static_cast<std::size_t>(type)] = enabled;
+}
+
+bool Log::StackTraceEnabled(LogType type) {
+  return S().stackTrace[static_cast<std::size_t>(type)];
+}
+
+void Log::SetConsoleLevel(LogLevel level) {
+  auto& s = S();
+  s.consoleLevel = level;
+  s.console->set_level(ToSpd(level));
+}
+
+LogLevel Log::ConsoleLevel() {
+  return S().consoleLevel;
+}
+
+void Log::Init(const LogSettings& settings) {
+  auto& s = S();
+  SetConsoleLevel(settings.consoleLevel);
+  std::string problem;
+  {
+    std::lock_guard lock(s.setupMutex);
+    CloseFileLocked(s);
+    if (settings.folder.empty()) return;
+    const fs::path folder(settings.folder);
+    const fs::path current = folder / kFileName;
+    try {
+      fs::create_directories(folder);
+      if (fs::exists(current)) fs::rename(current, folder / kPreviousFileName);
+      auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(current.string(), true);
+      file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+      file->set_level(spdlog::level::trace);
+      s.all->add_sink(file);
+      s.file = std::move(file);
+      s.filePath = current.generic_string();
+    } catch (const std::exception& e) {
+      problem = e.what();
+    }
+  }
+  // Outside the lock: a listener may log.
+  if (!problem.empty()) Warning("[Log] Can't open the log file in " + settings.folder + ": " + problem);
+}
+
+void Log::Shutdown() {
+  auto& s = S();
+  s.logger->flush();
+  std::lock_guard lock(s.setupMutex);
+  CloseFileLocked(s);
+}
+
+std::string Log::FilePath() {
+  auto& s = S();
+  std::lock_guard lock(s.setupMutex);
+  return s.filePath;
+}
 
 std::string ExceptionTypeName(const std::exception& error) {
   if (const auto* own = dynamic_cast<const engine::Exception*>(&error)) return own->TypeName();

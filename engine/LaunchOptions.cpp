@@ -1,0 +1,55 @@
+#include "engine/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <sstream>
+
+#include "engine/SystemLanguage.h"
+
+namespace engine {
+
+LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
+  LaunchParseResult result;
+  auto& o = result.options;
+
+  CLI::App app{"dromak: the board game.", "dromak"};
+  app.set_version_flag("--version", std::string("dromak ") + DROMAK_VERSION);
+  app.add_flag("--headless", o.headless, "Run without a window");
+  app.add_option("--frames", o.frames, "Quit after N frames")->type_name("N")->check(CLI::NonNegativeNumber);
+  app.add_option("--data-dir", o.dataDir, "Folder of saves, preferences and logs")->type_name("PATH");
+  app.add_option("--app-data", o.appData, "Folder of the shipped data (default: data/ beside the executable)")
+      ->type_name("PATH");
+  std::string logLevel = "info";
+  app.add_option("--log-level", logLevel, "Least severe console line: debug, info, warning, error or off")
+      ->type_name("LEVEL")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+  app.add_option("--language", o.language, "System language by name (English, Russian, ...)")
+      ->type_name("NAME")
+      ->check(CLI::Validator(
+          [](std::string& name) {
+            return ParseSystemLanguage(name) ? std::string() : "unknown language '" + name + "'";
+          },
+          "NAME"));
+  app.add_option("--launch-url", o.launchUrl, "The URL the app was opened with")->type_name("URL");
+  app.add_option("--screenshot", o.screenshot, "Save a screenshot of the last frame")->type_name("PATH");
+  std::uint64_t seed = 0;
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the random generators")
+                         ->type_name("N")
+                         ->check(CLI::NonNegativeNumber);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    std::ostringstream out;
+    std::ostringstream err;
+    result.exit = true;
+    result.exitCode = app.exit(e, out, err);
+    result.output = result.exitCode == 0 ? out.str() : err.str();
+    return result;
+  }
+  o.logLevel = *ParseLogLevel(logLevel);
+  if (seedOption->count() > 0) o.seed = seed;
+  return result;
+}
+
+}  // namespace engine
