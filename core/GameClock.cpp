@@ -17,7 +17,7 @@ AnchoredGameClock::AnchoredGameClock(std::shared_ptr<IMonotonicClock> monotonic,
     : _monotonic(std::move(monotonic)),
       _anchorUtc(anchorUtc.WithKind(engine::DateTimeKind::Utc)),
       _anchorMonotonic(anchorMonotonic) {
-  if (!_monotonic) throw ArgumentNullError("monotonic");
+  if (!_monotonic) throw engine::ArgumentNull("monotonic");
 }
 
 engine::DateTime AnchoredGameClock::UtcNow() const {

@@ -7,19 +7,6 @@
 #include "engine/Exception.h"
 #include "engine/Time.h"
 
-// A required argument was missing. Reported like the original's null-argument error, naming the parameter.
-class ArgumentNullError : public engine::ArgumentError {
- public:
-  explicit ArgumentNullError(const std::string& paramName)
-      : engine::ArgumentError("Value cannot be null. (Parameter '" + paramName + "')"),
-        _paramName(paramName) {}
-  std::string TypeName() const override { return "ArgumentNullException"; }
-  const std::string& ParamName() const { return _paramName; }
-
- private:
-  std::string _paramName;
-};
-
 // A source of the game's UTC time.
 class IGameClock {
  public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -84,6 +85,8 @@ class Event {
   void UnsubscribeAll(const void* owner) {
     std::lock_guard lock(mutex_);
     if (!handlers_) return;
+    if (std::none_of(handlers_->begin(), handlers_->end(), [owner](const Entry& e) { return e.owner == owner; }))
+      return;
     auto next = std::make_shared<List>();
     for (const auto& e : *handlers_)
       if (e.owner != owner) next->push_back(e);
@@ -175,7 +178,7 @@ class Event {
   std::shared_ptr<const List> handlers_;
 };
 
-// Unsubscribes its token when it goes out of scope.
+// Unsubscribes its token when it goes out of scope; the event must outlive it.
 class ScopedSubscription {
  public:
   ScopedSubscription() = default;

@@ -36,6 +36,18 @@ DROMAK_ENGINE_EXCEPTION(ArgumentError, "ArgumentException", "Value does not fall
 DROMAK_ENGINE_EXCEPTION(NotSupported, "NotSupportedException", "Specified method is not supported.");
 DROMAK_ENGINE_EXCEPTION(ObjectDisposed, "ObjectDisposedException", "Cannot access a disposed object.");
 
+// A required argument was missing; names the parameter.
+class ArgumentNull : public ArgumentError {
+ public:
+  explicit ArgumentNull(const std::string& paramName)
+      : ArgumentError("Value cannot be null. (Parameter '" + paramName + "')"), paramName_(paramName) {}
+  std::string TypeName() const override { return "ArgumentNullException"; }
+  const std::string& ParamName() const { return paramName_; }
+
+ private:
+  std::string paramName_;
+};
+
 // The simple name of any error's type: engine errors answer their `TypeName()`, others their
 // demangled class name without namespace.
 std::string ExceptionTypeName(const std::exception& error);
