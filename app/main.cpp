@@ -6,6 +6,7 @@
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
+#include "engine/task/Worker.h"
 
 int main(int argc, char** argv) {
   const auto parsed = engine::ParseLaunchOptions(argc, argv);
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     engine::Player player;
+    player.shutdown.Add([] { engine::WorkerPool::Shutdown(engine::TimeSpan::FromSeconds(1)); });
     // The window backend is not part of this build yet: every run is headless.
     engine::Log::Info("[App] Running headless");
     exitCode = player.Run(options.frames);

@@ -8,8 +8,17 @@
 
 namespace testing_support {
 
+namespace {
+
+// Exact to the tick: frame steps like 1/60 s must not be rounded to whole milliseconds.
+engine::TimeSpan Seconds(double seconds) {
+  return engine::TimeSpan::FromTicks(std::llround(seconds * engine::TicksPerSecond));
+}
+
+}  // namespace
+
 Harness::Harness(double stepSeconds)
-    : source_(std::make_shared<engine::VirtualTimeSource>()), step_(engine::TimeSpan::FromSeconds(stepSeconds)) {
+    : source_(std::make_shared<engine::VirtualTimeSource>()), step_(Seconds(stepSeconds)) {
   engine::TimeSource::Set(source_);
   player_ = std::make_unique<engine::Player>();
   player_->SetNominalStep(step_);
@@ -47,7 +56,7 @@ bool Harness::RunUntil(const std::function<bool()>& pred, int maxFrames) {
 }
 
 void Harness::SetStep(double seconds) {
-  step_ = engine::TimeSpan::FromSeconds(seconds);
+  step_ = Seconds(seconds);
   player_->SetNominalStep(step_);
 }
 
@@ -60,7 +69,7 @@ void Harness::Background(double seconds, bool suspended) {
   player_->QueueFocus(false);
   player_->QueuePause(true);
   RunFrames(1);
-  const auto span = engine::TimeSpan::FromSeconds(seconds);
+  const auto span = Seconds(seconds);
   if (suspended)
     source_->AdvanceWallClock(span);
   else
@@ -70,8 +79,8 @@ void Harness::Background(double seconds, bool suspended) {
   RunFrames(1);
 }
 
-void Harness::AdvanceRealTime(double seconds) { source_->Advance(engine::TimeSpan::FromSeconds(seconds)); }
+void Harness::AdvanceRealTime(double seconds) { source_->Advance(Seconds(seconds)); }
 
-void Harness::JumpWallClock(double seconds) { source_->AdvanceWallClock(engine::TimeSpan::FromSeconds(seconds)); }
+void Harness::JumpWallClock(double seconds) { source_->AdvanceWallClock(Seconds(seconds)); }
 
 }  // namespace testing_support

@@ -1,0 +1,211 @@
+#include "engine/task/Task.h"
+
+#include <memory>
+#include <mutex>
+
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+
+namespace engine {
+
+namespace {
+
+std::mutex& HandlerMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+UnobservedTaskFailures::Handler& CurrentHandler() {
+  static UnobservedTaskFailures::Handler handler;
+  return handler;
+}
+
+}  // namespace
+
+const char* TaskStatusName(TaskStatus status) {
+  switch (status) {
+    case TaskStatus::Running:
+      return "Running";
+    case TaskStatus::Succeeded:
+      return "Succeeded";
+    case TaskStatus::Failed:
+      return "Failed";
+    case TaskStatus::Cancelled:
+      return "Cancelled";
+  }
+  return "?";
+}
+
+UnobservedTaskFailures::Handler UnobservedTaskFailures::SetHandler(Handler handler) {
+  std::lock_guard lock(HandlerMutex());
+  return std::exchange(CurrentHandler(), std::move(handler));
+}
+
+void UnobservedTaskFailures::LogFailure(std::exception_ptr error) {
+  Log::Error("[Task] Unobserved task failure: " + ExceptionFullText(error));
+}
+
+void UnobservedTaskFailures::Report(std::exception_ptr error) noexcept {
+  Handler handler;
+  {
+    std::lock_guard lock(HandlerMutex());
+    handler = CurrentHandler();
+  }
+  try {
+    if (handler)
+      handler(error);
+    else
+      LogFailure(error);
+  } catch (...) {
+    try {
+      Log::Error(
+          "[Task] The unobserved failure handler threw: " + ExceptionFullText(std::current_exception()) +
+          "; the failure was: " + ExceptionFullText(error));
+    } catch (...) {
+    }
+  }
+}
+
+Task<> CompletedTask() {
+  // One shared completed state; the extra reference keeps it forever.
+  static detail::StandaloneState<void>* const state = [] {
+    auto* s = new detail::StandaloneState<void>();
+    s->TrySetResult();
+    return s;
+  }();
+  return detail::TaskAccess::MakeHandle<void>(state);
+}
+
+namespace detail {
+
+bool IsCancellation(const std::exception_ptr& error) noexcept {
+  if (!error) return false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const OperationCanceled&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+TaskStateBase::~TaskStateBase() {
+  while (head_) {
+    ContinuationNode* node = head_;
+    Unlink(node);
+    if (node->discard_) node->discard_(node);
+  }
+}
+
+TaskStatus TaskStateBase::Status() const noexcept {
+  switch (Phase()) {
+    case TaskPhase::Running:
+    case TaskPhase::Completing:
+      return TaskStatus::Running;
+    case TaskPhase::Succeeded:
+      return TaskStatus::Succeeded;
+    case TaskPhase::Failed:
+      return TaskStatus::Failed;
+    case TaskPhase::Cancelled:
+      return TaskStatus::Cancelled;
+  }
+  return TaskStatus::Running;
+}
+
+void TaskStateBase::ReleaseHandle() noexcept {
+  if (handles_.fetch_sub(1, std::memory_order_acq_rel) == 1 && Phase() == TaskPhase::Failed && !observed_)
+    Report();
+  Release();
+}
+
+void TaskStateBase::MarkForgotten() noexcept {
+  forgotten_ = true;
+  if (Phase() == TaskPhase::Failed && !observed_) Report();
+}
+
+void TaskStateBase::ReportIfUnobserved() noexcept {
+  if (Phase() == TaskPhase::Failed && !observed_) Report();
+}
+
+void TaskStateBase::Report() noexcept {
+  if (reported_) return;
+  reported_ = true;
+  UnobservedTaskFailures::Report(error_);
+}
+
+void TaskStateBase::Link(ContinuationNode* node) noexcept {
+  node->owner_ = this;
+  node->prev_ = tail_;
+  node->next_ = nullptr;
+  if (tail_)
+    tail_->next_ = node;
+  else
+    head_ = node;
+  tail_ = node;
+}
+
+void TaskStateBase::Unlink(ContinuationNode* node) noexcept {
+  if (node->owner_ != this) return;
+  if (node->prev_)
+    node->prev_->next_ = node->next_;
+  else
+    head_ = node->next_;
+  if (node->next_)
+    node->next_->prev_ = node->prev_;
+  else
+    tail_ = node->prev_;
+  node->prev_ = node->next_ = nullptr;
+  node->owner_ = nullptr;
+}
+
+bool TaskStateBase::TrySetException(std::exception_ptr error) noexcept {
+  if (!TryClaim()) return false;
+  if (!error) error = std::make_exception_ptr(ArgumentError("The failure of a task can't be empty."));
+  error_ = std::move(error);
+  Finish();
+  return true;
+}
+
+bool TaskStateBase::TrySetCanceled(const CancellationToken& token) noexcept {
+  if (Phase() != TaskPhase::Running) return false;
+  std::exception_ptr error;
+  try {
+    error = std::make_exception_ptr(OperationCanceled(token));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  return TrySetException(std::move(error));
+}
+
+void TaskStateBase::Finish() noexcept {
+  const TaskPhase outcome =
+      !error_ ? TaskPhase::Succeeded : (IsCancellation(error_) ? TaskPhase::Cancelled : TaskPhase::Failed);
+  phase_.store(outcome, std::memory_order_release);
+  if (MainThread::IsMainThread()) {
+    OnFinishedMain();
+    return;
+  }
+  // The post owns a reference, so one dropped at quit frees the state too.
+  AddRef();
+  try {
+    std::shared_ptr<TaskStateBase> ref(this, [](TaskStateBase* state) { state->Release(); });
+    MainThread::Post([ref] { ref->OnFinishedMain(); });
+  } catch (...) {
+  }
+}
+
+void TaskStateBase::OnFinishedMain() noexcept {
+  // One at a time: a continuation may unlink others (a destroyed routine frame).
+  while (head_) {
+    ContinuationNode* node = head_;
+    Unlink(node);
+    node->invoke_(node);
+  }
+  // "No handle left" needs a handle to have existed: a completion source may fail before its task is taken.
+  const bool abandoned = HandleCount() == 0 && hadHandle_.load(std::memory_order_relaxed);
+  if (Phase() == TaskPhase::Failed && !observed_ && (forgotten_ || abandoned)) Report();
+}
+
+}  // namespace detail
+
+}  // namespace engine
