@@ -13,7 +13,8 @@ void BM_MEventTrigger10Subscribers(benchmark::State& state) {
   MEvent::ClearAll();
   int listeners[10];
   long total = 0;
-  for (int& l : listeners) MEvent::Subscribe<BenchRolled>(&l, [&total](const BenchRolled& e) { total += e.sum; });
+  for (int& l : listeners)
+    MEvent::Subscribe<BenchRolled>(&l, [&total](const BenchRolled& e) { total += e.sum; });
   BenchRolled e;
   e.sum = 7;
   for (auto _ : state) {

@@ -57,11 +57,13 @@ class Event {
   // Subscribes `owner->method`; the owner must outlive the subscription or unsubscribe first.
   template <typename T, typename R, typename... MArgs>
   SubscriptionToken Subscribe(T* owner, R (T::*method)(MArgs...)) {
-    return Add([owner, method](Args... args) { (owner->*method)(args...); }, owner, detail::MethodKey::Of(method));
+    return Add([owner, method](Args... args) { (owner->*method)(args...); }, owner,
+               detail::MethodKey::Of(method));
   }
   template <typename T, typename R, typename... MArgs>
   SubscriptionToken Subscribe(const T* owner, R (T::*method)(MArgs...) const) {
-    return Add([owner, method](Args... args) { (owner->*method)(args...); }, owner, detail::MethodKey::Of(method));
+    return Add([owner, method](Args... args) { (owner->*method)(args...); }, owner,
+               detail::MethodKey::Of(method));
   }
 
   // Subscribes a callback that `UnsubscribeAll(owner)` removes.
@@ -78,14 +80,17 @@ class Event {
   bool Unsubscribe(const T* owner, M method) {
     const auto key = detail::MethodKey::Of(method);
     return RemoveWhere(
-        [&](const Entry& e) { return e.owner == static_cast<const void*>(owner) && e.method && *e.method == key; },
+        [&](const Entry& e) {
+          return e.owner == static_cast<const void*>(owner) && e.method && *e.method == key;
+        },
         true);
   }
 
   void UnsubscribeAll(const void* owner) {
     std::lock_guard lock(mutex_);
     if (!handlers_) return;
-    if (std::none_of(handlers_->begin(), handlers_->end(), [owner](const Entry& e) { return e.owner == owner; }))
+    if (std::none_of(handlers_->begin(), handlers_->end(),
+                     [owner](const Entry& e) { return e.owner == owner; }))
       return;
     auto next = std::make_shared<List>();
     for (const auto& e : *handlers_)
@@ -185,7 +190,8 @@ class ScopedSubscription {
   template <typename... Args>
   ScopedSubscription(Event<Args...>& event, SubscriptionToken token)
       : release_([&event, token] { event.Unsubscribe(token); }) {}
-  ScopedSubscription(ScopedSubscription&& other) noexcept : release_(std::exchange(other.release_, nullptr)) {}
+  ScopedSubscription(ScopedSubscription&& other) noexcept
+      : release_(std::exchange(other.release_, nullptr)) {}
   ScopedSubscription& operator=(ScopedSubscription&& other) noexcept {
     if (this != &other) {
       Reset();

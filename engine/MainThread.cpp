@@ -28,9 +28,13 @@ std::atomic<std::thread::id>& MainId() {
 
 }  // namespace
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == MainId().load(std::memory_order_acquire); }
+bool MainThread::IsMainThread() {
+  return std::this_thread::get_id() == MainId().load(std::memory_order_acquire);
+}
 
-void MainThread::CaptureCurrentThread() { MainId().store(std::this_thread::get_id(), std::memory_order_release); }
+void MainThread::CaptureCurrentThread() {
+  MainId().store(std::this_thread::get_id(), std::memory_order_release);
+}
 
 void MainThread::Post(std::function<void()> fn) {
   if (!fn) return;

@@ -21,7 +21,8 @@ double Time::realtimeSinceStartupAsDouble() {
 
 void Time::SetTimeScale(float scale) {
   if (!std::isfinite(scale) || scale < 0.0f) {
-    Log::Error("[Time] Time scale can't be set to " + std::to_string(scale) + ": it must be finite and not negative.");
+    Log::Error("[Time] Time scale can't be set to " + std::to_string(scale) +
+               ": it must be finite and not negative.");
     return;
   }
   state_.pendingScale = scale;
@@ -49,7 +50,9 @@ Stopwatch Stopwatch::StartNew() {
   return sw;
 }
 
-std::int64_t Stopwatch::GetTimestamp() { return TimeSource::Get().MonotonicTicks(); }
+std::int64_t Stopwatch::GetTimestamp() {
+  return TimeSource::Get().MonotonicTicks();
+}
 
 void Stopwatch::Start() {
   if (running_.load(std::memory_order_acquire)) return;
@@ -59,7 +62,8 @@ void Stopwatch::Start() {
 
 void Stopwatch::Stop() {
   if (!running_.load(std::memory_order_acquire)) return;
-  accumulated_.fetch_add(GetTimestamp() - startedAt_.load(std::memory_order_acquire), std::memory_order_acq_rel);
+  accumulated_.fetch_add(GetTimestamp() - startedAt_.load(std::memory_order_acquire),
+                         std::memory_order_acq_rel);
   running_.store(false, std::memory_order_release);
 }
 
@@ -77,13 +81,18 @@ void Stopwatch::Restart() {
 
 std::int64_t Stopwatch::ElapsedTicks() const {
   std::int64_t ticks = accumulated_.load(std::memory_order_acquire);
-  if (running_.load(std::memory_order_acquire)) ticks += GetTimestamp() - startedAt_.load(std::memory_order_acquire);
+  if (running_.load(std::memory_order_acquire))
+    ticks += GetTimestamp() - startedAt_.load(std::memory_order_acquire);
   return ticks;
 }
 
-DateTime Clock::UtcNow() { return DateTime(TimeSource::Get().UtcTicks(), DateTimeKind::Utc); }
+DateTime Clock::UtcNow() {
+  return DateTime(TimeSource::Get().UtcTicks(), DateTimeKind::Utc);
+}
 
-std::int64_t Clock::UnixMilliseconds() { return UtcNow().ToUnixMilliseconds(); }
+std::int64_t Clock::UnixMilliseconds() {
+  return UtcNow().ToUnixMilliseconds();
+}
 
 DateTime Clock::ToLocal(DateTime utc) {
   if (utc.Kind() == DateTimeKind::Local) return utc;

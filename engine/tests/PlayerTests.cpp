@@ -54,7 +54,7 @@ TEST(PlayerTest, StagesAndTaskPassesRunInFrameOrder) {
   });
   engine::MainThread::Post([&] { rec.seen.push_back("post"); });
   h.RunFrames(1);
-  const std::vector<std::string> expected{"fixed", "update", "post",    "passU",  "late",  "lateTick",
+  const std::vector<std::string> expected{"fixed", "update",  "post",   "passU", "late",  "lateTick",
                                           "passP", "destroy", "layout", "passE", "render"};
   EXPECT_EQ(rec.seen, expected);
 }
@@ -212,8 +212,10 @@ TEST(ClockTest, WallClockAndLocalZoneComeFromTheSource) {
 TEST(LifecycleTest, BackgroundDeliversFocusAndPauseInOrderAndStopsFrames) {
   Harness h(0.1);
   std::vector<std::string> seen;
-  auto focusSub = Application::FocusChanged.Subscribe([&](bool f) { seen.push_back(f ? "static focus" : "static unfocus"); });
-  auto pauseSub = Application::Paused.Subscribe([&](bool p) { seen.push_back(p ? "static pause" : "static resume"); });
+  auto focusSub = Application::FocusChanged.Subscribe(
+      [&](bool f) { seen.push_back(f ? "static focus" : "static unfocus"); });
+  auto pauseSub =
+      Application::Paused.Subscribe([&](bool p) { seen.push_back(p ? "static pause" : "static resume"); });
   h.player().applicationFocus.Add([&](bool f) { seen.push_back(f ? "focus" : "unfocus"); });
   h.player().applicationPause.Add([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
   int updates = 0;
@@ -331,7 +333,8 @@ TEST(BootTest, StartupHooksRunInTheirFixedOrderAroundTheBootScene) {
   });
   h.Boot();
   h.Boot();
-  const std::vector<std::string> expected{"SubsystemRegistration", "AfterAssembliesLoaded", "BeforeSplashScreen",
-                                          "BeforeSceneLoad",       "scene",                 "AfterSceneLoad"};
+  const std::vector<std::string> expected{
+      "SubsystemRegistration", "AfterAssembliesLoaded", "BeforeSplashScreen", "BeforeSceneLoad", "scene",
+      "AfterSceneLoad"};
   EXPECT_EQ(seen, expected);
 }

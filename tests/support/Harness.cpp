@@ -29,7 +29,9 @@ Harness::~Harness() {
   engine::TimeSource::ResetToReal();
 }
 
-void Harness::Boot() { player_->Boot(); }
+void Harness::Boot() {
+  player_->Boot();
+}
 
 void Harness::RunFrames(int n) {
   for (int i = 0; i < n && !player_->HasQuit(); ++i) {
@@ -79,8 +81,12 @@ void Harness::Background(double seconds, bool suspended) {
   RunFrames(1);
 }
 
-void Harness::AdvanceRealTime(double seconds) { source_->Advance(Seconds(seconds)); }
+void Harness::AdvanceRealTime(double seconds) {
+  source_->Advance(Seconds(seconds));
+}
 
-void Harness::JumpWallClock(double seconds) { source_->AdvanceWallClock(Seconds(seconds)); }
+void Harness::JumpWallClock(double seconds) {
+  source_->AdvanceWallClock(Seconds(seconds));
+}
 
 }  // namespace testing_support
