@@ -1,5 +1,9 @@
 #include "engine/Application.h"
 
+#include "engine/fs/File.h"
+#include "engine/globalization/CultureInfo.h"
+#include "engine/random/Random.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdlib.h>
@@ -40,7 +44,7 @@ namespace engine {
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 constexpr const char* kAppFolderName = "dromak";
 constexpr const char* kDeviceIdFileName = "device_id";
@@ -88,8 +92,8 @@ State& S() {
   return *state;
 }
 
-std::string Normalized(const fs::path& path) {
-  auto absolute = fs::absolute(path).lexically_normal().generic_string();
+std::string Normalized(const stdfs::path& path) {
+  auto absolute = stdfs::absolute(path).lexically_normal().generic_string();
   while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
   return absolute;
 }
@@ -107,17 +111,17 @@ std::string DefaultDataPath() {
 
 std::string ExecutableFolder() {
   std::error_code ec;
-  const auto exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path(ec).generic_string() : exe.parent_path().generic_string();
+  const auto exe = stdfs::read_symlink("/proc/self/exe", ec);
+  return ec ? stdfs::current_path(ec).generic_string() : exe.parent_path().generic_string();
 }
 
 std::string DefaultAppDataPath() {
-  const fs::path beside = fs::path(ExecutableFolder()) / "data";
+  const stdfs::path beside = stdfs::path(ExecutableFolder()) / "data";
   std::error_code ec;
-  if (fs::is_directory(beside, ec)) return Normalized(beside);
+  if (stdfs::is_directory(beside, ec)) return Normalized(beside);
 #ifdef DROMAK_DATA_DIR
   // Test executables have no data/ beside them; the build may point at the source tree's.
-  if (fs::is_directory(DROMAK_DATA_DIR, ec)) return Normalized(DROMAK_DATA_DIR);
+  if (stdfs::is_directory(DROMAK_DATA_DIR, ec)) return Normalized(DROMAK_DATA_DIR);
 #endif
   return Normalized(beside);
 }
@@ -126,9 +130,9 @@ std::string DefaultAppDataPath() {
 Info ReadInfo(const std::string& appDataPath, std::string& warning) {
   Info info;
   info.locale = LocaleFromPosix(PosixLocaleFromEnvironment());
-  const auto path = fs::path(appDataPath) / kBuildSettingsFile;
+  const auto path = stdfs::path(appDataPath) / kBuildSettingsFile;
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return info;
+  if (!stdfs::is_regular_file(path, ec)) return info;
   try {
     std::ifstream in(path);
     const auto j = nlohmann::json::parse(in);
@@ -193,9 +197,9 @@ void ChangeInfo(F&& change) {
 
 std::string CreateFolder(const std::string& path) {
   std::error_code ec;
-  fs::create_directories(path, ec);
+  stdfs::create_directories(path, ec);
   if (ec) return ec.message();
-  if (!fs::is_directory(path, ec)) return "not a folder";
+  if (!stdfs::is_directory(path, ec)) return "not a folder";
   return {};
 }
 
@@ -293,44 +297,22 @@ std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name) {
 }
 
 std::string ResolvePersistentDataPath(std::string_view dataDir, const char* xdgDataHome, const char* home) {
-  if (!dataDir.empty()) return Normalized(fs::path(dataDir));
+  if (!dataDir.empty()) return Normalized(stdfs::path(dataDir));
   // The base-directory rules ignore a relative XDG_DATA_HOME.
-  if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute())
-    return Normalized(fs::path(xdgDataHome) / kAppFolderName);
-  if (home && *home) return Normalized(fs::path(home) / ".local" / "share" / kAppFolderName);
+  if (xdgDataHome && *xdgDataHome && stdfs::path(xdgDataHome).is_absolute())
+    return Normalized(stdfs::path(xdgDataHome) / kAppFolderName);
+  if (home && *home) return Normalized(stdfs::path(home) / ".local" / "share" / kAppFolderName);
   return {};
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string* error) {
-  const std::string temp = path + ".tmp";
-  const auto fail = [&](const char* what, bool created) {
-    const int code = errno;
-    if (created) ::unlink(temp.c_str());
-    if (error) *error = std::string("can't ") + what + " " + temp + ": " + std::strerror(code);
+  try {
+    fs::ReplaceAtomically(path, content);
+    return true;
+  } catch (const engine::Exception& e) {
+    if (error) *error = e.Message();
     return false;
-  };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("open", false);
-  const char* data = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    const auto written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return fail("write", true);
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
   }
-  // The content must be on disk before the rename makes it the file.
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    return fail("sync", true);
-  }
-  if (::close(fd) != 0) return fail("close", true);
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", true);
-  return true;
 }
 
 // --- Application services ---
@@ -353,6 +335,10 @@ void Application::Init(const LaunchOptions& options) {
     s.appDataPath = appDataPath;
   }
   Log::Init(LogSettings{dataPath + "/logs", options.logLevel});
+  const auto culture = ChooseCultureFromEnvironment(options.culture);
+  if (!culture.warning.empty()) Log::Warning("[Application] " + culture.warning);
+  CultureInfo::SetCurrent(*culture.culture);
+  Random::Init(options.seed);
 
   std::string warning;
   auto info = ReadInfo(appDataPath, warning);
@@ -583,7 +569,7 @@ void Application::Testing::Reset() {
 }
 
 TestDataFolder::TestDataFolder() {
-  auto pattern = (fs::temp_directory_path() / "dromak-test-XXXXXX").string();
+  auto pattern = (stdfs::temp_directory_path() / "dromak-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data()))
     throw engine::Exception("Can't make a test data folder: " + std::string(std::strerror(errno)));
   path_ = Normalized(pattern);
@@ -598,7 +584,7 @@ TestDataFolder::TestDataFolder() {
 TestDataFolder::~TestDataFolder() {
   Application::Testing::SetPersistentDataPath(previous_);
   std::error_code ec;
-  fs::remove_all(path_, ec);
+  stdfs::remove_all(path_, ec);
 }
 
 }  // namespace engine

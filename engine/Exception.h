@@ -53,6 +53,8 @@ DROMAK_ENGINE_EXCEPTION(CryptographicError, "CryptographicException", "Error occ
 DROMAK_ENGINE_EXCEPTION(InvalidData, "InvalidDataException", "Found invalid data while decoding.");
 DROMAK_ENGINE_EXCEPTION(JsonReaderError, "JsonReaderException", "Error reading JSON.");
 DROMAK_ENGINE_EXCEPTION(JsonSerializationError, "JsonSerializationException", "Error converting value.");
+DROMAK_ENGINE_EXCEPTION(InvalidCast, "InvalidCastException", "Specified cast is not valid.");
+DROMAK_ENGINE_EXCEPTION(DivideByZero, "DivideByZeroException", "Attempted to divide by zero.");
 
 // A required argument was missing; names the parameter.
 class ArgumentNull : public ArgumentError {

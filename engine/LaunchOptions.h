@@ -19,6 +19,8 @@ struct LaunchOptions {
   LogLevel logLevel = LogLevel::Info;
   // A `SystemLanguage` name; empty: the device locale.
   std::string language;
+  // A culture name of number and date texts ("ru-RU"); empty: from LC_ALL/LANG, else invariant.
+  std::string culture;
   std::string launchUrl;
   // Where to save a screenshot; empty: none.
   std::string screenshot;

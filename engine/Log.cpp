@@ -24,7 +24,7 @@ Event<LogType, const std::string&, const std::string&> Log::MessageReceived;
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 struct Sinks {
   std::shared_ptr<spdlog::sinks::dist_sink_mt> all = std::make_shared<spdlog::sinks::dist_sink_mt>();
@@ -251,11 +251,11 @@ void Log::Init(const LogSettings& settings) {
     std::lock_guard lock(s.setupMutex);
     CloseFileLocked(s);
     if (settings.folder.empty()) return;
-    const fs::path folder(settings.folder);
-    const fs::path current = folder / kFileName;
+    const stdfs::path folder(settings.folder);
+    const stdfs::path current = folder / kFileName;
     try {
-      fs::create_directories(folder);
-      if (fs::exists(current)) fs::rename(current, folder / kPreviousFileName);
+      stdfs::create_directories(folder);
+      if (stdfs::exists(current)) stdfs::rename(current, folder / kPreviousFileName);
       auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(current.string(), true);
       file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
       file->set_level(spdlog::level::trace);

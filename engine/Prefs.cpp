@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using Value = std::variant<std::int32_t, float, std::string>;
 
 struct Store {
@@ -35,7 +35,7 @@ Store& S() {
 }
 
 std::string PathIn(const std::string& folder) {
-  return (fs::path(folder) / Prefs::kFileName).generic_string();
+  return (stdfs::path(folder) / Prefs::kFileName).generic_string();
 }
 
 // JSON has no NaN or infinities; they are kept as text in the float section.
@@ -133,7 +133,7 @@ std::string LoadLocked(Store& s, const std::string& folder) {
 
   const auto path = PathIn(folder);
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return {};
+  if (!stdfs::is_regular_file(path, ec)) return {};
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -141,7 +141,7 @@ std::string LoadLocked(Store& s, const std::string& folder) {
     s.values = Parse(text.str());
     return {};
   } catch (const std::exception& e) {
-    fs::rename(path, path + ".bad", ec);
+    stdfs::rename(path, path + ".bad", ec);
     return "[Prefs] " + path + " is unreadable and was set aside as " + Prefs::kFileName +
            ".bad: " + e.what();
   }

@@ -94,9 +94,6 @@ std::int64_t Clock::UnixMilliseconds() {
   return UtcNow().ToUnixMilliseconds();
 }
 
-DateTime Clock::ToLocal(DateTime utc) {
-  if (utc.Kind() == DateTimeKind::Local) return utc;
-  return DateTime(utc.Ticks() + TimeSource::Get().LocalOffsetTicks(utc.Ticks()), DateTimeKind::Local);
-}
+DateTime Clock::ToLocal(DateTime utc) { return utc.ToLocalTime(); }
 
 }  // namespace engine

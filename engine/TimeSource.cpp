@@ -40,6 +40,9 @@ std::int64_t ProcessStartNs() {
 
 RealTimeSource::RealTimeSource() : startNs_(ProcessStartNs()) {}
 
+RealTimeSource::RealTimeSource(std::string_view zoneName)
+    : startNs_(ProcessStartNs()), zone_(TimeZoneRules::FromName(zoneName)) {}
+
 std::int64_t RealTimeSource::MonotonicTicks() const { return (SteadyNs() - startNs_) / 100; }
 
 std::int64_t RealTimeSource::UtcTicks() const {
@@ -50,6 +53,7 @@ std::int64_t RealTimeSource::UtcTicks() const {
 }
 
 std::int64_t RealTimeSource::LocalOffsetTicks(std::int64_t utcTicks) const {
+  if (zone_) return zone_->OffsetTicks(utcTicks);
   const std::time_t seconds = static_cast<std::time_t>((utcTicks - DateTime::UnixEpochTicks) / TicksPerSecond);
   std::tm local{};
   if (!localtime_r(&seconds, &local)) return 0;
@@ -73,7 +77,21 @@ void VirtualTimeSource::AdvanceMonotonic(TimeSpan span) {
 
 void VirtualTimeSource::SetUtcNow(DateTime utc) { utc_.store(utc.Ticks(), std::memory_order_release); }
 
-void VirtualTimeSource::SetLocalOffset(TimeSpan offset) { offset_.store(offset.Ticks(), std::memory_order_release); }
+std::int64_t VirtualTimeSource::LocalOffsetTicks(std::int64_t utcTicks) const {
+  if (auto zone = zone_.load(std::memory_order_acquire)) return zone->OffsetTicks(utcTicks);
+  return offset_.load(std::memory_order_acquire);
+}
+
+void VirtualTimeSource::SetLocalOffset(TimeSpan offset) {
+  offset_.store(offset.Ticks(), std::memory_order_release);
+  zone_.store(nullptr, std::memory_order_release);
+}
+
+void VirtualTimeSource::SetLocalZone(std::string_view zoneName) { SetLocalZone(TimeZoneRules::FromName(zoneName)); }
+
+void VirtualTimeSource::SetLocalZone(std::shared_ptr<const TimeZoneRules> zone) {
+  zone_.store(std::move(zone), std::memory_order_release);
+}
 
 const ITimeSource& TimeSource::Get() {
   const ITimeSource* current = State().current.load(std::memory_order_acquire);

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/DateTime.h"
+#include "engine/time/TimeZone.h"
 
 namespace engine {
 
@@ -23,16 +25,19 @@ class ITimeSource {
   virtual bool IsVirtual() const { return false; }
 };
 
-// The device clocks.
+// The device clocks. The local zone is the C library's (TZ, /etc/localtime) unless one is named.
 class RealTimeSource final : public ITimeSource {
  public:
   RealTimeSource();
+  // A zone by IANA name or POSIX rule (see TimeZoneRules::FromName); throws ArgumentError when unknown.
+  explicit RealTimeSource(std::string_view zoneName);
   std::int64_t MonotonicTicks() const override;
   std::int64_t UtcTicks() const override;
   std::int64_t LocalOffsetTicks(std::int64_t utcTicks) const override;
 
  private:
   std::int64_t startNs_;
+  std::shared_ptr<const TimeZoneRules> zone_;
 };
 
 // Clocks set by tests: nothing moves unless the test moves it.
@@ -44,7 +49,7 @@ class VirtualTimeSource final : public ITimeSource {
 
   std::int64_t MonotonicTicks() const override { return monotonic_.load(std::memory_order_acquire); }
   std::int64_t UtcTicks() const override { return utc_.load(std::memory_order_acquire); }
-  std::int64_t LocalOffsetTicks(std::int64_t) const override { return offset_.load(std::memory_order_acquire); }
+  std::int64_t LocalOffsetTicks(std::int64_t utcTicks) const override;
   bool IsVirtual() const override { return true; }
 
   // Real time passes: monotonic and wall clock move together.
@@ -53,12 +58,19 @@ class VirtualTimeSource final : public ITimeSource {
   void AdvanceWallClock(TimeSpan span);
   void AdvanceMonotonic(TimeSpan span);
   void SetUtcNow(DateTime utc);
+  // A fixed offset, no daylight saving.
   void SetLocalOffset(TimeSpan offset);
+  // A zone with its daylight rules, by IANA name ("Europe/Berlin") or POSIX rule
+  // ("CET-1CEST,M3.5.0,M10.5.0/3"); throws ArgumentError when unknown.
+  void SetLocalZone(std::string_view zoneName);
+  void SetLocalZone(std::shared_ptr<const TimeZoneRules> zone);
 
  private:
   std::atomic<std::int64_t> monotonic_{0};
   std::atomic<std::int64_t> utc_;
   std::atomic<std::int64_t> offset_{0};
+  // When set, the zone's rules win over offset_.
+  std::atomic<std::shared_ptr<const TimeZoneRules>> zone_;
 };
 
 class TimeSource {

@@ -290,7 +290,7 @@ TEST_F(TaskCombinators, ANinetySecondRealtimeTimeoutRunsInAnInstant) {
   const auto started = std::chrono::steady_clock::now();
   auto guarded = engine::Timeout(TaskCompletionSource<>().Task(), 90.0, TimeKind::Realtime);
   // Frame k begins (k - 1) steps after the call; the first that begins at 90 s or later ends it.
-  const auto step = engine::TimeSpan::FromSeconds(h.Step()).Ticks();
+  const auto step = engine::WaitDuration(h.Step()).Ticks();
   const auto steps = static_cast<int>((90 * engine::TicksPerSecond + step - 1) / step);
   h.RunFrames(steps);
   EXPECT_EQ(guarded.Status(), TaskStatus::Running);

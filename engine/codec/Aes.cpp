@@ -1,0 +1,85 @@
+#include "engine/codec/Aes.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <limits>
+#include <memory>
+
+#include "engine/Exception.h"
+#include "engine/codec/Base64.h"
+#include "engine/text/Utf.h"
+
+namespace engine {
+namespace {
+
+struct ContextDeleter {
+  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
+
+Bytes Run(bool encrypt, ByteView input, const Bytes& key, const Bytes& iv) {
+  if (input.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - Aes256Cbc::kBlockSize)) {
+    throw CryptographicError("The input is too large.");
+  }
+  if (!encrypt && input.size() % Aes256Cbc::kBlockSize != 0) {
+    throw CryptographicError("The input data is not a complete block.");
+  }
+  Context ctx(EVP_CIPHER_CTX_new());
+  if (!ctx ||
+      EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
+    throw CryptographicError("The cipher could not be set up.");
+  }
+  Bytes out(input.size() + Aes256Cbc::kBlockSize);
+  int written = 0;
+  if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
+    throw CryptographicError();
+  }
+  int last = 0;
+  if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) {
+    // Decrypting whole blocks fails here only on the padding (an empty input has no final block either).
+    if (!encrypt) OPENSSL_cleanse(out.data(), out.size());
+    throw CryptographicError(input.empty() ? "The input data is not a complete block."
+                                           : "Padding is invalid and cannot be removed.");
+  }
+  out.resize(static_cast<std::size_t>(written + last));
+  return out;
+}
+
+}  // namespace
+
+Aes256Cbc::Aes256Cbc(ByteView key, ByteView iv) : key_(key.begin(), key.end()), iv_(iv.begin(), iv.end()) {
+  if (key_.size() != kKeySize)
+    throw CryptographicError("Specified key is not a valid size for this algorithm.");
+  if (iv_.size() != kBlockSize) {
+    throw CryptographicError(
+        "Specified initialization vector (IV) does not match the block size for this algorithm.");
+  }
+}
+
+Aes256Cbc Aes256Cbc::FromSettings(std::string_view key, std::string_view iv) {
+  return Aes256Cbc(AsBytes(key), AsBytes(iv));
+}
+
+Aes256Cbc::~Aes256Cbc() {
+  OPENSSL_cleanse(key_.data(), key_.size());
+}
+
+Bytes Aes256Cbc::Encrypt(ByteView plain) const {
+  return Run(true, plain, key_, iv_);
+}
+
+Bytes Aes256Cbc::Decrypt(ByteView cipher) const {
+  return Run(false, cipher, key_, iv_);
+}
+
+std::string Aes256Cbc::EncryptText(std::string_view text) const {
+  return Base64Encode(Encrypt(AsBytes(text)));
+}
+
+std::string Aes256Cbc::DecryptText(std::string_view base64) const {
+  const Bytes plain = Decrypt(Base64Decode(base64));
+  return text::ToValidUtf8(BytesToString(plain));
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/codec/Base64.h"
+
+#include <array>
+
+#include "engine/Exception.h"
+
+namespace engine {
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::int8_t kSkip = -2;
+constexpr std::int8_t kBad = -1;
+constexpr std::int8_t kPad = 64;
+
+constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
+  std::array<std::int8_t, 256> table{};
+  for (auto& v : table) v = kBad;
+  for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+  table[' '] = table['\t'] = table['\r'] = table['\n'] = kSkip;
+  table['='] = kPad;
+  return table;
+}
+constexpr auto kDecode = MakeDecodeTable();
+
+[[noreturn]] void ThrowBadCharacter() {
+  throw FormatError(
+      "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
+      "characters, or an illegal character among the padding characters.");
+}
+
+}  // namespace
+
+std::string Base64Encode(ByteView bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+    out += kAlphabet[n >> 18];
+    out += kAlphabet[(n >> 12) & 63];
+    out += kAlphabet[(n >> 6) & 63];
+    out += kAlphabet[n & 63];
+  }
+  const std::size_t rest = bytes.size() - i;
+  if (rest > 0) {
+    const std::uint32_t n = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
+    out += kAlphabet[n >> 18];
+    out += kAlphabet[(n >> 12) & 63];
+    out += rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+Bytes Base64Decode(std::string_view text) {
+  // First pass: validate and count, so the length rule looks at significant characters only.
+  std::size_t significant = 0;
+  std::size_t padding = 0;
+  for (const char c : text) {
+    const std::int8_t v = kDecode[static_cast<unsigned char>(c)];
+    if (v == kSkip) continue;
+    if (v == kBad) ThrowBadCharacter();
+    if (v == kPad) {
+      ++padding;
+    } else if (padding > 0) {
+      ThrowBadCharacter();  // data after padding
+    }
+    ++significant;
+  }
+  if (padding > 2) ThrowBadCharacter();
+  if (significant % 4 != 0) throw FormatError("Invalid length for a Base-64 char array or string.");
+
+  Bytes out;
+  out.reserve(significant / 4 * 3 - padding);
+  std::uint32_t acc = 0;
+  int bits = 0;
+  for (const char c : text) {
+    const std::int8_t v = kDecode[static_cast<unsigned char>(c)];
+    if (v == kSkip) continue;
+    if (v == kPad) break;
+    acc = (acc << 6) | static_cast<std::uint32_t>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<std::uint8_t>(acc >> bits));
+      acc &= (1u << bits) - 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace engine

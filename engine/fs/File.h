@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/codec/Bytes.h"
+
+// Whole-file operations. Failures raise the IOError family (FileNotFound, DirectoryNotFound) or
+// UnauthorizedAccess / NotSupported, with the path and the OS message. Stateless: safe on any thread.
+namespace engine::fs {
+
+// UTF-8 text. A UTF-8 byte-order mark is dropped, UTF-16 (LE or BE) with its mark is decoded, and bytes
+// that are not UTF-8 come back as U+FFFD.
+std::string ReadAllText(const std::string& path);
+Bytes ReadAllBytes(const std::string& path);
+
+// Creates or truncates the file. Text is written as its bytes (UTF-8, no byte-order mark).
+void WriteAllText(const std::string& path, std::string_view text);
+void WriteAllBytes(const std::string& path, ByteView bytes);
+
+// Sequential writes into the file being produced by ReplaceAtomically.
+class OutputFile {
+ public:
+  void Write(ByteView bytes);
+  void Write(std::string_view text) { Write(AsBytes(text)); }
+
+ private:
+  friend void ReplaceAtomically(const std::string&, const std::function<void(OutputFile&)>&);
+  OutputFile(int fd, const std::string& path) : fd_(fd), path_(path) {}
+  int fd_;
+  const std::string& path_;
+};
+
+// Replaces the file so that readers see the old content or the new one, never a mix: the content goes
+// to "<path>.tmp" (a leftover of that name is overwritten), reaches the disk, then is renamed over
+// `path`. Where the rename is refused with an IO or not-supported error, the temporary file is copied
+// over the target and deleted. When anything before the rename fails, including `write` throwing,
+// the target is untouched, the temporary file removed and the error passed on.
+void ReplaceAtomically(const std::string& path, const std::function<void(OutputFile&)>& write);
+void ReplaceAtomically(const std::string& path, ByteView bytes);
+inline void ReplaceAtomically(const std::string& path, std::string_view text) {
+  ReplaceAtomically(path, AsBytes(text));
+}
+
+// A regular file (or a link to one); false for folders, empty paths and on any error.
+bool FileExists(const std::string& path);
+// No error when the file is missing.
+void DeleteFile(const std::string& path);
+// IOError when `to` exists. Across file systems the file is copied, then the source deleted.
+void MoveFile(const std::string& from, const std::string& to);
+// IOError when `to` exists and `overwrite` is false.
+void CopyFile(const std::string& from, const std::string& to, bool overwrite = false);
+
+namespace detail {
+// Renames `from` over `to`; answers 0 or an errno value.
+using RenameFunction = int (*)(const char* from, const char* to);
+// The last step of ReplaceAtomically, with the rename given, so that the fallback can be exercised.
+void CommitReplace(const std::string& temp, const std::string& target, RenameFunction rename);
+}  // namespace detail
+
+}  // namespace engine::fs

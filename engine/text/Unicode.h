@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+struct CultureInfo;
+}
+
+namespace engine::text {
+
+// White space as the platform's trimming and IsWhiteSpace saw it: U+0009–000D, 0020, 0085, 00A0,
+// 1680, 2000–200A, 2028, 2029, 202F, 205F, 3000.
+bool IsWhiteSpace(char32_t cp);
+// '0'–'9' only: what the number and date parsers accept.
+constexpr bool IsAsciiDigit(char32_t cp) {
+  return cp >= U'0' && cp <= U'9';
+}
+// Unicode decimal digits (category Nd).
+bool IsDigit(char32_t cp);
+// Unicode letters (categories Lu, Ll, Lt, Lm, Lo).
+bool IsLetter(char32_t cp);
+bool IsLetterOrDigit(char32_t cp);
+
+// Simple (one-to-one) case mappings for Latin, Greek, Cyrillic and Armenian; other characters are
+// returned unchanged. Invariant casing leaves the Turkish ı and İ alone, as the platform did; a
+// culture with Turkish casing maps i↔İ and ı↔I.
+char32_t ToUpperInvariant(char32_t cp);
+char32_t ToLowerInvariant(char32_t cp);
+char32_t ToUpper(char32_t cp, const CultureInfo& culture);
+char32_t ToLower(char32_t cp, const CultureInfo& culture);
+
+}  // namespace engine::text
