@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -39,6 +41,9 @@ Step Shift(double delta) {
 
 class TimeJumpMeterTest : public ::testing::TestWithParam<Scenario> {};
 
+// Gaps to the tick: some scenarios sit a tick away from the one-second boundary.
+static TimeSpan Exact(double seconds) { return TimeSpan::FromTicks(std::llround(seconds * engine::TicksPerSecond)); }
+
 TEST_P(TimeJumpMeterTest, CountsWholeSecondsOfJumps) {
   TimeJumpMeter meter;
   DateTime now(2026, 1, 15, 9, 0, 0, 0, DateTimeKind::Utc);
@@ -47,15 +52,15 @@ TEST_P(TimeJumpMeterTest, CountsWholeSecondsOfJumps) {
     SCOPED_TRACE("step " + std::to_string(i));
     switch (step.op) {
       case Step::Op::Tick:
-        now += TimeSpan::FromSeconds(step.seconds);
+        now += Exact(step.seconds);
         EXPECT_EQ(meter.Tick(now), step.expected);
         break;
       case Step::Op::Start:
-        now += TimeSpan::FromSeconds(step.seconds);
+        now += Exact(step.seconds);
         meter.Start(now);
         break;
       case Step::Op::Shift:
-        meter.Shift(TimeSpan::FromSeconds(step.seconds));
+        meter.Shift(Exact(step.seconds));
         break;
     }
   }
