@@ -1,12 +1,37 @@
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
+#include "app/DemoScene.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
-#include "engine/task/Worker.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+// The window when one can be opened, else headless (said in one line).
+std::shared_ptr<engine::Backend> ChooseBackend(engine::Player& player, bool headless) {
+  if (!headless && !engine::SdlBackend::DisplayAvailable()) {
+    std::cout << "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless.\n";
+    headless = true;
+  }
+  if (!headless) {
+    std::string error;
+    if (auto window = engine::SdlBackend::Create(player, {}, &error)) return window;
+    std::cout << "Can't open a window (" << error << "): running headless.\n";
+  }
+  return std::make_shared<engine::HeadlessBackend>();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const auto parsed = engine::ParseLaunchOptions(argc, argv);
@@ -22,14 +47,27 @@ int main(int argc, char** argv) {
     std::cerr << e.FullText() << '\n';
     return 1;
   }
+  engine::LayerMask::LoadNames(engine::Application::AppDataPath() + "/content/layers.json");
 
   int exitCode = 0;
   {
     engine::Player player;
-    player.shutdown.Add([] { engine::WorkerPool::Shutdown(engine::TimeSpan::FromSeconds(1)); });
-    // The window backend is not part of this build yet: every run is headless.
-    engine::Log::Info("[App] Running headless");
+    auto backend = ChooseBackend(player, options.headless);
+    player.SetBackend(backend);
+    backend->ScreenshotAtQuit(player, options.screenshot);
+    engine::Log::Info("[App] Running " + backend->Name());
+
+    app::RegisterDemoScene();
+    player.SetBootScene([] { engine::SceneManager::LoadScene(app::kDemoSceneName); });
     exitCode = player.Run(options.frames);
+
+    if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get()))
+      engine::Log::Info(
+          fmt::format("[App] {} frames: {:.2f} ms of work per frame on average ({:.2f} ms worst), "
+                      "{:.2f} ms between frames",
+                      window->FramesPresented(), window->AverageWorkSeconds() * 1000,
+                      window->WorstWorkSeconds() * 1000, window->AverageIntervalSeconds() * 1000));
+    player.SetBackend(nullptr);
   }
   engine::Application::Shutdown();
   return exitCode;

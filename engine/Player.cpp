@@ -10,6 +10,8 @@
 #include "engine/MainThread.h"
 #include "engine/Time.h"
 #include "engine/TimeSource.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneWorld.h"
 
 namespace engine {
 
@@ -69,9 +71,13 @@ Player::Player(Options options) : options_(options) {
   Time::Reset();
   g_stage = FrameStage::None;
   MainThread::CaptureCurrentThread();
+  // Created before anyone else adds hooks, so components tick ahead of other update hooks.
+  scenes_ = std::make_unique<SceneWorld>(*this);
 }
 
 Player::~Player() {
+  // Objects go first, while this player is still current for code their destructors run.
+  scenes_.reset();
   // Waiting work is abandoned, never resumed.
   for (auto& pass : passes_) pass.items.clear();
   if (g_current == this) {
@@ -172,6 +178,8 @@ bool Player::RunFrame() {
   SetStage(FrameStage::PlatformEvents);
   if (backend_) backend_->PollEvents();
   DeliverPlatformEvents();
+  // Once per frame, whether or not a backend sampled already: headless tests inject input without one.
+  Input::Sample();
 
   // A frame that leaves the application paused ends here; nothing runs until it resumes.
   if (!paused_ && !quitRequested_) {

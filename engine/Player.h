@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class SceneWorld;
+
 // The three points of a frame where waiting tasks and routines resume.
 enum class PlayerLoopTiming { Update, PostLateUpdate, EndOfFrame };
 
@@ -165,6 +167,9 @@ class Player {
   bool IsPaused() const { return paused_; }
   bool IsQuitting() const { return quitting_; }
 
+  // The scene objects and scenes this player runs; hooked into the stages above.
+  SceneWorld& Scenes() { return *scenes_; }
+
   // The delta of frame 1 and of a frame whose clock did not move.
   void SetNominalStep(TimeSpan step) { nominalStepTicks_ = step.Ticks() > 0 ? step.Ticks() : 1; }
 
@@ -209,6 +214,7 @@ class Player {
   int frameLimit_ = -1;
   QuitMode quitMode_ = QuitMode::Exit;
   Player* previous_ = nullptr;
+  std::unique_ptr<SceneWorld> scenes_;
 };
 
 }  // namespace engine

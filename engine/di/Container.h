@@ -24,6 +24,11 @@
 #include "engine/di/ResolveError.h"
 #include "engine/di/TypeName.h"
 
+namespace engine {
+class Template;
+class Transform;
+}  // namespace engine
+
 namespace engine::di {
 
 class Container;
@@ -365,6 +370,11 @@ class Binder {
     return *this;
   }
 
+  // Component T of a new instance of `tmpl` under `parent`, every component of the new tree injected from
+  // the resolving container; the scene owns it. Include engine/scene/Template.h to use it.
+  template <typename T>
+  Binder& FromNewTemplate(engine::Template tmpl, engine::Transform* parent = nullptr);
+
   // One instance for this statement, shared by all its contracts. `ResolveNonLazy` warns when one class is
   // bound this way twice without an id or arguments, since that is rarely meant.
   Binder& AsSingle() {
@@ -543,6 +553,12 @@ class Container : public engine::IDisposable {
     detail::ChainFrame frame(nullptr, label);
     return detail::Create<T>(*this, args, label);
   }
+
+  // Builds `tmpl` under `parent`, injects every component of the new tree that declares an injection
+  // method, and answers its T (the root's, else the first below; null when none). Include
+  // engine/scene/Template.h to use it.
+  template <typename T>
+  T* InstantiateTemplate(const engine::Template& tmpl, engine::Transform* parent = nullptr);
 
   // Runs the `InjectMethod` of an object made elsewhere.
   template <typename T>

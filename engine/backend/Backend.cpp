@@ -1,0 +1,17 @@
+#include "engine/backend/Backend.h"
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+void Backend::ScreenshotAtQuit(Player& player, std::string path) {
+  if (path.empty()) return;
+  player.applicationQuit.Add([this, path = std::move(path)] { SaveScreenshot(path); });
+}
+
+void Backend::HandleMonitorKeys() {
+  const bool ctrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+  if (ctrl && Input::GetKeyDown(KeyCode::G)) monitor_.Cycle();
+}
+
+}  // namespace engine

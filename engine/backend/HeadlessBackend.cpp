@@ -1,0 +1,80 @@
+#include "engine/backend/HeadlessBackend.h"
+
+#include <fmt/format.h>
+
+#include <typeinfo>
+
+#include "engine/Log.h"
+#include "engine/camera/Screen.h"
+#include "engine/di/TypeName.h"
+#include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneWorld.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend() = default;
+
+void HeadlessBackend::PollEvents() {
+  Input::Sample();
+  HandleMonitorKeys();
+}
+
+void HeadlessBackend::Present() {
+  ++presented_;
+}
+
+bool HeadlessBackend::SaveScreenshot(const std::string& path) {
+  DrawList list = SceneRenderer::Compose(Screen::width(), Screen::height());
+  monitor_.Draw(list);
+  std::string error;
+  if (!SavePngFile(path, SoftwareRasterizer::Render(list), &error)) {
+    Log::Error("[HeadlessBackend] Can't write the screenshot " + path + ": " + error);
+    return false;
+  }
+  Log::Info("[HeadlessBackend] Screenshot saved to " + path);
+  return true;
+}
+
+namespace {
+
+std::string ShortTypeName(const Component& c) {
+  std::string name = di::ReadableTypeName(typeid(c));
+  if (auto colons = name.rfind("::"); colons != std::string::npos) name = name.substr(colons + 2);
+  return name;
+}
+
+void DumpObject(const GameObject& go, int depth, std::string& out) {
+  if (HasFlag(go.hideFlags, HideFlags::HideInHierarchy)) return;
+  out.append(static_cast<std::size_t>(depth) * 2, ' ');
+  out += go.name();
+  if (!go.activeInHierarchy()) out += " (inactive)";
+  out += " [";
+  bool first = true;
+  for (const Component* c : go.GetAllComponents()) {
+    if (!first) out += ", ";
+    first = false;
+    out += ShortTypeName(*c);
+    if (c != &go.transform() && !c->enabled()) out += " (disabled)";
+  }
+  const Vector3 p = go.transform().position();
+  out += fmt::format("] at ({:.2f}, {:.2f}, {:.2f})\n", p.x, p.y, p.z);
+  for (const Transform* child : go.transform().children()) DumpObject(child->gameObject(), depth + 1, out);
+}
+
+}  // namespace
+
+std::string HeadlessBackend::DumpScenes() {
+  std::string out;
+  auto* world = SceneWorld::TryCurrent();
+  if (!world) return out;
+  for (auto* scene : world->AllScenes()) {
+    out += "Scene " + scene->name + (scene->handle == world->ActiveScene() ? " (active)" : "") + "\n";
+    for (const GameObject* root : scene->roots) DumpObject(*root, 1, out);
+  }
+  return out;
+}
+
+}  // namespace engine

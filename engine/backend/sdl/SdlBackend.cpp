@@ -1,0 +1,451 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/camera/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFontPaths[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/TTF/DejaVuSans.ttf",
+};
+
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+KeyCode MapKey(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+  if (key >= SDLK_0 && key <= SDLK_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+  if (key >= SDLK_F1 && key <= SDLK_F12)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+  switch (key) {
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_BACKQUOTE:
+      return KeyCode::BackQuote;
+    case SDLK_MINUS:
+      return KeyCode::Minus;
+    case SDLK_EQUALS:
+      return KeyCode::Equals;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_END:
+      return KeyCode::End;
+    case SDLK_PAGEUP:
+      return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+      return KeyCode::PageDown;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    default:
+      return KeyCode::None;
+  }
+}
+
+int MapButton(std::uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+bool SdlBackend::DisplayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+SdlBackend::SdlBackend(Player& player, const Options& options) : player_(player), options_(options) {}
+
+std::shared_ptr<SdlBackend> SdlBackend::Create(Player& player, const Options& options, std::string* error) {
+  auto backend = std::make_shared<SdlBackend>(player, options);
+  if (!backend->Open(error)) return nullptr;
+  return backend;
+}
+
+bool SdlBackend::Open(std::string* error) {
+  // Touch reaches Input as touch; the mouse drives finger 0 there, so SDL must not fake either one.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, SDL_WINDOW_SHOWN);
+  if (!window_) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (TTF_Init() == 0) {
+    ttfReady_ = true;
+    for (const char* path : kFontPaths)
+      if (std::filesystem::exists(path)) {
+        fontPath_ = path;
+        break;
+      }
+    if (fontPath_.empty()) Log::Warning("[SdlBackend] No font found; texts are not drawn.");
+  }
+  IMG_Init(IMG_INIT_PNG);
+
+  Screen::SetSize(options_.width, options_.height);
+  float ddpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0)
+    Screen::SetDpi(ddpi);
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+    Screen::SetRefreshRate({static_cast<std::uint32_t>(mode.refresh_rate), 1});
+
+  Application::SetBackend({
+      [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+      [] {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+      },
+      [](const std::string& url) { SDL_OpenURL(url.c_str()); },
+  });
+  SDL_StartTextInput();
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer_, &info);
+  Log::Info(
+      fmt::format("[SdlBackend] Window {}x{} ({} renderer)", options_.width, options_.height, info.name));
+  return true;
+}
+
+SdlBackend::~SdlBackend() {
+  Application::SetBackend({});
+  for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  if (ttfReady_) TTF_Quit();
+  IMG_Quit();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  // Audio may still use SDL; only what this backend started goes.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::PollEvents() {
+  frameStart_ = Now();
+  const float height = static_cast<float>(options_.height);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        player_.QueueQuit();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            player_.QueueFocus(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            player_.QueueFocus(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            player_.QueuePause(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+            player_.QueuePause(false);
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            player_.QueueQuit();
+            break;
+          default:
+            break;
+        }
+        break;
+      // Screen positions have a bottom-left origin.
+      case SDL_MOUSEMOTION:
+        Input::QueueMouseMove({static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (const int button = MapButton(e.button.button); button >= 0)
+          Input::QueueMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                  {static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)});
+        break;
+      case SDL_MOUSEWHEEL:
+        Input::QueueMouseWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                 : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+        Input::QueueTouch(static_cast<int>(e.tfinger.fingerId), phase,
+                          {e.tfinger.x * options_.width, (1.0f - e.tfinger.y) * height});
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat == 0)
+          if (const KeyCode key = MapKey(e.key.keysym.sym); key != KeyCode::None)
+            Input::QueueKey(key, e.type == SDL_KEYDOWN);
+        break;
+      case SDL_TEXTINPUT:
+        Input::QueueText(e.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+  Input::Sample();
+  HandleMonitorKeys();
+}
+
+void SdlBackend::Present() {
+  SceneRenderer::Stats stats;
+  DrawList list = SceneRenderer::Compose(options_.width, options_.height, &stats);
+  monitor_.RecordDraws(stats.cameras, stats.renderers, list.TriangleCount());
+  monitor_.Draw(list);
+  Draw(list);
+  SDL_RenderPresent(renderer_);
+
+  const double end = Now();
+  const double work = end - frameStart_;
+  workTotal_ += work;
+  workWorst_ = std::max(workWorst_, work);
+  if (presented_ > 0) intervalTotal_ += frameStart_ - previousStart_;
+  previousStart_ = frameStart_;
+  ++presented_;
+  monitor_.RecordFrame(work);
+  if (presented_ % 120 == 0) EvictUnused();
+}
+
+void SdlBackend::Draw(const DrawList& list) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  SDL_Texture* batchTexture = nullptr;
+  std::optional<Rect> batchClip;
+  auto setClip = [this](const std::optional<Rect>& clip) {
+    if (!clip) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      return;
+    }
+    const SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y),
+                     static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+    SDL_RenderSetClipRect(renderer_, &r);
+  };
+  auto flush = [&] {
+    if (indices.empty()) return;
+    setClip(batchClip);
+    SDL_RenderGeometry(renderer_, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+  };
+  for (const auto& c : list.commands) {
+    switch (c.kind) {
+      case DrawCommand::Kind::Clear: {
+        flush();
+        setClip(c.clip);
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, 255);
+        const SDL_Rect r{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y),
+                         static_cast<int>(std::ceil(c.rect.width)),
+                         static_cast<int>(std::ceil(c.rect.height))};
+        SDL_RenderFillRect(renderer_, &r);
+        break;
+      }
+      case DrawCommand::Kind::Triangles: {
+        SDL_Texture* texture = c.texture ? TextureFor(c.texture) : nullptr;
+        // Consecutive commands with the same texture and clip go out as one call.
+        if (texture != batchTexture || c.clip.has_value() != batchClip.has_value() ||
+            (c.clip && batchClip && !(*c.clip == *batchClip))) {
+          flush();
+          batchTexture = texture;
+          batchClip = c.clip;
+        }
+        const int base = static_cast<int>(vertices.size());
+        for (const auto& v : c.vertices)
+          vertices.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, 1.0f - v.v}});
+        for (int index : c.indices) indices.push_back(base + index);
+        break;
+      }
+      case DrawCommand::Kind::Text:
+        flush();
+        setClip(c.clip);
+        DrawText(c);
+        break;
+    }
+  }
+  flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SdlBackend::TextureFor(const std::shared_ptr<const Texture>& texture) {
+  auto& cached = textures_[texture.get()];
+  if (cached.texture && cached.version == texture->version() && !cached.source.expired())
+    return cached.texture;
+  const Image& image = texture->image();
+  if (image.Empty()) return nullptr;
+  if (cached.texture && (cached.source.expired() || cached.source.lock() != texture)) {
+    SDL_DestroyTexture(cached.texture);
+    cached.texture = nullptr;
+  }
+  int w = 0, h = 0;
+  if (cached.texture) SDL_QueryTexture(cached.texture, nullptr, nullptr, &w, &h);
+  if (!cached.texture || w != image.width || h != image.height) {
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                       image.width, image.height);
+    if (!cached.texture) return nullptr;
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureScaleMode(
+      cached.texture, texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  // SDL keeps the top row first.
+  const Image rows = image.Flipped();
+  SDL_UpdateTexture(cached.texture, nullptr, rows.pixels.data(), image.width * 4);
+  cached.version = texture->version();
+  cached.source = texture;
+  return cached.texture;
+}
+
+TTF_Font* SdlBackend::FontFor(int pixelSize) {
+  if (fontPath_.empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 6, 128);
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  fonts_[pixelSize] = font;
+  return font;
+}
+
+void SdlBackend::DrawText(const DrawCommand& c) {
+  if (c.text.empty()) return;
+  const int size = static_cast<int>(std::lround(c.size * 0.8f));
+  const std::uint32_t rgba = (std::uint32_t(c.color.r) << 24) | (std::uint32_t(c.color.g) << 16) |
+                             (std::uint32_t(c.color.b) << 8) | c.color.a;
+  auto key = std::make_tuple(c.text, size, rgba);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TTF_Font* font = FontFor(size);
+    if (!font) return;
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, c.text.c_str(), {c.color.r, c.color.g, c.color.b, c.color.a});
+    if (!surface) return;
+    CachedText text;
+    text.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    text.width = surface->w;
+    text.height = surface->h;
+    SDL_FreeSurface(surface);
+    it = texts_.emplace(key, text).first;
+  }
+  it->second.lastUsedFrame = presented_;
+  SDL_Rect dst{static_cast<int>(c.at.x), static_cast<int>(c.at.y), it->second.width, it->second.height};
+  if (c.centered) dst.x -= dst.w / 2, dst.y -= dst.h / 2;
+  SDL_RenderCopy(renderer_, it->second.texture, nullptr, &dst);
+}
+
+void SdlBackend::EvictUnused() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.source.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (presented_ - it->second.lastUsedFrame > 120) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+  DrawList list = SceneRenderer::Compose(options_.width, options_.height);
+  monitor_.Draw(list);
+  Draw(list);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ABGR8888);
+  bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                            surface->pitch) == 0;
+  ok = ok && IMG_SavePNG(surface, path.c_str()) == 0;
+  if (surface) SDL_FreeSurface(surface);
+  if (!ok) {
+    Log::Error("[SdlBackend] Can't write the screenshot " + path + ": " + SDL_GetError());
+    return false;
+  }
+  Log::Info("[SdlBackend] Screenshot saved to " + path);
+  return true;
+}
+
+}  // namespace engine

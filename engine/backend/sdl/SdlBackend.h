@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/backend/Backend.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Texture;
+
+// The desktop window: portrait 540×960 by default. Draws each composed frame with SDL's renderer
+// (triangles through SDL_RenderGeometry, text through SDL_ttf), maps the mouse, touch and keys onto
+// Input (Escape is the back button, the backquote opens the console), and window events onto the
+// player: close → quit, minimised → pause, restored → resume, focus gained/lost → focus.
+class SdlBackend final : public Backend {
+ public:
+  struct Options {
+    int width = 540;
+    int height = 960;
+    std::string title = "dromak";
+    // Paced by the player either way; vsync would hide the frame cost being measured.
+    bool vsync = false;
+  };
+
+  // Null with `error` set when no window could be opened.
+  static std::shared_ptr<SdlBackend> Create(Player& player, const Options& options,
+                                            std::string* error = nullptr);
+  // Whether a display server is reachable by its environment (X or Wayland).
+  static bool DisplayAvailable();
+  ~SdlBackend() override;
+
+  void PollEvents() override;
+  void Present() override;
+  bool IsHeadless() const override { return false; }
+  std::string Name() const override { return "window"; }
+  bool SaveScreenshot(const std::string& path) override;
+
+  // Frames presented, and the average real seconds of a frame's work (events to presented) and of the
+  // interval between frames.
+  int FramesPresented() const { return presented_; }
+  double AverageWorkSeconds() const { return presented_ ? workTotal_ / presented_ : 0; }
+  double WorstWorkSeconds() const { return workWorst_; }
+  double AverageIntervalSeconds() const { return presented_ > 1 ? intervalTotal_ / (presented_ - 1) : 0; }
+
+  SdlBackend(Player& player, const Options& options);
+
+ private:
+  struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    std::weak_ptr<const Texture> source;
+  };
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int lastUsedFrame = 0;
+  };
+
+  bool Open(std::string* error);
+  void Draw(const DrawList& list);
+  SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
+  TTF_Font* FontFor(int pixelSize);
+  void DrawText(const DrawCommand& command);
+  void EvictUnused();
+
+  Player& player_;
+  Options options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::map<const Texture*, CachedTexture> textures_;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, std::uint32_t>, CachedText> texts_;
+  std::string fontPath_;
+  bool ttfReady_ = false;
+  int presented_ = 0;
+  double frameStart_ = 0;
+  double previousStart_ = 0;
+  double workTotal_ = 0;
+  double workWorst_ = 0;
+  double intervalTotal_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// A small built-in 5×7 pixel font (ASCII; lower case drawn as upper case), so placeholders and the
+// headless overlay can write names without any font file.
+class BitmapFont {
+ public:
+  static constexpr int kGlyphWidth = 5;
+  static constexpr int kGlyphHeight = 7;
+  // Glyph plus one column of spacing.
+  static constexpr int kAdvance = 6;
+
+  // Whether pixel (col, row) of the glyph is set; row 0 is the top.
+  static bool Pixel(char c, int col, int row);
+  static int TextWidth(std::string_view text, int scale = 1) {
+    return text.empty() ? 0 : (static_cast<int>(text.size()) * kAdvance - 1) * scale;
+  }
+  // Writes `text` with its top-left corner at (x, top) in image pixels (y counted from the bottom).
+  static void Draw(Image& image, int x, int top, std::string_view text, Color32 color, int scale = 1);
+};
+
+}  // namespace engine

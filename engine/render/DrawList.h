@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Texture;
+
+// A vertex of the composed frame: screen pixels with the origin at the top-left corner, y down (as
+// windows draw), a colour and texture coordinates (v = 0 at the texture's bottom row).
+struct DrawVertex {
+  float x = 0;
+  float y = 0;
+  Color32 color{255, 255, 255, 255};
+  float u = 0;
+  float v = 0;
+};
+
+// One thing to draw, in order: a clear of a rectangle, textured or flat triangles, or a line of text.
+struct DrawCommand {
+  enum class Kind { Clear, Triangles, Text };
+  Kind kind = Kind::Triangles;
+  // Triangles: null draws the vertex colours alone.
+  std::shared_ptr<const Texture> texture;
+  std::vector<DrawVertex> vertices;
+  std::vector<int> indices;
+  // Pixels, top-left origin; nothing outside is drawn.
+  std::optional<Rect> clip;
+  // Clear: the rectangle and colour; Text: the colour.
+  Rect rect;
+  Color32 color{255, 255, 255, 255};
+  // Text: UTF-8, centred on `at` when `centered`, else with its top-left corner there; `size` is the
+  // line height in pixels.
+  std::string text;
+  Vector2 at;
+  float size = 14;
+  bool centered = false;
+};
+
+// A composed frame: what the backends draw (the window with SDL, headless and render targets on the CPU).
+struct DrawList {
+  int width = 0;
+  int height = 0;
+  std::vector<DrawCommand> commands;
+
+  DrawList() = default;
+  DrawList(int w, int h) : width(w), height(h) {}
+
+  void Clear(const Rect& rect, Color32 color);
+  void Clear(Color32 color) {
+    Clear(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), color);
+  }
+  // Corners in order (a convex quad: top-left, top-right, bottom-right, bottom-left or any winding).
+  DrawCommand& AddQuad(const Vector2 (&corners)[4], const Rect& uv, Color32 color,
+                       std::shared_ptr<const Texture> texture = nullptr);
+  DrawCommand& AddRect(const Rect& pixels, Color32 color);
+  DrawCommand& AddText(std::string text, Vector2 at, float size, Color32 color, bool centered = false);
+  std::size_t TriangleCount() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,373 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+Color32 ToBytes(Color c) {
+  return Color32::FromColor(c);
+}
+
+Bounds TransformBounds(const Bounds& local, const Matrix4x4& m) {
+  const Vector3 mn = local.min(), mx = local.max();
+  Bounds world(m.MultiplyPoint3x4(mn), Vector3::zero());
+  for (int i = 1; i < 8; ++i)
+    world.Encapsulate(m.MultiplyPoint3x4({i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z}));
+  return world;
+}
+
+std::uint32_t NameHash(const std::string& text) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : text) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+// The screen rectangle of a mask, for clipping.
+std::optional<Rect> MaskClip(const SpriteRenderer& sprite, const DrawContext& context) {
+  if (sprite.maskInteraction != SpriteMaskInteraction::VisibleInsideMask) return std::nullopt;
+  const SpriteMask* mask = sprite.GetComponentInParent<SpriteMask>();
+  if (!mask) mask = Object::FindObjectOfType<SpriteMask>();
+  if (!mask || !mask->isActiveAndEnabled()) return std::nullopt;
+  const Bounds world = mask->bounds();
+  const Vector3 mn = world.min(), mx = world.max();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 p = context.ToScreen({i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z});
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+}  // namespace
+
+Vector3 DrawContext::ToScreen(Vector3 world) const {
+  const Vector3 p = view.WorldToScreenPoint(world);
+  return {p.x, static_cast<float>(list.height) - p.y, p.z};
+}
+
+// --- Renderer ---
+
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+  return materials_.empty() ? nullptr : materials_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  if (materials_.empty()) {
+    materials_.push_back(std::move(material));
+    owned_.push_back(false);
+  } else {
+    materials_[0] = std::move(material);
+    owned_[0] = false;
+  }
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+  materials_ = std::move(materials);
+  owned_.assign(materials_.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::material() {
+  if (materials_.empty()) SetSharedMaterial(Material::Create("Default", "Default-Material"));
+  if (!owned_[0] && materials_[0]) {
+    materials_[0] = Material::Copy(*materials_[0], materials_[0]->name() + " (Instance)");
+    owned_[0] = true;
+  }
+  return materials_[0];
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+  SetSharedMaterial(std::move(material));
+  owned_[0] = true;
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::materials() {
+  for (std::size_t i = 0; i < materials_.size(); ++i)
+    if (!owned_[i] && materials_[i]) {
+      materials_[i] = Material::Copy(*materials_[i], materials_[i]->name() + " (Instance)");
+      owned_[i] = true;
+    }
+  return materials_;
+}
+
+void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+  materials_ = std::move(materials);
+  owned_.assign(materials_.size(), true);
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const {
+  GetPropertyBlock(out, -1);
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out, int index) const {
+  auto it = blocks_.find(index);
+  out = it == blocks_.end() ? MaterialPropertyBlock() : it->second;
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+  SetPropertyBlock(block, -1);
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int index) {
+  if (block.isEmpty())
+    blocks_.erase(index);
+  else
+    blocks_[index] = block;
+}
+
+Bounds Renderer::bounds() const {
+  return TransformBounds(localBounds(), transform().localToWorldMatrix());
+}
+
+Color Renderer::SlotColor(int index) const {
+  for (int key : {index, -1}) {
+    auto it = blocks_.find(key);
+    if (it != blocks_.end() && it->second.HasColor(Material::kColor))
+      return it->second.GetColor(Material::kColor);
+  }
+  const auto slot = static_cast<std::size_t>(index);
+  if (slot < materials_.size() && materials_[slot]) return materials_[slot]->color();
+  return Color::white();
+}
+
+std::shared_ptr<const Texture> Renderer::SlotTexture(int index) const {
+  for (int key : {index, -1}) {
+    auto it = blocks_.find(key);
+    if (it != blocks_.end() && it->second.HasTexture(Material::kMainTex))
+      return it->second.GetTexture(Material::kMainTex);
+  }
+  const auto slot = static_cast<std::size_t>(index);
+  if (slot < materials_.size() && materials_[slot]) return materials_[slot]->mainTexture();
+  return nullptr;
+}
+
+Rect Renderer::SlotUv(int index, const Rect& base) const {
+  const auto slot = static_cast<std::size_t>(index);
+  if (slot >= materials_.size() || !materials_[slot]) return base;
+  const Vector2 scale = materials_[slot]->mainTextureScale(), offset = materials_[slot]->mainTextureOffset();
+  return Rect(base.x * scale.x + offset.x, base.y * scale.y + offset.y, base.width * scale.x,
+              base.height * scale.y);
+}
+
+// --- SpriteRenderer ---
+
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
+  sprite_ = std::move(sprite);
+  if (sprite_ && size_ == Vector2::zero()) {
+    const Bounds b = sprite_->bounds();
+    size_ = {b.size().x, b.size().y};
+  }
+}
+
+Bounds SpriteRenderer::localBounds() const {
+  if (!sprite_) return {};
+  if (drawMode == SpriteDrawMode::Simple) return sprite_->bounds();
+  const Vector2 pivot = sprite_->normalizedPivot();
+  return Bounds(Vector3((0.5f - pivot.x) * size_.x, (0.5f - pivot.y) * size_.y, 0),
+                Vector3(size_.x, size_.y, 0));
+}
+
+void SpriteRenderer::Emit(const DrawContext& context) const {
+  if (!sprite_) return;
+  const Matrix4x4 toWorld = transform().localToWorldMatrix();
+  const Bounds local = localBounds();
+  const Rect uv = sprite_->uvRect();
+  // Sprites draw their own texture unless this renderer's block replaces it.
+  MaterialPropertyBlock block;
+  GetPropertyBlock(block);
+  std::shared_ptr<const Texture> texture =
+      block.HasTexture(Material::kMainTex) ? block.GetTexture(Material::kMainTex) : sprite_->texture();
+  const Color32 tint = ToBytes(color * SlotColor(0));
+
+  // Stops along each axis in local units and in texture coordinates.
+  std::vector<float> xs, ys, us, vs;
+  const float x0 = local.min().x, x1 = local.max().x, y0 = local.min().y, y1 = local.max().y;
+  if (drawMode == SpriteDrawMode::Sliced) {
+    const Vector4 border = sprite_->border();
+    const float ppu = sprite_->pixelsPerUnit();
+    const float tw = static_cast<float>(std::max(1, texture ? texture->width() : 1));
+    const float th = static_cast<float>(std::max(1, texture ? texture->height() : 1));
+    const float l = std::min(border.x / ppu, (x1 - x0) / 2), r = std::min(border.z / ppu, (x1 - x0) / 2);
+    const float b = std::min(border.y / ppu, (y1 - y0) / 2), t = std::min(border.w / ppu, (y1 - y0) / 2);
+    xs = {x0, x0 + l, x1 - r, x1};
+    ys = {y0, y0 + b, y1 - t, y1};
+    us = {uv.xMin(), uv.xMin() + border.x / tw, uv.xMax() - border.z / tw, uv.xMax()};
+    vs = {uv.yMin(), uv.yMin() + border.y / th, uv.yMax() - border.w / th, uv.yMax()};
+  } else {
+    xs = {x0, x1};
+    ys = {y0, y1};
+    us = {uv.xMin(), uv.xMax()};
+    vs = {uv.yMin(), uv.yMax()};
+  }
+  if (flipX) std::reverse(us.begin(), us.end());
+  if (flipY) std::reverse(vs.begin(), vs.end());
+
+  int tilesX = 1, tilesY = 1;
+  if (drawMode == SpriteDrawMode::Tiled) {
+    const Bounds one = sprite_->bounds();
+    tilesX = std::clamp(static_cast<int>(std::ceil((x1 - x0) / std::max(1e-4f, one.size().x))), 1, 64);
+    tilesY = std::clamp(static_cast<int>(std::ceil((y1 - y0) / std::max(1e-4f, one.size().y))), 1, 64);
+  }
+
+  DrawCommand command;
+  command.texture = texture;
+  command.clip = MaskClip(*this, context);
+  auto addQuad = [&](float ax, float ay, float bx, float by, float au, float av, float bu, float bv) {
+    const Vector3 corners[4] = {{ax, by, 0}, {bx, by, 0}, {bx, ay, 0}, {ax, ay, 0}};
+    const float cu[4] = {au, bu, bu, au}, cv[4] = {bv, bv, av, av};
+    const int base = static_cast<int>(command.vertices.size());
+    for (int k = 0; k < 4; ++k) {
+      const Vector3 s = context.ToScreen(toWorld.MultiplyPoint3x4(corners[k]));
+      if (!context.InFront(s.z)) {
+        command.vertices.resize(static_cast<std::size_t>(base));
+        return;
+      }
+      command.vertices.push_back({s.x, s.y, tint, cu[k], cv[k]});
+    }
+    command.indices.insert(command.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  };
+  if (drawMode == SpriteDrawMode::Tiled) {
+    const float stepX = (x1 - x0) / (x1 - x0 > 0 ? std::ceil((x1 - x0) / sprite_->bounds().size().x) : 1);
+    const float stepY = (y1 - y0) / (y1 - y0 > 0 ? std::ceil((y1 - y0) / sprite_->bounds().size().y) : 1);
+    for (int j = 0; j < tilesY; ++j)
+      for (int i = 0; i < tilesX; ++i)
+        addQuad(x0 + i * stepX, y0 + j * stepY, x0 + (i + 1) * stepX, y0 + (j + 1) * stepY, us[0], vs[0],
+                us[1], vs[1]);
+  } else {
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+      for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+        addQuad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+      }
+  }
+  if (!command.indices.empty()) context.list.commands.push_back(std::move(command));
+}
+
+Bounds SpriteMask::localBounds() const {
+  return sprite ? sprite->bounds() : Bounds();
+}
+
+// --- Meshes ---
+
+std::shared_ptr<Mesh> MeshFilter::mesh() {
+  if (!ownsMesh_) {
+    sharedMesh = sharedMesh ? std::make_shared<Mesh>(*sharedMesh) : Mesh::Create();
+    ownsMesh_ = true;
+  }
+  return sharedMesh;
+}
+
+namespace {
+
+const Mesh& PlaceholderCube() {
+  static const std::shared_ptr<Mesh> cube = MakeCubeMesh();
+  return *cube;
+}
+
+}  // namespace
+
+Bounds MeshRenderer::localBounds() const {
+  const auto* filter = GetComponent<MeshFilter>();
+  return filter && filter->sharedMesh ? filter->sharedMesh->bounds() : PlaceholderCube().bounds();
+}
+
+void MeshRenderer::Emit(const DrawContext& context) const {
+  const auto* filter = GetComponent<MeshFilter>();
+  EmitMesh(context, filter && filter->sharedMesh ? *filter->sharedMesh : PlaceholderCube());
+}
+
+void MeshRenderer::EmitMesh(const DrawContext& context, const Mesh& mesh) const {
+  if (mesh.vertices.empty()) return;
+  const bool placeholder = &mesh == &PlaceholderCube();
+  const Matrix4x4 toWorld = transform().localToWorldMatrix();
+  std::vector<Vector3> screen(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+    screen[i] = context.ToScreen(toWorld.MultiplyPoint3x4(mesh.vertices[i]));
+  const Color placeholderColor =
+      Color::HSVToRGB(static_cast<float>(NameHash(name()) % 360) / 360.0f, 0.5f, 0.8f);
+  for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
+    const int slot = std::min(sub, std::max(0, static_cast<int>(sharedMaterials().size()) - 1));
+    const Color tint = placeholder ? placeholderColor : SlotColor(slot);
+    const Rect uvRect = SlotUv(slot, Rect(0, 0, 1, 1));
+    const auto& tris = mesh.GetTriangles(sub);
+    // Painter's order inside the mesh: farthest triangles first.
+    std::vector<std::size_t> order(tris.size() / 3);
+    std::iota(order.begin(), order.end(), 0);
+    auto depth = [&](std::size_t t) {
+      return screen[static_cast<std::size_t>(tris[t * 3])].z +
+             screen[static_cast<std::size_t>(tris[t * 3 + 1])].z +
+             screen[static_cast<std::size_t>(tris[t * 3 + 2])].z;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return depth(a) > depth(b); });
+    DrawCommand command;
+    command.texture = placeholder ? nullptr : SlotTexture(slot);
+    for (std::size_t t : order) {
+      bool visible = true;
+      for (int k = 0; k < 3; ++k)
+        visible = visible && context.InFront(screen[static_cast<std::size_t>(tris[t * 3 + k])].z);
+      if (!visible) continue;
+      // Flat shading by facing, so the faces of a box stay apart without lights.
+      const Vector3 a = toWorld.MultiplyPoint3x4(mesh.vertices[static_cast<std::size_t>(tris[t * 3])]);
+      const Vector3 b = toWorld.MultiplyPoint3x4(mesh.vertices[static_cast<std::size_t>(tris[t * 3 + 1])]);
+      const Vector3 c = toWorld.MultiplyPoint3x4(mesh.vertices[static_cast<std::size_t>(tris[t * 3 + 2])]);
+      const Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
+      const float shade =
+          0.65f + 0.35f * std::fabs(Vector3::Dot(normal, Vector3(0.3f, 0.9f, 0.3f).normalized()));
+      for (int k = 0; k < 3; ++k) {
+        const auto vi = static_cast<std::size_t>(tris[t * 3 + k]);
+        Color vc = tint * (vi < mesh.colors.size() ? mesh.colors[vi] : Color::white());
+        vc = Color(vc.r * shade, vc.g * shade, vc.b * shade, vc.a);
+        const Vector2 uv = vi < mesh.uv.size() ? mesh.uv[vi] : Vector2::zero();
+        command.vertices.push_back({screen[vi].x, screen[vi].y, ToBytes(vc), uvRect.x + uv.x * uvRect.width,
+                                    uvRect.y + uv.y * uvRect.height});
+        command.indices.push_back(static_cast<int>(command.vertices.size()) - 1);
+      }
+    }
+    if (!command.indices.empty()) context.list.commands.push_back(std::move(command));
+  }
+}
+
+Bounds SkinnedMeshRenderer::localBounds() const {
+  return sharedMesh ? sharedMesh->bounds() : MeshRenderer::localBounds();
+}
+
+void SkinnedMeshRenderer::Emit(const DrawContext& context) const {
+  if (sharedMesh)
+    EmitMesh(context, *sharedMesh);
+  else
+    MeshRenderer::Emit(context);
+}
+
+// --- WorldText ---
+
+std::string WorldText::PlainText() const {
+  std::string plain;
+  bool inTag = false;
+  for (char c : text) {
+    if (c == '<') inTag = true;
+    if (!inTag) plain.push_back(c);
+    if (c == '>') inTag = false;
+  }
+  return plain;
+}
+
+void WorldText::Emit(const DrawContext& context) const {
+  if (text.empty()) return;
+  const Vector3 at = transform().position();
+  const Vector3 s = context.ToScreen(at);
+  if (!context.InFront(s.z)) return;
+  const Vector3 top = context.ToScreen(at + context.view.rotation * Vector3::up() * characterSize);
+  const float size = std::max(4.0f, std::fabs(top.y - s.y));
+  context.list.AddText(PlainText(), {s.x, s.y}, size, ToBytes(color * SlotColor(0)),
+                       anchor == TextAnchor::MiddleCenter);
+}
+
+}  // namespace engine

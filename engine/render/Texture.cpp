@@ -1,0 +1,202 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+int Wrap(int i, int n, TextureWrapMode mode) {
+  if (n <= 0) return 0;
+  switch (mode) {
+    case TextureWrapMode::Repeat:
+      return ((i % n) + n) % n;
+    case TextureWrapMode::Mirror: {
+      const int period = 2 * n;
+      int k = ((i % period) + period) % period;
+      return k < n ? k : period - 1 - k;
+    }
+    case TextureWrapMode::Clamp:
+      break;
+  }
+  return std::clamp(i, 0, n - 1);
+}
+
+Color Lerp4(Color a, Color b, float t) {
+  return a + (b - a) * t;
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height, TextureFormat format)
+    : Object(std::move(name)), image_(width, height), format_(format) {}
+
+void Texture::ReleaseResources() {
+  image_ = Image();
+  ++version_;
+}
+
+Color32 Texture::Store(Color32 c) const {
+  if (format_ == TextureFormat::R8) return {c.r, 0, 0, 255};
+  return c;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (image_.Empty()) return Color::clear();
+  return image_.At(Wrap(x, width(), wrapMode), Wrap(y, height(), wrapMode)).ToColor();
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+  if (image_.Empty()) return Color::clear();
+  const float fx = u * width() - 0.5f, fy = v * height() - 0.5f;
+  if (filterMode == FilterMode::Point)
+    return GetPixel(static_cast<int>(std::floor(u * width())), static_cast<int>(std::floor(v * height())));
+  const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  const float tx = fx - x0, ty = fy - y0;
+  return Lerp4(Lerp4(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx),
+               Lerp4(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx), ty);
+}
+
+// --- Texture2D ---
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, std::string name)
+    : Texture(std::move(name), width, height, format) {
+  if (format == TextureFormat::R8) image_.Fill({0, 0, 0, 255});
+}
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, std::string name) {
+  return std::make_shared<Texture2D>(width, height, format, std::move(name));
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(Image image, std::string name) {
+  auto texture = std::make_shared<Texture2D>(0, 0, TextureFormat::RGBA32, std::move(name));
+  texture->image_ = std::move(image);
+  return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
+  Image image;
+  std::string error;
+  if (!LoadPngFile(path, image, &error)) {
+    Log::Warning("[Texture2D] Can't load " + path + ": " + error);
+    return nullptr;
+  }
+  auto slash = path.find_last_of('/');
+  std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+  return FromImage(std::move(image), std::move(name));
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+  if (!image_.Contains(x, y)) return;
+  image_.At(x, y) = Store(Color32::FromColor(color));
+  ++version_;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+  return image_.pixels;
+}
+
+void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+  if (pixels.size() != image_.pixels.size()) {
+    Log::Error("[Texture2D] SetPixels32 got " + std::to_string(pixels.size()) + " pixels for a " +
+               std::to_string(width()) + "x" + std::to_string(height()) + " texture.");
+    return;
+  }
+  for (std::size_t i = 0; i < pixels.size(); ++i) image_.pixels[i] = Store(pixels[i]);
+  ++version_;
+}
+
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
+  Image decoded;
+  if (!DecodePng(bytes, decoded)) return false;
+  image_ = std::move(decoded);
+  format_ = TextureFormat::RGBA32;
+  ++version_;
+  return true;
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+  image_ = Image(width, height);
+  ++version_;
+}
+
+// --- RenderTexture ---
+
+RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor, std::string name)
+    : Texture(std::move(name), descriptor.width, descriptor.height, descriptor.format),
+      descriptor_(descriptor) {}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(const RenderTextureDescriptor& descriptor,
+                                                     std::string name) {
+  return std::make_shared<RenderTexture>(descriptor, std::move(name));
+}
+
+void RenderTexture::Release() {
+  image_ = Image();
+  ++version_;
+}
+
+void RenderTexture::Create() {
+  if (IsCreated() || !IsAlive()) return;
+  image_ = Image(descriptor_.width, descriptor_.height);
+  ++version_;
+}
+
+// --- Graphics ---
+
+void Graphics::Fill(Texture& target, Color color) {
+  target.image_.Fill(target.Store(Color32::FromColor(color)));
+  ++target.version_;
+}
+
+void Graphics::DrawTexture(Texture& target, const Rect& r, const Texture& source, Color tint) {
+  if (target.image_.Empty() || source.image().Empty() || r.width <= 0 || r.height <= 0) return;
+  const int h = target.height();
+  const int x0 = std::max(0, static_cast<int>(std::floor(r.x)));
+  const int x1 = std::min(target.width(), static_cast<int>(std::ceil(r.x + r.width)));
+  const int top0 = std::max(0, static_cast<int>(std::floor(r.y)));
+  const int top1 = std::min(h, static_cast<int>(std::ceil(r.y + r.height)));
+  for (int ty = top0; ty < top1; ++ty) {
+    // Row `ty` counted from the top; its v runs from the top of the source.
+    const float v = 1.0f - ((ty + 0.5f) - r.y) / r.height;
+    const int y = h - 1 - ty;
+    for (int x = x0; x < x1; ++x) {
+      const float u = ((x + 0.5f) - r.x) / r.width;
+      const Color c = source.GetPixelBilinear(u, v) * tint;
+      target.image_.At(x, y) = target.Store(BlendOver(target.image_.At(x, y), Color32::FromColor(c)));
+    }
+  }
+  ++target.version_;
+}
+
+void Graphics::ReadPixels(const Texture& source, const Rect& rect, Texture2D& destination, int destX,
+                          int destY) {
+  const int rx = static_cast<int>(rect.x), ry = static_cast<int>(rect.y);
+  const int rw = static_cast<int>(rect.width), rh = static_cast<int>(rect.height);
+  for (int y = 0; y < rh; ++y)
+    for (int x = 0; x < rw; ++x) {
+      if (!source.image().Contains(rx + x, ry + y) || !destination.image_.Contains(destX + x, destY + y))
+        continue;
+      destination.image_.At(destX + x, destY + y) = destination.Store(source.image().At(rx + x, ry + y));
+    }
+  ++destination.version_;
+}
+
+std::shared_ptr<Texture2D> Graphics::Resize(const Texture& source, int width, int height, Vector2 offset) {
+  auto result = Texture2D::Create(width, height, TextureFormat::RGBA32, source.name());
+  if (source.image().Empty() || width <= 0 || height <= 0) return result;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float u = ((x + 0.5f) / width) + offset.x / source.width();
+      const float v = ((y + 0.5f) / height) + offset.y / source.height();
+      result->image_.At(x, y) = Color32::FromColor(source.GetPixelBilinear(u, v));
+    }
+  result->Apply();
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,671 @@
+#include "engine/scene/SceneWorld.h"
+
+#include <algorithm>
+
+#include "engine/Exception.h"
+#include "engine/Log.h"
+#include "engine/Player.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneContainerHolder.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+constexpr const char* kDefaultSceneName = "Untitled";
+
+// A callback's failure is logged and the others still run, as they always have.
+template <typename F>
+void Guarded(F&& call) {
+  try {
+    call();
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
+bool Before(const Component* a, const Component* b) {
+  if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+  return a->GetInstanceID() < b->GetInstanceID();
+}
+
+void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
+  out.push_back(&go);
+  for (Transform* child : go.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+SceneWorld::SceneWorld(Player& player) : player_(player) {
+  hookIds_.push_back(player.fixedUpdate.Add([this] { RunFixedUpdate(); }));
+  hookIds_.push_back(player.update.Add([this] { RunUpdate(); }));
+  hookIds_.push_back(player.lateUpdate.Add([this] { RunLateUpdate(); }));
+  hookIds_.push_back(player.destroy.Add([this] { RunDestroyStage(); }));
+  hookIds_.push_back(player.applicationFocus.Add([this](bool focused) { SendApplicationFocus(focused); }));
+  hookIds_.push_back(player.applicationPause.Add([this](bool paused) { SendApplicationPause(paused); }));
+  hookIds_.push_back(player.applicationQuit.Add([this] { SendApplicationQuit(); }));
+  hookIds_.push_back(player.unloadScenes.Add([this] { UnloadAllScenes(); }));
+  hookIds_.push_back(player.disposeContainers.Add([this] { DisposeContainers(); }));
+}
+
+SceneWorld::~SceneWorld() {
+  // A player dropped without its quit sequence: objects go silently, no callbacks.
+  tearingDown_ = true;
+  for (auto& [go, owned] : objects_)
+    for (Component* c : owned->GetAllComponents()) c->StopAllRoutines();
+  for (auto& [go, owned] : objects_) {
+    for (Component* c : owned->GetAllComponents()) c->MarkDestroyed();
+    owned->MarkDestroyed();
+  }
+  startQueue_.clear();
+  destroyQueue_.clear();
+  behaviours_.clear();
+  pendingBehaviours_.clear();
+  objects_.clear();
+}
+
+SceneWorld& SceneWorld::Current() {
+  if (auto* world = TryCurrent()) return *world;
+  throw InvalidOperation("Scene objects need a running Player; none is current.");
+}
+
+SceneWorld* SceneWorld::TryCurrent() {
+  Player* player = Player::Current();
+  return player ? &player->Scenes() : nullptr;
+}
+
+// --- Objects ---
+
+GameObject& SceneWorld::CreateObject(std::string name, Transform* parent, bool rect) {
+  auto owned = std::make_unique<GameObject>(GameObject::Token{}, std::move(name));
+  GameObject& go = *owned;
+  objects_.emplace(&go, std::move(owned));
+  if (rect)
+    go.AddComponent<RectTransform>();
+  else
+    go.AddComponent<Transform>();
+  if (parent && !parent->gameObject().dying_) {
+    go.transform_->parent_ = parent;
+    parent->children_.push_back(go.transform_);
+  } else {
+    SceneData* scene = nullptr;
+    if (!staging_.empty()) {
+      Staging& scope = *staging_.back();
+      go.staged_ = true;
+      scope.roots_.push_back(&go);
+      scene = scope.scene_ ? FindScene(scope.scene_) : nullptr;
+    }
+    if (!scene) scene = &ActiveSceneForNewObjects();
+    go.sceneHandle_ = scene->handle;
+    scene->roots.push_back(&go);
+  }
+  const Transform* p = go.transform_->parent_;
+  go.activeInHierarchy_ = !go.staged_ && (!p || p->gameObject().activeInHierarchy_);
+  return go;
+}
+
+void SceneWorld::RequestDestroy(Object& object) {
+  destroyQueue_.emplace_back(&object);
+}
+
+void SceneWorld::DestroyNow(Object& object) {
+  if (!object.IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    DestroyGameObject(*go);
+  } else if (auto* component = dynamic_cast<Component*>(&object)) {
+    DestroyComponent(*component);
+  } else {
+    Guarded([&] { object.ReleaseResources(); });
+    object.MarkDestroyed();
+  }
+}
+
+void SceneWorld::RefreshActivation(GameObject& top) {
+  const Transform* p = top.transform_->parent_;
+  const bool parentActive = !p || p->gameObject().activeInHierarchy_;
+  std::vector<GameObject*> woke, slept;
+  // Only a subtree whose top changed state can change; below it every object follows its parent.
+  auto recompute = [&](auto& self, GameObject& go, bool parentOn) -> void {
+    const bool now = !go.dying_ && go.activeSelf_ && !go.staged_ && parentOn;
+    if (now == go.activeInHierarchy_) return;
+    go.activeInHierarchy_ = now;
+    (now ? woke : slept).push_back(&go);
+    for (Transform* child : go.transform_->children_) self(self, child->gameObject(), now);
+  };
+  recompute(recompute, top, parentActive);
+  if (!slept.empty()) Sleep(slept);
+  if (!woke.empty()) Wake(woke);
+}
+
+void SceneWorld::Wake(const std::vector<GameObject*>& objects) {
+  std::vector<Component*> order;
+  for (GameObject* go : objects)
+    for (const auto& c : go->components_) order.push_back(c.get());
+  std::stable_sort(order.begin(), order.end(), [](const Component* a, const Component* b) {
+    return a->ExecutionOrder() < b->ExecutionOrder();
+  });
+  std::vector<Ref<Component>> batch(order.begin(), order.end());
+  for (auto& c : batch)
+    if (c) WakeComponent(*c);
+}
+
+void SceneWorld::WakeComponent(Component& c) {
+  GameObject& go = c.gameObject();
+  if (!go.activeInHierarchy_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    Register(c);
+    Guarded([&] { c.Awake(); });
+    if (!c.IsAlive() || !go.activeInHierarchy_) return;
+  }
+  if (c.enabled_ && !c.enabledNotified_) {
+    c.enabledNotified_ = true;
+    QueueStart(c);
+    Guarded([&] { c.OnEnable(); });
+  }
+}
+
+void SceneWorld::Sleep(const std::vector<GameObject*>& objects) {
+  std::vector<Ref<Component>> batch;
+  for (GameObject* go : objects)
+    for (const auto& c : go->components_) batch.emplace_back(c.get());
+  for (auto& c : batch) {
+    if (!c) continue;
+    if (c->enabledNotified_) {
+      c->enabledNotified_ = false;
+      Guarded([&] { c->OnDisable(); });
+    }
+    if (c) c->StopAllRoutines();
+  }
+}
+
+void SceneWorld::OnComponentAdded(Component& component) {
+  if (component.gameObject().activeInHierarchy_) WakeComponent(component);
+}
+
+void SceneWorld::SetComponentEnabled(Component& c, bool enabled) {
+  c.enabled_ = enabled;
+  if (!c.awoken_ || !c.gameObject().activeInHierarchy_ || c.gameObject().dying_) return;
+  if (enabled && !c.enabledNotified_) {
+    c.enabledNotified_ = true;
+    QueueStart(c);
+    Guarded([&] { c.OnEnable(); });
+  } else if (!enabled && c.enabledNotified_) {
+    c.enabledNotified_ = false;
+    Guarded([&] { c.OnDisable(); });
+  }
+}
+
+void SceneWorld::Register(Component& c) {
+  if (dynamic_cast<Transform*>(&c)) return;
+  if (iterating_ > 0) {
+    pendingBehaviours_.push_back(&c);
+    return;
+  }
+  behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), &c, Before), &c);
+}
+
+void SceneWorld::Unregister(Component& c) {
+  if (iterating_ == 0) {
+    std::erase(behaviours_, &c);
+    std::erase(pendingBehaviours_, &c);
+    return;
+  }
+  // A loop runs over the list: leave a hole, closed when the loop ends.
+  for (auto& entry : behaviours_)
+    if (entry == &c) entry = nullptr;
+  for (auto& entry : pendingBehaviours_)
+    if (entry == &c) entry = nullptr;
+  needsCompact_ = true;
+}
+
+void SceneWorld::MergePending() {
+  if (iterating_ > 0) return;
+  if (needsCompact_) {
+    std::erase(behaviours_, nullptr);
+    needsCompact_ = false;
+  }
+  if (pendingBehaviours_.empty()) return;
+  auto pending = std::move(pendingBehaviours_);
+  pendingBehaviours_.clear();
+  std::erase(pending, nullptr);
+  for (Component* c : pending) Register(*c);
+}
+
+void SceneWorld::QueueStart(Component& c) {
+  if (c.started_ || c.startQueued_) return;
+  c.startQueued_ = true;
+  startQueue_.emplace_back(&c);
+}
+
+void SceneWorld::RunStarts() {
+  if (startQueue_.empty()) return;
+  auto batch = std::move(startQueue_);
+  startQueue_.clear();
+  std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    if (!a || !b) return static_cast<bool>(a) && !b;
+    return Before(a.get(), b.get());
+  });
+  for (auto& c : batch) {
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->enabledNotified_) continue;
+    c->started_ = true;
+    Guarded([&] { c->Start(); });
+  }
+}
+
+template <typename F>
+void SceneWorld::ForEachBehaviour(F&& call) {
+  ++iterating_;
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i];
+    if (c) call(*c);
+  }
+  --iterating_;
+  MergePending();
+}
+
+// --- Frame stages ---
+
+void SceneWorld::RunFixedUpdate() {
+  ForEachBehaviour([](Component& c) {
+    if (c.started_ && c.enabledNotified_) Guarded([&] { c.FixedUpdate(); });
+  });
+}
+
+void SceneWorld::RunUpdate() {
+  RunSceneOps();
+  RunStarts();
+  ForEachBehaviour([](Component& c) {
+    if (c.started_ && c.enabledNotified_) Guarded([&] { c.Update(); });
+  });
+}
+
+void SceneWorld::RunLateUpdate() {
+  ForEachBehaviour([](Component& c) {
+    if (c.started_ && c.enabledNotified_) Guarded([&] { c.LateUpdate(); });
+  });
+}
+
+void SceneWorld::RunDestroyStage() {
+  // Destroys requested by OnDisable/OnDestroy of this pass run in the same pass.
+  for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+    Ref<Object> target = destroyQueue_[i];
+    if (target) DestroyNow(*target);
+  }
+  destroyQueue_.clear();
+  MergePending();
+}
+
+void SceneWorld::SendApplicationPause(bool paused) {
+  ForEachBehaviour([paused](Component& c) {
+    if (c.enabledNotified_) Guarded([&] { c.OnApplicationPause(paused); });
+  });
+}
+
+void SceneWorld::SendApplicationFocus(bool focused) {
+  ForEachBehaviour([focused](Component& c) {
+    if (c.enabledNotified_) Guarded([&] { c.OnApplicationFocus(focused); });
+  });
+}
+
+void SceneWorld::SendApplicationQuit() {
+  ForEachBehaviour([](Component& c) {
+    if (c.enabledNotified_) Guarded([&] { c.OnApplicationQuit(); });
+  });
+}
+
+// --- Destroying ---
+
+void SceneWorld::DestroyGameObject(GameObject& top) {
+  if (top.dying_) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(top, subtree);
+  for (GameObject* go : subtree) go->dying_ = true;
+
+  std::vector<Ref<Component>> components;
+  for (GameObject* go : subtree) {
+    go->activeInHierarchy_ = false;
+    for (const auto& c : go->components_) components.emplace_back(c.get());
+  }
+  for (auto& c : components) {
+    if (!c) continue;
+    if (c->enabledNotified_) {
+      c->enabledNotified_ = false;
+      Guarded([&] { c->OnDisable(); });
+    }
+    if (c) c->StopAllRoutines();
+  }
+  for (auto& c : components)
+    if (c && c->awoken_) Guarded([&] { c->OnDestroy(); });
+
+  if (Transform* parent = top.transform_->parent_)
+    std::erase(parent->children_, top.transform_);
+  else
+    RemoveRoot(top);
+  top.transform_->parent_ = nullptr;
+
+  for (GameObject* go : subtree) {
+    for (const auto& c : go->components_) {
+      Unregister(*c);
+      c->MarkDestroyed();
+    }
+    go->MarkDestroyed();
+  }
+  // Children first, so no object outlives the parent it points at.
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) objects_.erase(*it);
+  MergePending();
+}
+
+void SceneWorld::DestroyComponent(Component& c) {
+  GameObject& go = c.gameObject();
+  if (&c == go.transform_) {
+    Log::Error(
+        "[Object] Can't destroy Transform component of '" + go.name() +
+        "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
+    c.destroyPending_ = false;
+    return;
+  }
+  if (go.dying_) return;
+  Ref<Component> keep(&c);
+  if (c.enabledNotified_) {
+    c.enabledNotified_ = false;
+    Guarded([&] { c.OnDisable(); });
+  }
+  if (!keep) return;
+  c.StopAllRoutines();
+  if (c.awoken_) Guarded([&] { c.OnDestroy(); });
+  if (!keep) return;
+  Unregister(c);
+  c.MarkDestroyed();
+  auto it = std::find_if(go.components_.begin(), go.components_.end(),
+                         [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  if (it != go.components_.end()) {
+    auto owned = std::move(*it);
+    go.components_.erase(it);
+  }
+  MergePending();
+}
+
+void SceneWorld::RemoveRoot(GameObject& root) {
+  if (auto* scene = FindScene(root.sceneHandle_)) std::erase(scene->roots, &root);
+}
+
+// --- Staging ---
+
+SceneWorld::Staging::Staging(SceneWorld& world, int scene) : world_(world), scene_(scene) {
+  // Inside a scene build, parentless objects belong to that scene too.
+  if (scene_ == 0 && !world_.staging_.empty()) scene_ = world_.staging_.back()->scene_;
+  world_.staging_.push_back(this);
+}
+
+SceneWorld::Staging::~Staging() {
+  if (!released_) Release();
+}
+
+void SceneWorld::Staging::Inject(di::Container& container) {
+  std::vector<std::pair<Ref<Component>, Component::Injector>> targets;
+  auto visit = [&targets](auto& self, GameObject& go) -> void {
+    for (Transform* child : go.transform().children()) self(self, child->gameObject());
+    for (const auto& c : go.components_)
+      if (c->injector_) targets.emplace_back(Ref<Component>(c.get()), c->injector_);
+  };
+  for (GameObject* root : roots_)
+    if (world_.objects_.contains(root)) visit(visit, *root);
+  for (auto& [c, inject] : targets) {
+    if (!c || c->injected_) continue;
+    c->injected_ = true;
+    inject(*c, container);
+  }
+}
+
+void SceneWorld::Staging::Release() {
+  if (released_) return;
+  released_ = true;
+  std::erase(world_.staging_, this);
+  Staging* outer = world_.staging_.empty() ? nullptr : world_.staging_.back();
+  std::vector<GameObject*> live;
+  for (GameObject* root : roots_) {
+    // A root destroyed during the build is gone from the registry.
+    if (!world_.objects_.contains(root)) continue;
+    // Made inside an outer build (a scene's): it wakes with that build.
+    if (outer && !root->transform_->parent_) {
+      outer->roots_.push_back(root);
+      continue;
+    }
+    root->staged_ = false;
+    live.push_back(root);
+  }
+  // One activation for the whole batch, so execution order spans every tree.
+  std::vector<GameObject*> woke;
+  for (GameObject* root : live) {
+    const Transform* p = root->transform_->parent_;
+    const bool parentOn = !p || p->gameObject().activeInHierarchy_;
+    auto recompute = [&](auto& self, GameObject& go, bool on) -> void {
+      const bool now = !go.dying_ && go.activeSelf_ && !go.staged_ && on;
+      if (now == go.activeInHierarchy_) return;
+      go.activeInHierarchy_ = now;
+      if (now) woke.push_back(&go);
+      for (Transform* child : go.transform_->children_) self(self, child->gameObject(), now);
+    };
+    recompute(recompute, *root, parentOn);
+  }
+  if (!woke.empty()) world_.Wake(woke);
+}
+
+// --- Scenes ---
+
+void SceneWorld::RegisterScene(std::string name, SceneBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+bool SceneWorld::IsRegistered(std::string_view name) const {
+  return builders_.find(name) != builders_.end();
+}
+
+SceneWorld::SceneData& SceneWorld::NewScene(std::string name) {
+  auto scene = std::make_unique<SceneData>();
+  scene->handle = ++nextSceneHandle_;
+  scene->name = std::move(name);
+  scenes_.push_back(std::move(scene));
+  return *scenes_.back();
+}
+
+SceneWorld::SceneData* SceneWorld::FindScene(int handle) {
+  if (handle == 0) return nullptr;
+  if (persistent_ && persistent_->handle == handle) return persistent_.get();
+  for (auto& scene : scenes_)
+    if (scene->handle == handle) return scene.get();
+  return nullptr;
+}
+
+SceneWorld::SceneData* SceneWorld::FindLoaded(std::string_view name) {
+  for (auto& scene : scenes_)
+    if (scene->loaded && scene->name == name) return scene.get();
+  return nullptr;
+}
+
+SceneWorld::SceneData& SceneWorld::ActiveSceneForNewObjects() {
+  if (auto* scene = FindScene(activeScene_)) return *scene;
+  SceneData& scene = NewScene(kDefaultSceneName);
+  scene.loaded = true;
+  scene.container = appContainer_;
+  SetActiveScene(scene.handle);
+  return scene;
+}
+
+bool SceneWorld::SetActiveScene(int handle) {
+  SceneData* scene = FindScene(handle);
+  if (!scene || !scene->loaded || scene->persistent || handle == activeScene_) return false;
+  const Scene previous(activeScene_);
+  activeScene_ = handle;
+  Guarded([&] { activeSceneChanged.Raise(previous, Scene(handle)); });
+  return true;
+}
+
+std::vector<SceneWorld::SceneData*> SceneWorld::LoadedScenes() {
+  std::vector<SceneData*> loaded;
+  for (auto& scene : scenes_)
+    if (scene->loaded) loaded.push_back(scene.get());
+  return loaded;
+}
+
+std::vector<SceneWorld::SceneData*> SceneWorld::AllScenes() {
+  std::vector<SceneData*> all;
+  for (auto& scene : scenes_) all.push_back(scene.get());
+  if (persistent_) all.push_back(persistent_.get());
+  return all;
+}
+
+SceneWorld::SceneData& SceneWorld::EnsurePersistentScene() {
+  if (!persistent_) {
+    persistent_ = std::make_unique<SceneData>();
+    persistent_->handle = ++nextSceneHandle_;
+    persistent_->name = kPersistentSceneName;
+    persistent_->loaded = true;
+    persistent_->persistent = true;
+    persistent_->container = appContainer_;
+  }
+  return *persistent_;
+}
+
+void SceneWorld::MoveRootToScene(GameObject& root, int handle) {
+  SceneData* target = FindScene(handle);
+  if (!target || !target->loaded)
+    throw ArgumentError("The scene to move '" + root.name() + "' to is not loaded.");
+  if (root.transform().parent()) {
+    Log::Warning("[SceneManager] Only root objects can move to another scene: '" + root.name() +
+                 "' has a parent.");
+    return;
+  }
+  if (root.sceneHandle_ == handle) return;
+  RemoveRoot(root);
+  root.sceneHandle_ = handle;
+  target->roots.push_back(&root);
+}
+
+Scene SceneWorld::LoadNow(const std::string& name, LoadSceneMode mode) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    Log::Error("[SceneManager] Scene '" + name + "' couldn't be loaded because it has not been registered.");
+    return Scene();
+  }
+  SceneData& scene = NewScene(name);
+  if (mode == LoadSceneMode::Single) {
+    for (SceneData* other : LoadedScenes())
+      if (other != &scene) Unload(*other, true);
+  }
+  BuildScene(scene, it->second);
+  const Scene handle(scene.handle);
+  Guarded([&] { sceneLoaded.Raise(handle, mode); });
+  return handle;
+}
+
+void SceneWorld::BuildScene(SceneData& scene, const SceneBuilder& builder) {
+  Staging staging(*this, scene.handle);
+  try {
+    builder(Scene(scene.handle));
+  } catch (...) {
+    Log::Error("[SceneManager] Building scene '" + scene.name +
+               "' failed: " + ExceptionFullText(std::current_exception()));
+  }
+  // The scene's container: built by its holder, else the app-wide one serves it.
+  SceneContainerHolder* holder = nullptr;
+  for (GameObject* root : scene.roots) {
+    if (!root->IsAlive()) continue;
+    if ((holder = root->GetComponentInChildren<SceneContainerHolder>(true))) break;
+  }
+  try {
+    if (holder) {
+      if (!appContainer_)
+        throw InvalidOperation("No app container is set for the scene container of '" + scene.name + "'.");
+      holder->BuildContainer(*appContainer_);
+      if (holder->OwnsContainer()) scene.ownContainer = holder->OwnedContainer();
+      scene.container = holder->Container();
+    }
+    if (!scene.container) scene.container = appContainer_;
+    if (scene.container) staging.Inject(*scene.container);
+  } catch (...) {
+    Log::Error("[SceneManager] Injecting scene '" + scene.name +
+               "' failed: " + ExceptionFullText(std::current_exception()));
+  }
+  scene.loaded = true;
+  if (!FindScene(activeScene_)) SetActiveScene(scene.handle);
+  staging.Release();
+}
+
+AsyncOperation SceneWorld::QueueLoad(const std::string& name, LoadSceneMode mode) {
+  AsyncOperation op;
+  sceneOps_.push_back(SceneOp{SceneOp::Kind::Load, name, 0, mode, op});
+  return op;
+}
+
+AsyncOperation SceneWorld::QueueUnload(int handle, std::string name) {
+  AsyncOperation op;
+  sceneOps_.push_back(SceneOp{SceneOp::Kind::Unload, std::move(name), handle, LoadSceneMode::Additive, op});
+  return op;
+}
+
+void SceneWorld::RunSceneOps() {
+  if (sceneOps_.empty()) return;
+  auto ops = std::move(sceneOps_);
+  sceneOps_.clear();
+  for (auto& op : ops) {
+    if (op.kind == SceneOp::Kind::Load) {
+      LoadNow(op.name, op.mode);
+    } else {
+      SceneData* scene = op.handle ? FindScene(op.handle) : FindLoaded(op.name);
+      if (scene && scene->loaded && !scene->persistent) Unload(*scene, true);
+    }
+    op.operation.Complete();
+  }
+}
+
+void SceneWorld::UnloadNow(int handle) {
+  if (auto* scene = FindScene(handle); scene && scene->loaded && !scene->persistent) Unload(*scene, true);
+}
+
+void SceneWorld::Unload(SceneData& scene, bool disposeContainer) {
+  const int handle = scene.handle;
+  const auto roots = scene.roots;
+  for (GameObject* root : roots)
+    if (objects_.contains(root)) DestroyGameObject(*root);
+  scene.loaded = false;
+  if (disposeContainer && scene.ownContainer) Guarded([&] { scene.ownContainer->Dispose(); });
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+  std::unique_ptr<SceneData> owned;
+  if (it != scenes_.end()) {
+    owned = std::move(*it);
+    scenes_.erase(it);
+  } else if (persistent_.get() == &scene) {
+    owned = std::move(persistent_);
+  }
+  if (!disposeContainer && owned) unloadedAtQuit_.push_back(std::move(owned));
+  if (activeScene_ == handle) {
+    const Scene previous(handle);
+    auto loaded = LoadedScenes();
+    activeScene_ = loaded.empty() ? 0 : loaded.front()->handle;
+    if (activeScene_) Guarded([&] { activeSceneChanged.Raise(previous, Scene(activeScene_)); });
+  }
+  Guarded([&] { sceneUnloaded.Raise(Scene(handle)); });
+}
+
+void SceneWorld::UnloadAllScenes() {
+  for (SceneData* scene : LoadedScenes()) Unload(*scene, false);
+  if (persistent_) Unload(*persistent_, false);
+  RunDestroyStage();
+}
+
+void SceneWorld::DisposeContainers() {
+  for (auto it = unloadedAtQuit_.rbegin(); it != unloadedAtQuit_.rend(); ++it)
+    if ((*it)->ownContainer) Guarded([&] { (*it)->ownContainer->Dispose(); });
+  unloadedAtQuit_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Player.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+class Player;
+class GameObject;
+class Component;
+class Transform;
+class Template;
+struct DrawList;
+
+// The scene state of one Player: every object, the loaded scenes, the component callback lists and the
+// queued destroys and scene loads. The Player owns it and calls it at its frame stages. Main thread only.
+class SceneWorld {
+ public:
+  explicit SceneWorld(Player& player);
+  ~SceneWorld();
+  SceneWorld(const SceneWorld&) = delete;
+  SceneWorld& operator=(const SceneWorld&) = delete;
+
+  // The current Player's world; throws InvalidOperation when no Player runs.
+  static SceneWorld& Current();
+  static SceneWorld* TryCurrent();
+
+  struct SceneData {
+    int handle = 0;
+    std::string name;
+    std::vector<GameObject*> roots;
+    bool loaded = false;
+    bool persistent = false;
+    std::shared_ptr<di::Container> ownContainer;
+    di::Container* container = nullptr;
+  };
+
+  // --- Objects ---
+  GameObject& CreateObject(std::string name, Transform* parent, bool rect);
+  void RequestDestroy(Object& object);
+  void DestroyNow(Object& object);
+  // After a change of activeSelf, parent or staging: wakes or puts to sleep the affected subtree.
+  void RefreshActivation(GameObject& top);
+  void OnComponentAdded(Component& component);
+  void SetComponentEnabled(Component& component, bool enabled);
+  std::uint64_t NextSequence() { return ++sequence_; }
+
+  // Objects built while a staging scope lives stay inactive until `Release`, which wakes them in one
+  // activation (execution order across the whole batch).
+  class Staging {
+   public:
+    // Parentless objects go into `scene` (0: the active scene).
+    Staging(SceneWorld& world, int scene);
+    ~Staging();
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+    const std::vector<GameObject*>& Roots() const { return roots_; }
+    // Every component of the staged trees that declares an injection method, children before parents.
+    void Inject(di::Container& container);
+    // Unstages and wakes the trees (only their live parts).
+    void Release();
+
+   private:
+    friend class SceneWorld;
+    SceneWorld& world_;
+    int scene_;
+    std::vector<GameObject*> roots_;
+    bool released_ = false;
+  };
+
+  // A copy of `original`'s subtree under `parent` (staged when parentless); `found` receives the copy of
+  // `want`. Refs are recorded in `context` for remapping.
+  GameObject& CopyTree(const GameObject& original, Transform* parent, detail::CloneContext& context,
+                       const Component* want, Component*& found);
+
+  void RegisterTemplate(std::string key, Template tmpl) { templates_[std::move(key)] = std::move(tmpl); }
+  Template FindTemplate(std::string_view key) const {
+    auto it = templates_.find(key);
+    return it == templates_.end() ? Template() : it->second;
+  }
+
+  // --- Scenes ---
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool IsRegistered(std::string_view name) const;
+  Scene LoadNow(const std::string& name, LoadSceneMode mode);
+  AsyncOperation QueueLoad(const std::string& name, LoadSceneMode mode);
+  AsyncOperation QueueUnload(int handle, std::string name);
+  void UnloadNow(int handle);
+  SceneData* FindScene(int handle);
+  SceneData* FindLoaded(std::string_view name);
+  // The active scene, made ("Untitled") when none is loaded.
+  SceneData& ActiveSceneForNewObjects();
+  int ActiveScene() const { return activeScene_; }
+  bool SetActiveScene(int handle);
+  std::vector<SceneData*> LoadedScenes();
+  SceneData* PersistentScene() { return persistent_.get(); }
+  SceneData& EnsurePersistentScene();
+  void MoveRootToScene(GameObject& root, int handle);
+  // Scenes in load order, then the persistent one.
+  std::vector<SceneData*> AllScenes();
+  void SetAppContainer(di::Container* container) { appContainer_ = container; }
+  di::Container* AppContainer() const { return appContainer_; }
+
+  // Drawn on top of the cameras' picture, in the order added (UI canvas, monitors).
+  HookList<DrawList&> overlays;
+
+  Event<Scene, Scene> activeSceneChanged;
+  Event<Scene, LoadSceneMode> sceneLoaded;
+  Event<Scene> sceneUnloaded;
+
+  // --- Frame stages (called by the Player's hooks) ---
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunDestroyStage();
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+  // Quit sequence: every scene's objects destroyed (callbacks run), then the scene containers disposed.
+  void UnloadAllScenes();
+  void DisposeContainers();
+
+  std::size_t ObjectCount() const { return objects_.size(); }
+  std::size_t PendingDestroyCount() const { return destroyQueue_.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  struct SceneOp {
+    enum class Kind { Load, Unload } kind;
+    std::string name;
+    int handle = 0;
+    LoadSceneMode mode = LoadSceneMode::Additive;
+    AsyncOperation operation;
+  };
+
+  void Wake(const std::vector<GameObject*>& objects);
+  void Sleep(const std::vector<GameObject*>& objects);
+  void WakeComponent(Component& component);
+  void Register(Component& component);
+  void Unregister(Component& component);
+  void QueueStart(Component& component);
+  void RunStarts();
+  template <typename F>
+  void ForEachBehaviour(F&& call);
+  void MergePending();
+  void DestroyGameObject(GameObject& object);
+  void DestroyComponent(Component& component);
+  void RemoveRoot(GameObject& root);
+  void RunSceneOps();
+  void BuildScene(SceneData& scene, const SceneBuilder& builder);
+  void Unload(SceneData& scene, bool disposeContainer);
+  SceneData& NewScene(std::string name);
+
+  Player& player_;
+  std::vector<std::uint64_t> hookIds_;
+  std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+  // Awoken components that tick, by (execution order, creation sequence).
+  std::vector<Component*> behaviours_;
+  std::vector<Component*> pendingBehaviours_;
+  int iterating_ = 0;
+  bool needsCompact_ = false;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Staging*> staging_;
+  std::uint64_t sequence_ = 0;
+
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::map<std::string, Template, std::less<>> templates_;
+  std::vector<std::unique_ptr<SceneData>> scenes_;
+  std::unique_ptr<SceneData> persistent_;
+  // Kept after the quit-time unload until the containers are disposed.
+  std::vector<std::unique_ptr<SceneData>> unloadedAtQuit_;
+  int activeScene_ = 0;
+  int nextSceneHandle_ = 0;
+  std::vector<SceneOp> sceneOps_;
+  di::Container* appContainer_ = nullptr;
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/backend/HeadlessBackend.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/backend/FrameMonitor.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::Image;
+using engine::Quaternion;
+using engine::SceneRenderer;
+using engine::Sprite;
+using engine::SpriteRenderer;
+using engine::Texture2D;
+using ::testing::HasSubstr;
+using testing_support::Harness;
+
+std::shared_ptr<Sprite> Solid(Color32 color) {
+  // 100 pixels at 100 per unit: one world unit square.
+  return Sprite::Create(Texture2D::FromImage(Image(100, 100, color)), engine::Rect(0, 0, 100, 100));
+}
+
+// A top-down camera over the board plane: 10 world units tall on a 100×200 screen.
+class Drawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(100, 200);
+    GameObject& go = GameObject::Create("Main Camera");
+    go.transform().SetPosition({0, 10, 0});
+    go.transform().SetRotation(Quaternion::Euler(90, 0, 0));
+    camera = &go.AddComponent<engine::Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = Color::blue();
+  }
+  void TearDown() override { engine::Screen::Reset(); }
+
+  SpriteRenderer& FlatSprite(const char* name, Color32 color, engine::Vector3 at, int order = 0) {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetPosition(at);
+    go.transform().SetRotation(Quaternion::Euler(90, 0, 0));
+    auto& renderer = go.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(Solid(color));
+    renderer.sortingOrder = order;
+    return renderer;
+  }
+
+  Image Frame() { return engine::SoftwareRasterizer::Render(SceneRenderer::Compose(100, 200)); }
+  // Image rows count from the bottom; these helpers take top-left screen pixels like a picture viewer.
+  static Color32 At(const Image& image, int x, int topY) { return image.At(x, image.height - 1 - topY); }
+
+  Harness h;
+  engine::Camera* camera = nullptr;
+};
+
+TEST_F(Drawing, SpritesLandWhereTheCameraProjectsThem) {
+  // World +z is screen up; 20 pixels per unit.
+  FlatSprite("north", {255, 0, 0, 255}, {0, 0, 3});
+  FlatSprite("east", {0, 255, 0, 255}, {2, 0, 0});
+  const Image frame = Frame();
+
+  EXPECT_EQ(At(frame, 50, 40), Color32(255, 0, 0, 255)) << "3 units up from the centre";
+  EXPECT_EQ(At(frame, 90, 100), Color32(0, 255, 0, 255)) << "2 units right";
+  EXPECT_EQ(At(frame, 50, 100), Color32(0, 0, 255, 255)) << "the background elsewhere";
+  EXPECT_EQ(At(frame, 50, 25), Color32(0, 0, 255, 255)) << "half a unit is 10 pixels";
+}
+
+TEST_F(Drawing, SortingOrderDecidesOverlapAndCullingMaskHidesLayers) {
+  FlatSprite("top", {255, 255, 0, 255}, {0, 0, 0}, 5);
+  FlatSprite("bottom", {255, 0, 255, 255}, {0, 0, 0}, 1);
+  EXPECT_EQ(At(Frame(), 50, 100), Color32(255, 255, 0, 255));
+
+  auto& hidden = FlatSprite("character", {0, 255, 255, 255}, {0, 0, 0}, 9);
+  hidden.gameObject().SetLayer(8);
+  camera->cullingMask = ~(1 << 8);
+  EXPECT_EQ(At(Frame(), 50, 100), Color32(255, 255, 0, 255)) << "layer 8 is not drawn by this camera";
+  hidden.SetEnabled(false);
+  camera->cullingMask = -1;
+  EXPECT_EQ(At(Frame(), 50, 100), Color32(255, 255, 0, 255)) << "a disabled renderer is not drawn";
+}
+
+TEST_F(Drawing, OverlaysDrawAboveTheWorldAndNoCameraMeansBlack) {
+  FlatSprite("tile", {255, 0, 0, 255}, {0, 0, 0});
+  const auto id = SceneRenderer::AddOverlay([](engine::DrawList& list) {
+    list.AddRect(engine::Rect(0, 90, 100, 20), {255, 255, 255, 255});
+  });
+  EXPECT_EQ(At(Frame(), 50, 100), Color32(255, 255, 255, 255));
+  SceneRenderer::RemoveOverlay(id);
+  camera->SetEnabled(false);
+  EXPECT_EQ(At(Frame(), 50, 100), Color32(0, 0, 0, 255));
+}
+
+TEST_F(Drawing, HeadlessScreenshotWritesTheComposedFrame) {
+  FlatSprite("tile", {255, 0, 0, 255}, {0, 0, 0});
+  engine::HeadlessBackend backend;
+  const auto path = std::filesystem::temp_directory_path() / "dromak-headless-shot.png";
+  ASSERT_TRUE(backend.SaveScreenshot(path.string()));
+  Image saved;
+  ASSERT_TRUE(engine::LoadPngFile(path.string(), saved));
+  std::filesystem::remove(path);
+  EXPECT_EQ(saved.width, 100);
+  EXPECT_EQ(saved.height, 200);
+  EXPECT_EQ(At(saved, 50, 100), Color32(255, 0, 0, 255));
+}
+
+TEST(HeadlessDump, ListsScenesObjectsComponentsAndPositionsButNotHiddenOnes) {
+  Harness h;
+  GameObject& board = GameObject::Create("Board");
+  GameObject& tile = GameObject::Create("tile 0", &board.transform());
+  tile.transform().SetPosition({1, 0, 2});
+  tile.AddComponent<SpriteRenderer>().SetEnabled(false);
+  GameObject& hidden = GameObject::Create("probe");
+  hidden.hideFlags = engine::HideFlags::HideInHierarchy;
+  GameObject& off = GameObject::Create("off");
+  off.SetActive(false);
+
+  EXPECT_EQ(engine::HeadlessBackend::DumpScenes(),
+            "Scene Untitled (active)\n"
+            "  Board [Transform] at (0.00, 0.00, 0.00)\n"
+            "    tile 0 [Transform, SpriteRenderer (disabled)] at (1.00, 0.00, 2.00)\n"
+            "  off (inactive) [Transform] at (0.00, 0.00, 0.00)\n");
+}
+
+TEST(HeadlessBackendLoop, SamplesScriptedInputEveryFrameAndCtrlGCyclesTheMonitor) {
+  Harness h;
+  auto backend = std::make_shared<engine::HeadlessBackend>();
+  h.player().SetBackend(backend);
+  engine::Input::Reset();
+  engine::Input::QueueKey(engine::KeyCode::LeftControl, true);
+  engine::Input::QueueKey(engine::KeyCode::G, true);
+  h.RunFrames(1);
+  EXPECT_TRUE(backend->monitor().IsEnabled());
+  EXPECT_EQ(backend->FramesPresented(), 1);
+  engine::Input::Reset();
+}
+
+TEST(FrameMonitorModes, CycleThroughModesThenOff) {
+  engine::FrameMonitor monitor;
+  EXPECT_FALSE(monitor.IsEnabled());
+  monitor.Cycle();
+  EXPECT_EQ(monitor.mode(), engine::FrameMonitor::Mode::FrameRate);
+  monitor.RecordFrame(0.020);
+  monitor.RecordFrame(0.010);
+  EXPECT_DOUBLE_EQ(monitor.AverageFrameSeconds(), 0.015);
+  EXPECT_THAT(monitor.Lines(), ::testing::ElementsAre("FPS 67  15.00 ms"));
+  monitor.Cycle();
+  EXPECT_EQ(monitor.Lines().size(), 2u);
+  EXPECT_THAT(monitor.Lines()[1], HasSubstr("MEM"));
+  monitor.Cycle();
+  EXPECT_EQ(monitor.Lines().size(), 4u);
+  monitor.Cycle();
+  EXPECT_FALSE(monitor.IsEnabled());
+}
+
+}  // namespace

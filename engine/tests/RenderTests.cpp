@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::Graphics;
+using engine::Image;
+using engine::Material;
+using engine::MaterialPropertyBlock;
+using engine::Rect;
+using engine::Sprite;
+using engine::SpriteRenderer;
+using engine::Sprites;
+using engine::Texture2D;
+using engine::Vector2;
+using engine::Vector3;
+using testing_support::Harness;
+
+MATCHER_P(Near, expected, "") {
+  return (arg - expected).magnitude() < 1e-4f;
+}
+
+// A content folder of its own, removed afterwards.
+class ContentFolder {
+ public:
+  ContentFolder() {
+    path_ = std::filesystem::temp_directory_path() / ("dromak-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path_ / "sprites");
+    Sprites::SetContentRoot(path_.string());
+  }
+  ~ContentFolder() {
+    Sprites::SetContentRoot({});
+    std::filesystem::remove_all(path_);
+  }
+  void AddSprite(const std::string& name, const Image& image) {
+    ASSERT_TRUE(engine::SavePngFile((path_ / "sprites" / (name + ".png")).string(), image));
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(Materials, SharedEditsShowEverywhereInstancesAndBlocksStayLocal) {
+  Harness h;
+  auto shared = Material::Create("Sprites/Default", "Tile");
+  auto& a = GameObject::Create("a").AddComponent<engine::MeshRenderer>();
+  auto& b = GameObject::Create("b").AddComponent<engine::MeshRenderer>();
+  a.SetSharedMaterial(shared);
+  b.SetSharedMaterial(shared);
+
+  shared->SetColor(Color::red());
+  EXPECT_EQ(b.sharedMaterial()->color(), Color::red()) << "one asset, seen by both";
+
+  auto own = a.material();
+  EXPECT_NE(own, shared) << "the first read of material makes the renderer's copy";
+  EXPECT_EQ(own->name(), "Tile (Instance)");
+  EXPECT_EQ(a.material(), own) << "and keeps it";
+  own->SetColor(Color::green());
+  EXPECT_EQ(shared->color(), Color::red());
+
+  MaterialPropertyBlock block;
+  b.GetPropertyBlock(block);
+  EXPECT_TRUE(block.isEmpty());
+  block.SetColor(Material::kColor, Color::white());
+  b.SetPropertyBlock(block);
+  MaterialPropertyBlock readBack;
+  b.GetPropertyBlock(readBack);
+  readBack.SetFloat("_Intensity", 2);
+  b.SetPropertyBlock(readBack);
+  b.GetPropertyBlock(readBack);
+  EXPECT_EQ(readBack.GetColor(Material::kColor), Color::white()) << "earlier values survive a read-back";
+  EXPECT_EQ(readBack.GetFloat("_Intensity"), 2);
+  EXPECT_EQ(shared->color(), Color::red()) << "blocks leave the shared material alone";
+
+  EXPECT_EQ(Material::Create()->color(), Color::white()) << "_Color defaults to white";
+  shared->SetMainTextureOffset({0.5f, 0});
+  EXPECT_EQ(shared->GetTextureOffset(Material::kMainTex), Vector2(0.5f, 0));
+  EXPECT_EQ(shared->mainTextureScale(), Vector2(1, 1));
+}
+
+TEST(Textures, PixelsReadAsBytesOver255AndFormatsKeepTheirChannels) {
+  auto rgba = Texture2D::Create(2, 2);
+  rgba->SetPixel(1, 0, Color(0.5f, 0.25f, 1, 1));
+  const Color read = rgba->GetPixel(1, 0);
+  EXPECT_EQ(read.r, 128 / 255.0f) << "0.5 is stored as byte 128";
+  EXPECT_EQ(read.g, 64 / 255.0f);
+
+  auto mask = Texture2D::Create(1, 1, engine::TextureFormat::R8);
+  mask->SetPixel(0, 0, Color(0.2f, 0.9f, 0.9f, 0.1f));
+  EXPECT_EQ(mask->GetPixel(0, 0), Color(51 / 255.0f, 0, 0, 1)) << "R8 keeps red alone";
+}
+
+TEST(Textures, DrawIntoATargetFromTheTopLeftAndReadBack) {
+  auto target = engine::RenderTexture::Create({4, 4}, "mask");
+  Graphics::Fill(*target, Color::black());
+  auto red = Texture2D::Create(1, 1);
+  red->SetPixel(0, 0, Color::red());
+  // The top-left 2×1 pixels.
+  Graphics::DrawTexture(*target, Rect(0, 0, 2, 1), *red);
+
+  auto copy = Texture2D::Create(4, 4);
+  Graphics::ReadPixels(*target, Rect(0, 0, 4, 4), *copy, 0, 0);
+  int redPixels = 0;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      if (copy->GetPixel(x, y).r > 0.5f) ++redPixels;
+  EXPECT_EQ(redPixels, 2);
+  EXPECT_EQ(copy->GetPixel(0, 3), Color::red()) << "row 3 is the top one";
+  EXPECT_EQ(copy->GetPixel(0, 0), Color::black());
+
+  target->Release();
+  EXPECT_FALSE(target->IsCreated());
+  auto released = Texture2D::Create(8, 8);
+  engine::Ref<Texture2D> ref(released.get());
+  engine::Object::DestroyImmediate(released.get());
+  EXPECT_FALSE(ref) << "a destroyed asset reads absent";
+  EXPECT_EQ(released->width(), 0) << "and its pixels are gone";
+}
+
+TEST(Textures, PngRoundTripKeepsEveryPixel) {
+  Image image(3, 2);
+  image.At(0, 0) = {255, 0, 0, 255};
+  image.At(2, 1) = {10, 20, 30, 40};
+  Image decoded;
+  ASSERT_TRUE(engine::DecodePng(engine::EncodePng(image), decoded));
+  EXPECT_EQ(decoded.width, 3);
+  EXPECT_EQ(decoded.pixels, image.pixels);
+  std::string error;
+  EXPECT_FALSE(engine::DecodePng({1, 2, 3}, decoded, &error));
+  EXPECT_EQ(error, "not a PNG file");
+}
+
+TEST(SpritesByName, ArtFromTheContentFolderElseAStablePlaceholder) {
+  ContentFolder content;
+  content.AddSprite("tile_grass", Image(64, 32, {0, 255, 0, 255}));
+
+  auto art = Sprites::Get("tile_grass");
+  EXPECT_FALSE(art->isPlaceholder);
+  EXPECT_EQ(art->rect(), Rect(0, 0, 64, 32));
+  EXPECT_EQ(art->texture()->GetPixel(3, 3), Color::green());
+  EXPECT_EQ(Sprites::Get("tile_grass"), art) << "a name resolves once";
+
+  auto missing = Sprites::Get("miss");
+  EXPECT_TRUE(missing->isPlaceholder);
+  EXPECT_EQ(missing->name(), "miss");
+  EXPECT_EQ(Sprites::MakePlaceholder("miss").pixels, missing->texture()->image().pixels)
+      << "same pixels every time";
+  EXPECT_NE(Sprites::MakePlaceholder("knockout").pixels, Sprites::MakePlaceholder("miss").pixels);
+}
+
+TEST(SpriteBounds, FollowRectPixelsPerUnitPivotAndScale) {
+  Harness h;
+  auto texture = Texture2D::Create(200, 100);
+  // Pivot at the bottom-left: the quad spans (0, 0) to (2, 1) at 100 pixels per unit.
+  auto sprite = Sprite::Create(texture, Rect(0, 0, 200, 100), {0, 0}, 100);
+  GameObject& go = GameObject::Create("icon");
+  go.transform().SetPosition({10, 0, 0});
+  go.transform().SetLocalScale({3, 1, 1});
+  auto& renderer = go.AddComponent<SpriteRenderer>();
+  renderer.SetSprite(sprite);
+
+  EXPECT_THAT(renderer.localBounds().center, Near(Vector3(1, 0.5f, 0)));
+  EXPECT_THAT(renderer.bounds().min(), Near(Vector3(10, 0, 0)));
+  EXPECT_THAT(renderer.bounds().max(), Near(Vector3(16, 1, 0))) << "local scale applies";
+
+  renderer.drawMode = engine::SpriteDrawMode::Sliced;
+  renderer.SetSize({4, 2});
+  EXPECT_THAT(renderer.localBounds().size(), Near(Vector3(4, 2, 0)));
+}
+
+TEST(Meshes, TrianglesAreCheckedAndPartsCombineThroughTheirMatrices) {
+  auto quad = engine::MakeQuadMesh();
+  EXPECT_THROW(quad->SetTriangles({0, 1, 9}, 0), engine::ArgumentError);
+  EXPECT_THROW(quad->SetTriangles({0, 1}, 0), engine::ArgumentError);
+
+  engine::Mesh combined("combined");
+  engine::CombineMeshes(combined, {{quad, 0, engine::Matrix4x4::Translate({10, 0, 0})},
+                                   {quad, 0, engine::Matrix4x4::identity()}});
+  EXPECT_EQ(combined.vertexCount(), 8);
+  EXPECT_EQ(combined.subMeshCount(), 1);
+  EXPECT_EQ(combined.GetTriangles(0).size(), 12u);
+  EXPECT_EQ(combined.GetTriangles(0)[6], 4) << "the second part's indices are shifted";
+  EXPECT_THAT(combined.bounds().max(), Near(Vector3(10.5f, 0.5f, 0)));
+
+  engine::Mesh separate;
+  engine::CombineMeshes(separate, {{quad, 0, {}}, {quad, 0, {}}}, false, false);
+  EXPECT_EQ(separate.subMeshCount(), 2);
+}
+
+TEST(Particles, EmitAlongForwardAndKeepLivingAfterStop) {
+  Harness h(0.1);
+  GameObject& go = GameObject::Create("blow");
+  go.transform().SetRotation(engine::Quaternion::Euler(0, 90, 0));
+  auto& particles = go.AddComponent<engine::ParticleSystem>();
+  particles.useAutoRandomSeed = false;
+  particles.randomSeed = 7;
+  particles.main.spreadAngle = 0;
+  particles.main.startSpeed = 2;
+  particles.main.startLifetime = 1;
+  particles.emission.rateOverTime = 10;
+
+  EXPECT_TRUE(particles.isPlaying()) << "plays on awake";
+  EXPECT_THAT(particles.forward(), Near(Vector3(1, 0, 0)));
+  h.RunFrames(5);
+  EXPECT_EQ(particles.particleCount(), 5) << "10 a second over five frames of 0.1 s";
+  std::vector<engine::Particle> live;
+  particles.GetParticles(live);
+  EXPECT_THAT(live.front().velocity, Near(Vector3(2, 0, 0)));
+
+  particles.Stop();
+  EXPECT_FALSE(particles.isPlaying());
+  h.RunFrames(2);
+  EXPECT_EQ(particles.particleCount(), 5) << "stopping ends emission only";
+  h.RunFrames(10);
+  EXPECT_EQ(particles.particleCount(), 0);
+
+  live[0].velocity = {0, 1, 0};
+  particles.SetParticles(live);
+  particles.Simulate(0.5f);
+  particles.GetParticles(live);
+  EXPECT_NEAR(live[0].position.y, 0.5f, 1e-4f);
+  particles.Clear();
+  particles.main.maxParticles = 2;
+  particles.Emit(5);
+  EXPECT_EQ(particles.particleCount(), 2);
+}
+
+}  // namespace
