@@ -10,10 +10,14 @@
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Scene.h"
+#include "engine/task/Worker.h"
 
 namespace {
 
@@ -52,8 +56,13 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     engine::Player player;
+    player.shutdown.Add([] { engine::WorkerPool::Shutdown(engine::TimeSpan::FromSeconds(1)); });
     auto backend = ChooseBackend(player, options.headless);
     player.SetBackend(backend);
+    engine::AudioClips::SetSearchFolders({engine::Application::AppDataPath() + "/content/audio"});
+    // Sound only with a window; headless runs keep the silent output.
+    if (!backend->IsHeadless())
+      if (auto audio = engine::SdlAudioOutput::Open()) engine::AudioOutput::Set(audio);
     backend->ScreenshotAtQuit(player, options.screenshot);
     engine::Log::Info("[App] Running " + backend->Name());
 
