@@ -12,33 +12,8 @@
 
 #include "core/AppEvent.h"
 #include "engine/Exception.h"
+#include "tests/support/AllocationCounter.h"
 
-// Counts heap allocations made on the test's own thread while a scope asks for it.
-namespace {
-thread_local bool t_countAllocations = false;
-thread_local std::size_t t_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (t_countAllocations) ++t_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -203,12 +178,13 @@ TEST_F(MEventTest, TriggerAllocatesNothingOnceWarmedUp) {
   });
   MEvent::Trigger(DiceRolled(1));
 
-  t_allocations = 0;
-  t_countAllocations = true;
-  for (int i = 0; i < 100; ++i) MEvent::Trigger(DiceRolled(1));
-  t_countAllocations = false;
-
-  EXPECT_EQ(t_allocations, 0u);
+  std::size_t allocations = 0;
+  {
+    testing_support::AllocationScope scope;
+    for (int i = 0; i < 100; ++i) MEvent::Trigger(DiceRolled(1));
+    allocations = scope.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
   EXPECT_EQ(sum, 1010);
 }
 

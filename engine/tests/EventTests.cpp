@@ -12,34 +12,7 @@
 #include <vector>
 
 #include "engine/Exception.h"
-
-// Counts heap allocations made on the test's own thread while a scope asks for it, so a test can show that
-// raising an event allocates nothing.
-namespace {
-thread_local bool t_countAllocations = false;
-thread_local std::size_t t_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (t_countAllocations) ++t_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -47,14 +20,7 @@ using engine::Event;
 using engine::ScopedSubscription;
 using ::testing::ElementsAre;
 
-struct AllocationScope {
-  AllocationScope() {
-    t_allocations = 0;
-    t_countAllocations = true;
-  }
-  ~AllocationScope() { t_countAllocations = false; }
-  std::size_t Count() const { return t_allocations; }
-};
+using testing_support::AllocationScope;
 
 class Listener {
  public:

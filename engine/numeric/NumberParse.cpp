@@ -1,0 +1,294 @@
+#include "engine/numeric/NumberParse.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/Exception.h"
+
+namespace engine {
+
+namespace {
+
+enum class Status { Ok, BadFormat, Overflow };
+
+constexpr const char* kBadFormat = "Input string was not in a correct format.";
+
+bool IsWhite(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Length of `token` at `text[i]`, or 0. A plain space matches a no-break space.
+std::size_t Match(std::string_view text, std::size_t i, std::string_view token) {
+  if (token.empty()) return 0;
+  if (text.substr(i, token.size()) == token) return token.size();
+  if (token == "\u00A0" && i < text.size() && text[i] == ' ') return 1;
+  return 0;
+}
+
+// A number text taken apart: all its digits, how many stand before the decimal mark, and the exponent.
+struct Scanned {
+  std::string digits;
+  int integerDigits = 0;
+  int exponent = 0;
+  bool negative = false;
+};
+
+bool Scan(std::string_view s, const CultureInfo& c, NumberStyles styles, Scanned& out) {
+  std::size_t i = 0;
+  if (HasStyle(styles, NumberStyles::AllowLeadingWhite))
+    while (i < s.size() && IsWhite(s[i])) ++i;
+  if (HasStyle(styles, NumberStyles::AllowLeadingSign)) {
+    if (const auto n = Match(s, i, c.negativeSign)) {
+      out.negative = true;
+      i += n;
+    } else if (const auto p = Match(s, i, c.positiveSign)) {
+      i += p;
+    }
+  }
+  bool decimalSeen = false;
+  bool anyDigit = false;
+  while (i < s.size()) {
+    if (IsDigit(s[i])) {
+      out.digits += s[i++];
+      if (!decimalSeen) ++out.integerDigits;
+      anyDigit = true;
+      continue;
+    }
+    if (HasStyle(styles, NumberStyles::AllowDecimalPoint) && !decimalSeen) {
+      if (const auto n = Match(s, i, c.numberDecimalSeparator)) {
+        decimalSeen = true;
+        i += n;
+        continue;
+      }
+    }
+    if (HasStyle(styles, NumberStyles::AllowThousands) && anyDigit && !decimalSeen) {
+      if (const auto n = Match(s, i, c.numberGroupSeparator)) {
+        i += n;
+        continue;
+      }
+    }
+    break;
+  }
+  if (!anyDigit) return false;
+  if (HasStyle(styles, NumberStyles::AllowExponent) && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool negativeExponent = false;
+    if (const auto n = Match(s, j, c.negativeSign)) {
+      negativeExponent = true;
+      j += n;
+    } else if (const auto p = Match(s, j, c.positiveSign)) {
+      j += p;
+    }
+    // Without digits the 'e' is not an exponent, and what follows fails below.
+    if (j < s.size() && IsDigit(s[j])) {
+      int exponent = 0;
+      for (; j < s.size() && IsDigit(s[j]); ++j)
+        if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
+      out.exponent = negativeExponent ? -exponent : exponent;
+      i = j;
+    }
+  }
+  if (HasStyle(styles, NumberStyles::AllowTrailingWhite))
+    while (i < s.size() && IsWhite(s[i])) ++i;
+  return i == s.size();
+}
+
+template <class T>
+Status ParseInteger(std::string_view text, const CultureInfo& c, NumberStyles styles, T& result) {
+  result = 0;
+  Scanned s;
+  // Integers never have a fraction or an exponent, whatever the styles say.
+  const auto integerStyles =
+      static_cast<NumberStyles>(static_cast<unsigned>(styles) &
+                                static_cast<unsigned>(NumberStyles::Integer | NumberStyles::AllowThousands));
+  if (!Scan(text, c, integerStyles, s)) return Status::BadFormat;
+  using U = std::make_unsigned_t<T>;
+  const U limit = s.negative ? static_cast<U>(std::numeric_limits<T>::max()) + 1u
+                             : static_cast<U>(std::numeric_limits<T>::max());
+  U value = 0;
+  for (const char d : s.digits) {
+    const U digit = static_cast<U>(d - '0');
+    if (value > (limit - digit) / 10) return Status::Overflow;
+    value = static_cast<U>(value * 10 + digit);
+  }
+  result = s.negative ? static_cast<T>(U{0} - value) : static_cast<T>(value);
+  return Status::Ok;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The texts of NaN and the infinities, the culture's and the invariant ones.
+bool ParseSymbol(std::string_view text, const CultureInfo& c, double& result) {
+  const std::string_view t = Trimmed(text);
+  const CultureInfo& inv = CultureInfo::Invariant();
+  for (const CultureInfo* culture : {&c, &inv}) {
+    if (t == culture->positiveInfinitySymbol) {
+      result = std::numeric_limits<double>::infinity();
+      return true;
+    }
+    if (t == culture->negativeInfinitySymbol) {
+      result = -std::numeric_limits<double>::infinity();
+      return true;
+    }
+    if (t == culture->nanSymbol) {
+      result = std::numeric_limits<double>::quiet_NaN();
+      return true;
+    }
+    if (!culture->positiveSign.empty() &&
+        t.substr(0, culture->positiveSign.size()) == culture->positiveSign) {
+      const std::string_view rest = t.substr(culture->positiveSign.size());
+      if (rest == culture->positiveInfinitySymbol) {
+        result = std::numeric_limits<double>::infinity();
+        return true;
+      }
+      if (rest == culture->nanSymbol) {
+        result = std::numeric_limits<double>::quiet_NaN();
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+template <class T>
+Status ParseBinary(std::string_view text, const CultureInfo& c, NumberStyles styles, T& result) {
+  result = 0;
+  Scanned s;
+  if (!Scan(text, c, styles, s)) {
+    double symbol;
+    if (!ParseSymbol(text, c, symbol)) return Status::BadFormat;
+    result = static_cast<T>(symbol);
+    return Status::Ok;
+  }
+  std::size_t lead = 0;
+  while (lead < s.digits.size() && s.digits[lead] == '0') ++lead;
+  if (lead == s.digits.size()) {
+    result = s.negative ? -T(0) : T(0);
+    return Status::Ok;
+  }
+  // value = 0.<digits> × 10^(integerDigits + exponent)
+  const long long pointAt = static_cast<long long>(s.integerDigits) + s.exponent;
+  std::string normalized = "0.";
+  normalized.append(s.digits, lead);
+  normalized += 'e';
+  normalized += std::to_string(pointAt - static_cast<long long>(lead));
+  T value{};
+  const auto r = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too small reads as zero; too large does not fit.
+    if (pointAt - static_cast<long long>(lead) > 0) return Status::Overflow;
+    value = 0;
+  } else if (r.ec != std::errc()) {
+    return Status::BadFormat;
+  }
+  if (std::isinf(value)) return Status::Overflow;
+  result = s.negative ? -value : value;
+  return Status::Ok;
+}
+
+Status ParseDecimalStatus(std::string_view text, const CultureInfo& c, NumberStyles styles, Decimal& result) {
+  result = Decimal();
+  Scanned s;
+  if (!Scan(text, c, styles, s)) return Status::BadFormat;
+  const int fraction = static_cast<int>(s.digits.size()) - s.integerDigits;
+  try {
+    result = Decimal::FromDigits(s.digits, fraction - s.exponent, s.negative);
+  } catch (const OverflowError&) {
+    return Status::Overflow;
+  }
+  return Status::Ok;
+}
+
+template <class T>
+T OrThrow(Status status, T value, const char* overflowMessage) {
+  if (status == Status::BadFormat) throw FormatError(kBadFormat);
+  if (status == Status::Overflow) throw OverflowError(overflowMessage);
+  return value;
+}
+
+}  // namespace
+
+std::int32_t ParseInt32(std::string_view text, const CultureInfo& culture, NumberStyles styles) {
+  std::int32_t v;
+  const auto status = ParseInteger(text, culture, styles, v);
+  return OrThrow(status, v, "Value was either too large or too small for an Int32.");
+}
+
+std::int64_t ParseInt64(std::string_view text, const CultureInfo& culture, NumberStyles styles) {
+  std::int64_t v;
+  const auto status = ParseInteger(text, culture, styles, v);
+  return OrThrow(status, v, "Value was either too large or too small for an Int64.");
+}
+
+bool TryParseInt32(std::string_view text, const CultureInfo& culture, std::int32_t& result,
+                   NumberStyles styles) {
+  return ParseInteger(text, culture, styles, result) == Status::Ok || (result = 0, false);
+}
+
+bool TryParseInt64(std::string_view text, const CultureInfo& culture, std::int64_t& result,
+                   NumberStyles styles) {
+  return ParseInteger(text, culture, styles, result) == Status::Ok || (result = 0, false);
+}
+
+double ParseDouble(std::string_view text, const CultureInfo& culture, NumberStyles styles) {
+  double v;
+  const auto status = ParseBinary(text, culture, styles, v);
+  return OrThrow(status, v, "Value was either too large or too small for a Double.");
+}
+
+float ParseFloat(std::string_view text, const CultureInfo& culture, NumberStyles styles) {
+  float v;
+  const auto status = ParseBinary(text, culture, styles, v);
+  return OrThrow(status, v, "Value was either too large or too small for a Single.");
+}
+
+bool TryParseDouble(std::string_view text, const CultureInfo& culture, double& result, NumberStyles styles) {
+  return ParseBinary(text, culture, styles, result) == Status::Ok || (result = 0, false);
+}
+
+bool TryParseFloat(std::string_view text, const CultureInfo& culture, float& result, NumberStyles styles) {
+  return ParseBinary(text, culture, styles, result) == Status::Ok || (result = 0, false);
+}
+
+Decimal ParseDecimal(std::string_view text, const CultureInfo& culture, NumberStyles styles) {
+  Decimal v;
+  const auto status = ParseDecimalStatus(text, culture, styles, v);
+  return OrThrow(status, v, "Value was either too large or too small for a Decimal.");
+}
+
+bool TryParseDecimal(std::string_view text, const CultureInfo& culture, Decimal& result,
+                     NumberStyles styles) {
+  return ParseDecimalStatus(text, culture, styles, result) == Status::Ok || (result = Decimal(), false);
+}
+
+bool TryParseBool(std::string_view text, bool& result) {
+  const std::string_view t = Trimmed(text);
+  auto equalsIgnoreCase = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+      if (x != b[i]) return false;
+    }
+    return true;
+  };
+  result = false;
+  if (equalsIgnoreCase(t, "true")) return result = true;
+  return equalsIgnoreCase(t, "false");
+}
+
+bool ParseBool(std::string_view text) {
+  bool v;
+  if (!TryParseBool(text, v)) throw FormatError("String was not recognized as a valid Boolean.");
+  return v;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace testing_support {
+
+// Counts the heap allocations the current thread makes while it lives, so a test can show that a hot path
+// allocates nothing. Linking it replaces the global allocation functions of the test executable.
+class AllocationScope {
+ public:
+  AllocationScope();
+  ~AllocationScope();
+  AllocationScope(const AllocationScope&) = delete;
+  AllocationScope& operator=(const AllocationScope&) = delete;
+  std::size_t Count() const;
+};
+
+}  // namespace testing_support
