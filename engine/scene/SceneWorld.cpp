@@ -44,6 +44,7 @@ SceneWorld::SceneWorld(Player& player) : player_(player) {
   hookIds_.push_back(player.fixedUpdate.Add([this] { RunFixedUpdate(); }));
   hookIds_.push_back(player.update.Add([this] { RunUpdate(); }));
   hookIds_.push_back(player.lateUpdate.Add([this] { RunLateUpdate(); }));
+  hookIds_.push_back(player.lateTick.Add([this] { RunContainerLateTicks(); }));
   hookIds_.push_back(player.destroy.Add([this] { RunDestroyStage(); }));
   hookIds_.push_back(player.applicationFocus.Add([this](bool focused) { SendApplicationFocus(focused); }));
   hookIds_.push_back(player.applicationPause.Add([this](bool paused) { SendApplicationPause(paused); }));
@@ -66,6 +67,20 @@ SceneWorld::~SceneWorld() {
   behaviours_.clear();
   pendingBehaviours_.clear();
   objects_.clear();
+}
+
+void SceneWorld::RunContainerLateTicks() {
+  const auto tick = [](di::Container& container) {
+    try {
+      container.LateTick();
+    } catch (...) {
+      LogHookFailure("LateTick", std::current_exception());
+    }
+  };
+  // The app-wide container first, then each open scene's own, in load order.
+  if (appContainer_) tick(*appContainer_);
+  for (const auto& scene : scenes_)
+    if (scene->loaded && scene->ownContainer) tick(*scene->ownContainer);
 }
 
 SceneWorld& SceneWorld::Current() {

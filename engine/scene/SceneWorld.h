@@ -123,6 +123,7 @@ class SceneWorld {
   void RunFixedUpdate();
   void RunUpdate();
   void RunLateUpdate();
+  void RunContainerLateTicks();
   void RunDestroyStage();
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
