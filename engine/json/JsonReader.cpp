@@ -1,6 +1,7 @@
 #include "engine/json/JsonReader.h"
 
 #include "engine/Exception.h"
+#include "engine/text/Utf.h"
 
 namespace engine::json {
 namespace {
@@ -16,23 +17,6 @@ int HexValue(char c) {
   return -1;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 }  // namespace
 
@@ -303,9 +287,8 @@ void JsonReader::ReadString() {
             pos_ = save;
           }
         }
-        // An unpaired surrogate has no UTF-8 form.
-        if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
-        AppendUtf8(buffer_, cp);
+        // An unpaired surrogate has no UTF-8 form: it becomes U+FFFD.
+        text::AppendUtf8(buffer_, cp);
         break;
       }
       default:
