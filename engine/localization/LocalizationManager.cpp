@@ -1,0 +1,100 @@
+#include "engine/localization/LocalizationManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace engine::localization {
+
+int LocalizationManager::LoadFolder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    Log::Warning("[LocalizationManager] No localization folder " + folder);
+    return 0;
+  }
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  int loaded = 0;
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (LoadLanguage(file.stem().string(), text.str())) ++loaded;
+  }
+  return loaded;
+}
+
+bool LocalizationManager::LoadLanguage(const std::string& language, std::string_view json) {
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    Log::Error("[LocalizationManager] Terms of '" + language + "' are not a JSON object");
+    return false;
+  }
+  Table table;
+  for (const auto& [key, value] : parsed.items()) {
+    if (!value.is_string()) {
+      Log::Warning("[LocalizationManager] Term '" + key + "' of '" + language + "' is not a text");
+      continue;
+    }
+    table.emplace(key, value.get<std::string>());
+  }
+  std::unique_lock lock(mutex_);
+  tables_[language] = std::move(table);
+  return true;
+}
+
+void LocalizationManager::SetTerm(const std::string& language, const std::string& key, std::string text) {
+  std::unique_lock lock(mutex_);
+  tables_[language][key] = std::move(text);
+}
+
+std::vector<std::string> LocalizationManager::Languages() const {
+  std::shared_lock lock(mutex_);
+  std::vector<std::string> codes;
+  for (const auto& [code, table] : tables_) codes.push_back(code);
+  return codes;
+}
+
+bool LocalizationManager::HasLanguage(std::string_view language) const {
+  std::shared_lock lock(mutex_);
+  return tables_.find(language) != tables_.end();
+}
+
+std::string LocalizationManager::CurrentLanguage() const {
+  std::shared_lock lock(mutex_);
+  return current_;
+}
+
+bool LocalizationManager::SetLanguage(const std::string& language) {
+  {
+    std::unique_lock lock(mutex_);
+    if (tables_.find(language) == tables_.end()) return false;
+    if (current_ == language) return true;
+    current_ = language;
+  }
+  // Outside the lock: handlers read terms.
+  OnLanguageChanged.Raise();
+  return true;
+}
+
+std::optional<std::string> LocalizationManager::TryGetTerm(std::string_view key) const {
+  std::shared_lock lock(mutex_);
+  const auto table = tables_.find(current_);
+  if (table == tables_.end()) return std::nullopt;
+  const auto term = table->second.find(key);
+  if (term == table->second.end()) return std::nullopt;
+  return term->second;
+}
+
+std::string LocalizationManager::GetTerm(std::string_view key) const {
+  auto term = TryGetTerm(key);
+  return term ? std::move(*term) : std::string(key);
+}
+
+}  // namespace engine::localization
