@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/DemoScene.h"
+#include "app/ProjectInstaller.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/LaunchOptions.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/di/Container.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
 
   int exitCode = 0;
   {
+    engine::di::Container appContainer;  // outlives the player, whose scenes point at it
     engine::Player player;
     player.shutdown.Add([] { engine::WorkerPool::Shutdown(engine::TimeSpan::FromSeconds(1)); });
     auto backend = ChooseBackend(player, options.headless);
@@ -65,6 +68,12 @@ int main(int argc, char** argv) {
       if (auto audio = engine::SdlAudioOutput::Open()) engine::AudioOutput::Set(audio);
     backend->ScreenshotAtQuit(player, options.screenshot);
     engine::Log::Info("[App] Running " + backend->Name());
+
+    // The app-wide container: scenes fall back to it; it is disposed at quit, after the scenes.
+    app::ProjectInstaller projectInstaller;
+    appContainer.Build({&projectInstaller});
+    engine::SceneManager::SetAppContainer(&appContainer);
+    player.disposeContainers.Add([&appContainer] { appContainer.Dispose(); });
 
     app::RegisterDemoScene();
     player.SetBootScene([] { engine::SceneManager::LoadScene(app::kDemoSceneName); });
