@@ -11,8 +11,16 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -79,6 +87,119 @@ GameObject& FlatSprite(const std::string& name, const std::string& sprite, Vecto
   renderer.SetSprite(engine::Sprites::Get(sprite));
   renderer.sortingOrder = order;
   return go;
+}
+
+namespace ui = engine::ui;
+using engine::RectTransform;
+using engine::Vector2;
+
+RectTransform& UiNode(const std::string& name, engine::Transform& parent, Vector2 anchorMin,
+                      Vector2 anchorMax, Vector2 pos, Vector2 size) {
+  auto& rt = *GameObject::CreateUI(name, &parent).rectTransform();
+  rt.SetAnchorMin(anchorMin);
+  rt.SetAnchorMax(anchorMax);
+  rt.SetAnchoredPosition(pos);
+  rt.SetSizeDelta(size);
+  return rt;
+}
+
+// A label filling its parent.
+ui::Text& Label(engine::Transform& parent, const std::string& text, float size, ui::TextAlignment align) {
+  auto& rt = UiNode("Text", parent, {0, 0}, {1, 1}, {}, {});
+  auto& label = rt.gameObject().AddComponent<ui::Text>();
+  label.SetFontSize(size);
+  label.alignment = align;
+  label.margin = {16, 0, 16, 0};
+  label.raycastTarget = false;
+  label.SetText(text);
+  return label;
+}
+
+ui::Button& MakeButton(engine::Transform& parent, const std::string& caption, engine::Color color) {
+  auto& rt = UiNode(caption, parent, {0, 1}, {0, 1}, {}, {200, 96});
+  auto& image = rt.gameObject().AddComponent<ui::Image>();
+  image.SetColor(color);
+  auto& button = rt.gameObject().AddComponent<ui::Button>();
+  Label(rt, "<b>" + caption + "</b>", 36, ui::TextAlignment::Center);
+  return button;
+}
+
+// The UI layer: a header with rich text, a scrolling list under a mask, a row of buttons, a slider and a
+// pulsing button, on a canvas scaled from 1080×1920.
+void BuildUi() {
+  GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+  auto& canvasObject = GameObject::CreateUI("UI Canvas");
+  canvasObject.AddComponent<ui::Canvas>();
+  auto& scaler = canvasObject.AddComponent<ui::CanvasScaler>();
+  scaler.uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1080, 1920};
+  engine::Transform& root = canvasObject.transform();
+
+  auto& header = UiNode("Header", root, {0, 1}, {1, 1}, {0, -60}, {0, 120});
+  header.gameObject().AddComponent<ui::Image>().SetColor({0.08f, 0.09f, 0.12f, 0.86f});
+  Label(header,
+        "<b>Scn_Demo</b>  <color=#FFD54F>золото →</color> <sprite name=coin> 1 250  "
+        "<s color=#FF5252>99</s> <u>link</u>",
+        40, ui::TextAlignment::Left);
+
+  // The scroll list, lower half of the screen.
+  auto& view = UiNode("Scroll View", root, {0, 0}, {1, 0}, {0, 560}, {-80, 560});
+  view.gameObject().AddComponent<ui::Image>().SetColor({0.05f, 0.06f, 0.08f, 0.8f});
+  view.gameObject().AddComponent<ui::RectMask2D>();
+  auto& scroll = view.gameObject().AddComponent<ui::ScrollRect>();
+  auto& content = UiNode("Content", view, {0, 1}, {1, 1}, {}, {0, 0});
+  content.SetPivot({0.5f, 1});
+  auto& column = content.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+  column.padding = {16, 16, 16, 16};
+  column.spacing = 10;
+  column.childForceExpandHeight = false;
+  content.gameObject().AddComponent<ui::ContentSizeFitter>().verticalFit =
+      ui::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &content;
+  scroll.horizontal = false;
+  const char* names[] = {"Fountain", "Grove", "Chest", "Well", "House", "Coin", "Tile", "Hero"};
+  for (int i = 0; i < 16; ++i) {
+    auto& row = UiNode("Row " + std::to_string(i), content, {0, 1}, {0, 1}, {}, {100, 80});
+    row.gameObject().AddComponent<ui::Image>().SetColor(i % 2 ? engine::Color{0.2f, 0.26f, 0.34f, 1}
+                                                              : engine::Color{0.16f, 0.2f, 0.27f, 1});
+    row.gameObject().AddComponent<ui::LayoutElement>().preferredHeightValue = 80;
+    Label(row,
+          std::to_string(i + 1) + ".  " + names[i % 8] + "  <color=#8BC34A>+" + std::to_string(10 * (i + 1)) +
+              "</color>  <size=70%><i>item</i></size>",
+          34, ui::TextAlignment::Left);
+  }
+  scroll.SetVerticalNormalizedPosition(1);
+
+  // Buttons in a row, above the list.
+  auto& bar = UiNode("Buttons", root, {0, 0}, {1, 0}, {0, 960}, {-80, 110});
+  auto& row = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+  row.spacing = 20;
+  row.childForceExpandHeight = true;
+  auto& status = Label(UiNode("Status", root, {0, 0}, {1, 0}, {0, 1070}, {-80, 60}), "Tap a button", 34,
+                       ui::TextAlignment::Center);
+  engine::Ref<ui::Text> statusRef(&status);
+  const std::pair<const char*, engine::Color> buttons[] = {
+      {"Play", {0.2f, 0.6f, 0.3f, 1}}, {"Shop", {0.2f, 0.45f, 0.8f, 1}}, {"Quit", {0.75f, 0.3f, 0.25f, 1}}};
+  for (const auto& [caption, color] : buttons) {
+    auto& button = MakeButton(bar, caption, color);
+    std::string name = caption;
+    button.onClick.AddListener([statusRef, name] {
+      if (statusRef) statusRef->SetText("Clicked <b>" + name + "</b>");
+    });
+    if (name == "Play")
+      engine::tween::DOScale(button.transform(), 1.08f, 0.6f)
+          ->SetLoops(-1, engine::tween::LoopType::Yoyo)
+          .SetEase(engine::tween::Ease::InOutQuad);
+  }
+
+  // A slider with its fill, under the list.
+  auto& sliderRect = UiNode("Slider", root, {0, 0}, {1, 0}, {0, 200}, {-160, 36});
+  sliderRect.gameObject().AddComponent<ui::Image>().SetColor({0.1f, 0.1f, 0.12f, 1});
+  auto& fill = UiNode("Fill", sliderRect, {0, 0}, {0.5f, 1}, {}, {});
+  fill.gameObject().AddComponent<ui::Image>().SetColor({1, 0.75f, 0.2f, 1});
+  auto& slider = sliderRect.gameObject().AddComponent<ui::Slider>();
+  slider.fillRect = &fill;
+  slider.SetValue(0.65f);
 }
 
 void Build(engine::Scene) {
@@ -153,11 +274,7 @@ void Build(engine::Scene) {
   text.sortingOrder = 10;
   text.color = {1, 0.95f, 0.7f, 1};
 
-  // A stand-in for the UI canvas: a bar drawn over the world.
-  engine::SceneRenderer::AddOverlay([](engine::DrawList& list) {
-    list.AddRect(engine::Rect(0, 0, static_cast<float>(list.width), 40), {20, 24, 30, 220});
-    list.AddText("Scn_Demo  board ring", {12, 12}, 18, {235, 235, 235, 255});
-  });
+  BuildUi();
 }
 
 }  // namespace

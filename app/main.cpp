@@ -15,11 +15,16 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/console/StdinFrontEnd.h"
 #include "engine/di/Container.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Worker.h"
+#include "sdk/core/SdkSettings.h"
+#include "sdk/http/LocalHttpClient.h"
+#include "sdk/http/Network.h"
 
 namespace {
 
@@ -54,12 +59,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::LayerMask::LoadNames(engine::Application::AppDataPath() + "/content/layers.json");
+  sdk::http::Network::Configure(*sdk::SdkSettings::Current(), options.offline);
 
   int exitCode = 0;
   {
     engine::di::Container appContainer;  // outlives the player, whose scenes point at it
     engine::Player player;
-    player.shutdown.Add([] { engine::WorkerPool::Shutdown(engine::TimeSpan::FromSeconds(1)); });
+    player.shutdown.Add([] {
+      sdk::http::LocalHttpClient::Shutdown();
+      engine::WorkerPool::Shutdown(engine::TimeSpan::FromSeconds(1));
+    });
     auto backend = ChooseBackend(player, options.headless);
     player.SetBackend(backend);
     engine::AudioClips::SetSearchFolders({engine::Application::AppDataPath() + "/content/audio"});
@@ -74,6 +83,15 @@ int main(int argc, char** argv) {
     appContainer.Build({&projectInstaller});
     engine::SceneManager::SetAppContainer(&appContainer);
     player.disposeContainers.Add([&appContainer] { appContainer.Dispose(); });
+
+    // Headless, the debug console reads its commands from standard input and prints the answers.
+    std::unique_ptr<engine::console::StdinFrontEnd> stdinConsole;
+    if (backend->IsHeadless()) {
+      stdinConsole = std::make_unique<engine::console::StdinFrontEnd>(
+          appContainer.Resolve<engine::console::DebugConsole>());
+      stdinConsole->Start();
+      player.shutdown.Add([&stdinConsole] { stdinConsole->Stop(); });
+    }
 
     app::RegisterDemoScene();
     player.SetBootScene([] { engine::SceneManager::LoadScene(app::kDemoSceneName); });

@@ -32,6 +32,7 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
           "NAME"));
   app.add_option("--culture", o.culture, "Culture of number and date texts (ru-RU, en-US, ...)")
       ->type_name("NAME");
+  app.add_flag("--offline", o.offline, "Fail every network request at once");
   app.add_option("--launch-url", o.launchUrl, "The URL the app was opened with")->type_name("URL");
   app.add_option("--screenshot", o.screenshot, "Save a screenshot of the last frame")->type_name("PATH");
   std::uint64_t seed = 0;

@@ -25,6 +25,8 @@ struct LaunchOptions {
   // Where to save a screenshot; empty: none.
   std::string screenshot;
   std::optional<std::uint64_t> seed;
+  // Every network request fails at once.
+  bool offline = false;
 };
 
 struct LaunchParseResult {

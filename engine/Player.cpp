@@ -192,6 +192,7 @@ bool Player::RunFrame() {
     SetStage(FrameStage::TaskUpdate);
     MainThread::RunPosted();
     RunPass(PlayerLoopTiming::Update);
+    tweenUpdate.Run("Tweens");
 
     SetStage(FrameStage::LateUpdate);
     lateUpdate.Run("LateUpdate");

@@ -138,6 +138,8 @@ class Player {
   // Frame hooks.
   HookList<> fixedUpdate;
   HookList<> update;
+  // Tweens, then animators: after the update task pass, before LateUpdate.
+  HookList<> tweenUpdate;
   HookList<> lateUpdate;
   HookList<> lateTick;
   HookList<> destroy;

@@ -10,8 +10,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneWorld.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -60,7 +63,17 @@ void DumpObject(const GameObject& go, int depth, std::string& out) {
     if (c != &go.transform() && !c->enabled()) out += " (disabled)";
   }
   const Vector3 p = go.transform().position();
-  out += fmt::format("] at ({:.2f}, {:.2f}, {:.2f})\n", p.x, p.y, p.z);
+  out += fmt::format("] at ({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z);
+  // UI: the world rect (screen pixels on an overlay canvas), texts and whether controls take input.
+  if (const auto* rt = go.rectTransform()) {
+    const auto corners = rt->GetWorldCorners();
+    out += fmt::format(" rect ({:.1f}, {:.1f}, {:.1f}, {:.1f})", corners[0].x, corners[0].y,
+                       corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+  }
+  if (const auto* text = go.GetComponent<ui::Text>()) out += " text \"" + text->text() + "\"";
+  if (const auto* sel = go.GetComponent<ui::Selectable>())
+    out += sel->IsInteractable() ? " interactable" : " not-interactable";
+  out += "\n";
   for (const Transform* child : go.transform().children()) DumpObject(child->gameObject(), depth + 1, out);
 }
 

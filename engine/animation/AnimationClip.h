@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationCurve.h"
+
+namespace engine {
+
+class GameObject;
+
+struct AnimationEvent {
+  float time = 0;
+  std::string functionName;
+  int intParameter = 0;
+  float floatParameter = 0;
+  std::string stringParameter;
+};
+
+// What a clip curve drives on the object at `path` (relative to the animated object; empty = itself).
+enum class ClipProperty {
+  LocalPositionX,
+  LocalPositionY,
+  LocalPositionZ,
+  LocalScaleX,
+  LocalScaleY,
+  LocalScaleZ,
+  LocalEulerZ,
+  // Active when the value is above 0.5.
+  Active,
+  // `apply` writes the value (graphic colour channels, canvas-group alpha and the like).
+  Custom,
+};
+
+struct ClipCurve {
+  std::string path;
+  ClipProperty property = ClipProperty::Custom;
+  AnimationCurve curve;
+  std::function<void(GameObject&, float)> apply;
+};
+
+// A clip as data: length in seconds, loop flag, events and the curves of its pose.
+struct AnimationClip {
+  std::string name;
+  float length = 1;
+  bool loop = false;
+  std::vector<AnimationEvent> events;
+  std::vector<ClipCurve> curves;
+
+  // Writes the pose at clip time `time` onto `root` (missing paths are skipped).
+  void SampleAnimation(GameObject& root, float time) const;
+};
+
+using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
+
+// Calls `fire` for every event whose time lies in (from, to] of a clip's time, in time order, with
+// loops unrolled for a looping clip. `from` below 0 means "before the start" so time-0 events fire.
+void ForEachEventCrossed(const AnimationClip& clip, double from, double to,
+                         const std::function<void(const AnimationEvent&)>& fire);
+
+// A component that answers animation events by function name.
+class AnimationEventReceiver {
+ public:
+  virtual ~AnimationEventReceiver() = default;
+  // Answers whether this receiver has a handler of that name (and ran it).
+  bool ReceiveAnimationEvent(const AnimationEvent& e);
+  // Several handlers of one name run in registration order.
+  void OnAnimationEvent(std::string functionName, std::function<void(const AnimationEvent&)> handler);
+
+ private:
+  std::vector<std::pair<std::string, std::function<void(const AnimationEvent&)>>> handlers_;
+};
+
+// Sends `e` to every receiver component on `target`; warns when nothing handles it. `who` prefixes the line.
+void DispatchAnimationEvent(GameObject& target, const AnimationEvent& e, const char* who);
+
+}  // namespace engine

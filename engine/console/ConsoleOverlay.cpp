@@ -1,0 +1,178 @@
+#include "engine/console/ConsoleOverlay.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/console/DebugConsole.h"
+
+namespace engine::console {
+
+ConsoleOverlay::ConsoleOverlay(std::shared_ptr<DebugConsole> console, std::size_t maxEntries)
+    : console_(std::move(console)), maxEntries_(std::max<std::size_t>(1, maxEntries)) {
+  logToken_ = Log::MessageReceived.Subscribe(
+      [this](LogType type, const std::string& text, const std::string&) { Append(type, text); });
+  if (console_)
+    outputToken_ =
+        console_->OnOutput.Subscribe([this](const std::string& line) { Append(LogType::Log, line); });
+}
+
+ConsoleOverlay::~ConsoleOverlay() {
+  Log::MessageReceived.Unsubscribe(logToken_);
+  if (console_) console_->OnOutput.Unsubscribe(outputToken_);
+}
+
+void ConsoleOverlay::Append(LogType type, std::string text) {
+  if (type == LogType::Warning) ++warnings_;
+  if (type == LogType::Error || type == LogType::Exception) ++errors_;
+  entries_.push_back({type, StripTags(text)});
+  while (entries_.size() > maxEntries_) entries_.pop_front();
+}
+
+bool ConsoleOverlay::OnKey(Key key) {
+  if (!visible_) return false;
+  switch (key) {
+    case Key::Enter: {
+      if (input_.empty()) return true;
+      const std::string line = std::move(input_);
+      input_.clear();
+      history_.push_back(line);
+      historyIndex_ = -1;
+      scroll_ = 0;
+      Append(LogType::Log, "> " + line);
+      if (console_) console_->Execute(line);
+      return true;
+    }
+    case Key::Backspace:
+      // Drop one whole UTF-8 character.
+      while (!input_.empty()) {
+        const auto c = static_cast<unsigned char>(input_.back());
+        input_.pop_back();
+        if ((c & 0xC0) != 0x80) break;
+      }
+      return true;
+    case Key::Up:
+      if (history_.empty()) return true;
+      historyIndex_ =
+          historyIndex_ < 0 ? static_cast<int>(history_.size()) - 1 : std::max(0, historyIndex_ - 1);
+      input_ = history_[static_cast<std::size_t>(historyIndex_)];
+      return true;
+    case Key::Down:
+      if (historyIndex_ < 0) return true;
+      if (++historyIndex_ >= static_cast<int>(history_.size())) {
+        historyIndex_ = -1;
+        input_.clear();
+      } else {
+        input_ = history_[static_cast<std::size_t>(historyIndex_)];
+      }
+      return true;
+    case Key::PageUp:
+      scroll_ = std::min(scroll_ + 10, std::max(0, static_cast<int>(entries_.size()) - 1));
+      return true;
+    case Key::PageDown:
+      scroll_ = std::max(0, scroll_ - 10);
+      return true;
+    case Key::Escape:
+      visible_ = false;
+      return true;
+  }
+  return false;
+}
+
+void ConsoleOverlay::OnText(std::string_view utf8) {
+  if (!visible_) return;
+  for (char c : utf8)
+    if (c != '`' && c != '\n' && c != '\r') input_.push_back(c);
+}
+
+std::string ConsoleOverlay::StripTags(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '<') {
+      const std::size_t close = text.find('>', i + 1);
+      if (close != std::string_view::npos) {
+        std::string_view tag = text.substr(i + 1, close - i - 1);
+        if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
+        const std::size_t nameEnd = tag.find_first_of("= ");
+        const std::string_view name = tag.substr(0, nameEnd);
+        static constexpr std::string_view kKnown[] = {"b",    "i",    "u",       "s",    "color",
+                                                      "size", "link", "voffset", "style"};
+        if (std::find(std::begin(kKnown), std::end(kKnown), name) != std::end(kKnown)) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out.push_back(text[i++]);
+  }
+  return out;
+}
+
+Color ConsoleOverlay::ColorOf(LogType type) {
+  switch (type) {
+    case LogType::Warning:
+      return {1.0f, 0.85f, 0.2f, 1};
+    case LogType::Error:
+    case LogType::Exception:
+      return {1.0f, 0.35f, 0.35f, 1};
+    case LogType::Debug:
+      return {0.6f, 0.6f, 0.6f, 1};
+    case LogType::Log:
+      break;
+  }
+  return Color::white();
+}
+
+namespace {
+
+void DrawLine(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, Color color, int x, int y) {
+  if (text.empty()) return;
+  const SDL_Color c{static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255),
+                    static_cast<Uint8>(color.b * 255), 255};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), c);
+  if (!surface) return;
+  if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface)) {
+    const SDL_Rect dst{x, y, surface->w, surface->h};
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_DestroyTexture(texture);
+  }
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+void ConsoleOverlay::Draw(SDL_Renderer* renderer, TTF_Font* font, int width, int height) const {
+  if (!renderer || !font) return;
+  const int lineHeight = std::max(1, TTF_FontLineSkip(font));
+  if (!visible_) {
+    if (!counterPopup) return;
+    const std::string counter = "W " + std::to_string(warnings_) + "  E " + std::to_string(errors_);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 160);
+    const SDL_Rect box{width - 150, 8, 142, lineHeight + 8};
+    SDL_RenderFillRect(renderer, &box);
+    DrawLine(renderer, font, counter, errors_ ? ColorOf(LogType::Error) : Color::white(), box.x + 6,
+             box.y + 4);
+    return;
+  }
+  const int panelHeight = height / 2;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 200);
+  const SDL_Rect panel{0, 0, width, panelHeight};
+  SDL_RenderFillRect(renderer, &panel);
+
+  // Newest at the bottom, just above the input line.
+  const int inputY = panelHeight - lineHeight - 4;
+  DrawLine(renderer, font, "> " + input_ + "_", Color::white(), 6, inputY);
+  int y = inputY - lineHeight;
+  const int newest = static_cast<int>(entries_.size()) - 1 - scroll_;
+  for (int i = newest; i >= 0 && y >= 0; --i, y -= lineHeight) {
+    const Entry& e = entries_[static_cast<std::size_t>(i)];
+    DrawLine(renderer, font, e.text, ColorOf(e.type), 6, y);
+  }
+}
+
+}  // namespace engine::console

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+class Counter : public Component, public AnimationEventReceiver {
+ public:
+  std::vector<std::string> got;
+  Counter() {
+    OnAnimationEvent("Hit", [this](const AnimationEvent& e) { got.push_back("Hit " + e.stringParameter); });
+  }
+};
+
+AnimationClipPtr Clip(std::string name, float length, bool loop) {
+  auto c = std::make_shared<AnimationClip>();
+  c->name = std::move(name);
+  c->length = length;
+  c->loop = loop;
+  AnimationEvent end;
+  end.time = length;
+  end.functionName = "Hit";
+  end.stringParameter = c->name;
+  c->events.push_back(end);
+  ClipCurve move;
+  move.property = ClipProperty::LocalPositionX;
+  move.curve = AnimationCurve::Linear(0, 0, length, 10);
+  c->curves.push_back(move);
+  return c;
+}
+
+class LegacyAnimation : public ::testing::Test {
+ protected:
+  LegacyAnimation() : h(0.25) {
+    GameObject& go = GameObject::Create("heal");
+    counter = &go.AddComponent<Counter>();
+    anim = &go.AddComponent<Animation>();
+    anim->SetClip(Clip("appear", 1, false));
+    anim->AddClip(Clip("idle", 0.5f, true), "idle");
+  }
+  testing_support::Harness h;
+  Animation* anim;
+  Counter* counter;
+};
+
+TEST_F(LegacyAnimation, PlaysTheDefaultClipOnceFromItsStartAndStops) {
+  h.RunFrames(1);  // plays automatically at Start
+  EXPECT_TRUE(anim->IsPlaying("appear"));
+  EXPECT_FLOAT_EQ(anim->transform().localPosition().x, 2.5f);
+  h.RunFrames(3);
+  EXPECT_FLOAT_EQ(anim->transform().localPosition().x, 10) << "end pose written";
+  EXPECT_FALSE(anim->isPlaying());
+  EXPECT_THAT(counter->got, ElementsAre("Hit appear"));
+  EXPECT_FLOAT_EQ(anim->GetClip("appear")->length, 1);
+  EXPECT_FALSE(anim->Play("missing"));
+}
+
+TEST_F(LegacyAnimation, LoopingClipKeepsPlayingAndFiresEachLoop) {
+  anim->playAutomatically = false;
+  anim->Play("idle");
+  h.RunFrames(4);  // 1 s = two loops of 0.5 s
+  EXPECT_TRUE(anim->IsPlaying("idle"));
+  EXPECT_THAT(counter->got, ElementsAre("Hit idle", "Hit idle"));
+  EXPECT_FLOAT_EQ((*anim)["idle"]->normalizedTime(), 2.0f);
+}
+
+TEST_F(LegacyAnimation, CrossFadeBlendsWeightsLinearlyAndStopsTheFadedClip) {
+  anim->playAutomatically = false;
+  anim->Play("idle");
+  h.RunFrames(1);
+  anim->CrossFade("appear", 0.5f);
+  h.RunFrames(1);
+  EXPECT_FLOAT_EQ(anim->GetState("appear")->weight, 0.5f);
+  EXPECT_FLOAT_EQ(anim->GetState("idle")->weight, 0.5f);
+  h.RunFrames(1);
+  EXPECT_FLOAT_EQ(anim->GetState("appear")->weight, 1);
+  EXPECT_FALSE(anim->IsPlaying("idle"));
+  EXPECT_TRUE(anim->IsPlaying("appear"));
+}
+
+}  // namespace

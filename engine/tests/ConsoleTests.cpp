@@ -1,0 +1,203 @@
+#include "engine/console/DebugConsole.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Exception.h"
+#include "engine/Log.h"
+#include "engine/console/ConsoleOverlay.h"
+#include "engine/console/StdinFrontEnd.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using engine::console::ArgType;
+using engine::console::DebugConsole;
+using engine::console::SplitCommandLine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+enum class Speed { Slow, Normal, Fast };
+
+std::vector<std::string> Texts(std::string_view line) {
+  std::vector<std::string> out;
+  for (const auto& w : SplitCommandLine(line))
+    out.push_back(w.isList ? "list:" + std::to_string(w.items.size()) : w.text);
+  return out;
+}
+
+TEST(ConsoleLine, SplitsOnBlanksKeepingQuotesAndBracketLists) {
+  struct Row {
+    const char* line;
+    std::vector<std::string> words;
+  } rows[] = {
+      {"time_add 5", {"time_add", "5"}},
+      {"  spaced \t out  ", {"spaced", "out"}},
+      {"say \"hello big world\" 2", {"say", "hello big world", "2"}},
+      {"reward_grant_list [id1 id2 id3]", {"reward_grant_list", "list:3"}},
+      {"say \"unclosed quote", {"say", "unclosed quote"}},
+      {"", {}},
+  };
+  for (const auto& r : rows) EXPECT_EQ(Texts(r.line), r.words) << r.line;
+}
+
+class Console : public ::testing::Test {
+ protected:
+  Console() {
+    console.Add("time_add", "Сдвинуть время на часы",
+                [this](int hours, float factor) {
+                  calls.push_back("time_add " + std::to_string(hours) + " x" + Fmt(factor));
+                },
+                {{"hours", "0"}, {"factor", "1.5"}});
+    console.Add("game_speed", "Game speed",
+                [this](Speed s) { calls.push_back("speed " + std::to_string(static_cast<int>(s))); },
+                {engine::console::Arg("speed").Enum({"Slow", "Normal", "Fast"})});
+    console.Add("step", "One step", [this]() { calls.push_back("step"); });
+    console.Add("step", "Steps", [this](int n, bool loud) -> std::string {
+      calls.push_back("step " + std::to_string(n) + (loud ? " loud" : ""));
+      return "stepped " + std::to_string(n);
+    });
+    console.Add("reward_grant_list", "Grant rewards", [this](std::vector<std::string> ids) {
+      std::string all;
+      for (auto& id : ids) all += id + ";";
+      calls.push_back("grant " + all);
+    });
+    console.Add("ec_emit", "Emit", [](std::string name) {
+      throw engine::InvalidOperation("Event '" + name + "' is not registered");
+    });
+  }
+  static std::string Fmt(float f) {
+    std::string s = std::to_string(f);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+  }
+  DebugConsole console;
+  std::vector<std::string> calls;
+};
+
+TEST_F(Console, RunsTypedCommandsWithTrailingDefaults) {
+  EXPECT_TRUE(console.Execute("time_add 5 0.25").ok);
+  EXPECT_TRUE(console.Execute("time_add 5").ok);
+  EXPECT_TRUE(console.Execute("TIME_ADD").ok) << "names ignore case";
+  EXPECT_TRUE(console.Execute("game_speed fast").ok);
+  EXPECT_TRUE(console.Execute("game_speed 0").ok) << "enum by number";
+  EXPECT_TRUE(console.Execute("reward_grant_list [a b c]").ok);
+  EXPECT_TRUE(console.Execute("reward_grant_list d e").ok) << "the remaining words form the list";
+  EXPECT_THAT(calls, ElementsAre("time_add 5 x0.25", "time_add 5 x1.5", "time_add 0 x1.5", "speed 2",
+                                 "speed 0", "grant a;b;c;", "grant d;e;"));
+}
+
+TEST_F(Console, PicksTheOverloadByArgumentCountAndShowsItsAnswer) {
+  EXPECT_TRUE(console.Execute("step").ok);
+  const auto r = console.Execute("step 3 true");
+  EXPECT_THAT(r.lines, ElementsAre("stepped 3"));
+  EXPECT_THAT(calls, ElementsAre("step", "step 3 loud"));
+}
+
+TEST_F(Console, AnswersErrorsAndGoesOn) {
+  struct Row {
+    const char* line;
+    const char* answer;
+  } rows[] = {
+      {"nope 1", "Unknown command 'nope'"},
+      {"time_add 1 2 3", "wrong argument count"},
+      {"time_add x", "cannot parse 'x' as int for 'hours'"},
+      {"time_add 1 2,5", "cannot parse '2,5' as float"},
+      {"time_add 99999999999", "cannot parse"},
+      {"game_speed warp", "cannot parse 'warp' as enum"},
+      {"step 1 maybe", "cannot parse 'maybe' as bool"},
+      {"ec_emit boom", "InvalidOperationException: Event 'boom' is not registered"},
+  };
+  for (const auto& r : rows) {
+    const auto result = console.Execute(r.line);
+    EXPECT_FALSE(result.ok) << r.line;
+    ASSERT_EQ(result.lines.size(), 1u) << r.line;
+    EXPECT_THAT(result.lines[0], HasSubstr(r.answer)) << r.line;
+  }
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(console.Execute("step").ok);
+}
+
+TEST_F(Console, HelpListsNamesSignaturesAndTexts) {
+  std::vector<std::string> shown;
+  console.OnOutput.Subscribe([&](const std::string& line) { shown.push_back(line); });
+  console.Execute("help time_add");
+  EXPECT_THAT(shown, ElementsAre("time_add <int hours=0> <float factor=1.5> - Сдвинуть время на часы"));
+  shown.clear();
+  console.Execute("help");
+  EXPECT_EQ(shown.size(), console.Commands().size());
+}
+
+TEST(ConsoleStdin, ReadsLinesOnAThreadAndRunsThemOnTheMainLoop) {
+  testing_support::Harness h;
+  auto console = std::make_shared<DebugConsole>();
+  std::vector<int> got;
+  console->Add("add", "",
+               [&](int a, int b) -> std::string {
+                 got.push_back(a + b);
+                 return "sum " + std::to_string(a + b);
+               },
+               {{"a"}, {"b", "10"}});
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  std::vector<std::string> printed;
+  engine::console::StdinFrontEnd front(console, fds[0],
+                                       [&](const std::string& line) { printed.push_back(line); });
+  front.Start();
+  const std::string input = "add 2 3\nadd 4\r\n\nbogus\n";
+  ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::close(fds[1]);
+
+  // The reader runs on real time while the frames run on the virtual clock: give it a little each frame.
+  EXPECT_TRUE(h.RunUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return printed.size() >= 3 && front.AtEndOfInput();
+      },
+      2500));
+  EXPECT_THAT(printed, ElementsAre("sum 5", "sum 14", HasSubstr("Unknown command 'bogus'")));
+  EXPECT_THAT(got, ElementsAre(5, 14));
+  h.RunFrames(2);  // the game goes on after the end of input
+  front.Stop();
+  ::close(fds[0]);
+}
+
+TEST(ConsoleOverlay, RunsTheInputLineKeepsHistoryAndShowsTheLogPlain) {
+  testing_support::Harness h;
+  using Overlay = engine::console::ConsoleOverlay;
+  auto console = std::make_shared<DebugConsole>();
+  console->Add("echo", "", [](std::string s) { return "echo " + s; });
+  Overlay overlay(console);
+
+  overlay.OnText("echo hi");
+  EXPECT_EQ(overlay.InputLine(), "") << "hidden: typing goes to the game";
+  EXPECT_FALSE(overlay.OnKey(Overlay::Key::Enter));
+  overlay.Toggle();
+  overlay.OnText("echo hi`");
+  EXPECT_TRUE(overlay.OnKey(Overlay::Key::Enter));
+  engine::Log::Warning("<b>[Shop]</b> nothing to buy");
+  engine::Log::Error("[Shop] missing id");
+
+  std::vector<std::string> texts;
+  for (const auto& e : overlay.Entries()) texts.push_back(e.text);
+  EXPECT_THAT(texts, ElementsAre("> echo hi", "echo hi", "[Shop] nothing to buy", "[Shop] missing id"));
+  EXPECT_EQ(overlay.WarningCount(), 1);
+  EXPECT_EQ(overlay.ErrorCount(), 1);
+
+  EXPECT_TRUE(overlay.OnKey(Overlay::Key::Up));
+  EXPECT_EQ(overlay.InputLine(), "echo hi") << "history";
+  overlay.OnText("ß");
+  overlay.OnKey(Overlay::Key::Backspace);
+  EXPECT_EQ(overlay.InputLine(), "echo hi") << "one whole character erased";
+  EXPECT_EQ(Overlay::StripTags("<color=#FF0000>red</color> a<b"), "red a<b");
+}
+
+}  // namespace

@@ -1,0 +1,498 @@
+#include "engine/ui/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/rx/Disposable.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine::ui {
+
+// --- Selectable ---
+
+void Selectable::SetInteractable(bool on) {
+  interactable_ = on;
+}
+
+bool Selectable::IsInteractable() const {
+  return interactable_ && CanvasGroup::EffectiveInteractable(transform());
+}
+
+Selectable::State Selectable::currentState() const {
+  if (!IsInteractable()) return State::Disabled;
+  return pressed_ ? State::Pressed : State::Normal;
+}
+
+void Selectable::Awake() {
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::Update() {
+  if (!targetGraphic || transition != Transition::ColorTint) return;
+  const State s = currentState();
+  const Color goal = s == State::Disabled  ? colors.disabledColor
+                     : s == State::Pressed ? colors.pressedColor
+                                           : colors.normalColor;
+  const Color target{goal.r * colors.colorMultiplier, goal.g * colors.colorMultiplier,
+                     goal.b * colors.colorMultiplier, goal.a * colors.colorMultiplier};
+  Color& tint = targetGraphic->canvasRendererColor;
+  if (colors.fadeDuration <= 0) {
+    tint = target;
+    return;
+  }
+  const float t = std::clamp(Time::unscaledDeltaTime() / colors.fadeDuration, 0.0f, 1.0f);
+  tint = Color::LerpUnclamped(tint, target, t);
+}
+
+void Selectable::OnPointerDown(PointerEventData& e) {
+  static_cast<void>(e);
+  if (IsInteractable()) pressed_ = true;
+}
+
+void Selectable::OnPointerUp(PointerEventData& e) {
+  static_cast<void>(e);
+  pressed_ = false;
+}
+
+void Selectable::OnPointerExit(PointerEventData& e) {
+  static_cast<void>(e);
+  pressed_ = false;
+}
+
+// --- Button ---
+
+void Button::OnPointerClick(PointerEventData& e) {
+  static_cast<void>(e);
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  onClick.Invoke();
+}
+
+rx::Observable<rx::Unit> Button::OnClickAsObservable() {
+  Ref<Button> self(this);
+  return rx::Observable<rx::Unit>::Create([self](rx::ObserverPtr<rx::Unit> observer) -> rx::Disposable {
+    if (!self) return rx::EmptyDisposable();
+    const auto token = self->onClick.AddListener([observer] { observer->OnNext(rx::Unit{}); });
+    return rx::CreateDisposable([self, token] {
+      if (self) const_cast<Button*>(self.get())->onClick.RemoveListener(token);
+    });
+  });
+}
+
+// --- Toggle ---
+
+void Toggle::SetIsOn(bool on) {
+  if (on == isOn_) return;
+  isOn_ = on;
+  Apply();
+  onValueChanged.Invoke(on);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  isOn_ = on;
+  Apply();
+}
+
+void Toggle::Apply() {
+  if (graphic) graphic->SetEnabled(isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEventData& e) {
+  static_cast<void>(e);
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  SetIsOn(!isOn_);
+}
+
+// --- Slider ---
+
+void Slider::SetMinValue(float v) {
+  min_ = v;
+  Set(value_, true);
+}
+
+void Slider::SetMaxValue(float v) {
+  max_ = v;
+  Set(value_, true);
+}
+
+void Slider::SetWholeNumbers(bool on) {
+  whole_ = on;
+  Set(value_, true);
+}
+
+void Slider::SetValue(float v) {
+  Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+  Set(v, false);
+}
+
+float Slider::normalizedValue() const {
+  if (max_ == min_) return 0;
+  return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
+}
+
+void Slider::SetNormalizedValue(float v) {
+  SetValue(min_ + (max_ - min_) * std::clamp(v, 0.0f, 1.0f));
+}
+
+void Slider::Set(float v, bool notify) {
+  float n = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+  if (whole_) n = std::nearbyint(n);  // the default rounding mode: half to even
+  if (n == value_) {
+    UpdateVisuals();
+    return;
+  }
+  value_ = n;
+  UpdateVisuals();
+  if (notify) onValueChanged.Invoke(n);
+}
+
+void Slider::UpdateVisuals() {
+  const int axis = direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+  const bool reverse = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  const float nv = normalizedValue();
+  if (fillRect) {
+    Vector2 mn = fillRect->anchorMin(), mx = fillRect->anchorMax();
+    if (reverse) {
+      mn[axis] = 1 - nv;
+      mx[axis] = 1;
+    } else {
+      mn[axis] = 0;
+      mx[axis] = nv;
+    }
+    fillRect->SetAnchorMin(mn);
+    fillRect->SetAnchorMax(mx);
+  }
+  if (handleRect) {
+    Vector2 mn = handleRect->anchorMin(), mx = handleRect->anchorMax();
+    mn[axis] = mx[axis] = reverse ? 1 - nv : nv;
+    handleRect->SetAnchorMin(mn);
+    handleRect->SetAnchorMax(mx);
+  }
+}
+
+void Slider::FromPointer(Vector2 screen) {
+  RectTransform* area = fillRect && fillRect->parent() && fillRect->parent()->IsRectTransform()
+                            ? static_cast<RectTransform*>(fillRect->parent())
+                            : gameObject().rectTransform();
+  Canvas* c = Canvas::FindCanvas(transform());
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screen, c ? c->EventCamera() : nullptr,
+                                                                local))
+    return;
+  const Rect r = area->rect();
+  const int axis = direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+  float t = axis == 0 ? (local.x - r.xMin()) / std::max(1e-5f, r.width)
+                      : (local.y - r.yMin()) / std::max(1e-5f, r.height);
+  if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) t = 1 - t;
+  SetNormalizedValue(t);
+}
+
+void Slider::OnPointerDown(PointerEventData& e) {
+  Selectable::OnPointerDown(e);
+  if (IsInteractable()) FromPointer(e.position);
+}
+
+void Slider::OnDrag(PointerEventData& e) {
+  if (IsInteractable()) FromPointer(e.position);
+}
+
+// --- ScrollRect ---
+
+RectTransform& ScrollRect::ViewRect() const {
+  return viewport ? *viewport : *gameObject().rectTransform();
+}
+
+void ScrollRect::Bounds(Rect& view, Rect& contentBounds) const {
+  RectTransform& v = ViewRect();
+  view = v.rect();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vector3& w : content->GetWorldCorners()) {
+    const Vector3 p = v.InverseTransformPoint(w);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  contentBounds = Rect::MinMaxRect(x0, y0, x1, y1);
+  // Content smaller than the view sits as if it were as large, by its pivot.
+  for (int a = 0; a < 2; ++a) {
+    const float excess = view.size()[a] - contentBounds.size()[a];
+    if (excess > 0) {
+      const float pivot = content->pivot()[a];
+      if (a == 0) {
+        contentBounds.x -= excess * pivot;
+        contentBounds.width += excess;
+      } else {
+        contentBounds.y -= excess * pivot;
+        contentBounds.height += excess;
+      }
+    }
+  }
+}
+
+Vector2 ScrollRect::OffsetFromBounds(Vector2 delta) const {
+  Rect view, cb;
+  Bounds(view, cb);
+  Vector2 offset;
+  if (movementType == MovementType::Unrestricted) return offset;
+  const Vector2 mn = cb.min() + delta, mx = cb.max() + delta;
+  for (int a = 0; a < 2; ++a) {
+    if ((a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
+    if (mn[a] > view.min()[a])
+      offset[a] = view.min()[a] - mn[a];
+    else if (mx[a] < view.max()[a])
+      offset[a] = view.max()[a] - mx[a];
+  }
+  return offset;
+}
+
+float ScrollRect::RubberDelta(float over, float viewSize) {
+  return (1 - 1 / (std::abs(over) * 0.55f / viewSize + 1)) * viewSize *
+         (over > 0   ? 1.0f
+          : over < 0 ? -1.0f
+                     : 0.0f);
+}
+
+void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
+  if (!horizontal) p.x = content->anchoredPosition().x;
+  if (!vertical) p.y = content->anchoredPosition().y;
+  if (p != content->anchoredPosition()) {
+    content->SetAnchoredPosition(p);
+    onValueChanged.Invoke(normalizedPosition());
+  }
+}
+
+Vector2 ScrollRect::normalizedPosition() const {
+  if (!content) return {};
+  Rect view, cb;
+  Bounds(view, cb);
+  Vector2 n;
+  for (int a = 0; a < 2; ++a) {
+    const float range = cb.size()[a] - view.size()[a];
+    if (range <= 0.0001f)
+      n[a] = view.min()[a] > cb.min()[a] ? 1.0f : 0.0f;
+    else
+      n[a] = (view.min()[a] - cb.min()[a]) / range;
+  }
+  return n;
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 v) {
+  if (!content) return;
+  Rect view, cb;
+  Bounds(view, cb);
+  Vector2 p = content->anchoredPosition();
+  for (int a = 0; a < 2; ++a) {
+    const float range = cb.size()[a] - view.size()[a];
+    const float want = view.min()[a] - v[a] * range;
+    p[a] += want - cb.min()[a];
+  }
+  SetContentAnchoredPosition(p);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float v) {
+  SetNormalizedPosition({horizontalNormalizedPosition(), v});
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
+  static_cast<void>(e);
+  velocity = {};
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& e) {
+  if (!content) return;
+  Canvas* c = Canvas::FindCanvas(transform());
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      ViewRect(), e.position, c ? c->EventCamera() : nullptr, pointerStartLocal_);
+  contentStart_ = content->anchoredPosition();
+  dragging_ = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& e) {
+  if (!dragging_ || !content) return;
+  Canvas* c = Canvas::FindCanvas(transform());
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), e.position,
+                                                                c ? c->EventCamera() : nullptr, local))
+    return;
+  Vector2 pos = contentStart_ + (local - pointerStartLocal_);
+  const Vector2 offset = OffsetFromBounds(pos - content->anchoredPosition());
+  pos += offset;
+  if (movementType == MovementType::Elastic) {
+    const Rect view = ViewRect().rect();
+    for (int a = 0; a < 2; ++a)
+      if (offset[a] != 0) pos[a] -= RubberDelta(offset[a], view.size()[a]);
+  }
+  SetContentAnchoredPosition(pos);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& e) {
+  static_cast<void>(e);
+  dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!content) return;
+  Vector2 delta = e.scrollDelta;
+  delta.y *= -1;
+  if (vertical && !horizontal && std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+  Vector2 pos = content->anchoredPosition() + delta * scrollSensitivity;
+  pos += OffsetFromBounds(pos - content->anchoredPosition()) *
+         (movementType == MovementType::Clamped ? 1.0f : 0.0f);
+  SetContentAnchoredPosition(pos);
+}
+
+void ScrollRect::LateUpdate() {
+  if (!content) return;
+  const float dt = Time::unscaledDeltaTime();
+  const Vector2 offset = OffsetFromBounds({});
+  if (!dragging_ && (offset != Vector2::zero() || velocity != Vector2::zero())) {
+    Vector2 pos = content->anchoredPosition();
+    for (int a = 0; a < 2; ++a) {
+      if (movementType == MovementType::Elastic && offset[a] != 0) {
+        // Critically damped approach into the bounds, smooth time = elasticity.
+        float v = velocity[a];
+        const float omega = 2.0f / std::max(0.0001f, elasticity);
+        const float x = omega * dt;
+        const float exp = 1.0f / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float change = -offset[a];
+        const float temp = (v + omega * change) * dt;
+        v = (v - omega * temp) * exp;
+        float next = -change + (change + temp) * exp;
+        pos[a] += offset[a] + next;
+        velocity[a] = v;
+        if (std::abs(next) < 0.01f) {
+          pos[a] = content->anchoredPosition()[a] + offset[a];
+          velocity[a] = 0;
+        }
+      } else if (inertia) {
+        velocity[a] *= std::pow(decelerationRate, dt);
+        if (std::abs(velocity[a]) < 1) velocity[a] = 0;
+        pos[a] += velocity[a] * dt;
+      } else {
+        velocity[a] = 0;
+      }
+    }
+    if (movementType == MovementType::Clamped) pos += OffsetFromBounds(pos - content->anchoredPosition());
+    SetContentAnchoredPosition(pos);
+  }
+  if (dragging_ && inertia && dt > 0) {
+    const Vector2 now = content->anchoredPosition();
+    if (hasPrev_) {
+      const Vector2 v = (now - prevPosition_) / dt;
+      velocity = Vector2::Lerp(velocity, v, dt * 10);
+    }
+  }
+  prevPosition_ = content->anchoredPosition();
+  hasPrev_ = true;
+}
+
+// --- InputField ---
+
+void InputField::SetText(std::string value) {
+  SetTextWithoutNotify(std::move(value));
+  onValueChanged.Invoke(text_);
+}
+
+void InputField::SetTextWithoutNotify(std::string value) {
+  if (characterLimit > 0) {
+    std::string cut;
+    std::size_t pos = 0;
+    int n = 0;
+    while (pos < value.size() && n < characterLimit) {
+      engine::text::AppendUtf8(cut, engine::text::DecodeUtf8(value, pos));
+      ++n;
+    }
+    value = cut;
+  }
+  text_ = std::move(value);
+  Refresh();
+}
+
+void InputField::Refresh() {
+  if (textComponent) {
+    std::string shown = text_;
+    if (contentType == ContentType::Password) {
+      std::size_t pos = 0, n = 0;
+      while (pos < text_.size()) engine::text::DecodeUtf8(text_, pos), ++n;
+      shown = std::string(n, '*');
+    }
+    textComponent->SetText(shown + (focused_ ? "|" : ""));
+  }
+  if (placeholder) placeholder->SetEnabled(text_.empty() && !focused_);
+}
+
+void InputField::ActivateInputField() {
+  if (readOnly || !IsInteractable()) return;
+  focused_ = true;
+  focusedThisFrame_ = true;
+  Refresh();
+}
+
+void InputField::DeactivateInputField() {
+  if (!focused_) return;
+  focused_ = false;
+  Refresh();
+  onEndEdit.Invoke(text_);
+}
+
+void InputField::OnPointerClick(PointerEventData& e) {
+  static_cast<void>(e);
+  ActivateInputField();
+}
+
+void InputField::Update() {
+  Selectable::Update();
+  if (!focused_) return;
+  // A tap elsewhere ends editing.
+  if (Input::GetPointerDown() && !focusedThisFrame_) {
+    auto* es = EventSystem::current();
+    GameObject* press = es ? es->pointer().pointerPress : nullptr;
+    if (press != &gameObject()) {
+      DeactivateInputField();
+      return;
+    }
+  }
+  focusedThisFrame_ = false;
+  bool changed = false;
+  const std::string& typed = Input::inputString();
+  std::size_t pos = 0;
+  while (pos < typed.size()) {
+    char32_t c = engine::text::DecodeUtf8(typed, pos);
+    if (c == U'\n' || c == U'\r') continue;
+    if (c == U'\b') {
+      if (!text_.empty()) {
+        std::size_t p = text_.size() - 1;
+        while (p > 0 && (static_cast<unsigned char>(text_[p]) & 0xC0) == 0x80) --p;
+        text_.erase(p);
+        changed = true;
+      }
+      continue;
+    }
+    if (onValidateInput) c = onValidateInput(text_, static_cast<int>(text_.size()), c);
+    if (c == 0) continue;
+    std::size_t count = 0;
+    for (std::size_t q = 0; q < text_.size();) engine::text::DecodeUtf8(text_, q), ++count;
+    if (characterLimit > 0 && static_cast<int>(count) >= characterLimit) continue;
+    engine::text::AppendUtf8(text_, c);
+    changed = true;
+  }
+  if (Input::GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
+    std::size_t p = text_.size() - 1;
+    while (p > 0 && (static_cast<unsigned char>(text_[p]) & 0xC0) == 0x80) --p;
+    text_.erase(p);
+    changed = true;
+  }
+  if (changed) {
+    Refresh();
+    onValueChanged.Invoke(text_);
+  }
+  if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,78 @@
+#include "engine/ui/RectTransformUtility.h"
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/math/Plane.h"
+#include "engine/math/Ray.h"
+#include "engine/scene/RectTransform.h"
+
+namespace engine::ui {
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {
+  if (!camera) return {world.x, world.y};
+  const Vector3 s = camera->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                              const Camera* camera, Vector3& world) {
+  Ray ray;
+  if (camera) {
+    ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
+  } else {
+    ray.origin = {screen.x, screen.y, -100};
+    ray.direction = Vector3::forward();
+  }
+  const Plane plane(rect.rotation() * Vector3::back(), rect.position());
+  float enter = 0;
+  const float denom = Vector3::Dot(ray.direction, plane.normal);
+  if (std::abs(denom) < 1e-6f) return false;
+  enter = -(Vector3::Dot(ray.origin, plane.normal) + plane.distance) / denom;
+  if (enter < 0) return false;
+  world = ray.origin + ray.direction * enter;
+  return true;
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                              const Camera* camera, Vector2& local) {
+  Vector3 world;
+  if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
+  const Vector3 p = rect.InverseTransformPoint(world);
+  local = {p.x, p.y};
+  return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
+                                                        const Camera* camera) {
+  Vector2 local;
+  if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
+  const Rect r = rect.rect();
+  return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+Bounds RectTransformUtility::CalculateRelativeRectTransformBounds(const Transform& root,
+                                                                  const Transform& child) {
+  bool any = false;
+  Vector3 lo, hi;
+  const Matrix4x4 toRoot = root.worldToLocalMatrix();
+  auto visit = [&](auto&& self, const Transform& t) -> void {
+    if (t.IsRectTransform())
+      for (const Vector3& w : static_cast<const RectTransform&>(t).GetWorldCorners()) {
+        const Vector3 p = toRoot.MultiplyPoint3x4(w);
+        if (!any) {
+          lo = hi = p;
+          any = true;
+        } else {
+          lo = Vector3::Min(lo, p);
+          hi = Vector3::Max(hi, p);
+        }
+      }
+    for (const Transform* c : t.children()) self(self, *c);
+  };
+  visit(visit, child);
+  if (!any) return Bounds(Vector3::zero(), Vector3::zero());
+  return Bounds((lo + hi) * 0.5f, hi - lo);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,243 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine::ui {
+
+Event<Text&> Text::TextChanged;
+
+namespace {
+
+char32_t CaseOf(char32_t c, int style) {
+  if (style & FontUpperCase) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0x430 && c <= 0x44F) return c - 32;
+    if (c == 0x451) return 0x401;
+  } else if (style & FontLowerCase) {
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if (c >= 0x410 && c <= 0x42F) return c + 32;
+    if (c == 0x401) return 0x451;
+  }
+  return c;
+}
+
+float AdvanceOf(const TextElement& e) {
+  if (e.kind == TextElement::Kind::Sprite) {
+    float aspect = 1;
+    if (Sprites::HasArt(e.spriteName))
+      if (auto s = Sprites::Get(e.spriteName); s && s->rect().height > 0)
+        aspect = s->rect().width / s->rect().height;
+    return FontMetrics::Ascent(e.size) * aspect;
+  }
+  if (e.kind == TextElement::Kind::LineBreak) return 0;
+  return FontMetrics::Advance(e.codepoint, e.size);
+}
+
+}  // namespace
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  SetAllDirty();
+}
+
+void Text::SetFontSize(float size) {
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  SetAllDirty();
+}
+
+void Text::SetAllDirty() {
+  dirty_ = true;
+  changed_ = true;
+  SetVerticesDirty();
+  SetLayoutDirty();
+}
+
+void Text::OnEnable() {
+  Graphic::OnEnable();
+  dirty_ = true;
+}
+
+void Text::OnRectTransformDimensionsChange() {
+  Graphic::OnRectTransformDimensionsChange();
+  laidOutFor_ = {-1, -1};
+}
+
+void Text::ForceMeshUpdate() {
+  Refresh();
+}
+
+void Text::NotifyTextChanged() {
+  changed_ = false;
+  TextChanged.Raise(*this);
+}
+
+const ParsedText& Text::parsed() const {
+  Refresh();
+  return parsed_;
+}
+
+const std::vector<TextGlyph>& Text::glyphs() const {
+  Refresh();
+  return glyphs_;
+}
+
+std::string Text::GetParsedText() const {
+  std::string out;
+  for (auto& e : parsed().elements)
+    if (e.kind == TextElement::Kind::Char) engine::text::AppendUtf8(out, e.codepoint);
+  return out;
+}
+
+void Text::Refresh() const {
+  const Rect r = gameObject().rectTransform() ? gameObject().rectTransform()->rect() : Rect();
+  if (!dirty_ && laidOutFor_ == r.size()) return;
+  if (dirty_) {
+    parsed_ = RichText::Parse(text_, color(), fontSize_, richText);
+    for (auto& e : parsed_.elements) {
+      e.codepoint = CaseOf(e.codepoint, fontStyle);
+      if (fontStyle & FontBold) e.bold = true;
+      if (fontStyle & FontItalic) e.italic = true;
+      if (fontStyle & FontUnderline) e.underline = true;
+      if (fontStyle & FontStrikethrough) e.strikethrough = true;
+    }
+  }
+  dirty_ = false;
+  laidOutFor_ = r.size();
+  Vector2 size;
+  const_cast<Text*>(this)->Layout(parsed_, r.width - margin.x - margin.z, enableWordWrapping, glyphs_, size);
+  // Placed inside the rect by the alignment.
+  const int a = static_cast<int>(alignment);
+  const float ax = (a % 3) * 0.5f, ay = (a / 3) * 0.5f;
+  const float areaLeft = r.xMin() + margin.x, areaTop = r.yMax() - margin.y;
+  const float areaW = r.width - margin.x - margin.z, areaH = r.height - margin.y - margin.w;
+  const float top = areaTop - (areaH - size.y) * ay;
+  // Per-line horizontal offsets.
+  std::vector<float> lineWidth;
+  for (auto& g : glyphs_) {
+    if (g.line >= static_cast<int>(lineWidth.size())) lineWidth.resize(g.line + 1, 0);
+    lineWidth[g.line] = std::max(lineWidth[g.line], g.box.xMax());
+  }
+  for (auto& g : glyphs_) {
+    const float dx = areaLeft + (areaW - lineWidth[g.line]) * ax;
+    g.box.x += dx;
+    g.box.y += top;
+    g.baseline += top;
+  }
+}
+
+void Text::Layout(const ParsedText& parsed, float width, bool wrap, std::vector<TextGlyph>& out,
+                  Vector2& size) const {
+  out.clear();
+  // Lines of element indices; a break opportunity follows each blank.
+  std::vector<std::vector<std::size_t>> lines(1);
+  std::vector<float> xs(parsed.elements.size(), 0);
+  float x = 0;
+  int lastBlank = -1;  // index within the current line
+  for (std::size_t i = 0; i < parsed.elements.size(); ++i) {
+    const TextElement& e = parsed.elements[i];
+    if (e.kind == TextElement::Kind::LineBreak) {
+      lines.back().push_back(i);
+      lines.emplace_back();
+      x = 0;
+      lastBlank = -1;
+      continue;
+    }
+    const float adv = AdvanceOf(e);
+    const bool blank = e.kind == TextElement::Kind::Char && (e.codepoint == U' ' || e.codepoint == U'\t');
+    if (wrap && width > 0 && !blank && x + adv > width + 0.001f && !lines.back().empty()) {
+      auto& line = lines.back();
+      std::vector<std::size_t> carry;
+      if (lastBlank >= 0) {
+        carry.assign(line.begin() + lastBlank + 1, line.end());
+        line.resize(lastBlank + 1);
+      }
+      lines.push_back(carry);
+      x = 0;
+      for (std::size_t k : lines.back()) {
+        xs[k] = x;
+        x += AdvanceOf(parsed.elements[k]);
+      }
+      lastBlank = -1;
+    }
+    xs[i] = x;
+    x += adv;
+    lines.back().push_back(i);
+    if (blank) lastBlank = static_cast<int>(lines.back().size()) - 1;
+  }
+  float y = 0;
+  float maxWidth = 0;
+  const float spacing = lineSpacing / 100.0f * fontSize_;
+  for (std::size_t li = 0; li < lines.size(); ++li) {
+    float lineSize = 0;
+    float w = 0;
+    for (std::size_t k : lines[li]) {
+      lineSize = std::max(lineSize, parsed.elements[k].size);
+      const TextElement& e = parsed.elements[k];
+      const bool blank = e.kind == TextElement::Kind::Char && e.codepoint == U' ';
+      if (!blank && e.kind != TextElement::Kind::LineBreak) w = std::max(w, xs[k] + AdvanceOf(e));
+    }
+    if (lineSize == 0) lineSize = fontSize_;
+    const float baseline = y - FontMetrics::Ascent(lineSize);
+    for (std::size_t k : lines[li]) {
+      const TextElement& e = parsed.elements[k];
+      TextGlyph g;
+      g.element = e;
+      g.line = static_cast<int>(li);
+      g.baseline = baseline + e.voffset * e.size;
+      if (e.kind == TextElement::Kind::Sprite)
+        g.box = Rect(xs[k], g.baseline, AdvanceOf(e), FontMetrics::Ascent(e.size));
+      else
+        g.box = Rect(xs[k], g.baseline - FontMetrics::Descent(e.size), AdvanceOf(e),
+                     FontMetrics::Ascent(e.size) + FontMetrics::Descent(e.size));
+      out.push_back(g);
+    }
+    maxWidth = std::max(maxWidth, w);
+    y -= FontMetrics::LineHeight(lineSize) + (li + 1 < lines.size() ? spacing : 0);
+  }
+  size = {maxWidth, -y};
+}
+
+float Text::preferredWidth() const {
+  std::vector<TextGlyph> g;
+  Vector2 size;
+  Layout(parsed(), 0, false, g, size);
+  return size.x + margin.x + margin.z;
+}
+
+float Text::preferredHeight() const {
+  std::vector<TextGlyph> g;
+  Vector2 size;
+  const Rect r = gameObject().rectTransform() ? rectTransform().rect() : Rect();
+  Layout(parsed(), r.width - margin.x - margin.z, enableWordWrapping, g, size);
+  return size.y + margin.y + margin.w;
+}
+
+Vector2 Text::GetPreferredValues(const std::string& text, float width, float height) const {
+  static_cast<void>(height);
+  ParsedText p = RichText::Parse(text, color(), fontSize_, richText);
+  std::vector<TextGlyph> g;
+  Vector2 size;
+  Layout(p, width - margin.x - margin.z, width > 0 && enableWordWrapping, g, size);
+  return {size.x + margin.x + margin.z, size.y + margin.y + margin.w};
+}
+
+int FindIntersectingLink(const Text& text, Vector2 screenPoint, const Camera* camera) {
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(text.rectTransform(), screenPoint, camera,
+                                                                local))
+    return -1;
+  for (const TextGlyph& g : text.glyphs())
+    if (g.element.link >= 0 && g.box.Contains(local)) return g.element.link;
+  return -1;
+}
+
+}  // namespace engine::ui

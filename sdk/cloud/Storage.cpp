@@ -1,0 +1,457 @@
+#include "sdk/cloud/Storage.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Exception.h"
+#include "engine/codec/Md5.h"
+#include "engine/fs/Directory.h"
+#include "engine/fs/File.h"
+#include "engine/task/Worker.h"
+#include "sdk/cloud/Identity.h"
+#include "sdk/cloud/UrlText.h"
+#include "sdk/core/LocalStore.h"
+#include "sdk/core/SdkSettings.h"
+#include "sdk/http/Http.h"
+#include "sdk/http/Uri.h"
+
+namespace sdk::cloud {
+
+namespace {
+
+std::vector<std::string_view> Segments(std::string_view path) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const auto slash = path.find('/', start);
+    const auto end = slash == std::string_view::npos ? path.size() : slash;
+    out.push_back(path.substr(start, end - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return out;
+}
+
+std::string_view TrimSlashes(std::string_view text) {
+  while (!text.empty() && text.front() == '/') text.remove_prefix(1);
+  while (!text.empty() && text.back() == '/') text.remove_suffix(1);
+  return text;
+}
+
+StorageMetadata MetadataOf(const std::string& bucket, const std::string& path, engine::ByteView bytes,
+                           const std::optional<MetadataChange>& change) {
+  StorageMetadata meta;
+  meta.SizeBytes = static_cast<std::int64_t>(bytes.size());
+  meta.Md5Hash = engine::Md5Base64(bytes);
+  meta.Path = path;
+  meta.Bucket = bucket;
+  if (change) meta.ContentType = change->ContentType;
+  return meta;
+}
+
+StorageException TooLarge(std::int64_t size, std::int64_t cap) {
+  return StorageException(
+      StorageErrorCode::DownloadSizeExceeded, 0,
+      "the object has " + std::to_string(size) + " bytes, more than the " + std::to_string(cap) + " allowed");
+}
+
+// Object paths below `folder`, relative to `root`, depth first.
+void CollectFiles(const std::string& root, const std::string& relative, std::vector<std::string>& out) {
+  const std::string folder = relative.empty() ? root : root + "/" + relative;
+  if (!engine::fs::DirectoryExists(folder)) return;
+  for (const auto& file : engine::fs::GetFiles(folder)) {
+    const auto name = file.substr(folder.size() + 1);
+    // Leftovers of an interrupted atomic write are not objects.
+    if (name.ends_with(".tmp")) continue;
+    out.push_back(relative.empty() ? name : relative + "/" + name);
+  }
+  for (const auto& dir : engine::fs::GetDirectories(folder)) {
+    const auto name = dir.substr(folder.size() + 1);
+    CollectFiles(root, relative.empty() ? name : relative + "/" + name, out);
+  }
+}
+
+// Plain functions, not coroutines: GCC 12 mishandles lambdas with captures inside co_await expressions.
+engine::Task<StorageMetadata> WriteOnWorker(std::string file, std::string bucket, std::string path,
+                                            engine::Bytes bytes, std::optional<MetadataChange> metadata,
+                                            engine::CancellationToken token) {
+  return engine::RunOnWorker(
+      [file = std::move(file), bucket = std::move(bucket), path = std::move(path), bytes = std::move(bytes),
+       metadata = std::move(metadata)]() {
+        try {
+          engine::fs::CreateDirectory(std::filesystem::path(file).parent_path().string());
+          engine::fs::ReplaceAtomically(file, engine::ByteView(bytes));
+        } catch (const engine::Exception& e) {
+          throw StorageException(StorageErrorCode::Unknown, 0, e.what());
+        }
+        return MetadataOf(bucket, path, bytes, metadata);
+      },
+      token);
+}
+
+engine::Task<engine::Bytes> ReadOnWorker(std::string file, std::int64_t cap,
+                                         engine::CancellationToken token) {
+  return engine::RunOnWorker(
+      [file = std::move(file), cap]() {
+        if (!engine::fs::FileExists(file))
+          throw StorageException(StorageErrorCode::ObjectNotFound, 404, "Object does not exist at location.");
+        std::error_code ec;
+        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file, ec));
+        if (!ec && size > cap) throw TooLarge(size, cap);
+        try {
+          return engine::fs::ReadAllBytes(file);
+        } catch (const engine::Exception& e) {
+          throw StorageException(StorageErrorCode::Unknown, 0, e.what());
+        }
+      },
+      token);
+}
+
+engine::Task<std::vector<std::string>> ListOnWorker(std::string root, std::string prefix,
+                                                    engine::CancellationToken token) {
+  return engine::RunOnWorker(
+      [root = std::move(root), prefix = std::move(prefix)]() {
+        std::vector<std::string> out;
+        CollectFiles(root, prefix, out);
+        std::sort(out.begin(), out.end());
+        return out;
+      },
+      token);
+}
+
+StorageException FromStatus(std::int64_t status, const std::string& body) {
+  switch (status) {
+    case 404:
+      return StorageException(StorageErrorCode::ObjectNotFound, 404, "Object does not exist at location.");
+    case 401:
+      return StorageException(StorageErrorCode::NotAuthenticated, 401, "User is not authenticated.");
+    case 403:
+      return StorageException(StorageErrorCode::NotAuthorized, 403,
+                              "User does not have permission to access this object.");
+    default:
+      return StorageException(StorageErrorCode::Unknown, static_cast<int>(status),
+                              "An unknown error occurred: " + body.substr(0, 200));
+  }
+}
+
+}  // namespace
+
+void ValidateObjectPath(std::string_view path, bool allowRoot) {
+  if (path.empty()) {
+    if (allowRoot) return;
+    throw StorageException(StorageErrorCode::InvalidPath, 0, "the object path is empty");
+  }
+  if (path.find('\\') != std::string_view::npos)
+    throw StorageException(StorageErrorCode::InvalidPath, 0, "the object path has a backslash");
+  for (const auto segment : Segments(path))
+    if (segment.empty() || segment == "." || segment == "..")
+      throw StorageException(StorageErrorCode::InvalidPath, 0,
+                             "the object path is not a relative path: " + std::string(path));
+}
+
+// --- StorageReference ---
+
+std::string StorageReference::Name() const {
+  const auto slash = path_.rfind('/');
+  return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+StorageReference StorageReference::Child(std::string_view path) const {
+  const auto tail = TrimSlashes(path);
+  if (tail.empty()) return *this;
+  return {storage_, bucket_, path_.empty() ? std::string(tail) : path_ + "/" + std::string(tail)};
+}
+
+engine::Task<StorageMetadata> StorageReference::PutBytesAsync(engine::Bytes bytes,
+                                                              std::optional<MetadataChange> metadata,
+                                                              engine::CancellationToken token) const {
+  return storage_->PutAsync(bucket_, path_, std::move(bytes), std::move(metadata), token);
+}
+
+engine::Task<StorageMetadata> StorageReference::PutStreamAsync(std::istream& stream,
+                                                               std::optional<MetadataChange> metadata,
+                                                               engine::CancellationToken token) const {
+  engine::Bytes bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  return PutBytesAsync(std::move(bytes), std::move(metadata), token);
+}
+
+engine::Task<engine::Bytes> StorageReference::GetBytesAsync(std::int64_t maxSize,
+                                                            engine::CancellationToken token) const {
+  return storage_->GetAsync(bucket_, path_, maxSize, token);
+}
+
+engine::Task<> StorageReference::GetStreamAsync(std::function<void(engine::ByteView)> handler,
+                                                engine::CancellationToken token) const {
+  auto bytes = co_await GetBytesAsync(std::numeric_limits<std::int64_t>::max(), token);
+  handler(bytes);
+}
+
+engine::Task<std::vector<std::string>> StorageReference::ListAllAsync(engine::CancellationToken token) const {
+  return storage_->ListAsync(bucket_, path_, token);
+}
+
+// --- Storage ---
+
+Storage::Storage(std::shared_ptr<IStorage> service, std::string_view bucketAddress)
+    : service_(std::move(service)) {
+  if (bucketAddress.starts_with("gs://")) bucketAddress.remove_prefix(5);
+  bucket_ = std::string(TrimSlashes(bucketAddress));
+  if (bucket_.empty()) bucket_ = service_->DefaultBucket();
+}
+
+StorageReference Storage::GetReferenceFromUrl(std::string_view url) const {
+  if (url.starts_with("gs://")) {
+    auto rest = url.substr(5);
+    const auto slash = rest.find('/');
+    const auto bucket = rest.substr(0, slash);
+    if (bucket.empty())
+      throw StorageException(StorageErrorCode::InvalidPath, 0, "no bucket in " + std::string(url));
+    const auto path =
+        slash == std::string_view::npos ? std::string_view{} : TrimSlashes(rest.substr(slash + 1));
+    return {service_, std::string(bucket), std::string(path)};
+  }
+  if (const auto uri = http::ParseAbsoluteUri(url);
+      uri && (uri->scheme == "https" || uri->scheme == "http")) {
+    // ".../v0/b/<bucket>/o/<escaped object path>"
+    const auto& p = uri->path;
+    const auto b = p.find("/v0/b/");
+    if (b != std::string::npos) {
+      const auto bucketStart = b + 6;
+      const auto o = p.find("/o/", bucketStart);
+      if (o != std::string::npos && o > bucketStart)
+        return {service_, PercentDecode(p.substr(bucketStart, o - bucketStart)),
+                PercentDecode(p.substr(o + 3))};
+    }
+  }
+  throw StorageException(StorageErrorCode::InvalidPath, 0, "not a storage URL: " + std::string(url));
+}
+
+// --- LocalStorage ---
+
+LocalStorage::LocalStorage(std::shared_ptr<IAuth> auth, std::shared_ptr<const SdkSettings> settings,
+                           std::shared_ptr<http::IHttpClient> http)
+    : auth_(std::move(auth)), http_(std::move(http)) {
+  if (!settings) settings = SdkSettings::Current();
+  defaultBucket_ = settings->GetString("cloud.defaultBucket", "");
+  if (defaultBucket_.starts_with("gs://")) defaultBucket_ = defaultBucket_.substr(5);
+  if (defaultBucket_.empty()) defaultBucket_ = "local-default";
+  baseUrl_ = settings->GetString("cloud.storage.baseUrl", "");
+  while (baseUrl_.ends_with('/')) baseUrl_.pop_back();
+  maxDownloadBytes_ = settings->GetInt("cloud.storage.maxDownloadBytes", kDefaultMaxDownloadBytes);
+  knobs_.SetSettings(LocalKnobs::FromSettings(*settings, "cloud.storage"));
+  if (!baseUrl_.empty() && !http_) log_.Warning("cloud.storage.baseUrl is set but no HTTP client was given");
+}
+
+std::string LocalStorage::BucketOrDefault(const std::string& bucket) const {
+  return bucket.empty() ? defaultBucket_ : bucket;
+}
+
+std::string LocalStorage::FolderOf(const std::string& bucket) {
+  return LocalStore::Folder() + "/storage/" + bucket;
+}
+
+void LocalStorage::CheckAccess(std::string_view path, Access access) const {
+  std::optional<std::string> uid;
+  if (auto token = auth_ ? auth_->CachedIdToken() : std::nullopt) {
+    uid = auth_->VerifyIdToken(*token);
+    // A token that is sent must be good, even for objects anyone may read.
+    if (!uid) throw StorageException(StorageErrorCode::NotAuthenticated, 401, "User is not authenticated.");
+  }
+  const auto segments = Segments(path);
+  if (!segments.empty() && segments[0] == "users") {
+    if (!uid) throw StorageException(StorageErrorCode::NotAuthenticated, 401, "User is not authenticated.");
+    if (segments.size() < 2 || segments[1] != *uid)
+      throw StorageException(StorageErrorCode::NotAuthorized, 403,
+                             "User does not have permission to access this object.");
+    return;
+  }
+  if (access == Access::Write && !uid)
+    throw StorageException(StorageErrorCode::NotAuthenticated, 401, "User is not authenticated.");
+}
+
+engine::Task<StorageMetadata> LocalStorage::PutAsync(std::string bucket, std::string path,
+                                                     engine::Bytes bytes,
+                                                     std::optional<MetadataChange> metadata,
+                                                     engine::CancellationToken token) {
+  ValidateObjectPath(path);
+  bucket = BucketOrDefault(bucket);
+  if (UsesHttp()) co_return co_await HttpPut(bucket, path, std::move(bytes), std::move(metadata), token);
+  co_await knobs_.Latency(token);
+  if (knobs_.ShouldFail()) throw StorageException(StorageErrorCode::Unknown, 0, "simulated failure");
+  CheckAccess(path, Access::Write);
+  co_return co_await WriteOnWorker(FolderOf(bucket) + "/" + path, bucket, path, std::move(bytes), metadata,
+                                   token);
+}
+
+engine::Task<engine::Bytes> LocalStorage::GetAsync(std::string bucket, std::string path, std::int64_t maxSize,
+                                                   engine::CancellationToken token) {
+  ValidateObjectPath(path);
+  bucket = BucketOrDefault(bucket);
+  const auto cap = std::min(maxSize, maxDownloadBytes_);
+  if (UsesHttp()) co_return co_await HttpGet(bucket, path, cap, token);
+  co_await knobs_.Latency(token);
+  if (knobs_.ShouldFail()) throw StorageException(StorageErrorCode::Unknown, 0, "simulated failure");
+  CheckAccess(path, Access::Read);
+  co_return co_await ReadOnWorker(FolderOf(bucket) + "/" + path, cap, token);
+}
+
+engine::Task<std::vector<std::string>> LocalStorage::ListAsync(std::string bucket, std::string prefix,
+                                                               engine::CancellationToken token) {
+  prefix = std::string(TrimSlashes(prefix));
+  ValidateObjectPath(prefix, true);
+  bucket = BucketOrDefault(bucket);
+  if (UsesHttp()) co_return co_await HttpList(bucket, prefix, token);
+  co_await knobs_.Latency(token);
+  if (knobs_.ShouldFail()) throw StorageException(StorageErrorCode::Unknown, 0, "simulated failure");
+  // A folder inside one user's space needs that user; wider listings show only what the caller may read.
+  if (prefix.starts_with("users/")) CheckAccess(prefix, Access::Read);
+  auto all = co_await ListOnWorker(FolderOf(bucket), prefix, token);
+  std::vector<std::string> readable;
+  for (auto& path : all) {
+    try {
+      CheckAccess(path, Access::Read);
+      readable.push_back(std::move(path));
+    } catch (const StorageException&) {
+    }
+  }
+  co_return readable;
+}
+
+// --- REST mode ---
+
+namespace {
+
+http::Request WithAuth(http::Request request, const std::shared_ptr<IAuth>& auth) {
+  if (auto token = auth ? auth->CachedIdToken() : std::nullopt)
+    request.Header("Authorization", "Bearer " + *token);
+  return request;
+}
+
+StorageException FromResponse(const http::Response& response) {
+  if (response.kind == http::ResultKind::ProtocolError) return FromStatus(response.status, response.body);
+  // No answer at all: the real SDK gives up after its retries.
+  return StorageException(StorageErrorCode::RetryLimitExceeded, 0, response.error);
+}
+
+}  // namespace
+
+engine::Task<StorageMetadata> LocalStorage::HttpPut(std::string bucket, std::string path, engine::Bytes bytes,
+                                                    std::optional<MetadataChange> metadata,
+                                                    engine::CancellationToken token) {
+  auto request = http::Request::Post(
+      baseUrl_ + "/v0/b/" + http::EscapeComponent(bucket) + "/o?name=" + http::EscapeComponent(path),
+      engine::BytesToString(bytes),
+      metadata && !metadata->ContentType.empty() ? metadata->ContentType : "application/octet-stream");
+  const auto response = co_await http_->Send(WithAuth(std::move(request), auth_), token);
+  if (!response.IsSuccess()) throw FromResponse(response);
+  auto meta = MetadataOf(bucket, path, bytes, metadata);
+  // The server's own reading wins where it gives one.
+  const auto j = nlohmann::json::parse(response.body, nullptr, false);
+  if (j.is_object()) {
+    if (j.contains("md5Hash") && j["md5Hash"].is_string()) meta.Md5Hash = j["md5Hash"].get<std::string>();
+    if (j.contains("size")) {
+      if (j["size"].is_number_integer()) meta.SizeBytes = j["size"].get<std::int64_t>();
+      if (j["size"].is_string()) meta.SizeBytes = std::stoll(j["size"].get<std::string>());
+    }
+  }
+  co_return meta;
+}
+
+engine::Task<engine::Bytes> LocalStorage::HttpGet(std::string bucket, std::string path, std::int64_t cap,
+                                                  engine::CancellationToken token) {
+  auto request = http::Request::Get(baseUrl_ + "/v0/b/" + http::EscapeComponent(bucket) + "/o/" +
+                                    http::EscapeComponent(path) + "?alt=media");
+  const auto response = co_await http_->Send(WithAuth(std::move(request), auth_), token);
+  if (!response.IsSuccess()) throw FromResponse(response);
+  const auto size = static_cast<std::int64_t>(response.body.size());
+  if (size > cap) throw TooLarge(size, cap);
+  co_return engine::ToBytes(response.body);
+}
+
+engine::Task<std::vector<std::string>> LocalStorage::HttpList(std::string bucket, std::string prefix,
+                                                              engine::CancellationToken token) {
+  auto url = baseUrl_ + "/v0/b/" + http::EscapeComponent(bucket) + "/o";
+  if (!prefix.empty()) url += "?prefix=" + http::EscapeComponent(prefix + "/");
+  const auto response = co_await http_->Send(WithAuth(http::Request::Get(url), auth_), token);
+  if (!response.IsSuccess()) throw FromResponse(response);
+  const auto j = nlohmann::json::parse(response.body, nullptr, false);
+  std::vector<std::string> out;
+  if (j.is_object() && j.contains("items") && j["items"].is_array())
+    for (const auto& item : j["items"])
+      if (item.is_object() && item.contains("name") && item["name"].is_string())
+        out.push_back(item["name"].get<std::string>());
+  std::sort(out.begin(), out.end());
+  co_return out;
+}
+
+// --- FakeStorage ---
+
+std::string FakeStorage::Key(const std::string& bucket, const std::string& path) const {
+  return (bucket.empty() ? DefaultBucket() : bucket) + "/" + path;
+}
+
+void FakeStorage::SetObject(const std::string& bucket, const std::string& path, std::string_view content) {
+  std::lock_guard lock(mutex_);
+  objects_[Key(bucket, path)] = std::string(content);
+}
+
+std::optional<std::string> FakeStorage::Object(const std::string& bucket, const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  const auto it = objects_.find(Key(bucket, path));
+  if (it == objects_.end()) return std::nullopt;
+  return it->second;
+}
+
+void FakeStorage::ScriptNext(Scripted<> answer) {
+  std::lock_guard lock(mutex_);
+  scripts_.push_back(std::move(answer));
+}
+
+std::optional<Scripted<>> FakeStorage::TakeScript() {
+  std::lock_guard lock(mutex_);
+  if (scripts_.empty()) return std::nullopt;
+  auto first = std::move(scripts_.front());
+  scripts_.erase(scripts_.begin());
+  return first;
+}
+
+engine::Task<StorageMetadata> FakeStorage::PutAsync(std::string bucket, std::string path, engine::Bytes bytes,
+                                                    std::optional<MetadataChange> metadata,
+                                                    engine::CancellationToken token) {
+  recorder.Record("Put", {{"bucket", bucket}, {"path", path}, {"size", bytes.size()}});
+  ValidateObjectPath(path);
+  if (auto script = TakeScript()) co_await Play(std::move(*script), token);
+  SetObject(bucket, path, engine::BytesToString(bytes));
+  co_return MetadataOf(bucket.empty() ? DefaultBucket() : bucket, path, bytes, metadata);
+}
+
+engine::Task<engine::Bytes> FakeStorage::GetAsync(std::string bucket, std::string path, std::int64_t maxSize,
+                                                  engine::CancellationToken token) {
+  recorder.Record("Get", {{"bucket", bucket}, {"path", path}, {"maxSize", maxSize}});
+  ValidateObjectPath(path);
+  if (auto script = TakeScript()) co_await Play(std::move(*script), token);
+  const auto content = Object(bucket, path);
+  if (!content)
+    throw StorageException(StorageErrorCode::ObjectNotFound, 404, "Object does not exist at location.");
+  if (static_cast<std::int64_t>(content->size()) > maxSize)
+    throw TooLarge(static_cast<std::int64_t>(content->size()), maxSize);
+  co_return engine::ToBytes(*content);
+}
+
+engine::Task<std::vector<std::string>> FakeStorage::ListAsync(std::string bucket, std::string prefix,
+                                                              engine::CancellationToken token) {
+  recorder.Record("List", {{"bucket", bucket}, {"prefix", prefix}});
+  if (auto script = TakeScript()) co_await Play(std::move(*script), token);
+  const auto start = Key(bucket, prefix.empty() ? "" : std::string(TrimSlashes(prefix)) + "/");
+  const auto bucketKey = Key(bucket, "");
+  std::vector<std::string> out;
+  std::lock_guard lock(mutex_);
+  for (const auto& [key, value] : objects_)
+    if (key.starts_with(start)) out.push_back(key.substr(bucketKey.size()));
+  co_return out;
+}
+
+}  // namespace sdk::cloud

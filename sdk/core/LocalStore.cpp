@@ -1,0 +1,39 @@
+#include "sdk/core/LocalStore.h"
+
+#include "engine/Application.h"
+#include "engine/fs/Directory.h"
+#include "engine/fs/File.h"
+#include "sdk/core/SdkLog.h"
+
+namespace sdk {
+
+std::string LocalStore::Folder() {
+  return engine::Application::PersistentDataPath() + "/sdk";
+}
+
+std::string LocalStore::Path() const {
+  return Folder() + "/" + service_ + ".json";
+}
+
+std::optional<nlohmann::json> LocalStore::Load() const {
+  const auto path = Path();
+  if (!engine::fs::FileExists(path)) return std::nullopt;
+  try {
+    return nlohmann::json::parse(engine::fs::ReadAllText(path));
+  } catch (const std::exception& e) {
+    SdkLog("LocalStore").Warning(service_ + ".json could not be read, starting afresh: " + e.what());
+    return std::nullopt;
+  }
+}
+
+void LocalStore::Save(const nlohmann::json& state) const {
+  engine::fs::CreateDirectory(Folder());
+  engine::fs::ReplaceAtomically(Path(), std::string_view(state.dump(2)));
+}
+
+void LocalStore::Delete() const {
+  const auto path = Path();
+  if (engine::fs::FileExists(path)) engine::fs::DeleteFile(path);
+}
+
+}  // namespace sdk

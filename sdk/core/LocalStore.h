@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+// The persisted state of one Local service: "<data>/sdk/<service>.json", written atomically, so a crash
+// leaves the old or the new state. The data folder is read at each call, so a test's fresh data folder is
+// a fresh device. Stateless; safe on any thread, but two writers of one service must take turns.
+class LocalStore {
+ public:
+  explicit LocalStore(std::string service) : service_(std::move(service)) {}
+
+  const std::string& Service() const { return service_; }
+  // "<PersistentDataPath>/sdk"
+  static std::string Folder();
+  std::string Path() const;
+
+  // Nothing when the file is missing; a file that does not parse is logged as a warning and reads as
+  // nothing, so the service starts afresh instead of failing.
+  std::optional<nlohmann::json> Load() const;
+  // Creates the folder when needed. Throws the engine's IOError family when the write fails.
+  void Save(const nlohmann::json& state) const;
+  void Delete() const;
+
+ private:
+  std::string service_;
+};
+
+}  // namespace sdk

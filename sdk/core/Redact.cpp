@@ -1,0 +1,55 @@
+#include "sdk/core/Redact.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace sdk {
+
+std::string Redact(std::string_view secret) {
+  if (secret.empty()) return "<empty>";
+  return "<redacted " + std::to_string(secret.size()) + " chars>";
+}
+
+bool IsSensitiveName(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  static constexpr std::array<std::string_view, 9> kMarks = {
+      "authorization", "cookie", "token", "key", "secret", "password", "passwd", "signature", "apikey"};
+  return std::any_of(kMarks.begin(), kMarks.end(),
+                     [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
+}
+
+std::string RedactIfSensitive(std::string_view name, std::string_view value) {
+  return IsSensitiveName(name) ? Redact(value) : std::string(value);
+}
+
+std::string RedactUrl(std::string_view url) {
+  const auto query = url.find('?');
+  if (query == std::string_view::npos) return std::string(url);
+  const auto fragment = url.find('#', query);
+  const auto end = fragment == std::string_view::npos ? url.size() : fragment;
+  std::string out(url.substr(0, query + 1));
+  std::string_view rest = url.substr(query + 1, end - query - 1);
+  bool first = true;
+  while (true) {
+    const auto amp = rest.find('&');
+    const auto pair = rest.substr(0, amp);
+    if (!first) out += '&';
+    first = false;
+    const auto eq = pair.find('=');
+    if (eq != std::string_view::npos && IsSensitiveName(pair.substr(0, eq))) {
+      out += pair.substr(0, eq + 1);
+      out += Redact(pair.substr(eq + 1));
+    } else {
+      out += pair;
+    }
+    if (amp == std::string_view::npos) break;
+    rest = rest.substr(amp + 1);
+  }
+  out += url.substr(end);
+  return out;
+}
+
+}  // namespace sdk

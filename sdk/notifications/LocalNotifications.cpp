@@ -1,0 +1,207 @@
+#include "sdk/notifications/LocalNotifications.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/task/Tasks.h"
+#include "sdk/core/LocalStore.h"
+#include "sdk/core/SdkSettings.h"
+
+namespace sdk::notifications {
+
+namespace {
+constexpr const char* kService = "notifications";
+constexpr std::pair<const char*, PermissionStatus> kPermissions[] = {
+    {"Granted", PermissionStatus::Granted},
+    {"Denied", PermissionStatus::Denied},
+    {"DeniedDontAskAgain", PermissionStatus::DeniedDontAskAgain}};
+
+NotificationStatus StatusAt(const std::map<int, ScheduledNotification>& list, int id) {
+  auto it = list.find(id);
+  if (it == list.end()) return NotificationStatus::Unknown;
+  return engine::Clock::LocalNow().Ticks() >= it->second.fireTimeLocal.Ticks()
+             ? NotificationStatus::Delivered
+             : NotificationStatus::Scheduled;
+}
+
+std::string When(engine::DateTime local) {
+  return local.ToString("yyyy-MM-dd HH:mm:ss");
+}
+}  // namespace
+
+const char* PermissionStatusName(PermissionStatus status) {
+  for (const auto& [name, value] : kPermissions)
+    if (value == status) return name;
+  return "?";
+}
+
+std::optional<PermissionStatus> ParsePermissionStatus(std::string_view name) {
+  for (const auto& [text, value] : kPermissions)
+    if (name == text) return value;
+  return std::nullopt;
+}
+
+LocalNotificationSettings LocalNotificationSettings::FromSettings(const SdkSettings& settings) {
+  LocalNotificationSettings s;
+  const auto name =
+      settings.GetString("notifications.permissionAnswer", PermissionStatusName(s.permissionAnswer));
+  if (auto answer = ParsePermissionStatus(name))
+    s.permissionAnswer = *answer;
+  else
+    SdkLog("Notifications").Warning("unknown permission answer \"" + name + "\", answering Granted");
+  return s;
+}
+
+LocalNotifications::LocalNotifications(LocalNotificationSettings settings) : settings_(settings) {
+  Load();
+}
+
+void LocalNotifications::Load() {
+  auto state = LocalStore(kService).Load().value_or(nlohmann::json::object());
+  try {
+    nextId_ = std::max(kFirstPickedId, state.value("nextId", kFirstPickedId));
+    if (state.contains("permission"))
+      permission_ = ParsePermissionStatus(state["permission"].get<std::string>());
+    for (const auto& c : state.value("channels", nlohmann::json::array()))
+      channels_.push_back({c.value("id", ""), c.value("name", ""), c.value("description", ""),
+                           static_cast<Importance>(c.value("importance", 2))});
+    for (const auto& n : state.value("scheduled", nlohmann::json::array())) {
+      ScheduledNotification s{
+          n.value("id", 0), n.value("title", ""), n.value("text", ""),
+          engine::DateTime(n.value("fireTicks", std::int64_t{0}), engine::DateTimeKind::Local)};
+      scheduled_[s.id] = s;
+    }
+  } catch (const nlohmann::json::exception& e) {
+    log_.Warning(std::string("state unreadable, starting fresh: ") + e.what());
+    channels_.clear();
+    scheduled_.clear();
+  }
+}
+
+void LocalNotifications::Save() const {
+  nlohmann::json state = {
+      {"nextId", nextId_}, {"channels", nlohmann::json::array()}, {"scheduled", nlohmann::json::array()}};
+  if (permission_) state["permission"] = PermissionStatusName(*permission_);
+  for (const auto& c : channels_)
+    state["channels"].push_back({{"id", c.id},
+                                 {"name", c.name},
+                                 {"description", c.description},
+                                 {"importance", static_cast<int>(c.importance)}});
+  for (const auto& [id, n] : scheduled_)
+    state["scheduled"].push_back(
+        {{"id", id}, {"title", n.title}, {"text", n.text}, {"fireTicks", n.fireTimeLocal.Ticks()}});
+  try {
+    LocalStore(kService).Save(state);
+  } catch (const std::exception& e) {
+    log_.Error(std::string("cannot save: ") + e.what());
+  }
+}
+
+void LocalNotifications::RegisterChannel(const std::string& id, const std::string& name,
+                                         const std::string& description, Importance importance) {
+  Channel channel{id, name, description, importance};
+  auto it = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& c) { return c.id == id; });
+  if (it != channels_.end())
+    *it = channel;
+  else
+    channels_.push_back(channel);
+  log_.Info(fmt::format("channel {} registered: {} / {}", id, name, description));
+  Save();
+}
+
+bool LocalNotifications::HasPermission(const std::string&) const {
+  return permission_ == PermissionStatus::Granted;
+}
+
+engine::Task<PermissionStatus> LocalNotifications::RequestPermissionAsync(const std::string& name) {
+  return AnswerPermission(name);
+}
+
+engine::Task<PermissionStatus> LocalNotifications::AnswerPermission(std::string name) {
+  // Once granted or refused for good, the device answers without asking.
+  if (permission_ == PermissionStatus::Granted || permission_ == PermissionStatus::DeniedDontAskAgain) {
+    co_await engine::NextFrame();
+    co_return *permission_;
+  }
+  auto alive = alive_;
+  co_await engine::Delay(engine::WaitDuration(settings_.answerDelaySeconds), engine::TimeKind::Realtime);
+  if (!*alive) co_return settings_.permissionAnswer;
+  permission_ = settings_.permissionAnswer;
+  log_.Info(fmt::format("permission {}: {}", name, PermissionStatusName(*permission_)));
+  Save();
+  co_return *permission_;
+}
+
+int LocalNotifications::Send(const std::string& title, const std::string& text,
+                             engine::DateTime fireTimeLocal, int id) {
+  if (id == -1) id = nextId_++;
+  const bool replaced = scheduled_.contains(id);
+  scheduled_[id] =
+      ScheduledNotification{id, title, text, fireTimeLocal.WithKind(engine::DateTimeKind::Local)};
+  log_.Info(fmt::format("{} #{} at {} : {} / {}", replaced ? "rescheduled" : "scheduled", id,
+                        When(fireTimeLocal), title, text));
+  Save();
+  return id;
+}
+
+NotificationStatus LocalNotifications::GetStatus(int id) const {
+  return StatusAt(scheduled_, id);
+}
+
+void LocalNotifications::Cancel(int id) {
+  if (!scheduled_.erase(id)) return;
+  log_.Info(fmt::format("cancelled #{}", id));
+  Save();
+}
+
+void LocalNotifications::CancelAll() {
+  scheduled_.clear();
+  log_.Info("cancelled all");
+  Save();
+}
+
+std::vector<ScheduledNotification> LocalNotifications::Scheduled() const {
+  std::vector<ScheduledNotification> out;
+  for (const auto& [id, n] : scheduled_) out.push_back(n);
+  return out;
+}
+
+void FakeLocalNotifications::RegisterChannel(const std::string& id, const std::string&, const std::string&,
+                                             Importance) {
+  calls.push_back("RegisterChannel " + id);
+}
+
+engine::Task<PermissionStatus> FakeLocalNotifications::RequestPermissionAsync(const std::string& name) {
+  calls.push_back("RequestPermission " + name);
+  hasPermission = answer == PermissionStatus::Granted;
+  return engine::Task<PermissionStatus>::FromResult(answer);
+}
+
+int FakeLocalNotifications::Send(const std::string& title, const std::string& text,
+                                 engine::DateTime fireTimeLocal, int id) {
+  if (id == -1) id = nextId++;
+  scheduled[id] = ScheduledNotification{id, title, text, fireTimeLocal};
+  calls.push_back(fmt::format("Send {} {}", id, title));
+  return id;
+}
+
+NotificationStatus FakeLocalNotifications::GetStatus(int id) const {
+  return StatusAt(scheduled, id);
+}
+
+void FakeLocalNotifications::Cancel(int id) {
+  scheduled.erase(id);
+  calls.push_back(fmt::format("Cancel {}", id));
+}
+
+void FakeLocalNotifications::CancelAll() {
+  scheduled.clear();
+  calls.push_back("CancelAll");
+}
+
+}  // namespace sdk::notifications

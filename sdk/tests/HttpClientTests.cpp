@@ -1,0 +1,324 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/LogCapture.h"
+#include "engine/MainThread.h"
+#include "engine/task/Tasks.h"
+#include "sdk/core/SdkSettings.h"
+#include "sdk/http/LocalHttpClient.h"
+#include "sdk/http/Network.h"
+#include "sdk/tests/HttpTestSupport.h"
+#include "tests/support/FakeJsonServer.h"
+
+namespace {
+
+using sdk::http::LocalHttpClient;
+using sdk::http::Method;
+using sdk::http::Network;
+using sdk::http::Request;
+using sdk::http::RequestError;
+using sdk::http::Response;
+using sdk::http::ResultKind;
+using sdk_http_tests::PumpFor;
+using sdk_http_tests::PumpUntil;
+using testing::ElementsAre;
+using testing::Pair;
+using testing_support::FakeJsonServer;
+using testing_support::ServerAnswer;
+
+class HttpClient : public testing::Test {
+ protected:
+  void SetUp() override {
+    h.Boot();
+    server.Start();
+  }
+  void TearDown() override {
+    Network::SetOffline(false);
+    engine::Application::Testing::Reset();
+  }
+
+  Response Run(Request request, engine::CancellationToken token = {}) {
+    auto task = client.Send(std::move(request), token);
+    EXPECT_TRUE(PumpUntil(h, [&] { return task.IsCompleted(); })) << "no answer in time";
+    return task.Result();
+  }
+  std::string Url(const std::string& path) const { return server.BaseUrl() + path; }
+
+  testing_support::Harness h;
+  FakeJsonServer server;
+  LocalHttpClient client;
+};
+
+TEST_F(HttpClient, ClassifiesAnswersAndKeepsStatusAndBodyOnErrorStatuses) {
+  struct Case {
+    int status;
+    ResultKind kind;
+    const char* error;
+  };
+  const Case cases[] = {
+      {200, ResultKind::Success, ""},
+      {204, ResultKind::Success, ""},
+      {304, ResultKind::ProtocolError, "HTTP/1.1 304 Not Modified"},
+      {401, ResultKind::ProtocolError, "HTTP/1.1 401 Unauthorized"},
+      {404, ResultKind::ProtocolError, "HTTP/1.1 404 Not Found"},
+      {413, ResultKind::ProtocolError, "HTTP/1.1 413 Payload Too Large"},
+      {503, ResultKind::ProtocolError, "HTTP/1.1 503 Service Unavailable"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    const std::string body =
+        (c.status == 204 || c.status == 304) ? "" : R"({"code":)" + std::to_string(c.status) + "}";
+    const auto path = "/s" + std::to_string(c.status);
+    server.On("GET", path, ServerAnswer::Json(c.status, body).Header("X-Trace", "t1"));
+    const auto response = Run(Request::Get(Url(path)));
+    EXPECT_EQ(response.kind, c.kind);
+    EXPECT_EQ(response.status, c.status);
+    EXPECT_EQ(response.body, body);
+    EXPECT_EQ(response.error, c.error);
+    EXPECT_EQ(response.Header("x-trace"), "t1");
+  }
+}
+
+TEST_F(HttpClient, SendsMethodHeadersAndBodyAsGiven) {
+  server.On("POST", "/echo", ServerAnswer::Json(200, "{}"));
+  server.On("GET", "/head", ServerAnswer::Json(200, "ignored body"));
+  const std::string body = std::string("{\"a\":1}\0\xff", 9);
+  auto post = Request::Post(Url("/echo"), body);
+  post.Header("X-Order", "1").Header("Authorization", "Bearer abc");
+  EXPECT_TRUE(Run(post).IsSuccess());
+  const auto head = Run(Request::Head(Url("/head")));
+  EXPECT_EQ(head.status, 200);
+  EXPECT_EQ(head.body, "");
+
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].body, body);
+  EXPECT_EQ(requests[0].Header("Authorization"), "Bearer abc");
+  EXPECT_EQ(requests[0].Header("X-Order"), "1");
+  // The body goes as it is: no form type slipped in, no 100-continue.
+  EXPECT_EQ(requests[0].Header("Content-Type"), "");
+  EXPECT_EQ(requests[0].Header("Expect"), "");
+  EXPECT_EQ(requests[1].method, "HEAD");
+}
+
+TEST_F(HttpClient, TimeoutCoversTheWholeRequest) {
+  server.On("GET", "/slow", ServerAnswer::Json(200, "late").After(5));
+  const auto started = std::chrono::steady_clock::now();
+  const auto response = Run(Request::Get(Url("/slow")).Timeout(0.2));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_EQ(response.kind, ResultKind::ConnectionError);
+  EXPECT_EQ(response.status, 0);
+  EXPECT_EQ(response.error, "Request timeout");
+}
+
+TEST_F(HttpClient, FailuresWithoutAnAnswerAreConnectionErrorsWithTheirFixedTexts) {
+  FakeJsonServer closed;
+  closed.Start();
+  const auto closedUrl = closed.BaseUrl() + "/x";
+  closed.Stop();
+  // A TLS handshake with a plain HTTP server fails: verification has nothing to accept.
+  const auto plainPort = std::to_string(server.Port());
+  struct Case {
+    std::string url;
+    const char* error;
+  };
+  for (const auto& c : {Case{closedUrl, "Cannot connect to destination host"},
+                        Case{"https://127.0.0.1:" + plainPort + "/x", "Unable to complete SSL connection"}}) {
+    SCOPED_TRACE(c.url);
+    const auto response = Run(Request::Get(c.url).Timeout(2));
+    EXPECT_EQ(response.kind, ResultKind::ConnectionError);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.error, c.error);
+  }
+}
+
+TEST_F(HttpClient, CancellingAbortsTheTransferAndEndsWithOperationCanceled) {
+  server.On("GET", "/slow", ServerAnswer::Json(200, "late").After(5));
+  engine::CancellationTokenSource cts;
+  auto task = client.Send(Request::Get(Url("/slow")), cts.Token());
+  ASSERT_TRUE(PumpUntil(h, [&] { return server.RequestCount() == 1 && LocalHttpClient::InFlight() == 1; }));
+  cts.Cancel();
+  // Cancelled on the main thread: the task ends inside Cancel().
+  EXPECT_TRUE(task.IsCancelled());
+  EXPECT_THROW(task.Result(), engine::OperationCanceled);
+  EXPECT_TRUE(PumpUntil(h, [] { return LocalHttpClient::InFlight() == 0; }));
+
+  auto already = client.Send(Request::Get(Url("/slow")), cts.Token());
+  EXPECT_TRUE(already.IsCancelled());
+
+  // Cancelled from another thread: the outcome is fixed there, the awaiters resume in a frame.
+  engine::CancellationTokenSource fromWorker;
+  auto other = client.Send(Request::Get(Url("/slow")), fromWorker.Token());
+  ASSERT_TRUE(PumpUntil(h, [&] { return server.RequestCount() == 2; }));
+  std::thread([&] { fromWorker.Cancel(); }).join();
+  ASSERT_TRUE(PumpUntil(h, [&] { return other.IsCompleted(); }));
+  EXPECT_TRUE(other.IsCancelled());
+  EXPECT_TRUE(PumpUntil(h, [] { return LocalHttpClient::InFlight() == 0; }));
+}
+
+TEST_F(HttpClient, ShutdownStopsTheNetworkThreadAndTheNextRequestStartsItAgain) {
+  server.On("GET", "/slow", ServerAnswer::Json(200, "late").After(5));
+  server.On("GET", "/ok", ServerAnswer::Json(200, "yes"));
+  auto dropped = client.Send(Request::Get(Url("/slow")));
+  ASSERT_TRUE(PumpUntil(h, [&] { return LocalHttpClient::InFlight() == 1; }));
+  const auto started = std::chrono::steady_clock::now();
+  LocalHttpClient::Shutdown();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_EQ(LocalHttpClient::InFlight(), 0u);
+  EXPECT_EQ(Run(Request::Get(Url("/ok"))).body, "yes");
+}
+
+TEST_F(HttpClient, CompletesOnTheMainThreadInAFrameNeverInsideSend) {
+  server.On("GET", "/ok", ServerAnswer::Json(200, "fine"));
+  std::vector<std::string> seen;
+  auto task = client.Send(Request::Get(Url("/ok")));
+  auto awaiter = [](engine::Task<Response> t, std::vector<std::string>& out) -> engine::Task<> {
+    const auto response = co_await t;
+    out.push_back(response.body + (engine::MainThread::IsMainThread() ? " on main" : " elsewhere"));
+  }(task, seen);
+  EXPECT_FALSE(task.IsCompleted());
+  // The answer waits for a frame even when it arrived long ago.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(seen.empty());
+  ASSERT_TRUE(PumpUntil(h, [&] { return awaiter.IsCompleted(); }));
+  EXPECT_THAT(seen, ElementsAre("fine on main"));
+}
+
+TEST_F(HttpClient, ManyExchangesRunAtOnce) {
+  server.On("GET", "/wait*", ServerAnswer::Json(200, "ok").After(0.5));
+  std::vector<engine::Task<Response>> tasks;
+  std::size_t mostInFlight = 0;
+  // One request a frame: the fake server's listen queue is short, a burst of connects would be retried.
+  for (int i = 0; i < 20; ++i) {
+    tasks.push_back(client.Send(Request::Get(Url("/wait/" + std::to_string(i)))));
+    PumpFor(h, 0.002);
+    mostInFlight = std::max(mostInFlight, LocalHttpClient::InFlight());
+  }
+  ASSERT_TRUE(PumpUntil(h, [&] {
+    mostInFlight = std::max(mostInFlight, LocalHttpClient::InFlight());
+    for (const auto& t : tasks)
+      if (!t.IsCompleted()) return false;
+    return true;
+  }));
+  EXPECT_GE(mostInFlight, 16u);
+  for (const auto& t : tasks) EXPECT_TRUE(t.Result().IsSuccess());
+}
+
+TEST_F(HttpClient, ReportsDownloadProgressOnTheMainThread) {
+  const std::string big(300'000, 'x');
+  // Not a compressible type: progress counts the bytes on the wire.
+  auto answer = ServerAnswer::Text(200, big);
+  answer.contentType = "application/octet-stream";
+  server.On("GET", "/big", answer);
+  std::vector<std::pair<std::int64_t, std::int64_t>> progress;
+  bool offMain = false;
+  auto request = Request::Get(Url("/big"));
+  request.onProgress = [&](std::int64_t received, std::int64_t total) {
+    offMain |= !engine::MainThread::IsMainThread();
+    progress.emplace_back(received, total);
+  };
+  const auto response = Run(request);
+  EXPECT_EQ(response.body.size(), big.size());
+  ASSERT_FALSE(progress.empty());
+  EXPECT_FALSE(offMain);
+  EXPECT_THAT(progress.back(), Pair(300'000, 300'000));
+  for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i].first, progress[i - 1].first);
+}
+
+TEST_F(HttpClient, DecodesCompressedBodiesAndReportsBodiesThatFailToDecode) {
+  const std::string text(50'000, 'y');
+  server.On("GET", "/zipped", ServerAnswer::Json(200, "\"" + text + "\""));
+  auto broken = ServerAnswer::Text(200, "this is not gzip");
+  broken.contentType = "application/octet-stream";
+  broken.Header("Content-Encoding", "gzip");
+  server.On("GET", "/broken", broken);
+
+  const auto zipped = Run(Request::Get(Url("/zipped")));
+  EXPECT_EQ(zipped.body, "\"" + text + "\"");
+  // The server picks the encoding (gzip or brotli); the body arrives decoded either way.
+  EXPECT_TRUE(zipped.Header("Content-Encoding").has_value());
+  const auto failed = Run(Request::Get(Url("/broken")));
+  EXPECT_EQ(failed.kind, ResultKind::DataProcessingError);
+  EXPECT_EQ(failed.error, "Data processing error");
+}
+
+TEST_F(HttpClient, SendOrThrowRaisesForEveryUnsuccessfulResult) {
+  server.On("GET", "/missing", ServerAnswer::Json(404, R"({"why":"gone"})"));
+  server.On("GET", "/ok", ServerAnswer::Json(200, "yes"));
+  auto failed = client.SendOrThrow(Request::Get(Url("/missing")));
+  ASSERT_TRUE(PumpUntil(h, [&] { return failed.IsCompleted(); }));
+  try {
+    failed.Result();
+    ADD_FAILURE() << "no error";
+  } catch (const RequestError& e) {
+    EXPECT_EQ(e.Kind(), ResultKind::ProtocolError);
+    EXPECT_EQ(e.Status(), 404);
+    EXPECT_EQ(e.ErrorText(), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(e.Body(), R"({"why":"gone"})");
+  }
+  auto ok = client.SendOrThrow(Request::Get(Url("/ok")));
+  ASSERT_TRUE(PumpUntil(h, [&] { return ok.IsCompleted(); }));
+  EXPECT_EQ(ok.Result().body, "yes");
+}
+
+TEST_F(HttpClient, InsecureUrlsAreRefusedOutsideDevelopmentBuilds) {
+  engine::Application::Testing::SetDevelopmentBuild(false);
+  engine::LogCapture capture;
+  auto refused = client.Send(Request::Get("http://example.com/config?token=abc123"));
+  ASSERT_TRUE(refused.IsCompleted());
+  EXPECT_EQ(refused.Result().kind, ResultKind::ConnectionError);
+  EXPECT_EQ(refused.Result().error, "Insecure URL refused");
+  EXPECT_FALSE(capture.ContainsPart("abc123"));
+
+  // The loopback fake servers stay reachable.
+  server.On("GET", "/ok", ServerAnswer::Json(200, "yes"));
+  EXPECT_TRUE(Run(Request::Get(Url("/ok"))).IsSuccess());
+
+  struct Case {
+    const char* url;
+    bool development;
+    bool refused;
+  };
+  for (const auto& c : {Case{"http://example.com/", false, true}, Case{"ws://example.com/", false, true},
+                        Case{"https://example.com/", false, false}, Case{"wss://example.com/", false, false},
+                        Case{"http://localhost:8080/", false, false}, Case{"http://127.0.0.1/", false, false},
+                        Case{"http://example.com/", true, false}}) {
+    SCOPED_TRACE(std::string(c.url) + (c.development ? " dev" : ""));
+    engine::Application::Testing::SetDevelopmentBuild(c.development);
+    EXPECT_EQ(Network::IsRefusedAsInsecure(c.url), c.refused);
+  }
+}
+
+TEST_F(HttpClient, OfflineEndsEveryRequestAtOnceWithoutTouchingTheNetwork) {
+  server.On("GET", "/ok", ServerAnswer::Json(200, "yes"));
+  Network::SetOffline(true);
+  EXPECT_FALSE(client.IsReachable());
+  auto task = client.Send(Request::Get(Url("/ok")));
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.Result().kind, ResultKind::ConnectionError);
+  EXPECT_EQ(task.Result().status, 0);
+  h.RunFrames(3);
+  EXPECT_EQ(server.RequestCount(), 0u);
+
+  struct Case {
+    bool setting;
+    bool launch;
+    bool offline;
+  };
+  for (const auto& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
+    const auto settings = sdk::SdkSettings::FromJson({{"http", {{"offline", c.setting}}}});
+    Network::Configure(*settings, c.launch);
+    EXPECT_EQ(Network::IsOffline(), c.offline) << c.setting << c.launch;
+    EXPECT_EQ(Network::IsReachable(), !c.offline);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "tests/support/Harness.h"
+
+namespace sdk_http_tests {
+
+// Real exchanges run on the network thread in real time while the frames run on the virtual clock, so
+// frames are pumped until `pred` holds, within a wall-clock cap.
+inline bool PumpUntil(testing_support::Harness& h, const std::function<bool()>& pred,
+                      double capSeconds = 3.0) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    h.RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Pumps frames for `seconds` of real time.
+inline void PumpFor(testing_support::Harness& h, double seconds) {
+  PumpUntil(
+      h, [] { return false; }, seconds);
+}
+
+}  // namespace sdk_http_tests
