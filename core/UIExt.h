@@ -17,6 +17,10 @@ class UIExt {
   static void Offset(engine::RectTransform& rectT, float minX, float minY, float maxX, float maxY);
 
   // The anchors' span as a share of the screen in pixels, plus the size delta.
+  // Centres `rectT` in its parent (all anchors 0.5) and sizes it to the world size of `other` over the
+  // local scale of the nearest canvas above `rectT`; the position is kept.
+  static void MatchRectTransform(engine::RectTransform& rectT, const engine::RectTransform& other);
+
   static float GetWidth(const engine::RectTransform& rt);
   static float GetHeight(const engine::RectTransform& rt);
 

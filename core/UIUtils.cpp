@@ -1,5 +1,7 @@
 #include "core/UIUtils.h"
 
+#include "engine/input/Input.h"
+
 #include <algorithm>
 
 #include "engine/camera/Screen.h"
@@ -15,4 +17,17 @@ bool UIUtils::CanInteract(const engine::GameObject& go) {
   if (!uiInputReceivers) return true;
   return std::any_of(uiInputReceivers->begin(), uiInputReceivers->end(),
                      [&go](const engine::Ref<engine::GameObject>& receiver) { return receiver == &go; });
+}
+
+std::vector<engine::ui::RaycastResult> UIUtils::raycastResults;
+
+bool UIUtils::IsPointerOverUIObject() {
+  return IsPointerOverUIObject(engine::Input::pointerPosition());
+}
+
+bool UIUtils::IsPointerOverUIObject(engine::Vector2 position) {
+  if (!engine::ui::EventSystem::current()) return false;
+  raycastResults.clear();
+  engine::ui::EventSystem::RaycastAll(position, raycastResults);
+  return !raycastResults.empty();
 }

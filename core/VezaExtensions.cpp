@@ -82,3 +82,8 @@ std::string VezaExtensions::DumpHeader(const std::string& fullTypeName) {
   if (const std::size_t colon = name.rfind(':'); colon != std::string::npos) name.erase(0, colon + 1);
   return "Type: " + name + "\n";
 }
+
+void VezaExtensions::EnableGroup(engine::ui::CanvasGroup& group, bool enable) {
+  group.alpha = enable ? 1.0f : 0.0f;
+  group.blocksRaycasts = enable;
+}

@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/serialization/JsonSerializer.h"
+#include "engine/ui/Graphic.h"
 
 // Extensions on streams, strings, colours, vectors, transforms and versions. Stream, string, colour and
 // version helpers are safe on any thread; the transform helpers are main-thread only like the scene.
@@ -87,6 +88,11 @@ class VezaExtensions {
   }
   static engine::Vector2 Add(engine::Vector2 v, float f) { return {v.x + f, v.y + f}; }
   static engine::Vector3 Add(engine::Vector3 v, float f) { return {v.x + f, v.y + f, v.z + f}; }
+
+  // --- UI ---
+
+  // Shows (alpha 1, blocks raycasts) or hides (alpha 0, lets raycasts through) everything under `group`.
+  static void EnableGroup(engine::ui::CanvasGroup& group, bool enable);
 
   // --- Transforms ---
 

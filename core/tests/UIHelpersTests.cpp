@@ -9,11 +9,15 @@
 #include "core/FlagUtils.h"
 #include "core/UIExt.h"
 #include "core/UIUtils.h"
+#include "core/VezaExtensions.h"
 #include "engine/Application.h"
 #include "engine/Enum.h"
 #include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -153,6 +157,76 @@ TEST_F(UIHelpersTest, DestroyAllAndClearDestroysTheObjectsAndEmptiesTheList) {
   EXPECT_TRUE(refs.empty());
   harness_.RunFrames(1);
   EXPECT_FALSE(singleRef);
+}
+
+}  // namespace
+
+namespace {
+
+// An overlay canvas at scale 1 on a 1080×1920 screen: canvas units are pixels, centre (540, 960).
+class UiHelpersOnCanvas : public ::testing::Test {
+ protected:
+  UiHelpersOnCanvas() {
+    engine::Screen::SetSize(1080, 1920);
+    h.Boot();
+    auto& go = GameObject::CreateUI("Canvas");
+    canvas = &go.AddComponent<engine::ui::Canvas>();
+  }
+  ~UiHelpersOnCanvas() override {
+    UIUtils::raycastResults.clear();
+    engine::Screen::Reset();
+  }
+  engine::RectTransform& Panel(const std::string& name, Vector2 size) {
+    auto& go = GameObject::CreateUI(name, &canvas->transform());
+    auto& rt = static_cast<engine::RectTransform&>(go.transform());
+    rt.SetSizeDelta(size);
+    return rt;
+  }
+
+  testing_support::Harness h;
+  engine::ui::Canvas* canvas = nullptr;
+};
+
+TEST_F(UiHelpersOnCanvas, PointerOverUiNeedsAnEventSystemAndAHit) {
+  auto& panel = Panel("Panel", {200, 200});
+  panel.gameObject().AddComponent<engine::ui::Image>();
+  h.RunFrames(1);
+  EXPECT_FALSE(UIUtils::IsPointerOverUIObject(Vector2{540, 960})) << "no event system";
+
+  GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
+  h.RunFrames(1);
+  EXPECT_TRUE(UIUtils::IsPointerOverUIObject(Vector2{540, 960}));
+  ASSERT_FALSE(UIUtils::raycastResults.empty());
+  EXPECT_EQ(UIUtils::raycastResults.front().gameObject, &panel.gameObject());
+  EXPECT_FALSE(UIUtils::IsPointerOverUIObject(Vector2{10, 10}));
+  EXPECT_TRUE(UIUtils::raycastResults.empty()) << "the shared list holds the last call's hits";
+}
+
+TEST_F(UiHelpersOnCanvas, EnableGroupShowsAndHidesAndMatchTakesTheOtherRectsSize) {
+  auto& panel = Panel("Panel", {200, 100});
+  auto& group = panel.gameObject().AddComponent<engine::ui::CanvasGroup>();
+  VezaExtensions::EnableGroup(group, false);
+  EXPECT_EQ(group.alpha, 0.0f);
+  EXPECT_FALSE(group.blocksRaycasts);
+  VezaExtensions::EnableGroup(group, true);
+  EXPECT_EQ(group.alpha, 1.0f);
+  EXPECT_TRUE(group.blocksRaycasts);
+
+  auto& target = Panel("Target", {300, 40});
+  target.SetLocalScale({2, 2, 1});
+  auto& follower = Panel("Follower", {10, 10});
+  follower.SetAnchorMin({0, 0});
+  follower.SetAnchorMax({1, 1});
+  canvas->transform().SetLocalScale({0.5f, 0.5f, 1});
+  follower.SetPosition({100, 200, 0});
+  UIExt::MatchRectTransform(follower, target);
+  EXPECT_EQ(follower.anchorMin(), (Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(follower.anchorMax(), (Vector2{0.5f, 0.5f}));
+  // The target is 300×40 scaled ×2 under a ×0.5 canvas: 300×40 in the world, over the canvas scale.
+  EXPECT_NEAR(follower.sizeDelta().x, 600, 1e-3);
+  EXPECT_NEAR(follower.sizeDelta().y, 80, 1e-3);
+  EXPECT_NEAR(follower.position().x, 100, 1e-3);
+  EXPECT_NEAR(follower.position().y, 200, 1e-3);
 }
 
 }  // namespace
