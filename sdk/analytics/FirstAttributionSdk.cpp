@@ -10,17 +10,6 @@ namespace sdk::analytics {
 
 namespace {
 
-// A missing or unreadable state is a fresh device; a failed write is logged and the state kept in memory.
-nlohmann::json LoadState(const char* service) {
-  return sdk::LocalStore(service).Load().value_or(nlohmann::json::object());
-}
-void SaveState(const char* service, const nlohmann::json& state) {
-  try {
-    sdk::LocalStore(service).Save(state);
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("[sdk.") + service + "] cannot save state: " + e.what());
-  }
-}
 nlohmann::json MapToJson(const std::map<std::string, std::string>& values) {
   auto out = nlohmann::json::object();
   for (const auto& [k, v] : values) out[k] = v;
@@ -30,13 +19,13 @@ nlohmann::json MapToJson(const std::map<std::string, std::string>& values) {
 
 LocalFirstAttributionSdk::LocalFirstAttributionSdk(std::shared_ptr<IAnalyticsJournal> journal)
     : journal_(std::move(journal)) {
-  auto state = LoadState(kSdkName);
+  auto state = sdk::LocalStore(kSdkName).LoadOrEmpty();
   if (state.contains("deviceId") && state["deviceId"].is_string()) {
     deviceId_ = state["deviceId"].get<std::string>();
   } else {
     deviceId_ = engine::Guid::NewGuid().ToString("N");
     state["deviceId"] = deviceId_;
-    SaveState(kSdkName, state);
+    sdk::LocalStore(kSdkName).TrySave(state);
   }
 }
 
@@ -66,12 +55,12 @@ void LocalFirstAttributionSdk::Start() {
   journal_->Append(kSdkName, "start");
   if (started_) return;
   started_ = true;
-  auto state = LoadState(kSdkName);
+  auto state = sdk::LocalStore(kSdkName).LoadOrEmpty();
   const bool firstLaunch = !state.value("launched", false);
   if (firstLaunch) {
     state["deviceId"] = deviceId_;
     state["launched"] = true;
-    SaveState(kSdkName, state);
+    sdk::LocalStore(kSdkName).TrySave(state);
   }
   const std::string data =
       firstLaunch ? R"({"status":"organic","is_first_launch":true})" : R"({"is_first_launch":false})";

@@ -9,17 +9,6 @@ namespace sdk::analytics {
 
 namespace {
 
-// A missing or unreadable state is a fresh device; a failed write is logged and the state kept in memory.
-nlohmann::json LoadState(const char* service) {
-  return sdk::LocalStore(service).Load().value_or(nlohmann::json::object());
-}
-void SaveState(const char* service, const nlohmann::json& state) {
-  try {
-    sdk::LocalStore(service).Save(state);
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("[sdk.") + service + "] cannot save state: " + e.what());
-  }
-}
 constexpr const char* kService = "shared_prefs";
 constexpr const char* kTypeNames[] = {"Boolean", "Integer", "Long", "Short", "Byte", "Float", "String"};
 
@@ -76,7 +65,7 @@ std::optional<std::int32_t> ReadGdprApplies(const IPlatformSharedPrefs& prefs) {
 }
 
 LocalPlatformSharedPrefs::LocalPlatformSharedPrefs() {
-  auto state = LoadState(kService);
+  auto state = sdk::LocalStore(kService).LoadOrEmpty();
   for (auto& [key, value] : state.items()) {
     try {
       if (auto v = FromJson(value)) values_[key] = *v;
@@ -113,7 +102,7 @@ void LocalPlatformSharedPrefs::Seed(const std::string& key, PrefValue value) {
 void LocalPlatformSharedPrefs::Save() const {
   auto state = nlohmann::json::object();
   for (const auto& [k, v] : values_) state[k] = ToJson(v);
-  SaveState(kService, state);
+  sdk::LocalStore(kService).TrySave(state);
 }
 
 bool FakePlatformSharedPrefs::Commit() {

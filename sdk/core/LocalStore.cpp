@@ -1,5 +1,7 @@
 #include "sdk/core/LocalStore.h"
 
+#include "engine/Log.h"
+
 #include "engine/Application.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
@@ -34,6 +36,20 @@ void LocalStore::Save(const nlohmann::json& state) const {
 void LocalStore::Delete() const {
   const auto path = Path();
   if (engine::fs::FileExists(path)) engine::fs::DeleteFile(path);
+}
+
+nlohmann::json LocalStore::LoadOrEmpty() const {
+  return Load().value_or(nlohmann::json::object());
+}
+
+bool LocalStore::TrySave(const nlohmann::json& state) const {
+  try {
+    Save(state);
+    return true;
+  } catch (const std::exception& e) {
+    engine::Log::Error("[sdk." + service_ + "] cannot save state: " + e.what());
+    return false;
+  }
 }
 
 }  // namespace sdk

@@ -26,6 +26,11 @@ class LocalStore {
   void Save(const nlohmann::json& state) const;
   void Delete() const;
 
+  // For services that keep working in memory: a missing or unreadable state is an empty object (a fresh
+  // device), and a failed write is logged as an error instead of thrown.
+  nlohmann::json LoadOrEmpty() const;
+  bool TrySave(const nlohmann::json& state) const;
+
  private:
   std::string service_;
 };

@@ -15,17 +15,6 @@ namespace sdk::store {
 
 namespace {
 
-// A missing or unreadable state is a fresh device; a failed write is logged and the state kept in memory.
-nlohmann::json LoadState(const char* service) {
-  return sdk::LocalStore(service).Load().value_or(nlohmann::json::object());
-}
-void SaveState(const char* service, const nlohmann::json& state) {
-  try {
-    sdk::LocalStore(service).Save(state);
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("[sdk.") + service + "] cannot save state: " + e.what());
-  }
-}
 constexpr const char* kService = "store";
 
 template <typename E, std::size_t N>
@@ -189,7 +178,7 @@ engine::Task<> LocalPaymentChannel::RunInitialize() {
   initializing_ = false;
   log_.Info(fmt::format("ready with {} products", settings_.catalogue.size()));
   // Receipts of an earlier run that the game never confirmed: the goods may not have been granted.
-  auto state = LoadState(kService);
+  auto state = sdk::LocalStore(kService).LoadOrEmpty();
   if (state.contains("receipts")) {
     for (const auto& r : state["receipts"]) {
       log_.Info("restoring " + r.value("orderId", std::string()));
@@ -268,7 +257,7 @@ engine::Task<PurchaseResult> LocalPaymentChannel::RunPurchase(StoreProduct produ
       r.Status = PurchaseStatus::Pending;
       break;
     case PurchaseAnswer::Approve: {
-      auto state = LoadState(kService);
+      auto state = sdk::LocalStore(kService).LoadOrEmpty();
       const auto n = state.value("nextOrder", 1);
       r.Status = PurchaseStatus::Purchased;
       r.OrderId = fmt::format("LOCAL-{}", n);
@@ -283,7 +272,7 @@ engine::Task<PurchaseResult> LocalPaymentChannel::RunPurchase(StoreProduct produ
       if (!state.contains("receipts")) state["receipts"] = nlohmann::json::array();
       state["receipts"].push_back(
           {{"transactionId", r.TransactionId}, {"orderId", r.OrderId}, {"productId", r.ProductId}});
-      SaveState(kService, state);
+      sdk::LocalStore(kService).TrySave(state);
       log_.Info(fmt::format("purchased {} as {}", product.productId, r.OrderId));
       OnStorePurchaseCompleted.Raise(product.productId, product.price);
       break;
@@ -293,7 +282,7 @@ engine::Task<PurchaseResult> LocalPaymentChannel::RunPurchase(StoreProduct produ
 }
 
 void LocalPaymentChannel::ConfirmPurchase(const std::string& transactionId) {
-  auto state = LoadState(kService);
+  auto state = sdk::LocalStore(kService).LoadOrEmpty();
   if (!state.contains("receipts")) return;
   auto& receipts = state["receipts"];
   auto before = receipts.size();
@@ -304,13 +293,13 @@ void LocalPaymentChannel::ConfirmPurchase(const std::string& transactionId) {
       ++it;
   }
   if (receipts.size() == before) return;
-  SaveState(kService, state);
+  sdk::LocalStore(kService).TrySave(state);
   log_.Info("confirmed " + transactionId);
 }
 
 std::vector<std::string> LocalPaymentChannel::PendingReceipts() const {
   std::vector<std::string> out;
-  auto state = LoadState(kService);
+  auto state = sdk::LocalStore(kService).LoadOrEmpty();
   if (state.contains("receipts"))
     for (const auto& r : state["receipts"]) out.push_back(r.value("transactionId", std::string()));
   return out;
