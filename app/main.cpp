@@ -15,10 +15,11 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/console/ConsoleOverlay.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/console/StdinFrontEnd.h"
 #include "engine/di/Container.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Worker.h"
@@ -91,6 +92,12 @@ int main(int argc, char** argv) {
           appContainer.Resolve<engine::console::DebugConsole>());
       stdinConsole->Start();
       player.shutdown.Add([&stdinConsole] { stdinConsole->Stop(); });
+    }
+    // In the window it is an overlay opened by the backquote key.
+    if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get())) {
+      window->SetConsoleOverlay(std::make_shared<engine::console::ConsoleOverlay>(
+          appContainer.Resolve<engine::console::DebugConsole>()));
+      player.shutdown.Add([window] { window->SetConsoleOverlay(nullptr); });
     }
 
     app::RegisterDemoScene();

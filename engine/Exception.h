@@ -22,12 +22,12 @@ class Exception : public std::runtime_error {
   std::exception_ptr inner_;
 };
 
-#define DROMAK_ENGINE_EXCEPTION_OF(Name, Base, Reported, DefaultMessage)                              \
-  class Name : public Base {                                                                          \
-   public:                                                                                            \
-    explicit Name(const std::string& message = DefaultMessage, std::exception_ptr inner = nullptr)    \
-        : Base(message, std::move(inner)) {}                                                          \
-    std::string TypeName() const override { return Reported; }                                        \
+#define DROMAK_ENGINE_EXCEPTION_OF(Name, Base, Reported, DefaultMessage)                           \
+  class Name : public Base {                                                                       \
+   public:                                                                                         \
+    explicit Name(const std::string& message = DefaultMessage, std::exception_ptr inner = nullptr) \
+        : Base(message, std::move(inner)) {}                                                       \
+    std::string TypeName() const override { return Reported; }                                     \
   }
 #define DROMAK_ENGINE_EXCEPTION(Name, Reported, DefaultMessage) \
   DROMAK_ENGINE_EXCEPTION_OF(Name, ::engine::Exception, Reported, DefaultMessage)
@@ -42,14 +42,18 @@ DROMAK_ENGINE_EXCEPTION(NotSupported, "NotSupportedException", "Specified method
 DROMAK_ENGINE_EXCEPTION(ObjectDisposed, "ObjectDisposedException", "Cannot access a disposed object.");
 DROMAK_ENGINE_EXCEPTION(FormatError, "FormatException", "Input string was not in a correct format.");
 DROMAK_ENGINE_EXCEPTION(OverflowError, "OverflowException", "Arithmetic operation resulted in an overflow.");
-DROMAK_ENGINE_EXCEPTION(KeyNotFound, "KeyNotFoundException", "The given key was not present in the dictionary.");
+DROMAK_ENGINE_EXCEPTION(KeyNotFound, "KeyNotFoundException",
+                        "The given key was not present in the dictionary.");
 DROMAK_ENGINE_EXCEPTION(IOError, "IOException", "I/O error occurred.");
-DROMAK_ENGINE_EXCEPTION_OF(FileNotFound, IOError, "FileNotFoundException", "Unable to find the specified file.");
+DROMAK_ENGINE_EXCEPTION_OF(FileNotFound, IOError, "FileNotFoundException",
+                           "Unable to find the specified file.");
 DROMAK_ENGINE_EXCEPTION_OF(DirectoryNotFound, IOError, "DirectoryNotFoundException",
                            "Could not find a part of the path.");
-DROMAK_ENGINE_EXCEPTION_OF(EndOfStream, IOError, "EndOfStreamException", "Unable to read beyond the end of the stream.");
+DROMAK_ENGINE_EXCEPTION_OF(EndOfStream, IOError, "EndOfStreamException",
+                           "Unable to read beyond the end of the stream.");
 DROMAK_ENGINE_EXCEPTION(UnauthorizedAccess, "UnauthorizedAccessException", "Access to the path is denied.");
-DROMAK_ENGINE_EXCEPTION(CryptographicError, "CryptographicException", "Error occurred during a cryptographic operation.");
+DROMAK_ENGINE_EXCEPTION(CryptographicError, "CryptographicException",
+                        "Error occurred during a cryptographic operation.");
 DROMAK_ENGINE_EXCEPTION(InvalidData, "InvalidDataException", "Found invalid data while decoding.");
 DROMAK_ENGINE_EXCEPTION(JsonReaderError, "JsonReaderException", "Error reading JSON.");
 DROMAK_ENGINE_EXCEPTION(JsonSerializationError, "JsonSerializationException", "Error converting value.");

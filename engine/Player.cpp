@@ -27,19 +27,32 @@ constexpr double kTimeEpsilon = 1e-9;
 
 const char* FrameStageName(FrameStage stage) {
   switch (stage) {
-    case FrameStage::None: return "None";
-    case FrameStage::Begin: return "Begin";
-    case FrameStage::PlatformEvents: return "PlatformEvents";
-    case FrameStage::FixedUpdate: return "FixedUpdate";
-    case FrameStage::Update: return "Update";
-    case FrameStage::TaskUpdate: return "TaskUpdate";
-    case FrameStage::LateUpdate: return "LateUpdate";
-    case FrameStage::TaskPostLateUpdate: return "TaskPostLateUpdate";
-    case FrameStage::Destroy: return "Destroy";
-    case FrameStage::Layout: return "Layout";
-    case FrameStage::TaskEndOfFrame: return "TaskEndOfFrame";
-    case FrameStage::Render: return "Render";
-    case FrameStage::Quit: return "Quit";
+    case FrameStage::None:
+      return "None";
+    case FrameStage::Begin:
+      return "Begin";
+    case FrameStage::PlatformEvents:
+      return "PlatformEvents";
+    case FrameStage::FixedUpdate:
+      return "FixedUpdate";
+    case FrameStage::Update:
+      return "Update";
+    case FrameStage::TaskUpdate:
+      return "TaskUpdate";
+    case FrameStage::LateUpdate:
+      return "LateUpdate";
+    case FrameStage::TaskPostLateUpdate:
+      return "TaskPostLateUpdate";
+    case FrameStage::Destroy:
+      return "Destroy";
+    case FrameStage::Layout:
+      return "Layout";
+    case FrameStage::TaskEndOfFrame:
+      return "TaskEndOfFrame";
+    case FrameStage::Render:
+      return "Render";
+    case FrameStage::Quit:
+      return "Quit";
   }
   return "?";
 }
@@ -54,9 +67,15 @@ Event<bool> Application::FocusChanged;
 Event<bool> Application::Paused;
 Event<> Application::Quitting;
 
-bool Application::IsFocused() { return g_current ? g_current->IsFocused() : true; }
-bool Application::IsPaused() { return g_current ? g_current->IsPaused() : false; }
-bool Application::IsQuitting() { return g_current && g_current->IsQuitting(); }
+bool Application::IsFocused() {
+  return g_current ? g_current->IsFocused() : true;
+}
+bool Application::IsPaused() {
+  return g_current ? g_current->IsPaused() : false;
+}
+bool Application::IsQuitting() {
+  return g_current && g_current->IsQuitting();
+}
 void Application::Quit() {
   if (g_current) g_current->RequestQuit();
 }
@@ -87,17 +106,25 @@ Player::~Player() {
   }
 }
 
-Player* Player::Current() { return g_current; }
+Player* Player::Current() {
+  return g_current;
+}
 
-FrameStage Player::CurrentStage() { return g_stage; }
+FrameStage Player::CurrentStage() {
+  return g_stage;
+}
 
-void Player::SetStage(FrameStage stage) { g_stage = stage; }
+void Player::SetStage(FrameStage stage) {
+  g_stage = stage;
+}
 
 void Player::AddStartupHook(StartupHook when, std::function<void()> fn) {
   startupHooks_[static_cast<std::size_t>(when)].push_back(std::move(fn));
 }
 
-void Player::SetBootScene(std::function<void()> build) { bootScene_ = std::move(build); }
+void Player::SetBootScene(std::function<void()> build) {
+  bootScene_ = std::move(build);
+}
 
 void Player::Boot() {
   if (booted_) return;

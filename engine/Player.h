@@ -94,7 +94,13 @@ class IPlatformBackend {
   virtual bool IsHeadless() const = 0;
 };
 
-enum class StartupHook { SubsystemRegistration, AfterAssembliesLoaded, BeforeSplashScreen, BeforeSceneLoad, AfterSceneLoad };
+enum class StartupHook {
+  SubsystemRegistration,
+  AfterAssembliesLoaded,
+  BeforeSplashScreen,
+  BeforeSceneLoad,
+  AfterSceneLoad
+};
 
 // Runs frames on the main thread. One Player is current at a time; `Time` and the task passes read it.
 class Player {
@@ -124,7 +130,8 @@ class Player {
   // Runs one frame. Answers false once the quit sequence has run. While paused, a call with no platform
   // events queued runs nothing.
   bool RunFrame();
-  // Runs frames until quit (or until `maxFrames` frames ran, which quits the same way); answers the exit code.
+  // Runs frames until quit (or until `maxFrames` frames ran, which quits the same way); answers the exit
+  // code.
   int Run(int maxFrames = -1);
   bool HasQuit() const { return quitDone_; }
 

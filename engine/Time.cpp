@@ -94,6 +94,8 @@ std::int64_t Clock::UnixMilliseconds() {
   return UtcNow().ToUnixMilliseconds();
 }
 
-DateTime Clock::ToLocal(DateTime utc) { return utc.ToLocalTime(); }
+DateTime Clock::ToLocal(DateTime utc) {
+  return utc.ToLocalTime();
+}
 
 }  // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 std::int64_t SteadyNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -43,24 +44,28 @@ RealTimeSource::RealTimeSource() : startNs_(ProcessStartNs()) {}
 RealTimeSource::RealTimeSource(std::string_view zoneName)
     : startNs_(ProcessStartNs()), zone_(TimeZoneRules::FromName(zoneName)) {}
 
-std::int64_t RealTimeSource::MonotonicTicks() const { return (SteadyNs() - startNs_) / 100; }
+std::int64_t RealTimeSource::MonotonicTicks() const {
+  return (SteadyNs() - startNs_) / 100;
+}
 
 std::int64_t RealTimeSource::UtcTicks() const {
-  const auto ns =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-          .count();
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
   return DateTime::UnixEpochTicks + ns / 100;
 }
 
 std::int64_t RealTimeSource::LocalOffsetTicks(std::int64_t utcTicks) const {
   if (zone_) return zone_->OffsetTicks(utcTicks);
-  const std::time_t seconds = static_cast<std::time_t>((utcTicks - DateTime::UnixEpochTicks) / TicksPerSecond);
+  const std::time_t seconds =
+      static_cast<std::time_t>((utcTicks - DateTime::UnixEpochTicks) / TicksPerSecond);
   std::tm local{};
   if (!localtime_r(&seconds, &local)) return 0;
   return static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond;
 }
 
-VirtualTimeSource::VirtualTimeSource() : VirtualTimeSource(DateTime(2026, 1, 15, 9, 0, 0, 0, DateTimeKind::Utc)) {}
+VirtualTimeSource::VirtualTimeSource()
+    : VirtualTimeSource(DateTime(2026, 1, 15, 9, 0, 0, 0, DateTimeKind::Utc)) {}
 
 VirtualTimeSource::VirtualTimeSource(DateTime utcStart) : utc_(utcStart.Ticks()) {}
 
@@ -69,13 +74,17 @@ void VirtualTimeSource::Advance(TimeSpan span) {
   utc_.fetch_add(span.Ticks(), std::memory_order_acq_rel);
 }
 
-void VirtualTimeSource::AdvanceWallClock(TimeSpan span) { utc_.fetch_add(span.Ticks(), std::memory_order_acq_rel); }
+void VirtualTimeSource::AdvanceWallClock(TimeSpan span) {
+  utc_.fetch_add(span.Ticks(), std::memory_order_acq_rel);
+}
 
 void VirtualTimeSource::AdvanceMonotonic(TimeSpan span) {
   if (span.Ticks() > 0) monotonic_.fetch_add(span.Ticks(), std::memory_order_acq_rel);
 }
 
-void VirtualTimeSource::SetUtcNow(DateTime utc) { utc_.store(utc.Ticks(), std::memory_order_release); }
+void VirtualTimeSource::SetUtcNow(DateTime utc) {
+  utc_.store(utc.Ticks(), std::memory_order_release);
+}
 
 std::int64_t VirtualTimeSource::LocalOffsetTicks(std::int64_t utcTicks) const {
   if (auto zone = zone_.load(std::memory_order_acquire)) return zone->OffsetTicks(utcTicks);
@@ -87,7 +96,9 @@ void VirtualTimeSource::SetLocalOffset(TimeSpan offset) {
   zone_.store(nullptr, std::memory_order_release);
 }
 
-void VirtualTimeSource::SetLocalZone(std::string_view zoneName) { SetLocalZone(TimeZoneRules::FromName(zoneName)); }
+void VirtualTimeSource::SetLocalZone(std::string_view zoneName) {
+  SetLocalZone(TimeZoneRules::FromName(zoneName));
+}
 
 void VirtualTimeSource::SetLocalZone(std::shared_ptr<const TimeZoneRules> zone) {
   zone_.store(std::move(zone), std::memory_order_release);
@@ -105,6 +116,8 @@ void TimeSource::Set(std::shared_ptr<ITimeSource> source) {
   if (source) state.keepAlive.push_back(std::move(source));
 }
 
-void TimeSource::ResetToReal() { Set(nullptr); }
+void TimeSource::ResetToReal() {
+  Set(nullptr);
+}
 
 }  // namespace engine

@@ -40,7 +40,10 @@ void SdkInstaller::InstallBindings(engine::di::Container& c) {
 
   // Every analytics provider appends to the one journal in the data folder.
   c.Bind<analytics::IAnalyticsJournal>()
-      .FromMethod([] { return std::make_shared<analytics::FileAnalyticsJournal>(analytics::FileAnalyticsJournal::DefaultPath()); })
+      .FromMethod([] {
+        return std::make_shared<analytics::FileAnalyticsJournal>(
+            analytics::FileAnalyticsJournal::DefaultPath());
+      })
       .AsSingle();
   c.Bind<analytics::ICloudAnalytics>()
       .FromMethod([](Container& k) {
@@ -49,12 +52,14 @@ void SdkInstaller::InstallBindings(engine::di::Container& c) {
       .AsSingle();
   c.Bind<analytics::IFirstAttributionSdk>()
       .FromMethod([](Container& k) {
-        return std::make_shared<analytics::LocalFirstAttributionSdk>(k.Resolve<analytics::IAnalyticsJournal>());
+        return std::make_shared<analytics::LocalFirstAttributionSdk>(
+            k.Resolve<analytics::IAnalyticsJournal>());
       })
       .AsSingle();
   c.Bind<analytics::ISecondAttributionSdk>()
       .FromMethod([](Container& k) {
-        return std::make_shared<analytics::LocalSecondAttributionSdk>(k.Resolve<analytics::IAnalyticsJournal>());
+        return std::make_shared<analytics::LocalSecondAttributionSdk>(
+            k.Resolve<analytics::IAnalyticsJournal>());
       })
       .AsSingle();
   c.Bind<analytics::IMobileAnalytics>()
@@ -77,10 +82,16 @@ void SdkInstaller::InstallBindings(engine::di::Container& c) {
         return std::make_shared<ads::LocalSecondMediationSdk>(ads::SecondLocalKnobs::FromSettings(*settings));
       })
       .AsSingle();
-  c.Bind<ads::IThirdAdNetwork>().FromMethod([] { return std::make_shared<ads::LocalThirdAdNetwork>(); }).AsSingle();
+  c.Bind<ads::IThirdAdNetwork>()
+      .FromMethod([] { return std::make_shared<ads::LocalThirdAdNetwork>(); })
+      .AsSingle();
 
-  c.Bind<cloud::ICloudApp>().FromMethod([settings] { return std::make_shared<cloud::LocalCloudApp>(settings); }).AsSingle();
-  c.Bind<cloud::ICrashReporter>().FromMethod([] { return std::make_shared<cloud::LocalCrashReporter>(); }).AsSingle();
+  c.Bind<cloud::ICloudApp>()
+      .FromMethod([settings] { return std::make_shared<cloud::LocalCloudApp>(settings); })
+      .AsSingle();
+  c.Bind<cloud::ICrashReporter>()
+      .FromMethod([] { return std::make_shared<cloud::LocalCrashReporter>(); })
+      .AsSingle();
   c.Bind<cloud::IAuth>().FromMethod([] { return std::make_shared<cloud::LocalAuth>(); }).AsSingle();
   c.Bind<cloud::IFunctions>()
       .FromMethod([settings](Container& k) {
@@ -108,7 +119,9 @@ void SdkInstaller::InstallBindings(engine::di::Container& c) {
       .AsSingle();
   c.Bind<haptics::IHaptics>().FromMethod([] { return std::make_shared<haptics::LocalHaptics>(); }).AsSingle();
   c.Bind<social::ISocialSdk>()
-      .FromMethod([settings] { return std::make_shared<social::LocalSocialSdk>(settings->GetString("social.appId", "")); })
+      .FromMethod([settings] {
+        return std::make_shared<social::LocalSocialSdk>(settings->GetString("social.appId", ""));
+      })
       .AsSingle();
 
   c.Bind<store::IPaymentChannel>()
@@ -117,7 +130,9 @@ void SdkInstaller::InstallBindings(engine::di::Container& c) {
             *settings, engine::Application::AppDataPath() + "/settings"));
       })
       .AsSingle();
-  c.Bind<store::IReviewFlow>().FromMethod([] { return std::make_shared<store::LocalReviewFlow>(); }).AsSingle();
+  c.Bind<store::IReviewFlow>()
+      .FromMethod([] { return std::make_shared<store::LocalReviewFlow>(); })
+      .AsSingle();
   c.Bind<store::IGameCenterProfile>()
       .FromMethod([] { return std::make_shared<store::LocalGameCenterProfile>(); })
       .AsSingle();

@@ -14,7 +14,6 @@
 #include "engine/Exception.h"
 #include "tests/support/AllocationCounter.h"
 
-
 namespace {
 
 using ::testing::ElementsAre;

@@ -42,7 +42,9 @@ Step Shift(double delta) {
 class TimeJumpMeterTest : public ::testing::TestWithParam<Scenario> {};
 
 // Gaps to the tick: some scenarios sit a tick away from the one-second boundary.
-static TimeSpan Exact(double seconds) { return TimeSpan::FromTicks(std::llround(seconds * engine::TicksPerSecond)); }
+static TimeSpan Exact(double seconds) {
+  return TimeSpan::FromTicks(std::llround(seconds * engine::TicksPerSecond));
+}
 
 TEST_P(TimeJumpMeterTest, CountsWholeSecondsOfJumps) {
   TimeJumpMeter meter;

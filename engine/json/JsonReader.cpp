@@ -17,7 +17,6 @@ int HexValue(char c) {
   return -1;
 }
 
-
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text) : text_(text) {

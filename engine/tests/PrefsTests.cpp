@@ -117,7 +117,8 @@ TEST_F(PrefsTest, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadFile(File()), before);
   EXPECT_TRUE(Prefs::HasUnsavedChanges());
   EXPECT_EQ(capture.Count(engine::LogType::Error), 1u);
-  EXPECT_TRUE(capture.ContainsPart("[Prefs] Save failed: Cannot open '" + File() + ".tmp'")) << capture.Dump();
+  EXPECT_TRUE(capture.ContainsPart("[Prefs] Save failed: Cannot open '" + File() + ".tmp'"))
+      << capture.Dump();
 }
 
 TEST_F(PrefsTest, AnUnreadableFileIsSetAsideAndTheValuesStartEmpty) {
