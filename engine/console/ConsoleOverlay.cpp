@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/console/DebugConsole.h"
 
@@ -78,6 +79,91 @@ bool ConsoleOverlay::OnKey(Key key) {
       return true;
   }
   return false;
+}
+
+namespace {
+
+std::optional<ConsoleOverlay::Key> ConsoleKey(SDL_Keycode key) {
+  using Key = ConsoleOverlay::Key;
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_PAGEUP:
+      return Key::PageUp;
+    case SDLK_PAGEDOWN:
+      return Key::PageDown;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    default:
+      return std::nullopt;
+  }
+}
+
+void SetTextInput(bool on) {
+  // Tests route events without a video subsystem.
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+}  // namespace
+
+bool ConsoleOverlay::HandleEvent(const SDL_Event& event) {
+  const bool wasVisible = visible_;
+  bool used = false;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      // The toggle's own text comes straight after its key, if at all (text input may have been off).
+      if (event.key.keysym.sym != SDLK_BACKQUOTE) swallowBackquoteText_ = false;
+      if (event.key.keysym.sym == SDLK_BACKQUOTE) {
+        if (event.key.repeat == 0) {
+          Toggle();
+          swallowBackquoteText_ = true;
+        }
+        used = true;
+      } else if (visible_) {
+        // Letters typed into the console must not fire the game's hot keys either.
+        if (const auto key = ConsoleKey(event.key.keysym.sym)) OnKey(*key);
+        used = true;
+      }
+      break;
+    case SDL_KEYUP:
+      // Other releases pass so that a key held when the console opened does not stick in Input.
+      used = event.key.keysym.sym == SDLK_BACKQUOTE ||
+             (visible_ && ConsoleKey(event.key.keysym.sym).has_value());
+      break;
+    case SDL_TEXTINPUT:
+      if (swallowBackquoteText_ && std::string_view(event.text.text) == "`") {
+        swallowBackquoteText_ = false;
+        used = true;
+      } else if (visible_) {
+        swallowBackquoteText_ = false;
+        OnText(event.text.text);
+        used = true;
+      }
+      break;
+    default:
+      break;
+  }
+  // Escape hides as well as the backquote.
+  if (visible_ != wasVisible) {
+    if (visible_) {
+      textInputWasOn_ = SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive();
+      SetTextInput(true);
+    } else if (!textInputWasOn_) {
+      SetTextInput(false);
+    }
+  }
+  return used;
 }
 
 void ConsoleOverlay::OnText(std::string_view utf8) {

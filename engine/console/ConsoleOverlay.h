@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 
 struct SDL_Renderer;
+union SDL_Event;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::console {
@@ -57,6 +58,10 @@ class ConsoleOverlay {
   static std::string StripTags(std::string_view text);
   static Color ColorOf(LogType type);
 
+  // Routes one window event: the backquote toggles the overlay; while visible, text and the console's
+  // keys go here. True when the event was used and must not reach Input.
+  bool HandleEvent(const SDL_Event& event);
+
   // Draws with SDL_ttf over what is on screen; `font` may be null (then nothing is drawn).
   void Draw(SDL_Renderer* renderer, TTF_Font* font, int width, int height) const;
 
@@ -70,6 +75,10 @@ class ConsoleOverlay {
   int historyIndex_ = -1;
   std::string input_;
   bool visible_ = false;
+  // Text input was already on when the overlay opened (an input field wants it): leave it on at close.
+  bool textInputWasOn_ = false;
+  // The backquote that toggled also arrives as text; that one is not typed anywhere.
+  bool swallowBackquoteText_ = false;
   int scroll_ = 0;
   int warnings_ = 0;
   int errors_ = 0;

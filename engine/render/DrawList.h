@@ -42,6 +42,9 @@ struct DrawCommand {
   Vector2 at;
   float size = 14;
   bool centered = false;
+  // Text: a combination of the flags below.
+  enum Style : int { Normal = 0, Bold = 1, Italic = 2 };
+  int style = Normal;
 };
 
 // A composed frame: what the backends draw (the window with SDL, headless and render targets on the CPU).

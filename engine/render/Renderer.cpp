@@ -7,6 +7,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -349,14 +351,93 @@ void SkinnedMeshRenderer::Emit(const DrawContext& context) const {
 // --- WorldText ---
 
 std::string WorldText::PlainText() const {
-  std::string plain;
-  bool inTag = false;
-  for (char c : text) {
-    if (c == '<') inTag = true;
-    if (!inTag) plain.push_back(c);
-    if (c == '>') inTag = false;
+  return richText ? ui::RichText::Strip(text) : text;
+}
+
+std::vector<WorldTextRun> WorldText::Runs() const {
+  using ui::FontMetrics;
+  using ui::TextElement;
+  const ui::ParsedText parsed = ui::RichText::Parse(text, color, fontSize, richText);
+  const float unit = fontSize > 0 ? characterSize / fontSize : 0;
+
+  struct Line {
+    std::vector<WorldTextRun> runs;
+    std::vector<float> voffsets;
+    float width = 0;
+    float ascent = 0;
+    float descent = 0;
+  };
+  std::vector<Line> lines(1);
+  for (const TextElement& e : parsed.elements) {
+    Line& line = lines.back();
+    if (e.kind == TextElement::Kind::LineBreak) {
+      if (line.runs.empty())
+        line.ascent = FontMetrics::Ascent(characterSize), line.descent = FontMetrics::Descent(characterSize);
+      lines.emplace_back();
+      continue;
+    }
+    const float em = e.size * unit;
+    line.ascent = std::max(line.ascent, FontMetrics::Ascent(em));
+    line.descent = std::max(line.descent, FontMetrics::Descent(em));
+    const float voffset = e.voffset * em;
+    if (e.kind == TextElement::Kind::Sprite) {
+      // On the baseline, as tall as the ascent, with the sprite's own aspect.
+      float aspect = 1;
+      if (auto sprite = Sprites::Get(e.spriteName); sprite && sprite->rect().height > 0)
+        aspect = sprite->rect().width / sprite->rect().height;
+      const float h = FontMetrics::Ascent(em);
+      WorldTextRun run;
+      run.isSprite = true;
+      run.text = e.spriteName;
+      run.color = e.spriteColor.value_or(e.spriteTint ? e.color : Color::white());
+      run.size = em;
+      run.topLeft = {line.width, h};
+      run.extent = {h * aspect, h};
+      line.runs.push_back(run);
+      line.voffsets.push_back(voffset);
+      line.width += h * aspect;
+      continue;
+    }
+    const float advance = FontMetrics::Advance(e.codepoint, em);
+    if (!line.runs.empty()) {
+      WorldTextRun& last = line.runs.back();
+      if (!last.isSprite && last.color == e.color && last.size == em && last.bold == e.bold &&
+          line.voffsets.back() == voffset) {
+        last.text += engine::text::EncodeUtf8(e.codepoint);
+        last.extent.x += advance;
+        line.width += advance;
+        continue;
+      }
+    }
+    WorldTextRun run;
+    run.text = engine::text::EncodeUtf8(e.codepoint);
+    run.color = e.color;
+    run.size = em;
+    run.bold = e.bold;
+    // Characters hang from the line's top like the window's text does.
+    run.topLeft = {line.width, FontMetrics::Ascent(em)};
+    run.extent = {advance, em};
+    line.runs.push_back(run);
+    line.voffsets.push_back(voffset);
+    line.width += advance;
   }
-  return plain;
+
+  float total = 0;
+  for (const Line& line : lines) total += std::max(line.ascent + line.descent, 0.0f);
+  std::vector<WorldTextRun> out;
+  float top = anchor == TextAnchor::MiddleCenter ? total / 2 : 0;
+  for (const Line& line : lines) {
+    const float baseline = top - line.ascent;
+    const float left = anchor == TextAnchor::MiddleCenter ? -line.width / 2 : 0;
+    for (std::size_t i = 0; i < line.runs.size(); ++i) {
+      WorldTextRun run = line.runs[i];
+      // topLeft.y held the run's height above the baseline.
+      run.topLeft = {left + run.topLeft.x, baseline + run.topLeft.y + line.voffsets[i]};
+      out.push_back(std::move(run));
+    }
+    top -= line.ascent + line.descent;
+  }
+  return out;
 }
 
 void WorldText::Emit(const DrawContext& context) const {
@@ -365,9 +446,31 @@ void WorldText::Emit(const DrawContext& context) const {
   const Vector3 s = context.ToScreen(at);
   if (!context.InFront(s.z)) return;
   const Vector3 top = context.ToScreen(at + context.view.rotation * Vector3::up() * characterSize);
-  const float size = std::max(4.0f, std::fabs(top.y - s.y));
-  context.list.AddText(PlainText(), {s.x, s.y}, size, ToBytes(color * SlotColor(0)),
-                       anchor == TextAnchor::MiddleCenter);
+  const float pixelsPerUnit = std::max(4.0f, std::fabs(top.y - s.y)) / std::max(1e-6f, characterSize);
+  const Color tint = SlotColor(0);
+  // Screen y grows downwards.
+  auto toScreen = [&](Vector2 p) { return Vector2{s.x + p.x * pixelsPerUnit, s.y - p.y * pixelsPerUnit}; };
+  const std::vector<WorldTextRun> runs = Runs();
+  // One plain run centres on the window font's own measure, not the layout's estimate.
+  const bool centreWhole = anchor == TextAnchor::MiddleCenter && runs.size() == 1 && !runs[0].isSprite;
+  for (const WorldTextRun& run : runs) {
+    const Vector2 tl = toScreen(run.topLeft);
+    const Vector2 br = toScreen({run.topLeft.x + run.extent.x, run.topLeft.y - run.extent.y});
+    if (run.isSprite) {
+      const auto sprite = Sprites::Get(run.text);
+      const Vector2 corners[4] = {tl, {br.x, tl.y}, br, {tl.x, br.y}};
+      context.list.AddQuad(corners, sprite ? sprite->uvRect() : Rect(0, 0, 1, 1), ToBytes(run.color * tint),
+                           sprite ? std::shared_ptr<const Texture>(sprite->texture()) : nullptr);
+      continue;
+    }
+    const float size = run.size * pixelsPerUnit;
+    const Color32 c = ToBytes(run.color * tint);
+    const Vector2 at = centreWhole ? Vector2{s.x, s.y} : tl;
+    context.list.AddText(run.text, at, size, c, centreWhole);
+    // No bold face is loaded: a second pass one pixel over thickens the strokes.
+    if (run.bold)
+      context.list.AddText(run.text, {at.x + std::max(1.0f, size * 0.04f), at.y}, size, c, centreWhole);
+  }
 }
 
 }  // namespace engine

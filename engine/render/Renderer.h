@@ -149,18 +149,37 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
 enum class TextAnchor { UpperLeft, MiddleCenter };
 
-// Text facing the camera at the object's position; rich-text tags are dropped, the text shows plain.
+// A piece of laid-out world text: a run of characters with one look, or an inline sprite.
+struct WorldTextRun {
+  bool isSprite = false;
+  // UTF-8 characters, or the sprite's name.
+  std::string text;
+  Color color = Color::white();
+  // Line height of the run, world units.
+  float size = 0;
+  bool bold = false;
+  // Top-left corner and extent, world units from the anchor point (x right, y up, facing the camera).
+  Vector2 topLeft;
+  Vector2 extent;
+};
+
+// Rich text (colour, size, bold, inline sprites; see ui::RichText) facing the camera at the object's
+// position. Underline, strike-through and links have no look here.
 class WorldText : public Renderer {
  public:
   std::string text;
   Color color = Color::white();
-  // Line height in world units.
+  // Line height in world units of text at `fontSize`; <size=N> scales from it.
   float characterSize = 0.3f;
+  float fontSize = 36;
   TextAnchor anchor = TextAnchor::MiddleCenter;
+  bool richText = true;
 
   void Emit(const DrawContext& context) const override;
   // `text` without tags.
   std::string PlainText() const;
+  // The layout Emit draws, before the camera's scale.
+  std::vector<WorldTextRun> Runs() const;
 };
 
 enum class LightType { Directional, Point, Spot };

@@ -158,6 +158,21 @@ void DrawImage(DrawList& list, const Image& image, const Mapper& map, Color32 co
       return;
     }
   }
+  if (image.type == Image::Type::Tiled && image.sprite()) {
+    // Whole tiles from the bottom-left corner; the last column and row are cut, uv cut with them.
+    const auto& sprite = *image.sprite();
+    const float unit = 100.0f / sprite.pixelsPerUnit() / std::max(0.01f, image.pixelsPerUnitMultiplier);
+    const float tw = sprite.rect().width * unit, th = sprite.rect().height * unit;
+    // A huge count (tiny tiles in a big rect) would flood the frame; stretch instead.
+    if (tw > 0 && th > 0 && rect.width / tw * (rect.height / th) <= 4096) {
+      for (float y = rect.yMin(); y < rect.yMax() - 0.001f; y += th)
+        for (float x = rect.xMin(); x < rect.xMax() - 0.001f; x += tw) {
+          const float w = std::min(tw, rect.xMax() - x), h = std::min(th, rect.yMax() - y);
+          Quad(list, map, Rect(x, y, w, h), Lerp(uv, 0, 0, w / tw, h / th), color, texture, clip);
+        }
+      return;
+    }
+  }
   Rect drawn = rect;
   if (image.preserveAspect && image.sprite()) {
     const Rect px = image.sprite()->rect();
@@ -207,7 +222,8 @@ void DrawText(DrawList& list, const Text& text, const Mapper& map, float alpha, 
       if (h.element.kind != TextElement::Kind::Char || h.line != g.line ||
           h.element.color != g.element.color || h.element.size != g.element.size ||
           h.element.underline != g.element.underline || h.element.strikethrough != g.element.strikethrough ||
-          h.element.voffset != g.element.voffset)
+          h.element.voffset != g.element.voffset || h.element.bold != g.element.bold ||
+          h.element.italic != g.element.italic)
         break;
       run += engine::text::EncodeUtf8(h.element.codepoint);
       right = h.box.xMax();
@@ -217,6 +233,7 @@ void DrawText(DrawList& list, const Text& text, const Mapper& map, float alpha, 
     const Color32 c = colorOf(g.element.color);
     const Vector2 topLeft = map({g.box.xMin(), g.box.yMax()});
     auto& cmd = list.AddText(run, topLeft, g.element.size * scale, c);
+    cmd.style = (g.element.bold ? DrawCommand::Bold : 0) | (g.element.italic ? DrawCommand::Italic : 0);
     if (clip) cmd.clip = clip;
     auto line = [&](float y, Color32 lc) {
       const Vector2 a = map({g.box.xMin(), y}), b = map({right, y});

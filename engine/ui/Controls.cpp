@@ -27,7 +27,8 @@ bool Selectable::IsInteractable() const {
 
 Selectable::State Selectable::currentState() const {
   if (!IsInteractable()) return State::Disabled;
-  return pressed_ ? State::Pressed : State::Normal;
+  if (pressed_) return State::Pressed;
+  return hovered_ ? State::Highlighted : State::Normal;
 }
 
 void Selectable::Awake() {
@@ -37,9 +38,10 @@ void Selectable::Awake() {
 void Selectable::Update() {
   if (!targetGraphic || transition != Transition::ColorTint) return;
   const State s = currentState();
-  const Color goal = s == State::Disabled  ? colors.disabledColor
-                     : s == State::Pressed ? colors.pressedColor
-                                           : colors.normalColor;
+  const Color goal = s == State::Disabled      ? colors.disabledColor
+                     : s == State::Pressed     ? colors.pressedColor
+                     : s == State::Highlighted ? colors.highlightedColor
+                                               : colors.normalColor;
   const Color target{goal.r * colors.colorMultiplier, goal.g * colors.colorMultiplier,
                      goal.b * colors.colorMultiplier, goal.a * colors.colorMultiplier};
   Color& tint = targetGraphic->canvasRendererColor;
@@ -61,9 +63,15 @@ void Selectable::OnPointerUp(PointerEventData& e) {
   pressed_ = false;
 }
 
+void Selectable::OnPointerEnter(PointerEventData& e) {
+  static_cast<void>(e);
+  hovered_ = true;
+}
+
 void Selectable::OnPointerExit(PointerEventData& e) {
   static_cast<void>(e);
   pressed_ = false;
+  hovered_ = false;
 }
 
 // --- Button ---
@@ -204,6 +212,125 @@ void Slider::OnDrag(PointerEventData& e) {
   if (IsInteractable()) FromPointer(e.position);
 }
 
+// --- Scrollbar ---
+
+void Scrollbar::SetValue(float v) {
+  Set(v, true);
+}
+
+void Scrollbar::SetValueWithoutNotify(float v) {
+  Set(v, false);
+}
+
+void Scrollbar::SetSize(float v) {
+  size_ = std::clamp(v, 0.0f, 1.0f);
+  UpdateVisuals();
+}
+
+void Scrollbar::SetNumberOfSteps(int n) {
+  steps_ = n;
+  Set(value_, true);
+}
+
+void Scrollbar::Set(float v, bool notify) {
+  float n = std::clamp(v, 0.0f, 1.0f);
+  if (steps_ > 1) n = std::nearbyint(n * static_cast<float>(steps_ - 1)) / static_cast<float>(steps_ - 1);
+  if (n == value_) {
+    UpdateVisuals();
+    return;
+  }
+  value_ = n;
+  UpdateVisuals();
+  if (notify) onValueChanged.Invoke(n);
+}
+
+int Scrollbar::Axis() const {
+  return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+}
+
+bool Scrollbar::Reversed() const {
+  return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
+
+void Scrollbar::UpdateVisuals() {
+  if (!handleRect) return;
+  const int axis = Axis();
+  // A stepped bar shows a handle at least one step long.
+  const float size = steps_ > 1 ? std::max(size_, 1.0f / static_cast<float>(steps_)) : size_;
+  float start = value_ * (1 - size);
+  if (Reversed()) start = 1 - size - start;
+  Vector2 mn = handleRect->anchorMin(), mx = handleRect->anchorMax();
+  mn[axis] = start;
+  mx[axis] = start + size;
+  handleRect->SetAnchorMin(mn);
+  handleRect->SetAnchorMax(mx);
+}
+
+bool Scrollbar::TrackPosition(Vector2 screen, float& t) const {
+  if (!handleRect || !handleRect->parent() || !handleRect->parent()->IsRectTransform()) return false;
+  auto& track = *static_cast<RectTransform*>(handleRect->parent());
+  Canvas* c = Canvas::FindCanvas(transform());
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, screen, c ? c->EventCamera() : nullptr,
+                                                                local))
+    return false;
+  const Rect r = track.rect();
+  const int axis = Axis();
+  t = (local[axis] - r.min()[axis]) / std::max(1e-5f, r.size()[axis]);
+  if (Reversed()) t = 1 - t;
+  return true;
+}
+
+void Scrollbar::OnPointerDown(PointerEventData& e) {
+  Selectable::OnPointerDown(e);
+  float t = 0;
+  if (!IsInteractable() || !TrackPosition(e.position, t)) return;
+  const float start = value_ * (1 - size_);
+  // Grabbed on the handle: keep that hold; on the track: centre the handle under the pointer.
+  grab_ = t >= start && t <= start + size_ ? t - start : size_ / 2;
+  SetValue(size_ < 1 ? (t - grab_) / (1 - size_) : 0);
+}
+
+void Scrollbar::OnDrag(PointerEventData& e) {
+  float t = 0;
+  if (!IsInteractable() || !TrackPosition(e.position, t)) return;
+  SetValue(size_ < 1 ? (t - grab_) / (1 - size_) : 0);
+}
+
+// --- Dropdown ---
+
+void Dropdown::SetValue(int v) {
+  Set(v, true);
+}
+
+void Dropdown::SetValueWithoutNotify(int v) {
+  Set(v, false);
+}
+
+void Dropdown::Set(int v, bool notify) {
+  const int n = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+  const bool changed = n != value_;
+  value_ = n;
+  RefreshShownValue();
+  if (changed && notify) onValueChanged.Invoke(n);
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& texts) {
+  for (const auto& t : texts) options.push_back({t});
+  RefreshShownValue();
+}
+
+void Dropdown::ClearOptions() {
+  options.clear();
+  value_ = 0;
+  RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+  if (captionText)
+    captionText->SetText(value_ < static_cast<int>(options.size()) ? options[value_].text : std::string());
+}
+
 // --- ScrollRect ---
 
 RectTransform& ScrollRect::ViewRect() const {
@@ -263,6 +390,7 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
   if (!vertical) p.y = content->anchoredPosition().y;
   if (p != content->anchoredPosition()) {
     content->SetAnchoredPosition(p);
+    UpdateScrollbars();
     onValueChanged.Invoke(normalizedPosition());
   }
 }
@@ -297,6 +425,59 @@ void ScrollRect::SetNormalizedPosition(Vector2 v) {
 
 void ScrollRect::SetVerticalNormalizedPosition(float v) {
   SetNormalizedPosition({horizontalNormalizedPosition(), v});
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float v) {
+  SetNormalizedPosition({v, verticalNormalizedPosition()});
+}
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
+  Link(horizontalScrollbar_, horizontalToken_, bar, 0);
+}
+
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
+  Link(verticalScrollbar_, verticalToken_, bar, 1);
+}
+
+void ScrollRect::Link(Ref<Scrollbar>& slot, SubscriptionToken& token, Scrollbar* bar, int axis) {
+  if (slot) slot->onValueChanged.RemoveListener(token);
+  slot = bar;
+  if (!bar) return;
+  Ref<ScrollRect> self(this);
+  token = bar->onValueChanged.AddListener([self, axis](float v) {
+    // The bar moved by the content's own update echoes back; only a move by the user scrolls.
+    if (!self || self->updatingBars_) return;
+    auto* s = const_cast<ScrollRect*>(self.get());
+    if (axis == 0)
+      s->SetHorizontalNormalizedPosition(v);
+    else
+      s->SetVerticalNormalizedPosition(v);
+  });
+  UpdateScrollbars();
+}
+
+void ScrollRect::UpdateScrollbars() {
+  if (!content || (!horizontalScrollbar_ && !verticalScrollbar_)) return;
+  Rect view, cb;
+  Bounds(view, cb);
+  const Vector2 offset = OffsetFromBounds({});
+  const Vector2 n = normalizedPosition();
+  updatingBars_ = true;
+  Ref<Scrollbar>* bars[2] = {&horizontalScrollbar_, &verticalScrollbar_};
+  for (int a = 0; a < 2; ++a) {
+    Scrollbar* bar = bars[a]->get();
+    if (!bar) continue;
+    // An elastic overshoot shrinks the handle, as the visible share of the content shrinks.
+    const float share = cb.size()[a] > 0 ? (view.size()[a] - std::abs(offset[a])) / cb.size()[a] : 1;
+    bar->SetSize(std::clamp(share, 0.0f, 1.0f));
+    bar->SetValue(n[a]);
+  }
+  updatingBars_ = false;
+}
+
+void ScrollRect::OnDestroy() {
+  SetHorizontalScrollbar(nullptr);
+  SetVerticalScrollbar(nullptr);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
@@ -363,10 +544,11 @@ void ScrollRect::LateUpdate() {
         const float change = -offset[a];
         const float temp = (v + omega * change) * dt;
         v = (v - omega * temp) * exp;
-        float next = -change + (change + temp) * exp;
-        pos[a] += offset[a] + next;
+        // Distance still to go to the bound.
+        const float rest = (change + temp) * exp;
+        pos[a] += offset[a] + rest;
         velocity[a] = v;
-        if (std::abs(next) < 0.01f) {
+        if (std::abs(rest) < 0.01f) {
           pos[a] = content->anchoredPosition()[a] + offset[a];
           velocity[a] = 0;
         }
@@ -390,6 +572,8 @@ void ScrollRect::LateUpdate() {
   }
   prevPosition_ = content->anchoredPosition();
   hasPrev_ = true;
+  // Content size may have changed without a move.
+  UpdateScrollbars();
 }
 
 // --- InputField ---

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/math/Color.h"
@@ -38,12 +39,14 @@ class Selectable : public Component,
   enum class Transition { None, ColorTint, SpriteSwap };
   struct ColorBlock {
     Color normalColor = Color::white();
+    Color highlightedColor{0.961f, 0.961f, 0.961f, 1};
     Color pressedColor{0.784f, 0.784f, 0.784f, 1};
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;
   };
-  enum class State { Normal, Pressed, Disabled };
+  // Highlighted: the pointer is over it (a mouse; a touch leaves it at release).
+  enum class State { Normal, Pressed, Disabled, Highlighted };
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
@@ -56,13 +59,14 @@ class Selectable : public Component,
 
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerUp(PointerEventData& e) override;
-  void OnPointerEnter(PointerEventData& e) override { static_cast<void>(e); }
+  void OnPointerEnter(PointerEventData& e) override;
   void OnPointerExit(PointerEventData& e) override;
 
  protected:
   void Awake() override;
   void Update() override;
   bool pressed_ = false;
+  bool hovered_ = false;
 
  private:
   bool interactable_ = true;
@@ -121,6 +125,63 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   bool whole_ = false;
 };
 
+// A handle sliding along its track: value 0..1 is the handle's position, size its share of the track;
+// with numberOfSteps > 1 the value snaps to that many evenly spaced positions.
+class Scrollbar : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+ public:
+  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+  Direction direction = Direction::LeftToRight;
+  float value() const { return value_; }
+  // Clamps, snaps to the steps and notifies only on change.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  float size() const { return size_; }
+  void SetSize(float v);
+  int numberOfSteps() const { return steps_; }
+  void SetNumberOfSteps(int n);
+  // Placed inside its parent (the track) by anchors.
+  Ref<RectTransform> handleRect;
+  UiEvent<float> onValueChanged;
+
+  void OnPointerDown(PointerEventData& e) override;
+  void OnDrag(PointerEventData& e) override;
+  void OnInitializePotentialDrag(PointerEventData& e) override { static_cast<void>(e); }
+
+ private:
+  void Set(float v, bool notify);
+  void UpdateVisuals();
+  int Axis() const;
+  bool Reversed() const;
+  // Pointer along the track, 0..1 from its start.
+  bool TrackPosition(Vector2 screen, float& t) const;
+  float value_ = 0, size_ = 0.2f;
+  int steps_ = 0;
+  // Where in the handle it was grabbed (share of the track), so a drag does not make it jump.
+  float grab_ = 0;
+};
+
+// A static stand-in for a drop-down list: options, the chosen index and its caption; no pop-up list.
+class Dropdown : public Selectable {
+ public:
+  struct OptionData {
+    std::string text;
+  };
+  std::vector<OptionData> options;
+  Ref<Text> captionText;
+  int value() const { return value_; }
+  // Clamps to the options; notifies only on change.
+  void SetValue(int v);
+  void SetValueWithoutNotify(int v);
+  void AddOptions(const std::vector<std::string>& texts);
+  void ClearOptions();
+  void RefreshShownValue();
+  UiEvent<int> onValueChanged;
+
+ private:
+  void Set(int v, bool notify);
+  int value_ = 0;
+};
+
 // Drags content inside a viewport, with clamped or elastic bounds and inertia (late-update physics on the
 // unscaled delta).
 class ScrollRect : public Component,
@@ -149,6 +210,12 @@ class ScrollRect : public Component,
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
   void SetVerticalNormalizedPosition(float v);
   void StopMovement() { velocity = {}; }
+  // Linked both ways: the bar follows the content, moving the bar scrolls the content.
+  Scrollbar* horizontalScrollbar() const { return horizontalScrollbar_.get(); }
+  Scrollbar* verticalScrollbar() const { return verticalScrollbar_.get(); }
+  void SetHorizontalScrollbar(Scrollbar* bar);
+  void SetVerticalScrollbar(Scrollbar* bar);
+  void SetHorizontalNormalizedPosition(float v);
   bool dragging() const { return dragging_; }
 
   void OnInitializePotentialDrag(PointerEventData& e) override;
@@ -165,8 +232,14 @@ class ScrollRect : public Component,
   Vector2 OffsetFromBounds(Vector2 delta) const;
   void SetContentAnchoredPosition(Vector2 p);
   static float RubberDelta(float overStretching, float viewSize);
+  void UpdateScrollbars();
+  void OnDestroy() override;
 
  private:
+  void Link(Ref<Scrollbar>& slot, SubscriptionToken& token, Scrollbar* bar, int axis);
+  Ref<Scrollbar> horizontalScrollbar_, verticalScrollbar_;
+  SubscriptionToken horizontalToken_{}, verticalToken_{};
+  bool updatingBars_ = false;
   bool dragging_ = false;
   Vector2 pointerStartLocal_;
   Vector2 contentStart_;

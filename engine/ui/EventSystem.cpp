@@ -201,6 +201,12 @@ void EventSystem::Process() {
     }
     if (data_.dragging && data_.pointerDrag)
       Execute<IDragHandler>(data_.pointerDrag, [&](IDragHandler& h) { h.OnDrag(data_); });
+  } else if (hoverWithoutPress && !pressed_ && !held && !up && pos != lastPosition_) {
+    data_.position = pos;
+    lastPosition_ = pos;
+    GameObject* current = topmost(pos);
+    data_.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+    HandleEnterExit(current);
   }
 
   if (pressed_ && held && !up && !down && !data_.dragging && !longPressSent_ &&

@@ -118,6 +118,9 @@ class EventSystem : public Component {
   int pixelDragThreshold = 10;
   // Unscaled seconds a still press takes to become a long press.
   float longPressSeconds = 0.5f;
+  // A mouse enters and leaves objects while no button is held (highlighted selectables); a touch only
+  // while pressed. Off by default: the game's taps behave as on a phone.
+  bool hoverWithoutPress = false;
 
   // Every graphic under the point, topmost first; `results` is cleared and reused.
   static void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results);

@@ -119,6 +119,8 @@ void Text::Refresh() const {
   const float ax = (a % 3) * 0.5f, ay = (a / 3) * 0.5f;
   const float areaLeft = r.xMin() + margin.x, areaTop = r.yMax() - margin.y;
   const float areaW = r.width - margin.x - margin.z, areaH = r.height - margin.y - margin.w;
+  if (overflowMode == TextOverflow::Ellipsis || overflowMode == TextOverflow::Truncate)
+    ClipToArea(glyphs_, size, areaW, areaH, overflowMode == TextOverflow::Ellipsis);
   const float top = areaTop - (areaH - size.y) * ay;
   // Per-line horizontal offsets.
   std::vector<float> lineWidth;
@@ -204,6 +206,75 @@ void Text::Layout(const ParsedText& parsed, float width, bool wrap, std::vector<
     y -= FontMetrics::LineHeight(lineSize) + (li + 1 < lines.size() ? spacing : 0);
   }
   size = {maxWidth, -y};
+}
+
+void Text::ClipToArea(std::vector<TextGlyph>& glyphs, Vector2& size, float width, float height,
+                      bool ellipsis) const {
+  if (glyphs.empty()) return;
+  std::vector<std::vector<TextGlyph>> lines(glyphs.back().line + 1);
+  for (TextGlyph& g : glyphs) lines[g.line].push_back(std::move(g));
+  // Lines run downwards from y = 0; a line stays when its full height fits, the first one always so that
+  // a too-small box still shows something.
+  const float spacing = lineSpacing / 100.0f * fontSize_;
+  std::vector<float> tops;
+  float y = 0, bottom = 0;
+  std::size_t kept = 0;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    float lineSize = 0;
+    for (const TextGlyph& g : lines[l]) lineSize = std::max(lineSize, g.element.size);
+    const float end = y - FontMetrics::LineHeight(lineSize > 0 ? lineSize : fontSize_);
+    if (l > 0 && -end > height + 0.001f) break;
+    tops.push_back(y);
+    bottom = end;
+    kept = l + 1;
+    y = end - spacing;
+  }
+  const bool cutBelow = kept < lines.size();
+  lines.resize(kept);
+  auto blank = [](const TextGlyph& g) {
+    return g.element.kind == TextElement::Kind::LineBreak ||
+           (g.element.kind == TextElement::Kind::Char &&
+            (g.element.codepoint == U' ' || g.element.codepoint == U'\t'));
+  };
+  const float right = std::max(0.0f, width) + 0.001f;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    auto& line = lines[l];
+    // Only an unwrapped line or a word longer than the box passes the right edge.
+    auto over = std::find_if(line.begin(), line.end(),
+                             [&](const TextGlyph& g) { return !blank(g) && g.box.xMax() > right; });
+    const bool cut = over != line.end() || (cutBelow && l + 1 == lines.size());
+    line.erase(over, line.end());
+    if (!ellipsis || !cut) continue;
+    // The mark looks like the last glyph shown (not a trailing blank of another colour).
+    while (!line.empty() && blank(line.back())) line.pop_back();
+    TextElement style = line.empty() ? TextElement{} : line.back().element;
+    if (style.size <= 0) style.size = fontSize_;
+    const float advance = FontMetrics::Advance(U'\u2026', style.size);
+    while (!line.empty() && (blank(line.back()) || line.back().box.xMax() + advance > right)) line.pop_back();
+    TextGlyph mark;
+    mark.element = style;
+    mark.element.kind = TextElement::Kind::Char;
+    mark.element.codepoint = U'\u2026';
+    mark.element.spriteName.clear();
+    mark.element.link = -1;
+    mark.line = static_cast<int>(l);
+    const float x = line.empty() ? 0 : line.back().box.xMax();
+    mark.baseline =
+        (line.empty() ? tops[l] - FontMetrics::Ascent(style.size)
+                      : line.back().baseline - line.back().element.voffset * line.back().element.size) +
+        style.voffset * style.size;
+    mark.box = Rect(x, mark.baseline - FontMetrics::Descent(style.size), advance,
+                    FontMetrics::Ascent(style.size) + FontMetrics::Descent(style.size));
+    line.push_back(mark);
+  }
+  glyphs.clear();
+  float w = 0;
+  for (auto& line : lines)
+    for (TextGlyph& g : line) {
+      if (!blank(g)) w = std::max(w, g.box.xMax());
+      glyphs.push_back(std::move(g));
+    }
+  size = {w, -bottom};
 }
 
 float Text::preferredWidth() const {

@@ -82,6 +82,10 @@ class Text : public Graphic, public ILayoutElement {
   void Layout(const ParsedText& parsed, float width, bool wrap, std::vector<TextGlyph>& out,
               Vector2& size) const;
   void Refresh() const;
+  // Ellipsis and truncate: drops the lines below the area and glyphs past its right edge; ellipsis ends
+  // the last line kept with "…".
+  void ClipToArea(std::vector<TextGlyph>& glyphs, Vector2& size, float width, float height,
+                  bool ellipsis) const;
 
   std::string text_;
   float fontSize_ = 36;

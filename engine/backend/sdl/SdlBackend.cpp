@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/camera/Screen.h"
+#include "engine/console/ConsoleOverlay.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture.h"
@@ -25,6 +26,27 @@ constexpr const char* kFontPaths[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/TTF/DejaVuSans.ttf",
 };
+
+// DejaVu's own bold and oblique faces beside the regular file; without them the regular face is
+// emboldened and slanted by SDL_ttf. Each style gets its own font object, so the plain one keeps its style.
+TTF_Font* StyledFont(std::map<int, TTF_Font*>& fonts, const std::string& regular, int pixelSize, int style) {
+  if (regular.empty()) return nullptr;
+  const int key = style * 1000 + pixelSize;
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  static constexpr const char* kSuffix[] = {"", "-Bold", "-Oblique", "-BoldOblique"};
+  std::string path = regular;
+  if (auto dot = path.rfind(".ttf"); dot != std::string::npos) path.insert(dot, kSuffix[style]);
+  TTF_Font* font = nullptr;
+  if (path != regular && std::filesystem::exists(path)) font = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!font) {
+    font = TTF_OpenFont(regular.c_str(), pixelSize);
+    if (font)
+      TTF_SetFontStyle(font, ((style & DrawCommand::Bold) ? TTF_STYLE_BOLD : 0) |
+                                 ((style & DrawCommand::Italic) ? TTF_STYLE_ITALIC : 0));
+  }
+  fonts[key] = font;
+  return font;
+}
 
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -197,6 +219,7 @@ void SdlBackend::PollEvents() {
   const float height = static_cast<float>(options_.height);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (console_ && console_->HandleEvent(e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         player_.QueueQuit();
@@ -270,6 +293,7 @@ void SdlBackend::Present() {
   monitor_.RecordDraws(stats.cameras, stats.renderers, list.TriangleCount());
   monitor_.Draw(list);
   Draw(list);
+  DrawConsole();
   SDL_RenderPresent(renderer_);
 
   const double end = Now();
@@ -390,10 +414,12 @@ void SdlBackend::DrawText(const DrawCommand& c) {
   const int size = static_cast<int>(std::lround(c.size * 0.8f));
   const std::uint32_t rgba = (std::uint32_t(c.color.r) << 24) | (std::uint32_t(c.color.g) << 16) |
                              (std::uint32_t(c.color.b) << 8) | c.color.a;
-  auto key = std::make_tuple(c.text, size, rgba);
+  const int style = c.style & (DrawCommand::Bold | DrawCommand::Italic);
+  // Styled fonts and texts share the maps with plain ones under keys above any clamped pixel size.
+  auto key = std::make_tuple(c.text, size + style * 1000, rgba);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TTF_Font* font = FontFor(size);
+    TTF_Font* font = style ? StyledFont(fonts_, fontPath_, std::clamp(size, 6, 128), style) : FontFor(size);
     if (!font) return;
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended(font, c.text.c_str(), {c.color.r, c.color.g, c.color.b, c.color.a});
@@ -409,6 +435,12 @@ void SdlBackend::DrawText(const DrawCommand& c) {
   SDL_Rect dst{static_cast<int>(c.at.x), static_cast<int>(c.at.y), it->second.width, it->second.height};
   if (c.centered) dst.x -= dst.w / 2, dst.y -= dst.h / 2;
   SDL_RenderCopy(renderer_, it->second.texture, nullptr, &dst);
+}
+
+void SdlBackend::DrawConsole() {
+  if (!console_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  console_->Draw(renderer_, FontFor(16), options_.width, options_.height);
 }
 
 void SdlBackend::EvictUnused() {
@@ -434,6 +466,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
   DrawList list = SceneRenderer::Compose(options_.width, options_.height);
   monitor_.Draw(list);
   Draw(list);
+  DrawConsole();
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ABGR8888);
   bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,

@@ -17,6 +17,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class Texture;
+namespace console {
+class ConsoleOverlay;
+}
 
 // The desktop window: portrait 540×960 by default. Draws each composed frame with SDL's renderer
 // (triangles through SDL_RenderGeometry, text through SDL_ttf), maps the mouse, touch and keys onto
@@ -44,6 +47,8 @@ class SdlBackend final : public Backend {
   bool IsHeadless() const override { return false; }
   std::string Name() const override { return "window"; }
   bool SaveScreenshot(const std::string& path) override;
+  // Drawn over each frame; while it is open it takes the keyboard. Null removes it.
+  void SetConsoleOverlay(std::shared_ptr<console::ConsoleOverlay> overlay) { console_ = std::move(overlay); }
 
   // Frames presented, and the average real seconds of a frame's work (events to presented) and of the
   // interval between frames.
@@ -73,6 +78,7 @@ class SdlBackend final : public Backend {
   TTF_Font* FontFor(int pixelSize);
   void DrawText(const DrawCommand& command);
   void EvictUnused();
+  void DrawConsole();
 
   Player& player_;
   Options options_;
@@ -83,6 +89,7 @@ class SdlBackend final : public Backend {
   std::map<std::tuple<std::string, int, std::uint32_t>, CachedText> texts_;
   std::string fontPath_;
   bool ttfReady_ = false;
+  std::shared_ptr<console::ConsoleOverlay> console_;
   int presented_ = 0;
   double frameStart_ = 0;
   double previousStart_ = 0;

@@ -1,0 +1,87 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/console/ConsoleOverlay.h"
+#include "engine/console/DebugConsole.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using Overlay = engine::console::ConsoleOverlay;
+
+SDL_Event Key(SDL_Keycode sym, bool down = true, int repeat = 0) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = sym;
+  e.key.repeat = static_cast<Uint8>(repeat);
+  return e;
+}
+
+SDL_Event Text(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strncpy(e.text.text, text, sizeof(e.text.text) - 1);
+  return e;
+}
+
+class ConsoleOverlayEvents : public ::testing::Test {
+ protected:
+  ConsoleOverlayEvents() {
+    console->Add("echo", "", [this](std::string s) { ran += s + ";"; });
+  }
+  testing_support::Harness h;
+  std::shared_ptr<engine::console::DebugConsole> console = std::make_shared<engine::console::DebugConsole>();
+  Overlay overlay{console};
+  std::string ran;
+};
+
+TEST_F(ConsoleOverlayEvents, BackquoteTogglesAndItsOwnTextIsNotTyped) {
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKQUOTE)));
+  EXPECT_TRUE(overlay.IsVisible());
+  EXPECT_TRUE(overlay.HandleEvent(Text("`"))) << "the toggling key's text is swallowed";
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKQUOTE, false)));
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKQUOTE, true, 1))) << "auto-repeat";
+  EXPECT_TRUE(overlay.IsVisible()) << "a held key does not flicker the overlay";
+  EXPECT_EQ(overlay.InputLine(), "");
+
+  overlay.HandleEvent(Key(SDLK_BACKQUOTE));
+  EXPECT_FALSE(overlay.IsVisible());
+  EXPECT_TRUE(overlay.HandleEvent(Text("`")));
+  EXPECT_FALSE(overlay.HandleEvent(Text("`"))) << "a later backquote typed into a game field passes";
+
+  // With text input off the toggle brings no text: the next backquote typed elsewhere is not eaten.
+  overlay.HandleEvent(Key(SDLK_BACKQUOTE));
+  overlay.HandleEvent(Key(SDLK_BACKQUOTE));
+  overlay.HandleEvent(Key(SDLK_a));
+  EXPECT_FALSE(overlay.HandleEvent(Text("`")));
+}
+
+TEST_F(ConsoleOverlayEvents, WhileVisibleTextAndConsoleKeysStayOutOfTheGame) {
+  EXPECT_FALSE(overlay.HandleEvent(Text("x"))) << "hidden: the game gets its text";
+  EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_RETURN)));
+  EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_ESCAPE))) << "hidden: Escape is the back button";
+
+  overlay.HandleEvent(Key(SDLK_BACKQUOTE));
+  overlay.HandleEvent(Text("`"));
+  EXPECT_TRUE(overlay.HandleEvent(Text("echo ab")));
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKSPACE)));
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKSPACE, true, 1))) << "held backspace keeps erasing";
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_g))) << "game hot keys are blocked while typing";
+  EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_g, false))) << "releases pass so nothing sticks";
+  overlay.HandleEvent(Text("z"));
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_KP_ENTER)));
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_RETURN, false)));
+  EXPECT_EQ(ran, "z;");
+
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_UP)));
+  EXPECT_EQ(overlay.InputLine(), "echo z") << "history through the arrow key";
+  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_ESCAPE)));
+  EXPECT_FALSE(overlay.IsVisible());
+  EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_ESCAPE))) << "the next Escape is the game's again";
+}
+
+}  // namespace
