@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Player.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -127,7 +128,10 @@ ui::Button& MakeButton(engine::Transform& parent, const std::string& caption, en
 // The UI layer: a header with rich text, a scrolling list under a mask, a row of buttons, a slider and a
 // pulsing button, on a canvas scaled from 1080×1920.
 void BuildUi() {
-  GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+  auto& events = GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+  // A desktop mouse hovers; touch screens (and headless runs) have no hover.
+  const auto* backend = engine::Player::Current() ? engine::Player::Current()->Backend() : nullptr;
+  events.hoverWithoutPress = backend && !backend->IsHeadless();
   auto& canvasObject = GameObject::CreateUI("UI Canvas");
   canvasObject.AddComponent<ui::Canvas>();
   auto& scaler = canvasObject.AddComponent<ui::CanvasScaler>();
