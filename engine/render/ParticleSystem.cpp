@@ -95,9 +95,13 @@ int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
 }
 
 void ParticleSystem::SetParticles(const std::vector<Particle>& particles) {
-  particles_.assign(particles.begin(), particles.begin() + std::min<std::ptrdiff_t>(
-                                                               static_cast<std::ptrdiff_t>(particles.size()),
-                                                               main.maxParticles));
+  SetParticles(particles, static_cast<int>(particles.size()));
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& buffer, int count) {
+  const auto n = std::clamp<std::ptrdiff_t>(
+      count, 0, std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(buffer.size()), main.maxParticles));
+  particles_.assign(buffer.begin(), buffer.begin() + n);
 }
 
 Bounds ParticleSystem::localBounds() const {

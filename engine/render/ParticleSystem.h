@@ -64,6 +64,8 @@ class ParticleSystem : public Renderer {
 
   int GetParticles(std::vector<Particle>& out) const;
   void SetParticles(const std::vector<Particle>& particles);
+  // The first `count` particles of a buffer that may be larger (the "fill a max-size buffer" form).
+  void SetParticles(const std::vector<Particle>& buffer, int count);
 
   // Advances by `dt` seconds (Update does it with the frame delta).
   void Simulate(float dt);

@@ -239,6 +239,11 @@ TEST(Particles, EmitAlongForwardAndKeepLivingAfterStop) {
   particles.Simulate(0.5f);
   particles.GetParticles(live);
   EXPECT_NEAR(live[0].position.y, 0.5f, 1e-4f);
+  live.resize(4);
+  particles.SetParticles(live, 2);
+  EXPECT_EQ(particles.particleCount(), 2) << "only the first `count` of a larger buffer";
+  particles.SetParticles(live, -1);
+  EXPECT_EQ(particles.particleCount(), 0);
   particles.Clear();
   particles.main.maxParticles = 2;
   particles.Emit(5);
