@@ -117,8 +117,16 @@ int Animator::FindState(const Layer& layer, int hash) const {
 }
 
 float Animator::StateLength(const Layer& layer, int state) const {
-  const auto& clip = layer.def->states[static_cast<std::size_t>(state)].clip;
-  return clip ? clip->length : 1.0f;
+  const auto& s = layer.def->states[static_cast<std::size_t>(state)];
+  if (const auto it = lengthOverrides_.find(s.name); it != lengthOverrides_.end()) return it->second;
+  return s.clip ? s.clip->length : 1.0f;
+}
+
+void Animator::OverrideStateLength(std::string_view stateName, float seconds) {
+  if (!(seconds > 0))
+    lengthOverrides_.erase(std::string(stateName));
+  else
+    lengthOverrides_[std::string(stateName)] = seconds;
 }
 
 float Animator::StateSpeed(const Layer& layer, int state) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -92,6 +94,10 @@ class Animator : public Component {
   // Sends an event to the receivers on this object, as the clip would.
   void FireEvent(const AnimationEvent& e);
 
+  // For tests: the state (short name) lasts `seconds` on this animator whatever its clip says; zero or a
+  // negative value removes the override.
+  void OverrideStateLength(std::string_view stateName, float seconds);
+
   // No inverse kinematics here; the calls exist for code that sets them.
   void SetIKPositionWeight(int, float) {}
   void SetIKRotationWeight(int, float) {}
@@ -146,6 +152,7 @@ class Animator : public Component {
   std::vector<Param> params_;
   std::vector<Layer> layers_;
   bool registered_ = false;
+  std::unordered_map<std::string, float> lengthOverrides_;
 };
 
 }  // namespace engine

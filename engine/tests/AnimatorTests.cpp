@@ -195,6 +195,19 @@ TEST_F(Animators, TriggerStaysSetUntilATransitionTakesIt) {
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Change_State"));
 }
 
+TEST_F(Animators, ATestCanOverrideAStatesLength) {
+  animator->OverrideStateLength("Change_State", 4);
+  animator->Play("Change_State");
+  h.RunFrames(10);
+  auto info = animator->GetCurrentAnimatorStateInfo(0);
+  EXPECT_FLOAT_EQ(info.length, 4);
+  EXPECT_NEAR(info.normalizedTime, static_cast<float>(engine::Time::timeAsDouble()) / 4, 1e-5);
+  animator->OverrideStateLength("Change_State", -1);
+  animator->Play("Change_State");
+  animator->Update(0);
+  EXPECT_NE(animator->GetCurrentAnimatorStateInfo(0).length, 4) << "back to the clip's length";
+}
+
 TEST_F(Animators, SpeedParameterScalesTheStateAndADisabledAnimatorStands) {
   animator->SetFloat("Speed", 2);
   animator->Play("Change_State");
