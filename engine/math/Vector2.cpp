@@ -1,10 +1,10 @@
 #include "engine/math/Vector2.h"
-
 #include <fmt/format.h>
 
 #include <ostream>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/detail/SmoothDamp.h"
 
 namespace engine {
 
@@ -45,26 +45,7 @@ Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) {
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-  // A zero step would divide by zero in the overshoot guard; nothing moves in it anyway.
-  if (deltaTime <= 0) return current;
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  Vector2 change = current - target;
-  const Vector2 originalTo = target;
-  const float maxChange = maxSpeed * smoothTime;
-  const float sq = change.sqrMagnitude();
-  if (sq > maxChange * maxChange) change = change / std::sqrt(sq) * maxChange;
-  target = current - change;
-  const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * exp;
-  Vector2 output = target + (change + temp) * exp;
-  if (Dot(originalTo - current, output - originalTo) > 0) {
-    output = originalTo;
-    currentVelocity = (output - originalTo) / deltaTime;
-  }
-  return output;
+  return math_detail::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 std::string Vector2::ToString() const {

@@ -1,11 +1,11 @@
 #include "engine/math/Vector3.h"
-
 #include <fmt/format.h>
 
 #include <ostream>
 
 #include "engine/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/detail/SmoothDamp.h"
 
 namespace engine {
 
@@ -108,26 +108,7 @@ Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-  // A zero step would divide by zero in the overshoot guard; nothing moves in it anyway.
-  if (deltaTime <= 0) return current;
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  Vector3 change = current - target;
-  const Vector3 originalTo = target;
-  const float maxChange = maxSpeed * smoothTime;
-  const float sq = change.sqrMagnitude();
-  if (sq > maxChange * maxChange) change = change / std::sqrt(sq) * maxChange;
-  target = current - change;
-  const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * exp;
-  Vector3 output = target + (change + temp) * exp;
-  if (Dot(originalTo - current, output - originalTo) > 0) {
-    output = originalTo;
-    currentVelocity = (output - originalTo) / deltaTime;
-  }
-  return output;
+  return math_detail::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
