@@ -1,4 +1,5 @@
 #include "engine/math/Vector2.h"
+
 #include <fmt/format.h>
 
 #include <ostream>

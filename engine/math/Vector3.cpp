@@ -1,4 +1,5 @@
 #include "engine/math/Vector3.h"
+
 #include <fmt/format.h>
 
 #include <ostream>
