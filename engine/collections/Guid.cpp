@@ -2,16 +2,10 @@
 
 #include "engine/Exception.h"
 #include "engine/random/Random.h"
+#include "engine/text/Unicode.h"
 
 namespace engine {
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool IsSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
@@ -25,8 +19,8 @@ bool ParseDigits(std::string_view text, bool dashes, Guid::ByteArray& out) {
     if (dashes && (b == 4 || b == 6 || b == 8 || b == 10)) {
       if (text[i++] != '-') return false;
     }
-    const int hi = HexValue(text[i++]);
-    const int lo = HexValue(text[i++]);
+    const int hi = text::HexDigitValue(static_cast<unsigned char>(text[i++]));
+    const int lo = text::HexDigitValue(static_cast<unsigned char>(text[i++]));
     if (hi < 0 || lo < 0) return false;
     out[b] = static_cast<std::uint8_t>(hi << 4 | lo);
   }

@@ -1,6 +1,7 @@
 #include "engine/json/JsonReader.h"
 
 #include "engine/Exception.h"
+#include "engine/text/Unicode.h"
 #include "engine/text/Utf.h"
 
 namespace engine::json {
@@ -8,13 +9,6 @@ namespace {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -268,7 +262,7 @@ void JsonReader::ReadString() {
           if (pos_ + 4 > text_.size()) Fail("Unexpected end while parsing Unicode escape sequence.");
           char32_t v = 0;
           for (int i = 0; i < 4; ++i) {
-            int h = HexValue(text_[pos_ + i]);
+            int h = text::HexDigitValue(static_cast<unsigned char>(text_[pos_ + i]));
             if (h < 0) Fail("Invalid Unicode escape sequence.");
             v = (v << 4) | static_cast<char32_t>(h);
           }

@@ -9,13 +9,11 @@
 
 #include "engine/Exception.h"
 #include "engine/Player.h"
+#include "engine/task/WaitDuration.h"
 
 namespace engine::rx {
 
 namespace {
-
-// Scaled time is a sum of doubles; ten steps of 0.1 s must reach 1 s, as with the engine's delays.
-constexpr double kScaledEpsilon = 1e-9;
 
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
   if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b)
@@ -63,21 +61,9 @@ class TimerSubscription final : public PolledSubscription<std::int64_t> {
   TimerSubscription(ObserverPtr<std::int64_t> observer, TimeKind kind, TimeSpan due,
                     std::optional<TimeSpan> period)
       : PolledSubscription(std::move(observer)),
-        kind_(kind),
-        createdFrame_(Time::frameCount()),
-        nextDue_(std::max<std::int64_t>(0, due.Ticks())) {
+        nextDue_(std::max<std::int64_t>(0, due.Ticks())),
+        start_(nextDue_, kind) {
     if (period) period_ = std::max<std::int64_t>(0, period->Ticks());
-    switch (kind_) {
-      case TimeKind::Scaled:
-        startScaled_ = Time::timeAsDouble();
-        break;
-      case TimeKind::Unscaled:
-        startTicks_ = Time::unscaledTimeTicks();
-        break;
-      case TimeKind::Realtime:
-        startTicks_ = Stopwatch::GetTimestamp();
-        break;
-    }
   }
 
   bool Poll() {
@@ -93,27 +79,11 @@ class TimerSubscription final : public PolledSubscription<std::int64_t> {
   }
 
  private:
-  bool IsDue() const {
-    // Frame time moves only between frames; real time may have passed within this one already.
-    if (count_ == 0 && (kind_ != TimeKind::Realtime || nextDue_ == 0) && Time::frameCount() <= createdFrame_)
-      return false;
-    switch (kind_) {
-      case TimeKind::Scaled:
-        return Time::timeAsDouble() - startScaled_ + kScaledEpsilon >=
-               static_cast<double>(nextDue_) / static_cast<double>(TicksPerSecond);
-      case TimeKind::Unscaled:
-        return Time::unscaledTimeTicks() - startTicks_ >= nextDue_;
-      case TimeKind::Realtime:
-        return Stopwatch::GetTimestamp() - startTicks_ >= nextDue_;
-    }
-    return true;
-  }
+  bool IsDue() const { return start_.ReachedAt(nextDue_); }
 
-  TimeKind kind_;
-  int createdFrame_;
-  double startScaled_ = 0;
-  std::int64_t startTicks_ = 0;
   std::int64_t nextDue_;
+  // Every due time counts from the subscription, so periods do not drift.
+  engine::detail::Deadline start_;
   std::optional<std::int64_t> period_;
   std::int64_t count_ = 0;
 };

@@ -38,17 +38,17 @@ Deadline::Deadline(std::int64_t ticks, TimeKind kind)
   }
 }
 
-bool Deadline::Reached() const {
+bool Deadline::ReachedAt(std::int64_t ticks) const {
   // Frame time only moves between frames; real time may already have passed within this one.
-  if ((kind_ != TimeKind::Realtime || ticks_ <= 0) && Time::frameCount() <= createdFrame_) return false;
+  if ((kind_ != TimeKind::Realtime || ticks <= 0) && Time::frameCount() <= createdFrame_) return false;
   switch (kind_) {
     case TimeKind::Scaled:
       return Time::timeAsDouble() - startScaled_ + kScaledEpsilon >=
-             static_cast<double>(ticks_) / TicksPerSecond;
+             static_cast<double>(ticks) / TicksPerSecond;
     case TimeKind::Unscaled:
-      return Time::unscaledTimeTicks() - startTicks_ >= ticks_;
+      return Time::unscaledTimeTicks() - startTicks_ >= ticks;
     case TimeKind::Realtime:
-      return TimeSource::Get().MonotonicTicks() - startTicks_ >= ticks_;
+      return TimeSource::Get().MonotonicTicks() - startTicks_ >= ticks;
   }
   return true;
 }

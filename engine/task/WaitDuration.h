@@ -37,7 +37,9 @@ class Deadline {
  public:
   Deadline() = default;
   Deadline(std::int64_t ticks, TimeKind kind);
-  bool Reached() const;
+  bool Reached() const { return ReachedAt(ticks_); }
+  // Whether `ticks` of the same count, from the same start, have passed (periodic timers move it on).
+  bool ReachedAt(std::int64_t ticks) const;
 
  private:
   TimeKind kind_ = TimeKind::Scaled;

@@ -13,6 +13,13 @@ bool IsWhiteSpace(char32_t cp);
 constexpr bool IsAsciiDigit(char32_t cp) {
   return cp >= U'0' && cp <= U'9';
 }
+// The value of an ASCII hexadecimal digit, either case; -1 for anything else.
+constexpr int HexDigitValue(char32_t cp) {
+  if (cp >= U'0' && cp <= U'9') return static_cast<int>(cp - U'0');
+  if (cp >= U'a' && cp <= U'f') return static_cast<int>(cp - U'a') + 10;
+  if (cp >= U'A' && cp <= U'F') return static_cast<int>(cp - U'A') + 10;
+  return -1;
+}
 // Unicode decimal digits (category Nd).
 bool IsDigit(char32_t cp);
 // Unicode letters (categories Lu, Ll, Lt, Lm, Lo).
