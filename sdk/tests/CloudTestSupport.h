@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -30,13 +28,7 @@ class CloudTest : public ::testing::Test {
 
   template <typename T>
   bool Pump(const engine::Task<T>& task, double capSeconds = 5.0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-    while (!task.IsCompleted()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      h.RunFrames(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
+    return h.PumpRealTime([&task] { return task.IsCompleted(); }, capSeconds);
   }
 
   // The task's result; fails the test when it does not end in time.

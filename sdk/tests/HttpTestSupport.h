@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "tests/support/Harness.h"
 
@@ -12,13 +10,7 @@ namespace sdk_http_tests {
 // frames are pumped until `pred` holds, within a wall-clock cap.
 inline bool PumpUntil(testing_support::Harness& h, const std::function<bool()>& pred,
                       double capSeconds = 3.0) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    h.RunFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+  return h.PumpRealTime(pred, capSeconds);
 }
 
 // Pumps frames for `seconds` of real time.

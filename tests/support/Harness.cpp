@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/Time.h"
 
@@ -55,6 +57,16 @@ bool Harness::RunUntil(const std::function<bool()>& pred, int maxFrames) {
   if (pred()) return true;
   ADD_FAILURE() << "condition not met by frame " << engine::Time::frameCount();
   return false;
+}
+
+bool Harness::PumpRealTime(const std::function<bool()>& pred, double capSeconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > until || player_->HasQuit()) return false;
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
 }
 
 void Harness::SetStep(double seconds) {

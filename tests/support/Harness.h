@@ -28,6 +28,9 @@ class Harness {
   void RunFor(double seconds);
   // Runs frames until `pred` holds; fails the test with the frame reached when it did not within `maxFrames`.
   bool RunUntil(const std::function<bool()>& pred, int maxFrames = 10'000);
+  // For work on other threads that runs in real time (network, workers): runs frames until `pred` holds or
+  // `capSeconds` of wall-clock time passed; answers whether it held.
+  bool PumpRealTime(const std::function<bool()>& pred, double capSeconds);
   void SetStep(double seconds);
   double Step() const { return step_.TotalSeconds(); }
   void SetFocus(bool focused);
