@@ -177,22 +177,23 @@ void Animation::Step(float dt) {
 }
 
 void Animation::Sample() {
-  const AnimationState* heaviest = nullptr;
-  for (const auto& s : states_)
-    if (s->enabled && s->clip() && (!heaviest || s->weight > heaviest->weight)) heaviest = s.get();
-  if (!heaviest || heaviest->clip()->curves.empty()) return;
-  const float length = heaviest->length();
-  float t = std::max(heaviest->time, 0.0f);
-  if (length > 0) {
-    if (heaviest->wrapMode == WrapMode::Loop)
-      t = std::fmod(t, length);
-    else if (heaviest->wrapMode == WrapMode::PingPong) {
-      t = std::fmod(t, 2 * length);
-      if (t > length) t = 2 * length - t;
-    } else
-      t = std::min(t, length);
+  PoseBlender blend;
+  for (const auto& s : states_) {
+    if (!s->enabled || !s->clip() || s->clip()->curves.empty()) continue;
+    const float length = s->length();
+    float t = std::max(s->time, 0.0f);
+    if (length > 0) {
+      if (s->wrapMode == WrapMode::Loop)
+        t = std::fmod(t, length);
+      else if (s->wrapMode == WrapMode::PingPong) {
+        t = std::fmod(t, 2 * length);
+        if (t > length) t = 2 * length - t;
+      } else
+        t = std::min(t, length);
+    }
+    blend.Add(*s->clip(), t, s->weight);
   }
-  heaviest->clip()->SampleAnimation(gameObject(), t);
+  blend.Apply(gameObject());
 }
 
 }  // namespace engine

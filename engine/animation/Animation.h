@@ -69,7 +69,7 @@ class Animation : public Component {
 
   // Advances the playing clips by `dt` seconds, firing their events.
   void Step(float dt);
-  // Writes the pose of the heaviest playing clip.
+  // Writes the pose of the playing clips mixed by their weights (see PoseBlender).
   void Sample();
 
  protected:

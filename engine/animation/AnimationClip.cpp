@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
@@ -9,52 +10,140 @@
 
 namespace engine {
 
-void AnimationClip::SampleAnimation(GameObject& root, float time) const {
-  for (const auto& c : curves) {
-    Transform* t = c.path.empty() ? &root.transform() : root.transform().Find(c.path);
-    if (!t) continue;
-    const float v = c.curve.Evaluate(time);
-    Vector3 p = t->localPosition();
-    Vector3 s = t->localScale();
-    switch (c.property) {
-      case ClipProperty::LocalPositionX:
-        p.x = v;
-        t->SetLocalPosition(p);
-        break;
-      case ClipProperty::LocalPositionY:
-        p.y = v;
-        t->SetLocalPosition(p);
-        break;
-      case ClipProperty::LocalPositionZ:
-        p.z = v;
-        t->SetLocalPosition(p);
-        break;
-      case ClipProperty::LocalScaleX:
-        s.x = v;
-        t->SetLocalScale(s);
-        break;
-      case ClipProperty::LocalScaleY:
-        s.y = v;
-        t->SetLocalScale(s);
-        break;
-      case ClipProperty::LocalScaleZ:
-        s.z = v;
-        t->SetLocalScale(s);
-        break;
-      case ClipProperty::LocalEulerZ: {
-        Vector3 e = t->localEulerAngles();
-        e.z = v;
-        t->SetLocalEulerAngles(e);
-        break;
-      }
-      case ClipProperty::Active:
-        t->gameObject().SetActive(v > 0.5f);
-        break;
-      case ClipProperty::Custom:
-        if (c.apply) c.apply(t->gameObject(), v);
-        break;
+namespace {
+
+// Writes one curve's value onto the object it drives.
+void Write(const ClipCurve& c, Transform* t, float v) {
+  Vector3 p = t->localPosition();
+  Vector3 s = t->localScale();
+  switch (c.property) {
+    case ClipProperty::LocalPositionX:
+      p.x = v;
+      t->SetLocalPosition(p);
+      break;
+    case ClipProperty::LocalPositionY:
+      p.y = v;
+      t->SetLocalPosition(p);
+      break;
+    case ClipProperty::LocalPositionZ:
+      p.z = v;
+      t->SetLocalPosition(p);
+      break;
+    case ClipProperty::LocalScaleX:
+      s.x = v;
+      t->SetLocalScale(s);
+      break;
+    case ClipProperty::LocalScaleY:
+      s.y = v;
+      t->SetLocalScale(s);
+      break;
+    case ClipProperty::LocalScaleZ:
+      s.z = v;
+      t->SetLocalScale(s);
+      break;
+    case ClipProperty::LocalEulerZ: {
+      Vector3 e = t->localEulerAngles();
+      e.z = v;
+      t->SetLocalEulerAngles(e);
+      break;
     }
+    case ClipProperty::Active:
+      t->gameObject().SetActive(v > 0.5f);
+      break;
+    case ClipProperty::Custom:
+      if (c.apply) c.apply(t->gameObject(), v);
+      break;
   }
+}
+
+Transform* Target(GameObject& root, const ClipCurve& c) {
+  return c.path.empty() ? &root.transform() : root.transform().Find(c.path);
+}
+
+// The value a curve's property has now; nullopt for Custom curves.
+std::optional<float> Current(const ClipCurve& c, const Transform& t) {
+  switch (c.property) {
+    case ClipProperty::LocalPositionX:
+      return t.localPosition().x;
+    case ClipProperty::LocalPositionY:
+      return t.localPosition().y;
+    case ClipProperty::LocalPositionZ:
+      return t.localPosition().z;
+    case ClipProperty::LocalScaleX:
+      return t.localScale().x;
+    case ClipProperty::LocalScaleY:
+      return t.localScale().y;
+    case ClipProperty::LocalScaleZ:
+      return t.localScale().z;
+    case ClipProperty::LocalEulerZ:
+      return t.localEulerAngles().z;
+    case ClipProperty::Active:
+      return t.gameObject().activeSelf() ? 1.0f : 0.0f;
+    case ClipProperty::Custom:
+      break;
+  }
+  return std::nullopt;
+}
+
+bool SameTarget(const ClipCurve& a, const ClipCurve& b) {
+  if (a.path != b.path || a.property != b.property) return false;
+  return a.property != ClipProperty::Custom || (!a.channel.empty() && a.channel == b.channel);
+}
+
+}  // namespace
+
+void AnimationClip::SampleAnimation(GameObject& root, float time) const {
+  for (const auto& c : curves)
+    if (Transform* t = Target(root, c)) Write(c, t, c.curve.Evaluate(time));
+}
+
+float ClipSampleTime(const AnimationClip& clip, double time) {
+  double t = std::max(time, 0.0);
+  if (clip.loop && clip.length > 0)
+    t = std::fmod(t, static_cast<double>(clip.length));
+  else
+    t = std::min(t, static_cast<double>(clip.length));
+  return static_cast<float>(t);
+}
+
+void PoseBlender::Add(const AnimationClip& clip, float time, float weight) {
+  if (!(weight > 0)) return;
+  for (const auto& c : clip.curves) {
+    const float v = c.curve.Evaluate(time);
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return SameTarget(*e.curve, c); });
+    if (it == entries_.end()) {
+      entries_.push_back({&c, v * weight, weight});
+      continue;
+    }
+    it->sum += v * weight;
+    it->weight += weight;
+  }
+}
+
+void PoseBlender::Apply(GameObject& root) {
+  // Unnamed Custom curves cannot be mixed: the heaviest clip's value is written last.
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    const bool aLone = a.curve->property == ClipProperty::Custom && a.curve->channel.empty();
+    const bool bLone = b.curve->property == ClipProperty::Custom && b.curve->channel.empty();
+    if (aLone != bLone) return bLone;
+    return aLone && a.weight < b.weight;
+  });
+  for (const Entry& e : entries_) {
+    Transform* t = Target(root, *e.curve);
+    if (!t) continue;
+    const float mean = e.sum / e.weight;
+    float v = mean;
+    if (e.weight < 1)
+      if (std::optional<float> current = Current(*e.curve, *t)) {
+        float keep = *current;
+        // Angles read back in [0, 360): take the turn nearest to the clips' value.
+        if (e.curve->property == ClipProperty::LocalEulerZ) keep = mean + std::remainder(keep - mean, 360.0f);
+        v = e.sum + (1 - e.weight) * keep;
+      }
+    Write(*e.curve, t, v);
+  }
+  entries_.clear();
 }
 
 void ForEachEventCrossed(const AnimationClip& clip, double from, double to,

@@ -39,6 +39,8 @@ struct ClipCurve {
   ClipProperty property = ClipProperty::Custom;
   AnimationCurve curve;
   std::function<void(GameObject&, float)> apply;
+  // Names what a Custom curve writes, so that clips writing the same thing blend (see PoseBlender).
+  std::string channel;
 };
 
 // A clip as data: length in seconds, loop flag, events and the curves of its pose.
@@ -54,6 +56,31 @@ struct AnimationClip {
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
+
+// The clip time at which a clip is sampled after `time` seconds of playing: wrapped when it loops, held at
+// its end otherwise.
+float ClipSampleTime(const AnimationClip& clip, double time);
+
+// Mixes the poses of several clips by weight, as blending and cross-fading show them. The values written
+// to one property (same path and property; Custom curves: same path and channel) are averaged by weight,
+// normalised when the weights sum to more than 1; below 1 the rest of the weight keeps the property's
+// current value. Active follows the mixed value (above 0.5). Custom curves have no value to read back:
+// named ones are averaged over the clips that write them, unnamed ones are written clip by clip, the
+// heaviest last.
+class PoseBlender {
+ public:
+  // The clip's pose at clip time `time` with `weight`; zero or negative weights add nothing.
+  void Add(const AnimationClip& clip, float time, float weight);
+  void Apply(GameObject& root);
+
+ private:
+  struct Entry {
+    const ClipCurve* curve = nullptr;
+    float sum = 0;
+    float weight = 0;
+  };
+  std::vector<Entry> entries_;
+};
 
 // Calls `fire` for every event whose time lies in (from, to] of a clip's time, in time order, with
 // loops unrolled for a looping clip. `from` below 0 means "before the start" so time-0 events fire.

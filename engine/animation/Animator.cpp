@@ -273,18 +273,23 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
 }
 
 void Animator::ApplyPose() {
+  PoseBlender blend;
   for (const auto& layer : layers_) {
     if (layer.state < 0 || layer.weight <= 0) continue;
-    const int state = layer.next >= 0 ? layer.next : layer.state;
-    const double time = layer.next >= 0 ? layer.nextTime : layer.time;
-    const auto& clip = layer.def->states[static_cast<std::size_t>(state)].clip;
-    if (!clip || clip->curves.empty()) continue;
-    double t = std::max(time, 0.0);
-    if (clip->loop && clip->length > 0)
-      t = std::fmod(t, static_cast<double>(clip->length));
-    else
-      t = std::min(t, static_cast<double>(clip->length));
-    clip->SampleAnimation(gameObject(), static_cast<float>(t));
+    // During a transition the two states mix linearly by its progress.
+    float progress = 0;
+    if (layer.next >= 0)
+      progress =
+          layer.transitionDuration > 0
+              ? std::clamp(static_cast<float>(layer.transitionElapsed / layer.transitionDuration), 0.0f, 1.0f)
+              : 1.0f;
+    const auto add = [&](int state, double time, float weight) {
+      const auto& clip = layer.def->states[static_cast<std::size_t>(state)].clip;
+      if (clip && !clip->curves.empty()) blend.Add(*clip, ClipSampleTime(*clip, time), weight);
+    };
+    add(layer.state, layer.time, 1 - progress);
+    if (layer.next >= 0) add(layer.next, layer.nextTime, progress);
+    blend.Apply(gameObject());
   }
 }
 

@@ -14,14 +14,29 @@ ConsoleOverlay::ConsoleOverlay(std::shared_ptr<DebugConsole> console, std::size_
     : console_(std::move(console)), maxEntries_(std::max<std::size_t>(1, maxEntries)) {
   logToken_ = Log::MessageReceived.Subscribe(
       [this](LogType type, const std::string& text, const std::string&) { Append(type, text); });
-  if (console_)
-    outputToken_ =
-        console_->OnOutput.Subscribe([this](const std::string& line) { Append(LogType::Log, line); });
+  if (!console_) return;
+  outputToken_ =
+      console_->OnOutput.Subscribe([this](const std::string& line) { Append(LogType::Log, line); });
+  const auto answer = [this] { return std::string("Log counter ") + (counterPopup ? "on" : "off"); };
+  console_->Add(kCounterCommand, "Shows (true) or hides (false) the floating count of warnings and errors",
+                [this, answer](bool on) {
+                  counterPopup = on;
+                  return answer();
+                },
+                {{"on"}});
+  console_->Add(kCounterCommand, "Switches the floating count of warnings and errors on or off",
+                [this, answer] {
+                  counterPopup = !counterPopup;
+                  return answer();
+                });
 }
 
 ConsoleOverlay::~ConsoleOverlay() {
   Log::MessageReceived.Unsubscribe(logToken_);
-  if (console_) console_->OnOutput.Unsubscribe(outputToken_);
+  if (!console_) return;
+  console_->OnOutput.Unsubscribe(outputToken_);
+  // The commands answer through this overlay.
+  console_->Remove(kCounterCommand);
 }
 
 void ConsoleOverlay::Append(LogType type, std::string text) {

@@ -41,8 +41,9 @@ class ConsoleOverlay {
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
   void Toggle() { visible_ = !visible_; }
-  // The floating counter shows while the window is hidden.
+  // The floating counter shows while the window is hidden; the console command switches it.
   bool counterPopup = false;
+  static constexpr const char* kCounterCommand = "log_counter";
 
   // Answers whether the overlay used the key (only while visible).
   bool OnKey(Key key);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/render/TextDecorations.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Utf.h"
@@ -402,7 +403,8 @@ std::vector<WorldTextRun> WorldText::Runs() const {
     if (!line.runs.empty()) {
       WorldTextRun& last = line.runs.back();
       if (!last.isSprite && last.color == e.color && last.size == em && last.bold == e.bold &&
-          line.voffsets.back() == voffset) {
+          last.underline == e.underline && last.strikethrough == e.strikethrough &&
+          last.strikeColor == e.strikeColor && line.voffsets.back() == voffset) {
         last.text += engine::text::EncodeUtf8(e.codepoint);
         last.extent.x += advance;
         line.width += advance;
@@ -414,6 +416,9 @@ std::vector<WorldTextRun> WorldText::Runs() const {
     run.color = e.color;
     run.size = em;
     run.bold = e.bold;
+    run.underline = e.underline;
+    run.strikethrough = e.strikethrough;
+    run.strikeColor = e.strikeColor;
     // Characters hang from the line's top like the window's text does.
     run.topLeft = {line.width, FontMetrics::Ascent(em)};
     run.extent = {advance, em};
@@ -433,6 +438,7 @@ std::vector<WorldTextRun> WorldText::Runs() const {
       WorldTextRun run = line.runs[i];
       // topLeft.y held the run's height above the baseline.
       run.topLeft = {left + run.topLeft.x, baseline + run.topLeft.y + line.voffsets[i]};
+      run.baseline = baseline + line.voffsets[i];
       out.push_back(std::move(run));
     }
     top -= line.ascent + line.descent;
@@ -470,6 +476,16 @@ void WorldText::Emit(const DrawContext& context) const {
     // No bold face is loaded: a second pass one pixel over thickens the strokes.
     if (run.bold)
       context.list.AddText(run.text, {at.x + std::max(1.0f, size * 0.04f), at.y}, size, c, centreWhole);
+    TextDecorationRun lines;
+    lines.left = run.topLeft.x;
+    lines.right = run.topLeft.x + run.extent.x;
+    lines.baseline = run.baseline;
+    lines.size = run.size;
+    lines.underline = run.underline;
+    lines.strikethrough = run.strikethrough;
+    lines.color = c;
+    if (run.strikeColor) lines.strikeColor = ToBytes(*run.strikeColor * tint);
+    AddTextDecorations(context.list, lines, toScreen, std::nullopt);
   }
 }
 

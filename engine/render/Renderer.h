@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,13 +159,20 @@ struct WorldTextRun {
   // Line height of the run, world units.
   float size = 0;
   bool bold = false;
+  bool underline = false;
+  bool strikethrough = false;
+  // The strike-through's own colour (<s color=...>); the run's colour when absent.
+  std::optional<Color> strikeColor;
   // Top-left corner and extent, world units from the anchor point (x right, y up, facing the camera).
   Vector2 topLeft;
   Vector2 extent;
+  // Of a character run, voffset included, in the same units as topLeft.
+  float baseline = 0;
 };
 
-// Rich text (colour, size, bold, inline sprites; see ui::RichText) facing the camera at the object's
-// position. Underline, strike-through and links have no look here.
+// Rich text (colour, size, bold, underline, strike-through, inline sprites; see ui::RichText) facing the
+// camera at the object's position. Underline and strike-through (links carry theirs in <u>) draw as on a
+// canvas.
 class WorldText : public Renderer {
  public:
   std::string text;

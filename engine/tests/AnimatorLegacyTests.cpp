@@ -88,4 +88,48 @@ TEST_F(LegacyAnimation, CrossFadeBlendsWeightsLinearlyAndStopsTheFadedClip) {
   EXPECT_TRUE(anim->IsPlaying("appear"));
 }
 
+// A clip holding x at `x`.
+AnimationClipPtr Hold(std::string name, float x) {
+  auto c = std::make_shared<AnimationClip>();
+  c->name = std::move(name);
+  c->loop = true;
+  ClipCurve move;
+  move.property = ClipProperty::LocalPositionX;
+  move.curve = AnimationCurve::Constant(0, 1, x);
+  c->curves.push_back(move);
+  return c;
+}
+
+TEST_F(LegacyAnimation, ShowsThePosesOfAllPlayingClipsMixedByTheirWeights) {
+  anim->playAutomatically = false;
+  anim->AddClip(Hold("left", -10), "left");
+  anim->AddClip(Hold("right", 30), "right");
+  anim->Play("left");
+  h.RunFrames(1);
+  EXPECT_FLOAT_EQ(anim->transform().localPosition().x, -10);
+
+  // A fade of a second: a quarter of the weight moves over each frame.
+  anim->CrossFade("right", 1);
+  std::vector<float> xs;
+  for (int i = 0; i < 5; ++i) {
+    h.RunFrames(1);
+    xs.push_back(anim->transform().localPosition().x);
+  }
+  EXPECT_THAT(xs, ElementsAre(0, 10, 20, 30, 30));
+  EXPECT_FALSE(anim->IsPlaying("left"));
+
+  // Set by hand: weights above 1 in total are normalised, below 1 the rest keeps the current pose.
+  struct Case {
+    float left, right, startX, x;
+  };
+  for (const Case& c : {Case{1, 1, 8, 10}, Case{0.25f, 0.25f, 8, 9}, Case{0.5f, 0, 8, -1}}) {
+    for (const char* name : {"left", "right"}) anim->GetState(name)->enabled = true;
+    anim->GetState("left")->weight = c.left;
+    anim->GetState("right")->weight = c.right;
+    anim->transform().SetLocalPosition({c.startX, 0, 0});
+    anim->Sample();
+    EXPECT_FLOAT_EQ(anim->transform().localPosition().x, c.x) << c.left << " / " << c.right;
+  }
+}
+
 }  // namespace

@@ -258,6 +258,53 @@ TEST_F(Animators, PlayAtTheEndWithAZeroUpdateShowsTheEndPoseAtOnceAndFiresNothin
   EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1);
 }
 
+// Walk (looping, x = 4 × time) to Run (x held at 100) by trigger, blended over one second.
+AnimatorControllerPtr BlendingController() {
+  auto c = std::make_shared<AnimatorController>();
+  c->parameters = {Param("Change", AnimatorControllerParameterType::Trigger)};
+  ClipCurve walkX;
+  walkX.property = ClipProperty::LocalPositionX;
+  walkX.curve = AnimationCurve::Linear(0, 0, 2, 8);
+  ClipCurve runX = walkX;
+  runX.curve = AnimationCurve::Constant(0, 1, 100);
+  AnimatorControllerLayer base;
+  base.defaultState = "Walk";
+  base.states = {
+      State("Walk", Clip("walk", 2, true, {Ev(0.5f, "Step")}, {walkX})),
+      State("Run", Clip("run", 1, false, {Ev(0, "Start"), Ev(0.5f, "Middle"), Ev(1, "End")}, {runX}))};
+  AnimatorStateTransition toRun = Transition("Walk", "Run", "Change");
+  toRun.duration = 1;
+  base.transitions = {toRun};
+  c->layers = {base};
+  return c;
+}
+
+TEST_F(Animators, ATimedTransitionBlendsBothPosesByItsProgressAndFiresBothStatesEvents) {
+  animator->SetController(BlendingController());
+  animator->SetTrigger("Change");
+  struct Frame {
+    float x;
+    bool inTransition;
+  };
+  // The transition starts at frame 1 (walk at 0.25 s), then runs 0.25 of its second a frame: x mixes
+  // walk's 4 × t and run's 100 by (1 − p, p) until run alone shows.
+  const Frame frames[] = {
+      {1, true},                        // p 0
+      {0.75f * 2 + 0.25f * 100, true},  // p 0.25, walk at 0.5 s
+      {0.5f * 3 + 0.5f * 100, true},
+      {0.25f * 4 + 0.75f * 100, true},
+      {100, false},
+      {100, false},
+  };
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    h.RunFrames(1);
+    EXPECT_NEAR(animator->transform().localPosition().x, frames[i].x, 1e-4f) << "frame " << i + 1;
+    EXPECT_EQ(animator->IsInTransition(0), frames[i].inTransition) << "frame " << i + 1;
+  }
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+  EXPECT_THAT(listener->got, ElementsAre("Step@2", "Start@2", "Middle@3", "End@5"));
+}
+
 TEST(AnimatorHash, IsAFixedCrc32) {
   // Ids computed once into statics must be the same on every run and platform.
   EXPECT_EQ(Animator::StringToHash("Show"), static_cast<int>(0x923C763Fu));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -91,6 +92,74 @@ TEST_F(CanvasDrawTest, BoldAndItalicRunsCarryTheirStyleToTheFrame) {
   EXPECT_EQ(styles(), (Runs{{"ab", DrawCommand::Bold},
                             {"cd", DrawCommand::Bold | DrawCommand::Italic},
                             {"e", DrawCommand::Bold}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Flat rectangles of a frame (no texture): the lines under and through text.
+std::vector<std::pair<engine::Rect, engine::Color32>> Lines(const engine::DrawList& list) {
+  std::vector<std::pair<engine::Rect, engine::Color32>> out;
+  for (const auto& cmd : list.commands) {
+    if (cmd.kind != DrawCommand::Kind::Triangles || cmd.texture) continue;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (auto& v : cmd.vertices) {
+      x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+    }
+    out.emplace_back(engine::Rect::MinMaxRect(x0, y0, x1, y1), cmd.vertices.front().color);
+  }
+  return out;
+}
+
+Vector2 FirstTextAt(const engine::DrawList& list) {
+  for (const auto& cmd : list.commands)
+    if (cmd.kind == DrawCommand::Kind::Text) return cmd.at;
+  return {};
+}
+
+TEST_F(CanvasDrawTest, UnderlineAndStrikeLinesLookTheSameOnACanvasAndInTheWorld) {
+  const std::string markup = "<u>ab</u><link=\"go\"><s color=#FF0000>cd</s></link>ef";
+  auto& text = Node("label", {0, 0}, {400, 50}).gameObject().AddComponent<Text>();
+  text.SetFontSize(40);
+  text.SetText(markup);
+  h.RunFrames(1);
+  const engine::DrawList canvasFrame = engine::SceneRenderer::Compose(1080, 1920);
+
+  // The same markup 40 pixels tall in the world: an orthographic view of 96 pixels a unit.
+  auto& world = engine::GameObject::Create("popup").AddComponent<engine::WorldText>();
+  world.transform().SetPosition({0, 0, 10});
+  world.anchor = engine::TextAnchor::UpperLeft;
+  world.characterSize = 40.0f / 96.0f;
+  world.text = markup;
+  engine::DrawList worldFrame(540, 960);
+  world.Emit({worldFrame, engine::CameraView{}, engine::Rect(0, 0, 540, 960)});
+
+  const auto canvasLines = Lines(canvasFrame), worldLines = Lines(worldFrame);
+  ASSERT_EQ(canvasLines.size(), 2u) << "one underline, one strike-through; plain \"ef\" has none";
+  ASSERT_EQ(worldLines.size(), 2u);
+  // On the canvas: the rect's top-left at (340, 935), a glyph 20 wide; the baseline 32 below the top.
+  const engine::Color32 white{255, 255, 255, 255}, red{255, 0, 0, 255};
+  EXPECT_EQ(canvasLines[0].second, white);
+  EXPECT_NEAR(canvasLines[0].first.xMin(), 340, 1e-3);
+  EXPECT_NEAR(canvasLines[0].first.xMax(), 380, 1e-3) << "under \"ab\" only";
+  EXPECT_NEAR(canvasLines[0].first.center().y, 935 + 32 + 4, 1e-3) << "half the descent below the baseline";
+  EXPECT_NEAR(canvasLines[0].first.height, 2.4f, 1e-3);
+  EXPECT_EQ(canvasLines[1].second, red) << "the strike's own colour";
+  EXPECT_NEAR(canvasLines[1].first.xMin(), 380, 1e-3);
+  EXPECT_NEAR(canvasLines[1].first.xMax(), 420, 1e-3);
+  EXPECT_NEAR(canvasLines[1].first.center().y, 935 + 32 - 11.2f, 1e-3);
+
+  // The world draws the same lines at the same place relative to its text.
+  const Vector2 canvasAt = FirstTextAt(canvasFrame), worldAt = FirstTextAt(worldFrame);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const engine::Rect c = canvasLines[i].first, w = worldLines[i].first;
+    EXPECT_NEAR(w.xMin() - worldAt.x, c.xMin() - canvasAt.x, 1e-3) << i;
+    EXPECT_NEAR(w.xMax() - worldAt.x, c.xMax() - canvasAt.x, 1e-3) << i;
+    EXPECT_NEAR(w.yMin() - worldAt.y, c.yMin() - canvasAt.y, 1e-3) << i;
+    EXPECT_NEAR(w.yMax() - worldAt.y, c.yMax() - canvasAt.y, 1e-3) << i;
+    EXPECT_EQ(worldLines[i].second, canvasLines[i].second) << i;
+  }
 }
 
 }  // namespace

@@ -201,3 +201,43 @@ TEST(ConsoleOverlay, RunsTheInputLineKeepsHistoryAndShowsTheLogPlain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConsoleOverlay, LogCounterCommandSwitchesTheCounterAndLeavesWithTheOverlay) {
+  testing_support::Harness h;
+  using Overlay = engine::console::ConsoleOverlay;
+  auto console = std::make_shared<DebugConsole>();
+  {
+    Overlay overlay(console);
+    struct Step {
+      const char* line;
+      bool ok;
+      bool counter;
+      const char* answer;
+    };
+    const Step steps[] = {
+        {"log_counter", true, true, "Log counter on"},  // no argument: switches
+        {"log_counter", true, false, "Log counter off"},
+        {"log_counter true", true, true, "Log counter on"},
+        {"log_counter 1", true, true, "Log counter on"},
+        {"LOG_COUNTER false", true, false, "Log counter off"},
+        {"log_counter maybe", false, false, "cannot parse 'maybe' as bool for 'on'"},
+    };
+    for (const Step& s : steps) {
+      const auto result = console->Execute(s.line);
+      EXPECT_EQ(result.ok, s.ok) << s.line;
+      EXPECT_EQ(overlay.counterPopup, s.counter) << s.line;
+      ASSERT_EQ(result.lines.size(), 1u) << s.line;
+      EXPECT_THAT(result.lines[0], HasSubstr(s.answer)) << s.line;
+    }
+    EXPECT_THAT(console->Execute("help log_counter").lines,
+                ElementsAre("log_counter <bool on> - Shows (true) or hides (false) the floating count of "
+                            "warnings and errors",
+                            "log_counter - Switches the floating count of warnings and errors on or off"));
+  }
+  // Its handlers answer through the overlay: gone with it.
+  EXPECT_THAT(console->Execute("log_counter").lines, ElementsAre(HasSubstr("Unknown command")));
+}
+
+}  // namespace

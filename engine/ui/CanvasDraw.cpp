@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextDecorations.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -235,17 +236,16 @@ void DrawText(DrawList& list, const Text& text, const Mapper& map, float alpha, 
     auto& cmd = list.AddText(run, topLeft, g.element.size * scale, c);
     cmd.style = (g.element.bold ? DrawCommand::Bold : 0) | (g.element.italic ? DrawCommand::Italic : 0);
     if (clip) cmd.clip = clip;
-    auto line = [&](float y, Color32 lc) {
-      const Vector2 a = map({g.box.xMin(), y}), b = map({right, y});
-      const float thick = std::max(1.0f, g.element.size * scale * 0.06f);
-      auto& l = list.AddRect(
-          Rect::MinMaxRect(std::min(a.x, b.x), a.y - thick / 2, std::max(a.x, b.x), a.y + thick / 2), lc);
-      if (clip) l.clip = clip;
-    };
-    if (g.element.underline) line(g.baseline - FontMetrics::Descent(g.element.size) * 0.5f, c);
-    if (g.element.strikethrough)
-      line(g.baseline + FontMetrics::Ascent(g.element.size) * 0.35f,
-           g.element.strikeColor ? colorOf(*g.element.strikeColor) : c);
+    TextDecorationRun lines;
+    lines.left = g.box.xMin();
+    lines.right = right;
+    lines.baseline = g.baseline;
+    lines.size = g.element.size;
+    lines.underline = g.element.underline;
+    lines.strikethrough = g.element.strikethrough;
+    lines.color = c;
+    if (g.element.strikeColor) lines.strikeColor = colorOf(*g.element.strikeColor);
+    AddTextDecorations(list, lines, map, clip);
     i = j;
   }
 }
