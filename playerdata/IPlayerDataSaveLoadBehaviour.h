@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "playerdata/IPlayerDataStorage.h"
+#include "playerdata/ModelType.h"
+
+// Reader and writer of the save files, one per model in one save folder. The storage argument names the
+// model type (and, to serialise, gives the model). Failures are raised to the caller, which decides what
+// an unreadable model means.
+class IPlayerDataSaveLoadBehaviour {
+ public:
+  virtual ~IPlayerDataSaveLoadBehaviour() = default;
+
+  virtual std::string SaveDirectoryPath() const = 0;
+  virtual void CreateSaveDirectory() = 0;
+  virtual void DeleteSaveDirectory() = 0;
+  // The file's JSON text (decrypted when encryption is on); nothing when there is no file.
+  virtual std::optional<std::string> LoadRawJson(const IPlayerDataStorage& storage) = 0;
+  // The model read from the file; empty when there is no file or it holds only null.
+  virtual ModelObject LoadObject(const IPlayerDataStorage& storage) = 0;
+  // The model read from the text; empty when the text is blank or null.
+  virtual ModelObject LoadObject(const IPlayerDataStorage& storage, std::string_view json) = 0;
+  // Writes the storage's model, unless it is the text written last for that model in this run.
+  virtual void SaveObject(const IPlayerDataStorage& storage) = 0;
+  // Writes the text as the model's file, unless it is the text written last for that model in this run.
+  virtual void SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) = 0;
+  // The model as compact JSON without a root "$type"; empty text when there is no model.
+  virtual std::string SerializeObject(const IPlayerDataStorage& storage) = 0;
+};

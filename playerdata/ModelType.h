@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+
+#include "engine/Exception.h"
+#include "engine/collections/OrderedDictionary.h"
+#include "engine/collections/OrderedSet.h"
+#include "engine/json/Json.h"
+#include "engine/serialization/JsonSerializer.h"
+
+class ModelObject;
+
+namespace playerdata_detail {
+
+// What the save system knows of one model record type; one per C++ type, made on first use.
+struct ModelTypeInfo {
+  std::type_index type;
+  std::string name;
+  std::string fullName;
+  std::shared_ptr<void> (*create)();
+  engine::Json (*write)(const void* model, const engine::serialization::JsonSettings& settings);
+  // Null for blank text or the literal null.
+  std::shared_ptr<void> (*readText)(std::string_view text,
+                                    const engine::serialization::JsonSettings& settings);
+  std::shared_ptr<void> (*readJson)(const engine::Json& token,
+                                    const engine::serialization::JsonSettings& settings);
+};
+
+// The registered full name of T; InvalidOperation when T is not a registered record.
+const engine::serialization::TypeInfo& RegisteredModel(const std::type_info& type);
+
+template <class T>
+ModelTypeInfo MakeModelTypeInfo() {
+  const engine::serialization::TypeInfo& registered = RegisteredModel(typeid(T));
+  return ModelTypeInfo{typeid(T),
+                       registered.Name(),
+                       registered.FullName(),
+                       []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
+                       [](const void* model, const engine::serialization::JsonSettings& settings) {
+                         return engine::serialization::ToJson(*static_cast<const T*>(model), settings);
+                       },
+                       [](std::string_view text,
+                          const engine::serialization::JsonSettings& settings) -> std::shared_ptr<void> {
+                         auto read = engine::serialization::Deserialize<T>(text, settings);
+                         if (!read) return nullptr;
+                         return std::make_shared<T>(std::move(*read));
+                       },
+                       [](const engine::Json& token,
+                          const engine::serialization::JsonSettings& settings) -> std::shared_ptr<void> {
+                         if (token.is_null()) return nullptr;
+                         return std::make_shared<T>(engine::serialization::FromJson<T>(token, settings));
+                       }};
+}
+
+}  // namespace playerdata_detail
+
+// The identity of a save model: its short name (save file name, log lines), its namespace-qualified full
+// name (root "$type" of cloud documents, dormant model names) and its default construction. A model is a
+// record registered with DROMAK_TYPE under its full name, so that a "$type" can name it. Cheap to copy;
+// two values are equal when they name the same C++ type.
+class ModelType {
+ public:
+  // InvalidOperation when T is not registered.
+  template <class T>
+  static ModelType Of() {
+    static const playerdata_detail::ModelTypeInfo info = playerdata_detail::MakeModelTypeInfo<T>();
+    return ModelType(&info);
+  }
+
+  // "PlayerInfoModel".
+  const std::string& Name() const { return info_->name; }
+  // "PlayerDataExample.Models.PlayerInfoModel".
+  const std::string& FullName() const { return info_->fullName; }
+  std::type_index Type() const { return info_->type; }
+
+  ModelObject CreateDefault() const;
+  // A default model as a JSON object with the library's plain settings (no type tags, enumerations as
+  // numbers): the document of a model that has no file yet.
+  engine::Json DefaultDocument() const;
+
+  // The model written as JSON; InvalidOperation when it is absent or of another type.
+  engine::Json Write(const ModelObject& model, const engine::serialization::JsonSettings& settings) const;
+  // A model read from JSON text; absent for blank text or the literal null. JsonReaderError for malformed
+  // text, JsonSerializationError for text that does not fit the model (a "$type" that names no registered
+  // type, or one that does not fit, among them).
+  ModelObject Read(std::string_view text, const engine::serialization::JsonSettings& settings) const;
+  ModelObject Read(const engine::Json& token, const engine::serialization::JsonSettings& settings) const;
+
+  friend bool operator==(const ModelType& a, const ModelType& b) { return a.info_ == b.info_; }
+
+ private:
+  friend class ModelObject;
+  friend struct std::hash<ModelType>;
+  explicit ModelType(const playerdata_detail::ModelTypeInfo* info) : info_(info) {}
+  const playerdata_detail::ModelTypeInfo* info_;
+};
+
+template <>
+struct std::hash<ModelType> {
+  std::size_t operator()(const ModelType& type) const noexcept {
+    return std::hash<const void*>()(type.info_);
+  }
+};
+
+// A save model passed around without its static type: the object and the model type it is. Empty stands
+// for an absent model. Copies share the object.
+class ModelObject {
+ public:
+  ModelObject() = default;
+  ModelObject(ModelType type, std::shared_ptr<void> object)
+      : type_(object ? type.info_ : nullptr), object_(std::move(object)) {}
+
+  template <class T>
+  static ModelObject Of(std::shared_ptr<T> model) {
+    return ModelObject(ModelType::Of<T>(), std::move(model));
+  }
+
+  bool HasValue() const { return object_ != nullptr; }
+  explicit operator bool() const { return HasValue(); }
+  // InvalidOperation when empty.
+  ModelType Type() const {
+    if (!type_) throw engine::InvalidOperation("The model object is empty.");
+    return ModelType(type_);
+  }
+  bool Is(const ModelType& type) const { return type_ == type.info_; }
+  // The model when it is exactly a T, else null.
+  template <class T>
+  std::shared_ptr<T> As() const {
+    if (!object_ || type_->type != typeid(T)) return nullptr;
+    return std::static_pointer_cast<T>(object_);
+  }
+  const std::shared_ptr<void>& Object() const { return object_; }
+
+ private:
+  const playerdata_detail::ModelTypeInfo* type_ = nullptr;
+  std::shared_ptr<void> object_;
+};
+
+// The documents of one load, by model type, in the order they were added.
+using ModelsData = engine::OrderedDictionary<ModelType, engine::Json>;
+using ModelTypeSet = engine::OrderedSet<ModelType>;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "playerdata/IJsonStorageDataProvider.h"
+
+// The documents of one migration pass. It takes the load's documents over (moves, no copies) and gives
+// them back with ApplyTo.
+class StorageModelsCache : public IJsonStorageDataProvider {
+ public:
+  explicit StorageModelsCache(ModelsData models) { UpdateModels(std::move(models)); }
+
+  bool ContainsModel(const ModelType& modelType) const override;
+  std::optional<engine::Json> GetJsonDataCopy(const ModelType& modelType) const override;
+  engine::Version GetModelVersion(const ModelType& modelType) const override;
+  void UpdateModels(ModelsData models) override;
+  void ApplyTo(ModelsData& models) const override;
+  // Moves every document into `models`, replacing what is there, and empties the cache.
+  void MoveTo(ModelsData& models);
+  void Dispose() { models.Clear(); }
+
+  using IJsonStorageDataProvider::ContainsModel;
+  using IJsonStorageDataProvider::GetJsonDataCopy;
+
+  // The document the pass works on; null when there is none.
+  const engine::Json* Find(const ModelType& modelType) const { return models.Find(modelType); }
+
+ private:
+  ModelsData models;
+};
