@@ -1,17 +1,56 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Enum.h"
+#include "engine/di/Installer.h"
+#include "engine/json/JsonFwd.h"
+#include "engine/serialization/Record.h"
 
 DROMAK_ENUM(EBuildEnvironment, std::int32_t, Dev = 0, Stage = 1, Prod = 2)
 DROMAK_ENUM(EStore, std::int32_t, GooglePlay = 0, RuStore = 1, IosAppStore = 2, Quvix = 3, Editor = 4,
             NotDefined = 5, YandexGames = 6)
+DROMAK_ENUM(EAppVariant, std::int32_t, Tarnholt = 0, Brasswick = 1, Editor = 2)
 
-// The build configuration, read from the build settings.
+// The build profile the build pipeline bakes in: the store and edition this build ships to.
+class IBuildProfileConfig {
+ public:
+  virtual ~IBuildProfileConfig() = default;
+  virtual EStore Store() const = 0;
+  virtual EAppVariant AppVariant() const = 0;
+  virtual bool TelegramSupportEnabled() const = 0;
+};
+
+// The baked build profile as it is stored among the built-in resources.
+class BuildProfileBakedConfigSO : public IBuildProfileConfig {
+ public:
+  EStore _store = EStore::GooglePlay;
+  EAppVariant _appVariant = EAppVariant::Tarnholt;
+  bool _telegramSupportEnabled = true;
+
+  EStore Store() const override { return _store; }
+  EAppVariant AppVariant() const override { return _appVariant; }
+  bool TelegramSupportEnabled() const override { return _telegramSupportEnabled; }
+
+  using DromakRecordType = BuildProfileBakedConfigSO;
+  template <class Self>
+  static void DromakDescribe(engine::serialization::RecordBuilder<Self>& b) {
+    b.Add("Store", &BuildProfileBakedConfigSO::_store);
+    b.Add("AppVariant", &BuildProfileBakedConfigSO::_appVariant);
+    b.Add("TelegramSupportEnabled", &BuildProfileBakedConfigSO::_telegramSupportEnabled);
+  }
+};
+
+// The build configuration: fixed when the app is built, read from the build settings at start and
+// never written at run time. The defaults are those of a newly created configuration.
 class GameConfigSO {
  public:
+  // The settings file, in <AppDataPath>/settings; its member of this name holds the baked build profile.
+  static constexpr const char* kFileName = "game_config.json";
+  static constexpr const char* BuildProfileBakedConfigResourceName = "BuildProfileBakedConfigSO";
+
   EBuildEnvironment BuildEnvironment = EBuildEnvironment::Dev;
   std::string ConfigsBadge;
   bool IAmTester = true;
@@ -21,8 +60,50 @@ class GameConfigSO {
   std::int32_t BundleCode = 0;
   bool ConsoleEnabled = true;
 
-  EStore Store() const { return EStore::GooglePlay; }
+  DROMAK_RECORD(GameConfigSO, BuildEnvironment, ConfigsBadge, IAmTester, TutorialEnabled,
+                CloudSavePopupEnabled, FetchRemoteConfigs, BundleCode, ConsoleEnabled)
+
+  // The build profile, loaded on the first read that finds it and then kept; while none is found every
+  // read tries again and answers nothing.
+  static std::shared_ptr<IBuildProfileConfig> BuildProfileConfig();
+
+  EStore Store() const;
+  EAppVariant AppVariant() const;
+  bool TelegramSupportEnabled() const;
+  bool ExternalLinksDisabled() const { return Store() == EStore::YandexGames; }
   bool IsDevMode() const {
     return BuildEnvironment == EBuildEnvironment::Dev || BuildEnvironment == EBuildEnvironment::Stage;
   }
+
+  // The configuration in <AppDataPath>/settings/game_config.json. A missing file gives the defaults; a
+  // malformed one is logged and gives the defaults too.
+  static std::shared_ptr<GameConfigSO> Load();
+  static std::shared_ptr<GameConfigSO> LoadFrom(const std::string& path);
+  // Members missing from `object` keep their defaults.
+  static GameConfigSO FromJson(const engine::Json& object);
+
+  // The baked build profile in <AppDataPath>/settings/game_config.json, null when it has none.
+  static std::shared_ptr<IBuildProfileConfig> LoadBakedProfile();
+
+  struct Testing {
+    // Forgets the loaded build profile, so the next read loads it again.
+    static void ResetBuildProfile();
+  };
+};
+
+// Binds the build configuration and the build profile for every service that takes them.
+class GameConfigProviderInstaller : public engine::di::Installer {
+ public:
+  GameConfigProviderInstaller(std::shared_ptr<GameConfigSO> config,
+                              std::shared_ptr<IBuildProfileConfig> bakedProfileConfig)
+      : _config(std::move(config)), _bakedProfileConfig(std::move(bakedProfileConfig)) {}
+
+  // Both read from the build settings.
+  static GameConfigProviderInstaller FromSettings();
+
+  void InstallBindings(engine::di::Container& container) override;
+
+ private:
+  std::shared_ptr<GameConfigSO> _config;
+  std::shared_ptr<IBuildProfileConfig> _bakedProfileConfig;
 };

@@ -1,0 +1,275 @@
+#include "config/EmbeddedConfigResolver.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "config/BakedConfigPayloadCodec.h"
+#include "config/RemoteConfigKey.h"
+#include "config/RemoteConfigsSettings.h"
+#include "config/StorageRemoteConfig.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/fs/File.h"
+#include "engine/fs/Path.h"
+#include "engine/json/JsonReader.h"
+#include "playerdata/IEncryption.h"
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  });
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto white = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
+  while (!text.empty() && white(text.front())) text.remove_prefix(1);
+  while (!text.empty() && white(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string Name(ERemoteConfigs config) {
+  return engine::Enum::ToString(config);
+}
+
+}  // namespace
+
+EmbeddedConfigResolver::EmbeddedConfigResolver(std::shared_ptr<IEncryption> encryption)
+    : _encryption(std::move(encryption)) {}
+
+void EmbeddedConfigResolver::Configure(std::shared_ptr<RemoteConfigsSettings> settings, std::string badge) {
+  _settings = std::move(settings);
+  _badge = std::move(badge);
+  if (_cachesReleased)
+    _usableBakedPayloads.reset();
+  else
+    _usableBakedPayloads.emplace();
+  _deserializedCache.clear();
+}
+
+void EmbeddedConfigResolver::ReleaseCaches() {
+  _usableBakedPayloads.reset();
+  _cachesReleased = true;
+  _deserializedCache.clear();
+}
+
+std::shared_ptr<const void> EmbeddedConfigResolver::GetData(ERemoteConfigs config,
+                                                            const ConfigDataType& type) {
+  if (const auto asset = _settings ? _settings->GetOverrideConfig(config) : nullptr) {
+    engine::Log::Info("Use override config for: " + Name(config));
+    return type.Parse(asset->Text());
+  }
+  const auto key = std::make_pair(config, type.Type);
+  if (const auto found = _deserializedCache.find(key); found != _deserializedCache.end())
+    return found->second;
+
+  const std::string payload = GetLocalConfig(config);
+  if (payload.empty()) {
+    engine::Log::Error("Error. Not found config for: " + Name(config));
+    return nullptr;
+  }
+  auto parsed = type.Parse(payload);
+  if (parsed && !_cachesReleased) _deserializedCache[key] = parsed;
+  return parsed;
+}
+
+std::string EmbeddedConfigResolver::GetRawConfig(ERemoteConfigs config) {
+  if (const auto asset = _settings ? _settings->GetOverrideConfig(config) : nullptr) {
+    engine::Log::Info("Use override config for: " + Name(config));
+    return asset->Text();
+  }
+  return GetLocalConfig(config);
+}
+
+bool EmbeddedConfigResolver::AllConfigsHaveReadablePayload() {
+  if (!_settings) return false;
+  for (const ERemoteConfigs config : _settings->AllConfigs()) {
+    const auto payload = TryResolveConfigPayload(config, false);
+    if (!payload || payload->empty()) return false;
+  }
+  return true;
+}
+
+std::string EmbeddedConfigResolver::GetLocalConfig(ERemoteConfigs config) {
+  if (!_settings || !_settings->Contains(config)) {
+    engine::Log::Error("Error. Config: " + Name(config) + " not setted in RemoteConfigSettings.asset");
+    return {};
+  }
+  return TryResolveConfigPayload(config, true).value_or(std::string());
+}
+
+std::string EmbeddedConfigResolver::GetLocalConfigOrDefault(ERemoteConfigs config) {
+  if (!_settings || !_settings->Contains(config)) {
+    engine::Log::Error("Error. Config: " + Name(config) + " not setted in RemoteConfigSettings.asset");
+    return {};
+  }
+  return TryResolveConfigPayload(config, false).value_or(std::string());
+}
+
+std::optional<std::string> EmbeddedConfigResolver::ReadLocalFile(const std::string& path,
+                                                                 ERemoteConfigs config, bool logErrors) {
+  try {
+    return _encryption->Decrypt(engine::fs::ReadAllText(path));
+  } catch (const std::exception& e) {
+    // A damaged or foreign cache must not take the table down with it: the baked payload stands in.
+    if (logErrors)
+      engine::Log::Warning(
+          fmt::format("[RemoteConfigs] Unreadable cache for {0} ({1}). Falling back to baked payload.",
+                      Name(config), e.what()));
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> EmbeddedConfigResolver::BakedOrNone(ERemoteConfigs config) {
+  std::string baked;
+  if (!TryGetUsableBakedPayload(config, baked)) return std::nullopt;
+  OnBakedFallbackUsed.Raise();
+  return baked;
+}
+
+std::optional<std::string> EmbeddedConfigResolver::TryResolveConfigPayload(ERemoteConfigs config,
+                                                                           bool logErrors) {
+  const std::string cachePath = GetConfigPath(config, "");
+  if (engine::fs::FileExists(cachePath)) {
+    const auto cached = ReadLocalFile(cachePath, config, logErrors);
+    if (!cached) return BakedOrNone(config);
+    if (!_settings || !_settings->UseStorage(config)) return cached;
+
+    std::string payload;
+    if (TryReadStoragePayloadFile(config, *cached, payload)) return payload;
+    if (auto baked = BakedOrNone(config)) return baked;
+    if (logErrors)
+      engine::Log::Warning("[RemoteConfigs] Storage payload missing for " + Name(config) +
+                           " (hash file absent or baked fallback is a wrapper, not payload).");
+    return std::nullopt;
+  }
+  if (auto baked = BakedOrNone(config)) return baked;
+  if (logErrors) engine::Log::Error("Error. Config file for: " + Name(config) + " not found.");
+  return std::nullopt;
+}
+
+std::string EmbeddedConfigResolver::ResolveBakedFallbackPayload(ERemoteConfigs config) {
+  const auto asset = _settings ? _settings->GetBakedFallbackAsset(config) : nullptr;
+  if (!asset) return {};
+  const engine::Bytes bytes = asset->Bytes();
+  std::string decoded;
+  if (BakedConfigPayloadCodec::TryDecode(bytes, *_encryption, decoded)) return decoded;
+
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const std::string_view trimmed = Trim(text);
+  if (trimmed.empty()) return {};
+  try {
+    return _encryption->Decrypt(trimmed);
+  } catch (...) {
+    return std::string(trimmed);
+  }
+}
+
+bool EmbeddedConfigResolver::TryGetUsableBakedPayload(ERemoteConfigs config, std::string& payload) {
+  payload.clear();
+  if (_usableBakedPayloads) {
+    if (const auto found = _usableBakedPayloads->find(config); found != _usableBakedPayloads->end()) {
+      if (!found->second) return false;
+      payload = *found->second;
+      return true;
+    }
+  }
+  std::optional<std::string> usable;
+  std::string resolved = ResolveBakedFallbackPayload(config);
+  if (IsUsableStoragePayload(resolved)) usable = std::move(resolved);
+  if (_usableBakedPayloads) (*_usableBakedPayloads)[config] = usable;
+  if (!usable) return false;
+  payload = std::move(*usable);
+  return true;
+}
+
+bool EmbeddedConfigResolver::TryReadStoragePayloadFile(ERemoteConfigs config, std::string_view wrapperJson,
+                                                       std::string& payload) {
+  payload.clear();
+  std::optional<StorageRemoteConfig> wrapper;
+  try {
+    wrapper = StorageRemoteConfig::Parse(wrapperJson);
+    if (wrapper && !RemoteConfigKey::IsSafeHash(wrapper->Hash))
+      throw engine::FormatError("the hash '" + wrapper->Hash + "' is not a file name");
+  } catch (const std::exception& e) {
+    engine::Log::Error(
+        fmt::format("Error parsing storage wrapper for: {0}, error: {1}", Name(config), e.what()));
+    return false;
+  }
+  if (!wrapper || wrapper->Hash.empty()) return false;
+
+  const std::string path = GetConfigPath(config, "_" + wrapper->Hash);
+  if (!engine::fs::FileExists(path)) return false;
+  std::optional<std::string> text;
+  try {
+    text = _encryption->Decrypt(engine::fs::ReadAllText(path));
+  } catch (const std::exception&) {
+    // An undecryptable payload file counts as corrupt, like an empty one.
+  }
+  if (text && IsUsableStoragePayload(*text)) {
+    payload = std::move(*text);
+    return true;
+  }
+  engine::Log::Warning(
+      fmt::format("[RemoteConfigs] Ignoring corrupt storage cache for {0} at {1} (wrapper or empty).",
+                  Name(config), path));
+  return false;
+}
+
+bool EmbeddedConfigResolver::IsStorageWrapperJson(std::string_view json) {
+  if (IsBlank(json)) return false;
+  try {
+    engine::json::JsonReader reader(json);
+    if (!reader.Read() || reader.Token() != engine::json::JsonToken::StartObject) return false;
+    bool url = false;
+    bool hash = false;
+    bool closed = false;
+    while (reader.Read()) {
+      if (reader.Token() == engine::json::JsonToken::EndObject && reader.Depth() == 0) {
+        closed = true;
+        break;
+      }
+      if (reader.Token() != engine::json::JsonToken::PropertyName) return false;
+      const std::string name(reader.Value());
+      if (!reader.Read()) return false;
+      const auto token = reader.Token();
+      if (token == engine::json::JsonToken::StartObject || token == engine::json::JsonToken::StartArray) {
+        reader.Skip();
+        continue;
+      }
+      const bool filled = !reader.Value().empty();
+      if (EqualsIgnoreCase(name, "Url")) url = filled;
+      if (EqualsIgnoreCase(name, "Hash")) hash = filled;
+    }
+    if (!closed) return false;
+    // Anything after the object, even a second value, makes the reader fail or report another token.
+    if (reader.Read()) return false;
+    return url && hash;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool EmbeddedConfigResolver::IsUsableStoragePayload(std::string_view json) {
+  return !IsBlank(json) && !IsStorageWrapperJson(json);
+}
+
+std::string EmbeddedConfigResolver::GetConfigName(ERemoteConfigs config, std::string_view suffix) const {
+  return RemoteConfigKey::Build(_badge, config, suffix);
+}
+
+std::string EmbeddedConfigResolver::GetConfigPath(ERemoteConfigs config, std::string_view suffix) const {
+  return engine::fs::Combine(engine::Application::PersistentDataPath(), GetConfigName(config, suffix));
+}

@@ -1,0 +1,19 @@
+#include "config/RemoteConfigsInstaller.h"
+
+#include "config/BinaryConfigCodecs.h"
+#include "config/RemoteConfigsProvider.h"
+#include "config/RemoteConfigsSettings.h"
+#include "engine/Log.h"
+#include "engine/di/Container.h"
+
+void RemoteConfigsInstaller::InstallBindings(engine::di::Container& container) {
+  if (!_remoteConfigsSettings) {
+    engine::Log::Error("[RemoteConfigsInstaller]: _remoteConfigsSettings is not assigned");
+    return;
+  }
+  container.Bind<RemoteConfigsSettings>().FromInstance(_remoteConfigsSettings).AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<BuildingsBinaryCodec>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<QuestDialogueBinaryCodec>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<QuestDataRawBinaryCodec>().AsSingle();
+  container.BindInterfacesTo<RemoteConfigsProvider>().AsSingle().NonLazy();
+}

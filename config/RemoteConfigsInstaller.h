@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/di/Installer.h"
+
+class RemoteConfigsSettings;
+
+// Binds the build's config settings, the snapshot codecs and the provider, which the container creates
+// at its start so that a source exists before anything asks for configuration.
+class RemoteConfigsInstaller : public engine::di::Installer {
+ public:
+  explicit RemoteConfigsInstaller(std::shared_ptr<RemoteConfigsSettings> remoteConfigsSettings)
+      : _remoteConfigsSettings(std::move(remoteConfigsSettings)) {}
+
+  void InstallBindings(engine::di::Container& container) override;
+
+ private:
+  std::shared_ptr<RemoteConfigsSettings> _remoteConfigsSettings;
+};

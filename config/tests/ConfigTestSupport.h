@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/RemoteConfigKey.h"
+#include "config/RemoteConfigsSettings.h"
+#include "engine/Application.h"
+#include "engine/codec/Aes.h"
+#include "engine/fs/File.h"
+#include "engine/fs/Path.h"
+#include "playerdata/IEncryption.h"
+
+namespace config_test {
+
+// The configuration's cipher with a key of the tests' own.
+class TestEncryption : public IEncryption {
+ public:
+  TestEncryption()
+      : aes_(engine::Aes256Cbc::FromSettings("0123456789abcdef0123456789abcdef", "fedcba9876543210")) {}
+  std::string Encrypt(std::string_view text) override { return aes_.EncryptText(text); }
+  std::string Decrypt(std::string_view base64) override { return aes_.DecryptText(base64); }
+  engine::Bytes Encrypt(engine::ByteView plain) override { return aes_.Encrypt(plain); }
+  engine::Bytes Decrypt(engine::ByteView cipher) override { return aes_.Decrypt(cipher); }
+
+ private:
+  engine::Aes256Cbc aes_;
+};
+
+inline constexpr std::string_view kBadge = "1.2.3";
+
+// The repository's data/ folder, which the build ships.
+inline std::string ShippedDataPath() {
+  return engine::fs::GetDirectoryName(engine::fs::GetDirectoryName(engine::fs::GetDirectoryName(__FILE__))) +
+         "/data";
+}
+
+// Points the app's shipped data at the repository's data/ while it lives.
+class ShippedData {
+ public:
+  ShippedData() : previous_(engine::Application::AppDataPath()) {
+    engine::Application::Testing::SetAppDataPath(ShippedDataPath());
+  }
+  ~ShippedData() { engine::Application::Testing::SetAppDataPath(previous_); }
+  ShippedData(const ShippedData&) = delete;
+  ShippedData& operator=(const ShippedData&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+// A local file of a config in the data folder, encrypted as the fetching source writes it.
+inline void WriteLocalFile(IEncryption& encryption, ERemoteConfigs config, std::string_view suffix,
+                           std::string_view text) {
+  engine::fs::WriteAllText(engine::fs::Combine(engine::Application::PersistentDataPath(),
+                                               RemoteConfigKey::Build(kBadge, config, suffix)),
+                           encryption.Encrypt(text));
+}
+
+inline void WriteLocalFileRaw(ERemoteConfigs config, std::string_view suffix, std::string_view content) {
+  engine::fs::WriteAllText(engine::fs::Combine(engine::Application::PersistentDataPath(),
+                                               RemoteConfigKey::Build(kBadge, config, suffix)),
+                           content);
+}
+
+// Settings with the given plain and storage configs and no assets.
+inline std::shared_ptr<RemoteConfigsSettings> MakeSettings(std::vector<ERemoteConfigs> plain,
+                                                           std::vector<ERemoteConfigs> storage = {}) {
+  auto settings = std::make_shared<RemoteConfigsSettings>();
+  settings->_remoteConfigs = std::move(plain);
+  settings->_storageConfigs = std::move(storage);
+  return settings;
+}
+
+}  // namespace config_test

@@ -1,0 +1,124 @@
+#include "startup/GameConfigSO.h"
+
+#include <exception>
+#include <mutex>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/di/Container.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/serialization/JsonSerializer.h"
+
+namespace {
+
+std::string SettingsPath() {
+  return engine::Application::AppDataPath() + "/settings/" + GameConfigSO::kFileName;
+}
+
+// The settings file as an object; nothing when it is missing or is not a JSON object.
+std::optional<engine::Json> ReadSettings(const std::string& path) {
+  if (!engine::fs::FileExists(path)) return std::nullopt;
+  try {
+    engine::Json root = engine::json::Parse(engine::fs::ReadAllText(path));
+    if (root.is_object()) return root;
+    engine::Log::Error("[GameConfigSO] " + path + " is not a JSON object; the defaults apply");
+  } catch (const std::exception& e) {
+    engine::Log::Error("[GameConfigSO] " + path + " could not be read; the defaults apply: " + e.what());
+  }
+  return std::nullopt;
+}
+
+std::mutex& ProfileMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::shared_ptr<IBuildProfileConfig>& ProfileSlot() {
+  static std::shared_ptr<IBuildProfileConfig> profile;
+  return profile;
+}
+
+}  // namespace
+
+std::shared_ptr<IBuildProfileConfig> GameConfigSO::BuildProfileConfig() {
+  std::lock_guard lock(ProfileMutex());
+  auto& slot = ProfileSlot();
+  if (!slot) slot = LoadBakedProfile();
+  return slot;
+}
+
+EStore GameConfigSO::Store() const {
+  auto profile = BuildProfileConfig();
+  return profile ? profile->Store() : EStore::GooglePlay;
+}
+
+EAppVariant GameConfigSO::AppVariant() const {
+  auto profile = BuildProfileConfig();
+  return profile ? profile->AppVariant() : EAppVariant::Tarnholt;
+}
+
+bool GameConfigSO::TelegramSupportEnabled() const {
+  auto profile = BuildProfileConfig();
+  return profile ? profile->TelegramSupportEnabled() : true;
+}
+
+GameConfigSO GameConfigSO::FromJson(const engine::Json& object) {
+  if (!object.is_object()) return GameConfigSO{};
+  // Unknown members, the baked build profile among them, are ignored.
+  return engine::serialization::FromJson<GameConfigSO>(object,
+                                                       engine::serialization::JsonSettings::ConfigRows());
+}
+
+std::shared_ptr<GameConfigSO> GameConfigSO::Load() {
+  return LoadFrom(SettingsPath());
+}
+
+std::shared_ptr<GameConfigSO> GameConfigSO::LoadFrom(const std::string& path) {
+  auto root = ReadSettings(path);
+  if (!root) return std::make_shared<GameConfigSO>();
+  try {
+    return std::make_shared<GameConfigSO>(FromJson(*root));
+  } catch (const std::exception& e) {
+    engine::Log::Error("[GameConfigSO] " + path + " has a bad value; the defaults apply: " + e.what());
+    return std::make_shared<GameConfigSO>();
+  }
+}
+
+std::shared_ptr<IBuildProfileConfig> GameConfigSO::LoadBakedProfile() {
+  auto root = ReadSettings(SettingsPath());
+  if (!root) return nullptr;
+  auto found = root->find(BuildProfileBakedConfigResourceName);
+  if (found == root->end() || !found->is_object()) return nullptr;
+  try {
+    return std::make_shared<BuildProfileBakedConfigSO>(
+        engine::serialization::FromJson<BuildProfileBakedConfigSO>(
+            *found, engine::serialization::JsonSettings::ConfigRows()));
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[GameConfigSO] ") + BuildProfileBakedConfigResourceName +
+                       " has a bad value: " + e.what());
+    return nullptr;
+  }
+}
+
+void GameConfigSO::Testing::ResetBuildProfile() {
+  std::lock_guard lock(ProfileMutex());
+  ProfileSlot().reset();
+}
+
+GameConfigProviderInstaller GameConfigProviderInstaller::FromSettings() {
+  return GameConfigProviderInstaller(GameConfigSO::Load(), GameConfigSO::BuildProfileConfig());
+}
+
+void GameConfigProviderInstaller::InstallBindings(engine::di::Container& container) {
+  if (!_config) {
+    engine::Log::Error("[GameConfigProviderInstaller]: Config is not assigned");
+    return;
+  }
+  if (!_bakedProfileConfig) {
+    engine::Log::Error("[GameConfigProviderInstaller]: Baked profile config is not assigned");
+    return;
+  }
+  container.Bind<GameConfigSO>().FromInstance(_config).AsSingle();
+  container.Bind<IBuildProfileConfig>().FromInstance(_bakedProfileConfig).AsSingle();
+}
