@@ -142,7 +142,7 @@ void BuildUi() {
   auto& header = UiNode("Header", root, {0, 1}, {1, 1}, {0, -60}, {0, 120});
   header.gameObject().AddComponent<ui::Image>().SetColor({0.08f, 0.09f, 0.12f, 0.86f});
   Label(header,
-        "<b>Scn_Demo</b>  <color=#FFD54F>золото →</color> <sprite name=coin> 1 250  "
+        "<b>Scn_Game</b>  <color=#FFD54F>золото →</color> <sprite name=coin> 1 250  "
         "<s color=#FF5252>99</s> <u>link</u>",
         40, ui::TextAlignment::Left);
 
@@ -206,7 +206,9 @@ void BuildUi() {
   slider.SetValue(0.65f);
 }
 
-void Build(engine::Scene) {
+}  // namespace
+
+void BuildDemoContent(engine::Scene) {
   GameObject& cameraObject = GameObject::Create("Main Camera");
   cameraObject.tag = engine::Camera::kMainCameraTag;
   cameraObject.transform().SetPosition({0, 20, 0});
@@ -279,12 +281,6 @@ void Build(engine::Scene) {
   text.color = {1, 0.95f, 0.7f, 1};
 
   BuildUi();
-}
-
-}  // namespace
-
-void RegisterDemoScene() {
-  engine::SceneManager::RegisterScene(kDemoSceneName, Build);
 }
 
 }  // namespace app

@@ -1,16 +1,51 @@
 #include "app/ProjectInstaller.h"
 
 #include <memory>
+#include <vector>
 
+#include "config/RemoteConfigsInstaller.h"
+#include "config/RemoteConfigsSettings.h"
+#include "config/conditions/MiscInfoDataProvider.h"
+#include "content/ContentInstaller.h"
+#include "content/ContentRouteResolver.h"
+#include "core/IntervalRegen.h"
 #include "core/Localization.h"
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
 #include "engine/localization/LocalizationManager.h"
+#include "goals/EventTriggersController.h"
+#include "platform/AccountIdProvider.h"
+#include "platform/AnalyticsEventDispatcher.h"
+#include "playerdata/EncryptionInstaller.h"
+#include "playerdata/ISaveCorruptionReport.h"
 #include "sdk/SdkInstaller.h"
+#include "sdk/analytics/CloudAnalytics.h"
+#include "sdk/cloud/Identity.h"
+#include "startup/GameConfigSO.h"
+#include "startup/InitializableInstaller.h"
+#include "startup/StartupInstaller.h"
+#include "ui/ModalPopupController.h"
 
 namespace app {
+
+namespace {
+
+// The least corruption report until the save controller lands: no save model is read yet, so none can
+// be found corrupt.
+class NoSaveCorruption final : public ISaveCorruptionReport {
+ public:
+  engine::Event<>& OnCorruptionRegistered() override { return registered_; }
+  const std::vector<CorruptSaveEntry>& Entries() const override { return entries_; }
+  bool HasCorruption() const override { return false; }
+
+ private:
+  engine::Event<> registered_;
+  std::vector<CorruptSaveEntry> entries_;
+};
+
+}  // namespace
 
 void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   auto terms = std::make_shared<engine::localization::LocalizationManager>();
@@ -22,6 +57,23 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
       .FromMethod([] { return std::make_shared<engine::console::DebugConsole>(); })
       .AsSingle();
   container.Install<sdk::SdkInstaller>();
+  auto encryption = EncryptionInstaller::FromSettings();
+  container.Install(encryption);
+  container.Install<GameConfigProviderInstaller>(GameConfigSO::Load(), GameConfigSO::BuildProfileConfig());
+  container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
+  // Until the legal-information feature's installer takes it over.
+  container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
+  container.Bind<IIntervalRegen>().To<IntervalRegen>().AsSingle();
+  container.Install<ContentInstaller>();
+  container.Install<InitializableInstaller>();
+  // What the app lifecycle object needs; the least forms stand until their subsystems land.
+  container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
+  container.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
+  container.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
+  container.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
+  container.Bind<ISaveCorruptionReport>().To<NoSaveCorruption>().AsSingle();
+  container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();
+  container.Install<StartupInstaller>();
   // Last, so that the locator, created when the container is built, sees every binding above.
   container.Install<ServiceLocatorInstaller>();
 }

@@ -26,6 +26,8 @@
 #include "sdk/core/SdkSettings.h"
 #include "sdk/http/LocalHttpClient.h"
 #include "sdk/http/Network.h"
+#include "startup/StartupBootHooks.h"
+#include "startup/StartupScenes.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   {
     engine::di::Container appContainer;  // outlives the player, whose scenes point at it
     engine::Player player;
+    StartupBootHooks::Register(player);
     player.shutdown.Add([] {
       sdk::http::LocalHttpClient::Shutdown();
       engine::WorkerPool::Shutdown(engine::TimeSpan::FromSeconds(1));
@@ -100,8 +103,11 @@ int main(int argc, char** argv) {
       player.shutdown.Add([window] { window->SetConsoleOverlay(nullptr); });
     }
 
-    app::RegisterDemoScene();
-    player.SetBootScene([] { engine::SceneManager::LoadScene(app::kDemoSceneName); });
+    // The game scene holds the demo content until the game root takes it over.
+    StartupScenes::Register(
+        app::BuildDemoContent,
+        StartupScenes::LoadReferences(engine::Application::AppDataPath() + "/content/scene_references.json"));
+    player.SetBootScene([] { engine::SceneManager::LoadScene(StartupScenes::BootstrapScene); });
     exitCode = player.Run(options.frames);
 
     if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get()))

@@ -2,18 +2,277 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "platform/AnalyticsEventDispatcher.h"
+
+namespace {
+
+struct State {
+  StartupBlackBox::Store store;
+  // Index of this launch's session in store.sessions; -1 once a replay emptied the list.
+  int current = -1;
+  bool started = false;
+  bool valveOpen = false;
+  std::shared_ptr<IAnalyticsEventDispatcher> dispatcher;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+StartupBlackBox::Session* Current() {
+  auto& s = S();
+  if (s.current < 0 || s.current >= static_cast<int>(s.store.sessions.size())) return nullptr;
+  return &s.store.sessions[static_cast<std::size_t>(s.current)];
+}
+
+struct Stamp {
+  std::int64_t unixMs;
+  std::int64_t sinceStartMs;
+};
+
+Stamp Now() {
+  const float sinceStart = engine::Time::realtimeSinceStartup();
+  return {engine::Clock::UnixMilliseconds(), static_cast<std::int64_t>(sinceStart * 1000.0f)};
+}
+
+nlohmann::ordered_json ToJson(const StartupBlackBox::Store& store) {
+  nlohmann::ordered_json sessions = nlohmann::ordered_json::array();
+  for (const auto& session : store.sessions) {
+    nlohmann::ordered_json crumbs = nlohmann::ordered_json::array();
+    for (const auto& c : session.crumbs)
+      crumbs.push_back(
+          {{"stage", c.stage}, {"unixMs", c.unixMs}, {"sinceStartMs", c.sinceStartMs}, {"detail", c.detail}});
+    sessions.push_back({{"attempt", session.attempt}, {"crumbs", std::move(crumbs)}});
+  }
+  return {{"deadStreak", store.deadStreak}, {"sessions", std::move(sessions)}};
+}
+
+template <typename T>
+T Member(const nlohmann::json& object, const char* key, T fallback) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return fallback;
+  return it->get<T>();
+}
+
+StartupBlackBox::Store FromJson(const nlohmann::json& root) {
+  StartupBlackBox::Store store;
+  store.deadStreak = Member<std::int32_t>(root, "deadStreak", 0);
+  auto sessions = root.find("sessions");
+  if (sessions == root.end() || sessions->is_null()) return store;
+  for (const auto& s : *sessions) {
+    StartupBlackBox::Session session;
+    session.attempt = Member<std::int32_t>(s, "attempt", 0);
+    auto crumbs = s.find("crumbs");
+    if (crumbs != s.end() && !crumbs->is_null()) {
+      for (const auto& c : *crumbs) {
+        session.crumbs.push_back({Member<std::string>(c, "stage", ""), Member<std::int64_t>(c, "unixMs", 0),
+                                  Member<std::int64_t>(c, "sinceStartMs", 0),
+                                  Member<std::string>(c, "detail", "")});
+      }
+    }
+    store.sessions.push_back(std::move(session));
+  }
+  return store;
+}
+
+std::vector<AnalyticsParameter> Parameters(const StartupBlackBox::Breadcrumb& crumb,
+                                           const std::int32_t* attempt) {
+  std::vector<AnalyticsParameter> parameters;
+  parameters.push_back({StartupBlackBox::StageKey, crumb.stage});
+  parameters.push_back({StartupBlackBox::UnixMsKey, crumb.unixMs});
+  parameters.push_back({StartupBlackBox::SinceStartMsKey, crumb.sinceStartMs});
+  if (!crumb.detail.empty()) parameters.push_back({StartupBlackBox::DetailKey, crumb.detail});
+  if (attempt) parameters.push_back({StartupBlackBox::AttemptKey, *attempt});
+  return parameters;
+}
+
+}  // namespace
+
+bool StartupBlackBox::ValveOpen() {
+  return S().valveOpen;
+}
+
+std::string StartupBlackBox::FilePath() {
+  return (std::filesystem::path(engine::Application::PersistentDataPath()) / FileName).string();
+}
+
+std::string StartupBlackBox::Truncate(std::string_view value) {
+  std::size_t bytes = 0;
+  int characters = 0;
+  while (bytes < value.size()) {
+    if (characters == MaxDetailLength) return std::string(value.substr(0, bytes));
+    const auto lead = static_cast<unsigned char>(value[bytes]);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 1;
+    bytes = std::min(value.size(), bytes + length);
+    ++characters;
+  }
+  return std::string(value);
+}
 
 void StartupBlackBox::Record(std::string_view stage, std::string_view detail) {
   try {
-    std::string cut(detail.substr(0, 180));
-    engine::Log::Info(fmt::format("[BlackBox] {} {}{} t_ms={} buffered", stage, cut.empty() ? "" : " ", cut,
-                                  static_cast<long long>(engine::Time::realtimeSinceStartupAsDouble() * 1000.0)));
+    const Stamp now = Now();
+    const std::string cut = Truncate(detail);
+    engine::Log::Info(fmt::format("{} {}{}{} t_ms={} {}", LogTag, stage, cut.empty() ? "" : " ", cut,
+                                  now.sinceStartMs, S().valveOpen ? "live" : "buffered"));
+    if (S().valveOpen) {
+      SendLive(stage, now.unixMs, now.sinceStartMs, cut);
+      return;
+    }
+    EnsureStarted();
+    Session* session = Current();
+    if (!session || static_cast<int>(session->crumbs.size()) >= MaxCrumbsPerSession) return;
+    session->crumbs.push_back({std::string(stage), now.unixMs, now.sinceStartMs, cut});
+    Persist();
   } catch (const std::exception& e) {
-    engine::Log::Error(fmt::format("[BlackBox] Record('{}') failed: {}", stage, e.what()));
+    try {
+      engine::Log::Error(fmt::format("{} Record('{}') failed: {}", LogTag, stage, e.what()));
+    } catch (...) {
+    }
+  } catch (...) {
   }
+}
+
+void StartupBlackBox::SendLive(std::string_view stage, std::int64_t unixMs, std::int64_t sinceStartMs,
+                               const std::string& detail) {
+  auto dispatcher = S().dispatcher;
+  if (!dispatcher) return;
+  dispatcher->LogEvent(LiveEventName,
+                       Parameters({std::string(stage), unixMs, sinceStartMs, detail}, nullptr));
+}
+
+void StartupBlackBox::EnsureStarted() {
+  auto& s = S();
+  if (s.started) return;
+  s.started = true;
+  s.store = Load();
+  std::erase_if(s.store.sessions, [](const Session& session) { return session.crumbs.empty(); });
+  s.store.deadStreak += 1;
+  s.store.sessions.push_back(Session{s.store.deadStreak, {}});
+  while (static_cast<int>(s.store.sessions.size()) > MaxStoredSessions)
+    s.store.sessions.erase(s.store.sessions.begin());
+  s.current = static_cast<int>(s.store.sessions.size()) - 1;
+  Persist();
+}
+
+void StartupBlackBox::Flush(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher, bool sendToAnalytics) {
+  try {
+    auto& s = S();
+    if (s.valveOpen || !sendToAnalytics) return;
+    if (!dispatcher) {
+      engine::Log::Error(
+          fmt::format("{} Flush got a null dispatcher \u2014 keeping the file, valve stays shut", LogTag));
+      BufferInternalError("flush_no_dispatcher");
+      return;
+    }
+    s.dispatcher = std::move(dispatcher);
+    s.valveOpen = true;
+    engine::Log::Info(fmt::format("{} valve open \u2014 replaying buffered trail to analytics", LogTag));
+
+    std::string failure;
+    try {
+      EnsureStarted();
+      for (std::size_t i = 0; i < s.store.sessions.size(); ++i) {
+        const bool isCurrent = static_cast<int>(i) == s.current;
+        const char* eventName = isCurrent ? LiveEventName : RipEventName;
+        // Sort a copy: crumbs recorded while sending (a failing provider's log) must not move under the loop.
+        std::vector<Breadcrumb> crumbs = s.store.sessions[i].crumbs;
+        const std::int32_t attempt = s.store.sessions[i].attempt;
+        std::stable_sort(crumbs.begin(), crumbs.end(), [](const Breadcrumb& a, const Breadcrumb& b) {
+          return a.sinceStartMs < b.sinceStartMs;
+        });
+        for (const auto& crumb : crumbs) {
+          try {
+            s.dispatcher->LogEvent(eventName, Parameters(crumb, isCurrent ? nullptr : &attempt));
+          } catch (const std::exception& e) {
+            engine::Log::Error(
+                fmt::format("{} replay send failed for '{}': {}", LogTag, crumb.stage, e.what()));
+            failure = "flush_send_failed";
+          }
+        }
+      }
+    } catch (const std::exception& e) {
+      engine::Log::Error(fmt::format("{} Flush failed: {}", LogTag, e.what()));
+      failure = "flush_exception";
+    }
+
+    if (!failure.empty()) {
+      engine::Log::Error(
+          fmt::format("{} {} \u2014 keeping the file to retry on the next launch", LogTag, failure));
+      BufferInternalError(failure);
+      return;
+    }
+    s.store.sessions.clear();
+    s.current = -1;
+    DeleteFile();
+  } catch (...) {
+  }
+}
+
+void StartupBlackBox::BufferInternalError(const std::string& detail) {
+  try {
+    EnsureStarted();
+    const Stamp now = Now();
+    if (Session* session = Current())
+      session->crumbs.push_back({"blackbox_" + detail, now.unixMs, now.sinceStartMs, ""});
+    Persist();
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("{} could not buffer internal error '{}': {}", LogTag, detail, e.what()));
+  }
+}
+
+StartupBlackBox::Store StartupBlackBox::Load() {
+  try {
+    const std::string path = FilePath();
+    if (!std::filesystem::exists(path)) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (text.str().empty()) return {};
+    auto root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return {};
+    return FromJson(root);
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("{} Load failed: {}", LogTag, e.what()));
+    return {};
+  }
+}
+
+void StartupBlackBox::Persist() {
+  try {
+    std::string error;
+    // Through a temporary file: a launch that dies mid-write must not leave an unreadable trail.
+    if (!engine::WriteFileAtomically(FilePath(), ToJson(S().store).dump(), &error))
+      engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, error));
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, e.what()));
+  }
+}
+
+void StartupBlackBox::DeleteFile() {
+  try {
+    std::filesystem::remove(FilePath());
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("{} DeleteFile failed: {}", LogTag, e.what()));
+  }
+}
+
+void StartupBlackBox::Testing::Reset() {
+  S() = State{};
 }

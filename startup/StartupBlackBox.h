@@ -1,9 +1,68 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
-// The boot's flight recorder: one breadcrumb per start-up step. Never throws.
+class IAnalyticsEventDispatcher;
+
+// The boot's flight recorder: one breadcrumb per start-up step. Until analytics is known to work the
+// crumbs stay in memory and in "startup_blackbox.json" in the data folder, one session per launch, so a
+// launch that dies early leaves its trail on disk; once the valve opens, the stored trail is replayed to
+// analytics and every later crumb goes straight there. Static, main thread only; never throws.
 class StartupBlackBox {
  public:
+  struct Breadcrumb {
+    std::string stage;
+    std::int64_t unixMs = 0;
+    std::int64_t sinceStartMs = 0;
+    std::string detail;
+  };
+  struct Session {
+    std::int32_t attempt = 0;
+    std::vector<Breadcrumb> crumbs;
+  };
+  struct Store {
+    std::int32_t deadStreak = 0;
+    std::vector<Session> sessions;
+  };
+
+  static constexpr const char* LiveEventName = "startup_stage_enter";
+  static constexpr const char* RipEventName = "startup_stage_enter_rip";
+  static constexpr const char* LogTag = "[BlackBox]";
+  static constexpr const char* StageKey = "stage";
+  static constexpr const char* UnixMsKey = "t_unix_ms";
+  static constexpr const char* SinceStartMsKey = "t_ms";
+  static constexpr const char* AttemptKey = "attempt";
+  static constexpr const char* DetailKey = "detail";
+  static constexpr const char* FileName = "startup_blackbox.json";
+  static constexpr int MaxStoredSessions = 10;
+  static constexpr int MaxCrumbsPerSession = 500;
+  static constexpr int MaxDetailLength = 180;
+
   static void Record(std::string_view stage, std::string_view detail = {});
+  // Opens the valve and replays the stored trail; does nothing unless `sendToAnalytics` is true. A null
+  // dispatcher keeps the valve shut.
+  static void Flush(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher, bool sendToAnalytics);
+  static bool ValveOpen();
+
+  // The first 180 characters (code points, so a cut never splits one) of `value`.
+  static std::string Truncate(std::string_view value);
+  static std::string FilePath();
+
+  struct Testing {
+    // Forgets everything held in memory, as a new launch of the process would.
+    static void Reset();
+  };
+
+ private:
+  static void SendLive(std::string_view stage, std::int64_t unixMs, std::int64_t sinceStartMs,
+                       const std::string& detail);
+  static void EnsureStarted();
+  static Store Load();
+  static void Persist();
+  static void DeleteFile();
+  static void BufferInternalError(const std::string& detail);
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json/JsonFwd.h"
+
+// The content catalogue shipped in data/content/catalog.json: every asset the game loads by reference,
+// what it is (a template or a scene), the name it resolves to and the content groups (labels) it
+// belongs to.
+//
+//   {"entries": [{"key": "view_settings", "kind": "template", "target": "SettingsScreen",
+//                 "labels": ["ui_common"], "size": 20480}]}
+class ContentCatalog {
+ public:
+  enum class Kind { Template, Scene };
+
+  struct Entry {
+    std::string key;
+    Kind kind = Kind::Template;
+    // The registered template key or scene name the entry resolves to.
+    std::string target;
+    std::vector<std::string> labels;
+    std::int64_t size = 0;
+  };
+
+  ContentCatalog() = default;
+  explicit ContentCatalog(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+
+  // Throws JsonReaderError or InvalidData on a malformed catalogue.
+  static ContentCatalog Parse(std::string_view text);
+  // An empty catalogue when the file is missing; a malformed one is logged and read as empty.
+  static ContentCatalog LoadFile(const std::string& path);
+
+  // The catalogue of this run: data/content/catalog.json, read on first use.
+  static const ContentCatalog& Current();
+  // Tests and content reloads put another in place; nullopt goes back to the shipped file.
+  static void SetCurrent(std::optional<ContentCatalog> catalog);
+
+  const Entry* Find(std::string_view key) const;
+  bool HasLabel(std::string_view label) const;
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;
+};

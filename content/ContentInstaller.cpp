@@ -1,0 +1,10 @@
+#include "content/ContentInstaller.h"
+
+#include "content/DemandLoader.h"
+#include "content/RemoteAssetsManager.h"
+#include "engine/di/Container.h"
+
+void ContentInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<RemoteAssetsManager>().AsSingle();
+  container.BindInterfacesTo<DemandLoader>().AsSingle();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "content/IDemandLoader.h"
+#include "content/IRemoteAssetsManager.h"
+#include "engine/di/Deps.h"
+
+// The on-demand loader over the asset manager's groups. The delayed waiting cover of the full loader
+// comes with the remote content subsystem; until then the loads run without one.
+class DemandLoader final : public IDemandLoader {
+ public:
+  using Inject = engine::di::Deps<IRemoteAssetsManager>;
+  using Interfaces = engine::di::Implements<IDemandLoader>;
+
+  explicit DemandLoader(std::shared_ptr<IRemoteAssetsManager> assets) : assets_(std::move(assets)) {}
+
+  engine::Task<> EnsureReadyAsync(std::vector<std::string> labels) override;
+  engine::Task<> LoadGuardedAsync(std::vector<std::string> labels,
+                                  std::function<engine::Task<>()> loadAsync) override;
+
+ private:
+  std::shared_ptr<IRemoteAssetsManager> assets_;
+};

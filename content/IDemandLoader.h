@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/task/Task.h"
+
+// Loads a feature's content groups on demand, before the feature opens.
+class IDemandLoader {
+ public:
+  virtual ~IDemandLoader() = default;
+  // Completes at once when every label is loaded; else loads the missing ones. Fails when one cannot be
+  // loaded.
+  virtual engine::Task<> EnsureReadyAsync(std::vector<std::string> labels) = 0;
+  // Makes the labels ready, then runs `loadAsync`; an error of either step is logged and swallowed. Does
+  // nothing without `loadAsync`.
+  virtual engine::Task<> LoadGuardedAsync(std::vector<std::string> labels,
+                                          std::function<engine::Task<>()> loadAsync) = 0;
+};

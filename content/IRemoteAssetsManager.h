@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/AssetReference.h"
+#include "engine/Event.h"
+#include "engine/scene/Template.h"
+#include "engine/task/Task.h"
+
+// Loads the game's assets by reference and keeps them, counted, until they are released; knows which
+// content groups (labels) are loaded.
+class IRemoteAssetsManager {
+ public:
+  virtual ~IRemoteAssetsManager() = default;
+
+  // The labels that the content catalogue does not know.
+  virtual engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(
+      std::vector<std::string> labels) = 0;
+  // Every label's group is loaded; a label never requested is not loaded, and no labels gives false.
+  virtual bool IsGroupLoaded(const std::vector<std::string>& labels) const = 0;
+  // Loads one content group; fails when the catalogue does not know the label.
+  virtual engine::Task<> LoadGroupAsync(std::string label) = 0;
+  // The asset behind the reference (cached ones are shared and counted once more), or an invalid
+  // template when the load failed.
+  virtual engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool quietFailure) = 0;
+  // Drops one count of the cached asset; an unknown reference is ignored.
+  virtual void ReleaseAsset(const AssetReference& reference) = 0;
+
+  // The label of a group that finished loading.
+  engine::Event<const std::string&> OnGroupLoaded;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/IRemoteAssetsManager.h"
+#include "engine/di/Deps.h"
+
+// The asset manager over the content the build carries (data/content/catalog.json). Remote delivery
+// with priority phases and routes replaces it when that subsystem lands; until then groups are loaded
+// from the catalogue and never block a load.
+class RemoteAssetsManager final : public IRemoteAssetsManager {
+ public:
+  using Interfaces = engine::di::Implements<IRemoteAssetsManager>;
+
+  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string> labels) override;
+  bool IsGroupLoaded(const std::vector<std::string>& labels) const override;
+  engine::Task<> LoadGroupAsync(std::string label) override;
+  engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool quietFailure) override;
+  void ReleaseAsset(const AssetReference& reference) override;
+
+  // References held for `key` (0 when it is not cached).
+  int ReferenceCount(const std::string& key) const;
+
+ private:
+  struct Cached {
+    engine::Template asset;
+    int references = 0;
+  };
+  std::map<std::string, Cached, std::less<>> cache_;
+  std::set<std::string, std::less<>> loadedGroups_;
+};

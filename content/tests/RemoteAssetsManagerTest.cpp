@@ -1,0 +1,161 @@
+#include "content/RemoteAssetsManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/ContentCatalog.h"
+#include "content/DemandLoader.h"
+#include "engine/Application.h"
+#include "engine/LogCapture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/tests/CodecTestSupport.h"
+#include "startup/StartupBlackBox.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using testing_support::Harness;
+
+class ContentTest : public ::testing::Test {
+ protected:
+  ContentTest() {
+    engine::Application::Testing::SetPersistentDataPath(folder.Path());
+    StartupBlackBox::Testing::Reset();
+    h.Boot();
+    ContentCatalog::SetCurrent(ContentCatalog::Parse(R"({"entries": [
+      {"key": "view_shop", "kind": "template", "target": "ShopView", "labels": ["ui_common"]},
+      {"key": "view_missing", "target": "NotInThisBuild", "labels": ["ui_common"]},
+      {"key": "scene_fight", "kind": "scene", "target": "Scn_Fight", "labels": ["feature_fight"]}
+    ]})"));
+    engine::Templates::Register("ShopView", engine::Template("ShopView", [](engine::GameObject&) {}));
+  }
+  ~ContentTest() override {
+    ContentCatalog::SetCurrent(std::nullopt);
+    StartupBlackBox::Testing::Reset();
+    engine::Application::Testing::Reset();
+  }
+
+  template <typename T>
+  T Await(engine::Task<T> task) {
+    h.RunUntil([&] { return task.IsCompleted(); });
+    return task.Result();
+  }
+  void Await(engine::Task<> task) {
+    h.RunUntil([&] { return task.IsCompleted(); });
+    task.Result();
+  }
+
+  codec_test::TempFolder folder;
+  Harness h;
+  RemoteAssetsManager assets;
+};
+
+TEST_F(ContentTest, LoadedAssetsAreSharedAndCountedUntilTheLastRelease) {
+  const AssetReference shop("view_shop");
+  auto first = Await(assets.LoadAssetAsync(shop, false));
+  auto second = Await(assets.LoadAssetAsync(shop, false));
+  ASSERT_TRUE(first.IsValid());
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first.name(), "ShopView");
+  EXPECT_EQ(assets.ReferenceCount("view_shop"), 2);
+
+  assets.ReleaseAsset(shop);
+  EXPECT_EQ(assets.ReferenceCount("view_shop"), 1);
+  assets.ReleaseAsset(shop);
+  EXPECT_EQ(assets.ReferenceCount("view_shop"), 0);
+  // Releasing what is not held (again, or never loaded) is ignored.
+  assets.ReleaseAsset(shop);
+  assets.ReleaseAsset(AssetReference("view_other"));
+  EXPECT_EQ(assets.ReferenceCount("view_shop"), 0);
+}
+
+TEST_F(ContentTest, FailedLoadsAnswerNoneQuietlyOrLoudly) {
+  struct Case {
+    std::string key;
+    bool quiet;
+    engine::LogType type;
+    std::string line;
+  } cases[] = {
+      {"view_missing", true, engine::LogType::Warning, "Failed to load asset 'view_missing' (will retry): "},
+      {"view_missing", false, engine::LogType::Error, "Failed to load asset 'view_missing': "},
+      {"not_in_catalogue", false, engine::LogType::Error, "Failed to load asset 'not_in_catalogue': "},
+  };
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    auto loaded = Await(assets.LoadAssetAsync(AssetReference(c.key), c.quiet));
+    EXPECT_FALSE(loaded.IsValid()) << c.key;
+    bool found = false;
+    for (const auto& line : log.Entries()) found |= line.type == c.type && line.text.rfind(c.line, 0) == 0;
+    EXPECT_TRUE(found) << log.Dump();
+    EXPECT_EQ(log.ContainsPart("[BlackBox] asset_load_failed " + c.key), !c.quiet) << log.Dump();
+    EXPECT_EQ(assets.ReferenceCount(c.key), 0);
+  }
+}
+
+TEST_F(ContentTest, GroupsCountAsLoadedOnlyOnceRequested) {
+  std::vector<std::string> loaded;
+  assets.OnGroupLoaded.Subscribe([&](const std::string& label) { loaded.push_back(label); });
+
+  EXPECT_FALSE(assets.IsGroupLoaded({})) << "no labels";
+  EXPECT_FALSE(assets.IsGroupLoaded({"ui_common"})) << "never requested";
+  EXPECT_THAT(Await(assets.GetUnresolvedLabelsAsync({"ui_common", "feature_moon", "feature_fight"})),
+              ElementsAre("feature_moon"));
+
+  DemandLoader demand(std::shared_ptr<IRemoteAssetsManager>(&assets, [](IRemoteAssetsManager*) {}));
+  Await(demand.EnsureReadyAsync({"ui_common", "feature_fight"}));
+  EXPECT_TRUE(assets.IsGroupLoaded({"ui_common", "feature_fight"}));
+  EXPECT_THAT(loaded, ElementsAre("ui_common", "feature_fight"));
+  // Ready already: completes at once and loads nothing again.
+  auto again = demand.EnsureReadyAsync({"ui_common"});
+  EXPECT_TRUE(again.IsCompleted());
+  EXPECT_EQ(loaded.size(), 2u);
+
+  // An unknown label fails the plain wait; the guarded load logs it and skips its work.
+  auto unknown = demand.EnsureReadyAsync({"feature_moon"});
+  h.RunUntil([&] { return unknown.IsCompleted(); });
+  EXPECT_TRUE(unknown.IsFailed());
+  static_cast<void>(unknown.Exception());
+  engine::LogCapture log;
+  bool ran = false;
+  auto work = [&ran]() -> engine::Task<> {
+    ran = true;
+    co_return;
+  };
+  Await(demand.LoadGuardedAsync({"feature_moon"}, work));
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(log.ContainsPart("feature_moon")) << log.Dump();
+  Await(demand.LoadGuardedAsync({"ui_common"}, work));
+  EXPECT_TRUE(ran);
+}
+
+TEST(ContentCatalogTest, MalformedCataloguesAreRefused) {
+  const char* bad[] = {
+      R"({"items": []})",
+      R"({"entries": [{"target": "X"}]})",
+      R"({"entries": [{"key": "a", "kind": "sound", "target": "X"}]})",
+      R"({"entries": [{"key": "a", "kind": "scene"}]})",
+      "{not json",
+  };
+  for (const char* text : bad) EXPECT_ANY_THROW(ContentCatalog::Parse(text)) << text;
+}
+
+TEST(ContentCatalogTest, ShippedCatalogueResolvesEveryDeclaredSceneAndLabel) {
+  const auto catalog =
+      ContentCatalog::LoadFile((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                                "data/content/catalog.json")
+                                   .string());
+  for (const char* key : {"scene_game", "scene_fight", "scene_raid", "app_root", "game_root"})
+    EXPECT_NE(catalog.Find(key), nullptr) << key;
+  for (const char* label : {"feature_fight", "fighters_common", "feature_home"})
+    EXPECT_TRUE(catalog.HasLabel(label)) << label;
+  EXPECT_EQ(catalog.Find("scene_fight")->kind, ContentCatalog::Kind::Scene);
+  EXPECT_EQ(catalog.Find("scene_fight")->target, "Scn_Fight");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/di/Deps.h"
+
+namespace sdk::analytics {
+class ICloudAnalytics;
+}
+
+// One event parameter.
+struct AnalyticsParameter {
+  std::string Key;
+  std::variant<std::string, std::int32_t, std::int64_t> Value;
+};
+
+class IAnalyticsEventDispatcher {
+ public:
+  virtual ~IAnalyticsEventDispatcher() = default;
+  virtual void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) = 0;
+  virtual void LogCrashlyticEvent(const std::string& message) = 0;
+};
+
+// The least dispatcher until the analytics subsystem lands: one provider, the sdk's cloud analytics. Calls
+// before the consents are applied wait in a queue of at most 256 (the oldest dropped first, one warning).
+class AnalyticsEventDispatcher : public IAnalyticsEventDispatcher {
+ public:
+  static constexpr std::size_t MaxQueued = 256;
+
+  using Inject = engine::di::Deps<sdk::analytics::ICloudAnalytics>;
+  explicit AnalyticsEventDispatcher(std::shared_ptr<sdk::analytics::ICloudAnalytics> analytics);
+
+  void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) override;
+  // The cloud analytics has no crash-log channel: the line is ignored once consents are applied.
+  void LogCrashlyticEvent(const std::string& message) override;
+
+  // The player's consents are known: the queue is sent in order and later calls go straight out.
+  void ApplyConsents();
+  bool ConsentsApplied() const { return _consentsApplied; }
+  std::size_t QueuedCount() const { return _queue.size(); }
+
+ private:
+  struct Queued {
+    std::string name;
+    std::vector<AnalyticsParameter> parameters;
+  };
+  void Send(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters);
+
+  std::shared_ptr<sdk::analytics::ICloudAnalytics> _analytics;
+  std::deque<Queued> _queue;
+  bool _consentsApplied = false;
+  bool _overflowWarned = false;
+};

@@ -1,0 +1,56 @@
+#include "startup/StartupScenes.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneContainerHolder.h"
+#include "startup/App.h"
+#include "startup/SceneManagementInstaller.h"
+
+void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
+                             std::shared_ptr<SceneContentReferences> references) {
+  engine::SceneManager::RegisterScene(BootstrapScene, [references](engine::Scene) {
+    auto& holder = engine::GameObject::Create("SceneContext").AddComponent<engine::SceneContainerHolder>();
+    holder.ownContainer = false;
+    holder.installers.push_back(std::make_shared<SceneManagementInstaller>(references, App::MakeTemplate()));
+  });
+  engine::SceneManager::RegisterScene(GameScene, [gameContent = std::move(gameContent)](engine::Scene scene) {
+    if (gameContent) gameContent(scene);
+  });
+  // Filled by the fight and raid subsystems; the root is what showing and hiding switches.
+  engine::SceneManager::RegisterScene(FightScene,
+                                      [](engine::Scene) { engine::GameObject::Create(FightSceneRoot); });
+  engine::SceneManager::RegisterScene(RaidScene,
+                                      [](engine::Scene) { engine::GameObject::Create(RaidSceneRoot); });
+}
+
+std::shared_ptr<SceneContentReferences> StartupScenes::LoadReferences(const std::string& path) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) {
+    engine::Log::Error(fmt::format("[StartupScenes] No scene references at '{}'.", path));
+    return nullptr;
+  }
+  try {
+    const auto root = engine::json::Parse(engine::fs::ReadAllText(path), {.allowComments = true});
+    auto references = std::make_shared<SceneContentReferences>();
+    auto read = [&root](const char* name) {
+      const auto* value = engine::json::Find(root, name);
+      return AssetReference(value && value->is_string() ? value->get<std::string>() : std::string());
+    };
+    references->AppTemplate = read("AppTemplate");
+    references->GameScene = read("GameScene");
+    references->GameRootTemplate = read("GameRootTemplate");
+    references->FightScene = read("FightScene");
+    references->RaidScene = read("RaidScene");
+    return references;
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("[StartupScenes] Scene references '{}' are unreadable: {}", path,
+                                   engine::ExceptionFullText(e)));
+    return nullptr;
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "startup/SceneContentReferences.h"
+
+// The app's four scenes. "Scn_Bootstrap" opens first; its container holder installs the bootstrap
+// bindings straight into the app-wide container, since App, the scene controller and the boot flow
+// outlive the scene. "Scn_Game", "Scn_Fight" and "Scn_Raid" are loaded additively beside it.
+class StartupScenes {
+ public:
+  static constexpr const char* BootstrapScene = "Scn_Bootstrap";
+  static constexpr const char* GameScene = "Scn_Game";
+  static constexpr const char* FightScene = "Scn_Fight";
+  static constexpr const char* RaidScene = "Scn_Raid";
+  static constexpr const char* FightSceneRoot = "FightSceneRoot";
+  static constexpr const char* RaidSceneRoot = "RaidSceneRoot";
+
+  // Registers the scenes with the current player. `gameContent` builds what the game scene shows;
+  // `references` are the build's scene references (null when the build has none).
+  static void Register(std::function<void(engine::Scene)> gameContent,
+                       std::shared_ptr<SceneContentReferences> references);
+
+  // The build's scene references from data/content/scene_references.json; null when the file is missing
+  // or unreadable (logged).
+  static std::shared_ptr<SceneContentReferences> LoadReferences(const std::string& path);
+};

@@ -1,0 +1,298 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/LogCapture.h"
+#include "platform/AnalyticsEventDispatcher.h"
+#include "startup/StartupBlackBox.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using testing_support::Harness;
+
+struct SentEvent {
+  std::string name;
+  nlohmann::json params;  // key -> value, in order as an array of [key, value]
+  std::string Param(const std::string& key) const {
+    for (const auto& kv : params)
+      if (kv[0] == key) return kv[1].is_string() ? kv[1].get<std::string>() : kv[1].dump();
+    return "<none>";
+  }
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& kv : params) keys.push_back(kv[0]);
+    return keys;
+  }
+};
+
+class RecordingDispatcher : public IAnalyticsEventDispatcher {
+ public:
+  void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) override {
+    nlohmann::json params = nlohmann::json::array();
+    std::string stage;
+    for (const auto& p : parameters) {
+      nlohmann::json value;
+      std::visit([&](const auto& v) { value = v; }, p.Value);
+      if (p.Key == "stage") stage = value.get<std::string>();
+      params.push_back({p.Key, value});
+    }
+    if (failOn.count(stage)) throw std::runtime_error("provider down");
+    sent.push_back({eventName, params});
+  }
+  void LogCrashlyticEvent(const std::string&) override {}
+
+  std::vector<std::string> Stages() const {
+    std::vector<std::string> out;
+    for (const auto& e : sent) out.push_back(e.Param("stage"));
+    return out;
+  }
+
+  std::vector<SentEvent> sent;
+  std::set<std::string> failOn;
+};
+
+nlohmann::json ReadFile() {
+  std::ifstream in(StartupBlackBox::FilePath());
+  std::stringstream text;
+  text << in.rdbuf();
+  return nlohmann::json::parse(text.str());
+}
+
+void WriteFile(const std::string& text) {
+  std::ofstream out(StartupBlackBox::FilePath(), std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+class BlackBoxTest : public ::testing::Test {
+ protected:
+  BlackBoxTest() {
+    StartupBlackBox::Testing::Reset();
+    h.Boot();
+  }
+  ~BlackBoxTest() override { StartupBlackBox::Testing::Reset(); }
+
+  // A new launch: the process's memory is gone, the data folder stays.
+  void Relaunch() { StartupBlackBox::Testing::Reset(); }
+
+  engine::TestDataFolder folder;
+  Harness h;
+  std::shared_ptr<RecordingDispatcher> dispatcher = std::make_shared<RecordingDispatcher>();
+};
+
+TEST_F(BlackBoxTest, TwoLaunchesReplayTheDeadLaunchAsRipWithItsAttempt) {
+  // Launch 1 dies before analytics comes up.
+  StartupBlackBox::Record("app_start");
+  h.RunFrames(30);
+  StartupBlackBox::Record("config_ready", "cache");
+  auto first = ReadFile();
+  EXPECT_EQ(first["deadStreak"], 1);
+  ASSERT_EQ(first["sessions"].size(), 1u);
+  EXPECT_EQ(first["sessions"][0]["attempt"], 1);
+  EXPECT_EQ(first["sessions"][0]["crumbs"][1]["stage"], "config_ready");
+  EXPECT_EQ(first["sessions"][0]["crumbs"][0]["detail"], "");
+
+  // Launch 2 reaches the valve.
+  Relaunch();
+  StartupBlackBox::Record("app_start");
+  EXPECT_EQ(ReadFile()["deadStreak"], 2);
+  StartupBlackBox::Flush(dispatcher, true);
+
+  ASSERT_EQ(dispatcher->sent.size(), 3u);
+  const auto& rip0 = dispatcher->sent[0];
+  EXPECT_EQ(rip0.name, "startup_stage_enter_rip");
+  EXPECT_THAT(rip0.Keys(), ElementsAre("stage", "t_unix_ms", "t_ms", "attempt"));
+  EXPECT_EQ(rip0.Param("attempt"), "1");
+  const auto& rip1 = dispatcher->sent[1];
+  EXPECT_THAT(rip1.Keys(), ElementsAre("stage", "t_unix_ms", "t_ms", "detail", "attempt"));
+  EXPECT_EQ(rip1.Param("detail"), "cache");
+  const auto& live = dispatcher->sent[2];
+  EXPECT_EQ(live.name, "startup_stage_enter");
+  EXPECT_THAT(live.Keys(), ElementsAre("stage", "t_unix_ms", "t_ms"));
+  EXPECT_TRUE(StartupBlackBox::ValveOpen());
+  EXPECT_FALSE(std::filesystem::exists(StartupBlackBox::FilePath()));
+
+  // From now on crumbs go straight out and nothing is stored.
+  StartupBlackBox::Record("game_ready");
+  EXPECT_EQ(dispatcher->sent.back().name, "startup_stage_enter");
+  EXPECT_EQ(dispatcher->sent.back().Param("stage"), "game_ready");
+  EXPECT_FALSE(std::filesystem::exists(StartupBlackBox::FilePath()));
+
+  // After a clean replay the streak starts again.
+  Relaunch();
+  StartupBlackBox::Record("app_start");
+  EXPECT_EQ(ReadFile()["deadStreak"], 1);
+}
+
+TEST_F(BlackBoxTest, DetailIsCutAt180CharactersAndCrumbsStopAt500) {
+  const std::string exact(180, 'a');
+  const std::string longer = std::string(180, 'b') + "X";
+  // 179 ASCII then a two-byte letter straddling the limit: the cut keeps whole characters.
+  const std::string cyrillic = std::string(179, 'c') + "жж";
+  StartupBlackBox::Record("exact", exact);
+  StartupBlackBox::Record("longer", longer);
+  StartupBlackBox::Record("cyrillic", cyrillic);
+  for (int i = 3; i < 600; ++i) StartupBlackBox::Record("step_" + std::to_string(i));
+
+  auto crumbs = ReadFile()["sessions"][0]["crumbs"];
+  ASSERT_EQ(crumbs.size(), 500u);
+  EXPECT_EQ(crumbs[0]["detail"], exact);
+  EXPECT_EQ(crumbs[1]["detail"], std::string(180, 'b'));
+  EXPECT_EQ(crumbs[2]["detail"], std::string(179, 'c') + "ж");
+  EXPECT_EQ(crumbs[499]["stage"], "step_499");
+
+  // The black box's own failures are still kept past the limit.
+  StartupBlackBox::Flush(nullptr, true);
+  crumbs = ReadFile()["sessions"][0]["crumbs"];
+  ASSERT_EQ(crumbs.size(), 501u);
+  EXPECT_EQ(crumbs[500]["stage"], "blackbox_flush_no_dispatcher");
+  EXPECT_FALSE(StartupBlackBox::ValveOpen());
+
+  // The valve stays shut after a null dispatcher, so a later flush still replays; the cut detail is sent.
+  StartupBlackBox::Flush(dispatcher, true);
+  EXPECT_EQ(dispatcher->sent.size(), 501u);
+  EXPECT_EQ(dispatcher->sent[1].Param("detail"), std::string(180, 'b'));
+}
+
+TEST_F(BlackBoxTest, StartDropsEmptySessionsAndKeepsTheTenNewest) {
+  nlohmann::json sessions = nlohmann::json::array();
+  for (int i = 1; i <= 10; ++i)
+    sessions.push_back(
+        {{"attempt", i},
+         {"crumbs",
+          {{{"stage", "s" + std::to_string(i)}, {"unixMs", 0}, {"sinceStartMs", 0}, {"detail", ""}}}}});
+  sessions[4]["crumbs"] = nlohmann::json::array();  // a launch that died right after starting the box
+  sessions[5]["crumbs"] = nullptr;
+  WriteFile(nlohmann::json{{"deadStreak", 10}, {"sessions", sessions}}.dump());
+
+  StartupBlackBox::Record("app_start");
+  auto store = ReadFile();
+  EXPECT_EQ(store["deadStreak"], 11);
+  std::vector<int> attempts;
+  for (const auto& s : store["sessions"]) attempts.push_back(s["attempt"]);
+  EXPECT_THAT(attempts, ElementsAre(1, 2, 3, 4, 7, 8, 9, 10, 11));
+
+  // Nine stored sessions: the next launch makes ten, the one after drops the oldest.
+  Relaunch();
+  StartupBlackBox::Record("app_start");
+  attempts.clear();
+  store = ReadFile();
+  for (const auto& s : store["sessions"]) attempts.push_back(s["attempt"]);
+  EXPECT_THAT(attempts, ElementsAre(1, 2, 3, 4, 7, 8, 9, 10, 11, 12));
+  Relaunch();
+  StartupBlackBox::Record("app_start");
+  attempts.clear();
+  store = ReadFile();
+  for (const auto& s : store["sessions"]) attempts.push_back(s["attempt"]);
+  EXPECT_THAT(attempts, ElementsAre(2, 3, 4, 7, 8, 9, 10, 11, 12, 13));
+}
+
+TEST_F(BlackBoxTest, FileKeepsTheRecordFieldOrder) {
+  StartupBlackBox::Record("app_start", "x");
+  std::ifstream in(StartupBlackBox::FilePath());
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_THAT(text.str(),
+              ::testing::MatchesRegex(
+                  R"(\{"deadStreak":1,"sessions":\[\{"attempt":1,"crumbs":\[\{"stage":"app_start",)"
+                  R"("unixMs":[0-9]+,"sinceStartMs":[0-9]+,"detail":"x"\}\]\}\]\})"));
+}
+
+TEST_F(BlackBoxTest, UnreadableFilesCountAsNoFile) {
+  struct Case {
+    const char* content;
+    int streakAfter;
+  };
+  const Case cases[] = {
+      {"", 1},
+      {"{not json", 1},
+      {R"({"deadStreak": 4, "sessions": null})", 5},
+      {R"({"deadStreak": 4})", 5},
+      {R"([1, 2])", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    Relaunch();
+    WriteFile(c.content);
+    StartupBlackBox::Record("app_start");
+    auto store = ReadFile();
+    EXPECT_EQ(store["deadStreak"], c.streakAfter);
+    EXPECT_EQ(store["sessions"].size(), 1u);
+  }
+}
+
+TEST_F(BlackBoxTest, ReplaySortsEachSessionByTimeSinceStart) {
+  WriteFile(R"({"deadStreak": 1, "sessions": [{"attempt": 1, "crumbs": [
+      {"stage": "late", "unixMs": 5, "sinceStartMs": 900, "detail": ""},
+      {"stage": "early", "unixMs": 6, "sinceStartMs": 100, "detail": "d"}]}]})");
+  StartupBlackBox::Flush(dispatcher, true);
+  EXPECT_THAT(dispatcher->Stages(), ElementsAre("early", "late"));
+  EXPECT_EQ(dispatcher->sent[0].Param("t_ms"), "100");
+  EXPECT_EQ(dispatcher->sent[0].Param("t_unix_ms"), "6");
+}
+
+TEST_F(BlackBoxTest, FlushWithoutPermissionDoesNothingAndASecondFlushIsIgnored) {
+  StartupBlackBox::Flush(dispatcher, false);
+  EXPECT_FALSE(StartupBlackBox::ValveOpen());
+  EXPECT_FALSE(std::filesystem::exists(StartupBlackBox::FilePath())) << "not even started";
+
+  StartupBlackBox::Record("a");
+  StartupBlackBox::Flush(dispatcher, true);
+  auto other = std::make_shared<RecordingDispatcher>();
+  StartupBlackBox::Flush(other, true);
+  StartupBlackBox::Record("b");
+  EXPECT_THAT(dispatcher->Stages(), ElementsAre("a", "b"));
+  EXPECT_TRUE(other->sent.empty());
+}
+
+TEST_F(BlackBoxTest, AFailedSendKeepsTheFileAndTheNextLaunchReplaysEverythingAgain) {
+  engine::LogCapture log;
+  StartupBlackBox::Record("one");
+  StartupBlackBox::Record("two");
+  StartupBlackBox::Record("three");
+  dispatcher->failOn = {"two"};
+  StartupBlackBox::Flush(dispatcher, true);
+
+  EXPECT_THAT(dispatcher->Stages(), ElementsAre("one", "three"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[BlackBox] replay send failed for 'two': provider down"));
+  EXPECT_TRUE(log.ContainsPart("flush_send_failed"));
+  EXPECT_TRUE(StartupBlackBox::ValveOpen()) << "the valve stays open after a failed replay";
+  auto crumbs = ReadFile()["sessions"][0]["crumbs"];
+  ASSERT_EQ(crumbs.size(), 4u);
+  EXPECT_EQ(crumbs[3]["stage"], "blackbox_flush_send_failed");
+
+  Relaunch();
+  auto next = std::make_shared<RecordingDispatcher>();
+  StartupBlackBox::Record("again");
+  StartupBlackBox::Flush(next, true);
+  EXPECT_THAT(next->Stages(), ElementsAre("one", "two", "three", "blackbox_flush_send_failed", "again"));
+  EXPECT_EQ(next->sent[0].name, "startup_stage_enter_rip");
+  EXPECT_EQ(next->sent[4].name, "startup_stage_enter");
+  EXPECT_FALSE(std::filesystem::exists(StartupBlackBox::FilePath()));
+}
+
+TEST_F(BlackBoxTest, RecordLogsTheCrumbBufferedThenLive) {
+  engine::LogCapture log;
+  StartupBlackBox::Record("app_start");
+  StartupBlackBox::Record("cfg", "from cache");
+  StartupBlackBox::Flush(dispatcher, true);
+  StartupBlackBox::Record("ready");
+  const auto lines = log.Lines(engine::LogType::Log);
+  EXPECT_THAT(lines,
+              ::testing::Contains(::testing::MatchesRegex(R"(\[BlackBox\] app_start t_ms=[0-9]+ buffered)")));
+  EXPECT_THAT(lines, ::testing::Contains(
+                         ::testing::MatchesRegex(R"(\[BlackBox\] cfg from cache t_ms=[0-9]+ buffered)")));
+  EXPECT_THAT(lines, ::testing::Contains(::testing::MatchesRegex(R"(\[BlackBox\] ready t_ms=[0-9]+ live)")));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/tests/CodecTestSupport.h"
+#include "startup/StartupBlackBox.h"
+
+// A fresh data folder for one test, so the start-up black box writes its trail there and starts empty.
+class TestDataFolder {
+ public:
+  TestDataFolder() {
+    engine::Application::Testing::SetPersistentDataPath(folder_.Path());
+    StartupBlackBox::Testing::Reset();
+  }
+  ~TestDataFolder() {
+    StartupBlackBox::Testing::Reset();
+    engine::Application::Testing::Reset();
+  }
+  const std::string& Path() const { return folder_.Path(); }
+
+ private:
+  codec_test::TempFolder folder_;
+};
