@@ -3,14 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "backend/BootWaitServerClock.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/MiscInfoDataProvider.h"
 #include "content/ContentInstaller.h"
 #include "content/ContentRouteResolver.h"
-#include "core/IntervalRegen.h"
 #include "core/Localization.h"
 #include "core/ServiceLocator.h"
+#include "core/TimeProviderInstaller.h"
 #include "engine/Application.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
@@ -19,7 +20,7 @@
 #include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
 #include "playerdata/EncryptionInstaller.h"
-#include "playerdata/ISaveCorruptionReport.h"
+#include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/SdkInstaller.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
@@ -29,23 +30,6 @@
 #include "ui/ModalPopupController.h"
 
 namespace app {
-
-namespace {
-
-// The least corruption report until the save controller lands: no save model is read yet, so none can
-// be found corrupt.
-class NoSaveCorruption final : public ISaveCorruptionReport {
- public:
-  engine::Event<>& OnCorruptionRegistered() override { return registered_; }
-  const std::vector<CorruptSaveEntry>& Entries() const override { return entries_; }
-  bool HasCorruption() const override { return false; }
-
- private:
-  engine::Event<> registered_;
-  std::vector<CorruptSaveEntry> entries_;
-};
-
-}  // namespace
 
 void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   auto terms = std::make_shared<engine::localization::LocalizationManager>();
@@ -59,11 +43,12 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<sdk::SdkInstaller>();
   auto encryption = EncryptionInstaller::FromSettings();
   container.Install(encryption);
+  container.Install<PlayerStorageInstaller>();
+  container.Install<ServerClockInstaller>(ServerTimeSettings::Load());
   container.Install<GameConfigProviderInstaller>(GameConfigSO::Load(), GameConfigSO::BuildProfileConfig());
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
-  container.Bind<IIntervalRegen>().To<IntervalRegen>().AsSingle();
   container.Install<ContentInstaller>();
   container.Install<InitializableInstaller>();
   // What the app lifecycle object needs; the least forms stand until their subsystems land.
@@ -71,9 +56,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
   container.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
   container.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
-  container.Bind<ISaveCorruptionReport>().To<NoSaveCorruption>().AsSingle();
   container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();
   container.Install<StartupInstaller>();
+  container.Install<TimeProviderInstaller>();
   // Last, so that the locator, created when the container is built, sees every binding above.
   container.Install<ServiceLocatorInstaller>();
 }

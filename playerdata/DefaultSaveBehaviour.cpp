@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/codec/Bytes.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/fs/Path.h"
@@ -76,4 +77,23 @@ void DefaultSaveBehaviour::SaveRawJson(const IPlayerDataStorage& storage, std::s
   // "<file>.tmp", flushed, then renamed over the file (copy and delete where the platform refuses).
   engine::fs::ReplaceAtomically(SaveFilePath(type), std::string_view(content));
   lastWrittenJsonByType.insert_or_assign(type, std::string(json));
+}
+
+std::optional<std::string> DefaultSaveBehaviour::ReadStoredContent(const IPlayerDataStorage& storage) {
+  const std::string path = SaveFilePath(storage.DataType());
+  if (!engine::fs::FileExists(path)) return std::nullopt;
+  // Bytes, not text: the text reader would drop a byte-order mark or mend bad UTF-8.
+  return engine::BytesToString(engine::fs::ReadAllBytes(path));
+}
+
+void DefaultSaveBehaviour::RestoreStoredContent(const IPlayerDataStorage& storage,
+                                                const std::optional<std::string>& content) {
+  const ModelType type = storage.DataType();
+  lastWrittenJsonByType.erase(type);
+  const std::string path = SaveFilePath(type);
+  if (content) {
+    engine::fs::ReplaceAtomically(path, engine::AsBytes(*content));
+  } else if (engine::fs::FileExists(path)) {
+    engine::fs::DeleteFile(path);
+  }
 }

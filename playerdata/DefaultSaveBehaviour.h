@@ -37,6 +37,9 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   void SaveObject(const IPlayerDataStorage& storage) override;
   void SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) override;
   std::string SerializeObject(const IPlayerDataStorage& storage) override;
+  std::optional<std::string> ReadStoredContent(const IPlayerDataStorage& storage) override;
+  void RestoreStoredContent(const IPlayerDataStorage& storage,
+                            const std::optional<std::string>& content) override;
 
   // "<save folder>/<short name>.save".
   std::string SaveFilePath(const ModelType& type) const;

@@ -29,4 +29,12 @@ class IPlayerDataSaveLoadBehaviour {
   virtual void SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) = 0;
   // The model as compact JSON without a root "$type"; empty text when there is no model.
   virtual std::string SerializeObject(const IPlayerDataStorage& storage) = 0;
+
+  // The model's file byte for byte as stored (still encrypted when encryption is on); nothing when there is
+  // none. With RestoreStoredContent it undoes writes that must not stand alone.
+  virtual std::optional<std::string> ReadStoredContent(const IPlayerDataStorage& storage) = 0;
+  // Puts the model's file back as ReadStoredContent gave it (nothing: deletes the file) and forgets the
+  // text last written for the model, so its next write reaches the disk.
+  virtual void RestoreStoredContent(const IPlayerDataStorage& storage,
+                                    const std::optional<std::string>& content) = 0;
 };

@@ -9,11 +9,13 @@
 
 BootstrapController::BootstrapController(std::shared_ptr<IScenesController> scenesController,
                                          std::shared_ptr<IInitializableManager> initializableManager,
+                                         std::shared_ptr<IPlayerDataStorageController> playerData,
                                          std::shared_ptr<IRemoteConfigs> remoteConfigs,
                                          std::shared_ptr<RemoteConfigsSettings> remoteConfigsSettings,
                                          std::shared_ptr<GameConfigSO> gameConfig)
     : scenesController_(std::move(scenesController)),
       initializableManager_(std::move(initializableManager)),
+      playerData_(std::move(playerData)),
       remoteConfigs_(std::move(remoteConfigs)),
       remoteConfigsSettings_(std::move(remoteConfigsSettings)),
       gameConfig_(std::move(gameConfig)) {
@@ -39,6 +41,8 @@ engine::Task<bool> BootstrapController::ActivateConfiguration() {
 }
 
 engine::Task<> BootstrapController::RunBootstrapFlow() {
+  // A failed load ("save_load_failed" in the black box) ends the boot with its error.
+  playerData_->StartLoadingData();
   engine::Task<bool> activation = ActivateConfiguration();
   const bool configured = co_await activation;
   if (!configured) {

@@ -6,22 +6,24 @@
 #include "config/RemoteConfigsSettings.h"
 #include "engine/di/Deps.h"
 #include "engine/task/Task.h"
+#include "playerdata/IPlayerDataStorageController.h"
 #include "startup/GameConfigSO.h"
 #include "startup/IInitializableManager.h"
 #include "startup/IScenesController.h"
 
 // Runs the boot once its container creates it. This is the short boot that stands until the full flow
-// (sign-in, start content, game root) replaces it: the configuration from the local cache or a fetch, the
-// three initialisation phases, then the game scene, then the bootstrap scene goes.
+// (sign-in, start content, game root) replaces it: the player data load, the configuration from the local
+// cache or a fetch, the three initialisation phases, then the game scene, then the bootstrap scene goes.
 class BootstrapController final {
  public:
   static constexpr const char* BootstrapSceneName = "Scn_Bootstrap";
 
-  using Inject = engine::di::Deps<IScenesController, IInitializableManager, IRemoteConfigs,
-                                  RemoteConfigsSettings, GameConfigSO>;
+  using Inject = engine::di::Deps<IScenesController, IInitializableManager, IPlayerDataStorageController,
+                                  IRemoteConfigs, RemoteConfigsSettings, GameConfigSO>;
 
   BootstrapController(std::shared_ptr<IScenesController> scenesController,
                       std::shared_ptr<IInitializableManager> initializableManager,
+                      std::shared_ptr<IPlayerDataStorageController> playerData,
                       std::shared_ptr<IRemoteConfigs> remoteConfigs,
                       std::shared_ptr<RemoteConfigsSettings> remoteConfigsSettings,
                       std::shared_ptr<GameConfigSO> gameConfig);
@@ -37,6 +39,7 @@ class BootstrapController final {
 
   std::shared_ptr<IScenesController> scenesController_;
   std::shared_ptr<IInitializableManager> initializableManager_;
+  std::shared_ptr<IPlayerDataStorageController> playerData_;
   std::shared_ptr<IRemoteConfigs> remoteConfigs_;
   std::shared_ptr<RemoteConfigsSettings> remoteConfigsSettings_;
   std::shared_ptr<GameConfigSO> gameConfig_;

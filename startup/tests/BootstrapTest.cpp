@@ -15,7 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
-#include "playerdata/ISaveCorruptionReport.h"
+#include "playerdata/EncryptionInstaller.h"
+#include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/cloud/Identity.h"
 #include "startup/App.h"
 #include "startup/BootstrapController.h"
@@ -39,17 +40,6 @@ using testing_support::Harness;
 
 using Journal = std::vector<std::string>;
 
-class NoCorruption final : public ISaveCorruptionReport {
- public:
-  engine::Event<>& OnCorruptionRegistered() override { return registered_; }
-  const std::vector<CorruptSaveEntry>& Entries() const override { return entries_; }
-  bool HasCorruption() const override { return false; }
-
- private:
-  engine::Event<> registered_;
-  std::vector<CorruptSaveEntry> entries_;
-};
-
 struct PhaseOne : IConfigDataProviderInitializer {
   explicit PhaseOne(Journal& j) : journal(&j) {}
   void InitializeConfig() override { journal->push_back("data"); }
@@ -72,6 +62,9 @@ class TestProjectInstaller final : public engine::di::Installer {
   TestProjectInstaller(Journal& journal, std::shared_ptr<FakeRemoteConfigs> configs)
       : journal_(journal), configs_(std::move(configs)) {}
   void InstallBindings(engine::di::Container& c) override {
+    EncryptionInstaller encryption(EncryptionSettings{"0123456789abcdefghijklmnopqrstuv", "0123456789abcdef"});
+    c.Install(encryption);
+    c.Install<PlayerStorageInstaller>();
     c.Bind<IRemoteConfigs>().FromInstance(configs_);
     c.Bind<RemoteConfigsSettings>().FromInstance(std::make_shared<RemoteConfigsSettings>());
     auto gameConfig = std::make_shared<GameConfigSO>();
@@ -81,7 +74,6 @@ class TestProjectInstaller final : public engine::di::Installer {
     c.Install<InitializableInstaller>();
     c.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
     c.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
-    c.Bind<ISaveCorruptionReport>().To<NoCorruption>().AsSingle();
     c.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
     c.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
     c.Bind<StartupProcesses>().AsSingle();
@@ -139,6 +131,10 @@ TEST_F(BootstrapTest, BootRunsThePhasesLoadsTheGameSceneAndUnloadsTheBootstrapSc
   h.RunUntil([&] { return boot->Completion().IsCompleted(); });
   boot->Completion().Result();
 
+  // The player data is loaded first: a first launch writes the save folder.
+  EXPECT_TRUE(
+      std::filesystem::is_directory(app.Resolve<IPlayerDataStorageController>()->SaveDirectoryPath()));
+  EXPECT_TRUE(log.ContainsPart("[BlackBox] save_load_done")) << log.Dump();
   EXPECT_THAT(configs->activatedBadges, ElementsAre("2.4.1"));
   EXPECT_EQ(configs->fetches, 0);
   EXPECT_THAT(journal, ElementsAre("data", "service", "config-required"));

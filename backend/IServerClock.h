@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/task/Cancellation.h"
+#include "engine/task/Task.h"
+
+// The server-anchored clock's boot synchronisation, as the game's services wait for it.
+class IServerClock {
+ public:
+  virtual ~IServerClock() = default;
+  // Completes, never with an error, once the current synchronisation attempt has finished or the boot wait
+  // has passed; at once when the network is unreachable or the boot wait has already run out. Cancelling
+  // `token` ends the wait early, also without an error.
+  virtual engine::Task<> WaitForBootSyncAsync(engine::CancellationToken token) = 0;
+};

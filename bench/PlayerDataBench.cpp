@@ -1,0 +1,145 @@
+// The player data writes: sixty save models of a believable size (a few kilobytes of JSON each, AES on),
+// all changed at once; the time of one late tick, which stops at its 4 ms budget, and of the full flush
+// that focus loss and the end of the app run.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/serialization/Record.h"
+#include "playerdata/AESEncryption.h"
+#include "playerdata/AbstractPlayerDataStorage.h"
+#include "playerdata/DefaultSaveBehaviour.h"
+#include "playerdata/LegacySaveDataProvider.h"
+#include "playerdata/PlayerDataStorageController.h"
+#include "playerdata/SaveCorruptionReport.h"
+
+namespace playerdata_bench {
+
+constexpr int kModels = 60;
+
+struct BenchItem {
+  std::string Id;
+  std::int32_t Count = 0;
+  std::int32_t Level = 1;
+  bool Unlocked = false;
+  std::string LastUsed;
+  DROMAK_RECORD(BenchItem, Id, Count, Level, Unlocked, LastUsed)
+};
+
+// One feature's save model: a version, a few counters and a list of owned items.
+template <int N>
+struct BenchModel {
+  std::string Version = "1.43.0";
+  std::int64_t Balance = 0;
+  std::int32_t Revision = 0;
+  std::string LastSession = "2026-12-26T10:00:00Z";
+  std::vector<BenchItem> Items;
+  DROMAK_RECORD(BenchModel, Version, Balance, Revision, LastSession, Items)
+};
+
+class IBenchStorage {
+ public:
+  virtual ~IBenchStorage() = default;
+  virtual void Touch() = 0;
+};
+
+template <int N>
+class BenchStorage : public AbstractPlayerDataStorage<BenchModel<N>>, public IBenchStorage {
+ public:
+  BenchStorage() {
+    auto model = std::make_shared<BenchModel<N>>();
+    for (int i = 0; i < 40; ++i) {
+      model->Items.push_back(BenchItem{"item_" + std::to_string(N) + "_" + std::to_string(i), i * 3,
+                                       1 + i % 7, i % 2 == 0,
+                                       "2026-12-2" + std::to_string(i % 10) + "T08:15:00Z"});
+    }
+    this->Model = std::move(model);
+  }
+  // A setter of the feature: the model changes and the controller hears of it.
+  void Touch() override {
+    ++this->Model->Revision;
+    this->Model->Balance += 25;
+    this->InvokeOnChange(*this);
+  }
+};
+
+// Counts the writes that reach the save files.
+class CountingSaveBehaviour : public DefaultSaveBehaviour {
+ public:
+  using DefaultSaveBehaviour::DefaultSaveBehaviour;
+  void SaveObject(const IPlayerDataStorage& storage) override {
+    ++writes;
+    DefaultSaveBehaviour::SaveObject(storage);
+  }
+  int writes = 0;
+};
+
+template <int... N>
+std::vector<std::shared_ptr<IPlayerDataStorage>> MakeStorages(std::integer_sequence<int, N...>) {
+  (engine::serialization::TypeRegistry::Global().Register<BenchModel<N>>("PlayerDataBench.Models.BenchModel" +
+                                                                         std::to_string(N)),
+   ...);
+  return {std::make_shared<BenchStorage<N>>()...};
+}
+
+// The controller over sixty storages in a fresh data folder, loaded once as at boot.
+struct Setup {
+  engine::TestDataFolder data;
+  std::vector<std::shared_ptr<IPlayerDataStorage>> storages =
+      MakeStorages(std::make_integer_sequence<int, kModels>());
+  std::shared_ptr<CountingSaveBehaviour> behaviour = std::make_shared<CountingSaveBehaviour>(
+      std::make_shared<AESEncryption>("0123456789abcdefghijklmnopqrstuv", "ABCDEFGHIJKLMNOP"),
+      std::make_shared<PlayerDataStorageSettings>());
+  PlayerDataStorageController controller{behaviour, std::make_shared<SaveCorruptionReport>(),  storages, {},
+                                         {},        std::make_shared<LegacySaveDataProvider>()};
+
+  Setup() {
+    controller.StartLoadingData();
+    behaviour->writes = 0;
+  }
+  void TouchAll() {
+    for (const auto& storage : storages) dynamic_cast<IBenchStorage&>(*storage).Touch();
+  }
+  void FlushAll() { engine::Application::FocusChanged.Raise(false); }
+};
+
+void BM_LateTickWith60ChangedModels(benchmark::State& state) {
+  Setup setup;
+  std::int64_t written = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    setup.TouchAll();
+    setup.behaviour->writes = 0;
+    state.ResumeTiming();
+
+    setup.controller.LateTick();
+
+    state.PauseTiming();
+    written += setup.behaviour->writes;
+    setup.FlushAll();  // the next iteration starts with an empty queue
+    state.ResumeTiming();
+  }
+  state.counters["models_per_tick"] =
+      benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LateTickWith60ChangedModels)->Unit(benchmark::kMillisecond);
+
+void BM_FullFlushOf60ChangedModels(benchmark::State& state) {
+  Setup setup;
+  for (auto _ : state) {
+    state.PauseTiming();
+    setup.TouchAll();
+    state.ResumeTiming();
+
+    setup.FlushAll();
+  }
+  state.counters["models"] = kModels;
+}
+BENCHMARK(BM_FullFlushOf60ChangedModels)->Unit(benchmark::kMillisecond);
+
+}  // namespace playerdata_bench
