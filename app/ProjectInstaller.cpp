@@ -19,6 +19,7 @@
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
+#include "platform/CloudSdkInitializer.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/SdkInstaller.h"
@@ -41,6 +42,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
       .FromMethod([] { return std::make_shared<engine::console::DebugConsole>(); })
       .AsSingle();
   container.Install<sdk::SdkInstaller>();
+  container.Bind<ICloudSdkInitializer>().To<CloudSdkInitializer>().AsSingle();
   auto encryption = EncryptionInstaller::FromSettings();
   container.Install(encryption);
   container.Install<PlayerStorageInstaller>();

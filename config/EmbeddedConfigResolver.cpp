@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "config/BakedConfigPayloadCodec.h"
+#include "config/BakedPayloadSource.h"
 #include "config/RemoteConfigKey.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/StorageRemoteConfig.h"
@@ -24,15 +24,6 @@ bool IsBlank(std::string_view text) {
   });
 }
 
-std::string_view Trim(std::string_view text) {
-  const auto white = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!text.empty() && white(text.front())) text.remove_prefix(1);
-  while (!text.empty() && white(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -45,8 +36,9 @@ std::string Name(ERemoteConfigs config) {
 
 }  // namespace
 
-EmbeddedConfigResolver::EmbeddedConfigResolver(std::shared_ptr<IEncryption> encryption)
-    : _encryption(std::move(encryption)) {}
+EmbeddedConfigResolver::EmbeddedConfigResolver(std::shared_ptr<IEncryption> encryption,
+                                               RemoteConfigLimits limits)
+    : _encryption(std::move(encryption)), _limits(limits) {}
 
 void EmbeddedConfigResolver::Configure(std::shared_ptr<RemoteConfigsSettings> settings, std::string badge) {
   _settings = std::move(settings);
@@ -162,19 +154,7 @@ std::optional<std::string> EmbeddedConfigResolver::TryResolveConfigPayload(ERemo
 std::string EmbeddedConfigResolver::ResolveBakedFallbackPayload(ERemoteConfigs config) {
   const auto asset = _settings ? _settings->GetBakedFallbackAsset(config) : nullptr;
   if (!asset) return {};
-  const engine::Bytes bytes = asset->Bytes();
-  std::string decoded;
-  if (BakedConfigPayloadCodec::TryDecode(bytes, *_encryption, decoded)) return decoded;
-
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  const std::string_view trimmed = Trim(text);
-  if (trimmed.empty()) return {};
-  try {
-    return _encryption->Decrypt(trimmed);
-  } catch (...) {
-    return std::string(trimmed);
-  }
+  return BakedPayloadSource::ResolvePayload(asset->Bytes(), *_encryption, _limits.MaxPayloadBytes, config);
 }
 
 bool EmbeddedConfigResolver::TryGetUsableBakedPayload(ERemoteConfigs config, std::string& payload) {

@@ -11,6 +11,7 @@
 
 #include "config/ConfigDataType.h"
 #include "config/ERemoteConfigs.h"
+#include "config/RemoteConfigLimits.h"
 #include "engine/Event.h"
 
 class IEncryption;
@@ -20,7 +21,7 @@ class RemoteConfigsSettings;
 // the baked fallbacks of the build. Main thread only; it holds no locks.
 class EmbeddedConfigResolver {
  public:
-  explicit EmbeddedConfigResolver(std::shared_ptr<IEncryption> encryption);
+  explicit EmbeddedConfigResolver(std::shared_ptr<IEncryption> encryption, RemoteConfigLimits limits = {});
 
   // A payload came from a baked fallback.
   engine::Event<> OnBakedFallbackUsed;
@@ -58,6 +59,7 @@ class EmbeddedConfigResolver {
   std::optional<std::string> BakedOrNone(ERemoteConfigs config);
 
   std::shared_ptr<IEncryption> _encryption;
+  RemoteConfigLimits _limits;
   std::shared_ptr<RemoteConfigsSettings> _settings;
   std::string _badge;
   std::optional<std::unordered_map<ERemoteConfigs, std::optional<std::string>>> _usableBakedPayloads;

@@ -2,8 +2,9 @@
 
 #include "engine/Log.h"
 
-EmbeddedRemoteConfigs::EmbeddedRemoteConfigs(std::shared_ptr<IEncryption> encryption)
-    : _resolver(std::move(encryption)) {
+EmbeddedRemoteConfigs::EmbeddedRemoteConfigs(std::shared_ptr<IEncryption> encryption,
+                                             RemoteConfigLimits limits)
+    : _resolver(std::move(encryption), limits) {
   _resolver.OnBakedFallbackUsed.Subscribe([this] { _onBakedFallbackUsed.Raise(); });
 }
 

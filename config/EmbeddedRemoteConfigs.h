@@ -11,7 +11,7 @@ class IEncryption;
 // fallbacks, with no network. Everything completes before the call returns.
 class EmbeddedRemoteConfigs : public IRemoteConfigs {
  public:
-  explicit EmbeddedRemoteConfigs(std::shared_ptr<IEncryption> encryption);
+  explicit EmbeddedRemoteConfigs(std::shared_ptr<IEncryption> encryption, RemoteConfigLimits limits = {});
 
   engine::Event<>& OnFetchStarted() override { return _onFetchStarted; }
   engine::Event<bool, std::int32_t>& OnFetchDone() override { return _onFetchDone; }

@@ -2,7 +2,9 @@
 
 #include <atomic>
 
+#include "config/CloudRemoteConfigs.h"
 #include "config/EmbeddedRemoteConfigs.h"
+#include "config/RemoteConfigLimits.h"
 #include "engine/Log.h"
 #include "startup/GameConfigSO.h"
 
@@ -13,18 +15,26 @@ std::atomic<RemoteConfigsProvider*> instance{nullptr};
 }  // namespace
 
 RemoteConfigsProvider::RemoteConfigsProvider(std::shared_ptr<IEncryption> encryption,
+                                             std::shared_ptr<ICloudSdkInitializer> sdkInitializer,
                                              std::vector<std::shared_ptr<IBinaryConfigCodec>> codecs,
-                                             std::shared_ptr<GameConfigSO> gameConfig) {
+                                             std::shared_ptr<GameConfigSO> gameConfig,
+                                             std::shared_ptr<sdk::cloud::IRemoteConfig> remoteConfig,
+                                             std::shared_ptr<sdk::cloud::IStorage> storage) {
+  const RemoteConfigLimits limits = RemoteConfigLimits::Load();
   if (!gameConfig || gameConfig->FetchRemoteConfigs) {
+    const char* missing = !sdkInitializer ? "ICloudSdkInitializer"
+                          : !remoteConfig ? "sdk::cloud::IRemoteConfig"
+                          : !storage      ? "sdk::cloud::IStorage"
+                                          : nullptr;
+    if (missing)
+      engine::Log::Error(std::string("[RemoteConfigsProvider] FetchRemoteConfigs is on, but ") + missing +
+                         " is not bound: fetches fail and the local configuration answers");
     _snapshots = std::make_shared<BinaryConfigSnapshotStore>(codecs);
-    // The fetching source is not part of this build yet; the embedded source answers from the cache files
-    // and baked tables in its place, and nothing is fetched.
-    engine::Log::Warning(
-        "[RemoteConfigsProvider] FetchRemoteConfigs is on, but this build has no fetching source: using the "
-        "embedded configuration (local cache and baked tables)");
-    _remoteConfigs = std::make_unique<EmbeddedRemoteConfigs>(std::move(encryption));
+    _remoteConfigs =
+        std::make_unique<CloudRemoteConfigs>(std::move(encryption), std::move(sdkInitializer), _snapshots,
+                                             std::move(remoteConfig), std::move(storage), limits);
   } else {
-    _remoteConfigs = std::make_unique<EmbeddedRemoteConfigs>(std::move(encryption));
+    _remoteConfigs = std::make_unique<EmbeddedRemoteConfigs>(std::move(encryption), limits);
   }
   _remoteConfigs->OnBakedFallbackUsed().Subscribe([this] {
     if (_onBakedFallbackUsed.HasSubscribers()) _onBakedFallbackUsed.Raise();

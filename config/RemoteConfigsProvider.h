@@ -6,20 +6,35 @@
 #include "config/IBinaryConfigCodec.h"
 #include "config/IRemoteConfigs.h"
 #include "engine/di/Deps.h"
+#include "platform/CloudSdkInitializer.h"
 #include "playerdata/IEncryption.h"
+#include "sdk/cloud/RemoteConfig.h"
+#include "sdk/cloud/Storage.h"
 #include "startup/GameConfigSO.h"
 
 // What the game gets for IRemoteConfigs: picks, once, the source the build selects and forwards to it.
 class RemoteConfigsProvider : public IRemoteConfigs {
  public:
-  using Inject =
-      engine::di::Deps<IEncryption, engine::di::List<IBinaryConfigCodec>, engine::di::Optional<GameConfigSO>>;
+  using Inject = engine::di::Deps<IEncryption, engine::di::Optional<ICloudSdkInitializer>,
+                                  engine::di::List<IBinaryConfigCodec>, engine::di::Optional<GameConfigSO>,
+                                  engine::di::Optional<sdk::cloud::IRemoteConfig>,
+                                  engine::di::Optional<sdk::cloud::IStorage>>;
   using Interfaces = engine::di::Implements<IRemoteConfigs>;
 
-  // No build configuration counts as fetching on.
+  // No build configuration counts as fetching on. A fetching build without the SDK initializer or the
+  // cloud services says so once; its fetches then fail at their first step and the local data answers.
+  // The size limits come from the build settings.
+  RemoteConfigsProvider(std::shared_ptr<IEncryption> encryption,
+                        std::shared_ptr<ICloudSdkInitializer> sdkInitializer,
+                        std::vector<std::shared_ptr<IBinaryConfigCodec>> codecs,
+                        std::shared_ptr<GameConfigSO> gameConfig,
+                        std::shared_ptr<sdk::cloud::IRemoteConfig> remoteConfig = nullptr,
+                        std::shared_ptr<sdk::cloud::IStorage> storage = nullptr);
+  // Without the cloud side: for a build that does not fetch.
   RemoteConfigsProvider(std::shared_ptr<IEncryption> encryption,
                         std::vector<std::shared_ptr<IBinaryConfigCodec>> codecs,
-                        std::shared_ptr<GameConfigSO> gameConfig);
+                        std::shared_ptr<GameConfigSO> gameConfig)
+      : RemoteConfigsProvider(std::move(encryption), nullptr, std::move(codecs), std::move(gameConfig)) {}
   ~RemoteConfigsProvider() override;
   RemoteConfigsProvider(const RemoteConfigsProvider&) = delete;
   RemoteConfigsProvider& operator=(const RemoteConfigsProvider&) = delete;

@@ -102,11 +102,12 @@ TEST_F(GameConfigSOTest, BuildProfileIsRetriedWhileMissingThenKept) {
   EXPECT_EQ(config.Store(), EStore::RuStore);
 }
 
-TEST_F(GameConfigSOTest, ShippedSettingsSelectTheEmbeddedConfiguration) {
+TEST_F(GameConfigSOTest, ShippedSettingsSelectTheFetchingConfiguration) {
   engine::Application::Testing::SetAppDataPath(config_test::ShippedDataPath());
   const auto config = GameConfigSO::Load();
   EXPECT_FALSE(config->ConfigsBadge.empty());
-  EXPECT_FALSE(config->FetchRemoteConfigs);
+  // Offline the fetch fails fast and the baked tables answer, so fetching costs a fresh start nothing.
+  EXPECT_TRUE(config->FetchRemoteConfigs);
   EXPECT_EQ(config->BuildEnvironment, EBuildEnvironment::Dev);
   EXPECT_TRUE(config->ConsoleEnabled);
   EXPECT_NE(GameConfigSO::BuildProfileConfig(), nullptr);

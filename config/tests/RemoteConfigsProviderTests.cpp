@@ -4,6 +4,7 @@
 
 #include "board/BuildingsData.h"
 #include "config/BinaryConfigCodecs.h"
+#include "config/CloudRemoteConfigs.h"
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
@@ -11,15 +12,26 @@
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
+#include "platform/CloudSdkInitializer.h"
+#include "sdk/cloud/CloudApp.h"
+#include "sdk/cloud/RemoteConfig.h"
+#include "sdk/cloud/Storage.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
 // The app's bindings of the configuration, with the tests' cipher.
 class RemoteConfigsProviderTest : public ::testing::Test {
  protected:
+  RemoteConfigsProviderTest() { harness_.Boot(); }
+
   void Build(std::shared_ptr<GameConfigSO> config, std::shared_ptr<RemoteConfigsSettings> settings) {
     container_.BindInstance(
         std::static_pointer_cast<IEncryption>(std::make_shared<config_test::TestEncryption>()));
+    container_.BindInstance(std::static_pointer_cast<sdk::cloud::ICloudApp>(cloudApp_));
+    container_.Bind<ICloudSdkInitializer>().To<CloudSdkInitializer>().AsSingle();
+    container_.BindInstance(std::static_pointer_cast<sdk::cloud::IRemoteConfig>(remote_));
+    container_.BindInstance(std::static_pointer_cast<sdk::cloud::IStorage>(storage_));
     if (config) container_.BindInstance(config);
     container_.Install<RemoteConfigsInstaller>(std::move(settings));
     container_.BindInterfacesTo<MiscInfoDataProvider>().AsSingle();
@@ -32,6 +44,10 @@ class RemoteConfigsProviderTest : public ::testing::Test {
   }
 
   engine::TestDataFolder data_;
+  testing_support::Harness harness_;
+  std::shared_ptr<sdk::cloud::FakeCloudApp> cloudApp_ = std::make_shared<sdk::cloud::FakeCloudApp>();
+  std::shared_ptr<sdk::cloud::FakeRemoteConfig> remote_ = std::make_shared<sdk::cloud::FakeRemoteConfig>();
+  std::shared_ptr<sdk::cloud::FakeStorage> storage_ = std::make_shared<sdk::cloud::FakeStorage>();
   engine::di::Container container_;
 };
 
@@ -44,14 +60,17 @@ TEST_F(RemoteConfigsProviderTest, BootReadsTheShippedTablesThroughTheContainer) 
   auto configs = container_.Resolve<IRemoteConfigs>();
   EXPECT_EQ(RemoteConfigsProvider::Instance(), configs.get());
   EXPECT_EQ(container_.ResolveAll<IBinaryConfigCodec>().size(), 3u);
+  // The shipped build fetches.
+  EXPECT_NE(dynamic_cast<CloudRemoteConfigs*>(&RemoteConfigsProvider::Instance()->Implementation()), nullptr);
 
-  bool done = false;
-  configs->OnFetchDone().Subscribe([&](bool ok, std::int32_t) { done = ok; });
+  int done = 0;
+  configs->OnFetchDone().Subscribe([&](bool ok, std::int32_t) { done += ok ? 1 : 100; });
   auto activated = configs->TryActivateFromLocal(container_.Resolve<RemoteConfigsSettings>(),
                                                  GameConfigSO::Load()->ConfigsBadge);
-  ASSERT_TRUE(activated.IsCompleted());
-  EXPECT_TRUE(activated.Result());
-  EXPECT_TRUE(done);
+  ASSERT_TRUE(harness_.PumpRealTime([&] { return activated.IsCompleted(); }, 10.0));
+  EXPECT_TRUE(activated.Result()) << "a fresh device answers from the baked tables";
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(remote_->recorder.Size(), 0u) << "nothing fetched at the boot";
 
   for (const auto& initializer : container_.ResolveAll<IConfigDataProviderInitializer>())
     initializer->InitializeConfig();
@@ -69,21 +88,26 @@ TEST_F(RemoteConfigsProviderTest, SourceFollowsTheBuildConfiguration) {
                {"fetching on", Config(true), true},
                {"no config", nullptr, true}};
   for (const auto& c : cases) {
-    engine::LogCapture log;
-    RemoteConfigsProvider provider(std::make_shared<config_test::TestEncryption>(),
-                                   {std::make_shared<BuildingsBinaryCodec>()}, c.config);
-    // Until the fetching source exists, a fetching build is served by the embedded source and says so.
-    EXPECT_NE(dynamic_cast<EmbeddedRemoteConfigs*>(&provider.Implementation()), nullptr) << c.name;
-    EXPECT_EQ(provider.Snapshots() != nullptr, c.fetching) << c.name;
-    if (provider.Snapshots()) {
-      EXPECT_NE(provider.Snapshots()->TryGetCodec(typeid(std::vector<BuildingsData>)), nullptr);
+    for (const bool services : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.name << (services ? "" : ", no cloud services"));
+      engine::LogCapture log;
+      RemoteConfigsProvider provider(std::make_shared<config_test::TestEncryption>(),
+                                     services ? std::make_shared<CloudSdkInitializer>(cloudApp_) : nullptr,
+                                     {std::make_shared<BuildingsBinaryCodec>()}, c.config,
+                                     services ? remote_ : nullptr, services ? storage_ : nullptr);
+      EXPECT_EQ(dynamic_cast<CloudRemoteConfigs*>(&provider.Implementation()) != nullptr, c.fetching);
+      EXPECT_EQ(dynamic_cast<EmbeddedRemoteConfigs*>(&provider.Implementation()) != nullptr, !c.fetching);
+      EXPECT_EQ(provider.Snapshots() != nullptr, c.fetching);
+      if (provider.Snapshots()) {
+        EXPECT_NE(provider.Snapshots()->TryGetCodec(typeid(std::vector<BuildingsData>)), nullptr);
+      }
+      // A fetching build without its cloud side says so; the local data still answers.
+      EXPECT_EQ(
+          log.ContainsPart("[RemoteConfigsProvider] FetchRemoteConfigs is on, but ICloudSdkInitializer is "
+                           "not bound: fetches fail and the local configuration answers"),
+          c.fetching && !services)
+          << log.Dump();
     }
-    EXPECT_EQ(
-        log.ContainsPart("[RemoteConfigsProvider] FetchRemoteConfigs is on, but this build has no fetching "
-                         "source: using the embedded configuration"),
-        c.fetching)
-        << c.name << "\n"
-        << log.Dump();
   }
 }
 
