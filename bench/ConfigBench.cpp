@@ -16,35 +16,24 @@
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/MiscInfoDataProvider.h"
 #include "engine/Application.h"
-#include "engine/codec/Aes.h"
 #include "engine/fs/Path.h"
-#include "playerdata/IEncryption.h"
+#include "playerdata/AESEncryption.h"
+#include "playerdata/EncryptionSettings.h"
 
 namespace config_bench {
 
-class BenchEncryption : public IEncryption {
- public:
-  BenchEncryption()
-      : aes_(engine::Aes256Cbc::FromSettings("0123456789abcdef0123456789abcdef", "fedcba9876543210")) {}
-  std::string Encrypt(std::string_view text) override { return aes_.EncryptText(text); }
-  std::string Decrypt(std::string_view base64) override { return aes_.DecryptText(base64); }
-  engine::Bytes Encrypt(engine::ByteView plain) override { return aes_.Encrypt(plain); }
-  engine::Bytes Decrypt(engine::ByteView cipher) override { return aes_.Decrypt(cipher); }
-
- private:
-  engine::Aes256Cbc aes_;
-};
-
-std::string ShippedConfigFolder() {
-  return engine::fs::GetDirectoryName(engine::fs::GetDirectoryName(__FILE__)) + "/data/config";
+std::string ShippedDataFolder() {
+  return engine::fs::GetDirectoryName(engine::fs::GetDirectoryName(__FILE__)) + "/data";
 }
 
 // Settings from the shipped folder, the local activation (which resolves every table), then every table
 // read as text and the Misc table read by its provider, as the first initialisation phase does.
 void BM_BootLoadAllBakedTables(benchmark::State& state) {
   engine::TestDataFolder data;  // a fresh start: no cache files
-  const std::string folder = ShippedConfigFolder();
-  auto encryption = std::make_shared<BenchEncryption>();
+  const std::string folder = ShippedDataFolder() + "/config";
+  // The build's own cipher and key, as the game reads them.
+  auto encryption = std::make_shared<AESEncryption>(
+      EncryptionSettings::LoadFrom(ShippedDataFolder() + "/settings/" + EncryptionSettings::kFileName));
   for (auto _ : state) {
     auto settings = RemoteConfigsSettings::LoadBaked(folder);
     auto configs = std::make_shared<EmbeddedRemoteConfigs>(encryption);

@@ -17,6 +17,7 @@
 
 #include "config/BakedPayloadSource.h"
 #include "config/BinaryConfigSnapshotStore.h"
+#include "config/LocalConfigFiles.h"
 #include "config/RemoteConfigKey.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/StorageRemoteConfig.h"
@@ -613,59 +614,19 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
       if (logErrors) engine::Log::Error("Error. Config file for: " + Name(config) + " not found.");
       return std::nullopt;
     }
-    std::string cached;
-    try {
-      cached = encryption->Decrypt(engine::fs::ReadAllText(cachePath));
-    } catch (const std::exception& e) {
-      // A damaged or foreign cache must not take the table down with it: the baked payload stands in.
-      if (logErrors)
-        engine::Log::Warning(
-            fmt::format("[RemoteConfigs] Unreadable cache for {0} ({1}). Falling back to baked payload.",
-                        Name(config), e.what()));
-      return UsableBakedPayload(captured, config);
-    }
+    const auto cached = LocalConfigFiles::ReadCache(cachePath, config, *encryption, logErrors);
+    if (!cached) return UsableBakedPayload(captured, config);
     if (!captured.settings || !captured.settings->UseStorage(config)) return cached;
 
     std::string payload;
-    if (TryReadStoragePayloadFile(captured, config, cached, payload)) return payload;
+    if (LocalConfigFiles::TryReadStoragePayloadFile(captured.root, captured.badge, config, *cached,
+                                                    *encryption, &IsUsablePayload, payload))
+      return payload;
     if (auto baked = UsableBakedPayload(captured, config)) return baked;
     if (logErrors)
       engine::Log::Warning("[RemoteConfigs] Storage payload missing for " + Name(config) +
                            " (hash file absent or baked fallback is a wrapper, not payload).");
     return std::nullopt;
-  }
-
-  bool TryReadStoragePayloadFile(const Captured& captured, ERemoteConfigs config,
-                                 std::string_view wrapperJson, std::string& payload) {
-    payload.clear();
-    std::optional<StorageRemoteConfig> wrapper;
-    try {
-      wrapper = StorageRemoteConfig::Parse(wrapperJson);
-      if (wrapper && !RemoteConfigKey::IsSafeHash(wrapper->Hash))
-        throw engine::FormatError("the hash '" + wrapper->Hash + "' is not a file name");
-    } catch (const std::exception& e) {
-      engine::Log::Error(
-          fmt::format("Error parsing storage wrapper for: {0}, error: {1}", Name(config), e.what()));
-      return false;
-    }
-    if (!wrapper || wrapper->Hash.empty()) return false;
-
-    const std::string path = captured.PathOf(captured.Key(config, "_" + wrapper->Hash));
-    if (!engine::fs::FileExists(path)) return false;
-    std::optional<std::string> text;
-    try {
-      text = encryption->Decrypt(engine::fs::ReadAllText(path));
-    } catch (const std::exception&) {
-      // An undecryptable payload file counts as corrupt, like an empty one.
-    }
-    if (text && IsUsablePayload(*text)) {
-      payload = std::move(*text);
-      return true;
-    }
-    engine::Log::Warning(
-        fmt::format("[RemoteConfigs] Ignoring corrupt storage cache for {0} at {1} (wrapper or empty).",
-                    Name(config), path));
-    return false;
   }
 
   std::optional<std::string> UsableBakedPayload(const Captured& captured, ERemoteConfigs config) {

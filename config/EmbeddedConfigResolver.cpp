@@ -1,14 +1,11 @@
 #include "config/EmbeddedConfigResolver.h"
 
 #include <algorithm>
-#include <exception>
-
-#include <fmt/format.h>
 
 #include "config/BakedPayloadSource.h"
+#include "config/LocalConfigFiles.h"
 #include "config/RemoteConfigKey.h"
 #include "config/RemoteConfigsSettings.h"
-#include "config/StorageRemoteConfig.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/fs/File.h"
@@ -109,20 +106,6 @@ std::string EmbeddedConfigResolver::GetLocalConfigOrDefault(ERemoteConfigs confi
   return TryResolveConfigPayload(config, false).value_or(std::string());
 }
 
-std::optional<std::string> EmbeddedConfigResolver::ReadLocalFile(const std::string& path,
-                                                                 ERemoteConfigs config, bool logErrors) {
-  try {
-    return _encryption->Decrypt(engine::fs::ReadAllText(path));
-  } catch (const std::exception& e) {
-    // A damaged or foreign cache must not take the table down with it: the baked payload stands in.
-    if (logErrors)
-      engine::Log::Warning(
-          fmt::format("[RemoteConfigs] Unreadable cache for {0} ({1}). Falling back to baked payload.",
-                      Name(config), e.what()));
-    return std::nullopt;
-  }
-}
-
 std::optional<std::string> EmbeddedConfigResolver::BakedOrNone(ERemoteConfigs config) {
   std::string baked;
   if (!TryGetUsableBakedPayload(config, baked)) return std::nullopt;
@@ -134,7 +117,7 @@ std::optional<std::string> EmbeddedConfigResolver::TryResolveConfigPayload(ERemo
                                                                            bool logErrors) {
   const std::string cachePath = GetConfigPath(config, "");
   if (engine::fs::FileExists(cachePath)) {
-    const auto cached = ReadLocalFile(cachePath, config, logErrors);
+    const auto cached = LocalConfigFiles::ReadCache(cachePath, config, *_encryption, logErrors);
     if (!cached) return BakedOrNone(config);
     if (!_settings || !_settings->UseStorage(config)) return cached;
 
@@ -177,35 +160,9 @@ bool EmbeddedConfigResolver::TryGetUsableBakedPayload(ERemoteConfigs config, std
 
 bool EmbeddedConfigResolver::TryReadStoragePayloadFile(ERemoteConfigs config, std::string_view wrapperJson,
                                                        std::string& payload) {
-  payload.clear();
-  std::optional<StorageRemoteConfig> wrapper;
-  try {
-    wrapper = StorageRemoteConfig::Parse(wrapperJson);
-    if (wrapper && !RemoteConfigKey::IsSafeHash(wrapper->Hash))
-      throw engine::FormatError("the hash '" + wrapper->Hash + "' is not a file name");
-  } catch (const std::exception& e) {
-    engine::Log::Error(
-        fmt::format("Error parsing storage wrapper for: {0}, error: {1}", Name(config), e.what()));
-    return false;
-  }
-  if (!wrapper || wrapper->Hash.empty()) return false;
-
-  const std::string path = GetConfigPath(config, "_" + wrapper->Hash);
-  if (!engine::fs::FileExists(path)) return false;
-  std::optional<std::string> text;
-  try {
-    text = _encryption->Decrypt(engine::fs::ReadAllText(path));
-  } catch (const std::exception&) {
-    // An undecryptable payload file counts as corrupt, like an empty one.
-  }
-  if (text && IsUsableStoragePayload(*text)) {
-    payload = std::move(*text);
-    return true;
-  }
-  engine::Log::Warning(
-      fmt::format("[RemoteConfigs] Ignoring corrupt storage cache for {0} at {1} (wrapper or empty).",
-                  Name(config), path));
-  return false;
+  return LocalConfigFiles::TryReadStoragePayloadFile(engine::Application::PersistentDataPath(), _badge,
+                                                     config, wrapperJson, *_encryption,
+                                                     &IsUsableStoragePayload, payload);
 }
 
 bool EmbeddedConfigResolver::IsStorageWrapperJson(std::string_view json) {

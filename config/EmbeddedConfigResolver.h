@@ -54,8 +54,6 @@ class EmbeddedConfigResolver {
   std::string GetConfigPath(ERemoteConfigs config, std::string_view suffix) const;
 
  private:
-  // The decrypted text of a local file; nothing (with the warning) when it cannot be read or decrypted.
-  std::optional<std::string> ReadLocalFile(const std::string& path, ERemoteConfigs config, bool logErrors);
   std::optional<std::string> BakedOrNone(ERemoteConfigs config);
 
   std::shared_ptr<IEncryption> _encryption;

@@ -80,6 +80,83 @@ TEST_F(SnapshotStoreTest, HeaderIsTheDocumentedLayout) {
   EXPECT_EQ(bytes, expected);
 }
 
+TEST_F(SnapshotStoreTest, RowFieldsAreWrittenInTheDocumentedOrder) {
+  // A round trip cannot tell two swapped fields of one kind apart; the bytes can. Each row has distinct
+  // values, and the expected bytes are written field by field in the documented order.
+  const auto data = [&](const ConfigDataType& type, const void* rows) {
+    const auto codec = store_.TryGetCodec(type.Type);
+    engine::Bytes bytes = store_.Encode(*codec, 0, rows);
+    const std::size_t header = 4 + 4 + 1 + type.TypeTag.size() + 4 + 8;
+    return engine::Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(header), bytes.end());
+  };
+
+  BuildingsData b;
+  b.ID = "id";
+  b.GoodsID = "goods";
+  b.MobsterIDs = "mobs";
+  b.MobPower = 1.5f;
+  b.MobPowerFactor = 2.5f;
+  std::int32_t* ints[] = {&b.CostRUB,
+                          &b.CostUSD,
+                          &b.Levels,
+                          &b.StatExpStart,
+                          &b.StatExpMax,
+                          &b.StatFeeRUBStart,
+                          &b.StatFeeRUBMax,
+                          &b.StatFeeUSDStart,
+                          &b.StatFeeUSDMax,
+                          &b.StatUpgradePriceRUBStart,
+                          &b.StatUpgradePriceRUBMax,
+                          &b.StatUpgradePriceUSDStart,
+                          &b.StatUpgradePriceUSDMax,
+                          &b.UpgradeLevels,
+                          &b.StatCapacityUpgStart,
+                          &b.StatCapacityUpgMax,
+                          &b.StatSalesUpgStart,
+                          &b.StatSalesUpgMax,
+                          &b.StatCapacityUpgRUBStart,
+                          &b.StatCapacityUpgRUBMax,
+                          &b.StatCapacityUpgUSDStart,
+                          &b.StatCapacityUpgUSDMax,
+                          &b.StatSalesUpgRUBStart,
+                          &b.StatSalesUpgRUBMax,
+                          &b.StatSalesUpgUSDStart,
+                          &b.StatSalesUpgUSDMax,
+                          &b.BannerImageID};
+  for (std::int32_t i = 0; i < 27; ++i) *ints[i] = 100 + i;
+  engine::BinaryWriter buildings;
+  buildings.WriteInt32(1);
+  for (const char* text : {"id", "goods", "mobs"}) buildings.WriteString(text);
+  buildings.WriteSingle(1.5f);
+  buildings.WriteSingle(2.5f);
+  for (std::int32_t i = 0; i < 27; ++i) buildings.WriteInt32(100 + i);
+  const Buildings buildingRows = {b};
+  EXPECT_EQ(data(ConfigDataTypeOf<Buildings>(), &buildingRows), buildings.Data());
+
+  QuestDataRaw q{"id",    "map", "arc",   "trig", "tcheck", "titem", 7,     "goal", "gcheck",
+                 "gitem", 8,     "short", "desc", "d1",     "d2",    "img", "rew"};
+  engine::BinaryWriter quests;
+  quests.WriteInt32(1);
+  for (const char* text : {"id", "map", "arc", "trig", "tcheck", "titem"}) quests.WriteString(text);
+  quests.WriteInt32(7);
+  for (const char* text : {"goal", "gcheck", "gitem"}) quests.WriteString(text);
+  quests.WriteInt32(8);
+  for (const char* text : {"short", "desc", "d1", "d2", "img", "rew"}) quests.WriteString(text);
+  const Quests questRows = {q};
+  EXPECT_EQ(data(ConfigDataTypeOf<Quests>(), &questRows), quests.Data());
+
+  QuestDialogueData d{"id", "a1", 3, "c1", "s1", "t1", "a2", 4, "c2", "s2", "t2"};
+  engine::BinaryWriter dialogues;
+  dialogues.WriteInt32(1);
+  for (const char* text : {"id", "a1"}) dialogues.WriteString(text);
+  dialogues.WriteInt32(3);
+  for (const char* text : {"c1", "s1", "t1", "a2"}) dialogues.WriteString(text);
+  dialogues.WriteInt32(4);
+  for (const char* text : {"c2", "s2", "t2"}) dialogues.WriteString(text);
+  const Dialogues dialogueRows = {d};
+  EXPECT_EQ(data(ConfigDataTypeOf<Dialogues>(), &dialogueRows), dialogues.Data());
+}
+
 TEST_F(SnapshotStoreTest, EveryCodecRoundTripsThroughAFile) {
   const std::int64_t hash = BinaryConfigSnapshotStore::ComputeHash("[payload]");
   {

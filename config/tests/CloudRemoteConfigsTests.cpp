@@ -124,7 +124,7 @@ class CloudRemoteConfigsTest : public ::testing::Test {
 
   engine::TestDataFolder data_;
   testing_support::Harness h;
-  std::shared_ptr<config_test::TestEncryption> encryption_ = std::make_shared<config_test::TestEncryption>();
+  std::shared_ptr<IEncryption> encryption_ = config_test::MakeEncryption();
   std::shared_ptr<sdk::cloud::FakeCloudApp> cloudApp_ = std::make_shared<sdk::cloud::FakeCloudApp>();
   std::shared_ptr<sdk::cloud::FakeRemoteConfig> remote_ = std::make_shared<sdk::cloud::FakeRemoteConfig>();
   std::shared_ptr<sdk::cloud::FakeStorage> storage_ = std::make_shared<sdk::cloud::FakeStorage>();

@@ -7,26 +7,19 @@
 #include "config/RemoteConfigKey.h"
 #include "config/RemoteConfigsSettings.h"
 #include "engine/Application.h"
-#include "engine/codec/Aes.h"
 #include "engine/fs/File.h"
 #include "engine/fs/Path.h"
+#include "playerdata/AESEncryption.h"
+#include "playerdata/EncryptionSettings.h"
 #include "playerdata/IEncryption.h"
 
 namespace config_test {
 
-// The configuration's cipher with a key of the tests' own.
-class TestEncryption : public IEncryption {
- public:
-  TestEncryption()
-      : aes_(engine::Aes256Cbc::FromSettings("0123456789abcdef0123456789abcdef", "fedcba9876543210")) {}
-  std::string Encrypt(std::string_view text) override { return aes_.EncryptText(text); }
-  std::string Decrypt(std::string_view base64) override { return aes_.DecryptText(base64); }
-  engine::Bytes Encrypt(engine::ByteView plain) override { return aes_.Encrypt(plain); }
-  engine::Bytes Decrypt(engine::ByteView cipher) override { return aes_.Decrypt(cipher); }
-
- private:
-  engine::Aes256Cbc aes_;
-};
+// The configuration's cipher, under a key of the tests' own.
+inline std::shared_ptr<AESEncryption> MakeEncryption() {
+  return std::make_shared<AESEncryption>(
+      EncryptionSettings{"0123456789abcdef0123456789abcdef", "fedcba9876543210"});
+}
 
 inline constexpr std::string_view kBadge = "1.2.3";
 

@@ -47,7 +47,7 @@ class EmbeddedRemoteConfigsTest : public ::testing::Test {
   }
 
   engine::TestDataFolder data_;
-  std::shared_ptr<config_test::TestEncryption> encryption_ = std::make_shared<config_test::TestEncryption>();
+  std::shared_ptr<IEncryption> encryption_ = config_test::MakeEncryption();
   EmbeddedRemoteConfigs configs_{encryption_};
   std::vector<std::string> events_;
   int bakedNotices_ = 0;
@@ -103,7 +103,8 @@ TEST_F(EmbeddedRemoteConfigsTest, BakedPayloadIsReadInEachOfItsForms) {
 }
 
 TEST(BakedConfigPayloadCodec, OnlyWholeBlocksOfEncryptedGzipDecode) {
-  config_test::TestEncryption encryption;
+  const auto cipher = config_test::MakeEncryption();
+  IEncryption& encryption = *cipher;
   std::string json;
   ASSERT_TRUE(BakedConfigPayloadCodec::TryDecode(BakedConfigPayloadCodec::Encode("[1,2]", encryption),
                                                  encryption, json));

@@ -24,7 +24,7 @@ class MiscInfoDataProviderTest : public ::testing::Test {
 
   engine::TestDataFolder data_;
   std::shared_ptr<EmbeddedRemoteConfigs> configs_ =
-      std::make_shared<EmbeddedRemoteConfigs>(std::make_shared<config_test::TestEncryption>());
+      std::make_shared<EmbeddedRemoteConfigs>(config_test::MakeEncryption());
   MiscInfoDataProvider provider_{configs_};
 };
 

@@ -26,8 +26,7 @@ class RemoteConfigsProviderTest : public ::testing::Test {
   RemoteConfigsProviderTest() { harness_.Boot(); }
 
   void Build(std::shared_ptr<GameConfigSO> config, std::shared_ptr<RemoteConfigsSettings> settings) {
-    container_.BindInstance(
-        std::static_pointer_cast<IEncryption>(std::make_shared<config_test::TestEncryption>()));
+    container_.BindInstance(std::static_pointer_cast<IEncryption>(config_test::MakeEncryption()));
     container_.BindInstance(std::static_pointer_cast<sdk::cloud::ICloudApp>(cloudApp_));
     container_.Bind<ICloudSdkInitializer>().To<CloudSdkInitializer>().AsSingle();
     container_.BindInstance(std::static_pointer_cast<sdk::cloud::IRemoteConfig>(remote_));
@@ -91,7 +90,7 @@ TEST_F(RemoteConfigsProviderTest, SourceFollowsTheBuildConfiguration) {
     for (const bool services : {true, false}) {
       SCOPED_TRACE(testing::Message() << c.name << (services ? "" : ", no cloud services"));
       engine::LogCapture log;
-      RemoteConfigsProvider provider(std::make_shared<config_test::TestEncryption>(),
+      RemoteConfigsProvider provider(config_test::MakeEncryption(),
                                      services ? std::make_shared<CloudSdkInitializer>(cloudApp_) : nullptr,
                                      {std::make_shared<BuildingsBinaryCodec>()}, c.config,
                                      services ? remote_ : nullptr, services ? storage_ : nullptr);
@@ -112,7 +111,7 @@ TEST_F(RemoteConfigsProviderTest, SourceFollowsTheBuildConfiguration) {
 }
 
 TEST_F(RemoteConfigsProviderTest, BakedFallbackNoticeReachesTheProvidersSubscribers) {
-  RemoteConfigsProvider provider(std::make_shared<config_test::TestEncryption>(), {}, Config(false));
+  RemoteConfigsProvider provider(config_test::MakeEncryption(), {}, Config(false));
   auto settings = config_test::MakeSettings({ERemoteConfigs::Misc});
   settings->_bakedFallbacks.push_back({ERemoteConfigs::Misc, ConfigAsset::FromText("Misc", "[]")});
   int notices = 0;
@@ -130,12 +129,10 @@ TEST_F(RemoteConfigsProviderTest, BakedFallbackNoticeReachesTheProvidersSubscrib
 }
 
 TEST_F(RemoteConfigsProviderTest, LastProviderIsTheInstance) {
-  auto first = std::make_unique<RemoteConfigsProvider>(std::make_shared<config_test::TestEncryption>(),
-                                                       std::vector<std::shared_ptr<IBinaryConfigCodec>>{},
-                                                       Config(false));
-  auto second = std::make_unique<RemoteConfigsProvider>(std::make_shared<config_test::TestEncryption>(),
-                                                        std::vector<std::shared_ptr<IBinaryConfigCodec>>{},
-                                                        Config(false));
+  auto first = std::make_unique<RemoteConfigsProvider>(
+      config_test::MakeEncryption(), std::vector<std::shared_ptr<IBinaryConfigCodec>>{}, Config(false));
+  auto second = std::make_unique<RemoteConfigsProvider>(
+      config_test::MakeEncryption(), std::vector<std::shared_ptr<IBinaryConfigCodec>>{}, Config(false));
   EXPECT_EQ(RemoteConfigsProvider::Instance(), second.get());
   second.reset();
   engine::LogCapture log;

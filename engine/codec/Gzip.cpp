@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -52,12 +53,16 @@ Bytes GzipCompress(ByteView bytes) {
 }
 
 Bytes GzipDecompress(ByteView gzip) {
+  return GzipDecompress(gzip, std::numeric_limits<std::size_t>::max());
+}
+
+Bytes GzipDecompress(ByteView gzip, std::size_t maxBytes) {
   if (gzip.empty()) throw InvalidData("The gzip stream is empty.");
   z_stream stream{};
   if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
     throw InvalidOperation("gzip: the decompressor could not be set up");
   Bytes out;
-  out.reserve(gzip.size() * 3);
+  out.reserve(std::min(gzip.size() * 3, maxBytes));
   std::size_t fed = 0;
   const auto fail = [&](const std::string& message) {
     inflateEnd(&stream);
@@ -75,6 +80,10 @@ Bytes GzipDecompress(ByteView gzip) {
     stream.avail_out = static_cast<uInt>(kChunk);
     const int code = inflate(&stream, Z_NO_FLUSH);
     out.resize(used + kChunk - stream.avail_out);
+    if (out.size() > maxBytes) {
+      inflateEnd(&stream);
+      throw GzipTooLarge("The gzip stream inflates past " + std::to_string(maxBytes) + " bytes.");
+    }
     if (code == Z_STREAM_END) {
       if (stream.avail_in == 0 && fed == gzip.size()) break;
       // Another member follows.

@@ -76,6 +76,32 @@ TEST(GzipTest, AnythingButCompleteMembersRaisesInvalidData) {
   }
 }
 
+TEST(GzipTest, SizeLimitStopsAStreamThatInflatesPastIt) {
+  // A few hundred bytes on disk, megabytes inflated: the limit must stop it, not the whole output.
+  const Bytes bomb = GzipCompress(Bytes(8'000'000, ' '));
+  ASSERT_LT(bomb.size(), 20'000u);
+  EXPECT_THROW(GzipDecompress(bomb, 100'000), engine::GzipTooLarge);
+
+  // Within the limit, and exactly at it, the whole output comes back; members count together.
+  Bytes twoMembers = GzipCompress(Repetitive(70'000));
+  const Bytes second = GzipCompress(Repetitive(70'000));
+  twoMembers.insert(twoMembers.end(), second.begin(), second.end());
+  EXPECT_EQ(GzipDecompress(twoMembers, 140'000).size(), 140'000u);
+  EXPECT_THROW(GzipDecompress(twoMembers, 139'999), engine::GzipTooLarge);
+  EXPECT_EQ(GzipDecompress(GzipCompress({}), 0), Bytes{});
+
+  // A broken stream under the limit is still invalid data, not "too large".
+  Bytes cut = GzipCompress(Repetitive(5'000));
+  cut.resize(cut.size() - 8);
+  try {
+    GzipDecompress(cut, 1'000'000);
+    ADD_FAILURE() << "no error";
+  } catch (const engine::GzipTooLarge&) {
+    ADD_FAILURE() << "reported as too large";
+  } catch (const engine::InvalidData&) {
+  }
+}
+
 TEST(GzipTest, AgreesWithTheGzipTool) {
   if (!codec_test::HasTool("gzip")) GTEST_SKIP() << "no gzip tool";
   codec_test::TempFolder folder;
