@@ -31,14 +31,25 @@ struct BenchItem {
   DROMAK_RECORD(BenchItem, Id, Count, Level, Unlocked, LastUsed)
 };
 
-// One feature's save model: a version, a few counters and a list of owned items.
+// Forty owned items of one model, a few kilobytes of JSON.
+inline std::vector<BenchItem> MakeItems(int model) {
+  std::vector<BenchItem> items;
+  for (int i = 0; i < 40; ++i) {
+    items.push_back(BenchItem{"item_" + std::to_string(model) + "_" + std::to_string(i), i * 3, 1 + i % 7,
+                              i % 2 == 0, "2026-12-2" + std::to_string(i % 10) + "T08:15:00Z"});
+  }
+  return items;
+}
+
+// One feature's save model: a version, a few counters and a list of owned items. The items are part of
+// the defaults, because the load replaces every model with what it reads (the defaults, in a fresh folder).
 template <int N>
 struct BenchModel {
   std::string Version = "1.43.0";
   std::int64_t Balance = 0;
   std::int32_t Revision = 0;
   std::string LastSession = "2026-12-26T10:00:00Z";
-  std::vector<BenchItem> Items;
+  std::vector<BenchItem> Items = MakeItems(N);
   DROMAK_RECORD(BenchModel, Version, Balance, Revision, LastSession, Items)
 };
 
@@ -51,15 +62,6 @@ class IBenchStorage {
 template <int N>
 class BenchStorage : public AbstractPlayerDataStorage<BenchModel<N>>, public IBenchStorage {
  public:
-  BenchStorage() {
-    auto model = std::make_shared<BenchModel<N>>();
-    for (int i = 0; i < 40; ++i) {
-      model->Items.push_back(BenchItem{"item_" + std::to_string(N) + "_" + std::to_string(i), i * 3,
-                                       1 + i % 7, i % 2 == 0,
-                                       "2026-12-2" + std::to_string(i % 10) + "T08:15:00Z"});
-    }
-    this->Model = std::move(model);
-  }
   // A setter of the feature: the model changes and the controller hears of it.
   void Touch() override {
     ++this->Model->Revision;
@@ -106,6 +108,8 @@ struct Setup {
     for (const auto& storage : storages) dynamic_cast<IBenchStorage&>(*storage).Touch();
   }
   void FlushAll() { engine::Application::FocusChanged.Raise(false); }
+  // The JSON size of one model as the save files hold it.
+  double ModelBytes() const { return static_cast<double>(behaviour->SerializeObject(*storages[0]).size()); }
 };
 
 void BM_LateTickWith60ChangedModels(benchmark::State& state) {
@@ -126,6 +130,7 @@ void BM_LateTickWith60ChangedModels(benchmark::State& state) {
   }
   state.counters["models_per_tick"] =
       benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
+  state.counters["model_bytes"] = setup.ModelBytes();
 }
 BENCHMARK(BM_LateTickWith60ChangedModels)->Unit(benchmark::kMillisecond);
 
@@ -139,6 +144,7 @@ void BM_FullFlushOf60ChangedModels(benchmark::State& state) {
     setup.FlushAll();
   }
   state.counters["models"] = kModels;
+  state.counters["model_bytes"] = setup.ModelBytes();
 }
 BENCHMARK(BM_FullFlushOf60ChangedModels)->Unit(benchmark::kMillisecond);
 

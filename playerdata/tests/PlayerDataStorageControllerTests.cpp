@@ -92,6 +92,44 @@ TEST_F(StorageControllerTest, AnOlderFileIsMigratedAndWrittenBackAtItsNewVersion
   EXPECT_TRUE(Recorded("save_migration_done"));
 }
 
+// Wallets at 1.2.0 copy the player's name from the profile, a model that has no migrations of its own.
+class WalletNameMigration : public AbstractCrossModelMigration {
+ public:
+  engine::Version ToVersion() const override { return engine::Version(1, 2, 0); }
+  ModelType DataType() const override { return ModelType::Of<WalletModel>(); }
+  engine::Json Migrate(engine::Json data, IJsonStorageDataProvider&) override {
+    const auto profile = dataProvider->GetJsonDataCopy<ProfileModel>();
+    data["Tags"] = engine::Json::array({profile ? profile->value("Name", "") : "none"});
+    return data;
+  }
+};
+
+TEST_F(StorageControllerTest, ACrossModelMigrationReadsTheFileOfAModelWithoutMigrations) {
+  struct Case {
+    const char* profileFile;
+    const char* seenName;
+    bool corrupt;
+  };
+  const Case cases[] = {
+      {R"({"Version":"1.0.0","Name":"Ola"})", "Ola", false},
+      // Unreadable: the migration sees the profile's defaults and the profile is reported.
+      {R"({"Version":"1.0.0","Name":)", "Guest", true},
+  };
+  migrations = {std::make_shared<WalletNameMigration>()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profileFile);
+    WriteSave("WalletModel", R"({"Version":"1.1.0","Gold":3})");
+    WriteSave("ProfileModel", c.profileFile);
+    StartApp().StartLoadingData();
+
+    EXPECT_EQ(wallet->Model->Tags, std::vector<std::string>{c.seenName});
+    EXPECT_EQ(wallet->Model->Gold, 3);
+    EXPECT_EQ(profile->Model->Name, c.corrupt ? "Guest" : "Ola");
+    EXPECT_EQ(Report().HasCorruption(), c.corrupt) << log.Dump();
+    EXPECT_EQ(RawFile("ProfileModel"), std::string(c.profileFile)) << "the profile's file is never rewritten";
+  }
+}
+
 TEST_F(StorageControllerTest, AFailingLoadIsRecordedAndPassedOn) {
   WriteSave("WalletModel", R"({"Version":"1.1.0","Coins":40})");
   class BrokenMigration : public PlayerDataTests::WalletCoinsMigration {

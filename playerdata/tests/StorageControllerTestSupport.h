@@ -21,6 +21,7 @@
 #include "engine/serialization/Record.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/DefaultSaveBehaviour.h"
+#include "playerdata/DormantPlayerDataModel.h"
 #include "playerdata/ILegacyPlayerDataMigration.h"
 #include "playerdata/IPlayerDataMigration.h"
 #include "playerdata/IPlayerDataSaveLoadBehaviour.h"
