@@ -92,23 +92,25 @@ void TimeProvider::UpdateEvent(const std::string& key) {
     timeLeft->SetValue(left);
   } else if (timeLeft->Value() > engine::TimeSpan::Zero()) {
     // Only an event seen running fires: one that ran out while the game was closed stays silent.
-    timeLeft->SetValue(engine::TimeSpan::Zero());
-    RaiseExpiry(expired);
+    EndEvent(timeLeft, expired);
   }
 }
 
-void TimeProvider::RaiseExpiry(const std::shared_ptr<ExpirySignal>& expired) {
-  // A handler may restart the event (the day rollover does); the old signal is released only after every
-  // observer has heard it, else those after the restarting one would miss the expiry.
-  struct RaiseScope {
+void TimeProvider::EndEvent(const std::shared_ptr<TimeLeftProperty>& timeLeft,
+                            const std::shared_ptr<ExpirySignal>& expired) {
+  // An observer may restart the event (the day rollover does, and so may a view that sees zero left); the old
+  // pair is released only after every observer has heard the end, else those after the restarting one would
+  // miss the zero and the expiry.
+  struct EndingScope {
     TimeProvider& self;
-    const ExpirySignal* previous;
-    ~RaiseScope() {
-      self._raisingExpiry = previous;
-      if (previous) return;
-      for (auto& released : std::exchange(self._releasedWhileRaising, {})) released->Dispose();
+    explicit EndingScope(TimeProvider& provider) : self(provider) { ++self._endingDepth; }
+    ~EndingScope() {
+      if (--self._endingDepth > 0) return;
+      for (auto& released : std::exchange(self._timeLeftReleasedWhileEnding, {})) released->Dispose();
+      for (auto& released : std::exchange(self._expiredReleasedWhileEnding, {})) released->Dispose();
     }
-  } scope{*this, std::exchange(_raisingExpiry, expired.get())};
+  } scope{*this};
+  timeLeft->SetValue(engine::TimeSpan::Zero());
   expired->OnNext();
 }
 
@@ -127,12 +129,15 @@ void TimeProvider::EnsureRuntimeState(const std::string& key) {
 
 void TimeProvider::ReleaseRuntimeState(const std::string& key) {
   if (auto found = _timeLeftByKey.find(key); found != _timeLeftByKey.end()) {
-    found->second->Dispose();
+    if (_endingDepth > 0)
+      _timeLeftReleasedWhileEnding.push_back(found->second);
+    else
+      found->second->Dispose();
     _timeLeftByKey.erase(found);
   }
   if (auto found = _expiredByKey.find(key); found != _expiredByKey.end()) {
-    if (_raisingExpiry)
-      _releasedWhileRaising.push_back(found->second);
+    if (_endingDepth > 0)
+      _expiredReleasedWhileEnding.push_back(found->second);
     else
       found->second->Dispose();
     _expiredByKey.erase(found);

@@ -64,7 +64,9 @@ class TimeProvider final : public ITimeProvider,
   void SubscribeDayRollover();
   void OnDayRolledOver();
 
-  void RaiseExpiry(const std::shared_ptr<ExpirySignal>& expired);
+  // Sets the time left to zero and fires the expiry, keeping both alive until every observer has heard them.
+  void EndEvent(const std::shared_ptr<TimeLeftProperty>& timeLeft,
+                const std::shared_ptr<ExpirySignal>& expired);
   void UpdateAll();
   void UpdateEvent(const std::string& key);
   // A fresh pair for the key, time left = end - now, after releasing an earlier pair.
@@ -80,7 +82,8 @@ class TimeProvider final : public ITimeProvider,
   std::unordered_map<std::string, bool> _onePerDayEvents;
   std::unique_ptr<engine::CancellationTokenSource> _startCts;
   engine::rx::CompositeDisposable _disposables;
-  // Set while an expiry is raised; signals released meanwhile are disposed when the raise is over.
-  const ExpirySignal* _raisingExpiry = nullptr;
-  std::vector<std::shared_ptr<ExpirySignal>> _releasedWhileRaising;
+  // Non-zero while an event's end is delivered; pairs released meanwhile are disposed when it is over.
+  int _endingDepth = 0;
+  std::vector<std::shared_ptr<TimeLeftProperty>> _timeLeftReleasedWhileEnding;
+  std::vector<std::shared_ptr<ExpirySignal>> _expiredReleasedWhileEnding;
 };

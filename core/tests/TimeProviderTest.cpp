@@ -163,6 +163,29 @@ TEST_F(TimeProviderTest, AnEventRunningOutWhileTheGameRunsFiresOnceAtItsEndTickA
   EXPECT_EQ(provider->GetTimeLeft("TaxiRecovery_42")->Value(), TimeSpan::Zero());
 }
 
+TEST_F(TimeProviderTest, AnObserverThatRestartsTheEventAtZeroLeavesTheEndHeardByEveryObserver) {
+  Launch();
+  // Ends between two ticks, so the tick that sees it over finds it expired and a start replaces it.
+  provider->TryStartEvent("TaxiRecovery_9", TimeManager::UtcNow(), TimeSpan::FromMilliseconds(2500));
+  const auto oldTimeLeft = provider->GetTimeLeft("TaxiRecovery_9");
+  oldTimeLeft->Subscribe([&](const TimeSpan& left) {
+    if (left == TimeSpan::Zero())
+      provider->TryStartEvent("TaxiRecovery_9", TimeManager::UtcNow(), Minutes(1));
+  });
+  std::vector<TimeSpan> seenLater;
+  oldTimeLeft->Subscribe([&](const TimeSpan& left) { seenLater.push_back(left); });
+  const int fired = CountExpiries("TaxiRecovery_9");
+
+  harness.RunFor(3);
+
+  ASSERT_FALSE(seenLater.empty());
+  EXPECT_EQ(seenLater.back(), TimeSpan::Zero()) << "an observer after the restarting one hears the zero";
+  EXPECT_EQ(Expiries(fired), 1) << "the ended event's expiry still fires";
+  EXPECT_EQ(Stored("TaxiRecovery_9").Duration, Minutes(1));
+  EXPECT_NE(provider->GetTimeLeft("TaxiRecovery_9"), oldTimeLeft);
+  EXPECT_GT(provider->GetTimeLeft("TaxiRecovery_9")->Value(), TimeSpan::Zero());
+}
+
 TEST_F(TimeProviderTest, IsExpiredTurnsOneTickAfterTheEnd) {
   Launch();
   const DateTime start = TimeManager::UtcNow();
