@@ -26,6 +26,7 @@
 #include "sdk/core/SdkSettings.h"
 #include "sdk/http/LocalHttpClient.h"
 #include "sdk/http/Network.h"
+#include "startup/GameConfigSO.h"
 #include "startup/StartupBootHooks.h"
 #include "startup/StartupScenes.h"
 
@@ -88,16 +89,17 @@ int main(int argc, char** argv) {
     engine::SceneManager::SetAppContainer(&appContainer);
     player.disposeContainers.Add([&appContainer] { appContainer.Dispose(); });
 
-    // Headless, the debug console reads its commands from standard input and prints the answers.
+    // The build configuration switches the debug console; headless, it reads its commands from standard
+    // input and prints the answers, in the window it is an overlay opened by the backquote key.
+    const bool consoleEnabled = appContainer.Resolve<GameConfigSO>()->ConsoleEnabled;
     std::unique_ptr<engine::console::StdinFrontEnd> stdinConsole;
-    if (backend->IsHeadless()) {
+    if (consoleEnabled && backend->IsHeadless()) {
       stdinConsole = std::make_unique<engine::console::StdinFrontEnd>(
           appContainer.Resolve<engine::console::DebugConsole>());
       stdinConsole->Start();
       player.shutdown.Add([&stdinConsole] { stdinConsole->Stop(); });
     }
-    // In the window it is an overlay opened by the backquote key.
-    if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get())) {
+    if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get()); consoleEnabled && window) {
       window->SetConsoleOverlay(std::make_shared<engine::console::ConsoleOverlay>(
           appContainer.Resolve<engine::console::DebugConsole>()));
       player.shutdown.Add([window] { window->SetConsoleOverlay(nullptr); });
