@@ -10,7 +10,7 @@
 #include "engine/di/Deps.h"
 #include "engine/di/Installer.h"
 
-// Stands in for the server clock until the server clock's own issue replaces it: no synchronisation runs,
+// Stands in for the server clock until the server time subsystem lands: no synchronisation runs,
 // so a boot wait ends when the network is unreachable, when the boot wait has passed, or when cancelled.
 class BootWaitServerClock final : public IServerClock {
  public:
