@@ -39,7 +39,14 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ILocalization>().To<Localization>().AsSingle();
   // Features' cheat classes register their commands here.
   container.Bind<engine::console::DebugConsole>()
-      .FromMethod([] { return std::make_shared<engine::console::DebugConsole>(); })
+      .FromMethod([] {
+        auto console = std::make_shared<engine::console::DebugConsole>();
+        console->Add("quit", "Quits the game the way closing its window does", [] {
+          engine::Application::Quit();
+          return std::string("Quitting");
+        });
+        return console;
+      })
       .AsSingle();
   container.Install<sdk::SdkInstaller>();
   container.Bind<ICloudSdkInitializer>().To<CloudSdkInitializer>().AsSingle();
