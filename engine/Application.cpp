@@ -3,8 +3,8 @@
 #include "engine/fs/File.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/random/Random.h"
+#include "engine/text/Text.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/utsname.h>
@@ -19,7 +19,6 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 
 #include "engine/Exception.h"
 #include "engine/LaunchOptions.h"
@@ -104,9 +103,11 @@ std::string HomeFolder() {
   return {};
 }
 
-std::string DefaultDataPath() {
+// The data folder from --data-dir, else from the environment.
+std::string DefaultDataPath(std::string_view dataDir = {}) {
   const auto home = HomeFolder();
-  return ResolvePersistentDataPath({}, std::getenv("XDG_DATA_HOME"), home.empty() ? nullptr : home.c_str());
+  return ResolvePersistentDataPath(dataDir, std::getenv("XDG_DATA_HOME"),
+                                   home.empty() ? nullptr : home.c_str());
 }
 
 std::string ExecutableFolder() {
@@ -210,13 +211,6 @@ std::string ReadFirstLine(const std::string& path) {
   return line;
 }
 
-std::string Trim(std::string s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  return s.substr(first, last - first + 1);
-}
-
 bool IsDeviceId(const std::string& id) {
   return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
@@ -244,8 +238,8 @@ DeviceInfo ReadDeviceInfo() {
   utsname names{};
   const bool haveNames = uname(&names) == 0;
 
-  const auto vendor = Trim(ReadFirstLine("/sys/devices/virtual/dmi/id/sys_vendor"));
-  const auto product = Trim(ReadFirstLine("/sys/devices/virtual/dmi/id/product_name"));
+  const auto vendor = text::Trim(ReadFirstLine("/sys/devices/virtual/dmi/id/sys_vendor"));
+  const auto product = text::Trim(ReadFirstLine("/sys/devices/virtual/dmi/id/product_name"));
   d.model = vendor.empty() ? product : product.empty() ? vendor : vendor + " " + product;
   if (d.model.empty()) d.model = "Unknown";
 
@@ -265,7 +259,7 @@ DeviceInfo ReadDeviceInfo() {
   for (std::string line; std::getline(cpu, line);) {
     if (line.rfind("model name", 0) != 0) continue;
     const auto colon = line.find(':');
-    if (colon != std::string::npos) d.processor = Trim(line.substr(colon + 1));
+    if (colon != std::string::npos) d.processor = text::Trim(line.substr(colon + 1));
     break;
   }
   if (d.processor.empty()) d.processor = haveNames ? names.machine : "Unknown";
@@ -318,9 +312,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
 // --- Application services ---
 
 void Application::Init(const LaunchOptions& options) {
-  const auto home = HomeFolder();
-  const auto dataPath = ResolvePersistentDataPath(options.dataDir, std::getenv("XDG_DATA_HOME"),
-                                                  home.empty() ? nullptr : home.c_str());
+  const auto dataPath = DefaultDataPath(options.dataDir);
   if (dataPath.empty())
     throw engine::Exception(
         "[Application] No data folder: none of --data-dir, XDG_DATA_HOME and HOME is set");
@@ -430,7 +422,7 @@ std::string Application::DeviceUniqueId() {
     std::lock_guard lock(s.mutex);
     if (s.deviceIdFolder == folder && !s.deviceId.empty()) return s.deviceId;
     const auto path = folder + "/" + kDeviceIdFileName;
-    id = Trim(ReadFirstLine(path));
+    id = text::Trim(ReadFirstLine(path));
     if (!IsDeviceId(id)) {
       id = NewDeviceId();
       // Kept for this run even when it could not be stored.
@@ -530,9 +522,6 @@ void Application::Testing::SetLanguage(engine::SystemLanguage language) {
 }
 void Application::Testing::SetLocale(std::string_view posixLocale) {
   ChangeInfo([&](Info& i) { i.locale = LocaleFromPosix(posixLocale); });
-}
-void Application::Testing::SetLaunchUrl(std::string_view url) {
-  ChangeInfo([&](Info& i) { i.launchUrl = url; });
 }
 void Application::Testing::SetAppDataPath(std::string_view path) {
   auto& s = S();

@@ -108,7 +108,6 @@ class Application {
     static void SetLanguage(engine::SystemLanguage language);
     // Language, culture and region as a POSIX locale gives them ("ru_RU.UTF-8").
     static void SetLocale(std::string_view posixLocale);
-    static void SetLaunchUrl(std::string_view url);
     static void SetAppDataPath(std::string_view path);
     // Points the data folder at `path` (created if missing) and reloads the preferences from it.
     static void SetPersistentDataPath(std::string_view path);

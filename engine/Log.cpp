@@ -1,6 +1,5 @@
 #include "engine/Log.h"
 
-#include <cxxabi.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/dist_sink.h>
@@ -8,7 +7,6 @@
 
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -17,6 +15,7 @@
 #include "engine/Exception.h"
 #include "engine/LogCapture.h"
 #include "engine/MainThread.h"
+#include "engine/di/TypeName.h"
 
 namespace engine {
 
@@ -124,10 +123,7 @@ void Notify(LogLine line) {
 }
 
 std::string SimpleTypeName(const std::type_info& info) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : info.name();
+  const std::string name = di::ReadableTypeName(info);
   // Drop template arguments before looking for the last namespace separator.
   const auto angle = name.find('<');
   const auto cut = name.rfind("::", angle == std::string::npos ? std::string::npos : angle);

@@ -78,10 +78,6 @@ void VirtualTimeSource::AdvanceWallClock(TimeSpan span) {
   utc_.fetch_add(span.Ticks(), std::memory_order_acq_rel);
 }
 
-void VirtualTimeSource::AdvanceMonotonic(TimeSpan span) {
-  if (span.Ticks() > 0) monotonic_.fetch_add(span.Ticks(), std::memory_order_acq_rel);
-}
-
 void VirtualTimeSource::SetUtcNow(DateTime utc) {
   utc_.store(utc.Ticks(), std::memory_order_release);
 }

@@ -56,7 +56,6 @@ class VirtualTimeSource final : public ITimeSource {
   void Advance(TimeSpan span);
   // The process is suspended: only the wall clock moves.
   void AdvanceWallClock(TimeSpan span);
-  void AdvanceMonotonic(TimeSpan span);
   void SetUtcNow(DateTime utc);
   // A fixed offset, no daylight saving.
   void SetLocalOffset(TimeSpan offset);

@@ -66,6 +66,10 @@ void Animator::Rebind() {
     Layer layer;
     layer.def = &l;
     layer.weight = l.defaultWeight;
+    for (const auto& state : l.states) {
+      layer.shortHashes.push_back(StringToHash(state.name));
+      layer.fullHashes.push_back(StringToHash(l.name + "." + state.name));
+    }
     layer.state = FindState(layer, StringToHash(l.defaultState));
     if (layer.state < 0 && !l.states.empty()) layer.state = 0;
     layers_.push_back(layer);
@@ -108,10 +112,8 @@ void Animator::StepAll(float scaledDelta, float unscaledDelta) {
 // --- States ---
 
 int Animator::FindState(const Layer& layer, int hash) const {
-  const auto& states = layer.def->states;
-  for (std::size_t i = 0; i < states.size(); ++i) {
-    if (StringToHash(states[i].name) == hash || StringToHash(layer.def->name + "." + states[i].name) == hash)
-      return static_cast<int>(i);
+  for (std::size_t i = 0; i < layer.shortHashes.size(); ++i) {
+    if (layer.shortHashes[i] == hash || layer.fullHashes[i] == hash) return static_cast<int>(i);
   }
   return -1;
 }
@@ -215,7 +217,7 @@ void Animator::StepLayer(Layer& layer, double dt) {
       if (!fromAny && t.from != current) continue;
       if (fromAny && t.to == current) continue;
       if (t.hasExitTime && normalized < t.exitTime) continue;
-      if (!ConditionsHold(t, layer)) continue;
+      if (!ConditionsHold(t)) continue;
       const int target = FindState(layer, StringToHash(t.to));
       if (target < 0) continue;
       ConsumeTriggers(t);
@@ -233,7 +235,7 @@ void Animator::StepLayer(Layer& layer, double dt) {
   }
 }
 
-bool Animator::ConditionsHold(const AnimatorStateTransition& t, const Layer&) const {
+bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
   for (const auto& c : t.conditions) {
     const Param* p = FindParam(StringToHash(c.parameter));
     if (!p) return false;
@@ -303,8 +305,8 @@ AnimatorStateInfo Animator::InfoOf(const Layer& layer, int state, double time) c
   AnimatorStateInfo info;
   if (state < 0) return info;
   const auto& s = layer.def->states[static_cast<std::size_t>(state)];
-  info.shortNameHash = StringToHash(s.name);
-  info.fullPathHash = StringToHash(layer.def->name + "." + s.name);
+  info.shortNameHash = layer.shortHashes[static_cast<std::size_t>(state)];
+  info.fullPathHash = layer.fullHashes[static_cast<std::size_t>(state)];
   info.length = StateLength(layer, state);
   info.speed = StateSpeed(layer, state);
   info.speedMultiplier = info.speed / (s.speed != 0 ? s.speed : 1.0f);

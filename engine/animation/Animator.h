@@ -124,6 +124,8 @@ class Animator : public Component {
   };
   struct Layer {
     const AnimatorControllerLayer* def = nullptr;
+    // Short ("Idle") and full ("Base.Idle") name hashes of the states, by index.
+    std::vector<int> shortHashes, fullHashes;
     float weight = 1;
     int state = -1;
     // Clip time in seconds (speed applied); below 0 = not yet at the start, so time-0 events fire.
@@ -140,7 +142,7 @@ class Animator : public Component {
   float StateSpeed(const Layer& layer, int state) const;
   float StateLength(const Layer& layer, int state) const;
   AnimatorStateInfo InfoOf(const Layer& layer, int state, double time) const;
-  bool ConditionsHold(const AnimatorStateTransition& t, const Layer& layer) const;
+  bool ConditionsHold(const AnimatorStateTransition& t) const;
   void ConsumeTriggers(const AnimatorStateTransition& t);
   void StepLayer(Layer& layer, double dt);
   void FireCrossed(const Layer& layer, int state, double from, double to);

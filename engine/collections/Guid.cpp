@@ -2,14 +2,11 @@
 
 #include "engine/Exception.h"
 #include "engine/random/Random.h"
+#include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
 
 namespace engine {
 namespace {
-
-bool IsSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // 32 hex digits, with a "-" after the 8th, 12th, 16th and 20th when `dashes`.
 bool ParseDigits(std::string_view text, bool dashes, Guid::ByteArray& out) {
@@ -42,8 +39,7 @@ Guid Guid::FromRandomBytes(ByteArray bytes) {
 }
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  text = text::TrimAscii(text);
   ByteArray bytes{};
   bool ok = false;
   if (text.size() == 32) {

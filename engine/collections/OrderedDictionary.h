@@ -77,11 +77,6 @@ class OrderedDictionary {
     return v ? *v : std::move(fallback);
   }
   bool ContainsKey(const K& key) const { return table_.Find(key) != nullptr; }
-  bool ContainsValue(const V& value) const {
-    for (const auto& entry : table_)
-      if (entry.second == value) return true;
-    return false;
-  }
 
   bool Remove(const K& key) { return table_.Erase(key); }
   // Moves the removed value out.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/console/DebugConsole.h"
+#include "engine/ui/RichText.h"
 
 namespace engine::console {
 
@@ -188,28 +189,7 @@ void ConsoleOverlay::OnText(std::string_view utf8) {
 }
 
 std::string ConsoleOverlay::StripTags(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '<') {
-      const std::size_t close = text.find('>', i + 1);
-      if (close != std::string_view::npos) {
-        std::string_view tag = text.substr(i + 1, close - i - 1);
-        if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
-        const std::size_t nameEnd = tag.find_first_of("= ");
-        const std::string_view name = tag.substr(0, nameEnd);
-        static constexpr std::string_view kKnown[] = {"b",    "i",    "u",       "s",    "color",
-                                                      "size", "link", "voffset", "style"};
-        if (std::find(std::begin(kKnown), std::end(kKnown), name) != std::end(kKnown)) {
-          i = close + 1;
-          continue;
-        }
-      }
-    }
-    out.push_back(text[i++]);
-  }
-  return out;
+  return ui::RichText::Strip(text);
 }
 
 Color ConsoleOverlay::ColorOf(LogType type) {

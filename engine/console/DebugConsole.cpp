@@ -1,21 +1,15 @@
 #include "engine/console/DebugConsole.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
 #include "engine/Exception.h"
+#include "engine/text/Text.h"
 
 namespace engine::console {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 const char* TypeName(ArgType t) {
   switch (t) {
@@ -105,7 +99,7 @@ std::optional<ArgValue> ParseArg(const CommandParam& param, std::string_view tex
       return ArgValue(v);
     }
     case ArgType::Bool: {
-      const std::string t = Lower(text);
+      const std::string t = text::ToLowerInvariant(text);
       if (t == "true" || t == "1") return ArgValue(true);
       if (t == "false" || t == "0") return ArgValue(false);
       return std::nullopt;
@@ -113,9 +107,9 @@ std::optional<ArgValue> ParseArg(const CommandParam& param, std::string_view tex
     case ArgType::String:
       return ArgValue(std::string(text));
     case ArgType::Enum: {
-      const std::string t = Lower(text);
+      const std::string t = text::ToLowerInvariant(text);
       for (std::size_t i = 0; i < param.enumNames.size(); ++i)
-        if (Lower(param.enumNames[i]) == t) return ArgValue(static_cast<std::int32_t>(i));
+        if (text::ToLowerInvariant(param.enumNames[i]) == t) return ArgValue(static_cast<std::int32_t>(i));
       if (auto v = ParseInt(text)) return ArgValue(*v);
       return std::nullopt;
     }
@@ -146,12 +140,12 @@ DebugConsole::DebugConsole() {
 }
 
 void DebugConsole::AddCommand(Command command) {
-  command.name = Lower(command.name);
+  command.name = text::ToLowerInvariant(command.name);
   commands_.push_back(std::move(command));
 }
 
 bool DebugConsole::Remove(std::string_view name) {
-  const std::string key = Lower(name);
+  const std::string key = text::ToLowerInvariant(name);
   return std::erase_if(commands_, [&](const Command& c) { return c.name == key; }) > 0;
 }
 
@@ -213,7 +207,7 @@ DebugConsole::Result DebugConsole::Execute(std::string_view line) {
   Result result;
   const auto words = SplitCommandLine(line);
   if (words.empty()) return result;
-  const std::string name = Lower(words[0].text);
+  const std::string name = text::ToLowerInvariant(words[0].text);
 
   std::vector<const Command*> named;
   for (const auto& c : commands_)

@@ -40,7 +40,7 @@ void StdinFrontEnd::Stop() {
 void StdinFrontEnd::Deliver(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.find_first_not_of(" \t") == std::string::npos) return;
-  // The posted call may outlive this front end; it holds the console and the writer by value.
+  // The posted call may outlive this front end: it holds the writer by value and the console weakly.
   MainThread::Post([weak = std::weak_ptr<DebugConsole>(console_), write = write_, line = std::move(line)] {
     auto console = weak.lock();
     if (!console) return;

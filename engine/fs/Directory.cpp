@@ -8,6 +8,7 @@
 
 #include "engine/fs/Path.h"
 #include "engine/fs/detail/OsError.h"
+#include "engine/text/Utf.h"
 
 namespace engine::fs {
 namespace {
@@ -34,13 +35,6 @@ std::vector<std::string> List(const std::string& path, std::string_view pattern,
   paths.reserve(names.size());
   for (const auto& name : names) paths.push_back(Combine(path, name));
   return paths;
-}
-
-// Length of the UTF-8 sequence that starts with this byte, so "?" takes a whole character.
-std::size_t CharLength(std::string_view s, std::size_t i) {
-  std::size_t n = 1;
-  while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-  return n;
 }
 
 }  // namespace
@@ -86,13 +80,13 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
       starN = n;
     } else if (p < pattern.size() && pattern[p] == '?') {
       ++p;
-      n += CharLength(name, n);
+      n += text::Utf8CharLength(name, n);
     } else if (p < pattern.size() && pattern[p] == name[n]) {
       ++p;
       ++n;
     } else if (starP != std::string_view::npos) {
       p = starP + 1;
-      starN += CharLength(name, starN);
+      starN += text::Utf8CharLength(name, starN);
       n = starN;
     } else {
       return false;

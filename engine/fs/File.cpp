@@ -67,10 +67,6 @@ int OpenForWrite(const std::string& path) {
 
 std::string DecodeText(const Bytes& bytes) {
   const auto at = [&](std::size_t i) { return bytes[i]; };
-  if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
-    return text::ToValidUtf8(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()) + 3, bytes.size() - 3));
-  }
   if (bytes.size() >= 2 && ((at(0) == 0xFF && at(1) == 0xFE) || (at(0) == 0xFE && at(1) == 0xFF))) {
     const bool little = at(0) == 0xFF;
     std::u16string units;
@@ -83,7 +79,8 @@ std::string DecodeText(const Bytes& bytes) {
     if (i < bytes.size()) units += u'\xFFFD';
     return text::Utf16ToUtf8(units);
   }
-  return text::ToValidUtf8(BytesToString(bytes));
+  return text::ToValidUtf8(
+      text::StripBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
 }
 
 void SyncFolderOf(const std::string& path) {

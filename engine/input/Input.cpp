@@ -219,51 +219,75 @@ bool ValidButton(int button) {
 
 }  // namespace
 
-void Input::QueueMouseMove(Vector2 position) {
+InputEvent InputEvent::OfMouseMove(Vector2 position) {
   InputEvent e;
-  e.kind = InputEvent::Kind::MouseMove;
+  e.kind = Kind::MouseMove;
   e.position = position;
-  Queue(std::move(e));
+  return e;
 }
 
-void Input::QueueMouseButton(int button, bool down, Vector2 position) {
+InputEvent InputEvent::OfMouseButton(int button, bool down, Vector2 position) {
   InputEvent e;
-  e.kind = InputEvent::Kind::MouseButton;
+  e.kind = Kind::MouseButton;
   e.button = button;
   e.down = down;
   e.position = position;
-  Queue(std::move(e));
+  return e;
 }
 
-void Input::QueueMouseWheel(Vector2 delta) {
+InputEvent InputEvent::OfMouseWheel(Vector2 delta) {
   InputEvent e;
-  e.kind = InputEvent::Kind::MouseWheel;
+  e.kind = Kind::MouseWheel;
   e.wheel = delta;
-  Queue(std::move(e));
+  return e;
 }
 
-void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
+InputEvent InputEvent::OfTouch(int fingerId, TouchPhase phase, Vector2 position) {
   InputEvent e;
-  e.kind = InputEvent::Kind::Touch;
+  e.kind = Kind::Touch;
   e.fingerId = fingerId;
   e.phase = phase;
   e.position = position;
-  Queue(std::move(e));
+  return e;
+}
+
+InputEvent InputEvent::OfKey(KeyCode key, bool down) {
+  InputEvent e;
+  e.kind = Kind::Key;
+  e.key = key;
+  e.down = down;
+  return e;
+}
+
+InputEvent InputEvent::OfText(std::string_view utf8) {
+  InputEvent e;
+  e.kind = Kind::Text;
+  e.text = std::string(utf8);
+  return e;
+}
+
+void Input::QueueMouseMove(Vector2 position) {
+  Queue(InputEvent::OfMouseMove(position));
+}
+
+void Input::QueueMouseButton(int button, bool down, Vector2 position) {
+  Queue(InputEvent::OfMouseButton(button, down, position));
+}
+
+void Input::QueueMouseWheel(Vector2 delta) {
+  Queue(InputEvent::OfMouseWheel(delta));
+}
+
+void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
+  Queue(InputEvent::OfTouch(fingerId, phase, position));
 }
 
 void Input::QueueKey(KeyCode key, bool down) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Key;
-  e.key = key;
-  e.down = down;
-  Queue(std::move(e));
+  Queue(InputEvent::OfKey(key, down));
 }
 
 void Input::QueueText(std::string_view utf8) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Text;
-  e.text = std::string(utf8);
-  Queue(std::move(e));
+  Queue(InputEvent::OfText(utf8));
 }
 
 void Input::Queue(InputEvent event) {

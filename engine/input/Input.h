@@ -28,6 +28,13 @@ struct InputEvent {
   TouchPhase phase = TouchPhase::Began;
   KeyCode key = KeyCode::None;
   std::string text;
+
+  static InputEvent OfMouseMove(Vector2 position);
+  static InputEvent OfMouseButton(int button, bool down, Vector2 position);
+  static InputEvent OfMouseWheel(Vector2 delta);
+  static InputEvent OfTouch(int fingerId, TouchPhase phase, Vector2 position);
+  static InputEvent OfKey(KeyCode key, bool down);
+  static InputEvent OfText(std::string_view utf8);
 };
 
 // Pointer, touch and keyboard state of the current frame.

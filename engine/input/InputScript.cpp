@@ -1,7 +1,6 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
-#include <string>
 
 namespace engine {
 
@@ -25,28 +24,15 @@ InputScript& InputScript::Add(InputEvent event) {
 }
 
 InputScript& InputScript::Press(Vector2 position, int button) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::MouseButton;
-  e.button = button;
-  e.down = true;
-  e.position = position;
-  return Add(std::move(e));
+  return Add(InputEvent::OfMouseButton(button, true, position));
 }
 
 InputScript& InputScript::Move(Vector2 position) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::MouseMove;
-  e.position = position;
-  return Add(std::move(e));
+  return Add(InputEvent::OfMouseMove(position));
 }
 
 InputScript& InputScript::Release(Vector2 position, int button) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::MouseButton;
-  e.button = button;
-  e.down = false;
-  e.position = position;
-  return Add(std::move(e));
+  return Add(InputEvent::OfMouseButton(button, false, position));
 }
 
 InputScript& InputScript::Click(Vector2 position, int button) {
@@ -65,61 +51,34 @@ InputScript& InputScript::Drag(Vector2 from, Vector2 to, int frames) {
 }
 
 InputScript& InputScript::Wheel(float deltaY) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::MouseWheel;
-  e.wheel = {0, deltaY};
-  return Add(std::move(e));
+  return Add(InputEvent::OfMouseWheel({0, deltaY}));
 }
-
-namespace {
-
-InputEvent TouchEvent(int fingerId, TouchPhase phase, Vector2 position) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Touch;
-  e.fingerId = fingerId;
-  e.phase = phase;
-  e.position = position;
-  return e;
-}
-
-InputEvent KeyEvent(KeyCode key, bool down) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Key;
-  e.key = key;
-  e.down = down;
-  return e;
-}
-
-}  // namespace
 
 InputScript& InputScript::TouchDown(int fingerId, Vector2 position) {
-  return Add(TouchEvent(fingerId, TouchPhase::Began, position));
+  return Add(InputEvent::OfTouch(fingerId, TouchPhase::Began, position));
 }
 InputScript& InputScript::TouchMove(int fingerId, Vector2 position) {
-  return Add(TouchEvent(fingerId, TouchPhase::Moved, position));
+  return Add(InputEvent::OfTouch(fingerId, TouchPhase::Moved, position));
 }
 InputScript& InputScript::TouchUp(int fingerId, Vector2 position) {
-  return Add(TouchEvent(fingerId, TouchPhase::Ended, position));
+  return Add(InputEvent::OfTouch(fingerId, TouchPhase::Ended, position));
 }
 InputScript& InputScript::TouchCancel(int fingerId, Vector2 position) {
-  return Add(TouchEvent(fingerId, TouchPhase::Canceled, position));
+  return Add(InputEvent::OfTouch(fingerId, TouchPhase::Canceled, position));
 }
 
 InputScript& InputScript::KeyDown(KeyCode key) {
-  return Add(KeyEvent(key, true));
+  return Add(InputEvent::OfKey(key, true));
 }
 InputScript& InputScript::KeyUp(KeyCode key) {
-  return Add(KeyEvent(key, false));
+  return Add(InputEvent::OfKey(key, false));
 }
 InputScript& InputScript::KeyPress(KeyCode key) {
   return KeyDown(key).Wait().KeyUp(key);
 }
 
 InputScript& InputScript::Type(std::string_view text) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Text;
-  e.text = std::string(text);
-  return Add(std::move(e));
+  return Add(InputEvent::OfText(text));
 }
 
 }  // namespace engine

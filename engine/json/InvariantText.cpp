@@ -8,25 +8,13 @@
 #include "engine/globalization/CultureInfo.h"
 #include "engine/numeric/NumberFormat.h"
 #include "engine/numeric/NumberParse.h"
+#include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
 #include "engine/time/DateTimeFormat.h"
 #include "engine/time/DateTimeParse.h"
 
 namespace engine::json::detail {
 namespace {
-
-bool IsSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view TrimAscii(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Reads exactly `count` digits.
 bool ReadFixed(std::string_view s, std::size_t& pos, int count, int& value) {
@@ -34,7 +22,7 @@ bool ReadFixed(std::string_view s, std::size_t& pos, int count, int& value) {
   value = 0;
   for (int i = 0; i < count; ++i) {
     char c = s[pos + i];
-    if (!IsDigit(c)) return false;
+    if (!text::IsAsciiDigit(c)) return false;
     value = value * 10 + (c - '0');
   }
   pos += count;
@@ -46,7 +34,7 @@ bool ReadFraction(std::string_view s, std::size_t& pos, std::int64_t& ticks) {
   std::size_t start = pos;
   ticks = 0;
   int n = 0;
-  while (pos < s.size() && IsDigit(s[pos])) {
+  while (pos < s.size() && text::IsAsciiDigit(s[pos])) {
     if (n < 7) {
       ticks = ticks * 10 + (s[pos] - '0');
       ++n;
@@ -159,7 +147,7 @@ std::string DateText(DateTime value) {
 }
 
 bool ParseDate(std::string_view text, DateTime& value) {
-  if (ParseIso(TrimAscii(text), value)) return true;
+  if (ParseIso(text::TrimAscii(text), value)) return true;
   auto parsed = TryParseDateTime(text, CultureInfo::Invariant(), DateTimeStyles::RoundtripKind);
   if (!parsed) return false;
   value = *parsed;

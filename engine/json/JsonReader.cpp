@@ -5,13 +5,6 @@
 #include "engine/text/Utf.h"
 
 namespace engine::json {
-namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 JsonReader::JsonReader(std::string_view text) : text_(text) {
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
@@ -143,7 +136,7 @@ void JsonReader::ReadValue() {
       value_ = {};
       break;
     default:
-      if (c == '-' || IsDigit(c)) {
+      if (c == '-' || text::IsAsciiDigit(c)) {
         ReadNumber();
         break;
       }
@@ -165,7 +158,7 @@ void JsonReader::ReadLiteral(std::string_view word, JsonToken token) {
   std::size_t end = pos_ + word.size();
   if (end < text_.size()) {
     char next = text_[end];
-    if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || IsDigit(next)) {
+    if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || text::IsAsciiDigit(next)) {
       Fail("Unexpected character while parsing a literal.");
     }
   }
@@ -179,7 +172,7 @@ void JsonReader::ReadNumber() {
   if (text_[pos_] == '-') ++pos_;
   auto digits = [&] {
     std::size_t from = pos_;
-    while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && text::IsAsciiDigit(text_[pos_])) ++pos_;
     return pos_ > from;
   };
   if (pos_ < text_.size() && text_[pos_] == '0') {

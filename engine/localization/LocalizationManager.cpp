@@ -1,31 +1,35 @@
 #include "engine/localization/LocalizationManager.h"
 
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/fs/Directory.h"
+#include "engine/fs/File.h"
+#include "engine/fs/Path.h"
 
 namespace engine::localization {
 
 int LocalizationManager::LoadFolder(const std::string& folder) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
+  if (!fs::DirectoryExists(folder)) {
     Log::Warning("[LocalizationManager] No localization folder " + folder);
     return 0;
   }
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
   int loaded = 0;
-  for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (LoadLanguage(file.stem().string(), text.str())) ++loaded;
+  try {
+    for (const auto& file : fs::GetFiles(folder, "*.json")) {
+      std::string text;
+      try {
+        text = fs::ReadAllText(file);
+      } catch (const Exception& e) {
+        Log::Error("[LocalizationManager] " + e.Message());
+        continue;
+      }
+      if (LoadLanguage(fs::GetFileNameWithoutExtension(file), text)) ++loaded;
+    }
+  } catch (const Exception& e) {
+    Log::Error("[LocalizationManager] " + e.Message());
   }
   return loaded;
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/Exception.h"
+#include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
 
 namespace engine {
 
@@ -14,13 +16,6 @@ namespace {
 enum class Status { Ok, BadFormat, Overflow };
 
 constexpr const char* kBadFormat = "Input string was not in a correct format.";
-
-bool IsWhite(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Length of `token` at `text[i]`, or 0. A plain space matches a no-break space.
 std::size_t Match(std::string_view text, std::size_t i, std::string_view token) {
@@ -41,7 +36,7 @@ struct Scanned {
 bool Scan(std::string_view s, const CultureInfo& c, NumberStyles styles, Scanned& out) {
   std::size_t i = 0;
   if (HasStyle(styles, NumberStyles::AllowLeadingWhite))
-    while (i < s.size() && IsWhite(s[i])) ++i;
+    while (i < s.size() && text::IsAsciiWhiteSpace(s[i])) ++i;
   if (HasStyle(styles, NumberStyles::AllowLeadingSign)) {
     if (const auto n = Match(s, i, c.negativeSign)) {
       out.negative = true;
@@ -53,7 +48,7 @@ bool Scan(std::string_view s, const CultureInfo& c, NumberStyles styles, Scanned
   bool decimalSeen = false;
   bool anyDigit = false;
   while (i < s.size()) {
-    if (IsDigit(s[i])) {
+    if (text::IsAsciiDigit(s[i])) {
       out.digits += s[i++];
       if (!decimalSeen) ++out.integerDigits;
       anyDigit = true;
@@ -85,16 +80,16 @@ bool Scan(std::string_view s, const CultureInfo& c, NumberStyles styles, Scanned
       j += p;
     }
     // Without digits the 'e' is not an exponent, and what follows fails below.
-    if (j < s.size() && IsDigit(s[j])) {
+    if (j < s.size() && text::IsAsciiDigit(s[j])) {
       int exponent = 0;
-      for (; j < s.size() && IsDigit(s[j]); ++j)
+      for (; j < s.size() && text::IsAsciiDigit(s[j]); ++j)
         if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
       out.exponent = negativeExponent ? -exponent : exponent;
       i = j;
     }
   }
   if (HasStyle(styles, NumberStyles::AllowTrailingWhite))
-    while (i < s.size() && IsWhite(s[i])) ++i;
+    while (i < s.size() && text::IsAsciiWhiteSpace(s[i])) ++i;
   return i == s.size();
 }
 
@@ -120,15 +115,9 @@ Status ParseInteger(std::string_view text, const CultureInfo& c, NumberStyles st
   return Status::Ok;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // The texts of NaN and the infinities, the culture's and the invariant ones.
 bool ParseSymbol(std::string_view text, const CultureInfo& c, double& result) {
-  const std::string_view t = Trimmed(text);
+  const std::string_view t = text::TrimAscii(text);
   const CultureInfo& inv = CultureInfo::Invariant();
   for (const CultureInfo* culture : {&c, &inv}) {
     if (t == culture->positiveInfinitySymbol) {
@@ -271,7 +260,7 @@ bool TryParseDecimal(std::string_view text, const CultureInfo& culture, Decimal&
 }
 
 bool TryParseBool(std::string_view text, bool& result) {
-  const std::string_view t = Trimmed(text);
+  const std::string_view t = text::TrimAscii(text);
   auto equalsIgnoreCase = [](std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {

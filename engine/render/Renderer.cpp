@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/physics/Intersections.h"
 #include "engine/render/TextDecorations.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -17,20 +18,6 @@ namespace {
 
 Color32 ToBytes(Color c) {
   return Color32::FromColor(c);
-}
-
-Bounds TransformBounds(const Bounds& local, const Matrix4x4& m) {
-  const Vector3 mn = local.min(), mx = local.max();
-  Bounds world(m.MultiplyPoint3x4(mn), Vector3::zero());
-  for (int i = 1; i < 8; ++i)
-    world.Encapsulate(m.MultiplyPoint3x4({i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z}));
-  return world;
-}
-
-std::uint32_t NameHash(const std::string& text) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : text) h = (h ^ c) * 16777619u;
-  return h;
 }
 
 // The screen rectangle of a mask, for clipping.
@@ -77,12 +64,15 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
   owned_.assign(materials_.size(), false);
 }
 
+void Renderer::OwnSlot(std::size_t i) {
+  if (owned_[i] || !materials_[i]) return;
+  materials_[i] = Material::Copy(*materials_[i], materials_[i]->name() + " (Instance)");
+  owned_[i] = true;
+}
+
 std::shared_ptr<Material> Renderer::material() {
   if (materials_.empty()) SetSharedMaterial(Material::Create("Default", "Default-Material"));
-  if (!owned_[0] && materials_[0]) {
-    materials_[0] = Material::Copy(*materials_[0], materials_[0]->name() + " (Instance)");
-    owned_[0] = true;
-  }
+  OwnSlot(0);
   return materials_[0];
 }
 
@@ -92,11 +82,7 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
 }
 
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
-  for (std::size_t i = 0; i < materials_.size(); ++i)
-    if (!owned_[i] && materials_[i]) {
-      materials_[i] = Material::Copy(*materials_[i], materials_[i]->name() + " (Instance)");
-      owned_[i] = true;
-    }
+  for (std::size_t i = 0; i < materials_.size(); ++i) OwnSlot(i);
   return materials_;
 }
 
@@ -126,7 +112,8 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int index) {
 }
 
 Bounds Renderer::bounds() const {
-  return TransformBounds(localBounds(), transform().localToWorldMatrix());
+  const Bounds local = localBounds();
+  return physics::TransformBounds(transform().localToWorldMatrix(), local.center, local.size());
 }
 
 Color Renderer::SlotColor(int index) const {
@@ -294,7 +281,7 @@ void MeshRenderer::EmitMesh(const DrawContext& context, const Mesh& mesh) const 
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
     screen[i] = context.ToScreen(toWorld.MultiplyPoint3x4(mesh.vertices[i]));
   const Color placeholderColor =
-      Color::HSVToRGB(static_cast<float>(NameHash(name()) % 360) / 360.0f, 0.5f, 0.8f);
+      Color::HSVToRGB(static_cast<float>(Sprites::NameHash(name()) % 360) / 360.0f, 0.5f, 0.8f);
   for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
     const int slot = std::min(sub, std::max(0, static_cast<int>(sharedMaterials().size()) - 1));
     const Color tint = placeholder ? placeholderColor : SlotColor(slot);

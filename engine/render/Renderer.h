@@ -79,6 +79,9 @@ class Renderer : public Component {
   Rect SlotUv(int index, const Rect& base) const;
 
  private:
+  // Swaps a shared material in slot `i` for this renderer's own copy, once.
+  void OwnSlot(std::size_t i);
+
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> owned_;
   // -1: the renderer's block; n: slot n's.

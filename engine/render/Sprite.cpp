@@ -61,12 +61,6 @@ Library& GetLibrary() {
   return library;
 }
 
-std::uint32_t Hash(std::string_view text) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : text) h = (h ^ c) * 16777619u;
-  return h;
-}
-
 std::string ArtPath(const std::string& root, std::string_view name) {
   return root + "/sprites/" + std::string(name) + ".png";
 }
@@ -121,9 +115,15 @@ void Sprites::Clear() {
   library.byName.clear();
 }
 
+std::uint32_t Sprites::NameHash(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return h;
+}
+
 Image Sprites::MakePlaceholder(std::string_view name, int width, int height) {
   Image image(width, height);
-  const std::uint32_t h = Hash(name);
+  const std::uint32_t h = NameHash(name);
   const Color base = Color::HSVToRGB(static_cast<float>(h % 360) / 360.0f, 0.55f, 0.85f);
   const Color32 fill = Color32::FromColor(base);
   const Color32 edge = Color32::FromColor(base * 0.6f + Color(0, 0, 0, 0.4f));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,8 @@ class Sprites {
   static bool HasArt(std::string_view name);
   // The placeholder for `name`, the same pixels every time: colour and shape follow the name.
   static Image MakePlaceholder(std::string_view name, int width = 100, int height = 100);
+  // The stable 32-bit FNV-1a hash of a name that placeholder colours and shapes follow.
+  static std::uint32_t NameHash(std::string_view name);
   // Forgets every resolved sprite (tests, content reloads).
   static void Clear();
 };

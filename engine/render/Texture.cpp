@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/fs/Path.h"
 
 namespace engine {
 
@@ -23,10 +24,6 @@ int Wrap(int i, int n, TextureWrapMode mode) {
       break;
   }
   return std::clamp(i, 0, n - 1);
-}
-
-Color Lerp4(Color a, Color b, float t) {
-  return a + (b - a) * t;
 }
 
 }  // namespace
@@ -56,8 +53,8 @@ Color Texture::GetPixelBilinear(float u, float v) const {
     return GetPixel(static_cast<int>(std::floor(u * width())), static_cast<int>(std::floor(v * height())));
   const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
   const float tx = fx - x0, ty = fy - y0;
-  return Lerp4(Lerp4(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx),
-               Lerp4(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx), ty);
+  return Color::LerpUnclamped(Color::LerpUnclamped(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx),
+                              Color::LerpUnclamped(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx), ty);
 }
 
 // --- Texture2D ---
@@ -84,10 +81,7 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     Log::Warning("[Texture2D] Can't load " + path + ": " + error);
     return nullptr;
   }
-  auto slash = path.find_last_of('/');
-  std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-  if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-  return FromImage(std::move(image), std::move(name));
+  return FromImage(std::move(image), fs::GetFileNameWithoutExtension(path));
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {

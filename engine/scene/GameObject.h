@@ -156,7 +156,6 @@ class GameObject final : public Object {
     else
       return nullptr;
   }
-  static GameObject& CreateWith(std::string name, Transform* parent, bool rect);
   void Prepare(Component& component, int executionOrder, Component::Cloner cloner,
                Component::Injector injector);
   void Attach(std::unique_ptr<Component> component);

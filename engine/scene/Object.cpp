@@ -25,14 +25,7 @@ Object::Object(const Object& other)
     : name_(other.name_), id_(++g_nextInstanceId), life_(std::make_shared<detail::Life>()) {}
 
 Object::~Object() {
-  life_->alive = false;
-  if (destroyToken_) {
-    try {
-      destroyToken_->Cancel();
-    } catch (...) {
-      Log::Exception(std::current_exception());
-    }
-  }
+  MarkDestroyed();
 }
 
 CancellationToken Object::TokenOnDestroy() {

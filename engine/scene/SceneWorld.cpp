@@ -143,17 +143,20 @@ void SceneWorld::RefreshActivation(GameObject& top) {
   const Transform* p = top.transform_->parent_;
   const bool parentActive = !p || p->gameObject().activeInHierarchy_;
   std::vector<GameObject*> woke, slept;
-  // Only a subtree whose top changed state can change; below it every object follows its parent.
-  auto recompute = [&](auto& self, GameObject& go, bool parentOn) -> void {
-    const bool now = !go.dying_ && go.activeSelf_ && !go.staged_ && parentOn;
-    if (now == go.activeInHierarchy_) return;
-    go.activeInHierarchy_ = now;
-    (now ? woke : slept).push_back(&go);
-    for (Transform* child : go.transform_->children_) self(self, child->gameObject(), now);
-  };
-  recompute(recompute, top, parentActive);
+  UpdateActiveInHierarchy(top, parentActive, woke, slept);
   if (!slept.empty()) Sleep(slept);
   if (!woke.empty()) Wake(woke);
+}
+
+void SceneWorld::UpdateActiveInHierarchy(GameObject& go, bool parentOn, std::vector<GameObject*>& woke,
+                                         std::vector<GameObject*>& slept) {
+  // Only a subtree whose top changed state can change; below it every object follows its parent.
+  const bool now = !go.dying_ && go.activeSelf_ && !go.staged_ && parentOn;
+  if (now == go.activeInHierarchy_) return;
+  go.activeInHierarchy_ = now;
+  (now ? woke : slept).push_back(&go);
+  for (Transform* child : go.transform_->children_)
+    UpdateActiveInHierarchy(child->gameObject(), now, woke, slept);
 }
 
 void SceneWorld::Wake(const std::vector<GameObject*>& objects) {
@@ -457,19 +460,12 @@ void SceneWorld::Staging::Release() {
     root->staged_ = false;
     live.push_back(root);
   }
-  // One activation for the whole batch, so execution order spans every tree.
-  std::vector<GameObject*> woke;
+  // One activation for the whole batch, so execution order spans every tree. Staged objects were off,
+  // so releasing them only turns objects on.
+  std::vector<GameObject*> woke, slept;
   for (GameObject* root : live) {
     const Transform* p = root->transform_->parent_;
-    const bool parentOn = !p || p->gameObject().activeInHierarchy_;
-    auto recompute = [&](auto& self, GameObject& go, bool on) -> void {
-      const bool now = !go.dying_ && go.activeSelf_ && !go.staged_ && on;
-      if (now == go.activeInHierarchy_) return;
-      go.activeInHierarchy_ = now;
-      if (now) woke.push_back(&go);
-      for (Transform* child : go.transform_->children_) self(self, child->gameObject(), now);
-    };
-    recompute(recompute, *root, parentOn);
+    UpdateActiveInHierarchy(*root, !p || p->gameObject().activeInHierarchy_, woke, slept);
   }
   if (!woke.empty()) world_.Wake(woke);
 }

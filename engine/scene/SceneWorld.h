@@ -65,7 +65,6 @@ class SceneWorld {
     ~Staging();
     Staging(const Staging&) = delete;
     Staging& operator=(const Staging&) = delete;
-    const std::vector<GameObject*>& Roots() const { return roots_; }
     // Every component of the staged trees that declares an injection method, children before parents.
     void Inject(di::Container& container);
     // Unstages and wakes the trees (only their live parts).
@@ -132,9 +131,6 @@ class SceneWorld {
   void UnloadAllScenes();
   void DisposeContainers();
 
-  std::size_t ObjectCount() const { return objects_.size(); }
-  std::size_t PendingDestroyCount() const { return destroyQueue_.size(); }
-
  private:
   friend class GameObject;
   friend class Transform;
@@ -146,6 +142,10 @@ class SceneWorld {
     AsyncOperation operation;
   };
 
+  // Recomputes activeInHierarchy below `go` (under a parent that is `parentOn`), collecting the objects
+  // that turned on and off; a subtree whose top keeps its state is left as it is.
+  static void UpdateActiveInHierarchy(GameObject& go, bool parentOn, std::vector<GameObject*>& woke,
+                                      std::vector<GameObject*>& slept);
   void Wake(const std::vector<GameObject*>& objects);
   void Sleep(const std::vector<GameObject*>& objects);
   void WakeComponent(Component& component);

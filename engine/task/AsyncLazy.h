@@ -28,7 +28,6 @@ class AsyncLazy {
   }
   auto operator co_await() { return Get().operator co_await(); }
 
-  bool IsStarted() const { return task_.has_value(); }
   bool IsCompleted() const { return task_ && task_->IsCompleted(); }
   // A run in progress goes on for those already awaiting it.
   void Reset() { task_.reset(); }

@@ -22,20 +22,6 @@ UnobservedTaskFailures::Handler& CurrentHandler() {
 
 }  // namespace
 
-const char* TaskStatusName(TaskStatus status) {
-  switch (status) {
-    case TaskStatus::Running:
-      return "Running";
-    case TaskStatus::Succeeded:
-      return "Succeeded";
-    case TaskStatus::Failed:
-      return "Failed";
-    case TaskStatus::Cancelled:
-      return "Cancelled";
-  }
-  return "?";
-}
-
 UnobservedTaskFailures::Handler UnobservedTaskFailures::SetHandler(Handler handler) {
   std::lock_guard lock(HandlerMutex());
   return std::exchange(CurrentHandler(), std::move(handler));

@@ -27,8 +27,6 @@ namespace engine {
 
 enum class TaskStatus { Running, Succeeded, Failed, Cancelled };
 
-const char* TaskStatusName(TaskStatus status);
-
 // Where failures that nobody observed go: a Forget()-ed task's failure when it happens; any other failure
 // when the task fails with no handle left, or when its last handle goes without anyone having awaited it,
 // read its result or passed it to a combinator. Cancellations are never reported. Runs on the main thread.

@@ -44,6 +44,11 @@ TEST_F(ControlsTest, SliderClampsRoundsAndNotifiesOnChange) {
   Press({340 + 300, 960});
   EXPECT_EQ(slider.value(), 8);  // 7.5 rounds half to even
   Release({640, 960});
+  // Running right to left, the same point is a quarter of the way along.
+  slider.direction = Slider::Direction::RightToLeft;
+  Press({340 + 300, 960});
+  EXPECT_EQ(slider.value(), 2);  // 2.5 rounds half to even
+  Release({640, 960});
 }
 
 TEST_F(ControlsTest, ToggleFlipsOnClickAndShowsItsCheck) {

@@ -74,7 +74,9 @@ TEST(EnumParseTest, TableOfTexts) {
       {"  Epic\t", false, true, 5},
       {"\xC2\xA0"
        "Epic",
-       false, true, 5},  // no-break space trims too
+       false, true, 5},                      // no-break space trims too
+      {"Rare\xE3\x80\x80", false, true, 1},  // so does a trailing ideographic space
+      {"Rare\xC0\xA0", false, false, 0},     // an overlong space is no white space
       {"rare", false, false, 0},
       {"rare", true, true, 1},
       {"RARE", true, true, 1},

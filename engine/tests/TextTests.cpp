@@ -42,6 +42,14 @@ TEST(TextTest, TrimUsesUnicodeWhiteSpace) {
   EXPECT_FALSE(text::IsNullOrEmpty(std::string(" ")));
 }
 
+// The parsers' trim: only ' ' and '\t'–'\r', so a no-break space or other Unicode white space stays.
+TEST(TextTest, TrimAsciiDropsOnlyAsciiWhiteSpace) {
+  EXPECT_EQ(text::TrimAscii(" \t\n\v\f\r1.5\r\n "), "1.5");
+  EXPECT_EQ(text::TrimAscii("\u00A0 1 \u3000"), "\u00A0 1 \u3000");
+  EXPECT_EQ(text::TrimAscii("\x1Fz z\x0E"), "\x1Fz z\x0E");
+  EXPECT_EQ(text::TrimAscii(" \t "), "");
+}
+
 TEST(TextTest, SplitKeepsOrDropsEmptyItems) {
   struct Case {
     std::vector<std::string> got;

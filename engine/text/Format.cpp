@@ -1,6 +1,7 @@
 #include "engine/text/Format.h"
 
 #include "engine/Exception.h"
+#include "engine/text/Unicode.h"
 #include "engine/text/Utf.h"
 
 namespace engine::text {
@@ -9,10 +10,6 @@ namespace {
 
 [[noreturn]] void ThrowMalformed() {
   throw FormatError("Input string was not in a correct format.");
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 }  // namespace
@@ -44,14 +41,14 @@ std::string FormatValues(const CultureInfo& culture, std::string_view pattern, s
     if (pos == len) break;
 
     ++pos;  // past '{'
-    if (pos == len || !IsDigit(pattern[pos])) ThrowMalformed();
+    if (pos == len || !IsAsciiDigit(pattern[pos])) ThrowMalformed();
     std::size_t index = 0;
     char ch;
     do {
       index = index * 10 + static_cast<std::size_t>(pattern[pos] - '0');
       if (++pos == len) ThrowMalformed();
       ch = pattern[pos];
-    } while (IsDigit(ch) && index < 1000000);
+    } while (IsAsciiDigit(ch) && index < 1000000);
     if (index >= args.size())
       throw FormatError(
           "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
@@ -70,12 +67,12 @@ std::string FormatValues(const CultureInfo& culture, std::string_view pattern, s
         if (++pos == len) ThrowMalformed();
         ch = pattern[pos];
       }
-      if (!IsDigit(ch)) ThrowMalformed();
+      if (!IsAsciiDigit(ch)) ThrowMalformed();
       do {
         width = width * 10 + static_cast<std::size_t>(ch - '0');
         if (++pos == len) ThrowMalformed();
         ch = pattern[pos];
-      } while (IsDigit(ch) && width < 1000000);
+      } while (IsAsciiDigit(ch) && width < 1000000);
     }
     while (pos < len && (ch = pattern[pos]) == ' ') ++pos;
 

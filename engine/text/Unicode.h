@@ -9,6 +9,10 @@ namespace engine::text {
 // White space as the platform's trimming and IsWhiteSpace saw it: U+0009–000D, 0020, 0085, 00A0,
 // 1680, 2000–200A, 2028, 2029, 202F, 205F, 3000.
 bool IsWhiteSpace(char32_t cp);
+// ' ' and '\t'–'\r' only: the white space the number, date and identifier parsers skip.
+constexpr bool IsAsciiWhiteSpace(char32_t cp) {
+  return cp == U' ' || (cp >= U'\t' && cp <= U'\r');
+}
 // '0'–'9' only: what the number and date parsers accept.
 constexpr bool IsAsciiDigit(char32_t cp) {
   return cp >= U'0' && cp <= U'9';

@@ -70,6 +70,12 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   return cp;
 }
 
+std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
+  std::size_t next = pos;
+  DecodeUtf8(text, next);
+  return next - pos;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = ReplacementChar;
   if (cp < 0x80) {

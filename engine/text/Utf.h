@@ -12,6 +12,8 @@ inline constexpr char32_t ReplacementChar = U'\uFFFD';
 // lead byte, or a lead byte with fewer valid continuation bytes than it needs) reads as one
 // U+FFFD, the way the platform's decoder counted them.
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
+// Bytes of the character at `pos` (pos < size) as DecodeUtf8 reads it; at least 1.
+std::size_t Utf8CharLength(std::string_view text, std::size_t pos);
 // Appends the UTF-8 form of `cp`; surrogates and values past U+10FFFF become U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
 std::string EncodeUtf8(char32_t cp);

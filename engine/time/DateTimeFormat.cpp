@@ -46,13 +46,6 @@ std::size_t AppendQuoted(std::string& out, std::string_view format, std::size_t 
   throw FormatError(std::string("Cannot find a matching quote character for the character '") + quote + "'.");
 }
 
-// The bytes of the character at `pos`, so '%' and '\' take a whole UTF-8 character.
-std::size_t CharLength(std::string_view s, std::size_t pos) {
-  std::size_t next = pos;
-  text::DecodeUtf8(s, next);
-  return next - pos;
-}
-
 // The original took a month name in its genitive form when a day number ("d" or "dd") stands before
 // or after it in the format.
 bool UseGenitiveMonth(std::string_view format, std::size_t index, std::size_t tokenLen) {
@@ -159,7 +152,7 @@ void FormatCustom(std::string& out, const DateTime& value, std::string_view form
         len = RepeatCount(format, i);
         const std::string& designator = value.Hour() < 12 ? c.amDesignator : c.pmDesignator;
         if (len == 1) {
-          if (!designator.empty()) out.append(designator, 0, CharLength(designator, 0));
+          if (!designator.empty()) out.append(designator, 0, text::Utf8CharLength(designator, 0));
         } else {
           out += designator;
         }
@@ -218,12 +211,12 @@ void FormatCustom(std::string& out, const DateTime& value, std::string_view form
       case '%':
         // "%d" is the custom "d", not the standard format.
         if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat();
-        len = 1 + CharLength(format, i + 1);
+        len = 1 + text::Utf8CharLength(format, i + 1);
         FormatCustom(out, value, format.substr(i + 1, len - 1), c);
         break;
       case '\\':
         if (i + 1 >= format.size()) BadFormat();
-        len = 1 + CharLength(format, i + 1);
+        len = 1 + text::Utf8CharLength(format, i + 1);
         out.append(format.substr(i + 1, len - 1));
         break;
       default:
@@ -376,12 +369,12 @@ void SpanCustom(std::string& out, const SpanParts& p, std::string_view format) {
         break;
       case '%':
         if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat();
-        len = 1 + CharLength(format, i + 1);
+        len = 1 + text::Utf8CharLength(format, i + 1);
         SpanCustom(out, p, format.substr(i + 1, len - 1));
         break;
       case '\\':
         if (i + 1 >= format.size()) BadFormat();
-        len = 1 + CharLength(format, i + 1);
+        len = 1 + text::Utf8CharLength(format, i + 1);
         out.append(format.substr(i + 1, len - 1));
         break;
       default:

@@ -319,12 +319,6 @@ std::size_t RepeatCount(std::string_view format, std::size_t pos) {
   return n;
 }
 
-std::size_t CharLength(std::string_view s, std::size_t pos) {
-  std::size_t next = pos;
-  text::DecodeUtf8(s, next);
-  return next - pos;
-}
-
 struct ExactContext {
   const CultureInfo& culture;
   bool innerWhite;
@@ -409,7 +403,7 @@ bool ParseToken(Scanner& in, std::string_view format, std::size_t i, bool single
         const std::string& m = *marks[k];
         if (m.empty()) continue;
         const std::string_view want =
-            len == 1 ? std::string_view(m).substr(0, CharLength(m, 0)) : std::string_view(m);
+            len == 1 ? std::string_view(m).substr(0, text::Utf8CharLength(m, 0)) : std::string_view(m);
         if (const std::size_t n = in.MatchWord(want, false)) {
           in.pos += n;
           p.mark = k == 0 ? Parsed::Am : Parsed::Pm;
@@ -462,7 +456,7 @@ bool ParseToken(Scanner& in, std::string_view format, std::size_t i, bool single
     }
     case '\\':
       if (i + 1 >= format.size()) return false;
-      len = 1 + CharLength(format, i + 1);
+      len = 1 + text::Utf8CharLength(format, i + 1);
       return in.Eat(format.substr(i + 1, len - 1));
     case '.':
       len = 1;
@@ -721,34 +715,30 @@ bool NumericDate(Scanner& in, const Words& w, Parsed& p) {
 bool NamedDate(Scanner& in, const Words& w, Parsed& p) {
   const std::size_t start = in.pos;
   int day = 0, month = 0;
-  // Day first: "26 December 2026", "26. Dezember 2026", "26 de diciembre de 2026".
+  bool ok;
   if (in.Digits(1, 2, day)) {
+    // Day first: "26 December 2026", "26. Dezember 2026", "26 de diciembre de 2026".
     SkipFiller(in, w);
-    if ((month = MonthName(in, w)) != 0) {
+    ok = (month = MonthName(in, w)) != 0;
+  } else {
+    // Month first: "December 26, 2026".
+    ok = (month = MonthName(in, w)) != 0;
+    if (ok) {
       SkipFiller(in, w);
-      if (Year(in, p)) {
-        p.month = month;
-        p.day = day;
-        return true;
-      }
+      ok = in.Digits(1, 2, day);
     }
+  }
+  if (ok) {
+    SkipFiller(in, w);
+    ok = Year(in, p);
+  }
+  if (!ok) {
     in.pos = start;
     return false;
   }
-  // Month first: "December 26, 2026".
-  if ((month = MonthName(in, w)) != 0) {
-    SkipFiller(in, w);
-    if (in.Digits(1, 2, day)) {
-      SkipFiller(in, w);
-      if (Year(in, p)) {
-        p.month = month;
-        p.day = day;
-        return true;
-      }
-    }
-  }
-  in.pos = start;
-  return false;
+  p.month = month;
+  p.day = day;
+  return true;
 }
 
 Parsed::Mark Designator(Scanner& in, const Words& w) {

@@ -230,9 +230,16 @@ std::shared_ptr<const TimeZoneRules> TimeZoneRules::FromName(std::string_view na
       Reader r{data};
       const char version = data[4];
       int timeSize = 4;
+      // A damaged file can claim any count; no count can exceed the file's own size.
       auto readHeader = [&](std::int64_t counts[6]) {
         r.Skip(20);
-        for (int k = 0; k < 6; ++k) counts[k] = r.Int(4);
+        for (int k = 0; k < 6; ++k) {
+          counts[k] = r.Int(4);
+          if (counts[k] < 0 || static_cast<std::uint64_t>(counts[k]) > data.size()) {
+            r.ok = false;
+            counts[k] = 0;
+          }
+        }
       };
       std::int64_t c[6];  // isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt
       readHeader(c);
@@ -243,11 +250,11 @@ std::shared_ptr<const TimeZoneRules> TimeZoneRules::FromName(std::string_view na
         timeSize = 8;
       }
       std::shared_ptr<TimeZoneRules> zone(new TimeZoneRules());
-      std::vector<std::int64_t> times(static_cast<std::size_t>(std::max<std::int64_t>(c[3], 0)));
+      std::vector<std::int64_t> times(static_cast<std::size_t>(c[3]));
       for (auto& t : times) t = r.Int(timeSize);
       std::vector<int> index(times.size());
       for (auto& x : index) x = static_cast<int>(r.Int(1));
-      std::vector<std::int32_t> offsets(static_cast<std::size_t>(std::max<std::int64_t>(c[4], 0)));
+      std::vector<std::int32_t> offsets(static_cast<std::size_t>(c[4]));
       for (auto& o : offsets) {
         o = static_cast<std::int32_t>(r.Int(4));
         r.Skip(2);

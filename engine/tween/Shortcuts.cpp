@@ -3,52 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Object.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/ObjectTween.h"
 
 namespace engine::tween {
 
 namespace {
 
-template <typename T>
-using Mixer = typename Tweener<T>::Mixer;
-
-template <typename T>
-std::shared_ptr<Tweener<T>> Make(std::function<T()> get, std::function<void(const T&)> set, T end,
-                                 float duration, Mixer<T> mix) {
-  auto t =
-      std::make_shared<Tweener<T>>(std::move(get), std::move(set), std::move(end), duration, std::move(mix));
-  detail::Register(t);
-  return t;
-}
-
-template <typename T>
-T Lerp(const T& a, const T& b, float e) {
-  return a + (b - a) * e;
-}
-
-template <typename T>
-Mixer<T> LerpMixer() {
-  return [](const T& a, const T& b, float e, float) { return Lerp(a, b, e); };
-}
-
-// A setter that does nothing once the object is gone.
-template <typename Obj, typename T, typename Fn>
-std::function<void(const T&)> Guarded(Obj& obj, Fn fn) {
-  return [ref = Ref<Obj>(obj), fn](const T& v) {
-    if (ref) fn(*ref, v);
-  };
-}
-
-template <typename Obj, typename T, typename Get, typename Set>
-std::shared_ptr<Tweener<T>> OnObject(Obj& obj, Get get, Set set, T end, float duration,
-                                     Mixer<T> mix = LerpMixer<T>()) {
-  auto t = Make<T>([ref = Ref<Obj>(obj), get]() -> T { return ref ? get(*ref) : T{}; },
-                   Guarded<Obj, T>(obj, set), end, duration, std::move(mix));
-  t->SetTarget(obj);
-  return t;
-}
+using detail::LerpMixer;
+using detail::Mixer;
+using detail::OnObject;
 
 float WrapDelta(float d) {
   d = std::fmod(d, 360.0f);
@@ -90,10 +55,6 @@ std::shared_ptr<Tweener<Vector3>> RotateOn(Transform& t, Vector3 endEuler, float
       mix);
 }
 
-float OutQuad(float s) {
-  return -s * (s - 2.0f);
-}
-
 // A small deterministic hash to pick shake offsets, so runs repeat.
 float Noise(unsigned seed, int segment, int axis) {
   unsigned h = seed * 374761393u + static_cast<unsigned>(segment) * 668265263u +
@@ -117,7 +78,8 @@ Vector3 PunchOffset(Vector3 punch, float t, float duration, int vibrato, float e
   if (t >= 1.0f) return Vector3::zero();
   const float scaled = t * static_cast<float>(n);
   const int i = std::min(n - 1, static_cast<int>(std::floor(scaled)));
-  return Vector3::LerpUnclamped(target(i), target(i + 1), OutQuad(scaled - static_cast<float>(i)));
+  return Vector3::LerpUnclamped(target(i), target(i + 1),
+                                Evaluate(Ease::OutQuad, scaled - static_cast<float>(i)));
 }
 
 std::shared_ptr<Tweener<Vector3>> DOMove(Transform& t, Vector3 end, float duration) {
@@ -335,26 +297,24 @@ std::shared_ptr<Tweener<Vector2>> DOSizeDelta(RectTransform& t, Vector2 end, flo
 
 std::shared_ptr<Tweener<Color>> DOColor(std::function<Color()> get, std::function<void(Color)> set, Color end,
                                         float duration) {
-  return Make<Color>(
-      std::move(get), [set = std::move(set)](const Color& c) { set(c); }, end, duration, LerpMixer<Color>());
+  return To<Color>(
+      std::move(get), [set = std::move(set)](const Color& c) { set(c); }, end, duration);
 }
 
 std::shared_ptr<Tweener<float>> DOFade(std::function<Color()> get, std::function<void(Color)> set,
                                        float endAlpha, float duration) {
-  return Make<float>([get] { return get().a; },
-                     [get, set = std::move(set)](const float& a) {
-                       Color c = get();
-                       c.a = a;
-                       set(c);
-                     },
-                     endAlpha, duration, LerpMixer<float>());
+  return To<float>([get] { return get().a; },
+                   [get, set = std::move(set)](const float& a) {
+                     Color c = get();
+                     c.a = a;
+                     set(c);
+                   },
+                   endAlpha, duration);
 }
 
 std::shared_ptr<Tweener<float>> DOFade(std::function<float()> getAlpha, std::function<void(float)> setAlpha,
                                        float endAlpha, float duration) {
-  return Make<float>(
-      std::move(getAlpha), [set = std::move(setAlpha)](const float& a) { set(a); }, endAlpha, duration,
-      LerpMixer<float>());
+  return To(std::move(getAlpha), std::move(setAlpha), endAlpha, duration);
 }
 
 }  // namespace engine::tween

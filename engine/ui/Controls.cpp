@@ -117,7 +117,38 @@ void Toggle::OnPointerClick(PointerEventData& e) {
   SetIsOn(!isOn_);
 }
 
-// --- Slider ---
+// --- Slider and Scrollbar ---
+
+namespace {
+
+// Both bars run along x for the horizontal directions, along y otherwise.
+template <typename Direction>
+int AxisOf(Direction d) {
+  return d == Direction::LeftToRight || d == Direction::RightToLeft ? 0 : 1;
+}
+
+template <typename Direction>
+bool IsReversed(Direction d) {
+  return d == Direction::RightToLeft || d == Direction::TopToBottom;
+}
+
+// The pointer's share of `area` along the axis, 0..1 from the start of the direction; false when the
+// pointer does not reach the area's plane.
+template <typename Direction>
+bool ShareAlong(const Component& control, RectTransform& area, Direction d, Vector2 screen, float& t) {
+  Canvas* c = Canvas::FindCanvas(control.transform());
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screen, c ? c->EventCamera() : nullptr,
+                                                                local))
+    return false;
+  const Rect r = area.rect();
+  const int axis = AxisOf(d);
+  t = (local[axis] - r.min()[axis]) / std::max(1e-5f, r.size()[axis]);
+  if (IsReversed(d)) t = 1 - t;
+  return true;
+}
+
+}  // namespace
 
 void Slider::SetMinValue(float v) {
   min_ = v;
@@ -163,8 +194,8 @@ void Slider::Set(float v, bool notify) {
 }
 
 void Slider::UpdateVisuals() {
-  const int axis = direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-  const bool reverse = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  const int axis = AxisOf(direction);
+  const bool reverse = IsReversed(direction);
   const float nv = normalizedValue();
   if (fillRect) {
     Vector2 mn = fillRect->anchorMin(), mx = fillRect->anchorMax();
@@ -190,17 +221,8 @@ void Slider::FromPointer(Vector2 screen) {
   RectTransform* area = fillRect && fillRect->parent() && fillRect->parent()->IsRectTransform()
                             ? static_cast<RectTransform*>(fillRect->parent())
                             : gameObject().rectTransform();
-  Canvas* c = Canvas::FindCanvas(transform());
-  Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screen, c ? c->EventCamera() : nullptr,
-                                                                local))
-    return;
-  const Rect r = area->rect();
-  const int axis = direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-  float t = axis == 0 ? (local.x - r.xMin()) / std::max(1e-5f, r.width)
-                      : (local.y - r.yMin()) / std::max(1e-5f, r.height);
-  if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) t = 1 - t;
-  SetNormalizedValue(t);
+  float t = 0;
+  if (ShareAlong(*this, *area, direction, screen, t)) SetNormalizedValue(t);
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
@@ -244,21 +266,13 @@ void Scrollbar::Set(float v, bool notify) {
   if (notify) onValueChanged.Invoke(n);
 }
 
-int Scrollbar::Axis() const {
-  return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-}
-
-bool Scrollbar::Reversed() const {
-  return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-}
-
 void Scrollbar::UpdateVisuals() {
   if (!handleRect) return;
-  const int axis = Axis();
+  const int axis = AxisOf(direction);
   // A stepped bar shows a handle at least one step long.
   const float size = steps_ > 1 ? std::max(size_, 1.0f / static_cast<float>(steps_)) : size_;
   float start = value_ * (1 - size);
-  if (Reversed()) start = 1 - size - start;
+  if (IsReversed(direction)) start = 1 - size - start;
   Vector2 mn = handleRect->anchorMin(), mx = handleRect->anchorMax();
   mn[axis] = start;
   mx[axis] = start + size;
@@ -268,17 +282,7 @@ void Scrollbar::UpdateVisuals() {
 
 bool Scrollbar::TrackPosition(Vector2 screen, float& t) const {
   if (!handleRect || !handleRect->parent() || !handleRect->parent()->IsRectTransform()) return false;
-  auto& track = *static_cast<RectTransform*>(handleRect->parent());
-  Canvas* c = Canvas::FindCanvas(transform());
-  Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, screen, c ? c->EventCamera() : nullptr,
-                                                                local))
-    return false;
-  const Rect r = track.rect();
-  const int axis = Axis();
-  t = (local[axis] - r.min()[axis]) / std::max(1e-5f, r.size()[axis]);
-  if (Reversed()) t = 1 - t;
-  return true;
+  return ShareAlong(*this, *static_cast<RectTransform*>(handleRect->parent()), direction, screen, t);
 }
 
 void Scrollbar::OnPointerDown(PointerEventData& e) {
@@ -578,6 +582,19 @@ void ScrollRect::LateUpdate() {
 
 // --- InputField ---
 
+namespace {
+
+// Drops the last whole UTF-8 character; false when the text is empty.
+bool EraseLastCharacter(std::string& text) {
+  if (text.empty()) return false;
+  std::size_t p = text.size() - 1;
+  while (p > 0 && (static_cast<unsigned char>(text[p]) & 0xC0) == 0x80) --p;
+  text.erase(p);
+  return true;
+}
+
+}  // namespace
+
 void InputField::SetText(std::string value) {
   SetTextWithoutNotify(std::move(value));
   onValueChanged.Invoke(text_);
@@ -650,12 +667,7 @@ void InputField::Update() {
     char32_t c = engine::text::DecodeUtf8(typed, pos);
     if (c == U'\n' || c == U'\r') continue;
     if (c == U'\b') {
-      if (!text_.empty()) {
-        std::size_t p = text_.size() - 1;
-        while (p > 0 && (static_cast<unsigned char>(text_[p]) & 0xC0) == 0x80) --p;
-        text_.erase(p);
-        changed = true;
-      }
+      changed |= EraseLastCharacter(text_);
       continue;
     }
     if (onValidateInput) c = onValidateInput(text_, static_cast<int>(text_.size()), c);
@@ -666,12 +678,7 @@ void InputField::Update() {
     engine::text::AppendUtf8(text_, c);
     changed = true;
   }
-  if (Input::GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
-    std::size_t p = text_.size() - 1;
-    while (p > 0 && (static_cast<unsigned char>(text_[p]) & 0xC0) == 0x80) --p;
-    text_.erase(p);
-    changed = true;
-  }
+  if (Input::GetKeyDown(KeyCode::Backspace)) changed |= EraseLastCharacter(text_);
   if (changed) {
     Refresh();
     onValueChanged.Invoke(text_);

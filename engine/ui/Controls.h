@@ -150,8 +150,6 @@ class Scrollbar : public Selectable, public IDragHandler, public IInitializePote
  private:
   void Set(float v, bool notify);
   void UpdateVisuals();
-  int Axis() const;
-  bool Reversed() const;
   // Pointer along the track, 0..1 from its start.
   bool TrackPosition(Vector2 screen, float& t) const;
   float value_ = 0, size_ = 0.2f;

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/text/Text.h"
 #include "engine/text/Utf.h"
 
 namespace engine::ui {
@@ -14,12 +15,6 @@ namespace {
 std::map<std::string, TextStyleSheet::Style, std::less<>>& Styles() {
   static std::map<std::string, TextStyleSheet::Style, std::less<>> styles;
   return styles;
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 bool ParseFloat(std::string_view s, float& out) {
@@ -66,7 +61,7 @@ std::optional<Tag> ParseTag(std::string_view body) {
   const std::size_t nameStart = i;
   while (i < body.size() && (std::isalpha(static_cast<unsigned char>(body[i])) || body[i] == '-')) ++i;
   if (i == nameStart) return std::nullopt;
-  tag.name = Lower(body.substr(nameStart, i - nameStart));
+  tag.name = text::ToLowerInvariant(body.substr(nameStart, i - nameStart));
   if (i < body.size() && body[i] == '=') {
     ++i;
     std::string v;
@@ -83,7 +78,7 @@ std::optional<Tag> ParseTag(std::string_view body) {
            (std::isalnum(static_cast<unsigned char>(body[i])) || body[i] == '-' || body[i] == '_'))
       ++i;
     if (i == keyStart || i >= body.size() || body[i] != '=') return std::nullopt;
-    std::string key = Lower(body.substr(keyStart, i - keyStart));
+    std::string key = text::ToLowerInvariant(body.substr(keyStart, i - keyStart));
     ++i;
     std::string v;
     if (!ReadValue(body, i, v)) return std::nullopt;
@@ -331,7 +326,7 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
                                                                {"magenta", {1, 0, 1, 1}},
                                                                {"grey", {0.5f, 0.5f, 0.5f, 1}},
                                                                {"gray", {0.5f, 0.5f, 0.5f, 1}}};
-  auto it = named.find(Lower(v));
+  auto it = named.find(text::ToLowerInvariant(v));
   if (it == named.end()) return std::nullopt;
   return it->second;
 }
