@@ -1,6 +1,5 @@
 #include "sdk/analytics/FirstAttributionSdk.h"
 
-#include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/collections/Guid.h"
 #include "sdk/core/LocalStore.h"

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
 #include "sdk/core/LocalStore.h"
 
 namespace sdk::analytics {
@@ -89,8 +88,7 @@ bool LocalPlatformSharedPrefs::Commit() {
   std::lock_guard lock(mutex_);
   for (auto& [k, v] : staged_) values_[k] = std::move(v);
   staged_.clear();
-  Save();
-  return true;
+  return Save();
 }
 
 void LocalPlatformSharedPrefs::Seed(const std::string& key, PrefValue value) {
@@ -99,10 +97,10 @@ void LocalPlatformSharedPrefs::Seed(const std::string& key, PrefValue value) {
   Save();
 }
 
-void LocalPlatformSharedPrefs::Save() const {
+bool LocalPlatformSharedPrefs::Save() const {
   auto state = nlohmann::json::object();
   for (const auto& [k, v] : values_) state[k] = ToJson(v);
-  sdk::LocalStore(kService).TrySave(state);
+  return sdk::LocalStore(kService).TrySave(state);
 }
 
 bool FakePlatformSharedPrefs::Commit() {

@@ -47,12 +47,14 @@ class LocalPlatformSharedPrefs final : public IPlatformSharedPrefs {
   LocalPlatformSharedPrefs();
   std::map<std::string, PrefValue> GetAll() const override;
   void PutInt(const std::string& key, std::int32_t value) override;
+  // The staged values apply in memory at once; false when they could not be written to the file.
   bool Commit() override;
   // Stores any typed value at once, as another app on the device would.
   void Seed(const std::string& key, PrefValue value);
 
  private:
-  void Save() const;
+  // Whether the write reached the file.
+  bool Save() const;
   mutable std::mutex mutex_;
   std::map<std::string, PrefValue> values_;
   std::map<std::string, PrefValue> staged_;

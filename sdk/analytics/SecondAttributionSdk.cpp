@@ -1,6 +1,5 @@
 #include "sdk/analytics/SecondAttributionSdk.h"
 
-#include "engine/Log.h"
 #include "engine/collections/Guid.h"
 #include "engine/task/Tasks.h"
 #include "sdk/core/LocalStore.h"
@@ -46,16 +45,12 @@ nlohmann::json ConfigToJson(const SecondAttributionConfig& c) {
 LocalSecondAttributionSdk::LocalSecondAttributionSdk(std::shared_ptr<IAnalyticsJournal> journal,
                                                      double latencySeconds)
     : journal_(std::move(journal)), latencySeconds_(latencySeconds) {
-  auto state = LocalStore(kSdkName).Load().value_or(nlohmann::json::object());
+  auto state = LocalStore(kSdkName).LoadOrEmpty();
   deviceId_ = state.value("deviceId", std::string());
   if (deviceId_.empty()) {
     deviceId_ = engine::Guid::NewGuid().ToString("N");
     state["deviceId"] = deviceId_;
-    try {
-      LocalStore(kSdkName).Save(state);
-    } catch (const std::exception& e) {
-      log_.Error(std::string("cannot save state: ") + e.what());
-    }
+    LocalStore(kSdkName).TrySave(state, log_);
   }
 }
 
@@ -75,15 +70,11 @@ void LocalSecondAttributionSdk::LaterOnWorker(std::function<void()> fn) {
 void LocalSecondAttributionSdk::InitSdk(SecondAttributionConfig config) {
   journal_->Append(kSdkName, "init", ConfigToJson(config));
   log_.Info("init, app token " + Redact(config.appToken));
-  auto state = LocalStore(kSdkName).Load().value_or(nlohmann::json::object());
+  auto state = LocalStore(kSdkName).LoadOrEmpty();
   if (state.value("attributionSent", false) || !config.attributionChanged) return;
   state["deviceId"] = deviceId_;
   state["attributionSent"] = true;
-  try {
-    LocalStore(kSdkName).Save(state);
-  } catch (const std::exception& e) {
-    log_.Error(std::string("cannot save state: ") + e.what());
-  }
+  LocalStore(kSdkName).TrySave(state, log_);
   LaterOnWorker([callback = config.attributionChanged] {
     AttributionRecord organic;
     organic.network = "Organic";

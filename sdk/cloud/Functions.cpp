@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/fs/Directory.h"
-#include "engine/fs/File.h"
 #include "sdk/cloud/Identity.h"
 #include "sdk/core/LocalStore.h"
 #include "sdk/core/SdkSettings.h"
@@ -17,6 +15,12 @@ namespace {
 FunctionsException Unauthenticated() {
   return FunctionsException(FunctionsErrorCode::Unauthenticated,
                             "The request does not have valid authentication credentials.");
+}
+
+// A text member of a server's answer; any other kind counts as absent.
+std::string TextOr(const nlohmann::json& object, const char* key, std::string_view fallback) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
 }
 
 std::optional<nlohmann::json> DataOrNone(nlohmann::json value) {
@@ -42,17 +46,15 @@ std::vector<std::string> IdsIn(const nlohmann::json& value) {
   return out;
 }
 
-nlohmann::json ReadInbox() {
-  const auto path = LocalFunctions::InboxPath();
-  if (!engine::fs::FileExists(path)) return nlohmann::json::object();
-  auto j = nlohmann::json::parse(engine::fs::ReadAllText(path), nullptr, false);
-  return j.is_discarded() ? nlohmann::json::object() : j;
+const LocalStore& Inbox() {
+  static const LocalStore inbox("functions_inbox");
+  return inbox;
 }
 
 }  // namespace
 
 std::string LocalFunctions::InboxPath() {
-  return LocalStore::Folder() + "/functions_inbox.json";
+  return Inbox().Path();
 }
 
 LocalFunctions::LocalFunctions(std::shared_ptr<IAuth> auth, std::shared_ptr<const SdkSettings> settings,
@@ -67,20 +69,17 @@ LocalFunctions::LocalFunctions(std::shared_ptr<IAuth> auth, std::shared_ptr<cons
 
 void LocalFunctions::AddBuiltIns() {
   handlers_["check"] = [](const nlohmann::json&, const std::string&) {
-    return nlohmann::json{{"ok", true}, {"hasPendingUpdate", false}, {"issuedRewards", IdsIn(ReadInbox())}};
+    return nlohmann::json{
+        {"ok", true}, {"hasPendingUpdate", false}, {"issuedRewards", IdsIn(Inbox().LoadOrEmpty())}};
   };
   handlers_["claim"] = [](const nlohmann::json& data, const std::string&) {
     const auto claimed = IdsIn(data);
     const std::set<std::string> wanted(claimed.begin(), claimed.end());
-    auto inbox = IdsIn(ReadInbox());
+    auto inbox = IdsIn(Inbox().LoadOrEmpty());
     const auto before = inbox.size();
     std::erase_if(inbox, [&](const std::string& id) { return wanted.contains(id); });
     const auto count = static_cast<std::int64_t>(before - inbox.size());
-    if (count > 0) {
-      engine::fs::CreateDirectory(LocalStore::Folder());
-      engine::fs::ReplaceAtomically(InboxPath(),
-                                    std::string_view(nlohmann::json{{"issuedRewards", inbox}}.dump(2)));
-    }
+    if (count > 0) Inbox().Save(nlohmann::json{{"issuedRewards", inbox}});
     return nlohmann::json{{"ok", true}, {"claimedCount", count}};
   };
   handlers_["saveUpdated"] = [](const nlohmann::json&, const std::string&) {
@@ -126,8 +125,8 @@ engine::Task<HttpsCallableResult> LocalFunctions::CallHttp(std::string name,
     const auto& error = answer["error"];
     std::optional<nlohmann::json> details;
     if (error.contains("details")) details = error["details"];
-    throw FunctionsException(ParseFunctionsStatus(error.value("status", "UNKNOWN")),
-                             error.value("message", ""), std::move(details));
+    throw FunctionsException(ParseFunctionsStatus(TextOr(error, "status", "UNKNOWN")),
+                             TextOr(error, "message", ""), std::move(details));
   }
   if (!response.IsSuccess()) {
     const auto code = response.status == 401   ? FunctionsErrorCode::Unauthenticated

@@ -221,19 +221,17 @@ void FakeAuth::ExpireTokenNow() {
 
 engine::Task<SignInResult> FakeAuth::SignInAnonymouslyAsync() {
   recorder.Record("SignInAnonymouslyAsync");
-  Scripted<SignInResult> answer = Scripted<SignInResult>::Now(SignInResult{User{"fake-uid", "", 0, true}});
-  {
-    std::lock_guard lock(mutex_);
-    if (signIn_) answer = *signIn_;
-  }
-  auto result = co_await Play(std::move(answer));
-  SetCurrentUser(result.User);
-  co_return result;
+  return AnswerSignIn(true);
 }
 
 engine::Task<SignInResult> FakeAuth::SignInWithCredentialAsync(GameServicesCredential credential) {
   recorder.Record("SignInWithCredentialAsync", {{"authCode", credential.authCode}});
-  Scripted<SignInResult> answer = Scripted<SignInResult>::Now(SignInResult{User{"fake-uid", "", 0, false}});
+  return AnswerSignIn(false);
+}
+
+engine::Task<SignInResult> FakeAuth::AnswerSignIn(bool anonymous) {
+  Scripted<SignInResult> answer =
+      Scripted<SignInResult>::Now(SignInResult{User{"fake-uid", "", 0, anonymous}});
   {
     std::lock_guard lock(mutex_);
     if (signIn_) answer = *signIn_;

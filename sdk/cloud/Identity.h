@@ -127,6 +127,9 @@ class FakeAuth final : public IAuth {
   FakeRecorder recorder;
 
  private:
+  // The scripted answer, else a "fake-uid" user at once; the answer's user becomes the current one.
+  engine::Task<SignInResult> AnswerSignIn(bool anonymous);
+
   mutable std::mutex mutex_;
   std::optional<User> user_;
   std::string token_;

@@ -20,12 +20,18 @@ std::string AsText(const nlohmann::json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+// Every member of an object; anything else gives no values.
+RemoteValues FromJson(const nlohmann::json& j) {
+  RemoteValues values;
+  if (j.is_object())
+    for (const auto& [key, value] : j.items()) values[key] = AsText(value);
+  return values;
+}
+
 RemoteValues ParseValues(const std::string& text, const std::string& where) {
   const auto j = nlohmann::json::parse(text, nullptr, false);
   if (!j.is_object()) throw RemoteConfigException(where + " is not a JSON object");
-  RemoteValues values;
-  for (const auto& [key, value] : j.items()) values[key] = AsText(value);
-  return values;
+  return FromJson(j);
 }
 
 // Not a coroutine: GCC 12 mishandles lambdas with captures inside co_await expressions.
@@ -45,13 +51,6 @@ nlohmann::json ToJson(const RemoteValues& values) {
   auto j = nlohmann::json::object();
   for (const auto& [key, value] : values) j[key] = value;
   return j;
-}
-
-RemoteValues FromJson(const nlohmann::json& j) {
-  RemoteValues values;
-  if (j.is_object())
-    for (const auto& [key, value] : j.items()) values[key] = AsText(value);
-  return values;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sdk/cloud/Storage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <iterator>
 
@@ -11,6 +12,7 @@
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/task/Worker.h"
+#include "engine/text/Text.h"
 #include "sdk/cloud/Identity.h"
 #include "sdk/cloud/UrlText.h"
 #include "sdk/core/LocalStore.h"
@@ -22,23 +24,26 @@ namespace sdk::cloud {
 
 namespace {
 
-std::vector<std::string_view> Segments(std::string_view path) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const auto slash = path.find('/', start);
-    const auto end = slash == std::string_view::npos ? path.size() : slash;
-    out.push_back(path.substr(start, end - start));
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return out;
+// Object path segments; neighbouring slashes give empty ones.
+std::vector<std::string> Segments(std::string_view path) {
+  return engine::text::Split(path, std::string_view("/"));
 }
 
-std::string_view TrimSlashes(std::string_view text) {
-  while (!text.empty() && text.front() == '/') text.remove_prefix(1);
-  while (!text.empty() && text.back() == '/') text.remove_suffix(1);
-  return text;
+std::string TrimSlashes(std::string_view text) {
+  return engine::text::Trim(text, U"/");
+}
+
+StorageException NotFound() {
+  return StorageException(StorageErrorCode::ObjectNotFound, 404, "Object does not exist at location.");
+}
+
+StorageException NotAuthenticated() {
+  return StorageException(StorageErrorCode::NotAuthenticated, 401, "User is not authenticated.");
+}
+
+StorageException NotAuthorized() {
+  return StorageException(StorageErrorCode::NotAuthorized, 403,
+                          "User does not have permission to access this object.");
 }
 
 StorageMetadata MetadataOf(const std::string& bucket, const std::string& path, engine::ByteView bytes,
@@ -96,8 +101,7 @@ engine::Task<engine::Bytes> ReadOnWorker(std::string file, std::int64_t cap,
                                          engine::CancellationToken token) {
   return engine::RunOnWorker(
       [file = std::move(file), cap]() {
-        if (!engine::fs::FileExists(file))
-          throw StorageException(StorageErrorCode::ObjectNotFound, 404, "Object does not exist at location.");
+        if (!engine::fs::FileExists(file)) throw NotFound();
         std::error_code ec;
         const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file, ec));
         if (!ec && size > cap) throw TooLarge(size, cap);
@@ -125,12 +129,11 @@ engine::Task<std::vector<std::string>> ListOnWorker(std::string root, std::strin
 StorageException FromStatus(std::int64_t status, const std::string& body) {
   switch (status) {
     case 404:
-      return StorageException(StorageErrorCode::ObjectNotFound, 404, "Object does not exist at location.");
+      return NotFound();
     case 401:
-      return StorageException(StorageErrorCode::NotAuthenticated, 401, "User is not authenticated.");
+      return NotAuthenticated();
     case 403:
-      return StorageException(StorageErrorCode::NotAuthorized, 403,
-                              "User does not have permission to access this object.");
+      return NotAuthorized();
     default:
       return StorageException(StorageErrorCode::Unknown, static_cast<int>(status),
                               "An unknown error occurred: " + body.substr(0, 200));
@@ -146,7 +149,7 @@ void ValidateObjectPath(std::string_view path, bool allowRoot) {
   }
   if (path.find('\\') != std::string_view::npos)
     throw StorageException(StorageErrorCode::InvalidPath, 0, "the object path has a backslash");
-  for (const auto segment : Segments(path))
+  for (const auto& segment : Segments(path))
     if (segment.empty() || segment == "." || segment == "..")
       throw StorageException(StorageErrorCode::InvalidPath, 0,
                              "the object path is not a relative path: " + std::string(path));
@@ -160,9 +163,9 @@ std::string StorageReference::Name() const {
 }
 
 StorageReference StorageReference::Child(std::string_view path) const {
-  const auto tail = TrimSlashes(path);
+  auto tail = TrimSlashes(path);
   if (tail.empty()) return *this;
-  return {storage_, bucket_, path_.empty() ? std::string(tail) : path_ + "/" + std::string(tail)};
+  return {storage_, bucket_, path_.empty() ? std::move(tail) : path_ + "/" + tail};
 }
 
 engine::Task<StorageMetadata> StorageReference::PutBytesAsync(engine::Bytes bytes,
@@ -198,7 +201,7 @@ engine::Task<std::vector<std::string>> StorageReference::ListAllAsync(engine::Ca
 Storage::Storage(std::shared_ptr<IStorage> service, std::string_view bucketAddress)
     : service_(std::move(service)) {
   if (bucketAddress.starts_with("gs://")) bucketAddress.remove_prefix(5);
-  bucket_ = std::string(TrimSlashes(bucketAddress));
+  bucket_ = TrimSlashes(bucketAddress);
   if (bucket_.empty()) bucket_ = service_->DefaultBucket();
 }
 
@@ -209,9 +212,8 @@ StorageReference Storage::GetReferenceFromUrl(std::string_view url) const {
     const auto bucket = rest.substr(0, slash);
     if (bucket.empty())
       throw StorageException(StorageErrorCode::InvalidPath, 0, "no bucket in " + std::string(url));
-    const auto path =
-        slash == std::string_view::npos ? std::string_view{} : TrimSlashes(rest.substr(slash + 1));
-    return {service_, std::string(bucket), std::string(path)};
+    auto path = slash == std::string_view::npos ? std::string() : TrimSlashes(rest.substr(slash + 1));
+    return {service_, std::string(bucket), std::move(path)};
   }
   if (const auto uri = http::ParseAbsoluteUri(url);
       uri && (uri->scheme == "https" || uri->scheme == "http")) {
@@ -253,23 +255,25 @@ std::string LocalStorage::FolderOf(const std::string& bucket) {
   return LocalStore::Folder() + "/storage/" + bucket;
 }
 
+engine::Task<> LocalStorage::SimulateExchange(engine::CancellationToken token) {
+  co_await knobs_.Latency(token);
+  if (knobs_.ShouldFail()) throw StorageException(StorageErrorCode::Unknown, 0, "simulated failure");
+}
+
 void LocalStorage::CheckAccess(std::string_view path, Access access) const {
   std::optional<std::string> uid;
   if (auto token = auth_ ? auth_->CachedIdToken() : std::nullopt) {
     uid = auth_->VerifyIdToken(*token);
     // A token that is sent must be good, even for objects anyone may read.
-    if (!uid) throw StorageException(StorageErrorCode::NotAuthenticated, 401, "User is not authenticated.");
+    if (!uid) throw NotAuthenticated();
   }
   const auto segments = Segments(path);
   if (!segments.empty() && segments[0] == "users") {
-    if (!uid) throw StorageException(StorageErrorCode::NotAuthenticated, 401, "User is not authenticated.");
-    if (segments.size() < 2 || segments[1] != *uid)
-      throw StorageException(StorageErrorCode::NotAuthorized, 403,
-                             "User does not have permission to access this object.");
+    if (!uid) throw NotAuthenticated();
+    if (segments.size() < 2 || segments[1] != *uid) throw NotAuthorized();
     return;
   }
-  if (access == Access::Write && !uid)
-    throw StorageException(StorageErrorCode::NotAuthenticated, 401, "User is not authenticated.");
+  if (access == Access::Write && !uid) throw NotAuthenticated();
 }
 
 engine::Task<StorageMetadata> LocalStorage::PutAsync(std::string bucket, std::string path,
@@ -279,8 +283,7 @@ engine::Task<StorageMetadata> LocalStorage::PutAsync(std::string bucket, std::st
   ValidateObjectPath(path);
   bucket = BucketOrDefault(bucket);
   if (UsesHttp()) co_return co_await HttpPut(bucket, path, std::move(bytes), std::move(metadata), token);
-  co_await knobs_.Latency(token);
-  if (knobs_.ShouldFail()) throw StorageException(StorageErrorCode::Unknown, 0, "simulated failure");
+  co_await SimulateExchange(token);
   CheckAccess(path, Access::Write);
   co_return co_await WriteOnWorker(FolderOf(bucket) + "/" + path, bucket, path, std::move(bytes), metadata,
                                    token);
@@ -292,20 +295,18 @@ engine::Task<engine::Bytes> LocalStorage::GetAsync(std::string bucket, std::stri
   bucket = BucketOrDefault(bucket);
   const auto cap = std::min(maxSize, maxDownloadBytes_);
   if (UsesHttp()) co_return co_await HttpGet(bucket, path, cap, token);
-  co_await knobs_.Latency(token);
-  if (knobs_.ShouldFail()) throw StorageException(StorageErrorCode::Unknown, 0, "simulated failure");
+  co_await SimulateExchange(token);
   CheckAccess(path, Access::Read);
   co_return co_await ReadOnWorker(FolderOf(bucket) + "/" + path, cap, token);
 }
 
 engine::Task<std::vector<std::string>> LocalStorage::ListAsync(std::string bucket, std::string prefix,
                                                                engine::CancellationToken token) {
-  prefix = std::string(TrimSlashes(prefix));
+  prefix = TrimSlashes(prefix);
   ValidateObjectPath(prefix, true);
   bucket = BucketOrDefault(bucket);
   if (UsesHttp()) co_return co_await HttpList(bucket, prefix, token);
-  co_await knobs_.Latency(token);
-  if (knobs_.ShouldFail()) throw StorageException(StorageErrorCode::Unknown, 0, "simulated failure");
+  co_await SimulateExchange(token);
   // A folder inside one user's space needs that user; wider listings show only what the caller may read.
   if (prefix.starts_with("users/")) CheckAccess(prefix, Access::Read);
   auto all = co_await ListOnWorker(FolderOf(bucket), prefix, token);
@@ -354,7 +355,13 @@ engine::Task<StorageMetadata> LocalStorage::HttpPut(std::string bucket, std::str
     if (j.contains("md5Hash") && j["md5Hash"].is_string()) meta.Md5Hash = j["md5Hash"].get<std::string>();
     if (j.contains("size")) {
       if (j["size"].is_number_integer()) meta.SizeBytes = j["size"].get<std::int64_t>();
-      if (j["size"].is_string()) meta.SizeBytes = std::stoll(j["size"].get<std::string>());
+      if (j["size"].is_string()) {
+        // A size the server spells badly is not trusted; the bytes sent keep their own count.
+        const auto& text = j["size"].get_ref<const std::string&>();
+        std::int64_t size = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), size);
+        if (ec == std::errc() && end == text.data() + text.size()) meta.SizeBytes = size;
+      }
     }
   }
   co_return meta;
@@ -434,8 +441,7 @@ engine::Task<engine::Bytes> FakeStorage::GetAsync(std::string bucket, std::strin
   ValidateObjectPath(path);
   if (auto script = TakeScript()) co_await Play(std::move(*script), token);
   const auto content = Object(bucket, path);
-  if (!content)
-    throw StorageException(StorageErrorCode::ObjectNotFound, 404, "Object does not exist at location.");
+  if (!content) throw NotFound();
   if (static_cast<std::int64_t>(content->size()) > maxSize)
     throw TooLarge(static_cast<std::int64_t>(content->size()), maxSize);
   co_return engine::ToBytes(*content);
@@ -445,7 +451,7 @@ engine::Task<std::vector<std::string>> FakeStorage::ListAsync(std::string bucket
                                                               engine::CancellationToken token) {
   recorder.Record("List", {{"bucket", bucket}, {"prefix", prefix}});
   if (auto script = TakeScript()) co_await Play(std::move(*script), token);
-  const auto start = Key(bucket, prefix.empty() ? "" : std::string(TrimSlashes(prefix)) + "/");
+  const auto start = Key(bucket, prefix.empty() ? "" : TrimSlashes(prefix) + "/");
   const auto bucketKey = Key(bucket, "");
   std::vector<std::string> out;
   std::lock_guard lock(mutex_);

@@ -147,6 +147,8 @@ class LocalStorage final : public IStorage {
 
  private:
   enum class Access { Read, Write };
+  // One simulated round trip of the folder mode: a latency, then maybe the scripted failure.
+  engine::Task<> SimulateExchange(engine::CancellationToken token);
   // Throws the access rule's error, for the folder mode.
   void CheckAccess(std::string_view path, Access access) const;
   std::string BucketOrDefault(const std::string& bucket) const;

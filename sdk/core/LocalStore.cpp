@@ -1,7 +1,5 @@
 #include "sdk/core/LocalStore.h"
 
-#include "engine/Log.h"
-
 #include "engine/Application.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
@@ -43,11 +41,15 @@ nlohmann::json LocalStore::LoadOrEmpty() const {
 }
 
 bool LocalStore::TrySave(const nlohmann::json& state) const {
+  return TrySave(state, SdkLog(service_));
+}
+
+bool LocalStore::TrySave(const nlohmann::json& state, const SdkLog& log) const {
   try {
     Save(state);
     return true;
   } catch (const std::exception& e) {
-    engine::Log::Error("[sdk." + service_ + "] cannot save state: " + e.what());
+    log.Error(std::string("cannot save state: ") + e.what());
     return false;
   }
 }

@@ -7,6 +7,8 @@
 
 namespace sdk {
 
+class SdkLog;
+
 // The persisted state of one Local service: "<data>/sdk/<service>.json", written atomically, so a crash
 // leaves the old or the new state. The data folder is read at each call, so a test's fresh data folder is
 // a fresh device. Stateless; safe on any thread, but two writers of one service must take turns.
@@ -27,9 +29,11 @@ class LocalStore {
   void Delete() const;
 
   // For services that keep working in memory: a missing or unreadable state is an empty object (a fresh
-  // device), and a failed write is logged as an error instead of thrown.
+  // device), and a failed write is logged as an error ("cannot save state: …") instead of thrown, under the
+  // store's service name or the given logger.
   nlohmann::json LoadOrEmpty() const;
   bool TrySave(const nlohmann::json& state) const;
+  bool TrySave(const nlohmann::json& state, const SdkLog& log) const;
 
  private:
   std::string service_;

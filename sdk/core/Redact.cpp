@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "engine/text/Text.h"
 
 namespace sdk {
 
@@ -12,13 +13,12 @@ std::string Redact(std::string_view secret) {
 }
 
 bool IsSensitiveName(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  static constexpr std::array<std::string_view, 9> kMarks = {
-      "authorization", "cookie", "token", "key", "secret", "password", "passwd", "signature", "apikey"};
-  return std::any_of(kMarks.begin(), kMarks.end(),
-                     [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
+  // "key" covers "apiKey" and the like.
+  static constexpr std::array<std::string_view, 8> kMarks = {
+      "authorization", "cookie", "token", "key", "secret", "password", "passwd", "signature"};
+  return std::any_of(kMarks.begin(), kMarks.end(), [&](std::string_view mark) {
+    return engine::text::Contains(name, mark, engine::text::StringComparison::OrdinalIgnoreCase);
+  });
 }
 
 std::string RedactIfSensitive(std::string_view name, std::string_view value) {

@@ -1,19 +1,8 @@
 #include "sdk/http/Http.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/text/Text.h"
 
 namespace sdk::http {
-
-namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-}  // namespace
 
 const char* MethodName(Method method) {
   switch (method) {
@@ -172,7 +161,7 @@ Request Request::Post(std::string url, std::string body, std::string_view conten
 
 std::optional<std::string> Response::Header(std::string_view name) const {
   for (const auto& [key, value] : headers)
-    if (EqualsIgnoreCase(key, name)) return value;
+    if (engine::text::Equals(key, name, engine::text::StringComparison::OrdinalIgnoreCase)) return value;
   return std::nullopt;
 }
 

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/task/Tasks.h"
 #include "sdk/core/LocalStore.h"
@@ -62,7 +61,7 @@ LocalNotifications::LocalNotifications(LocalNotificationSettings settings) : set
 }
 
 void LocalNotifications::Load() {
-  auto state = LocalStore(kService).Load().value_or(nlohmann::json::object());
+  auto state = LocalStore(kService).LoadOrEmpty();
   try {
     nextId_ = std::max(kFirstPickedId, state.value("nextId", kFirstPickedId));
     if (state.contains("permission"))

@@ -32,16 +32,12 @@ engine::Task<SignInStatus> LocalGameServicesSignIn::AuthenticateAsync() {
   }
   if (playerId_.empty()) {
     LocalStore store(kService);
-    auto state = store.Load().value_or(nlohmann::json::object());
+    auto state = store.LoadOrEmpty();
     playerId_ = state.value("playerId", std::string());
     if (playerId_.empty()) {
       playerId_ = engine::Guid::NewGuid().ToString("N");
       state["playerId"] = playerId_;
-      try {
-        store.Save(state);
-      } catch (const std::exception& e) {
-        log_.Error(std::string("cannot save state: ") + e.what());
-      }
+      store.TrySave(state, log_);
     }
   }
   signedIn_ = true;

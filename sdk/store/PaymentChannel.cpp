@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/fs/File.h"
 #include "engine/task/Tasks.h"

@@ -15,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/MainThread.h"
+#include "engine/fs/Directory.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/analytics/FirstAttributionSdk.h"
@@ -22,6 +23,7 @@
 #include "sdk/analytics/MobileAnalytics.h"
 #include "sdk/analytics/PlatformSharedPrefs.h"
 #include "sdk/analytics/SecondAttributionSdk.h"
+#include "sdk/core/LocalStore.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -149,6 +151,15 @@ TEST_F(AnalyticsTest, SharedPrefsKeepEachValuesTypeAndOnlyAnIntegerCountsAsTheCo
   fake.PutInt("x", 1);
   EXPECT_FALSE(fake.Commit());
   EXPECT_TRUE(fake.GetAll().empty());
+}
+
+TEST_F(AnalyticsTest, ASharedPrefsCommitThatCannotBeWrittenAnswersFalse) {
+  LocalPlatformSharedPrefs prefs;
+  // A folder where the prefs file belongs makes the write fail.
+  engine::fs::CreateDirectory(sdk::LocalStore("shared_prefs").Path());
+  prefs.PutInt(kGdprAppliesKey, 1);
+  EXPECT_FALSE(prefs.Commit());
+  EXPECT_EQ(ReadGdprApplies(prefs), 1) << "the value still applies in memory";
 }
 
 TEST_F(AnalyticsTest, AllProvidersShareOneJournalInCallOrderAndNoKeyIsWrittenInFull) {

@@ -101,7 +101,8 @@ TEST_F(CloudFunctionsTest, OverHttpPostsTheDataWithTheBearerToken) {
       sdk::http::Method::Post, "https://functions.example.com/api/check",
       {sdk::http::FakeAnswer::Status(200, R"({"result":{"ok":true}})"),
        sdk::http::FakeAnswer::Status(401, R"({"error":{"status":"UNAUTHENTICATED","message":"expired"}})"),
-       sdk::http::FakeAnswer::Status(200, R"({"result":null})")});
+       sdk::http::FakeAnswer::Status(200, R"({"result":null})"),
+       sdk::http::FakeAnswer::Status(500, R"({"error":{"status":13,"message":["x"]}})")});
 
   EXPECT_EQ(Call("check", nlohmann::json{{"environment", "Prod"}}), nlohmann::json({{"ok", true}}));
   const auto sent = fake->Requests().at(0);
@@ -114,6 +115,11 @@ TEST_F(CloudFunctionsTest, OverHttpPostsTheDataWithTheBearerToken) {
   EXPECT_EQ(e->Code, FunctionsErrorCode::Unauthenticated);
   EXPECT_STREQ(e->what(), "expired");
   EXPECT_FALSE(Await(functions->GetHttpsCallable("check").CallAsync()).Data);
+
+  // An error whose fields are not texts is still the service's own error.
+  const auto odd = CallError("check");
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(odd->Code, FunctionsErrorCode::Unknown);
 }
 
 TEST_F(CloudFunctionsTest, FakeScriptsAnswersPerNameInOrder) {

@@ -12,6 +12,7 @@
 #include "sdk/cloud/Storage.h"
 #include "sdk/http/LocalHttpClient.h"
 #include "sdk/tests/CloudTestSupport.h"
+#include "tests/support/FakeJsonServer.h"
 #include "tests/support/FakeStorageServer.h"
 
 namespace {
@@ -270,6 +271,22 @@ TEST_F(CloudStorageTest, OverHttpAgainstTheStorageServer) {
   server.AcceptToken(Await(auth->GetIdTokenAsync(true)));
   Await(Ref(save).PutBytesAsync(ToBytes("v2")));
   EXPECT_EQ(server.GetObject("game-bucket", save), "v2");
+}
+
+TEST_F(CloudStorageTest, AnUploadAnswerWithAMalformedSizeKeepsTheSizeSent) {
+  testing_support::FakeJsonServer server;
+  server.On("POST", "/v0/b/*",
+            {testing_support::ServerAnswer::Json(200, R"({"size":"12abc","md5Hash":"server-md5"})"),
+             testing_support::ServerAnswer::Json(200, R"({"size":"7"})")});
+  server.Start();
+  http = std::make_shared<sdk::http::LocalHttpClient>();
+  Make({{"defaultBucket", "game-bucket"}, {"storage", {{"baseUrl", server.BaseUrl()}}}});
+  SignIn();
+
+  const auto kept = Await(Ref("configs/a.json").PutBytesAsync(ToBytes("hello")));
+  EXPECT_EQ(kept.SizeBytes, 5);
+  EXPECT_EQ(kept.Md5Hash, "server-md5");
+  EXPECT_EQ(Await(Ref("configs/a.json").PutBytesAsync(ToBytes("hello"))).SizeBytes, 7);
 }
 
 TEST(CloudFakeStorageTest, ScriptsErrorsPerCallAndRecordsThem) {

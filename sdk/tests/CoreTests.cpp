@@ -16,6 +16,7 @@
 #include "sdk/core/Redact.h"
 #include "sdk/core/Scripted.h"
 #include "sdk/core/SdkError.h"
+#include "sdk/core/SdkLog.h"
 #include "sdk/core/SdkSettings.h"
 #include "tests/support/Harness.h"
 
@@ -26,6 +27,7 @@ using sdk::SdkSettings;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 using testing_support::Harness;
 
 TEST(CoreSettings, OverlayMergesObjectsMemberByMemberAndReplacesTheRest) {
@@ -193,6 +195,21 @@ TEST(CoreStore, PersistsUnderTheDataFolderAndSurvivesACorruptFile) {
   engine::LogCapture capture;
   EXPECT_FALSE(store.Load());
   EXPECT_TRUE(capture.ContainsPart("[sdk.LocalStore] notifications.json could not be read"));
+}
+
+TEST(CoreStore, AFailedTrySaveAnswersFalseAndLogsUnderTheStoreOrTheGivenLogger) {
+  engine::TestDataFolder folder;
+  const sdk::LocalStore store("attribution2");
+  EXPECT_TRUE(store.TrySave(json{{"deviceId", "d1"}}));
+  // A folder where the state file belongs makes every write fail.
+  engine::fs::DeleteFile(store.Path());
+  engine::fs::CreateDirectory(store.Path());
+  engine::LogCapture capture;
+  EXPECT_FALSE(store.TrySave(json{{"deviceId", "d2"}}));
+  EXPECT_FALSE(store.TrySave(json{{"deviceId", "d2"}}, sdk::SdkLog("Attribution2")));
+  EXPECT_THAT(capture.Lines(engine::LogType::Error),
+              ElementsAre(StartsWith("[sdk.attribution2] cannot save state: "),
+                          StartsWith("[sdk.Attribution2] cannot save state: ")));
 }
 
 TEST(CoreFakes, RecorderKeepsCallsInOrderAcrossThreads) {

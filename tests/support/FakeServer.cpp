@@ -5,21 +5,13 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/text/Text.h"
+
 namespace testing_support {
-
-namespace {
-
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 std::string RecordedRequest::Header(const std::string& name) const {
   for (const auto& [key, value] : headers)
-    if (SameName(key, name)) return value;
+    if (engine::text::Equals(key, name, engine::text::StringComparison::OrdinalIgnoreCase)) return value;
   return {};
 }
 
