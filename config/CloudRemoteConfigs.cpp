@@ -31,6 +31,7 @@
 #include "engine/task/Timeout.h"
 #include "engine/task/WhenAll.h"
 #include "engine/task/Worker.h"
+#include "engine/text/Text.h"
 #include "platform/CloudSdkInitializer.h"
 #include "playerdata/IEncryption.h"
 #include "sdk/cloud/RemoteConfig.h"
@@ -42,12 +43,6 @@ namespace {
 
 std::string Name(ERemoteConfigs config) {
   return engine::Enum::ToString(config);
-}
-
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  });
 }
 
 // A text is a storage wrapper when it parses as one with a non-empty Url and Hash. Only an object can
@@ -64,7 +59,7 @@ bool IsStorageWrapper(std::string_view json) {
 }
 
 bool IsUsablePayload(std::string_view json) {
-  return !IsBlank(json) && !IsStorageWrapper(json);
+  return !engine::text::IsNullOrWhiteSpace(json) && !IsStorageWrapper(json);
 }
 
 // The wrapper of an activated storage value; throws when the value is none or its Hash cannot name a
@@ -274,7 +269,6 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     // Fetch, always afresh.
     pass->startMs = engine::Clock::UnixMilliseconds();
     pass->fetchStarted = true;
-    self->_fetchStartTimeMs.store(pass->startMs);
     StartupBlackBox::Record("config_fetch_begin");
     self->RaiseFetchStarted();
     engine::Task<> fetch =
@@ -360,7 +354,8 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
           continue;
         }
         const StorageRemoteConfig wrapper = ParseActivatedWrapper(value);
-        const std::string payloadPath = captured->PathOf(captured->Key(config, "_" + wrapper.Hash));
+        const std::string payloadPath =
+            captured->PathOf(RemoteConfigKey::StoragePayloadFileName(captured->badge, config, wrapper.Hash));
         if (engine::fs::FileExists(payloadPath)) {
           writes.push_back(WriteFilesOnWorker(self->encryption, {{cachePath, value}}));
         } else {
@@ -715,7 +710,6 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
   std::shared_ptr<sdk::cloud::IStorage> _storage;
   const RemoteConfigLimits _limits;
 
-  std::atomic<std::int64_t> _fetchStartTimeMs{0};
   std::atomic<bool> _payloadsPinned{false};
   std::atomic<bool> _startupCachesReleased{false};
 

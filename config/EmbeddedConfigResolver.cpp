@@ -1,7 +1,5 @@
 #include "config/EmbeddedConfigResolver.h"
 
-#include <algorithm>
-
 #include "config/BakedPayloadSource.h"
 #include "config/LocalConfigFiles.h"
 #include "config/RemoteConfigKey.h"
@@ -11,20 +9,14 @@
 #include "engine/fs/File.h"
 #include "engine/fs/Path.h"
 #include "engine/json/JsonReader.h"
+#include "engine/text/Text.h"
 #include "playerdata/IEncryption.h"
 
 namespace {
 
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  });
-}
-
+// Member names match as the serializer matches them when it reads the wrapper.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  return engine::text::Equals(a, b, engine::text::StringComparison::OrdinalIgnoreCase);
 }
 
 std::string Name(ERemoteConfigs config) {
@@ -91,19 +83,19 @@ bool EmbeddedConfigResolver::AllConfigsHaveReadablePayload() {
 }
 
 std::string EmbeddedConfigResolver::GetLocalConfig(ERemoteConfigs config) {
-  if (!_settings || !_settings->Contains(config)) {
-    engine::Log::Error("Error. Config: " + Name(config) + " not setted in RemoteConfigSettings.asset");
-    return {};
-  }
-  return TryResolveConfigPayload(config, true).value_or(std::string());
+  return LocalConfig(config, true);
 }
 
 std::string EmbeddedConfigResolver::GetLocalConfigOrDefault(ERemoteConfigs config) {
+  return LocalConfig(config, false);
+}
+
+std::string EmbeddedConfigResolver::LocalConfig(ERemoteConfigs config, bool logErrors) {
   if (!_settings || !_settings->Contains(config)) {
     engine::Log::Error("Error. Config: " + Name(config) + " not setted in RemoteConfigSettings.asset");
     return {};
   }
-  return TryResolveConfigPayload(config, false).value_or(std::string());
+  return TryResolveConfigPayload(config, logErrors).value_or(std::string());
 }
 
 std::optional<std::string> EmbeddedConfigResolver::BakedOrNone(ERemoteConfigs config) {
@@ -166,7 +158,7 @@ bool EmbeddedConfigResolver::TryReadStoragePayloadFile(ERemoteConfigs config, st
 }
 
 bool EmbeddedConfigResolver::IsStorageWrapperJson(std::string_view json) {
-  if (IsBlank(json)) return false;
+  if (engine::text::IsNullOrWhiteSpace(json)) return false;
   try {
     engine::json::JsonReader reader(json);
     if (!reader.Read() || reader.Token() != engine::json::JsonToken::StartObject) return false;
@@ -200,7 +192,7 @@ bool EmbeddedConfigResolver::IsStorageWrapperJson(std::string_view json) {
 }
 
 bool EmbeddedConfigResolver::IsUsableStoragePayload(std::string_view json) {
-  return !IsBlank(json) && !IsStorageWrapperJson(json);
+  return !engine::text::IsNullOrWhiteSpace(json) && !IsStorageWrapperJson(json);
 }
 
 std::string EmbeddedConfigResolver::GetConfigName(ERemoteConfigs config, std::string_view suffix) const {

@@ -54,6 +54,7 @@ class EmbeddedConfigResolver {
   std::string GetConfigPath(ERemoteConfigs config, std::string_view suffix) const;
 
  private:
+  std::string LocalConfig(ERemoteConfigs config, bool logErrors);
   std::optional<std::string> BakedOrNone(ERemoteConfigs config);
 
   std::shared_ptr<IEncryption> _encryption;

@@ -45,7 +45,7 @@ bool LocalConfigFiles::TryReadStoragePayloadFile(const std::string& folder, std:
   if (!wrapper || wrapper->Hash.empty()) return false;
 
   const std::string path =
-      engine::fs::Combine(folder, RemoteConfigKey::Build(badge, config, "_" + wrapper->Hash));
+      engine::fs::Combine(folder, RemoteConfigKey::StoragePayloadFileName(badge, config, wrapper->Hash));
   if (!engine::fs::FileExists(path)) return false;
   std::optional<std::string> text;
   try {

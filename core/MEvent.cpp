@@ -1,15 +1,13 @@
 #include "core/MEvent.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/Exception.h"
 #include "engine/MainThread.h"
+#include "engine/di/TypeName.h"
 
 struct MEvent::State {
   std::unordered_map<std::type_index, Registration> byType;
@@ -25,20 +23,8 @@ MEvent::State& MEvent::GetState() {
   return state;
 }
 
-namespace {
-
-std::string ReadableName(const std::type_info& type) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : type.name();
-  std::free(demangled);
-  return name;
-}
-
-}  // namespace
-
 void MEvent::ThrowCannotCreate(const std::type_info& type, const char* reason) {
-  throw engine::InvalidOperation("Cannot create an instance of " + ReadableName(type) +
+  throw engine::InvalidOperation("Cannot create an instance of " + engine::di::ReadableTypeName(type) +
                                  " without arguments: " + reason + ".");
 }
 

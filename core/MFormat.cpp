@@ -187,17 +187,15 @@ std::string MFormat::SpriteIcon(std::string_view iconName, bool tint) {
 }
 
 std::string MFormat::GoodsIcon(int iconId, bool tint) {
-  return "<sprite name=\"Good_" + std::to_string(iconId) + "\" " + TintAttribute(tint) + ">";
+  return SpriteIcon("Good_" + std::to_string(iconId), tint);
 }
 
 std::string MFormat::CurrencyIcon(EItemType type, bool dark, bool tint) {
-  return "<sprite name=\"" + engine::Enum::ToString(type) + LightSuffix(dark) + "\" " + TintAttribute(tint) +
-         ">";
+  return SpriteIcon(engine::Enum::ToString(type) + LightSuffix(dark), tint);
 }
 
 std::string MFormat::Icon(IconType type, bool tint, bool dark) {
-  return "<sprite name=\"" + engine::Enum::ToString(type) + LightSuffix(dark) + "\" " + TintAttribute(tint) +
-         ">";
+  return SpriteIcon(engine::Enum::ToString(type) + LightSuffix(dark), tint);
 }
 
 std::string MFormat::CurrencyWithIcon(const ::Currency& currency, bool dark, bool tint, bool shortThousands) {

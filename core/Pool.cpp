@@ -29,9 +29,7 @@ void Pool::Init() {
   _availableObjects.clear();
   _poolParents.clear();
 
-  engine::GameObject& bucket = engine::GameObject::Create("Pools");
-  _poolsBucket = engine::Ref<engine::Transform>(bucket.transform());
-  engine::Object::DontDestroyOnLoad(bucket);
+  CreatePoolsBucket();
 
   for (const auto& ref : templates) {
     PoolObject* tmpl = ref.get();
@@ -108,6 +106,12 @@ void Pool::AddToAvailable(const std::type_info& type, const std::string& subtype
   _availableObjects[std::type_index(type)][subtype].push_back(engine::Ref<PoolObject>(obj));
 }
 
+void Pool::CreatePoolsBucket() {
+  engine::GameObject& bucket = engine::GameObject::Create("Pools");
+  _poolsBucket = engine::Ref<engine::Transform>(bucket.transform());
+  engine::Object::DontDestroyOnLoad(bucket);
+}
+
 engine::Transform* Pool::FindPoolParent(const std::type_info& type) const {
   const auto found = _poolParents.find(std::type_index(type));
   return found == _poolParents.end() ? nullptr : found->second.get();
@@ -116,11 +120,7 @@ engine::Transform* Pool::FindPoolParent(const std::type_info& type) const {
 engine::Transform& Pool::GetPoolParent(const std::type_info& type) {
   if (engine::Transform* existing = FindPoolParent(type)) return *existing;
   // Recreated if the root was destroyed (a player torn down under a global pool).
-  if (!_poolsBucket) {
-    engine::GameObject& bucket = engine::GameObject::Create("Pools");
-    _poolsBucket = engine::Ref<engine::Transform>(bucket.transform());
-    engine::Object::DontDestroyOnLoad(bucket);
-  }
+  if (!_poolsBucket) CreatePoolsBucket();
   engine::GameObject& holder =
       engine::GameObject::Create(engine::di::ReadableTypeName(type) + "Pool", _poolsBucket.get());
   _poolParents[std::type_index(type)] = engine::Ref<engine::Transform>(holder.transform());

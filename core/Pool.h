@@ -79,6 +79,8 @@ class Pool {
   PoolObject* GetTemplate(const std::type_info& type, const std::string& subtype) const;
   PoolObject* FindTemplate(const std::type_info& type, const std::string& subtype) const;
   void AddToAvailable(const std::type_info& type, const std::string& subtype, PoolObject& obj);
+  // The root "Pools", kept over scene loads.
+  void CreatePoolsBucket();
   engine::Transform& GetPoolParent(const std::type_info& type);
   // The class's live pool parent, else null.
   engine::Transform* FindPoolParent(const std::type_info& type) const;

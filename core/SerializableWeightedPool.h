@@ -75,19 +75,10 @@ class SerializableWeightedPool {
   }
 
   void RemoveFirstItem(const T& item) {
-    auto it = std::find_if(pool.begin(), pool.end(), [&](const Element& e) { return e.Value == item; });
-    if (it == pool.end()) return;
-    pool.erase(it);
-    SortElements();
-    UpdateChances();
+    EraseFirst([&](const Element& e) { return e.Value == item; });
   }
   void RemoveItemWithWeight(const T& item, float weight) {
-    auto it = std::find_if(pool.begin(), pool.end(),
-                           [&](const Element& e) { return e.Value == item && e.Weight == weight; });
-    if (it == pool.end()) return;
-    pool.erase(it);
-    SortElements();
-    UpdateChances();
+    EraseFirst([&](const Element& e) { return e.Value == item && e.Weight == weight; });
   }
   // One element per distinct item.
   void RemoveRange(const std::vector<T>& items) {
@@ -188,6 +179,14 @@ class SerializableWeightedPool {
   }
 
  private:
+  template <typename Match>
+  void EraseFirst(Match match) {
+    auto it = std::find_if(pool.begin(), pool.end(), match);
+    if (it == pool.end()) return;
+    pool.erase(it);
+    SortElements();
+    UpdateChances();
+  }
   // Summed in double, then narrowed, as the draw's range is.
   float TotalWeight() const {
     double total = 0;

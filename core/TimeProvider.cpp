@@ -128,20 +128,19 @@ void TimeProvider::EnsureRuntimeState(const std::string& key) {
 }
 
 void TimeProvider::ReleaseRuntimeState(const std::string& key) {
-  if (auto found = _timeLeftByKey.find(key); found != _timeLeftByKey.end()) {
-    if (_endingDepth > 0)
-      _timeLeftReleasedWhileEnding.push_back(found->second);
-    else
-      found->second->Dispose();
-    _timeLeftByKey.erase(found);
-  }
-  if (auto found = _expiredByKey.find(key); found != _expiredByKey.end()) {
-    if (_endingDepth > 0)
-      _expiredReleasedWhileEnding.push_back(found->second);
-    else
-      found->second->Dispose();
-    _expiredByKey.erase(found);
-  }
+  ReleaseFrom(_timeLeftByKey, _timeLeftReleasedWhileEnding, key);
+  ReleaseFrom(_expiredByKey, _expiredReleasedWhileEnding, key);
+}
+
+template <class Map, class Deferred>
+void TimeProvider::ReleaseFrom(Map& byKey, Deferred& releasedWhileEnding, const std::string& key) {
+  const auto found = byKey.find(key);
+  if (found == byKey.end()) return;
+  if (_endingDepth > 0)
+    releasedWhileEnding.push_back(found->second);
+  else
+    found->second->Dispose();
+  byKey.erase(found);
 }
 
 void TimeProvider::TryStartEvent(const std::string& key, engine::DateTime startTimeUtc,

@@ -74,6 +74,9 @@ class TimeProvider final : public ITimeProvider,
   // Creates the pair when one of the two is missing and the key is stored.
   void EnsureRuntimeState(const std::string& key);
   void ReleaseRuntimeState(const std::string& key);
+  // Disposes and forgets the key's entry, or defers the disposal while an end is being delivered.
+  template <class Map, class Deferred>
+  void ReleaseFrom(Map& byKey, Deferred& releasedWhileEnding, const std::string& key);
 
   std::shared_ptr<ITimeProviderStorage> _storage;
   std::shared_ptr<IServerClock> _serverClock;

@@ -16,11 +16,11 @@ class UIExt {
   static void Anchor(engine::RectTransform& rectT, float minX, float minY, float maxX, float maxY);
   static void Offset(engine::RectTransform& rectT, float minX, float minY, float maxX, float maxY);
 
-  // The anchors' span as a share of the screen in pixels, plus the size delta.
   // Centres `rectT` in its parent (all anchors 0.5) and sizes it to the world size of `other` over the
   // local scale of the nearest canvas above `rectT`; the position is kept.
   static void MatchRectTransform(engine::RectTransform& rectT, const engine::RectTransform& other);
 
+  // The anchors' span as a share of the screen in pixels, plus the size delta.
   static float GetWidth(const engine::RectTransform& rt);
   static float GetHeight(const engine::RectTransform& rt);
 

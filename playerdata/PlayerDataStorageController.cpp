@@ -19,6 +19,15 @@ std::string TypeAndMessage(const std::exception& failure) {
   return engine::ExceptionTypeName(failure) + ": " + failure.what();
 }
 
+// A save file's text as the JSON object every model is saved as; JsonReaderError otherwise.
+engine::Json ParseSaveDocument(const ModelType& type, const std::string& text) {
+  engine::Json document = engine::json::Parse(text);
+  if (!document.is_object()) {
+    throw engine::JsonReaderError("The save file of " + type.Name() + " is not a JSON object.");
+  }
+  return document;
+}
+
 }  // namespace
 
 PlayerDataStorageController::PlayerDataStorageController(
@@ -131,10 +140,7 @@ void PlayerDataStorageController::PrepareModelsData(ModelsData& allModelsData, R
         continue;
       }
       if (migrations.HasMigrations(type)) {
-        engine::Json document = engine::json::Parse(*text);
-        if (!document.is_object()) {
-          throw engine::JsonReaderError("The save file of " + type.Name() + " is not a JSON object.");
-        }
+        engine::Json document = ParseSaveDocument(type, *text);
         PlayerDataMigrationRunner::ReadDocumentVersion(document);
         allModelsData.Set(type, std::move(document));
       }
@@ -191,11 +197,7 @@ void PlayerDataStorageController::HydrateModelsData(ModelsData& allModelsData, R
   for (const auto& [type, text] : rawJsonByType) {
     if (allModelsData.ContainsKey(type)) continue;
     try {
-      engine::Json document = engine::json::Parse(text);
-      if (!document.is_object()) {
-        throw engine::JsonReaderError("The save file of " + type.Name() + " is not a JSON object.");
-      }
-      allModelsData.Set(type, std::move(document));
+      allModelsData.Set(type, ParseSaveDocument(type, text));
     } catch (const std::exception& failure) {
       RegisterCorruptModel(*storagesByModelTypes.At(type), failure);
       allModelsData.Set(type, type.DefaultDocument());

@@ -43,18 +43,17 @@ class ShippedData {
   std::string previous_;
 };
 
-// A local file of a config in the data folder, encrypted as the fetching source writes it.
-inline void WriteLocalFile(IEncryption& encryption, ERemoteConfigs config, std::string_view suffix,
-                           std::string_view text) {
-  engine::fs::WriteAllText(engine::fs::Combine(engine::Application::PersistentDataPath(),
-                                               RemoteConfigKey::Build(kBadge, config, suffix)),
-                           encryption.Encrypt(text));
-}
-
+// A local file of a config in the data folder, as it stands.
 inline void WriteLocalFileRaw(ERemoteConfigs config, std::string_view suffix, std::string_view content) {
   engine::fs::WriteAllText(engine::fs::Combine(engine::Application::PersistentDataPath(),
                                                RemoteConfigKey::Build(kBadge, config, suffix)),
                            content);
+}
+
+// A local file of a config in the data folder, encrypted as the fetching source writes it.
+inline void WriteLocalFile(IEncryption& encryption, ERemoteConfigs config, std::string_view suffix,
+                           std::string_view text) {
+  WriteLocalFileRaw(config, suffix, encryption.Encrypt(text));
 }
 
 // Settings with the given plain and storage configs and no assets.
