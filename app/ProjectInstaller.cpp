@@ -54,7 +54,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install(encryption);
   container.Install<PlayerStorageInstaller>();
   container.Install<ServerClockInstaller>(ServerTimeSettings::Load());
-  container.Install<GameConfigProviderInstaller>(GameConfigSO::Load(), GameConfigSO::BuildProfileConfig());
+  auto gameConfig = GameConfigProviderInstaller::FromSettings();
+  container.Install(gameConfig);
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();

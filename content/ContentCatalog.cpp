@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "content/AssetReference.h"
 #include "engine/Application.h"
@@ -63,8 +62,7 @@ ContentCatalog ContentCatalog::Parse(std::string_view text) {
 }
 
 ContentCatalog ContentCatalog::LoadFile(const std::string& path) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) {
+  if (!engine::fs::FileExists(path)) {
     engine::Log::Warning(
         fmt::format("[ContentCatalog] No catalogue at '{}': no content can be loaded.", path));
     return {};

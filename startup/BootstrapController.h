@@ -10,13 +10,14 @@
 #include "startup/GameConfigSO.h"
 #include "startup/IInitializableManager.h"
 #include "startup/IScenesController.h"
+#include "startup/StartupScenes.h"
 
 // Runs the boot once its container creates it. This is the short boot that stands until the full flow
 // (sign-in, start content, game root) replaces it: the player data load, the configuration from the local
 // cache or a fetch, the three initialisation phases, then the game scene, then the bootstrap scene goes.
 class BootstrapController final {
  public:
-  static constexpr const char* BootstrapSceneName = "Scn_Bootstrap";
+  static constexpr const char* BootstrapSceneName = StartupScenes::BootstrapScene;
 
   using Inject = engine::di::Deps<IScenesController, IInitializableManager, IPlayerDataStorageController,
                                   IRemoteConfigs, RemoteConfigsSettings, GameConfigSO>;

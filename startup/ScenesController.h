@@ -13,12 +13,13 @@
 #include "startup/IScenesController.h"
 #include "startup/Initializables.h"
 #include "startup/SceneContentReferences.h"
+#include "startup/StartupScenes.h"
 
 class ScenesController final : public IScenesController, public IInitializable, public engine::IDisposable {
  public:
-  static constexpr const char* GameSceneName = "Scn_Game";
-  static constexpr const char* FightSceneName = "Scn_Fight";
-  static constexpr const char* RaidSceneName = "Scn_Raid";
+  static constexpr const char* GameSceneName = StartupScenes::GameScene;
+  static constexpr const char* FightSceneName = StartupScenes::FightScene;
+  static constexpr const char* RaidSceneName = StartupScenes::RaidScene;
 
   using Inject = engine::di::Deps<engine::di::Optional<SceneContentReferences>, IDemandLoader>;
   using Interfaces = engine::di::Implements<IScenesController, IInitializable, engine::IDisposable>;

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/serialization/JsonSerializer.h"
 #include "platform/AnalyticsEventDispatcher.h"
 
 namespace {
@@ -47,44 +47,11 @@ Stamp Now() {
   return {engine::Clock::UnixMilliseconds(), static_cast<std::int64_t>(sinceStart * 1000.0f)};
 }
 
-nlohmann::ordered_json ToJson(const StartupBlackBox::Store& store) {
-  nlohmann::ordered_json sessions = nlohmann::ordered_json::array();
-  for (const auto& session : store.sessions) {
-    nlohmann::ordered_json crumbs = nlohmann::ordered_json::array();
-    for (const auto& c : session.crumbs)
-      crumbs.push_back(
-          {{"stage", c.stage}, {"unixMs", c.unixMs}, {"sinceStartMs", c.sinceStartMs}, {"detail", c.detail}});
-    sessions.push_back({{"attempt", session.attempt}, {"crumbs", std::move(crumbs)}});
-  }
-  return {{"deadStreak", store.deadStreak}, {"sessions", std::move(sessions)}};
-}
-
-template <typename T>
-T Member(const nlohmann::json& object, const char* key, T fallback) {
-  auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return fallback;
-  return it->get<T>();
-}
-
-StartupBlackBox::Store FromJson(const nlohmann::json& root) {
-  StartupBlackBox::Store store;
-  store.deadStreak = Member<std::int32_t>(root, "deadStreak", 0);
-  auto sessions = root.find("sessions");
-  if (sessions == root.end() || sessions->is_null()) return store;
-  for (const auto& s : *sessions) {
-    StartupBlackBox::Session session;
-    session.attempt = Member<std::int32_t>(s, "attempt", 0);
-    auto crumbs = s.find("crumbs");
-    if (crumbs != s.end() && !crumbs->is_null()) {
-      for (const auto& c : *crumbs) {
-        session.crumbs.push_back({Member<std::string>(c, "stage", ""), Member<std::int64_t>(c, "unixMs", 0),
-                                  Member<std::int64_t>(c, "sinceStartMs", 0),
-                                  Member<std::string>(c, "detail", "")});
-      }
-    }
-    store.sessions.push_back(std::move(session));
-  }
-  return store;
+// The file's settings: members written in record order; a null member keeps its default.
+engine::serialization::JsonSettings FileSettings() {
+  auto settings = engine::serialization::JsonSettings::Plain();
+  settings.nulls = engine::serialization::NullHandling::KeepDefault;
+  return settings;
 }
 
 std::vector<AnalyticsParameter> Parameters(const StartupBlackBox::Breadcrumb& crumb,
@@ -240,14 +207,10 @@ void StartupBlackBox::BufferInternalError(const std::string& detail) {
 StartupBlackBox::Store StartupBlackBox::Load() {
   try {
     const std::string path = FilePath();
-    if (!std::filesystem::exists(path)) return {};
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (text.str().empty()) return {};
-    auto root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return {};
-    return FromJson(root);
+    if (!engine::fs::FileExists(path)) return {};
+    const auto root = engine::json::TryParse(engine::fs::ReadAllText(path));
+    if (!root || !root->is_object()) return {};
+    return engine::serialization::FromJson<Store>(*root, FileSettings());
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("{} Load failed: {}", LogTag, e.what()));
     return {};
@@ -258,7 +221,8 @@ void StartupBlackBox::Persist() {
   try {
     std::string error;
     // Through a temporary file: a launch that dies mid-write must not leave an unreadable trail.
-    if (!engine::WriteFileAtomically(FilePath(), ToJson(S().store).dump(), &error))
+    if (!engine::WriteFileAtomically(FilePath(), engine::serialization::Serialize(S().store, FileSettings()),
+                                     &error))
       engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, error));
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, e.what()));

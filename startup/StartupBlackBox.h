@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/serialization/Record.h"
+
 class IAnalyticsEventDispatcher;
 
 // The boot's flight recorder: one breadcrumb per start-up step. Until analytics is known to work the
@@ -19,14 +21,20 @@ class StartupBlackBox {
     std::int64_t unixMs = 0;
     std::int64_t sinceStartMs = 0;
     std::string detail;
+
+    DROMAK_RECORD(Breadcrumb, stage, unixMs, sinceStartMs, detail)
   };
   struct Session {
     std::int32_t attempt = 0;
     std::vector<Breadcrumb> crumbs;
+
+    DROMAK_RECORD(Session, attempt, crumbs)
   };
   struct Store {
     std::int32_t deadStreak = 0;
     std::vector<Session> sessions;
+
+    DROMAK_RECORD(Store, deadStreak, sessions)
   };
 
   static constexpr const char* LiveEventName = "startup_stage_enter";

@@ -22,10 +22,6 @@
 
 DROMAK_ENUM(EStartupProcessState, std::int32_t, Running = 0, Succeeded = 1)
 
-namespace startup_detail {
-std::string DescribeError(const std::exception& error);
-}
-
 // A background job of the boot that must succeed eventually without holding the boot up: it waits for its
 // precondition, then retries its work with back-off until an attempt's result is accepted. Every step
 // leaves a black-box crumb "bg_<id>_<event>". Pauses and attempt time-outs count real time.
@@ -92,7 +88,7 @@ class StartupProcess {
         StartupBlackBox::Record(self->Stage("error"), fmt::format("{} {}", self->AttemptDetail(),
                                                                   engine::ExceptionTypeName(error)));
         engine::Log::Error(fmt::format("[StartupProcess:{}] attempt {} failed: {}", self->_id, self->_attempt,
-                                       startup_detail::DescribeError(error)));
+                                       engine::ExceptionFullText(error)));
       }
       if (accepted) co_return;
       co_await engine::Delay(self->NextPause(), engine::TimeKind::Realtime);

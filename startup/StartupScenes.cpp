@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 #include "engine/Log.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
@@ -30,8 +28,7 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
 }
 
 std::shared_ptr<SceneContentReferences> StartupScenes::LoadReferences(const std::string& path) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) {
+  if (!engine::fs::FileExists(path)) {
     engine::Log::Error(fmt::format("[StartupScenes] No scene references at '{}'.", path));
     return nullptr;
   }

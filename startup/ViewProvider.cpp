@@ -60,9 +60,9 @@ engine::Task<engine::Component*> ViewProvider::Get(CacheKey key, Request request
       auto bound = bindings_.find(*key.id);
       if (bound == bindings_.end())
         throw engine::InvalidOperation(fmt::format(
-            "No view binding for {} (key='{}'). Registered view bindings: {}. Register a ViewBinding "
-            "instance in an installer of the app-wide container that runs for this build.",
-            request.typeName, request.id.key ? request.id.key->text : "", bindings_.size()));
+            "No view binding for {}. Registered view bindings: {}. Register a ViewBinding instance in an "
+            "installer of the app-wide container that runs for this build.",
+            Describe(request), bindings_.size()));
       reference = bound->second;
     }
     engine::Template tmpl = co_await LoadWithRetry(*reference);

@@ -208,6 +208,17 @@ TEST_F(BlackBoxTest, FileKeepsTheRecordFieldOrder) {
                   R"("unixMs":[0-9]+,"sinceStartMs":[0-9]+,"detail":"x"\}\]\}\]\})"));
 }
 
+TEST_F(BlackBoxTest, ADetailWithInvalidUtf8StillReachesTheFile) {
+  // Exception texts can carry any bytes; one bad crumb must not stop the trail from being stored.
+  StartupBlackBox::Record("app_start");
+  StartupBlackBox::Record("bad_bytes", "cut\xff\xfe here");
+  StartupBlackBox::Record("after");
+  const auto crumbs = ReadFile()["sessions"][0]["crumbs"];
+  ASSERT_EQ(crumbs.size(), 3u);
+  EXPECT_EQ(crumbs[1]["stage"], "bad_bytes");
+  EXPECT_EQ(crumbs[2]["stage"], "after");
+}
+
 TEST_F(BlackBoxTest, UnreadableFilesCountAsNoFile) {
   struct Case {
     const char* content;
