@@ -1,5 +1,11 @@
 #include "config/BinaryConfigCodecs.h"
 
+#include "config/ConfigRowType.h"
+
+DROMAK_CONFIG_ROW_TYPE(std::vector<BuildingsData>);
+DROMAK_CONFIG_ROW_TYPE(std::vector<QuestDataRaw>);
+DROMAK_CONFIG_ROW_TYPE(std::vector<QuestDialogueData>);
+
 namespace {
 
 // One description of a row's fields serves both directions, so the write and read orders cannot drift.

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <typeindex>
 
-#include "engine/serialization/JsonSerializer.h"
-
 // A row type that configuration payloads are parsed into (a list of row records as a rule). The parse
 // caches and the binary snapshot codecs are keyed by it.
 struct ConfigDataType {
@@ -19,19 +17,8 @@ struct ConfigDataType {
   std::shared_ptr<const void> (*Parse)(std::string_view payload);
 };
 
-// Payload JSON is read with null values ignored: a JSON null leaves the field at its default.
-inline engine::serialization::JsonSettings ConfigPayloadJsonSettings() {
-  return engine::serialization::JsonSettings::ConfigRows();
-}
-
+// The description of row type T. Only declared here, so that readers of rows need not see the typed
+// parse and the JSON library behind it: the .cpp that owns T registers it with
+// DROMAK_CONFIG_ROW_TYPE(T) from config/ConfigRowType.h. A row type nobody registers fails to link.
 template <class T>
-const ConfigDataType& ConfigDataTypeOf() {
-  static const ConfigDataType type{
-      typeid(T), engine::serialization::ShortNameOf(engine::serialization::FullTypeName<T>()),
-      engine::serialization::TypeTag<T>(), [](std::string_view payload) -> std::shared_ptr<const void> {
-        auto parsed = engine::serialization::Deserialize<T>(payload, ConfigPayloadJsonSettings());
-        if (!parsed) return nullptr;
-        return std::make_shared<const T>(std::move(*parsed));
-      }};
-  return type;
-}
+const ConfigDataType& ConfigDataTypeOf();

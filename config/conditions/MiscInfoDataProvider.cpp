@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "config/ConfigRowType.h"
 #include "config/conditions/MiscInfoData.h"
 #include "engine/Log.h"
+
+DROMAK_CONFIG_ROW_TYPE(std::vector<MiscInfoData>);
 
 void IMiscInfoDataProvider::LogConversionError(EMiscType type, const engine::Value& value,
                                                const std::string& typeName, const std::string& message) {
