@@ -25,9 +25,9 @@
 #include "sdk/SdkInstaller.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
-#include "startup/GameConfigSO.h"
 #include "startup/InitializableInstaller.h"
 #include "startup/StartupInstaller.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "ui/ModalPopupController.h"
 
 namespace app {

@@ -26,9 +26,9 @@
 #include "sdk/core/SdkSettings.h"
 #include "sdk/http/LocalHttpClient.h"
 #include "sdk/http/Network.h"
-#include "startup/GameConfigSO.h"
 #include "startup/StartupBootHooks.h"
 #include "startup/StartupScenes.h"
+#include "startup/foundation/GameConfigSO.h"
 
 namespace {
 

@@ -36,8 +36,8 @@
 #include "playerdata/IEncryption.h"
 #include "sdk/cloud/RemoteConfig.h"
 #include "sdk/cloud/Storage.h"
-#include "startup/StartupBlackBox.h"
-#include "startup/StartupHeartbeat.h"
+#include "startup/foundation/StartupBlackBox.h"
+#include "startup/foundation/StartupHeartbeat.h"
 
 namespace {
 

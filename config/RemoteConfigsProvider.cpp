@@ -6,7 +6,7 @@
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigLimits.h"
 #include "engine/Log.h"
-#include "startup/GameConfigSO.h"
+#include "startup/foundation/GameConfigSO.h"
 
 namespace {
 

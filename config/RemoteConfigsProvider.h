@@ -10,7 +10,7 @@
 #include "playerdata/IEncryption.h"
 #include "sdk/cloud/RemoteConfig.h"
 #include "sdk/cloud/Storage.h"
-#include "startup/GameConfigSO.h"
+#include "startup/foundation/GameConfigSO.h"
 
 // What the game gets for IRemoteConfigs: picks, once, the source the build selects and forwards to it.
 class RemoteConfigsProvider : public IRemoteConfigs {

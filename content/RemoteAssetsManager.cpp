@@ -9,7 +9,7 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/task/Waits.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 engine::Task<std::vector<std::string>> RemoteAssetsManager::GetUnresolvedLabelsAsync(
     std::vector<std::string> labels) {

@@ -14,7 +14,7 @@
 #include "engine/rx/Subject.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
-#include "startup/Initializables.h"
+#include "startup/foundation/Initializables.h"
 
 // Keeps the saved timed events ticking: once the server clock's boot sync is over it refreshes every event's
 // time left each second, fires expiries, and runs `UtcDay` over the current UTC day of game time, clearing

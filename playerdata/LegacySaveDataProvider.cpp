@@ -11,8 +11,8 @@
 #include "engine/json/Json.h"
 #include "engine/serialization/JsonSerializer.h"
 #include "engine/text/Utf.h"
-#include "startup/AppData.h"
-#include "startup/SaveFileHeader.h"
+#include "startup/foundation/AppData.h"
+#include "startup/foundation/SaveFileHeader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "engine/di/TypeName.h"
 #include "engine/text/Text.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
 #include "playerdata/ISaveCorruptionReport.h"
-#include "startup/GameConfigSO.h"
 #include "startup/IPlatformController.h"
-#include "startup/StartupBlackBox.h"
 #include "startup/StartupProcesses.h"
 #include "startup/StartupWatchdog.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "ui/ModalPopupController.h"
 
 namespace {

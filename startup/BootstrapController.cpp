@@ -4,8 +4,8 @@
 #include "config/RemoteConfigsSettings.h"
 #include "engine/Log.h"
 #include "engine/task/TaskCompletionSource.h"
-#include "startup/GameConfigSO.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 BootstrapController::BootstrapController(std::shared_ptr<IScenesController> scenesController,
                                          std::shared_ptr<IInitializableManager> initializableManager,

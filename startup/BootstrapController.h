@@ -7,10 +7,10 @@
 #include "engine/di/Deps.h"
 #include "engine/task/Task.h"
 #include "playerdata/IPlayerDataStorageController.h"
-#include "startup/GameConfigSO.h"
 #include "startup/IInitializableManager.h"
 #include "startup/IScenesController.h"
 #include "startup/StartupScenes.h"
+#include "startup/foundation/GameConfigSO.h"
 
 // Runs the boot once its container creates it. This is the short boot that stands until the full flow
 // (sign-in, start content, game root) replaces it: the player data load, the configuration from the local

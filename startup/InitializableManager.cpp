@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/di/TypeName.h"
 #include "engine/task/Waits.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/di/Deps.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "startup/IInitializableManager.h"
-#include "startup/Initializables.h"
+#include "startup/foundation/Initializables.h"
 
 // One member's run: its class name (without namespace) and the milliseconds its call took.
 struct TimedStep {

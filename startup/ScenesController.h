@@ -11,9 +11,9 @@
 #include "engine/di/Deps.h"
 #include "engine/scene/Scene.h"
 #include "startup/IScenesController.h"
-#include "startup/Initializables.h"
 #include "startup/SceneContentReferences.h"
 #include "startup/StartupScenes.h"
+#include "startup/foundation/Initializables.h"
 
 class ScenesController final : public IScenesController, public IInitializable, public engine::IDisposable {
  public:

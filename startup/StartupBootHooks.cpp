@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 void StartupBootHooks::Register(engine::Player& player) {
   player.AddStartupHook(engine::StartupHook::SubsystemRegistration, &OnSubsystemRegistration);

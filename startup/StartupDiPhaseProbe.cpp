@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneContainerHolder.h"
 #include "engine/scene/Transform.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 namespace {
 

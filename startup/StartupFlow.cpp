@@ -1,7 +1,7 @@
 #include "startup/StartupFlow.h"
 
 #include "platform/IGeneralFlagsStorage.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "ui/IPlayerStatsStorage.h"
 
 StartupFlow::StartupFlow(std::shared_ptr<IGeneralFlagsStorage> generalFlagsStorage,

@@ -18,7 +18,7 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Timeout.h"
 #include "engine/task/Waits.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 DROMAK_ENUM(EStartupProcessState, std::int32_t, Running = 0, Succeeded = 1)
 

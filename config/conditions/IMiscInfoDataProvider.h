@@ -4,7 +4,7 @@
 
 #include "config/conditions/ConfigValueConversion.h"
 #include "config/conditions/EMiscType.h"
-#include "startup/Initializables.h"
+#include "startup/foundation/Initializables.h"
 
 // Typed reads of the Misc table. Reads never fail toward the caller: a missing or unconvertible value is
 // logged and gives T's default.

@@ -26,8 +26,8 @@
 #include "sdk/cloud/RemoteConfig.h"
 #include "sdk/cloud/Storage.h"
 #include "sdk/core/SdkSettings.h"
-#include "startup/StartupBlackBox.h"
-#include "startup/StartupHeartbeat.h"
+#include "startup/foundation/StartupBlackBox.h"
+#include "startup/foundation/StartupHeartbeat.h"
 #include "tests/support/Harness.h"
 
 namespace {

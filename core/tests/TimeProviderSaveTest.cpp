@@ -17,7 +17,7 @@
 #include "playerdata/IPlayerDataSaveLoadBehaviour.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "playerdata/PlayerStorageInstaller.h"
-#include "startup/Initializables.h"
+#include "startup/foundation/Initializables.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "playerdata/PlayerDataMigrationRunner.h"
 #include "playerdata/SaveJsonSettings.h"
 #include "playerdata/StorageModelsCache.h"
-#include "startup/Initializables.h"
+#include "startup/foundation/Initializables.h"
 #include "tests/support/Harness.h"
 
 namespace {

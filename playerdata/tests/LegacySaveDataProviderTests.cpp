@@ -14,7 +14,7 @@
 #include "engine/codec/BinaryWriter.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
-#include "startup/AppData.h"
+#include "startup/foundation/AppData.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "playerdata/PlayerStorageInstaller.h"
 #include "playerdata/SaveCorruptionReport.h"
 #include "playerdata/tests/TestModels.h"
-#include "startup/AppData.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/AppData.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
 
 // What the storage controller tests share: the app's container with a few test storages, a save

@@ -16,8 +16,8 @@
 #include "engine/scene/Template.h"
 #include "playerdata/IEncryption.h"
 #include "startup/App.h"
-#include "startup/GameConfigSO.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "platform/AnalyticsEventDispatcher.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
 
 namespace {

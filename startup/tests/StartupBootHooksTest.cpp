@@ -7,9 +7,9 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
-#include "startup/StartupBlackBox.h"
 #include "startup/StartupBootHooks.h"
 #include "startup/StartupDiPhaseProbe.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
 
 namespace {

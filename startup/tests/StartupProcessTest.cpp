@@ -11,8 +11,8 @@
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/task/TaskCompletionSource.h"
-#include "startup/StartupBlackBox.h"
 #include "startup/StartupProcesses.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
 
 namespace {

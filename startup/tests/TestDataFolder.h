@@ -2,7 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/tests/CodecTestSupport.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 // A fresh data folder for one test, so the start-up black box writes its trail there and starts empty.
 class TestDataFolder {

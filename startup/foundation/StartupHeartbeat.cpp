@@ -1,4 +1,4 @@
-#include "startup/StartupHeartbeat.h"
+#include "startup/foundation/StartupHeartbeat.h"
 
 #include <cmath>
 #include <exception>
@@ -6,7 +6,7 @@
 #include "engine/DateTime.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "startup/AppData.h"
+#include "startup/foundation/AppData.h"
 
 #include "engine/Application.h"
 #include "engine/fs/File.h"

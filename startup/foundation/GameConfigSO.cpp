@@ -1,4 +1,4 @@
-#include "startup/GameConfigSO.h"
+#include "startup/foundation/GameConfigSO.h"
 
 #include <exception>
 #include <mutex>

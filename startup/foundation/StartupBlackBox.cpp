@@ -1,4 +1,4 @@
-#include "startup/StartupBlackBox.h"
+#include "startup/foundation/StartupBlackBox.h"
 
 #include <fmt/format.h>
 
