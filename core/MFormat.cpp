@@ -4,7 +4,6 @@
 
 #include "core/Localization.h"
 #include "core/ServiceLocator.h"
-#include "core/VezaExtensions.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/numeric/Decimal.h"
@@ -22,10 +21,6 @@ using engine::CultureInfo;
 using engine::FormatNumber;
 
 constexpr std::size_t kShortFormMaxLength = 7;
-
-// Stand-ins for the art database's named colours "text_green" and "text_red" until it exists.
-constexpr engine::Color kTextGreen{0.2980392f, 0.8509804f, 0.3921569f, 1.0f};
-constexpr engine::Color kTextRed{0.9333333f, 0.2666667f, 0.2666667f, 1.0f};
 
 std::shared_ptr<ILocalization> FindLocalization() {
   ServiceLocator* locator = ServiceLocator::Instance();
@@ -108,10 +103,6 @@ std::string MFormat::SplitThousands(std::int64_t value, bool shortThousands) {
   return sign + FormatNumber(m, "0.##E0", CultureInfo::Invariant());
 }
 
-std::string MFormat::Currency(const ::Currency& currency) {
-  return SplitThousands(currency.amount, true);
-}
-
 std::string MFormat::Quantity(int quantity) {
   return "x" + std::to_string(quantity);
 }
@@ -190,27 +181,16 @@ std::string MFormat::GoodsIcon(int iconId, bool tint) {
   return SpriteIcon("Good_" + std::to_string(iconId), tint);
 }
 
-std::string MFormat::CurrencyIcon(EItemType type, bool dark, bool tint) {
-  return SpriteIcon(engine::Enum::ToString(type) + LightSuffix(dark), tint);
-}
-
 std::string MFormat::Icon(IconType type, bool tint, bool dark) {
-  return SpriteIcon(engine::Enum::ToString(type) + LightSuffix(dark), tint);
+  return TypeIcon(engine::Enum::ToString(type), dark, tint);
 }
 
-std::string MFormat::CurrencyWithIcon(const ::Currency& currency, bool dark, bool tint, bool shortThousands) {
-  return CurrencyIcon(currency.type, dark, tint) + " " + SplitThousands(currency.amount, shortThousands);
+std::string MFormat::TypeIcon(std::string_view typeName, bool dark, bool tint) {
+  return SpriteIcon(std::string(typeName) + LightSuffix(dark), tint);
 }
 
-std::string MFormat::CurrencyContainer(const ::CurrencyContainer& container, bool dark, bool tint,
-                                       bool shortThousands) {
-  std::string text;
-  for (const auto& [type, currency] : container.dict) {
-    if (currency.amount == 0) continue;
-    if (!text.empty()) text += " ";
-    text += CurrencyWithIcon(currency, dark, tint, shortThousands);
-  }
-  return text;
+std::string MFormat::RequiredTerm(const std::string& key) {
+  return RequireLocalization()->Get(key);
 }
 
 std::string MFormat::Energy(int amount) {
@@ -233,40 +213,6 @@ std::string MFormat::Authority(const engine::Color& color) {
 
 std::string MFormat::HealthBar(int current, int max) {
   return Icon(IconType::Health, false, true) + std::to_string(current) + " / " + std::to_string(max);
-}
-
-std::string MFormat::CurrencyContainerChange(const ::CurrencyContainer& start, const ::CurrencyContainer& end,
-                                             bool shortThousands, bool showDifference) {
-  std::string text;
-  for (const auto& [type, currency] : end.dict) {
-    if (currency.amount == 0) continue;
-    const std::int64_t e = currency.amount;
-    const std::int64_t s = start.Get(type).amount;
-    text += "<sprite name=\"" + engine::Enum::ToString(type) + "\">" + SplitThousands(s, shortThousands);
-    if (e == s) continue;
-    const bool gain = e - s >= 1;
-    const engine::Color& color = gain ? kTextGreen : kTextRed;
-    std::string part = gain ? "<sprite name=\"Arrow_Green\" color=#" + engine::ColorToHex(color) + ">" : "";
-    part += SplitThousands(showDifference ? e - s : e, shortThousands);
-    text += VezaExtensions::Color(part, color);
-  }
-  return text;
-}
-
-std::string MFormat::CurrencyContainerDiff(const ::CurrencyContainer& start, const ::CurrencyContainer& end,
-                                           bool shortThousands) {
-  return CurrencyContainerChange(start, end, shortThousands, true);
-}
-
-std::string MFormat::CurrencyContainerNext(const ::CurrencyContainer& start, const ::CurrencyContainer& end,
-                                           bool shortThousands) {
-  return CurrencyContainerChange(start, end, shortThousands, false);
-}
-
-std::string MFormat::CurrencyName(EItemType type, ECurrencyNameFormat format) {
-  std::string key = std::string(MainCurrencyNameKey) + engine::Enum::ToLowerString(type);
-  if (format == ECurrencyNameFormat::NotEnough) key += FormPostfix;
-  return RequireLocalization()->Get(key);
 }
 
 std::string MFormat::TileNameLocalized(std::string_view tileId) {

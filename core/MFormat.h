@@ -9,14 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "economy/currency/Currency.h"
-#include "economy/currency/CurrencyContainer.h"
 #include "engine/Enum.h"
 #include "engine/math/Color.h"
 #include "engine/numeric/Value.h"
 #include "engine/text/Regex.h"
 
 class ILocalization;
+// The currency records belong to economy/, which formats them through this class; economy/currency/
+// CurrencyTexts.cpp defines the members that read them, so core includes nothing of economy.
+enum class EItemType : int;
+struct Currency;
+class CurrencyContainer;
 
 DROMAK_ENUM(IconType, int, None = 0, Power = 1, Health = 2, Authority = 3)
 DROMAK_ENUM(ECurrencyNameFormat, int, Single = 0, NotEnough = 1, Many = 2)
@@ -76,8 +79,8 @@ class MFormat {
     r.GetGoodIconID();
   }
   static std::string GetRewardIcon(const RewardInfo& reward, bool tint) {
-    if (reward.type == EItemType::Goods) return GoodsIcon(reward.GetGoodIconID(), tint);
-    return SpriteIcon(engine::Enum::ToString(static_cast<EItemType>(reward.type)), false);
+    if (IsGoods(reward.type)) return GoodsIcon(reward.GetGoodIconID(), tint);
+    return ItemTypeIcon(reward.type);
   }
 
   // Per currency of `end`: the start amount and, when it changed, the signed difference (Diff) or the end
@@ -101,6 +104,13 @@ class MFormat {
   };
 
   static std::string StatValueOf(int type, const engine::Value& value);
+  static bool IsGoods(EItemType type);
+  // The untinted sprite named after the item type.
+  static std::string ItemTypeIcon(EItemType type);
+  // The sprite named after a type, with the "Light" suffix unless dark.
+  static std::string TypeIcon(std::string_view typeName, bool dark, bool tint);
+  // The term of `key`; fails like a missing service reference when no localization is registered.
+  static std::string RequiredTerm(const std::string& key);
   static bool IsPercentStatId(int type) { return type == 13 || type == 15 || type == 16; }
   static SuffixCache Suffixes();
   static std::string CurrencyContainerChange(const ::CurrencyContainer& start, const ::CurrencyContainer& end,

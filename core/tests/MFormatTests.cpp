@@ -11,6 +11,7 @@
 
 #include "core/Localization.h"
 #include "core/ServiceLocator.h"
+#include "economy/currency/CurrencyContainer.h"
 #include "engine/Exception.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"

@@ -7,9 +7,9 @@
 
 #include "core/KeyValue.h"
 #include "core/NamedValue.h"
-#include "core/UpgradeableValue.h"
 #include "core/ValuePair.h"
 #include "economy/currency/EItemType.h"
+#include "economy/currency/UpgradeableValue.h"
 #include "engine/serialization/JsonSerializer.h"
 
 namespace {
