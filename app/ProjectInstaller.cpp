@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/BootWaitServerClock.h"
+#include "board/BuildingsInstaller.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/MiscInfoDataProvider.h"
@@ -17,6 +18,7 @@
 #include "engine/di/Container.h"
 #include "engine/localization/LocalizationManager.h"
 #include "goals/EventTriggersController.h"
+#include "goals/QuestsInstaller.h"
 #include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
 #include "platform/CloudSdkInitializer.h"
@@ -57,6 +59,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   auto gameConfig = GameConfigProviderInstaller::FromSettings();
   container.Install(gameConfig);
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
+  container.Install<BuildingsInstaller>();
+  container.Install<QuestsInstaller>();
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
   container.Install<ContentInstaller>();

@@ -9,8 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "board/BuildingsBinaryCodec.h"
 #include "board/BuildingsData.h"
-#include "config/BinaryConfigCodecs.h"
 #include "config/BinaryConfigSnapshotStore.h"
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"

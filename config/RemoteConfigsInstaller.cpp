@@ -1,6 +1,5 @@
 #include "config/RemoteConfigsInstaller.h"
 
-#include "config/BinaryConfigCodecs.h"
 #include "config/RemoteConfigsProvider.h"
 #include "config/RemoteConfigsSettings.h"
 #include "engine/Log.h"
@@ -12,8 +11,5 @@ void RemoteConfigsInstaller::InstallBindings(engine::di::Container& container) {
     return;
   }
   container.Bind<RemoteConfigsSettings>().FromInstance(_remoteConfigsSettings).AsSingle();
-  container.Bind<IBinaryConfigCodec>().To<BuildingsBinaryCodec>().AsSingle();
-  container.Bind<IBinaryConfigCodec>().To<QuestDialogueBinaryCodec>().AsSingle();
-  container.Bind<IBinaryConfigCodec>().To<QuestDataRawBinaryCodec>().AsSingle();
   container.BindInterfacesTo<RemoteConfigsProvider>().AsSingle().NonLazy();
 }

@@ -6,8 +6,9 @@
 
 class RemoteConfigsSettings;
 
-// Binds the build's config settings, the snapshot codecs and the provider, which the container creates
-// at its start so that a source exists before anything asks for configuration.
+// Binds the build's config settings and the provider, which the container creates at its start so that a
+// source exists before anything asks for configuration. The provider takes every IBinaryConfigCodec bound
+// in the container: each feature's installer binds the codecs of its own rows.
 class RemoteConfigsInstaller : public engine::di::Installer {
  public:
   explicit RemoteConfigsInstaller(std::shared_ptr<RemoteConfigsSettings> remoteConfigsSettings)

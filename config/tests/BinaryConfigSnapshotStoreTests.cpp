@@ -4,13 +4,14 @@
 
 #include <functional>
 
-#include "config/BinaryConfigCodecs.h"
+#include "board/BuildingsBinaryCodec.h"
 #include "config/RemoteConfigKey.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/fs/Path.h"
+#include "goals/QuestBinaryCodecs.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "board/BuildingsBinaryCodec.h"
 #include "board/BuildingsData.h"
 #include "config/BakedConfigPayloadCodec.h"
-#include "config/BinaryConfigCodecs.h"
 #include "config/BinaryConfigSnapshotStore.h"
 #include "config/RemoteConfigKey.h"
 #include "config/RemoteConfigsSettings.h"

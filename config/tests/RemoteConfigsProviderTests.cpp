@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "board/BuildingsBinaryCodec.h"
 #include "board/BuildingsData.h"
-#include "config/BinaryConfigCodecs.h"
+#include "board/BuildingsInstaller.h"
 #include "config/CloudRemoteConfigs.h"
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsInstaller.h"
@@ -12,6 +13,7 @@
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
+#include "goals/QuestsInstaller.h"
 #include "platform/CloudSdkInitializer.h"
 #include "sdk/cloud/CloudApp.h"
 #include "sdk/cloud/RemoteConfig.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-// The app's bindings of the configuration, with the tests' cipher.
+// The app's bindings of the configuration and of the features' snapshot codecs, with the tests' cipher.
 class RemoteConfigsProviderTest : public ::testing::Test {
  protected:
   RemoteConfigsProviderTest() { harness_.Boot(); }
@@ -33,6 +35,8 @@ class RemoteConfigsProviderTest : public ::testing::Test {
     container_.BindInstance(std::static_pointer_cast<sdk::cloud::IStorage>(storage_));
     if (config) container_.BindInstance(config);
     container_.Install<RemoteConfigsInstaller>(std::move(settings));
+    container_.Install<BuildingsInstaller>();
+    container_.Install<QuestsInstaller>();
     container_.BindInterfacesTo<MiscInfoDataProvider>().AsSingle();
     container_.ResolveNonLazy();
   }
