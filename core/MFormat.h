@@ -15,8 +15,9 @@
 #include "engine/text/Regex.h"
 
 class ILocalization;
-// The currency records belong to economy/, which formats them through this class; economy/currency/
-// CurrencyTexts.cpp defines the members that read them, so core includes nothing of economy.
+
+// The currency records belong to economy/, which formats them through this class. The members that read
+// them are defined in economy/currency/CurrencyTexts.cpp, so core includes nothing of economy.
 enum class EItemType : int;
 struct Currency;
 class CurrencyContainer;
