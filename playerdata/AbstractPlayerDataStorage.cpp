@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/json/Json.h"
+#include "engine/serialization/JsonSerializer.h"
+#include "playerdata/SaveJsonSettings.h"
 
 namespace playerdata_detail {
 
@@ -13,6 +16,12 @@ void LogModelIsNull(const ModelType& type) {
 void LogNotOfType(std::string_view operation, const ModelObject& dataObject, const ModelType& type) {
   const std::string runtime = dataObject ? dataObject.Type().FullName() : std::string("null");
   engine::Log::Error(std::string(operation) + ": dataObject (" + runtime + ") is not of type " + type.Name());
+}
+
+std::shared_ptr<const engine::Json> WriteModelToken(const ModelType& type, const ModelObject& model) {
+  auto token = std::make_shared<engine::Json>(type.Write(model, SaveJsonSettings()));
+  engine::serialization::AddRootTypeTag(*token, type.FullName());
+  return token;
 }
 
 }  // namespace playerdata_detail

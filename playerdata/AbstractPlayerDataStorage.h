@@ -5,15 +5,15 @@
 
 #include "engine/Event.h"
 #include "engine/IDisposable.h"
-#include "engine/json/Json.h"
-#include "engine/serialization/JsonSerializer.h"
+#include "engine/json/JsonFwd.h"
 #include "playerdata/IPlayerDataStorage.h"
 #include "playerdata/ModelType.h"
-#include "playerdata/SaveJsonSettings.h"
 
 namespace playerdata_detail {
 void LogModelIsNull(const ModelType& type);
 void LogNotOfType(std::string_view operation, const ModelObject& dataObject, const ModelType& type);
+// The model written with the save settings, with its root "$type".
+std::shared_ptr<const engine::Json> WriteModelToken(const ModelType& type, const ModelObject& model);
 }  // namespace playerdata_detail
 
 // The base of every feature storage over one save model. Setters of a derived storage change `Model`
@@ -93,9 +93,7 @@ class AbstractPlayerDataStorage : public IPlayerDataStorage, public engine::IDis
       playerdata_detail::LogModelIsNull(DataType());
       return;
     }
-    auto token = std::make_shared<engine::Json>(engine::serialization::ToJson(*Model, SaveJsonSettings()));
-    engine::serialization::AddRootTypeTag(*token, DataType().FullName());
-    cachedJsonToken = std::move(token);
+    cachedJsonToken = playerdata_detail::WriteModelToken(DataType(), ModelObject::Of(Model));
     isModelDirty = false;
   }
 

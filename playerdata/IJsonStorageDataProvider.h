@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/collections/Version.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "playerdata/ModelType.h"
 
 // The documents of every model during one migration pass, for migrations that read other models.
@@ -27,8 +27,10 @@ class IJsonStorageDataProvider {
   bool ContainsModel() const {
     return ContainsModel(ModelType::Of<T>());
   }
-  template <class T>
-  std::optional<engine::Json> GetJsonDataCopy() const {
+  // Json as a defaulted parameter keeps the return type dependent, so that readers of this header need
+  // only the JSON forward declaration.
+  template <class T, class Json = engine::Json>
+  std::optional<Json> GetJsonDataCopy() const {
     return GetJsonDataCopy(ModelType::Of<T>());
   }
 };

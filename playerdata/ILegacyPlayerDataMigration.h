@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/collections/Version.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "playerdata/ModelType.h"
 
 // Imports one model from the legacy single-file save. Runs only for a model that has no save file yet.

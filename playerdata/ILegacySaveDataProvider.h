@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 // The legacy single-file save ("data.json" in the persistent data folder), read for the import of models
 // that have no save file of their own yet.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/collections/Version.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "playerdata/IJsonStorageDataProvider.h"
 #include "playerdata/ModelType.h"
 

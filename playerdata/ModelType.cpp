@@ -1,20 +1,54 @@
 #include "playerdata/ModelType.h"
 
 #include "engine/di/TypeName.h"
+#include "engine/json/Json.h"
+#include "engine/serialization/JsonSerializer.h"
 
 namespace playerdata_detail {
 
-const engine::serialization::TypeInfo& RegisteredModel(const std::type_info& type) {
+ModelTypeInfo MakeModelTypeInfo(const std::type_info& type, std::shared_ptr<void> (*create)()) {
   const engine::serialization::TypeInfo* registered =
       engine::serialization::TypeRegistry::Global().Find(type);
   if (!registered || !registered->Record()) {
     throw engine::InvalidOperation("Save model " + engine::di::ReadableTypeName(type) +
                                    " is not a registered record; declare it with DROMAK_TYPE.");
   }
-  return *registered;
+  return ModelTypeInfo{type, registered->Name(), registered->FullName(), create, registered->Record()};
 }
 
 }  // namespace playerdata_detail
+
+namespace {
+
+namespace ser = engine::serialization;
+
+// What ToJson does for the model's record type.
+engine::Json WriteModel(const playerdata_detail::ModelTypeInfo& info, const void* model,
+                        const ser::JsonSettings& settings) {
+  engine::Json out;
+  ser::WriteContext ctx{settings};
+  try {
+    ser::detail::WriteRecord(*info.record, model, out, ctx);
+  } catch (const ser::detail::Failure& failure) {
+    ser::detail::Rethrow(failure);
+  }
+  return out;
+}
+
+// What FromJson does for the model's record type, into a fresh model; `token` is not null.
+std::shared_ptr<void> ReadModel(const playerdata_detail::ModelTypeInfo& info, const engine::Json& token,
+                                const ser::JsonSettings& settings, const ser::NumberTexts* texts) {
+  std::shared_ptr<void> model = info.create();
+  ser::ReadContext ctx{settings, texts};
+  try {
+    ser::detail::ReadRecord(*info.record, token, model.get(), ctx);
+  } catch (const ser::detail::Failure& failure) {
+    ser::detail::Rethrow(failure);
+  }
+  return model;
+}
+
+}  // namespace
 
 ModelObject ModelType::CreateDefault() const {
   return ModelObject(*this, info_->create());
@@ -22,7 +56,7 @@ ModelObject ModelType::CreateDefault() const {
 
 engine::Json ModelType::DefaultDocument() const {
   const std::shared_ptr<void> model = info_->create();
-  return info_->write(model.get(), engine::serialization::JsonSettings::Plain());
+  return WriteModel(*info_, model.get(), engine::serialization::JsonSettings::Plain());
 }
 
 engine::Json ModelType::Write(const ModelObject& model,
@@ -30,15 +64,21 @@ engine::Json ModelType::Write(const ModelObject& model,
   if (!model.Is(*this)) {
     throw engine::InvalidOperation("The model object is not a " + info_->name + ".");
   }
-  return info_->write(model.Object().get(), settings);
+  return WriteModel(*info_, model.Object().get(), settings);
 }
 
 ModelObject ModelType::Read(std::string_view text,
                             const engine::serialization::JsonSettings& settings) const {
-  return ModelObject(*this, info_->readText(text, settings));
+  // What Deserialize does: blank text or the literal null reads as no model.
+  if (ser::detail::IsBlank(text)) return ModelObject();
+  ser::NumberTexts texts;
+  const engine::Json root = ser::detail::ParseForRead(text, settings, texts);
+  if (root.is_null()) return ModelObject();
+  return ModelObject(*this, ReadModel(*info_, root, settings, settings.keepNumberText ? &texts : nullptr));
 }
 
 ModelObject ModelType::Read(const engine::Json& token,
                             const engine::serialization::JsonSettings& settings) const {
-  return ModelObject(*this, info_->readJson(token, settings));
+  if (token.is_null()) return ModelObject();
+  return ModelObject(*this, ReadModel(*info_, token, settings, nullptr));
 }

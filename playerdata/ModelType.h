@@ -11,52 +11,29 @@
 #include "engine/Exception.h"
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/collections/OrderedSet.h"
-#include "engine/json/Json.h"
-#include "engine/serialization/JsonSerializer.h"
+#include "engine/json/JsonFwd.h"
+#include "engine/serialization/Settings.h"
 
 class ModelObject;
 
+namespace engine::serialization {
+class RecordInfo;
+}  // namespace engine::serialization
+
 namespace playerdata_detail {
 
-// What the save system knows of one model record type; one per C++ type, made on first use.
+// What the save system knows of one model record type; one per C++ type, made on first use. The model is
+// written and read through its record description, so that this header needs no JSON library.
 struct ModelTypeInfo {
   std::type_index type;
   std::string name;
   std::string fullName;
   std::shared_ptr<void> (*create)();
-  engine::Json (*write)(const void* model, const engine::serialization::JsonSettings& settings);
-  // Null for blank text or the literal null.
-  std::shared_ptr<void> (*readText)(std::string_view text,
-                                    const engine::serialization::JsonSettings& settings);
-  std::shared_ptr<void> (*readJson)(const engine::Json& token,
-                                    const engine::serialization::JsonSettings& settings);
+  const engine::serialization::RecordInfo* record;
 };
 
-// The registered full name of T; InvalidOperation when T is not a registered record.
-const engine::serialization::TypeInfo& RegisteredModel(const std::type_info& type);
-
-template <class T>
-ModelTypeInfo MakeModelTypeInfo() {
-  const engine::serialization::TypeInfo& registered = RegisteredModel(typeid(T));
-  return ModelTypeInfo{typeid(T),
-                       registered.Name(),
-                       registered.FullName(),
-                       []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
-                       [](const void* model, const engine::serialization::JsonSettings& settings) {
-                         return engine::serialization::ToJson(*static_cast<const T*>(model), settings);
-                       },
-                       [](std::string_view text,
-                          const engine::serialization::JsonSettings& settings) -> std::shared_ptr<void> {
-                         auto read = engine::serialization::Deserialize<T>(text, settings);
-                         if (!read) return nullptr;
-                         return std::make_shared<T>(std::move(*read));
-                       },
-                       [](const engine::Json& token,
-                          const engine::serialization::JsonSettings& settings) -> std::shared_ptr<void> {
-                         if (token.is_null()) return nullptr;
-                         return std::make_shared<T>(engine::serialization::FromJson<T>(token, settings));
-                       }};
-}
+// The registered record `type`; InvalidOperation when it is not a registered record.
+ModelTypeInfo MakeModelTypeInfo(const std::type_info& type, std::shared_ptr<void> (*create)());
 
 }  // namespace playerdata_detail
 
@@ -69,7 +46,8 @@ class ModelType {
   // InvalidOperation when T is not registered.
   template <class T>
   static ModelType Of() {
-    static const playerdata_detail::ModelTypeInfo info = playerdata_detail::MakeModelTypeInfo<T>();
+    static const playerdata_detail::ModelTypeInfo info = playerdata_detail::MakeModelTypeInfo(
+        typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); });
     return ModelType(&info);
   }
 

@@ -1,6 +1,7 @@
 #include "playerdata/StorageModelsCache.h"
 
 #include "engine/Log.h"
+#include "engine/json/Json.h"
 #include "playerdata/PlayerDataMigrationRunner.h"
 
 namespace {

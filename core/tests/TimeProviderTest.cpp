@@ -20,6 +20,7 @@
 #include "engine/di/Container.h"
 #include "engine/json/Json.h"
 #include "engine/localization/LocalizationManager.h"
+#include "engine/serialization/JsonSerializer.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/DefaultSaveBehaviour.h"

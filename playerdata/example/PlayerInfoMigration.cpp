@@ -4,6 +4,7 @@
 
 #include "engine/Exception.h"
 
+#include "engine/json/Json.h"
 #include "playerdata/example/PlayerInfoModel.h"
 
 namespace PlayerDataExample::Controllers {
