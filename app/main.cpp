@@ -67,7 +67,6 @@ int main(int argc, char** argv) {
 
   int exitCode = 0;
   {
-    engine::di::Container appContainer;  // outlives the player, whose scenes point at it
     engine::Player player;
     StartupBootHooks::Register(player);
     player.shutdown.Add([] {
@@ -83,27 +82,30 @@ int main(int argc, char** argv) {
     backend->ScreenshotAtQuit(player, options.screenshot);
     engine::Log::Info("[App] Running " + backend->Name());
 
-    // The app-wide container: scenes fall back to it; it is disposed at quit, after the scenes.
-    app::ProjectInstaller projectInstaller;
-    appContainer.Build({&projectInstaller});
-    engine::SceneManager::SetAppContainer(&appContainer);
-    player.disposeContainers.Add([&appContainer] { appContainer.Dispose(); });
+    // The app-wide container: the bootstrap scene builds it from the project installer as it loads;
+    // scenes fall back to it, and it is disposed at quit, after the scenes.
+    engine::SceneManager::SetAppInstallers({std::make_shared<app::ProjectInstaller>()});
 
     // The build configuration switches the debug console; headless, it reads its commands from standard
-    // input and prints the answers, in the window it is an overlay opened by the backquote key.
-    const bool consoleEnabled = appContainer.Resolve<GameConfigSO>()->ConsoleEnabled;
+    // input and prints the answers (and, without a frame limit, the end of the input quits), in the
+    // window it is an overlay opened by the backquote key.
     std::unique_ptr<engine::console::StdinFrontEnd> stdinConsole;
-    if (consoleEnabled && backend->IsHeadless()) {
-      stdinConsole = std::make_unique<engine::console::StdinFrontEnd>(
-          appContainer.Resolve<engine::console::DebugConsole>());
-      stdinConsole->Start();
-      player.shutdown.Add([&stdinConsole] { stdinConsole->Stop(); });
-    }
-    if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get()); consoleEnabled && window) {
-      window->SetConsoleOverlay(std::make_shared<engine::console::ConsoleOverlay>(
-          appContainer.Resolve<engine::console::DebugConsole>()));
-      player.shutdown.Add([window] { window->SetConsoleOverlay(nullptr); });
-    }
+    player.shutdown.Add([&stdinConsole] {
+      if (stdinConsole) stdinConsole->Stop();
+    });
+    engine::SceneManager::appContainerBuilt().Subscribe([&](engine::di::Container& appContainer) {
+      if (!appContainer.Resolve<GameConfigSO>()->ConsoleEnabled) return;
+      auto console = appContainer.Resolve<engine::console::DebugConsole>();
+      if (backend->IsHeadless()) {
+        stdinConsole = std::make_unique<engine::console::StdinFrontEnd>(console);
+        stdinConsole->SetQuitAtEndOfInput(options.frames < 0);
+        stdinConsole->Start();
+      }
+      if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get())) {
+        window->SetConsoleOverlay(std::make_shared<engine::console::ConsoleOverlay>(console));
+        player.shutdown.Add([window] { window->SetConsoleOverlay(nullptr); });
+      }
+    });
 
     // The game scene holds the demo content until the game root takes it over.
     StartupScenes::Register(

@@ -349,7 +349,7 @@ void Application::Init(const LaunchOptions& options) {
     s.infoReady = true;
   }
   Prefs::Load(dataPath);
-  Log::Debug("[Application] Data folder " + dataPath + ", app data " + appDataPath);
+  Log::Info("[Application] Data folder " + dataPath + ", app data " + appDataPath);
 }
 
 void Application::Shutdown() {

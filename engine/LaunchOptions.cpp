@@ -2,11 +2,38 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <limits>
 #include <sstream>
+#include <system_error>
 
 #include "engine/SystemLanguage.h"
 
 namespace engine {
+
+namespace {
+
+// A whole number from 0 to T's largest, said in plain words when the text is not one (CLI11's own range
+// check would print the limits of a double in full).
+template <typename T>
+CLI::Validator WholeNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        T value{};
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digitsOnly || (error != std::errc() && error != std::errc::result_out_of_range) || stop != end)
+          return "'" + text + "' is not a whole number of 0 or more";
+        if (error == std::errc::result_out_of_range)
+          return "'" + text + "' is too large (at most " + std::to_string(std::numeric_limits<T>::max()) +
+                 ")";
+        return {};
+      },
+      "N");
+}
+
+}  // namespace
 
 LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
   LaunchParseResult result;
@@ -15,7 +42,7 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
   CLI::App app{"dromak: the board game.", "dromak"};
   app.set_version_flag("--version", std::string("dromak ") + DROMAK_VERSION);
   app.add_flag("--headless", o.headless, "Run without a window");
-  app.add_option("--frames", o.frames, "Quit after N frames")->type_name("N")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", o.frames, "Quit after N frames")->type_name("N")->check(WholeNumber<int>());
   app.add_option("--data-dir", o.dataDir, "Folder of saves, preferences and logs")->type_name("PATH");
   app.add_option("--app-data", o.appData, "Folder of the shipped data (default: data/ beside the executable)")
       ->type_name("PATH");
@@ -38,7 +65,7 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
   std::uint64_t seed = 0;
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random generators")
                          ->type_name("N")
-                         ->check(CLI::NonNegativeNumber);
+                         ->check(WholeNumber<std::uint64_t>());
 
   try {
     app.parse(argc, argv);

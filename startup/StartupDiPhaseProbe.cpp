@@ -61,11 +61,11 @@ void StartupDiPhaseProbe::Awake() {
       [this](int count) { OnAppInstallFinished(count); }));
   _appTokens.push_back(
       engine::di::Container::AppResolveFinished.Subscribe([this] { OnAppResolveFinished(); }));
+  // The holder builds its container after this wakes: its notifications are the holder's own.
   _sceneContext = GetComponent<engine::SceneContainerHolder>();
-  if (_sceneContext && _sceneContext->Container()) {
-    auto* container = _sceneContext->Container();
-    _sceneTokens.push_back(container->InstallFinished.Subscribe([this] { OnSceneInstallFinished(); }));
-    _sceneTokens.push_back(container->ResolveFinished.Subscribe([this] { OnSceneResolveFinished(); }));
+  if (_sceneContext) {
+    _sceneTokens.push_back(_sceneContext->InstallFinished.Subscribe([this] { OnSceneInstallFinished(); }));
+    _sceneTokens.push_back(_sceneContext->ResolveFinished.Subscribe([this] { OnSceneResolveFinished(); }));
   }
 }
 
@@ -74,9 +74,9 @@ void StartupDiPhaseProbe::OnDestroy() {
   engine::di::Container::AppInstallFinished.Unsubscribe(_appTokens.size() > 1 ? _appTokens[1] : 0);
   engine::di::Container::AppResolveFinished.Unsubscribe(_appTokens.size() > 2 ? _appTokens[2] : 0);
   _appTokens.clear();
-  if (_sceneContext && _sceneContext->Container() && _sceneTokens.size() == 2) {
-    _sceneContext->Container()->InstallFinished.Unsubscribe(_sceneTokens[0]);
-    _sceneContext->Container()->ResolveFinished.Unsubscribe(_sceneTokens[1]);
+  if (_sceneContext && _sceneTokens.size() == 2) {
+    _sceneContext->InstallFinished.Unsubscribe(_sceneTokens[0]);
+    _sceneContext->ResolveFinished.Unsubscribe(_sceneTokens[1]);
   }
   _sceneTokens.clear();
 }

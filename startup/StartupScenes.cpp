@@ -9,11 +9,15 @@
 #include "engine/scene/SceneContainerHolder.h"
 #include "startup/App.h"
 #include "startup/SceneManagementInstaller.h"
+#include "startup/StartupDiPhaseProbe.h"
 
 void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
                              std::shared_ptr<SceneContentReferences> references) {
   engine::SceneManager::RegisterScene(BootstrapScene, [references](engine::Scene) {
-    auto& holder = engine::GameObject::Create("SceneContext").AddComponent<engine::SceneContainerHolder>();
+    // The probe wakes first and watches the app-wide container and then this scene's bindings being built.
+    auto& context = engine::GameObject::Create("SceneContext");
+    context.AddComponent<StartupDiPhaseProbe>();
+    auto& holder = context.AddComponent<engine::SceneContainerHolder>();
     holder.ownContainer = false;
     holder.installers.push_back(std::make_shared<SceneManagementInstaller>(references, App::MakeTemplate()));
   });

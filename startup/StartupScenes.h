@@ -7,9 +7,11 @@
 #include "engine/scene/Scene.h"
 #include "startup/SceneContentReferences.h"
 
-// The app's four scenes. "Scn_Bootstrap" opens first; its container holder installs the bootstrap
-// bindings straight into the app-wide container, since App, the scene controller and the boot flow
-// outlive the scene. "Scn_Game", "Scn_Fight" and "Scn_Raid" are loaded additively beside it.
+// The app's four scenes. "Scn_Bootstrap" opens first: loading it builds the app-wide container from the
+// installers handed to the scene manager, then its container holder installs the bootstrap bindings
+// straight into the app-wide container, since App, the scene controller and the boot flow outlive the
+// scene; a phase probe beside the holder leaves a black-box crumb at each step. "Scn_Game", "Scn_Fight"
+// and "Scn_Raid" are loaded additively beside it.
 class StartupScenes {
  public:
   static constexpr const char* BootstrapScene = "Scn_Bootstrap";

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 
@@ -73,7 +74,15 @@ void StdinFrontEnd::ReadLoop() {
     }
   }
   if (!pending.empty() && !stop_) Deliver(std::move(pending));
-  if (!stop_) Log::Info("[DebugConsole] End of standard input; commands are no longer read.");
+  if (!stop_ && quitAtEnd_) {
+    // Posted after the last command, so it runs once they all have.
+    MainThread::Post([] {
+      Log::Info("[DebugConsole] End of standard input: the commands read have run; quitting.");
+      Application::Quit();
+    });
+  } else if (!stop_) {
+    Log::Info("[DebugConsole] End of standard input; commands are no longer read.");
+  }
   atEnd_ = true;
 }
 

@@ -12,7 +12,8 @@ namespace engine::console {
 
 // The headless front end: a reader thread takes lines from a file descriptor (standard input by default)
 // and posts each to the main thread, where the console runs it; answers go to `write` (standard output by
-// default). End of input stops the reading, not the game.
+// default). End of input stops the reading; the game goes on, or quits once the commands read before the
+// end have run when asked to (a script piped in, with nothing else to stop the run).
 class StdinFrontEnd {
  public:
   using Writer = std::function<void(const std::string&)>;
@@ -22,6 +23,8 @@ class StdinFrontEnd {
   StdinFrontEnd(const StdinFrontEnd&) = delete;
   StdinFrontEnd& operator=(const StdinFrontEnd&) = delete;
 
+  // Before Start.
+  void SetQuitAtEndOfInput(bool quit) { quitAtEnd_ = quit; }
   void Start();
   // Joins the reader (it checks for a stop a few times a second).
   void Stop();
@@ -37,6 +40,7 @@ class StdinFrontEnd {
   std::thread reader_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> atEnd_{false};
+  bool quitAtEnd_ = false;
 };
 
 }  // namespace engine::console

@@ -154,6 +154,14 @@ void SceneManager::SetAppContainer(di::Container* container) {
   SceneWorld::Current().SetAppContainer(container);
 }
 
+void SceneManager::SetAppInstallers(std::vector<std::shared_ptr<di::Installer>> installers) {
+  SceneWorld::Current().SetAppInstallers(std::move(installers));
+}
+
+Event<di::Container&>& SceneManager::appContainerBuilt() {
+  return SceneWorld::Current().appContainerBuilt;
+}
+
 di::Container* SceneManager::AppContainer() {
   return SceneWorld::Current().AppContainer();
 }

@@ -13,6 +13,7 @@ namespace engine {
 
 namespace di {
 class Container;
+class Installer;
 }
 
 class GameObject;
@@ -97,9 +98,15 @@ class SceneManager {
   // Moves a root object into `scene` (a loaded scene or the persistent one).
   static void MoveGameObjectToScene(GameObject& object, Scene scene);
 
-  // The container scene containers are children of, and which serves scenes without their own.
+  // The container scene containers are children of, and which serves scenes without their own: given
+  // built, or given as installers, built when the first scene loads (at its container holder's turn, so
+  // that the components ordered before the holder see it built) and disposed at quit after the scenes'.
   static void SetAppContainer(di::Container* container);
+  static void SetAppInstallers(std::vector<std::shared_ptr<di::Installer>> installers);
+  // Null until set or built.
   static di::Container* AppContainer();
+  // Raised once the app-wide container has been built from its installers.
+  static Event<di::Container&>& appContainerBuilt();
 
   // (old, new) when the active scene changes.
   static Event<Scene, Scene>& activeSceneChanged();

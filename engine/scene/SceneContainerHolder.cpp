@@ -13,12 +13,16 @@ void SceneContainerHolder::BuildContainer(di::Container& app) {
   if (ownContainer) {
     own_ = std::make_shared<di::Container>(app);
     container_ = own_.get();
+    own_->InstallFinished.Subscribe([this] { InstallFinished.Raise(); });
+    own_->ResolveFinished.Subscribe([this] { ResolveFinished.Raise(); });
     own_->Build(std::span<di::Installer* const>(list.data(), list.size()));
     return;
   }
   container_ = &app;
   for (auto* installer : list) app.Install(*installer);
+  InstallFinished.Raise();
   app.ResolveNonLazy();
+  ResolveFinished.Raise();
 }
 
 std::vector<SceneContainerHolder*> SceneContainerHolder::All() {

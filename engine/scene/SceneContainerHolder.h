@@ -3,17 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/di/Installer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
-// The component that gives its scene a container. While the scene loads (before anything wakes) the
-// holder runs its installers: into a child of the app-wide container that the scene owns and disposes
-// when it unloads, or, with `ownContainer` false, straight into the app-wide container (for scenes whose
-// services must outlive them). Every component of the scene that declares an injection method is then
-// injected from it. It wakes before the other components of its scene.
+// The component that gives its scene a container. While the scene loads, at the holder's turn in the
+// scene's wake order, the holder runs its installers: into a child of the app-wide container that the scene
+// owns and disposes when it unloads, or, with `ownContainer` false, straight into the app-wide container
+// (for scenes whose services must outlive them). Every component of the scene that declares an injection
+// method is then injected from it. Components ordered before the holder wake before any of this, so they
+// can watch the app-wide and the scene's container being built; the holder wakes before the others.
 class SceneContainerHolder : public Component {
  public:
   static constexpr int kExecutionOrder = -10000;
@@ -30,6 +32,11 @@ class SceneContainerHolder : public Component {
 
   // Runs once; later calls do nothing.
   void BuildContainer(di::Container& app);
+
+  // After the installers ran, and after the non-lazy bindings were created; raised whether the holder
+  // fills its own container or the app-wide one.
+  Event<> InstallFinished;
+  Event<> ResolveFinished;
 
   // Every holder of the open scenes, inactive ones included, in scene then hierarchy order.
   static std::vector<SceneContainerHolder*> All();

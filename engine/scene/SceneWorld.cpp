@@ -159,16 +159,26 @@ void SceneWorld::UpdateActiveInHierarchy(GameObject& go, bool parentOn, std::vec
     UpdateActiveInHierarchy(child->gameObject(), now, woke, slept);
 }
 
-void SceneWorld::Wake(const std::vector<GameObject*>& objects) {
+void SceneWorld::Wake(const std::vector<GameObject*>& objects, const Staging::WakePoint* point) {
   std::vector<Component*> order;
   for (GameObject* go : objects)
     for (const auto& c : go->components_) order.push_back(c.get());
   std::stable_sort(order.begin(), order.end(), [](const Component* a, const Component* b) {
     return a->ExecutionOrder() < b->ExecutionOrder();
   });
+  // Orders kept aside: a component destroyed by an earlier one's callback can't be asked.
+  std::vector<int> orders;
+  for (const Component* c : order) orders.push_back(c->ExecutionOrder());
   std::vector<Ref<Component>> batch(order.begin(), order.end());
-  for (auto& c : batch)
-    if (c) WakeComponent(*c);
+  bool pointReached = point == nullptr;
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    if (!pointReached && orders[i] >= point->order) {
+      pointReached = true;
+      point->run();
+    }
+    if (batch[i]) WakeComponent(*batch[i]);
+  }
+  if (!pointReached) point->run();
 }
 
 void SceneWorld::WakeComponent(Component& c) {
@@ -443,7 +453,7 @@ void SceneWorld::Staging::Inject(di::Container& container) {
   }
 }
 
-void SceneWorld::Staging::Release() {
+void SceneWorld::Staging::Release(const WakePoint* point) {
   if (released_) return;
   released_ = true;
   std::erase(world_.staging_, this);
@@ -467,7 +477,10 @@ void SceneWorld::Staging::Release() {
     const Transform* p = root->transform_->parent_;
     UpdateActiveInHierarchy(*root, !p || p->gameObject().activeInHierarchy_, woke, slept);
   }
-  if (!woke.empty()) world_.Wake(woke);
+  if (!woke.empty())
+    world_.Wake(woke, point);
+  else if (point)
+    point->run();
 }
 
 // --- Scenes ---
@@ -586,29 +599,60 @@ void SceneWorld::BuildScene(SceneData& scene, const SceneBuilder& builder) {
     Log::Error("[SceneManager] Building scene '" + scene.name +
                "' failed: " + ExceptionFullText(std::current_exception()));
   }
-  // The scene's container: built by its holder, else the app-wide one serves it.
-  SceneContainerHolder* holder = nullptr;
-  for (GameObject* root : scene.roots) {
-    if (!root->IsAlive()) continue;
-    if ((holder = root->GetComponentInChildren<SceneContainerHolder>(true))) break;
-  }
+  // The containers are built at the holder's turn in the wake order: components ordered before it see
+  // them being built, every other one wakes injected into a loaded scene.
+  const Staging::WakePoint containers{SceneContainerHolder::kExecutionOrder,
+                                      [&] { BuildSceneContainer(scene, staging); }};
+  staging.Release(&containers);
+}
+
+void SceneWorld::BuildSceneContainer(SceneData& scene, Staging& staging) {
+  // Objects made while the containers build belong to the scene and wake once they are built.
+  Staging building(*this, scene.handle);
   try {
+    // The scene's container: built by its holder, else the app-wide one serves it.
+    SceneContainerHolder* holder = nullptr;
+    for (GameObject* root : scene.roots) {
+      if (!root->IsAlive()) continue;
+      if ((holder = root->GetComponentInChildren<SceneContainerHolder>(true))) break;
+    }
+    di::Container* app = EnsureAppContainer();
     if (holder) {
-      if (!appContainer_)
+      if (!app)
         throw InvalidOperation("No app container is set for the scene container of '" + scene.name + "'.");
-      holder->BuildContainer(*appContainer_);
+      holder->BuildContainer(*app);
       if (holder->OwnsContainer()) scene.ownContainer = holder->OwnedContainer();
       scene.container = holder->Container();
     }
-    if (!scene.container) scene.container = appContainer_;
-    if (scene.container) staging.Inject(*scene.container);
+    if (!scene.container) scene.container = app;
+    if (scene.container) {
+      staging.Inject(*scene.container);
+      building.Inject(*scene.container);
+    }
   } catch (...) {
     Log::Error("[SceneManager] Injecting scene '" + scene.name +
                "' failed: " + ExceptionFullText(std::current_exception()));
   }
   scene.loaded = true;
   if (!FindScene(activeScene_)) SetActiveScene(scene.handle);
-  staging.Release();
+  building.Release();
+}
+
+void SceneWorld::SetAppInstallers(std::vector<std::shared_ptr<di::Installer>> installers) {
+  appInstallers_ = std::move(installers);
+}
+
+di::Container* SceneWorld::EnsureAppContainer() {
+  if (appContainer_ || appInstallers_.empty()) return appContainer_;
+  ownAppContainer_ = std::make_unique<di::Container>();
+  // Known while it builds, so that objects made by its bindings find it.
+  appContainer_ = ownAppContainer_.get();
+  std::vector<di::Installer*> list;
+  for (const auto& installer : appInstallers_)
+    if (installer) list.push_back(installer.get());
+  ownAppContainer_->Build(std::span<di::Installer* const>(list.data(), list.size()));
+  Guarded([&] { appContainerBuilt.Raise(*ownAppContainer_); });
+  return appContainer_;
 }
 
 AsyncOperation SceneWorld::QueueLoad(const std::string& name, LoadSceneMode mode) {
@@ -677,6 +721,7 @@ void SceneWorld::DisposeContainers() {
   for (auto it = unloadedAtQuit_.rbegin(); it != unloadedAtQuit_.rend(); ++it)
     if ((*it)->ownContainer) Guarded([&] { (*it)->ownContainer->Dispose(); });
   unloadedAtQuit_.clear();
+  if (ownAppContainer_) Guarded([&] { ownAppContainer_->Dispose(); });
 }
 
 }  // namespace engine

@@ -67,8 +67,13 @@ class SceneWorld {
     Staging& operator=(const Staging&) = delete;
     // Every component of the staged trees that declares an injection method, children before parents.
     void Inject(di::Container& container);
-    // Unstages and wakes the trees (only their live parts).
-    void Release();
+    // Unstages and wakes the trees (only their live parts). With `point`, its call runs once, before
+    // the first component ordered at or after its order wakes (after the others when none is).
+    struct WakePoint {
+      int order = 0;
+      std::function<void()> run;
+    };
+    void Release(const WakePoint* point = nullptr);
 
    private:
     friend class SceneWorld;
@@ -108,8 +113,17 @@ class SceneWorld {
   void MoveRootToScene(GameObject& root, int handle);
   // Scenes in load order, then the persistent one.
   std::vector<SceneData*> AllScenes();
+  // The app-wide container, given built, or given as installers that run into a container this world
+  // owns when a scene first needs it (as the boot scene loads, at its holder's turn, before the scene's
+  // own bindings). An owned one is disposed at quit, after the scenes' containers.
   void SetAppContainer(di::Container* container) { appContainer_ = container; }
+  void SetAppInstallers(std::vector<std::shared_ptr<di::Installer>> installers);
+  // Null until set or built.
   di::Container* AppContainer() const { return appContainer_; }
+  // Builds the app-wide container from its installers unless there is one; null without either.
+  di::Container* EnsureAppContainer();
+  // Raised once the app-wide container has been built from its installers.
+  Event<di::Container&> appContainerBuilt;
 
   // Drawn on top of the cameras' picture, in the order added (UI canvas, monitors).
   HookList<DrawList&> overlays;
@@ -146,7 +160,7 @@ class SceneWorld {
   // that turned on and off; a subtree whose top keeps its state is left as it is.
   static void UpdateActiveInHierarchy(GameObject& go, bool parentOn, std::vector<GameObject*>& woke,
                                       std::vector<GameObject*>& slept);
-  void Wake(const std::vector<GameObject*>& objects);
+  void Wake(const std::vector<GameObject*>& objects, const Staging::WakePoint* point = nullptr);
   void Sleep(const std::vector<GameObject*>& objects);
   void WakeComponent(Component& component);
   void Register(Component& component);
@@ -161,6 +175,7 @@ class SceneWorld {
   void RemoveRoot(GameObject& root);
   void RunSceneOps();
   void BuildScene(SceneData& scene, const SceneBuilder& builder);
+  void BuildSceneContainer(SceneData& scene, Staging& staging);
   void Unload(SceneData& scene, bool disposeContainer);
   SceneData& NewScene(std::string name);
 
@@ -177,6 +192,9 @@ class SceneWorld {
   std::vector<Staging*> staging_;
   std::uint64_t sequence_ = 0;
 
+  // Declared before the scenes, whose containers are its children, so that it goes after them.
+  std::unique_ptr<di::Container> ownAppContainer_;
+  std::vector<std::shared_ptr<di::Installer>> appInstallers_;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::map<std::string, Template, std::less<>> templates_;
   std::vector<std::unique_ptr<SceneData>> scenes_;

@@ -121,6 +121,17 @@ TEST_F(ApplicationTest, InitCreatesTheDataFolderAndStartsTheServicesInIt) {
   EXPECT_EQ(engine::Prefs::GetInt("coins"), 13);
 }
 
+TEST_F(ApplicationTest, InitNamesTheDataFolderInUseAtInfoLevel) {
+  engine::LogCapture capture;
+  engine::LaunchOptions options;
+  options.dataDir = folder.Path() + "/run/../data";
+  options.appData = folder.Path() + "/shipped";
+  Application::Init(options);
+  EXPECT_TRUE(capture.Contains(engine::LogType::Log, "[Application] Data folder " + folder.Path() +
+                                                         "/data, app data " + folder.Path() + "/shipped"))
+      << capture.Dump();
+}
+
 TEST_F(ApplicationTest, InitWithoutFlagsUsesXdgAndTheLocale) {
   ScopedEnv env;
   env.Set("XDG_DATA_HOME", (folder.Path() + "/xdg").c_str());

@@ -12,6 +12,7 @@
 
 #include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/console/ConsoleOverlay.h"
 #include "engine/console/StdinFrontEnd.h"
 #include "tests/support/Harness.h"
@@ -166,6 +167,37 @@ TEST(ConsoleStdin, ReadsLinesOnAThreadAndRunsThemOnTheMainLoop) {
   EXPECT_THAT(printed, ElementsAre("sum 5", "sum 14", HasSubstr("Unknown command 'bogus'")));
   EXPECT_THAT(got, ElementsAre(5, 14));
   h.RunFrames(2);  // the game goes on after the end of input
+  front.Stop();
+  ::close(fds[0]);
+}
+
+TEST(ConsoleStdin, AskedToQuitAtTheEndOfInputItQuitsOnceTheCommandsReadHaveRun) {
+  testing_support::Harness h;
+  auto console = std::make_shared<DebugConsole>();
+  console->Add("add", "", [](int a, int b) { return "sum " + std::to_string(a + b); }, {{"a"}, {"b", "10"}});
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  std::vector<std::string> printed;
+  engine::console::StdinFrontEnd front(console, fds[0],
+                                       [&](const std::string& line) { printed.push_back(line); });
+  front.SetQuitAtEndOfInput(true);
+  engine::LogCapture log;
+  front.Start();
+  // The last line has no line break: it still runs before the quit.
+  const std::string input = "add 2 3\nadd 4";
+  ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::close(fds[1]);
+
+  EXPECT_TRUE(h.RunUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return h.player().HasQuit();
+      },
+      2500));
+  EXPECT_THAT(printed, ElementsAre("sum 5", "sum 14"));
+  EXPECT_EQ(log.Count("[DebugConsole] End of standard input: the commands read have run; quitting."), 1u)
+      << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("commands are no longer read")) << "one line says it";
   front.Stop();
   ::close(fds[0]);
 }

@@ -79,4 +79,27 @@ TEST(LaunchOptionsTest, BadInputAsksToExitWithAnError) {
   EXPECT_NE(Parse({"--language", "russian"}).output.find("unknown language 'russian'"), std::string::npos);
 }
 
+TEST(LaunchOptionsTest, ABadNumberIsNamedInPlainWords) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--frames", "abc"}, "--frames: 'abc' is not a whole number of 0 or more"},
+      {{"--frames", "-3"}, "--frames: '-3' is not a whole number of 0 or more"},
+      {{"--frames", "2.5"}, "--frames: '2.5' is not a whole number of 0 or more"},
+      {{"--frames", "99999999999"}, "--frames: '99999999999' is too large (at most 2147483647)"},
+      {{"--seed", "x1"}, "--seed: 'x1' is not a whole number of 0 or more"},
+      {{"--seed", "18446744073709551616"},
+       "--seed: '18446744073709551616' is too large (at most 18446744073709551615)"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Parse(c.args);
+    EXPECT_TRUE(r.exit) << c.args[1];
+    EXPECT_NE(r.exitCode, 0) << c.args[1];
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    // A message of a line or two, not the limits of a number type written out in full.
+    EXPECT_LT(r.output.size(), 160u) << r.output;
+  }
+}
+
 }  // namespace

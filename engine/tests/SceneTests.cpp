@@ -305,6 +305,85 @@ TEST_F(Scenes, AnUnregisteredSceneIsReportedAndLoadsNothing) {
                    "[SceneManager] Scene 'Scn_Raid' couldn't be loaded because it has not been registered."));
 }
 
+// A service of the app-wide container; it records its creation and disposal.
+struct Wallet : engine::IDisposable {
+  explicit Wallet(Journal& journal) : journal(&journal) { journal.push_back("Wallet.Construct"); }
+  void Dispose() override { journal->push_back("Wallet.Dispose"); }
+  Journal* journal;
+};
+
+class WalletInstaller : public engine::di::Installer {
+ public:
+  explicit WalletInstaller(Journal& journal) : journal_(journal) {}
+  void InstallBindings(engine::di::Container& c) override {
+    journal_.push_back("Wallet.Install");
+    c.Bind<Wallet, engine::IDisposable>()
+        .FromMethod([this] { return std::make_shared<Wallet>(journal_); })
+        .AsSingle()
+        .NonLazy();
+  }
+
+ private:
+  Journal& journal_;
+};
+
+// Ordered before the scene's container holder: it wakes while nothing is built and watches the build.
+class BuildWatcher : public Component {
+ public:
+  static constexpr int kExecutionOrder = SceneContainerHolder::kExecutionOrder - 1;
+  explicit BuildWatcher(Journal& journal) : journal_(&journal) {}
+
+ protected:
+  void Awake() override {
+    journal_->push_back(SceneManager::AppContainer() ? "Watcher.Awake(app built)"
+                                                     : "Watcher.Awake(nothing built)");
+    auto* holder = GetComponent<SceneContainerHolder>();
+    holder->InstallFinished.Subscribe([this] { journal_->push_back("Holder.InstallFinished"); });
+    holder->ResolveFinished.Subscribe([this] { journal_->push_back("Holder.ResolveFinished"); });
+  }
+
+ private:
+  Journal* journal_;
+};
+
+TEST(AppContainerFromInstallers, TheFirstSceneBuildsItAtItsHoldersTurnAndQuitDisposesItAfterTheScenes) {
+  Harness h;
+  Journal journal;
+  int built = 0;
+  SceneManager::appContainerBuilt().Subscribe([&](engine::di::Container& app) {
+    ++built;
+    journal.push_back(app.HasBinding<Wallet>() ? "AppContainerBuilt" : "AppContainerBuilt(empty)");
+  });
+  SceneManager::RegisterScene("Scn_Bootstrap", [&](Scene) {
+    auto& context = GameObject::Create("Context");
+    context.AddComponent<BuildWatcher>(journal);
+    auto& holder = context.AddComponent<HolderProbe>(journal);
+    holder.installers.push_back(std::make_shared<EconomyInstaller>(journal));
+    GameObject::Create("Shop").AddComponent<Shop>(journal);
+  });
+  SceneManager::RegisterScene(
+      "Scn_Game", [&](Scene) { GameObject::Create("Board").AddComponent<Recorder>(journal, "Board"); });
+
+  h.BootScene("Scn_Bootstrap", {std::make_shared<WalletInstaller>(journal)});
+  EXPECT_THAT(journal, ElementsAre("Watcher.Awake(nothing built)", "Wallet.Install", "Wallet.Construct",
+                                   "AppContainerBuilt", "Holder.InstallFinished", "Holder.ResolveFinished",
+                                   "Shop.Construct", "Holder.Awake", "Shop.Awake(injected)"));
+  engine::di::Container* app = h.AppContainer();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(SceneManager::GetSceneByName("Scn_Bootstrap").container()->Parent(), app);
+
+  // Later scenes use the same container.
+  SceneManager::LoadScene("Scn_Game", LoadSceneMode::Additive);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(SceneManager::GetSceneByName("Scn_Game").container(), app);
+
+  journal.clear();
+  h.player().QueueQuit();
+  h.RunFrames(1);
+  EXPECT_THAT(journal, ElementsAre("Shop.OnDestroy", "Board.OnDisable", "Board.OnDestroy", "Economy.Dispose",
+                                   "Wallet.Dispose"));
+}
+
 TEST(LayerNames, BuiltInAndProjectLayersByNameAndNumber) {
   engine::LayerMask::ResetNames();
   engine::LayerMask::SetLayerName(8, "TopCharacter");

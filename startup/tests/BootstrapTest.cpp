@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +32,7 @@
 #include "startup/StartupScenes.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/Initializables.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "startup/tests/FakeRemoteConfigs.h"
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"
@@ -104,28 +110,27 @@ class BootstrapTest : public ::testing::Test {
         ContentCatalog({{"scene_game", ContentCatalog::Kind::Scene, "Scn_Game", {}, 0},
                         {"scene_fight", ContentCatalog::Kind::Scene, "Scn_Fight", {}, 0},
                         {"scene_raid", ContentCatalog::Kind::Scene, "Scn_Raid", {}, 0}}));
-    SceneManager::SetAppContainer(&app);
   }
-  ~BootstrapTest() override {
-    ContentCatalog::SetCurrent(std::nullopt);
-    SceneManager::SetAppContainer(nullptr);
+  ~BootstrapTest() override { ContentCatalog::SetCurrent(std::nullopt); }
+
+  // As the executable boots: the bootstrap scene builds the app-wide container as it loads.
+  void Boot() {
+    h.BootScene(StartupScenes::BootstrapScene, {std::make_shared<TestProjectInstaller>(journal, configs)});
   }
+  engine::di::Container& AppContainer() { return *h.AppContainer(); }
 
   TestDataFolder data;
   Journal journal;
   std::shared_ptr<FakeRemoteConfigs> configs = std::make_shared<FakeRemoteConfigs>();
-  engine::di::Container app;  // outlives the player, whose scenes point at it
   Harness h;
 };
 
 TEST_F(BootstrapTest, BootRunsThePhasesLoadsTheGameSceneAndUnloadsTheBootstrapScene) {
   configs->activatesLocally = true;
-  TestProjectInstaller project(journal, configs);
-  app.Build({&project});
   StartupScenes::Register([](engine::Scene) { engine::GameObject::Create("Board"); }, References());
   engine::LogCapture log;
-  h.player().SetBootScene([] { SceneManager::LoadScene(StartupScenes::BootstrapScene); });
-  h.Boot();
+  Boot();
+  auto& app = AppContainer();
 
   auto boot = app.Resolve<BootstrapController>();
   h.RunUntil([&] { return boot->Completion().IsCompleted(); });
@@ -164,23 +169,51 @@ TEST_F(BootstrapTest, BootRunsThePhasesLoadsTheGameSceneAndUnloadsTheBootstrapSc
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Scn_Game");
 }
 
+TEST_F(BootstrapTest, BootLeavesACrumbAtEachContainerPhaseInTheBlackBoxFile) {
+  configs->activatesLocally = true;
+  StartupScenes::Register([](engine::Scene) {}, References());
+  Boot();
+
+  std::ifstream in(StartupBlackBox::FilePath());
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto store = nlohmann::json::parse(text.str());
+  std::vector<std::string> stages;
+  std::map<std::string, std::string> details;
+  for (const auto& crumb : store.at("sessions").back().at("crumbs")) {
+    const std::string stage = crumb.at("stage");
+    if (stage != "scene_first_awake" && stage.rfind("di_pc_", 0) != 0 && stage.rfind("di_sc_", 0) != 0)
+      continue;
+    stages.push_back(stage);
+    details[stage] = crumb.at("detail");
+  }
+  EXPECT_THAT(stages, ElementsAre("scene_first_awake", "di_pc_install_begin", "di_pc_install_end",
+                                  "di_pc_resolve_end", "di_pc_resolve_roots", "di_sc_install_end",
+                                  "di_sc_resolve_end"));
+  // The count is the project's bindings alone: the bootstrap scene's come after it.
+  engine::di::Container projectOnly;
+  TestProjectInstaller project(journal, configs);
+  projectOnly.Install(project);
+  EXPECT_EQ(details["di_pc_install_end"], "b=" + std::to_string(projectOnly.BindingCount()));
+  // Nothing persists yet when the project's objects are made; the probe does not count itself.
+  EXPECT_THAT(details["di_pc_resolve_end"], ::testing::MatchesRegex("go=0 heap=[0-9]+MB"));
+  EXPECT_EQ(details["di_pc_resolve_roots"], "");
+}
+
 // Without a usable local configuration the boot fetches; it goes on only when the fetch succeeds.
 class BootstrapFetchTest : public BootstrapTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(BootstrapFetchTest, BootFetchesWhenNothingIsLocalAndGoesOnOnlyWithAConfiguration) {
   const bool fetched = GetParam();
-  TestProjectInstaller project(journal, configs);
-  app.Build({&project});
   StartupScenes::Register([](engine::Scene) {}, References());
   engine::LogCapture log;
-  h.player().SetBootScene([] { SceneManager::LoadScene(StartupScenes::BootstrapScene); });
-  h.Boot();
+  Boot();
   h.RunFrames(3);
   EXPECT_EQ(configs->fetches, 1);
   EXPECT_TRUE(journal.empty()) << "the phases wait for the configuration";
 
   configs->OnFetchDone().Raise(fetched, 120);
-  auto boot = app.Resolve<BootstrapController>();
+  auto boot = AppContainer().Resolve<BootstrapController>();
   h.RunUntil([&] { return boot->Completion().IsCompleted(); });
   boot->Completion().Result();
   EXPECT_EQ(SceneManager::GetSceneByName("Scn_Game").IsValid(), fetched);

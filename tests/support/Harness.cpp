@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "engine/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneWorld.h"
 
 namespace testing_support {
 
@@ -33,6 +35,17 @@ Harness::~Harness() {
 
 void Harness::Boot() {
   player_->Boot();
+}
+
+void Harness::BootScene(const std::string& scene,
+                        std::vector<std::shared_ptr<engine::di::Installer>> appInstallers) {
+  player_->Scenes().SetAppInstallers(std::move(appInstallers));
+  player_->SetBootScene([scene] { engine::SceneManager::LoadScene(scene); });
+  player_->Boot();
+}
+
+engine::di::Container* Harness::AppContainer() const {
+  return player_->Scenes().AppContainer();
 }
 
 void Harness::RunFrames(int n) {

@@ -3,10 +3,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/DateTime.h"
 #include "engine/Player.h"
 #include "engine/TimeSource.h"
+
+namespace engine::di {
+class Container;
+class Installer;
+}  // namespace engine::di
 
 namespace testing_support {
 
@@ -23,6 +29,11 @@ class Harness {
   engine::VirtualTimeSource& clock() { return *source_; }
 
   void Boot();
+  // Boots as the executable does: `scene` opens first, and loading it builds the app-wide container from
+  // `appInstallers` (disposed at quit after the scenes' containers).
+  void BootScene(const std::string& scene, std::vector<std::shared_ptr<engine::di::Installer>> appInstallers);
+  // Null until built.
+  engine::di::Container* AppContainer() const;
   void RunFrames(int n);
   // Runs frames until at least `seconds` of frame time passed.
   void RunFor(double seconds);

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Run {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs a shell command (standard output and errors together).
+Run Shell(const std::string& command) {
+  Run run;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// The executable with `args`, reading `input` from a pipe (nothing when empty), capped at a minute so a
+// run that never ends fails instead of hanging the suite.
+Run RunDromak(const std::string& args, const std::string& input = {}, const std::string& wrapper = {}) {
+  const std::string feed = input.empty() ? "true" : "printf '" + input + "'";
+  return Shell(feed + " | timeout 60 " + wrapper + DROMAK_EXECUTABLE + " " + args);
+}
+
+class Executable : public ::testing::Test {
+ protected:
+  Executable() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = (fs::temp_directory_path() /
+              (std::string("dromak_e2e_") + info->name() + "_" + std::to_string(::getpid())))
+                 .string();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~Executable() override { fs::remove_all(folder); }
+
+  // The container phase crumbs of the last session in the black box file, with their details.
+  std::vector<std::pair<std::string, std::string>> PhaseCrumbs(const std::string& dataDir) const {
+    std::ifstream in(dataDir + "/startup_blackbox.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::pair<std::string, std::string>> crumbs;
+    const auto store = nlohmann::json::parse(text.str(), nullptr, false);
+    if (store.is_discarded()) return crumbs;
+    for (const auto& crumb : store.at("sessions").back().at("crumbs")) {
+      const std::string stage = crumb.at("stage");
+      if (stage.rfind("di_pc_", 0) == 0 || stage.rfind("di_sc_", 0) == 0)
+        crumbs.emplace_back(stage, crumb.at("detail"));
+    }
+    return crumbs;
+  }
+
+  std::string folder;
+};
+
+std::vector<std::string> Stages(const std::vector<std::pair<std::string, std::string>>& crumbs) {
+  std::vector<std::string> stages;
+  for (const auto& [stage, detail] : crumbs) stages.push_back(stage);
+  return stages;
+}
+
+TEST_F(Executable, HeadlessBootLeavesTheContainerPhasesInTheBlackBoxAndNamesTheDataFolder) {
+  const auto run = RunDromak("--headless --frames 200 --data-dir " + folder);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("[Application] Data folder " + folder));
+  const auto crumbs = PhaseCrumbs(folder);
+  EXPECT_THAT(Stages(crumbs), ElementsAre("di_pc_install_begin", "di_pc_install_end", "di_pc_resolve_end",
+                                          "di_pc_resolve_roots", "di_sc_install_end", "di_sc_resolve_end"))
+      << run.output;
+  const std::map<std::string, std::string> details(crumbs.begin(), crumbs.end());
+  EXPECT_THAT(details.at("di_pc_install_end"), ::testing::MatchesRegex("b=[1-9][0-9]*"));
+  EXPECT_THAT(details.at("di_pc_resolve_end"), ::testing::MatchesRegex("go=[0-9]+ heap=[0-9]+MB"));
+}
+
+TEST_F(Executable, WindowBootUnderAVirtualDisplayLeavesTheSameCrumbs) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  const std::string shot = folder + "/shot.png";
+  const std::string data = folder + "/data";
+  const auto run = RunDromak("--frames 200 --screenshot " + shot + " --data-dir " + data, {}, "xvfb-run -a ");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, ::testing::Not(HasSubstr("running headless"))) << "a window was opened";
+  EXPECT_TRUE(fs::exists(shot)) << run.output;
+  EXPECT_THAT(Stages(PhaseCrumbs(data)),
+              ElementsAre("di_pc_install_begin", "di_pc_install_end", "di_pc_resolve_end",
+                          "di_pc_resolve_roots", "di_sc_install_end", "di_sc_resolve_end"))
+      << run.output;
+}
+
+TEST_F(Executable, HeadlessRunWithCommandsPipedInEndsWhenTheInputDoes) {
+  const auto run = RunDromak("--headless --data-dir " + folder, "help\\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("quit - Quits the game")) << "the piped command ran";
+  EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands read have run; quitting."));
+}
+
+}  // namespace
