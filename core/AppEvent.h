@@ -9,6 +9,10 @@ class AppEvent {
   AppEvent() = default;
   virtual ~AppEvent() = 0;
 
+  // A family of events hides this with true when one failing subscriber must not cost the others the
+  // event nor fail the publisher: the bus then logs the failure and goes on to the next subscriber.
+  static constexpr bool isolatesListeners = false;
+
   // Groups event classes for MEvent::ClearWithTag; the base answers a value nothing sets, so 0.
   virtual std::int32_t tag() const { return _tag; }
 

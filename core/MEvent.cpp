@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Exception.h"
+#include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/di/TypeName.h"
 
@@ -28,10 +29,11 @@ void MEvent::ThrowCannotCreate(const std::type_info& type, const char* reason) {
                                  " without arguments: " + reason + ".");
 }
 
-void MEvent::Add(std::type_index type, TagReader readTag, const void* listener, AppEventCallback callback) {
+void MEvent::Add(std::type_index type, TagReader readTag, bool isolatesListeners, const void* listener,
+                 AppEventCallback callback) {
   DROMAK_ASSERT_MAIN_THREAD();
   auto& state = GetState();
-  auto [it, created] = state.byType.try_emplace(type, Registration{{}, readTag});
+  auto [it, created] = state.byType.try_emplace(type, Registration{{}, readTag, isolatesListeners});
   if (created) state.order.push_back(type);
   it->second.entries.push_back(
       std::make_shared<const CallbackEntry>(CallbackEntry{listener, std::move(callback)}));
@@ -61,7 +63,21 @@ void MEvent::Deliver(const AppEvent& e) {
   } snapshot(state.pool);
 
   snapshot.buffer.assign(it->second.entries.begin(), it->second.entries.end());
-  for (const auto& entry : snapshot.buffer) entry->callback(e);
+  if (!it->second.isolatesListeners) {
+    for (const auto& entry : snapshot.buffer) entry->callback(e);
+    return;
+  }
+  for (const auto& entry : snapshot.buffer) {
+    try {
+      entry->callback(e);
+    } catch (const std::exception& error) {
+      engine::Log::Error("[MEvent] A listener of " + engine::di::ReadableTypeName(typeid(e)) +
+                         " failed: " + error.what());
+    } catch (...) {
+      engine::Log::Error("[MEvent] A listener of " + engine::di::ReadableTypeName(typeid(e)) +
+                         " failed with an unknown error.");
+    }
+  }
 }
 
 void MEvent::RemoveFirst(std::type_index type, const void* listener) {

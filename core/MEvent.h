@@ -29,11 +29,12 @@ class MEvent {
   static void Subscribe(const void* listener, std::function<void(const T&)> callback) {
     static_assert(std::is_base_of_v<AppEvent, T>, "bus events derive from AppEvent");
     auto wrapper = [cb = std::move(callback)](const AppEvent& e) { cb(static_cast<const T&>(e)); };
-    Add(typeid(T), &ReadTag<T>, listener, std::move(wrapper));
+    Add(typeid(T), &ReadTag<T>, T::isolatesListeners, listener, std::move(wrapper));
   }
 
   // Calls every subscriber of the event's run-time class. A callback's exception reaches the caller and
-  // the later subscribers miss this event.
+  // the later subscribers miss this event, unless the class isolates its listeners (AppEvent): then the
+  // failure is logged and delivery goes on.
   template <typename T>
   static void Trigger(const T& e) {
     static_assert(std::is_base_of_v<AppEvent, T>, "bus events derive from AppEvent");
@@ -61,6 +62,7 @@ class MEvent {
   struct Registration {
     Entries entries;
     TagReader readTag;
+    bool isolatesListeners;
   };
 
   template <typename T>
@@ -78,7 +80,8 @@ class MEvent {
   struct State;
   static State& GetState();
 
-  static void Add(std::type_index type, TagReader readTag, const void* listener, AppEventCallback callback);
+  static void Add(std::type_index type, TagReader readTag, bool isolatesListeners, const void* listener,
+                  AppEventCallback callback);
   static void Deliver(const AppEvent& e);
   static void RemoveFirst(std::type_index type, const void* listener);
 };
