@@ -16,14 +16,13 @@
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/MiscInfoDataProvider.h"
 #include "engine/Application.h"
-#include "engine/fs/Path.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/EncryptionSettings.h"
 
 namespace config_bench {
 
 std::string ShippedDataFolder() {
-  return engine::fs::GetDirectoryName(engine::fs::GetDirectoryName(__FILE__)) + "/data";
+  return std::string(DROMAK_SOURCE_DIR) + "/data";
 }
 
 // Settings from the shipped folder, the local activation (which resolves every table), then every table

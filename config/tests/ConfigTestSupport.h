@@ -12,6 +12,7 @@
 #include "playerdata/AESEncryption.h"
 #include "playerdata/EncryptionSettings.h"
 #include "playerdata/IEncryption.h"
+#include "tests/support/SourceTree.h"
 
 namespace config_test {
 
@@ -25,8 +26,7 @@ inline constexpr std::string_view kBadge = "1.2.3";
 
 // The repository's data/ folder, which the build ships.
 inline std::string ShippedDataPath() {
-  return engine::fs::GetDirectoryName(engine::fs::GetDirectoryName(engine::fs::GetDirectoryName(__FILE__))) +
-         "/data";
+  return testing_support::ShippedDataFolder();
 }
 
 // Points the app's shipped data at the repository's data/ while it lives.

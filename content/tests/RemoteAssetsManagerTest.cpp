@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/tests/CodecTestSupport.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -147,9 +147,7 @@ TEST(ContentCatalogTest, MalformedCataloguesAreRefused) {
 
 TEST(ContentCatalogTest, ShippedCatalogueResolvesEveryDeclaredSceneAndLabel) {
   const auto catalog =
-      ContentCatalog::LoadFile((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                "data/content/catalog.json")
-                                   .string());
+      ContentCatalog::LoadFile(testing_support::ShippedDataFolder() + "/content/catalog.json");
   for (const char* key : {"scene_game", "scene_fight", "scene_raid", "app_root", "game_root"})
     EXPECT_NE(catalog.Find(key), nullptr) << key;
   for (const char* label : {"feature_fight", "fighters_common", "feature_home"})

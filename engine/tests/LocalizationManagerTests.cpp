@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -88,10 +89,7 @@ TEST_F(LocalizationManagerTest, MissingFolderLoadsNothing) {
 
 TEST(LocalizationDataTest, ShippedEnglishTableHasTheFormattingTerms) {
   LocalizationManager terms;
-  // The build compiles this file by its full path, so the source tree's data folder is found from it.
-  const auto folder =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "localization";
-  ASSERT_GE(terms.LoadFolder(folder.string()), 1);
+  ASSERT_GE(terms.LoadFolder(testing_support::ShippedDataFolder() + "/localization"), 1);
   for (const char* key : {"Main/thousands_short", "Main/millions_short", "Main/billions_short",
                           "Main/trillions_short", "Timers/d", "Timers/h", "Timers/m", "Timers/s",
                           "Main/currency.name.rub", "Main/currency.name.usd.form_0"}) {

@@ -17,6 +17,7 @@
 #include "engine/fs/Path.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/EncryptionSettings.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -158,11 +159,8 @@ TEST_F(EncryptionSettingsTest, BadSettingsFailWithoutShowingTheSecrets) {
 }
 
 TEST_F(EncryptionSettingsTest, TheShippedSettingsHoldAKeyAndIvOfTheRightForm) {
-  // The repository's data/, three folders above this file.
   const std::string previous = engine::Application::AppDataPath();
-  engine::Application::Testing::SetAppDataPath(
-      engine::fs::GetDirectoryName(engine::fs::GetDirectoryName(engine::fs::GetDirectoryName(__FILE__))) +
-      "/data");
+  engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder());
   const auto settings = EncryptionSettings::Load();
   engine::Application::Testing::SetAppDataPath(previous);
   auto alphanumeric = [](const std::string& s) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "sdk/core/SdkSettings.h"
 #include "sdk/store/PaymentChannel.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -216,8 +216,7 @@ namespace {
 
 TEST(StoreSettingsTest, ShippedSettingsGiveAPricedCatalogue) {
   // The source tree's settings: the test binary has no data folder beside it.
-  const auto folder =
-      (std::filesystem::path(__FILE__).parent_path() / "../../data/settings").lexically_normal().string();
+  const auto folder = testing_support::ShippedDataFolder() + "/settings";
   auto settings = sdk::SdkSettings::LoadFrom(folder);
   auto store = LocalStoreSettings::FromSettings(*settings, folder);
   EXPECT_EQ(store.paymentMethod, EPaymentMethod::StorePurchasing);

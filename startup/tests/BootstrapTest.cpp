@@ -36,6 +36,7 @@
 #include "startup/tests/FakeRemoteConfigs.h"
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
 #include "ui/ModalPopupController.h"
 
 namespace {
@@ -249,9 +250,7 @@ TEST_F(BootstrapTest, MisconfiguredInstallerLogsAndBindsNothing) {
 }
 
 TEST_F(BootstrapTest, ShippedSceneReferencesAreComplete) {
-  const auto path = (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                     "data/content/scene_references.json")
-                        .string();
+  const auto path = testing_support::ShippedDataFolder() + "/content/scene_references.json";
   auto refs = StartupScenes::LoadReferences(path);
   ASSERT_NE(refs, nullptr);
   EXPECT_EQ(refs->Validate(), std::nullopt);
