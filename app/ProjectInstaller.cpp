@@ -22,6 +22,7 @@
 #include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
 #include "platform/CloudSdkInitializer.h"
+#include "platform/GeneralFlagsInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/SdkInstaller.h"
@@ -55,6 +56,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   auto encryption = EncryptionInstaller::FromSettings();
   container.Install(encryption);
   container.Install<PlayerStorageInstaller>();
+  container.Install<GeneralFlagsInstaller>();
   container.Install<ServerClockInstaller>(ServerTimeSettings::Load());
   auto gameConfig = GameConfigProviderInstaller::FromSettings();
   container.Install(gameConfig);

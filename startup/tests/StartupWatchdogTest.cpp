@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,9 +29,23 @@ using testing_support::Harness;
 class Flags : public IGeneralFlagsStorage {
  public:
   explicit Flags(bool first) : first(first) {}
+  engine::Event<>& OnModelUpdated() override { return updated; }
+  std::optional<std::string> ClientVersion() const override { return {}; }
+  void SetClientVersion(std::optional<std::string>) override {}
+  std::int32_t BundleCode() const override { return 0; }
+  void SetBundleCode(std::int32_t) override {}
+  bool HasLeftReview() const override { return false; }
+  void SetHasLeftReview(bool) override {}
   bool IsFirstEntrance() const override { return first; }
   void SetIsFirstEntrance(bool value) override { first = value; }
+  bool AnsweredCloudSaveDialog() const override { return false; }
+  void SetAnsweredCloudSaveDialog(bool) override {}
+  bool QuvixAuthDeclined() const override { return false; }
+  void SetQuvixAuthDeclined(bool) override {}
+  std::optional<std::string> BattleBalanceVersion() const override { return {}; }
+  void SetBattleBalanceVersion(std::optional<std::string>) override {}
   bool first;
+  engine::Event<> updated;
 };
 
 class Stats : public IPlayerStatsStorage {
