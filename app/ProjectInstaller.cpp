@@ -23,6 +23,7 @@
 #include "platform/AnalyticsEventDispatcher.h"
 #include "platform/CloudSdkInitializer.h"
 #include "platform/GeneralFlagsInstaller.h"
+#include "platform/UserSettingsInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/SdkInstaller.h"
@@ -57,6 +58,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install(encryption);
   container.Install<PlayerStorageInstaller>();
   container.Install<GeneralFlagsInstaller>();
+  container.Install<UserSettingsInstaller>();
   container.Install<ServerClockInstaller>(ServerTimeSettings::Load());
   auto gameConfig = GameConfigProviderInstaller::FromSettings();
   container.Install(gameConfig);

@@ -19,7 +19,9 @@
 namespace {
 
 std::shared_ptr<GeneralFlagsModel> ReadModel(const std::string& text) {
-  return ModelType::Of<GeneralFlagsModel>().Read(std::string_view(text), SaveJsonSettings()).As<GeneralFlagsModel>();
+  return ModelType::Of<GeneralFlagsModel>()
+      .Read(std::string_view(text), SaveJsonSettings())
+      .As<GeneralFlagsModel>();
 }
 
 void ExpectNewInstallation(const IGeneralFlagsStorage& flags) {
@@ -150,7 +152,9 @@ TEST(GeneralFlagsMigrationTest, ALegacyValueThatIsNoBooleanKeepsTheNewValueWithA
   EXPECT_EQ(migrated["IsFirstEntrance"], true);
   EXPECT_EQ(migrated["AnsweredCloudSaveDialog"], false);
   EXPECT_EQ(log.Count(engine::LogType::Warning), 3u) << log.Dump();
-  EXPECT_TRUE(log.ContainsPart(R"(The legacy "hasLeftReview" is no boolean ("yes"))")) << log.Dump();
+  EXPECT_TRUE(
+      log.ContainsPart(R"([GeneralFlagsMigration_1_36_0] The legacy "hasLeftReview" is no boolean ("yes"))"))
+      << log.Dump();
   // What it wrote still reads as a model.
   EXPECT_TRUE(ModelType::Of<GeneralFlagsModel>().Read(migrated, SaveJsonSettings()).As<GeneralFlagsModel>());
 }
