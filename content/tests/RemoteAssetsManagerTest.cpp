@@ -12,8 +12,8 @@
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/tests/CodecTestSupport.h"
 #include "startup/foundation/StartupBlackBox.h"
+#include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Exception.h"
-#include "engine/tests/CodecTestSupport.h"
+#include "tests/support/CodecTestSupport.h"
 
 namespace {
 

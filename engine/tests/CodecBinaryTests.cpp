@@ -9,7 +9,7 @@
 #include "engine/codec/BinaryReader.h"
 #include "engine/codec/BinaryWriter.h"
 #include "engine/fs/File.h"
-#include "engine/tests/CodecTestSupport.h"
+#include "tests/support/CodecTestSupport.h"
 
 namespace {
 

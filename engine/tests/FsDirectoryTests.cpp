@@ -7,7 +7,7 @@
 
 #include "engine/Exception.h"
 #include "engine/fs/File.h"
-#include "engine/tests/CodecTestSupport.h"
+#include "tests/support/CodecTestSupport.h"
 
 namespace {
 

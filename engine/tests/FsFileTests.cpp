@@ -12,7 +12,7 @@
 
 #include "engine/Exception.h"
 #include "engine/fs/Directory.h"
-#include "engine/tests/CodecTestSupport.h"
+#include "tests/support/CodecTestSupport.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "CodecTestSupport.h"
 #include "engine/Exception.h"
+#include "tests/support/CodecTestSupport.h"
 
 namespace {
 

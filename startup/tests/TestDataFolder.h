@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Application.h"
-#include "engine/tests/CodecTestSupport.h"
 #include "startup/foundation/StartupBlackBox.h"
+#include "tests/support/CodecTestSupport.h"
 
 // A fresh data folder for one test, so the start-up black box writes its trail there and starts empty.
 class TestDataFolder {
