@@ -176,6 +176,16 @@ TEST(TimeSpanFormatTest, StandardAndCustomFormats) {
     EXPECT_THROW(FormatTimeSpan(span, bad, CultureInfo::Invariant()), engine::FormatError) << bad;
 }
 
+TEST(TimeSpanFormatTest, EmptyCultureTextsFallBack) {
+  // A culture without a decimal separator or genitive month names formats with "." and the plain names.
+  CultureInfo bare = Culture("ru-RU");
+  bare.numberDecimalSeparator.clear();
+  bare.monthGenitiveNames.fill("");
+  EXPECT_EQ(FormatTimeSpan(TimeSpan::FromSeconds(5.5), "g", bare), "0:00:05.5");
+  EXPECT_EQ(FormatTimeSpan(TimeSpan::FromSeconds(5.5), "G", bare), "0:00:00:05.5000000");
+  EXPECT_EQ(FormatDateTime(DateTime(2026, 12, 26), "d MMMM", bare), "26 " + bare.monthNames[11]);
+}
+
 TEST(TimeSpanFormatTest, MembersFormatThroughTheSameRules) {
   engine::ScopedCurrentCulture ru(Culture("ru-RU"));
   EXPECT_EQ(TimeSpan(1, 2, 3, 4).ToString(), "1.02:03:04");

@@ -46,8 +46,8 @@ std::size_t AppendQuoted(std::string& out, std::string_view format, std::size_t 
   throw FormatError(std::string("Cannot find a matching quote character for the character '") + quote + "'.");
 }
 
-// The original took a month name in its genitive form when a day number ("d" or "dd") stands before
-// or after it in the format.
+// A month name takes its genitive form when a day number ("d" or "dd") stands before or after it in
+// the format ("26 декабря").
 bool UseGenitiveMonth(std::string_view format, std::size_t index, std::size_t tokenLen) {
   std::ptrdiff_t i = static_cast<std::ptrdiff_t>(index) - 1;
   while (i >= 0 && format[i] != 'd') --i;
@@ -66,7 +66,8 @@ bool UseGenitiveMonth(std::string_view format, std::size_t index, std::size_t to
   return false;
 }
 
-const std::string& Nonempty(const std::string& preferred, const std::string& fallback) {
+// A view, so that a literal fallback is safe to hold past the call.
+std::string_view Nonempty(std::string_view preferred, std::string_view fallback) {
   return preferred.empty() ? fallback : preferred;
 }
 
@@ -323,7 +324,7 @@ std::string SpanGeneral(const TimeSpan& value, bool longForm, const CultureInfo&
   AppendPadded(out, p.minutes, 2);
   out += ':';
   AppendPadded(out, p.seconds, 2);
-  const std::string& mark = Nonempty(c.numberDecimalSeparator, ".");
+  const std::string_view mark = Nonempty(c.numberDecimalSeparator, ".");
   if (longForm) {
     out += mark;
     AppendPadded(out, p.fraction, 7);
