@@ -30,7 +30,8 @@ const engine::CultureInfo& Utils::russkayaCultura() {
 }
 
 int Utils::RoundTo(int value, int round, RoundingRule rounding) {
-  // Wrap-around like the original's 32-bit arithmetic; the modulo of INT_MIN by -1 is 0, not a trap.
+  // Wraps around in 32 bits, so a sum past the range stays defined; the modulo of INT_MIN by -1 is 0,
+  // not a trap.
   const int remainder = round == -1 ? 0 : value % round;
   if (rounding == RoundingRule::Up) return Math::WrapSubtract(Math::WrapAdd(value, round), remainder);
   return Math::WrapSubtract(value, remainder);

@@ -44,7 +44,8 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
   year = static_cast<int>(y + (month <= 2));
 }
 
-// The original's rounding: scale in double, add a half away from zero, truncate to whole milliseconds.
+// Scales in double, adds a half away from zero and truncates to whole milliseconds, so durations built
+// from stored seconds land on the same ticks as in the saved files.
 TimeSpan FromUnits(double value, double msPerUnit) {
   if (std::isnan(value)) throw ArgumentError("TimeSpan does not accept floating point Not-a-Number values.");
   const double millis = value * msPerUnit + (value >= 0 ? 0.5 : -0.5);

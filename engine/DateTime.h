@@ -28,8 +28,8 @@ constexpr std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
 }
 }  // namespace detail
 
-// A duration in 100 ns ticks. Arithmetic that leaves the int64 range throws OverflowError, as the
-// original's did.
+// A duration in 100 ns ticks. Arithmetic that leaves the int64 range throws OverflowError rather than
+// wrapping into a wrong duration.
 class TimeSpan {
  public:
   constexpr TimeSpan() = default;
@@ -56,7 +56,7 @@ class TimeSpan {
   constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
   constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
   constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
-  // Components, truncated toward zero like the original's properties.
+  // Components, truncated toward zero: a negative duration has negative components.
   constexpr int Days() const { return static_cast<int>(ticks_ / TicksPerDay); }
   constexpr int Hours() const { return static_cast<int>(ticks_ / TicksPerHour % 24); }
   constexpr int Minutes() const { return static_cast<int>(ticks_ / TicksPerMinute % 60); }
@@ -119,7 +119,7 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 // A calendar date and time in 100 ns ticks since 0001-01-01 00:00, up to 9999-12-31 23:59:59.9999999,
-// with a kind. Comparisons and differences look at the ticks only, as the original's did. Results
+// with a kind. Comparisons and differences look at the ticks only, never at the kind. Results
 // outside the range throw ArgumentOutOfRange. The local zone is the installed time source's.
 class DateTime {
  public:

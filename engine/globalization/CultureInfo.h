@@ -8,7 +8,7 @@
 namespace engine {
 
 // The number and date conventions of one culture, from the engine's built-in table (no ICU). Texts are
-// UTF-8. Values follow what the original platform reported for each culture.
+// UTF-8. Values are .NET's for each culture, so texts formatted here match the stored texts and tables.
 struct CultureInfo {
   // "ru-RU"; empty for the invariant culture.
   std::string name;

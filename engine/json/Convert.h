@@ -8,9 +8,9 @@
 #include "engine/Enum.h"
 #include "engine/json/JsonFwd.h"
 
-// Token → value conversions with the original runtime's rules. A kind that cannot convert (null, an
-// object for a number...) raises ArgumentError "Can not convert Null to Int32."; a text that does not
-// read raises FormatError; a value out of range OverflowError.
+// Token → value conversions with .NET's conversion rules, which the stored tables were written for. A kind
+// that cannot convert (null, an object for a number...) raises ArgumentError "Can not convert Null to
+// Int32."; a text that does not read raises FormatError; a value out of range OverflowError.
 namespace engine::json {
 
 // Integers range-checked; floats to the nearest, halves to even (2.5 → 2, 3.5 → 4); strings by the

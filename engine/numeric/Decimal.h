@@ -11,11 +11,11 @@
 
 namespace engine {
 
-// The original's decimal: a 96-bit magnitude, a scale of 0..28 decimal places and a sign. +, − and ×
-// are exact while the result fits, otherwise rounded (halves to even) to the places that fit; ÷ gives
-// up to 28–29 significant digits. Results outside ±79228162514264337593543950335 raise OverflowError;
-// ÷ 0 raises DivideByZero. The scale is kept as written ("1.10" stays 1.10), equality ignores it.
-// Text conversions live in NumberFormat.h and NumberParse.h.
+// A .NET-compatible decimal, for the amounts the tables and saves store exactly: a 96-bit magnitude, a scale
+// of 0..28 decimal places and a sign. +, − and × are exact while the result fits, otherwise rounded (halves
+// to even) to the places that fit; ÷ gives up to 28–29 significant digits. Results outside
+// ±79228162514264337593543950335 raise OverflowError; ÷ 0 raises DivideByZero. The scale is kept as written
+// ("1.10" stays 1.10), equality ignores it. Text conversions live in NumberFormat.h and NumberParse.h.
 class Decimal {
  public:
   using Magnitude = unsigned __int128;
@@ -25,7 +25,7 @@ class Decimal {
   constexpr Decimal() = default;
   template <std::integral T>
   requires(!std::same_as<T, bool>) constexpr Decimal(
-      T value) {  // NOLINT: integers convert implicitly, as in the original
+      T value) {  // NOLINT: integers convert implicitly, so amounts mix with integer literals
     if constexpr (std::signed_integral<T>) {
       negative_ = value < 0;
       magnitude_ =

@@ -9,9 +9,9 @@ namespace engine {
 
 enum class MidpointRounding { ToEven, AwayFromZero };
 
-// Rounding and conversions with the original runtime's results. Casts from floating point to integers
-// never have undefined behaviour: they truncate toward zero, saturate at the target's range and map NaN
-// to 0, as the original's devices did.
+// Rounding and conversions with .NET's results, which the stored tables and saves expect. Casts from
+// floating point to integers never have undefined behaviour: they truncate toward zero, saturate at the
+// target's range and map NaN to 0, the same on every device.
 class Math {
  public:
   // Nearest integral value; halves go to the even neighbour unless asked otherwise.

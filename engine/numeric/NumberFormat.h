@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// Number text in the original runtime's flavour, for a format string and a culture.
+// Number text with .NET's format strings, as the tables and localized texts write them, for a format
+// string and a culture.
 //
 // Format strings: "" or "G" the default text; standard "G<n>", "R", "F<n>", "N<n>", "E<n>", "P<n>",
 // and for integers "D<n>" and "X<n>"/"x<n>"; anything else is a custom pattern ("0.##", "#,##0",

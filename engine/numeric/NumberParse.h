@@ -22,8 +22,8 @@ enum class NumberStyles : unsigned {
   Integer = AllowLeadingWhite | AllowTrailingWhite | AllowLeadingSign,
   Float = Integer | AllowDecimalPoint | AllowExponent,
   Number = Integer | AllowDecimalPoint | AllowThousands,
-  // What the original's parse of a double used when no style was given: group separators are skipped
-  // in the integer part, so the invariant culture reads "1,5" as 15.
+  // The default style of a double's parse: group separators are skipped in the integer part, so the
+  // invariant culture reads "1,5" as 15.
   FloatAndThousands = Float | AllowThousands,
 };
 

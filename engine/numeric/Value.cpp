@@ -30,7 +30,7 @@ using Kind = Value::Kind;
   throw InvalidCast("Null object cannot be converted to a value type.");
 }
 
-// Kinds the original could not convert at all (it had no conversion interface for them).
+// Kinds that convert to nothing else: they have no conversion at all.
 bool IsInconvertible(Kind k) {
   return k == Kind::TimeSpan || k == Kind::Json;
 }
@@ -385,7 +385,7 @@ Value Value::ChangeType(Kind target) const {
     case Kind::Decimal:
       return Value(ToDecimal(*this));
     case Kind::String:
-      // The original answered null here; the box answers an empty text.
+      // Null converts to an empty text: a text box holds no null.
       if (source == Kind::Null) return Value(std::string());
       if (IsInconvertible(source)) ThrowNotConvertible();
       return Value(ToString(CultureInfo::Invariant()));

@@ -36,9 +36,9 @@ concept BoxableEnum = std::is_enum_v<E> && requires(E e) {
   { EnumBoxing<E>::Box(e) } -> std::convertible_to<BoxedEnum>;
 };
 
-// A boxed value of the kinds the original's untyped values held. It knows the original's name of its
-// type, its default text, its text for a format string, and converts to other kinds the way the
-// original's ChangeType did.
+// A boxed value of the kinds that the tables' untyped values hold. It knows the .NET name of its type,
+// its default text, its text for a format string, and converts to other kinds with .NET's ChangeType
+// rules, which the stored values were written for.
 class Value {
  public:
   enum class Kind {
@@ -115,7 +115,7 @@ class Value {
   // The text for a format string ("F2", "yyyy-MM-dd", "hh\:mm\:ss"...); kinds without formats ignore it.
   std::string Format(std::string_view format, const CultureInfo& culture) const;
 
-  // The original's ChangeType with the invariant culture: numbers convert to each other (a real to an
+  // Converts with the invariant culture: numbers convert to each other (a real to an
   // integer to the nearest, halves to even), to text and to bool; text parses to numbers and bool.
   // Throws FormatError, OverflowError ("Value was either too large or too small for an Int32.") or
   // InvalidCast ("Invalid cast from 'System.Boolean' to 'System.DateTime'.").
@@ -127,7 +127,7 @@ class Value {
 
   friend bool operator==(const Value& a, const Value& b);
 
-  // The original's type name of a kind ("System.Double"); "" for Null, Enum and Json.
+  // The .NET type name of a kind ("System.Double"), as stored type tags carry it; "" for Null, Enum and Json.
   static std::string_view KindTypeName(Kind kind);
 
  private:

@@ -8,8 +8,8 @@
 
 namespace engine::rx {
 
-// What Subscribe answers. Dropping the handle leaves the subscription running, as in the original
-// library; only Dispose ends it.
+// What Subscribe answers. Dropping the handle leaves the subscription running, so that a subscription
+// made for its side effects needs no holder; only Dispose ends it.
 using Disposable = std::shared_ptr<engine::IDisposable>;
 
 // A handle that runs `onDispose` on the first Dispose only.

@@ -54,11 +54,11 @@ class Templates {
   static Template Get(std::string_view key);
 };
 
-// Copies and instantiation. The copy keeps the original's active state; an active copy has woken (Awake,
+// Copies and instantiation. The copy keeps the source's active state; an active copy has woken (Awake,
 // OnEnable) before these return. Copies are named "<name>(Clone)".
 //
-// Without a parent the copy is a root of the active scene at the original's world pose. Under a parent,
-// worldPositionStays keeps the original's world pose, else its local values.
+// Without a parent the copy is a root of the active scene at the source's world pose. Under a parent,
+// worldPositionStays keeps the source's world pose, else its local values.
 GameObject& Instantiate(const Template& tmpl, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject& Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);

@@ -28,7 +28,8 @@ class Value;
 namespace engine::serialization {
 
 // ---------------------------------------------------------------------------------------------------
-// Type names as the original printed them ("System.Int32", "System.Collections.Generic.List`1[[...]]").
+// .NET type names ("System.Int32", "System.Collections.Generic.List`1[[...]]"), as stored type tags and
+// messages carry them.
 
 namespace detail {
 // The registered full name, else the C++ name.

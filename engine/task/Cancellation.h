@@ -153,7 +153,7 @@ class CancellationTokenSource {
   // throw, all still run and the first exception is rethrown. Does nothing once disposed.
   void Cancel() { state_->Cancel(); }
   // Cancels in the update task pass once `delay` has passed, counted like Delay(delay, kind); a new call
-  // replaces the pending timer. Real time by default, as cancel-after timers are in the original.
+  // replaces the pending timer. Real time by default, so a paused or slowed game still times out.
   void CancelAfter(WaitDuration delay, TimeKind kind = TimeKind::Realtime) {
     state_->CancelAfter(delay.Ticks(), kind);
   }

@@ -151,7 +151,7 @@ class LocalZoneTest : public ::testing::Test {
   std::shared_ptr<engine::VirtualTimeSource> clock_ = std::make_shared<engine::VirtualTimeSource>();
 };
 
-TEST_F(LocalZoneTest, KindsConvertAsTheOriginalTookThem) {
+TEST_F(LocalZoneTest, KindsConvertByTheirKind) {
   clock_->SetLocalOffset(TimeSpan(3, 0, 0));
   const auto at = [](int hour, DateTimeKind kind) { return DateTime(2026, 5, 1, hour, 0, 0, 0, kind); };
   struct Case {

@@ -10,7 +10,7 @@ namespace {
 
 using engine::tween::Ease;
 
-// Penner's equations in their original (t, b, c, d) form, in double, with b = 0, c = 1, d = 1.
+// Penner's equations in their published (t, b, c, d) form, in double, with b = 0, c = 1, d = 1.
 constexpr double kPi = std::numbers::pi;
 constexpr double kS = 1.70158;
 

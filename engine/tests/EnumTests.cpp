@@ -116,7 +116,7 @@ TEST(EnumParseTest, FlagsAndUnderlyingRanges) {
   EXPECT_FALSE(Enum::TryParse<ERarity>("2147483648").has_value());
 }
 
-TEST(EnumParseTest, ParseFailuresRaiseTheOriginalErrors) {
+TEST(EnumParseTest, ParseFailuresRaiseTheirErrors) {
   EXPECT_THROW(Enum::Parse<ERarity>("Mythic"), ArgumentError);
   EXPECT_THROW(Enum::Parse<ERarity>(" "), ArgumentError);
   EXPECT_THROW(Enum::Parse<ERarity>("2147483648"), OverflowError);

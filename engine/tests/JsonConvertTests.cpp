@@ -21,7 +21,7 @@ using json_convert_test::ERarity;
 
 enum class Outcome { Ok, Format, Overflow, Argument };
 
-// Runs the conversion and tells which of the original's errors it raised.
+// Runs the conversion and tells which of the conversion errors it raised.
 template <class F>
 Outcome Classify(F&& convert) {
   try {

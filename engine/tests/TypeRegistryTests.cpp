@@ -79,7 +79,7 @@ TEST(TypeRegistryTest, StripsAssemblyNames) {
   for (const Case& c : cases) EXPECT_EQ(StripAssemblyNames(c.text), c.name) << c.text;
 }
 
-TEST(TypeRegistryTest, OriginalTypeNamesAndTags) {
+TEST(TypeRegistryTest, DotNetTypeNamesAndTags) {
   struct Case {
     std::string actual;
     std::string expected;

@@ -85,7 +85,7 @@ TEST(ValueTest, JsonTokensBoxAsWhatTheReaderProduced) {
   EXPECT_EQ(object.ToString(Inv()), "{\n  \"a\": [\n    1\n  ]\n}");
 }
 
-TEST(ValueTest, ChangeTypeConvertsLikeTheOriginal) {
+TEST(ValueTest, ChangeTypeConvertsByDotNetRules) {
   EXPECT_EQ(Value(2.5).ChangeType<std::int32_t>(), 2);
   EXPECT_EQ(Value(3.5).ChangeType<std::int32_t>(), 4);
   EXPECT_EQ(Value(1.5).ChangeType<std::int32_t>(), 2);
@@ -122,7 +122,7 @@ TEST(ValueTest, ChangeTypeConvertsLikeTheOriginal) {
   EXPECT_EQ(Value(TimeSpan(1, 0, 0)).ChangeType<TimeSpan>(), TimeSpan(1, 0, 0));
 }
 
-TEST(ValueTest, ChangeTypeFailuresCarryTheOriginalMessages) {
+TEST(ValueTest, ChangeTypeFailuresCarryTheirMessages) {
   struct Case {
     Value value;
     Value::Kind target;
@@ -184,7 +184,7 @@ TEST(ValueTest, AccessAndEquality) {
   EXPECT_THROW(v.As<std::int32_t>(), engine::InvalidCast);
   EXPECT_THROW(Value().As<double>(), engine::InvalidCast);
   EXPECT_EQ(Value("a"), Value(std::string("a")));
-  EXPECT_NE(Value(5), Value(std::int64_t{5}));  // the kind counts, as with the original's boxes
+  EXPECT_NE(Value(5), Value(std::int64_t{5}));  // the kind counts, not only the number
   EXPECT_EQ(Value(Decimal::FromParts(110, 2, false)), Value(Decimal::FromParts(11, 1, false)));
   EXPECT_EQ(Value(Fruit::Apple), Value(Fruit::Apple));
   EXPECT_NE(Value(Fruit::Apple), Value(Fruit::Pear));

@@ -10,13 +10,13 @@
 
 namespace engine::text {
 
-// Composite formatting as the original did it: items "{index[,alignment][:format]}" in literal text,
-// "{{" and "}}" for braces. The format text after ':' reaches the argument's formatter untouched (so
-// "{1:hh\:mm\:ss}" keeps its backslashes), apart from "{{"/"}}" inside it. A positive alignment pads on
-// the left, a negative one on the right, counting UTF-16 units. A null argument prints as "".
-// A malformed pattern raises FormatError "Input string was not in a correct format."; an index past
-// the arguments FormatError "Index (zero based) must be greater than or equal to zero and less than
-// the size of the argument list.".
+// .NET composite formatting, as the localized texts are written: items "{index[,alignment][:format]}" in
+// literal text, "{{" and "}}" for braces. The format text after ':' reaches the argument's formatter
+// untouched (so "{1:hh\:mm\:ss}" keeps its backslashes), apart from "{{"/"}}" inside it. A positive alignment
+// pads on the left, a negative one on the right, counting UTF-16 units. A null argument prints as "". A
+// malformed pattern raises FormatError "Input string was not in a correct format."; an index past the
+// arguments FormatError "Index (zero based) must be greater than or equal to zero and less than the size of
+// the argument list.".
 std::string FormatValues(const CultureInfo& culture, std::string_view pattern, std::span<const Value> args);
 
 template <class... Args>

@@ -28,7 +28,7 @@ std::string_view StripBom(std::string_view text);
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 
-// Helpers that count in UTF-16 code units, as the original's strings did: a character past U+FFFF
+// Helpers that count in UTF-16 code units, as the stored lengths and offsets do: a character past U+FFFF
 // counts two. A surrogate pair is never split: a range edge that falls inside one leaves the whole
 // character out. Invalid bytes count as the U+FFFD they decode to.
 std::size_t Utf16Length(std::string_view text);

@@ -9,17 +9,17 @@ namespace engine {
 
 struct CultureInfo;
 
-// The original's date-time format strings. Standard: "d" "D" "f" "F" "g" "G" (also ""), "t" "T"
-// from the culture; "o"/"O" "s" "u" "r"/"R" culture-free. "u" and "r" print the value as it is, with
-// no conversion to UTC. Custom: yyyy yy y, MM M MMM MMMM, dd d ddd dddd, HH H hh h, mm m, ss s,
-// f…fffffff, F…FFFFFFF, t tt, z zz zzz, K, ':' and '/' (the culture's separators), quotes, '\' and
-// '%' escapes; any other character stands for itself. A malformed format throws FormatError.
+// .NET's date-time format strings, which the stored texts use. Standard: "d" "D" "f" "F" "g" "G" (also ""),
+// "t" "T" from the culture; "o"/"O" "s" "u" "r"/"R" culture-free. "u" and "r" print the value as it is, with
+// no conversion to UTC. Custom: yyyy yy y, MM M MMM MMMM, dd d ddd dddd, HH H hh h, mm m, ss s, f…fffffff,
+// F…FFFFFFF, t tt, z zz zzz, K, ':' and '/' (the culture's separators), quotes, '\' and '%' escapes; any
+// other character stands for itself. A malformed format throws FormatError.
 std::string FormatDateTime(const DateTime& value, std::string_view format, const CultureInfo& culture);
 
-// The original's duration format strings. Standard: "c" (also "", "t", "T") "[-][d.]hh:mm:ss[.fffffff]";
-// "g" "[-][d:]h:mm:ss[.FFFFFFF]" and "G" "[-]d:hh:mm:ss.fffffff" with the culture's decimal mark.
-// Custom: d…dddddddd, hh h, mm m, ss s, f…fffffff, F…FFFFFFF, quotes and '\' escapes; components are
-// of the absolute value (hours 0–23, days apart), no sign is printed, and any other unescaped
+// .NET's duration format strings, which the stored texts use. Standard: "c" (also "", "t", "T")
+// "[-][d.]hh:mm:ss[.fffffff]"; "g" "[-][d:]h:mm:ss[.FFFFFFF]" and "G" "[-]d:hh:mm:ss.fffffff" with the
+// culture's decimal mark. Custom: d…dddddddd, hh h, mm m, ss s, f…fffffff, F…FFFFFFF, quotes and '\' escapes;
+// components are of the absolute value (hours 0–23, days apart), no sign is printed, and any other unescaped
 // character throws FormatError.
 std::string FormatTimeSpan(const TimeSpan& value, std::string_view format, const CultureInfo& culture);
 

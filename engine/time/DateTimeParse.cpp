@@ -157,7 +157,8 @@ struct Scanner {
   }
 };
 
-// "±h", "±hh", "±hh:mm", "±hhmm" as the original's "zzz" read it; `len` is the count of 'z'.
+// "±h", "±hh", "±hh:mm", "±hhmm": every offset spelling that a "zzz" field accepts; `len` is the count
+// of 'z'.
 bool ZoneOffset(Scanner& in, std::size_t len, std::int64_t& ticks) {
   bool negative;
   if (in.Eat('+'))
@@ -208,7 +209,8 @@ void DefaultDate(Parsed& p, DateTimeStyles styles) {
   }
 }
 
-// Zone and styles into the final ticks and kind, the way the original's parser did.
+// Zone and styles into the final ticks and kind, as .NET's parser does, so stored date texts read back
+// to the same values.
 Failure ApplyZone(const Parsed& p, std::int64_t ticks, DateTimeStyles styles, DateTime& out) {
   if (p.zoneTicks < -kMaxZoneTicks || p.zoneTicks > kMaxZoneTicks) return Failure::OutOfRange;
   bool hasZone = p.hasZone;

@@ -9,7 +9,7 @@ namespace engine {
 
 struct CultureInfo;
 
-// The original's parse styles, with its values.
+// Parse styles, with .NET's flag values.
 enum class DateTimeStyles : unsigned {
   None = 0,
   AllowLeadingWhite = 1,

@@ -45,7 +45,7 @@ class TimeZoneRules {
   std::unique_ptr<PosixRule> rule_;
 };
 
-// The zone's offset at a local wall-clock time, as the original resolved it: a time that exists once
+// The zone's offset at a local wall-clock time: a time that exists once
 // takes its offset; a repeated time (clocks going back) and a skipped time (clocks going forward)
 // take the standard offset.
 std::int64_t LocalOffsetAtLocalTicks(const ITimeSource& source, std::int64_t localTicks);
