@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioOutput.h"
@@ -14,6 +15,7 @@ namespace {
 struct Library {
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+  std::set<std::string, std::less<>> registered;
   std::vector<std::string> folders;
 };
 
@@ -60,6 +62,7 @@ void AudioClips::Register(std::shared_ptr<AudioClip> clip) {
   if (!clip) return;
   auto& lib = Lib();
   std::lock_guard lock(lib.mutex);
+  lib.registered.insert(clip->name());
   lib.clips[clip->name()] = std::move(clip);
 }
 
@@ -73,7 +76,17 @@ void AudioClips::Clear() {
   auto& lib = Lib();
   std::lock_guard lock(lib.mutex);
   lib.clips.clear();
+  lib.registered.clear();
   lib.folders.clear();
+}
+
+int AudioClips::ReleaseUnused() {
+  auto& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  // Copies only leave the library through Get, under this lock, so a count of 1 cannot grow meanwhile.
+  return static_cast<int>(std::erase_if(lib.clips, [&lib](const auto& entry) {
+    return entry.second.use_count() == 1 && !lib.registered.contains(entry.first);
+  }));
 }
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 namespace engine {
 
 // Clips by name. A name resolves to a registered clip, else to the first "<folder>/<name>.wav|.ogg|.mp3"
-// found in the search folders (its length read from the file), else to a silent clip of length 0. Each
-// name resolves once; later calls answer the same clip. Thread-safe.
+// found in the search folders (its length read from the file), else to a silent clip of length 0. A name
+// resolves once and later calls answer the same clip, until ReleaseUnused lets it go. Thread-safe.
 class AudioClips {
  public:
   static std::shared_ptr<AudioClip> Get(std::string_view name);
@@ -20,6 +20,9 @@ class AudioClips {
   static void SetSearchFolders(std::vector<std::string> folders);
   // Forgets every clip and folder.
   static void Clear();
+  // Forgets the resolved clips that nothing outside the library holds; answers how many. Registered clips
+  // stay: nothing could load them again.
+  static int ReleaseUnused();
 };
 
 }  // namespace engine

@@ -115,6 +115,14 @@ void Sprites::Clear() {
   library.byName.clear();
 }
 
+int Sprites::ReleaseUnused() {
+  auto& library = GetLibrary();
+  std::lock_guard lock(library.mutex);
+  // Copies only leave the library through Get, under this lock, so a count of 1 cannot grow meanwhile.
+  return static_cast<int>(
+      std::erase_if(library.byName, [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
 std::uint32_t Sprites::NameHash(std::string_view name) {
   std::uint32_t h = 2166136261u;
   for (unsigned char c : name) h = (h ^ c) * 16777619u;

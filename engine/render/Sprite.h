@@ -63,8 +63,8 @@ class SpriteAtlas final : public Object {
 };
 
 // Art by sprite name: "<content>/sprites/<name>.png" when that file exists, else a generated placeholder
-// (a coloured shape with the name written on it) so every view shows something sensible. Each name
-// resolves once; later calls answer the same sprite. Thread-safe.
+// (a coloured shape with the name written on it) so every view shows something sensible. A name resolves
+// once and later calls answer the same sprite, until ReleaseUnused lets it go. Thread-safe.
 class Sprites {
  public:
   // The content folder, by default "<app data>/content".
@@ -79,6 +79,8 @@ class Sprites {
   static std::uint32_t NameHash(std::string_view name);
   // Forgets every resolved sprite (tests, content reloads).
   static void Clear();
+  // Forgets the resolved sprites that nothing outside the library holds; answers how many.
+  static int ReleaseUnused();
 };
 
 }  // namespace engine
