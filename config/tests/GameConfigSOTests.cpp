@@ -38,12 +38,12 @@ TEST_F(GameConfigSOTest, MissingFileGivesTheNewConfigurationWithFetchingOn) {
   const auto config = GameConfigSO::Load();
   EXPECT_EQ(config->BuildEnvironment, EBuildEnvironment::Dev);
   EXPECT_EQ(config->ConfigsBadge, "");
-  EXPECT_TRUE(config->IAmTester);
+  EXPECT_FALSE(config->IAmTester) << "developer access needs the settings to switch it on";
   EXPECT_FALSE(config->TutorialEnabled);
   EXPECT_FALSE(config->CloudSavePopupEnabled);
   EXPECT_TRUE(config->FetchRemoteConfigs);
   EXPECT_EQ(config->BundleCode, 0);
-  EXPECT_TRUE(config->ConsoleEnabled);
+  EXPECT_FALSE(config->ConsoleEnabled);
   // No build profile either: the documented fall-backs.
   EXPECT_EQ(config->Store(), EStore::GooglePlay);
   EXPECT_EQ(config->AppVariant(), EAppVariant::Tarnholt);
@@ -79,6 +79,37 @@ TEST_F(GameConfigSOTest, MalformedFileIsLoggedAndGivesDefaults) {
   EXPECT_EQ(log.Count(engine::LogType::Error), 1u) << log.Dump();
 }
 
+TEST_F(GameConfigSOTest, TheConsoleAndTesterPathsNeedTheSettingsAndAreRefusedInProd) {
+  const struct {
+    const char* settings;
+    bool consoleEnabled;
+    bool iAmTester;
+    std::size_t warnings;
+  } cases[] = {
+      {R"({"BuildEnvironment":"Dev"})", false, false, 0},
+      {R"({"BuildEnvironment":"Stage","ConsoleEnabled":true})", true, false, 0},
+      {R"({"BuildEnvironment":"Dev","ConsoleEnabled":true,"IAmTester":true})", true, true, 0},
+      {R"({"BuildEnvironment":"Prod","ConsoleEnabled":true,"IAmTester":true})", false, false, 2},
+      {R"({"BuildEnvironment":"Prod","IAmTester":true})", false, false, 1},
+      {R"({"BuildEnvironment":"Prod"})", false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    WriteSettings(c.settings);
+    engine::LogCapture log;
+    const auto config = GameConfigSO::Load();
+    EXPECT_EQ(config->ConsoleEnabled, c.consoleEnabled);
+    EXPECT_EQ(config->IAmTester, c.iAmTester);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), c.warnings) << log.Dump();
+  }
+  WriteSettings(R"({"BuildEnvironment":"Prod","ConsoleEnabled":true})");
+  engine::LogCapture log;
+  GameConfigSO::Load();
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "[GameConfigSO] A Prod build refuses ConsoleEnabled; the console stays off"))
+      << log.Dump();
+}
+
 TEST_F(GameConfigSOTest, IsDevModeByEnvironment) {
   const struct {
     EBuildEnvironment environment;
@@ -110,6 +141,7 @@ TEST_F(GameConfigSOTest, ShippedSettingsSelectTheFetchingConfiguration) {
   EXPECT_TRUE(config->FetchRemoteConfigs);
   EXPECT_EQ(config->BuildEnvironment, EBuildEnvironment::Dev);
   EXPECT_TRUE(config->ConsoleEnabled);
+  EXPECT_TRUE(config->IAmTester);
   EXPECT_NE(GameConfigSO::BuildProfileConfig(), nullptr);
 }
 

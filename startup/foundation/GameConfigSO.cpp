@@ -29,6 +29,19 @@ std::optional<engine::Json> ReadSettings(const std::string& path) {
   return std::nullopt;
 }
 
+// Developer access never ships to players, whatever the settings say.
+void RefuseDeveloperAccessInProd(GameConfigSO& config) {
+  if (config.BuildEnvironment != EBuildEnvironment::Prod) return;
+  if (config.ConsoleEnabled) {
+    engine::Log::Warning("[GameConfigSO] A Prod build refuses ConsoleEnabled; the console stays off");
+    config.ConsoleEnabled = false;
+  }
+  if (config.IAmTester) {
+    engine::Log::Warning("[GameConfigSO] A Prod build refuses IAmTester; the tester paths stay off");
+    config.IAmTester = false;
+  }
+}
+
 std::mutex& ProfileMutex() {
   static std::mutex mutex;
   return mutex;
@@ -66,8 +79,10 @@ bool GameConfigSO::TelegramSupportEnabled() const {
 GameConfigSO GameConfigSO::FromJson(const engine::Json& object) {
   if (!object.is_object()) return GameConfigSO{};
   // Unknown members, the baked build profile among them, are ignored.
-  return engine::serialization::FromJson<GameConfigSO>(object,
-                                                       engine::serialization::JsonSettings::ConfigRows());
+  auto config = engine::serialization::FromJson<GameConfigSO>(
+      object, engine::serialization::JsonSettings::ConfigRows());
+  RefuseDeveloperAccessInProd(config);
+  return config;
 }
 
 std::shared_ptr<GameConfigSO> GameConfigSO::Load() {

@@ -44,7 +44,9 @@ class BuildProfileBakedConfigSO : public IBuildProfileConfig {
 };
 
 // The build configuration: fixed when the app is built, read from the build settings at start and
-// never written at run time. The defaults are those of a newly created configuration.
+// never written at run time. The defaults are those of a newly created configuration, except that the
+// console and the tester paths are off unless the settings switch them on: a build that lost its
+// settings must not open developer access. A Prod build refuses both.
 class GameConfigSO {
  public:
   // The settings file, in <AppDataPath>/settings; its member of this name holds the baked build profile.
@@ -53,12 +55,12 @@ class GameConfigSO {
 
   EBuildEnvironment BuildEnvironment = EBuildEnvironment::Dev;
   std::string ConfigsBadge;
-  bool IAmTester = true;
+  bool IAmTester = false;
   bool TutorialEnabled = false;
   bool CloudSavePopupEnabled = false;
   bool FetchRemoteConfigs = true;
   std::int32_t BundleCode = 0;
-  bool ConsoleEnabled = true;
+  bool ConsoleEnabled = false;
 
   DROMAK_RECORD(GameConfigSO, BuildEnvironment, ConfigsBadge, IAmTester, TutorialEnabled,
                 CloudSavePopupEnabled, FetchRemoteConfigs, BundleCode, ConsoleEnabled)
@@ -79,7 +81,8 @@ class GameConfigSO {
   // malformed one is logged and gives the defaults too.
   static std::shared_ptr<GameConfigSO> Load();
   static std::shared_ptr<GameConfigSO> LoadFrom(const std::string& path);
-  // Members missing from `object` keep their defaults.
+  // Members missing from `object` keep their defaults. In a Prod configuration ConsoleEnabled and
+  // IAmTester are turned off, each with a warning when it was set.
   static GameConfigSO FromJson(const engine::Json& object);
 
   // The baked build profile in <AppDataPath>/settings/game_config.json, null when it has none.
