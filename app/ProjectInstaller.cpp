@@ -8,6 +8,7 @@
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/MiscInfoDataProvider.h"
+#include "config/conditions/UniversalConditionsInstaller.h"
 #include "content/ContentInstaller.h"
 #include "content/ContentRouteResolver.h"
 #include "core/Localization.h"
@@ -67,6 +68,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<QuestsInstaller>();
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
+  container.Install<UniversalConditionsInstaller>();
   container.Install<ContentInstaller>();
   container.Install<InitializableInstaller>();
   // What the app lifecycle object needs; the least forms stand until their subsystems land.
