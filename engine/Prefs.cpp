@@ -12,6 +12,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/json/DepthLimit.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ std::optional<float> FloatFromJson(const nlohmann::json& j) {
 }
 
 std::map<std::string, Value, std::less<>> Parse(const std::string& text) {
-  const auto root = nlohmann::json::parse(text);
+  const auto root = json::detail::ParseWithinDepth<nlohmann::json>(text);
   if (!root.is_object()) throw std::runtime_error("the top level is not an object");
   std::map<std::string, Value, std::less<>> values;
   const auto section = [&](const char* name) -> const nlohmann::json* {

@@ -2,6 +2,7 @@
 
 #include "engine/Exception.h"
 #include "engine/enum/TextHelpers.h"
+#include "engine/json/DepthLimit.h"
 
 namespace engine::json {
 namespace {
@@ -35,9 +36,16 @@ J* FindIn(J& object, std::string_view name, bool ignoreCase) {
 
 }  // namespace
 
+namespace detail {
+void FailTooDeep() {
+  throw JsonReaderError("parse error: arrays and objects nest deeper than " + std::to_string(kMaxDepth) +
+                        " levels");
+}
+}  // namespace detail
+
 Json Parse(std::string_view text, const ParseOptions& options) {
   try {
-    return Json::parse(text.begin(), text.end(), nullptr, true, options.allowComments);
+    return detail::ParseWithinDepth<Json>(text, options.allowComments);
   } catch (const nlohmann::json::exception& e) {
     throw JsonReaderError(ReaderMessage(e));
   }
@@ -45,9 +53,12 @@ Json Parse(std::string_view text, const ParseOptions& options) {
 
 std::optional<Json> TryParse(std::string_view text, std::string* error, const ParseOptions& options) {
   try {
-    return Json::parse(text.begin(), text.end(), nullptr, true, options.allowComments);
+    return detail::ParseWithinDepth<Json>(text, options.allowComments);
   } catch (const nlohmann::json::exception& e) {
     if (error) *error = ReaderMessage(e);
+    return std::nullopt;
+  } catch (const JsonReaderError& e) {
+    if (error) *error = e.Message();
     return std::nullopt;
   }
 }

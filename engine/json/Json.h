@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/json/JsonFwd.h"
+#include "engine/json/Limits.h"
 
 // The JSON object model. Objects keep member order: parsing keeps the text's order, setting an
 // existing member replaces its value in place, a new member is appended, erasing closes the gap, and a
@@ -18,8 +19,9 @@ struct ParseOptions {
   bool allowComments = false;
 };
 
-// One JSON value; a leading UTF-8 byte-order mark is skipped and only white space may follow.
-// Throws JsonReaderError whose message is the reader's ("parse error at line 1, column 5: ...").
+// One JSON value; a leading UTF-8 byte-order mark is skipped and only white space may follow. Arrays
+// and objects nested deeper than kMaxDepth make the text malformed. Throws JsonReaderError whose
+// message is the reader's ("parse error at line 1, column 5: ...").
 Json Parse(std::string_view text, const ParseOptions& options = {});
 // Nothing on malformed text, with the reader's message in `error` when given.
 std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr,

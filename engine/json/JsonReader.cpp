@@ -32,6 +32,10 @@ void JsonReader::Fail(const std::string& message) const {
                         ".");
 }
 
+void JsonReader::FailTooDeep() const {
+  Fail("The reader's MaxDepth of " + std::to_string(kMaxDepth) + " has been exceeded.");
+}
+
 bool JsonReader::Read() {
   SkipWhite();
   value_ = {};
@@ -110,12 +114,14 @@ void JsonReader::ReadValue() {
   char c = text_[pos_];
   switch (c) {
     case '{':
+      if (stack_.size() >= static_cast<std::size_t>(kMaxDepth)) FailTooDeep();
       ++pos_;
       stack_.push_back('{');
       token_ = JsonToken::StartObject;
       state_ = State::ObjectStart;
       return;
     case '[':
+      if (stack_.size() >= static_cast<std::size_t>(kMaxDepth)) FailTooDeep();
       ++pos_;
       stack_.push_back('[');
       token_ = JsonToken::StartArray;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/Limits.h"
+
 namespace engine::json {
 
 enum class JsonToken {
@@ -22,8 +24,8 @@ enum class JsonToken {
 };
 
 // A forward-only reader over JSON text, one token at a time, for checks that must not build a whole
-// object model. Malformed text, and any token after the root value, raise JsonReaderError with the
-// line and position.
+// object model. Malformed text, containers nested deeper than kMaxDepth, and any token after the root
+// value raise JsonReaderError with the line and position.
 class JsonReader {
  public:
   // The text must outlive the reader. A leading UTF-8 byte-order mark is skipped.
@@ -46,6 +48,7 @@ class JsonReader {
 
   void SkipWhite();
   [[noreturn]] void Fail(const std::string& message) const;
+  [[noreturn]] void FailTooDeep() const;
   void ReadValue();
   void ReadString();
   void ReadNumber();

@@ -8,6 +8,7 @@
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/fs/Path.h"
+#include "engine/json/DepthLimit.h"
 
 namespace engine::localization {
 
@@ -35,7 +36,7 @@ int LocalizationManager::LoadFolder(const std::string& folder) {
 }
 
 bool LocalizationManager::LoadLanguage(const std::string& language, std::string_view json) {
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  const nlohmann::json parsed = json::detail::ParseWithinDepthOrDiscarded<nlohmann::json>(json);
   if (parsed.is_discarded() || !parsed.is_object()) {
     Log::Error("[LocalizationManager] Terms of '" + language + "' are not a JSON object");
     return false;

@@ -2,6 +2,7 @@
 
 #include "engine/Exception.h"
 #include "engine/enum/TextHelpers.h"
+#include "engine/json/DepthLimit.h"
 
 namespace engine::serialization {
 namespace detail {
@@ -95,6 +96,7 @@ class TextKeepingBuilder {
     return slotIndex_;
   }
   void Open(Json container) {
+    if (stack_.size() >= static_cast<std::size_t>(json::kMaxDepth)) json::detail::FailTooDeep();
     bool nested = !stack_.empty();
     std::uint32_t index = Place(std::move(container));
     if (nested) path_.push_back(index);

@@ -194,43 +194,50 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// Copies one type name from `pos` up to the ',' or ']' that ends it, without assembly parts.
-void CopyTypeName(std::string_view s, std::size_t& pos, std::string& out) {
-  std::size_t start = out.size();
-  while (pos < s.size() && s[pos] != ',' && s[pos] != ']') {
-    if (s[pos] == '[' && pos + 1 < s.size() && s[pos + 1] == '[') {
-      out += "[[";
-      pos += 2;
-      while (true) {
-        std::string argument;
-        CopyTypeName(s, pos, argument);
-        out += Trim(argument);
-        // The argument's assembly, up to the bracket that closes the argument.
-        while (pos < s.size() && s[pos] != ']') ++pos;
-        if (pos < s.size()) ++pos;
-        while (pos < s.size() && s[pos] == ' ') ++pos;
-        if (pos < s.size() && s[pos] == ',') {
-          ++pos;
-          while (pos < s.size() && (s[pos] == ' ' || s[pos] == '[')) ++pos;
-          out += "],[";
-          continue;
-        }
-        if (pos < s.size() && s[pos] == ']') ++pos;
-        out += "]]";
-        break;
+// Copies a type name without its assembly parts: generic arguments "[[Name, Assembly],[...]]" become
+// "[[Name],[...]]", array suffixes ("[]", "[,]") stay, names are trimmed of spaces. One pass with a stack
+// of the names still open, so a hostile "$type" text costs time in proportion to its length and never
+// recursion.
+void CopyTypeName(std::string_view s, std::string& out) {
+  std::vector<std::size_t> open;  // where each unfinished name starts in `out`, outermost first
+  std::size_t pos = 0;
+  auto beginName = [&] {
+    open.push_back(out.size());
+    while (pos < s.size() && s[pos] == ' ') ++pos;
+  };
+  beginName();
+  while (true) {
+    if (pos < s.size() && s[pos] != ',' && s[pos] != ']') {
+      if (s[pos] == '[' && pos + 1 < s.size() && s[pos + 1] == '[') {
+        out += "[[";
+        pos += 2;
+        beginName();
+      } else if (s[pos] == '[') {
+        while (pos < s.size() && s[pos] != ']') out += s[pos++];
+        if (pos < s.size()) out += s[pos++];
+      } else {
+        out += s[pos++];
       }
       continue;
     }
-    if (s[pos] == '[') {
-      // An array suffix ("[]", "[,]"): kept as it stands.
-      while (pos < s.size() && s[pos] != ']') out += s[pos++];
-      if (pos < s.size()) out += s[pos++];
+    // The name ends at a ',' or ']' (or the end of the text).
+    while (out.size() > open.back() && out.back() == ' ') out.pop_back();
+    open.pop_back();
+    if (open.empty()) return;
+    // It was a generic argument: skip its assembly, up to the bracket that closes the argument.
+    while (pos < s.size() && s[pos] != ']') ++pos;
+    if (pos < s.size()) ++pos;
+    while (pos < s.size() && s[pos] == ' ') ++pos;
+    if (pos < s.size() && s[pos] == ',') {
+      ++pos;
+      while (pos < s.size() && (s[pos] == ' ' || s[pos] == '[')) ++pos;
+      out += "],[";
+      beginName();
       continue;
     }
-    out += s[pos++];
+    if (pos < s.size() && s[pos] == ']') ++pos;
+    out += "]]";
   }
-  std::string_view copied = Trim(std::string_view(out).substr(start));
-  out.replace(start, std::string::npos, copied);
 }
 
 void SplitGeneric(std::string_view s, std::string_view& definition,
@@ -262,8 +269,7 @@ void SplitGeneric(std::string_view s, std::string_view& definition,
 
 std::string StripAssemblyNames(std::string_view typeName) {
   std::string out;
-  std::size_t pos = 0;
-  CopyTypeName(Trim(typeName), pos, out);
+  CopyTypeName(Trim(typeName), out);
   return out;
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/Exception.h"
 #include "engine/json/ArrayWriter.h"
+#include "engine/json/DepthLimit.h"
 #include "engine/json/Json.h"
 
 namespace engine::json {
@@ -75,6 +77,44 @@ TEST(JsonDomTest, ReaderMessageIsKept) {
     EXPECT_EQ(std::string(e.what()).find("[json.exception"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("unexpected end of input"), std::string::npos) << e.what();
   }
+}
+
+// `depth` arrays or objects, one inside the other, around a 1.
+std::string Nested(int depth, bool objects) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += objects ? "{\"a\":" : "[";
+  text += "1";
+  for (int i = 0; i < depth; ++i) text += objects ? '}' : ']';
+  return text;
+}
+
+TEST(JsonDomTest, NestingDeeperThanTheLimitIsMalformedText) {
+  struct Case {
+    int depth;
+    bool objects;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {kMaxDepth, false, true},     {kMaxDepth, true, true}, {kMaxDepth + 1, false, false},
+      {kMaxDepth + 1, true, false}, {100000, false, false},  {100000, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.depth << (c.objects ? " objects" : " arrays"));
+    const std::string text = Nested(c.depth, c.objects);
+    std::string error;
+    const auto parsed = TryParse(text, &error);
+    EXPECT_EQ(parsed.has_value(), c.accepted);
+    // Copying, comparing and writing walk the tree level by level: an accepted one takes all three.
+    if (parsed) EXPECT_EQ(Write(Json(*parsed)), text);
+    if (c.accepted) continue;
+    EXPECT_EQ(error, "parse error: arrays and objects nest deeper than 512 levels");
+    EXPECT_THROW(Parse(text), JsonReaderError);
+    EXPECT_THROW(Parse(text, ParseOptions{true}), JsonReaderError);
+    EXPECT_TRUE(detail::ParseWithinDepthOrDiscarded<nlohmann::json>(text).is_discarded());
+    EXPECT_THROW(detail::ParseWithinDepth<nlohmann::json>(text), JsonReaderError);
+  }
+  // Deep text that is also cut short still reads as malformed.
+  EXPECT_THROW(Parse(std::string(100000, '[')), JsonReaderError);
 }
 
 TEST(JsonDomTest, CompactAndIndentedWriters) {

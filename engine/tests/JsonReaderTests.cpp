@@ -98,6 +98,26 @@ TEST(JsonReaderTest, MalformedTextAndTrailingTokensRaise) {
   }
 }
 
+TEST(JsonReaderTest, NestingDeeperThanTheLimitRaises) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_EQ(Tokens(nested(kMaxDepth)).size(), 2u * kMaxDepth);
+  for (int depth : {kMaxDepth + 1, 100000}) {
+    try {
+      Tokens(nested(depth));
+      ADD_FAILURE() << depth << " levels were read";
+    } catch (const JsonReaderError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "The reader's MaxDepth of 512 has been exceeded. Line 1, position 512.");
+    }
+  }
+  // Skipping a value reads it too.
+  const std::string member = "{\"a\":" + nested(kMaxDepth) + "}";
+  JsonReader reader(member);
+  reader.Read();
+  reader.Read();
+  EXPECT_THROW(reader.Skip(), JsonReaderError);
+}
+
 TEST(JsonReaderTest, UrlHashWrapperCheck) {
   struct Case {
     const char* text;

@@ -264,6 +264,21 @@ TEST(SerializerTest, ConversionFailuresNameTheValueTheTypeAndThePath) {
   }
 }
 
+TEST(SerializerTest, NestingDeeperThanTheLimitIsAReaderError) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  for (bool keepNumberText : {false, true}) {
+    SCOPED_TRACE(keepNumberText);
+    JsonSettings settings = JsonSettings::Save();
+    settings.keepNumberText = keepNumberText;
+    for (int depth : {512, 100000}) {  // one more than the limit with the root object
+      EXPECT_THROW(Deserialize<Bag>(R"({"Items":)" + nested(depth) + "}", settings), JsonReaderError);
+    }
+    // Two levels less than the limit is still a document, and its conversion error shows the value.
+    EXPECT_EQ(ErrorOf([&] { Deserialize<Bag>(R"({"Featured":{"Id":)" + nested(510) + "}}", settings); }),
+              "Error converting value " + nested(510) + " to type 'System.String'. Path 'Featured.Id'.");
+  }
+}
+
 TEST(SerializerTest, SaveSettingsNullRules) {
   Model model =
       *Deserialize<Model>(R"({"Bonus":null,"Name":null,"Scores":null,"Extra":null})", JsonSettings::Save());

@@ -236,6 +236,17 @@ TEST(SerializerTypeNameTest, UnknownOrUnrelatedTypeNamesAreRefusedBeforeAnything
   EXPECT_EQ(Stranger::constructed, before);
 }
 
+TEST(SerializerTypeNameTest, ADeeplyNestedTypeNameIsRefusedLikeAnyUnknownOne) {
+  std::string name;
+  for (int i = 0; i < 100000; ++i) name += "Tests.Types.Box`1[[";
+  name += "Tests.Types.CoinReward, Dromak.Game]]";
+  for (int i = 1; i < 100000; ++i) name += ", Dromak.Game]]";
+  name += ", Dromak.Game";
+  const std::string text = R"({"Rewards":[{"$type":")" + name + R"("}]})";
+  EXPECT_EQ(ErrorOf([&] { Deserialize<Inventory>(text, JsonSettings::Save()); }),
+            "Type specified in JSON '" + name + "' was not resolved. Path 'Rewards[0].$type'.");
+}
+
 TEST(SerializerTypeNameTest, WritingAnUnregisteredRuntimeTypeFails) {
   Inventory inventory;
   inventory.Rewards.push_back(std::make_unique<SecretReward>());

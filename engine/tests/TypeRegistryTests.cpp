@@ -77,6 +77,20 @@ TEST(TypeRegistryTest, StripsAssemblyNames) {
       {"A.B[], Asm", "A.B[]"},
   };
   for (const Case& c : cases) EXPECT_EQ(StripAssemblyNames(c.text), c.name) << c.text;
+
+  // Deep generic nesting takes one pass and no recursion.
+  std::string deep, stripped;
+  for (int i = 0; i < 200000; ++i) {
+    deep += "A`1[[ ";
+    stripped += "A`1[[";
+  }
+  deep += "B , X]]";
+  stripped += "B]]";
+  for (int i = 1; i < 200000; ++i) {
+    deep += ", X]]";
+    stripped += "]]";
+  }
+  EXPECT_EQ(StripAssemblyNames(deep + ", Y"), stripped);
 }
 
 TEST(TypeRegistryTest, DotNetTypeNamesAndTags) {

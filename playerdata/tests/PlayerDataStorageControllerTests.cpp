@@ -186,6 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"Version":"1.x","Gold":5})",
                     "FormatException: Version отсутствует или не парсится, миграции невозможны"},
         CorruptCase{"CutShort", false, "WalletModel", R"({"Version":"1.2.0","Go)", "JsonReaderException: "},
+        CorruptCase{
+            "NestedTooDeep", false, "WalletModel",
+            R"({"Version":"1.2.0","Gold":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+            "JsonReaderException: parse error: arrays and objects nest deeper than 512 levels"},
         CorruptCase{"NotFittingTheModel", false, "ProfileModel", R"({"Version":"1.0.0","Name":[1]})",
                     "JsonSerializationException: "},
         CorruptCase{"OnlyNull", false, "ProfileModel", "null",

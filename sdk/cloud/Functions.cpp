@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/json/DepthLimit.h"
 #include "sdk/cloud/Identity.h"
 #include "sdk/core/LocalStore.h"
 #include "sdk/core/SdkSettings.h"
@@ -120,7 +121,7 @@ engine::Task<HttpsCallableResult> LocalFunctions::CallHttp(std::string name,
   const auto response = co_await http_->Send(std::move(request));
   if (response.kind == http::ResultKind::ConnectionError)
     throw FunctionsException(FunctionsErrorCode::Unavailable, response.error);
-  const auto answer = nlohmann::json::parse(response.body, nullptr, false);
+  const auto answer = engine::json::detail::ParseWithinDepthOrDiscarded<nlohmann::json>(response.body);
   if (answer.is_object() && answer.contains("error") && answer["error"].is_object()) {
     const auto& error = answer["error"];
     std::optional<nlohmann::json> details;

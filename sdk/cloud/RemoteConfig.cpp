@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
+#include "engine/json/DepthLimit.h"
 #include "engine/task/Worker.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/http/Http.h"
@@ -29,7 +30,7 @@ RemoteValues FromJson(const nlohmann::json& j) {
 }
 
 RemoteValues ParseValues(const std::string& text, const std::string& where) {
-  const auto j = nlohmann::json::parse(text, nullptr, false);
+  const auto j = engine::json::detail::ParseWithinDepthOrDiscarded<nlohmann::json>(text);
   if (!j.is_object()) throw RemoteConfigException(where + " is not a JSON object");
   return FromJson(j);
 }

@@ -11,6 +11,7 @@
 #include "engine/codec/Md5.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
+#include "engine/json/DepthLimit.h"
 #include "engine/task/Worker.h"
 #include "engine/text/Text.h"
 #include "sdk/cloud/Identity.h"
@@ -350,7 +351,7 @@ engine::Task<StorageMetadata> LocalStorage::HttpPut(std::string bucket, std::str
   if (!response.IsSuccess()) throw FromResponse(response);
   auto meta = MetadataOf(bucket, path, bytes, metadata);
   // The server's own reading wins where it gives one.
-  const auto j = nlohmann::json::parse(response.body, nullptr, false);
+  const auto j = engine::json::detail::ParseWithinDepthOrDiscarded<nlohmann::json>(response.body);
   if (j.is_object()) {
     if (j.contains("md5Hash") && j["md5Hash"].is_string()) meta.Md5Hash = j["md5Hash"].get<std::string>();
     if (j.contains("size")) {
@@ -384,7 +385,7 @@ engine::Task<std::vector<std::string>> LocalStorage::HttpList(std::string bucket
   if (!prefix.empty()) url += "?prefix=" + http::EscapeComponent(prefix + "/");
   const auto response = co_await http_->Send(WithAuth(http::Request::Get(url), auth_), token);
   if (!response.IsSuccess()) throw FromResponse(response);
-  const auto j = nlohmann::json::parse(response.body, nullptr, false);
+  const auto j = engine::json::detail::ParseWithinDepthOrDiscarded<nlohmann::json>(response.body);
   std::vector<std::string> out;
   if (j.is_object() && j.contains("items") && j["items"].is_array())
     for (const auto& item : j["items"])

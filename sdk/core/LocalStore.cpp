@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
+#include "engine/json/DepthLimit.h"
 #include "sdk/core/SdkLog.h"
 
 namespace sdk {
@@ -19,7 +20,7 @@ std::optional<nlohmann::json> LocalStore::Load() const {
   const auto path = Path();
   if (!engine::fs::FileExists(path)) return std::nullopt;
   try {
-    return nlohmann::json::parse(engine::fs::ReadAllText(path));
+    return engine::json::detail::ParseWithinDepth<nlohmann::json>(engine::fs::ReadAllText(path));
   } catch (const std::exception& e) {
     SdkLog("LocalStore").Warning(service_ + ".json could not be read, starting afresh: " + e.what());
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/fs/File.h"
+#include "engine/json/DepthLimit.h"
 
 namespace sdk {
 
@@ -13,7 +14,7 @@ namespace {
 nlohmann::json ReadObject(const std::string& path) {
   if (!engine::fs::FileExists(path)) return nlohmann::json::object();
   try {
-    auto parsed = nlohmann::json::parse(engine::fs::ReadAllText(path));
+    auto parsed = engine::json::detail::ParseWithinDepth<nlohmann::json>(engine::fs::ReadAllText(path));
     if (parsed.is_object()) return parsed;
     engine::Log::Warning("[sdk.Settings] " + path + " is not a JSON object; ignored");
   } catch (const std::exception& e) {

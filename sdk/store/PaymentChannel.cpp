@@ -6,6 +6,7 @@
 
 #include "engine/Time.h"
 #include "engine/fs/File.h"
+#include "engine/json/DepthLimit.h"
 #include "engine/task/Tasks.h"
 #include "sdk/core/LocalStore.h"
 #include "sdk/core/SdkSettings.h"
@@ -123,7 +124,7 @@ LocalStoreSettings LocalStoreSettings::FromSettings(const SdkSettings& settings,
   nlohmann::json catalogue = nlohmann::json::object();
   try {
     if (engine::fs::FileExists(path))
-      catalogue = nlohmann::json::parse(engine::fs::ReadAllText(path));
+      catalogue = engine::json::detail::ParseWithinDepth<nlohmann::json>(engine::fs::ReadAllText(path));
     else
       SdkLog("Store").Warning("store.json not found; the store has no products");
   } catch (const std::exception& e) {

@@ -224,9 +224,12 @@ TEST_F(BlackBoxTest, UnreadableFilesCountAsNoFile) {
     const char* content;
     int streakAfter;
   };
+  const std::string deep = R"({"deadStreak": 4, "sessions": [{"attempt": )" + std::string(100000, '[') +
+                           std::string(100000, ']') + "}]}";
   const Case cases[] = {
       {"", 1},
       {"{not json", 1},
+      {deep.c_str(), 1},
       {R"({"deadStreak": 4, "sessions": null})", 5},
       {R"({"deadStreak": 4})", 5},
       {R"([1, 2])", 1},
