@@ -27,6 +27,7 @@
 #include "engine/Time.h"
 #include "engine/fs/File.h"
 #include "engine/fs/Path.h"
+#include "engine/json/Json.h"
 #include "engine/task/AsyncSemaphore.h"
 #include "engine/task/Timeout.h"
 #include "engine/task/WhenAll.h"
@@ -350,6 +351,10 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
       try {
         const std::string cachePath = captured->PathOf(key);
         if (!captured->settings->UseStorage(config)) {
+          if (!self->AcceptTableValue(config, value, key)) {
+            downloads->failed.store(true);
+            continue;
+          }
           writes.push_back(WriteFilesOnWorker(self->encryption, {{cachePath, value}}));
           continue;
         }
@@ -452,6 +457,8 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
             "[RemoteConfigs] Storage download for {0} is not valid payload (wrapper or empty): {1}", name,
             job.url));
         state->failed.store(true);
+      } else if (!self->AcceptTableValue(job.config, text, job.url)) {
+        state->failed.store(true);
       } else {
         // The payload first: a cache file never names a payload file that is not there.
         FileTexts files{{job.payloadPath, std::move(text)}, {job.cachePath, job.wrapperJson}};
@@ -552,6 +559,42 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     }
   }
 
+  // --- Checks of fetched values ---
+
+  // Whether a fetched payload may be cached: it must read as JSON, and as its table when the table's row
+  // type has been asked for. A value that would fail every later start is never written; the older cache
+  // or the baked table stays in use. Any thread.
+  bool AcceptTableValue(ERemoteConfigs config, std::string_view value, std::string_view source) {
+    std::string problem;  // the reader's message, or the serializer's
+    if (engine::json::TryParse(value, &problem)) {
+      const ConfigDataType* type = KnownTableType(config);
+      if (!type) return true;
+      try {
+        (void)type->Parse(value);
+        return true;
+      } catch (const std::exception& e) {
+        problem = e.what();
+      }
+    }
+    StartupBlackBox::Record("config_value_rejected", Name(config));
+    engine::Log::Warning(fmt::format(
+        "[RemoteConfigs] The fetched value of {0} ({1}) is not a readable table and is not cached; the "
+        "previous cache or the baked table stays in use: {2}",
+        Name(config), source, problem));
+    return false;
+  }
+
+  const ConfigDataType* KnownTableType(ERemoteConfigs config) {
+    std::lock_guard lock(_tableTypesLock);
+    const auto found = _tableTypes.find(config);
+    return found == _tableTypes.end() ? nullptr : found->second;
+  }
+
+  void NoteTableType(ERemoteConfigs config, const ConfigDataType& type) {
+    std::lock_guard lock(_tableTypesLock);
+    _tableTypes.try_emplace(config, &type);
+  }
+
   // --- Caches ---
 
   void ClearCaches() {
@@ -637,6 +680,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
   // --- Parsed tables (any thread) ---
 
   std::shared_ptr<const void> GetData(ERemoteConfigs config, const ConfigDataType& type) {
+    NoteTableType(config, type);
     const auto captured = Snapshot();
     if (const auto found = captured->overridePayloads.find(config);
         found != captured->overridePayloads.end()) {
@@ -718,6 +762,10 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
 
   std::mutex _payloadCacheLock;
   std::unordered_map<ERemoteConfigs, std::string> _payloadCache;
+
+  // The row type each config was asked for (the types live for the whole run).
+  std::mutex _tableTypesLock;
+  std::unordered_map<ERemoteConfigs, const ConfigDataType*> _tableTypes;
 
   std::mutex _dataCacheLock;
   std::map<std::pair<ERemoteConfigs, std::type_index>, std::shared_ptr<ParseEntry>> _dataCache;

@@ -235,6 +235,49 @@ TEST_F(CloudRemoteConfigsTest, TablesHandedOutStayUntilTheStartupCachesAreReleas
   EXPECT_EQ(configs_->GetRawConfig(ERemoteConfigs::Misc), "[2]");
 }
 
+TEST_F(CloudRemoteConfigsTest, AFetchedValueThatIsNotAReadableTableIsRejectedAndNeverCached) {
+  auto settings =
+      config_test::MakeSettings({ERemoteConfigs::Misc, ERemoteConfigs::Buildings, ERemoteConfigs::Fight});
+  Bake(*settings, ERemoteConfigs::Fight, "[20]");
+  const std::string misc = R"([{"Name":"TurnCooldownTime","Value":90}])";
+  const std::string buildings = R"([{"ID":"kiosk","CostRUB":250}])";
+  remote_->SetValue(Key(ERemoteConfigs::Misc), misc);
+  remote_->SetValue(Key(ERemoteConfigs::Buildings), buildings);
+  remote_->SetValue(Key(ERemoteConfigs::Fight), "[21]");
+  Fetch(settings);
+  ASSERT_TRUE(configs_->GetData<Buildings>(ERemoteConfigs::Buildings));  // its row type is now known
+
+  // Too deep to read, not JSON, and JSON that is not the table's rows.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  remote_->SetValue(Key(ERemoteConfigs::Misc), deep);
+  remote_->SetValue(Key(ERemoteConfigs::Fight), "[21");
+  remote_->SetValue(Key(ERemoteConfigs::Buildings), R"([{"ID":"kiosk","CostRUB":"lots"}])");
+  engine::fs::DeleteFile(LocalPath(Key(ERemoteConfigs::Fight)));
+  engine::LogCapture log;
+  Fetch(settings);
+  EXPECT_EQ(events_.back(), "done true") << "the older caches and the baked table still serve";
+  EXPECT_EQ(Decrypted(Key(ERemoteConfigs::Misc)), misc);
+  EXPECT_EQ(Decrypted(Key(ERemoteConfigs::Buildings)), buildings);
+  EXPECT_FALSE(engine::fs::FileExists(LocalPath(Key(ERemoteConfigs::Fight))));
+  for (const ERemoteConfigs config :
+       {ERemoteConfigs::Misc, ERemoteConfigs::Buildings, ERemoteConfigs::Fight}) {
+    EXPECT_TRUE(log.ContainsPart("[RemoteConfigs] The fetched value of " + engine::Enum::ToString(config) +
+                                 " (" + Key(config) + ") is not a readable table and is not cached"))
+        << engine::Enum::ToString(config) << "\n"
+        << log.Dump();
+  }
+  EXPECT_TRUE(log.ContainsPart("arrays and objects nest deeper than 512 levels"));
+
+  // The next start, offline, reads what was cached before.
+  Make(std::make_shared<sdk::cloud::FakeRemoteConfig>());
+  EXPECT_TRUE(Activate(settings));
+  const auto rows = configs_->GetData<Buildings>(ERemoteConfigs::Buildings);
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->at(0).CostRUB, 250);
+  EXPECT_EQ(configs_->GetRawConfig(ERemoteConfigs::Misc), misc);
+  EXPECT_EQ(configs_->GetRawConfig(ERemoteConfigs::Fight), "[20]");
+}
+
 TEST_F(CloudRemoteConfigsTest, StorageConfigDownloadsItsPayloadIntoAFileNamedByTheHash) {
   auto settings = config_test::MakeSettings({}, {ERemoteConfigs::Quests});
   const std::string payload = R"([{"Id":"q1","Goal":"Win"}])";
