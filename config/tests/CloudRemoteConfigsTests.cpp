@@ -26,8 +26,10 @@
 #include "sdk/cloud/RemoteConfig.h"
 #include "sdk/cloud/Storage.h"
 #include "sdk/core/SdkSettings.h"
+#include "sdk/http/LocalHttpClient.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "startup/foundation/StartupHeartbeat.h"
+#include "tests/support/FakeRemoteConfigServer.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -276,6 +278,26 @@ TEST_F(CloudRemoteConfigsTest, AFetchedValueThatIsNotAReadableTableIsRejectedAnd
   EXPECT_EQ(rows->at(0).CostRUB, 250);
   EXPECT_EQ(configs_->GetRawConfig(ERemoteConfigs::Misc), misc);
   EXPECT_EQ(configs_->GetRawConfig(ERemoteConfigs::Fight), "[20]");
+}
+
+TEST_F(CloudRemoteConfigsTest, AServerThatNeverAnswersEndsTheFetchAtItsTimeoutAndTheShippedTablesAnswer) {
+  config_test::ShippedData shipped;
+  testing_support::FakeRemoteConfigServer server;
+  server.SetDelay(60);
+  server.Start();
+  Make(std::make_shared<sdk::cloud::LocalRemoteConfig>(
+      sdk::SdkSettings::FromJson(
+          {{"cloud", {{"remoteConfig", {{"url", server.Url()}, {"timeoutSeconds", 0.5}}}}}}),
+      std::make_shared<sdk::http::LocalHttpClient>()));
+  engine::LogCapture log;
+  Fetch(RemoteConfigsSettings::LoadBuild());
+  EXPECT_EQ(events_, (std::vector<std::string>{"started", "done true"}));
+  EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_TRUE(Recorded(log, "config_step_faulted_fetch"));
+  const auto misc = configs_->GetData<MiscRows>(ERemoteConfigs::Misc);
+  ASSERT_TRUE(misc);
+  EXPECT_EQ(misc->size(), 33u);
+  server.Stop();
 }
 
 TEST_F(CloudRemoteConfigsTest, StorageConfigDownloadsItsPayloadIntoAFileNamedByTheHash) {

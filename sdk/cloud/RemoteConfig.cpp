@@ -65,6 +65,8 @@ LocalRemoteConfig::LocalRemoteConfig(std::shared_ptr<const SdkSettings> settings
   folder_ = settings->GetString("cloud.remoteConfig.folder", "");
   url_ = settings->GetString("cloud.remoteConfig.url", "");
   offline_ = settings->GetBool("http.offline", false);
+  fetchTimeoutSeconds_ =
+      settings->GetDouble("cloud.remoteConfig.timeoutSeconds", kDefaultFetchTimeoutSeconds);
   if (!folder_.empty() && !folder_.starts_with('/'))
     folder_ = engine::Application::AppDataPath() + "/" + folder_;
   knobs_.SetSettings(LocalKnobs::FromSettings(*settings, "cloud.remoteConfig"));
@@ -120,7 +122,9 @@ engine::Task<RemoteValues> LocalRemoteConfig::FetchFromSource() {
     if (knobs_.ShouldFail()) throw RemoteConfigException("simulated failure");
     co_return co_await ReadFolderOnWorker(folder_);
   }
-  const auto response = co_await http_->Send(http::Request::Get(url_));
+  // A server that never answers must not hold the boot: the fetch fails and the caches and baked tables
+  // answer.
+  const auto response = co_await http_->Send(http::Request::Get(url_).Timeout(fetchTimeoutSeconds_));
   if (!response.IsSuccess())
     throw RemoteConfigException(response.error.empty() ? "request failed" : response.error);
   co_return ParseValues(response.body, url_);

@@ -56,6 +56,9 @@ class IRemoteConfig {
 // with "offline". Fetched and activated values persist in "<data>/sdk/remote_config.json".
 class LocalRemoteConfig final : public IRemoteConfig {
  public:
+  // "cloud.remoteConfig.timeoutSeconds": how long a fetch from the URL may take.
+  static constexpr double kDefaultFetchTimeoutSeconds = 20;
+
   LocalRemoteConfig(std::shared_ptr<const SdkSettings> settings = nullptr,
                     std::shared_ptr<http::IHttpClient> http = nullptr);
 
@@ -76,6 +79,7 @@ class LocalRemoteConfig final : public IRemoteConfig {
   std::string folder_;
   std::string url_;
   bool offline_ = false;
+  double fetchTimeoutSeconds_ = kDefaultFetchTimeoutSeconds;
   LocalKnobs knobs_;
   LocalStore store_{"remote_config"};
   SdkLog log_{"RemoteConfig"};

@@ -64,6 +64,12 @@ StorageException TooLarge(std::int64_t size, std::int64_t cap) {
       "the object has " + std::to_string(size) + " bytes, more than the " + std::to_string(cap) + " allowed");
 }
 
+// The download was stopped at the cap, so the object's whole size is not known.
+StorageException TooLarge(std::int64_t cap) {
+  return StorageException(StorageErrorCode::DownloadSizeExceeded, 0,
+                          "the object has more than the " + std::to_string(cap) + " bytes allowed");
+}
+
 // Object paths below `folder`, relative to `root`, depth first.
 void CollectFiles(const std::string& root, const std::string& relative, std::vector<std::string>& out) {
   const std::string folder = relative.empty() ? root : root + "/" + relative;
@@ -372,7 +378,11 @@ engine::Task<engine::Bytes> LocalStorage::HttpGet(std::string bucket, std::strin
                                                   engine::CancellationToken token) {
   auto request = http::Request::Get(baseUrl_ + "/v0/b/" + http::EscapeComponent(bucket) + "/o/" +
                                     http::EscapeComponent(path) + "?alt=media");
+  // The client stops taking the body at the cap instead of holding all of it first.
+  request.MaxBody(cap);
   const auto response = co_await http_->Send(WithAuth(std::move(request), auth_), token);
+  if (response.kind == http::ResultKind::DataProcessingError && response.error == http::errors::kBodyTooLarge)
+    throw TooLarge(cap);
   if (!response.IsSuccess()) throw FromResponse(response);
   const auto size = static_cast<std::int64_t>(response.body.size());
   if (size > cap) throw TooLarge(size, cap);

@@ -38,6 +38,7 @@ inline constexpr std::string_view kTimeout = "Request timeout";
 inline constexpr std::string_view kSsl = "Unable to complete SSL connection";
 inline constexpr std::string_view kDataProcessing = "Data processing error";
 inline constexpr std::string_view kInsecureUrl = "Insecure URL refused";
+inline constexpr std::string_view kBodyTooLarge = "Response body too large";
 }  // namespace errors
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
@@ -54,8 +55,12 @@ struct Request {
   Headers headers;
   // Sent as it is (POST); no content type is added unless a header gives one.
   std::string body;
-  // The whole exchange, connecting included; 0 or less waits as long as it takes.
+  // The whole exchange, connecting included; 0 or less leaves only the client's connect and low-speed
+  // limits.
   double timeoutSeconds = 0;
+  // The most body bytes taken (after decoding); 0 or less: the client's own limit. A longer body ends
+  // the exchange as DataProcessingError errors::kBodyTooLarge.
+  std::int64_t maxBodyBytes = 0;
   // Download progress, on the main thread: bytes received and the total (-1 while unknown).
   std::function<void(std::int64_t received, std::int64_t total)> onProgress;
 
@@ -68,6 +73,10 @@ struct Request {
   }
   Request& Timeout(double seconds) {
     timeoutSeconds = seconds;
+    return *this;
+  }
+  Request& MaxBody(std::int64_t bytes) {
+    maxBodyBytes = bytes;
     return *this;
   }
 };

@@ -17,6 +17,7 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "sdk/core/Redact.h"
 #include "sdk/core/SdkLog.h"
+#include "sdk/core/SdkSettings.h"
 #include "sdk/http/Network.h"
 
 namespace sdk::http {
@@ -51,6 +52,8 @@ struct Transfer {
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
   std::string body;
+  std::size_t maxBody = 0;
+  bool bodyTooLarge = false;
   Headers headers;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -62,6 +65,11 @@ struct Transfer {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
+  // Counted after decoding, so a small compressed answer cannot unpack past the limit either.
+  if (size * count > transfer->maxBody - transfer->body.size()) {
+    transfer->bodyTooLarge = true;
+    return 0;  // ends the transfer with a write error
+  }
   transfer->body.append(data, size * count);
   return size * count;
 }
@@ -101,6 +109,8 @@ int OnTransferInfo(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t,
 }
 
 Response Classify(CURLcode code, Transfer& transfer) {
+  if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED)
+    return Response::Failed(ResultKind::DataProcessingError, errors::kBodyTooLarge);
   if (code == CURLE_OK) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -302,10 +312,17 @@ void AbortTransfer(std::uint64_t id) {
   if (g_thread) g_thread->Abort(id);
 }
 
-std::unique_ptr<Transfer> Prepare(Request request) {
+long Milliseconds(double seconds) {
+  return static_cast<long>(std::ceil(seconds * 1000.0));
+}
+
+std::unique_ptr<Transfer> Prepare(Request request, const HttpLimits& limits) {
   auto transfer = std::make_unique<Transfer>();
   transfer->request = std::move(request);
   auto& r = transfer->request;
+  std::int64_t maxBody = limits.maxBodyBytes;
+  if (r.maxBodyBytes > 0 && (maxBody <= 0 || r.maxBodyBytes < maxBody)) maxBody = r.maxBodyBytes;
+  transfer->maxBody = maxBody > 0 ? static_cast<std::size_t>(maxBody) : std::string().max_size();
   CURL* easy = curl_easy_init();
   transfer->easy = easy;
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
@@ -326,8 +343,16 @@ std::unique_ptr<Transfer> Prepare(Request request) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-  if (r.timeoutSeconds > 0)
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(r.timeoutSeconds * 1000.0)));
+  if (r.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(r.timeoutSeconds));
+  if (limits.connectTimeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds));
+  if (limits.lowSpeedBytesPerSecond > 0 && limits.lowSpeedSeconds > 0) {
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.lowSpeedBytesPerSecond));
+    // Whole seconds are all curl counts in; a fraction rounds up.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(limits.lowSpeedSeconds)));
+  }
+  // A declared length past the limit is refused before any of the body comes.
+  if (maxBody > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody));
 
   bool hasContentType = false;
   for (const auto& [name, value] : r.headers) {
@@ -366,6 +391,19 @@ std::unique_ptr<Transfer> Prepare(Request request) {
 
 }  // namespace
 
+HttpLimits HttpLimits::FromSettings(const SdkSettings& settings) {
+  HttpLimits limits;
+  limits.connectTimeoutSeconds =
+      settings.GetDouble("http.connectTimeoutSeconds", limits.connectTimeoutSeconds);
+  limits.lowSpeedBytesPerSecond =
+      settings.GetInt("http.lowSpeedBytesPerSecond", limits.lowSpeedBytesPerSecond);
+  limits.lowSpeedSeconds = settings.GetDouble("http.lowSpeedSeconds", limits.lowSpeedSeconds);
+  limits.maxBodyBytes = settings.GetInt("http.maxBodyBytes", limits.maxBodyBytes);
+  return limits;
+}
+
+LocalHttpClient::LocalHttpClient() : limits_(HttpLimits::FromSettings(*SdkSettings::Current())) {}
+
 engine::Task<Response> LocalHttpClient::Send(Request request, engine::CancellationToken token) {
   DROMAK_ASSERT_MAIN_THREAD();
   if (token.IsCancellationRequested()) return engine::Task<Response>::FromCanceled(token);
@@ -378,7 +416,7 @@ engine::Task<Response> LocalHttpClient::Send(Request request, engine::Cancellati
         Response::Failed(ResultKind::ConnectionError, errors::kInsecureUrl));
   }
 
-  auto transfer = Prepare(std::move(request));
+  auto transfer = Prepare(std::move(request), limits_);
   transfer->id = g_nextId.fetch_add(1);
   transfer->completion = std::make_shared<Completion>();
   auto task = transfer->completion->source.Task();

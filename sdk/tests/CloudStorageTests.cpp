@@ -289,6 +289,21 @@ TEST_F(CloudStorageTest, AnUploadAnswerWithAMalformedSizeKeepsTheSizeSent) {
   EXPECT_EQ(Await(Ref("configs/a.json").PutBytesAsync(ToBytes("hello"))).SizeBytes, 7);
 }
 
+TEST_F(CloudStorageTest, ADownloadIsStoppedAtItsCapWhileItStreams) {
+  testing_support::FakeJsonServer server;
+  auto endless = testing_support::ServerAnswer::Text(200, std::string(64 * 1024, 'p')).Endless();
+  endless.contentType = "application/octet-stream";
+  server.On("GET", "/v0/b/*", endless);
+  server.Start();
+  http = std::make_shared<sdk::http::LocalHttpClient>();
+  Make({{"defaultBucket", "game-bucket"}, {"storage", {{"baseUrl", server.BaseUrl()}}}});
+
+  const auto e = AwaitError<StorageException>(Ref("configs/a.json").GetBytesAsync(1024 * 1024));
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->ErrorCode, Code::DownloadSizeExceeded);
+  EXPECT_THAT(e->what(), testing::HasSubstr("more than the 1048576 bytes allowed"));
+}
+
 TEST(CloudFakeStorageTest, ScriptsErrorsPerCallAndRecordsThem) {
   testing_support::Harness h;
   h.Boot();

@@ -250,6 +250,74 @@ TEST_F(HttpClient, DecodesCompressedBodiesAndReportsBodiesThatFailToDecode) {
   EXPECT_EQ(failed.error, "Data processing error");
 }
 
+TEST_F(HttpClient, ABodyPastItsLimitEndsTheExchangeWithoutHoldingTheRest) {
+  // Bytes the server does not compress, so each chunk arrives as sent.
+  auto endless = ServerAnswer::Text(200, std::string(64 * 1024, 'z')).Endless();
+  endless.contentType = "application/octet-stream";
+  server.On("GET", "/endless", endless);
+  server.On("GET", "/sized", ServerAnswer::Text(200, std::string(5000, 's')));
+  sdk::http::HttpLimits limits;
+  limits.maxBodyBytes = 1024 * 1024;
+  LocalHttpClient limited(limits);
+  struct Case {
+    const char* path;
+    std::int64_t requestMax;  // 0: the client's limit
+    ResultKind kind;
+    std::size_t bodySize;
+  };
+  const Case cases[] = {
+      {"/endless", 0, ResultKind::DataProcessingError, 0},
+      {"/endless", 100'000, ResultKind::DataProcessingError, 0},
+      {"/sized", 4999, ResultKind::DataProcessingError, 0},  // refused by its declared length
+      {"/sized", 5000, ResultKind::Success, 5000},
+      {"/sized", 0, ResultKind::Success, 5000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.path << " " << c.requestMax);
+    auto task = limited.Send(Request::Get(Url(c.path)).MaxBody(c.requestMax));
+    ASSERT_TRUE(PumpUntil(
+        h, [&] { return task.IsCompleted(); }, 10))
+        << "the endless body was not stopped";
+    const auto response = task.Result();
+    EXPECT_EQ(response.kind, c.kind);
+    EXPECT_EQ(response.error, c.kind == ResultKind::Success ? "" : "Response body too large");
+    EXPECT_EQ(response.body.size(), c.bodySize);
+  }
+}
+
+TEST_F(HttpClient, AServerThatNeverAnswersEndsAtTheLowSpeedLimit) {
+  server.On("GET", "/silent", ServerAnswer::Json(200, "late").After(30));
+  sdk::http::HttpLimits limits;
+  limits.lowSpeedSeconds = 1;
+  LocalHttpClient limited(limits);
+  const auto started = std::chrono::steady_clock::now();
+  auto task = limited.Send(Request::Get(Url("/silent")));
+  ASSERT_TRUE(PumpUntil(
+      h, [&] { return task.IsCompleted(); }, 10));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_EQ(task.Result().kind, ResultKind::ConnectionError);
+  EXPECT_EQ(task.Result().error, "Request timeout");
+}
+
+TEST(HttpLimitsTest, SettingsGiveEachLimitOrItsDefault) {
+  const auto defaults =
+      sdk::http::HttpLimits::FromSettings(*sdk::SdkSettings::FromJson(nlohmann::json::object()));
+  EXPECT_EQ(defaults.connectTimeoutSeconds, 15);
+  EXPECT_EQ(defaults.lowSpeedBytesPerSecond, 1);
+  EXPECT_EQ(defaults.lowSpeedSeconds, 30);
+  EXPECT_EQ(defaults.maxBodyBytes, 64 * 1024 * 1024);
+  const auto set =
+      sdk::http::HttpLimits::FromSettings(*sdk::SdkSettings::FromJson({{"http",
+                                                                        {{"connectTimeoutSeconds", 2.5},
+                                                                         {"lowSpeedBytesPerSecond", 10},
+                                                                         {"lowSpeedSeconds", 4},
+                                                                         {"maxBodyBytes", 99}}}}));
+  EXPECT_EQ(set.connectTimeoutSeconds, 2.5);
+  EXPECT_EQ(set.lowSpeedBytesPerSecond, 10);
+  EXPECT_EQ(set.lowSpeedSeconds, 4);
+  EXPECT_EQ(set.maxBodyBytes, 99);
+}
+
 TEST_F(HttpClient, SendOrThrowRaisesForEveryUnsuccessfulResult) {
   server.On("GET", "/missing", ServerAnswer::Json(404, R"({"why":"gone"})"));
   server.On("GET", "/ok", ServerAnswer::Json(200, "yes"));

@@ -59,6 +59,15 @@ void FakeJsonServer::Routes(httplib::Server& server) {
     }
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name, value);
+    if (answer.endless && !answer.body.empty()) {
+      response.set_chunked_content_provider(answer.contentType,
+                                            [this, body = answer.body](std::size_t, httplib::DataSink& sink) {
+                                              // A write fails once the client has gone; a stopping server
+                                              // ends it too.
+                                              return IsRunning() && sink.write(body.data(), body.size());
+                                            });
+      return;
+    }
     response.set_content(answer.body, answer.contentType);
   };
   server.Get(".*", handler);

@@ -17,6 +17,8 @@ struct ServerAnswer {
   std::vector<std::pair<std::string, std::string>> headers;
   // Real time before the answer is sent (cut short when the server stops).
   double delaySeconds = 0;
+  // The body is sent again and again, chunked and without end, until the client hangs up.
+  bool endless = false;
 
   static ServerAnswer Json(int status, std::string body) {
     ServerAnswer a;
@@ -28,6 +30,10 @@ struct ServerAnswer {
     ServerAnswer a = Json(status, std::move(body));
     a.contentType = "text/plain";
     return a;
+  }
+  ServerAnswer& Endless() {
+    endless = true;
+    return *this;
   }
   ServerAnswer& After(double seconds) {
     delaySeconds = seconds;
