@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
   sdk::http::Network::Configure(*sdk::SdkSettings::Current(), options.offline);
 
   int exitCode = 0;
-  {
+  // A start that cannot go on (unreadable build settings, a data folder that cannot be used) ends with
+  // its one error line and a failure exit, never std::terminate.
+  try {
     engine::Player player;
     StartupBootHooks::Register(player);
     player.shutdown.Add([] {
@@ -121,6 +123,9 @@ int main(int argc, char** argv) {
                       window->FramesPresented(), window->AverageWorkSeconds() * 1000,
                       window->WorstWorkSeconds() * 1000, window->AverageIntervalSeconds() * 1000));
     player.SetBackend(nullptr);
+  } catch (const std::exception& e) {
+    std::cerr << engine::ExceptionFullText(e) << '\n';
+    exitCode = 1;
   }
   engine::Application::Shutdown();
   return exitCode;

@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/fs/File.h"
+#include "engine/fs/FolderLock.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/random/Random.h"
 #include "engine/text/Text.h"
@@ -84,6 +85,8 @@ struct State {
   Application::Backend backend;
   std::string deviceIdFolder;
   std::string deviceId;
+  // Held from Init to Shutdown: one instance per data folder.
+  fs::FolderLock dataFolderLock;
 };
 
 State& S() {
@@ -318,9 +321,18 @@ void Application::Init(const LaunchOptions& options) {
         "[Application] No data folder: none of --data-dir, XDG_DATA_HOME and HOME is set");
   if (const auto problem = CreateFolder(dataPath); !problem.empty())
     throw engine::Exception("[Application] Can't create the data folder " + dataPath + ": " + problem);
+  auto& s = S();
+  {
+    // A second instance, a read-only folder or a full disk stop the start here, before anything is
+    // loaded from or written to the folder.
+    std::lock_guard lock(s.mutex);
+    s.dataFolderLock.Release();  // an earlier Init of this process may hold it
+    std::string problem;
+    s.dataFolderLock = fs::FolderLock::Acquire(dataPath, problem);
+    if (!s.dataFolderLock.IsHeld()) throw engine::Exception("[Application] " + problem);
+  }
   const auto appDataPath = options.appData.empty() ? DefaultAppDataPath() : Normalized(options.appData);
 
-  auto& s = S();
   {
     std::lock_guard lock(s.mutex);
     s.dataPath = dataPath;
@@ -355,6 +367,9 @@ void Application::Init(const LaunchOptions& options) {
 void Application::Shutdown() {
   if (Prefs::HasUnsavedChanges()) Prefs::Save();
   Log::Shutdown();
+  auto& s = S();
+  std::lock_guard lock(s.mutex);
+  s.dataFolderLock.Release();
 }
 
 std::string Application::PersistentDataPath() {

@@ -49,9 +49,10 @@ class Application {
 
   // --- Application services ---
 
-  // Start-up, before the first frame: resolves and creates the data folder, opens the log file there,
-  // reads the build settings, the language and the launch URL, and loads the preferences. Throws
-  // `engine::Exception` when the data folder cannot be created.
+  // Start-up, before the first frame: resolves and creates the data folder and locks it for this
+  // process until Shutdown (fs::FolderLock), opens the log file there, reads the build settings, the
+  // language and the launch URL, and loads the preferences. Throws `engine::Exception` when the data
+  // folder cannot be created or written, or another instance holds it.
   static void Init(const LaunchOptions& options);
   // Last step of the quit sequence: unsaved preferences written, logs flushed, the log file closed.
   static void Shutdown();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "engine/LaunchOptions.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
+#include "engine/fs/FolderLock.h"
 
 namespace {
 
@@ -158,6 +161,43 @@ TEST_F(ApplicationTest, InitFailsClearlyWhenTheDataFolderCannotBeMade) {
               std::string::npos)
         << e.what();
   }
+}
+
+TEST_F(ApplicationTest, InitHoldsTheDataFolderUntilShutdownAndRefusesAFolderThatIsTakenOrCannotBeWritten) {
+  engine::LaunchOptions options;
+  options.dataDir = folder.Path() + "/data";
+  Application::Init(options);
+  Application::Init(options);  // again in one process: the earlier hold makes way
+  std::string error;
+  EXPECT_FALSE(engine::fs::FolderLock::Acquire(options.dataDir, error).IsHeld());
+  const std::string taken = "[Application] " + error;
+  Application::Shutdown();
+  auto other = engine::fs::FolderLock::Acquire(options.dataDir, error);
+  ASSERT_TRUE(other.IsHeld()) << error;
+
+  // Another instance holds it; a disk with no room left (/dev/full answers every write so).
+  const auto full = folder.Path() + "/full";
+  fs::create_directories(full);
+  fs::create_symlink("/dev/full", full + "/dromak.lock");
+  struct Case {
+    std::string dataDir;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{options.dataDir, taken}, Case{full, "[Application] The data folder " + full +
+                                                     " cannot be written: No space left on device."}}) {
+    SCOPED_TRACE(c.dataDir);
+    engine::LaunchOptions o;
+    o.dataDir = c.dataDir;
+    try {
+      Application::Init(o);
+      ADD_FAILURE() << "expected an error";
+    } catch (const engine::Exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  EXPECT_EQ(taken, "[Application] The data folder " + options.dataDir +
+                       " is in use by another instance (process " + std::to_string(::getpid()) + ").");
 }
 
 TEST_F(ApplicationTest, AnUnknownLanguageFallsBackToTheLocaleWithAWarning) {
