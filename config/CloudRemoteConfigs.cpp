@@ -479,7 +479,8 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
 
   static engine::Task<> WriteFilesOnWorker(std::shared_ptr<IEncryption> encryption, FileTexts files) {
     return engine::RunOnWorker([encryption = std::move(encryption), files = std::move(files)] {
-      for (const auto& [path, text] : files) engine::fs::ReplaceAtomically(path, encryption->Encrypt(text));
+      for (const auto& [path, text] : files)
+        engine::fs::ReplaceAtomically(path, encryption->Encrypt(text), engine::fs::TemporaryName::Unique);
     });
   }
 

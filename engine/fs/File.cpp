@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -139,8 +141,19 @@ void OutputFile::Write(ByteView bytes) {
   WriteAll(fd_, bytes, path_);
 }
 
-void ReplaceAtomically(const std::string& path, const std::function<void(OutputFile&)>& write) {
-  const std::string temp = path + ".tmp";
+namespace {
+
+std::string TemporaryPath(const std::string& path, TemporaryName name) {
+  if (name == TemporaryName::Fixed) return path + ".tmp";
+  static std::atomic<std::uint64_t> count{0};
+  return path + "." + std::to_string(::getpid()) + "." + std::to_string(count.fetch_add(1) + 1) + ".tmp";
+}
+
+}  // namespace
+
+void ReplaceAtomically(const std::string& path, const std::function<void(OutputFile&)>& write,
+                       TemporaryName name) {
+  const std::string temp = TemporaryPath(path, name);
   {
     FileHandle file(OpenForWrite(temp));
     try {
@@ -158,8 +171,9 @@ void ReplaceAtomically(const std::string& path, const std::function<void(OutputF
   detail::CommitReplace(temp, path, &SystemRename);
 }
 
-void ReplaceAtomically(const std::string& path, ByteView bytes) {
-  ReplaceAtomically(path, [bytes](OutputFile& out) { out.Write(bytes); });
+void ReplaceAtomically(const std::string& path, ByteView bytes, TemporaryName name) {
+  ReplaceAtomically(
+      path, [bytes](OutputFile& out) { out.Write(bytes); }, name);
 }
 
 void detail::CommitReplace(const std::string& temp, const std::string& target, RenameFunction rename) {

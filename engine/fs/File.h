@@ -19,6 +19,16 @@ Bytes ReadAllBytes(const std::string& path);
 void WriteAllText(const std::string& path, std::string_view text);
 void WriteAllBytes(const std::string& path, ByteView bytes);
 
+// The temporary file of ReplaceAtomically.
+enum class TemporaryName {
+  // "<path>.tmp", where the name belongs to the file's format; a leftover of that name is overwritten.
+  // Only for files that one writer at a time replaces.
+  Fixed,
+  // "<path>.<process id>.<count>.tmp", new for every write, so that writers of one file never share a
+  // temporary file.
+  Unique,
+};
+
 // Sequential writes into the file being produced by ReplaceAtomically.
 class OutputFile {
  public:
@@ -26,21 +36,23 @@ class OutputFile {
   void Write(std::string_view text) { Write(AsBytes(text)); }
 
  private:
-  friend void ReplaceAtomically(const std::string&, const std::function<void(OutputFile&)>&);
+  friend void ReplaceAtomically(const std::string&, const std::function<void(OutputFile&)>&, TemporaryName);
   OutputFile(int fd, const std::string& path) : fd_(fd), path_(path) {}
   int fd_;
   const std::string& path_;
 };
 
 // Replaces the file so that readers see the old content or the new one, never a mix: the content goes
-// to "<path>.tmp" (a leftover of that name is overwritten), reaches the disk, then is renamed over
-// `path`. Where the rename is refused with an IO or not-supported error, the temporary file is copied
-// over the target and deleted. When anything before the rename fails, including `write` throwing,
-// the target is untouched, the temporary file removed and the error passed on.
-void ReplaceAtomically(const std::string& path, const std::function<void(OutputFile&)>& write);
-void ReplaceAtomically(const std::string& path, ByteView bytes);
-inline void ReplaceAtomically(const std::string& path, std::string_view text) {
-  ReplaceAtomically(path, AsBytes(text));
+// to a temporary file (see TemporaryName), reaches the disk, then is renamed over `path`. Where the
+// rename is refused with an IO or not-supported error, the temporary file is copied over the target
+// and deleted. When anything before the rename fails, including `write` throwing, the target is
+// untouched, the temporary file removed and the error passed on.
+void ReplaceAtomically(const std::string& path, const std::function<void(OutputFile&)>& write,
+                       TemporaryName name = TemporaryName::Fixed);
+void ReplaceAtomically(const std::string& path, ByteView bytes, TemporaryName name = TemporaryName::Fixed);
+inline void ReplaceAtomically(const std::string& path, std::string_view text,
+                              TemporaryName name = TemporaryName::Fixed) {
+  ReplaceAtomically(path, AsBytes(text), name);
 }
 
 // A regular file (or a link to one); false for folders, empty paths and on any error.

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Exception.h"
 #include "engine/fs/Directory.h"
@@ -119,6 +120,34 @@ TEST_F(FsFileTest, AtomicReplaceWritesThroughTheTemporaryName) {
   });
   EXPECT_EQ(ReadRaw(target), "{\"v\":3}");
   EXPECT_EQ(fs::GetFiles(folder.Path()).size(), 1u) << "nothing but the target is left";
+}
+
+TEST_F(FsFileTest, UniqueTemporaryNamesLetWritersOfOneFileRunAtOnce) {
+  const std::string target = File("cache");
+  std::atomic<int> failures{0};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 4; ++w) {
+    writers.emplace_back([&, w] {
+      for (int i = 0; i < 100; ++i) {
+        try {
+          fs::ReplaceAtomically(target, std::string_view("writer " + std::to_string(w)),
+                                fs::TemporaryName::Unique);
+        } catch (const std::exception&) {
+          ++failures;
+        }
+      }
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  EXPECT_EQ(failures.load(), 0) << "one writer moved another's temporary file away";
+  EXPECT_EQ(ReadRaw(target).rfind("writer ", 0), 0u);
+  EXPECT_EQ(fs::GetFiles(folder.Path()).size(), 1u) << "nothing but the target is left";
+  // A failed write removes its own temporary file as well.
+  EXPECT_THROW(
+      fs::ReplaceAtomically(
+          target, [](fs::OutputFile&) { throw std::runtime_error("no"); }, fs::TemporaryName::Unique),
+      std::runtime_error);
+  EXPECT_EQ(fs::GetFiles(folder.Path()).size(), 1u);
 }
 
 TEST_F(FsFileTest, AFailedReplaceLeavesTheTargetAsItWas) {

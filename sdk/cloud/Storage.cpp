@@ -95,7 +95,7 @@ engine::Task<StorageMetadata> WriteOnWorker(std::string file, std::string bucket
        metadata = std::move(metadata)]() {
         try {
           engine::fs::CreateDirectory(std::filesystem::path(file).parent_path().string());
-          engine::fs::ReplaceAtomically(file, engine::ByteView(bytes));
+          engine::fs::ReplaceAtomically(file, engine::ByteView(bytes), engine::fs::TemporaryName::Unique);
         } catch (const engine::Exception& e) {
           throw StorageException(StorageErrorCode::Unknown, 0, e.what());
         }

@@ -29,7 +29,7 @@ std::optional<nlohmann::json> LocalStore::Load() const {
 
 void LocalStore::Save(const nlohmann::json& state) const {
   engine::fs::CreateDirectory(Folder());
-  engine::fs::ReplaceAtomically(Path(), std::string_view(state.dump(2)));
+  engine::fs::ReplaceAtomically(Path(), std::string_view(state.dump(2)), engine::fs::TemporaryName::Unique);
 }
 
 void LocalStore::Delete() const {

@@ -58,7 +58,7 @@ engine::Task<> LocalGameCenterProfile::Answer(std::optional<std::string> write, 
     if (lastRead_ && *lastRead_ != stored)
       co_return fail({game_center_errors::kNetwork, game_center_errors::kConflictDescription});
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    engine::fs::ReplaceAtomically(path, std::string_view(*write));
+    engine::fs::ReplaceAtomically(path, std::string_view(*write), engine::fs::TemporaryName::Unique);
     lastRead_ = write;
     if (onSuccess) onSuccess({write});
   } catch (const std::exception& e) {
