@@ -110,6 +110,30 @@ TEST_F(GameConfigSOTest, TheConsoleAndTesterPathsNeedTheSettingsAndAreRefusedInP
       << log.Dump();
 }
 
+TEST_F(GameConfigSOTest, ABadValueKeepsItsKeysDefaultAndTheOtherKeysTheirValues) {
+  WriteSettings(
+      R"({"BuildEnvironment":"Prod","ConsoleEnabled":false,"IAmTester":false,"BundleCode":"5x",
+    "FetchRemoteConfigs":"Prdo","ConfigsBadge":"2.0.1",
+    "BuildProfileBakedConfigSO":{"Store":"Nowhere","AppVariant":"Brasswick"}})");
+  engine::LogCapture log;
+  const auto config = GameConfigSO::Load();
+  EXPECT_EQ(config->BuildEnvironment, EBuildEnvironment::Prod);
+  EXPECT_FALSE(config->ConsoleEnabled);
+  EXPECT_FALSE(config->IAmTester);
+  EXPECT_EQ(config->ConfigsBadge, "2.0.1");
+  EXPECT_EQ(config->BundleCode, 0);
+  EXPECT_TRUE(config->FetchRemoteConfigs);
+  EXPECT_EQ(config->Store(), EStore::GooglePlay);
+  EXPECT_EQ(config->AppVariant(), EAppVariant::Brasswick);
+
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 3u) << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  for (const char* key : {"\"BundleCode\" has a bad value", "\"FetchRemoteConfigs\" has a bad value",
+                          "\"Store\" has a bad value"}) {
+    EXPECT_TRUE(log.ContainsPart(key)) << key << "\n" << log.Dump();
+  }
+}
+
 TEST_F(GameConfigSOTest, IsDevModeByEnvironment) {
   const struct {
     EBuildEnvironment environment;

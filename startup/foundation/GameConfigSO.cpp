@@ -42,6 +42,25 @@ void RefuseDeveloperAccessInProd(GameConfigSO& config) {
   }
 }
 
+// Reads the record member by member: a member whose value does not convert keeps its default, with a
+// warning naming it, and the others keep their values. A typo in one key must not reset the rest.
+template <class T>
+T ReadKeepingGoodMembers(const engine::Json& object, const std::string& where) {
+  const auto settings = engine::serialization::JsonSettings::ConfigRows();
+  engine::Json good = engine::Json::object();
+  for (const auto& [name, value] : object.items()) {
+    good[name] = value;
+    try {
+      (void)engine::serialization::FromJson<T>(good, settings);
+    } catch (const std::exception& e) {
+      engine::Log::Warning("[GameConfigSO] " + where + ": \"" + name +
+                           "\" has a bad value; its default applies: " + e.what());
+      good.erase(name);
+    }
+  }
+  return engine::serialization::FromJson<T>(good, settings);
+}
+
 std::mutex& ProfileMutex() {
   static std::mutex mutex;
   return mutex;
@@ -76,11 +95,10 @@ bool GameConfigSO::TelegramSupportEnabled() const {
   return profile ? profile->TelegramSupportEnabled() : true;
 }
 
-GameConfigSO GameConfigSO::FromJson(const engine::Json& object) {
+GameConfigSO GameConfigSO::FromJson(const engine::Json& object, const std::string& where) {
   if (!object.is_object()) return GameConfigSO{};
   // Unknown members, the baked build profile among them, are ignored.
-  auto config = engine::serialization::FromJson<GameConfigSO>(
-      object, engine::serialization::JsonSettings::ConfigRows());
+  auto config = ReadKeepingGoodMembers<GameConfigSO>(object, where);
   RefuseDeveloperAccessInProd(config);
   return config;
 }
@@ -92,12 +110,7 @@ std::shared_ptr<GameConfigSO> GameConfigSO::Load() {
 std::shared_ptr<GameConfigSO> GameConfigSO::LoadFrom(const std::string& path) {
   auto root = ReadSettings(path);
   if (!root) return std::make_shared<GameConfigSO>();
-  try {
-    return std::make_shared<GameConfigSO>(FromJson(*root));
-  } catch (const std::exception& e) {
-    engine::Log::Error("[GameConfigSO] " + path + " has a bad value; the defaults apply: " + e.what());
-    return std::make_shared<GameConfigSO>();
-  }
+  return std::make_shared<GameConfigSO>(FromJson(*root, path));
 }
 
 std::shared_ptr<IBuildProfileConfig> GameConfigSO::LoadBakedProfile() {
@@ -105,15 +118,8 @@ std::shared_ptr<IBuildProfileConfig> GameConfigSO::LoadBakedProfile() {
   if (!root) return nullptr;
   auto found = root->find(BuildProfileBakedConfigResourceName);
   if (found == root->end() || !found->is_object()) return nullptr;
-  try {
-    return std::make_shared<BuildProfileBakedConfigSO>(
-        engine::serialization::FromJson<BuildProfileBakedConfigSO>(
-            *found, engine::serialization::JsonSettings::ConfigRows()));
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("[GameConfigSO] ") + BuildProfileBakedConfigResourceName +
-                       " has a bad value: " + e.what());
-    return nullptr;
-  }
+  return std::make_shared<BuildProfileBakedConfigSO>(ReadKeepingGoodMembers<BuildProfileBakedConfigSO>(
+      *found, SettingsPath() + " " + BuildProfileBakedConfigResourceName));
 }
 
 void GameConfigSO::Testing::ResetBuildProfile() {

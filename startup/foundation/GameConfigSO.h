@@ -81,11 +81,13 @@ class GameConfigSO {
   // malformed one is logged and gives the defaults too.
   static std::shared_ptr<GameConfigSO> Load();
   static std::shared_ptr<GameConfigSO> LoadFrom(const std::string& path);
-  // Members missing from `object` keep their defaults. In a Prod configuration ConsoleEnabled and
-  // IAmTester are turned off, each with a warning when it was set.
-  static GameConfigSO FromJson(const engine::Json& object);
+  // Members missing from `object` keep their defaults; so does a member whose value does not convert,
+  // with a warning naming it and `where` it was read from, while the others keep their values. In a
+  // Prod configuration ConsoleEnabled and IAmTester are turned off, each with a warning when it was set.
+  static GameConfigSO FromJson(const engine::Json& object, const std::string& where = "settings");
 
-  // The baked build profile in <AppDataPath>/settings/game_config.json, null when it has none.
+  // The baked build profile in <AppDataPath>/settings/game_config.json, null when it has none; a member
+  // with a bad value keeps its default, as in the configuration itself.
   static std::shared_ptr<IBuildProfileConfig> LoadBakedProfile();
 
   struct Testing {
