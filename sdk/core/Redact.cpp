@@ -25,7 +25,28 @@ std::string RedactIfSensitive(std::string_view name, std::string_view value) {
   return IsSensitiveName(name) ? Redact(value) : std::string(value);
 }
 
-std::string RedactUrl(std::string_view url) {
+namespace {
+
+// "scheme://user:password@host/..." with the user information redacted; the rest unchanged.
+std::string RedactUserInfo(std::string_view url) {
+  const auto scheme = url.find("://");
+  const auto start =
+      scheme == std::string_view::npos ? (url.starts_with("//") ? 2 : std::string_view::npos) : scheme + 3;
+  if (start == std::string_view::npos) return std::string(url);
+  auto end = url.find_first_of("/?#", start);
+  if (end == std::string_view::npos) end = url.size();
+  // The host follows the last '@' of the authority; a password may hold an '@' of its own.
+  const auto at = url.substr(start, end - start).rfind('@');
+  if (at == std::string_view::npos) return std::string(url);
+  return std::string(url.substr(0, start)) + Redact(url.substr(start, at)) +
+         std::string(url.substr(start + at));
+}
+
+}  // namespace
+
+std::string RedactUrl(std::string_view input) {
+  const std::string masked = RedactUserInfo(input);
+  const std::string_view url = masked;
   const auto query = url.find('?');
   if (query == std::string_view::npos) return std::string(url);
   const auto fragment = url.find('#', query);

@@ -13,7 +13,8 @@ std::string Redact(std::string_view secret);
 bool IsSensitiveName(std::string_view name);
 // The value as it may be logged under `name`.
 std::string RedactIfSensitive(std::string_view name, std::string_view value);
-// The URL with the values of sensitive query parameters redacted; the rest unchanged.
+// The URL with its user information ("user:password@") and the values of sensitive query parameters
+// redacted; the rest unchanged.
 std::string RedactUrl(std::string_view url);
 
 }  // namespace sdk

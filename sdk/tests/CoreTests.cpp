@@ -122,6 +122,21 @@ TEST(CoreRedact, SecretsNeverShowInWhatIsLogged) {
   EXPECT_EQ(sdk::RedactUrl("https://h/p?name=a%2Fb&token=SECRET&x=1#frag"),
             "https://h/p?name=a%2Fb&token=<redacted 6 chars>&x=1#frag");
   EXPECT_EQ(sdk::RedactUrl("https://h/p"), "https://h/p");
+  struct UrlCase {
+    const char* url;
+    const char* logged;
+  };
+  for (const auto& c : {
+           UrlCase{"https://bob:hunter2@h:8080/p?token=T",
+                   "https://<redacted 11 chars>@h:8080/p?token=<redacted 1 chars>"},
+           UrlCase{"http://bob@h", "http://<redacted 3 chars>@h"},
+           UrlCase{"ftp://u:p@ss@h/x", "ftp://<redacted 6 chars>@h/x"},
+           UrlCase{"//u:p@h/x", "//<redacted 3 chars>@h/x"},
+           UrlCase{"https://h/p?next=a@b", "https://h/p?next=a@b"},
+           UrlCase{"https://h/a@b", "https://h/a@b"},
+       }) {
+    EXPECT_EQ(sdk::RedactUrl(c.url), c.logged) << c.url;
+  }
 }
 
 TEST(CoreError, CarriesServiceAndCode) {
