@@ -132,8 +132,9 @@ void StartupBlackBox::EnsureStarted() {
   std::erase_if(s.store.sessions, [](const Session& session) { return session.crumbs.empty(); });
   s.store.deadStreak += 1;
   s.store.sessions.push_back(Session{s.store.deadStreak, {}});
-  while (static_cast<int>(s.store.sessions.size()) > MaxStoredSessions)
-    s.store.sessions.erase(s.store.sessions.begin());
+  // The oldest go in one step: a file with many sessions must not cost a shift per session.
+  if (const auto extra = static_cast<std::ptrdiff_t>(s.store.sessions.size()) - MaxStoredSessions; extra > 0)
+    s.store.sessions.erase(s.store.sessions.begin(), s.store.sessions.begin() + extra);
   s.current = static_cast<int>(s.store.sessions.size()) - 1;
   Persist();
 }
