@@ -11,7 +11,6 @@
 #include "config/conditions/UniversalConditionsInstaller.h"
 #include "content/ContentInstaller.h"
 #include "content/ContentRouteResolver.h"
-#include "core/Localization.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeProviderInstaller.h"
 #include "engine/Application.h"
@@ -24,6 +23,7 @@
 #include "platform/AnalyticsEventDispatcher.h"
 #include "platform/CloudSdkInitializer.h"
 #include "platform/GeneralFlagsInstaller.h"
+#include "platform/LocalizationInstaller.h"
 #include "platform/UserSettingsInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/PlayerStorageInstaller.h"
@@ -40,8 +40,8 @@ namespace app {
 void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   auto terms = std::make_shared<engine::localization::LocalizationManager>();
   terms->LoadFolder(engine::Application::AppDataPath() + "/localization");
+  terms->RestoreLanguage();
   container.BindInstance(terms);
-  container.Bind<ILocalization>().To<Localization>().AsSingle();
   // Features' cheat classes register their commands here.
   container.Bind<engine::console::DebugConsole>()
       .FromMethod([] {
@@ -60,6 +60,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<PlayerStorageInstaller>();
   container.Install<GeneralFlagsInstaller>();
   container.Install<UserSettingsInstaller>();
+  container.Install<LocalizationInstaller>();
   container.Install<ServerClockInstaller>(ServerTimeSettings::Load());
   auto gameConfig = GameConfigProviderInstaller::FromSettings();
   container.Install(gameConfig);

@@ -2,9 +2,11 @@
 
 #include "content/DemandLoader.h"
 #include "content/RemoteAssetsManager.h"
+#include "content/ResourceLocalizationController.h"
 #include "engine/di/Container.h"
 
 void ContentInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RemoteAssetsManager>().AsSingle();
   container.BindInterfacesTo<DemandLoader>().AsSingle();
+  container.BindInterfacesTo<ResourceLocalizationController>().AsSingle();
 }

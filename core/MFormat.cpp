@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/Localization.h"
 #include "core/ServiceLocator.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/numeric/NumberFormat.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf.h"
+#include "platform/ILocalization.h"
 
 std::mutex MFormat::_suffixMutex;
 MFormat::SuffixCache MFormat::_suffixes;
@@ -69,7 +69,7 @@ MFormat::SuffixCache MFormat::Suffixes() {
     subscribe = _suffixSubscribed.lock() != localization;
     if (subscribe) _suffixSubscribed = localization;
   }
-  if (subscribe) localization->OnLanguageChange.Subscribe([] { InvalidateSuffixCache(); });
+  if (subscribe) localization->OnLanguageChange().Subscribe([] { InvalidateSuffixCache(); });
   SuffixCache fresh;
   fresh.thousands = localization->Get(ThousandsKey);
   fresh.millions = localization->Get(MillionsKey);

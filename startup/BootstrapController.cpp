@@ -12,13 +12,15 @@ BootstrapController::BootstrapController(std::shared_ptr<IScenesController> scen
                                          std::shared_ptr<IPlayerDataStorageController> playerData,
                                          std::shared_ptr<IRemoteConfigs> remoteConfigs,
                                          std::shared_ptr<RemoteConfigsSettings> remoteConfigsSettings,
-                                         std::shared_ptr<GameConfigSO> gameConfig)
+                                         std::shared_ptr<GameConfigSO> gameConfig,
+                                         std::shared_ptr<ILocalization> localization)
     : scenesController_(std::move(scenesController)),
       initializableManager_(std::move(initializableManager)),
       playerData_(std::move(playerData)),
       remoteConfigs_(std::move(remoteConfigs)),
       remoteConfigsSettings_(std::move(remoteConfigsSettings)),
-      gameConfig_(std::move(gameConfig)) {
+      gameConfig_(std::move(gameConfig)),
+      localization_(std::move(localization)) {
   flow_ = RunBootstrapFlow();
   // Nobody awaits the boot: a failure is reported as it happens.
   engine::Task<> detached = flow_;
@@ -50,6 +52,7 @@ engine::Task<> BootstrapController::RunBootstrapFlow() {
     engine::Log::Error("[BootstrapController] No configuration: the boot stops.");
     co_return;
   }
+  localization_->ConfigureLanguage();
   // Phases 1 to 3; each finds itself done when the configuration's activation already ran it.
   co_await initializableManager_->InitializeConfigDataProvidersAsync();
   initializableManager_->Initialize();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -9,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/Localization.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "engine/Exception.h"
@@ -17,6 +17,8 @@
 #include "engine/di/Container.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/localization/LocalizationManager.h"
+#include "platform/LocalizationProvider.h"
+#include "platform/UserSettingsStorage.h"
 
 namespace {
 
@@ -24,6 +26,28 @@ using engine::localization::LocalizationManager;
 
 // Stat kinds as the characters subsystem numbers them; only the numbers matter here.
 enum class TestStat { Health = 1, Damage = 2, AttackCritChance = 13, MissChance = 15, EvadeChance = 16 };
+
+// A localization that answers the given texts and an empty text for every other key.
+class EmptyTextLocalization final : public ILocalization {
+ public:
+  std::string GetCurrentLanguageCode() override { return "en"; }
+  std::string GetLanguageCode(std::string_view) override { return "en"; }
+  engine::Event<>& OnLanguageChange() override { return changed; }
+  DeviceLanguage CurrentLanguage() override { return DeviceLanguage::English; }
+  DeviceLanguage DefaultLanguage() override { return DeviceLanguage::English; }
+  engine::Task<> SetLanguage(DeviceLanguage) override { return engine::CompletedTask(); }
+  std::vector<DeviceLanguage> GetAllLanguages() override { return {DeviceLanguage::English}; }
+  std::string Get(std::string_view key) override {
+    const auto text = texts.find(std::string(key));
+    return text == texts.end() ? std::string() : text->second;
+  }
+  std::string GetFormat(std::string_view key, std::span<const engine::Value>) override { return Get(key); }
+  std::string GetAndReplace(std::string_view key, std::string_view, std::string_view) override { return Get(key); }
+  void ConfigureLanguage() override {}
+
+  std::map<std::string, std::string> texts;
+  engine::Event<> changed;
+};
 
 // The short forms and timers read their terms from ILocalization found through the service locator.
 class MFormatTest : public ::testing::Test {
@@ -44,8 +68,10 @@ class MFormatTest : public ::testing::Test {
              {"Main/chance.name", "Chance"},
              {"Main/home", "Home"}})
       terms_->SetTerm("en", key, text);
+    terms_->LoadLanguageList(R"([{"name": "English", "code": "en"}])");
     container_.BindInstance(terms_);
-    container_.Bind<ILocalization>().To<Localization>().AsSingle();
+    container_.BindInterfacesTo<UserSettingsStorage>().AsSingle();
+    container_.BindInterfacesTo<LocalizationProvider>().AsSingle();
     container_.Install<ServiceLocatorInstaller>();
     container_.ResolveNonLazy();
     MFormat::InvalidateSuffixCache();
@@ -117,9 +143,15 @@ TEST_F(MFormatTest, Timers) {
   };
   for (auto [seconds, expected] : cases) EXPECT_EQ(MFormat::Time(seconds), expected) << seconds;
 
-  // An empty term falls back to the unit's letter; a present one is used.
-  terms_->SetTerm("en", "Timers/m", "");
-  terms_->SetTerm("en", "Timers/s", "с");
+  // The service answers "#Timers/m#" for an empty term, so an empty text needs a localization that
+  // gives one. An empty text falls back to the unit's letter; a present one is used.
+  EmptyTextLocalization empty;
+  empty.texts["Timers/s"] = "с";
+  engine::di::Container other;
+  other.Bind<ILocalization>().FromInstance(std::shared_ptr<ILocalization>(&empty, [](ILocalization*) {}));
+  other.Install<ServiceLocatorInstaller>();
+  other.ResolveNonLazy();
+  MFormat::InvalidateSuffixCache();
   EXPECT_EQ(MFormat::Time(59), "00m:59с");
 }
 
@@ -239,7 +271,7 @@ TEST_F(MFormatTest, NamesComeFromLocalization) {
   EXPECT_EQ(MFormat::CurrencyName(EItemType::MinigameHubTickets, ECurrencyNameFormat::Single),
             "#Main/currency.name.minigamehubtickets#");
   EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                           "Warning: Localization key Main/currency.name.minigamehubtickets not found"));
+                           "<color=#FF0000>Warning: Localization key Main/currency.name.minigamehubtickets not found</color>"));
 
   EXPECT_EQ(MFormat::TileNameLocalized("B12"), "Bakery");
   EXPECT_EQ(MFormat::TileNameLocalized("C3"), "Chance");

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Localization.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
@@ -21,6 +20,8 @@
 #include "engine/json/Json.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/serialization/JsonSerializer.h"
+#include "platform/LocalizationProvider.h"
+#include "platform/UserSettingsStorage.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/DefaultSaveBehaviour.h"
@@ -332,8 +333,10 @@ TEST_F(TimeProviderTest, TimerTextsCountWholeSecondsAndNeverGoBelowZero) {
   auto terms = std::make_shared<engine::localization::LocalizationManager>();
   for (const char* unit : {"d", "h", "m", "s"}) terms->SetTerm("en", std::string("Timers/") + unit, unit);
   engine::di::Container container;
+  terms->LoadLanguageList(R"([{"name": "English", "code": "en"}])");
   container.BindInstance(terms);
-  container.Bind<ILocalization>().To<Localization>().AsSingle();
+  container.BindInterfacesTo<UserSettingsStorage>().AsSingle();
+  container.BindInterfacesTo<LocalizationProvider>().AsSingle();
   container.Install<ServiceLocatorInstaller>();
   container.ResolveNonLazy();
   MFormat::InvalidateSuffixCache();

@@ -5,6 +5,7 @@
 
 #include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/fs/Path.h"
@@ -25,6 +26,10 @@ int LocalizationManager::LoadFolder(const std::string& folder) {
         text = fs::ReadAllText(file);
       } catch (const Exception& e) {
         Log::Error("[LocalizationManager] " + e.Message());
+        continue;
+      }
+      if (fs::GetFileName(file) == kLanguageListFile) {
+        LoadLanguageList(text);
         continue;
       }
       if (LoadLanguage(fs::GetFileNameWithoutExtension(file), text)) ++loaded;
@@ -51,6 +56,64 @@ bool LocalizationManager::LoadLanguage(const std::string& language, std::string_
   }
   std::unique_lock lock(mutex_);
   tables_[language] = std::move(table);
+  return true;
+}
+
+bool LocalizationManager::LoadLanguageList(std::string_view json) {
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_array()) {
+    Log::Error("[LocalizationManager] The language list is not a JSON array");
+    return false;
+  }
+  std::vector<LanguageEntry> list;
+  for (const auto& entry : parsed) {
+    const auto name = entry.is_object() ? entry.find("name") : entry.end();
+    const auto code = entry.is_object() ? entry.find("code") : entry.end();
+    if (!entry.is_object() || name == entry.end() || code == entry.end() || !name->is_string() ||
+        !code->is_string() || name->get<std::string>().empty() || code->get<std::string>().empty()) {
+      Log::Warning("[LocalizationManager] A language list entry without a name or a code: " + entry.dump());
+      continue;
+    }
+    list.push_back({name->get<std::string>(), code->get<std::string>()});
+  }
+  std::unique_lock lock(mutex_);
+  list_ = std::move(list);
+  return true;
+}
+
+std::vector<std::string> LocalizationManager::LanguageNames() const {
+  std::shared_lock lock(mutex_);
+  std::vector<std::string> names;
+  names.reserve(list_.size());
+  for (const auto& entry : list_) names.push_back(entry.name);
+  return names;
+}
+
+std::string LocalizationManager::LanguageCode(std::string_view name) const {
+  std::shared_lock lock(mutex_);
+  for (const auto& entry : list_)
+    if (entry.name == name) return entry.code;
+  return {};
+}
+
+std::string LocalizationManager::CurrentLanguageName() const {
+  std::shared_lock lock(mutex_);
+  for (const auto& entry : list_)
+    if (entry.code == current_) return entry.name;
+  return {};
+}
+
+bool LocalizationManager::SetLanguageByName(std::string_view name) {
+  const std::string code = LanguageCode(name);
+  return !code.empty() && SetLanguage(code);
+}
+
+bool LocalizationManager::RestoreLanguage() {
+  if (!Prefs::HasKey(kCurrentLanguageKey)) return false;
+  const std::string saved = Prefs::GetString(kCurrentLanguageKey);
+  std::unique_lock lock(mutex_);
+  if (tables_.find(saved) == tables_.end()) return false;
+  current_ = saved;
   return true;
 }
 
@@ -83,6 +146,7 @@ bool LocalizationManager::SetLanguage(const std::string& language) {
     if (current_ == language) return true;
     current_ = language;
   }
+  Prefs::SetString(kCurrentLanguageKey, language);
   // Outside the lock: handlers read terms.
   OnLanguageChanged.Raise();
   return true;

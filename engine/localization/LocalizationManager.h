@@ -13,15 +13,40 @@ namespace engine::localization {
 
 // Terms tables by language and the current language. A language is a code ("en", "ru") and its table
 // a flat JSON object from term key ("Main/thousands_short") to text, one file per language named after
-// the code (data/localization/en.json). Safe from any thread; the change event runs on the thread that
-// switched the language.
+// the code (data/localization/en.json). The enabled languages, each a name ("Russian") and its code,
+// come in the data's order from "languages.json" of the same folder. The current language is kept in
+// the preferences and restored by RestoreLanguage. Safe from any thread; the change event runs on the
+// thread that switched the language.
 class LocalizationManager {
  public:
   static constexpr const char* kDefaultLanguage = "en";
+  static constexpr const char* kLanguageListFile = "languages.json";
+  // The preferences key of the current language's code.
+  static constexpr const char* kCurrentLanguageKey = "Localization.CurrentLanguage";
 
-  // Loads every "<code>.json" of the folder; a file that does not parse is logged and skipped. Answers
-  // how many languages were loaded. A missing folder loads nothing.
+  struct LanguageEntry {
+    std::string name;
+    std::string code;
+    bool operator==(const LanguageEntry&) const = default;
+  };
+
+  // Loads the language list and every "<code>.json" of the folder; a file that does not parse is logged
+  // and skipped. Answers how many languages' terms were loaded. A missing folder loads nothing.
   int LoadFolder(const std::string& folder);
+  // Replaces the language list from a JSON array of {"name", "code"} objects; false (and a log line)
+  // when the text is not such an array. Entries without a name or a code are skipped with a warning.
+  bool LoadLanguageList(std::string_view json);
+  // The enabled languages' names in the data's order.
+  std::vector<std::string> LanguageNames() const;
+  // The code of a language name of the list; empty when the list has no such name.
+  std::string LanguageCode(std::string_view name) const;
+  // The list's name of the current language's code; empty when the list does not name it.
+  std::string CurrentLanguageName() const;
+  // SetLanguage with the code of a listed name; false for a name outside the list.
+  bool SetLanguageByName(std::string_view name);
+  // Makes the language saved in the preferences current, without the change event; false, changing
+  // nothing, when none is saved or it has no table.
+  bool RestoreLanguage();
   // Adds or replaces the table of `language` from JSON text; false (and a log line) when the text is
   // not an object of strings. Non-string values are skipped with a warning.
   bool LoadLanguage(const std::string& language, std::string_view json);
@@ -34,8 +59,8 @@ class LocalizationManager {
 
   // "en" until changed, even before that table is loaded.
   std::string CurrentLanguage() const;
-  // False, changing nothing, for a language without a table. Raises OnLanguageChanged when the
-  // language differs from the current one.
+  // False, changing nothing, for a language without a table. When the language differs from the
+  // current one: keeps it in the preferences and raises OnLanguageChanged.
   bool SetLanguage(const std::string& language);
 
   // The text of the current language; nothing when the key has no term there.
@@ -50,6 +75,7 @@ class LocalizationManager {
 
   mutable std::shared_mutex mutex_;
   std::map<std::string, Table, std::less<>> tables_;
+  std::vector<LanguageEntry> list_;
   std::string current_ = kDefaultLanguage;
 };
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/Prefs.h"
 #include "tests/support/SourceTree.h"
 
 namespace {
@@ -21,8 +24,12 @@ class LocalizationManagerTest : public ::testing::Test {
               ("dromak_loc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
+    engine::Prefs::DeleteKey(LocalizationManager::kCurrentLanguageKey);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    engine::Prefs::DeleteKey(LocalizationManager::kCurrentLanguageKey);
+  }
 
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(folder_ / name, std::ios::binary) << text;
@@ -85,6 +92,69 @@ TEST_F(LocalizationManagerTest, MissingFolderLoadsNothing) {
   EXPECT_EQ(terms.LoadFolder((folder_ / "absent").string()), 0);
   EXPECT_TRUE(terms.Languages().empty());
   EXPECT_EQ(terms.GetTerm("x"), "x");
+}
+
+TEST_F(LocalizationManagerTest, LanguageListKeepsTheDataOrderAndMapsNamesToCodes) {
+  Write("languages.json", R"([{"name": "Russian", "code": "ru"}, {"name": "English", "code": "en"},
+                              {"name": "Klingon"}, {"name": "German", "code": "de"}])");
+  Write("en.json", R"({"k": "en"})");
+  Write("ru.json", R"({"k": "ru"})");
+  engine::LogCapture log;
+
+  EXPECT_EQ(terms.LoadFolder(folder_.string()), 2);
+  EXPECT_EQ(terms.Languages(), (std::vector<std::string>{"en", "ru"}));
+  EXPECT_EQ(terms.LanguageNames(), (std::vector<std::string>{"Russian", "English", "German"}));
+  EXPECT_TRUE(log.ContainsPart("Klingon"));
+  EXPECT_EQ(terms.LanguageCode("Russian"), "ru");
+  EXPECT_EQ(terms.LanguageCode("russian"), "");
+  EXPECT_EQ(terms.CurrentLanguageName(), "English");
+  // A listed language without terms cannot become current.
+  EXPECT_FALSE(terms.SetLanguageByName("German"));
+  EXPECT_FALSE(terms.SetLanguageByName("French"));
+  EXPECT_TRUE(terms.SetLanguageByName("Russian"));
+  EXPECT_EQ(terms.CurrentLanguage(), "ru");
+  EXPECT_EQ(terms.CurrentLanguageName(), "Russian");
+  EXPECT_FALSE(terms.LoadLanguageList(R"({"name": "English"})"));
+  EXPECT_EQ(terms.LanguageNames().size(), 3u);
+}
+
+TEST_F(LocalizationManagerTest, ChosenLanguageIsRestoredByTheNextRun) {
+  terms.SetTerm("en", "k", "en");
+  terms.SetTerm("ru", "k", "ru");
+  EXPECT_FALSE(terms.RestoreLanguage());
+  ASSERT_TRUE(terms.SetLanguage("ru"));
+
+  LocalizationManager next;
+  next.SetTerm("en", "k", "en");
+  int changes = 0;
+  next.OnLanguageChanged.Subscribe([&] { ++changes; });
+  EXPECT_FALSE(next.RestoreLanguage());
+  next.SetTerm("ru", "k", "ru");
+  EXPECT_TRUE(next.RestoreLanguage());
+  EXPECT_EQ(next.CurrentLanguage(), "ru");
+  EXPECT_EQ(next.GetTerm("k"), "ru");
+  EXPECT_EQ(changes, 0);
+}
+
+TEST(LocalizationDataTest, ShippedLanguagesAreEnglishAndRussianWithEveryEnglishTermTranslated) {
+  LocalizationManager terms;
+  const std::string folder = testing_support::ShippedDataFolder() + "/localization";
+  ASSERT_GE(terms.LoadFolder(folder), 2);
+  EXPECT_EQ(terms.LanguageNames(), (std::vector<std::string>{"English", "Russian"}));
+  EXPECT_EQ(terms.LanguageCode("English"), "en");
+  EXPECT_EQ(terms.LanguageCode("Russian"), "ru");
+  const auto read = [&](const std::string& name) {
+    std::ifstream file(folder + "/" + name);
+    return nlohmann::json::parse(file);
+  };
+  const nlohmann::json english = read("en.json");
+  const nlohmann::json russian = read("ru.json");
+  EXPECT_TRUE(english.contains("Main/ok"));
+  for (const auto& [key, text] : english.items()) {
+    ASSERT_TRUE(russian.contains(key)) << key;
+    EXPECT_FALSE(russian[key].get<std::string>().empty()) << key;
+  }
+  EXPECT_EQ(russian.size(), english.size());
 }
 
 TEST(LocalizationDataTest, ShippedEnglishTableHasTheFormattingTerms) {

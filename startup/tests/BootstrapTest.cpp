@@ -17,9 +17,12 @@
 #include "content/ContentRouteResolver.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
+#include "engine/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
+#include "platform/LocalizationInstaller.h"
+#include "platform/UserSettingsInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/cloud/Identity.h"
@@ -78,6 +81,11 @@ class TestProjectInstaller final : public engine::di::Installer {
     gameConfig->ConfigsBadge = "2.4.1";
     c.Bind<GameConfigSO>().FromInstance(gameConfig);
     c.Install<ContentInstaller>();
+    auto terms = std::make_shared<engine::localization::LocalizationManager>();
+    terms->LoadLanguageList(R"([{"name": "English", "code": "en"}])");
+    c.BindInstance(terms);
+    c.Install<UserSettingsInstaller>();
+    c.Install<LocalizationInstaller>();
     c.Install<InitializableInstaller>();
     c.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
     c.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();

@@ -115,4 +115,23 @@ TEST_F(Executable, HeadlessRunWithCommandsPipedInEndsWhenTheInputDoes) {
   EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands read have run; quitting."));
 }
 
+// The terms package keeps the code of its current language in the preferences; empty when none is kept.
+std::string KeptLanguage(const std::string& dataDir) {
+  std::ifstream in(dataDir + "/prefs.json");
+  const auto prefs = nlohmann::json::parse(in, nullptr, false);
+  if (prefs.is_discarded() || !prefs.contains("string")) return {};
+  return prefs["string"].value("Localization.CurrentLanguage", std::string());
+}
+
+TEST_F(Executable, ADeviceInRussianStartsInRussianAndALaterLaunchKeepsIt) {
+  const auto first = RunDromak("--headless --frames 100 --language Russian --data-dir " + folder);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_EQ(KeptLanguage(folder), "ru") << first.output;
+  EXPECT_TRUE(fs::exists(folder + "/PlayerData/UserSettingsModel.save"));
+
+  const auto later = RunDromak("--headless --frames 100 --language German --data-dir " + folder);
+  ASSERT_EQ(later.exitCode, 0) << later.output;
+  EXPECT_EQ(KeptLanguage(folder), "ru") << later.output;
+}
+
 }  // namespace

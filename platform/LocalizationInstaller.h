@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+
+// The localization service, the web games platform's interface language and the simple dialogs.
+class LocalizationInstaller final : public engine::di::Installer {
+ public:
+  void InstallBindings(engine::di::Container& container) override;
+};
