@@ -5,6 +5,8 @@
 
 #include "backend/BootWaitServerClock.h"
 #include "board/BuildingsInstaller.h"
+#include "board/HeroController.h"
+#include "characters/DromaksStorage.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/MiscInfoDataProvider.h"
@@ -17,6 +19,15 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
 #include "engine/localization/LocalizationManager.h"
+#include "features/homeinterior/OfflineBonusDataProvider.h"
+#include "features/offers/OffersStateStorage.h"
+#include "features/offers/PiggyBankAccumulatorController.h"
+#include "features/passes/CalendarBonusController.h"
+#include "features/raids/RaidStorage.h"
+#include "features/shop/PremiumService.h"
+#include "features/shop/PurchasesStorage.h"
+#include "features/shop/ShopDataProvider.h"
+#include "fight/FightStorage.h"
 #include "goals/EventTriggersController.h"
 #include "goals/QuestsInstaller.h"
 #include "platform/AccountIdProvider.h"
@@ -34,6 +45,10 @@
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/ModalPopupController.h"
+#include "ui/PlayerStatsStorage.h"
+#include "ui/PlayerTimeTrackingController.h"
+#include "worldmap/DistrictsCompletedDataController.h"
+#include "worldmap/DistrictsStorage.h"
 
 namespace app {
 
@@ -70,6 +85,22 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
   container.Install<UniversalConditionsInstaller>();
+  // What the condition types read; the least forms stand until their subsystems land.
+  container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
+  container.Bind<IPlayerTimeTrackingController>().To<PlayerTimeTrackingController>().AsSingle();
+  container.Bind<IDistrictsStorage>().To<DistrictsStorage>().AsSingle();
+  container.Bind<IDistrictsCompletedDataController>().To<DistrictsCompletedDataController>().AsSingle();
+  container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
+  container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();
+  container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
+  container.Bind<IFightStorage>().To<FightStorage>().AsSingle();
+  container.Bind<IDromaksStorage>().To<DromaksStorage>().AsSingle();
+  container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
+  container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
+  container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
+  container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
+  container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
+  container.Bind<IHeroController>().To<HeroController>().AsSingle();
   container.Install<ContentInstaller>();
   container.Install<InitializableInstaller>();
   // What the app lifecycle object needs; the least forms stand until their subsystems land.

@@ -6,8 +6,9 @@
 
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
+#include "config/conditions/CompositeAllCondition.h"
+#include "config/conditions/CompositeAnyCondition.h"
 #include "config/conditions/UniversalConditionAbstract.h"
-#include "config/conditions/UniversalConditionsInstaller.h"
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
@@ -31,7 +32,7 @@ class LiveQuantityCondition final : public UniversalConditionAbstract {
   EConditionType type_;
 };
 
-// The installed controller and composites over an embedded table `json` (no table when null), with a
+// The controller and the composites over an embedded table `json` (no table when null), with a
 // ReachMap condition whose live quantity the test sets.
 class UniversalConditionsControllerTest : public ::testing::Test {
  protected:
@@ -42,18 +43,29 @@ class UniversalConditionsControllerTest : public ::testing::Test {
           {ERemoteConfigs::UniversalConditions, ConfigAsset::FromText("UniversalConditions", json)});
     configs_->FetchRemoteConfigs(settings, std::string(config_test::kBadge));
     container_.BindInstance(std::static_pointer_cast<IRemoteConfigs>(configs_));
-    container_.Install<UniversalConditionsInstaller>();
+    BindControllerAndComposites();
     container_.BindInstance(std::static_pointer_cast<IUniversalCondition>(reachMap_));
-    for (const auto& provider : container_.ResolveAll<IConfigDataProviderInitializer>()) provider->InitializeConfig();
+    for (const auto& provider : container_.ResolveAll<IConfigDataProviderInitializer>())
+      provider->InitializeConfig();
     for (const auto& service : container_.ResolveAll<IInitializable>()) service->Initialize();
   }
-  IUniversalConditionsController& Controller() { return *container_.Resolve<IUniversalConditionsController>(); }
-  const std::vector<std::string>& Ids() { return container_.Resolve<IUniversalConditionsDataProvider>()->AllConditionIDs(); }
+  void BindControllerAndComposites() {
+    container_.BindInterfacesTo<UniversalConditionsController>().AsSingle();
+    container_.BindInterfacesTo<CompositeAllCondition>().AsSingle();
+    container_.BindInterfacesTo<CompositeAnyCondition>().AsSingle();
+  }
+  IUniversalConditionsController& Controller() {
+    return *container_.Resolve<IUniversalConditionsController>();
+  }
+  const std::vector<std::string>& Ids() {
+    return container_.Resolve<IUniversalConditionsDataProvider>()->AllConditionIDs();
+  }
 
   engine::TestDataFolder data_;
   std::shared_ptr<EmbeddedRemoteConfigs> configs_ =
       std::make_shared<EmbeddedRemoteConfigs>(config_test::MakeEncryption());
-  std::shared_ptr<LiveQuantityCondition> reachMap_ = std::make_shared<LiveQuantityCondition>(EConditionType::ReachMap);
+  std::shared_ptr<LiveQuantityCondition> reachMap_ =
+      std::make_shared<LiveQuantityCondition>(EConditionType::ReachMap);
   engine::di::Container container_;
 };
 
@@ -65,11 +77,11 @@ TEST(UniversalConditionOperatorTest, OperatorsCompareTheLiveQuantityWithTheValue
     bool holds;
   };
   const Case cases[] = {
-      {"", 3, 3, true},    {"", 2, 3, false},     {">=", 3, 3, true},  {">", 3, 3, false},
-      {">", 4, 3, true},   {"<", 2, 3, true},     {"<", 3, 3, false},  {"<=", 3, 3, true},
-      {"<=", 4, 3, false}, {"==", 3, 3, true},    {"=", 3, 3, true},   {"=", 3.0001f, 3, false},
-      {"!=", 3, 3, false}, {"!=", 2, 3, true},    {"=>", 4, 3, false}, {"<>", 2, 3, false},
-      {"!", 2, 3, false},  {">==", 4, 3, false},  {"=<", 2, 3, false},
+      {"", 3, 3, true},    {"", 2, 3, false},    {">=", 3, 3, true},  {">", 3, 3, false},
+      {">", 4, 3, true},   {"<", 2, 3, true},    {"<", 3, 3, false},  {"<=", 3, 3, true},
+      {"<=", 4, 3, false}, {"==", 3, 3, true},   {"=", 3, 3, true},   {"=", 3.0001f, 3, false},
+      {"!=", 3, 3, false}, {"!=", 2, 3, true},   {"=>", 4, 3, false}, {"<>", 2, 3, false},
+      {"!", 2, 3, false},  {">==", 4, 3, false}, {"=<", 2, 3, false},
   };
   for (const Case& c : cases) {
     const auto compare = UniversalConditionAbstract::ParseOperator(c.op, ">=");
@@ -85,7 +97,8 @@ TEST(UniversalConditionArgumentTest, ItemParsers) {
   EXPECT_EQ(A::ParseItemAsCurrency("RUB"), EItemType::RUB);
   EXPECT_EQ(A::ParseItemAsCurrency("2"), EItemType::USD);
   EXPECT_EQ(A::ParseItemAsCurrency("rub"), EItemType::None);
-  EXPECT_EQ(A::ParseItemAsCurrencyTypes("RUB,Nope,USD"), (std::vector<EItemType>{EItemType::RUB, EItemType::USD}));
+  EXPECT_EQ(A::ParseItemAsCurrencyTypes("RUB,Nope,USD"),
+            (std::vector<EItemType>{EItemType::RUB, EItemType::USD}));
   EXPECT_TRUE(A::ParseItemAsCurrencyTypes("").empty());
   EXPECT_EQ(A::ParseItemAsDromakId("17"), 17);
   EXPECT_EQ(A::ParseItemAsDromakId("17a"), std::numeric_limits<std::int32_t>::min());
@@ -153,21 +166,24 @@ TEST_F(UniversalConditionsControllerTest, BadRowsAreReportedOnceAndKept) {
   log.Clear();
   EXPECT_FALSE(Controller().IsConditionSatisfied("start"));
   EXPECT_FALSE(Controller().IsConditionSatisfied("odd"));
-  EXPECT_EQ(log.Lines(engine::LogType::Error),
-            (std::vector<std::string>{
-                "UniversalConditionsController: Condition with id \"start\" and type \"GameStart\" not found!",
-                "UniversalConditionsController: Condition with id \"odd\" and type \" Sometimes \" not found!"}));
+  EXPECT_EQ(
+      log.Lines(engine::LogType::Error),
+      (std::vector<std::string>{
+          "UniversalConditionsController: Condition with id \"start\" and type \"GameStart\" not found!",
+          "UniversalConditionsController: Condition with id \"odd\" and type \" Sometimes \" not found!"}));
 }
 
 TEST_F(UniversalConditionsControllerTest, QueriesOfMissingIdsAreFalse) {
-  Load(R"([{"ConditionID":"c1","ConditionType":"ReachMap"},{"ConditionID":"c2","ConditionType":"ReachMap"}])");
+  Load(
+      R"([{"ConditionID":"c1","ConditionType":"ReachMap"},{"ConditionID":"c2","ConditionType":"ReachMap"}])");
   engine::LogCapture log;
   EXPECT_FALSE(Controller().IsConditionSatisfied(""));
   EXPECT_EQ(log.Lines().size(), 0u);
   // A single query is looked up exactly as given.
   EXPECT_FALSE(Controller().IsConditionSatisfied(" c1 "));
   EXPECT_EQ(log.Lines(engine::LogType::Error),
-            (std::vector<std::string>{"UniversalConditionsController: Condition data with id \" c1 \" not found!"}));
+            (std::vector<std::string>{
+                "UniversalConditionsController: Condition data with id \" c1 \" not found!"}));
 }
 
 TEST_F(UniversalConditionsControllerTest, AllOfTrimsEachIdAndStopsAtTheFirstFalse) {
@@ -235,10 +251,12 @@ TEST_F(UniversalConditionsControllerTest, CompositeCyclesAreFalseAndLogged) {
   engine::LogCapture log;
   EXPECT_FALSE(Controller().IsConditionSatisfied("self"));
   EXPECT_FALSE(Controller().IsConditionSatisfied("ping"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error,
-                           "UniversalConditionsController: Condition with id \"self\" lists itself through composites!"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error,
-                           "UniversalConditionsController: Condition with id \"ping\" lists itself through composites!"));
+  EXPECT_TRUE(log.Contains(
+      engine::LogType::Error,
+      "UniversalConditionsController: Condition with id \"self\" lists itself through composites!"));
+  EXPECT_TRUE(log.Contains(
+      engine::LogType::Error,
+      "UniversalConditionsController: Condition with id \"ping\" lists itself through composites!"));
   // The cycle only removes the repeated row: the rest of the list still counts.
   EXPECT_TRUE(Controller().IsConditionSatisfied("loopOrMet"));
 }
@@ -254,7 +272,7 @@ TEST_F(UniversalConditionsControllerTest, WithoutTheTableTheStepFailsAndEveryQue
 
 TEST_F(UniversalConditionsControllerTest, TwoObjectsOfOneTypeAreACompositionError) {
   container_.BindInstance(std::static_pointer_cast<IRemoteConfigs>(configs_));
-  container_.Install<UniversalConditionsInstaller>();
+  BindControllerAndComposites();
   container_.BindInstance(std::static_pointer_cast<IUniversalCondition>(
       std::make_shared<LiveQuantityCondition>(EConditionType::CompositeAny)));
   EXPECT_ANY_THROW(container_.Resolve<IUniversalConditionsController>());

@@ -55,6 +55,9 @@ class Stats : public IPlayerStatsStorage {
     return stat == EPlayerStatInt::GameEntersCount ? enters : 0;
   }
   void SetStat(EPlayerStatInt, std::int32_t value) override { enters = value; }
+  engine::DateTime GetStat(EPlayerStatDateTime) const override { return engine::DateTime::MinValue(); }
+  void SetStat(EPlayerStatDateTime, engine::DateTime) override {}
+  engine::TimeSpan TotalTimeInGame() const override { return engine::TimeSpan::Zero(); }
   int enters;
 };
 

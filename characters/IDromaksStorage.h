@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "characters/DromakCard.h"
+
+// The player's character cards.
+class IDromaksStorage {
+ public:
+  virtual ~IDromaksStorage() = default;
+  // The first owned card with the id; null when there is none.
+  virtual const DromakCard* GetDromakCard(std::int32_t id) const = 0;
+  virtual const std::vector<DromakCard>& DromakCards() const = 0;
+};

@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/EmbeddedRemoteConfigs.h"
+#include "config/RemoteConfigsSettings.h"
+#include "config/conditions/IUniversalConditionsController.h"
+#include "config/conditions/UniversalConditionsInstaller.h"
+#include "config/tests/ConfigTestSupport.h"
+#include "core/TimeManager.h"
+#include "engine/LogCapture.h"
+#include "engine/TimeSource.h"
+#include "engine/di/Container.h"
+#include "startup/foundation/Initializables.h"
+// Every condition class.
+#include "config/conditions/AccountAgeCondition.h"
+#include "config/conditions/AttemptsOnCurrentBossCondition.h"
+#include "config/conditions/AvgCheckCondition.h"
+#include "config/conditions/CalendarBonusHasUnclaimedRewardCondition.h"
+#include "config/conditions/CurrencyBalanceCondition.h"
+#include "config/conditions/CurrentDaysStreakCondition.h"
+#include "config/conditions/DaysAfterLastPurchaseCondition.h"
+#include "config/conditions/DaysInGameCondition.h"
+#include "config/conditions/DaysOfflineCondition.h"
+#include "config/conditions/DaysOnCurrentDistrictCondition.h"
+#include "config/conditions/DromakRarityAvailableCondition.h"
+#include "config/conditions/HasDromakCondition.h"
+#include "config/conditions/HasDromakLevelCondition.h"
+#include "config/conditions/HasPremiumCondition.h"
+#include "config/conditions/LastPurchaseCondition.h"
+#include "config/conditions/LastPurchaseIdCondition.h"
+#include "config/conditions/LoseStreakVovuridoCondition.h"
+#include "config/conditions/LostRowCondition.h"
+#include "config/conditions/MadeFirstPurchaseCondition.h"
+#include "config/conditions/MaxCheckCondition.h"
+#include "config/conditions/OfferGetCondition.h"
+#include "config/conditions/OfferIdBuyCondition.h"
+#include "config/conditions/OfferIdNonBuyCondition.h"
+#include "config/conditions/OfflineBonusMinOfflineTimeToShowCondition.h"
+#include "config/conditions/PiggyBankMilestoneReachedCondition.h"
+#include "config/conditions/PlayerComebackCondition.h"
+#include "config/conditions/PurchaseTypeMadeCondition.h"
+#include "config/conditions/QuestCompleteCondition.h"
+#include "config/conditions/RaidComplexityCompleteCondition.h"
+#include "config/conditions/ReachMapCondition.h"
+#include "config/conditions/TotalPlayDaysCondition.h"
+#include "config/conditions/TotalPurchaseValueCondition.h"
+// The data sources the app binds until their subsystems land.
+#include "board/HeroController.h"
+#include "characters/DromaksStorage.h"
+#include "features/homeinterior/OfflineBonusDataProvider.h"
+#include "features/offers/OffersStateStorage.h"
+#include "features/offers/PiggyBankAccumulatorController.h"
+#include "features/passes/CalendarBonusController.h"
+#include "features/raids/RaidStorage.h"
+#include "features/shop/PremiumService.h"
+#include "features/shop/PurchasesStorage.h"
+#include "features/shop/ShopDataProvider.h"
+#include "fight/FightStorage.h"
+#include "ui/PlayerStatsStorage.h"
+#include "ui/PlayerTimeTrackingController.h"
+#include "worldmap/DistrictsCompletedDataController.h"
+#include "worldmap/DistrictsStorage.h"
+
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+const DateTime kNow(2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+
+// One player whose every readable fact a case sets.
+struct Player final : IDistrictsStorage,
+                      IDistrictsCompletedDataController,
+                      IPlayerStatsStorage,
+                      IPlayerTimeTrackingController,
+                      IPurchasesStorage,
+                      IShopDataProvider,
+                      IPremiumService,
+                      IFightStorage,
+                      IDromaksStorage,
+                      IRaidStorage,
+                      IOfferFinanceConditionsStorage,
+                      IOfferBattleConditionsStorage,
+                      IOfferInteractionsStorage,
+                      IOffersStateStorage,
+                      IPiggyBankAccumulatorController,
+                      ICalendarBonusController,
+                      IOfflineBonusDataProvider,
+                      IHeroController {
+  std::int32_t district = 0;
+  std::vector<std::string> quests;
+  std::map<EPlayerStatInt, std::int32_t> ints;
+  std::map<EPlayerStatDateTime, DateTime> dates;
+  TimeSpan playTime;
+  TimeSpan offline;
+  std::vector<ProductInfoSave> purchases;
+  std::map<std::string, EItemType> shop;
+  std::map<EItemType, float> spent;
+  bool premium = false;
+  std::int32_t lostStreak = 0;
+  std::vector<DromakCard> cards;
+  std::int32_t raid = 0;
+  float avgCheck = 0, maxCheck = 0;
+  std::int32_t daysAfterPurchase = 0;
+  bool firstPurchase = false;
+  std::int32_t bossAttempts = 0;
+  std::string offerBuy, offerNonBuy;
+  std::map<std::string, DateTime, std::less<>> offerOpened;
+  std::map<std::string, std::int32_t, std::less<>> piggy;
+  bool calendarReward = false;
+  std::vector<OfflineBonusLevelConfigData> offlineRows;
+  std::int32_t heroLevel = 1;
+
+  std::int32_t DistrictIndex() const override { return district; }
+  const std::vector<std::string>& GetCompletedQuestsSum() override { return quests; }
+  std::int32_t GetStat(EPlayerStatInt stat) const override {
+    const auto found = ints.find(stat);
+    return found == ints.end() ? 0 : found->second;
+  }
+  void SetStat(EPlayerStatInt stat, std::int32_t value) override { ints[stat] = value; }
+  DateTime GetStat(EPlayerStatDateTime stat) const override {
+    const auto found = dates.find(stat);
+    return found == dates.end() ? DateTime::MinValue() : found->second;
+  }
+  void SetStat(EPlayerStatDateTime stat, DateTime value) override { dates[stat] = value; }
+  TimeSpan TotalTimeInGame() const override { return playTime; }
+  TimeSpan LastTimeGameOff() const override { return offline; }
+  const std::vector<ProductInfoSave>& ProductPurchases() const override { return purchases; }
+  float GetTotalSpentPurchases(EItemType type) const override {
+    const auto found = spent.find(type);
+    return found == spent.end() ? 0.0f : found->second;
+  }
+  bool TryGetItemPriceType(std::string_view id, EItemType& type) const override {
+    const auto found = shop.find(std::string(id));
+    type = found == shop.end() ? EItemType::None : found->second;
+    return found != shop.end();
+  }
+  bool IsActive() const override { return premium; }
+  std::int32_t LostFightsStreak() const override { return lostStreak; }
+  const DromakCard* GetDromakCard(std::int32_t id) const override {
+    for (const DromakCard& card : cards)
+      if (card.ID == id) return &card;
+    return nullptr;
+  }
+  const std::vector<DromakCard>& DromakCards() const override { return cards; }
+  std::int32_t MaxCompletedDifficulty() const override { return raid; }
+  float AvgCheck() const override { return avgCheck; }
+  float MaxCheck() const override { return maxCheck; }
+  std::int32_t DaysAfterLastPurchase() const override { return daysAfterPurchase; }
+  bool IsFirstPurchaseMade() const override { return firstPurchase; }
+  std::int32_t AttemptsOnCurrentBoss() const override { return bossAttempts; }
+  std::string OfferIdBuy() const override { return offerBuy; }
+  std::string OfferIdNonBuy() const override { return offerNonBuy; }
+  bool TryGetOfferFirstOpenUtc(std::string_view id, DateTime& when) const override {
+    const auto found = offerOpened.find(id);
+    if (found == offerOpened.end()) return false;
+    when = found->second;
+    return true;
+  }
+  std::int32_t GetMilestoneState(std::string_view id) const override {
+    const auto found = piggy.find(id);
+    return found == piggy.end() ? 0 : found->second;
+  }
+  bool CanClaimReward() const override { return calendarReward; }
+  const OfflineBonusLevelConfigData* GetConfigForLevel(std::int32_t level) const override {
+    for (const auto& row : offlineRows)
+      if (row.MinLevel <= level && row.MaxLevel >= level) return &row;
+    return offlineRows.empty() ? nullptr : &offlineRows.back();
+  }
+  std::int32_t GetCurrentHeroLevel() const override { return heroLevel; }
+};
+
+// The condition object of every served type, over one player.
+std::map<EConditionType, std::shared_ptr<IUniversalCondition>> MakeConditions(
+    const std::shared_ptr<Player>& p) {
+  std::vector<std::shared_ptr<IUniversalCondition>> all = {
+      std::make_shared<ReachMapCondition>(p),
+      std::make_shared<DaysInGameCondition>(p),
+      std::make_shared<QuestCompleteCondition>(p),
+      std::make_shared<PlayerComebackCondition>(p),
+      std::make_shared<PurchaseTypeMadeCondition>(p, p),
+      std::make_shared<TotalPurchaseValueCondition>(p),
+      std::make_shared<LastPurchaseCondition>(p, p),
+      std::make_shared<LastPurchaseIdCondition>(p),
+      std::make_shared<HasPremiumCondition>(p),
+      std::make_shared<LostRowCondition>(p),
+      std::make_shared<AccountAgeCondition>(p),
+      std::make_shared<CurrencyBalanceCondition>(),
+      std::make_shared<HasDromakCondition>(p),
+      std::make_shared<HasDromakLevelCondition>(p),
+      std::make_shared<RaidComplexityCompleteCondition>(p),
+      std::make_shared<AvgCheckCondition>(p),
+      std::make_shared<MaxCheckCondition>(p),
+      std::make_shared<DaysAfterLastPurchaseCondition>(p),
+      std::make_shared<MadeFirstPurchaseCondition>(p),
+      std::make_shared<DaysOfflineCondition>(p),
+      std::make_shared<CurrentDaysStreakCondition>(p),
+      std::make_shared<TotalPlayDaysCondition>(p),
+      std::make_shared<DaysOnCurrentDistrictCondition>(p),
+      std::make_shared<LoseStreakVovuridoCondition>(p),
+      std::make_shared<AttemptsOnCurrentBossCondition>(p),
+      std::make_shared<OfferIdNonBuyCondition>(p),
+      std::make_shared<OfferIdBuyCondition>(p),
+      std::make_shared<OfferGetCondition>(p),
+      std::make_shared<DromakRarityAvailableCondition>(p),
+      std::make_shared<OfflineBonusMinOfflineTimeToShowCondition>(
+          p, p, engine::di::Lazy<IHeroController>([p] { return std::shared_ptr<IHeroController>(p); })),
+      std::make_shared<CalendarBonusHasUnclaimedRewardCondition>(p),
+      std::make_shared<PiggyBankMilestoneReachedCondition>(p),
+  };
+  std::map<EConditionType, std::shared_ptr<IUniversalCondition>> byType;
+  for (auto& condition : all) byType.emplace(condition->Type(), condition);
+  return byType;
+}
+
+class ConditionTypesTest : public ::testing::Test {
+ protected:
+  ConditionTypesTest() {
+    engine::TimeSource::Set(clock_);
+    TimeManager::ResetForTests();
+  }
+  ~ConditionTypesTest() override {
+    TimeManager::ResetForTests();
+    engine::TimeSource::ResetToReal();
+  }
+  std::shared_ptr<engine::VirtualTimeSource> clock_ = std::make_shared<engine::VirtualTimeSource>(kNow);
+};
+
+TEST_F(ConditionTypesTest, EveryTypeButThreeHasOneObject) {
+  const auto conditions = MakeConditions(std::make_shared<Player>());
+  for (const EConditionType type : engine::Enum::GetValues<EConditionType>()) {
+    const bool unserved = type == EConditionType::GameStart || type == EConditionType::PassTutor ||
+                          type == EConditionType::Authority;
+    const bool composite = type == EConditionType::CompositeAll || type == EConditionType::CompositeAny;
+    EXPECT_EQ(conditions.contains(type), !unserved && !composite) << engine::Enum::ToString(type);
+  }
+}
+
+TEST_F(ConditionTypesTest, EachTypeReadsItsQuantity) {
+  using T = EConditionType;
+  using Setup = std::function<void(Player&)>;
+  const auto card = [](std::int32_t id, std::int32_t level, std::int32_t rank, ERarity rarity,
+                       bool enemy = false) {
+    DromakCard c;
+    c.ID = id;
+    c.level = level;
+    c.rank = rank;
+    c.Rarity = rarity;
+    c.isEnemy = enemy;
+    return c;
+  };
+  const auto shopAndPurchases = [](Player& p) {
+    p.shop = {{"rub_pack", EItemType::RUB}, {"usd_pack", EItemType::USD}, {"iap_pack", EItemType::IAP}};
+    p.purchases = {{"rub_pack", kNow - TimeSpan(0, 30, 0, 0)},
+                   {"", kNow - TimeSpan(0, 1, 0, 0)},
+                   {"usd_pack", kNow - TimeSpan(0, 5, 0, 0)},
+                   {"unknown", kNow - TimeSpan(0, 2, 0, 0)},
+                   {"iap_pack", kNow - TimeSpan(0, 23, 59, 0)}};
+  };
+  struct Case {
+    T type;
+    const char* item;
+    float value;
+    const char* op;
+    Setup setup;
+    bool holds;
+  };
+  const Case cases[] = {
+      {T::ReachMap, "", 2, "", [](Player& p) { p.district = 2; }, true},
+      {T::ReachMap, "", 2, "", [](Player& p) { p.district = 1; }, false},
+      {T::DaysInGame, "", 2, "", [](Player& p) { p.playTime = TimeSpan(2, 23, 0, 0); }, true},
+      {T::DaysInGame, "", 3, "", [](Player& p) { p.playTime = TimeSpan(2, 23, 0, 0); }, false},
+      {T::QuestComplete, "q2", 0, "", [](Player& p) { p.quests = {"q1", "q2"}; }, true},
+      {T::QuestComplete, "Q2", 0, "", [](Player& p) { p.quests = {"q1", "q2"}; }, false},
+      {T::PlayerComeback, "", 3, "", [](Player& p) { p.offline = TimeSpan(3, 0, 0, 1); }, true},
+      {T::PlayerComeback, "", 3, "", [](Player& p) { p.offline = TimeSpan(2, 23, 59, 59); }, false},
+      // Without price types every record counts, also one without a product id.
+      {T::PurchaseTypeMade, "", 5, "==", shopAndPurchases, true},
+      {T::PurchaseTypeMade, "RUB", 1, "==", shopAndPurchases, true},
+      {T::PurchaseTypeMade, "RUB,USD", 2, "==", shopAndPurchases, true},
+      {T::PurchaseTypeMade, "Nope", 5, "==", shopAndPurchases, true},
+      {T::TotalPurchaseValue, "USD", 9.99f, "", [](Player& p) { p.spent = {{EItemType::USD, 9.99f}}; }, true},
+      {T::TotalPurchaseValue, "usd", 1, "", [](Player& p) { p.spent = {{EItemType::USD, 9.99f}}; }, false},
+      // The latest record with a product id is 2 hours old; the latest USD one 5, the latest IAP one 23.
+      {T::LastPurchase, "", 2, "==", shopAndPurchases, true},
+      {T::LastPurchase, "USD", 5, "==", shopAndPurchases, true},
+      {T::LastPurchase, "IAP", 23, "==", shopAndPurchases, true},
+      {T::LastPurchase, "Seeds", 0, ">=", shopAndPurchases, false},
+      {T::LastPurchaseID, "unknown", 0, "", shopAndPurchases, true},
+      {T::LastPurchaseID, "", 0, "", [](Player& p) { p.purchases = {{"", kNow}}; }, false},
+      {T::HasPremium, "true", 0, "", [](Player& p) { p.premium = true; }, true},
+      {T::HasPremium, "false", 0, "", [](Player& p) { p.premium = true; }, false},
+      {T::HasPremium, "yes", 0, "", [](Player& p) { p.premium = true; }, true},
+      {T::LostRow, "", 3, ">", [](Player& p) { p.lostStreak = 4; }, true},
+      {T::LoseStreakVovurido, "", 3, ">", [](Player& p) { p.lostStreak = 4; }, true},
+      {T::LostRow, "", 3, ">", [](Player& p) { p.lostStreak = 3; }, false},
+      {T::LoseStreakVovurido, "", 3, ">", [](Player& p) { p.lostStreak = 3; }, false},
+      {T::AccountAge, "", 7, "",
+       [](Player& p) { p.dates[EPlayerStatDateTime::FirstTimeOpenUtc] = kNow - TimeSpan(7, 0, 0, 0); }, true},
+      {T::AccountAge, "", 7, "",
+       [](Player& p) { p.dates[EPlayerStatDateTime::FirstTimeOpenUtc] = kNow - TimeSpan(6, 23, 0, 0); }, false},
+      // The balances are empty until the economy storage lands.
+      {T::CurrencyBalance, "RUB", 0, "==", nullptr, true},
+      {T::CurrencyBalance, "rub", 0, "==", nullptr, false},
+      {T::CurrencyBalance, "None", 0, "==", nullptr, false},
+      // The card tests ignore the operator.
+      {T::HasDromak, "17", 3, "<", [&](Player& p) { p.cards = {card(17, 1, 3, ERarity::Rare)}; }, true},
+      {T::HasDromak, "17", 4, "<", [&](Player& p) { p.cards = {card(17, 1, 3, ERarity::Rare)}; }, false},
+      {T::HasDromak, "x17", 0, "", [&](Player& p) { p.cards = {card(17, 1, 3, ERarity::Rare)}; }, false},
+      {T::HasDromakLevel, "17", 5, "<", [&](Player& p) { p.cards = {card(17, 5, 1, ERarity::Rare)}; }, true},
+      {T::HasDromakLevel, "18", 0, "", [&](Player& p) { p.cards = {card(17, 5, 1, ERarity::Rare)}; }, false},
+      {T::RaidComplexityComplete, "", 2, "", [](Player& p) { p.raid = 2; }, true},
+      {T::AvgCheck, "", 4.5f, "<=", [](Player& p) { p.avgCheck = 4.49f; }, true},
+      {T::MaxCheck, "", 10, ">", [](Player& p) { p.maxCheck = 10; }, false},
+      {T::DaysAfterLastPurchase, "", 14, "", [](Player& p) { p.daysAfterPurchase = 14; }, true},
+      {T::MadeFirstPurchase, "false", 0, "", nullptr, true},
+      {T::MadeFirstPurchase, "TRUE", 0, "", nullptr, false},
+      {T::DaysOffline, "", 2, "==", [](Player& p) { p.ints[EPlayerStatInt::DaysOffline] = 2; }, true},
+      {T::CurrentDaysStreak, "", 7, "", [](Player& p) { p.ints[EPlayerStatInt::CurrentDaysStreak] = 6; }, false},
+      {T::TotalPlayDays, "", 10, "", [](Player& p) { p.ints[EPlayerStatInt::GameEntersCount] = 10; }, true},
+      {T::DaysOnCurrentDistrict, "", 1, "!=",
+       [](Player& p) { p.ints[EPlayerStatInt::DaysOnCurrentDistrict] = 1; }, false},
+      {T::AttemptsOnCurrentBoss, "", 3, "", [](Player& p) { p.bossAttempts = 3; }, true},
+      {T::OfferIdNonBuy, "offer_a", 0, "", [](Player& p) { p.offerNonBuy = "offer_a"; }, true},
+      {T::OfferIdNonBuy, "", 0, "", nullptr, true},
+      {T::OfferIdBuy, "offer_a", 0, "", [](Player& p) { p.offerNonBuy = "offer_a"; }, false},
+      {T::OfferIdBuy, "Offer_A", 0, "", [](Player& p) { p.offerBuy = "offer_a"; }, false},
+      {T::OfferGet, "offer_a", 2, "==", [](Player& p) { p.offerOpened["offer_a"] = kNow - TimeSpan(2, 5, 0, 0); },
+       true},
+      // A clock moved back counts as 0 days.
+      {T::OfferGet, "offer_a", 0, "==", [](Player& p) { p.offerOpened["offer_a"] = kNow + TimeSpan(3, 0, 0, 0); },
+       true},
+      {T::OfferGet, "offer_b", 0, ">=", [](Player& p) { p.offerOpened["offer_a"] = kNow; }, false},
+      {T::OfferGet, "", 0, ">=", [](Player& p) { p.offerOpened[""] = kNow; }, false},
+      {T::DromakRarityAvailable, "epic", 2, "==",
+       [&](Player& p) {
+         p.cards = {card(1, 1, 1, ERarity::Epic), card(2, 1, 1, ERarity::Epic, true), card(3, 1, 1, ERarity::Rare),
+                    card(4, 1, 1, ERarity::Epic)};
+       },
+       true},
+      {T::DromakRarityAvailable, "Mythic", 0, ">=", nullptr, false},
+      {T::OfflineBonusMinOfflineTimeToShow, "", 0, "",
+       [](Player& p) {
+         p.offline = TimeSpan(0, 0, 0, 3601);
+         p.offlineRows = {{1, 4, 7200}, {5, 9, 3600}};
+         p.heroLevel = 6;
+       },
+       true},
+      {T::OfflineBonusMinOfflineTimeToShow, "", 0, "",
+       [](Player& p) {
+         p.offline = TimeSpan(0, 0, 0, 3600);
+         p.offlineRows = {{1, 4, 7200}, {5, 9, 3600}};
+         p.heroLevel = 6;
+       },
+       false},
+      {T::OfflineBonusMinOfflineTimeToShow, "", 0, "", [](Player& p) { p.offline = TimeSpan(9, 0, 0, 0); }, false},
+      {T::CalendarBonusHasUnclaimedReward, "", 0, "", [](Player& p) { p.calendarReward = true; }, true},
+      {T::CalendarBonusHasUnclaimedReward, "", 0, "", nullptr, false},
+      {T::PiggyBankMilestoneReached, "piggy", 1.9f, "", [](Player& p) { p.piggy["piggy"] = 1; }, true},
+      {T::PiggyBankMilestoneReached, "piggy", 2, "", [](Player& p) { p.piggy["piggy"] = 1; }, false},
+      {T::PiggyBankMilestoneReached, "piggy", 0, "", [](Player& p) { p.piggy["piggy"] = 2; }, false},
+      {T::PiggyBankMilestoneReached, "piggy", 3, "<=", [](Player& p) { p.piggy["piggy"] = 2; }, false},
+      {T::PiggyBankMilestoneReached, "", 1, "", [](Player& p) { p.piggy[""] = 2; }, false},
+  };
+  for (const Case& c : cases) {
+    auto player = std::make_shared<Player>();
+    if (c.setup) c.setup(*player);
+    const auto conditions = MakeConditions(player);
+    UniversalConditionsData row{"id", engine::Enum::ToString(c.type), c.item, c.value, c.op};
+    EXPECT_EQ(conditions.at(c.type)->IsSatisfied(row), c.holds)
+        << engine::Enum::ToString(c.type) << " '" << c.item << "' " << c.op << " " << c.value;
+  }
+}
+
+// The app's installer over the data sources the app binds until their subsystems land, reading the
+// shipped table.
+TEST_F(ConditionTypesTest, ShippedTableLoadsCleanAndAnswersForANewPlayer) {
+  config_test::ShippedData shipped;
+  engine::TestDataFolder data;
+  auto configs = std::make_shared<EmbeddedRemoteConfigs>(config_test::MakeEncryption());
+  configs->FetchRemoteConfigs(RemoteConfigsSettings::LoadBuild(), std::string(config_test::kBadge));
+  engine::di::Container container;
+  container.BindInstance(std::static_pointer_cast<IRemoteConfigs>(configs));
+  container.Install<UniversalConditionsInstaller>();
+  container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
+  container.Bind<IPlayerTimeTrackingController>().To<PlayerTimeTrackingController>().AsSingle();
+  container.Bind<IDistrictsStorage>().To<DistrictsStorage>().AsSingle();
+  container.Bind<IDistrictsCompletedDataController>().To<DistrictsCompletedDataController>().AsSingle();
+  container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
+  container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();
+  container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
+  container.Bind<IFightStorage>().To<FightStorage>().AsSingle();
+  container.Bind<IDromaksStorage>().To<DromaksStorage>().AsSingle();
+  container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
+  container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
+  container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
+  container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
+  container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
+  container.Bind<IHeroController>().To<HeroController>().AsSingle();
+
+  engine::LogCapture log;
+  for (const auto& provider : container.ResolveAll<IConfigDataProviderInitializer>())
+    provider->InitializeConfig();
+  for (const auto& service : container.ResolveAll<IInitializable>()) service->Initialize();
+  EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0u) << log.Dump();
+
+  auto& controller = *container.Resolve<IUniversalConditionsController>();
+  const auto& ids = container.Resolve<IUniversalConditionsDataProvider>()->AllConditionIDs();
+  for (const char* named : {"fight_speed_15", "fight_speed_20", "fight_speed_30", "rate_us_unlock"})
+    EXPECT_NE(std::find(ids.begin(), ids.end(), named), ids.end()) << named;
+  // A player on the first district without purchases or premium; every shipped row evaluates cleanly.
+  EXPECT_FALSE(controller.IsConditionSatisfied("fight_speed_15"));
+  EXPECT_FALSE(controller.IsConditionSatisfied("fight_speed_30"));
+  EXPECT_TRUE(controller.IsConditionSatisfied("no_purchase_yet"));
+  EXPECT_TRUE(controller.IsConditionSatisfied("premium_inactive"));
+  for (const std::string& id : ids) controller.IsConditionSatisfied(id);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/di/Deps.h"
+#include "features/offers/IOfferBattleConditionsStorage.h"
+
+// The least form until the offers land: the current boss was never fought.
+class OfferBattleConditionsStorage final : public IOfferBattleConditionsStorage {
+ public:
+  using Interfaces = engine::di::Implements<IOfferBattleConditionsStorage>;
+  std::int32_t AttemptsOnCurrentBoss() const override { return 0; }
+};

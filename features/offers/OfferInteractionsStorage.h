@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/di/Deps.h"
+#include "features/offers/IOfferInteractionsStorage.h"
+
+// The least form until the offers land: no offer was shown or bought.
+class OfferInteractionsStorage final : public IOfferInteractionsStorage {
+ public:
+  using Interfaces = engine::di::Implements<IOfferInteractionsStorage>;
+  std::string OfferIdBuy() const override { return {}; }
+  std::string OfferIdNonBuy() const override { return {}; }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "features/shop/IPurchasesStorage.h"
+
+// The least form until the shop lands: nothing was bought.
+class PurchasesStorage final : public IPurchasesStorage {
+ public:
+  const std::vector<ProductInfoSave>& ProductPurchases() const override { return _purchases; }
+  float GetTotalSpentPurchases(EItemType) const override { return 0.0f; }
+
+ private:
+  std::vector<ProductInfoSave> _purchases;
+};
