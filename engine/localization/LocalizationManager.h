@@ -15,8 +15,8 @@ namespace engine::localization {
 // a flat JSON object from term key ("Main/thousands_short") to text, one file per language named after
 // the code (data/localization/en.json). The enabled languages, each a name ("Russian") and its code,
 // come in the data's order from "languages.json" of the same folder. The current language is kept in
-// the preferences and restored by RestoreLanguage. Safe from any thread; the change event runs on the
-// thread that switched the language.
+// the preferences and restored by RestoreLanguage. Terms are read safely from any thread; the language
+// is switched and restored on the main thread, as the preferences are, and the change event runs there.
 class LocalizationManager {
  public:
   static constexpr const char* kDefaultLanguage = "en";
