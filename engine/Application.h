@@ -44,8 +44,9 @@ class Application {
   static bool IsFocused();
   static bool IsPaused();
   static bool IsQuitting();
-  // Records a quit request; the current frame finishes, then the quit sequence runs.
-  static void Quit();
+  // Records a quit request; the current frame finishes, then the quit sequence runs. A non-zero
+  // `exitCode` is what the player's Run answers (the first one asked for stays).
+  static void Quit(int exitCode = 0);
 
   // --- Application services ---
 

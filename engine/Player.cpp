@@ -76,8 +76,8 @@ bool Application::IsPaused() {
 bool Application::IsQuitting() {
   return g_current && g_current->IsQuitting();
 }
-void Application::Quit() {
-  if (g_current) g_current->RequestQuit();
+void Application::Quit(int exitCode) {
+  if (g_current) g_current->RequestQuit(exitCode);
 }
 
 // --- Player ---
@@ -188,8 +188,9 @@ bool Player::HasQueuedEvents() const {
   return !events_.empty();
 }
 
-void Player::RequestQuit() {
+void Player::RequestQuit(int exitCode) {
   ++quitRequests_;
+  if (exitCode != 0 && exitCode_ == 0) exitCode_ = exitCode;
   if (quitMode_ == QuitMode::Exit) quitRequested_ = true;
 }
 
@@ -382,7 +383,7 @@ int Player::Run(int maxFrames) {
     else
       next = now;
   }
-  return 0;
+  return exitCode_;
 }
 
 }  // namespace engine

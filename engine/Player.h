@@ -168,7 +168,9 @@ class Player {
   void SetBackend(std::shared_ptr<IPlatformBackend> backend) { backend_ = std::move(backend); }
   IPlatformBackend* Backend() const { return backend_.get(); }
 
-  void RequestQuit();
+  // A non-zero `exitCode` becomes what Run answers; the first one asked for stays.
+  void RequestQuit(int exitCode = 0);
+  int ExitCode() const { return exitCode_; }
   void SetQuitMode(QuitMode mode) { quitMode_ = mode; }
   int QuitRequestCount() const { return quitRequests_; }
 
@@ -220,6 +222,7 @@ class Player {
   bool quitRequested_ = false;
   bool quitDone_ = false;
   int quitRequests_ = 0;
+  int exitCode_ = 0;
   int frameLimit_ = -1;
   QuitMode quitMode_ = QuitMode::Exit;
   Player* previous_ = nullptr;

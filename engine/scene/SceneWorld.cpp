@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
@@ -650,7 +651,13 @@ di::Container* SceneWorld::EnsureAppContainer() {
   std::vector<di::Installer*> list;
   for (const auto& installer : appInstallers_)
     if (installer) list.push_back(installer.get());
-  ownAppContainer_->Build(std::span<di::Installer* const>(list.data(), list.size()));
+  try {
+    ownAppContainer_->Build(std::span<di::Installer* const>(list.data(), list.size()));
+  } catch (...) {
+    // Nothing of the app runs without it: the run ends with a failure status once the error is logged.
+    Application::Quit(1);
+    throw;
+  }
   Guarded([&] { appContainerBuilt.Raise(*ownAppContainer_); });
   return appContainer_;
 }

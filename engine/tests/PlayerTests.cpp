@@ -317,6 +317,17 @@ TEST(QuitTest, FrameLimitTakesTheQuitPath) {
   EXPECT_EQ(quitHooks, 1);
 }
 
+TEST(QuitTest, RunAnswersTheFirstFailureStatusAQuitAskedFor) {
+  Harness h;
+  h.player().SetBootScene([] {
+    Application::Quit();
+    Application::Quit(3);
+    Application::Quit(4);
+  });
+  EXPECT_EQ(h.player().Run(120), 3);
+  EXPECT_LT(Time::frameCount(), 120);
+}
+
 TEST(BootTest, StartupHooksRunInTheirFixedOrderAroundTheBootScene) {
   Harness h;
   std::vector<std::string> seen;

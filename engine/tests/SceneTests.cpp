@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Exception.h"
 #include "engine/IDisposable.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
@@ -382,6 +383,31 @@ TEST(AppContainerFromInstallers, TheFirstSceneBuildsItAtItsHoldersTurnAndQuitDis
   h.RunFrames(1);
   EXPECT_THAT(journal, ElementsAre("Shop.OnDestroy", "Board.OnDisable", "Board.OnDestroy", "Economy.Dispose",
                                    "Wallet.Dispose"));
+}
+
+class UnreadableSettingsInstaller : public engine::di::Installer {
+ public:
+  void InstallBindings(engine::di::Container&) override {
+    throw engine::InvalidOperation("[Settings] keys.json is not a JSON object.");
+  }
+};
+
+TEST(AppContainerFromInstallers, OneThatCannotBeBuiltIsLoggedAndEndsTheRunWithAFailureStatus) {
+  Harness h;
+  engine::LogCapture log;
+  int built = 0;
+  SceneManager::appContainerBuilt().Subscribe([&](engine::di::Container&) { ++built; });
+  SceneManager::RegisterScene("Scn_Bootstrap", [](Scene) { GameObject::Create("Context"); });
+  h.BootScene("Scn_Bootstrap", {std::make_shared<UnreadableSettingsInstaller>()});
+  h.RunFrames(3);
+  EXPECT_TRUE(h.player().HasQuit());
+  EXPECT_EQ(h.player().ExitCode(), 1);
+  EXPECT_EQ(built, 0);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1u) << log.Dump();
+  EXPECT_TRUE(
+      log.ContainsPart("[SceneManager] Injecting scene 'Scn_Bootstrap' failed: InvalidOperationException: "
+                       "[Settings] keys.json is not a JSON object."))
+      << log.Dump();
 }
 
 TEST(LayerNames, BuiltInAndProjectLayersByNameAndNumber) {
