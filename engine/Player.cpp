@@ -12,6 +12,7 @@
 #include "engine/TimeSource.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneWorld.h"
+#include "engine/task/Task.h"
 
 namespace engine {
 
@@ -97,8 +98,7 @@ Player::Player(Options options) : options_(options) {
 Player::~Player() {
   // Objects go first, while this player is still current for code their destructors run.
   scenes_.reset();
-  // Waiting work is abandoned, never resumed.
-  for (auto& pass : passes_) pass.items.clear();
+  DropPendingWork();
   if (g_current == this) {
     g_current = previous_;
     Time::Reset();
@@ -356,8 +356,26 @@ void Player::RunQuitSequence() {
   Log::Flush();
   shutdown.Run("Shutdown");
   MainThread::DropPosted();
-  for (auto& pass : passes_) pass.items.clear();
+  DropPendingWork();
   quitDone_ = true;
+}
+
+void Player::DropPendingWork() {
+  // Waiting work is abandoned, never resumed. The task frames left waiting on this player are torn down
+  // once the passes are empty; work their destructors schedule is dropped the same way, a bounded number
+  // of rounds.
+  for (int round = 0; round < 16; ++round) {
+    bool dropped = false;
+    {
+      detail::TaskTeardown::Batch batch;
+      for (auto& pass : passes_) {
+        auto items = std::move(pass.items);
+        pass.items.clear();
+        dropped = dropped || !items.empty();
+      }
+    }
+    if (!dropped) return;
+  }
 }
 
 int Player::Run(int maxFrames) {

@@ -198,6 +198,7 @@ class Player {
   void RunFixedSteps();
   void RunPass(PlayerLoopTiming timing);
   void RunQuitSequence();
+  void DropPendingWork();
   void SetStage(FrameStage stage);
   bool HasQueuedEvents() const;
 

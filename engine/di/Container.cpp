@@ -99,7 +99,10 @@ Container::Container() : alive_(std::make_shared<char>()) {}
 Container::Container(Container& parent)
     : parent_(&parent), parentAlive_(parent.alive_), alive_(std::make_shared<char>()) {}
 
-Container::~Container() = default;
+Container::~Container() {
+  // Before the bindings go, so that objects held in a cycle through lazy dependencies are freed.
+  for (auto& forget : forgetters_) forget();
+}
 
 std::shared_ptr<detail::Binding> Container::AddBinding(
     std::initializer_list<const std::type_info*> contracts) {

@@ -653,6 +653,8 @@ class Container : public engine::IDisposable {
   void WarnAboutRepeatedSingles();
   void ThrowIfDisposed() const;
   std::weak_ptr<void> AliveToken() const { return alive_; }
+  // Runs when this container is destroyed (the lazy dependencies it made forget their values).
+  void ForgetWhenDestroyed(std::function<void()> forget) { forgetters_.push_back(std::move(forget)); }
 
   Container* parent_ = nullptr;
   std::weak_ptr<void> parentAlive_;
@@ -662,6 +664,7 @@ class Container : public engine::IDisposable {
   std::vector<std::unique_ptr<detail::Decorator>> decorators_;
   std::vector<std::pair<std::shared_ptr<engine::IDisposable>, const std::string*>> disposables_;
   std::vector<std::shared_ptr<ILateTickable>> lateTickables_;
+  std::vector<std::function<void()>> forgetters_;
   std::unordered_set<std::type_index> warnedSingles_;
   bool disposing_ = false;
   bool disposed_ = false;
@@ -684,11 +687,13 @@ typename Dep<std::shared_ptr<I>>::Param Dep<std::shared_ptr<I>>::Get(Container& 
 template <typename X>
 typename Dep<Lazy<X>>::Param Dep<Lazy<X>>::Get(Container& container, ArgState&) {
   using Value = typename Lazy<X>::ValueType;
-  return Lazy<X>([owner = &container, alive = container.AliveToken()]() -> Value {
+  Lazy<X> lazy([owner = &container, alive = container.AliveToken()]() -> Value {
     if (alive.expired()) throw ObjectDisposed("The container of this lazy dependency no longer exists.");
     ArgState none;
     return Value(ToLazyValue(Dep<X>::Get(*owner, none)));
   });
+  container.ForgetWhenDestroyed(lazy.Forgetter());
+  return lazy;
 }
 
 template <typename I>

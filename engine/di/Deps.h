@@ -124,6 +124,15 @@ class Lazy {
 
   bool IsValueCreated() const { return state_ && state_->value.has_value(); }
 
+  // Forgets the looked-up value when called, if any copy of this Lazy is still there. The container that
+  // made it calls this when it goes: lazy dependencies exist to close cycles, and a cached value would keep
+  // the cycle's objects alive for good.
+  std::function<void()> Forgetter() const {
+    return [weak = std::weak_ptr<State>(state_)] {
+      if (auto state = weak.lock()) state->value.reset();
+    };
+  }
+
   auto operator->() const requires std::is_same_v<ValueType, std::shared_ptr<T>> { return Value().get(); }
 
  private:

@@ -95,7 +95,11 @@ void CancellationState::Unregister(CancellationCallbackNode* node) noexcept {
 Task<> CancellationState::UnregisterAsync(CancellationCallbackNode* node) {
   std::unique_lock lock(mutex_);
   if (node->phase_ == CancellationCallbackNode::Phase::Running) {
-    if (!node->idleWaiter_) node->idleWaiter_ = new StandaloneState<void>();
+    if (!node->idleWaiter_) {
+      // The running invocation completes it.
+      node->idleWaiter_ = new StandaloneState<void>();
+      node->idleWaiter_->AddCompleter();
+    }
     return TaskAccess::MakeHandle<void>(node->idleWaiter_);
   }
   lock.unlock();
@@ -141,6 +145,7 @@ void CancellationState::Cancel() {
     }
     if (idle) {
       idle->TrySetResult();
+      idle->ReleaseCompleter();
       idle->Release();
     }
     node->Release();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -119,7 +120,40 @@ void TaskStateBase::Report() noexcept {
   UnobservedTaskFailures::Report(error_);
 }
 
+void TaskStateBase::ReleaseCompleter() noexcept {
+  if (completers_.fetch_sub(1, std::memory_order_acq_rel) != 1 || Phase() != TaskPhase::Running) return;
+  if (MainThread::IsMainThread()) {
+    TaskTeardown::Abandoned(this);
+    return;
+  }
+  AddRef();
+  try {
+    std::shared_ptr<TaskStateBase> ref(this, [](TaskStateBase* state) { state->Release(); });
+    MainThread::Post([ref] { TaskTeardown::Abandoned(ref.get()); });
+  } catch (...) {
+  }
+}
+
+void TaskStateBase::Abandon() noexcept {
+  if (abandoned_ || Phase() != TaskPhase::Running) return;
+  abandoned_ = true;
+  // From the head each time: a discard step may unlink other nodes.
+  for (ContinuationNode* node = head_; node;) {
+    if (!node->discard_) {
+      node = node->next_;
+      continue;
+    }
+    Unlink(node);
+    node->discard_(node);
+    node = head_;
+  }
+}
+
 void TaskStateBase::Link(ContinuationNode* node) noexcept {
+  if (abandoned_ && node->discard_) {
+    node->discard_(node);
+    return;
+  }
   node->owner_ = this;
   node->prev_ = tail_;
   node->next_ = nullptr;
@@ -190,6 +224,82 @@ void TaskStateBase::OnFinishedMain() noexcept {
   // "No handle left" needs a handle to have existed: a completion source may fail before its task is taken.
   const bool abandoned = HandleCount() == 0 && hadHandle_.load(std::memory_order_relaxed);
   if (Phase() == TaskPhase::Failed && !observed_ && (forgotten_ || abandoned)) Report();
+}
+
+namespace {
+
+struct TeardownStep {
+  TaskStateBase* state;
+  bool frame;
+};
+
+struct TeardownQueue {
+  std::vector<TeardownStep> steps;
+  int batches = 0;
+  bool draining = false;
+};
+
+// Main-thread only. Never destroyed: frames may be torn down during static destruction.
+TeardownQueue& Queue() {
+  static auto* queue = new TeardownQueue;
+  return *queue;
+}
+
+}  // namespace
+
+void TaskTeardown::Frame(TaskStateBase* frameState) noexcept {
+  if (frameState) Schedule(frameState, true);
+}
+
+void TaskTeardown::Abandoned(TaskStateBase* state) noexcept {
+  Schedule(state, false);
+}
+
+void TaskTeardown::Schedule(TaskStateBase* state, bool frame) noexcept {
+  DROMAK_ASSERT_MAIN_THREAD();
+  auto& queue = Queue();
+  // Each step holds a reference until it has run.
+  state->AddRef();
+  try {
+    queue.steps.push_back({state, frame});
+  } catch (...) {
+    // Out of memory: the flow stays suspended, as if nothing could tear it down.
+    state->Release();
+    return;
+  }
+  if (queue.batches == 0) Drain();
+}
+
+void TaskTeardown::Drain() noexcept {
+  auto& queue = Queue();
+  if (queue.draining) return;
+  queue.draining = true;
+  // In order, so a flow's frame goes before the flows that wait on it are looked at.
+  for (std::size_t i = 0; i < queue.steps.size(); ++i) {
+    const TeardownStep step = queue.steps[i];
+    if (step.frame) {
+      if (auto frame = std::exchange(step.state->frame_, {})) {
+        // Runs the locals' destructors; what they release may schedule more steps.
+        frame.destroy();
+        step.state->ReleaseCompleter();
+        step.state->Release();  // the frame's own reference
+      }
+    } else {
+      step.state->Abandon();
+    }
+    step.state->Release();
+  }
+  queue.steps.clear();
+  queue.draining = false;
+}
+
+TaskTeardown::Batch::Batch() noexcept {
+  ++Queue().batches;
+}
+
+TaskTeardown::Batch::~Batch() {
+  auto& queue = Queue();
+  if (--queue.batches == 0) Drain();
 }
 
 }  // namespace detail

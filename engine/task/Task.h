@@ -51,8 +51,9 @@ bool IsCancellation(const std::exception_ptr& error) noexcept;
 class ContinuationNode {
  public:
   using InvokeFn = void (*)(ContinuationNode*) noexcept;
-  // `discard` frees a node still linked when its task's state goes (a task that can no longer end).
-  // Awaiters have none: they hold a reference, so the state outlives them.
+  // `discard` runs, on a node already unlinked, when its task can no longer end (nothing is left that
+  // could complete it): a callback frees itself, the awaiter of a task frame has that frame torn down.
+  // Nodes without one (the awaiter of a routine) stay linked.
   explicit ContinuationNode(InvokeFn invoke, InvokeFn discard = nullptr) noexcept
       : invoke_(invoke), discard_(discard) {}
   // Only unlinked nodes move.
@@ -60,6 +61,9 @@ class ContinuationNode {
   ContinuationNode(const ContinuationNode&) = delete;
   ContinuationNode& operator=(const ContinuationNode&) = delete;
   bool IsLinked() const noexcept { return owner_ != nullptr; }
+
+ protected:
+  void SetDiscard(InvokeFn discard) noexcept { discard_ = discard; }
 
  private:
   friend class TaskStateBase;
@@ -73,8 +77,11 @@ class ContinuationNode {
 enum class TaskPhase : std::uint8_t { Running, Completing, Succeeded, Failed, Cancelled };
 
 // The shared state of a task: outcome, continuations and the bookkeeping for unobserved failures.
-// References keep the state alive; handles are the references held by Task objects. The outcome may be
-// set from any thread; everything else is main-thread only.
+// References keep the state alive; handles are the references held by Task objects. Completers are what
+// may still set the outcome: the frame of a running coroutine, or the completion sources and combinators
+// that hold the state (StateRef). When the last completer goes while the task runs, the task can no
+// longer end: it is abandoned, and the flows waiting on it are torn down (see TaskTeardown). The outcome
+// may be set from any thread; everything else is main-thread only.
 class TaskStateBase {
  public:
   TaskStateBase(const TaskStateBase&) = delete;
@@ -94,6 +101,12 @@ class TaskStateBase {
   }
   void ReleaseHandle() noexcept;
   int HandleCount() const noexcept { return handles_.load(std::memory_order_acquire); }
+  void AddCompleter() noexcept { completers_.fetch_add(1, std::memory_order_relaxed); }
+  // The last completer of a running task abandons it (on the main thread; from another thread, in the
+  // next update pass).
+  void ReleaseCompleter() noexcept;
+  // Nothing can end this task any more; it stays running for good.
+  bool IsAbandoned() const noexcept { return abandoned_; }
 
   TaskPhase Phase() const noexcept { return phase_.load(std::memory_order_acquire); }
   bool IsDone() const noexcept { return Phase() >= TaskPhase::Succeeded; }
@@ -130,8 +143,14 @@ class TaskStateBase {
   // thread they are posted to the next update pass.
   void Finish() noexcept;
 
+  // The suspended coroutine frame behind this state, while there is one (frame states only).
+  std::coroutine_handle<> frame_;
+
  private:
+  friend class TaskTeardown;
   void OnFinishedMain() noexcept;
+  // Discards the continuations that have a discard step; the others stay linked.
+  void Abandon() noexcept;
   void Report() noexcept;
   // A failed state that nobody observed and that goes away unreported (a completion source whose task
   // was never taken).
@@ -139,6 +158,7 @@ class TaskStateBase {
 
   std::atomic<int> refs_{1};
   std::atomic<int> handles_{0};
+  std::atomic<int> completers_{0};
   std::atomic<bool> hadHandle_{false};
   std::atomic<TaskPhase> phase_{TaskPhase::Running};
   std::exception_ptr error_;
@@ -147,6 +167,31 @@ class TaskStateBase {
   bool observed_ = false;
   bool forgotten_ = false;
   bool reported_ = false;
+  bool abandoned_ = false;
+};
+
+// Tears down flows that can no longer go on, one step at a time and never inside another step: a task
+// frame waiting on a task that was abandoned, or on a wait of a frame loop that is gone, is destroyed
+// (never resumed), so its locals' destructors run and it releases what it holds; its own task is
+// abandoned in turn. Main-thread only.
+class TaskTeardown {
+ public:
+  // Destroys the suspended frame behind `frameState`.
+  static void Frame(TaskStateBase* frameState) noexcept;
+  static void Abandoned(TaskStateBase* state) noexcept;
+
+  // Steps scheduled while a batch lives run when the outermost batch ends.
+  class Batch {
+   public:
+    Batch() noexcept;
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
+ private:
+  static void Schedule(TaskStateBase* state, bool frame) noexcept;
+  static void Drain() noexcept;
 };
 
 template <typename T>
@@ -194,6 +239,64 @@ class StandaloneState final : public TaskState<T> {
   void DestroySelf() noexcept override { delete this; }
 };
 
+// The state of a coroutine, kept apart from its frame: the frame goes as soon as the coroutine ends (or is
+// torn down), the outcome stays for whoever still holds the task. The frame holds one reference and is
+// its completer.
+template <typename T>
+class FrameState final : public TaskState<T> {
+ public:
+  FrameState() noexcept { this->AddCompleter(); }
+  void AttachFrame(std::coroutine_handle<> frame) noexcept { this->frame_ = frame; }
+  template <typename U>
+  void EmplaceValue(U&& value) {
+    this->value_.emplace(std::forward<U>(value));
+  }
+  void SetError(std::exception_ptr error) noexcept { this->StoreError(std::move(error)); }
+  // The coroutine reached its end: the frame is destroyed, then the outcome published.
+  void End() noexcept {
+    this->TryClaim();
+    auto frame = std::exchange(this->frame_, {});
+    if (frame) frame.destroy();
+    this->Finish();
+    this->ReleaseCompleter();
+    this->Release();
+  }
+
+ protected:
+  void DestroySelf() noexcept override { delete this; }
+};
+
+template <>
+class FrameState<void> final : public TaskState<void> {
+ public:
+  FrameState() noexcept { AddCompleter(); }
+  void AttachFrame(std::coroutine_handle<> frame) noexcept { frame_ = frame; }
+  void SetError(std::exception_ptr error) noexcept { StoreError(std::move(error)); }
+  void End() noexcept {
+    TryClaim();
+    auto frame = std::exchange(frame_, {});
+    if (frame) frame.destroy();
+    Finish();
+    ReleaseCompleter();
+    Release();
+  }
+
+ protected:
+  void DestroySelf() noexcept override { delete this; }
+};
+
+// Marks the promises of Task coroutines, whose frames teardown may destroy.
+struct TaskPromiseTag {};
+
+// The state of the task coroutine suspended in `handle`, or null for any other kind of coroutine.
+template <typename P>
+TaskStateBase* FrameStateOf(std::coroutine_handle<P> handle) noexcept {
+  if constexpr (std::is_base_of_v<TaskPromiseTag, P>)
+    return handle.promise().State();
+  else
+    return nullptr;
+}
+
 // Hands a copy of the outcome of `from` (done) to `to`.
 template <typename T>
 void ForwardOutcome(TaskState<T>& from, TaskState<T>& to) noexcept {
@@ -209,36 +312,38 @@ void ForwardOutcome(TaskState<T>& from, TaskState<T>& to) noexcept {
 }
 
 template <typename T>
-class TaskPromiseBase : public TaskState<T> {
+class TaskPromiseBase : public TaskPromiseTag {
  public:
+  TaskPromiseBase() : state_(new FrameState<T>()) {}
+  TaskPromiseBase(const TaskPromiseBase&) = delete;
+  TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+
   std::suspend_never initial_suspend() noexcept { return {}; }
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
     template <typename P>
     void await_suspend(std::coroutine_handle<P> handle) noexcept {
-      auto& promise = handle.promise();
-      promise.TryClaim();
-      promise.Finish();
-      // Drops the running reference; the frame goes with it when no handle is left.
-      promise.Release();
+      // Destroys this frame (and this awaiter); only the state is touched after.
+      handle.promise().state_->End();
     }
     void await_resume() noexcept {}
   };
   FinalAwaiter final_suspend() noexcept { return {}; }
 
-  void unhandled_exception() noexcept { this->StoreError(std::current_exception()); }
+  void unhandled_exception() noexcept { state_->SetError(std::current_exception()); }
+  FrameState<T>* State() const noexcept { return state_; }
+
+ protected:
+  FrameState<T>* state_;
 };
 
 template <typename T>
 class TaskPromise final : public TaskPromiseBase<T> {
  public:
   Task<T> get_return_object() noexcept;
-  void return_value(const T& value) { this->value_.emplace(value); }
-  void return_value(T&& value) { this->value_.emplace(std::move(value)); }
-
- protected:
-  void DestroySelf() noexcept override { std::coroutine_handle<TaskPromise>::from_promise(*this).destroy(); }
+  void return_value(const T& value) { this->state_->EmplaceValue(value); }
+  void return_value(T&& value) { this->state_->EmplaceValue(std::move(value)); }
 };
 
 template <>
@@ -246,9 +351,6 @@ class TaskPromise<void> final : public TaskPromiseBase<void> {
  public:
   Task<void> get_return_object() noexcept;
   void return_void() noexcept {}
-
- protected:
-  void DestroySelf() noexcept override { std::coroutine_handle<TaskPromise>::from_promise(*this).destroy(); }
 };
 
 // Awaits a task. `Owning` awaiters took over the handle of an rvalue task and may move the result out
@@ -276,9 +378,13 @@ class TaskAwaiter : public ContinuationNode {
     state_->MarkObserved();
     return state_->IsDone();
   }
-  void await_suspend(std::coroutine_handle<> waiter) noexcept {
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> waiter) noexcept {
     DROMAK_ASSERT_MAIN_THREAD();
     waiter_ = waiter;
+    frame_ = FrameStateOf(waiter);
+    if (frame_) SetDiscard(&Discard);
+    // Last: when the task is already abandoned, this frame may be torn down inside.
     state_->Link(this);
   }
   T await_resume() {
@@ -305,9 +411,14 @@ class TaskAwaiter : public ContinuationNode {
 
  private:
   static void Invoke(ContinuationNode* node) noexcept { static_cast<TaskAwaiter*>(node)->waiter_.resume(); }
+  // The awaited task can no longer end, so the waiting task frame never resumes: it is torn down.
+  static void Discard(ContinuationNode* node) noexcept {
+    TaskTeardown::Frame(static_cast<TaskAwaiter*>(node)->frame_);
+  }
 
   TaskState<T>* state_;
   std::coroutine_handle<> waiter_;
+  TaskStateBase* frame_ = nullptr;
 };
 
 }  // namespace detail
@@ -315,7 +426,9 @@ class TaskAwaiter : public ContinuationNode {
 // An awaitable flow. A coroutine returning Task runs at once, up to its first suspension; an exception it
 // throws is stored in the task, never thrown to the caller. Any number of coroutines may await it, also
 // after it ended; when it ends their continuations run at once, in the order they began awaiting. Dropping
-// every handle leaves the coroutine running; its frame is freed when it ends. Main-thread only.
+// every handle leaves the coroutine running; its frame is freed when it ends. A coroutine suspended on
+// something that can no longer resume it (a completion source that went, a frame loop that quit) is torn
+// down instead: its frame is destroyed unresumed and its task stays running for good. Main-thread only.
 //
 // A default-constructed Task<> counts as completed; a default Task<T> has no result and throws
 // InvalidOperation when awaited.
@@ -466,13 +579,20 @@ void WhenDone(const Task<T>& task, F&& fn) {
   state->Link(new CallbackNode<T, std::decay_t<F>>(state, std::forward<F>(fn)));
 }
 
+// A reference that may complete the state: it counts as a completer.
 template <typename T>
 class StateRef {
  public:
   StateRef() = default;
-  explicit StateRef(StandaloneState<T>* state) noexcept : state_(state) {}  // adopts a reference
+  // Adopts a reference.
+  explicit StateRef(StandaloneState<T>* state) noexcept : state_(state) {
+    if (state_) state_->AddCompleter();
+  }
   StateRef(const StateRef& other) noexcept : state_(other.state_) {
-    if (state_) state_->AddRef();
+    if (state_) {
+      state_->AddRef();
+      state_->AddCompleter();
+    }
   }
   StateRef(StateRef&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
   StateRef& operator=(StateRef other) noexcept {
@@ -480,7 +600,9 @@ class StateRef {
     return *this;
   }
   ~StateRef() {
-    if (state_) state_->Release();
+    if (!state_) return;
+    state_->ReleaseCompleter();
+    state_->Release();
   }
   StandaloneState<T>* get() const noexcept { return state_; }
   StandaloneState<T>* operator->() const noexcept { return state_; }
@@ -510,11 +632,13 @@ Task<std::pair<bool, T>> SuppressCancellationOf(Task<T> task) {
 
 template <typename T>
 Task<T> TaskPromise<T>::get_return_object() noexcept {
-  return TaskAccess::MakeHandle<T>(this);
+  this->state_->AttachFrame(std::coroutine_handle<TaskPromise>::from_promise(*this));
+  return TaskAccess::MakeHandle<T>(this->state_);
 }
 
 inline Task<void> TaskPromise<void>::get_return_object() noexcept {
-  return TaskAccess::MakeHandle<void>(this);
+  state_->AttachFrame(std::coroutine_handle<TaskPromise>::from_promise(*this));
+  return TaskAccess::MakeHandle<void>(state_);
 }
 
 }  // namespace detail

@@ -37,7 +37,7 @@ class WaitEpoch;
 class WaitNode final : public CancellationCallbackNode {
  public:
   static WaitNode* Start(WaitCondition&& condition, const CancellationToken& token,
-                         std::coroutine_handle<> waiter);
+                         std::coroutine_handle<> waiter, TaskStateBase* frame);
 
   void Retain() noexcept override { refs_.fetch_add(1, std::memory_order_relaxed); }
   void Release() noexcept override {
@@ -73,6 +73,8 @@ class WaitNode final : public CancellationCallbackNode {
   WaitCondition condition_;
   CancellationToken token_;
   std::coroutine_handle<> waiter_;
+  // The task frame behind waiter_, if it is one.
+  TaskStateBase* frame_ = nullptr;
   std::exception_ptr error_;
 };
 
@@ -101,15 +103,19 @@ constexpr std::size_t kMaxPooled = 4096;
 // The pass items of one player's waits. A player drops its pending items unrun when it quits or goes,
 // and a pass item holding a node can't release it then: its closure is a bare pointer, so scheduling
 // allocates nothing. One sentinel item per player owns the epoch instead; when the player drops it, the
-// epoch releases the pass references of every node still listed, so ended waits don't outlive the player.
+// epoch releases the pass references of every node still listed, so ended waits don't outlive the player,
+// and tears down the task frames still waiting: nothing can resume them on that player any more.
 class WaitEpoch {
  public:
   explicit WaitEpoch(Player* player) : player_(player) {}
   ~WaitEpoch() {
     Detach();
+    // The frames go once the player's passes are empty (its teardown batch), not inside this destructor.
+    TaskTeardown::Batch batch;
     while (head_) {
       WaitNode* node = head_;
       Remove(node);
+      if (node->waiter_) TaskTeardown::Frame(node->frame_);
       node->Release();
     }
   }
@@ -192,7 +198,7 @@ void WaitNode::Recycle() noexcept {
 }
 
 WaitNode* WaitNode::Start(WaitCondition&& condition, const CancellationToken& token,
-                          std::coroutine_handle<> waiter) {
+                          std::coroutine_handle<> waiter, TaskStateBase* frame) {
   auto* player = Player::Current();
   if (!player) throw InvalidOperation("A wait needs a running Player.");
   const auto timing = condition.timing;
@@ -200,6 +206,7 @@ WaitNode* WaitNode::Start(WaitCondition&& condition, const CancellationToken& to
   node->condition_ = std::move(condition);
   node->token_ = token;
   node->waiter_ = waiter;
+  node->frame_ = frame;
   node->refs_.store(2, std::memory_order_relaxed);  // the awaiter and the pass
   // The poll captures only the node pointer, so the pass stores it without allocating.
   player->Schedule(timing, [node] { return node->Poll(); });
@@ -269,9 +276,9 @@ Wait::Awaiter::~Awaiter() {
   if (node_) node_->Abandon();
 }
 
-void Wait::Awaiter::await_suspend(std::coroutine_handle<> waiter) {
+void Wait::Awaiter::Suspend(std::coroutine_handle<> waiter, detail::TaskStateBase* frame) {
   DROMAK_ASSERT_MAIN_THREAD();
-  node_ = detail::WaitNode::Start(std::move(condition_), token_, waiter);
+  node_ = detail::WaitNode::Start(std::move(condition_), token_, waiter, frame);
 }
 
 void Wait::Awaiter::await_resume() const {

@@ -48,10 +48,16 @@ class [[nodiscard]] Wait {
     ~Awaiter();
 
     bool await_ready() const noexcept { return token_.IsCancellationRequested(); }
-    void await_suspend(std::coroutine_handle<> waiter);
+    template <typename P>
+    void await_suspend(std::coroutine_handle<P> waiter) {
+      Suspend(waiter, detail::FrameStateOf(waiter));
+    }
     void await_resume() const;
 
    private:
+    // `frame`: the waiting task frame, torn down when its Player goes before the wait ends.
+    void Suspend(std::coroutine_handle<> waiter, detail::TaskStateBase* frame);
+
     detail::WaitCondition condition_;
     CancellationToken token_;
     detail::WaitNode* node_ = nullptr;

@@ -82,11 +82,14 @@ TEST_F(CloudStorageTest, CompletionsArriveOnTheMainThreadAfterWorkerIo) {
   Make();
   SignIn();
   bool resumedOnMain = false;
-  auto flow = [&]() -> engine::Task<> {
+  // A named lambda: the coroutine reads its captures after the first suspension, so the closure has to
+  // outlive the flow.
+  auto body = [&]() -> engine::Task<> {
     co_await Ref("configs/x").PutBytesAsync(ToBytes("1"));
     co_await Ref("configs/x").GetBytesAsync();
     resumedOnMain = engine::MainThread::IsMainThread();
-  }();
+  };
+  auto flow = body();
   Await(std::move(flow));
   EXPECT_TRUE(resumedOnMain);
 }

@@ -83,9 +83,11 @@ TEST_F(StartupProcessTest, FailedAttemptsPauseWithBackOffOnTheRealClock) {
 TEST_F(StartupProcessTest, NextPauseTable) {
   // Attempt n is started, then its pause is asked: the pause after attempts 1..8.
   std::vector<long> seconds;
-  auto never = std::make_shared<engine::TaskCompletionSource<bool>>();
+  // Owned here, not by the job: a job that owned the only source its process waits on would keep the
+  // process, and the flows waiting on it, alive for good.
+  engine::TaskCompletionSource<bool> never;
   auto process = StartupProcess<bool>::Launch(
-      "table", [never] { return never->Task(); }, {},
+      "table", [&never] { return never.Task(); }, {},
       engine::TimeSpan::FromTicks(engine::TicksPerSecond / 10));
   for (int attempt = 1; attempt <= 8; ++attempt) {
     ASSERT_TRUE(h.RunUntil([&] { return process->Attempt() == attempt; }, 2000));
