@@ -296,7 +296,13 @@ TEST_F(TaskCombinators, ANinetySecondRealtimeTimeoutRunsInAnInstant) {
   EXPECT_EQ(guarded.Status(), TaskStatus::Running);
   h.RunFrames(1);
   EXPECT_EQ(guarded.Status(), TaskStatus::Failed);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+#if defined(__SANITIZE_ADDRESS__)
+  // The instrumented build runs frames several times slower; still nowhere near the 90 s it stands for.
+  constexpr auto kInstant = std::chrono::seconds(5);
+#else
+  constexpr auto kInstant = std::chrono::seconds(1);
+#endif
+  EXPECT_LT(std::chrono::steady_clock::now() - started, kInstant);
 }
 
 }  // namespace

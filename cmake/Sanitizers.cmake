@@ -1,0 +1,23 @@
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer for the whole build (the "asan" preset).
+# Every target of the tree gets the flags, so a report in any library fails the test that reached it.
+option(DROMAK_SANITIZE "Build with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer" OFF)
+
+if(DROMAK_SANITIZE)
+  # UB is not recoverable, so one report ends the test with a failure instead of a line in its output. The
+  # frame pointer gives whole stacks in reports. No -O1: it makes the instrumented build several times
+  # slower to compile.
+  set(_dromak_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${_dromak_sanitize_flags})
+  add_link_options(${_dromak_sanitize_flags})
+endif()
+
+# Coverage-guided fuzzing (the "fuzz" preset, clang with libclang-rt): every target is instrumented for
+# libFuzzer; the fuzz targets link its driver (tests/fuzz).
+option(DROMAK_LIBFUZZER "Instrument for libFuzzer and link the fuzz targets with it (clang)" OFF)
+
+if(DROMAK_LIBFUZZER)
+  # -fno-sanitize=function: clang 14 cannot emit its checks for coroutine frames.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer -O1)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
+endif()
