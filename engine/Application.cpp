@@ -3,6 +3,7 @@
 #include "engine/fs/File.h"
 #include "engine/fs/FolderLock.h"
 #include "engine/globalization/CultureInfo.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/random/Random.h"
 #include "engine/text/Text.h"
 
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <random>
 
 #include "engine/Exception.h"

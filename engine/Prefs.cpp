@@ -6,13 +6,13 @@
 #include <limits>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <variant>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/json/DepthLimit.h"
+#include "engine/json/JsonLibrary.h"
 
 namespace engine {
 

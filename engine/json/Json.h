@@ -1,11 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/json/JsonFwd.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/json/Limits.h"
 
 // The JSON object model. Objects keep member order: parsing keeps the text's order, setting an

@@ -1,7 +1,6 @@
 #include "engine/localization/LocalizationManager.h"
 
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 #include "engine/Exception.h"
 #include "engine/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/fs/File.h"
 #include "engine/fs/Path.h"
 #include "engine/json/DepthLimit.h"
+#include "engine/json/JsonLibrary.h"
 
 namespace engine::localization {
 

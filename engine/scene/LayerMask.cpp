@@ -3,9 +3,9 @@
 #include <array>
 #include <fstream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/json/JsonLibrary.h"
 
 namespace engine {
 

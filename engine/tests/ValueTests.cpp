@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/Exception.h"
+#include "engine/json/JsonLibrary.h"
 
 using engine::CultureInfo;
 using engine::DateTime;

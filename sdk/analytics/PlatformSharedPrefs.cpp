@@ -1,7 +1,6 @@
 #include "sdk/analytics/PlatformSharedPrefs.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/JsonLibrary.h"
 #include "sdk/core/LocalStore.h"
 
 namespace sdk::analytics {

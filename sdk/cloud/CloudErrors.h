@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/JsonLibrary.h"
 #include "sdk/core/SdkError.h"
 
 namespace sdk::cloud {

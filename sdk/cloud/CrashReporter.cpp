@@ -2,10 +2,9 @@
 
 #include <fstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Application.h"
 #include "engine/Time.h"
+#include "engine/json/JsonLibrary.h"
 
 namespace sdk::cloud {
 

@@ -9,8 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Task.h"
 #include "sdk/cloud/CloudErrors.h"
 #include "sdk/core/FakeRecorder.h"

@@ -1,13 +1,12 @@
 #include "sdk/cloud/RemoteConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Time.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/json/DepthLimit.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Worker.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/http/Http.h"

@@ -5,13 +5,12 @@
 #include <filesystem>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Exception.h"
 #include "engine/codec/Md5.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/json/DepthLimit.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Worker.h"
 #include "engine/text/Text.h"
 #include "sdk/cloud/Identity.h"

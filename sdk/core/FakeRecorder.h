@@ -9,9 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/MainThread.h"
+#include "engine/json/JsonLibrary.h"
 
 namespace sdk {
 

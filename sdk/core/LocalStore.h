@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonLibrary.h"
 
 namespace sdk {
 

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/JsonLibrary.h"
 #include "sdk/core/SdkLog.h"
 
 namespace sdk {

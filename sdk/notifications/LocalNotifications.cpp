@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Time.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Tasks.h"
 #include "sdk/core/LocalStore.h"
 #include "sdk/core/SdkSettings.h"

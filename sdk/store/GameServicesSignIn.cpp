@@ -1,8 +1,7 @@
 #include "sdk/store/GameServicesSignIn.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/collections/Guid.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Tasks.h"
 #include "sdk/core/LocalStore.h"
 

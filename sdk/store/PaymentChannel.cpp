@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Time.h"
 #include "engine/fs/File.h"
 #include "engine/json/DepthLimit.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Tasks.h"
 #include "sdk/core/LocalStore.h"
 #include "sdk/core/SdkSettings.h"

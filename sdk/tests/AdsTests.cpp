@@ -6,11 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/MainThread.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/random/Random.h"
 #include "sdk/ads/FirstMediationSdk.h"
 #include "sdk/ads/SecondMediationSdk.h"

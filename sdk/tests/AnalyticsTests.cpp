@@ -10,12 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/MainThread.h"
 #include "engine/fs/Directory.h"
+#include "engine/json/JsonLibrary.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/analytics/FirstAttributionSdk.h"

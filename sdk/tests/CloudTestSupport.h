@@ -7,9 +7,8 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Application.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Task.h"
 #include "sdk/core/SdkSettings.h"
 #include "tests/support/Harness.h"

@@ -3,9 +3,8 @@
 
 #include <chrono>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/codec/Md5.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Tasks.h"
 #include "sdk/http/LocalHttpClient.h"
 #include "sdk/http/Uri.h"

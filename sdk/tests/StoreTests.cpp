@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Tasks.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/store/PaymentChannel.h"

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
+#include "engine/json/JsonLibrary.h"
 #include "platform/AnalyticsEventDispatcher.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"

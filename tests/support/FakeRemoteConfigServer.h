@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/JsonLibrary.h"
 #include "tests/support/FakeServer.h"
 
 namespace testing_support {

@@ -2,9 +2,8 @@
 
 #include <httplib.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/codec/Md5.h"
+#include "engine/json/JsonLibrary.h"
 
 namespace testing_support {
 
