@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/task/Cancellation.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 // The server-anchored clock's boot synchronisation, as the game's services wait for it.
 class IServerClock {

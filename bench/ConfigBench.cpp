@@ -16,6 +16,7 @@
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/MiscInfoDataProvider.h"
 #include "engine/Application.h"
+#include "engine/task/Task.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/EncryptionSettings.h"
 

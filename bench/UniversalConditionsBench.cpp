@@ -12,6 +12,7 @@
 #include "config/conditions/ReachMapCondition.h"
 #include "config/conditions/UniversalConditionsController.h"
 #include "engine/di/Container.h"
+#include "engine/task/Task.h"
 #include "worldmap/DistrictsStorage.h"
 
 namespace conditions_bench {

@@ -1,6 +1,7 @@
 #include "config/EmbeddedRemoteConfigs.h"
 
 #include "engine/Log.h"
+#include "engine/task/Task.h"
 
 EmbeddedRemoteConfigs::EmbeddedRemoteConfigs(std::shared_ptr<IEncryption> encryption,
                                              RemoteConfigLimits limits)

@@ -7,7 +7,7 @@
 #include "config/ConfigDataType.h"
 #include "config/ERemoteConfigs.h"
 #include "engine/Event.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 class RemoteConfigsSettings;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "engine/task/Task.h"
 
 engine::Task<> ContentRouteResolver::ResolveAsync() {
   engine::Log::Info(

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Enum.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 DROMAK_ENUM(ECdnProvider, std::int32_t, Default = 0)
 

@@ -6,7 +6,7 @@
 #include "content/AssetReference.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 // The content system the game's loaders sit on: it resolves catalogue references to what the build
 // carries. Templates resolve to the player's registered templates, scenes to registered scene builders.

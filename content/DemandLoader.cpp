@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/Log.h"
+#include "engine/task/Task.h"
 
 engine::Task<> DemandLoader::EnsureReadyAsync(std::vector<std::string> labels) {
   if (labels.empty() || assets_->IsGroupLoaded(labels)) co_return;

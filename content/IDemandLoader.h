@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 // Loads a feature's content groups on demand, before the feature opens.
 class IDemandLoader {

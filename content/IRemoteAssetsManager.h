@@ -6,7 +6,7 @@
 #include "content/AssetReference.h"
 #include "engine/Event.h"
 #include "engine/scene/Template.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 // Loads the game's assets by reference and keeps them, counted, until they are released; knows which
 // content groups (labels) are loaded.

@@ -5,7 +5,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/task/Cancellation.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 // Calls an action at once and then every `interval` of game time until stopped; views refresh countdown
 // texts with it. Main thread only.

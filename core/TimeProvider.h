@@ -13,7 +13,7 @@
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/task/Cancellation.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "startup/foundation/Initializables.h"
 
 // Keeps the saved timed events ticking: once the server clock's boot sync is over it refreshes every event's

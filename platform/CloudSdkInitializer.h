@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/di/Deps.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "sdk/cloud/CloudApp.h"
 
 // Says whether the cloud platform SDK can be used on this device.

@@ -20,7 +20,7 @@
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 #include "config/RemoteConfigsSettings.h"
 #include "content/ContentRouteResolver.h"

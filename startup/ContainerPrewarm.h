@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/di/TypeName.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 // Fills the container's type information for the game's scene component types ahead of their first
 // creation, in slices of about 8 ms per frame while the loading screen is up. Runs once per app run.

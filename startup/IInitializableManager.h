@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 // Brings the app-wide services to life in three phases: the config data providers, the services, and
 // the services that need the configuration. Each phase runs once.

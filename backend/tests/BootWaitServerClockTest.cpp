@@ -9,6 +9,7 @@
 #include "engine/Exception.h"
 #include "engine/fs/File.h"
 #include "engine/task/Cancellation.h"
+#include "engine/task/Task.h"
 #include "sdk/http/Network.h"
 #include "tests/support/Harness.h"
 

@@ -13,6 +13,7 @@
 #include "engine/LogCapture.h"
 #include "engine/codec/Gzip.h"
 #include "engine/fs/Directory.h"
+#include "engine/task/Task.h"
 #include "goals/QuestDataRaw.h"
 #include "goals/QuestDialogueData.h"
 

@@ -4,9 +4,9 @@
 // Heavy: includes the JSON library; never include it from a header.
 
 #include <exception>
-#include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/json/JsonLibrary.h"
 #include "engine/json/Limits.h"
 
 namespace engine::json::detail {

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneWorld.h"
 #include "engine/scene/Transform.h"
+#include "engine/task/Routine.h"
 
 namespace engine {
 
@@ -83,6 +84,10 @@ void Component::StopAllRoutines() {
 CancellationToken Component::RoutineToken() {
   if (!routines_) routines_ = std::make_unique<ComponentRoutineHost>(*this);
   return routines_->RoutineToken();
+}
+
+RoutineHandle StartRoutine(Component& host, Routine routine) {
+  return host.StartRoutine(std::move(routine));
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
-#include "engine/task/Routine.h"
+#include "engine/task/TaskFwd.h"
 
 namespace engine {
 
@@ -126,8 +126,6 @@ class Component : public Object {
 };
 
 // Starts `routine` hosted by `host` (see Component::StartRoutine).
-inline RoutineHandle StartRoutine(Component& host, Routine routine) {
-  return host.StartRoutine(std::move(routine));
-}
+RoutineHandle StartRoutine(Component& host, Routine routine);
 
 }  // namespace engine

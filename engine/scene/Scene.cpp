@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneWorld.h"
+#include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 
 namespace engine {
@@ -63,6 +64,10 @@ AsyncOperation::AsyncOperation() : state_(std::make_shared<State>()) {}
 
 bool AsyncOperation::isDone() const {
   return state_->done;
+}
+
+detail::TaskAwaiter<void, true> AsyncOperation::operator co_await() const {
+  return Task().operator co_await();
 }
 
 engine::Task<> AsyncOperation::Task() const {

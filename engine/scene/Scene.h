@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 
 namespace engine {
 
@@ -54,7 +54,7 @@ class AsyncOperation {
   // 0 until done, then 1.
   float progress() const { return isDone() ? 1.0f : 0.0f; }
   engine::Task<> Task() const;
-  auto operator co_await() const { return Task().operator co_await(); }
+  detail::TaskAwaiter<void, true> operator co_await() const;
   // Raised once when done; subscribing after that calls at once.
   void OnCompleted(std::function<void()> callback) const;
 

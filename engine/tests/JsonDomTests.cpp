@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "engine/json/ArrayWriter.h"
 #include "engine/json/DepthLimit.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonLibrary.h"
 
 namespace engine::json {
 namespace {

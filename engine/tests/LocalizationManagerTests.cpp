@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
+#include "engine/json/JsonLibrary.h"
 #include "tests/support/SourceTree.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/Event.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "sdk/ads/CallbackQueue.h"
 #include "sdk/core/SdkLog.h"
 

@@ -13,7 +13,7 @@
 
 #include "engine/Event.h"
 #include "engine/numeric/Decimal.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "sdk/ads/CallbackQueue.h"
 #include "sdk/core/SdkLog.h"
 

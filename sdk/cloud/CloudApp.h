@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "sdk/core/FakeRecorder.h"
 #include "sdk/core/LocalKnobs.h"
 #include "sdk/core/Scripted.h"

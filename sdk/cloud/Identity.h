@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "sdk/cloud/CloudErrors.h"
 #include "sdk/core/FakeRecorder.h"
 #include "sdk/core/LocalKnobs.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/DateTime.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "sdk/core/FakeRecorder.h"
 #include "sdk/core/LocalKnobs.h"
 #include "sdk/core/LocalStore.h"

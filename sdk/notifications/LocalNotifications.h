@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "sdk/core/SdkLog.h"
 
 namespace sdk {

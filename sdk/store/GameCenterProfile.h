@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "sdk/core/SdkLog.h"
 
 namespace sdk::store {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/task/Task.h"
+#include "engine/task/TaskFwd.h"
 #include "sdk/core/SdkLog.h"
 
 namespace sdk::store {

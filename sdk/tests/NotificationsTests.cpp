@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
+#include "engine/task/Task.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "tests/support/Harness.h"
 

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
+#include "engine/task/Task.h"
 #include "sdk/store/GameCenterProfile.h"
 #include "sdk/store/GameServicesSignIn.h"
 #include "sdk/store/ReviewFlow.h"

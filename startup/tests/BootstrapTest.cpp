@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +15,7 @@
 #include "content/ContentRouteResolver.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "goals/EventTriggersController.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/IRemoteConfigs.h"
+#include "engine/task/Task.h"
 
 // A configuration whose events the test raises; it holds no tables.
 class FakeRemoteConfigs final : public IRemoteConfigs {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
 namespace {
