@@ -18,7 +18,7 @@ class CalendarBonusHasUnclaimedRewardCondition final : public UniversalCondition
       : _calendarBonusController(std::move(calendarBonusController)) {}
 
   EConditionType Type() const override { return EConditionType::CalendarBonusHasUnclaimedReward; }
-  bool IsSatisfied(const UniversalConditionsData& row) override {
+  bool IsSatisfied(const UniversalConditionsData& /*row*/) override {
     return _calendarBonusController->CanClaimReward();
   }
 

@@ -26,7 +26,7 @@ class OfflineBonusMinOfflineTimeToShowCondition final : public UniversalConditio
         _heroController(std::move(heroController)) {}
 
   EConditionType Type() const override { return EConditionType::OfflineBonusMinOfflineTimeToShow; }
-  bool IsSatisfied(const UniversalConditionsData& row) override {
+  bool IsSatisfied(const UniversalConditionsData& /*row*/) override {
     const OfflineBonusLevelConfigData* config =
         _offlineBonusDataProvider->GetConfigForLevel(_heroController->GetCurrentHeroLevel());
     if (!config) return false;

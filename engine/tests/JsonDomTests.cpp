@@ -105,7 +105,9 @@ TEST(JsonDomTest, NestingDeeperThanTheLimitIsMalformedText) {
     const auto parsed = TryParse(text, &error);
     EXPECT_EQ(parsed.has_value(), c.accepted);
     // Copying, comparing and writing walk the tree level by level: an accepted one takes all three.
-    if (parsed) EXPECT_EQ(Write(Json(*parsed)), text);
+    if (parsed) {
+      EXPECT_EQ(Write(Json(*parsed)), text);
+    }
     if (c.accepted) continue;
     EXPECT_EQ(error, "parse error: arrays and objects nest deeper than 512 levels");
     EXPECT_THROW(Parse(text), JsonReaderError);
