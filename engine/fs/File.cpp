@@ -12,6 +12,7 @@
 
 #include "engine/Exception.h"
 #include "engine/fs/Directory.h"
+#include "engine/fs/FileWriter.h"
 #include "engine/fs/Path.h"
 #include "engine/fs/detail/OsError.h"
 #include "engine/text/Utf.h"
@@ -85,13 +86,15 @@ std::string DecodeText(const Bytes& bytes) {
       text::StripBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
 }
 
-void SyncFolderOf(const std::string& path) {
-  std::string folder = GetDirectoryName(path);
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;  // best effort: the rename has happened either way
   ::fsync(fd);
   ::close(fd);
+}
+
+void SyncFolderOf(const std::string& path) {
+  SyncFolder(GetDirectoryName(path));
 }
 
 int SystemRename(const char* from, const char* to) {
@@ -152,15 +155,16 @@ std::string TemporaryPath(const std::string& path, TemporaryName name) {
 }  // namespace
 
 void ReplaceAtomically(const std::string& path, const std::function<void(OutputFile&)>& write,
-                       TemporaryName name) {
+                       TemporaryName name, Durability durability) {
   const std::string temp = TemporaryPath(path, name);
+  const bool device = durability == Durability::Device;
   {
     FileHandle file(OpenForWrite(temp));
     try {
       OutputFile out(file.Get(), temp);
       write(out);
       // The content must be on the disk before the rename makes it the file.
-      if (::fsync(file.Get()) != 0) ThrowOsError(errno, "Cannot write", temp);
+      if (device && ::fsync(file.Get()) != 0) ThrowOsError(errno, "Cannot write", temp);
       if (const int error = file.Close()) ThrowOsError(error, "Cannot write", temp);
     } catch (...) {
       if (file.Get() >= 0) file.Close();
@@ -168,18 +172,19 @@ void ReplaceAtomically(const std::string& path, const std::function<void(OutputF
       throw;
     }
   }
-  detail::CommitReplace(temp, path, &SystemRename);
+  detail::CommitReplace(temp, path, &SystemRename, device);
 }
 
-void ReplaceAtomically(const std::string& path, ByteView bytes, TemporaryName name) {
+void ReplaceAtomically(const std::string& path, ByteView bytes, TemporaryName name, Durability durability) {
   ReplaceAtomically(
-      path, [bytes](OutputFile& out) { out.Write(bytes); }, name);
+      path, [bytes](OutputFile& out) { out.Write(bytes); }, name, durability);
 }
 
-void detail::CommitReplace(const std::string& temp, const std::string& target, RenameFunction rename) {
+void detail::CommitReplace(const std::string& temp, const std::string& target, RenameFunction rename,
+                           bool syncFolder) {
   const int error = rename(temp.c_str(), target.c_str());
   if (error == 0) {
-    SyncFolderOf(target);
+    if (syncFolder) SyncFolderOf(target);
     return;
   }
   if (!IsIoOrNotSupported(error)) {
@@ -231,6 +236,36 @@ void CopyFile(const std::string& from, const std::string& to, bool overwrite) {
   std::filesystem::copy_file(from, to, options, ec);
   if (ec)
     ThrowOsError(ec.value(), "Cannot copy to", to, ec.value() == ENOENT ? Missing::Directory : Missing::File);
+}
+
+// --- The system's file calls, as the file writer makes them ---
+
+int FileLayer::Create(const std::string& path) {
+  return OpenForWrite(path);
+}
+
+void FileLayer::Write(int fd, ByteView bytes, const std::string& path) {
+  WriteAll(fd, bytes, path);
+}
+
+void FileLayer::Sync(int fd, const std::string& path) {
+  if (::fsync(fd) != 0) ThrowOsError(errno, "Cannot write", path);
+}
+
+void FileLayer::Close(int fd, const std::string& path) {
+  if (::close(fd) != 0) ThrowOsError(errno, "Cannot write", path);
+}
+
+void FileLayer::Rename(const std::string& from, const std::string& to) {
+  detail::CommitReplace(from, to, &SystemRename, false);
+}
+
+void FileLayer::SyncFolder(const std::string& folder) {
+  fs::SyncFolder(folder);
+}
+
+void FileLayer::Remove(const std::string& path) {
+  DeleteFile(path);
 }
 
 }  // namespace engine::fs

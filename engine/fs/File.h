@@ -29,6 +29,11 @@ enum class TemporaryName {
   Unique,
 };
 
+// What a replaced file survives. Device: a power loss too (the content and the folder are synced, two
+// flushes to the device). Process: a crash or kill of the process, which leaves the page cache to the OS
+// (no flush, a few microseconds).
+enum class Durability { Device, Process };
+
 // Sequential writes into the file being produced by ReplaceAtomically.
 class OutputFile {
  public:
@@ -36,23 +41,26 @@ class OutputFile {
   void Write(std::string_view text) { Write(AsBytes(text)); }
 
  private:
-  friend void ReplaceAtomically(const std::string&, const std::function<void(OutputFile&)>&, TemporaryName);
+  friend void ReplaceAtomically(const std::string&, const std::function<void(OutputFile&)>&, TemporaryName,
+                                Durability);
   OutputFile(int fd, const std::string& path) : fd_(fd), path_(path) {}
   int fd_;
   const std::string& path_;
 };
 
 // Replaces the file so that readers see the old content or the new one, never a mix: the content goes
-// to a temporary file (see TemporaryName), reaches the disk, then is renamed over `path`. Where the
-// rename is refused with an IO or not-supported error, the temporary file is copied over the target
-// and deleted. When anything before the rename fails, including `write` throwing, the target is
-// untouched, the temporary file removed and the error passed on.
+// to a temporary file (see TemporaryName), reaches the disk (see Durability), then is renamed over
+// `path`. Where the rename is refused with an IO or not-supported error, the temporary file is copied
+// over the target and deleted. When anything before the rename fails, including `write` throwing, the
+// target is untouched, the temporary file removed and the error passed on.
 void ReplaceAtomically(const std::string& path, const std::function<void(OutputFile&)>& write,
-                       TemporaryName name = TemporaryName::Fixed);
-void ReplaceAtomically(const std::string& path, ByteView bytes, TemporaryName name = TemporaryName::Fixed);
+                       TemporaryName name = TemporaryName::Fixed, Durability durability = Durability::Device);
+void ReplaceAtomically(const std::string& path, ByteView bytes, TemporaryName name = TemporaryName::Fixed,
+                       Durability durability = Durability::Device);
 inline void ReplaceAtomically(const std::string& path, std::string_view text,
-                              TemporaryName name = TemporaryName::Fixed) {
-  ReplaceAtomically(path, AsBytes(text), name);
+                              TemporaryName name = TemporaryName::Fixed,
+                              Durability durability = Durability::Device) {
+  ReplaceAtomically(path, AsBytes(text), name, durability);
 }
 
 // A regular file (or a link to one); false for folders, empty paths and on any error.
@@ -67,8 +75,10 @@ void CopyFile(const std::string& from, const std::string& to, bool overwrite = f
 namespace detail {
 // Renames `from` over `to`; answers 0 or an errno value.
 using RenameFunction = int (*)(const char* from, const char* to);
-// The last step of ReplaceAtomically, with the rename given, so that the fallback can be exercised.
-void CommitReplace(const std::string& temp, const std::string& target, RenameFunction rename);
+// The last step of ReplaceAtomically, with the rename given, so that the fallback can be exercised. The
+// folder is synced after a rename unless `syncFolder` is false.
+void CommitReplace(const std::string& temp, const std::string& target, RenameFunction rename,
+                   bool syncFolder = true);
 }  // namespace detail
 
 }  // namespace engine::fs

@@ -1,0 +1,166 @@
+#include "engine/fs/FileWriter.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Exception.h"
+#include "engine/MainThread.h"
+#include "engine/fs/File.h"
+#include "tests/support/CodecTestSupport.h"
+#include "tests/support/Harness.h"
+#include "tests/support/RecordingFileLayer.h"
+
+namespace {
+
+namespace fs = engine::fs;
+using codec_test::ReadRaw;
+using codec_test::WriteRaw;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// What a done callback reports: "ok" or the failure's type and message.
+std::string Outcome(const std::exception_ptr& failure) {
+  if (!failure) return "ok";
+  try {
+    std::rethrow_exception(failure);
+  } catch (const engine::Exception& e) {
+    return e.TypeName() + ": " + e.Message();
+  } catch (const std::exception& e) {
+    return std::string("std: ") + e.what();
+  }
+}
+
+class FileWriterTest : public ::testing::Test {
+ protected:
+  std::string File(const std::string& name) const { return folder.File(name); }
+  fs::FileWriter::Done Report(const std::string& name) {
+    return [this, name](std::exception_ptr failure) { ends.push_back(name + " " + Outcome(failure)); };
+  }
+
+  codec_test::TempFolder folder;
+  std::shared_ptr<testing_support::RecordingFileLayer> files =
+      std::make_shared<testing_support::RecordingFileLayer>(folder.Path());
+  std::vector<std::string> ends;
+};
+
+TEST_F(FileWriterTest, ABatchGoesThroughTemporaryFilesInOrderAndSyncsItsFolderOnce) {
+  fs::FileWriter writer(files);
+  files->HoldNextCreate();
+  writer.Replace(File("a"), "a1", Report("a"));
+  files->WaitUntilHeld();
+  // Queued behind the write in progress, these make the next batch; a's second write follows its first.
+  writer.Replace(File("b"), "b1", Report("b"));
+  writer.Replace(File("a"), "a2", Report("a"));
+  files->Release();
+  writer.Flush();
+
+  EXPECT_THAT(files->Calls(),
+              ElementsAre("create a.tmp", "write a.tmp", "sync a.tmp", "close a.tmp", "rename a.tmp a",
+                          "sync folder .",  //
+                          "create b.tmp", "write b.tmp", "sync b.tmp", "close b.tmp", "rename b.tmp b",
+                          "create a.tmp", "write a.tmp", "sync a.tmp", "close a.tmp", "rename a.tmp a",
+                          "sync folder ."));
+  EXPECT_THAT(ends, ElementsAre("a ok", "b ok", "a ok"));
+  EXPECT_EQ(ReadRaw(File("a")), "a2");
+  EXPECT_EQ(ReadRaw(File("b")), "b1");
+  EXPECT_FALSE(fs::FileExists(File("a.tmp")));
+}
+
+struct FailureCase {
+  const char* name;
+  const char* call;
+  std::function<void()> thrower;
+  const char* outcome;
+};
+
+TEST_F(FileWriterTest, AFailedWriteKeepsTheOldFileAndTheNextFileIsStillWritten) {
+  const FailureCase cases[] = {
+      {"full disk", "sync a.tmp", [] { throw engine::IOError("No space left on device"); },
+       "IOException: No space left on device"},
+      {"read-only folder", "create a.tmp",
+       [] { throw engine::UnauthorizedAccess("Access to the path is denied."); },
+       "UnauthorizedAccessException: Access to the path is denied."},
+      {"refused rename", "rename a.tmp a", [] { throw engine::IOError("Device or resource busy"); },
+       "IOException: Device or resource busy"},
+      {"not an OS error", "write a.tmp", [] { throw std::runtime_error("out of luck"); }, "std: out of luck"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteRaw(File("a"), "old");
+    ends.clear();
+    files->FailOn(c.call, c.thrower);
+    {
+      fs::FileWriter writer(files);
+      writer.Replace(File("a"), "new", Report("a"));
+      writer.Replace(File("b"), std::string("b of ") + c.name, Report("b"));
+      writer.Flush();
+    }
+    EXPECT_THAT(ends, ElementsAre(std::string("a ") + c.outcome, "b ok"));
+    EXPECT_EQ(ReadRaw(File("a")), "old");
+    EXPECT_FALSE(fs::FileExists(File("a.tmp")));
+    EXPECT_EQ(ReadRaw(File("b")), std::string("b of ") + c.name);
+  }
+}
+
+TEST_F(FileWriterTest, ReadsSeeTheLastContentOnItsWayUntilItsWriteEnds) {
+  fs::FileWriter writer(files);
+  files->HoldNextCreate();
+  writer.Replace(File("a"), "first");
+  files->WaitUntilHeld();
+  writer.Replace(File("a"), "second");
+  EXPECT_EQ(writer.Pending(File("a")), "second");
+  EXPECT_EQ(writer.Pending(File("b")), std::nullopt);
+  EXPECT_EQ(writer.PendingCount(), 2u);
+
+  files->Release();
+  writer.Flush();
+  EXPECT_EQ(writer.Pending(File("a")), std::nullopt);
+  EXPECT_EQ(writer.PendingCount(), 0u);
+  EXPECT_EQ(ReadRaw(File("a")), "second");
+
+  // A write that fails leaves the disk to answer.
+  files->FailOn("sync a.tmp", [] { throw engine::IOError("No space left on device"); });
+  writer.Replace(File("a"), "third");
+  writer.Flush();
+  EXPECT_EQ(writer.Pending(File("a")), std::nullopt);
+  EXPECT_EQ(ReadRaw(File("a")), "second");
+}
+
+TEST_F(FileWriterTest, TheEndOfAWriteIsReportedOnTheMainThreadInALaterFrame) {
+  testing_support::Harness h;
+  h.Boot();
+  fs::FileWriter writer(files);
+  bool onMain = false;
+  int calls = 0;
+  writer.Replace(File("a"), "x", [&](std::exception_ptr failure) {
+    onMain = engine::MainThread::IsMainThread() && !failure;
+    ++calls;
+  });
+  EXPECT_EQ(calls, 0) << "never from inside Replace";
+  ASSERT_TRUE(h.PumpRealTime([&] { return calls > 0; }, 10.0));
+  EXPECT_TRUE(onMain);
+  h.RunFrames(2);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(FileWriterTest, GoingAwayFinishesEveryWriteHandedInWithoutRunningItsCallbacks) {
+  {
+    fs::FileWriter writer(files);
+    files->HoldNextCreate();
+    for (int i = 0; i < 20; ++i) writer.Replace(File("f" + std::to_string(i)), std::to_string(i), Report("f"));
+    files->WaitUntilHeld();
+    files->Release();
+  }
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(ReadRaw(File("f" + std::to_string(i))), std::to_string(i));
+  EXPECT_THAT(ends, IsEmpty());
+}
+
+}  // namespace
