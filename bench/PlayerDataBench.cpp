@@ -1,8 +1,11 @@
 // The player data writes: sixty save models of a believable size (a few kilobytes of JSON each, AES on),
-// all changed at once; the time of one late tick, which stops at its 4 ms budget, and of the full flush
-// that focus loss and the end of the app run.
+// all changed at once; the main thread's time of one late tick, which stops at its 4 ms budget, and of the
+// full flush that focus loss and the end of the app run. The files are written on the save writer's
+// thread; each iteration starts once the previous one's writes are on the disk, and "disk_ms" is how long
+// the main thread then waited for them.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -102,12 +105,19 @@ struct Setup {
 
   Setup() {
     controller.StartLoadingData();
+    behaviour->WaitForPendingWrites();
     behaviour->writes = 0;
   }
   void TouchAll() {
     for (const auto& storage : storages) dynamic_cast<IBenchStorage&>(*storage).Touch();
   }
   void FlushAll() { engine::Application::FocusChanged.Raise(false); }
+  // Waits for the writes handed to the disk; answers the milliseconds waited.
+  double WaitForTheDisk() {
+    const auto start = std::chrono::steady_clock::now();
+    behaviour->WaitForPendingWrites();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
   // The JSON size of one model as the save files hold it.
   double ModelBytes() const { return static_cast<double>(behaviour->SerializeObject(*storages[0]).size()); }
 };
@@ -126,6 +136,7 @@ void BM_LateTickWith60ChangedModels(benchmark::State& state) {
     state.PauseTiming();
     written += setup.behaviour->writes;
     setup.FlushAll();  // the next iteration starts with an empty queue
+    setup.WaitForTheDisk();
     state.ResumeTiming();
   }
   state.counters["models_per_tick"] =
@@ -136,13 +147,19 @@ BENCHMARK(BM_LateTickWith60ChangedModels)->Unit(benchmark::kMillisecond);
 
 void BM_FullFlushOf60ChangedModels(benchmark::State& state) {
   Setup setup;
+  double diskMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     setup.TouchAll();
     state.ResumeTiming();
 
     setup.FlushAll();
+
+    state.PauseTiming();
+    diskMs += setup.WaitForTheDisk();
+    state.ResumeTiming();
   }
+  state.counters["disk_ms"] = benchmark::Counter(diskMs, benchmark::Counter::kAvgIterations);
   state.counters["models"] = kModels;
   state.counters["model_bytes"] = setup.ModelBytes();
 }

@@ -12,7 +12,16 @@
 
 DefaultSaveBehaviour::DefaultSaveBehaviour(std::shared_ptr<IEncryption> encryption,
                                            std::shared_ptr<PlayerDataStorageSettings> settings)
-    : encryption(std::move(encryption)), settings(std::move(settings)) {
+    : DefaultSaveBehaviour(std::move(encryption), std::move(settings), nullptr) {}
+
+DefaultSaveBehaviour::~DefaultSaveBehaviour() = default;
+
+DefaultSaveBehaviour::DefaultSaveBehaviour(std::shared_ptr<IEncryption> encryption,
+                                           std::shared_ptr<PlayerDataStorageSettings> settings,
+                                           std::shared_ptr<engine::fs::FileLayer> files)
+    : encryption(std::move(encryption)),
+      settings(std::move(settings)),
+      writer(std::make_unique<engine::fs::FileWriter>(std::move(files))) {
   if (!this->encryption) throw engine::ArgumentNull("encryption");
   if (!this->settings) throw engine::ArgumentNull("settings");
   saveDirectoryPath = engine::fs::Combine(engine::Application::PersistentDataPath(),
@@ -25,6 +34,8 @@ void DefaultSaveBehaviour::CreateSaveDirectory() {
 }
 
 void DefaultSaveBehaviour::DeleteSaveDirectory() {
+  // Writes on their way would land in the deleted folder or fail there.
+  writer->Flush();
   if (engine::fs::DirectoryExists(saveDirectoryPath)) engine::fs::DeleteDirectory(saveDirectoryPath);
   lastWrittenJsonByType.clear();
 }
@@ -35,8 +46,14 @@ std::string DefaultSaveBehaviour::SaveFilePath(const ModelType& type) const {
 
 std::optional<std::string> DefaultSaveBehaviour::LoadRawJson(const IPlayerDataStorage& storage) {
   const std::string path = SaveFilePath(storage.DataType());
-  if (!engine::fs::FileExists(path)) return std::nullopt;
-  std::string text = engine::fs::ReadAllText(path);
+  std::string text;
+  if (std::optional<std::string> pending = writer->Pending(path)) {
+    // As the text reader would read the file once written: the bytes are UTF-8 without a mark.
+    text = std::move(*pending);
+  } else {
+    if (!engine::fs::FileExists(path)) return std::nullopt;
+    text = engine::fs::ReadAllText(path);
+  }
   if (settings->EncryptionEnabled()) text = encryption->Decrypt(text);
   return text;
 }
@@ -64,23 +81,49 @@ void DefaultSaveBehaviour::SaveObject(const IPlayerDataStorage& storage) {
                        " пуста, запись пропущена");
     return;
   }
-  SaveRawJson(storage, json);
+  Write(storage.DataType(), json, nullptr);
 }
 
 void DefaultSaveBehaviour::SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) {
-  const ModelType type = storage.DataType();
-  if (const auto last = lastWrittenJsonByType.find(type);
-      last != lastWrittenJsonByType.end() && last->second == json) {
+  std::exception_ptr failure;
+  if (!Write(storage.DataType(), json, [&failure](std::exception_ptr error) { failure = std::move(error); }))
     return;
+  writer->Flush();
+  if (failure) std::rethrow_exception(failure);
+}
+
+bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, Done failed) {
+  if (const auto last = lastWrittenJsonByType.find(type);
+      last != lastWrittenJsonByType.end() && last->second.json == json) {
+    return false;
   }
-  const std::string content = settings->EncryptionEnabled() ? encryption->Encrypt(json) : std::string(json);
-  // "<file>.tmp", flushed, then renamed over the file (copy and delete where the platform refuses).
-  engine::fs::ReplaceAtomically(SaveFilePath(type), std::string_view(content));
-  lastWrittenJsonByType.insert_or_assign(type, std::string(json));
+  std::string content = settings->EncryptionEnabled() ? encryption->Encrypt(json) : std::string(json);
+  const std::uint64_t write = ++writes;
+  // Counted as written from now on, so the same text is not handed in twice; a failure takes it back.
+  lastWrittenJsonByType.insert_or_assign(type, Written{std::string(json), write});
+  writer->Replace(SaveFilePath(type), std::move(content),
+                  [this, type, write, failed = std::move(failed)](std::exception_ptr failure) {
+                    if (!failure) return;
+                    if (const auto last = lastWrittenJsonByType.find(type);
+                        last != lastWrittenJsonByType.end() && last->second.write == write)
+                      lastWrittenJsonByType.erase(last);
+                    if (failed) {
+                      failed(failure);
+                      return;
+                    }
+                    engine::Log::Error("[DefaultSaveBehaviour] The write of " + type.Name() +
+                                       " failed: " + engine::ExceptionFullText(failure));
+                  });
+  return true;
+}
+
+void DefaultSaveBehaviour::WaitForPendingWrites() {
+  writer->Flush();
 }
 
 std::optional<std::string> DefaultSaveBehaviour::ReadStoredContent(const IPlayerDataStorage& storage) {
   const std::string path = SaveFilePath(storage.DataType());
+  if (std::optional<std::string> pending = writer->Pending(path)) return pending;
   if (!engine::fs::FileExists(path)) return std::nullopt;
   // Bytes, not text: the text reader would drop a byte-order mark or mend bad UTF-8.
   return engine::BytesToString(engine::fs::ReadAllBytes(path));
@@ -89,6 +132,8 @@ std::optional<std::string> DefaultSaveBehaviour::ReadStoredContent(const IPlayer
 void DefaultSaveBehaviour::RestoreStoredContent(const IPlayerDataStorage& storage,
                                                 const std::optional<std::string>& content) {
   const ModelType type = storage.DataType();
+  // After every write on its way, so none of them lands over the restored file.
+  writer->Flush();
   lastWrittenJsonByType.erase(type);
   const std::string path = SaveFilePath(type);
   if (content) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/di/Deps.h"
+#include "engine/fs/FileWriter.h"
 #include "playerdata/IEncryption.h"
 #include "playerdata/IPlayerDataSaveLoadBehaviour.h"
 #include "playerdata/PlayerDataStorageSettings.h"
@@ -15,6 +19,12 @@
 // the Base64 of its AES encryption. A write goes to "<file>.tmp" first and then replaces the file in one
 // step, so a crash leaves the old file or the new one; a leftover temporary file is never read. A write
 // whose JSON equals the last one written for that model in this run is skipped. Main thread only.
+//
+// The model is serialised and encrypted on the main thread; the bytes go to the behaviour's file writer
+// thread, which replaces the file with the same durability (see engine::fs::FileWriter), in the order the
+// writes were made. Reads of a model whose write is on its way see the bytes it will write. A write that
+// fails is reported on the main thread, in the frame after it ended, as an error in the log, and its text
+// no longer counts as written, so the model's next save reaches the disk.
 class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
  public:
   static constexpr std::string_view kFileExtension = ".save";
@@ -26,6 +36,11 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   // The save folder is the persistent data folder joined with the settings' folder name; created here.
   DefaultSaveBehaviour(std::shared_ptr<IEncryption> encryption,
                        std::shared_ptr<PlayerDataStorageSettings> settings);
+  // With the file calls of the writer given (tests record or fail them).
+  DefaultSaveBehaviour(std::shared_ptr<IEncryption> encryption,
+                       std::shared_ptr<PlayerDataStorageSettings> settings,
+                       std::shared_ptr<engine::fs::FileLayer> files);
+  ~DefaultSaveBehaviour() override;
 
   std::string SaveDirectoryPath() const override { return saveDirectoryPath; }
   void CreateSaveDirectory() override;
@@ -34,8 +49,11 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   std::optional<std::string> LoadRawJson(const IPlayerDataStorage& storage) override;
   ModelObject LoadObject(const IPlayerDataStorage& storage) override;
   ModelObject LoadObject(const IPlayerDataStorage& storage, std::string_view json) override;
+  // Hands the bytes to the writer and returns; a failure shows later (see above).
   void SaveObject(const IPlayerDataStorage& storage) override;
+  // Waits for the write and raises its failure: the caller undoes what must not stand alone.
   void SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) override;
+  void WaitForPendingWrites() override;
   std::string SerializeObject(const IPlayerDataStorage& storage) override;
   std::optional<std::string> ReadStoredContent(const IPlayerDataStorage& storage) override;
   void RestoreStoredContent(const IPlayerDataStorage& storage,
@@ -45,9 +63,23 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   std::string SaveFilePath(const ModelType& type) const;
 
  private:
+  struct Written {
+    std::string json;
+    // Which write handed it in, so that the failure of an older one does not forget a newer text.
+    std::uint64_t write = 0;
+  };
+  using Done = std::function<void(std::exception_ptr)>;
+
+  // Hands the model's text to the writer unless it was written last; `failed` gets a failure instead of
+  // the log. Answers whether a write was handed in.
+  bool Write(const ModelType& type, std::string_view json, Done failed);
+
   std::shared_ptr<IEncryption> encryption;
   std::shared_ptr<PlayerDataStorageSettings> settings;
   std::string saveDirectoryPath;
-  // The plain JSON last written per model in this run; filled only by writes.
-  std::unordered_map<ModelType, std::string> lastWrittenJsonByType;
+  // The plain JSON last written (or on its way) per model in this run; filled only by writes.
+  std::unordered_map<ModelType, Written> lastWrittenJsonByType;
+  std::uint64_t writes = 0;
+  // Last, so that it finishes its writes before the rest goes.
+  std::unique_ptr<engine::fs::FileWriter> writer;
 };

@@ -27,6 +27,9 @@ class IPlayerDataSaveLoadBehaviour {
   virtual void SaveObject(const IPlayerDataStorage& storage) = 0;
   // Writes the text as the model's file, unless it is the text written last for that model in this run.
   virtual void SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) = 0;
+  // Blocks until every write made so far has reached the disk or failed, with failures reported as the
+  // behaviour reports them. For the end of the app; behaviours that write at once have nothing to wait for.
+  virtual void WaitForPendingWrites() {}
   // The model as compact JSON without a root "$type"; empty text when there is no model.
   virtual std::string SerializeObject(const IPlayerDataStorage& storage) = 0;
 

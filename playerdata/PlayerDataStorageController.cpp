@@ -116,6 +116,8 @@ void PlayerDataStorageController::ReloadFromDiskAndNotify() {
 }
 
 void PlayerDataStorageController::LoadData() {
+  // Writes still on their way land first: a load that finds a corrupt file blocks every write after it.
+  saveLoadBehaviour->WaitForPendingWrites();
   // Left over only by a load that failed; this load decides afresh what is unsaved.
   unsavedModels.Clear();
   ModelsData allModelsData;
@@ -352,6 +354,8 @@ void PlayerDataStorageController::Dispose() {
   focusSubscription = 0;
   try {
     ProcessScheduledSaves(true);
+    // The app ends only once every write is on the disk, or its failure is in the log.
+    saveLoadBehaviour->WaitForPendingWrites();
   } catch (const std::exception& failure) {
     // The subscriptions still go, or the storages would call into a disposed controller.
     engine::Log::Error(std::string(kLogTag) +

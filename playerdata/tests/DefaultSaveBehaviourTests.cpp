@@ -1,5 +1,6 @@
 #include "playerdata/DefaultSaveBehaviour.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/json/Json.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/tests/TestModels.h"
+#include "tests/support/RecordingFileLayer.h"
 
 namespace {
 
@@ -100,6 +102,7 @@ TEST_P(SaveBehaviourTest, AModelRoundTripsThroughItsFile) {
   EXPECT_TRUE(engine::fs::DirectoryExists(behaviour->SaveDirectoryPath()));
   FillWallet();
   behaviour->SaveObject(wallet);
+  behaviour->WaitForPendingWrites();
 
   const std::string json = behaviour->SerializeObject(wallet);
   EXPECT_EQ(json, R"({"Version":"1.2.0","Gold":9000000000,"Mood":"Angry","Tags":[],"Rewards":[)"
@@ -136,12 +139,14 @@ TEST_P(SaveBehaviourTest, AModelRoundTripsThroughItsFile) {
 TEST_P(SaveBehaviourTest, AnUnchangedModelIsWrittenOncePerRun) {
   wallet.Edit().Gold = 1;
   behaviour->SaveObject(wallet);
+  behaviour->WaitForPendingWrites();
   engine::fs::DeleteFile(WalletPath());
   behaviour->SaveObject(wallet);
   EXPECT_FALSE(engine::fs::FileExists(WalletPath())) << "the skip compares with memory, not the disk";
 
   wallet.Edit().Gold = 2;
   behaviour->SaveObject(wallet);
+  behaviour->WaitForPendingWrites();
   EXPECT_EQ(ReadPlain(WalletPath()), behaviour->SerializeObject(wallet));
 
   behaviour->DeleteSaveDirectory();
@@ -149,6 +154,7 @@ TEST_P(SaveBehaviourTest, AnUnchangedModelIsWrittenOncePerRun) {
   behaviour->DeleteSaveDirectory();  // nothing left to delete
   behaviour->CreateSaveDirectory();
   behaviour->SaveObject(wallet);
+  behaviour->WaitForPendingWrites();
   EXPECT_TRUE(engine::fs::FileExists(WalletPath())) << "after a deletion the first write reaches the disk";
 
   // A new run writes its first save of the model even when the file already holds that text.
@@ -162,6 +168,7 @@ TEST_P(SaveBehaviourTest, AnUnchangedModelIsWrittenOncePerRun) {
 TEST_P(SaveBehaviourTest, AStaleTemporaryFileIsNeverReadAndIsReplacedByTheNextWrite) {
   wallet.Edit().Gold = 10;
   behaviour->SaveObject(wallet);
+  behaviour->WaitForPendingWrites();
   engine::fs::WriteAllText(WalletPath() + ".tmp", Sealed(R"({"Version":"1.2.0","Gold":99)").substr(0, 20));
 
   auto next = MakeBehaviour();
@@ -169,6 +176,7 @@ TEST_P(SaveBehaviourTest, AStaleTemporaryFileIsNeverReadAndIsReplacedByTheNextWr
 
   wallet.Edit().Gold = 11;
   next->SaveObject(wallet);
+  next->WaitForPendingWrites();
   EXPECT_FALSE(engine::fs::FileExists(WalletPath() + ".tmp"));
   EXPECT_EQ(MakeBehaviour()->LoadObject(wallet).As<WalletModel>()->Gold, 11);
 }
@@ -176,12 +184,16 @@ TEST_P(SaveBehaviourTest, AStaleTemporaryFileIsNeverReadAndIsReplacedByTheNextWr
 TEST_P(SaveBehaviourTest, AFailedWriteLeavesTheOldFileAndIsNotTakenForWritten) {
   wallet.Edit().Gold = 10;
   behaviour->SaveObject(wallet);
+  behaviour->WaitForPendingWrites();
   const std::string before = engine::fs::ReadAllText(WalletPath());
 
   // The temporary file cannot be created: a folder stands in its place.
   engine::fs::CreateDirectory(WalletPath() + ".tmp");
   wallet.Edit().Gold = 20;
-  EXPECT_THROW(behaviour->SaveObject(wallet), engine::Exception);
+  behaviour->SaveObject(wallet);
+  behaviour->WaitForPendingWrites();
+  EXPECT_TRUE(log.ContainsPart("[DefaultSaveBehaviour] The write of WalletModel failed: ")) << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1u) << log.Dump();
   EXPECT_EQ(engine::fs::ReadAllText(WalletPath()), before);
   engine::fs::DeleteDirectory(WalletPath() + ".tmp");
 
@@ -194,8 +206,35 @@ TEST_P(SaveBehaviourTest, AFailedWriteLeavesTheOldFileAndIsNotTakenForWritten) {
 
   // The same text again is not skipped: it never reached the disk.
   behaviour->SaveObject(wallet);
+  behaviour->WaitForPendingWrites();
   EXPECT_EQ(MakeBehaviour()->LoadObject(wallet).As<WalletModel>()->Gold, 20);
   EXPECT_FALSE(engine::fs::FileExists(WalletPath() + ".tmp"));
+}
+
+// The disk is written on the writer's thread; until then the model reads as it will be written.
+TEST_P(SaveBehaviourTest, AModelOnItsWayToTheDiskReadsAsItWillBeWrittenThenReachesItDurably) {
+  wallet.Edit().Gold = 10;
+  behaviour->SaveObject(wallet);
+  behaviour->WaitForPendingWrites();
+  const std::optional<std::string> before = behaviour->ReadStoredContent(wallet);
+
+  auto files = std::make_shared<testing_support::RecordingFileLayer>(behaviour->SaveDirectoryPath());
+  DefaultSaveBehaviour held(encryption, settings, files);
+  files->HoldNextCreate();
+  wallet.Edit().Gold = 30;
+  held.SaveObject(wallet);
+  files->WaitUntilHeld();
+  EXPECT_EQ(held.LoadObject(wallet).As<WalletModel>()->Gold, 30);
+  EXPECT_EQ(held.ReadStoredContent(wallet), Sealed(held.SerializeObject(wallet)));
+  EXPECT_EQ(engine::BytesToString(engine::fs::ReadAllBytes(WalletPath())), before) << "not on the disk yet";
+
+  files->Release();
+  held.WaitForPendingWrites();
+  EXPECT_THAT(files->Calls(),
+              ::testing::ElementsAre("create WalletModel.save.tmp", "write WalletModel.save.tmp",
+                                     "sync WalletModel.save.tmp", "close WalletModel.save.tmp",
+                                     "rename WalletModel.save.tmp WalletModel.save", "sync folder ."));
+  EXPECT_EQ(MakeBehaviour()->LoadObject(wallet).As<WalletModel>()->Gold, 30);
 }
 
 TEST_P(SaveBehaviourTest, ACloudDocumentWithARootTypeTagReadsAsTheSameModel) {
@@ -229,6 +268,7 @@ TEST_P(SaveBehaviourTest, AStorageWithoutAModelWritesNothing) {
 TEST_P(SaveBehaviourTest, AnUnreadableFileFailsOnlyItsOwnModel) {
   profile.Edit().Name = "Mara";
   behaviour->SaveObject(profile);
+  behaviour->WaitForPendingWrites();
   AESEncryption otherKey("vutsrqponmlkjihgfedcba9876543210", kIv);
 
   struct Case {
@@ -300,6 +340,7 @@ TEST(DefaultSaveBehaviourInjectionTest, TheContainerBuildsItFromTheCipherAndTheS
   TestStorage<ProfileModel> profile;
   profile.Edit().Name = "Mara";
   behaviour->SaveObject(profile);
+  behaviour->WaitForPendingWrites();
   EXPECT_EQ(AESEncryption(kKey, kIv).Decrypt(
                 engine::fs::ReadAllText(folder.Path() + "/Injected/ProfileModel.save")),
             R"({"Version":"1.0.0","Name":"Mara"})");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Exception.h"
+#include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "playerdata/LegacySaveDataProvider.h"
@@ -438,6 +439,35 @@ TEST_F(StorageControllerTest, AFailedWriteEndsTheBatchAndLeavesTheRestQueued) {
   harness.RunFrames(1);
   EXPECT_THAT(script->writes, ElementsAre("ProfileModel")) << "the failed storage waits for its next change";
   EXPECT_EQ(pulses, 1);
+}
+
+// The disk refuses the wallet's write (a folder stands where its temporary file goes). The write fails on
+// the writer's thread and is reported in a later frame on the main thread; the old file stays, the other
+// model's write lands, and the refused text goes to the disk again with the wallet's next save.
+TEST_F(StorageControllerTest, AWriteTheDiskRefusesIsReportedKeepsTheOldFileAndLosesNoOtherWrite) {
+  auto& controller = StartApp();
+  controller.StartLoadingData();
+  const std::optional<std::string> walletBefore = RawFile("WalletModel");
+  ASSERT_TRUE(walletBefore);
+  engine::fs::CreateDirectory(SavePath("WalletModel") + ".tmp");
+  script->writes.clear();
+  wallet->Edit().Gold = 5;
+  wallet->InvokeOnChange();
+  profile->Edit().Name = "Kept";
+  profile->InvokeOnChange();
+
+  harness.RunFrames(1);
+  EXPECT_THAT(script->writes, ElementsAre("WalletModel", "ProfileModel")) << "both handed to the writer";
+  ASSERT_TRUE(harness.PumpRealTime(
+      [&] { return log.ContainsPart("[DefaultSaveBehaviour] The write of WalletModel failed: "); }, 10.0))
+      << log.Dump();
+  EXPECT_EQ(RawFile("WalletModel"), walletBefore);
+  EXPECT_EQ(ReadSaveJson("ProfileModel").at("Name"), "Kept");
+
+  engine::fs::DeleteDirectory(SavePath("WalletModel") + ".tmp");
+  wallet->InvokeOnChange();
+  harness.RunFor(PlayerDataStorageController::kMinSaveIntervalSeconds + 0.1);
+  EXPECT_EQ(ReadSaveJson("WalletModel").at("Gold"), 5);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -93,6 +93,7 @@ class ScriptedSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
     Write(storage);
     inner_->SaveRawJson(storage, json);
   }
+  void WaitForPendingWrites() override { inner_->WaitForPendingWrites(); }
   std::string SerializeObject(const IPlayerDataStorage& storage) override {
     return inner_->SerializeObject(storage);
   }
@@ -211,8 +212,14 @@ class StorageControllerFixture {
   IPlayerDataStorageController& Controller() { return *container->Resolve<IPlayerDataStorageController>(); }
   ISaveCorruptionReport& Report() { return *container->Resolve<ISaveCorruptionReport>(); }
 
+  // The model's save file, once every write on its way has reached the disk: a test reads or changes
+  // the files as the app left them.
   std::string SavePath(std::string_view model) const {
+    SettleWrites();
     return engine::Application::PersistentDataPath() + "/Saves/" + std::string(model) + ".save";
+  }
+  void SettleWrites() const {
+    if (container) container->Resolve<IPlayerDataSaveLoadBehaviour>()->WaitForPendingWrites();
   }
   bool HasFile(std::string_view model) const { return engine::fs::FileExists(SavePath(model)); }
   // The file's JSON text, decrypted when encryption is on.
