@@ -6,8 +6,10 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/Application.h"
+#include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/fs/File.h"
@@ -24,6 +26,12 @@ struct State {
   bool started = false;
   bool valveOpen = false;
   std::shared_ptr<IAnalyticsEventDispatcher> dispatcher;
+  // The file's text in pieces, so that a crumb costs the serialising of itself only: everything before
+  // this launch's crumbs, and those crumbs, comma-separated. Rebuilt after any other change to the store.
+  std::string textBeforeCrumbs;
+  std::string crumbsText;
+  std::size_t crumbsInText = 0;
+  bool textKept = false;
 };
 
 State& S() {
@@ -52,6 +60,45 @@ engine::serialization::JsonSettings FileSettings() {
   auto settings = engine::serialization::JsonSettings::Plain();
   settings.nulls = engine::serialization::NullHandling::KeepDefault;
   return settings;
+}
+
+// What the serializer writes for the store, from the kept pieces when this launch's session is the last
+// one: the store and that session are serialised with their lists empty, and the lists' items go in
+// before the closing brackets.
+std::string StoreText() {
+  auto& s = S();
+  const auto serialize = [](const auto& value) { return engine::serialization::Serialize(value, FileSettings()); };
+  const StartupBlackBox::Session* current = Current();
+  if (!current || s.current + 1 != static_cast<int>(s.store.sessions.size())) {
+    s.textKept = false;
+    return serialize(s.store);
+  }
+  if (!s.textKept) {
+    constexpr std::string_view kEmptyListEnd = "[]}";
+    std::string head = serialize(StartupBlackBox::Store{s.store.deadStreak, {}});
+    std::string session = serialize(StartupBlackBox::Session{current->attempt, {}});
+    if (!head.ends_with(kEmptyListEnd) || !session.ends_with(kEmptyListEnd)) return serialize(s.store);
+    head.resize(head.size() - 2);
+    for (std::size_t i = 0; i + 1 < s.store.sessions.size(); ++i) {
+      head += serialize(s.store.sessions[i]);
+      head += ',';
+    }
+    session.resize(session.size() - 2);
+    s.textBeforeCrumbs = head + session;
+    s.crumbsText.clear();
+    s.crumbsInText = 0;
+    s.textKept = true;
+  }
+  for (; s.crumbsInText < current->crumbs.size(); ++s.crumbsInText) {
+    if (s.crumbsInText > 0) s.crumbsText += ',';
+    s.crumbsText += serialize(current->crumbs[s.crumbsInText]);
+  }
+  std::string text;
+  text.reserve(s.textBeforeCrumbs.size() + s.crumbsText.size() + 4);
+  text += s.textBeforeCrumbs;
+  text += s.crumbsText;
+  text += "]}]}";
+  return text;
 }
 
 std::vector<AnalyticsParameter> Parameters(const StartupBlackBox::Breadcrumb& crumb,
@@ -136,6 +183,7 @@ void StartupBlackBox::EnsureStarted() {
   if (const auto extra = static_cast<std::ptrdiff_t>(s.store.sessions.size()) - MaxStoredSessions; extra > 0)
     s.store.sessions.erase(s.store.sessions.begin(), s.store.sessions.begin() + extra);
   s.current = static_cast<int>(s.store.sessions.size()) - 1;
+  s.textKept = false;
   Persist();
 }
 
@@ -188,6 +236,7 @@ void StartupBlackBox::Flush(std::shared_ptr<IAnalyticsEventDispatcher> dispatche
     }
     s.store.sessions.clear();
     s.current = -1;
+    s.textKept = false;
     DeleteFile();
   } catch (...) {
   }
@@ -220,11 +269,13 @@ StartupBlackBox::Store StartupBlackBox::Load() {
 
 void StartupBlackBox::Persist() {
   try {
-    std::string error;
-    // Through a temporary file: a launch that dies mid-write must not leave an unreadable trail.
-    if (!engine::WriteFileAtomically(FilePath(), engine::serialization::Serialize(S().store, FileSettings()),
-                                     &error))
-      engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, error));
+    // Through a temporary file: a launch that dies mid-write must not leave an unreadable trail. The trail
+    // outlives a crash of the process, not of the device, so it is left to the page cache: no flush, a
+    // few microseconds on the main thread.
+    engine::fs::ReplaceAtomically(FilePath(), StoreText(), engine::fs::TemporaryName::Fixed,
+                                  engine::fs::Durability::Process);
+  } catch (const engine::Exception& e) {
+    engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, e.Message()));
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, e.what()));
   }

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Application.h"
@@ -206,6 +212,57 @@ TEST_F(BlackBoxTest, FileKeepsTheRecordFieldOrder) {
               ::testing::MatchesRegex(
                   R"(\{"deadStreak":1,"sessions":\[\{"attempt":1,"crumbs":\[\{"stage":"app_start",)"
                   R"("unixMs":[0-9]+,"sinceStartMs":[0-9]+,"detail":"x"\}\]\}\]\})"));
+}
+
+// The file is rewritten from kept pieces, one crumb at a time; every time it still reads as one compact
+// document with the whole trail, the sessions of earlier launches included.
+TEST_F(BlackBoxTest, EveryCrumbLeavesTheWholeTrailInOneCompactDocument) {
+  for (std::size_t launch = 1; launch <= 3; ++launch) {
+    Relaunch();
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::string stage = "launch" + std::to_string(launch) + "_crumb" + std::to_string(i);
+      StartupBlackBox::Record(stage, i == 1 ? R"(a "quoted" \ detail)" : "");
+      std::ifstream in(StartupBlackBox::FilePath());
+      std::stringstream text;
+      text << in.rdbuf();
+      EXPECT_EQ(nlohmann::ordered_json::parse(text.str()).dump(), text.str());
+      const nlohmann::json store = ReadFile();
+      EXPECT_EQ(store["deadStreak"], launch);
+      ASSERT_EQ(store["sessions"].size(), launch);
+      for (std::size_t earlier = 0; earlier + 1 < launch; ++earlier)
+        EXPECT_EQ(store["sessions"][earlier]["crumbs"].size(), 3u);
+      const auto& crumbs = store["sessions"][launch - 1]["crumbs"];
+      ASSERT_EQ(crumbs.size(), i + 1);
+      EXPECT_EQ(crumbs[i]["stage"], stage);
+      EXPECT_EQ(crumbs[i]["detail"], i == 1 ? R"(a "quoted" \ detail)" : "");
+    }
+  }
+}
+
+// The trail is replaced whole with every crumb, so a launch killed at any moment leaves it as it stood
+// after some crumb: never torn, readable by the next launch.
+TEST_F(BlackBoxTest, ALaunchKilledAtAnyMomentLeavesAReadableTrail) {
+  for (const int delayUs : {0, 300, 1000, 3000, 8000}) {
+    SCOPED_TRACE(delayUs);
+    std::filesystem::remove(StartupBlackBox::FilePath());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Relaunch();
+      for (int i = 0; i < StartupBlackBox::MaxCrumbsPerSession; ++i)
+        StartupBlackBox::Record("crumb_" + std::to_string(i));
+      ::_exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (!std::filesystem::exists(StartupBlackBox::FilePath())) continue;  // killed before its first crumb
+    const nlohmann::json store = ReadFile();
+    ASSERT_EQ(store["sessions"].size(), 1u);
+    const auto& crumbs = store["sessions"][0]["crumbs"];
+    for (std::size_t i = 0; i < crumbs.size(); ++i) EXPECT_EQ(crumbs[i]["stage"], "crumb_" + std::to_string(i));
+  }
 }
 
 TEST_F(BlackBoxTest, ADetailWithInvalidUtf8StillReachesTheFile) {
