@@ -85,7 +85,7 @@ std::string HeadlessBackend::DumpScenes() {
   if (!world) return out;
   for (auto* scene : world->AllScenes()) {
     out += "Scene " + scene->name + (scene->handle == world->ActiveScene() ? " (active)" : "") + "\n";
-    for (const GameObject* root : scene->roots) DumpObject(*root, 1, out);
+    for (const GameObject* root : scene->Roots()) DumpObject(*root, 1, out);
   }
   return out;
 }

@@ -84,9 +84,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The frame hooks tell the world when a class leaves them to these defaults, so it stops calling them.
+  virtual void Update() { unusedHooks_ |= kUpdateHook; }
+  virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
+  virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) { static_cast<void>(paused); }
@@ -107,6 +108,9 @@ class Component : public Object {
   friend class RectTransform;
   friend class ComponentRoutineHost;
 
+  // The world's callback lists, as bits of `listed_` and `unusedHooks_`.
+  enum : std::uint8_t { kAnyHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kFixedUpdateHook = 8 };
+
   using Injector = void (*)(Component&, di::Container&);
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
@@ -123,6 +127,9 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool injected_ = false;
+  // The lists of the world this component is in, and the frame hooks its class does not override.
+  std::uint8_t listed_ = 0;
+  std::uint8_t unusedHooks_ = 0;
 };
 
 // Starts `routine` hosted by `host` (see Component::StartRoutine).

@@ -38,7 +38,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
   if (absolute) nameOrPath.remove_prefix(1);
   const auto slash = nameOrPath.find('/');
   for (auto* scene : world->AllScenes()) {
-    for (GameObject* root : scene->roots) {
+    for (GameObject* root : scene->Roots()) {
       if (slash == std::string_view::npos) {
         if (absolute) {
           if (root->activeInHierarchy() && root->name() == nameOrPath) return root;

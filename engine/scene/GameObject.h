@@ -167,6 +167,8 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   int sceneHandle_ = 0;
+  // Position in its scene's root list while a root.
+  std::size_t rootIndex_ = 0;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

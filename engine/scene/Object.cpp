@@ -85,7 +85,7 @@ std::vector<Component*> Object::CollectComponents(bool includeInactive) {
   auto* world = SceneWorld::TryCurrent();
   if (!world) return found;
   for (auto* scene : world->AllScenes())
-    for (GameObject* root : scene->roots)
+    for (GameObject* root : scene->Roots())
       root->VisitSubtree(includeInactive, [&found](const GameObject& go) {
         for (Component* c : go.GetAllComponents()) found.push_back(c);
         return true;

@@ -36,12 +36,12 @@ bool Scene::isLoaded() const {
 
 std::vector<GameObject*> Scene::GetRootObjects() const {
   auto* data = Data(handle_);
-  return data ? data->roots : std::vector<GameObject*>{};
+  return data ? data->Roots() : std::vector<GameObject*>{};
 }
 
 int Scene::rootCount() const {
   auto* data = Data(handle_);
-  return data ? static_cast<int>(data->roots.size()) : 0;
+  return data ? static_cast<int>(data->RootCount()) : 0;
 }
 
 di::Container* Scene::container() const {

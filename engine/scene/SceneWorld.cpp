@@ -65,8 +65,10 @@ SceneWorld::~SceneWorld() {
   }
   startQueue_.clear();
   destroyQueue_.clear();
-  behaviours_.clear();
-  pendingBehaviours_.clear();
+  behaviours_.Clear();
+  updates_.Clear();
+  lateUpdates_.Clear();
+  fixedUpdates_.Clear();
   objects_.clear();
 }
 
@@ -117,7 +119,7 @@ GameObject& SceneWorld::CreateObject(std::string name, Transform* parent, bool r
     }
     if (!scene) scene = &ActiveSceneForNewObjects();
     go.sceneHandle_ = scene->handle;
-    scene->roots.push_back(&go);
+    scene->AddRoot(go);
   }
   const Transform* p = go.transform_->parent_;
   go.activeInHierarchy_ = !go.staged_ && (!p || p->gameObject().activeInHierarchy_);
@@ -231,38 +233,32 @@ void SceneWorld::SetComponentEnabled(Component& c, bool enabled) {
 
 void SceneWorld::Register(Component& c) {
   if (dynamic_cast<Transform*>(&c)) return;
-  if (iterating_ > 0) {
-    pendingBehaviours_.push_back(&c);
-    return;
-  }
-  behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), &c, Before), &c);
+  const int order = c.ExecutionOrder();
+  const std::int64_t id = c.GetInstanceID();
+  behaviours_.Add(c, order, id);
+  updates_.Add(c, order, id);
+  lateUpdates_.Add(c, order, id);
+  fixedUpdates_.Add(c, order, id);
+  c.listed_ = Component::kAnyHook | Component::kUpdateHook | Component::kLateUpdateHook |
+              Component::kFixedUpdateHook;
 }
 
 void SceneWorld::Unregister(Component& c) {
-  if (iterating_ == 0) {
-    std::erase(behaviours_, &c);
-    std::erase(pendingBehaviours_, &c);
-    return;
-  }
-  // A loop runs over the list: leave a hole, closed when the loop ends.
-  for (auto& entry : behaviours_)
-    if (entry == &c) entry = nullptr;
-  for (auto& entry : pendingBehaviours_)
-    if (entry == &c) entry = nullptr;
-  needsCompact_ = true;
+  if (!c.listed_) return;
+  const int order = c.ExecutionOrder();
+  const std::int64_t id = c.GetInstanceID();
+  if (c.listed_ & Component::kAnyHook) behaviours_.Remove(c, order, id);
+  if (c.listed_ & Component::kUpdateHook) updates_.Remove(c, order, id);
+  if (c.listed_ & Component::kLateUpdateHook) lateUpdates_.Remove(c, order, id);
+  if (c.listed_ & Component::kFixedUpdateHook) fixedUpdates_.Remove(c, order, id);
+  c.listed_ = 0;
 }
 
 void SceneWorld::MergePending() {
-  if (iterating_ > 0) return;
-  if (needsCompact_) {
-    std::erase(behaviours_, nullptr);
-    needsCompact_ = false;
-  }
-  if (pendingBehaviours_.empty()) return;
-  auto pending = std::move(pendingBehaviours_);
-  pendingBehaviours_.clear();
-  std::erase(pending, nullptr);
-  for (Component* c : pending) Register(*c);
+  behaviours_.Settle();
+  updates_.Settle();
+  lateUpdates_.Settle();
+  fixedUpdates_.Settle();
 }
 
 void SceneWorld::QueueStart(Component& c) {
@@ -289,37 +285,32 @@ void SceneWorld::RunStarts() {
 }
 
 template <typename F>
-void SceneWorld::ForEachBehaviour(F&& call) {
-  ++iterating_;
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Component* c = behaviours_[i];
-    if (c) call(*c);
-  }
-  --iterating_;
-  MergePending();
+void SceneWorld::RunHook(detail::ComponentList& list, std::uint8_t hook, F&& call) {
+  list.Walk([&](Component& c, detail::ComponentList::Slot slot) {
+    if (!c.started_ || !c.enabledNotified_) return;
+    Guarded([&] { call(c); });
+    // Still listed means still alive: a destroyed component leaves the lists before it goes.
+    if (slot.Listed() && (c.unusedHooks_ & hook)) {
+      slot.Drop();
+      c.listed_ &= static_cast<std::uint8_t>(~hook);
+    }
+  });
 }
 
 // --- Frame stages ---
 
 void SceneWorld::RunFixedUpdate() {
-  ForEachBehaviour([](Component& c) {
-    if (c.started_ && c.enabledNotified_) Guarded([&] { c.FixedUpdate(); });
-  });
+  RunHook(fixedUpdates_, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
 }
 
 void SceneWorld::RunUpdate() {
   RunSceneOps();
   RunStarts();
-  ForEachBehaviour([](Component& c) {
-    if (c.started_ && c.enabledNotified_) Guarded([&] { c.Update(); });
-  });
+  RunHook(updates_, Component::kUpdateHook, [](Component& c) { c.Update(); });
 }
 
 void SceneWorld::RunLateUpdate() {
-  ForEachBehaviour([](Component& c) {
-    if (c.started_ && c.enabledNotified_) Guarded([&] { c.LateUpdate(); });
-  });
+  RunHook(lateUpdates_, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 void SceneWorld::RunDestroyStage() {
@@ -333,19 +324,19 @@ void SceneWorld::RunDestroyStage() {
 }
 
 void SceneWorld::SendApplicationPause(bool paused) {
-  ForEachBehaviour([paused](Component& c) {
+  behaviours_.Walk([paused](Component& c, detail::ComponentList::Slot) {
     if (c.enabledNotified_) Guarded([&] { c.OnApplicationPause(paused); });
   });
 }
 
 void SceneWorld::SendApplicationFocus(bool focused) {
-  ForEachBehaviour([focused](Component& c) {
+  behaviours_.Walk([focused](Component& c, detail::ComponentList::Slot) {
     if (c.enabledNotified_) Guarded([&] { c.OnApplicationFocus(focused); });
   });
 }
 
 void SceneWorld::SendApplicationQuit() {
-  ForEachBehaviour([](Component& c) {
+  behaviours_.Walk([](Component& c, detail::ComponentList::Slot) {
     if (c.enabledNotified_) Guarded([&] { c.OnApplicationQuit(); });
   });
 }
@@ -423,7 +414,53 @@ void SceneWorld::DestroyComponent(Component& c) {
 }
 
 void SceneWorld::RemoveRoot(GameObject& root) {
-  if (auto* scene = FindScene(root.sceneHandle_)) std::erase(scene->roots, &root);
+  if (auto* scene = FindScene(root.sceneHandle_)) scene->RemoveRoot(root);
+}
+
+// --- Scene roots ---
+
+const std::vector<GameObject*>& SceneWorld::SceneData::Roots() {
+  CloseHoles();
+  return roots_;
+}
+
+std::size_t SceneWorld::SceneData::RootCount() {
+  return roots_.size() - holes_;
+}
+
+void SceneWorld::SceneData::AddRoot(GameObject& root) {
+  root.rootIndex_ = roots_.size();
+  roots_.push_back(&root);
+}
+
+void SceneWorld::SceneData::RemoveRoot(GameObject& root) {
+  const std::size_t at = root.rootIndex_;
+  if (at >= roots_.size() || roots_[at] != &root) return;
+  roots_[at] = nullptr;
+  if (++holes_ * 2 > roots_.size()) CloseHoles();
+}
+
+void SceneWorld::SceneData::CloseHoles() {
+  if (holes_ == 0) return;
+  std::erase(roots_, nullptr);
+  holes_ = 0;
+  for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootIndex_ = i;
+}
+
+void SceneWorld::SceneData::MoveRoot(GameObject& root, int index) {
+  CloseHoles();
+  const auto it = std::find(roots_.begin(), roots_.end(), &root);
+  if (it == roots_.end()) return;
+  roots_.erase(it);
+  const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(roots_.size())));
+  roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(clamped), &root);
+  for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootIndex_ = i;
+}
+
+int SceneWorld::SceneData::RootIndex(GameObject& root) {
+  CloseHoles();
+  const std::size_t at = root.rootIndex_;
+  return at < roots_.size() && roots_[at] == &root ? static_cast<int>(at) : static_cast<int>(roots_.size());
 }
 
 // --- Staging ---
@@ -572,7 +609,7 @@ void SceneWorld::MoveRootToScene(GameObject& root, int handle) {
   if (root.sceneHandle_ == handle) return;
   RemoveRoot(root);
   root.sceneHandle_ = handle;
-  target->roots.push_back(&root);
+  target->AddRoot(root);
 }
 
 Scene SceneWorld::LoadNow(const std::string& name, LoadSceneMode mode) {
@@ -613,7 +650,7 @@ void SceneWorld::BuildSceneContainer(SceneData& scene, Staging& staging) {
   try {
     // The scene's container: built by its holder, else the app-wide one serves it.
     SceneContainerHolder* holder = nullptr;
-    for (GameObject* root : scene.roots) {
+    for (GameObject* root : scene.Roots()) {
       if (!root->IsAlive()) continue;
       if ((holder = root->GetComponentInChildren<SceneContainerHolder>(true))) break;
     }
@@ -695,7 +732,7 @@ void SceneWorld::UnloadNow(int handle) {
 
 void SceneWorld::Unload(SceneData& scene, bool disposeContainer) {
   const int handle = scene.handle;
-  const auto roots = scene.roots;
+  const auto roots = scene.Roots();
   for (GameObject* root : roots)
     if (objects_.contains(root)) DestroyGameObject(*root);
   scene.loaded = false;

@@ -10,6 +10,7 @@
 
 #include "engine/Event.h"
 #include "engine/Player.h"
+#include "engine/scene/ComponentList.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -39,11 +40,25 @@ class SceneWorld {
   struct SceneData {
     int handle = 0;
     std::string name;
-    std::vector<GameObject*> roots;
     bool loaded = false;
     bool persistent = false;
     std::shared_ptr<di::Container> ownContainer;
     di::Container* container = nullptr;
+
+    // The root objects in hierarchy order. Removal leaves a hole, closed the next time the list is read
+    // (or once holes are many), so destroying n roots costs O(n), not O(n²).
+    const std::vector<GameObject*>& Roots();
+    std::size_t RootCount();
+    void AddRoot(GameObject& root);
+    void RemoveRoot(GameObject& root);
+    // Reorders `root` among the roots (clamped).
+    void MoveRoot(GameObject& root, int index);
+    int RootIndex(GameObject& root);
+
+   private:
+    void CloseHoles();
+    std::vector<GameObject*> roots_;
+    std::size_t holes_ = 0;
   };
 
   // --- Objects ---
@@ -167,8 +182,10 @@ class SceneWorld {
   void Unregister(Component& component);
   void QueueStart(Component& component);
   void RunStarts();
+  // Calls `call` for the awoken components of `list` that are started and enabled; one whose class
+  // leaves `hook` to the default is dropped from the list after its first call.
   template <typename F>
-  void ForEachBehaviour(F&& call);
+  void RunHook(detail::ComponentList& list, std::uint8_t hook, F&& call);
   void MergePending();
   void DestroyGameObject(GameObject& object);
   void DestroyComponent(Component& component);
@@ -182,11 +199,12 @@ class SceneWorld {
   Player& player_;
   std::vector<std::uint64_t> hookIds_;
   std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
-  // Awoken components that tick, by (execution order, creation sequence).
-  std::vector<Component*> behaviours_;
-  std::vector<Component*> pendingBehaviours_;
-  int iterating_ = 0;
-  bool needsCompact_ = false;
+  // Awoken components other than transforms, by (execution order, creation sequence): every one for the
+  // application events, and per frame hook those whose class overrides it.
+  detail::ComponentList behaviours_;
+  detail::ComponentList updates_;
+  detail::ComponentList lateUpdates_;
+  detail::ComponentList fixedUpdates_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Staging*> staging_;

@@ -135,7 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   } else {
     auto* scene = world.FindScene(sceneHandle);
     if (!scene) scene = &world.ActiveSceneForNewObjects();
-    scene->roots.push_back(&go);
+    scene->AddRoot(go);
     go.sceneHandle_ = scene->handle;
   }
 
@@ -195,8 +195,7 @@ int Transform::GetSiblingIndex() const {
   }
   auto* scene = SceneWorld::Current().FindScene(gameObject().sceneHandle_);
   if (!scene) return 0;
-  const auto it = std::find(scene->roots.begin(), scene->roots.end(), &gameObject());
-  return static_cast<int>(it - scene->roots.begin());
+  return scene->RootIndex(gameObject());
 }
 
 namespace {
@@ -218,7 +217,7 @@ void Transform::SetSiblingIndex(int index) {
     return;
   }
   if (auto* scene = SceneWorld::Current().FindScene(gameObject().sceneHandle_))
-    MoveTo(scene->roots, &gameObject(), index);
+    scene->MoveRoot(gameObject(), index);
 }
 
 void Transform::SetAsLastSibling() {
