@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "engine/Application.h"
@@ -154,7 +155,7 @@ void Player::Boot() {
 
 void Player::Schedule(PlayerLoopTiming timing, std::function<bool()> poll) {
   DROMAK_ASSERT_MAIN_THREAD();
-  passes_[static_cast<std::size_t>(timing)].items.push_back(std::move(poll));
+  passes_[static_cast<std::size_t>(timing)].items.push_back({nextSequence_++, std::move(poll)});
 }
 
 void Player::Post(PlayerLoopTiming timing, std::function<void()> fn) {
@@ -165,7 +166,152 @@ void Player::Post(PlayerLoopTiming timing, std::function<void()> fn) {
 }
 
 std::size_t Player::PendingCount(PlayerLoopTiming timing) const {
-  return passes_[static_cast<std::size_t>(timing)].items.size();
+  std::size_t count = passes_[static_cast<std::size_t>(timing)].items.size();
+  if (timing == PlayerLoopTiming::Update) {
+    for (const auto& heap : timed_) count += heap.size();
+    count += dueTimed_.size();
+  }
+  return count;
+}
+
+double Player::ClockSeconds(TimeKind kind) {
+  switch (kind) {
+    case TimeKind::Scaled:
+      return Time::timeAsDouble();
+    case TimeKind::Unscaled:
+      return static_cast<double>(Time::unscaledTimeTicks()) / TicksPerSecond;
+    case TimeKind::Realtime:
+      return static_cast<double>(TimeSource::Get().MonotonicTicks()) / TicksPerSecond;
+  }
+  return 0;
+}
+
+// --- Timed waits ---
+
+namespace {
+
+bool EarlierTimed(double dueA, std::uint64_t sequenceA, double dueB, std::uint64_t sequenceB) {
+  return dueA < dueB || (dueA == dueB && sequenceA < sequenceB);
+}
+
+}  // namespace
+
+std::uint64_t Player::ScheduleAt(TimeKind kind, double dueSeconds, std::function<bool()> poll) {
+  DROMAK_ASSERT_MAIN_THREAD();
+  // A NaN would break the heap's order; such a wait is due at once and its poll decides.
+  if (std::isnan(dueSeconds)) dueSeconds = -std::numeric_limits<double>::infinity();
+  std::uint32_t slot;
+  if (!freeTimedSlots_.empty()) {
+    slot = freeTimedSlots_.back();
+    freeTimedSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(timedSlots_.size());
+    timedSlots_.push_back({kFree, 0, 0});
+  }
+  TimedSlot& entry = timedSlots_[slot];
+  if (++entry.generation == 0) entry.generation = 1;
+  entry.clock = static_cast<std::uint8_t>(kind);
+  const std::uint64_t id = (static_cast<std::uint64_t>(entry.generation) << 32) | slot;
+  PushTimed(entry.clock, TimedItem{dueSeconds, nextSequence_++, slot, std::move(poll)});
+  return id;
+}
+
+bool Player::Unschedule(std::uint64_t id) {
+  DROMAK_ASSERT_MAIN_THREAD();
+  const auto slot = static_cast<std::uint32_t>(id & 0xFFFFFFFFu);
+  if (slot >= timedSlots_.size()) return false;
+  const TimedSlot entry = timedSlots_[slot];
+  if (entry.generation != static_cast<std::uint32_t>(id >> 32) || entry.position >= kRunning) return false;
+  TimedHeap& heap = timed_[entry.clock];
+  // Out of the heap before its closure goes: the closure's destructor may schedule or unschedule.
+  TimedItem removed = std::move(heap[entry.position]);
+  TimedItem last = std::move(heap.back());
+  heap.pop_back();
+  if (entry.position < heap.size()) {
+    const std::uint32_t moved = last.slot;
+    PlaceTimed(heap, entry.position, std::move(last));
+    SiftDown(heap, entry.position);
+    SiftUp(heap, timedSlots_[moved].position);
+  }
+  timedSlots_[slot].position = kFree;
+  freeTimedSlots_.push_back(slot);
+  return true;
+}
+
+void Player::PlaceTimed(TimedHeap& heap, std::size_t at, TimedItem&& item) {
+  timedSlots_[item.slot].position = static_cast<std::uint32_t>(at);
+  heap[at] = std::move(item);
+}
+
+void Player::SiftUp(TimedHeap& heap, std::size_t at) {
+  if (at >= heap.size()) return;
+  TimedItem item = std::move(heap[at]);
+  while (at > 0) {
+    const std::size_t parent = (at - 1) / 2;
+    if (!EarlierTimed(item.due, item.sequence, heap[parent].due, heap[parent].sequence)) break;
+    PlaceTimed(heap, at, std::move(heap[parent]));
+    at = parent;
+  }
+  PlaceTimed(heap, at, std::move(item));
+}
+
+void Player::SiftDown(TimedHeap& heap, std::size_t at) {
+  if (at >= heap.size()) return;
+  TimedItem item = std::move(heap[at]);
+  const std::size_t size = heap.size();
+  for (;;) {
+    std::size_t child = 2 * at + 1;
+    if (child >= size) break;
+    if (child + 1 < size &&
+        EarlierTimed(heap[child + 1].due, heap[child + 1].sequence, heap[child].due, heap[child].sequence))
+      ++child;
+    if (!EarlierTimed(heap[child].due, heap[child].sequence, item.due, item.sequence)) break;
+    PlaceTimed(heap, at, std::move(heap[child]));
+    at = child;
+  }
+  PlaceTimed(heap, at, std::move(item));
+}
+
+void Player::PushTimed(std::uint8_t clock, TimedItem item) {
+  TimedHeap& heap = timed_[clock];
+  heap.emplace_back();
+  PlaceTimed(heap, heap.size() - 1, std::move(item));
+  SiftUp(heap, heap.size() - 1);
+}
+
+void Player::PopDueTimed() {
+  for (std::uint8_t clock = 0; clock < timed_.size(); ++clock) {
+    TimedHeap& heap = timed_[clock];
+    if (heap.empty()) continue;
+    const double now = ClockSeconds(static_cast<TimeKind>(clock));
+    while (!heap.empty() && heap.front().due <= now) {
+      TimedItem top = std::move(heap.front());
+      TimedItem last = std::move(heap.back());
+      heap.pop_back();
+      if (!heap.empty()) {
+        PlaceTimed(heap, 0, std::move(last));
+        SiftDown(heap, 0);
+      }
+      timedSlots_[top.slot].position = kRunning;
+      dueTimed_.push_back(std::move(top));
+    }
+  }
+  if (dueTimed_.size() > 1)
+    std::sort(dueTimed_.begin(), dueTimed_.end(),
+              [](const TimedItem& a, const TimedItem& b) { return a.sequence < b.sequence; });
+}
+
+bool Player::ClearTimed() {
+  // Moved out first: a dropped closure's destructor may unschedule, and must find nothing.
+  auto heaps = std::move(timed_);
+  auto due = std::move(dueTimed_);
+  timed_ = {};
+  dueTimed_.clear();
+  timedSlots_.clear();
+  freeTimedSlots_.clear();
+  for (const auto& heap : heaps)
+    if (!heap.empty()) return true;
+  return !due.empty();
 }
 
 void Player::QueueFocus(bool focused) {
@@ -322,25 +468,51 @@ void Player::RunFixedSteps() {
 
 void Player::RunPass(PlayerLoopTiming timing) {
   auto& pass = passes_[static_cast<std::size_t>(timing)];
-  if (pass.items.empty()) return;
-  // Work scheduled while the pass runs lands in `pass.items` and waits for the next frame.
-  std::vector<std::function<bool()>> batch;
-  batch.swap(pass.items);
-  std::vector<std::function<bool()>> staying;
-  for (auto& item : batch) {
-    bool done = true;
+  if (timing == PlayerLoopTiming::Update) PopDueTimed();
+  if (pass.items.empty() && dueTimed_.empty()) return;
+  // Work scheduled while the pass runs lands in `pass.items` (or a timed heap) and waits for the next
+  // frame. The batch runs in scheduling order, timed waits merged in by their sequence.
+  pass.running.swap(pass.items);
+  const auto poll = [](std::function<bool()>& item) {
     try {
-      done = item();
+      return item();
     } catch (...) {
       LogHookFailure("Task pass", std::current_exception());
+      return true;
     }
-    if (!done) staying.push_back(std::move(item));
+  };
+  const std::size_t count = pass.running.size();
+  std::size_t next = 0, kept = 0, nextDue = 0, keptDue = 0;
+  while (next < count || nextDue < dueTimed_.size()) {
+    if (nextDue < dueTimed_.size() &&
+        (next == count || dueTimed_[nextDue].sequence < pass.running[next].sequence)) {
+      TimedItem& item = dueTimed_[nextDue++];
+      if (poll(item.poll)) {
+        timedSlots_[item.slot].position = kFree;
+        freeTimedSlots_.push_back(item.slot);
+      } else if (keptDue++ != nextDue - 1) {
+        dueTimed_[keptDue - 1] = std::move(item);
+      }
+    } else {
+      PassItem& item = pass.running[next++];
+      if (!poll(item.poll) && kept++ != next - 1) pass.running[kept - 1] = std::move(item);
+    }
   }
-  if (!staying.empty()) {
-    staying.insert(staying.end(), std::make_move_iterator(pass.items.begin()),
-                   std::make_move_iterator(pass.items.end()));
-    pass.items.swap(staying);
+  for (std::size_t i = 0; i < keptDue; ++i) {
+    TimedItem item = std::move(dueTimed_[i]);
+    const std::uint8_t clock = timedSlots_[item.slot].clock;
+    PushTimed(clock, std::move(item));
   }
+  dueTimed_.clear();
+  if (kept == 0) {
+    pass.running.clear();
+    return;
+  }
+  pass.running.erase(pass.running.begin() + static_cast<std::ptrdiff_t>(kept), pass.running.end());
+  pass.running.insert(pass.running.end(), std::make_move_iterator(pass.items.begin()),
+                      std::make_move_iterator(pass.items.end()));
+  pass.items.swap(pass.running);
+  pass.running.clear();
 }
 
 void Player::RunQuitSequence() {
@@ -373,6 +545,7 @@ void Player::DropPendingWork() {
         pass.items.clear();
         dropped = dropped || !items.empty();
       }
+      dropped = ClearTimed() || dropped;
     }
     if (!dropped) return;
   }

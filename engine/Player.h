@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -138,6 +139,17 @@ class Player {
   // Task passes. `poll` is first called in the first pass of that timing that begins after this call, then
   // in every pass until it answers true. Items run in scheduling order.
   void Schedule(PlayerLoopTiming timing, std::function<bool()> poll);
+  // A wait by time in the update pass: `poll` is first called in the first update pass that begins after
+  // this call and in which the `kind` clock (see ClockSeconds) reads `dueSeconds` or later, then in every
+  // update pass until it answers true. Among the items of a pass, timed or not, scheduling order
+  // holds. Only due waits are touched, so a frame costs nothing per wait that is not due. Answers an id
+  // for Unschedule.
+  std::uint64_t ScheduleAt(TimeKind kind, double dueSeconds, std::function<bool()> poll);
+  // Drops a timed wait that is still waiting; false when it already ran to its end, is running now or
+  // the id is unknown. Main thread only.
+  bool Unschedule(std::uint64_t id);
+  // The reading of a clock that ScheduleAt compares with.
+  static double ClockSeconds(TimeKind kind);
   // Runs `fn` once in the next pass of that timing.
   void Post(PlayerLoopTiming timing, std::function<void()> fn);
   std::size_t PendingCount(PlayerLoopTiming timing) const;
@@ -189,14 +201,44 @@ class Player {
     enum class Kind { Focus, Pause, Quit } kind;
     bool value;
   };
-  struct Pass {
-    std::vector<std::function<bool()>> items;
+  struct PassItem {
+    std::uint64_t sequence;
+    std::function<bool()> poll;
   };
+  struct Pass {
+    std::vector<PassItem> items;
+    // The batch being run, kept between frames so that a pass allocates nothing once warm.
+    std::vector<PassItem> running;
+  };
+  // Timed waits: one binary heap per clock, earliest due first, each item found again through its slot.
+  struct TimedItem {
+    double due;
+    std::uint64_t sequence;
+    std::uint32_t slot;
+    std::function<bool()> poll;
+  };
+  struct TimedSlot {
+    // Position in the heap of `clock`; kRunning while popped for a pass, kFree when unused.
+    std::uint32_t position;
+    std::uint32_t generation;
+    std::uint8_t clock;
+  };
+  static constexpr std::uint32_t kRunning = 0xFFFFFFFEu;
+  static constexpr std::uint32_t kFree = 0xFFFFFFFFu;
+  using TimedHeap = std::vector<TimedItem>;
 
   void BeginFrame();
   void DeliverPlatformEvents();
   void RunFixedSteps();
   void RunPass(PlayerLoopTiming timing);
+  void PopDueTimed();
+  void PushTimed(std::uint8_t clock, TimedItem item);
+  void SiftUp(TimedHeap& heap, std::size_t at);
+  void SiftDown(TimedHeap& heap, std::size_t at);
+  void PlaceTimed(TimedHeap& heap, std::size_t at, TimedItem&& item);
+  void RemoveTimedAt(std::uint8_t clock, std::size_t at);
+  // Drops the timed waits; answers whether there were any.
+  bool ClearTimed();
   void RunQuitSequence();
   void DropPendingWork();
   void SetStage(FrameStage stage);
@@ -209,6 +251,12 @@ class Player {
   bool booted_ = false;
 
   std::array<Pass, 3> passes_;
+  std::uint64_t nextSequence_ = 0;
+  std::array<TimedHeap, 3> timed_;
+  std::vector<TimedSlot> timedSlots_;
+  std::vector<std::uint32_t> freeTimedSlots_;
+  // The timed waits due in the running update pass, in scheduling order.
+  std::vector<TimedItem> dueTimed_;
 
   mutable std::mutex eventsMutex_;
   std::vector<PlatformEvent> events_;

@@ -170,8 +170,11 @@ void CancellationState::ArmTimer(std::int64_t ticks, TimeKind kind) {
     if (disposed_ || cancelled_.load(std::memory_order_relaxed)) return;
     generation = ++timerGeneration_;
   }
-  player->Schedule(PlayerLoopTiming::Update,
-                   [self = shared_from_this(), generation, deadline = Deadline(ticks, kind)] {
+  // In the player's heap of timed waits: touched only once due. A timer replaced by a later one, or
+  // stopped by Dispose, answers done when it comes due.
+  const Deadline deadline(ticks, kind);
+  player->ScheduleAt(deadline.Kind(), deadline.DueSeconds(),
+                   [self = shared_from_this(), generation, deadline] {
                      {
                        std::lock_guard lock(self->mutex_);
                        if (self->timerGeneration_ != generation) return true;

@@ -38,6 +38,18 @@ Deadline::Deadline(std::int64_t ticks, TimeKind kind)
   }
 }
 
+double Deadline::DueSeconds() const {
+  if (ticks_ <= 0) return -std::numeric_limits<double>::infinity();
+  if (kind_ == TimeKind::Scaled) {
+    // Twice the tolerance of Reached, so the rounding of this sum never makes the key late.
+    return startScaled_ + static_cast<double>(ticks_) / TicksPerSecond - 2 * kScaledEpsilon;
+  }
+  if (ticks_ > std::numeric_limits<std::int64_t>::max() - startTicks_)
+    return std::numeric_limits<double>::infinity();
+  // Both sides of the comparison are whole ticks turned into seconds the same way: exact enough.
+  return static_cast<double>(startTicks_ + ticks_) / TicksPerSecond;
+}
+
 bool Deadline::ReachedAt(std::int64_t ticks) const {
   // Frame time only moves between frames; real time may already have passed within this one.
   if ((kind_ != TimeKind::Realtime || ticks <= 0) && Time::frameCount() <= createdFrame_) return false;

@@ -40,6 +40,9 @@ class Deadline {
   bool Reached() const { return ReachedAt(ticks_); }
   // Whether `ticks` of the same count, from the same start, have passed (periodic timers move it on).
   bool ReachedAt(std::int64_t ticks) const;
+  TimeKind Kind() const { return kind_; }
+  // A reading of Player::ClockSeconds(Kind()) from which Reached() may hold; before it, it cannot.
+  double DueSeconds() const;
 
  private:
   TimeKind kind_ = TimeKind::Scaled;

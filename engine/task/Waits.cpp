@@ -50,6 +50,7 @@ class WaitNode final : public CancellationCallbackNode {
     if (waiter_) {
       waiter_ = {};
       if (token_.State()) token_.State()->Unregister(this);
+      DropTimer();
     }
     Release();
   }
@@ -63,6 +64,8 @@ class WaitNode final : public CancellationCallbackNode {
   friend class WaitEpoch;
   bool Poll() noexcept;
   void CancelOnMain() noexcept;
+  // A timed wait that ends early leaves its clock's heap now, with the pass's reference.
+  void DropTimer() noexcept;
   void Recycle() noexcept;
 
   std::atomic<int> refs_{0};
@@ -76,6 +79,8 @@ class WaitNode final : public CancellationCallbackNode {
   // The task frame behind waiter_, if it is one.
   TaskStateBase* frame_ = nullptr;
   std::exception_ptr error_;
+  // The id of a timed wait's entry in its player's heap; 0 for the other waits and once it is done.
+  std::uint64_t timerId_ = 0;
 };
 
 namespace {
@@ -142,6 +147,7 @@ class WaitEpoch {
 
  private:
   void Detach() noexcept;
+  friend class WaitNode;
 
   Player* player_;
   WaitNode* head_ = nullptr;
@@ -208,8 +214,15 @@ WaitNode* WaitNode::Start(WaitCondition&& condition, const CancellationToken& to
   node->waiter_ = waiter;
   node->frame_ = frame;
   node->refs_.store(2, std::memory_order_relaxed);  // the awaiter and the pass
-  // The poll captures only the node pointer, so the pass stores it without allocating.
-  player->Schedule(timing, [node] { return node->Poll(); });
+  // The poll captures only the node pointer, so the pass stores it without allocating. Waits by time go
+  // to the player's heap of their clock, so a frame touches only the ones that are due.
+  if (node->condition_.kind == WaitCondition::Kind::Time) {
+    const Deadline& deadline = node->condition_.deadline;
+    node->timerId_ =
+        player->ScheduleAt(deadline.Kind(), deadline.DueSeconds(), [node] { return node->Poll(); });
+  } else {
+    player->Schedule(timing, [node] { return node->Poll(); });
+  }
   WaitEpoch::For(*player).Add(node);
   if (token.State() && !token.State()->Register(node)) {
     // Cancelled between the ready check and now (another thread): end in the next pass.
@@ -221,6 +234,7 @@ WaitNode* WaitNode::Start(WaitCondition&& condition, const CancellationToken& to
 
 bool WaitNode::Poll() noexcept {
   if (!waiter_) {
+    timerId_ = 0;
     WaitEpoch::Remove(this);
     Release();
     return true;
@@ -237,6 +251,7 @@ bool WaitNode::Poll() noexcept {
   }
   if (token_.State()) token_.State()->Unregister(this);
   auto waiter = std::exchange(waiter_, {});
+  timerId_ = 0;
   WaitEpoch::Remove(this);
   Release();  // the awaiter still holds the node until it is destroyed
   waiter.resume();
@@ -262,7 +277,16 @@ void WaitNode::CancelOnMain() noexcept {
     error_ = std::current_exception();
   }
   auto waiter = std::exchange(waiter_, {});
+  DropTimer();
   waiter.resume();
+}
+
+void WaitNode::DropTimer() noexcept {
+  // Off the main thread, or once the player let go of its items, the pass finds the node ended instead.
+  if (!timerId_ || !epoch_ || !MainThread::IsMainThread()) return;
+  if (!epoch_->player_->Unschedule(std::exchange(timerId_, 0))) return;
+  WaitEpoch::Remove(this);
+  Release();  // the pass's reference; the awaiter still holds its own
 }
 
 }  // namespace detail

@@ -144,6 +144,31 @@ TEST(TaskWaits, APassRunsMainThreadPostsFirstThenItsItemsInSchedulingOrder) {
   EXPECT_THAT(log, ElementsAre("main-thread post", "a", "b", "player post", "c"));
 }
 
+// Waits by time sit apart from the pass items, ordered by due time per clock; those due in the same pass
+// still resume in the order they were awaited, among the other items, and those not due are left alone.
+TEST(TaskWaits, TimedWaitsDueInOnePassResumeInCallOrderAmongTheOtherItems) {
+  Harness h(0.1);
+  h.RunFrames(1);
+  Time::SetTimeScale(2);
+  h.RunFrames(1);
+  std::vector<std::string> log;
+  std::vector<Task<>> tasks;
+  tasks.push_back(Record(engine::Delay(300, TimeKind::Unscaled), log, "unscaled 300 ms"));
+  tasks.push_back(Record(engine::Delay(10'000, TimeKind::Scaled), log, "scaled 10 s"));
+  tasks.push_back(Record(engine::DelayFrame(3), log, "three frames"));
+  tasks.push_back(Record(engine::Delay(600, TimeKind::Scaled), log, "scaled 600 ms"));
+  tasks.push_back(Record(engine::Delay(100, TimeKind::Unscaled), log, "unscaled 100 ms"));
+  tasks.push_back(Record(engine::Delay(300, TimeKind::Realtime), log, "real 300 ms"));
+  tasks.push_back(Record(engine::WaitUntil([] { return Time::frameCount() == 5; }), log, "until frame 5"));
+  h.RunFrames(1);
+  EXPECT_THAT(log, ElementsAre("unscaled 100 ms"));
+  h.RunFrames(2);
+  EXPECT_THAT(log, ElementsAre("unscaled 100 ms", "unscaled 300 ms", "three frames", "scaled 600 ms",
+                               "real 300 ms", "until frame 5"));
+  EXPECT_EQ(h.player().PendingCount(PlayerLoopTiming::Update), 1u) << "the 10 s wait";
+  Time::SetTimeScale(1);
+}
+
 TEST(TaskWaits, DelaysCountTheirTimeKindFromTheFrameAfterTheCall) {
   struct Case {
     const char* name;
