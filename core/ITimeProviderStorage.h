@@ -14,6 +14,8 @@ class ITimeProviderStorage {
   virtual engine::Event<>& OnModelUpdated() = 0;
   // In the order the keys were stored.
   virtual std::vector<std::string> AllKeys() const = 0;
+  // The same keys into `keys`, reusing its storage: the every-second tick walks them.
+  virtual void CopyKeys(std::vector<std::string>& keys) const { keys = AllKeys(); }
   virtual bool TryGet(const std::string& key, EventModel& model) const = 0;
   // Keeps a stored event as it is; reports a change either way.
   virtual void Add(const std::string& key, const EventModel& model) = 0;

@@ -77,7 +77,9 @@ void TimeProvider::OnDayRolledOver() {
 }
 
 void TimeProvider::UpdateAll() {
-  for (const std::string& key : _storage->AllKeys()) UpdateEvent(key);
+  // A copy, since an expiry may change the events; kept from tick to tick, so a tick allocates nothing.
+  _storage->CopyKeys(_tickKeys);
+  for (const std::string& key : _tickKeys) UpdateEvent(key);
 }
 
 void TimeProvider::UpdateEvent(const std::string& key) {

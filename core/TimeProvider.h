@@ -89,4 +89,6 @@ class TimeProvider final : public ITimeProvider,
   int _endingDepth = 0;
   std::vector<std::shared_ptr<TimeLeftProperty>> _timeLeftReleasedWhileEnding;
   std::vector<std::shared_ptr<ExpirySignal>> _expiredReleasedWhileEnding;
+  // The keys one tick walks, kept between ticks for their storage.
+  std::vector<std::string> _tickKeys;
 };

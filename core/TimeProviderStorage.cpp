@@ -6,6 +6,21 @@ std::vector<std::string> TimeProviderStorage::AllKeys() const {
   return Model ? Model->TimeEvents.Keys() : std::vector<std::string>();
 }
 
+void TimeProviderStorage::CopyKeys(std::vector<std::string>& keys) const {
+  std::size_t count = 0;
+  if (Model) {
+    for (const auto& entry : Model->TimeEvents) {
+      // Assigned over the strings already there, so unchanged keys cost no allocation.
+      if (count < keys.size())
+        keys[count] = entry.first;
+      else
+        keys.push_back(entry.first);
+      ++count;
+    }
+  }
+  keys.resize(count);
+}
+
 bool TimeProviderStorage::TryGet(const std::string& key, EventModel& model) const {
   return Model && Model->TimeEvents.TryGetValue(key, model);
 }

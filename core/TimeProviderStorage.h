@@ -16,6 +16,7 @@ class TimeProviderStorage final : public AbstractPlayerDataStorage<TimeProviderM
 
   engine::Event<>& OnModelUpdated() override { return AbstractPlayerDataStorage::OnModelUpdated(); }
   std::vector<std::string> AllKeys() const override;
+  void CopyKeys(std::vector<std::string>& keys) const override;
   bool TryGet(const std::string& key, EventModel& model) const override;
   void Add(const std::string& key, const EventModel& model) override;
   void Set(const std::string& key, const EventModel& model) override;

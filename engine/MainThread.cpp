@@ -1,9 +1,9 @@
 #include "engine/MainThread.h"
 
 #include <atomic>
-#include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -13,7 +13,10 @@ namespace {
 
 struct PostQueue {
   std::mutex mutex;
-  std::deque<std::function<void()>> items;
+  std::vector<std::function<void()>> items;
+  // The storage of the last batch run, main thread only: swapped in for the next, so a frame with or
+  // without posts allocates nothing once warm.
+  std::vector<std::function<void()>> spare;
 };
 
 PostQueue& Queue() {
@@ -58,9 +61,11 @@ std::size_t MainThread::PendingCount() {
 }
 
 void MainThread::RunPosted() {
-  std::deque<std::function<void()>> batch;
+  auto& q = Queue();
+  // Taken out of the queue, so a callback that runs the posts itself finds a batch of its own.
+  std::vector<std::function<void()>> batch = std::move(q.spare);
+  batch.clear();
   {
-    auto& q = Queue();
     std::lock_guard lock(q.mutex);
     batch.swap(q.items);
   }
@@ -73,10 +78,12 @@ void MainThread::RunPosted() {
       Log::Error("[MainThread] A posted callback threw an unknown error.");
     }
   }
+  batch.clear();
+  if (batch.capacity() > q.spare.capacity()) q.spare = std::move(batch);
 }
 
 void MainThread::DropPosted() {
-  std::deque<std::function<void()>> dropped;
+  std::vector<std::function<void()>> dropped;
   auto& q = Queue();
   {
     std::lock_guard lock(q.mutex);

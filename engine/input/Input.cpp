@@ -58,6 +58,8 @@ struct State {
   bool touchSupported = true;
   int lastFrame = -1;
   const void* lastSource = nullptr;
+  // The events of the running sample; swapped with the queue's, so neither is built anew each frame.
+  std::deque<InputEvent> sampling;
   std::function<bool(Vector2)> overUi;
 };
 
@@ -319,7 +321,8 @@ void Input::Sample() {
     s.lastSource = source;
   }
 
-  std::deque<InputEvent> events;
+  std::deque<InputEvent>& events = s.sampling;
+  events.clear();
   {
     auto& q = TheQueue();
     std::lock_guard lock(q.mutex);
@@ -353,6 +356,7 @@ void Input::Sample() {
     auto& q = TheQueue();
     std::lock_guard lock(q.mutex);
     for (auto it = events.rbegin(); it != events.rend(); ++it) q.pending.push_front(std::move(*it));
+    events.clear();
   }
 
   s.touches.clear();

@@ -134,13 +134,19 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 bool LayoutGroup::ChildrenChanged() {
-  std::vector<const void*> sig;
-  for (Transform* t : transform().children()) {
-    sig.push_back(t);
-    sig.push_back(t->gameObject().activeSelf() ? t : nullptr);
+  // Compared in place and rewritten into the same storage: this runs every frame for every group.
+  const auto& children = transform().children();
+  bool same = signature_.size() == children.size() * 2;
+  for (std::size_t i = 0; same && i < children.size(); ++i) {
+    const Transform* t = children[i];
+    same = signature_[2 * i] == t && signature_[2 * i + 1] == (t->gameObject().activeSelf() ? t : nullptr);
   }
-  if (sig == signature_) return false;
-  signature_ = std::move(sig);
+  if (same) return false;
+  signature_.clear();
+  for (Transform* t : children) {
+    signature_.push_back(t);
+    signature_.push_back(t->gameObject().activeSelf() ? t : nullptr);
+  }
   return true;
 }
 

@@ -1,0 +1,69 @@
+// The whole game at rest, and the start-up black box's crumb: both run on the main thread in every boot.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/HeadlessGame.h"
+#include "engine/Application.h"
+#include "engine/Player.h"
+#include "engine/TimeSource.h"
+#include "engine/scene/Scene.h"
+#include "startup/foundation/StartupBlackBox.h"
+
+namespace game_bench {
+
+// One steady idle frame of the booted game (headless, offline, virtual clock, fresh data folder, the
+// shipped data of the source tree).
+void BM_IdleFrameOfTheBootedGame(benchmark::State& state) {
+  const std::string previousAppData = engine::Application::AppDataPath();
+  engine::Application::Testing::SetAppDataPath(std::string(DROMAK_SOURCE_DIR) + "/data");
+  {
+    engine::TestDataFolder data;
+    StartupBlackBox::Testing::Reset();
+    auto source = std::make_shared<engine::VirtualTimeSource>();
+    engine::TimeSource::Set(source);
+    {
+      engine::Player player;
+      app::InstallHeadlessGame(player);
+      player.Boot();
+      const auto frame = [&] {
+        source->Advance(engine::TimeSpan::FromTicks(engine::TicksPerSecond / 60));
+        player.RunFrame();
+      };
+      for (int i = 0; i < 10'000 && engine::SceneManager::GetActiveScene().name() != "Scn_Game"; ++i) frame();
+      if (engine::SceneManager::GetActiveScene().name() != "Scn_Game") state.SkipWithError("the game did not boot");
+      for (int i = 0; i < 600; ++i) frame();  // past the boot's one-off work
+      for (auto _ : state) frame();
+      player.RequestQuit();
+      frame();
+    }
+    engine::TimeSource::ResetToReal();
+    StartupBlackBox::Testing::Reset();
+  }
+  engine::Application::Testing::SetAppDataPath(previousAppData);
+}
+BENCHMARK(BM_IdleFrameOfTheBootedGame)->Unit(benchmark::kMicrosecond);
+
+// One crumb of a boot's trail: a launch records about 34, each kept in the trail file. Every iteration is
+// a launch that dies before analytics opens, so the file soon holds the ten sessions it keeps, as in a
+// crash loop: the largest trail a crumb is written into.
+void BM_BlackBoxRecord(benchmark::State& state) {
+  engine::TestDataFolder data;
+  constexpr int kCrumbsPerLaunch = 34;
+  std::int64_t crumbs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StartupBlackBox::Testing::Reset();
+    StartupBlackBox::Record("app_start");
+    state.ResumeTiming();
+    for (int i = 1; i < kCrumbsPerLaunch; ++i) StartupBlackBox::Record("stage", "detail of the stage");
+    crumbs += kCrumbsPerLaunch - 1;
+  }
+  state.counters["per_record"] =
+      benchmark::Counter(static_cast<double>(crumbs), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  StartupBlackBox::Testing::Reset();
+}
+BENCHMARK(BM_BlackBoxRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace game_bench
