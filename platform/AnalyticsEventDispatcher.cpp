@@ -5,7 +5,32 @@
 #include <exception>
 
 #include "engine/Log.h"
+#include "engine/globalization/CultureInfo.h"
 #include "sdk/analytics/CloudAnalytics.h"
+
+namespace {
+
+sdk::analytics::ParameterValue ToCloudValue(const engine::Value& value) {
+  using Kind = engine::Value::Kind;
+  switch (value.GetKind()) {
+    case Kind::Null:
+      return std::string("NULL");
+    case Kind::Int32:
+      return static_cast<std::int64_t>(value.As<std::int32_t>());
+    case Kind::Int64:
+      return value.As<std::int64_t>();
+    case Kind::Float:
+      return static_cast<double>(value.As<float>());
+    case Kind::Double:
+      return value.As<double>();
+    case Kind::String:
+      return value.As<std::string>();
+    default:
+      return value.ToString(engine::CultureInfo::Invariant());
+  }
+}
+
+}  // namespace
 
 AnalyticsEventDispatcher::AnalyticsEventDispatcher(std::shared_ptr<sdk::analytics::ICloudAnalytics> analytics)
     : _analytics(std::move(analytics)) {}
@@ -44,17 +69,7 @@ void AnalyticsEventDispatcher::Send(const std::string& eventName,
   if (!_analytics) return;
   std::vector<sdk::analytics::Parameter> converted;
   converted.reserve(parameters.size());
-  for (const auto& p : parameters) {
-    sdk::analytics::ParameterValue value = std::visit(
-        [](const auto& v) -> sdk::analytics::ParameterValue {
-          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-            return v;
-          else
-            return static_cast<std::int64_t>(v);
-        },
-        p.Value);
-    converted.push_back({p.Key, std::move(value)});
-  }
+  for (const auto& p : parameters) converted.push_back({p.Key, ToCloudValue(p.Value)});
   try {
     _analytics->LogEvent(eventName, converted);
   } catch (const std::exception& e) {

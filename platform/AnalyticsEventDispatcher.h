@@ -1,23 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/di/Deps.h"
+#include "platform/AnalyticsParameter.h"
 
 namespace sdk::analytics {
 class ICloudAnalytics;
 }
-
-// One event parameter.
-struct AnalyticsParameter {
-  std::string Key;
-  std::variant<std::string, std::int32_t, std::int64_t> Value;
-};
 
 class IAnalyticsEventDispatcher {
  public:
@@ -28,6 +21,9 @@ class IAnalyticsEventDispatcher {
 
 // The least dispatcher until the analytics subsystem lands: one provider, the sdk's cloud analytics. Calls
 // before the consents are applied wait in a queue of at most 256 (the oldest dropped first, one warning).
+// Values reach the cloud analytics as it takes them: integers as 64-bit integers, reals as doubles, texts
+// as they are, null as "NULL", booleans as "True" or "False", enumeration members by name, anything else
+// as its invariant text.
 class AnalyticsEventDispatcher : public IAnalyticsEventDispatcher {
  public:
   static constexpr std::size_t MaxQueued = 256;

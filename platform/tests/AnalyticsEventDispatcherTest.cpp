@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/ERarity.h"
 #include "engine/LogCapture.h"
+#include "platform/AnalyticsMechanics.h"
 #include "sdk/analytics/CloudAnalytics.h"
 
 namespace {
@@ -46,6 +48,31 @@ TEST(AnalyticsEventDispatcherTest, QueuesUntilConsentsThenSendsInOrderDroppingTh
   EXPECT_EQ(std::get<std::string>(cloud->last[0].Value), "app_start");
   EXPECT_EQ(std::get<std::int64_t>(cloud->last[1].Value), 12);
   EXPECT_EQ(std::get<std::int64_t>(cloud->last[2].Value), 3);
+}
+
+TEST(AnalyticsEventDispatcherTest, BoxedValuesReachTheCloudAnalyticsAsItTakesThem) {
+  auto cloud = std::make_shared<RecordingCloudAnalytics>();
+  AnalyticsEventDispatcher dispatcher(cloud);
+  dispatcher.ApplyConsents();
+  dispatcher.LogEvent("mixed", {{"int", 4},
+                                {"long", std::int64_t{1} << 40},
+                                {"flag", true},
+                                {"off", false},
+                                {"text", "Map"},
+                                {"none", nullptr},
+                                {"name", EMechanicName::Regeneration},
+                                {"detail", EMechanicDetail::QDS_own_RUB},
+                                {"rarity", ERarity::Legendary},
+                                {"real", 1.5}});
+  ASSERT_EQ(cloud->last.size(), 10u);
+  EXPECT_EQ(std::get<std::int64_t>(cloud->last[0].Value), 4);
+  EXPECT_EQ(std::get<std::int64_t>(cloud->last[1].Value), std::int64_t{1} << 40);
+  const std::vector<std::string> texts = {"True", "False", "Map", "NULL", "Regeneration", "QDS_own_RUB", "Legendary"};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(cloud->last[i + 2].Name);
+    EXPECT_EQ(std::get<std::string>(cloud->last[i + 2].Value), texts[i]);
+  }
+  EXPECT_EQ(std::get<double>(cloud->last[9].Value), 1.5);
 }
 
 }  // namespace

@@ -49,7 +49,12 @@ class RecordingDispatcher : public IAnalyticsEventDispatcher {
     std::string stage;
     for (const auto& p : parameters) {
       nlohmann::json value;
-      std::visit([&](const auto& v) { value = v; }, p.Value);
+      if (p.Value.Is<std::string>())
+        value = p.Value.As<std::string>();
+      else if (p.Value.Is<std::int32_t>())
+        value = p.Value.As<std::int32_t>();
+      else
+        value = p.Value.As<std::int64_t>();
       if (p.Key == "stage") stage = value.get<std::string>();
       params.push_back({p.Key, value});
     }
