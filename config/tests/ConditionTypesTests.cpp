@@ -6,16 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config/EmbeddedRemoteConfigs.h"
-#include "config/RemoteConfigsSettings.h"
-#include "config/conditions/IUniversalConditionsController.h"
-#include "config/conditions/UniversalConditionsInstaller.h"
-#include "config/tests/ConfigTestSupport.h"
 #include "core/TimeManager.h"
-#include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
-#include "engine/di/Container.h"
-#include "startup/foundation/Initializables.h"
 // Every condition class.
 #include "config/conditions/AccountAgeCondition.h"
 #include "config/conditions/AttemptsOnCurrentBossCondition.h"
@@ -375,51 +367,6 @@ TEST_F(ConditionTypesTest, EachTypeReadsItsQuantity) {
     EXPECT_EQ(conditions.at(c.type)->IsSatisfied(row), c.holds)
         << engine::Enum::ToString(c.type) << " '" << c.item << "' " << c.op << " " << c.value;
   }
-}
-
-// The app's installer over the data sources the app binds until their subsystems land, reading the
-// shipped table.
-TEST_F(ConditionTypesTest, ShippedTableLoadsCleanAndAnswersForANewPlayer) {
-  config_test::ShippedData shipped;
-  engine::TestDataFolder data;
-  auto configs = std::make_shared<EmbeddedRemoteConfigs>(config_test::MakeEncryption());
-  configs->FetchRemoteConfigs(RemoteConfigsSettings::LoadBuild(), std::string(config_test::kBadge));
-  engine::di::Container container;
-  container.BindInstance(std::static_pointer_cast<IRemoteConfigs>(configs));
-  container.Install<UniversalConditionsInstaller>();
-  container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
-  container.Bind<IPlayerTimeTrackingController>().To<PlayerTimeTrackingController>().AsSingle();
-  container.Bind<IDistrictsStorage>().To<DistrictsStorage>().AsSingle();
-  container.Bind<IDistrictsCompletedDataController>().To<DistrictsCompletedDataController>().AsSingle();
-  container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
-  container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();
-  container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
-  container.Bind<IFightStorage>().To<FightStorage>().AsSingle();
-  container.Bind<IDromaksStorage>().To<DromaksStorage>().AsSingle();
-  container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
-  container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
-  container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
-  container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
-  container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
-  container.Bind<IHeroController>().To<HeroController>().AsSingle();
-
-  engine::LogCapture log;
-  for (const auto& provider : container.ResolveAll<IConfigDataProviderInitializer>())
-    provider->InitializeConfig();
-  for (const auto& service : container.ResolveAll<IInitializable>()) service->Initialize();
-  EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0u) << log.Dump();
-
-  auto& controller = *container.Resolve<IUniversalConditionsController>();
-  const auto& ids = container.Resolve<IUniversalConditionsDataProvider>()->AllConditionIDs();
-  for (const char* named : {"fight_speed_15", "fight_speed_20", "fight_speed_30", "rate_us_unlock"})
-    EXPECT_NE(std::find(ids.begin(), ids.end(), named), ids.end()) << named;
-  // A player on the first district without purchases or premium; every shipped row evaluates cleanly.
-  EXPECT_FALSE(controller.IsConditionSatisfied("fight_speed_15"));
-  EXPECT_FALSE(controller.IsConditionSatisfied("fight_speed_30"));
-  EXPECT_TRUE(controller.IsConditionSatisfied("no_purchase_yet"));
-  EXPECT_TRUE(controller.IsConditionSatisfied("premium_inactive"));
-  for (const std::string& id : ids) controller.IsConditionSatisfied(id);
-  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
 }
 
 }  // namespace

@@ -29,19 +29,7 @@ inline std::string ShippedDataPath() {
   return testing_support::ShippedDataFolder();
 }
 
-// Points the app's shipped data at the repository's data/ while it lives.
-class ShippedData {
- public:
-  ShippedData() : previous_(engine::Application::AppDataPath()) {
-    engine::Application::Testing::SetAppDataPath(ShippedDataPath());
-  }
-  ~ShippedData() { engine::Application::Testing::SetAppDataPath(previous_); }
-  ShippedData(const ShippedData&) = delete;
-  ShippedData& operator=(const ShippedData&) = delete;
-
- private:
-  std::string previous_;
-};
+using ShippedData = testing_support::ShippedData;
 
 // A local file of a config in the data folder, as it stands.
 inline void WriteLocalFileRaw(ERemoteConfigs config, std::string_view suffix, std::string_view content) {

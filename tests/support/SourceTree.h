@@ -9,4 +9,16 @@ namespace testing_support {
 // their own file name.
 std::string ShippedDataFolder();
 
+// Points the app's shipped data at the repository's data/ while it lives.
+class ShippedData {
+ public:
+  ShippedData();
+  ~ShippedData();
+  ShippedData(const ShippedData&) = delete;
+  ShippedData& operator=(const ShippedData&) = delete;
+
+ private:
+  std::string previous_;
+};
+
 }  // namespace testing_support

@@ -1,0 +1,52 @@
+#include "app/LeastFormsInstaller.h"
+
+#include "board/HeroController.h"
+#include "characters/DromaksStorage.h"
+#include "content/ContentRouteResolver.h"
+#include "engine/di/Container.h"
+#include "features/homeinterior/OfflineBonusDataProvider.h"
+#include "features/offers/OffersStateStorage.h"
+#include "features/offers/PiggyBankAccumulatorController.h"
+#include "features/passes/CalendarBonusController.h"
+#include "features/raids/RaidStorage.h"
+#include "features/shop/PremiumService.h"
+#include "features/shop/PurchasesStorage.h"
+#include "features/shop/ShopDataProvider.h"
+#include "fight/FightStorage.h"
+#include "goals/EventTriggersController.h"
+#include "platform/AccountIdProvider.h"
+#include "platform/AnalyticsEventDispatcher.h"
+#include "sdk/analytics/CloudAnalytics.h"
+#include "sdk/cloud/Identity.h"
+#include "ui/ModalPopupController.h"
+#include "ui/PlayerTimeTrackingController.h"
+#include "worldmap/DistrictsCompletedDataController.h"
+#include "worldmap/DistrictsStorage.h"
+
+namespace app {
+
+void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
+  // What the condition types read.
+  container.Bind<IPlayerTimeTrackingController>().To<PlayerTimeTrackingController>().AsSingle();
+  container.Bind<IDistrictsStorage>().To<DistrictsStorage>().AsSingle();
+  container.Bind<IDistrictsCompletedDataController>().To<DistrictsCompletedDataController>().AsSingle();
+  container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
+  container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();
+  container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
+  container.Bind<IFightStorage>().To<FightStorage>().AsSingle();
+  container.Bind<IDromaksStorage>().To<DromaksStorage>().AsSingle();
+  container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
+  container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
+  container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
+  container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
+  container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
+  container.Bind<IHeroController>().To<HeroController>().AsSingle();
+  // What the app lifecycle object reads.
+  container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
+  container.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
+  container.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
+  container.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
+  container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();
+}
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+
+namespace app {
+
+// Binds the least form of each neighbour whose subsystem has not landed yet, in one place, so a
+// subsystem that lands replaces its line here with its own installer. The condition types, the app
+// lifecycle object and the start-up read them.
+class LeastFormsInstaller final : public engine::di::Installer {
+ public:
+  void InstallBindings(engine::di::Container& container) override;
+};
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/LeastFormsInstaller.h"
+#include "config/EmbeddedRemoteConfigs.h"
+#include "config/RemoteConfigsSettings.h"
+#include "config/conditions/IUniversalConditionsController.h"
+#include "config/conditions/UniversalConditionsInstaller.h"
+#include "core/TimeManager.h"
+#include "engine/Application.h"
+#include "engine/LogCapture.h"
+#include "engine/TimeSource.h"
+#include "engine/di/Container.h"
+#include "playerdata/AESEncryption.h"
+#include "playerdata/EncryptionSettings.h"
+#include "startup/foundation/Initializables.h"
+#include "tests/support/SourceTree.h"
+#include "ui/PlayerStatsStorage.h"
+
+namespace {
+
+// The condition types over the app's least forms of their data sources, reading the shipped table.
+TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewPlayer) {
+  auto clock = std::make_shared<engine::VirtualTimeSource>(
+      engine::DateTime(2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+  engine::TimeSource::Set(clock);
+  TimeManager::ResetForTests();
+  testing_support::ShippedData shipped;
+  engine::TestDataFolder data;
+  auto configs = std::make_shared<EmbeddedRemoteConfigs>(std::make_shared<AESEncryption>(
+      EncryptionSettings{"0123456789abcdef0123456789abcdef", "fedcba9876543210"}));
+  configs->FetchRemoteConfigs(RemoteConfigsSettings::LoadBuild(), "1.2.3");
+  engine::di::Container container;
+  container.BindInstance(std::static_pointer_cast<IRemoteConfigs>(configs));
+  container.Install<UniversalConditionsInstaller>();
+  container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
+  container.Install<app::LeastFormsInstaller>();
+
+  engine::LogCapture log;
+  for (const auto& provider : container.ResolveAll<IConfigDataProviderInitializer>())
+    provider->InitializeConfig();
+  for (const auto& service : container.ResolveAll<IInitializable>()) service->Initialize();
+  EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0u) << log.Dump();
+
+  auto& controller = *container.Resolve<IUniversalConditionsController>();
+  const auto& ids = container.Resolve<IUniversalConditionsDataProvider>()->AllConditionIDs();
+  for (const char* named : {"fight_speed_15", "fight_speed_20", "fight_speed_30", "rate_us_unlock"})
+    EXPECT_NE(std::find(ids.begin(), ids.end(), named), ids.end()) << named;
+  // A player on the first district without purchases or premium; every shipped row evaluates cleanly.
+  EXPECT_FALSE(controller.IsConditionSatisfied("fight_speed_15"));
+  EXPECT_FALSE(controller.IsConditionSatisfied("fight_speed_30"));
+  EXPECT_TRUE(controller.IsConditionSatisfied("no_purchase_yet"));
+  EXPECT_TRUE(controller.IsConditionSatisfied("premium_inactive"));
+  for (const std::string& id : ids) controller.IsConditionSatisfied(id);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  TimeManager::ResetForTests();
+  engine::TimeSource::ResetToReal();
+}
+
+}  // namespace
