@@ -2,14 +2,20 @@
 
 #include "engine/di/Container.h"
 #include "platform/IGeneralFlagsStorage.h"
+#include "startup/StartupAnalyticsReporter.h"
+#include "startup/StartupCrashlyticsReporter.h"
 #include "startup/StartupFlow.h"
 #include "startup/StartupProcesses.h"
+#include "startup/StartupStageGuard.h"
 #include "startup/StartupWatchdog.h"
 #include "ui/IPlayerStatsStorage.h"
 
-// The stage guard and the two start-up reporters join these bindings when they land.
 void StartupInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<StartupStageGuard>().AsSingle();
   container.Bind<IStartupWatchdog, StartupWatchdog>().To<StartupWatchdog>().AsSingle();
+  // Created with the container, so that no stage or report of the boot goes unrecorded.
+  container.BindInterfacesAndSelfTo<StartupCrashlyticsReporter>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<StartupAnalyticsReporter>().AsSingle().NonLazy();
   container.Bind<StartupProcesses>().AsSingle();
   container.Bind<StartupFlow>().AsSingle();
 }
