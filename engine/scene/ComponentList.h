@@ -83,7 +83,8 @@ class ComponentList {
     if (walking_ > 0) return;
     if (!added_.empty()) {
       std::erase_if(added_, [](const Entry& e) { return e.component == nullptr; });
-      std::sort(added_.begin(), added_.end(), Before);
+      // Objects built one after another are added in update order already: one pass, no sort.
+      if (!std::is_sorted(added_.begin(), added_.end(), Before)) std::sort(added_.begin(), added_.end(), Before);
     }
     // Holes are closed when there are many, or for free while merging.
     if (holes_ > 0 && (!added_.empty() || holes_ * 4 >= sorted_.size())) {

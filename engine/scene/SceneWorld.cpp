@@ -29,11 +29,6 @@ void Guarded(F&& call) {
   }
 }
 
-bool Before(const Component* a, const Component* b) {
-  if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
-  return a->GetInstanceID() < b->GetInstanceID();
-}
-
 void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
   out.push_back(&go);
   for (Transform* child : go.transform().children()) CollectSubtree(child->gameObject(), out);
@@ -271,11 +266,22 @@ void SceneWorld::RunStarts() {
   if (startQueue_.empty()) return;
   auto batch = std::move(startQueue_);
   startQueue_.clear();
-  std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    if (!a || !b) return static_cast<bool>(a) && !b;
-    return Before(a.get(), b.get());
-  });
-  for (auto& c : batch) {
+  // In update order, by keys read once from the live components; a batch queued in that order already
+  // (objects built one after another) costs one pass. Ids are unique, so the order is total.
+  struct Key {
+    int order;
+    std::int64_t id;
+    std::size_t index;
+  };
+  std::vector<Key> keys;
+  keys.reserve(batch.size());
+  for (std::size_t i = 0; i < batch.size(); ++i)
+    if (const Component* c = batch[i].get()) keys.push_back({c->ExecutionOrder(), c->GetInstanceID(), i});
+  const auto before = [](const Key& a, const Key& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; };
+  if (!std::is_sorted(keys.begin(), keys.end(), before)) std::sort(keys.begin(), keys.end(), before);
+  for (const Key& key : keys) {
+    Ref<Component>& c = batch[key.index];
+    // A start before this one may have destroyed it.
     if (!c) continue;
     c->startQueued_ = false;
     if (c->started_ || !c->enabledNotified_) continue;
