@@ -21,14 +21,12 @@
 #include "ui/ModalPopupController.h"
 #include "ui/PlayerTimeTrackingController.h"
 #include "worldmap/DistrictsCompletedDataController.h"
-#include "worldmap/DistrictsStorage.h"
 
 namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the condition types read.
   container.Bind<IPlayerTimeTrackingController>().To<PlayerTimeTrackingController>().AsSingle();
-  container.Bind<IDistrictsStorage>().To<DistrictsStorage>().AsSingle();
   container.Bind<IDistrictsCompletedDataController>().To<DistrictsCompletedDataController>().AsSingle();
   container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
   container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();

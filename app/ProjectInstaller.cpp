@@ -29,6 +29,7 @@
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/PlayerStatsStorage.h"
+#include "worldmap/districts/DistrictsInstaller.h"
 
 namespace app {
 
@@ -55,6 +56,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<PlayerStorageInstaller>();
   container.Install<GeneralFlagsInstaller>();
   container.Install<UserSettingsInstaller>();
+  container.Install<DistrictsInstaller>();
   container.Install<LocalizationInstaller>();
   container.Install<ServerClockInstaller>(ServerTimeSettings::Load());
   auto gameConfig = GameConfigProviderInstaller::FromSettings();

@@ -13,7 +13,7 @@
 #include "config/conditions/UniversalConditionsController.h"
 #include "engine/di/Container.h"
 #include "engine/task/Task.h"
-#include "worldmap/DistrictsStorage.h"
+#include "worldmap/districts/DistrictsStorage.h"
 
 namespace conditions_bench {
 

@@ -19,6 +19,7 @@
 #include "startup/foundation/Initializables.h"
 #include "tests/support/SourceTree.h"
 #include "ui/PlayerStatsStorage.h"
+#include "worldmap/districts/DistrictsInstaller.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<UniversalConditionsInstaller>();
   container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
   container.Install<app::LeastFormsInstaller>();
+  container.Install<DistrictsInstaller>();
 
   engine::LogCapture log;
   for (const auto& provider : container.ResolveAll<IConfigDataProviderInitializer>())

@@ -5,7 +5,7 @@
 
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
-#include "worldmap/IDistrictsStorage.h"
+#include "worldmap/districts/IDistrictsStorage.h"
 
 // Compares the index of the current district.
 class ReachMapCondition final : public UniversalConditionAbstract {

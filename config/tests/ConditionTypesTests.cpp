@@ -8,6 +8,7 @@
 
 #include "core/TimeManager.h"
 #include "engine/TimeSource.h"
+#include "engine/rx/Subject.h"
 // Every condition class.
 #include "config/conditions/AccountAgeCondition.h"
 #include "config/conditions/AttemptsOnCurrentBossCondition.h"
@@ -56,7 +57,7 @@
 #include "ui/PlayerStatsStorage.h"
 #include "ui/PlayerTimeTrackingController.h"
 #include "worldmap/DistrictsCompletedDataController.h"
-#include "worldmap/DistrictsStorage.h"
+#include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
 
@@ -107,8 +108,29 @@ struct Player final : IDistrictsStorage,
   bool calendarReward = false;
   std::vector<OfflineBonusLevelConfigData> offlineRows;
   std::int32_t heroLevel = 1;
+  engine::rx::Subject<std::int32_t> districtChanged;
+  engine::Event<> modelUpdated;
 
   std::int32_t DistrictIndex() const override { return district; }
+  engine::rx::Observable<std::int32_t> OnDistrictChanged() const override {
+    return districtChanged.AsObservable();
+  }
+  engine::Event<>& OnModelUpdated() override { return modelUpdated; }
+  std::int32_t LastUnlockedDistrict() const override { return district; }
+  bool ReadyEnterNewDistinct() const override { return false; }
+  void SetReadyEnterNewDistinct(bool) override {}
+  bool ReadyToStartBossFight() const override { return false; }
+  void SetReadyToStartBossFight(bool) override {}
+  void SetHeroTile(std::int32_t, std::int32_t) override {}
+  bool TryGetHeroTile(std::int32_t, std::int32_t&) const override { return false; }
+  void SetTargetHeroTile(std::int32_t, std::int32_t) override {}
+  bool TryGetTargetHeroTile(std::int32_t, std::int32_t&) const override { return false; }
+  void ClearTargetHeroTile(std::int32_t) override {}
+  void SetLastUnlockedMap(std::int32_t) override {}
+  void UnlockNewDistrict(std::int32_t) override {}
+  bool IsDistrictUnlocked(std::int32_t index) const override { return index == district; }
+  void LockAllDistrictsExcept(std::int32_t) override {}
+  void SetDistrictIndex(std::int32_t index) override { district = index; }
   const std::vector<std::string>& GetCompletedQuestsSum() override { return quests; }
   std::int32_t GetStat(EPlayerStatInt stat) const override {
     const auto found = ints.find(stat);

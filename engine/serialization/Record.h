@@ -142,6 +142,22 @@ class RecordBuilder {
     return *this;
   }
 
+  // A member that a JSON null leaves at its construction default whatever the settings say of nulls: for
+  // a collection whose default is not empty, so that a stored null cannot empty it.
+  template <class C, class M>
+  RecordBuilder& AddNullAsDefault(std::string_view name, M C::*member) {
+    static_assert(std::is_base_of_v<C, Self>, "the member must belong to the record or its base");
+    info_.AddMember(MemberInfo{std::string(name),
+                               [member](const void* record, Json& out, WriteContext& ctx) {
+                                 Codec<M>::Write(static_cast<const Self*>(record)->*member, out, ctx);
+                               },
+                               [member](const Json& in, void* record, ReadContext& ctx) {
+                                 if (node::KindOf(in) == Kind::Null) return;
+                                 ReadValue(in, static_cast<Self*>(record)->*member, ctx);
+                               }});
+    return *this;
+  }
+
   // The base record's members, before the record's own.
   template <Record B>
   RecordBuilder& Base() {

@@ -113,6 +113,20 @@ struct Boxed {
   DROMAK_RECORD(Boxed, Any)
 };
 
+// Members whose defaults a stored null must not replace.
+struct Seeded {
+  std::vector<int> Unlocked{0};
+  int Index = 4;
+  std::vector<int> Plain{0};
+  using DromakRecordType = Seeded;
+  template <class Self>
+  static void DromakDescribe(engine::serialization::RecordBuilder<Self>& b) {
+    b.AddNullAsDefault("Unlocked", &Seeded::Unlocked);
+    b.AddNullAsDefault("Index", &Seeded::Index);
+    b.Add("Plain", &Seeded::Plain);
+  }
+};
+
 }  // namespace serializer_test
 
 DROMAK_TYPE(serializer_test::Model, "Tests.Serializer.Model")
@@ -215,6 +229,18 @@ TEST(SerializerTest, ReadingKeepsDefaultsIgnoresUnknownAndMatchesNamesIgnoringCa
     EXPECT_EQ(renamed.CommunityId, "c") << text;
   }
   EXPECT_EQ(Serialize(renamed, JsonSettings::Plain()), R"({"Value":2,"value":1,"community_id":"c"})");
+}
+
+TEST(SerializerTest, ANullLeavesAMemberDeclaredSoAtItsDefaultUnderEverySetting) {
+  for (const JsonSettings& settings : {JsonSettings::Save(), JsonSettings::Plain()}) {
+    const Seeded read = *Deserialize<Seeded>(R"({"Unlocked":null,"Index":null,"Plain":null})", settings);
+    EXPECT_EQ(read.Unlocked, std::vector<int>{0});
+    EXPECT_EQ(read.Index, 4);
+    EXPECT_TRUE(read.Plain.empty()) << "an ordinary member follows the settings";
+    EXPECT_EQ(Deserialize<Seeded>(R"({"Unlocked":[2,3],"Index":1})", settings)->Unlocked,
+              (std::vector<int>{2, 3}));
+    EXPECT_EQ(Serialize(read, settings), R"({"Unlocked":[0],"Index":4,"Plain":[]})");
+  }
 }
 
 TEST(SerializerTest, EnumerationsByNameOrNumberPerSettings) {
