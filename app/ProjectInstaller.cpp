@@ -6,6 +6,7 @@
 #include "app/LeastFormsInstaller.h"
 #include "backend/BootWaitServerClock.h"
 #include "board/BuildingsInstaller.h"
+#include "board/MapInstallers.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/MiscInfoDataProvider.h"
@@ -63,6 +64,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install(gameConfig);
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();
+  container.Install<MapInstallers>();
   container.Install<QuestsInstaller>();
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();

@@ -1,0 +1,12 @@
+#include "board/MapInstallers.h"
+
+#include "board/MapLocalizationProvider.h"
+#include "board/MapsBinaryCodec.h"
+#include "board/MapsDataProvider.h"
+#include "engine/di/Container.h"
+
+void MapInstallers::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<MapsDataProvider>().AsSingle().NonLazy();
+  container.BindInterfacesTo<MapLocalizationProvider>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<MapsBinaryCodec>().AsSingle();
+}
