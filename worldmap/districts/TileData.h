@@ -98,6 +98,11 @@ namespace TileDatas {
 std::shared_ptr<TileData> CreateOfType(ETileType type);
 // A fresh record of the kind of the id's tile type, with the number and the id filled in.
 std::shared_ptr<TileData> Create(std::int32_t tileNumber, std::string_view tileID);
+// A fresh record of the id's kind in place of `found`, a record of another kind: it carries the found
+// record's ownership state, visit lock and upgrade steps, so the player keeps them, and logs both kinds.
+std::shared_ptr<TileData> Replace(const TileData& found, std::int32_t tileNumber, std::string_view tileID);
+// The registered short name of the record's kind ("KioskTileData").
+std::string KindName(const TileData& record);
 
 }  // namespace TileDatas
 

@@ -198,6 +198,30 @@ TEST_F(DistrictTileDataTest, SingleRecordsAreInsertedOrReplacedAndNeedAPreparedD
   EXPECT_TRUE(current.TryGetTileData(12, fight));
 }
 
+TEST(TileDatasTest, ARecordOfTheWrongKindIsReplacedKeepingItsBaseFields) {
+  engine::LogCapture log;
+  BusinessTileData found;
+  found.TileNumber = 2;
+  found.TileID = "B1_01";
+  found.TileState = ETileState::Acquired;
+  found.LockedForThisVisit = true;
+  found.UpgradableStatValues[EStatType::Sales] = 2;
+  found.Level = 4;
+  const auto replaced = TileDatas::Replace(found, 2, "T1_01");
+  const auto kiosk = std::dynamic_pointer_cast<KioskTileData>(replaced);
+  ASSERT_TRUE(kiosk);
+  EXPECT_EQ(kiosk->TileNumber, 2);
+  EXPECT_EQ(kiosk->TileID, "T1_01");
+  EXPECT_EQ(kiosk->TileState, ETileState::Acquired);
+  EXPECT_TRUE(kiosk->LockedForThisVisit);
+  EXPECT_EQ(kiosk->UpgradableStatValues, (std::map<EStatType, std::int32_t>{{EStatType::Sales, 2}}));
+  EXPECT_EQ(kiosk->GoodsCount, 0);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "Tile data of tile 2 is a BusinessTileData, not a KioskTileData; replaced by a "
+                           "KioskTileData with its state, visit lock and upgrade steps"))
+      << log.Dump();
+}
+
 TEST_F(DistrictTileDataTest, AnUnknownTypeNameFailsTheReadInsteadOfGivingAnotherKind) {
   for (const char* tag :
        {"MapTile_Casino+CasinoTileData, Dromak.Game", "WorldMap.Districts.DistrictsModel"}) {
