@@ -21,6 +21,7 @@
 #include "goals/QuestsInstaller.h"
 #include "platform/CloudSdkInitializer.h"
 #include "platform/GeneralFlagsInstaller.h"
+#include "platform/HardUpdateInstaller.h"
 #include "platform/LocalizationInstaller.h"
 #include "platform/UserSettingsInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
@@ -72,6 +73,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
   container.Install<LeastFormsInstaller>();
   container.Install<ContentInstaller>();
+  container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();
   container.Install<StartupInstaller>();
   container.Install<TimeProviderInstaller>();
