@@ -1,8 +1,11 @@
 #include "app/LeastFormsInstaller.h"
 
+#include "backend/IMetaProfileSyncController.h"
+#include "backend/IServerTimeSanitization.h"
 #include "board/HeroController.h"
 #include "characters/DromaksStorage.h"
 #include "content/ContentRouteResolver.h"
+#include "content/IMapContentLoadController.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/OffersStateStorage.h"
@@ -16,8 +19,11 @@
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
+#include "platform/UserAuthenticationController.h"
+#include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
+#include "ui/ICharacterScreenController.h"
 #include "ui/ModalPopupController.h"
 #include "ui/PlayerTimeTrackingController.h"
 #include "worldmap/DistrictsCompletedDataController.h"
@@ -45,6 +51,13 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
   container.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
   container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();
+  // What the boot flow drives.
+  container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
+  container.Bind<IFirstLaunchCloudFlowController>().To<FirstLaunchCloudFlowController>().AsSingle();
+  container.Bind<IMapContentLoadController>().To<MapContentLoadController>().AsSingle();
+  container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
+  container.Bind<IMetaProfileSyncController>().To<MetaProfileSyncController>().AsSingle();
+  container.Bind<IServerTimeSanitization>().To<ServerTimeSanitization>().AsSingle();
 }
 
 }  // namespace app

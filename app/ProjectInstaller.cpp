@@ -12,6 +12,7 @@
 #include "config/conditions/MiscInfoDataProvider.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
 #include "content/ContentInstaller.h"
+#include "content/LoadscreenInstaller.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeProviderInstaller.h"
 #include "engine/Application.h"
@@ -73,6 +74,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
   container.Install<LeastFormsInstaller>();
   container.Install<ContentInstaller>();
+  container.Install<LoadscreenInstaller>();
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();
   container.Install<StartupInstaller>();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/TimeSource.h"
 #include "engine/di/Container.h"
 #include "engine/task/Waits.h"
@@ -10,6 +11,12 @@
 BootWaitServerClock::BootWaitServerClock(std::shared_ptr<ServerTimeSettings> settings)
     : _bootWait(engine::TimeSpan::FromTicks(static_cast<std::int64_t>(settings->bootSyncWaitMs) *
                                             engine::TicksPerMillisecond)) {}
+
+void BootWaitServerClock::StartSync() {
+  if (_syncStarted) return;
+  _syncStarted = true;
+  engine::Log::Info("[ServerClock] no server time source in this build: boot waits end at their deadline");
+}
 
 engine::Task<> BootWaitServerClock::WaitForBootSyncAsync(engine::CancellationToken token) {
   const std::int64_t now = engine::TimeSource::Get().MonotonicTicks();

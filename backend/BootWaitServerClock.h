@@ -19,10 +19,13 @@ class BootWaitServerClock final : public IServerClock {
 
   explicit BootWaitServerClock(std::shared_ptr<ServerTimeSettings> settings);
 
+  // No synchronisation exists to start: logged once, so the boot's log says why no server time came.
+  void StartSync() override;
   engine::Task<> WaitForBootSyncAsync(engine::CancellationToken token) override;
 
  private:
   engine::TimeSpan _bootWait;
+  bool _syncStarted = false;
   // The monotonic reading of the first wait; the boot wait counts from it.
   std::optional<std::int64_t> _bootWaitStartTicks;
 };

@@ -7,6 +7,8 @@
 class IServerClock {
  public:
   virtual ~IServerClock() = default;
+  // Once per run: starts the clock's synchronisation loop.
+  virtual void StartSync() {}
   // Completes, never with an error, once the current synchronisation attempt has finished or the boot wait
   // has passed; at once when the network is unreachable or the boot wait has already run out. Cancelling
   // `token` ends the wait early, also without an error.

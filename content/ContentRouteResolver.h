@@ -16,6 +16,8 @@ class ICdnRouteResolver {
   // Picks the route for the device's country and applies it; on failure logs and keeps the previous route.
   virtual engine::Task<> ResolveAsync() = 0;
   virtual ECdnProvider SwitchToNextProvider() = 0;
+  // A short text naming the route in use, shown beside a download's amount.
+  virtual std::string CurrentProviderDisplayCode() const { return engine::Enum::ToString(CurrentProvider()); }
 };
 
 // The least resolver until remote content delivery lands: content routing is off, so the one default
@@ -26,6 +28,8 @@ class ContentRouteResolver : public ICdnRouteResolver {
   engine::Task<> ResolveAsync() override;
   // Routing is disabled: the current provider is answered unchanged.
   ECdnProvider SwitchToNextProvider() override { return _current; }
+  // Least form until content routing lands: the one route is the content the build carries.
+  std::string CurrentProviderDisplayCode() const override { return "local"; }
 
  private:
   ECdnProvider _current = ECdnProvider::Default;

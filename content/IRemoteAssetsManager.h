@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,12 @@
 #include "engine/Event.h"
 #include "engine/scene/Template.h"
 #include "engine/task/TaskFwd.h"
+
+// Bytes of the high-priority content groups in flight.
+struct OverallProgress {
+  std::int64_t TotalBytes = 0;
+  std::int64_t DownloadedBytes = 0;
+};
 
 // Loads the game's assets by reference and keeps them, counted, until they are released; knows which
 // content groups (labels) are loaded.
@@ -26,6 +34,9 @@ class IRemoteAssetsManager {
   virtual engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool quietFailure) = 0;
   // Drops one count of the cached asset; an unknown reference is ignored.
   virtual void ReleaseAsset(const AssetReference& reference) = 0;
+
+  // The download of the high-priority groups in flight; none while nothing downloads.
+  virtual std::optional<OverallProgress> GetOverallProgress() const { return std::nullopt; }
 
   // The label of a group that finished loading.
   engine::Event<const std::string&> OnGroupLoaded;

@@ -20,6 +20,9 @@ class RemoteAssetsManager final : public IRemoteAssetsManager {
   engine::Task<> LoadGroupAsync(std::string label) override;
   engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool quietFailure) override;
   void ReleaseAsset(const AssetReference& reference) override;
+  // Least form until remote delivery lands: the catalogue's groups load from disk at once, so nothing is
+  // ever in flight.
+  std::optional<OverallProgress> GetOverallProgress() const override { return std::nullopt; }
 
   // References held for `key` (0 when it is not cached).
   int ReferenceCount(const std::string& key) const;

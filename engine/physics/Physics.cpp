@@ -7,6 +7,7 @@
 namespace engine {
 
 bool Physics::queriesHitTriggers = true;
+bool Physics::queriesStartInColliders = false;
 
 namespace {
 
@@ -25,6 +26,18 @@ bool Passes(const Collider& c, int layerMask, QueryTriggerInteraction triggers) 
     if (triggers == QueryTriggerInteraction::UseGlobal && !Physics::queriesHitTriggers) return false;
   }
   return true;
+}
+
+// The ray's hit on `c`; one that starts inside it hits at once while queries report such colliders.
+bool HitOf(Collider& c, const Ray& ray, RaycastHit& hit, float maxDistance) {
+  if (Physics::queriesStartInColliders && (c.ClosestPoint(ray.origin) - ray.origin).sqrMagnitude() < 1e-10f) {
+    hit.collider = &c;
+    hit.point = ray.origin;
+    hit.normal = -ray.direction;
+    hit.distance = 0;
+    return true;
+  }
+  return c.Raycast(ray, hit, maxDistance);
 }
 
 }  // namespace
@@ -50,7 +63,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   for (Collider* c : colliders) {
     if (!Passes(*c, layerMask, triggers)) continue;
     RaycastHit hit;
-    if (c->Raycast(ray, hit, maxDistance)) hits.push_back(hit);
+    if (HitOf(*c, ray, hit, maxDistance)) hits.push_back(hit);
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -63,7 +76,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   for (Collider* c : Registry()) {
     if (!Passes(*c, layerMask, triggers)) continue;
     RaycastHit candidate;
-    if (c->Raycast(ray, candidate, maxDistance) && (!found || candidate.distance < hit.distance)) {
+    if (HitOf(*c, ray, candidate, maxDistance) && (!found || candidate.distance < hit.distance)) {
       hit = candidate;
       found = true;
     }

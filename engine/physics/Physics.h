@@ -21,6 +21,10 @@ class Physics {
 
   // Whether queries with UseGlobal hit trigger colliders (true by default).
   static bool queriesHitTriggers;
+  // Whether a ray that starts inside a collider reports that collider, at distance 0 with the normal
+  // against the ray (false by default, as for rays in 3D). The boot turns it on: a tap on the top-down
+  // board may start inside the tile it lands on.
+  static bool queriesStartInColliders;
 
   // The nearest hit within `maxDistance` of a collider whose layer is in `layerMask`.
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,

@@ -352,3 +352,22 @@ TEST_F(ColliderPointerTest, TheHighestCameraThatSeesTheLayerDecides) {
   h.RunFrames(3);
   EXPECT_EQ((std::vector<std::string>{"hero down"}), journal);
 }
+
+TEST_F(PhysicsTest, ARayStartingInsideAColliderReportsItOnlyWhileQueriesStartInColliders) {
+  Add<BoxCollider>("tile", {0, 0, 0}).size = {2, 2, 2};
+  Add<BoxCollider>("next", {0, 0, 6}).size = {2, 2, 2};
+  ASSERT_FALSE(Physics::queriesStartInColliders) << "off by default";
+  EXPECT_EQ((std::vector<std::string>{"next"}), Names(Physics::RaycastAll(ahead)));
+
+  Physics::queriesStartInColliders = true;
+  RaycastHit hit;
+  const bool found = Physics::Raycast(ahead, hit);
+  const auto all = Physics::RaycastAll(ahead);
+  Physics::queriesStartInColliders = false;
+  ASSERT_TRUE(found);
+  EXPECT_EQ("tile", hit.gameObject()->name());
+  EXPECT_FLOAT_EQ(0.0f, hit.distance);
+  ExpectVec({0, 0, 0}, hit.point);
+  ExpectVec({0, 0, -1}, hit.normal);
+  EXPECT_EQ((std::vector<std::string>{"tile", "next"}), Names(all));
+}

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/IMetaProfileSyncController.h"
+#include "backend/IServerClock.h"
+#include "backend/IServerTimeSanitization.h"
 #include "config/RemoteConfigsSettings.h"
+#include "content/ILoadscreenController.h"
+#include "content/IMapContentLoadController.h"
 #include "content/ContentCatalog.h"
 #include "content/ContentInstaller.h"
 #include "content/ContentRouteResolver.h"
@@ -18,11 +24,17 @@
 #include "engine/json/JsonLibrary.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/task/TaskCompletionSource.h"
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
+#include "platform/IGeneralFlagsStorage.h"
+#include "platform/IHardUpdateChecker.h"
+#include "platform/IHardUpdateController.h"
+#include "platform/IUserAuthenticationController.h"
 #include "platform/LocalizationInstaller.h"
 #include "platform/UserSettingsInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
+#include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/cloud/Identity.h"
 #include "startup/App.h"
@@ -30,8 +42,10 @@
 #include "startup/IScenesController.h"
 #include "startup/InitializableInstaller.h"
 #include "startup/SceneManagementInstaller.h"
+#include "startup/StartupFlow.h"
 #include "startup/StartupProcesses.h"
 #include "startup/StartupScenes.h"
+#include "startup/StartupStageGuard.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/Initializables.h"
 #include "startup/foundation/StartupBlackBox.h"
@@ -39,12 +53,16 @@
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
+#include "ui/ICharacterScreenController.h"
 #include "ui/ModalPopupController.h"
+#include "ui/PlayerStatsStorage.h"
 
 namespace {
 
 using engine::SceneManager;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 using testing_support::Harness;
 
 using Journal = std::vector<std::string>;
@@ -65,18 +83,97 @@ struct PhaseThree : IConfigRequiredInitializer {
   Journal* journal;
 };
 
+// The services the boot drives, each writing its step into the journal.
+struct BootSteps final : IServerClock,
+                         IUserAuthenticationController,
+                         IFirstLaunchCloudFlowController,
+                         IHardUpdateChecker,
+                         IHardUpdateController,
+                         ILoadscreenController,
+                         IMapContentLoadController,
+                         ICharacterScreenController,
+                         IMetaProfileSyncController,
+                         IServerTimeSanitization {
+  explicit BootSteps(Journal& j) : journal(&j) {}
+  void StartSync() override { journal->push_back("sync_start"); }
+  engine::Task<> WaitForBootSyncAsync(engine::CancellationToken) override { return Step("boot_wait"); }
+  engine::Task<> InitializePlatformServices() override { return Step("platform_services"); }
+  engine::Task<> Initialization() override { return Step("sign_in"); }
+  void MarkFirstLaunchDataReady() override { journal->push_back("first_launch_data_ready"); }
+  bool IsUserDataReady() const override { return false; }
+  void StartConnections() override { journal->push_back("cloud_connections"); }
+  engine::Task<bool> ResolveAsync() override {
+    journal->push_back("cloud_question");
+    return cloudAnswer.Task();
+  }
+  bool CheckHardUpdateEnabled() override { return hardUpdate; }
+  void TryUpdate() override { journal->push_back("hard_update"); }
+  void ShowLoadingProgress() override { journal->push_back("loading_screen"); }
+  engine::Task<> Hide() override { return Step("loading_screen_hidden"); }
+  engine::Task<> CheckAndLoadStartContent() override {
+    journal->push_back("start_content");
+    return content.Task();
+  }
+  void BeginEarlyShow() override { journal->push_back("character_screen"); }
+  engine::Task<> WaitForProfileResolvedAsync() override {
+    journal->push_back("profile_wait");
+    return profile.Task();
+  }
+  void MarkDataReady() override { journal->push_back("time_sanitization"); }
+  bool IsDataReady() const override { return false; }
+
+  engine::Task<> Step(const char* name) {
+    journal->push_back(name);
+    return engine::CompletedTask();
+  }
+  Journal* journal;
+  bool hardUpdate = false;
+  engine::TaskCompletionSource<bool> cloudAnswer;
+  engine::TaskCompletionSource<> content;
+  engine::TaskCompletionSource<> profile;
+};
+
+// A clean install (first entrance, no game entry) or a returning player.
+class Flags final : public IGeneralFlagsStorage {
+ public:
+  explicit Flags(bool first) : first(first) {}
+  engine::Event<>& OnModelUpdated() override { return updated; }
+  std::optional<std::string> ClientVersion() const override { return {}; }
+  void SetClientVersion(std::optional<std::string>) override {}
+  std::int32_t BundleCode() const override { return 0; }
+  void SetBundleCode(std::int32_t) override {}
+  bool HasLeftReview() const override { return false; }
+  void SetHasLeftReview(bool) override {}
+  bool IsFirstEntrance() const override { return first; }
+  void SetIsFirstEntrance(bool value) override { first = value; }
+  bool AnsweredCloudSaveDialog() const override { return false; }
+  void SetAnsweredCloudSaveDialog(bool) override {}
+  bool QuvixAuthDeclined() const override { return false; }
+  void SetQuvixAuthDeclined(bool) override {}
+  std::optional<std::string> BattleBalanceVersion() const override { return {}; }
+  void SetBattleBalanceVersion(std::optional<std::string>) override {}
+  bool first;
+  engine::Event<> updated;
+};
+
 // The app-wide services the bootstrap scene expects, as the executable's project installer binds them.
 class TestProjectInstaller final : public engine::di::Installer {
  public:
-  TestProjectInstaller(Journal& journal, std::shared_ptr<FakeRemoteConfigs> configs)
-      : journal_(journal), configs_(std::move(configs)) {}
+  TestProjectInstaller(Journal& journal, std::shared_ptr<FakeRemoteConfigs> configs,
+                       std::shared_ptr<BootSteps> steps = nullptr, std::shared_ptr<GameConfigSO> gameConfig = nullptr,
+                       std::shared_ptr<IGeneralFlagsStorage> flags = nullptr)
+      : journal_(journal),
+        configs_(std::move(configs)),
+        steps_(steps ? std::move(steps) : std::make_shared<BootSteps>(journal)),
+        gameConfig_(std::move(gameConfig)),
+        flags_(std::move(flags)) {}
   void InstallBindings(engine::di::Container& c) override {
     EncryptionInstaller encryption(EncryptionSettings{"0123456789abcdefghijklmnopqrstuv", "0123456789abcdef"});
     c.Install(encryption);
     c.Install<PlayerStorageInstaller>();
     c.Bind<IRemoteConfigs>().FromInstance(configs_);
     c.Bind<RemoteConfigsSettings>().FromInstance(std::make_shared<RemoteConfigsSettings>());
-    auto gameConfig = std::make_shared<GameConfigSO>();
+    auto gameConfig = gameConfig_ ? gameConfig_ : std::make_shared<GameConfigSO>();
     gameConfig->ConfigsBadge = "2.4.1";
     c.Bind<GameConfigSO>().FromInstance(gameConfig);
     c.Install<ContentInstaller>();
@@ -91,6 +188,16 @@ class TestProjectInstaller final : public engine::di::Installer {
     c.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
     c.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
     c.Bind<StartupProcesses>().AsSingle();
+    c.BindInterfacesTo<StartupStageGuard>().AsSingle();
+    if (flags_) {
+      c.Bind<IGeneralFlagsStorage>().FromInstance(flags_);
+      c.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
+    }
+    c.Bind<StartupFlow>().AsSingle();
+    c.Bind<IServerClock, IUserAuthenticationController, IFirstLaunchCloudFlowController, IHardUpdateChecker,
+           IHardUpdateController, ILoadscreenController, IMapContentLoadController, ICharacterScreenController,
+           IMetaProfileSyncController, IServerTimeSanitization>()
+        .FromInstance(steps_);
     c.Bind<IConfigDataProviderInitializer>().FromInstance(std::make_shared<PhaseOne>(journal_));
     c.Bind<IInitializable>().FromInstance(std::make_shared<PhaseTwo>(journal_));
     c.Bind<IConfigRequiredInitializer>().FromInstance(std::make_shared<PhaseThree>(journal_));
@@ -99,6 +206,9 @@ class TestProjectInstaller final : public engine::di::Installer {
  private:
   Journal& journal_;
   std::shared_ptr<FakeRemoteConfigs> configs_;
+  std::shared_ptr<BootSteps> steps_;
+  std::shared_ptr<GameConfigSO> gameConfig_;
+  std::shared_ptr<IGeneralFlagsStorage> flags_;
 };
 
 std::shared_ptr<SceneContentReferences> References() {
@@ -123,13 +233,26 @@ class BootstrapTest : public ::testing::Test {
 
   // As the executable boots: the bootstrap scene builds the app-wide container as it loads.
   void Boot() {
-    h.BootScene(StartupScenes::BootstrapScene, {std::make_shared<TestProjectInstaller>(journal, configs)});
+    h.BootScene(StartupScenes::BootstrapScene,
+                {std::make_shared<TestProjectInstaller>(journal, configs, steps, gameConfig, flags)});
   }
   engine::di::Container& AppContainer() { return *h.AppContainer(); }
+  std::shared_ptr<BootstrapController> Controller() { return AppContainer().Resolve<BootstrapController>(); }
+  // Boots with the start content loaded at once and runs the boot to its end.
+  void BootToTheEnd() {
+    steps->content.TrySetResult();
+    Boot();
+    auto boot = Controller();
+    h.RunUntil([&] { return boot->Completion().IsCompleted(); });
+    boot->Completion().Result();
+  }
 
   TestDataFolder data;
   Journal journal;
   std::shared_ptr<FakeRemoteConfigs> configs = std::make_shared<FakeRemoteConfigs>();
+  std::shared_ptr<BootSteps> steps = std::make_shared<BootSteps>(journal);
+  std::shared_ptr<GameConfigSO> gameConfig = std::make_shared<GameConfigSO>();
+  std::shared_ptr<Flags> flags;
   Harness h;
 };
 
@@ -141,6 +264,7 @@ TEST_F(BootstrapTest, BootRunsThePhasesLoadsTheGameSceneAndUnloadsTheBootstrapSc
   auto& app = AppContainer();
 
   auto boot = app.Resolve<BootstrapController>();
+  steps->content.TrySetResult();
   h.RunUntil([&] { return boot->Completion().IsCompleted(); });
   boot->Completion().Result();
 
@@ -150,7 +274,11 @@ TEST_F(BootstrapTest, BootRunsThePhasesLoadsTheGameSceneAndUnloadsTheBootstrapSc
   EXPECT_TRUE(log.ContainsPart("[BlackBox] save_load_done")) << log.Dump();
   EXPECT_THAT(configs->activatedBadges, ElementsAre("2.4.1"));
   EXPECT_EQ(configs->fetches, 0);
-  EXPECT_THAT(journal, ElementsAre("data", "service", "config-required"));
+  EXPECT_THAT(journal, ElementsAre("sync_start", "platform_services", "boot_wait", "data", "loading_screen", "sign_in",
+                                   "character_screen", "start_content", "service", "config-required",
+                                   "time_sanitization", "loading_screen_hidden"));
+  EXPECT_TRUE(log.ContainsPart("[BlackBox] flow_classic")) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("[BlackBox] bootstrap_configs_local t_ms="));
   EXPECT_FALSE(SceneManager::GetSceneByName("Scn_Bootstrap").IsValid());
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Scn_Game");
   EXPECT_NE(SceneManager::GetActiveScene().FindRootComponent<engine::Transform>("Board"), nullptr);
@@ -208,28 +336,105 @@ TEST_F(BootstrapTest, BootLeavesACrumbAtEachContainerPhaseInTheBlackBoxFile) {
   EXPECT_EQ(details["di_pc_resolve_roots"], "");
 }
 
-// Without a usable local configuration the boot fetches; it goes on only when the fetch succeeds.
-class BootstrapFetchTest : public BootstrapTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(BootstrapFetchTest, BootFetchesWhenNothingIsLocalAndGoesOnOnlyWithAConfiguration) {
-  const bool fetched = GetParam();
+// Without a usable local configuration the boot fetches; a failed fetch asks the player through the retry
+// prompt and fetches again, and the boot goes on with the first configuration it gets.
+TEST_F(BootstrapTest, BootFetchesWhenNothingIsLocalAndRetriesBehindThePromptUntilAConfigurationComes) {
   StartupScenes::Register([](engine::Scene) {}, References());
+  steps->content.TrySetResult();
   engine::LogCapture log;
   Boot();
   h.RunFrames(3);
   EXPECT_EQ(configs->fetches, 1);
-  EXPECT_TRUE(journal.empty()) << "the phases wait for the configuration";
+  EXPECT_TRUE(log.ContainsPart("[BlackBox] bootstrap_configs_local_failed t_ms=")) << log.Dump();
+  EXPECT_THAT(journal, ElementsAre("sync_start", "platform_services", "boot_wait")) << "the phases wait";
 
-  configs->OnFetchDone().Raise(fetched, 120);
-  auto boot = AppContainer().Resolve<BootstrapController>();
+  configs->OnFetchDone().Raise(false, 0);
+  h.RunFrames(3);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "BootstrapController: remote configs fetch failed.")) << log.Dump();
+  auto popups = std::static_pointer_cast<ModalPopupController>(AppContainer().Resolve<IModalPopupController>());
+  ASSERT_NE(popups->Current(), nullptr) << "the retry prompt is up";
+  EXPECT_EQ(popups->Current()->params.DescriptionKey, "PopupInfo/retry_popup_description");
+  EXPECT_EQ(AppContainer().Resolve<IStartupStageGuard>()->CurrentStage(), "remote_configs_fetch");
+  EXPECT_EQ(configs->fetches, 1) << "no new fetch before the player confirms";
+  EXPECT_FALSE(SceneManager::GetSceneByName("Scn_Game").IsValid());
+  EXPECT_THAT(journal, Not(Contains("loading_screen")));
+
+  popups->Press(true);
+  h.RunFrames(3);
+  EXPECT_EQ(configs->fetches, 2);
+  configs->OnFetchDone().Raise(true, 120);
+  auto boot = Controller();
   h.RunUntil([&] { return boot->Completion().IsCompleted(); });
   boot->Completion().Result();
-  EXPECT_EQ(SceneManager::GetSceneByName("Scn_Game").IsValid(), fetched);
-  EXPECT_EQ(log.Contains(engine::LogType::Error, "[BootstrapController] No configuration: the boot stops."),
-            !fetched);
+  EXPECT_TRUE(SceneManager::GetSceneByName("Scn_Game").IsValid());
+  EXPECT_EQ(log.Count("BootstrapController: remote configs fetch failed."), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, BootstrapFetchTest, ::testing::Bool());
+// A clean install takes the fast flow: the cloud connections start first, there is no boot wait before the
+// configuration, the cloud question runs beside the start content, and only an applied cloud save waits
+// for the server time afterwards.
+class BootstrapFastFlowTest : public BootstrapTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BootstrapFastFlowTest, FastFirstLaunchAsksTheCloudQuestionBesideTheStartContent) {
+  const bool applied = GetParam();
+  configs->activatesLocally = true;
+  flags = std::make_shared<Flags>(true);
+  StartupScenes::Register([](engine::Scene) {}, References());
+  engine::LogCapture log;
+  Boot();
+  h.RunFrames(3);
+  EXPECT_THAT(journal, ElementsAre("sync_start", "cloud_connections", "platform_services", "data", "loading_screen",
+                                   "cloud_question", "character_screen", "start_content"));
+  steps->content.TrySetResult();
+  h.RunFrames(3);
+  EXPECT_EQ(journal.back(), "start_content") << "the content is in, the question still open";
+  steps->cloudAnswer.TrySetResult(applied);
+  auto boot = Controller();
+  h.RunUntil([&] { return boot->Completion().IsCompleted(); });
+  boot->Completion().Result();
+  Journal tail(journal.begin() + 8, journal.end());
+  if (applied)
+    EXPECT_THAT(tail, ElementsAre("first_launch_data_ready", "boot_wait", "service", "config-required",
+                                  "time_sanitization", "loading_screen_hidden"));
+  else
+    EXPECT_THAT(tail, ElementsAre("first_launch_data_ready", "service", "config-required", "time_sanitization",
+                                  "loading_screen_hidden"));
+  EXPECT_TRUE(log.ContainsPart("[BlackBox] flow_fast_first_launch")) << log.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(CloudSave, BootstrapFastFlowTest, ::testing::Bool());
+
+TEST_F(BootstrapTest, ForcedUpdateStopsTheBootBeforeTheLoadingScreen) {
+  configs->activatesLocally = true;
+  steps->hardUpdate = true;
+  StartupScenes::Register([](engine::Scene) {}, References());
+  BootToTheEnd();
+  EXPECT_THAT(journal, ElementsAre("sync_start", "platform_services", "boot_wait", "data", "hard_update"));
+  EXPECT_FALSE(SceneManager::GetSceneByName("Scn_Game").IsValid());
+  EXPECT_TRUE(SceneManager::GetSceneByName("Scn_Bootstrap").IsValid()) << "the bootstrap scene stays";
+}
+
+class BootstrapProfileWaitTest : public BootstrapTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BootstrapProfileWaitTest, BootWaitsForTheBackendProfileOnlyWithTheCloudSavePopup) {
+  const bool popup = GetParam();
+  configs->activatesLocally = true;
+  gameConfig->CloudSavePopupEnabled = popup;
+  StartupScenes::Register([](engine::Scene) {}, References());
+  steps->content.TrySetResult();
+  Boot();
+  auto boot = Controller();
+  h.RunFor(2.0);
+  EXPECT_EQ(boot->Completion().IsCompleted(), !popup);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "profile_wait"), popup ? 1 : 0);
+  if (!popup) return;
+  EXPECT_EQ(journal.back(), "profile_wait");
+  steps->profile.TrySetResult();
+  h.RunUntil([&] { return boot->Completion().IsCompleted(); });
+  EXPECT_EQ(journal.back(), "loading_screen_hidden");
+}
+
+INSTANTIATE_TEST_SUITE_P(CloudSavePopup, BootstrapProfileWaitTest, ::testing::Bool());
 
 TEST_F(BootstrapTest, MisconfiguredInstallerLogsAndBindsNothing) {
   auto invalid = References();
