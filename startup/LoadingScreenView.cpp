@@ -121,8 +121,9 @@ engine::Template LoadingScreenView::MakeTemplate() {
     fill.fillMethod = ui::Image::FillMethod::Horizontal;
     fill.fillOrigin = 0;
     fill.raycastTarget = false;
-    auto& percent = Label("Percent", barFrame, {0, 0}, {1, 1}, {}, {}, 38, ui::TextAlignment::Center,
-                          {0.08f, 0.08f, 0.1f, 1});
+    // Above the bar, where it reads the same on the filled and the empty part.
+    auto& percent = Label("Percent", t, {0.5f, 0}, {0.5f, 0}, {0, 500}, {860, 60}, 40, ui::TextAlignment::Center,
+                          light);
     auto& status = Label("Status", t, {0.5f, 0}, {0.5f, 0}, {0, 350}, {860, 60}, 34, ui::TextAlignment::Center, dim);
     auto& download = Label("Download", t, {0.5f, 0}, {0.5f, 0}, {0, 295}, {860, 50}, 30, ui::TextAlignment::Center,
                            dim);
