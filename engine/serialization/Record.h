@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -50,10 +51,32 @@
 
 namespace engine::serialization {
 
+// One member of a record: its name, and how to write and read it through an untyped record pointer.
+// The member pointer is kept as bytes beside two plain functions made once per record, owner and member
+// type, so declaring a member instantiates no callable wrapper of its own.
 struct MemberInfo {
+  using WriteFn = void (*)(const MemberInfo& self, const void* record, Json& out, WriteContext& ctx);
+  using ReadFn = void (*)(const MemberInfo& self, const Json& in, void* record, ReadContext& ctx);
+
   std::string name;
-  std::function<void(const void* record, Json& out, WriteContext& ctx)> write;
-  std::function<void(const Json& in, void* record, ReadContext& ctx)> read;
+  WriteFn writeFn = nullptr;
+  ReadFn readFn = nullptr;
+  alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
+
+  void write(const void* record, Json& out, WriteContext& ctx) const { writeFn(*this, record, out, ctx); }
+  void read(const Json& in, void* record, ReadContext& ctx) const { readFn(*this, in, record, ctx); }
+
+  template <class MemberPointer>
+  void StoreMember(MemberPointer pointer) {
+    static_assert(sizeof(MemberPointer) <= sizeof(member) && std::is_trivially_copyable_v<MemberPointer>);
+    std::memcpy(member, &pointer, sizeof(MemberPointer));
+  }
+  template <class MemberPointer>
+  MemberPointer LoadMember() const {
+    MemberPointer pointer;
+    std::memcpy(&pointer, member, sizeof(MemberPointer));
+    return pointer;
+  }
 };
 
 // The description of one record type: its members (the base record's first), its direct base, and how
@@ -132,13 +155,12 @@ class RecordBuilder {
   template <class C, class M>
   RecordBuilder& Add(std::string_view name, M C::*member) {
     static_assert(std::is_base_of_v<C, Self>, "the member must belong to the record or its base");
-    info_.AddMember(MemberInfo{std::string(name),
-                               [member](const void* record, Json& out, WriteContext& ctx) {
-                                 Codec<M>::Write(static_cast<const Self*>(record)->*member, out, ctx);
-                               },
-                               [member](const Json& in, void* record, ReadContext& ctx) {
-                                 ReadValue(in, static_cast<Self*>(record)->*member, ctx);
-                               }});
+    MemberInfo info;
+    info.name = std::string(name);
+    info.writeFn = &WriteMember<C, M>;
+    info.readFn = &ReadMember<C, M>;
+    info.StoreMember(member);
+    info_.AddMember(std::move(info));
     return *this;
   }
 
@@ -173,6 +195,15 @@ class RecordBuilder {
   }
 
  private:
+  template <class C, class M>
+  static void WriteMember(const MemberInfo& self, const void* record, Json& out, WriteContext& ctx) {
+    Codec<M>::Write(static_cast<const Self*>(record)->*self.LoadMember<M C::*>(), out, ctx);
+  }
+  template <class C, class M>
+  static void ReadMember(const MemberInfo& self, const Json& in, void* record, ReadContext& ctx) {
+    ReadValue(in, static_cast<Self*>(record)->*self.LoadMember<M C::*>(), ctx);
+  }
+
   RecordInfo& info_;
   int nesting_ = 0;
 };
