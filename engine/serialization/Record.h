@@ -155,12 +155,7 @@ class RecordBuilder {
   template <class C, class M>
   RecordBuilder& Add(std::string_view name, M C::*member) {
     static_assert(std::is_base_of_v<C, Self>, "the member must belong to the record or its base");
-    MemberInfo info;
-    info.name = std::string(name);
-    info.writeFn = &WriteMember<C, M>;
-    info.readFn = &ReadMember<C, M>;
-    info.StoreMember(member);
-    info_.AddMember(std::move(info));
+    AddMember(name, member, &ReadMember<C, M>);
     return *this;
   }
 
@@ -169,14 +164,7 @@ class RecordBuilder {
   template <class C, class M>
   RecordBuilder& AddNullAsDefault(std::string_view name, M C::*member) {
     static_assert(std::is_base_of_v<C, Self>, "the member must belong to the record or its base");
-    info_.AddMember(MemberInfo{std::string(name),
-                               [member](const void* record, Json& out, WriteContext& ctx) {
-                                 Codec<M>::Write(static_cast<const Self*>(record)->*member, out, ctx);
-                               },
-                               [member](const Json& in, void* record, ReadContext& ctx) {
-                                 if (node::KindOf(in) == Kind::Null) return;
-                                 ReadValue(in, static_cast<Self*>(record)->*member, ctx);
-                               }});
+    AddMember(name, member, &ReadMemberUnlessNull<C, M>);
     return *this;
   }
 
@@ -202,6 +190,20 @@ class RecordBuilder {
   template <class C, class M>
   static void ReadMember(const MemberInfo& self, const Json& in, void* record, ReadContext& ctx) {
     ReadValue(in, static_cast<Self*>(record)->*self.LoadMember<M C::*>(), ctx);
+  }
+  template <class C, class M>
+  static void ReadMemberUnlessNull(const MemberInfo& self, const Json& in, void* record, ReadContext& ctx) {
+    if (node::KindOf(in) == Kind::Null) return;
+    ReadMember<C, M>(self, in, record, ctx);
+  }
+  template <class C, class M>
+  void AddMember(std::string_view name, M C::*member, MemberInfo::ReadFn read) {
+    MemberInfo info;
+    info.name = std::string(name);
+    info.writeFn = &WriteMember<C, M>;
+    info.readFn = read;
+    info.StoreMember(member);
+    info_.AddMember(std::move(info));
   }
 
   RecordInfo& info_;
