@@ -7,6 +7,7 @@ class DromaksStorage final : public IDromaksStorage {
  public:
   const DromakCard* GetDromakCard(std::int32_t) const override { return nullptr; }
   const std::vector<DromakCard>& DromakCards() const override { return _cards; }
+  void SaveDistrictStartDromakCards(std::int32_t) override {}
 
  private:
   std::vector<DromakCard> _cards;

@@ -12,4 +12,6 @@ class IDromaksStorage {
   // The first owned card with the id; null when there is none.
   virtual const DromakCard* GetDromakCard(std::int32_t id) const = 0;
   virtual const std::vector<DromakCard>& DromakCards() const = 0;
+  // Keeps a copy of the current roster as the start cards of the district.
+  virtual void SaveDistrictStartDromakCards(std::int32_t districtIndex) = 0;
 };

@@ -2,8 +2,15 @@
 
 #include "fight/IFightStorage.h"
 
-// The least form until the fights land: no fight was lost.
+// The least form until the fights land: the values live for the run and are not saved.
 class FightStorage final : public IFightStorage {
  public:
-  std::int32_t LostFightsStreak() const override { return 0; }
+  std::int32_t LostFightsStreak() const override { return _lostFightsStreak; }
+  void SetLostFightsStreak(std::int32_t count) override { _lostFightsStreak = count; }
+  std::int32_t NextMobPower() const override { return _nextMobPower; }
+  void SetNextMobPower(std::int32_t power) override { _nextMobPower = power; }
+
+ private:
+  std::int32_t _lostFightsStreak = 0;
+  std::int32_t _nextMobPower = 0;
 };

@@ -8,4 +8,8 @@ class IFightStorage {
   virtual ~IFightStorage() = default;
   // Fights lost in a row.
   virtual std::int32_t LostFightsStreak() const = 0;
+  virtual void SetLostFightsStreak(std::int32_t count) = 0;
+  // The power of the next attacking enemy gang; 0 has it computed again.
+  virtual std::int32_t NextMobPower() const = 0;
+  virtual void SetNextMobPower(std::int32_t power) = 0;
 };

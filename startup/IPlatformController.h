@@ -1,9 +1,19 @@
 #pragma once
 
-// The part of the platform controller the app object needs: it opens the black box's valve as soon as
-// analytics may receive the trail. Returns at once.
+#include <string_view>
+
+#include "engine/task/TaskFwd.h"
+
+// The platform side of the start: it opens the black box's valve for analytics, signs the player in and
+// hands the player data over to the game once it is ready.
 class IPlatformController {
  public:
   virtual ~IPlatformController() = default;
+  // Returns at once.
   virtual void OpenBlackBoxValveEarly() = 0;
+  // The start-up job of the platform services; started once per game scene start, never awaited.
+  virtual engine::Task<> Initialization() = 0;
+  // Marks the player data ready, once per process; later calls change nothing.
+  virtual void MarkUserDataReady(std::string_view reason) = 0;
+  virtual bool UserDataIsReady() const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "platform/IGeneralFlagsStorage.h"
+#include "startup/PlatformController.h"
 #include "startup/StartupAnalyticsReporter.h"
 #include "startup/StartupCrashlyticsReporter.h"
 #include "startup/StartupFlow.h"
@@ -18,4 +19,5 @@ void StartupInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesAndSelfTo<StartupAnalyticsReporter>().AsSingle().NonLazy();
   container.Bind<StartupProcesses>().AsSingle();
   container.Bind<StartupFlow>().AsSingle();
+  container.Bind<IPlatformController>().To<PlatformController>().AsSingle();
 }

@@ -8,4 +8,6 @@ class IPlayerTimeTrackingController {
   virtual ~IPlayerTimeTrackingController() = default;
   // How long the game was closed before this run; never negative.
   virtual engine::TimeSpan LastTimeGameOff() const = 0;
+  // Once per process: the game is open from now on.
+  virtual void MarkGameOpened() = 0;
 };

@@ -6,4 +6,5 @@
 class PlayerTimeTrackingController final : public IPlayerTimeTrackingController {
  public:
   engine::TimeSpan LastTimeGameOff() const override { return engine::TimeSpan::Zero(); }
+  void MarkGameOpened() override {}
 };

@@ -144,6 +144,7 @@ struct Player final : IDistrictsStorage,
   void SetStat(EPlayerStatDateTime stat, DateTime value) override { dates[stat] = value; }
   TimeSpan TotalTimeInGame() const override { return playTime; }
   TimeSpan LastTimeGameOff() const override { return offline; }
+  void MarkGameOpened() override {}
   const std::vector<ProductInfoSave>& ProductPurchases() const override { return purchases; }
   float GetTotalSpentPurchases(EItemType type) const override {
     const auto found = spent.find(type);
@@ -156,12 +157,16 @@ struct Player final : IDistrictsStorage,
   }
   bool IsActive() const override { return premium; }
   std::int32_t LostFightsStreak() const override { return lostStreak; }
+  void SetLostFightsStreak(std::int32_t count) override { lostStreak = count; }
+  std::int32_t NextMobPower() const override { return 0; }
+  void SetNextMobPower(std::int32_t) override {}
   const DromakCard* GetDromakCard(std::int32_t id) const override {
     for (const DromakCard& card : cards)
       if (card.ID == id) return &card;
     return nullptr;
   }
   const std::vector<DromakCard>& DromakCards() const override { return cards; }
+  void SaveDistrictStartDromakCards(std::int32_t) override {}
   std::int32_t MaxCompletedDifficulty() const override { return raid; }
   float AvgCheck() const override { return avgCheck; }
   float MaxCheck() const override { return maxCheck; }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Least form until the hero token lands: the hero stands where the board puts it.
+class HeroBehaviour : public engine::Component {};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "startup/IPlatformController.h"
+
+// Least form until the platform controller lands: no store sign-in or backend check exists, so the
+// initialisation marks the player data ready on its next step.
+class PlatformController final : public IPlatformController {
+ public:
+  void OpenBlackBoxValveEarly() override {}
+  engine::Task<> Initialization() override;
+  void MarkUserDataReady(std::string_view reason) override;
+  bool UserDataIsReady() const override { return _userDataIsReady; }
+
+ private:
+  bool _userDataIsReady = false;
+};
