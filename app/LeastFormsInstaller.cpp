@@ -7,6 +7,7 @@
 #include "content/ContentRouteResolver.h"
 #include "content/IMapContentLoadController.h"
 #include "engine/di/Container.h"
+#include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/OffersStateStorage.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
@@ -26,6 +27,7 @@
 #include "ui/ICharacterScreenController.h"
 #include "ui/ModalPopupController.h"
 #include "ui/PlayerTimeTrackingController.h"
+#include "worldmap/DistrictSwitchFacade.h"
 #include "worldmap/DistrictsCompletedDataController.h"
 
 namespace app {
@@ -58,6 +60,9 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
   container.Bind<IMetaProfileSyncController>().To<MetaProfileSyncController>().AsSingle();
   container.Bind<IServerTimeSanitization>().To<ServerTimeSanitization>().AsSingle();
+  // What the game root reaches.
+  container.Bind<IDistrictSwitchFacade>().To<DistrictSwitchFacade>().AsSingle();
+  container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
 }
 
 }  // namespace app

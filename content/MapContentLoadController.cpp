@@ -1,8 +1,18 @@
 #include "content/IMapContentLoadController.h"
+
+#include <string>
+
 #include "content/IRemoteAssetsManager.h"
 #include "engine/task/Task.h"
 
 engine::Task<> MapContentLoadController::CheckAndLoadStartContent() {
   if (_remoteAssets->IsGroupLoaded({StartLabel})) co_return;
   co_await _remoteAssets->LoadGroupAsync(StartLabel);
+}
+
+engine::Task<> MapContentLoadController::CheckAndLoadMissingContent() {
+  const std::string label = "map_" + std::to_string(_districts ? _districts->DistrictIndex() : 0);
+  if (_remoteAssets->IsGroupLoaded({label})) co_return;
+  engine::Task<> load = _remoteAssets->LoadGroupAsync(label);
+  co_await load;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "board/Game.h"
 #include "config/IRemoteConfigs.h"
 #include "config/RemoteConfigsProvider.h"
 #include "config/RemoteConfigsSettings.h"
@@ -31,8 +32,7 @@
 
 namespace {
 
-// The game root's load state lands with the board subsystem; until then the game never reads ready, so
-// the fresh-configs process keeps waiting.
+// Tests may stand in for the game root's readiness.
 std::function<bool()>& GameIsReadyProbe() {
   static std::function<bool()> probe;
   return probe;
@@ -40,7 +40,7 @@ std::function<bool()>& GameIsReadyProbe() {
 
 bool GameIsReady() {
   const auto& probe = GameIsReadyProbe();
-  return probe && probe();
+  return probe ? probe() : Game::GameIsReady();
 }
 
 struct CorruptSaveTexts {

@@ -4,7 +4,7 @@
 #include "engine/di/Container.h"
 #include "startup/App.h"
 #include "startup/BootstrapController.h"
-#include "startup/SceneGameStartupController.h"
+#include "startup/GameStartupController.h"
 #include "startup/ScenesController.h"
 
 void SceneManagementInstaller::InstallBindings(engine::di::Container& container) {
@@ -24,7 +24,6 @@ void SceneManagementInstaller::InstallBindings(engine::di::Container& container)
   container.Bind<App, IAppLifecycleEvents>().FromNewTemplate<App>(appTemplate_).AsSingle().NonLazy();
   container.BindInstance(sceneReferences_);
   container.BindInterfacesTo<ScenesController>().AsSingle();
-  // Least form until the game start lands.
-  container.BindInterfacesTo<SceneGameStartupController>().AsSingle();
+  container.Bind<IGameStartupController>().To<GameStartupController>().AsSingle();
   container.Bind<BootstrapController>().AsSingle().NonLazy();
 }

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "board/Game.h"
 #include "engine/Log.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneContainerHolder.h"
+#include "engine/scene/Template.h"
 #include "startup/App.h"
 #include "startup/SceneManagementInstaller.h"
 #include "startup/StartupDiPhaseProbe.h"
@@ -21,9 +23,12 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
     holder.ownContainer = false;
     holder.installers.push_back(std::make_shared<SceneManagementInstaller>(references, App::MakeTemplate()));
   });
+  // The game scene's container holder: the game root is created through the scene's own container.
   engine::SceneManager::RegisterScene(GameScene, [gameContent = std::move(gameContent)](engine::Scene scene) {
+    engine::GameObject::Create("SceneContext").AddComponent<engine::SceneContainerHolder>();
     if (gameContent) gameContent(scene);
   });
+  engine::Templates::Register(Game::TemplateName, Game::MakeTemplate());
   // Filled by the fight and raid subsystems; the root is what showing and hiding switches.
   engine::SceneManager::RegisterScene(FightScene,
                                       [](engine::Scene) { engine::GameObject::Create(FightSceneRoot); });

@@ -13,6 +13,7 @@
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerClock.h"
 #include "backend/IServerTimeSanitization.h"
+#include "board/Game.h"
 #include "config/RemoteConfigsSettings.h"
 #include "content/ILoadscreenController.h"
 #include "content/IMapContentLoadController.h"
@@ -114,6 +115,8 @@ struct BootSteps final : IServerClock,
     journal->push_back("start_content");
     return content.Task();
   }
+  engine::Task<> CheckAndLoadMissingContent() override { co_return; }
+  void StartBackgroundLoad() override {}
   void BeginEarlyShow() override { journal->push_back("character_screen"); }
   engine::Task<> WaitForProfileResolvedAsync() override {
     journal->push_back("profile_wait");
@@ -224,12 +227,17 @@ std::shared_ptr<SceneContentReferences> References() {
 class BootstrapTest : public ::testing::Test {
  protected:
   BootstrapTest() {
+    Game::Testing::Reset();
     ContentCatalog::SetCurrent(
         ContentCatalog({{"scene_game", ContentCatalog::Kind::Scene, "Scn_Game", {}, 0},
+                        {"game_root", ContentCatalog::Kind::Template, "Game", {}, 0},
                         {"scene_fight", ContentCatalog::Kind::Scene, "Scn_Fight", {}, 0},
                         {"scene_raid", ContentCatalog::Kind::Scene, "Scn_Raid", {}, 0}}));
   }
-  ~BootstrapTest() override { ContentCatalog::SetCurrent(std::nullopt); }
+  ~BootstrapTest() override {
+    ContentCatalog::SetCurrent(std::nullopt);
+    Game::Testing::Reset();
+  }
 
   // As the executable boots: the bootstrap scene builds the app-wide container as it loads.
   void Boot() {
@@ -274,9 +282,12 @@ TEST_F(BootstrapTest, BootRunsThePhasesLoadsTheGameSceneAndUnloadsTheBootstrapSc
   EXPECT_TRUE(log.ContainsPart("[BlackBox] save_load_done")) << log.Dump();
   EXPECT_THAT(configs->activatedBadges, ElementsAre("2.4.1"));
   EXPECT_EQ(configs->fetches, 0);
+  // The game root's own stages follow the boot: the screen (already shown), the start content (already in),
+  // and the hides of the post-load stage and of the entry into the board.
   EXPECT_THAT(journal, ElementsAre("sync_start", "platform_services", "boot_wait", "data", "loading_screen", "sign_in",
                                    "character_screen", "start_content", "service", "config-required",
-                                   "time_sanitization", "loading_screen_hidden"));
+                                   "time_sanitization", "loading_screen", "start_content", "loading_screen_hidden",
+                                   "loading_screen_hidden"));
   EXPECT_TRUE(log.ContainsPart("[BlackBox] flow_classic")) << log.Dump();
   EXPECT_TRUE(log.ContainsPart("[BlackBox] bootstrap_configs_local t_ms="));
   EXPECT_FALSE(SceneManager::GetSceneByName("Scn_Bootstrap").IsValid());
@@ -395,9 +406,11 @@ TEST_P(BootstrapFastFlowTest, FastFirstLaunchAsksTheCloudQuestionBesideTheStartC
   Journal tail(journal.begin() + 8, journal.end());
   if (applied)
     EXPECT_THAT(tail, ElementsAre("first_launch_data_ready", "boot_wait", "service", "config-required",
-                                  "time_sanitization", "loading_screen_hidden"));
+                                  "time_sanitization", "loading_screen", "start_content", "loading_screen_hidden",
+                                  "loading_screen_hidden"));
   else
     EXPECT_THAT(tail, ElementsAre("first_launch_data_ready", "service", "config-required", "time_sanitization",
+                                  "loading_screen", "start_content", "loading_screen_hidden",
                                   "loading_screen_hidden"));
   EXPECT_TRUE(log.ContainsPart("[BlackBox] flow_fast_first_launch")) << log.Dump();
 }

@@ -1,0 +1,291 @@
+#pragma once
+
+// `Game` is the root object of the game scene: created once per process by the game scene start from its
+// content template through the scene's container, it holds the board's scene objects and the services
+// the board reaches, runs the start-up stages that take the board from nothing to playable, and turns the
+// app's frame callbacks into the main tick once the load state is `Ready`.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/TimeJumpMeter.h"
+#include "engine/DateTime.h"
+#include "engine/Enum.h"
+#include "engine/Event.h"
+#include "engine/di/Deps.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/task/Task.h"
+
+// The services of the injection method: complete here, since the container names them by type.
+#include "board/IHeroController.h"
+#include "characters/IDromaksStorage.h"
+#include "config/conditions/IMiscInfoDataProvider.h"
+#include "content/ContentRouteResolver.h"
+#include "content/ILoadscreenController.h"
+#include "content/IMapContentLoadController.h"
+#include "content/IRemoteAssetsManager.h"
+#include "features/homeinterior/IOfflineBonusController.h"
+#include "fight/IFightStorage.h"
+#include "goals/EventTriggersController.h"
+#include "platform/IGeneralFlagsStorage.h"
+#include "platform/IHardUpdateChecker.h"
+#include "platform/IHardUpdateController.h"
+#include "platform/ILocalization.h"
+#include "platform/IUserSettingsStorage.h"
+#include "platform/IYandexInterfaceLanguage.h"
+#include "playerdata/IPlayerDataStorageController.h"
+#include "startup/App.h"
+#include "startup/IPlatformController.h"
+#include "startup/IScenesController.h"
+#include "startup/IStartupStageGuard.h"
+#include "startup/StartupFlow.h"
+#include "startup/StartupProcesses.h"
+#include "startup/StartupWatchdog.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "ui/IPlayerStatsStorage.h"
+#include "ui/IPlayerTimeTrackingController.h"
+#include "worldmap/IDistrictSwitchFacade.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+
+class MapBehaviour;
+class HeroBehaviour;
+class DiceSimulator;
+class DefenceManager;
+class WorldManager;
+namespace engine {
+class Template;
+}  // namespace engine
+
+DROMAK_ENUM(LoadState, std::int32_t, None = 0, PreLoad = 1, Ready = 2)
+DROMAK_ENUM(GameMode, std::int32_t, None = 0, Vovurido = 1, Fight = 2, Raid = 3)
+
+// A fight manager as the root drives it: the fight scene's per-frame update.
+class IFightTicker {
+ public:
+  virtual ~IFightTicker() = default;
+  virtual void Tick() = 0;
+};
+
+// The board HUD and the board camera as the late tick reads them.
+class IBoardLateTicker {
+ public:
+  virtual ~IBoardLateTicker() = default;
+  // Whether the HUD shows the board (its `Vovurido` state).
+  virtual bool HudShowsBoard() const = 0;
+  // The board camera's late update.
+  virtual void LateTick() = 0;
+};
+
+class Game : public engine::Component {
+ public:
+  static constexpr const char* TemplateName = "Game";
+  static constexpr int AdSdkStartDelayFrames = 5;
+  static constexpr std::int32_t StartingDromakId = -1;
+  // Failed content loads in a row retried silently; the one after waits for the player's retry prompt.
+  static constexpr int SilentContentAttemptsBeforePrompt = 5;
+  // The time limit of one wait for the world of the current district.
+  static constexpr int WorldReadyTimeoutSeconds = 60;
+  // The preference holding the frame-rate monitor's switch: 2 on (also when unset), 1 off.
+  static constexpr const char* FrameRateMonitorPrefKey = "frame_rate_monitor_state";
+  // The content stage names of the silent retry; the load screen caps its progress by the first two.
+  static constexpr const char* StartContentStage = "addressables_start_content";
+  static constexpr const char* MissingContentStage = "addressables_missing_content";
+  static constexpr const char* CloudReloadContentStage = "addressables_cloud_reload";
+
+  static inline engine::Ref<Game> inst;
+  static inline bool HasEnteredGame = false;
+  static inline engine::Event<> GameEntered;
+  static inline LoadState loadState = LoadState::None;
+  static inline GameMode gameMode = GameMode::Vovurido;
+  static inline std::shared_ptr<GameConfigSO> config;
+  static constexpr engine::TimeSpan ContentRetryDelay{2 * engine::TicksPerSecond};
+
+  static bool GameIsReady() { return loadState == LoadState::Ready; }
+
+  // The game root's template: `Game` with the build configuration, and the scene objects the start-up
+  // stages look up (board, hero, dice, defence, world manager).
+  static engine::Template MakeTemplate();
+
+  // Serialised on the scene root.
+  std::shared_ptr<GameConfigSO> _config;
+  int targetFPS = 60;
+
+  // Scene objects, looked up in the scene by the start-up stages.
+  engine::Ref<MapBehaviour> map;
+  engine::Ref<HeroBehaviour> hero;
+  engine::Ref<DiceSimulator> diceSimulator;
+  engine::Ref<DefenceManager> defenceManager;
+  engine::Ref<WorldManager> worldManager;
+  // Present while a fight scene is open.
+  std::shared_ptr<IFightTicker> fightManager;
+  // The HUD and board camera, when the scene has them.
+  std::shared_ptr<IBoardLateTicker> boardView;
+  // The UI facade's and the ad manager's per-frame updates, when they exist.
+  std::function<void()> uiTick;
+  std::function<void()> adManagerTick;
+
+  engine::Event<std::int32_t> OnInitialBundlesLoaded;
+  engine::Event<> OnNewSessionStarted;
+  engine::Event<> OnLapCompletedEvent;
+
+  void Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvents,
+                 engine::di::Optional<IScenesController> scenesController,
+                 engine::di::Optional<IPlayerTimeTrackingController> playerTimeTrackingController,
+                 engine::di::Optional<IPlayerStatsStorage> playerStatsStorage,
+                 engine::di::Optional<IMiscInfoDataProvider> miscInfoDataProvider,
+                 engine::di::Optional<IHeroController> heroController,
+                 engine::di::Optional<IDistrictsStorage> districtsStorage,
+                 engine::di::Optional<IDistrictSwitchFacade> districtSwitchFacade,
+                 engine::di::Optional<IFightStorage> fightStorage,
+                 engine::di::Optional<IDromaksStorage> dromaksStorage,
+                 engine::di::Optional<ICdnRouteResolver> cdnRouteResolver,
+                 engine::di::Optional<IRemoteAssetsManager> remoteAssetsManager,
+                 engine::di::Optional<IEventTriggersController> eventTriggersController,
+                 engine::di::Optional<IOfflineBonusController> offlineBonusController,
+                 engine::di::Optional<ILocalization> localization,
+                 engine::di::Optional<IGeneralFlagsStorage> generalFlagsStorage,
+                 engine::di::Optional<IUserSettingsStorage> userSettingsStorage,
+                 engine::di::Optional<IYandexInterfaceLanguage> yandexInterfaceLanguage,
+                 engine::di::Optional<IPlayerDataStorageController> playerDataStorageController,
+                 engine::di::Optional<IStartupWatchdog> startupWatchdog,
+                 engine::di::Optional<GameConfigSO> gameConfig,
+                 engine::di::Optional<IPlatformController> platformController,
+                 engine::di::Optional<StartupProcesses> startupProcesses,
+                 engine::di::Optional<StartupFlow> startupFlow,
+                 engine::di::Optional<IStartupStageGuard> startupStageGuard,
+                 engine::di::Optional<ILoadscreenController> loadscreenController,
+                 engine::di::Optional<IMapContentLoadController> mapContentLoadController,
+                 engine::di::Optional<IHardUpdateChecker> hardUpdateChecker,
+                 engine::di::Optional<IHardUpdateController> hardUpdateController);
+  using InjectMethod = engine::di::Method<&Game::Construct>;
+
+  // Start-up (called once by the game scene start).
+  void Init();
+  engine::Task<> PreLoad();
+  engine::Task<> PostLoad();
+  engine::Task<> ConfigureLanguage();
+  void CheckIfNewSession();
+  void GrantNewSessionStartIfNeeded();
+  void RecalculateBattleBalanceIfNeeded();
+  engine::Task<> RunConsentFlow();
+  engine::Task<> StartAdSdkDeferredAsync();
+  engine::Task<> HideLoadscreenAndEnterAsync();
+  // Runs `load` until one attempt completes; never fails.
+  engine::Task<> RunContentLoadWithSilentRetryAsync(std::function<engine::Task<>()> load, std::string stageName);
+  // Always completes normally.
+  static engine::Task<> RefreshContentCatalogAsync(std::string stageName);
+
+  // The main scene's set-up; false when it could not be set up.
+  bool InitMainScene(bool tilesLoaded);
+  void OnEnterFightScene();
+  void OpenEneterMainScene();
+
+  void SubscribeToAppLifecycle();
+  void UnsubscribeFromAppLifecycle();
+  void Tick();
+  void LateTick();
+  void FixedTick() {}
+  void OnAppExit();
+  void OnAppPause(bool pause);
+  void OnAppFocus(bool focus);
+  void OnServerTimeCorrected(engine::TimeSpan delta, bool wasVerified);
+
+  void ToggleFrameRateMonitor();
+  void CycleFrameRateMonitorMode();
+  void UpdateFrameRateMonitor();
+
+  bool IsReady() const { return _isReady; }
+  std::int32_t InitialLoadDurationMs() const { return _loadDurationMs; }
+  const TimeJumpMeter& EnergyTimeJumps() const { return _energyTimeJumps; }
+
+  struct Testing {
+    // Back to a fresh process: no root, `None`, not entered, board mode, no configuration.
+    static void Reset();
+  };
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // The seeds every new player starts with; the flag stays set until they are really credited.
+  void GrantFirstEntranceSeedsIfNeeded();
+  void FinalizeStartup();
+  engine::Task<> PostLoadBody();
+  engine::Task<> RunSessionStartReportNextFrame();
+  void RunSessionStartReport();
+  void ScheduleEnergyFullReminder();
+  void AccrueEnergy(bool offline);
+  void CalculateEnergyRegen(bool atStart);
+  // The calls into neighbours, each the least form of its contract until the neighbour lands.
+  bool HardUpdateRequired() const;
+  void TryHardUpdate();
+  void ShowLoadingProgress();
+  engine::Task<> HideLoadscreen();
+  engine::Task<> CheckAndLoadStartContent();
+  engine::Task<> CheckAndLoadMissingContent();
+  void StartBackgroundLoad();
+  void InitEconomy();
+  std::int32_t CurrentEnergy() const;
+  void InitNewPlayerProgress();
+  void GrantStartingCard();
+  // Whether the seeds were credited.
+  bool GrantStartSeeds(std::int32_t seeds);
+  bool CharacterScreenIsOpen() const;
+  engine::Task<> WaitForUserDataAsync();
+  engine::Task<> WaitForWorldManagerAsync();
+  // The player's go-ahead before a content load is tried again after a run of silent failures.
+  engine::Task<> AwaitContentRetryPromptAsync(const std::string& stageName);
+  std::int32_t CurrentDistrictIndex() const;
+  std::string CurrentGuardStage() const;
+  void MarkGuardStage(const std::string& stage) const;
+
+  std::shared_ptr<IAppLifecycleEvents> _appLifecycleEvents;
+  engine::Ref<engine::Object> _appLifecycleObject;
+  std::shared_ptr<IScenesController> _scenesController;
+  std::shared_ptr<IPlayerTimeTrackingController> _playerTimeTrackingController;
+  std::shared_ptr<IPlayerStatsStorage> _playerStatsStorage;
+  std::shared_ptr<IMiscInfoDataProvider> _miscInfoDataProvider;
+  std::shared_ptr<IHeroController> _heroController;
+  std::shared_ptr<IDistrictsStorage> _districtsStorage;
+  std::shared_ptr<IDistrictSwitchFacade> _districtSwitchFacade;
+  std::shared_ptr<IFightStorage> _fightStorage;
+  std::shared_ptr<IDromaksStorage> _dromaksStorage;
+  std::shared_ptr<ICdnRouteResolver> _cdnRouteResolver;
+  std::shared_ptr<IRemoteAssetsManager> _remoteAssetsManager;
+  std::shared_ptr<IEventTriggersController> _eventTriggersController;
+  std::shared_ptr<IOfflineBonusController> _offlineBonusController;
+  std::shared_ptr<ILocalization> _localization;
+  std::shared_ptr<IGeneralFlagsStorage> _generalFlagsStorage;
+  std::shared_ptr<IUserSettingsStorage> _userSettingsStorage;
+  std::shared_ptr<IYandexInterfaceLanguage> _yandexInterfaceLanguage;
+  std::shared_ptr<IPlayerDataStorageController> _playerDataStorageController;
+  std::shared_ptr<IStartupWatchdog> _startupWatchdog;
+  std::shared_ptr<GameConfigSO> _gameConfig;
+  std::shared_ptr<IPlatformController> _platformController;
+  std::shared_ptr<StartupProcesses> _startupProcesses;
+  std::shared_ptr<StartupFlow> _startupFlow;
+  std::shared_ptr<IStartupStageGuard> _startupStageGuard;
+  std::shared_ptr<ILoadscreenController> _loadscreenController;
+  std::shared_ptr<IMapContentLoadController> _mapContentLoadController;
+  std::shared_ptr<IHardUpdateChecker> _hardUpdateChecker;
+  std::shared_ptr<IHardUpdateController> _hardUpdateController;
+
+  TimeJumpMeter _energyTimeJumps;
+  // This object became `inst`; a copy that destroyed itself has nothing to tear down.
+  bool _isRoot = false;
+  bool _appLifecycleSubscribed = false;
+  bool _isReady = false;
+  bool _initialized = false;
+  std::int64_t _loadStartUnixMs = 0;
+  std::int32_t _loadDurationMs = 0;
+  engine::SubscriptionToken _serverTimeToken = 0;
+  engine::SubscriptionToken _fightActivatedToken = 0;
+  engine::SubscriptionToken _fightDeactivatedToken = 0;
+  engine::Task<> _preLoad;
+  engine::Task<> _postLoad;
+};

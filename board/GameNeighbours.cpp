@@ -1,0 +1,139 @@
+// The start-up's calls into its neighbours. Where a neighbour has not landed yet, its call stands as the
+// least form of its contract, so that the stages run through in order.
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Game.h"
+#include "content/IRemoteAssetsManager.h"
+#include "engine/Exception.h"
+#include "engine/Log.h"
+#include "engine/task/Waits.h"
+#include "startup/IPlatformController.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+#include "worldmap/WorldManager.h"
+
+bool Game::HardUpdateRequired() const { return _hardUpdateChecker && _hardUpdateChecker->CheckHardUpdateEnabled(); }
+
+void Game::TryHardUpdate() {
+  if (_hardUpdateController) _hardUpdateController->TryUpdate();
+}
+
+void Game::ShowLoadingProgress() {
+  if (_loadscreenController) _loadscreenController->ShowLoadingProgress();
+}
+
+engine::Task<> Game::HideLoadscreen() {
+  if (!_loadscreenController) co_return;
+  engine::Task<> hide = _loadscreenController->Hide();
+  co_await hide;
+}
+
+engine::Task<> Game::CheckAndLoadStartContent() {
+  if (!_mapContentLoadController) co_return;
+  engine::Task<> load = _mapContentLoadController->CheckAndLoadStartContent();
+  co_await load;
+}
+
+engine::Task<> Game::CheckAndLoadMissingContent() {
+  if (!_mapContentLoadController) co_return;
+  engine::Task<> load = _mapContentLoadController->CheckAndLoadMissingContent();
+  co_await load;
+}
+
+void Game::StartBackgroundLoad() {
+  if (_mapContentLoadController) _mapContentLoadController->StartBackgroundLoad();
+}
+
+// Least form until the economy lands: there is no economy to set up.
+void Game::InitEconomy() {}
+
+// Least form until the economy lands: the board has no energy.
+std::int32_t Game::CurrentEnergy() const { return 0; }
+
+// Least form until energy accrual lands: there is no regeneration to compute.
+void Game::CalculateEnergyRegen(bool) {}
+
+// Least form until the authority and the hero progress land: a new player has nothing to set up.
+void Game::InitNewPlayerProgress() {}
+
+// Least form until the rewards land: no reward can put the card in the roster.
+void Game::GrantStartingCard() {}
+
+// Least form until the economy lands: nothing is credited, so the first-entrance flag stays set and the
+// next start tries again.
+bool Game::GrantStartSeeds(std::int32_t) { return false; }
+
+// Least form until the character screen lands: it is never open.
+bool Game::CharacterScreenIsOpen() const { return false; }
+
+// Least form until the consent window and the hero storage land: there is no consent to ask.
+engine::Task<> Game::RunConsentFlow() { co_return; }
+
+// The player data is waited for within the guard's time limit; after it the start goes on with the data
+// marked ready as degraded, so a sign-in that never answers cannot hold the board back for good.
+engine::Task<> Game::WaitForUserDataAsync() {
+  if (!_platformController) co_return;
+  std::function<bool()> ready = [platform = _platformController] { return platform->UserDataIsReady(); };
+  if (!_startupStageGuard) {
+    engine::Wait wait = engine::WaitUntil(ready);
+    co_await wait;
+    co_return;
+  }
+  engine::Task<bool> wait = _startupStageGuard->WaitUntilWithTimeoutAsync(ready, "platform_ready");
+  if (co_await wait) co_return;
+  engine::Log::Warning("[Game] The player data was not ready in time: the start goes on with it as it is.");
+  _platformController->MarkUserDataReady("degraded_timeout");
+}
+
+// The world is waited for within the guard's time limit per attempt; a world that does not come brings up
+// the retry prompt, and the wait starts again once the player confirms.
+engine::Task<> Game::WaitForWorldManagerAsync() {
+  if (!worldManager) co_return;
+  engine::Ref<WorldManager> world = worldManager;
+  if (!_startupStageGuard) {
+    engine::Wait wait = engine::WaitUntil([world] { return !world || world->IsReady(); });
+    co_await wait;
+    co_return;
+  }
+  IStartupStageGuard::CancellableFactory attempt = [world](engine::CancellationToken token) -> engine::Task<> {
+    engine::Wait wait = engine::WaitUntil([world] { return !world || world->IsReady(); }, std::move(token));
+    co_await wait;
+  };
+  engine::Task<> run = _startupStageGuard->RunWithRetryAsync(
+      std::move(attempt), "world_manager_ready", engine::TimeSpan::FromSeconds(WorldReadyTimeoutSeconds));
+  co_await run;
+}
+
+// The guard's retry prompt, reached as a retried stage whose first attempt is the run of failures: the
+// player's confirmation lets the second attempt through at once. Without a guard, the guard's own pause.
+engine::Task<> Game::AwaitContentRetryPromptAsync(const std::string& stageName) {
+  if (!_startupStageGuard) {
+    engine::Wait pause = engine::Delay(engine::TimeSpan::FromSeconds(2), engine::TimeKind::Realtime);
+    co_await pause;
+    co_return;
+  }
+  auto asked = std::make_shared<bool>(false);
+  IStartupStageGuard::Factory prompt = [asked, stageName]() -> engine::Task<> {
+    if (!*asked) {
+      *asked = true;
+      throw engine::InvalidOperation(fmt::format("'{0}' failed {1} times in a row.", stageName,
+                                                 SilentContentAttemptsBeforePrompt));
+    }
+    co_return;
+  };
+  engine::Task<> run = _startupStageGuard->RunWithRetryAsync(std::move(prompt), stageName);
+  co_await run;
+}
+
+std::string Game::CurrentGuardStage() const {
+  return _startupStageGuard ? _startupStageGuard->CurrentStage() : std::string();
+}
+
+void Game::MarkGuardStage(const std::string& stage) const {
+  if (_startupStageGuard) _startupStageGuard->MarkStage(stage);
+}

@@ -1,0 +1,374 @@
+// The game scene's start-up stages: Init, PreLoad, PostLoad and the session bookkeeping of each start.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "board/DefenceManager.h"
+#include "board/DiceSimulator.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/IHeroController.h"
+#include "board/MapBehaviour.h"
+#include "characters/IDromaksStorage.h"
+#include "config/conditions/IMiscInfoDataProvider.h"
+#include "core/DiagLog.h"
+#include "core/TimeManager.h"
+#include "engine/Application.h"
+#include "engine/DateTime.h"
+#include "engine/Exception.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/camera/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/task/Waits.h"
+#include "features/homeinterior/IOfflineBonusController.h"
+#include "fight/IFightStorage.h"
+#include "goals/EventTriggersController.h"
+#include "platform/IGeneralFlagsStorage.h"
+#include "platform/ILocalization.h"
+#include "platform/IUserSettingsStorage.h"
+#include "platform/IYandexInterfaceLanguage.h"
+#include "playerdata/IPlayerDataStorageController.h"
+#include "startup/IPlatformController.h"
+#include "startup/IScenesController.h"
+#include "startup/StartupFlow.h"
+#include "startup/StartupWatchdog.h"
+#include "startup/foundation/AppData.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "startup/foundation/StartupBlackBox.h"
+#include "ui/IPlayerStatsStorage.h"
+#include "ui/IPlayerTimeTrackingController.h"
+#include "worldmap/IDistrictSwitchFacade.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+#include "worldmap/WorldManager.h"
+
+namespace {
+
+using Crumb = StartupBlackBox;
+
+std::int64_t UtcNowMs() {
+  return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TicksPerMillisecond;
+}
+
+}  // namespace
+
+std::int32_t Game::CurrentDistrictIndex() const {
+  return _districtsStorage ? _districtsStorage->DistrictIndex() : 0;
+}
+
+void Game::Init() {
+  if (_initialized) return;
+  _initialized = true;
+  Crumb::Record("game_init_enter");
+  SubscribeToAppLifecycle();
+  _preLoad = PreLoad();
+  engine::Task<> detached = _preLoad;
+  detached.Forget();
+  // The play-time tracker's close-time update feeds the energy carry once energy accrual lands.
+  _serverTimeToken = TimeManager::OnServerTimeCorrected.Subscribe(this, &Game::OnServerTimeCorrected);
+  if (_scenesController) {
+    _fightActivatedToken = _scenesController->OnFightSceneActivated.Subscribe(this, &Game::OnEnterFightScene);
+    _fightDeactivatedToken =
+        _scenesController->OnFightSceneDeactivated.Subscribe(this, &Game::OpenEneterMainScene);
+  }
+}
+
+engine::Task<> Game::PreLoad() {
+  Crumb::Record("preload_enter");
+  loadState = LoadState::PreLoad;
+  config = _gameConfig ? _gameConfig : _config;
+  DiagLog::Configure(config.get());
+  if (targetFPS == -1) {
+    const engine::RefreshRate rate = engine::Screen::currentRefreshRate();
+    targetFPS = rate.denominator == 0 ? 0 : static_cast<int>(rate.numerator / rate.denominator);
+  }
+  // The art look-up database has nothing to register until the HUD's art lands.
+  Crumb::Record("preload_bazadb_init");
+  Crumb::Record("preload_platform_init_launched");
+  if (_platformController) {
+    engine::Task<> initialization = _platformController->Initialization();
+    initialization.Forget();
+  }
+  if (_platformController && _startupFlow && _startupFlow->IsFast())
+    _platformController->MarkUserDataReady("fast_first_launch");
+  engine::Screen::SetTargetFrameRate(targetFPS);
+  Crumb::Record("preload_appdata_init");
+  if (!AppData::inst) AppData::inst = std::make_shared<AppData>();
+  Crumb::Record("preload_dice_init");
+  diceSimulator = engine::Object::FindObjectOfType<DiceSimulator>(true);
+  if (diceSimulator) diceSimulator->Init();
+  // Tile types are read from a tile id's first letter; the table needs no set-up.
+  Crumb::Record("preload_tile_utils_init");
+  Crumb::Record("preload_ui_preinit");
+  Crumb::Record("preload_pool_init");
+  // The event bus keeps its subscribers in static state: there is no instance to set.
+  Crumb::Record("preload_event_manager_init");
+  Crumb::Record("preload_change_map");
+  if (_districtSwitchFacade) _districtSwitchFacade->SwitchDistrict(CurrentDistrictIndex());
+  Crumb::Record("preload_configure_language");
+  engine::Task<> language = ConfigureLanguage();
+  co_await language;
+  Crumb::Record("preload_hard_update_check");
+  if (HardUpdateRequired()) {
+    if (_startupWatchdog) _startupWatchdog->Stop();
+    Crumb::Record("hard_update_terminal");
+    TryHardUpdate();
+    co_return;
+  }
+  Crumb::Record("preload_loadscreen_shown");
+  ShowLoadingProgress();
+  _loadStartUnixMs = UtcNowMs();
+  {
+    auto pause = StartupWatchdogExtensions::PauseScope(_startupWatchdog);
+    engine::Task<> startContent = RunContentLoadWithSilentRetryAsync(
+        [this] { return CheckAndLoadStartContent(); }, StartContentStage);
+    co_await startContent;
+  }
+  _loadDurationMs = static_cast<std::int32_t>(std::clamp<std::int64_t>(UtcNowMs() - _loadStartUnixMs, 0, INT32_MAX));
+  // Music and the sound registry join once sound lands.
+  Crumb::Record("preload_music_init");
+  Crumb::Record("preload_sound_init");
+  Crumb::Record("postload_launched");
+  _postLoad = PostLoad();
+  engine::Task<> detached = _postLoad;
+  detached.Forget();
+}
+
+engine::Task<> Game::PostLoad() {
+  try {
+    engine::Task<> body = PostLoadBody();
+    co_await body;
+  } catch (const std::exception& e) {
+    Crumb::Record("postload_exception");
+    engine::Log::Error(fmt::format("[Game] PostLoad failed at stage '{0}': {1}", CurrentGuardStage(),
+                                   engine::ExceptionFullText(e)));
+  }
+  FinalizeStartup();
+}
+
+void Game::FinalizeStartup() {
+  if (loadState == LoadState::Ready) {
+    Crumb::Record("startup_finalized");
+    if (_startupWatchdog) _startupWatchdog->Stop();
+  } else {
+    Crumb::Record("startup_left_degraded");
+  }
+}
+
+engine::Task<> Game::PostLoadBody() {
+  Crumb::Record("postload_enter");
+  MarkGuardStage("platform_ready");
+  engine::Task<> userData = WaitForUserDataAsync();
+  co_await userData;
+  Crumb::Record("postload_user_data_ready");
+  CheckIfNewSession();
+  GrantNewSessionStartIfNeeded();
+
+  map = engine::Object::FindObjectOfType<MapBehaviour>(true);
+  if (!map) {
+    Crumb::Record("postload_map_null");
+    engine::Log::Error("Game: map is null!");
+    co_return;
+  }
+  Crumb::Record("postload_map_init");
+  map->Init();
+  map->PrepareStorage(CurrentDistrictIndex());
+  Crumb::Record("postload_defence_init");
+  defenceManager = engine::Object::FindObjectOfType<DefenceManager>(true);
+  if (defenceManager) defenceManager->Init();
+  {
+    auto pause = StartupWatchdogExtensions::PauseScope(_startupWatchdog);
+    engine::Task<> missingContent = RunContentLoadWithSilentRetryAsync(
+        [this] { return CheckAndLoadMissingContent(); }, MissingContentStage);
+    co_await missingContent;
+  }
+  OnInitialBundlesLoaded.Raise(_loadDurationMs);
+  Crumb::Record("postload_ad_manager_init");
+  Crumb::Record("postload_economy_init");
+  InitEconomy();
+  Crumb::Record("postload_job_runner_init");
+  hero = engine::Object::FindObjectOfType<HeroBehaviour>(true);
+  // The characters' visuals and the first-character screen join once the roster's views land.
+  Crumb::Record("postload_economy_refresh");
+  Crumb::Record("postload_ui_init");
+  Crumb::Record("postload_game_event_manager_init");
+  Crumb::Record("postload_draw_area");
+  Crumb::Record("postload_interior_init");
+  engine::AudioListener::SetVolume(_userSettingsStorage && !_userSettingsStorage->IsSoundEnabled() ? 0.0f : 1.0f);
+  Crumb::Record("postload_products_init");
+  Crumb::Record("postload_achievement_init");
+  Crumb::Record("postload_daily_init");
+  Crumb::Record("postload_quest_init");
+  Crumb::Record("postload_global_map_init");
+  Crumb::Record("postload_init_main_scene");
+  if (!InitMainScene(true)) {
+    Crumb::Record("init_main_scene_failed");
+    co_return;
+  }
+  RecalculateBattleBalanceIfNeeded();
+  if (_offlineBonusController) _offlineBonusController->ClearNotifications();
+  GrantFirstEntranceSeedsIfNeeded();
+
+  worldManager = engine::Object::FindObjectOfType<WorldManager>(true);
+  engine::Task<> world = WaitForWorldManagerAsync();
+  co_await world;
+  if (_playerStatsStorage) _playerStatsStorage->SetStat(EPlayerStatInt::LastSessionDices, CurrentEnergy());
+  CalculateEnergyRegen(true);
+  engine::Task<> consent = RunConsentFlow();
+  consent.Forget();
+  Crumb::Record("postload_game_opened");
+  if (_playerTimeTrackingController) _playerTimeTrackingController->MarkGameOpened();
+  try {
+    engine::Task<> hide = HideLoadscreen();
+    co_await hide;
+  } catch (const std::exception& e) {
+    Crumb::Record("loadscreen_hide_failed");
+    engine::Log::Error(fmt::format("[Game] Failed to hide load screen: {0}", engine::ExceptionFullText(e)));
+  }
+  loadState = LoadState::Ready;
+  Crumb::Record("load_state_ready");
+  StartBackgroundLoad();
+  engine::Task<> adSdk = StartAdSdkDeferredAsync();
+  adSdk.Forget();
+  engine::Task<> report = RunSessionStartReportNextFrame();
+  report.Forget();
+  _isReady = true;
+  if (_generalFlagsStorage) {
+    _generalFlagsStorage->SetClientVersion(engine::Application::Version());
+    _generalFlagsStorage->SetBundleCode(config ? config->BundleCode : 0);
+  }
+  engine::Task<> enter = HideLoadscreenAndEnterAsync();
+  co_await enter;
+}
+
+void Game::CheckIfNewSession() {
+  if (_eventTriggersController) _eventTriggersController->PublishTrigger(ETriggerType::GameEnter);
+  // Read for the session rule, which counts every start as a game entry.
+  if (_miscInfoDataProvider) static_cast<void>(_miscInfoDataProvider->HasValue(EMiscType::MinutesBetweenSessions));
+  if (_playerStatsStorage)
+    _playerStatsStorage->SetStat(EPlayerStatInt::GameEntersCount,
+                                 _playerStatsStorage->GetStat(EPlayerStatInt::GameEntersCount) + 1);
+}
+
+void Game::GrantNewSessionStartIfNeeded() {
+  const bool firstEntry =
+      _playerStatsStorage && _playerStatsStorage->GetStat(EPlayerStatInt::GameEntersCount) == 1;
+  const bool hasStartingCard = _dromaksStorage && _dromaksStorage->GetDromakCard(StartingDromakId) != nullptr;
+  // A later start grants the starting card again while the roster still lacks it.
+  if (!firstEntry && (hasStartingCard || !_dromaksStorage)) return;
+  if (firstEntry) InitNewPlayerProgress();
+  GrantStartingCard();
+  if (_dromaksStorage) _dromaksStorage->SaveDistrictStartDromakCards(CurrentDistrictIndex());
+  if (!_dromaksStorage || !_dromaksStorage->GetDromakCard(StartingDromakId)) {
+    Crumb::Record("starting_dromak_missing", std::to_string(StartingDromakId));
+    engine::Log::Error(fmt::format("{0}: стартовый дромак '{1}' не выдан (нет шаблона?) — новый игрок остался без бойца.",
+                                   "Game", StartingDromakId));
+  }
+  if (_playerDataStorageController) _playerDataStorageController->RequestImmediateFlush();
+}
+
+void Game::RecalculateBattleBalanceIfNeeded() {
+  std::string version;
+  if (_miscInfoDataProvider && _miscInfoDataProvider->HasValue(EMiscType::BattleBalanceVersion))
+    version = _miscInfoDataProvider->GetValue<std::string>(EMiscType::BattleBalanceVersion);
+  if (version.empty()) {
+    engine::Log::Warning(
+        "[Game] BattleBalanceVersion is missing or empty in Misc config. Battle balance recalculation skipped.");
+    return;
+  }
+  const std::string stored =
+      _generalFlagsStorage ? _generalFlagsStorage->BattleBalanceVersion().value_or(std::string()) : std::string();
+  if (!stored.empty() && stored == version) return;
+  if (_fightStorage) {
+    _fightStorage->SetNextMobPower(0);
+    _fightStorage->SetLostFightsStreak(0);
+  }
+  if (map) map->RegenerateClaimGangs();
+  if (defenceManager) defenceManager->RegenerateDefenceGangs();
+  // The district boss is generated again once the boss controller lands.
+  if (_generalFlagsStorage) _generalFlagsStorage->SetBattleBalanceVersion(version);
+  engine::Log::Info("[Game] Battle balance recalculated for version '" + version + "'.");
+}
+
+engine::Task<> Game::ConfigureLanguage() {
+  if (!_localization || !_userSettingsStorage) co_return;
+  const std::vector<DeviceLanguage> languages = _localization->GetAllLanguages();
+  if (_userSettingsStorage->Locale() >= static_cast<std::int32_t>(languages.size()))
+    _userSettingsStorage->SetLocale(-1);
+  auto indexOf = [&languages](DeviceLanguage language) -> std::int32_t {
+    auto it = std::find(languages.begin(), languages.end(), language);
+    return it == languages.end() ? -1 : static_cast<std::int32_t>(it - languages.begin());
+  };
+  if (config && config->Store() == EStore::YandexGames && _yandexInterfaceLanguage) {
+    engine::Task<std::optional<DeviceLanguage>> wait = _yandexInterfaceLanguage->WaitForLanguageAsync({});
+    const std::optional<DeviceLanguage> web = co_await wait;
+    if (web && indexOf(*web) >= 0) {
+      engine::Task<> set = _localization->SetLanguage(*web);
+      co_await set;
+      _userSettingsStorage->SetLocale(indexOf(*web));
+      co_return;
+    }
+  }
+  if (_userSettingsStorage->Locale() != -1 || languages.empty()) co_return;
+  std::int32_t index = indexOf(engine::Application::SystemLanguage());
+  if (index < 0) index = indexOf(_localization->DefaultLanguage());
+  if (index < 0) index = 0;
+  engine::Task<> set = _localization->SetLanguage(languages[static_cast<std::size_t>(index)]);
+  co_await set;
+  _userSettingsStorage->SetLocale(index);
+}
+
+engine::Task<> Game::StartAdSdkDeferredAsync() {
+  co_await engine::DelayFrame(AdSdkStartDelayFrames);
+  Crumb::Record("ad_sdk_start");
+  // The ad network starts here once the ad manager lands.
+}
+
+engine::Task<> Game::HideLoadscreenAndEnterAsync() {
+  engine::Task<> hide = HideLoadscreen();
+  co_await hide;
+  if (HasEnteredGame) co_return;
+  HasEnteredGame = true;
+  GameEntered.Raise();
+}
+
+engine::Task<> Game::RunSessionStartReportNextFrame() {
+  engine::Ref<Game> self(this);
+  co_await engine::NextFrame();
+  if (!self) co_return;
+  RunSessionStartReport();
+  co_await engine::NextFrame();
+  if (!self) co_return;
+  OnNewSessionStarted.Raise();
+}
+
+void Game::RunSessionStartReport() {
+  if (!_playerStatsStorage) return;
+  // The energy and tickets reports reach analytics once the economy's records land.
+  _playerStatsStorage->SetStat(EPlayerStatInt::DicesEarnedLastSession, 0);
+  _playerStatsStorage->SetStat(EPlayerStatInt::TicketsEarnedLastSession, 0);
+  _playerStatsStorage->SetStat(EPlayerStatInt::DicesSpendLastSession, 0);
+}
+
+void Game::GrantFirstEntranceSeedsIfNeeded() {
+  if (!_generalFlagsStorage || !_generalFlagsStorage->IsFirstEntrance()) return;
+  Crumb::Record("postload_first_entrance_grant");
+  const auto seeds = _miscInfoDataProvider ? _miscInfoDataProvider->GetValue<std::int32_t>(EMiscType::SeedsCountOnStart) : 0;
+  // The flag is cleared only once the seeds are really on the balance, so a lost grant is made again.
+  if (GrantStartSeeds(seeds)) _generalFlagsStorage->SetIsFirstEntrance(false);
+}
+
+bool Game::InitMainScene(bool) {
+  // Least form until the district map change lands: the board is shown as it is.
+  gameMode = GameMode::None;
+  gameMode = GameMode::Vovurido;
+  return true;
+}
+
+// Least form until the fight entry lands: the scene switch only changes the mode.
+void Game::OnEnterFightScene() { gameMode = GameMode::Fight; }
+
+// Least form until the district map change lands: leaving the fight shows the board again.
+void Game::OpenEneterMainScene() { gameMode = GameMode::Vovurido; }

@@ -1,0 +1,23 @@
+#include "board/DefenceManager.h"
+#include "board/DiceSimulator.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "worldmap/WorldManager.h"
+
+engine::Template Game::MakeTemplate() {
+  return engine::Template(TemplateName, [](engine::GameObject& root) {
+    auto& game = root.AddComponent<Game>();
+    game._config = GameConfigSO::Load();
+    game.targetFPS = 60;
+    // The scene objects the start-up stages look up by type.
+    engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>();
+    engine::GameObject::Create("Hero", &root.transform()).AddComponent<HeroBehaviour>();
+    engine::GameObject::Create("DiceSimulator", &root.transform()).AddComponent<DiceSimulator>();
+    engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
+    engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
+  });
+}

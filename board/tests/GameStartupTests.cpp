@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/DefenceManager.h"
+#include "board/Game.h"
+#include "board/MapBehaviour.h"
+#include "board/tests/GameFixture.h"
+#include "engine/Exception.h"
+#include "engine/LogCapture.h"
+#include "engine/camera/Screen.h"
+
+namespace {
+
+using game_test::Crumbs;
+using game_test::GameFixture;
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+using ::testing::Not;
+
+// The stages' own crumbs, without those of the black box's other writers.
+std::vector<std::string> StageCrumbs(const engine::LogCapture& log) {
+  std::vector<std::string> stages;
+  for (const std::string& crumb : Crumbs(log)) {
+    for (const char* prefix : {"game_", "preload_", "postload_", "load_state", "startup_", "user_data", "hard_"})
+      if (crumb.rfind(prefix, 0) == 0) {
+        stages.push_back(crumb);
+        break;
+      }
+  }
+  return stages;
+}
+
+const std::vector<std::string> kPreLoadStages = {
+    "preload_bazadb_init", "preload_platform_init_launched"};
+const std::vector<std::string> kPreLoadAfterUserData = {
+    "preload_appdata_init",       "preload_dice_init",          "preload_tile_utils_init",
+    "preload_ui_preinit",         "preload_pool_init",          "preload_event_manager_init",
+    "preload_change_map",         "preload_configure_language", "preload_hard_update_check",
+    "preload_loadscreen_shown",   "preload_music_init",         "preload_sound_init",
+    "postload_launched",          "postload_enter",             "postload_user_data_ready"};
+const std::vector<std::string> kPostLoadBoard = {
+    "postload_map_init",          "postload_defence_init",     "postload_ad_manager_init",
+    "postload_economy_init",      "postload_job_runner_init",  "postload_economy_refresh",
+    "postload_ui_init",           "postload_game_event_manager_init", "postload_draw_area",
+    "postload_interior_init",     "postload_products_init",    "postload_achievement_init",
+    "postload_daily_init",        "postload_quest_init",       "postload_global_map_init",
+    "postload_init_main_scene"};
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+class GameStartupTest : public GameFixture {
+ protected:
+  // Starts the root and runs the frames its start-up takes, the deferred ad start included.
+  Game& Start(Game& game) {
+    game.Init();
+    h.RunFrames(30);
+    return game;
+  }
+};
+
+// A clean install takes the fast launch: the user data counts as ready as soon as the platform side
+// was started, a new player is counted, granted the starting card (which no reward can deliver yet, so
+// the miss is recorded) and the start seeds (which stay owed until the economy credits them).
+TEST_F(GameStartupTest, AFirstStartRunsEveryStageInOrderAndEntersTheGameOnce) {
+  platform->readyOnInitialization = false;
+  int entered = 0;
+  Game::GameEntered.Subscribe([&] { ++entered; });
+  engine::LogCapture log;
+  Game& game = Start(MakeFromTemplate());
+
+  EXPECT_THAT(StageCrumbs(log),
+              ElementsAreArray(Join({{"game_install_enter", "game_install_done", "game_init_enter", "preload_enter"},
+                                     kPreLoadStages,
+                                     {"user_data_ready fast_first_launch"},
+                                     kPreLoadAfterUserData,
+                                     kPostLoadBoard,
+                                     {"postload_first_entrance_grant", "postload_game_opened", "load_state_ready",
+                                      "startup_finalized"}})))
+      << log.Dump();
+  EXPECT_EQ(Game::loadState, LoadState::Ready);
+  EXPECT_TRUE(game.IsReady());
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(stats->GetStat(EPlayerStatInt::GameEntersCount), 1);
+  EXPECT_THAT(triggers->published, ElementsAreArray({ETriggerType::GameEnter}));
+  EXPECT_THAT(Crumbs(log), Contains("starting_dromak_missing -1"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "Game: стартовый дромак '-1' не выдан (нет шаблона?) — новый игрок остался без бойца."));
+  EXPECT_TRUE(flags->IsFirstEntrance()) << "the seeds were not credited, so they are owed at the next start";
+  EXPECT_THAT(Crumbs(log), Contains("ad_sdk_start"));
+  EXPECT_EQ(watchdog->stops, 1);
+  EXPECT_EQ(flags->clientVersion, engine::Application::Version());
+  // The stand-ins of the template were found and set up for district 0.
+  ASSERT_TRUE(game.map);
+  EXPECT_TRUE(game.map->IsInitialized());
+  EXPECT_EQ(game.map->PreparedDistrict(), 0);
+  EXPECT_TRUE(game.defenceManager && game.defenceManager->IsInitialized());
+  EXPECT_TRUE(game.hero && game.worldManager);
+}
+
+// A returning player whose roster holds the starting card: counted again, nothing granted, the classic
+// hand-over of the user data.
+TEST_F(GameStartupTest, ALaterStartCountsTheEntryAndGrantsNothing) {
+  stats->ints[EPlayerStatInt::GameEntersCount] = 4;
+  flags->firstEntrance = false;
+  roster->cards.push_back(DromakCard{.ID = Game::StartingDromakId});
+  engine::LogCapture log;
+  Start(MakeFromTemplate());
+
+  const auto stages = StageCrumbs(log);
+  EXPECT_THAT(stages, Contains("user_data_ready classic"));
+  EXPECT_THAT(stages, Not(Contains("postload_first_entrance_grant")));
+  EXPECT_THAT(Crumbs(log), Not(Contains("starting_dromak_missing -1")));
+  EXPECT_TRUE(roster->savedStartCards.empty());
+  EXPECT_EQ(stats->GetStat(EPlayerStatInt::GameEntersCount), 5);
+  EXPECT_EQ(stages.back(), "startup_finalized");
+}
+
+// A player left without the starting card by an earlier start gets it offered again.
+TEST_F(GameStartupTest, ALaterStartGrantsTheStartingCardAgainWhileTheRosterLacksIt) {
+  stats->ints[EPlayerStatInt::GameEntersCount] = 1;
+  flags->firstEntrance = false;
+  engine::LogCapture log;
+  Start(MakeFromTemplate());
+  EXPECT_THAT(Crumbs(log), Contains("starting_dromak_missing -1"));
+  EXPECT_THAT(roster->savedStartCards, ElementsAreArray({0}));
+}
+
+TEST_F(GameStartupTest, PostLoadWaitsForTheUserDataOfTheClassicStart) {
+  flags->firstEntrance = false;
+  platform->readyOnInitialization = false;
+  engine::LogCapture log;
+  Game& game = MakeFromTemplate();
+  game.Init();
+  h.RunFrames(30);
+  EXPECT_EQ(StageCrumbs(log).back(), "postload_enter");
+  platform->MarkUserDataReady("classic");
+  h.RunUntil([] { return Game::HasEnteredGame; }, 100);
+  EXPECT_EQ(Game::loadState, LoadState::Ready);
+}
+
+TEST_F(GameStartupTest, WithoutABoardTheStartEndsDegradedAndNeverReady) {
+  engine::LogCapture log;
+  Game& game = Make();
+  game.Init();
+  h.RunFrames(20);
+  const auto stages = StageCrumbs(log);
+  ASSERT_GE(stages.size(), 2u);
+  EXPECT_EQ(stages[stages.size() - 2], "postload_map_null");
+  EXPECT_EQ(stages.back(), "startup_left_degraded");
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Game: map is null!"));
+  EXPECT_EQ(Game::loadState, LoadState::PreLoad);
+  EXPECT_FALSE(Game::HasEnteredGame);
+}
+
+class ThrowingRoster : public game_test::FakeRoster {
+ public:
+  const DromakCard* GetDromakCard(std::int32_t) const override { throw engine::InvalidOperation("roster gone"); }
+};
+
+// A stand-in that throws ends PostLoad through its handler; the app goes on.
+TEST_F(GameStartupTest, AnExceptionInPostLoadIsCaughtRecordedAndFinalised) {
+  roster = std::make_shared<ThrowingRoster>();
+  engine::LogCapture log;
+  Game& game = MakeFromTemplate();
+  game.Init();
+  h.RunFrames(20);
+  const auto stages = StageCrumbs(log);
+  EXPECT_THAT(stages, Contains("postload_exception"));
+  EXPECT_EQ(stages.back(), "startup_left_degraded");
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[Game] PostLoad failed at stage '': InvalidOperationException: roster gone"))
+      << log.Dump();
+  EXPECT_EQ(Game::loadState, LoadState::PreLoad);
+}
+
+TEST_F(GameStartupTest, GameEnteredIsRaisedOncePerProcess) {
+  int entered = 0;
+  Game::GameEntered.Subscribe([&] { ++entered; });
+  Game& first = Start(MakeFromTemplate());
+  engine::Object::Destroy(first.gameObject());
+  h.RunFrames(1);
+  Game& second = MakeFromTemplate();
+  EXPECT_EQ(Game::inst.get(), &second);
+  second.Init();
+  h.RunFrames(30);
+  EXPECT_TRUE(second.IsReady());
+  EXPECT_EQ(entered, 1);
+}
+
+TEST_F(GameStartupTest, TargetFrameRateMinusOneTakesTheDisplayRateRoundedDown) {
+  engine::Screen::SetRefreshRate({60000, 1001});
+  Game& game = MakeFromTemplate();
+  game.targetFPS = -1;
+  game.Init();
+  EXPECT_EQ(game.targetFPS, 59);
+  EXPECT_EQ(engine::Screen::targetFrameRate(), 59);
+  engine::Screen::Reset();
+}
+
+TEST_F(GameStartupTest, TheInjectedBuildConfigurationWinsOverTheSerialisedOne) {
+  Game& game = MakeFromTemplate();
+  game.Init();
+  EXPECT_EQ(Game::config, config);
+  Game::Testing::Reset();
+  Game& bare = Make();
+  auto serialised = std::make_shared<GameConfigSO>();
+  bare._config = serialised;
+  config.reset();
+  Inject(bare);
+  bare.Init();
+  EXPECT_EQ(Game::config, serialised);
+}
+
+TEST_F(GameStartupTest, AnOutOfRangeLanguageIndexFallsBackToTheSystemLanguage) {
+  struct Case {
+    engine::SystemLanguage system;
+    std::int32_t saved;
+    std::int32_t expected;
+  } cases[] = {
+      {engine::SystemLanguage::Russian, 7, 1},   // out of range: the system language
+      {engine::SystemLanguage::German, 7, 0},    // not offered: the default language
+      {engine::SystemLanguage::Russian, 0, 0},   // a saved choice stands
+      {engine::SystemLanguage::Russian, -1, 1},  // none saved: the system language
+  };
+  Game& game = Make();
+  for (const auto& c : cases) {
+    engine::Application::Testing::SetLanguage(c.system);
+    settings->locale = c.saved;
+    engine::Task<> run = game.ConfigureLanguage();
+    h.RunUntil([&] { return run.IsCompleted(); }, 10);
+    EXPECT_EQ(settings->locale, c.expected);
+  }
+}
+
+TEST_F(GameStartupTest, BattleBalanceIsRecalculatedOnlyWhenTheVersionChanges) {
+  struct Case {
+    std::optional<std::string> stored;
+    std::optional<std::string> misc;
+    bool recalculated;
+    std::optional<std::string> storedAfter;
+  } cases[] = {
+      {"2", "2", false, "2"},
+      {"2", "3", true, "3"},
+      {std::nullopt, "1", true, "1"},
+      {"", "1", true, "1"},
+      {"2", "", false, "2"},
+      {"2", std::nullopt, false, "2"},
+  };
+  Game& game = MakeFromTemplate();
+  game.map = engine::Object::FindObjectOfType<MapBehaviour>(true);
+  game.defenceManager = engine::Object::FindObjectOfType<DefenceManager>(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored.value_or("<none>") + " -> " + c.misc.value_or("<none>"));
+    flags->battleBalance = c.stored;
+    if (c.misc)
+      misc->values[EMiscType::BattleBalanceVersion] = engine::Value(*c.misc);
+    else
+      misc->values.erase(EMiscType::BattleBalanceVersion);
+    fights->SetNextMobPower(77);
+    fights->SetLostFightsStreak(3);
+    const int claims = game.map->ClaimRegenerations();
+    const int defences = game.defenceManager->DefenceRegenerations();
+    engine::LogCapture log;
+    game.RecalculateBattleBalanceIfNeeded();
+    EXPECT_EQ(fights->NextMobPower() == 0, c.recalculated);
+    EXPECT_EQ(fights->LostFightsStreak() == 0, c.recalculated);
+    EXPECT_EQ(game.map->ClaimRegenerations() - claims, c.recalculated ? 1 : 0);
+    EXPECT_EQ(game.defenceManager->DefenceRegenerations() - defences, c.recalculated ? 1 : 0);
+    EXPECT_EQ(flags->battleBalance, c.storedAfter);
+    EXPECT_EQ(log.Contains(engine::LogType::Warning,
+                           "[Game] BattleBalanceVersion is missing or empty in Misc config. Battle balance "
+                           "recalculation skipped."),
+              !c.misc || c.misc->empty());
+    if (c.recalculated)
+      EXPECT_TRUE(log.Contains("[Game] Battle balance recalculated for version '" + *c.misc + "'."));
+  }
+}
+
+}  // namespace
