@@ -148,3 +148,18 @@ TEST_F(GameContentRetryTest, ARunOfFailuresWaitsForTheRetryPromptBeforeTheNextAt
 }
 
 }  // namespace
+
+namespace {
+
+// With the stage guard, the run of silent failures ends in its retry prompt; once confirmed the silent
+// attempts go on.
+TEST_F(GameContentRetryTest, TheRetryPromptIsTheGuardsAfterARunOfFailures) {
+  guard = std::make_shared<game_test::FramesGuard>();
+  Game& game = Make();
+  Run(game, FailingLoad(Game::SilentContentAttemptsBeforePrompt + 2));
+  EXPECT_EQ(guard->prompts, 1);
+  EXPECT_EQ(attempts, Game::SilentContentAttemptsBeforePrompt + 3);
+  EXPECT_EQ(guard->stage, kStage);
+}
+
+}  // namespace

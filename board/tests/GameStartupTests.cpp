@@ -12,6 +12,9 @@
 #include "engine/Exception.h"
 #include "engine/LogCapture.h"
 #include "engine/camera/Screen.h"
+#include "platform/IHardUpdateChecker.h"
+#include "platform/IHardUpdateController.h"
+#include "worldmap/WorldManager.h"
 
 namespace {
 
@@ -282,6 +285,97 @@ TEST_F(GameStartupTest, BattleBalanceIsRecalculatedOnlyWhenTheVersionChanges) {
     if (c.recalculated)
       EXPECT_TRUE(log.Contains("[Game] Battle balance recalculated for version '" + *c.misc + "'."));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FixedHardUpdate : public IHardUpdateChecker, public IHardUpdateController {
+ public:
+  bool CheckHardUpdateEnabled() override { return required; }
+  void TryUpdate() override { ++updates; }
+  bool required = true;
+  int updates = 0;
+};
+
+class GameGuardedStartupTest : public GameStartupTest {
+ protected:
+  GameGuardedStartupTest() { guard = std::make_shared<game_test::FramesGuard>(); }
+};
+
+// A forced update ends the start before the loading screen: no post-load crumb, the state stays
+// `PreLoad`, the watchdog stops and the update is offered once.
+TEST_F(GameGuardedStartupTest, AForcedUpdateStopsThePreLoad) {
+  auto update = std::make_shared<FixedHardUpdate>();
+  Game& game = MakeFromTemplate();
+  using engine::di::Optional;
+  game.Construct({}, {}, {}, Optional<IPlayerStatsStorage>(stats), Optional<IMiscInfoDataProvider>(misc), {}, {}, {},
+                 {}, {}, {}, {}, {}, {}, {}, Optional<IGeneralFlagsStorage>(flags), {}, {}, {},
+                 Optional<IStartupWatchdog>(watchdog), Optional<GameConfigSO>(config),
+                 Optional<IPlatformController>(platform), {}, {}, {}, Optional<ILoadscreenController>(loadscreen), {},
+                 Optional<IHardUpdateChecker>(update), Optional<IHardUpdateController>(update));
+  engine::LogCapture log;
+  Start(game);
+  const auto stages = StageCrumbs(log);
+  ASSERT_FALSE(stages.empty());
+  EXPECT_EQ(stages.back(), "hard_update_terminal");
+  EXPECT_THAT(stages, Not(Contains("postload_launched")));
+  EXPECT_EQ(Game::loadState, LoadState::PreLoad);
+  EXPECT_EQ(update->updates, 1);
+  EXPECT_EQ(watchdog->stops, 1);
+  EXPECT_EQ(loadscreen->shows, 0);
+}
+
+// A hide that throws is recorded and the start still becomes ready, without entering the board.
+TEST_F(GameGuardedStartupTest, AFailingHideIsRecordedAndTheStateStillBecomesReady) {
+  loadscreen->hideThrows = true;
+  engine::LogCapture log;
+  Start(MakeFromTemplate());
+  const auto stages = StageCrumbs(log);
+  EXPECT_THAT(Crumbs(log), Contains("loadscreen_hide_failed"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[Game] Failed to hide load screen: InvalidOperationException: no canvas"));
+  EXPECT_EQ(Game::loadState, LoadState::Ready);
+  // The entry's own hide throws too: the post-load handler takes it, and the board is not entered.
+  EXPECT_THAT(stages, Contains("postload_exception"));
+  EXPECT_EQ(stages.back(), "startup_finalized");
+  EXPECT_FALSE(Game::HasEnteredGame);
+}
+
+// Player data that never comes is waited for within the guard's limit; then the start goes on with it
+// marked ready as degraded.
+TEST_F(GameGuardedStartupTest, UserDataThatNeverComesIsMarkedReadyAsDegradedAfterTheLimit) {
+  flags->firstEntrance = false;
+  platform->readyOnInitialization = false;
+  engine::LogCapture log;
+  Start(MakeFromTemplate());
+  EXPECT_THAT(Crumbs(log), Contains("user_data_ready degraded_timeout"));
+  EXPECT_EQ(Game::loadState, LoadState::Ready);
+  EXPECT_THAT(guard->marked, Contains("platform_ready"));
+}
+
+// A world that does not come brings up the retry prompt, and the wait starts again until it comes.
+TEST_F(GameGuardedStartupTest, AWorldThatIsNotReadyIsWaitedForAgainBehindTheRetryPrompt) {
+  Game& game = MakeFromTemplate();
+  auto* world = engine::Object::FindObjectOfType<WorldManager>(true);
+  world->ready = false;
+  game.Init();
+  h.RunFrames(35);
+  EXPECT_GE(guard->prompts, 2);
+  EXPECT_EQ(Game::loadState, LoadState::PreLoad);
+  world->ready = true;
+  h.RunFrames(30);
+  EXPECT_EQ(Game::loadState, LoadState::Ready);
+  EXPECT_TRUE(Game::HasEnteredGame);
+}
+
+// The post-load failure line names the guard's current stage.
+TEST_F(GameGuardedStartupTest, APostLoadFailureNamesTheGuardsStage) {
+  roster = std::make_shared<ThrowingRoster>();
+  engine::LogCapture log;
+  Start(MakeFromTemplate());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[Game] PostLoad failed at stage 'platform_ready': InvalidOperationException: roster gone"));
 }
 
 }  // namespace
