@@ -24,6 +24,7 @@
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
 #include "platform/LocalizationInstaller.h"
+#include "platform/SoundInstaller.h"
 #include "platform/UserSettingsInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/PlayerStorageInstaller.h"
@@ -74,6 +75,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
   container.Install<LeastFormsInstaller>();
   container.Install<ContentInstaller>();
+  container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
   container.Install<LoadscreenInstaller>();
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();

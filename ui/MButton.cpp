@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "platform/MSound.h"
 #include "ui/IgnoreParentGraphics.h"
 
 using engine::Color;
@@ -99,7 +100,9 @@ void MButton::Unpress() {
   ApplyScale(startScale);
 }
 
-void MButton::PlayClickSound() {}
+void MButton::PlayClickSound() {
+  if (clickSoundRef && !clickSoundRef->RuntimeKey.empty()) MSound::Play(clickSoundRef);
+}
 
 float MButton::TapDistance() { return 0.025f * UIUtils::ScreenMaxDimension(); }
 

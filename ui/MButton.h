@@ -9,6 +9,7 @@
 
 #include "core/MTimer.h"
 #include "core/ObjectRegistry.h"
+#include "content/AssetReference.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -25,7 +26,6 @@ class Graphic;
 class Image;
 class Text;
 }  // namespace engine::ui
-class SO_Sound;
 
 // The game's touch button: one pressed look (a tint over all its graphics and a slight shrink), one
 // disabled look, an optional press sound and registry id, and set-up through MButtonData.
@@ -45,7 +45,7 @@ class MButton : public engine::Component,
   float pressedScale = 0.95f;
   std::vector<engine::Ref<engine::ui::Text>> buttonTextList;
   engine::Ref<engine::ui::Image> buttonFaceImage;
-  std::shared_ptr<SO_Sound> clickSoundRef;
+  std::optional<AssetReference> clickSoundRef;
   bool interactable = true;
   bool canChangeState = true;
   engine::Ref<engine::RectTransform> rootT;

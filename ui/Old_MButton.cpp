@@ -7,6 +7,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "platform/MSound.h"
 
 using engine::Color;
 using engine::ui::Graphic;
@@ -35,8 +36,9 @@ void Old_MButton::Tint(Color tint) {
 
 void Old_MButton::RestoreColors() { Tint(Color::white()); }
 
-// The press sound joins the sound registry when it lands; until then the button is silent.
-void Old_MButton::PlaySound() {}
+void Old_MButton::PlaySound() {
+  if (clickSoundRef && !clickSoundRef->RuntimeKey.empty()) MSound::Play(clickSoundRef);
+}
 
 void Old_MButton::Update() {
   if (buttonState != MButtonState::Pressed || !selfUnpress || !HasBit(MButtonType::Press)) return;

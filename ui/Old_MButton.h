@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
+#include "content/AssetReference.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -22,7 +23,6 @@ class Graphic;
 class Image;
 class Text;
 }  // namespace engine::ui
-class SO_Sound;
 
 enum class MButtonType { None = 0, Click = 1, Press = 2 };
 enum class MButtonState { None = 0, Pressed = 1 };
@@ -38,7 +38,7 @@ class Old_MButton : public engine::Component,
   engine::Color pressedTint{0.75f, 0.75f, 0.75f, 1.5f};
   float pressedScale = 0.95f;
   engine::Color disabledTint{0.5f, 0.5f, 0.5f, 1.0f};
-  std::shared_ptr<SO_Sound> clickSoundRef;
+  std::optional<AssetReference> clickSoundRef;
   bool interactable = true;
   std::map<engine::ui::Graphic*, engine::Color> startColors;
   std::vector<engine::Ref<engine::ui::Graphic>> allGraphics;

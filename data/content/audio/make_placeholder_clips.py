@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Writes the placeholder sound clips and the sound content file (../sounds.json).
+
+Each placeholder is a short mono blip (8 kHz, 16-bit) whose pitch and length tell the sounds apart; the
+fight sounds, which have no art yet, are silent clips of their length (tone 0). Run it again after changing the table below.
+"""
+import json
+import math
+import os
+import struct
+import wave
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RATE = 8000
+
+# name -> variants: (clip name, tone in Hz (0: silence), seconds, chance)
+SOUNDS = {
+    "dice_throw_0": [("dice_throw_0_a", 220, 0.35, 1), ("dice_throw_0_b", 260, 0.30, 1), ("dice_throw_0_c", 200, 0.40, 0.5)],
+    "coin_short_0": [("coin_short_0", 1320, 0.12, 1)],
+    "fee_income_0": [("fee_income_0_a", 990, 0.20, 1), ("fee_income_0_b", 1100, 0.18, 1)],
+    "kiosk_buy": [("kiosk_buy", 660, 0.30, 1)],
+    "buy_tile_0": [("buy_tile_0", 740, 0.25, 1)],
+    "kiosk_upgrade": [("kiosk_upgrade", 880, 0.30, 1)],
+    "business_buy": [("business_buy", 587, 0.35, 1)],
+    "business_upgrade": [("business_upgrade", 784, 0.35, 1)],
+    "fight_enter": [("fight_enter", 0, 0.5, 1)],
+    "fight_footsteps": [("fight_footsteps_a", 0, 0.3, 1), ("fight_footsteps_b", 0, 0.3, 1)],
+    "enemy_damage": [("enemy_damage", 0, 0.2, 1)],
+    "hero_damage": [("hero_damage", 0, 0.2, 1)],
+    "punch_0": [("punch_0_a", 0, 0.15, 1), ("punch_0_b", 0, 0.15, 1), ("punch_0_c", 0, 0.15, 1)],
+    "not_enough_money": [("not_enough_money", 180, 0.30, 1)],
+    "button_exit": [("button_exit", 520, 0.08, 1)],
+    "close_window": [("close_window", 460, 0.10, 1)],
+    "click_0": [("click_0", 1500, 0.05, 1)],
+    "error_0": [("error_0", 150, 0.25, 1)],
+}
+# Interface sounds play unpositioned; board sounds roll off with distance.
+FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0"}
+
+
+def write_blip(path, tone, seconds):
+    frames = int(RATE * seconds)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        data = bytearray()
+        for i in range(frames):
+            envelope = min(1.0, i / 80) * (1 - i / frames)
+            data += struct.pack("<h", int(9000 * envelope * math.sin(2 * math.pi * tone * i / RATE)))
+        w.writeframes(bytes(data))
+
+
+def main():
+    sounds = []
+    for name, variants in SOUNDS.items():
+        entries = []
+        for clip, tone, seconds, chance in variants:
+            entry = {"volume": 1.0, "volume_random": 0.1, "pitch": 1.0, "pitch_random": 0.05,
+                     "is_spatial": name not in FLAT, "minMaxRadius": [4, 8], "chance": chance}
+            if clip:
+                write_blip(os.path.join(HERE, clip + ".wav"), tone, seconds)
+                entry = {"clip": clip, **entry}
+            entries.append(entry)
+        sounds.append({"key": name, "asset": "sound_" + name, "entries": entries})
+    content = {"soundObject": {"initialSpawnCount": 8}, "sounds": sounds}
+    with open(os.path.join(HERE, "..", "sounds.json"), "w") as f:
+        json.dump(content, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
