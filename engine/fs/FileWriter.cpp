@@ -23,17 +23,20 @@ struct Job {
   std::shared_ptr<const std::string> content;
   FileWriter::Done done;
   std::uint64_t sequence = 0;
+  Durability durability = Durability::Device;
+  // Handed in by ReplaceLatest: a later one may take its content while it waits.
+  bool latest = false;
   std::exception_ptr failure;
 };
 
 // The steps of ReplaceAtomically, without the folder's sync (the batch does that once per folder).
-void ReplaceOne(FileLayer& files, const std::string& path, const std::string& content) {
+void ReplaceOne(FileLayer& files, const std::string& path, const std::string& content, Durability durability) {
   const std::string temp = path + ".tmp";
   const int fd = files.Create(temp);
   try {
     files.Write(fd, AsBytes(std::string_view(content)), temp);
     // The content must be on the device before the rename makes it the file.
-    files.Sync(fd, temp);
+    if (durability == Durability::Device) files.Sync(fd, temp);
   } catch (...) {
     try {
       files.Close(fd, temp);
@@ -92,7 +95,8 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
       folders.clear();
       for (Job& job : batch) {
         try {
-          ReplaceOne(*files, job.path, *job.content);
+          ReplaceOne(*files, job.path, *job.content, job.durability);
+          if (job.durability != Durability::Device) continue;
           std::string folder = GetDirectoryName(job.path);
           if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(std::move(folder));
@@ -120,10 +124,10 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
         if (auto it = pending.find(job.path); it != pending.end() && it->second.sequence == job.sequence)
           pending.erase(it);
         job.content.reset();
-        ended.push_back(std::move(job));
+        if (job.done) ended.push_back(std::move(job));
       }
       running = 0;
-      if (open && !deliveryPosted) post = deliveryPosted = true;
+      if (open && !deliveryPosted && !ended.empty()) post = deliveryPosted = true;
     }
     idle.notify_all();
     if (post) {
@@ -163,22 +167,44 @@ FileWriter::~FileWriter() {
   {
     std::lock_guard lock(shared_->mutex);
     shared_->stopping = true;
+    // Nothing is posted from here on: the writer may go as late as the end of the process.
+    shared_->open = false;
   }
   shared_->work.notify_all();
   // The thread empties the queue before it ends: a write handed in is never lost.
   shared_->thread.join();
   std::lock_guard lock(shared_->mutex);
-  shared_->open = false;
   shared_->ended.clear();
 }
 
-void FileWriter::Replace(std::string path, std::string content, Done done) {
+void FileWriter::Replace(std::string path, std::string content, Done done, Durability durability) {
   auto bytes = std::make_shared<const std::string>(std::move(content));
   {
     std::lock_guard lock(shared_->mutex);
     const std::uint64_t sequence = ++shared_->nextSequence;
     shared_->pending.insert_or_assign(path, Shared::Latest{sequence, bytes});
-    shared_->queue.push_back(Job{std::move(path), std::move(bytes), std::move(done), sequence, nullptr});
+    shared_->queue.push_back(
+        Job{std::move(path), std::move(bytes), std::move(done), sequence, durability, false, nullptr});
+  }
+  shared_->work.notify_one();
+}
+
+void FileWriter::ReplaceLatest(std::string path, std::string content, Done done, Durability durability) {
+  auto bytes = std::make_shared<const std::string>(std::move(content));
+  {
+    std::lock_guard lock(shared_->mutex);
+    auto& queue = shared_->queue;
+    // Only the queue is searched: the batch being written has begun.
+    const auto last = std::find_if(queue.rbegin(), queue.rend(), [&path](const Job& job) { return job.path == path; });
+    if (last != queue.rend() && last->latest && last->durability == durability) {
+      last->content = bytes;
+      last->done = std::move(done);
+      shared_->pending.insert_or_assign(path, Shared::Latest{last->sequence, std::move(bytes)});
+      return;
+    }
+    const std::uint64_t sequence = ++shared_->nextSequence;
+    shared_->pending.insert_or_assign(path, Shared::Latest{sequence, bytes});
+    queue.push_back(Job{std::move(path), std::move(bytes), std::move(done), sequence, durability, true, nullptr});
   }
   shared_->work.notify_one();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/codec/Bytes.h"
+#include "engine/fs/File.h"
 
 namespace engine::fs {
 
@@ -38,9 +39,12 @@ class FileLayer {
 // its previous one. A failed write (the OS error, or anything its file calls throw) removes its temporary
 // file, leaves the old file and lets the thread go on with the next.
 //
+// A write of Durability::Process skips both flushes (the file survives a crash of the process, not a power
+// loss): it neither syncs its file nor asks for the folder's sync.
+//
 // The end of each write is reported on the main thread: its `done` callback gets the failure or null, in
-// the posted callbacks of the next frame (MainThread::Post) or inside Flush. Handing in and reading are
-// main-thread calls.
+// the posted callbacks of the next frame (MainThread::Post) or inside Flush. Writes without a callback
+// post nothing. Handing in and reading are main-thread calls.
 class FileWriter {
  public:
   using Done = std::function<void(std::exception_ptr failure)>;
@@ -51,7 +55,14 @@ class FileWriter {
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
 
-  void Replace(std::string path, std::string content, Done done = {});
+  void Replace(std::string path, std::string content, Done done = {},
+               Durability durability = Durability::Device);
+  // For a file of which only the newest content matters: when the last write handed in for it is one of
+  // these and has not begun, it takes `content` and `done` in place of a second write (the callback it
+  // had is dropped). That write keeps its place in the queue, so the file's newest content lands no later
+  // than a write after it would.
+  void ReplaceLatest(std::string path, std::string content, Done done = {},
+                     Durability durability = Durability::Device);
   // The content the file gets from the last write handed in for it that has not ended yet, so a reader
   // sees what is on its way; nothing when no write of the file is pending (the disk has the answer).
   std::optional<std::string> Pending(const std::string& path) const;

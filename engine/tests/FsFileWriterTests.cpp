@@ -74,6 +74,52 @@ TEST_F(FileWriterTest, ABatchGoesThroughTemporaryFilesInOrderAndSyncsItsFolderOn
   EXPECT_FALSE(fs::FileExists(File("a.tmp")));
 }
 
+// A file of which only the newest content matters: what queues while a write is in progress is written
+// once, with the last content, and a write that only has to survive the process skips both syncs.
+TEST_F(FileWriterTest, TheNewestContentOfAFileReplacesItsWaitingWriteAndProcessDurabilitySyncsNothing) {
+  fs::FileWriter writer(files);
+  files->HoldNextCreate();
+  writer.Replace(File("a"), "a1", Report("a"));
+  files->WaitUntilHeld();
+  writer.ReplaceLatest(File("t"), "t1", Report("t1"), fs::Durability::Process);
+  writer.ReplaceLatest(File("t"), "t2", Report("t2"), fs::Durability::Process);
+  writer.Replace(File("b"), "b1", Report("b"));
+  // Another file's write in between does not matter: t's waiting write takes the newest content.
+  writer.ReplaceLatest(File("t"), "t3", Report("t3"), fs::Durability::Process);
+  EXPECT_EQ(writer.Pending(File("t")), "t3");
+  EXPECT_EQ(writer.PendingCount(), 3u);
+  files->Release();
+  writer.Flush();
+
+  EXPECT_THAT(files->Calls(),
+              ElementsAre("create a.tmp", "write a.tmp", "sync a.tmp", "close a.tmp", "rename a.tmp a",
+                          "sync folder .",  //
+                          "create t.tmp", "write t.tmp", "close t.tmp", "rename t.tmp t",  //
+                          "create b.tmp", "write b.tmp", "sync b.tmp", "close b.tmp", "rename b.tmp b",
+                          "sync folder ."));
+  EXPECT_THAT(ends, ElementsAre("a ok", "t3 ok", "b ok"));
+  EXPECT_EQ(ReadRaw(File("t")), "t3");
+
+  // A write of the file that has begun is never changed: the next content follows it.
+  files->ClearCalls();
+  ends.clear();
+  files->HoldNextCreate();
+  writer.ReplaceLatest(File("t"), "t4", Report("t4"), fs::Durability::Process);
+  files->WaitUntilHeld();
+  writer.ReplaceLatest(File("t"), "t5", Report("t5"), fs::Durability::Process);
+  files->Release();
+  writer.Flush();
+  EXPECT_THAT(ends, ElementsAre("t4 ok", "t5 ok"));
+  EXPECT_EQ(ReadRaw(File("t")), "t5");
+
+  // Alone in a batch, a write of the process's durability asks for no folder sync either.
+  files->ClearCalls();
+  writer.ReplaceLatest(File("t"), "t6", {}, fs::Durability::Process);
+  writer.Flush();
+  EXPECT_THAT(files->Calls(), ElementsAre("create t.tmp", "write t.tmp", "close t.tmp", "rename t.tmp t"));
+  EXPECT_EQ(ReadRaw(File("t")), "t6");
+}
+
 struct FailureCase {
   const char* name;
   const char* call;
