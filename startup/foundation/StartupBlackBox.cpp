@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/fs/File.h"
+#include "engine/fs/FileWriter.h"
 #include "engine/json/Json.h"
 #include "engine/serialization/JsonSerializer.h"
 #include "platform/AnalyticsEventDispatcher.h"
@@ -32,6 +33,11 @@ struct State {
   std::string crumbsText;
   std::size_t crumbsInText = 0;
   bool textKept = false;
+  // Writes the trail off the main thread; made by the launch's first write. Going with the state (a new
+  // launch, the end of the process), it finishes the write it holds first.
+  std::unique_ptr<engine::fs::FileWriter> writer;
+  // The file's path, taken at the launch's first write.
+  std::string path;
 };
 
 State& S() {
@@ -238,6 +244,8 @@ void StartupBlackBox::Flush(std::shared_ptr<IAnalyticsEventDispatcher> dispatche
     s.current = -1;
     s.textKept = false;
     DeleteFile();
+    // Nothing is stored from now on.
+    s.writer.reset();
   } catch (...) {
   }
 }
@@ -267,13 +275,38 @@ StartupBlackBox::Store StartupBlackBox::Load() {
   }
 }
 
+namespace {
+
+std::string FailureText(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const engine::Exception& e) {
+    return e.Message();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+}  // namespace
+
 void StartupBlackBox::Persist() {
   try {
-    // Through a temporary file: a launch that dies mid-write must not leave an unreadable trail. The trail
-    // outlives a crash of the process, not of the device, so it is left to the page cache: no flush, a
-    // few microseconds on the main thread.
-    engine::fs::ReplaceAtomically(FilePath(), StoreText(), engine::fs::TemporaryName::Fixed,
-                                  engine::fs::Durability::Process);
+    auto& s = S();
+    if (!s.writer) {
+      s.writer = std::make_unique<engine::fs::FileWriter>();
+      s.path = FilePath();
+    }
+    // The writer replaces the file through a temporary file, so a launch that dies mid-write still leaves
+    // a readable trail. Only the newest trail matters: crumbs that come while a write waits join it. The
+    // trail outlives a crash of the process, not of the device, so it is left to the page cache (no flush).
+    s.writer->ReplaceLatest(
+        s.path, StoreText(),
+        [](std::exception_ptr failure) {
+          if (failure) engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, FailureText(failure)));
+        },
+        engine::fs::Durability::Process);
   } catch (const engine::Exception& e) {
     engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, e.Message()));
   } catch (const std::exception& e) {
@@ -281,8 +314,17 @@ void StartupBlackBox::Persist() {
   }
 }
 
+void StartupBlackBox::WaitUntilStored() {
+  try {
+    if (auto& writer = S().writer) writer->Flush();
+  } catch (...) {
+  }
+}
+
 void StartupBlackBox::DeleteFile() {
   try {
+    // After the write on its way, which would bring the file back.
+    WaitUntilStored();
     std::filesystem::remove(FilePath());
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("{} DeleteFile failed: {}", LogTag, e.what()));

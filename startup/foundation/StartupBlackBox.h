@@ -55,6 +55,9 @@ class StartupBlackBox {
   // dispatcher keeps the valve shut.
   static void Flush(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher, bool sendToAnalytics);
   static bool ValveOpen();
+  // Waits until the file holds every crumb recorded so far (the trail is written off the main thread) and
+  // logs a failed write. The end of the process waits for it too.
+  static void WaitUntilStored();
 
   // The first 180 characters (code points, so a cut never splits one) of `value`.
   static std::string Truncate(std::string_view value);

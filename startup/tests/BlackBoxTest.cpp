@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -73,7 +74,17 @@ class RecordingDispatcher : public IAnalyticsEventDispatcher {
   std::set<std::string> failOn;
 };
 
+// The file once the crumbs recorded so far are in it.
+std::string FileText() {
+  StartupBlackBox::WaitUntilStored();
+  std::ifstream in(StartupBlackBox::FilePath());
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 nlohmann::json ReadFile() {
+  StartupBlackBox::WaitUntilStored();
   std::ifstream in(StartupBlackBox::FilePath());
   std::stringstream text;
   text << in.rdbuf();
@@ -210,10 +221,7 @@ TEST_F(BlackBoxTest, StartDropsEmptySessionsAndKeepsTheTenNewest) {
 
 TEST_F(BlackBoxTest, FileKeepsTheRecordFieldOrder) {
   StartupBlackBox::Record("app_start", "x");
-  std::ifstream in(StartupBlackBox::FilePath());
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_THAT(text.str(),
+  EXPECT_THAT(FileText(),
               ::testing::MatchesRegex(
                   R"(\{"deadStreak":1,"sessions":\[\{"attempt":1,"crumbs":\[\{"stage":"app_start",)"
                   R"("unixMs":[0-9]+,"sinceStartMs":[0-9]+,"detail":"x"\}\]\}\]\})"));
@@ -227,10 +235,8 @@ TEST_F(BlackBoxTest, EveryCrumbLeavesTheWholeTrailInOneCompactDocument) {
     for (std::size_t i = 0; i < 3; ++i) {
       const std::string stage = "launch" + std::to_string(launch) + "_crumb" + std::to_string(i);
       StartupBlackBox::Record(stage, i == 1 ? R"(a "quoted" \ detail)" : "");
-      std::ifstream in(StartupBlackBox::FilePath());
-      std::stringstream text;
-      text << in.rdbuf();
-      EXPECT_EQ(nlohmann::ordered_json::parse(text.str()).dump(), text.str());
+      const std::string text = FileText();
+      EXPECT_EQ(nlohmann::ordered_json::parse(text).dump(), text);
       const nlohmann::json store = ReadFile();
       EXPECT_EQ(store["deadStreak"], launch);
       ASSERT_EQ(store["sessions"].size(), launch);
@@ -268,6 +274,28 @@ TEST_F(BlackBoxTest, ALaunchKilledAtAnyMomentLeavesAReadableTrail) {
     const auto& crumbs = store["sessions"][0]["crumbs"];
     for (std::size_t i = 0; i < crumbs.size(); ++i) EXPECT_EQ(crumbs[i]["stage"], "crumb_" + std::to_string(i));
   }
+}
+
+// The file is written off the main thread; a launch that ends, even right after its last crumb, waits
+// for it, so the whole trail is there.
+TEST_F(BlackBoxTest, ALaunchThatEndsLeavesItsWholeTrail) {
+  std::filesystem::remove(StartupBlackBox::FilePath());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Relaunch();
+    for (int i = 0; i < StartupBlackBox::MaxCrumbsPerSession; ++i)
+      StartupBlackBox::Record("crumb_" + std::to_string(i));
+    std::exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const nlohmann::json store = ReadFile();
+  ASSERT_EQ(store["sessions"].size(), 1u);
+  const auto& crumbs = store["sessions"][0]["crumbs"];
+  ASSERT_EQ(crumbs.size(), static_cast<std::size_t>(StartupBlackBox::MaxCrumbsPerSession));
+  EXPECT_EQ(crumbs.back()["stage"], "crumb_499");
 }
 
 TEST_F(BlackBoxTest, ADetailWithInvalidUtf8StillReachesTheFile) {

@@ -321,6 +321,7 @@ TEST_F(BootstrapTest, BootLeavesACrumbAtEachContainerPhaseInTheBlackBoxFile) {
   StartupScenes::Register([](engine::Scene) {}, References());
   Boot();
 
+  StartupBlackBox::WaitUntilStored();
   std::ifstream in(StartupBlackBox::FilePath());
   std::stringstream text;
   text << in.rdbuf();
