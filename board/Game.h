@@ -31,6 +31,7 @@
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IFightStorage.h"
 #include "goals/EventTriggersController.h"
+#include "platform/AnalyticsDetails.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IHardUpdateChecker.h"
 #include "platform/IHardUpdateController.h"
@@ -129,6 +130,8 @@ class Game : public engine::Component {
   std::function<void()> adManagerTick;
 
   engine::Event<std::int32_t> OnInitialBundlesLoaded;
+  // One frame after the start completed, twice: the energy earned, then the energy spent last session.
+  engine::Event<const Analytics::Data::EnergyDetails&> OnNewSessionStartedEvent;
   engine::Event<> OnNewSessionStarted;
   engine::Event<> OnLapCompletedEvent;
 

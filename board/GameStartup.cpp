@@ -346,9 +346,28 @@ engine::Task<> Game::RunSessionStartReportNextFrame() {
 
 void Game::RunSessionStartReport() {
   if (!_playerStatsStorage) return;
-  // The energy and tickets reports reach analytics once the economy's records land.
+  using Analytics::Data::EnergyDetails;
+  if (OnNewSessionStartedEvent.HasSubscribers()) {
+    EnergyDetails earned;
+    earned.GetSpent = "Get";
+    earned.MechanicName = engine::Enum::ToString(EMechanicName::Regeneration);
+    earned.MechanicDetail = engine::Enum::ToString(EMechanicDetail::BySession);
+    earned.EnergyCurrent = _playerStatsStorage->GetStat(EPlayerStatInt::DicesEarnedLastSession);
+    earned.EnergyBalance = CurrentEnergy();
+    OnNewSessionStartedEvent.Raise(earned);
+  }
   _playerStatsStorage->SetStat(EPlayerStatInt::DicesEarnedLastSession, 0);
+  // The tickets earned last session are reported through the economy once it lands.
   _playerStatsStorage->SetStat(EPlayerStatInt::TicketsEarnedLastSession, 0);
+  if (OnNewSessionStartedEvent.HasSubscribers()) {
+    EnergyDetails spent;
+    spent.GetSpent = "Spent";
+    spent.MechanicName = engine::Enum::ToString(EMechanicName::Roll);
+    spent.MechanicDetail = engine::Enum::ToString(EMechanicDetail::Roll);
+    spent.EnergyCurrent = -_playerStatsStorage->GetStat(EPlayerStatInt::DicesSpendLastSession);
+    spent.EnergyBalance = CurrentEnergy();
+    OnNewSessionStartedEvent.Raise(spent);
+  }
   _playerStatsStorage->SetStat(EPlayerStatInt::DicesSpendLastSession, 0);
 }
 

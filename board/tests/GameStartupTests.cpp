@@ -379,3 +379,30 @@ TEST_F(GameGuardedStartupTest, APostLoadFailureNamesTheGuardsStage) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the frame after the start: the energy earned, then spent, last session; the counters start over, and
+// a frame later the new session is announced.
+TEST_F(GameStartupTest, TheSessionStartReportRaisesTheEnergyRecordsOnTheFrameAfterReady) {
+  stats->ints[EPlayerStatInt::DicesEarnedLastSession] = 12;
+  stats->ints[EPlayerStatInt::DicesSpendLastSession] = 7;
+  Game& game = MakeFromTemplate();
+  std::vector<std::string> records;
+  game.OnNewSessionStartedEvent.Subscribe([&](const Analytics::Data::EnergyDetails& d) {
+    records.push_back(d.GetSpent.value_or("") + " " + d.MechanicName.value_or("") + "/" +
+                      d.MechanicDetail.value_or("") + " " + std::to_string(d.EnergyCurrent));
+  });
+  int started = 0;
+  game.OnNewSessionStarted.Subscribe([&] { ++started; });
+  game.Init();
+  h.RunUntil([] { return Game::loadState == LoadState::Ready; }, 100);
+  EXPECT_TRUE(records.empty()) << "not in the frame the state became ready";
+  h.RunFrames(3);
+  EXPECT_THAT(records, ElementsAreArray({"Get Regeneration/BySession 12", "Spent Roll/Roll -7"}));
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(stats->GetStat(EPlayerStatInt::DicesEarnedLastSession), 0);
+  EXPECT_EQ(stats->GetStat(EPlayerStatInt::DicesSpendLastSession), 0);
+}
+
+}  // namespace
