@@ -124,7 +124,6 @@ engine::Task<bool> BootstrapController::Run() {
   co_await configProviders;
   _localization->ConfigureLanguage();
   if (_hardUpdateChecker->CheckHardUpdateEnabled()) {
-    StartupBlackBox::Record("bootstrap_hard_update");
     _hardUpdateController->TryUpdate();
     co_return false;
   }
