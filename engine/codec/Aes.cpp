@@ -18,6 +18,15 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
+// Fetched once: the library's lookup of the algorithm by name costs more than a small save file's cipher.
+const EVP_CIPHER* Cipher() {
+#if OPENSSL_VERSION_NUMBER >= 0x30000000L
+  static const EVP_CIPHER* const fetched = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  if (fetched) return fetched;
+#endif
+  return EVP_aes_256_cbc();
+}
+
 Bytes Run(bool encrypt, ByteView input, const Bytes& key, const Bytes& iv) {
   if (input.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - Aes256Cbc::kBlockSize)) {
     throw CryptographicError("The input is too large.");
@@ -27,7 +36,7 @@ Bytes Run(bool encrypt, ByteView input, const Bytes& key, const Bytes& iv) {
   }
   Context ctx(EVP_CIPHER_CTX_new());
   if (!ctx ||
-      EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
+      EVP_CipherInit_ex(ctx.get(), Cipher(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
     throw CryptographicError("The cipher could not be set up.");
   }
   Bytes out(input.size() + Aes256Cbc::kBlockSize);
