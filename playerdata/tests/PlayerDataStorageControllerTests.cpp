@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/json/Json.h"
 #include "playerdata/LegacySaveDataProvider.h"
 #include "playerdata/tests/StorageControllerTestSupport.h"
+#include "tests/support/RecordingFileLayer.h"
 
 namespace {
 
@@ -278,6 +281,49 @@ TEST_F(StorageControllerTest, ALoadAfterCorruptionKeepsTheReportAndTheBlock) {
   harness.RunFrames(1);
   EXPECT_TRUE(script->writes.empty());
   EXPECT_EQ(ReadSaveJson("WalletModel").at("Gold"), 12);
+}
+
+// A load that finds a corrupt file first lets the writes on their way land; from then on nothing reaches
+// the writer, whatever asks for a write.
+TEST_F(StorageControllerTest, WritesOnTheirWayLandBeforeTheCorruptionBlockAndNothingIsHandedInAfterIt) {
+  auto files = std::make_shared<testing_support::RecordingFileLayer>(engine::Application::PersistentDataPath());
+  auto behaviour = std::make_shared<DefaultSaveBehaviour>(encryption, settings, files);
+  auto report = std::make_shared<SaveCorruptionReport>();
+  PlayerDataStorageController controller(behaviour, report, storages, {}, {},
+                                         std::make_shared<LegacySaveDataProvider>());
+  controller.StartLoadingData();
+  behaviour->WaitForPendingWrites();
+
+  // The wallet's write is held in progress while the profile's file goes bad on the disk; the reload
+  // waits for the write, which is let go a moment later.
+  files->HoldNextCreate();
+  wallet->Edit().Gold = 7;
+  wallet->InvokeSaveRequest();
+  files->WaitUntilHeld();
+  WriteRawFile("ProfileModel", "{broken");
+  std::thread release([&files] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    files->Release();
+  });
+  controller.StartLoadingData();
+  release.join();
+  ASSERT_TRUE(report->HasCorruption());
+  EXPECT_EQ(ReadSaveJson("WalletModel").at("Gold"), 7) << "the write on its way landed";
+  EXPECT_EQ(wallet->Model->Gold, 7);
+
+  files->ClearCalls();
+  wallet->Edit().Gold = 8;
+  wallet->InvokeOnChange();
+  wallet->InvokeSaveRequest();
+  profile->Edit().Name = "Changed";
+  profile->InvokeOnChange();
+  controller.LateTick();
+  engine::Application::FocusChanged.Raise(false);
+  controller.Dispose();
+  behaviour->WaitForPendingWrites();
+  EXPECT_THAT(files->Calls(), ::testing::IsEmpty());
+  EXPECT_EQ(ReadSaveJson("WalletModel").at("Gold"), 7);
+  EXPECT_EQ(RawFile("ProfileModel"), "{broken");
 }
 
 // ---------------------------------------------------------------------------------------------------
