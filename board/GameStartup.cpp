@@ -245,8 +245,7 @@ engine::Task<> Game::PostLoadBody() {
 
 void Game::CheckIfNewSession() {
   if (_eventTriggersController) _eventTriggersController->PublishTrigger(ETriggerType::GameEnter);
-  // Read for the session rule, which counts every start as a game entry.
-  if (_miscInfoDataProvider) static_cast<void>(_miscInfoDataProvider->HasValue(EMiscType::MinutesBetweenSessions));
+  // Every start counts as a game entry, however long the game was closed.
   if (_playerStatsStorage)
     _playerStatsStorage->SetStat(EPlayerStatInt::GameEntersCount,
                                  _playerStatsStorage->GetStat(EPlayerStatInt::GameEntersCount) + 1);
