@@ -33,6 +33,7 @@
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/PlayerStatsStorage.h"
+#include "ui/UIKitInstaller.h"
 #include "worldmap/districts/DistrictsInstaller.h"
 
 namespace app {
@@ -76,6 +77,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<LeastFormsInstaller>();
   container.Install<ContentInstaller>();
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
+  container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<LoadscreenInstaller>();
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();
