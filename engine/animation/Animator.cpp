@@ -100,7 +100,9 @@ void Animator::Unregister() {
 }
 
 void Animator::StepAll(float scaledDelta, float unscaledDelta) {
-  const auto snapshot = Registry();
+  // The snapshot's storage is kept from frame to frame, so a steady frame allocates nothing.
+  static std::vector<Animator*> snapshot;
+  snapshot.assign(Registry().begin(), Registry().end());
   for (Animator* a : snapshot) {
     // An earlier animator's event may disable or destroy a later one.
     if (std::find(Registry().begin(), Registry().end(), a) == Registry().end()) continue;

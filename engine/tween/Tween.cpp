@@ -402,10 +402,12 @@ void TweenManager::Step(double scaledDelta, double unscaledDelta, int frame) {
     }
   }
   std::erase_if(tweens_, [](const TweenPtr& t) { return t->parent_ || t->killed_; });
-  const auto hooks = afterStep_;
-  for (const auto& hook : hooks) {
+  // By index over the hooks there at the start: a hook added meanwhile runs from the next step, and the
+  // deque keeps the running one in place while it is added.
+  const std::size_t hooks = afterStep_.size();
+  for (std::size_t i = 0; i < hooks; ++i) {
     try {
-      hook();
+      afterStep_[i]();
     } catch (...) {
       LogHookFailure("Animators", std::current_exception());
     }

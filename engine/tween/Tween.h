@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -283,7 +284,7 @@ class TweenManager {
   static void ScheduleDriver(Player& player, std::shared_ptr<int> anchor);
 
   std::vector<TweenPtr> tweens_;
-  std::vector<std::function<void()>> afterStep_;
+  std::deque<std::function<void()>> afterStep_;
   std::weak_ptr<int> anchor_;
   bool attached_ = false;
 };
