@@ -135,6 +135,9 @@ class Game : public engine::Component {
   engine::Event<> OnNewSessionStarted;
   engine::Event<> OnLapCompletedEvent;
 
+  // Least form until the lap bookkeeping lands: a completed lap only raises OnLapCompletedEvent.
+  void OnLapCompleted() { OnLapCompletedEvent.Raise(); }
+
   void Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvents,
                  engine::di::Optional<IScenesController> scenesController,
                  engine::di::Optional<IPlayerTimeTrackingController> playerTimeTrackingController,

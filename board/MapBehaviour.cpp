@@ -1,0 +1,313 @@
+#include "board/MapBehaviour.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "board/IHeroToken.h"
+#include "board/IMapsProvider.h"
+#include "board/MapTile.h"
+#include "board/MapTile_Plain.h"
+#include "core/ServiceLocator.h"
+#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "worldmap/districts/DistrictTilesPreparation.h"
+#include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
+#include "worldmap/districts/IDistrictsArchiveTileDataStorage.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Service() {
+  auto* locator = ServiceLocator::Instance();
+  return locator ? locator->Get<T>() : nullptr;
+}
+
+bool Sells(const MapTile_Kiosk& kiosk, std::string_view goodID) {
+  return goodID.empty() || kiosk.GoodsID() == goodID;
+}
+
+}  // namespace
+
+void MapBehaviour::Init(MinigameHubController* minigameHubController,
+                        IDiceRollStateMachine* diceRollStateMachine) {
+  _instance = this;
+  initialized_ = true;
+  minigameHub_ = minigameHubController;
+  diceRollStateMachine_ = diceRollStateMachine;
+  if (auto storage = Service<IDistrictCurrentTileDataStorage>())
+    modelUpdated_ = storage->OnModelUpdated().Subscribe([this] { UpdateMap(); });
+}
+
+void MapBehaviour::OnDestroy() {
+  if (modelUpdated_ != 0) {
+    if (auto storage = Service<IDistrictCurrentTileDataStorage>()) storage->OnModelUpdated().Unsubscribe(modelUpdated_);
+    modelUpdated_ = 0;
+  }
+  OnTileBought.Clear();
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void MapBehaviour::UpdateMap() {
+  for (auto* tile : tiles) tile->Draw();
+}
+
+void MapBehaviour::LoadMapTiles(std::int32_t districtIndex) {
+  ClearTiles();
+  static const std::vector<std::string> kNoIds;
+  const auto maps = Service<IMapsProvider>();
+  const auto& tileIds = maps ? maps->GetMapTileData(districtIndex) : kNoIds;
+  PlaceTiles(districtIndex, tileIds);
+  PrepareStorage(districtIndex);
+  InitTiles();
+  PlaceHero(districtIndex);
+  // Least form until the board camera lands: no camera jump to the hero.
+  loaded_ = true;
+}
+
+void MapBehaviour::ClearTiles() {
+  if (tiles.empty()) return;
+  loaded_ = false;
+  for (auto* tile : tiles) engine::Object::Destroy(&tile->gameObject());
+  tiles.clear();
+  heroTile = nullptr;
+}
+
+MapTile* MapBehaviour::ChooseTemplate(const std::string& tileId) const {
+  for (const auto& tmpl : tileTemplates)
+    if (tmpl && tmpl->tileID == tileId) return tmpl.get();
+  for (const auto& tmpl : tileTemplates)
+    if (tmpl && !tmpl->tileID.empty() && !tileId.empty() && tmpl->tileID.front() == tileId.front())
+      return tmpl.get();
+  return nullptr;
+}
+
+void MapBehaviour::PlaceTiles(std::int32_t districtIndex, const std::vector<std::string>& tileIds) {
+  static const std::vector<TileTransform> kNoTransforms;
+  const auto& transforms = config && districtIndex >= 0 &&
+                                   districtIndex < static_cast<std::int32_t>(config->mapViewData.size())
+                               ? config->mapViewData[static_cast<std::size_t>(districtIndex)].transforms
+                               : kNoTransforms;
+  if (transforms.size() != tileIds.size())
+    engine::Log::Error(fmt::format(
+        "Field size and tiles data are not equal. Field: {0}, Tiles Data: {1}. Must be the same!",
+        transforms.size(), tileIds.size()));
+  // Positions without an id are left empty: a ring of fewer tiles than the geometry has room for.
+  const std::size_t count = std::min(transforms.size(), tileIds.size());
+  tiles.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& id = tileIds[i];
+    MapTile* tmpl = ChooseTemplate(id);
+    MapTile* tile = nullptr;
+    std::string templateName;
+    if (tmpl) {
+      tile = &engine::Instantiate(*tmpl, &transform(), false);
+      templateName = tmpl->gameObject().name();
+      tile->gameObject().SetActive(true);
+    } else {
+      engine::Log::Error("Map contains unknown tile '" + id + "': no tile template was found for it");
+      // A plain tile keeps the ring whole, so the hero can still walk past the unknown id.
+      auto& object = engine::GameObject::Create("Tile_Empty", &transform());
+      tile = &object.AddComponent<MapTile_Empty>();
+      templateName = "Tile_Empty";
+    }
+    tile->gameObject().SetName(fmt::format("{0}: {1}", i, templateName));
+    tile->transform().SetLocalScale(transforms[i].Size);
+    tile->tileID = id;
+    tile->TileNumber = static_cast<std::int32_t>(i);
+    tile->SetPosition(transforms[i].Position);
+    tiles.push_back(tile);
+    // Least form until the chance, jail and granny tiles land: the mini-game hub and the dice state
+    // machine are kept here and handed to none of the stand-in tiles.
+  }
+}
+
+void MapBehaviour::PrepareStorage(std::int32_t districtIndex) {
+  preparedDistrict_ = districtIndex;
+  const auto current = Service<IDistrictCurrentTileDataStorage>();
+  const auto archive = Service<IDistrictsArchiveTileDataStorage>();
+  if (!current || !archive) {
+    engine::Log::Error("[MapBehaviour] The tile storages are not installed");
+    return;
+  }
+  std::vector<std::string> ids;
+  ids.reserve(tiles.size());
+  for (const auto* tile : tiles) ids.push_back(tile->tileID);
+  DistrictTilesPreparation::Prepare(*current, *archive, districtIndex, ids);
+}
+
+void MapBehaviour::InitTiles() {
+  const auto current = Service<IDistrictCurrentTileDataStorage>();
+  for (auto* tile : tiles) {
+    if (current && !current->ContainsTile(tile->TileNumber))
+      current->SetTileData(tile->TileNumber, tile->CreateTileData());
+    tile->Init();
+    tile->InitAfterDeserialize();
+  }
+}
+
+void MapBehaviour::PlaceHero(std::int32_t districtIndex) {
+  const auto districts = Service<IDistrictsStorage>();
+  const auto n = static_cast<std::int32_t>(tiles.size());
+  const auto onBoard = [n](std::int32_t number) { return number >= 0 && number < n; };
+  heroTile = tiles.empty() ? nullptr : tiles.front();
+  std::int32_t number = 0;
+  if (districts && districts->TryGetHeroTile(districtIndex, number) && onBoard(number))
+    heroTile = tiles[static_cast<std::size_t>(number)];
+  MapTile* target = heroTile;
+  if (districts && districts->TryGetTargetHeroTile(districtIndex, number)) {
+    // The hero was moving when the game stopped: it lands where the move was going.
+    if (onBoard(number)) {
+      target = tiles[static_cast<std::size_t>(number)];
+      districts->SetHeroTile(districtIndex, number);
+    }
+    districts->ClearTargetHeroTile(districtIndex);
+  }
+  if (hero && target) hero->SetTile(*target);
+}
+
+MapTile* MapBehaviour::GetNextTile(MapTile* tile) const {
+  const auto it = std::find(tiles.begin(), tiles.end(), tile);
+  if (it == tiles.end()) return tile;
+  return std::next(it) == tiles.end() ? tiles.front() : *std::next(it);
+}
+
+MapTile* MapBehaviour::GetPrevTile(MapTile* tile) const {
+  const auto it = std::find(tiles.begin(), tiles.end(), tile);
+  if (it == tiles.end()) return tile;
+  return it == tiles.begin() ? tiles.back() : *std::prev(it);
+}
+
+MapTile* MapBehaviour::GetTile(engine::Vector2 boardPosition) const {
+  for (auto* tile : tiles) {
+    const engine::Vector2 d(tile->position.x - boardPosition.x, tile->position.y - boardPosition.y);
+    if (d.sqrMagnitude() < 1e-10f) return tile;
+  }
+  return nullptr;
+}
+
+MapTile* MapBehaviour::GetTile(std::string_view tileId) const {
+  for (auto* tile : tiles)
+    if (tile->tileID == tileId) return tile;
+  return nullptr;
+}
+
+std::vector<MapTile*> MapBehaviour::GetTiles(ETileType type) const {
+  std::vector<MapTile*> found;
+  for (auto* tile : tiles)
+    if (tile->type() == type) found.push_back(tile);
+  return found;
+}
+
+std::vector<MapTile*> MapBehaviour::GetTiles(ETileType type, ETileState state) const {
+  std::vector<MapTile*> found;
+  for (auto* tile : tiles)
+    if (tile->type() == type && tile->GetTileState() == state) found.push_back(tile);
+  return found;
+}
+
+MapTile* MapBehaviour::ClosestOf(const std::vector<MapTile*>& candidates) const {
+  if (candidates.empty()) return nullptr;
+  const engine::Vector3 at = hero ? hero->WorldPosition() : engine::Vector3{};
+  const engine::Vector2 from(at.x, at.z);
+  MapTile* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (auto* tile : candidates) {
+    const float distance = engine::Vector2::Distance(tile->position, from);
+    // Strictly nearer only, so the first in ring order wins a tie.
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = tile;
+    }
+  }
+  return best;
+}
+
+bool MapBehaviour::IsAnyAcquiredKiosk(std::int32_t count) const {
+  return static_cast<std::int32_t>(GetTiles(ETileType::Trade, ETileState::Acquired).size()) >= count;
+}
+
+ESide MapBehaviour::GetClockwiseDirection(MapTile* tile) const {
+  const MapTile* next = GetNextTile(tile);
+  const auto [x, y] = tile->position;
+  const auto [nx, ny] = next->position;
+  if (x < nx) return ESide::Right;
+  if (x > nx) return ESide::Left;
+  if (y > ny) return ESide::Down;
+  return ESide::Up;
+}
+
+std::int32_t MapBehaviour::GetRollDistance(std::int32_t tileNumber) const {
+  MapTile* current = hero ? hero->CurrentTile() : nullptr;
+  const auto it = std::find(tiles.begin(), tiles.end(), current);
+  const auto c = it == tiles.end() ? -1 : static_cast<std::int32_t>(it - tiles.begin());
+  const auto n = static_cast<std::int32_t>(tiles.size());
+  const std::string currentId = current ? current->tileID : std::string();
+  if (c == -1) {
+    engine::Log::Error("Current tile " + currentId + " not found in the tile list.");
+    return 0;
+  }
+  if (tileNumber == -1) {
+    engine::Log::Error(fmt::format("Distance to {0} from {1} cannot be found.", -1, currentId));
+    return 0;
+  }
+  return ((tileNumber + n - c) % n + n) % n;
+}
+
+std::vector<MapTile_Kiosk*> MapBehaviour::Kiosks() const {
+  std::vector<MapTile_Kiosk*> kiosks;
+  for (auto* tile : tiles)
+    if (tile->type() == ETileType::Trade)
+      if (auto* kiosk = dynamic_cast<MapTile_Kiosk*>(tile)) kiosks.push_back(kiosk);
+  return kiosks;
+}
+
+std::int32_t MapBehaviour::GetGoodsCount(std::string_view goodID, bool onlyAcquired) const {
+  std::int32_t total = 0;
+  for (auto* kiosk : Kiosks()) {
+    const auto state = kiosk->GetTileState();
+    if (state == ETileState::Neutral || (onlyAcquired && state != ETileState::Acquired)) continue;
+    if (Sells(*kiosk, goodID)) total += kiosk->GoodsCount();
+  }
+  return total;
+}
+
+std::int32_t MapBehaviour::GetTotalCapacity(std::string_view goodID) const {
+  std::int32_t total = 0;
+  for (auto* kiosk : Kiosks())
+    if (kiosk->GetTileState() == ETileState::Acquired && Sells(*kiosk, goodID)) total += kiosk->GetCapacity();
+  return total;
+}
+
+std::int32_t MapBehaviour::GetTotalFreeSpace(std::string_view goodID) const {
+  std::int32_t total = 0;
+  for (auto* kiosk : Kiosks())
+    if (kiosk->GetTileState() == ETileState::Acquired && Sells(*kiosk, goodID)) total += kiosk->FreeSpace();
+  return total;
+}
+
+void MapBehaviour::AddGoods(std::string_view goodID, std::int32_t amount) {
+  std::vector<std::pair<std::int32_t, MapTile_Kiosk*>> kiosks;
+  for (auto* kiosk : Kiosks())
+    if (kiosk->GetTileState() == ETileState::Acquired && Sells(*kiosk, goodID))
+      kiosks.emplace_back(kiosk->GoodsCount(), kiosk);
+  // Equal counts keep ring order.
+  std::stable_sort(kiosks.begin(), kiosks.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [count, kiosk] : kiosks) {
+    if (amount <= 0) break;
+    amount -= kiosk->AddGoods(amount);
+  }
+  // Least form until the kiosk window lands: no open window to redraw.
+}
+
+void MapBehaviour::UpdateWarehouseData() {
+  for (auto* tile : GetTiles(ETileType::Store)) tile->Draw();
+  // Least form until the warehouse window lands: no open window to redraw.
+}
+
+std::string_view MapBehaviour::TileIdOf(const MapTile& tile) { return tile.tileID; }

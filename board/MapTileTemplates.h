@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Transform;
+}
+
+class MapBehaviour;
+class MapTile;
+
+namespace MapTileTemplates {
+
+// Builds the board's tile templates under `holder`, inactive: one per id letter in use (home, kiosk,
+// business, warehouse, chance, fight, jail, granny, hospital, market, empty), each with its placeholder
+// art "tile_<kind>" from data/content/sprites.
+std::vector<engine::Ref<MapTile>> Build(engine::Transform& holder);
+
+// Gives the board its scene values: the templates under an inactive holder of its own and the shipped
+// geometry of every district.
+void SetUp(MapBehaviour& board);
+
+}  // namespace MapTileTemplates

@@ -1,0 +1,38 @@
+#include "board/MapTile_Plain.h"
+
+#include <algorithm>
+
+#include "board/Game.h"
+#include "ui/GameUI.h"
+
+void MapTile_Home::OnPassThrough() {
+  if (Game::inst) Game::inst->OnLapCompleted();
+}
+
+// Least form until the buildings' warehouse rows and the goods land: no goods service to fetch.
+void MapTile_Warehouse::OnCreated() {}
+
+// Least form until the warehouse row and its goods exist: the icon shows no goods.
+void MapTile_Warehouse::Init() { MapTile::Init(); }
+
+// Least form until the warehouse row exists: no banner.
+BannerImage MapTile_Warehouse::GetBannerImage() const { return BannerImage::None; }
+
+// Least form until the HUD's tile panel lands: nothing to show or hide.
+void MapTile_Warehouse::ShowTileUI(bool) {}
+
+std::int32_t MapTile_Kiosk::GoodsCount() const { return TileDataOf<KioskTileData>()->GoodsCount; }
+
+void MapTile_Kiosk::SetGoodsCount(std::int32_t count) {
+  auto record = TileDataOf<KioskTileData>();
+  record->GoodsCount = count;
+  StoreTileData(std::move(record));
+}
+
+std::int32_t MapTile_Kiosk::FreeSpace() const { return std::max(0, GetCapacity() - GoodsCount()); }
+
+std::int32_t MapTile_Kiosk::AddGoods(std::int32_t amount) {
+  const std::int32_t taken = std::clamp(amount, 0, FreeSpace());
+  if (taken > 0) SetGoodsCount(GoodsCount() + taken);
+  return taken;
+}
