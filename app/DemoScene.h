@@ -4,9 +4,9 @@
 
 namespace app {
 
-// What the game scene shows until the game root takes it over: a board ring of tiles seen from above, a
-// hero walking round it, a grove of trees, a few placeholder shapes, a fountain of particles, a label and
-// a UI screen; art from data/content/sprites where it exists, placeholders elsewhere.
+// The game scene's own content around the board that the game root places: the camera looking down on the
+// board plane, a grove of trees round a fountain inside the ring and the title above it; art from
+// data/content/sprites where it exists, placeholders elsewhere.
 void BuildDemoContent(engine::Scene scene);
 
 }  // namespace app

@@ -378,8 +378,10 @@ void Game::GrantFirstEntranceSeedsIfNeeded() {
   if (GrantStartSeeds(seeds)) _generalFlagsStorage->SetIsFirstEntrance(false);
 }
 
-bool Game::InitMainScene(bool) {
+bool Game::InitMainScene(bool loadTiles) {
   // Least form until the district map change lands: the board is shown as it is.
+  if (map && hero) map->hero = hero.get();
+  if (loadTiles && map) map->LoadMapTiles(CurrentDistrictIndex());
   gameMode = GameMode::None;
   gameMode = GameMode::Vovurido;
   return true;

@@ -3,6 +3,7 @@
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
+#include "board/MapTileTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "startup/foundation/GameConfigSO.h"
@@ -14,7 +15,7 @@ engine::Template Game::MakeTemplate() {
     game._config = GameConfigSO::Load();
     game.targetFPS = 60;
     // The scene objects the start-up stages look up by type.
-    engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>();
+    MapTileTemplates::SetUp(engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>());
     engine::GameObject::Create("Hero", &root.transform()).AddComponent<HeroBehaviour>();
     engine::GameObject::Create("DiceSimulator", &root.transform()).AddComponent<DiceSimulator>();
     engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/HeroBehaviour.h"
 #include "board/MapTile_Plain.h"
 #include "board/tests/BoardFixture.h"
 #include "engine/LogCapture.h"
@@ -165,6 +166,23 @@ TEST_F(MapBehaviourTest, HeroStandsOnItsStoredTileOrTheFirst) {
       EXPECT_EQ(number, c.storedAfter == -1 ? *c.stored : c.storedAfter);
     }
   }
+}
+
+TEST_F(MapBehaviourTest, TheHeroTokenStoresTheTileItStandsOnAndTheNextLoadPutsItBack) {
+  SetRings({kRing});
+  auto& token = engine::GameObject::Create("Hero").AddComponent<HeroBehaviour>();
+  board->hero = &token;
+  Load();
+  ASSERT_EQ(token.CurrentTile(), &Tile(0));
+  token.SetTile(Tile(3));
+  EXPECT_TRUE(Tile(3).IsPlayerOnTileNow);
+  EXPECT_FLOAT_EQ(token.WorldPosition().x, Tile(3).position.x);
+  EXPECT_FLOAT_EQ(token.WorldPosition().z, Tile(3).position.y);
+  std::int32_t stored = 0;
+  ASSERT_TRUE(districts->TryGetHeroTile(0, stored));
+  EXPECT_EQ(stored, 3);
+  Load();
+  EXPECT_EQ(token.CurrentTile(), &Tile(3));
 }
 
 TEST_F(MapBehaviourTest, LoadingTheCurrentDistrictKeepsItsRecordsAndAnotherOneArchivesThem) {

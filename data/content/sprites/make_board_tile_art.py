@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Draws the board's placeholder tile art beside this script: tile_<kind>.png for every tile kind and hero.png.
+
+Each tile is a rounded plate in its kind's colour with the letter its ids begin with; the hero is a red
+token with a white ring. Only the standard library is used: python3 make_board_tile_art.py
+"""
+import os
+import struct
+import zlib
+
+SIZE = 100
+INK = (250, 248, 240, 255)
+EDGE = (24, 26, 30, 255)
+
+# kind, id letter, plate colour
+KINDS = [
+    ("home", "X", (255, 196, 48, 255)),
+    ("kiosk", "T", (64, 160, 230, 255)),
+    ("business", "B", (150, 90, 210, 255)),
+    ("warehouse", "S", (150, 110, 70, 255)),
+    ("chance", "C", (60, 190, 110, 255)),
+    ("fight", "F", (220, 60, 60, 255)),
+    ("jail", "J", (110, 110, 120, 255)),
+    ("granny", "G", (240, 130, 180, 255)),
+    ("hospital", "H", (235, 235, 235, 255)),
+    ("market", "M", (240, 150, 40, 255)),
+    ("empty", "E", (120, 140, 120, 255)),
+]
+
+GLYPHS = {
+    "X": ["#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"],
+    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
+    "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
+    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
+    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
+    "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
+    "J": ["..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."],
+    "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+}
+
+
+def canvas():
+    return [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
+
+
+def rounded(px, x0, y0, x1, y1, r, color):
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            dx = max(x0 + r - x, 0, x - (x1 - 1 - r))
+            dy = max(y0 + r - y, 0, y - (y1 - 1 - r))
+            if dx * dx + dy * dy <= r * r:
+                px[y][x] = color
+
+
+def letter(px, ch, color, cell=8):
+    rows = GLYPHS[ch]
+    left = (SIZE - 5 * cell) // 2
+    top = (SIZE - 7 * cell) // 2
+    for gy, row in enumerate(rows):
+        for gx, on in enumerate(row):
+            if on == "#":
+                for y in range(top + gy * cell, top + (gy + 1) * cell):
+                    for x in range(left + gx * cell, left + (gx + 1) * cell):
+                        px[y][x] = color
+
+
+def darker(color):
+    return tuple(int(c * 0.55) for c in color[:3]) + (255,)
+
+
+def tile(ch, color):
+    px = canvas()
+    rounded(px, 2, 2, SIZE - 2, SIZE - 2, 14, EDGE)
+    rounded(px, 6, 6, SIZE - 6, SIZE - 6, 11, color)
+    letter(px, ch, darker(color) if color[0] + color[1] + color[2] > 600 else INK)
+    return px
+
+
+def hero():
+    px = canvas()
+    c = SIZE / 2
+    for y in range(SIZE):
+        for x in range(SIZE):
+            d = ((x + 0.5 - c) ** 2 + (y + 0.5 - c) ** 2) ** 0.5
+            if d <= 46:
+                px[y][x] = EDGE
+            if d <= 42:
+                px[y][x] = INK
+            if d <= 34:
+                px[y][x] = (210, 40, 50, 255)
+    return px
+
+
+def write_png(path, px):
+    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in px)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+                  chunk(b"IEND", b""))
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    for kind, ch, color in KINDS:
+        write_png(os.path.join(here, "tile_%s.png" % kind), tile(ch, color))
+    write_png(os.path.join(here, "hero.png"), hero())
