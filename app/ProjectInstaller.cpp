@@ -15,6 +15,7 @@
 #include "content/LoadscreenInstaller.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeProviderInstaller.h"
+#include "economy/currency/EconomyInstaller.h"
 #include "engine/Application.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
@@ -70,6 +71,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<BuildingsInstaller>();
   container.Install<MapInstallers>();
   container.Install<QuestsInstaller>();
+  container.Install<EconomyInstaller>();
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
   container.Install<UniversalConditionsInstaller>();

@@ -135,6 +135,21 @@ class Event {
     if (first) std::rethrow_exception(first);
   }
 
+  // Calls every handler in order; a handler's exception is handed to `onFailure` (inside its catch
+  // block, so it may rethrow or read std::current_exception) and the later handlers still run.
+  template <typename OnFailure>
+  void RaiseGuarded(OnFailure&& onFailure, Args... args) const {
+    const auto snapshot = Snapshot();
+    if (!snapshot) return;
+    for (const auto& e : *snapshot) {
+      try {
+        e.handler(args...);
+      } catch (...) {
+        onFailure();
+      }
+    }
+  }
+
   void operator()(Args... args) const { Raise(args...); }
 
  private:

@@ -9,7 +9,9 @@
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/IUniversalConditionsController.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
+#include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
+#include "economy/currency/EconomyInstaller.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
@@ -40,6 +42,10 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
   container.Install<app::LeastFormsInstaller>();
   container.Install<DistrictsInstaller>();
+  // The balances the currency rows read, reached through the service locator as in the game.
+  container.Install<EconomyInstaller>();
+  container.Install<ServiceLocatorInstaller>();
+  container.ResolveNonLazy();
 
   engine::LogCapture log;
   for (const auto& provider : container.ResolveAll<IConfigDataProviderInitializer>())

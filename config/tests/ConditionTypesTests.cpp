@@ -42,6 +42,8 @@
 #include "config/conditions/ReachMapCondition.h"
 #include "config/conditions/TotalPlayDaysCondition.h"
 #include "config/conditions/TotalPurchaseValueCondition.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/EconomyInstaller.h"
 // The data sources the app binds until their subsystems land.
 #include "board/HeroController.h"
 #include "characters/DromaksStorage.h"
@@ -386,6 +388,11 @@ TEST_F(ConditionTypesTest, EachTypeReadsItsQuantity) {
       {T::PiggyBankMilestoneReached, "piggy", 3, "<=", [](Player& p) { p.piggy["piggy"] = 2; }, false},
       {T::PiggyBankMilestoneReached, "", 1, "", [](Player& p) { p.piggy[""] = 2; }, false},
   };
+  // The balances come from a fresh economy storage.
+  engine::di::Container economy;
+  economy.Install<EconomyInstaller>();
+  economy.Install<ServiceLocatorInstaller>();
+  economy.ResolveNonLazy();
   for (const Case& c : cases) {
     auto player = std::make_shared<Player>();
     if (c.setup) c.setup(*player);
