@@ -16,6 +16,8 @@
 #include "core/ServiceLocator.h"
 #include "core/TimeProviderInstaller.h"
 #include "economy/currency/EconomyInstaller.h"
+#include "economy/currency/GoodsInstaller.h"
+#include "economy/currency/ModifierStacksInstaller.h"
 #include "engine/Application.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
@@ -72,6 +74,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<MapInstallers>();
   container.Install<QuestsInstaller>();
   container.Install<EconomyInstaller>();
+  container.Install<GoodsInstaller>();
+  container.Install<ModifierStacksInstaller>();
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
   container.Install<UniversalConditionsInstaller>();
