@@ -84,7 +84,8 @@ void Application::Quit(int exitCode) {
 
 // --- Player ---
 
-Player::Player(Options options) : options_(options) {
+Player::Player(Options options)
+    : options_(options), suspendedFrames_(std::make_unique<detail::SuspendedFrames>()) {
   const double rate = options_.targetFrameRate > 0 ? options_.targetFrameRate : 60.0;
   nominalStepTicks_ = std::max<std::int64_t>(1, std::llround(TicksPerSecond / rate));
   previous_ = g_current;
@@ -533,9 +534,9 @@ void Player::RunQuitSequence() {
 }
 
 void Player::DropPendingWork() {
-  // Waiting work is abandoned, never resumed. The task frames left waiting on this player are torn down
-  // once the passes are empty; work their destructors schedule is dropped the same way, a bounded number
-  // of rounds.
+  // Waiting work is abandoned, never resumed. The task frames left waiting on this player (on its passes
+  // and timed waits, or on a task) are torn down once the passes are empty; work their destructors
+  // schedule is dropped the same way, a bounded number of rounds.
   for (int round = 0; round < 16; ++round) {
     bool dropped = false;
     {
@@ -546,6 +547,7 @@ void Player::DropPendingWork() {
         dropped = dropped || !items.empty();
       }
       dropped = ClearTimed() || dropped;
+      dropped = suspendedFrames_->TearDownAll() || dropped;
     }
     if (!dropped) return;
   }

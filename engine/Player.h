@@ -16,6 +16,10 @@ namespace engine {
 
 class SceneWorld;
 
+namespace detail {
+class SuspendedFrames;
+}
+
 // The three points of a frame where waiting tasks and routines resume.
 enum class PlayerLoopTiming { Update, PostLateUpdate, EndOfFrame };
 
@@ -192,6 +196,8 @@ class Player {
 
   // The scene objects and scenes this player runs; hooked into the stages above.
   SceneWorld& Scenes() { return *scenes_; }
+  // The task frames waiting on a task while this player is current; torn down when it quits or goes.
+  detail::SuspendedFrames& SuspendedTaskFrames() { return *suspendedFrames_; }
 
   // The delta of frame 1 and of a frame whose clock did not move.
   void SetNominalStep(TimeSpan step) { nominalStepTicks_ = step.Ticks() > 0 ? step.Ticks() : 1; }
@@ -276,6 +282,7 @@ class Player {
   QuitMode quitMode_ = QuitMode::Exit;
   Player* previous_ = nullptr;
   std::unique_ptr<SceneWorld> scenes_;
+  std::unique_ptr<detail::SuspendedFrames> suspendedFrames_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/Player.h"
 
 namespace engine {
 
@@ -291,6 +292,42 @@ void TaskTeardown::Drain() noexcept {
   }
   queue.steps.clear();
   queue.draining = false;
+}
+
+SuspendedFrames::~SuspendedFrames() {
+  while (head_) Leave(head_);
+}
+
+void SuspendedFrames::Enter(TaskStateBase* frame) noexcept {
+  DROMAK_ASSERT_MAIN_THREAD();
+  Player* player = Player::Current();
+  if (!player || frame->suspendedIn_) return;
+  SuspendedFrames& frames = player->SuspendedTaskFrames();
+  frame->suspendedIn_ = &frames;
+  frame->suspendedPrev_ = nullptr;
+  frame->suspendedNext_ = frames.head_;
+  if (frames.head_) frames.head_->suspendedPrev_ = frame;
+  frames.head_ = frame;
+}
+
+void SuspendedFrames::Leave(TaskStateBase* frame) noexcept {
+  SuspendedFrames* frames = frame->suspendedIn_;
+  if (!frames) return;
+  if (frame->suspendedPrev_)
+    frame->suspendedPrev_->suspendedNext_ = frame->suspendedNext_;
+  else
+    frames->head_ = frame->suspendedNext_;
+  if (frame->suspendedNext_) frame->suspendedNext_->suspendedPrev_ = frame->suspendedPrev_;
+  frame->suspendedIn_ = nullptr;
+  frame->suspendedPrev_ = frame->suspendedNext_ = nullptr;
+}
+
+bool SuspendedFrames::TearDownAll() noexcept {
+  if (!head_) return false;
+  // Scheduling only: the list stays as it is until the batch ends and the frames go (each leaves it).
+  TaskTeardown::Batch batch;
+  for (TaskStateBase* frame = head_; frame; frame = frame->suspendedNext_) TaskTeardown::Frame(frame);
+  return true;
 }
 
 TaskTeardown::Batch::Batch() noexcept {

@@ -43,6 +43,7 @@ class UnobservedTaskFailures {
 namespace detail {
 
 struct TaskAccess;
+class SuspendedFrames;
 
 bool IsCancellation(const std::exception_ptr& error) noexcept;
 
@@ -148,6 +149,7 @@ class TaskStateBase {
 
  private:
   friend class TaskTeardown;
+  friend class SuspendedFrames;
   void OnFinishedMain() noexcept;
   // Discards the continuations that have a discard step; the others stay linked.
   void Abandon() noexcept;
@@ -168,6 +170,10 @@ class TaskStateBase {
   bool forgotten_ = false;
   bool reported_ = false;
   bool abandoned_ = false;
+  // A frame state's place among the frames of a frame loop that wait on a task.
+  SuspendedFrames* suspendedIn_ = nullptr;
+  TaskStateBase* suspendedPrev_ = nullptr;
+  TaskStateBase* suspendedNext_ = nullptr;
 };
 
 // Tears down flows that can no longer go on, one step at a time and never inside another step: a task
@@ -192,6 +198,31 @@ class TaskTeardown {
  private:
   static void Schedule(TaskStateBase* state, bool frame) noexcept;
   static void Drain() noexcept;
+};
+
+// The task frames that wait on a task while a frame loop runs, kept by that loop (Player). Nothing from
+// the outside can tear down a frame that holds what would complete the task it awaits (a completion
+// source of its own, or an object that owns one): the frame and its task keep each other. When the loop
+// quits or goes, no frame of it can resume any more, so what is left here is torn down. Main-thread only.
+class SuspendedFrames {
+ public:
+  SuspendedFrames() = default;
+  ~SuspendedFrames();
+  SuspendedFrames(const SuspendedFrames&) = delete;
+  SuspendedFrames& operator=(const SuspendedFrames&) = delete;
+
+  // `frame` suspends on a task while a Player is current: it joins that Player's frames.
+  static void Enter(TaskStateBase* frame) noexcept;
+  // `frame` resumes or goes.
+  static void Leave(TaskStateBase* frame) noexcept;
+
+  // Schedules the teardown of every frame here (it runs when the outermost TaskTeardown::Batch ends);
+  // answers whether there was any.
+  bool TearDownAll() noexcept;
+  bool Empty() const noexcept { return head_ == nullptr; }
+
+ private:
+  TaskStateBase* head_ = nullptr;
 };
 
 template <typename T>
@@ -366,6 +397,7 @@ class TaskAwaiter : public ContinuationNode {
   TaskAwaiter& operator=(TaskAwaiter&&) = delete;
   ~TaskAwaiter() {
     if (!state_) return;
+    if (frame_) SuspendedFrames::Leave(frame_);
     if (IsLinked()) state_->Unlink(this);
     if constexpr (Owning)
       state_->ReleaseHandle();
@@ -383,7 +415,10 @@ class TaskAwaiter : public ContinuationNode {
     DROMAK_ASSERT_MAIN_THREAD();
     waiter_ = waiter;
     frame_ = FrameStateOf(waiter);
-    if (frame_) SetDiscard(&Discard);
+    if (frame_) {
+      SetDiscard(&Discard);
+      SuspendedFrames::Enter(frame_);
+    }
     // Last: when the task is already abandoned, this frame may be torn down inside.
     state_->Link(this);
   }
@@ -394,6 +429,7 @@ class TaskAwaiter : public ContinuationNode {
       else
         throw InvalidOperation("The task is empty.");
     }
+    if (frame_) SuspendedFrames::Leave(frame_);
     if constexpr (std::is_void_v<T>) {
       state_->Value();
     } else if constexpr (Owning) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -287,22 +286,20 @@ TEST_F(TaskCombinators, TimeoutCountsItsTimeKind) {
 
 TEST_F(TaskCombinators, ANinetySecondRealtimeTimeoutRunsInAnInstant) {
   Harness h;  // about 60 frames a second
-  const auto started = std::chrono::steady_clock::now();
+  // Real time reads the harness's virtual clock, so the 90 s pass in frames and not on the wall.
+  const double started = engine::Player::ClockSeconds(TimeKind::Realtime);
   auto guarded = engine::Timeout(TaskCompletionSource<>().Task(), 90.0, TimeKind::Realtime);
   // Frame k begins (k - 1) steps after the call; the first that begins at 90 s or later ends it.
   const auto step = engine::WaitDuration(h.Step()).Ticks();
   const auto steps = static_cast<int>((90 * engine::TicksPerSecond + step - 1) / step);
   h.RunFrames(steps);
   EXPECT_EQ(guarded.Status(), TaskStatus::Running);
+  EXPECT_LT(engine::Player::ClockSeconds(TimeKind::Realtime) - started, 90.0);
   h.RunFrames(1);
   EXPECT_EQ(guarded.Status(), TaskStatus::Failed);
-#if defined(__SANITIZE_ADDRESS__)
-  // The instrumented build runs frames several times slower; still nowhere near the 90 s it stands for.
-  constexpr auto kInstant = std::chrono::seconds(5);
-#else
-  constexpr auto kInstant = std::chrono::seconds(1);
-#endif
-  EXPECT_LT(std::chrono::steady_clock::now() - started, kInstant);
+  const double waited = engine::Player::ClockSeconds(TimeKind::Realtime) - started;
+  EXPECT_GE(waited, 90.0);
+  EXPECT_LT(waited, 90.0 + h.Step());
 }
 
 }  // namespace

@@ -45,6 +45,36 @@ Task<> HoldWait(std::shared_ptr<int> held, engine::Wait wait, bool& resumed) {
   resumed = true;
 }
 
+// Waits on a task that only it could complete: its own source, or one of an object that only it holds.
+// Nothing outside reaches the frame, and the frame keeps the source.
+Task<> HoldOwnSource(std::shared_ptr<int> held, bool& resumed) {
+  auto local = std::move(held);
+  TaskCompletionSource<> own;
+  Task<> awaited = own.Task();
+  co_await awaited;
+  resumed = true;
+}
+
+struct Latch {
+  TaskCompletionSource<> opened;
+};
+
+Task<> AwaitLatch(std::shared_ptr<int> held, std::shared_ptr<Latch> latch, bool& resumed) {
+  auto local = std::move(held);
+  Task<> awaited = latch->opened.Task();
+  latch.reset();
+  co_await awaited;
+  resumed = true;
+}
+
+Task<> HoldThroughObject(std::shared_ptr<int> held, bool& resumed) {
+  auto latch = std::make_shared<Latch>();
+  Task<> inner = AwaitLatch(std::make_shared<int>(1), latch, resumed);
+  auto local = std::move(held);
+  co_await inner;
+  resumed = true;
+}
+
 TEST(TaskTeardown, AFlowThatNothingCanResumeAnyMoreIsDestroyedUnresumedAndNeverEnds) {
   struct Case {
     const char* name;
@@ -95,6 +125,15 @@ TEST(TaskTeardown, AFlowThatNothingCanResumeAnyMoreIsDestroyedUnresumedAndNeverE
          h.RunFrames(1);
          return HoldWait(std::move(p.held), engine::WaitUntil([] { return false; }), p.resumed);
        },
+       [&](Harness&) { harness.reset(); }},
+      {"it holds the source of the task it awaits, and its frame loop quits",
+       [&](Probe& p, Harness&) { return HoldOwnSource(std::move(p.held), p.resumed); },
+       [&](Harness& h) {
+         h.player().RequestQuit();
+         h.RunFrames(1);
+       }},
+      {"the flow it awaits holds an object that owns the source it awaits, and its frame loop goes",
+       [&](Probe& p, Harness&) { return HoldThroughObject(std::move(p.held), p.resumed); },
        [&](Harness&) { harness.reset(); }},
   };
   for (const auto& c : cases) {

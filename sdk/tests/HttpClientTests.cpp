@@ -1,8 +1,14 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -297,6 +303,106 @@ TEST_F(HttpClient, AServerThatNeverAnswersEndsAtTheLowSpeedLimit) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   EXPECT_EQ(task.Result().kind, ResultKind::ConnectionError);
   EXPECT_EQ(task.Result().error, "Request timeout");
+}
+
+// A peer on 127.0.0.1 that takes every connection at the TCP level, reads what comes and never sends a
+// byte: no TLS handshake, no answer. Connections stay open until it stops.
+class SilentTcpServer {
+ public:
+  SilentTcpServer() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener_, 16) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      throw std::runtime_error("SilentTcpServer: cannot listen");
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { Accept(); });
+  }
+  ~SilentTcpServer() {
+    // Wakes the blocked accept and the readers.
+    shutdown(listener_, SHUT_RDWR);
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+      for (int fd : connections_) shutdown(fd, SHUT_RDWR);
+    }
+    acceptor_.join();
+    for (auto& reader : readers_) reader.join();
+    for (int fd : connections_) close(fd);
+    close(listener_);
+  }
+  SilentTcpServer(const SilentTcpServer&) = delete;
+  SilentTcpServer& operator=(const SilentTcpServer&) = delete;
+
+  std::string Url(const char* scheme) const {
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + "/silent";
+  }
+
+ private:
+  void Accept() {
+    for (;;) {
+      const int fd = accept(listener_, nullptr, nullptr);
+      if (fd < 0) return;
+      std::lock_guard lock(mutex_);
+      if (stopped_) {
+        close(fd);
+        return;
+      }
+      connections_.push_back(fd);
+      readers_.emplace_back([fd] {
+        char buffer[4096];
+        while (read(fd, buffer, sizeof buffer) > 0) {
+        }
+      });
+    }
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread acceptor_;
+  std::mutex mutex_;
+  bool stopped_ = false;
+  std::vector<int> connections_;
+  std::vector<std::thread> readers_;
+};
+
+TEST_F(HttpClient, EachTimeOutEndsAnExchangeWithAPeerThatAcceptsAndNeverAnswers) {
+  SilentTcpServer peer;
+  // Each case sets one limit short and leaves the others far past the wait below, so only that one can
+  // end the exchange.
+  constexpr double kFar = 120;
+  struct Case {
+    const char* name;
+    const char* scheme;
+    double connect;
+    double lowSpeed;
+    double total;  // the request's own; 0: none
+  };
+  const Case cases[] = {
+      // Connecting includes the TLS handshake, which the peer never answers.
+      {"connect time-out", "https", 0.5, kFar, 0},
+      // The request goes out and no byte comes back.
+      {"low-speed limit", "http", kFar, 1, 0},
+      {"total time-out", "http", kFar, kFar, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sdk::http::HttpLimits limits;
+    limits.connectTimeoutSeconds = c.connect;
+    limits.lowSpeedSeconds = c.lowSpeed;
+    LocalHttpClient limited(limits);
+    auto task = limited.Send(Request::Get(peer.Url(c.scheme)).Timeout(c.total));
+    ASSERT_TRUE(PumpUntil(
+        h, [&] { return task.IsCompleted(); }, 20))
+        << "the exchange was not ended by its limit";
+    const auto response = task.Result();
+    EXPECT_EQ(response.kind, ResultKind::ConnectionError);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.error, "Request timeout");
+  }
 }
 
 TEST(HttpLimitsTest, SettingsGiveEachLimitOrItsDefault) {
