@@ -11,6 +11,14 @@ if(DROMAK_SANITIZE)
   add_link_options(${_dromak_sanitize_flags})
 endif()
 
+# Under the sanitizers `target` keeps every library it opens mapped until it ends, so that leak reports
+# name the library of each frame (see cmake/KeepLibrariesLoaded.cpp); elsewhere this does nothing.
+function(dromak_keep_libraries_loaded target)
+  if(DROMAK_SANITIZE)
+    target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/KeepLibrariesLoaded.cpp")
+  endif()
+endfunction()
+
 # Coverage-guided fuzzing (the "fuzz" preset, clang with libclang-rt): every target is instrumented for
 # libFuzzer; the fuzz targets link its driver (tests/fuzz).
 option(DROMAK_LIBFUZZER "Instrument for libFuzzer and link the fuzz targets with it (clang)" OFF)
