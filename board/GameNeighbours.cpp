@@ -10,6 +10,9 @@
 
 #include "board/Game.h"
 #include "content/IRemoteAssetsManager.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/Economy.h"
+#include "economy/currency/IEnergyController.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/task/Waits.h"
@@ -49,11 +52,18 @@ void Game::StartBackgroundLoad() {
   if (_mapContentLoadController) _mapContentLoadController->StartBackgroundLoad();
 }
 
-// Least form until the economy lands: there is no economy to set up.
-void Game::InitEconomy() {}
+// The economy is a component of the root; it redraws the counters whenever the saved balances are replaced.
+void Game::InitEconomy() {
+  Economy* economy = gameObject().GetComponent<Economy>();
+  if (!economy) economy = &gameObject().AddComponent<Economy>();
+  economy->Init();
+}
 
-// Least form until the economy lands: the board has no energy.
-std::int32_t Game::CurrentEnergy() const { return 0; }
+std::int32_t Game::CurrentEnergy() const {
+  ServiceLocator* locator = ServiceLocator::Instance();
+  const auto energy = locator ? locator->Get<IEnergyController>() : nullptr;
+  return energy ? energy->Energy() : 0;
+}
 
 // Least form until energy accrual lands: there is no regeneration to compute.
 void Game::CalculateEnergyRegen(bool) {}
@@ -64,9 +74,13 @@ void Game::InitNewPlayerProgress() {}
 // Least form until the rewards land: no reward can put the card in the roster.
 void Game::GrantStartingCard() {}
 
-// Least form until the economy lands: nothing is credited, so the first-entrance flag stays set and the
-// next start tries again.
-bool Game::GrantStartSeeds(std::int32_t) { return false; }
+bool Game::GrantStartSeeds(std::int32_t seeds) {
+  CurrencyOpArgs args;
+  args.MechanicName = EMechanicName::StartBalance;
+  args.MechanicDetail = EMechanicDetail::StartBalance;
+  Economy::Add(CurrencyContainer::Seeds(seeds), args);
+  return true;
+}
 
 // Least form until the character screen lands: it is never open.
 bool Game::CharacterScreenIsOpen() const { return false; }

@@ -15,6 +15,7 @@
 #include "config/conditions/IMiscInfoDataProvider.h"
 #include "core/DiagLog.h"
 #include "core/TimeManager.h"
+#include "economy/currency/Economy.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/Exception.h"
@@ -192,6 +193,7 @@ engine::Task<> Game::PostLoadBody() {
   hero = engine::Object::FindObjectOfType<HeroBehaviour>(true);
   // The characters' visuals and the first-character screen join once the roster's views land.
   Crumb::Record("postload_economy_refresh");
+  Economy::Refresh();
   Crumb::Record("postload_ui_init");
   Crumb::Record("postload_game_event_manager_init");
   Crumb::Record("postload_draw_area");

@@ -14,7 +14,10 @@
 #include "config/conditions/IMiscInfoDataProvider.h"
 #include "content/ContentRouteResolver.h"
 #include "engine/Application.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/EconomyInstaller.h"
 #include "engine/LogCapture.h"
+#include "engine/di/Container.h"
 #include "engine/numeric/Value.h"
 #include "engine/scene/GameObject.h"
 #include "features/homeinterior/IOfflineBonusController.h"
@@ -321,11 +324,15 @@ class GameFixture : public ::testing::Test {
     StartupBlackBox::Testing::Reset();
     Game::Testing::Reset();
     h.Boot();
+    economy.Install<EconomyInstaller>();
+    economy.Install<ServiceLocatorInstaller>();
+    economy.ResolveNonLazy();
     misc->values[EMiscType::SeedsCountOnStart] = engine::Value(50);
     misc->values[EMiscType::BattleBalanceVersion] = engine::Value(std::string("1"));
     config->ConsoleEnabled = true;
   }
   ~GameFixture() override {
+    economy.Dispose();
     Game::Testing::Reset();
     StartupBlackBox::Testing::Reset();
     engine::Application::Testing::Reset();
@@ -361,6 +368,8 @@ class GameFixture : public ::testing::Test {
 
   codec_test::TempFolder folder;
   testing_support::Harness h;
+  // The balances the start-up credits and reads, reached through the service locator as in the game.
+  engine::di::Container economy;
   std::shared_ptr<FakeLifecycle> lifecycle = std::make_shared<FakeLifecycle>();
   std::shared_ptr<FakeStats> stats = std::make_shared<FakeStats>();
   std::shared_ptr<FakeFlags> flags = std::make_shared<FakeFlags>();

@@ -9,6 +9,7 @@
 #include "board/Game.h"
 #include "board/MapBehaviour.h"
 #include "board/tests/GameFixture.h"
+#include "economy/currency/Economy.h"
 #include "engine/Exception.h"
 #include "engine/LogCapture.h"
 #include "engine/camera/Screen.h"
@@ -71,7 +72,7 @@ class GameStartupTest : public GameFixture {
 
 // A clean install takes the fast launch: the user data counts as ready as soon as the platform side
 // was started, a new player is counted, granted the starting card (which no reward can deliver yet, so
-// the miss is recorded) and the start seeds (which stay owed until the economy credits them).
+// the miss is recorded) and the start seeds.
 TEST_F(GameStartupTest, AFirstStartRunsEveryStageInOrderAndEntersTheGameOnce) {
   platform->readyOnInitialization = false;
   int entered = 0;
@@ -96,7 +97,8 @@ TEST_F(GameStartupTest, AFirstStartRunsEveryStageInOrderAndEntersTheGameOnce) {
   EXPECT_THAT(Crumbs(log), Contains("starting_dromak_missing -1"));
   EXPECT_TRUE(log.Contains(engine::LogType::Error,
                            "Game: стартовый дромак '-1' не выдан (нет шаблона?) — новый игрок остался без бойца."));
-  EXPECT_TRUE(flags->IsFirstEntrance()) << "the seeds were not credited, so they are owed at the next start";
+  EXPECT_FALSE(flags->IsFirstEntrance()) << "the start seeds were credited";
+  EXPECT_EQ(Economy::Get(EItemType::Seeds).amount, 50);
   EXPECT_THAT(Crumbs(log), Contains("ad_sdk_start"));
   EXPECT_EQ(watchdog->stops, 1);
   EXPECT_EQ(flags->clientVersion, engine::Application::Version());

@@ -20,6 +20,8 @@
 #include "content/ContentCatalog.h"
 #include "content/ContentInstaller.h"
 #include "content/ContentRouteResolver.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/EconomyInstaller.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonLibrary.h"
@@ -204,6 +206,9 @@ class TestProjectInstaller final : public engine::di::Installer {
     c.Bind<IConfigDataProviderInitializer>().FromInstance(std::make_shared<PhaseOne>(journal_));
     c.Bind<IInitializable>().FromInstance(std::make_shared<PhaseTwo>(journal_));
     c.Bind<IConfigRequiredInitializer>().FromInstance(std::make_shared<PhaseThree>(journal_));
+    // The game root's start-up credits and reads the balances through the service locator.
+    c.Install<EconomyInstaller>();
+    c.Install<ServiceLocatorInstaller>();
   }
 
  private:
