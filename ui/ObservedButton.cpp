@@ -59,14 +59,18 @@ engine::Task<> ObservedButton::WaitFor(engine::CancellationToken token) {
   engine::rx::Disposable subscription =
       _clickSubject->AsObservable().Subscribe([tcs](engine::rx::Unit) { tcs.TrySetResult(); },
                                               [tcs] { tcs.TrySetCanceled(); });
-  engine::CancellationTokenRegistration registration = token.Register([tcs, token] { tcs.TrySetCanceled(token); });
+  // The callback holds no copy of the token: the token's state keeps its callbacks, and a copy would
+  // keep that state alive for as long as the callback stays registered.
+  engine::CancellationTokenRegistration registration = token.Register([tcs] { tcs.TrySetCanceled(); });
   engine::Task<> wait = tcs.Task();
   try {
     co_await wait;
   } catch (...) {
+    registration.Dispose();
     if (subscription) subscription->Dispose();
     throw;
   }
+  registration.Dispose();
   if (subscription) subscription->Dispose();
 }
 

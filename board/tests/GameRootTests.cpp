@@ -71,9 +71,12 @@ TEST_F(GameRootTest, TickRunsOnlyWhenReadyAndTheFightTickOnlyInFightAndRaid) {
   };
   Game& game = Make();
   game.SubscribeToAppLifecycle();
+  // Outlives the loop: the ad hook set in the loop still runs in the last tick below.
+  int adTicks = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(engine::Enum::ToString(c.state) + "/" + engine::Enum::ToString(c.mode));
-    int uiTicks = 0, adTicks = 0;
+    int uiTicks = 0;
+    adTicks = 0;
     auto fights = std::make_shared<FightTicks>();
     game.fightManager = fights;
     game.uiTick = [&] { ++uiTicks; };
