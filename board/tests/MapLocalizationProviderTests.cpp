@@ -8,42 +8,23 @@
 
 #include "engine/task/Task.h"
 
+#include "tests/support/FakeLocalization.h"
+
 namespace {
 
-// Answers every key with itself and remembers what was asked.
-class KeyEcho final : public ILocalization {
- public:
-  std::string GetCurrentLanguageCode() override { return "en"; }
-  std::string GetLanguageCode(std::string_view) override { return "en"; }
-  engine::Event<>& OnLanguageChange() override { return changed_; }
-  DeviceLanguage CurrentLanguage() override { return DeviceLanguage::English; }
-  DeviceLanguage DefaultLanguage() override { return DeviceLanguage::English; }
-  engine::Task<> SetLanguage(DeviceLanguage) override { co_return; }
-  std::vector<DeviceLanguage> GetAllLanguages() override { return {DeviceLanguage::English}; }
-  std::string Get(std::string_view key) override { return "<" + std::string(key) + ">"; }
-  std::string GetFormat(std::string_view key, std::span<const engine::Value>) override { return Get(key); }
-  std::string GetAndReplace(std::string_view key, std::string_view, std::string_view) override {
-    return Get(key);
-  }
-  void ConfigureLanguage() override {}
-
- private:
-  engine::Event<> changed_;
-};
-
 TEST(MapLocalizationProviderTest, EachTextAsksForItsKey) {
-  MapLocalizationProvider texts(std::make_shared<KeyEcho>());
-  EXPECT_EQ(texts.JailEscapeLocalized(), "<Main/jail.escape>");
-  EXPECT_EQ(texts.JailFailedLocalized(), "<Main/jail.failed>");
-  EXPECT_EQ(texts.WarehouseBuyPriceTextLocalized(), "<Main/warehouse.buy_price_text>");
-  EXPECT_EQ(texts.WarehouseSellPriceTextLocalized(), "<Main/warehouse.sell_price_text>");
-  EXPECT_EQ(texts.WarehouseNoGoodsKeyLocalized(), "<Main/warehouse.no_goods>");
-  EXPECT_EQ(texts.WarehouseButtonBuyAllLocalized(), "<Main/warehouse.button.buy_all>");
-  EXPECT_EQ(texts.GetBusinessNameLocalized("B1_02"), "<Buildings/business.name.B1_02>");
-  EXPECT_EQ(texts.GetTochkaNameLocalized("T1_01"), "<Buildings/tochka.name.T1_01>");
-  EXPECT_EQ(texts.GetWarehouseNameLocalized("S1_01"), "<Buildings/warehouse.name.S1_01>");
-  EXPECT_EQ(texts.GetTilePanelEnterLocalized(ETileType::XATA), "<Main/tile_panel.enter.XATA>");
-  EXPECT_EQ(texts.GetTilePanelEnterLocalized(ETileType::Trade), "<Main/tile_panel.enter.Trade>");
+  MapLocalizationProvider texts(std::make_shared<FakeLocalization>());
+  EXPECT_EQ(texts.JailEscapeLocalized(), "#Main/jail.escape#");
+  EXPECT_EQ(texts.JailFailedLocalized(), "#Main/jail.failed#");
+  EXPECT_EQ(texts.WarehouseBuyPriceTextLocalized(), "#Main/warehouse.buy_price_text#");
+  EXPECT_EQ(texts.WarehouseSellPriceTextLocalized(), "#Main/warehouse.sell_price_text#");
+  EXPECT_EQ(texts.WarehouseNoGoodsKeyLocalized(), "#Main/warehouse.no_goods#");
+  EXPECT_EQ(texts.WarehouseButtonBuyAllLocalized(), "#Main/warehouse.button.buy_all#");
+  EXPECT_EQ(texts.GetBusinessNameLocalized("B1_02"), "#Buildings/business.name.B1_02#");
+  EXPECT_EQ(texts.GetTochkaNameLocalized("T1_01"), "#Buildings/tochka.name.T1_01#");
+  EXPECT_EQ(texts.GetWarehouseNameLocalized("S1_01"), "#Buildings/warehouse.name.S1_01#");
+  EXPECT_EQ(texts.GetTilePanelEnterLocalized(ETileType::XATA), "#Main/tile_panel.enter.XATA#");
+  EXPECT_EQ(texts.GetTilePanelEnterLocalized(ETileType::Trade), "#Main/tile_panel.enter.Trade#");
 }
 
 TEST(TileTypesTest, TheFirstLetterOfAnIdGivesTheType) {

@@ -14,6 +14,8 @@
 #include "engine/di/Container.h"
 #include "engine/task/Task.h"
 
+#include "tests/support/FakeLocalization.h"
+
 namespace {
 
 std::shared_ptr<MSI_GoodsPrice> Goods(ETransactionType transaction, std::string ids) {
@@ -164,41 +166,21 @@ TEST_F(ModifierStacksTest, AMalformedKeyTextLogsAndYieldsNoKey) {
   }
 }
 
-class Terms final : public ILocalization {
- public:
-  std::string GetCurrentLanguageCode() override { return "en"; }
-  std::string GetLanguageCode(std::string_view) override { return "en"; }
-  engine::Event<>& OnLanguageChange() override { return changed_; }
-  DeviceLanguage CurrentLanguage() override { return DeviceLanguage::English; }
-  DeviceLanguage DefaultLanguage() override { return DeviceLanguage::English; }
-  engine::Task<> SetLanguage(DeviceLanguage) override { co_return; }
-  std::vector<DeviceLanguage> GetAllLanguages() override { return {DeviceLanguage::English}; }
-  std::string Get(std::string_view key) override { return "<" + std::string(key) + ">"; }
-  std::string GetFormat(std::string_view key, std::span<const engine::Value>) override { return Get(key); }
-  std::string GetAndReplace(std::string_view key, std::string_view, std::string_view) override {
-    return Get(key);
-  }
-  void ConfigureLanguage() override {}
-
- private:
-  engine::Event<> changed_;
-};
-
 TEST_F(ModifierStacksTest, DescriptionsReadTheLowerCaseTypeAndDirectionKeys) {
   engine::di::Container container;
-  container.Bind<ILocalization>().FromInstance(std::make_shared<Terms>());
+  container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
   container.Install<ModifierStacksInstaller>();
   container.Install<ServiceLocatorInstaller>();
   container.ResolveNonLazy();
   const auto texts = container.Resolve<IModifierStacksLocalizationProvider>();
   EXPECT_EQ(container.ResolveAll<IInitializable>().size(), 1u);
-  EXPECT_EQ(texts->ModifierIncreaseLocalized(), "<Main/modifier.increase>");
-  EXPECT_EQ(texts->ModifierDescreaseLocalized(), "<Main/modifier.descrease>");
-  EXPECT_EQ(texts->GetModifierDescLocalized(EModifierStackType::FeeIncome), "<Main/modifier.desc.feeincome>");
+  EXPECT_EQ(texts->ModifierIncreaseLocalized(), "#Main/modifier.increase#");
+  EXPECT_EQ(texts->ModifierDescreaseLocalized(), "#Main/modifier.descrease#");
+  EXPECT_EQ(texts->GetModifierDescLocalized(EModifierStackType::FeeIncome), "#Main/modifier.desc.feeincome#");
   EXPECT_EQ(texts->GetModifierDescLocalized(EModifierStackType::GoodsPrice, kBuy),
-            "<Main/modifier.desc.goodsprice.buy>");
-  EXPECT_EQ(MSI_TileUpgradeCost().localizedDesc(), "<Main/modifier.desc.tileupgradecost>");
-  EXPECT_EQ(Goods(kSell, "G1")->localizedDesc(), "<Main/modifier.desc.goodsprice.sell>");
+            "#Main/modifier.desc.goodsprice.buy#");
+  EXPECT_EQ(MSI_TileUpgradeCost().localizedDesc(), "#Main/modifier.desc.tileupgradecost#");
+  EXPECT_EQ(Goods(kSell, "G1")->localizedDesc(), "#Main/modifier.desc.goodsprice.sell#");
   container.Dispose();
 }
 
