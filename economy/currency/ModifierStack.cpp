@@ -1,6 +1,7 @@
 #include "economy/currency/ModifierStack.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Log.h"
@@ -33,39 +34,55 @@ std::vector<std::shared_ptr<ModifierStack>>& ModifierStacksManager::modifierStac
   return stacks;
 }
 
+namespace {
+
+// InfoIncludes with both goods keys already cast: the directions first, as they reject most stacks.
+bool GoodsInclude(const MSI_GoodsPrice& held, const MSI_GoodsPrice& wanted) {
+  const auto heldBits = static_cast<std::int32_t>(held.transaction);
+  const auto wantedBits = static_cast<std::int32_t>(wanted.transaction);
+  if ((wantedBits & ~heldBits) != 0) return false;
+  return MSI_GoodsPrice::IdsInclude(held.goodsID, wanted.goodsID);
+}
+
+}  // namespace
+
 bool ModifierStacksManager::InfoIncludes(const ModifierStackInfoData& existing,
                                          const ModifierStackInfoData& requested) {
   if (existing.type() != requested.type()) return false;
   const auto* held = dynamic_cast<const MSI_GoodsPrice*>(&existing);
   const auto* wanted = dynamic_cast<const MSI_GoodsPrice*>(&requested);
-  if (held && wanted) {
-    const auto heldBits = static_cast<std::int32_t>(held->transaction);
-    const auto wantedBits = static_cast<std::int32_t>(wanted->transaction);
-    if ((wantedBits & ~heldBits) != 0) return false;
-    return MSI_GoodsPrice::IdsInclude(held->goodsID, wanted->goodsID);
-  }
+  if (held && wanted) return GoodsInclude(*held, *wanted);
   return existing.Equals(&requested);
 }
 
 std::shared_ptr<ModifierStack> ModifierStacksManager::GetModifierStack(
     std::shared_ptr<const ModifierStackInfoData> info) {
   auto& stacks = modifierStacks();
-  // The first of the longest ids, as a stable sort by length would put first.
-  const auto idLength = [](const ModifierStackInfoData& key) -> std::size_t {
-    const auto* goods = dynamic_cast<const MSI_GoodsPrice*>(&key);
-    return goods ? goods->goodsID.size() : 0;
+  const EModifierStackType type = info->type();
+  const auto* wantedGoods = dynamic_cast<const MSI_GoodsPrice*>(info.get());
+  // The goods key class is final, so comparing the dynamic type is a cast that walks no hierarchy.
+  const auto goodsKey = [](const ModifierStackInfoData& key) -> const MSI_GoodsPrice* {
+    return typeid(key) == typeid(MSI_GoodsPrice) ? static_cast<const MSI_GoodsPrice*>(&key) : nullptr;
   };
-  std::shared_ptr<ModifierStack> best;
+  // The first of the longest ids, as a stable sort by length would put first.
+  const std::shared_ptr<ModifierStack>* best = nullptr;
   std::size_t bestLength = 0;
   for (const auto& stack : stacks) {
-    if (!InfoIncludes(*stack->info, *info)) continue;
-    const std::size_t length = idLength(*stack->info);
+    const ModifierStackInfoData& key = *stack->info;
+    if (key.type() != type) continue;
+    const auto* heldGoods = wantedGoods ? goodsKey(key) : nullptr;
+    if (heldGoods) {
+      if (!GoodsInclude(*heldGoods, *wantedGoods)) continue;
+    } else if (!key.Equals(info.get())) {
+      continue;
+    }
+    const std::size_t length = heldGoods ? heldGoods->goodsID.size() : 0;
     if (!best || length > bestLength) {
-      best = stack;
+      best = &stack;
       bestLength = length;
     }
   }
-  if (best) return best;
+  if (best) return *best;
   auto created = std::make_shared<ModifierStack>(std::move(info));
   stacks.push_back(created);
   return created;

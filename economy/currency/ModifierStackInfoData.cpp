@@ -46,8 +46,22 @@ std::string ModifierStackInfoData::LocalizedDesc() const {
 }
 
 bool MSI_GoodsPrice::IdsInclude(std::string_view existing, std::string_view requested) {
+  // Held ids are told apart by length first and then compared from their last character, where ids of
+  // one family ("good_1_407", "good_1_408") differ; price look-ups search the stacks of many goods.
   return EveryPart(requested, [existing](std::string_view wanted) {
-    return !EveryPart(existing, [wanted](std::string_view held) { return held != wanted; });
+    const std::size_t size = wanted.size();
+    std::size_t at = 0;
+    while (true) {
+      const std::size_t comma = existing.find(',', at);
+      const std::size_t end = comma == std::string_view::npos ? existing.size() : comma;
+      if (end - at == size) {
+        std::size_t left = size;
+        while (left > 0 && existing[at + left - 1] == wanted[left - 1]) --left;
+        if (left == 0) return true;
+      }
+      if (comma == std::string_view::npos) return false;
+      at = comma + 1;
+    }
   });
 }
 

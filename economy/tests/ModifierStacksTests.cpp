@@ -122,6 +122,29 @@ TEST_F(ModifierStacksTest, GoodsKeysCompareWholeIdsAndCoveredDirections) {
   EXPECT_EQ(MSI_AttackIncome().ToString(), "AttackIncome");
 }
 
+TEST_F(ModifierStacksTest, IdListsIncludeOnlyWholeIds) {
+  // Every ","-separated requested part must stand whole among the held ones; empty parts count as ids.
+  struct Case {
+    const char* held;
+    const char* requested;
+    bool includes;
+  };
+  for (const Case& c : std::vector<Case>{{"G1,G2", "G2", true},
+                                         {"G11,G1", "G1", true},
+                                         {"XG1,G1X,H1", "G1", false},
+                                         {"G1,G2", "G2,G1", true},
+                                         {"G1,G2", "G1,G3", false},
+                                         {"good_1_407,good_1_408", "good_1_408", true},
+                                         {"good_1_407", "good_2_407", false},
+                                         {"G1,,G2", "", true},
+                                         {"G1", "", false},
+                                         {"", "", true},
+                                         {"", "G1", false}}) {
+    SCOPED_TRACE(testing::Message() << '"' << c.held << "\" / \"" << c.requested << '"');
+    EXPECT_EQ(MSI_GoodsPrice::IdsInclude(c.held, c.requested), c.includes);
+  }
+}
+
 TEST_F(ModifierStacksTest, KeyTextsParseIntoTheirKeys) {
   const auto exp = ModifierExtensions::ParseToModiferStackInfo("ExpGain");
   ASSERT_TRUE(exp);
