@@ -29,9 +29,9 @@ struct RewardContainer {
 
   RewardContainer() = default;
   RewardContainer(std::string id, std::optional<std::vector<std::string>> payload, EItemType itemType,
-                  std::optional<std::vector<std::int32_t>> weights, std::int32_t countMin, std::int32_t countMax,
-                  std::int32_t opensAmount, std::string iconId, std::string localizedTitleKey,
-                  std::string localizedDescrKey = "")
+                  std::optional<std::vector<std::int32_t>> weights, std::int32_t countMin,
+                  std::int32_t countMax, std::int32_t opensAmount, std::string iconId,
+                  std::string localizedTitleKey, std::string localizedDescrKey = "")
       : Id(std::move(id)),
         Payload(std::move(payload)),
         ItemType(itemType),
