@@ -3,16 +3,22 @@
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
 #include "board/HeroController.h"
+#include "characters/DromakTemplatesProvider.h"
+#include "characters/DromaksController.h"
 #include "characters/DromaksStorage.h"
+#include "characters/ShardsController.h"
 #include "content/ContentRouteResolver.h"
 #include "content/IMapContentLoadController.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
+#include "features/offers/GiftForPurchaseEvent.h"
 #include "features/offers/OffersStateStorage.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
+#include "features/offers/StarterPackController.h"
 #include "features/passes/CalendarBonusController.h"
 #include "features/raids/RaidStorage.h"
+#include "features/shop/PremiumPackController.h"
 #include "features/shop/PremiumService.h"
 #include "features/shop/PurchasesStorage.h"
 #include "features/shop/ShopDataProvider.h"
@@ -20,12 +26,14 @@
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
+#include "platform/ShardsEventController.h"
 #include "platform/UserAuthenticationController.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
 #include "ui/ICharacterScreenController.h"
 #include "ui/ModalPopupController.h"
+#include "ui/PlayerExperienceController.h"
 #include "ui/PlayerTimeTrackingController.h"
 #include "worldmap/DistrictSwitchFacade.h"
 #include "worldmap/DistrictsCompletedDataController.h"
@@ -63,6 +71,16 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the game root reaches.
   container.Bind<IDistrictSwitchFacade>().To<DistrictSwitchFacade>().AsSingle();
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
+  // What reward granting reaches.
+  container.Bind<IDromakTemplatesProvider>().To<DromakTemplatesProvider>().AsSingle();
+  container.Bind<IDromaksController>().To<DromaksController>().AsSingle();
+  container.Bind<IShardsController>().To<ShardsController>().AsSingle();
+  container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
+  container.Bind<IPlayerExperienceController>().To<PlayerExperienceController>().AsSingle();
+  container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
+  container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
+  container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
+  container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
 }
 
 }  // namespace app

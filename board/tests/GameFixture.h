@@ -116,6 +116,7 @@ class FakeRoster : public IDromaksStorage {
     return nullptr;
   }
   const std::vector<DromakCard>& DromakCards() const override { return cards; }
+  void AddOrReplaceCard(const DromakCard& card) override { cards.push_back(card); }
   void SaveDistrictStartDromakCards(std::int32_t district) override { savedStartCards.push_back(district); }
   std::vector<DromakCard> cards;
   std::vector<std::int32_t> savedStartCards;

@@ -169,6 +169,7 @@ struct Player final : IDistrictsStorage,
   }
   const std::vector<DromakCard>& DromakCards() const override { return cards; }
   void SaveDistrictStartDromakCards(std::int32_t) override {}
+  void AddOrReplaceCard(const DromakCard& card) override { cards.push_back(card); }
   std::int32_t MaxCompletedDifficulty() const override { return raid; }
   float AvgCheck() const override { return avgCheck; }
   float MaxCheck() const override { return maxCheck; }

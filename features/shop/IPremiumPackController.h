@@ -1,0 +1,5 @@
+#pragma once
+
+#include "features/offers/ISpecialOfferController.h"
+
+class IPremiumPackController : public virtual ISpecialOfferController {};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "characters/ERarity.h"
+#include "platform/AnalyticsMechanics.h"
+
+// Shards analytics records of character and shard drops.
+class IShardsEventController {
+ public:
+  virtual ~IShardsEventController() = default;
+  virtual void ReportLootboxCharacterDrop(std::int32_t characterId, EMechanicDetail mechanic,
+                                          const std::string& objectId) = 0;
+  virtual void ReportLootboxShardDrop(std::int32_t characterId, std::int32_t amount, EMechanicDetail mechanic,
+                                      const std::string& objectId) = 0;
+  virtual void ReportLootboxRandomShardDrop(ERarity rarity, std::int32_t amount, EMechanicDetail mechanic,
+                                            const std::string& objectId) = 0;
+};
