@@ -81,6 +81,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
+  // IPvpActiveMarker and IDromakShardsActiveMarker stay unbound, so the reward catalogue treats PvP tickets
+  // and shard rewards as unavailable: least form until PvP and character shards land.
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/currency/GoodsInstaller.h"
 #include "economy/currency/ModifierStacksInstaller.h"
+#include "economy/rewards/LootboxInstaller.h"
 #include "engine/Application.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
@@ -76,6 +77,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<EconomyInstaller>();
   container.Install<GoodsInstaller>();
   container.Install<ModifierStacksInstaller>();
+  container.Install<LootboxInstaller>();
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
   container.Install<UniversalConditionsInstaller>();
