@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/TimeJumpMeter.h"
+#include "economy/currency/CurrencyContainer.h"
 #include "engine/DateTime.h"
 #include "engine/Enum.h"
 #include "engine/Event.h"
@@ -137,6 +138,11 @@ class Game : public engine::Component {
 
   // Least form until the lap bookkeeping lands: a completed lap only raises OnLapCompletedEvent.
   void OnLapCompleted() { OnLapCompletedEvent.Raise(); }
+
+  // Board moves and laps (board/GameLaps.cpp).
+  // The board's income per lap: roubles and dollars always present (roubles first), then what every
+  // kiosk and every business yields, in board order. allMax counts each kiosk's full sales step.
+  CurrencyContainer GetRoundIncomeMax(bool allMax) const;
 
   void Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvents,
                  engine::di::Optional<IScenesController> scenesController,

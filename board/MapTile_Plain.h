@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/MapTile.h"
+#include "economy/currency/CurrencyContainer.h"
 
 // A tile that does only what every tile does: any id letter without a kind of its own.
 class MapTile_Empty : public MapTile {
@@ -52,6 +53,8 @@ class MapTile_Kiosk : public MapTile {
   std::int32_t FreeSpace() const;
   // Takes up to the free space; answers what it took.
   virtual std::int32_t AddGoods(std::int32_t amount);
+  // Nothing: the stand-in kiosk has no building row to earn from.
+  virtual CurrencyContainer GetIncomeMax(bool) const { return CurrencyContainer::None(); }
 
  protected:
   std::shared_ptr<TileData> CreateTileDataInner() const override { return std::make_shared<KioskTileData>(); }
@@ -60,6 +63,8 @@ class MapTile_Kiosk : public MapTile {
 class MapTile_Business : public MapTile {
  public:
   ETileType type() const override { return ETileType::Business; }
+  // Nothing: the stand-in business has no building row to earn from.
+  virtual CurrencyContainer GetIncomeMax() const { return CurrencyContainer::None(); }
 
  protected:
   std::shared_ptr<TileData> CreateTileDataInner() const override {
