@@ -1,5 +1,6 @@
 #include "board/DefenceManager.h"
 #include "board/DiceSimulator.h"
+#include "board/DiceTemplate.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
@@ -17,7 +18,7 @@ engine::Template Game::MakeTemplate() {
     // The scene objects the start-up stages look up by type.
     MapTileTemplates::SetUp(engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>());
     engine::GameObject::Create("Hero", &root.transform()).AddComponent<HeroBehaviour>();
-    engine::GameObject::Create("DiceSimulator", &root.transform()).AddComponent<DiceSimulator>();
+    DiceTemplate::Build(root.transform());
     engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
     engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
   });
