@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,25 @@ TEST(JsonDomTest, WriterEscapesControlsKeepsUnicodeAndNeverThrows) {
             "\"a\xEF\xBF\xBD"
             "b\xEF\xBF\xBD\"");
   EXPECT_NO_THROW(WriteIndented(broken));
+}
+
+TEST(JsonDomTest, CompactWriterMatchesTheLibrarysDumpByteForByte) {
+  // The compact writer copies plain strings and integers itself; every value kind, escape, broken
+  // sequence and number edge must still come out as the library writes it.
+  Json object = Json::object();
+  object["plain"] = "abc";
+  object["q\"k"] = "tab\there";
+  object[std::string("\xFFkey")] = std::string("v\xC3");
+  object["del"] = std::string("a\x7F") + "b";
+  object["ints"] = Json::array({0, -1, std::numeric_limits<std::int64_t>::min(),
+                                std::numeric_limits<std::int64_t>::max(),
+                                std::numeric_limits<std::uint64_t>::max()});
+  object["floats"] = Json::array({0.0, -0.0, 0.1, 1e300, -2.5e-8, 3.0});
+  object["nested"] = Json::array({Json::object(), Json::array(), nullptr, true, false, Json::array({"x"})});
+  object["ru"] = "\xD0\x9F\xD1\x80\xD0\xB8";
+  for (const Json& value : std::vector<Json>{object, Json(), Json(7), Json("solo"), Json::array()}) {
+    EXPECT_EQ(Write(value), value.dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
 }
 
 TEST(JsonDomTest, ExactAndCaseIgnoringLookup) {
