@@ -1,24 +1,43 @@
 #include "board/HeroBehaviour.h"
 
+#include <algorithm>
+
+#include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "core/ServiceLocator.h"
+#include "engine/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/task/Waits.h"
+#include "platform/MSound.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
 
-// The token floats this high over the board plane, above the tiles' icons.
+// The marker floats this high over the board plane, above the tiles' icons.
 constexpr float kTokenHeight = 0.3f;
+
+// `value` placed in from0..to0, clamped to it, mapped onto from1..to1 (as Utils::Remap, whose header's
+// ESide clashes with the board's).
+float Remap(float value, float from0, float to0, float from1, float to1) {
+  const float t = from0 == to0 ? 0.0f : std::clamp((value - from0) / (to0 - from0), 0.0f, 1.0f);
+  return from1 + (to1 - from1) * t;
+}
+
+std::shared_ptr<IDistrictsStorage> Districts() {
+  auto* locator = ServiceLocator::Instance();
+  return locator ? locator->Get<IDistrictsStorage>() : nullptr;
+}
 
 }  // namespace
 
 void HeroBehaviour::Awake() {
   if (transform().Find("Token")) return;
   auto& token = engine::GameObject::Create("Token", &transform());
+  token.transform().SetLocalPosition({0, kTokenHeight, 0});
   token.transform().SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
   token.transform().SetLocalScale({0.7f, 0.7f, 0.7f});
   auto& renderer = token.AddComponent<engine::SpriteRenderer>();
@@ -26,13 +45,192 @@ void HeroBehaviour::Awake() {
   renderer.sortingOrder = 5;
 }
 
-void HeroBehaviour::SetTile(MapTile& tile) {
-  currentTile_ = &tile;
-  transform().SetPosition({tile.position.x, kTokenHeight, tile.position.y});
-  if (auto* locator = ServiceLocator::Instance())
-    if (auto districts = locator->Get<IDistrictsStorage>())
-      districts->SetHeroTile(districts->DistrictIndex(), tile.TileNumber);
-  tile.OnStopBy(false);
+void HeroBehaviour::StoreHeroTile(const MapTile& tile) const {
+  if (auto districts = Districts()) districts->SetHeroTile(districts->DistrictIndex(), tile.TileNumber);
 }
 
-engine::Vector3 HeroBehaviour::WorldPosition() const { return transform().position(); }
+void HeroBehaviour::StoreTargetTile(std::int32_t tileNumber) const {
+  if (auto districts = Districts()) districts->SetTargetHeroTile(districts->DistrictIndex(), tileNumber);
+}
+
+void HeroBehaviour::ClearTargetTile() const {
+  if (auto districts = Districts()) districts->ClearTargetHeroTile(districts->DistrictIndex());
+}
+
+void HeroBehaviour::Place(engine::Vector2 boardPoint) {
+  transform().SetPosition({boardPoint.x, 0, boardPoint.y});
+}
+
+void HeroBehaviour::SetShadow(float alpha) {
+  if (fakeShadow) fakeShadow->color = startShadowColor_ * std::clamp(alpha, 0.0f, 1.0f);
+}
+
+engine::Vector3 HeroBehaviour::WorldPosition() const {
+  const auto at = transform().position();
+  return {at.x, 0, at.z};
+}
+
+void HeroBehaviour::Move(std::int32_t amount) {
+  if (state == EHeroState::Moving) return;
+  state = EHeroState::Moving;
+  oldState = EHeroState::None;
+  const auto* board = MapBehaviour::inst();
+  if (currentTile_ && board && !board->tiles.empty()) {
+    const auto n = static_cast<std::int32_t>(board->tiles.size());
+    StoreTargetTile(((currentTile_->TileNumber + amount) % n + n) % n);
+  }
+  // Least form until the board camera lands: the camera does not follow the hero.
+  if (movement_.IsRunning()) StopRoutine(movement_);
+  // A move that ends in its first frame has forgotten itself already, or started the next one.
+  auto handle = StartRoutine(Movement(amount));
+  if (handle.IsRunning()) movement_ = handle;
+}
+
+bool HeroBehaviour::MoveByOne() {
+  auto* board = MapBehaviour::inst();
+  MapTile* current = currentTile_.get();
+  if (!board || !current) return false;
+  MapTile* next = board->GetNextTile(current);
+  if (!next) return false;
+  position = next->position;
+  current->OnLeave();
+  lastDirection = static_cast<std::int32_t>(board->GetClockwiseDirection(current));
+  currentTile_ = next;
+  StoreHeroTile(*next);
+  return true;
+}
+
+engine::Routine HeroBehaviour::Movement(std::int32_t amount) {
+  const std::int32_t total = amount;
+  std::int32_t remaining = amount;
+  moveDuration = Remap(static_cast<float>(amount), 2.0f, 12.0f, moveDurationRange.x, moveDurationRange.y);
+  OnHeroStartedMoving.Raise(amount);
+  while (remaining != 0 && state != EHeroState::None) {
+    // A window over the board holds the token until the hero walks again.
+    while (Held()) co_await engine::NextFrame();
+    if (state == EHeroState::None) break;
+    auto* board = MapBehaviour::inst();
+    if (!MoveByOne()) break;
+    MapTile* leaving = board->GetTile(oldPosition);
+    MapTile* current = currentTile_.get();
+    const bool first = remaining == total;
+    const bool last = remaining == 1 || remaining == -1;
+    const bool single = first && last;
+    const float duration = first || last ? moveDuration * 3 : moveDuration;
+    if (first) MSound::Play(board->slideOutSoundRef);
+    bool slidIn = false;
+    float t = 0;
+    while (t < duration && state != EHeroState::None) {
+      while (Held()) co_await engine::NextFrame();
+      if (state == EHeroState::None) break;
+      t = std::min(t + engine::Time::deltaTime(), duration);
+      const float p = duration > 0 ? t / duration : 1.0f;
+      if (last && !slidIn && p >= 0.5f) {
+        slidIn = true;
+        MSound::Play(board->slideInSoundRef);
+      }
+      float c = p;
+      if (single) {
+        c = moveOneCurve.Evaluate(p);
+      } else if (first) {
+        c = speedUpCurve.Evaluate(p);
+        SetShadow(p);
+      } else if (last) {
+        c = slowDownCurve.Evaluate(p);
+        SetShadow(1 - p);
+      }
+      if (first && p < 0.5f) {
+        if (leaving) leaving->AnimateSlide(2 * p);
+      } else if (last && p >= 0.5f) {
+        if (current) current->AnimateSlide(1 - 2 * (p - 0.5f));
+      } else {
+        if (leaving) leaving->AnimateSlide(p + 0.3f);
+        if (current) current->AnimateSlide(1 - (p - 0.3f));
+      }
+      Place(oldPosition + (position - oldPosition) * std::clamp(c, 0.0f, 1.0f));
+      co_await engine::NextFrame();
+    }
+    remaining += remaining > 0 ? -1 : 1;
+    oldPosition = position;
+    if (current) current->OnPassThrough();
+  }
+  hasRolledDouble = false;
+  // The movement ends here on its own: it is forgotten rather than stopped from inside.
+  movement_ = {};
+  StopDromak();
+  ClearTargetTile();
+  state = EHeroState::None;
+  oldState = EHeroState::None;
+  if (currentTile_) currentTile_->OnStopBy(false);
+}
+
+void HeroBehaviour::SetTile(MapTile* tile) {
+  if (!tile) return;
+  if (currentTile_) {
+    currentTile_->AnimateSlide(1);
+    if (currentTile_.get() != tile) currentTile_->OnLeave();
+  }
+  currentTile_ = tile;
+  position = oldPosition = tile->position;
+  StoreHeroTile(*tile);
+  tile->AnimateSlide(0);
+  Place(position);
+  StopDromak();
+  if (auto* board = MapBehaviour::inst(); board && !board->tiles.empty())
+    lastDirection = static_cast<std::int32_t>(board->GetClockwiseDirection(tile));
+  tile->OnStopBy(false);
+  OnHeroStopped.Raise(tile);
+  // Least form until the board camera lands: the camera does not follow the hero.
+}
+
+void HeroBehaviour::MoveTo(MapTile* tile) {
+  if (!tile) return;
+  if (currentTile_) {
+    currentTile_->AnimateSlide(1);
+    currentTile_->OnLeave();
+  }
+  position = oldPosition = tile->position;
+  StoreHeroTile(*tile);
+  auto* board = MapBehaviour::inst();
+  MapTile* landed = board ? board->GetTile(position) : nullptr;
+  currentTile_ = landed ? landed : tile;
+  currentTile_->AnimateSlide(0);
+  if (board && !board->tiles.empty())
+    lastDirection = static_cast<std::int32_t>(board->GetClockwiseDirection(currentTile_.get()));
+  Place(position);
+  StopDromak();
+  ClearTargetTile();
+  state = EHeroState::None;
+  oldState = EHeroState::None;
+  // Least form until the board camera lands: the camera neither jumps to nor follows the hero.
+  currentTile_->OnStopBy(false);
+}
+
+void HeroBehaviour::StopDromak() {
+  if (movement_.IsRunning()) StopRoutine(movement_);
+  movement_ = {};
+  OnHeroStopped.Raise(currentTile_.get());
+}
+
+void HeroBehaviour::PushState(EHeroState s) {
+  if (s == state) return;
+  oldState = state;
+  state = s;
+}
+
+void HeroBehaviour::RollBackState() {
+  if (state == oldState) return;
+  state = oldState;
+}
+
+void HeroBehaviour::ResetState() {
+  state = EHeroState::None;
+  oldState = EHeroState::None;
+}
+
+void HeroBehaviour::Stop() { ResetState(); }
+
+void HeroBehaviour::CheckState() {
+  // Least form until the HUD lands: there is no HUD to be on the board, so nothing is cleared.
+  if (!enableStateMonitor || state != EHeroState::ViewingCard) return;
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/HeroBehaviour.h"
+#include "board/MapTile.h"
+#include "board/tests/BoardFixture.h"
+#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+using board_testing::BoardTest;
+
+// What the walking token did to the tiles, as "L3" (left 3), "P4" (passed 4), "S4" (stopped on 4).
+std::vector<std::string> gTileLog;
+
+class RecordingTile final : public MapTile {
+ public:
+  void OnLeave() override {
+    gTileLog.push_back("L" + std::to_string(TileNumber));
+    MapTile::OnLeave();
+  }
+  void OnPassThrough() override {
+    gTileLog.push_back("P" + std::to_string(TileNumber));
+    MapTile::OnPassThrough();
+  }
+  void OnStopBy(bool afterFight) override {
+    gTileLog.push_back("S" + std::to_string(TileNumber));
+    MapTile::OnStopBy(afterFight);
+  }
+};
+
+class HeroBehaviourTest : public BoardTest {
+ protected:
+  HeroBehaviourTest() {
+    harness.SetStep(0.01);
+    auto& object = engine::GameObject::Create("Tile_Recording");
+    object.SetActive(false);
+    auto& tile = object.AddComponent<RecordingTile>();
+    tile.tileID = "R";
+    board->tileTemplates.insert(board->tileTemplates.begin(), engine::Ref<MapTile>(&tile));
+    token = &engine::GameObject::Create("Hero").AddComponent<HeroBehaviour>();
+    token->moveDurationRange = {0.1f, 0.05f};
+    board->hero = token;
+    started = HeroBehaviour::OnHeroStartedMoving.Subscribe([this](std::int32_t n) { starts.push_back(n); });
+    stopped = HeroBehaviour::OnHeroStopped.Subscribe([this](MapTile* t) { stops.push_back(t); });
+  }
+  ~HeroBehaviourTest() override {
+    HeroBehaviour::OnHeroStartedMoving.Unsubscribe(started);
+    HeroBehaviour::OnHeroStopped.Unsubscribe(stopped);
+    gTileLog.clear();
+  }
+
+  // A ring of `n` recording tiles with the hero on `start`; the logs start empty.
+  void LoadRing(int n, int start = 0) {
+    std::vector<std::string> ring;
+    for (int i = 0; i < n; ++i) ring.push_back("R" + std::to_string(i));
+    SetRings({ring});
+    board->LoadMapTiles(0);
+    token->SetTile(&Tile(start));
+    gTileLog.clear();
+    starts.clear();
+    stops.clear();
+  }
+
+  // Frames run until the move ended.
+  int RunMove() {
+    int frames = 0;
+    while (token->state == EHeroState::Moving && frames < 10'000) {
+      harness.RunFrames(1);
+      ++frames;
+    }
+    return frames;
+  }
+
+  std::int32_t StoredHeroTile() {
+    std::int32_t number = -1;
+    districts->TryGetHeroTile(0, number);
+    return number;
+  }
+
+  HeroBehaviour* token = nullptr;
+  std::vector<std::int32_t> starts;
+  std::vector<MapTile*> stops;
+  engine::SubscriptionToken started = 0, stopped = 0;
+};
+
+TEST_F(HeroBehaviourTest, StateOperationsRememberOneState) {
+  using S = EHeroState;
+  struct Case {
+    const char* name;
+    std::vector<std::function<void(HeroBehaviour&)>> steps;
+    S state, old;
+  };
+  const auto push = [](S s) { return [s](HeroBehaviour& h) { h.PushState(s); }; };
+  const auto back = [](HeroBehaviour& h) { h.RollBackState(); };
+  const Case cases[] = {
+      {"push", {push(S::ViewingCard)}, S::ViewingCard, S::None},
+      {"push then roll back", {push(S::ViewingCard), back}, S::None, S::None},
+      {"pushing the state it is in keeps the remembered one",
+       {push(S::ThrowingDice), push(S::ThrowingDice)}, S::ThrowingDice, S::None},
+      {"only one level is remembered", {push(S::ThrowingDice), push(S::ViewingCard), back, back},
+       S::ThrowingDice, S::ThrowingDice},
+      {"roll back with nothing remembered", {back}, S::None, S::None},
+      {"reset", {push(S::ThrowingDice), push(S::ViewingCard), [](HeroBehaviour& h) { h.ResetState(); }},
+       S::None, S::None},
+      {"stop", {push(S::ViewingCard), [](HeroBehaviour& h) { h.Stop(); }}, S::None, S::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    token->ResetState();
+    for (const auto& step : c.steps) step(*token);
+    EXPECT_EQ(token->state, c.state);
+    EXPECT_EQ(token->oldState, c.old);
+  }
+}
+
+TEST_F(HeroBehaviourTest, AMoveStoresItsTargetAroundTheRing) {
+  struct Case {
+    int from, amount, target;
+  };
+  for (const Case c : {Case{10, 3, 13}, Case{30, 3, 1}, Case{31, 1, 0}}) {
+    SCOPED_TRACE(c.from);
+    LoadRing(32, c.from);
+    token->Move(c.amount);
+    std::int32_t target = -1;
+    ASSERT_TRUE(districts->TryGetTargetHeroTile(0, target));
+    EXPECT_EQ(target, c.target);
+    RunMove();
+    EXPECT_FALSE(districts->TryGetTargetHeroTile(0, target));
+    EXPECT_EQ(token->CurrentTile(), &Tile(c.target));
+    EXPECT_EQ(StoredHeroTile(), c.target);
+  }
+}
+
+TEST_F(HeroBehaviourTest, AMoveLeavesEachTilePassesEachReachedOneAndStopsOnTheLast) {
+  LoadRing(8, 6);
+  token->hasRolledDouble = true;
+  token->Move(3);
+  EXPECT_EQ(token->state, EHeroState::Moving);
+  EXPECT_EQ(token->CurrentTile(), &Tile(7));  // the first step began inside Move
+  token->Move(5);                              // ignored while moving
+  RunMove();
+  EXPECT_EQ(gTileLog, (std::vector<std::string>{"L6", "P7", "L7", "P0", "L0", "P1", "S1"}));
+  EXPECT_EQ(starts, std::vector<std::int32_t>{3});
+  EXPECT_EQ(stops, std::vector<MapTile*>{&Tile(1)});
+  EXPECT_EQ(token->state, EHeroState::None);
+  EXPECT_EQ(token->oldState, EHeroState::None);
+  EXPECT_FALSE(token->hasRolledDouble);
+  EXPECT_FALSE(token->IsMoving());
+  EXPECT_FLOAT_EQ(token->WorldPosition().x, Tile(1).position.x);
+  EXPECT_FLOAT_EQ(token->WorldPosition().z, Tile(1).position.y);
+}
+
+TEST_F(HeroBehaviourTest, AMoveOfNoStepsRunsTheStopAgainAtOnce) {
+  LoadRing(8, 2);
+  token->Move(0);
+  EXPECT_EQ(token->state, EHeroState::None);
+  EXPECT_EQ(gTileLog, std::vector<std::string>{"S2"});
+}
+
+TEST_F(HeroBehaviourTest, FirstAndLastStepsTakeThreeTimesTheBaseDuration) {
+  // Base duration: 0.1 s for 2 steps or fewer, 0.05 s for 12 or more, in between on a line. Each step
+  // hands over to the next on the frame after its time ran out.
+  struct Case {
+    int amount;
+    double seconds;
+  };
+  for (const Case c : {Case{1, 0.3}, Case{2, 0.6}, Case{4, 8 * 0.09}, Case{12, 16 * 0.05}, Case{14, 18 * 0.05}}) {
+    SCOPED_TRACE(c.amount);
+    LoadRing(32);
+    token->Move(c.amount);
+    const double seconds = (RunMove() + 1) * 0.01 - c.amount * 0.01;
+    EXPECT_NEAR(seconds, c.seconds, 0.021);  // two frames of float rounding
+  }
+}
+
+TEST_F(HeroBehaviourTest, AWindowOverTheBoardHoldsTheWalkingToken) {
+  LoadRing(8);
+  token->Move(2);
+  harness.RunFrames(5);
+  token->PushState(EHeroState::ViewingCard);
+  harness.RunFrames(1);
+  const auto held = token->WorldPosition();
+  harness.RunFrames(200);
+  EXPECT_EQ(token->WorldPosition().x, held.x);
+  EXPECT_EQ(token->CurrentTile(), &Tile(1));
+  EXPECT_EQ(gTileLog, std::vector<std::string>{"L0"});
+  token->RollBackState();
+  EXPECT_EQ(token->state, EHeroState::Moving);
+  RunMove();
+  EXPECT_EQ(token->CurrentTile(), &Tile(2));
+  EXPECT_EQ(gTileLog.back(), "S2");
+}
+
+TEST_F(HeroBehaviourTest, StopCutsTheStepInProgressAndEndsTheMoveThere) {
+  LoadRing(8);
+  token->Move(5);
+  harness.RunFrames(29);  // into the second step
+  ASSERT_EQ(token->CurrentTile(), &Tile(2));
+  token->Stop();
+  harness.RunFrames(1);
+  EXPECT_EQ(token->state, EHeroState::None);
+  EXPECT_FALSE(token->IsMoving());
+  EXPECT_EQ(gTileLog, (std::vector<std::string>{"L0", "P1", "L1", "P2", "S2"}));
+  std::int32_t target = -1;
+  EXPECT_FALSE(districts->TryGetTargetHeroTile(0, target));
+}
+
+TEST_F(HeroBehaviourTest, SetTileOnTheCurrentTileStopsAgainWithoutLeavingAndMoveToLeavesToo) {
+  LoadRing(8, 3);
+  token->SetTile(&Tile(3));
+  EXPECT_EQ(gTileLog, std::vector<std::string>{"S3"});
+  EXPECT_EQ(stops, (std::vector<MapTile*>{&Tile(3), &Tile(3)}));
+
+  gTileLog.clear();
+  token->PushState(EHeroState::ViewingCard);
+  districts->SetTargetHeroTile(0, 5);
+  token->SetTile(nullptr);
+  EXPECT_TRUE(gTileLog.empty());
+  token->SetTile(&Tile(4));
+  EXPECT_EQ(gTileLog, (std::vector<std::string>{"L3", "S4"}));
+  EXPECT_EQ(token->state, EHeroState::ViewingCard);  // SetTile keeps the state and the target
+  std::int32_t target = -1;
+  EXPECT_TRUE(districts->TryGetTargetHeroTile(0, target));
+
+  gTileLog.clear();
+  token->MoveTo(&Tile(4));
+  EXPECT_EQ(gTileLog, (std::vector<std::string>{"L4", "S4"}));
+  EXPECT_EQ(token->state, EHeroState::None);
+  EXPECT_FALSE(districts->TryGetTargetHeroTile(0, target));
+  EXPECT_EQ(StoredHeroTile(), 4);
+}
+
+}  // namespace
