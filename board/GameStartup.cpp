@@ -358,7 +358,16 @@ void Game::RunSessionStartReport() {
     OnNewSessionStartedEvent.Raise(earned);
   }
   _playerStatsStorage->SetStat(EPlayerStatInt::DicesEarnedLastSession, 0);
-  // The tickets earned last session are reported through the economy once it lands.
+  const std::int32_t ticketsEarned = _playerStatsStorage->GetStat(EPlayerStatInt::TicketsEarnedLastSession);
+  if (_playerStatsStorage->GetStat(EPlayerStatInt::GameEntersCount) != 1 && ticketsEarned > 0) {
+    TicketsDetails tickets;
+    tickets.MechanicName = engine::Enum::ToString(EMechanicName::Regeneration);
+    tickets.MechanicDetail = engine::Enum::ToString(EMechanicDetail::BySession);
+    tickets.ObjectName = std::string();
+    tickets.TicketsCurrent = ticketsEarned;
+    tickets.TicketsBalance = Economy::Get(EItemType::MinigameHubTickets).amount;
+    Economy::RaiseTicketsChange(tickets);
+  }
   _playerStatsStorage->SetStat(EPlayerStatInt::TicketsEarnedLastSession, 0);
   if (OnNewSessionStartedEvent.HasSubscribers()) {
     EnergyDetails spent;

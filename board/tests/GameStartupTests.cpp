@@ -284,8 +284,9 @@ TEST_F(GameStartupTest, BattleBalanceIsRecalculatedOnlyWhenTheVersionChanges) {
                            "[Game] BattleBalanceVersion is missing or empty in Misc config. Battle balance "
                            "recalculation skipped."),
               !c.misc || c.misc->empty());
-    if (c.recalculated)
+    if (c.recalculated) {
       EXPECT_TRUE(log.Contains("[Game] Battle balance recalculated for version '" + *c.misc + "'."));
+    }
   }
 }
 
@@ -406,5 +407,41 @@ TEST_F(GameStartupTest, TheSessionStartReportRaisesTheEnergyRecordsOnTheFrameAft
   EXPECT_EQ(stats->GetStat(EPlayerStatInt::DicesEarnedLastSession), 0);
   EXPECT_EQ(stats->GetStat(EPlayerStatInt::DicesSpendLastSession), 0);
 }
+
+// The tickets of last session are reported once with the balance, except on the first entry or when
+// none were earned; the counter starts over in every case.
+struct SessionTickets {
+  int entersBefore;
+  int earned;
+  bool reported;
+};
+
+class SessionTicketsTest : public GameStartupTest, public testing::WithParamInterface<SessionTickets> {};
+
+TEST_P(SessionTicketsTest, TheSessionStartReportsLastSessionsTicketsExceptOnTheFirstEntry) {
+  const SessionTickets c = GetParam();
+  stats->ints[EPlayerStatInt::GameEntersCount] = c.entersBefore;
+  stats->ints[EPlayerStatInt::TicketsEarnedLastSession] = c.earned;
+  Game& game = MakeFromTemplate();
+  std::vector<TicketsDetails> reports;
+  Economy::OnTicketsChange.Subscribe(&reports, [&](const TicketsDetails& d) { reports.push_back(d); });
+  game.Init();
+  h.RunUntil([] { return Game::loadState == LoadState::Ready; }, 100);
+  h.RunFrames(3);
+  Economy::OnTicketsChange.UnsubscribeAll(&reports);
+  ASSERT_EQ(reports.size(), c.reported ? 1u : 0u);
+  if (c.reported) {
+    EXPECT_EQ(reports[0].MechanicName, "Regeneration");
+    EXPECT_EQ(reports[0].MechanicDetail, "BySession");
+    EXPECT_EQ(reports[0].ObjectName, "");
+    EXPECT_EQ(reports[0].TicketsCurrent, 5);
+    EXPECT_EQ(reports[0].TicketsBalance, Economy::Get(EItemType::MinigameHubTickets).amount);
+  }
+  EXPECT_EQ(stats->GetStat(EPlayerStatInt::TicketsEarnedLastSession), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SessionTicketsTest,
+                         testing::Values(SessionTickets{3, 5, true}, SessionTickets{0, 5, false},
+                                         SessionTickets{3, 0, false}));
 
 }  // namespace
