@@ -135,6 +135,9 @@ void Game::Awake() {
 void Game::OnDestroy() {
   if (!_isRoot) return;
   UnsubscribeFromAppLifecycle();
+  if (_playerTimeTrackingController && _lastTimeCloseToken)
+    _playerTimeTrackingController->OnLastTimeCloseUpdated().Unsubscribe(_lastTimeCloseToken);
+  _lastTimeCloseToken = 0;
   if (_serverTimeToken) TimeManager::OnServerTimeCorrected.Unsubscribe(_serverTimeToken);
   if (_scenesController) {
     if (_fightActivatedToken) _scenesController->OnFightSceneActivated.Unsubscribe(_fightActivatedToken);
@@ -188,12 +191,6 @@ void Game::LateTick() {
   if (boardView && boardView->HudShowsBoard()) boardView->LateTick();
 }
 
-// Least form until energy accrual lands: the board gains no energy over time yet.
-void Game::AccrueEnergy(bool) {}
-
-// Least form until energy accrual lands: there is no energy-full moment to remind of.
-void Game::ScheduleEnergyFullReminder() {}
-
 void Game::OnAppExit() {
   engine::Log::Info(fmt::format("[OfflineBonus] OnAppExit вызван. loadState={0}", Name(loadState)));
   if (loadState == LoadState::Ready)
@@ -236,6 +233,7 @@ void Game::OnAppFocus(bool focus) {
 void Game::OnServerTimeCorrected(engine::TimeSpan delta, bool wasVerified) {
   if (wasVerified) return;
   // A jump of the game clock is neither regeneration nor time away.
+  _energyRegen.Shift(delta);
   _energyTimeJumps.Shift(delta);
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/TimeJumpMeter.h"
 #include "economy/currency/CurrencyContainer.h"
+#include "economy/currency/EnergyRegenClock.h"
 #include "engine/DateTime.h"
 #include "engine/Enum.h"
 #include "engine/Event.h"
@@ -58,6 +59,8 @@ class HeroBehaviour;
 class DiceSimulator;
 class DefenceManager;
 class WorldManager;
+class IEnergyController;
+class IPremiumService;
 namespace engine {
 class Template;
 }  // namespace engine
@@ -210,6 +213,27 @@ class Game : public engine::Component {
   void CycleFrameRateMonitorMode();
   void UpdateFrameRateMonitor();
 
+  // Energy accrual (board/GameEnergy.cpp).
+  static constexpr std::int32_t EnergyNotificationId = 1001;
+  static constexpr const char* NotificationTextEnergyFullKey = "Main/notification.text.energy_full";
+  // What the stored carry stays below one cooldown by.
+  static constexpr float EnergyCarryMargin = 0.0001f;
+  // The cooldown of one energy unit in whole seconds: the base, times the premium's multiplier while it is
+  // active, truncated toward zero.
+  static std::int32_t EnergyCooldownSeconds(std::int32_t turnCooldownTime, bool premiumActive, float multiplier);
+  std::int32_t GetEnergyCooldownSeconds();
+  // Adds the energy earned so far, up to the maximum; offline gains are reported, online ones counted.
+  void AccrueEnergy(bool offline);
+  // Restarts the accrual from the stored close time and carry (only when ready, or forced).
+  void CalculateEnergyRegen(bool force);
+  // Stores the part of the running period already spent, each time the close time is saved.
+  void ApplyEnergyCarryState();
+  // The seconds already spent in the running period.
+  float energyRegenTimer() const;
+  // Clears the energy reminder and, with energy below the maximum, schedules it for the full bar.
+  void ScheduleEnergyFullReminder();
+  const EnergyRegenClock& EnergyRegen() const { return _energyRegen; }
+
   bool IsReady() const { return _isReady; }
   std::int32_t InitialLoadDurationMs() const { return _loadDurationMs; }
   const TimeJumpMeter& EnergyTimeJumps() const { return _energyTimeJumps; }
@@ -230,9 +254,8 @@ class Game : public engine::Component {
   engine::Task<> PostLoadBody();
   engine::Task<> RunSessionStartReportNextFrame();
   void RunSessionStartReport();
-  void ScheduleEnergyFullReminder();
-  void AccrueEnergy(bool offline);
-  void CalculateEnergyRegen(bool atStart);
+  std::int32_t MaxEnergy() const;
+  IEnergyController* EnergyController();
   // The calls into neighbours, each the least form of its contract until the neighbour lands.
   bool HardUpdateRequired() const;
   void TryHardUpdate();
@@ -288,6 +311,12 @@ class Game : public engine::Component {
   std::shared_ptr<IHardUpdateController> _hardUpdateController;
 
   TimeJumpMeter _energyTimeJumps;
+  EnergyRegenClock _energyRegen;
+  std::shared_ptr<IEnergyController> _energyController;
+  std::shared_ptr<IPremiumService> _premiumService;
+  bool _energyServicesResolved = false;
+  bool _badCooldownLogged = false;
+  engine::SubscriptionToken _lastTimeCloseToken = 0;
   // This object became `inst`; a copy that destroyed itself has nothing to tear down.
   bool _isRoot = false;
   bool _appLifecycleSubscribed = false;

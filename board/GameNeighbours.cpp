@@ -65,9 +65,6 @@ std::int32_t Game::CurrentEnergy() const {
   return energy ? energy->Energy() : 0;
 }
 
-// Least form until energy accrual lands: there is no regeneration to compute.
-void Game::CalculateEnergyRegen(bool) {}
-
 // Least form until the authority and the hero progress land: a new player has nothing to set up.
 void Game::InitNewPlayerProgress() {}
 

@@ -67,7 +67,9 @@ void Game::Init() {
   _preLoad = PreLoad();
   engine::Task<> detached = _preLoad;
   detached.Forget();
-  // The play-time tracker's close-time update feeds the energy carry once energy accrual lands.
+  if (_playerTimeTrackingController)
+    _lastTimeCloseToken =
+        _playerTimeTrackingController->OnLastTimeCloseUpdated().Subscribe(this, &Game::ApplyEnergyCarryState);
   _serverTimeToken = TimeManager::OnServerTimeCorrected.Subscribe(this, &Game::OnServerTimeCorrected);
   if (_scenesController) {
     _fightActivatedToken = _scenesController->OnFightSceneActivated.Subscribe(this, &Game::OnEnterFightScene);

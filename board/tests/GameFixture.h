@@ -41,6 +41,7 @@
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
 #include "ui/IPlayerStatsStorage.h"
+#include "ui/IPlayerTimeTrackingController.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace game_test {
@@ -68,10 +69,23 @@ class FakeStats : public IPlayerStatsStorage {
     return it == ints.end() ? 0 : it->second;
   }
   void SetStat(EPlayerStatInt stat, std::int32_t value) override { ints[stat] = value; }
-  engine::DateTime GetStat(EPlayerStatDateTime) const override { return {}; }
-  void SetStat(EPlayerStatDateTime, engine::DateTime) override {}
+  engine::DateTime GetStat(EPlayerStatDateTime stat) const override {
+    auto it = dates.find(stat);
+    return it == dates.end() ? engine::DateTime::MinValue() : it->second;
+  }
+  void SetStat(EPlayerStatDateTime stat, engine::DateTime value) override { dates[stat] = value; }
   engine::TimeSpan TotalTimeInGame() const override { return {}; }
   std::map<EPlayerStatInt, std::int32_t> ints;
+  std::map<EPlayerStatDateTime, engine::DateTime> dates;
+};
+
+class FakeTimeTracking : public IPlayerTimeTrackingController {
+ public:
+  engine::TimeSpan LastTimeGameOff() const override { return {}; }
+  void MarkGameOpened() override { ++opened; }
+  engine::Event<>& OnLastTimeCloseUpdated() override { return closeUpdated; }
+  engine::Event<> closeUpdated;
+  int opened = 0;
 };
 
 class FakeFlags : public IGeneralFlagsStorage {
@@ -358,7 +372,7 @@ class GameFixture : public ::testing::Test {
   void Inject(Game& game, bool withLifecycle = true) {
     using engine::di::Optional;
     game.Construct(withLifecycle ? Optional<IAppLifecycleEvents>(lifecycle) : Optional<IAppLifecycleEvents>(),
-                   {}, {}, Optional<IPlayerStatsStorage>(stats), Optional<IMiscInfoDataProvider>(misc), {}, {},
+                   {}, Optional<IPlayerTimeTrackingController>(timeTracking), Optional<IPlayerStatsStorage>(stats), Optional<IMiscInfoDataProvider>(misc), {}, {},
                    {}, Optional<IFightStorage>(fights), Optional<IDromaksStorage>(roster),
                    Optional<ICdnRouteResolver>(route), {}, Optional<IEventTriggersController>(triggers),
                    Optional<IOfflineBonusController>(offlineBonus), Optional<ILocalization>(localization),
@@ -373,6 +387,7 @@ class GameFixture : public ::testing::Test {
   engine::di::Container economy;
   std::shared_ptr<FakeLifecycle> lifecycle = std::make_shared<FakeLifecycle>();
   std::shared_ptr<FakeStats> stats = std::make_shared<FakeStats>();
+  std::shared_ptr<FakeTimeTracking> timeTracking = std::make_shared<FakeTimeTracking>();
   std::shared_ptr<FakeFlags> flags = std::make_shared<FakeFlags>();
   std::shared_ptr<FakeMisc> misc = std::make_shared<FakeMisc>();
   std::shared_ptr<FakeRoster> roster = std::make_shared<FakeRoster>();

@@ -147,6 +147,8 @@ struct Player final : IDistrictsStorage,
   TimeSpan TotalTimeInGame() const override { return playTime; }
   TimeSpan LastTimeGameOff() const override { return offline; }
   void MarkGameOpened() override {}
+  engine::Event<>& OnLastTimeCloseUpdated() override { return lastTimeCloseUpdated; }
+  engine::Event<> lastTimeCloseUpdated;
   const std::vector<ProductInfoSave>& ProductPurchases() const override { return purchases; }
   float GetTotalSpentPurchases(EItemType type) const override {
     const auto found = spent.find(type);

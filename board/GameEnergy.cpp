@@ -1,0 +1,118 @@
+// Energy accrual on the game root: one unit per cooldown of game time up to the hero level's maximum, kept
+// going across closes by the stored close time and carry, offline gains told apart from online ones.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/Game.h"
+#include "config/conditions/IMiscInfoDataProvider.h"
+#include "core/ServiceLocator.h"
+#include "core/TimeManager.h"
+#include "economy/currency/CurrencyOpArgs.h"
+#include "economy/currency/IEnergyController.h"
+#include "engine/Log.h"
+#include "features/shop/IPremiumService.h"
+#include "ui/IPlayerStatsStorage.h"
+
+namespace {
+
+// Least form until the hero level table lands: the first level's maximum energy.
+constexpr std::int32_t LeastFormMaxEnergy = 30;
+
+// Least form until premium lands: no premium data, so no multiplier is ever read.
+constexpr float LeastFormPremiumRegenMultiplier = 1.0f;
+
+}  // namespace
+
+std::int32_t Game::EnergyCooldownSeconds(std::int32_t turnCooldownTime, bool premiumActive, float multiplier) {
+  if (!premiumActive) return turnCooldownTime;
+  // Single precision, truncated toward zero, as the premium table's factor is stored.
+  const float scaled = static_cast<float>(turnCooldownTime) * multiplier;
+  if (!(scaled < 2147483648.0f)) return INT32_MAX;
+  if (!(scaled > -2147483648.0f)) return INT32_MIN;
+  return static_cast<std::int32_t>(scaled);
+}
+
+IEnergyController* Game::EnergyController() {
+  if (!_energyServicesResolved) {
+    // Resolved once: the per-frame path reaches them without a look-up.
+    if (ServiceLocator* locator = ServiceLocator::Instance()) {
+      _energyController = locator->Get<IEnergyController>();
+      _premiumService = locator->Get<IPremiumService>();
+    }
+    _energyServicesResolved = _energyController != nullptr;
+  }
+  return _energyController.get();
+}
+
+std::int32_t Game::MaxEnergy() const { return LeastFormMaxEnergy; }
+
+std::int32_t Game::GetEnergyCooldownSeconds() {
+  const std::int32_t base =
+      _miscInfoDataProvider ? _miscInfoDataProvider->GetValue<std::int32_t>(EMiscType::TurnCooldownTime) : 0;
+  EnergyController();
+  const bool premium = _premiumService && _premiumService->IsActive();
+  const std::int32_t cooldown = EnergyCooldownSeconds(base, premium, LeastFormPremiumRegenMultiplier);
+  if (cooldown <= 0 && !_badCooldownLogged) {
+    _badCooldownLogged = true;
+    engine::Log::Error(fmt::format(
+        "[Game] The energy cooldown is {0} s (TurnCooldownTime {1}): energy does not regenerate.", cooldown, base));
+  }
+  return cooldown;
+}
+
+float Game::energyRegenTimer() const {
+  return static_cast<float>(_energyRegen.ElapsedSeconds(TimeManager::UtcNow()));
+}
+
+void Game::AccrueEnergy(bool offline) {
+  IEnergyController* energy = EnergyController();
+  if (!energy) return;
+  const std::int32_t max = MaxEnergy();
+  const std::int32_t current = energy->Energy();
+  const std::int32_t missing = current >= max ? 0 : max - current;
+  const std::int32_t gained = _energyRegen.Take(TimeManager::UtcNow(), GetEnergyCooldownSeconds(), missing);
+  if (gained < 1) return;
+  if (offline) {
+    CurrencyOpArgs args;
+    args.MechanicName = EMechanicName::Regeneration;
+    args.MechanicDetail = EMechanicDetail::Offline;
+    energy->AddEnergy(gained, &args);
+    return;
+  }
+  energy->AddEnergy(gained, nullptr);
+  if (_playerStatsStorage)
+    _playerStatsStorage->SetStat(EPlayerStatInt::DicesEarnedLastSession,
+                                 _playerStatsStorage->GetStat(EPlayerStatInt::DicesEarnedLastSession) + gained);
+  // Least form until the resource logger lands: its line goes to the plain log.
+  engine::Log::Info(fmt::format("[Game] energy {0}", gained));
+}
+
+void Game::CalculateEnergyRegen(bool force) {
+  if (loadState != LoadState::Ready && !force) return;
+  const engine::DateTime now = TimeManager::UtcNow();
+  engine::DateTime from = _playerStatsStorage ? _playerStatsStorage->GetStat(EPlayerStatDateTime::LastTimeClose)
+                                              : engine::DateTime::MinValue();
+  if (from == engine::DateTime::MinValue()) from = now;
+  IEnergyController* energy = EnergyController();
+  _energyRegen.Reset(from, energy ? energy->EnergyCarrySeconds() : 0.0);
+  AccrueEnergy(true);
+  _energyTimeJumps.Start(now);
+}
+
+void Game::ApplyEnergyCarryState() {
+  if (loadState != LoadState::Ready) return;
+  IEnergyController* energy = EnergyController();
+  if (!energy) return;
+  float carry = 0;
+  if (energy->Energy() < MaxEnergy()) {
+    const float limit = std::max(0.0f, static_cast<float>(GetEnergyCooldownSeconds()) - EnergyCarryMargin);
+    carry = std::clamp(energyRegenTimer(), 0.0f, limit);
+  }
+  energy->SetEnergyCarrySeconds(carry);
+}
+
+// Least form until the notifications manager lands: there is nowhere to schedule the reminder.
+void Game::ScheduleEnergyFullReminder() {}
