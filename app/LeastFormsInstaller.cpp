@@ -31,6 +31,7 @@
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
+#include "ui/AuthorityController.h"
 #include "ui/ICharacterScreenController.h"
 #include "ui/ModalPopupController.h"
 #include "ui/PlayerExperienceController.h"
@@ -77,6 +78,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IShardsController>().To<ShardsController>().AsSingle();
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IPlayerExperienceController>().To<PlayerExperienceController>().AsSingle();
+  container.Bind<IAuthorityController>().To<AuthorityController>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();

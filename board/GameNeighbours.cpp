@@ -13,6 +13,8 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
+#include "economy/rewards/IItemBehaviourFactory.h"
+#include "economy/rewards/ItemRewardFactory.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/task/Waits.h"
@@ -68,8 +70,18 @@ std::int32_t Game::CurrentEnergy() const {
 // Least form until the authority and the hero progress land: a new player has nothing to set up.
 void Game::InitNewPlayerProgress() {}
 
-// Least form until the rewards land: no reward can put the card in the roster.
-void Game::GrantStartingCard() {}
+// One card of the starting character through its reward behaviour, which puts it in the roster.
+void Game::GrantStartingCard() {
+  ServiceLocator* locator = ServiceLocator::Instance();
+  const auto factory = locator ? locator->Get<IItemBehaviourFactory>() : nullptr;
+  if (!factory) return;
+  CurrencyOpArgs args;
+  args.MechanicName = EMechanicName::DromakAdd;
+  args.MechanicDetail = EMechanicDetail::StartBalance;
+  const RewardBehaviourPtr behaviour =
+      factory->Create(ItemRewardFactory::CreateConcreteDromak(std::to_string(StartingDromakId), 1), &args);
+  if (behaviour) behaviour->Add();
+}
 
 bool Game::GrantStartSeeds(std::int32_t seeds) {
   CurrencyOpArgs args;

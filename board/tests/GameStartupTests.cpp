@@ -71,8 +71,8 @@ class GameStartupTest : public GameFixture {
 };
 
 // A clean install takes the fast launch: the user data counts as ready as soon as the platform side
-// was started, a new player is counted, granted the starting card (which no reward can deliver yet, so
-// the miss is recorded) and the start seeds.
+// was started, a new player is counted, granted the starting card (the fixture binds no reward behaviours,
+// so the miss is recorded) and the start seeds.
 TEST_F(GameStartupTest, AFirstStartRunsEveryStageInOrderAndEntersTheGameOnce) {
   platform->readyOnInitialization = false;
   int entered = 0;

@@ -1,10 +1,16 @@
 #include "economy/rewards/LootboxInstaller.h"
 
 #include "economy/rewards/LootboxBinaryCodec.h"
+#include "economy/rewards/ItemBehaviourFactory.h"
 #include "economy/rewards/LootboxDataProvider.h"
+#include "economy/rewards/RandomDromakRewardController.h"
 #include "engine/di/Container.h"
 
 void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<LootboxDataProvider>().AsSingle();
+  // Made when the container is built.
+  container.BindInterfacesTo<ItemBehaviourFactory>().AsSingle().NonLazy();
+  container.BindInterfacesTo<RandomDromakRewardController>().AsSingle().NonLazy();
+  container.BindInterfacesTo<RandomDromakShardsRewardController>().AsSingle().NonLazy();
   container.Bind<IBinaryConfigCodec>().To<LootboxBinaryCodec>().AsSingle();
 }

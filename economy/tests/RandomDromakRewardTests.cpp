@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "economy/rewards/ItemRewardFactory.h"
+#include "economy/tests/RewardTestSupport.h"
+#include "engine/LogCapture.h"
+#include "engine/random/Random.h"
+
+namespace {
+
+using namespace RewardTests;
+
+class RandomDromakRewardTest : public ::testing::Test {
+ protected:
+  RandomDromakRewardTest() {
+    engine::Random::Seed(3);
+    world.templates->Add(5, ERarity::Epic);
+    world.templates->Add(6, ERarity::Epic);
+    world.templates->Add(-100, ERarity::Epic);
+    world.templates->Add(8, ERarity::Rare);
+    characters = world.container.Resolve<IRandomDromakRewardController>();
+    shards = world.container.Resolve<IRandomDromakShardsRewardController>();
+  }
+
+  std::set<std::string> DrawnIds(IRandomDromakRewardController& controller, int draws) {
+    std::set<std::string> ids;
+    const auto reward = ItemRewardFactory::CreateRandomDromak(ERarity::Epic, draws);
+    const std::optional<RewardContainerList> list = controller.Grant(*reward);
+    if (!list) return ids;
+    for (const RewardContainerPtr& drawn : *list) {
+      EXPECT_EQ(drawn->ItemType, EItemType::ConcreteDromak);
+      EXPECT_EQ(drawn->CountMin, 1);
+      ids.insert(drawn->Id);
+    }
+    return ids;
+  }
+
+  RewardWorld world;
+  std::shared_ptr<IRandomDromakRewardController> characters;
+  std::shared_ptr<IRandomDromakShardsRewardController> shards;
+};
+
+TEST_F(RandomDromakRewardTest, CharactersAreDrawnByRarityAndTheExcludedIdNever) {
+  EXPECT_EQ(DrawnIds(*characters, 60), (std::set<std::string>{"5", "6"}));
+}
+
+// While the gift-for-purchase character is still to be won, random characters leave it out; random shards
+// do not.
+TEST_F(RandomDromakRewardTest, TheGiftCharacterStaysOutOfCharacterDrawsUntilItIsWon) {
+  world.gift->data = std::make_shared<GiftForPurchaseEventData>(GiftForPurchaseEventData{"5"});
+  EXPECT_EQ(DrawnIds(*characters, 60), std::set<std::string>{"6"});
+
+  std::set<std::string> shardIds;
+  const auto epicShards = ItemRewardFactory::CreateRandomDromakShards(ERarity::Epic, 3);
+  for (int i = 0; i < 60; ++i) shardIds.insert(shards->Grant(*epicShards)->front()->Id);
+  EXPECT_EQ(shardIds, (std::set<std::string>{"5", "6", "-100"}));
+
+  world.gift->claimed = true;
+  EXPECT_EQ(DrawnIds(*characters, 60), (std::set<std::string>{"5", "6"}));
+  world.gift->claimed = false;
+  DromakCard owned;
+  owned.ID = 5;
+  world.roster->AddOrReplaceCard(owned);
+  EXPECT_EQ(DrawnIds(*characters, 60), (std::set<std::string>{"5", "6"}));
+}
+
+TEST_F(RandomDromakRewardTest, ShardsOfOneCharacterComeWithTheirOwnAmount) {
+  const auto rareShards = std::make_shared<RewardContainer>("rs", std::vector<std::string>{"Rare"},
+                                                            EItemType::RandomDromakShards, std::nullopt, 3, 4, 1, "", "");
+  const std::optional<RewardContainerList> drawn = shards->Grant(*rareShards);
+  ASSERT_TRUE(drawn);
+  ASSERT_EQ(drawn->size(), 1u);
+  EXPECT_EQ(drawn->front()->ItemType, EItemType::ConcreteDromakShards);
+  EXPECT_EQ(drawn->front()->Id, "8");
+  EXPECT_EQ(drawn->front()->Payload, std::vector<std::string>{"8"});
+  EXPECT_GE(drawn->front()->CountMin, 3);
+  EXPECT_LE(drawn->front()->CountMin, 4);
+}
+
+TEST_F(RandomDromakRewardTest, BadRaritiesAndMissingCharactersAreLoggedAndDrawNothing) {
+  const auto withEntry = [](std::optional<std::vector<std::string>> payload, EItemType type) {
+    return RewardContainer("bad", std::move(payload), type, std::nullopt, 2, 2, 1, "", "");
+  };
+  engine::LogCapture log;
+  EXPECT_FALSE(characters->Grant(withEntry(std::nullopt, EItemType::RandomDromak)));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "RewardContainer.Payload is empty — не указана редкость дромака."));
+  EXPECT_FALSE(characters->Grant(withEntry(std::vector<std::string>{"epic"}, EItemType::RandomDromak)));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Некорректное значение редкости: epic"));
+  // A rarity no available character has: each draw fails, the list is empty.
+  const std::optional<RewardContainerList> none =
+      characters->Grant(withEntry(std::vector<std::string>{"Legendary"}, EItemType::RandomDromak));
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->empty());
+  EXPECT_EQ(log.Count("Нет подходящих дромаков для генерации. rarity: Legendary, heroLevel: 4"), 2u);
+  world.templates->noCollection = true;
+  EXPECT_TRUE(characters->Grant(withEntry(std::vector<std::string>{"2"}, EItemType::RandomDromak))->empty())
+      << "a rarity may be given by its number";
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "GetDromaks() вернул null. Проверь реализацию IDromakTemplatesProvider."));
+
+  EXPECT_FALSE(shards->Grant(withEntry(std::vector<std::string>{}, EItemType::RandomDromakShards)));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[RandomDromakShardsRewardController] Payload has no rarity: bad"));
+  EXPECT_FALSE(shards->Grant(withEntry(std::vector<std::string>{"Boss"}, EItemType::RandomDromakShards)));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[RandomDromakShardsRewardController] No dromaks of rarity Boss to grant shards"));
+}
+
+}  // namespace

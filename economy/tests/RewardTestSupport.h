@@ -1,0 +1,243 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "characters/DromaksController.h"
+#include "characters/DromaksStorage.h"
+#include "characters/IDromakTemplatesProvider.h"
+#include "characters/IShardsController.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/Economy.h"
+#include "economy/currency/EconomyInstaller.h"
+#include "economy/rewards/IRandomDromakRewardController.h"
+#include "economy/rewards/ItemBehaviourFactory.h"
+#include "economy/rewards/RandomDromakRewardController.h"
+#include "economy/tests/EconomyTestSupport.h"
+#include "engine/Log.h"
+#include "engine/di/Container.h"
+#include "features/offers/IGiftForPurchaseEventDataProvider.h"
+#include "features/offers/IGiftForPurchaseEventStorage.h"
+#include "features/offers/IStarterPackController.h"
+#include "features/shop/IPremiumPackController.h"
+#include "platform/IShardsEventController.h"
+#include "board/IHeroController.h"
+#include "ui/IAuthorityController.h"
+#include "ui/IPlayerExperienceController.h"
+#include "worldmap/districts/DistrictsStorage.h"
+#include "worldmap/districts/MapsBalanceStorage.h"
+
+namespace RewardTests {
+
+inline std::shared_ptr<RewardContainer> Reward(std::string id, EItemType type, std::int32_t countMin,
+                                               std::int32_t countMax,
+                                               std::optional<std::vector<std::string>> payload = std::nullopt) {
+  return std::make_shared<RewardContainer>(std::move(id), std::move(payload), type, std::nullopt, countMin, countMax,
+                                           1, "", "");
+}
+
+inline std::shared_ptr<RewardContainer> Box(std::string id, std::vector<std::string> payload) {
+  return std::make_shared<RewardContainer>(std::move(id), std::move(payload), EItemType::Lootbox, std::nullopt, 1, 1,
+                                           1, "", "");
+}
+
+// A catalogue of the containers a test adds, with ids and item types a test marks unavailable.
+class FakeCatalogue final : public ILootboxDataProvider {
+ public:
+  RewardContainerPtr Add(RewardContainerPtr reward) {
+    rows[reward->Id] = reward;
+    return reward;
+  }
+  bool IsDataReady() const override { return true; }
+  bool HasItem(const std::string& id) const override { return rows.count(id) != 0; }
+  bool IsAvailable(const std::string& id) const override { return !unavailableIds.count(id); }
+  bool IsAvailable(const RewardContainer* reward) const override {
+    return !reward || (IsAvailable(reward->Id) && !disabledTypes.count(reward->ItemType));
+  }
+  RewardContainerPtr WithId(const std::string& id) const override {
+    const auto found = rows.find(id);
+    if (found != rows.end()) return found->second;
+    engine::Log::Error("Can't find RewardContainer for id " + id);
+    return nullptr;
+  }
+  RewardContainerPtr FirstOrDefault(const Predicate&) const override { return nullptr; }
+  RewardContainerList Where(const Predicate&) const override { return {}; }
+  RewardContainerList WithId(const std::vector<std::string>& ids) const override {
+    RewardContainerList found;
+    for (const std::string& id : ids)
+      if (RewardContainerPtr reward = WithId(id)) found.push_back(reward);
+    return found;
+  }
+  RewardContainerList WithType(EItemType) const override { return {}; }
+  bool HaveItem(const std::string&, EItemType) const override { return false; }
+  std::vector<std::string> SortedByClosestAmount(const std::vector<std::string>&, EItemType, std::int32_t,
+                                                 std::int32_t) const override {
+    return {};
+  }
+
+  std::map<std::string, RewardContainerPtr> rows;
+  std::set<std::string> unavailableIds;
+  std::set<EItemType> disabledTypes;
+};
+
+class FakeTemplates final : public IDromakTemplatesProvider {
+ public:
+  void Add(std::int32_t id, ERarity rarity, bool available = true) {
+    auto info = std::make_shared<const DromakInfoData>(DromakInfoData{id, rarity, {}});
+    all[id] = info;
+    if (available) available_->push_back(info);
+  }
+  std::shared_ptr<const DromakInfoData> FindAnyDromakTemplate(std::int32_t id) const override {
+    const auto found = all.find(id);
+    return found == all.end() ? nullptr : found->second;
+  }
+  std::shared_ptr<const DromakTemplateList> GetAvailableDromaks(bool) const override {
+    return noCollection ? nullptr : available_;
+  }
+  std::shared_ptr<const DromakTemplateList> FriendlyAvailableDromaks() const override { return available_; }
+
+  std::map<std::int32_t, std::shared_ptr<const DromakInfoData>> all;
+  std::shared_ptr<DromakTemplateList> available_ = std::make_shared<DromakTemplateList>();
+  bool noCollection = false;
+};
+
+// Every call of the services the behaviours reach, as one text each, in order.
+struct Journal {
+  std::vector<std::string> lines;
+};
+
+class FakeShards final : public IShardsController {
+ public:
+  using Inject = engine::di::Deps<Journal>;
+  explicit FakeShards(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
+  void AddDromakShards(std::int32_t id, std::int32_t amount, EMechanicDetail mechanic,
+                       const std::string& objectId) override {
+    _journal->lines.push_back("shards " + std::to_string(id) + " " + std::to_string(amount) + " " +
+                              engine::Enum::ToString(mechanic) + " " + objectId);
+  }
+
+ private:
+  std::shared_ptr<Journal> _journal;
+};
+
+class FakeShardsEvents final : public IShardsEventController {
+ public:
+  using Inject = engine::di::Deps<Journal>;
+  explicit FakeShardsEvents(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
+  void ReportLootboxCharacterDrop(std::int32_t id, EMechanicDetail mechanic, const std::string& objectId) override {
+    _journal->lines.push_back("report character " + std::to_string(id) + " " + engine::Enum::ToString(mechanic) +
+                              " " + objectId);
+  }
+  void ReportLootboxShardDrop(std::int32_t id, std::int32_t amount, EMechanicDetail mechanic,
+                              const std::string& objectId) override {
+    _journal->lines.push_back("report shards " + std::to_string(id) + " " + std::to_string(amount) + " " +
+                              engine::Enum::ToString(mechanic) + " " + objectId);
+  }
+  void ReportLootboxRandomShardDrop(ERarity rarity, std::int32_t amount, EMechanicDetail mechanic,
+                                    const std::string& objectId) override {
+    _journal->lines.push_back("report random shards " + engine::Enum::ToString(rarity) + " " +
+                              std::to_string(amount) + " " + engine::Enum::ToString(mechanic) + " " + objectId);
+  }
+
+ private:
+  std::shared_ptr<Journal> _journal;
+};
+
+class FakeProgress final : public IPlayerExperienceController, public IAuthorityController {
+ public:
+  using Inject = engine::di::Deps<Journal>;
+  explicit FakeProgress(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
+  std::int32_t Experience() const override { return 0; }
+  std::int32_t Authority() const override { return 0; }
+  void AddExperience(std::int32_t value) override { _journal->lines.push_back("exp " + std::to_string(value)); }
+  void AddAuthority(std::int32_t value) override { _journal->lines.push_back("authority " + std::to_string(value)); }
+
+ private:
+  std::shared_ptr<Journal> _journal;
+};
+
+class FakeOffers final : public IStarterPackController, public IPremiumPackController {
+ public:
+  using Inject = engine::di::Deps<Journal>;
+  explicit FakeOffers(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
+  void Add() override { _journal->lines.push_back(name); }
+  std::string name = "offer";
+
+ private:
+  std::shared_ptr<Journal> _journal;
+};
+
+class FakeGift final : public IGiftForPurchaseEventDataProvider, public IGiftForPurchaseEventStorage {
+ public:
+  std::shared_ptr<const GiftForPurchaseEventData> Data() const override { return data; }
+  bool IsRewardClaimed() const override { return claimed; }
+  std::shared_ptr<const GiftForPurchaseEventData> data;
+  bool claimed = false;
+};
+
+class FakeHero final : public IHeroController {
+ public:
+  std::int32_t GetCurrentHeroLevel() const override { return 4; }
+};
+
+// Reward behaviours over the economy and a roster, with fakes of the catalogue and every other neighbour; the services the behaviours look up are reached through a service locator as in the game.
+struct RewardWorld {
+  RewardWorld() {
+    container.Install<EconomyInstaller>();
+    container.Bind<IPlayerStatsStorage>().FromInstance(stats);
+    container.BindInterfacesTo<DistrictsStorage>().AsSingle();
+    container.BindInterfacesTo<MapsBalanceStorage>().AsSingle();
+    container.BindInstance(journal);
+    container.Bind<ILootboxDataProvider>().FromInstance(catalogue);
+    container.Bind<IDromakTemplatesProvider>().FromInstance(templates);
+    container.Bind<IDromaksStorage>().FromInstance(roster);
+    container.Bind<IDromaksController>().To<DromaksController>().AsSingle();
+    container.Bind<IShardsController>().To<FakeShards>().AsSingle();
+    container.Bind<IShardsEventController>().To<FakeShardsEvents>().AsSingle();
+    container.Bind<IPlayerExperienceController, IAuthorityController>().To<FakeProgress>().AsSingle();
+    container.Bind<IStarterPackController>().FromInstance(starterPack);
+    container.Bind<IPremiumPackController>().FromInstance(premiumPack);
+    container.Bind<IGiftForPurchaseEventDataProvider, IGiftForPurchaseEventStorage>().FromInstance(gift);
+    container.Bind<IHeroController>().To<FakeHero>().AsSingle();
+    container.BindInterfacesTo<ItemBehaviourFactory>().AsSingle();
+    container.BindInterfacesTo<RandomDromakRewardController>().AsSingle();
+    container.BindInterfacesTo<RandomDromakShardsRewardController>().AsSingle();
+    container.Install<ServiceLocatorInstaller>();
+    container.ResolveNonLazy();
+    factory = container.Resolve<IItemBehaviourFactory>();
+    Economy::OnCurrencyAdded.Subscribe(this, [this](EItemType type, std::int32_t amount, const CurrencyOpArgs& args) {
+      credits.push_back({type, amount, args});
+    });
+  }
+  ~RewardWorld() {
+    Economy::OnCurrencyAdded.UnsubscribeAll(this);
+    container.Dispose();
+  }
+  RewardWorld(const RewardWorld&) = delete;
+  RewardWorld& operator=(const RewardWorld&) = delete;
+
+  struct Credit {
+    EItemType type;
+    std::int32_t amount;
+    CurrencyOpArgs args;
+  };
+
+  std::shared_ptr<EconomyTests::FakeStats> stats = std::make_shared<EconomyTests::FakeStats>();
+  std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+  std::shared_ptr<FakeCatalogue> catalogue = std::make_shared<FakeCatalogue>();
+  std::shared_ptr<FakeTemplates> templates = std::make_shared<FakeTemplates>();
+  std::shared_ptr<DromaksStorage> roster = std::make_shared<DromaksStorage>();
+  std::shared_ptr<FakeOffers> starterPack = std::make_shared<FakeOffers>(journal);
+  std::shared_ptr<FakeOffers> premiumPack = std::make_shared<FakeOffers>(journal);
+  std::shared_ptr<FakeGift> gift = std::make_shared<FakeGift>();
+  engine::di::Container container;
+  std::shared_ptr<IItemBehaviourFactory> factory;
+  std::vector<Credit> credits;
+};
+
+}  // namespace RewardTests
