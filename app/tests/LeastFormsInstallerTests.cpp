@@ -12,6 +12,7 @@
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "economy/currency/EconomyInstaller.h"
+#include "economy/rewards/LootboxInstaller.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
@@ -41,6 +42,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<UniversalConditionsInstaller>();
   container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
   container.Install<app::LeastFormsInstaller>();
+  // The lootbox opening that the least lootbox event controller listens to.
+  container.Install<LootboxInstaller>();
   container.Install<DistrictsInstaller>();
   // The balances the currency rows read, reached through the service locator as in the game.
   container.Install<EconomyInstaller>();

@@ -1,13 +1,15 @@
 #include "economy/rewards/LootboxInstaller.h"
 
-#include "economy/rewards/LootboxBinaryCodec.h"
 #include "economy/rewards/ItemBehaviourFactory.h"
+#include "economy/rewards/LootboxBinaryCodec.h"
+#include "economy/rewards/LootboxController.h"
 #include "economy/rewards/LootboxDataProvider.h"
 #include "economy/rewards/RandomDromakRewardController.h"
 #include "engine/di/Container.h"
 
 void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<LootboxDataProvider>().AsSingle();
+  container.BindInterfacesTo<LootboxController>().AsSingle();
   // Made when the container is built.
   container.BindInterfacesTo<ItemBehaviourFactory>().AsSingle().NonLazy();
   container.BindInterfacesTo<RandomDromakRewardController>().AsSingle().NonLazy();

@@ -8,6 +8,7 @@
 
 #include "config/ConfigDataType.h"
 #include "config/IBinaryConfigCodec.h"
+#include "economy/rewards/ILootboxController.h"
 #include "economy/rewards/ItemRewardFactory.h"
 #include "economy/rewards/LootboxBinaryCodec.h"
 #include "economy/rewards/LootboxDataProvider.h"
@@ -369,6 +370,11 @@ TEST(LootboxInstallerTest, TheShippedTableBuildsInTheConfigurationPhaseWithTerms
     return false;
   });
   EXPECT_TRUE(nested);
+  const auto opened = container.Resolve<ILootboxController>()->OpenLootbox("Big_Case_1", EMechanicName::Shop,
+                                                                           EMechanicDetail::Shop);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->size(), 3u);
+  for (const auto& content : *opened) EXPECT_TRUE(content && provider->IsAvailable(content.get()));
 
   const std::string en = engine::fs::ReadAllText(data + "/localization/en.json");
   const std::string ru = engine::fs::ReadAllText(data + "/localization/ru.json");
