@@ -38,27 +38,35 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
   return value;
 }
 
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-  std::vector<std::string_view> pieces;
+// Calls `piece` with each text between commas, empty pieces included.
+template <class Piece>
+void ForEachPiece(std::string_view text, Piece&& piece) {
   for (std::size_t start = 0;;) {
     const std::size_t comma = text.find(',', start);
-    pieces.push_back(
-        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) return pieces;
+    if (comma == std::string_view::npos) {
+      piece(text.substr(start));
+      return;
+    }
+    piece(text.substr(start, comma - start));
     start = comma + 1;
   }
+}
+
+std::size_t PieceCount(std::string_view text) {
+  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
 }
 
 std::optional<std::vector<std::int32_t>> ParseWeights(const LootboxDataRaw& row, std::size_t index) {
   if (row.Weights.empty()) return std::nullopt;
   std::vector<std::int32_t> weights;
-  for (std::string_view piece : SplitAtCommas(row.Weights)) {
+  weights.reserve(PieceCount(row.Weights));
+  ForEachPiece(row.Weights, [&](std::string_view piece) {
     const auto weight = ParseInt32(piece);
     if (!weight)
       throw engine::FormatError("[LootboxDataProvider] The weight \"" + std::string(piece) + "\" of " +
                                 RowName(index, row) + " is not a whole number.");
     weights.push_back(*weight);
-  }
+  });
   return weights;
 }
 
@@ -66,7 +74,8 @@ std::optional<std::vector<std::int32_t>> ParseWeights(const LootboxDataRaw& row,
 std::optional<std::vector<std::string>> ParsePayload(const std::string& text) {
   if (text.empty()) return std::nullopt;
   std::vector<std::string> payload;
-  for (std::string_view piece : SplitAtCommas(text)) payload.emplace_back(piece);
+  payload.reserve(PieceCount(text));
+  ForEachPiece(text, [&](std::string_view piece) { payload.emplace_back(piece); });
   return payload;
 }
 
@@ -77,14 +86,22 @@ const std::unordered_set<EItemType> LootboxDataProvider::ShardItemTypes{
     EItemType::LegendaryShards, EItemType::ConcreteDromakShards, EItemType::RandomDromakShards};
 const std::unordered_set<EItemType> LootboxDataProvider::PvpItemTypes{EItemType::PvpTickets};
 
+std::uint64_t LootboxDataProvider::TypeBit(EItemType type) {
+  const auto value = static_cast<std::uint64_t>(type);
+  return value < 64 ? std::uint64_t{1} << value : 0;
+}
+
 LootboxDataProvider::LootboxDataProvider(std::shared_ptr<IRemoteConfigs> remoteConfigs,
                                          std::shared_ptr<IDromakShardsActiveMarker> shardsActive,
                                          std::shared_ptr<IPvpActiveMarker> pvpActive)
     : _remoteConfigs(std::move(remoteConfigs)),
       _shardsActive(std::move(shardsActive)),
       _pvpActive(std::move(pvpActive)) {
-  if (!_shardsActive) disabledTypes_.insert(ShardItemTypes.begin(), ShardItemTypes.end());
-  if (!_pvpActive) disabledTypes_.insert(PvpItemTypes.begin(), PvpItemTypes.end());
+  const auto disable = [this](const std::unordered_set<EItemType>& types) {
+    for (EItemType type : types) disabledTypes_ |= TypeBit(type);
+  };
+  if (!_shardsActive) disable(ShardItemTypes);
+  if (!_pvpActive) disable(PvpItemTypes);
 }
 
 void LootboxDataProvider::InitializeConfig() {
@@ -102,14 +119,15 @@ void LootboxDataProvider::InitializeConfig() {
         row.Id, ParsePayload(row.Payload), row.ItemType, ParseWeights(row, index), countMin,
         std::max(countMin, row.CountMax), std::max(1, row.OpensAmount), row.IconId, row.LocalizedTitleKey,
         row.LocalizedDescrKey);
-    if (!data.emplace(row.Id, container).second)
+    const std::string_view key = container->Id;
+    if (!data.emplace(key, container).second)
       throw engine::ArgumentError("[LootboxDataProvider] The id of " + RowName(index, row) +
                                   " is used by an earlier row.");
     list.push_back(std::move(container));
   }
 
   std::unordered_set<std::string> unavailableIds;
-  if (!disabledTypes_.empty()) RemoveDisabled(list, disabledTypes_, unavailableIds);
+  if (disabledTypes_ != 0) RemoveDisabled(list, disabledTypes_, unavailableIds);
 
   RewardContainerList cachedList(list.begin(), list.end());
   std::unordered_map<EItemType, RewardContainerList> typeMap;
@@ -122,10 +140,10 @@ void LootboxDataProvider::InitializeConfig() {
 }
 
 void LootboxDataProvider::RemoveDisabled(const std::vector<std::shared_ptr<RewardContainer>>& list,
-                                         const std::unordered_set<EItemType>& disabled,
+                                         std::uint64_t disabled,
                                          std::unordered_set<std::string>& unavailableIds) {
   for (const auto& container : list)
-    if (disabled.contains(container->ItemType)) unavailableIds.insert(container->Id);
+    if (disabled & TypeBit(container->ItemType)) unavailableIds.insert(container->Id);
   for (bool markedNew = true; markedNew;) {
     markedNew = false;
     for (const auto& box : list) {
@@ -148,7 +166,7 @@ void LootboxDataProvider::RemoveDisabled(const std::vector<std::shared_ptr<Rewar
 }
 
 bool LootboxDataProvider::IsDisabled(EItemType type) const {
-  return disabledTypes_.contains(type);
+  return (disabledTypes_ & TypeBit(type)) != 0;
 }
 
 const RewardContainer* LootboxDataProvider::Find(const std::string& id) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -54,7 +55,8 @@ class LootboxDataProvider final : public ILootboxDataProvider, public IConfigDat
                                                  std::int32_t resultCount) const override;
 
  private:
-  using Data = std::unordered_map<std::string, std::shared_ptr<RewardContainer>>;
+  // Keyed by the container's own id, which no one can change: the catalogue hands out const containers.
+  using Data = std::unordered_map<std::string_view, std::shared_ptr<RewardContainer>>;
   using Visited = std::unordered_set<std::string>;
 
   bool IsDisabled(EItemType type) const;
@@ -62,15 +64,16 @@ class LootboxDataProvider final : public ILootboxDataProvider, public IConfigDat
   bool HaveItem(const std::string& id, EItemType type, Visited& visited) const;
   std::optional<std::int32_t> LargestAmount(const RewardContainer& reward, EItemType type,
                                             Visited& visited) const;
+  // The bit of a type in a mask of types; types are small numbers.
+  static std::uint64_t TypeBit(EItemType type);
   static void RemoveDisabled(const std::vector<std::shared_ptr<RewardContainer>>& list,
-                             const std::unordered_set<EItemType>& disabled,
-                             std::unordered_set<std::string>& unavailableIds);
+                             std::uint64_t disabled, std::unordered_set<std::string>& unavailableIds);
 
   std::shared_ptr<IRemoteConfigs> _remoteConfigs;
   std::shared_ptr<IDromakShardsActiveMarker> _shardsActive;
   std::shared_ptr<IPvpActiveMarker> _pvpActive;
   // Decided from the markers bound when the catalogue is created.
-  std::unordered_set<EItemType> disabledTypes_;
+  std::uint64_t disabledTypes_ = 0;
   std::unordered_set<std::string> _unavailableIds;
   std::optional<Data> _data;
   RewardContainerList _cachedList;
