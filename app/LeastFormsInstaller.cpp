@@ -79,7 +79,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IShardsController>().To<ShardsController>().AsSingle();
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IPlayerExperienceController>().To<PlayerExperienceController>().AsSingle();
-  container.Bind<IAuthorityController>().To<AuthorityController>().AsSingle();
+  // Saved with the player data, so behind the storage interfaces too.
+  container.BindInterfacesTo<AuthorityController>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();

@@ -21,7 +21,8 @@ DiceController::DiceController(std::shared_ptr<IPlayerStatsStorage> playerStatsS
     : _playerStatsStorage(std::move(playerStatsStorage)) {}
 
 std::pair<std::int32_t, std::int32_t> DiceController::Roll(bool sidesAreRandom) {
-  const std::int32_t target = _playerStatsStorage ? _playerStatsStorage->GetStat(EPlayerStatInt::ForcedDiceValue) : 0;
+  const std::int32_t target =
+      _playerStatsStorage ? _playerStatsStorage->GetStat(EPlayerStatInt::ForcedDiceValue) : 0;
   if (target > 0) {
     _playerStatsStorage->SetStat(EPlayerStatInt::ForcedDiceValue, -1);
     if (target >= kMinSum && target <= kMaxSum) return ForceDiceSum(target, sidesAreRandom);

@@ -14,7 +14,9 @@
 DiceRollAnimator::DiceRollAnimator(std::shared_ptr<IDiceController> diceController)
     : _diceController(std::move(diceController)) {}
 
-void DiceRollAnimator::SetSimulator(DiceSimulator* simulator) { _simulator = simulator; }
+void DiceRollAnimator::SetSimulator(DiceSimulator* simulator) {
+  _simulator = simulator;
+}
 
 void DiceRollAnimator::Play(bool sidesAreRandom, std::function<void(std::int32_t, std::int32_t)> onComplete) {
   MoveBehindHero();

@@ -4,11 +4,10 @@
 #include <functional>
 #include <memory>
 
+#include "board/IDiceController.h"
 #include "board/IDiceRollAnimator.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Object.h"
-
-class IDiceController;
 
 // Throws the dice for a roll: the values are drawn first, then the scene's dice land with those faces on
 // the tile behind the hero, and the values are reported when they have landed.

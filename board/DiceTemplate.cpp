@@ -72,13 +72,23 @@ engine::AnimationClipPtr ThrowClip(int variant) {
     };
     clip->curves.push_back({kDiePaths[die], engine::ClipProperty::LocalPositionX, along(x0, x1), {}, {}});
     clip->curves.push_back({kDiePaths[die], engine::ClipProperty::LocalPositionZ, along(z0, z1), {}, {}});
-    clip->curves.push_back({kDiePaths[die], engine::ClipProperty::LocalPositionY,
-                            engine::AnimationCurve({{0, 1.1f}, {0.3f, kHalf}, {0.45f, 0.45f}, {0.6f, kHalf},
-                                                    {0.7f, 0.26f}, {0.8f, kHalf}, {1.5f, kHalf}}),
-                            {}, {}});
+    clip->curves.push_back({kDiePaths[die],
+                            engine::ClipProperty::LocalPositionY,
+                            engine::AnimationCurve({{0, 1.1f},
+                                                    {0.3f, kHalf},
+                                                    {0.45f, 0.45f},
+                                                    {0.6f, kHalf},
+                                                    {0.7f, 0.26f},
+                                                    {0.8f, kHalf},
+                                                    {1.5f, kHalf}}),
+                            {},
+                            {}});
     const float spin = (die == 0 ? 1.0f : -1.0f) * 720.0f;
-    clip->curves.push_back({kDiePaths[die], engine::ClipProperty::LocalEulerZ,
-                            engine::AnimationCurve({{0, spin}, {0.8f, 0}, {1.5f, 0}}), {}, {}});
+    clip->curves.push_back({kDiePaths[die],
+                            engine::ClipProperty::LocalEulerZ,
+                            engine::AnimationCurve({{0, spin}, {0.8f, 0}, {1.5f, 0}}),
+                            {},
+                            {}});
   }
   return clip;
 }

@@ -8,6 +8,8 @@
 #include "board/IHeroToken.h"
 #include "board/IMapsProvider.h"
 #include "board/MapTile.h"
+#include "board/MapTile_Granny.h"
+#include "board/MapTile_Jail.h"
 #include "board/MapTile_Plain.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
@@ -121,8 +123,9 @@ void MapBehaviour::PlaceTiles(std::int32_t districtIndex, const std::vector<std:
     tile->TileNumber = static_cast<std::int32_t>(i);
     tile->SetPosition(transforms[i].Position);
     tiles.push_back(tile);
-    // Least form until the chance, jail and granny tiles land: the mini-game hub and the dice state
-    // machine are kept here and handed to none of the stand-in tiles.
+    if (auto* jail = dynamic_cast<MapTile_Jail*>(tile)) jail->diceRollStateMachine = diceRollStateMachine_;
+    if (auto* granny = dynamic_cast<MapTile_Granny*>(tile)) granny->diceRollStateMachine = diceRollStateMachine_;
+    // Least form until the chance tile lands: the mini-game hub is kept here and handed to no tile.
   }
 }
 

@@ -5,7 +5,10 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "board/MapTileAnimator.h"
+#include "board/MapTile_Granny.h"
+#include "board/MapTile_Jail.h"
 #include "board/MapTile_Plain.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
@@ -43,6 +46,55 @@ engine::Ref<MapTile> Make(engine::Transform& holder, const char* tileID, const s
   return engine::Ref<MapTile>(&tile);
 }
 
+// The cage's bars over the jail tile: hidden until the lock state drops it onto the tile, hidden again when the
+// unlock state has lifted it.
+engine::AnimatorControllerPtr CageController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "JailCage";
+  auto idle = std::make_shared<engine::AnimationClip>();
+  idle->name = "JailCage_Idle";
+  auto lock = std::make_shared<engine::AnimationClip>();
+  lock->name = MapTile_Jail::LockState;
+  lock->length = 0.35f;
+  auto unlock = std::make_shared<engine::AnimationClip>();
+  unlock->name = MapTile_Jail::UnlockState;
+  unlock->length = 0.4f;
+  for (auto axis : {engine::ClipProperty::LocalScaleX, engine::ClipProperty::LocalScaleY}) {
+    lock->curves.push_back({"Bars", axis, engine::AnimationCurve({{0, 1.6f}, {0.25f, 0.92f}, {0.35f, 1}}), {}, {}});
+    unlock->curves.push_back({"Bars", axis, engine::AnimationCurve({{0, 1}, {0.15f, 1.15f}, {0.4f, 0}}), {}, {}});
+  }
+  idle->curves.push_back({"Bars", engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, 1, 0), {}, {}});
+  lock->curves.push_back({"Bars", engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, 0.35f, 1), {}, {}});
+  unlock->curves.push_back(
+      {"Bars", engine::ClipProperty::Active, engine::AnimationCurve({{0, 1}, {0.39f, 1}, {0.4f, 0}}), {}, {}});
+  engine::AnimatorControllerLayer layer;
+  layer.defaultState = idle->name;
+  layer.states = {{idle->name, idle}, {lock->name, lock}, {unlock->name, unlock}};
+  controller->layers.push_back(std::move(layer));
+  return controller;
+}
+
+engine::Ref<MapTile> MakeJail(engine::Transform& holder) {
+  auto tile = Make<MapTile_Jail>(holder, "J", "jail");
+  auto& jail = static_cast<MapTile_Jail&>(*tile);
+  auto& cage = engine::GameObject::Create("Cage", &jail.transform());
+  auto& cageAnimator = cage.AddComponent<engine::Animator>();
+  cageAnimator.SetController(CageController());
+  jail.cageAnimator = &cageAnimator;
+  auto& bars = engine::GameObject::Create("Bars", &cage.transform());
+  bars.transform().SetLocalPosition({0, 0.1f, 0});
+  bars.transform().SetLocalRotation(kFlat);
+  auto& barsRenderer = bars.AddComponent<engine::SpriteRenderer>();
+  barsRenderer.SetSprite(engine::Sprites::Get("jail_cage"));
+  barsRenderer.sortingOrder = 2;
+  bars.SetActive(false);
+  jail.maxDiceRolls = 3;
+  jail.jailedSound = "jail_lock";
+  jail.escapeSound = "jail_escape";
+  jail.failedSound = "jail_fail";
+  return tile;
+}
+
 }  // namespace
 
 namespace MapTileTemplates {
@@ -62,7 +114,7 @@ std::vector<engine::Ref<MapTile>> Build(engine::Transform& holder) {
       Make<MapTile_Warehouse>(holder, "S", "warehouse"),
       Make<MapTile_Chance>(holder, "C", "chance"),
       Make<MapTile_Fight>(holder, "F", "fight"),
-      Make<MapTile_Jail>(holder, "J", "jail"),
+      MakeJail(holder),
       Make<MapTile_Granny>(holder, "G", "granny"),
       Make<MapTile_Hospital>(holder, "H", "hospital"),
       Make<MapTile_Market>(holder, "M", "market"),

@@ -15,7 +15,8 @@ namespace MapTileTemplates {
 
 // Builds the board's tile templates under `holder`, inactive: one per id letter in use (home, kiosk,
 // business, warehouse, chance, fight, jail, granny, hospital, market, empty), each with its placeholder
-// art "tile_<kind>" from data/content/sprites.
+// art "tile_<kind>" from data/content/sprites; the jail tile also carries its cage ("jail_cage") with the
+// lock and unlock states.
 std::vector<engine::Ref<MapTile>> Build(engine::Transform& holder);
 
 // Gives the board its scene values: the templates under an inactive holder of its own and the shipped

@@ -40,8 +40,8 @@ class MapTile_Warehouse : public MapTile {
 };
 
 // The tile kinds below stand in for theirs with the base behaviour, their type and their kind of record,
-// so their records are saved in their final kind. Least form until the kiosk, business, chance, fight,
-// jail and granny tiles land.
+// so their records are saved in their final kind. Least form until the kiosk, business, chance and
+// fight tiles land.
 class MapTile_Kiosk : public MapTile {
  public:
   ETileType type() const override { return ETileType::Trade; }
@@ -86,20 +86,4 @@ class MapTile_Fight : public MapTile {
 
  protected:
   std::shared_ptr<TileData> CreateTileDataInner() const override { return std::make_shared<FightTileData>(); }
-};
-
-class MapTile_Jail : public MapTile {
- public:
-  ETileType type() const override { return ETileType::Jail; }
-
- protected:
-  std::shared_ptr<TileData> CreateTileDataInner() const override { return std::make_shared<JailTileData>(); }
-};
-
-class MapTile_Granny : public MapTile {
- public:
-  ETileType type() const override { return ETileType::Granny; }
-
- protected:
-  std::shared_ptr<TileData> CreateTileDataInner() const override { return std::make_shared<GrannyTileData>(); }
 };

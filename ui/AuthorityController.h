@@ -1,26 +1,24 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
-#include "core/MEvent.h"
-#include "goals/PlayEvent.h"
+#include "engine/IDisposable.h"
+#include "engine/di/Deps.h"
+#include "playerdata/AbstractPlayerDataStorage.h"
+#include "ui/AuthorityModel.h"
 #include "ui/IAuthorityController.h"
 
-// Least form until authority lands: the value lives for the run, unbounded and not saved.
-class AuthorityController final : public IAuthorityController {
+// Least form until the authority tiers land: the authority is one saved value that never falls below 0,
+// and every tier's profit factor is 1.
+class AuthorityController final : public AbstractPlayerDataStorage<AuthorityModel>, public IAuthorityController {
  public:
-  std::int32_t Authority() const override { return _authority; }
-  void AddAuthority(std::int32_t value) override {
-    const std::int64_t sum = static_cast<std::int64_t>(_authority) + value;
-    // Saturates where a 32-bit sum would wrap around.
-    _authority = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
-    PlayEvent_Collect collect;
-    collect.entity = Collectable::Authority;
-    collect.amount = value;
-    MEvent::Trigger(collect);
-  }
+  using Interfaces = engine::di::Implements<IAuthorityController, IPlayerDataStorage, engine::IDisposable>;
 
- private:
-  std::int32_t _authority = 0;
+  std::int32_t Authority() const override { return Model ? Model->Authority : 0; }
+  // Stores max(0, value).
+  void SetAuthority(std::int32_t value);
+  // Saturates instead of wrapping and never goes below 0, then publishes the collect play event of the
+  // value.
+  void AddAuthority(std::int32_t value) override;
+  float GetProfitPercent() const override { return 1.0f; }
 };

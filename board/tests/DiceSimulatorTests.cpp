@@ -20,7 +20,9 @@ namespace {
 
 using dice_testing::ScriptedRandom;
 
-float OffsetOf(const DiceSimulator& dice, int die) { return dice.DiceMaterial(die)->mainTextureOffset().x; }
+float OffsetOf(const DiceSimulator& dice, int die) {
+  return dice.DiceMaterial(die)->mainTextureOffset().x;
+}
 
 class DiceSimulatorTest : public ::testing::Test {
  protected:
@@ -151,7 +153,8 @@ TEST_F(DiceRollAnimatorTest, WithoutASimulatorTheRollIsLoggedAndReportedAtOnce) 
   std::vector<std::pair<int, int>> reported;
   animator.Play(true, [&](std::int32_t a, std::int32_t b) { reported.emplace_back(a, b); });
   EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{3, 3}}));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[DiceRollAnimator] No dice simulator in the scene: the roll lands unseen."));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[DiceRollAnimator] No dice simulator in the scene: the roll lands unseen."));
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ class FakeProgress final : public IPlayerExperienceController, public IAuthority
   std::int32_t Authority() const override { return 0; }
   void AddExperience(std::int32_t value) override { _journal->lines.push_back("exp " + std::to_string(value)); }
   void AddAuthority(std::int32_t value) override { _journal->lines.push_back("authority " + std::to_string(value)); }
+  float GetProfitPercent() const override { return 1.0f; }
 
  private:
   std::shared_ptr<Journal> _journal;

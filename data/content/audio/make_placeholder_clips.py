@@ -33,6 +33,9 @@ SOUNDS = {
     "close_window": [("close_window", 460, 0.10, 1)],
     "click_0": [("click_0", 1500, 0.05, 1)],
     "error_0": [("error_0", 150, 0.25, 1)],
+    "jail_lock": [("jail_lock", 330, 0.30, 1)],
+    "jail_escape": [("jail_escape", 1175, 0.35, 1)],
+    "jail_fail": [("jail_fail", 165, 0.30, 1)],
 }
 # Interface sounds play unpositioned; board sounds roll off with distance.
 FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0"}
