@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
@@ -122,13 +123,16 @@ void PoseBlender::Add(const AnimationClip& clip, float time, float weight) {
 }
 
 void PoseBlender::Apply(GameObject& root) {
-  // Unnamed Custom curves cannot be mixed: the heaviest clip's value is written last.
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+  // Unnamed Custom curves cannot be mixed: the heaviest clip's value is written last. An insertion sort:
+  // stable without the temporary buffer of std::stable_sort, and the entries are few.
+  const auto before = [](const Entry& a, const Entry& b) {
     const bool aLone = a.curve->property == ClipProperty::Custom && a.curve->channel.empty();
     const bool bLone = b.curve->property == ClipProperty::Custom && b.curve->channel.empty();
     if (aLone != bLone) return bLone;
     return aLone && a.weight < b.weight;
-  });
+  };
+  for (std::size_t i = 1; i < entries_.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(entries_[j], entries_[j - 1]); --j) std::swap(entries_[j], entries_[j - 1]);
   for (const Entry& e : entries_) {
     Transform* t = Target(root, *e.curve);
     if (!t) continue;

@@ -66,7 +66,8 @@ float ClipSampleTime(const AnimationClip& clip, double time);
 // normalised when the weights sum to more than 1; below 1 the rest of the weight keeps the property's
 // current value. Active follows the mixed value (above 0.5). Custom curves have no value to read back:
 // named ones are averaged over the clips that write them, unnamed ones are written clip by clip, the
-// heaviest last.
+// heaviest last. Apply empties it and keeps its storage, so a blender kept from frame to frame mixes
+// without allocating.
 class PoseBlender {
  public:
   // The clip's pose at clip time `time` with `weight`; zero or negative weights add nothing.

@@ -277,7 +277,7 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
 }
 
 void Animator::ApplyPose() {
-  PoseBlender blend;
+  PoseBlender& blend = blender_;
   for (const auto& layer : layers_) {
     if (layer.state < 0 || layer.weight <= 0) continue;
     // During a transition the two states mix linearly by its progress.

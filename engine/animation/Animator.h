@@ -153,6 +153,8 @@ class Animator : public Component {
   AnimatorControllerPtr controller_;
   std::vector<Param> params_;
   std::vector<Layer> layers_;
+  // Kept from frame to frame, so that sampling the pose allocates nothing.
+  PoseBlender blender_;
   bool registered_ = false;
   std::unordered_map<std::string, float> lengthOverrides_;
 };
