@@ -29,6 +29,7 @@
 #include "platform/AnalyticsEventDispatcher.h"
 #include "platform/ShardsEventController.h"
 #include "platform/UserAuthenticationController.h"
+#include "sdk/notifications/LocalNotifications.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"

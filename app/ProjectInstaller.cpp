@@ -29,6 +29,7 @@
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
 #include "platform/LocalizationInstaller.h"
+#include "platform/NotificationsInstaller.h"
 #include "platform/SoundInstaller.h"
 #include "platform/UserSettingsInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
@@ -65,6 +66,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install(encryption);
   container.Install<PlayerStorageInstaller>();
   container.Install<GeneralFlagsInstaller>();
+  container.Install<NotificationsInstaller>();
   container.Install<UserSettingsInstaller>();
   container.Install<DistrictsInstaller>();
   container.Install<LocalizationInstaller>();

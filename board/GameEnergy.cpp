@@ -14,6 +14,8 @@
 #include "economy/currency/IEnergyController.h"
 #include "engine/Log.h"
 #include "features/shop/IPremiumService.h"
+#include "platform/ILocalization.h"
+#include "platform/NotificationsManager.h"
 #include "ui/IPlayerStatsStorage.h"
 
 namespace {
@@ -114,5 +116,22 @@ void Game::ApplyEnergyCarryState() {
   energy->SetEnergyCarrySeconds(carry);
 }
 
-// Least form until the notifications manager lands: there is nowhere to schedule the reminder.
-void Game::ScheduleEnergyFullReminder() {}
+void Game::ScheduleEnergyFullReminder() {
+  IEnergyController* energy = EnergyController();
+  const std::int64_t cooldown = GetEnergyCooldownSeconds();
+  const std::int32_t current = energy ? energy->Energy() : 0;
+  const std::int32_t max = MaxEnergy();
+  const std::int64_t missing = current >= max ? 0 : static_cast<std::int64_t>(max) - current;
+  NotificationsManager* manager = NotificationsManager::Inst.get();
+  if (!manager) return;
+  manager->ClearNotificationsByType(NotificationType::Energy);
+  if (missing < 1) return;
+  // Every missing unit counts a full cooldown: the part of the running period already spent is not
+  // taken off, so the reminder never comes before the bar is full.
+  NotificationArgs args;
+  args.Type = NotificationType::Energy;
+  args.Text = _localization ? _localization->Get(NotificationTextEnergyFullKey) : NotificationTextEnergyFullKey;
+  args.DateTime = engine::DateTime::Now().AddSeconds(static_cast<double>(cooldown * missing));
+  args.Id = EnergyNotificationId;
+  manager->ScheduleNotification(args);
+}

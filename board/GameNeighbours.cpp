@@ -18,6 +18,7 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/task/Waits.h"
+#include "platform/NotificationsManager.h"
 #include "startup/IPlatformController.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/WorldManager.h"
@@ -94,8 +95,12 @@ bool Game::GrantStartSeeds(std::int32_t seeds) {
 // Least form until the character screen lands: it is never open.
 bool Game::CharacterScreenIsOpen() const { return false; }
 
-// Least form until the consent window and the hero storage land: there is no consent to ask.
-engine::Task<> Game::RunConsentFlow() { co_return; }
+// Least form until the consent window and the hero storage land: there is no consent to ask, so only the
+// notification permission is asked for.
+engine::Task<> Game::RunConsentFlow() {
+  if (NotificationsManager* notifications = NotificationsManager::Inst.get()) notifications->RequestPermissionAndInit();
+  co_return;
+}
 
 // The player data is waited for within the guard's time limit; after it the start goes on with the data
 // marked ready as degraded, so a sign-in that never answers cannot hold the board back for good.

@@ -31,6 +31,7 @@
 #include "platform/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
+#include "platform/NotificationsManager.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "startup/IPlatformController.h"
 #include "startup/IScenesController.h"
@@ -212,6 +213,8 @@ engine::Task<> Game::PostLoadBody() {
     co_return;
   }
   RecalculateBattleBalanceIfNeeded();
+  if (NotificationsManager* notifications = NotificationsManager::Inst.get())
+    notifications->ClearNotificationsByType(NotificationType::Energy);
   if (_offlineBonusController) _offlineBonusController->ClearNotifications();
   GrantFirstEntranceSeedsIfNeeded();
 

@@ -7,6 +7,7 @@
 #include "board/MapTileTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "platform/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "worldmap/WorldManager.h"
 
@@ -21,5 +22,6 @@ engine::Template Game::MakeTemplate() {
     DiceTemplate::Build(root.transform());
     engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
     engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
+    engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
   });
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/task/TaskFwd.h"
+
+class INotifications;
 
 // The boot's sign-in steps.
 class IUserAuthenticationController {
@@ -13,4 +17,6 @@ class IUserAuthenticationController {
   // The fast first launch's hand-over: the user data counts as ready from now on.
   virtual void MarkFirstLaunchDataReady() = 0;
   virtual bool IsUserDataReady() const = 0;
+  // The platform notification service the platform set-up made; none before it ran.
+  virtual std::shared_ptr<INotifications> Notifications() const = 0;
 };

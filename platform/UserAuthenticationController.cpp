@@ -2,11 +2,18 @@
 
 #include "engine/Log.h"
 #include "engine/task/Task.h"
+#include "platform/Notifications_Android.h"
+#include "sdk/notifications/LocalNotifications.h"
+
+UserAuthenticationController::UserAuthenticationController(
+    std::shared_ptr<sdk::notifications::ILocalNotifications> localNotifications)
+    : _localNotifications(std::move(localNotifications)) {}
 
 engine::Task<> UserAuthenticationController::InitializePlatformServices() {
   if (!_platformServicesSet) {
     _platformServicesSet = true;
     engine::Log::Info("[UserAuthenticationController] SetupPlatformServices");
+    if (_localNotifications) _notifications = std::make_shared<Notifications_Android>(_localNotifications);
   }
   co_return;
 }

@@ -12,6 +12,10 @@
 #include "core/TimeManager.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/LogCapture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/task/Task.h"
+#include "platform/NotificationsManager.h"
+#include "platform/NotificationsStorage.h"
 
 namespace {
 
@@ -211,6 +215,49 @@ TEST_F(GameEnergyTest, ANonPositiveCooldownLogsOnceAndRegeneratesNothing) {
         << log.Dump();
     engine::Object::DestroyImmediate(&game.gameObject());
   }
+}
+
+class SentNotifications final : public INotifications {
+ public:
+  engine::Task<> Init(std::function<void(ENotificationPermissionState)>) override { co_return; }
+  std::int32_t SendNotification(const std::string& title, const std::string& text, engine::DateTime time,
+                                std::int32_t id) override {
+    sent.push_back(text + " " + std::to_string(id) + " " + time.ToString("HH:mm:ss"));
+    return id;
+  }
+  NotificationStatus GetNotificationStatus(std::int32_t) override { return NotificationStatus::None; }
+  void ClearNotification(std::int32_t id) override { sent.push_back("clear " + std::to_string(id)); }
+  void ClearAllNotifications() override {}
+  std::vector<std::string> sent;
+};
+
+// On focus loss the reminder is cleared and, below the maximum, scheduled for a full cooldown per missing
+// unit from the device's local now, whatever part of the running period is already spent.
+TEST_F(GameEnergyTest, LosingFocusBelowTheMaximumSchedulesTheReminderForTheFullBar) {
+  h.clock().SetUtcNow(engine::DateTime(2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+  auto platform = std::make_shared<SentNotifications>();
+  auto& manager = engine::GameObject::Create("Notifications").AddComponent<NotificationsManager>();
+  manager.storage = std::make_shared<NotificationsStorage>();
+  manager._minMinutesBeforeSend = 0;
+  manager.Setup(platform);
+
+  Game& game = Started(Max - 5, 100);
+  game.OnAppFocus(false);
+  EXPECT_THAT(platform->sent, ElementsAre("Main/notification.text.energy_full 1001 12:25:00"));
+  ASSERT_EQ(manager.storage->NotificationsSent().size(), 1u);
+  EXPECT_EQ(manager.storage->NotificationsSent()[0]->Type, NotificationType::Energy);
+
+  platform->sent.clear();
+  Energy().SetEnergyWithoutNotify(Max);
+  game.OnAppFocus(false);
+  EXPECT_THAT(platform->sent, ElementsAre("clear 1001"));
+  EXPECT_TRUE(manager.storage->NotificationsSent().empty());
+
+  platform->sent.clear();
+  Energy().SetEnergyWithoutNotify(Max - 5);
+  Game::loadState = LoadState::PreLoad;
+  game.OnAppFocus(false);
+  EXPECT_TRUE(platform->sent.empty()) << "nothing before ready";
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ struct BootSteps final : IServerClock,
   engine::Task<> Initialization() override { return Step("sign_in"); }
   void MarkFirstLaunchDataReady() override { journal->push_back("first_launch_data_ready"); }
   bool IsUserDataReady() const override { return false; }
+  std::shared_ptr<INotifications> Notifications() const override { return nullptr; }
   void StartConnections() override { journal->push_back("cloud_connections"); }
   engine::Task<bool> ResolveAsync() override {
     journal->push_back("cloud_question");

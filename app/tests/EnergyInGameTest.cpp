@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGame.h"
+#include "board/Game.h"
+#include "core/ServiceLocator.h"
+#include "engine/Application.h"
+#include "engine/LogCapture.h"
+#include "engine/di/Container.h"
+#include "engine/fs/Directory.h"
+#include "engine/fs/File.h"
+#include "engine/scene/Scene.h"
+#include "economy/currency/IEnergyController.h"
+#include "platform/INotificationsStorage.h"
+#include "platform/NotificationsManager.h"
+#include "sdk/notifications/LocalNotifications.h"
+#include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
+
+namespace {
+
+// The whole game, booted headless on the shipped data in one data folder, run after run: energy comes
+// back over play and over time away, and losing focus below the maximum leaves the reminder with the
+// device's local notifications.
+class EnergyInGameTest : public ::testing::Test {
+ protected:
+  EnergyInGameTest() { engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder()); }
+  ~EnergyInGameTest() override {
+    Game::Testing::Reset();
+    engine::Application::Testing::SetAppDataPath(previousAppData);
+  }
+
+  // Boots a run whose device clock starts `startUtc`, up to the ready game.
+  std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc) {
+    // The statics of the game root start over, as in a new process.
+    Game::Testing::Reset();
+    auto h = std::make_unique<testing_support::Harness>();
+    h->clock().SetUtcNow(startUtc);
+    app::InstallHeadlessGame(h->player());
+    h->Boot();
+    EXPECT_TRUE(h->RunUntil([] { return Game::GameIsReady(); }));
+    return h;
+  }
+
+  static void Quit(testing_support::Harness& h) {
+    h.player().RequestQuit();
+    h.RunFrames(1);
+  }
+
+  static std::shared_ptr<IEnergyController> Energy() {
+    return ServiceLocator::Instance()->Get<IEnergyController>();
+  }
+
+  std::string previousAppData = engine::Application::AppDataPath();
+  engine::TestDataFolder data;
+  const engine::DateTime start{2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+};
+
+TEST_F(EnergyInGameTest, EnergyComesBackOverPlayAndTimeAwayAndLosingFocusLeavesTheReminder) {
+  std::vector<std::string> reports;
+  std::int32_t closedWith = 0;
+  {
+    auto h = Boot(start);
+    auto energy = Energy();
+    energy->SetEnergy(10, nullptr);
+    energy->OnEnergyChanged().Subscribe([&](const Analytics::Data::EnergyDetails& d) {
+      reports.push_back(d.MechanicName.value_or("") + "/" + d.MechanicDetail.value_or("") + " " +
+                        std::to_string(d.EnergyCurrent));
+    });
+    // The shipped cooldown is 125 s: two units over 250 s of play, online.
+    h->RunFor(251);
+    EXPECT_EQ(energy->Energy(), 12);
+    EXPECT_TRUE(reports.empty()) << "online gains are not reported";
+
+    engine::LogCapture log;
+    h->SetFocus(false);
+    auto local = std::dynamic_pointer_cast<sdk::notifications::LocalNotifications>(
+        h->AppContainer()->Resolve<sdk::notifications::ILocalNotifications>());
+    ASSERT_TRUE(local);
+    const auto scheduled = local->Scheduled();
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].id, Game::EnergyNotificationId);
+    EXPECT_EQ(scheduled[0].text, "Your energy is full again: time to roll the dice!");
+    EXPECT_EQ(scheduled[0].title, "Dromak");
+    EXPECT_TRUE(log.ContainsPart("1001")) << log.Dump();
+
+    // Suspended for 1,000 s: what fell due comes as reported offline regeneration.
+    h->Background(1000);
+    h->RunFrames(2);
+    EXPECT_EQ(energy->Energy(), 20);
+    EXPECT_THAT(reports, ::testing::ElementsAre("Regeneration/Offline 8"));
+    closedWith = energy->Energy();
+    Quit(*h);
+  }
+  // Closed for an hour: the next start adds the rest up to the maximum, offline.
+  auto h = Boot(start.AddSeconds(251 + 1000 + 3600));
+  EXPECT_EQ(Energy()->Energy(), 30) << "closed with " << closedWith;
+  Quit(*h);
+}
+
+// A notifications save that cannot be read is reported and the game still starts, the manager on a new
+// model.
+TEST_F(EnergyInGameTest, AnUnreadableNotificationsSaveIsReportedAndTheStartGoesOn) {
+  engine::fs::CreateDirectory(data.Path() + "/PlayerData");
+  engine::fs::WriteAllText(data.Path() + "/PlayerData/NotificationsModel.save", "{not a save");
+  engine::LogCapture log;
+  auto h = Boot(start);
+  EXPECT_TRUE(Game::GameIsReady());
+  EXPECT_TRUE(log.ContainsPart("сейв NotificationsModel повреждён")) << log.Dump();
+  ASSERT_TRUE(NotificationsManager::Inst);
+  EXPECT_TRUE(NotificationsManager::Inst->storage->NotificationsSent().empty());
+  Quit(*h);
+}
+
+}  // namespace
