@@ -67,6 +67,12 @@ TEST(LootboxControllerTest, ABoxWithoutWeightsHandsOutEveryEntryOnceWhateverItsO
   EXPECT_EQ(IdsOf(*all), (Strings{"a", "b", "c"}));
   EXPECT_EQ(all->front(), opener.catalogue->WithId("a"));
   EXPECT_EQ(IdsOf(*opener.Open("single")), Strings{"c"});
+  // Present but empty weights open everything too.
+  const auto emptyWeights = ItemRewardFactory::CreateLootbox(
+      "empty_weights", Strings{"b"}, std::vector<std::int32_t>{}, 1, 1, 3, "", "", "");
+  EXPECT_EQ(
+      IdsOf(*opener.controller.OpenLootbox(*emptyWeights, EMechanicName::Shop, EMechanicDetail::Shop, true)),
+      Strings{"b"});
 
   // A slim box opens to its entries in order; a repeated entry is the catalogue's one object twice.
   const auto slim = ItemRewardFactory::CreateLootboxSlim(Strings{"b", "a", "b"}, "title");
