@@ -9,6 +9,7 @@
 #include "characters/ShardsController.h"
 #include "content/ContentRouteResolver.h"
 #include "content/IMapContentLoadController.h"
+#include "economy/presentation/RewardFlowPresenter.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/OfflineBonusController.h"
@@ -87,6 +88,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
   container.Bind<LootboxEventController>().AsSingle().NonLazy();
+  container.Bind<IRewardPopupController>().To<RewardFlowPresenter>().AsSingle();
   // IPvpActiveMarker and IDromakShardsActiveMarker stay unbound, so the reward catalogue treats PvP tickets
   // and shard rewards as unavailable: least form until PvP and character shards land.
 }

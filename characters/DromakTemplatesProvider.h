@@ -13,7 +13,8 @@ class DromakTemplatesProvider final : public IDromakTemplatesProvider {
 
   std::shared_ptr<const DromakInfoData> FindAnyDromakTemplate(std::int32_t dromakID) const override {
     if (dromakID == HeroId) return _hero;
-    if (dromakID != -100) engine::Log::Error(fmt::format("Dromak template not found for dromakID = {0}", dromakID));
+    if (dromakID != -100)
+      engine::Log::Error(fmt::format("Dromak template not found for dromakID = {0}", dromakID));
     return nullptr;
   }
   std::shared_ptr<const DromakTemplateList> GetAvailableDromaks(bool) const override { return _available; }

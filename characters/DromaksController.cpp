@@ -7,7 +7,8 @@ void DromaksController::AddDromakCards(const std::vector<std::optional<DromakCar
   std::vector<DromakCard> added;
   for (const std::optional<DromakCard>& card : cards) {
     if (!card) {
-      engine::Log::Error("DromaksController: null dromak card skipped (missing template?) for '" + objectId + "'.");
+      engine::Log::Error("DromaksController: null dromak card skipped (missing template?) for '" + objectId +
+                         "'.");
       continue;
     }
     if (const DromakCard* owned = _storage->GetDromakCard(card->ID)) {

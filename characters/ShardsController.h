@@ -11,11 +11,13 @@ class ShardsController final : public IShardsController {
  public:
   void AddDromakShards(std::int32_t id, std::int32_t amount, EMechanicDetail, const std::string&) override {
     if (amount < 1) {
-      engine::Log::Error(fmt::format("[ShardsController] Invalid shards amount {0} for dromak {1}", amount, id));
+      engine::Log::Error(
+          fmt::format("[ShardsController] Invalid shards amount {0} for dromak {1}", amount, id));
       return;
     }
-    engine::Log::Error(fmt::format("[ShardsController] Character shards are not in use: {0} shards of dromak {1} "
-                                   "were not added",
-                                   amount, id));
+    engine::Log::Error(
+        fmt::format("[ShardsController] Character shards are not in use: {0} shards of dromak {1} "
+                    "were not added",
+                    amount, id));
   }
 };

@@ -16,8 +16,9 @@ class ShardsEventController final : public IShardsEventController {
   }
   void ReportLootboxShardDrop(std::int32_t characterId, std::int32_t amount, EMechanicDetail mechanic,
                               const std::string& objectId) override {
-    engine::Log::Info(fmt::format("[ShardsEventController] LootboxShardDrop id={0} amount={1} detail={2} obj={3}",
-                                  characterId, amount, engine::Enum::ToString(mechanic), objectId));
+    engine::Log::Info(
+        fmt::format("[ShardsEventController] LootboxShardDrop id={0} amount={1} detail={2} obj={3}",
+                    characterId, amount, engine::Enum::ToString(mechanic), objectId));
   }
   void ReportLootboxRandomShardDrop(ERarity rarity, std::int32_t amount, EMechanicDetail mechanic,
                                     const std::string& objectId) override {

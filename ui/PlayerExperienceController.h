@@ -13,7 +13,8 @@
 class PlayerExperienceController final : public IPlayerExperienceController {
  public:
   using Inject = engine::di::Deps<IPlayerStatsStorage>;
-  explicit PlayerExperienceController(std::shared_ptr<IPlayerStatsStorage> stats) : _stats(std::move(stats)) {}
+  explicit PlayerExperienceController(std::shared_ptr<IPlayerStatsStorage> stats)
+      : _stats(std::move(stats)) {}
 
   std::int32_t Experience() const override { return _stats->GetStat(EPlayerStatInt::Experience); }
   void AddExperience(std::int32_t value) override {

@@ -19,7 +19,8 @@ DromakCard Card(std::int32_t id) {
 
 struct Roster {
   Roster() {
-    controller.NewDromaksAdded().Subscribe([this](const std::vector<DromakCard>& cards) { announced.push_back(cards); });
+    controller.NewDromaksAdded().Subscribe(
+        [this](const std::vector<DromakCard>& cards) { announced.push_back(cards); });
   }
   std::shared_ptr<DromaksStorage> storage = std::make_shared<DromaksStorage>();
   DromaksController controller{storage};

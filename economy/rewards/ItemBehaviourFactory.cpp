@@ -9,17 +9,18 @@
 #include "engine/Log.h"
 
 const std::set<EItemType> ItemBehaviourFactory::CurrencyTypes = {
-    EItemType::RUB,         EItemType::USD,        EItemType::Seeds,       EItemType::BPexp,
+    EItemType::RUB,          EItemType::USD,        EItemType::Seeds,      EItemType::BPexp,
     EItemType::CommonShards, EItemType::RareShards, EItemType::EpicShards, EItemType::LegendaryShards,
     EItemType::PvpTickets};
 
-ItemBehaviourFactory::ItemBehaviourFactory(std::shared_ptr<ILootboxDataProvider> lootboxDataProvider,
-                                           engine::di::Lazy<IDromakTemplatesProvider> dromakTemplatesProvider,
-                                           engine::di::Lazy<IShardsController> shardsController,
-                                           engine::di::Lazy<IStarterPackController> starterPackController,
-                                           engine::di::Lazy<IPremiumPackController> premiumPackController,
-                                           std::shared_ptr<IPlayerExperienceController> playerExperienceController,
-                                           std::shared_ptr<IAuthorityController> authorityController)
+ItemBehaviourFactory::ItemBehaviourFactory(
+    std::shared_ptr<ILootboxDataProvider> lootboxDataProvider,
+    engine::di::Lazy<IDromakTemplatesProvider> dromakTemplatesProvider,
+    engine::di::Lazy<IShardsController> shardsController,
+    engine::di::Lazy<IStarterPackController> starterPackController,
+    engine::di::Lazy<IPremiumPackController> premiumPackController,
+    std::shared_ptr<IPlayerExperienceController> playerExperienceController,
+    std::shared_ptr<IAuthorityController> authorityController)
     : _lootboxDataProvider(std::move(lootboxDataProvider)),
       _dromakTemplatesProvider(std::move(dromakTemplatesProvider)),
       _shardsController(std::move(shardsController)),
@@ -28,31 +29,39 @@ ItemBehaviourFactory::ItemBehaviourFactory(std::shared_ptr<ILootboxDataProvider>
       _playerExperienceController(std::move(playerExperienceController)),
       _authorityController(std::move(authorityController)) {}
 
-RewardBehaviourPtr ItemBehaviourFactory::Create(const RewardContainerPtr& rewardData, const CurrencyOpArgs* args) {
+RewardBehaviourPtr ItemBehaviourFactory::Create(const RewardContainerPtr& rewardData,
+                                                const CurrencyOpArgs* args) {
   if (!rewardData) return nullptr;
   const EItemType type = rewardData->ItemType;
   if (CurrencyTypes.count(type)) return std::make_unique<LegacyCurrencyBehavior>(rewardData, args);
   const EMechanicDetail mechanic = args ? args->MechanicDetail : CurrencyOpArgs().MechanicDetail;
   const std::string objectId = args && args->ObjectName ? *args->ObjectName : std::string();
   switch (type) {
-    case EItemType::Energy: return std::make_unique<EnergyRewardBehavior>(rewardData, args);
-    case EItemType::Exp: return std::make_unique<ExperienceRewardBehavior>(rewardData, _playerExperienceController);
-    case EItemType::Authority: return std::make_unique<AuthorityRewardBehavior>(rewardData, _authorityController);
-    case EItemType::MinigameHubTickets: return std::make_unique<MinigameTicketBehavior>(rewardData, args);
+    case EItemType::Energy:
+      return std::make_unique<EnergyRewardBehavior>(rewardData, args);
+    case EItemType::Exp:
+      return std::make_unique<ExperienceRewardBehavior>(rewardData, _playerExperienceController);
+    case EItemType::Authority:
+      return std::make_unique<AuthorityRewardBehavior>(rewardData, _authorityController);
+    case EItemType::MinigameHubTickets:
+      return std::make_unique<MinigameTicketBehavior>(rewardData, args);
     case EItemType::ConcreteDromak:
-      return std::make_unique<ConcreteDromakRewardBehavior>(rewardData, _dromakTemplatesProvider.Value(), mechanic,
-                                                            objectId);
-    case EItemType::RandomDromak: return std::make_unique<RandomDromakRewardBehavior>(rewardData);
+      return std::make_unique<ConcreteDromakRewardBehavior>(rewardData, _dromakTemplatesProvider.Value(),
+                                                            mechanic, objectId);
+    case EItemType::RandomDromak:
+      return std::make_unique<RandomDromakRewardBehavior>(rewardData);
     case EItemType::ConcreteDromakShards:
-      return std::make_unique<ConcreteDromakShardsRewardBehavior>(rewardData, _shardsController.Value(), mechanic,
-                                                                  objectId);
+      return std::make_unique<ConcreteDromakShardsRewardBehavior>(rewardData, _shardsController.Value(),
+                                                                  mechanic, objectId);
     case EItemType::RandomDromakShards:
       return std::make_unique<RandomDromakShardsRewardBehavior>(rewardData, mechanic, objectId);
-    case EItemType::Lootbox: return std::make_unique<LootboxBehaviour>(rewardData);
+    case EItemType::Lootbox:
+      return std::make_unique<LootboxBehaviour>(rewardData);
     case EItemType::SpecialOffer:
       return std::make_unique<SpecialOfferRewardBehavior>(rewardData, _starterPackController,
                                                           _premiumPackController);
-    case EItemType::Subscription: return std::make_unique<SubscriptionRewardBehavour>();
+    case EItemType::Subscription:
+      return std::make_unique<SubscriptionRewardBehavour>();
     default:
       engine::Log::Error(fmt::format("Unknown item type: {0}", engine::Enum::ToString(type)));
       return nullptr;

@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/IItemBehaviourFactory.h"
-#include "engine/di/Deps.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IShardsController.h"
+#include "economy/rewards/IItemBehaviourFactory.h"
+#include "engine/di/Deps.h"
 #include "features/offers/IStarterPackController.h"
 #include "features/shop/IPremiumPackController.h"
 #include "ui/IAuthorityController.h"
 #include "ui/IPlayerExperienceController.h"
-
 
 // One grant behaviour per item type. The character behaviours take the context's detail and object name;
 // the other forms make behaviours without a context, for types whose behaviour reads none.
@@ -22,10 +21,11 @@ class ItemBehaviourFactory final : public IItemBehaviourFactory {
   // The plain balances, credited through the economy.
   static const std::set<EItemType> CurrencyTypes;
 
-  using Inject = engine::di::Deps<ILootboxDataProvider, engine::di::Lazy<IDromakTemplatesProvider>,
-                                  engine::di::Lazy<IShardsController>, engine::di::Lazy<IStarterPackController>,
-                                  engine::di::Lazy<IPremiumPackController>, IPlayerExperienceController,
-                                  IAuthorityController>;
+  using Inject =
+      engine::di::Deps<ILootboxDataProvider, engine::di::Lazy<IDromakTemplatesProvider>,
+                       engine::di::Lazy<IShardsController>, engine::di::Lazy<IStarterPackController>,
+                       engine::di::Lazy<IPremiumPackController>, IPlayerExperienceController,
+                       IAuthorityController>;
   using Interfaces = engine::di::Implements<IItemBehaviourFactory>;
 
   ItemBehaviourFactory(std::shared_ptr<ILootboxDataProvider> lootboxDataProvider,

@@ -39,8 +39,11 @@ const std::string* FirstEntry(const RewardContainer& reward) {
 
 std::int32_t RewardAmounts::Draw(const RewardContainer& reward) {
   if (reward.CountMax <= reward.CountMin) return reward.CountMin;
-  // The top of the range is drawn apart, as Range excludes its upper bound and INT32_MAX + 1 does not exist.
+  // Range excludes its upper bound and INT32_MAX + 1 does not exist: the range is drawn one lower, its
+  // bottom standing for the top (the full 32-bit range, never configured, loses its top value).
   if (reward.CountMax == std::numeric_limits<std::int32_t>::max()) {
+    if (reward.CountMin == std::numeric_limits<std::int32_t>::min())
+      return MRandom::Range(reward.CountMin, reward.CountMax);
     const std::int32_t drawn = MRandom::Range(reward.CountMin - 1, reward.CountMax);
     return drawn < reward.CountMin ? reward.CountMax : drawn;
   }
@@ -86,13 +89,17 @@ ExperienceRewardBehavior::ExperienceRewardBehavior(RewardContainerPtr data,
                                                    std::shared_ptr<IPlayerExperienceController> controller)
     : _controller(std::move(controller)), _amount(RewardAmounts::Draw(*data)) {}
 
-void ExperienceRewardBehavior::Add() { _controller->AddExperience(_amount); }
+void ExperienceRewardBehavior::Add() {
+  _controller->AddExperience(_amount);
+}
 
 AuthorityRewardBehavior::AuthorityRewardBehavior(RewardContainerPtr reward,
                                                  std::shared_ptr<IAuthorityController> controller)
     : _controller(std::move(controller)), _amount(RewardAmounts::Draw(*reward)) {}
 
-void AuthorityRewardBehavior::Add() { _controller->AddAuthority(_amount); }
+void AuthorityRewardBehavior::Add() {
+  _controller->AddAuthority(_amount);
+}
 
 MinigameTicketBehavior::MinigameTicketBehavior(RewardContainerPtr data, const CurrencyOpArgs* args)
     : _data(std::move(data)), _args(args ? *args : CurrencyOpArgs()), _amount(RewardAmounts::Draw(*_data)) {}
@@ -103,9 +110,9 @@ void MinigameTicketBehavior::Add() {
   Economy::Add(CurrencyContainer::Currency(Currency(EItemType::MinigameHubTickets, _amount)), _args);
 }
 
-ConcreteDromakRewardBehavior::ConcreteDromakRewardBehavior(RewardContainerPtr data,
-                                                           std::shared_ptr<IDromakTemplatesProvider> templates,
-                                                           EMechanicDetail mechanic, std::string objectId)
+ConcreteDromakRewardBehavior::ConcreteDromakRewardBehavior(
+    RewardContainerPtr data, std::shared_ptr<IDromakTemplatesProvider> templates, EMechanicDetail mechanic,
+    std::string objectId)
     : _data(std::move(data)),
       _templates(std::move(templates)),
       _id(RewardAmounts::PayloadId(*_data)),
@@ -120,8 +127,10 @@ EMechanicDetail ConcreteDromakRewardBehavior::MapMechanic(EMechanicDetail mechan
     case EMechanicDetail::Side:
     case EMechanicDetail::Main:
     case EMechanicDetail::Advanced:
-    case EMechanicDetail::Business: return EMechanicDetail::Quest;
-    default: return mechanic;
+    case EMechanicDetail::Business:
+      return EMechanicDetail::Quest;
+    default:
+      return mechanic;
   }
 }
 
@@ -146,14 +155,15 @@ void ConcreteDromakRewardBehavior::Add() {
   if (const auto roster = Locate<IDromaksController>())
     roster->AddDromakCards(cards, mechanic, _objectId);
   else
-    engine::Log::Error("[ConcreteDromakRewardBehavior] No roster: the cards of " + _data->Id + " were not added");
-  if (const auto report = Locate<IShardsEventController>()) report->ReportLootboxCharacterDrop(*_id, mechanic, _objectId);
+    engine::Log::Error("[ConcreteDromakRewardBehavior] No roster: the cards of " + _data->Id +
+                       " were not added");
+  if (const auto report = Locate<IShardsEventController>())
+    report->ReportLootboxCharacterDrop(*_id, mechanic, _objectId);
 }
 
-ConcreteDromakShardsRewardBehavior::ConcreteDromakShardsRewardBehavior(RewardContainerPtr data,
-                                                                       std::shared_ptr<IShardsController> shards,
-                                                                       EMechanicDetail mechanic,
-                                                                       std::string objectId)
+ConcreteDromakShardsRewardBehavior::ConcreteDromakShardsRewardBehavior(
+    RewardContainerPtr data, std::shared_ptr<IShardsController> shards, EMechanicDetail mechanic,
+    std::string objectId)
     : _shards(std::move(shards)),
       _id(RewardAmounts::PayloadId(*data)),
       _mechanic(mechanic),
@@ -170,7 +180,8 @@ void ConcreteDromakShardsRewardBehavior::Add() {
 }
 
 RandomDromakShardsRewardBehavior::RandomDromakShardsRewardBehavior(RewardContainerPtr data,
-                                                                   EMechanicDetail mechanic, std::string objectId)
+                                                                   EMechanicDetail mechanic,
+                                                                   std::string objectId)
     : _rarity(RewardAmounts::PayloadRarity(*data)), _mechanic(mechanic), _objectId(std::move(objectId)) {
   if (!_rarity) engine::Log::Error("[RandomDromakShardsRewardBehavior] Payload has no rarity: " + data->Id);
 }
@@ -181,9 +192,9 @@ void RandomDromakShardsRewardBehavior::ReportGranted(std::int32_t amount) const 
     report->ReportLootboxRandomShardDrop(*_rarity, amount, _mechanic, _objectId);
 }
 
-SpecialOfferRewardBehavior::SpecialOfferRewardBehavior(RewardContainerPtr rewardData,
-                                                       engine::di::Lazy<IStarterPackController> starterPackController,
-                                                       engine::di::Lazy<IPremiumPackController> premiumPackController)
+SpecialOfferRewardBehavior::SpecialOfferRewardBehavior(
+    RewardContainerPtr rewardData, engine::di::Lazy<IStarterPackController> starterPackController,
+    engine::di::Lazy<IPremiumPackController> premiumPackController)
     : _rewardData(std::move(rewardData)),
       _starterPackController(std::move(starterPackController)),
       _premiumPackController(std::move(premiumPackController)) {}

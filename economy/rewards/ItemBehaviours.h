@@ -138,7 +138,8 @@ class RandomDromakShardsRewardBehavior final : public IRewardBehaviour {
 // Random characters grant nothing themselves: the claim draws them and grants them as children.
 class RandomDromakRewardBehavior final : public IRewardBehaviour {
  public:
-  explicit RandomDromakRewardBehavior(RewardContainerPtr rewardContainer) : _reward(std::move(rewardContainer)) {}
+  explicit RandomDromakRewardBehavior(RewardContainerPtr rewardContainer)
+      : _reward(std::move(rewardContainer)) {}
   void Add() override {}
 
  private:
@@ -148,7 +149,8 @@ class RandomDromakRewardBehavior final : public IRewardBehaviour {
 // A box grants nothing itself: the claim opens it and grants its contents as children.
 class LootboxBehaviour final : public IRewardBehaviour {
  public:
-  explicit LootboxBehaviour(RewardContainerPtr lootBoxInventoryReward) : _box(std::move(lootBoxInventoryReward)) {}
+  explicit LootboxBehaviour(RewardContainerPtr lootBoxInventoryReward)
+      : _box(std::move(lootBoxInventoryReward)) {}
   void Add() override {}
 
  private:

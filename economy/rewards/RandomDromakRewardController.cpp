@@ -18,9 +18,10 @@
 #include "features/offers/IGiftForPurchaseEventStorage.h"
 
 RandomDromakRewardController::RandomDromakRewardController(
-    engine::di::Lazy<IDromakTemplatesProvider> templates, engine::di::Lazy<IGiftForPurchaseEventDataProvider> giftData,
-    engine::di::Lazy<IGiftForPurchaseEventStorage> giftStorage, engine::di::Lazy<IDromaksStorage> dromaksStorage,
-    std::shared_ptr<IHeroController> heroController)
+    engine::di::Lazy<IDromakTemplatesProvider> templates,
+    engine::di::Lazy<IGiftForPurchaseEventDataProvider> giftData,
+    engine::di::Lazy<IGiftForPurchaseEventStorage> giftStorage,
+    engine::di::Lazy<IDromaksStorage> dromaksStorage, std::shared_ptr<IHeroController> heroController)
     : _templates(std::move(templates)),
       _giftData(std::move(giftData)),
       _giftStorage(std::move(giftStorage)),
@@ -85,7 +86,8 @@ std::optional<std::int32_t> RandomDromakRewardController::BlockedCharacter() {
   return id;
 }
 
-std::optional<RewardContainerList> RandomDromakShardsRewardController::Grant(const RewardContainer& rewardData) {
+std::optional<RewardContainerList> RandomDromakShardsRewardController::Grant(
+    const RewardContainer& rewardData) {
   const std::optional<ERarity> rarity = RewardAmounts::PayloadRarity(rewardData);
   if (!rarity) {
     engine::Log::Error("[RandomDromakShardsRewardController] Payload has no rarity: " + rewardData.Id);

@@ -4,15 +4,14 @@
 #include <memory>
 #include <optional>
 
-#include "characters/DromakCard.h"
-#include "economy/rewards/IRandomDromakRewardController.h"
-#include "engine/di/Deps.h"
 #include "board/IHeroController.h"
+#include "characters/DromakCard.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksStorage.h"
+#include "economy/rewards/IRandomDromakRewardController.h"
+#include "engine/di/Deps.h"
 #include "features/offers/IGiftForPurchaseEventDataProvider.h"
 #include "features/offers/IGiftForPurchaseEventStorage.h"
-
 
 // Random characters of one rarity among the friendly templates available now. Draws may repeat a
 // character; the gift-for-purchase character is never drawn while it is still to be won.
@@ -21,10 +20,9 @@ class RandomDromakRewardController final : public IRandomDromakRewardController 
   // A template id that is never drawn.
   static constexpr std::int32_t ExcludedId = -100;
 
-  using Inject = engine::di::Deps<engine::di::Lazy<IDromakTemplatesProvider>,
-                                  engine::di::Lazy<IGiftForPurchaseEventDataProvider>,
-                                  engine::di::Lazy<IGiftForPurchaseEventStorage>, engine::di::Lazy<IDromaksStorage>,
-                                  IHeroController>;
+  using Inject = engine::di::Deps<
+      engine::di::Lazy<IDromakTemplatesProvider>, engine::di::Lazy<IGiftForPurchaseEventDataProvider>,
+      engine::di::Lazy<IGiftForPurchaseEventStorage>, engine::di::Lazy<IDromaksStorage>, IHeroController>;
   using Interfaces = engine::di::Implements<IRandomDromakRewardController>;
 
   RandomDromakRewardController(engine::di::Lazy<IDromakTemplatesProvider> templates,

@@ -26,12 +26,12 @@ std::string RewardControllerTrace::Count(const RewardContainer* reward) {
 
 std::string RewardControllerTrace::Grant(const RewardContainer* reward, const RewardContainer* root,
                                          const CurrencyOpArgs* args) {
-  return fmt::format("id={0} type={1} count={2} root={3} mech={4} detail={5} obj={6}", Id(reward), Type(reward),
-                     Count(reward), Id(root), args ? engine::Enum::ToString(args->MechanicName) : std::string(),
-                     args ? engine::Enum::ToString(args->MechanicDetail) : std::string(),
-                     QaTraceValues::Clean(args && args->ObjectName
-                                              ? std::optional<std::string_view>(*args->ObjectName)
-                                              : std::nullopt));
+  return fmt::format(
+      "id={0} type={1} count={2} root={3} mech={4} detail={5} obj={6}", Id(reward), Type(reward),
+      Count(reward), Id(root), args ? engine::Enum::ToString(args->MechanicName) : std::string(),
+      args ? engine::Enum::ToString(args->MechanicDetail) : std::string(),
+      QaTraceValues::Clean(args && args->ObjectName ? std::optional<std::string_view>(*args->ObjectName)
+                                                    : std::nullopt));
 }
 
 std::string RewardControllerTrace::Draw(const RewardContainer* source,

@@ -14,7 +14,8 @@ class RewardControllerTrace {
   // "5" for a fixed amount, "10-20" for a range, "-" for no container.
   static std::string Count(const RewardContainer* reward);
   // "id={0} type={1} count={2} root={3} mech={4} detail={5} obj={6}".
-  static std::string Grant(const RewardContainer* reward, const RewardContainer* root, const CurrencyOpArgs* args);
+  static std::string Grant(const RewardContainer* reward, const RewardContainer* root,
+                           const CurrencyOpArgs* args);
   // "action=open id={0} type={1} count={2} items={3}", the items as "id:type:count" joined by "," or "-".
   static std::string Draw(const RewardContainer* source, const std::optional<RewardContainerList>& drawn);
 };

@@ -8,13 +8,22 @@
 #include "economy/rewards/ItemRewardFactory.h"
 
 const RewardNodeBuilder::SortWeights RewardNodeBuilder::DefaultSortWeights = {
-    {EItemType::Lootbox, 9}, {EItemType::RUB, 8},        {EItemType::Seeds, 7},
-    {EItemType::Energy, 6},  {EItemType::PvpTickets, 5}, {EItemType::USD, 4},
-    {EItemType::MinigameHubTickets, 3}, {EItemType::RandomDromak, 2}, {EItemType::ConcreteDromak, 1}};
+    {EItemType::Lootbox, 9},
+    {EItemType::RUB, 8},
+    {EItemType::Seeds, 7},
+    {EItemType::Energy, 6},
+    {EItemType::PvpTickets, 5},
+    {EItemType::USD, 4},
+    {EItemType::MinigameHubTickets, 3},
+    {EItemType::RandomDromak, 2},
+    {EItemType::ConcreteDromak, 1}};
 
-const RewardNodeBuilder::TypeSet RewardNodeBuilder::DefaultSummable = {
-    EItemType::MinigameHubTickets, EItemType::PvpTickets, EItemType::USD,
-    EItemType::Energy,             EItemType::Seeds,      EItemType::RUB};
+const RewardNodeBuilder::TypeSet RewardNodeBuilder::DefaultSummable = {EItemType::MinigameHubTickets,
+                                                                       EItemType::PvpTickets,
+                                                                       EItemType::USD,
+                                                                       EItemType::Energy,
+                                                                       EItemType::Seeds,
+                                                                       EItemType::RUB};
 
 RewardNodeBuilder::RewardNodeBuilder(RewardNodePtr root) : _root(std::move(root)) {}
 
@@ -122,8 +131,8 @@ RewardNodeList RewardNodeBuilder::Build() const {
     // Summed in 64 bits and kept at the largest amount, where 32 bits would wrap around.
     std::int64_t sum = 0;
     for (const RewardContainerPtr& member : members) sum += member->CountMin;
-    const auto total = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const auto total = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     merged.push_back(std::make_shared<RewardNode>(ItemRewardFactory::CreateCurrency(type, total)));
   }
   for (const RewardContainerPtr& reward : others) merged.push_back(std::make_shared<RewardNode>(reward));
@@ -150,6 +159,7 @@ RewardNodeList RewardNodeBuilder::CreatePresentationResult() {
 RewardNodeList RewardNodeBuilder::CopyNodes(const RewardNodeList& nodes) {
   RewardNodeList copies;
   copies.reserve(nodes.size());
-  for (const RewardNodePtr& node : nodes) copies.push_back(std::make_shared<RewardNode>(node ? node->Reward() : nullptr));
+  for (const RewardNodePtr& node : nodes)
+    copies.push_back(std::make_shared<RewardNode>(node ? node->Reward() : nullptr));
   return copies;
 }

@@ -67,8 +67,8 @@ TEST_F(RandomDromakRewardTest, TheGiftCharacterStaysOutOfCharacterDrawsUntilItIs
 }
 
 TEST_F(RandomDromakRewardTest, ShardsOfOneCharacterComeWithTheirOwnAmount) {
-  const auto rareShards = std::make_shared<RewardContainer>("rs", std::vector<std::string>{"Rare"},
-                                                            EItemType::RandomDromakShards, std::nullopt, 3, 4, 1, "", "");
+  const auto rareShards = std::make_shared<RewardContainer>(
+      "rs", std::vector<std::string>{"Rare"}, EItemType::RandomDromakShards, std::nullopt, 3, 4, 1, "", "");
   const std::optional<RewardContainerList> drawn = shards->Grant(*rareShards);
   ASSERT_TRUE(drawn);
   ASSERT_EQ(drawn->size(), 1u);
@@ -85,7 +85,8 @@ TEST_F(RandomDromakRewardTest, BadRaritiesAndMissingCharactersAreLoggedAndDrawNo
   };
   engine::LogCapture log;
   EXPECT_FALSE(characters->Grant(withEntry(std::nullopt, EItemType::RandomDromak)));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "RewardContainer.Payload is empty — не указана редкость дромака."));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "RewardContainer.Payload is empty — не указана редкость дромака."));
   EXPECT_FALSE(characters->Grant(withEntry(std::vector<std::string>{"epic"}, EItemType::RandomDromak)));
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Некорректное значение редкости: epic"));
   // A rarity no available character has: each draw fails, the list is empty.
@@ -97,10 +98,12 @@ TEST_F(RandomDromakRewardTest, BadRaritiesAndMissingCharactersAreLoggedAndDrawNo
   world.templates->noCollection = true;
   EXPECT_TRUE(characters->Grant(withEntry(std::vector<std::string>{"2"}, EItemType::RandomDromak))->empty())
       << "a rarity may be given by its number";
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "GetDromaks() вернул null. Проверь реализацию IDromakTemplatesProvider."));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "GetDromaks() вернул null. Проверь реализацию IDromakTemplatesProvider."));
 
   EXPECT_FALSE(shards->Grant(withEntry(std::vector<std::string>{}, EItemType::RandomDromakShards)));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[RandomDromakShardsRewardController] Payload has no rarity: bad"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[RandomDromakShardsRewardController] Payload has no rarity: bad"));
   EXPECT_FALSE(shards->Grant(withEntry(std::vector<std::string>{"Boss"}, EItemType::RandomDromakShards)));
   EXPECT_TRUE(log.Contains(engine::LogType::Error,
                            "[RandomDromakShardsRewardController] No dromaks of rarity Boss to grant shards"));

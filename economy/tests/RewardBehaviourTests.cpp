@@ -43,9 +43,10 @@ class RewardBehaviourTest : public ::testing::Test {
 
 // Each balance type is credited through the economy with the claim's context.
 TEST_F(RewardBehaviourTest, PlainBalancesAndTicketsAreCreditedThroughTheEconomy) {
-  for (const EItemType type : {EItemType::RUB, EItemType::USD, EItemType::Seeds, EItemType::BPexp,
-                               EItemType::CommonShards, EItemType::RareShards, EItemType::EpicShards,
-                               EItemType::LegendaryShards, EItemType::PvpTickets, EItemType::MinigameHubTickets}) {
+  for (const EItemType type :
+       {EItemType::RUB, EItemType::USD, EItemType::Seeds, EItemType::BPexp, EItemType::CommonShards,
+        EItemType::RareShards, EItemType::EpicShards, EItemType::LegendaryShards, EItemType::PvpTickets,
+        EItemType::MinigameHubTickets}) {
     world.credits.clear();
     ASSERT_TRUE(Grant(ItemRewardFactory::CreateCurrency(type, 12), Detail(EMechanicDetail::Kiosk)));
     ASSERT_EQ(world.credits.size(), 1u) << engine::Enum::ToString(type);
@@ -63,11 +64,13 @@ TEST_F(RewardBehaviourTest, EnergyExperienceAuthorityAndOffersGoToTheirOwnServic
   EXPECT_EQ(energy->Energy(), before + 4);
 
   ASSERT_TRUE(Grant(ItemRewardFactory::CreateCurrency(EItemType::Exp, 30), Detail(EMechanicDetail::Shop)));
-  ASSERT_TRUE(Grant(ItemRewardFactory::CreateCurrency(EItemType::Authority, 2), Detail(EMechanicDetail::Shop)));
+  ASSERT_TRUE(
+      Grant(ItemRewardFactory::CreateCurrency(EItemType::Authority, 2), Detail(EMechanicDetail::Shop)));
   for (const char* offer : {"PremiumPack", "StarterPack"})
-    ASSERT_TRUE(Grant(std::make_shared<RewardContainer>("offer", std::vector<std::string>{offer},
-                                                        EItemType::SpecialOffer, std::nullopt, 1, 1, 1, "", ""),
-                      Detail(EMechanicDetail::Shop)));
+    ASSERT_TRUE(
+        Grant(std::make_shared<RewardContainer>("offer", std::vector<std::string>{offer},
+                                                EItemType::SpecialOffer, std::nullopt, 1, 1, 1, "", ""),
+              Detail(EMechanicDetail::Shop)));
   EXPECT_EQ(world.journal->lines,
             (std::vector<std::string>{"exp 30", "authority 2", "premium pack", "starter pack"}));
   EXPECT_TRUE(world.credits.empty()) << "none of them is a balance of the economy";
@@ -75,8 +78,8 @@ TEST_F(RewardBehaviourTest, EnergyExperienceAuthorityAndOffersGoToTheirOwnServic
 
 TEST_F(RewardBehaviourTest, BoxesRandomRewardsAndSubscriptionsGrantNothingAndOtherTypesHaveNoBehaviour) {
   for (const EItemType type : {EItemType::Lootbox, EItemType::RandomDromak, EItemType::Subscription}) {
-    const auto reward = std::make_shared<RewardContainer>("r", std::vector<std::string>{"Epic"}, type, std::nullopt,
-                                                          1, 1, 1, "", "");
+    const auto reward = std::make_shared<RewardContainer>("r", std::vector<std::string>{"Epic"}, type,
+                                                          std::nullopt, 1, 1, 1, "", "");
     EXPECT_TRUE(Grant(reward, Detail(EMechanicDetail::Shop))) << engine::Enum::ToString(type);
   }
   EXPECT_TRUE(world.credits.empty());
@@ -93,10 +96,12 @@ TEST_F(RewardBehaviourTest, BoxesRandomRewardsAndSubscriptionsGrantNothingAndOth
 
 TEST_F(RewardBehaviourTest, BadOfferAndTicketContainersAreLogged) {
   engine::LogCapture log;
-  const auto offer = std::make_shared<RewardContainer>("offer", std::vector<std::string>{"starterpack"},
-                                                       EItemType::SpecialOffer, std::nullopt, 1, 1, 1, "", "");
+  const auto offer =
+      std::make_shared<RewardContainer>("offer", std::vector<std::string>{"starterpack"},
+                                        EItemType::SpecialOffer, std::nullopt, 1, 1, 1, "", "");
   ASSERT_TRUE(Grant(offer, Detail(EMechanicDetail::Shop)));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "ArgumentOutOfRangeException")) << "the name's case must match";
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "ArgumentOutOfRangeException"))
+      << "the name's case must match";
   EXPECT_TRUE(world.journal->lines.empty());
 
   const CurrencyOpArgs args = Detail(EMechanicDetail::Shop);
@@ -109,7 +114,8 @@ TEST_F(RewardBehaviourTest, BadOfferAndTicketContainersAreLogged) {
 // The cards go to the roster in one call: the first as new, the others as duplicates; one drop is reported.
 TEST_F(RewardBehaviourTest, ACharacterRewardAddsItsCountOfCardsAndReportsOneDrop) {
   world.templates->Add(-1, ERarity::Common, false);
-  ASSERT_TRUE(Grant(ItemRewardFactory::CreateConcreteDromak("-1", 3), Detail(EMechanicDetail::StartBalance, "start")));
+  ASSERT_TRUE(Grant(ItemRewardFactory::CreateConcreteDromak("-1", 3),
+                    Detail(EMechanicDetail::StartBalance, "start")));
 
   ASSERT_EQ(world.roster->DromakCards().size(), 1u);
   const DromakCard& card = world.roster->DromakCards()[0];
@@ -125,15 +131,20 @@ TEST_F(RewardBehaviourTest, QuestKindsOfDetailReportCharactersAsQuestButShardsKe
   const struct {
     EMechanicDetail given;
     EMechanicDetail reported;
-  } cases[] = {{EMechanicDetail::Side, EMechanicDetail::Quest},     {EMechanicDetail::Main, EMechanicDetail::Quest},
-               {EMechanicDetail::Advanced, EMechanicDetail::Quest}, {EMechanicDetail::Business, EMechanicDetail::Quest},
-               {EMechanicDetail::Shop, EMechanicDetail::Shop},      {EMechanicDetail::Lootbox, EMechanicDetail::Lootbox}};
+  } cases[] = {{EMechanicDetail::Side, EMechanicDetail::Quest},
+               {EMechanicDetail::Main, EMechanicDetail::Quest},
+               {EMechanicDetail::Advanced, EMechanicDetail::Quest},
+               {EMechanicDetail::Business, EMechanicDetail::Quest},
+               {EMechanicDetail::Shop, EMechanicDetail::Shop},
+               {EMechanicDetail::Lootbox, EMechanicDetail::Lootbox}};
   for (const auto& c : cases)
-    EXPECT_EQ(ConcreteDromakRewardBehavior::MapMechanic(c.given), c.reported) << engine::Enum::ToString(c.given);
+    EXPECT_EQ(ConcreteDromakRewardBehavior::MapMechanic(c.given), c.reported)
+        << engine::Enum::ToString(c.given);
 
   world.templates->Add(9, ERarity::Epic);
   ASSERT_TRUE(Grant(ItemRewardFactory::CreateConcreteDromak("9", 1), Detail(EMechanicDetail::Main, "Q")));
-  ASSERT_TRUE(Grant(ItemRewardFactory::CreateConcreteDromakShards("9", 4), Detail(EMechanicDetail::Main, "Q")));
+  ASSERT_TRUE(
+      Grant(ItemRewardFactory::CreateConcreteDromakShards("9", 4), Detail(EMechanicDetail::Main, "Q")));
   EXPECT_EQ(world.journal->lines, (std::vector<std::string>{"report character 9 Quest Q", "shards 9 4 Main Q",
                                                             "report shards 9 4 Main Q"}));
 }
@@ -149,9 +160,12 @@ TEST_F(RewardBehaviourTest, CharacterAndShardRewardsWithoutAnIdOrAmountGrantNoth
   EXPECT_TRUE(Grant(bad("z", EItemType::ConcreteDromakShards, "9", 0), Detail(EMechanicDetail::Shop)));
   EXPECT_TRUE(Grant(bad("r", EItemType::RandomDromakShards, "Mythic", 5), Detail(EMechanicDetail::Shop)));
 
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[ConcreteDromakRewardBehavior] Payload has no dromak id: c"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[ConcreteDromakShardsRewardBehavior] Payload has no dromak id: s"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[RandomDromakShardsRewardBehavior] Payload has no rarity: r"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogType::Error, "[ConcreteDromakRewardBehavior] Payload has no dromak id: c"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[ConcreteDromakShardsRewardBehavior] Payload has no dromak id: s"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogType::Error, "[RandomDromakShardsRewardBehavior] Payload has no rarity: r"));
   EXPECT_TRUE(world.journal->lines.empty()) << "nothing granted or reported";
   EXPECT_TRUE(world.roster->DromakCards().empty());
 }
@@ -172,13 +186,15 @@ TEST_F(RewardBehaviourTest, TheContextlessFormsLookIdsUpInTheCatalogue) {
   EXPECT_FALSE(world.factory->Create(std::string("nope")));
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't find RewardContainer for id nope"));
 
-  std::vector<RewardBehaviourPtr> behaviours = world.factory->Create(std::vector<std::string>{"rub", "nope", "seeds"});
+  std::vector<RewardBehaviourPtr> behaviours =
+      world.factory->Create(std::vector<std::string>{"rub", "nope", "seeds"});
   ASSERT_EQ(behaviours.size(), 3u);
   EXPECT_FALSE(behaviours[1]);
   behaviours[0]->Add();
   behaviours[2]->Add();
   ASSERT_EQ(world.credits.size(), 2u);
-  EXPECT_EQ(world.credits[0].args.MechanicName, CurrencyOpArgs().MechanicName) << "the economy's default context";
+  EXPECT_EQ(world.credits[0].args.MechanicName, CurrencyOpArgs().MechanicName)
+      << "the economy's default context";
   EXPECT_EQ(world.factory->Create(RewardContainerList{world.catalogue->WithId("rub")}).size(), 1u);
 }
 

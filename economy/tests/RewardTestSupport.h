@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/IHeroController.h"
 #include "characters/DromaksController.h"
 #include "characters/DromaksStorage.h"
 #include "characters/IDromakTemplatesProvider.h"
@@ -15,9 +16,12 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/EconomyInstaller.h"
+#include "economy/presentation/IRewardPopupController.h"
+#include "economy/rewards/ILootboxController.h"
 #include "economy/rewards/IRandomDromakRewardController.h"
 #include "economy/rewards/ItemBehaviourFactory.h"
 #include "economy/rewards/RandomDromakRewardController.h"
+#include "economy/rewards/RewardController.h"
 #include "economy/tests/EconomyTestSupport.h"
 #include "engine/Log.h"
 #include "engine/di/Container.h"
@@ -26,7 +30,6 @@
 #include "features/offers/IStarterPackController.h"
 #include "features/shop/IPremiumPackController.h"
 #include "platform/IShardsEventController.h"
-#include "board/IHeroController.h"
 #include "ui/IAuthorityController.h"
 #include "ui/IPlayerExperienceController.h"
 #include "worldmap/districts/DistrictsStorage.h"
@@ -34,16 +37,16 @@
 
 namespace RewardTests {
 
-inline std::shared_ptr<RewardContainer> Reward(std::string id, EItemType type, std::int32_t countMin,
-                                               std::int32_t countMax,
-                                               std::optional<std::vector<std::string>> payload = std::nullopt) {
-  return std::make_shared<RewardContainer>(std::move(id), std::move(payload), type, std::nullopt, countMin, countMax,
-                                           1, "", "");
+inline std::shared_ptr<RewardContainer> Reward(
+    std::string id, EItemType type, std::int32_t countMin, std::int32_t countMax,
+    std::optional<std::vector<std::string>> payload = std::nullopt) {
+  return std::make_shared<RewardContainer>(std::move(id), std::move(payload), type, std::nullopt, countMin,
+                                           countMax, 1, "", "");
 }
 
 inline std::shared_ptr<RewardContainer> Box(std::string id, std::vector<std::string> payload) {
-  return std::make_shared<RewardContainer>(std::move(id), std::move(payload), EItemType::Lootbox, std::nullopt, 1, 1,
-                                           1, "", "");
+  return std::make_shared<RewardContainer>(std::move(id), std::move(payload), EItemType::Lootbox,
+                                           std::nullopt, 1, 1, 1, "", "");
 }
 
 // A catalogue of the containers a test adds, with ids and item types a test marks unavailable.
@@ -83,6 +86,56 @@ class FakeCatalogue final : public ILootboxDataProvider {
   std::map<std::string, RewardContainerPtr> rows;
   std::set<std::string> unavailableIds;
   std::set<EItemType> disabledTypes;
+};
+
+// Opens a box into every payload entry once, through the catalogue, and notes how it was asked.
+class FakeLootboxController final : public ILootboxController {
+ public:
+  using Inject = engine::di::Deps<ILootboxDataProvider>;
+  explicit FakeLootboxController(std::shared_ptr<ILootboxDataProvider> catalogue)
+      : _catalogue(std::move(catalogue)) {}
+
+  std::optional<RewardContainerList> OpenLootbox(const std::string& id, EMechanicName mechanic,
+                                                 EMechanicDetail detail) override {
+    const RewardContainerPtr box = _catalogue->WithId(id);
+    return box ? OpenLootbox(*box, mechanic, detail, true) : std::nullopt;
+  }
+  engine::Event<const Analytics::Data::LootboxDetails&>& OnLootboxOpened() override { return _opened; }
+  std::optional<RewardContainerList> OpenLootbox(const RewardContainer& box, EMechanicName mechanic,
+                                                 EMechanicDetail detail, bool fireEvent) override {
+    opened.push_back({box.Id, mechanic, detail, fireEvent});
+    if (!box.Payload || box.Payload->empty()) return std::nullopt;
+    RewardContainerList drawn;
+    for (const std::string& id : *box.Payload) drawn.push_back(_catalogue->WithId(id));
+    return drawn;
+  }
+
+  struct Opening {
+    std::string id;
+    EMechanicName mechanic;
+    EMechanicDetail detail;
+    bool fireEvent;
+  };
+  std::vector<Opening> opened;
+
+ private:
+  std::shared_ptr<ILootboxDataProvider> _catalogue;
+  engine::Event<const Analytics::Data::LootboxDetails&> _opened;
+};
+
+class FakePopup final : public IRewardPopupController {
+ public:
+  bool IsPopupOpened() const override { return false; }
+  bool IsShowInProgress() const override { return false; }
+  bool HasCompletedShowCycle() const override { return false; }
+  engine::Task<> Show(RewardNodeList) override { co_return; }
+  engine::Task<> Show(RewardNodePtr root) override {
+    shown.push_back(root);
+    co_return;
+  }
+  engine::Task<> Show(std::optional<RewardContainerList>) override { co_return; }
+  engine::Task<> Show(RewardContainerPtr) override { co_return; }
+  std::vector<RewardNodePtr> shown;
 };
 
 class FakeTemplates final : public IDromakTemplatesProvider {
@@ -129,9 +182,10 @@ class FakeShardsEvents final : public IShardsEventController {
  public:
   using Inject = engine::di::Deps<Journal>;
   explicit FakeShardsEvents(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
-  void ReportLootboxCharacterDrop(std::int32_t id, EMechanicDetail mechanic, const std::string& objectId) override {
-    _journal->lines.push_back("report character " + std::to_string(id) + " " + engine::Enum::ToString(mechanic) +
-                              " " + objectId);
+  void ReportLootboxCharacterDrop(std::int32_t id, EMechanicDetail mechanic,
+                                  const std::string& objectId) override {
+    _journal->lines.push_back("report character " + std::to_string(id) + " " +
+                              engine::Enum::ToString(mechanic) + " " + objectId);
   }
   void ReportLootboxShardDrop(std::int32_t id, std::int32_t amount, EMechanicDetail mechanic,
                               const std::string& objectId) override {
@@ -141,7 +195,8 @@ class FakeShardsEvents final : public IShardsEventController {
   void ReportLootboxRandomShardDrop(ERarity rarity, std::int32_t amount, EMechanicDetail mechanic,
                                     const std::string& objectId) override {
     _journal->lines.push_back("report random shards " + engine::Enum::ToString(rarity) + " " +
-                              std::to_string(amount) + " " + engine::Enum::ToString(mechanic) + " " + objectId);
+                              std::to_string(amount) + " " + engine::Enum::ToString(mechanic) + " " +
+                              objectId);
   }
 
  private:
@@ -154,9 +209,9 @@ class FakeProgress final : public IPlayerExperienceController, public IAuthority
   explicit FakeProgress(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
   std::int32_t Experience() const override { return 0; }
   std::int32_t Authority() const override { return 0; }
+  float GetProfitPercent() const override { return 1.0f; }
   void AddExperience(std::int32_t value) override { _journal->lines.push_back("exp " + std::to_string(value)); }
   void AddAuthority(std::int32_t value) override { _journal->lines.push_back("authority " + std::to_string(value)); }
-  float GetProfitPercent() const override { return 1.0f; }
 
  private:
   std::shared_ptr<Journal> _journal;
@@ -186,7 +241,8 @@ class FakeHero final : public IHeroController {
   std::int32_t GetCurrentHeroLevel() const override { return 4; }
 };
 
-// Reward behaviours over the economy and a roster, with fakes of the catalogue and every other neighbour; the services the behaviours look up are reached through a service locator as in the game.
+// Reward granting over the economy and a roster, with fakes of the catalogue, the box opening and every
+// other neighbour; the services the behaviours look up are reached through a service locator as in the game.
 struct RewardWorld {
   RewardWorld() {
     container.Install<EconomyInstaller>();
@@ -195,6 +251,8 @@ struct RewardWorld {
     container.BindInterfacesTo<MapsBalanceStorage>().AsSingle();
     container.BindInstance(journal);
     container.Bind<ILootboxDataProvider>().FromInstance(catalogue);
+    container.Bind<ILootboxController>().To<FakeLootboxController>().AsSingle();
+    container.Bind<IRewardPopupController>().FromInstance(popup);
     container.Bind<IDromakTemplatesProvider>().FromInstance(templates);
     container.Bind<IDromaksStorage>().FromInstance(roster);
     container.Bind<IDromaksController>().To<DromaksController>().AsSingle();
@@ -206,14 +264,18 @@ struct RewardWorld {
     container.Bind<IGiftForPurchaseEventDataProvider, IGiftForPurchaseEventStorage>().FromInstance(gift);
     container.Bind<IHeroController>().To<FakeHero>().AsSingle();
     container.BindInterfacesTo<ItemBehaviourFactory>().AsSingle();
+    container.BindInterfacesTo<RewardController>().AsSingle();
     container.BindInterfacesTo<RandomDromakRewardController>().AsSingle();
     container.BindInterfacesTo<RandomDromakShardsRewardController>().AsSingle();
     container.Install<ServiceLocatorInstaller>();
     container.ResolveNonLazy();
+    rewards = container.Resolve<IRewardController>();
     factory = container.Resolve<IItemBehaviourFactory>();
-    Economy::OnCurrencyAdded.Subscribe(this, [this](EItemType type, std::int32_t amount, const CurrencyOpArgs& args) {
-      credits.push_back({type, amount, args});
-    });
+    lootboxes = std::dynamic_pointer_cast<FakeLootboxController>(container.Resolve<ILootboxController>());
+    Economy::OnCurrencyAdded.Subscribe(
+        this, [this](EItemType type, std::int32_t amount, const CurrencyOpArgs& args) {
+          credits.push_back({type, amount, args});
+        });
   }
   ~RewardWorld() {
     Economy::OnCurrencyAdded.UnsubscribeAll(this);
@@ -231,13 +293,16 @@ struct RewardWorld {
   std::shared_ptr<EconomyTests::FakeStats> stats = std::make_shared<EconomyTests::FakeStats>();
   std::shared_ptr<Journal> journal = std::make_shared<Journal>();
   std::shared_ptr<FakeCatalogue> catalogue = std::make_shared<FakeCatalogue>();
+  std::shared_ptr<FakePopup> popup = std::make_shared<FakePopup>();
   std::shared_ptr<FakeTemplates> templates = std::make_shared<FakeTemplates>();
   std::shared_ptr<DromaksStorage> roster = std::make_shared<DromaksStorage>();
   std::shared_ptr<FakeOffers> starterPack = std::make_shared<FakeOffers>(journal);
   std::shared_ptr<FakeOffers> premiumPack = std::make_shared<FakeOffers>(journal);
   std::shared_ptr<FakeGift> gift = std::make_shared<FakeGift>();
   engine::di::Container container;
+  std::shared_ptr<IRewardController> rewards;
   std::shared_ptr<IItemBehaviourFactory> factory;
+  std::shared_ptr<FakeLootboxController> lootboxes;
   std::vector<Credit> credits;
 };
 

@@ -6,5 +6,7 @@
 // Least form until the starter pack lands: the offer cannot be listed, so a grant of it says so.
 class StarterPackController final : public IStarterPackController {
  public:
-  void Add() override { engine::Log::Warning("[StarterPackController] The starter pack offer is not available yet"); }
+  void Add() override {
+    engine::Log::Warning("[StarterPackController] The starter pack offer is not available yet");
+  }
 };

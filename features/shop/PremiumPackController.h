@@ -6,5 +6,7 @@
 // Least form until the premium pack lands: the offer cannot be listed, so a grant of it says so.
 class PremiumPackController final : public IPremiumPackController {
  public:
-  void Add() override { engine::Log::Warning("[PremiumPackController] The premium pack offer is not available yet"); }
+  void Add() override {
+    engine::Log::Warning("[PremiumPackController] The premium pack offer is not available yet");
+  }
 };
