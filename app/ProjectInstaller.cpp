@@ -6,6 +6,7 @@
 #include "app/LeastFormsInstaller.h"
 #include "backend/BootWaitServerClock.h"
 #include "board/BuildingsInstaller.h"
+#include "board/DiceDoubleBonusInstaller.h"
 #include "board/JailInstaller.h"
 #include "board/MapInstallers.h"
 #include "config/RemoteConfigsInstaller.h"
@@ -76,6 +77,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();
   container.Install<MapInstallers>();
+  container.Install<DiceDoubleBonusInstaller>();
   container.Install<JailInstaller>();
   container.Install<QuestsInstaller>();
   container.Install<EconomyInstaller>();
