@@ -2,6 +2,7 @@
 
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
+#include "board/BuildingsDataProvider.h"
 #include "board/HeroController.h"
 #include "characters/DromakTemplatesProvider.h"
 #include "characters/DromaksController.h"
@@ -14,6 +15,7 @@
 #include "engine/di/Container.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
+#include "features/minigames/MinigameHubLeastForm.h"
 #include "features/offers/GiftForPurchaseEvent.h"
 #include "features/offers/OffersStateStorage.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
@@ -24,7 +26,9 @@
 #include "features/shop/PremiumService.h"
 #include "features/shop/PurchasesStorage.h"
 #include "features/shop/ShopDataProvider.h"
+#include "fight/BossLeastForms.h"
 #include "fight/FightStorage.h"
+#include "fight/MobGenerationService.h"
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
@@ -41,6 +45,7 @@
 #include "ui/PlayerTimeTrackingController.h"
 #include "worldmap/DistrictSwitchFacade.h"
 #include "worldmap/DistrictsCompletedDataController.h"
+#include "worldmap/districts/DistrictsStatsStorage.h"
 
 namespace app {
 
@@ -75,6 +80,13 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the game root reaches.
   container.Bind<IDistrictSwitchFacade>().To<DistrictSwitchFacade>().AsSingle();
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
+  container.Bind<IDistrictsStatsStorage>().To<DistrictsStatsStorage>().AsSingle();
+  container.Bind<IBossDataProvider>().To<BossDataProvider>().AsSingle();
+  container.Bind<IBossController>().To<BossController>().AsSingle();
+  // What the board's tiles reach.
+  container.Bind<IBuildingsDataProvider>().To<BuildingsDataProvider>().AsSingle();
+  container.Bind<IMobGenerationService>().To<MobGenerationService>().AsSingle();
+  container.Bind<IMinigameHubController>().To<MinigameHubLeastForm>().AsSingle();
   // What reward granting reaches.
   container.Bind<IDromakTemplatesProvider>().To<DromakTemplatesProvider>().AsSingle();
   container.Bind<IDromaksController>().To<DromaksController>().AsSingle();

@@ -33,7 +33,7 @@ void BM_ReadyRootTickAndLateTick(benchmark::State& state) {
     auto& root = engine::GameObject::Create(Game::TemplateName);
     Game& game = root.AddComponent<Game>();
     game.Construct({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                   {}, {}, {}, {});
+                   {}, {}, {}, {}, {}, {}, {}, {});
     game.boardView = std::make_shared<IdleBoard>();
     Game::loadState = LoadState::Ready;
     Game::gameMode = GameMode::Vovurido;

@@ -63,6 +63,10 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
                      engine::di::Optional<IMiscInfoDataProvider> miscInfoDataProvider,
                      engine::di::Optional<IHeroController> heroController,
                      engine::di::Optional<IDistrictsStorage> districtsStorage,
+                     engine::di::Optional<IDistrictsStatsStorage> districtsStatsStorage,
+                     engine::di::Optional<IMapsProvider> mapsProvider,
+                     engine::di::Optional<IBossController> bossController,
+                     engine::di::Optional<IBossDataProvider> bossDataProvider,
                      engine::di::Optional<IDistrictSwitchFacade> districtSwitchFacade,
                      engine::di::Optional<IFightStorage> fightStorage,
                      engine::di::Optional<IDromaksStorage> dromaksStorage,
@@ -96,6 +100,10 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
   _miscInfoDataProvider = std::move(miscInfoDataProvider);
   _heroController = std::move(heroController);
   _districtsStorage = std::move(districtsStorage);
+  _districtsStatsStorage = std::move(districtsStatsStorage);
+  _mapsProvider = std::move(mapsProvider);
+  _bossController = std::move(bossController);
+  _bossDataProvider = std::move(bossDataProvider);
   _districtSwitchFacade = std::move(districtSwitchFacade);
   _fightStorage = std::move(fightStorage);
   _dromaksStorage = std::move(dromaksStorage);

@@ -24,6 +24,7 @@
 
 // The services of the injection method: complete here, since the container names them by type.
 #include "board/IHeroController.h"
+#include "board/IMapsProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "config/conditions/IMiscInfoDataProvider.h"
 #include "content/ContentRouteResolver.h"
@@ -31,6 +32,9 @@
 #include "content/IMapContentLoadController.h"
 #include "content/IRemoteAssetsManager.h"
 #include "features/homeinterior/IOfflineBonusController.h"
+#include "fight/FightData.h"
+#include "fight/IBossController.h"
+#include "fight/IBossDataProvider.h"
 #include "fight/IFightStorage.h"
 #include "goals/EventTriggersController.h"
 #include "platform/AnalyticsDetails.h"
@@ -52,9 +56,11 @@
 #include "ui/IPlayerStatsStorage.h"
 #include "ui/IPlayerTimeTrackingController.h"
 #include "worldmap/IDistrictSwitchFacade.h"
+#include "worldmap/districts/IDistrictsStatsStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 class MapBehaviour;
+class MapTile_Kiosk;
 class HeroBehaviour;
 class DiceSimulator;
 class DefenceManager;
@@ -139,13 +145,31 @@ class Game : public engine::Component {
   engine::Event<> OnNewSessionStarted;
   engine::Event<> OnLapCompletedEvent;
 
-  // Least form until the lap bookkeeping lands: a completed lap only raises OnLapCompletedEvent.
-  void OnLapCompleted() { OnLapCompletedEvent.Raise(); }
+  // The fight being entered or left.
+  FightData currentFightData;
 
   // Board moves and laps (board/GameLaps.cpp).
+  // The hero passed home: the lap counts, the lap sale of the acquired kiosks and the loss of the captured
+  // ones, then OnLapCompletedEvent.
+  void OnLapCompleted();
   // The board's income per lap: roubles and dollars always present (roubles first), then what every
   // kiosk and every business yields, in board order. allMax counts each kiosk's full sales step.
   CurrencyContainer GetRoundIncomeMax(bool allMax) const;
+  // After a kiosk was bought or acquired: when every kiosk of its goods is the player's, the monopoly
+  // play event.
+  void CheckVovurido(MapTile_Kiosk& capturedKiosk);
+  bool IsBossUndefeatedOnCurrentMap() const;
+  bool CanShowNewDistrictButton() const;
+  // Opens the current district's boss fight: its announcement, or for a district without a boss the
+  // completion screen and the next district (none after the last one); the district panel redraws.
+  void UnlockBossFight();
+  // Developer moves: a forced dice sum above 1 for the next roll, and moves that bypass the dice while
+  // the hero is free.
+  void SetForcedDiceValue(std::int32_t value);
+  void MoveByOne();
+  void MoveBy(std::int32_t steps);
+  // open takes the board into a fight, else out of it.
+  void EnterFight(bool open, FightData fightData);
 
   void Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvents,
                  engine::di::Optional<IScenesController> scenesController,
@@ -154,6 +178,10 @@ class Game : public engine::Component {
                  engine::di::Optional<IMiscInfoDataProvider> miscInfoDataProvider,
                  engine::di::Optional<IHeroController> heroController,
                  engine::di::Optional<IDistrictsStorage> districtsStorage,
+                 engine::di::Optional<IDistrictsStatsStorage> districtsStatsStorage,
+                 engine::di::Optional<IMapsProvider> mapsProvider,
+                 engine::di::Optional<IBossController> bossController,
+                 engine::di::Optional<IBossDataProvider> bossDataProvider,
                  engine::di::Optional<IDistrictSwitchFacade> districtSwitchFacade,
                  engine::di::Optional<IFightStorage> fightStorage,
                  engine::di::Optional<IDromaksStorage> dromaksStorage,
@@ -287,6 +315,10 @@ class Game : public engine::Component {
   std::shared_ptr<IMiscInfoDataProvider> _miscInfoDataProvider;
   std::shared_ptr<IHeroController> _heroController;
   std::shared_ptr<IDistrictsStorage> _districtsStorage;
+  std::shared_ptr<IDistrictsStatsStorage> _districtsStatsStorage;
+  std::shared_ptr<IMapsProvider> _mapsProvider;
+  std::shared_ptr<IBossController> _bossController;
+  std::shared_ptr<IBossDataProvider> _bossDataProvider;
   std::shared_ptr<IDistrictSwitchFacade> _districtSwitchFacade;
   std::shared_ptr<IFightStorage> _fightStorage;
   std::shared_ptr<IDromaksStorage> _dromaksStorage;

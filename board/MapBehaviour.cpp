@@ -8,8 +8,12 @@
 #include "board/IHeroToken.h"
 #include "board/IMapsProvider.h"
 #include "board/MapTile.h"
+#include "board/MapTile_Business.h"
+#include "board/MapTile_Chance.h"
+#include "board/MapTile_Fight.h"
 #include "board/MapTile_Granny.h"
 #include "board/MapTile_Jail.h"
+#include "board/MapTile_Kiosk.h"
 #include "board/MapTile_Plain.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
@@ -259,6 +263,15 @@ std::int32_t MapBehaviour::GetRollDistance(std::int32_t tileNumber) const {
     return 0;
   }
   return ((tileNumber + n - c) % n + n) % n;
+}
+
+void MapBehaviour::GenerateNeutralKioskMobData() {
+  for (auto* kiosk : GetTiles<MapTile_Kiosk>(ETileType::Trade, ETileState::Neutral)) kiosk->GenerateMobData(false);
+}
+
+void MapBehaviour::RegenerateClaimGangs() {
+  ++claimRegenerations_;
+  for (auto* kiosk : GetTiles<MapTile_Kiosk>(ETileType::Trade, ETileState::Neutral)) kiosk->GenerateMobData(true);
 }
 
 std::vector<MapTile_Kiosk*> MapBehaviour::Kiosks() const {

@@ -59,10 +59,10 @@ class MapBehaviour : public engine::Component {
   bool IsLoaded() const { return loaded_; }
   // The district PrepareStorage last made current; -1 before.
   std::int32_t PreparedDistrict() const { return preparedDistrict_; }
-  // Least form until the kiosks land: the stand-in kiosks keep no gangs, so there is none to draw.
-  void GenerateNeutralKioskMobData() {}
-  // Least form until the kiosks land: the neutral kiosks would draw new claim gangs; counted only.
-  void RegenerateClaimGangs() { ++claimRegenerations_; }
+  // Every neutral kiosk without a claim gang gets one.
+  void GenerateNeutralKioskMobData();
+  // Every neutral kiosk gets a new claim gang (the battle balance changed); counted.
+  void RegenerateClaimGangs();
   int ClaimRegenerations() const { return claimRegenerations_; }
   void UpdateMap();
   void PrepareStorage(std::int32_t districtIndex);

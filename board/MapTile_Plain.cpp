@@ -1,7 +1,5 @@
 #include "board/MapTile_Plain.h"
 
-#include <algorithm>
-
 #include "board/Game.h"
 #include "ui/GameUI.h"
 
@@ -20,19 +18,3 @@ BannerImage MapTile_Warehouse::GetBannerImage() const { return BannerImage::None
 
 // Least form until the HUD's tile panel lands: nothing to show or hide.
 void MapTile_Warehouse::ShowTileUI(bool) {}
-
-std::int32_t MapTile_Kiosk::GoodsCount() const { return TileDataOf<KioskTileData>()->GoodsCount; }
-
-void MapTile_Kiosk::SetGoodsCount(std::int32_t count) {
-  auto record = TileDataOf<KioskTileData>();
-  record->GoodsCount = count;
-  StoreTileData(std::move(record));
-}
-
-std::int32_t MapTile_Kiosk::FreeSpace() const { return std::max(0, GetCapacity() - GoodsCount()); }
-
-std::int32_t MapTile_Kiosk::AddGoods(std::int32_t amount) {
-  const std::int32_t taken = std::clamp(amount, 0, FreeSpace());
-  if (taken > 0) SetGoodsCount(GoodsCount() + taken);
-  return taken;
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct MobData {
   std::string enemyNameKey;
   // The opponent avatar's skin id (PvP opponents); empty for other gangs.
   std::string enemyAvatarSkinId;
+
+  // Least form until the fight simulation lands: a gang's power is not computed; 0 has the next gang's
+  // power computed again.
+  std::int32_t power() const { return 0; }
 
   DROMAK_RECORD(MobData, mobsters, type, enemyName, enemyNameKey, enemyAvatarSkinId)
 };

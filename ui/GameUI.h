@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+
+class MapTile;
 
 namespace engine::ui {
 class CanvasGroup;
@@ -15,6 +19,12 @@ class GameUI : public engine::Component {
   static GameUI* inst() { return _instance.get(); }
 
   engine::Ref<engine::ui::CanvasGroup> GameCanvasGroup;
+
+  // Least form until the HUD lands: no district panel, completion screen or tile panel to draw.
+  virtual void DrawArea() {}
+  virtual void ShowAreaCompletionScreen() {}
+  virtual void ShowTilePanel(bool) {}
+  virtual void DrawTilePanel(MapTile&, std::function<void()> openWindow) { static_cast<void>(openWindow); }
 
  protected:
   void Awake() override {

@@ -373,7 +373,7 @@ class GameFixture : public ::testing::Test {
     using engine::di::Optional;
     game.Construct(withLifecycle ? Optional<IAppLifecycleEvents>(lifecycle) : Optional<IAppLifecycleEvents>(),
                    {}, Optional<IPlayerTimeTrackingController>(timeTracking), Optional<IPlayerStatsStorage>(stats), Optional<IMiscInfoDataProvider>(misc), {}, {},
-                   {}, Optional<IFightStorage>(fights), Optional<IDromaksStorage>(roster),
+                   {}, {}, {}, {}, {}, Optional<IFightStorage>(fights), Optional<IDromaksStorage>(roster),
                    Optional<ICdnRouteResolver>(route), {}, Optional<IEventTriggersController>(triggers),
                    Optional<IOfflineBonusController>(offlineBonus), Optional<ILocalization>(localization),
                    Optional<IGeneralFlagsStorage>(flags), Optional<IUserSettingsStorage>(settings), {}, {}, Optional<IStartupWatchdog>(watchdog), Optional<GameConfigSO>(config),

@@ -314,7 +314,7 @@ TEST_F(GameGuardedStartupTest, AForcedUpdateStopsThePreLoad) {
   Game& game = MakeFromTemplate();
   using engine::di::Optional;
   game.Construct({}, {}, {}, Optional<IPlayerStatsStorage>(stats), Optional<IMiscInfoDataProvider>(misc), {}, {}, {},
-                 {}, {}, {}, {}, {}, {}, {}, Optional<IGeneralFlagsStorage>(flags), {}, {}, {},
+                 {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, Optional<IGeneralFlagsStorage>(flags), {}, {}, {},
                  Optional<IStartupWatchdog>(watchdog), Optional<GameConfigSO>(config),
                  Optional<IPlatformController>(platform), {}, {}, {}, Optional<ILoadscreenController>(loadscreen), {},
                  Optional<IHardUpdateChecker>(update), Optional<IHardUpdateController>(update));

@@ -9,6 +9,7 @@
 #include "board/JailController.h"
 #include "board/JailDataProvider.h"
 #include "board/JailInstaller.h"
+#include "board/MapTile_Business.h"
 #include "board/MapTile_Granny.h"
 #include "board/MapTile_Jail.h"
 #include "board/MapTile_Plain.h"

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "board/HeroBehaviour.h"
+#include "board/MapTile_Business.h"
+#include "board/MapTile_Chance.h"
+#include "board/MapTile_Fight.h"
+#include "board/MapTile_Kiosk.h"
 #include "board/MapTile_Plain.h"
 #include "board/tests/BoardFixture.h"
 #include "engine/LogCapture.h"
@@ -153,6 +157,8 @@ TEST_F(MapBehaviourTest, HeroStandsOnItsStoredTileOrTheFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     districts->SetDataSilent(ModelType::Of<DistrictsModel>().CreateDefault());
+    // Fresh tile records too: a chance tile stopped on in an earlier case would still be in that visit.
+    current->SetDataSilent(ModelType::Of<DistrictCurrentTileDataModel>().CreateDefault());
     if (c.stored) districts->SetHeroTile(0, *c.stored);
     if (c.target) districts->SetTargetHeroTile(0, *c.target);
     Load();

@@ -7,6 +7,10 @@
 
 #include "board/Game.h"
 #include "board/MapTileAnimator.h"
+#include "board/MapTile_Business.h"
+#include "board/MapTile_Chance.h"
+#include "board/MapTile_Fight.h"
+#include "board/MapTile_Kiosk.h"
 #include "board/MapTile_Plain.h"
 #include "board/tests/BoardFixture.h"
 #include "core/MEvent.h"
@@ -78,7 +82,9 @@ TEST_F(MapTileTest, TheTypeComesFromTheFirstLetterCaseSensitive) {
     EXPECT_EQ(tile->type(), MapTile::GetTileType(tile->tileID));
     EXPECT_EQ(TileDatas::KindName(*tile->CreateTileData()),
               TileDatas::KindName(*TileDatas::Create(tile->TileNumber, tile->tileID)));
-    EXPECT_FALSE(tile->drawable());
+    // Only kiosks and businesses draw by state.
+    EXPECT_EQ(tile->drawable(), tile->type() == ETileType::Trade || tile->type() == ETileType::Business);
+    // No tile has a building row here, so none has a banner.
     EXPECT_TRUE(tile->GetBannerImage().isNone());
   }
 }

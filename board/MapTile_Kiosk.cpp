@@ -1,0 +1,334 @@
+#include "board/MapTile_Kiosk.h"
+
+#include <algorithm>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "board/Game.h"
+#include "board/GameEventManager.h"
+#include "board/GoodsManager.h"
+#include "board/IBuildingsDataProvider.h"
+#include "board/IMapLocalizationProvider.h"
+#include "board/TileIncome.h"
+#include "core/MEvent.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/Economy.h"
+#include "economy/currency/IGoodsController.h"
+#include "engine/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "fight/IMobGenerationService.h"
+#include "goals/PlayEvent.h"
+#include "platform/MSound.h"
+#include "ui/GameUI.h"
+#include "ui/IAuthorityController.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Service() {
+  auto* locator = ServiceLocator::Instance();
+  return locator ? locator->Get<T>() : nullptr;
+}
+
+std::int32_t IntAt(const StatContainerBase* table, std::int32_t step) {
+  if (!table) return 0;
+  const auto value = table->GetValue(step);
+  const auto* number = value ? std::get_if<std::int32_t>(&*value) : nullptr;
+  return number ? *number : 0;
+}
+
+CurrencyContainer BagAt(const StatContainerBase* table, std::int32_t level) {
+  if (!table) return CurrencyContainer::None();
+  const auto value = table->GetValue(level);
+  const auto* bag = value ? std::get_if<CurrencyContainer>(&*value) : nullptr;
+  return bag ? *bag : CurrencyContainer::None();
+}
+
+}  // namespace
+
+void MapTile_Kiosk::OnCreated() {
+  _goodsController = Service<IGoodsController>();
+  _authorityController = Service<IAuthorityController>();
+}
+
+std::shared_ptr<const KioskInfo> MapTile_Kiosk::Info(bool report) const {
+  const auto buildings = Service<IBuildingsDataProvider>();
+  auto info = buildings ? buildings->GetKioskInfo(tileID) : nullptr;
+  if (!info && report) engine::Log::Error("Couldn't find kiosk info for tile " + tileID);
+  return info;
+}
+
+std::string MapTile_Kiosk::GoodsID() const {
+  const auto info = Info(false);
+  return info ? info->goods : std::string();
+}
+
+std::shared_ptr<const GoodInfo> MapTile_Kiosk::GetGoodsInfo() const {
+  const auto info = Info();
+  if (!info || !_goodsController) return nullptr;
+  return _goodsController->GetGood(info->goods);
+}
+
+// Least form until the art database lands: it holds no goods icons.
+std::shared_ptr<engine::Sprite> MapTile_Kiosk::GetGoodSprite() const { return nullptr; }
+
+std::string MapTile_Kiosk::kioskNameLocalized() const {
+  const auto texts = Service<IMapLocalizationProvider>();
+  return texts ? texts->GetTochkaNameLocalized(tileID) : tileID;
+}
+
+BannerImage MapTile_Kiosk::GetBannerImage() const {
+  const auto info = Info(false);
+  return info ? BannerImage::FromID(info->bannerImageID) : BannerImage::None;
+}
+
+std::int32_t MapTile_Kiosk::Step(EStatType stat) const {
+  const auto steps = UpgradableStatValues();
+  const auto found = steps.find(stat);
+  return found == steps.end() ? 0 : found->second;
+}
+
+std::int32_t MapTile_Kiosk::level() const {
+  std::int32_t sum = 1;
+  for (const auto& [stat, step] : UpgradableStatValues()) sum += step - 1;
+  return sum;
+}
+
+std::int32_t MapTile_Kiosk::MaxLevel() const {
+  const auto buildings = Service<IBuildingsDataProvider>();
+  const auto row = buildings ? buildings->GetBuildingsData(tileID) : nullptr;
+  return row ? row->Levels : 0;
+}
+
+std::int32_t MapTile_Kiosk::GetCapacity() const {
+  const auto info = Info(false);
+  return info ? IntAt(info->GetUpgradableStat(EStatType::Capacity), Step(EStatType::Capacity)) : 0;
+}
+
+std::int32_t MapTile_Kiosk::GetSales() const {
+  const auto info = Info(false);
+  return info ? IntAt(info->GetUpgradableStat(EStatType::Sales), Step(EStatType::Sales)) : 0;
+}
+
+CurrencyContainer MapTile_Kiosk::Fee(const KioskInfo& info) const {
+  return BagAt(info.GetStat(EStatType::Fee), level());
+}
+
+std::int32_t MapTile_Kiosk::GoodsCount() const { return TileDataOf<KioskTileData>()->GoodsCount; }
+
+void MapTile_Kiosk::SetGoodsCount(std::int32_t count) {
+  auto record = TileDataOf<KioskTileData>();
+  record->GoodsCount = count;
+  StoreTileData(std::move(record));
+}
+
+std::optional<::MobData> MapTile_Kiosk::GetMobData() const { return TileDataOf<KioskTileData>()->MobData; }
+
+void MapTile_Kiosk::SetMobData(std::optional<::MobData> gang) {
+  auto record = TileDataOf<KioskTileData>();
+  record->MobData = std::move(gang);
+  StoreTileData(std::move(record));
+}
+
+bool MapTile_Kiosk::BuyGoods(std::int32_t count) {
+  const std::int32_t capacity = GetCapacity();
+  if (GoodsCount() >= capacity) {
+    SetGoodsCount(capacity);
+    return false;
+  }
+  const std::string goods = GoodsID();
+  if (!_goodsController || !_goodsController->GetGood(goods)) {
+    engine::Log::Error(fmt::format("[MapTile_Kiosk] No goods record {0} for tile {1}", goods, tileID));
+    return false;
+  }
+  const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goods) * count;
+  if (!Economy::CanBuy(price)) {
+    // Least form until the HUD lands: the not-enough-currency popup is a log line.
+    engine::Log::Info(fmt::format("[MapTile_Kiosk] Not enough currency for {0}: Goods {1}", price.ToString(), goods));
+    return false;
+  }
+  auto purchase = std::make_shared<BuyItemInfo>();
+  purchase->purchaseItemID = tileID;
+  purchase->MechanicName = EMechanicName::Map;
+  purchase->MechanicDetail = EMechanicDetail::Store;
+  Economy::Buy(price, purchase, false);
+  SetGoodsCount(GoodsCount() + count);
+  GoodsManager::ChangeGoods(goods, count);
+  Draw();
+  return true;
+}
+
+std::int32_t MapTile_Kiosk::AddGoods(std::int32_t count) {
+  const std::int32_t held = GoodsCount();
+  const std::int32_t applied = std::max(-held, std::min(count, FreeSpace()));
+  SetGoodsCount(held + applied);
+  GoodsManager::ChangeGoods(GoodsID(), applied);
+  Draw();
+  return applied;
+}
+
+std::int32_t MapTile_Kiosk::SellGoods() {
+  const std::int32_t held = GoodsCount();
+  const std::int32_t left = std::max(0, held - GetSales());
+  SetGoodsCount(left);
+  Draw();
+  return held - left;
+}
+
+std::int32_t MapTile_Kiosk::SellAllGoods() {
+  const std::int32_t held = GoodsCount();
+  SetGoodsCount(0);
+  Draw();
+  return held;
+}
+
+void MapTile_Kiosk::LoseGoods() {
+  const std::int32_t held = GoodsCount();
+  const std::int32_t lost = std::clamp(GetSales(), 0, held);
+  SetGoodsCount(held - lost);
+  GoodsManager::ChangeGoods(GoodsID(), -lost);
+  Draw();
+}
+
+CurrencyContainer MapTile_Kiosk::AdjustIncome(const CurrencyContainer& income) const {
+  return TileIncome::Adjust(income, _authorityController.get());
+}
+
+void MapTile_Kiosk::OnPassThrough() {
+  if (State() == ETileState::Acquired) {
+    if (const auto info = Info()) {
+      CurrencyContainer fee = AdjustIncome(Fee(*info));
+      // The fee-income modifier stack is the businesses' alone; kiosk fees skip it.
+      std::vector<GameEvent_ChangeFee> events;
+      GameEventManager::TryGetEvents(events);
+      for (const auto& event : events) fee = event.ModifyPrice(fee);
+      CurrencyOpArgs args;
+      args.ObjectName = tileID;
+      args.MechanicName = EMechanicName::Map;
+      args.MechanicDetail = EMechanicDetail::Kiosk;
+      args.ObjectLevel = level();
+      Economy::Add(fee, args);
+      TileIncome::ShowFee(*this, fee);
+    }
+  }
+  MapTile::OnPassThrough();
+}
+
+CurrencyContainer MapTile_Kiosk::GetIncomeMax(bool allMax) const {
+  if (State() != ETileState::Acquired) return CurrencyContainer::None();
+  const auto steps = UpgradableStatValues();
+  const auto sales = steps.find(EStatType::Sales);
+  if (sales == steps.end()) return CurrencyContainer::None();
+  const auto info = Info();
+  if (!info) return CurrencyContainer::None();
+  // The step number itself counts, not the Sales table's value at that step.
+  const std::int32_t n = allMax ? sales->second : std::min(GoodsCount(), sales->second);
+  return AdjustIncome(GoodsManager::GetGoodsSellPrice(info->goods) * n + Fee(*info));
+}
+
+void MapTile_Kiosk::SetTileState(ETileState state, bool animate, bool showWindow) {
+  if (state == ETileState::Acquired) SetLockedForThisVisit(false);
+  if (state == ETileState::Captured) GoodsManager::OnKisokCaptured(GoodsID());
+  MapTile::SetTileState(state, animate, showWindow);
+}
+
+void MapTile_Kiosk::OnAcquired(ETileState oldState, bool animate, bool openWindow) {
+  // A reclaimed kiosk was the player's already as far as the goods are concerned.
+  if (oldState != ETileState::Captured) GoodsManager::OnKioskAcquired(GoodsID());
+  if (animate) AnimateStateChange(openWindow);
+}
+
+void MapTile_Kiosk::BuyTile(bool animateStateChange, bool showWindow) {
+  MapTile::BuyTile(animateStateChange, showWindow);
+  PlayEvent_GetKiosk got;
+  got.kioskID = tileID;
+  MEvent::Trigger(got);
+  PlayEvent_BuyKiosk bought;
+  bought.tileID = tileID;
+  MEvent::Trigger(bought);
+  MSound::Play("kiosk_buy");
+  if (Game::inst) Game::inst->CheckVovurido(*this);
+}
+
+void MapTile_Kiosk::AcquireTile(bool animateStateChange, bool showWindow) {
+  SetTileState(ETileState::Acquired, animateStateChange, showWindow);
+  PlayEvent_GetKiosk got;
+  got.kioskID = tileID;
+  MEvent::Trigger(got);
+  PlayEvent_ClaimKiosk claimed;
+  claimed.kioskID = tileID;
+  MEvent::Trigger(claimed);
+  PlayEvent_UpgradeTile upgraded;
+  upgraded.tileID = tileID;
+  upgraded.level = 1;
+  MEvent::Trigger(upgraded);
+  PlayEvent_ConquereKiosk conquered;
+  conquered.tileID = tileID;
+  MEvent::Trigger(conquered);
+  MSound::Play("buy_tile_0");
+  if (Game::inst) Game::inst->CheckVovurido(*this);
+}
+
+void MapTile_Kiosk::ReclaimTile(bool animateStateChange, bool showWindow) {
+  MapTile::ReclaimTile(animateStateChange, showWindow);
+  PlayEvent_ReclaimKiosk reclaimed;
+  reclaimed.kioskID = tileID;
+  MEvent::Trigger(reclaimed);
+}
+
+void MapTile_Kiosk::GenerateMobData(bool overwrite) {
+  const auto current = GetMobData();
+  if (current && current->type != EFightType::None && !overwrite) return;
+  const auto generator = Service<IMobGenerationService>();
+  if (!generator) return;
+  const auto info = Info(false);
+  SetMobData(generator->GenerateForClaim(info ? info->GangPresetIds : std::vector<std::string>{}, tileID));
+}
+
+void MapTile_Kiosk::Init() {
+  dontDraw = false;
+  MapTile::Init();
+}
+
+void MapTile_Kiosk::InitAfterDeserialize() {
+  if (const auto* board = MapBehaviour::inst()) {
+    const ESide direction = board->GetClockwiseDirection(this);
+    _mobDromakSide = direction == ESide::Up || direction == ESide::Down ? ESide::Up : ESide::Right;
+  }
+  // Least form until the tile's level text and goods bar land: a neutral kiosk has nothing to hide.
+  if (State() != ETileState::Neutral) Draw();
+  if (icon) icon->SetSprite(GetGoodSprite());
+}
+
+// Least form until the tile's level text and goods bar land: only the enemy character follows the state.
+void MapTile_Kiosk::OnDraw() {
+  const ETileState state = State();
+  if (state == ETileState::Captured) DrawMobDromak(true);
+}
+
+// Least form until the character visuals land: there is no visual to stand beside the kiosk, so a captured
+// kiosk logs why it shows none.
+void MapTile_Kiosk::DrawMobDromak(bool draw) {
+  if (!draw) return;
+  const auto gang = GetMobData();
+  if (!gang || gang->mobsters.empty()) {
+    engine::Log::Info("[MapTile_Kiosk] No mob data for tile " + tileID + ", skipping mob dromak draw");
+    return;
+  }
+  engine::Log::Info(fmt::format("[{0}] Missing visual for mob dromak {1} on tile {2}", "MapTile_Kiosk",
+                                gang->mobsters.front().ID, tileID));
+}
+
+void MapTile_Kiosk::ShowTileUI(bool show) {
+  auto* ui = GameUI::inst();
+  if (!ui) return;
+  if (show) ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Kiosk>(this)] {
+    if (self) self->OpenWindow();
+  });
+  else ui->ShowTilePanel(false);
+}
+
+// Least form until the kiosk window lands: the window that would open is logged.
+void MapTile_Kiosk::OpenWindow() { engine::Log::Info("[MapTile_Kiosk] The kiosk window of " + tileID + " would open"); }

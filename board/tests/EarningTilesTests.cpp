@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/HeroBehaviour.h"
+#include "board/tests/TileWorld.h"
+#include "engine/LogCapture.h"
+
+namespace {
+
+using board_testing::TileWorldTest;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using Amounts = std::vector<std::pair<EItemType, std::int32_t>>;
+
+Amounts Entries(const CurrencyContainer& bag) {
+  Amounts entries;
+  for (const auto& [type, currency] : bag.dict) entries.emplace_back(type, currency.amount);
+  return entries;
+}
+
+class EarningTilesTest : public TileWorldTest {};
+
+TEST_F(EarningTilesTest, APassPaysTheFeeTruncatedAfterEachStepAndTheFeeStackOnlyOnBusinesses) {
+  // 33 × 1.5 = 49.5 → 49, then × 1.5 = 73.5 → 73 (one product of 2.25 would give 74).
+  struct Case {
+    const char* name;
+    int tile;
+    float profit;
+    float feeStack;
+    bool rolledDouble;
+    std::int32_t rub, usd;
+  } const cases[] = {
+      {"kiosk at level 1", 1, 1.0f, 1.0f, false, 33, 5},
+      {"kiosk with profit", 1, 1.5f, 1.0f, false, 49, 7},
+      {"kiosk ignores the fee stack", 1, 1.5f, 1.5f, false, 49, 7},
+      {"kiosk after a double", 1, 1.5f, 1.5f, true, 98, 14},
+      {"business with profit", 2, 1.5f, 1.0f, false, 49, 0},
+      {"business with profit and the fee stack", 2, 1.5f, 1.5f, false, 73, 0},
+      {"business after a double", 2, 1.5f, 1.5f, true, 147, 0},
+  };
+  auto& heroToken = engine::GameObject::Create("hero").AddComponent<HeroBehaviour>();
+  game->hero = &heroToken;
+  Kiosk(1).BuyTile(false, false);
+  Business(2).BuyTile(false, false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModifierStacksManager::modifierStacks().clear();
+    if (c.feeStack != 1.0f)
+      ModifierStacksManager::AddModifier(std::make_shared<MSI_FeeIncome>(), std::make_shared<Modifier>(c.feeStack));
+    authority->factor = c.profit;
+    heroToken.hasRolledDouble = c.rolledDouble;
+    const auto rub = Rub(), usd = Usd();
+    Tile(c.tile).OnPassThrough();
+    EXPECT_EQ(Rub() - rub, c.rub);
+    EXPECT_EQ(Usd() - usd, c.usd);
+  }
+}
+
+TEST_F(EarningTilesTest, OnlyAnAcquiredTilePaysAndEveryPassClearsTheVisitLock) {
+  Kiosk(3).CaptureTile();
+  for (int number : {1, 2, 3}) {
+    SCOPED_TRACE(number);
+    Tile(number).SetLockedForThisVisit(true);
+    const auto rub = Rub();
+    Tile(number).OnPassThrough();
+    EXPECT_EQ(Rub(), rub);
+    EXPECT_FALSE(Tile(number).LockedForThisVisit());
+  }
+}
+
+TEST_F(EarningTilesTest, ATileWithoutABuildingRowLogsItAndPaysNothing) {
+  Kiosk(9).BuyTile(false, false);
+  Business(10).BuyTile(false, false);
+  engine::LogCapture log;
+  const auto rub = Rub();
+  Tile(9).OnPassThrough();
+  Tile(10).OnPassThrough();
+  EXPECT_EQ(Rub(), rub);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Couldn't find kiosk info for tile T1_09"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Couldn't find business info for tile B1_09"));
+  EXPECT_TRUE(Kiosk(9).GetIncomeMax(true).isZero());
+  EXPECT_TRUE(Business(10).GetIncomeMax().isZero());
+  EXPECT_FALSE(Kiosk(9).BuyGoods(1));
+}
+
+TEST_F(EarningTilesTest, TheKioskLevelSumsItsStepsAndAMissingStepReadsTheFirstOfItsTable) {
+  auto& kiosk = Kiosk(1);
+  EXPECT_EQ(kiosk.level(), 1);
+  EXPECT_EQ(kiosk.GetCapacity(), 5);
+  EXPECT_EQ(kiosk.GetSales(), 2);
+  kiosk.SetUpgradableStatValue(EStatType::Capacity, 3);
+  kiosk.SetUpgradableStatValue(EStatType::Sales, 2);
+  EXPECT_EQ(kiosk.level(), 4);
+  EXPECT_EQ(kiosk.GetCapacity(), 15);
+  EXPECT_EQ(kiosk.GetSales(), 4);
+  EXPECT_EQ(kiosk.GetBannerImage(), BannerImage::FromID(7));
+  EXPECT_EQ(Business(2).GetBannerImage(), BannerImage::FromID(3));
+}
+
+TEST_F(EarningTilesTest, TheIncomePerLapCountsTheSalesStepNotItsAmount) {
+  auto& kiosk = Kiosk(1);
+  kiosk.BuyTile(false, false);
+  EXPECT_TRUE(kiosk.GetIncomeMax(true).isZero()) << "no Sales step recorded";
+  kiosk.SetUpgradableStatValue(EStatType::Sales, 2);  // level 2: fee 66 RUB, 10 USD; Sales amount 4
+  kiosk.SetGoodsCount(5);
+  authority->factor = 1.5f;
+  // min(5 goods, step 2) × 30 + 66 = 126 → × 1.5 = 189; 10 USD → 15.
+  EXPECT_EQ(Entries(kiosk.GetIncomeMax(false)), (Amounts{{EItemType::RUB, 189}, {EItemType::USD, 15}}));
+  kiosk.SetGoodsCount(1);
+  EXPECT_EQ(kiosk.GetIncomeMax(false).Get(EItemType::RUB).amount, (30 + 66) * 3 / 2);
+  EXPECT_EQ(kiosk.GetIncomeMax(true).Get(EItemType::RUB).amount, (2 * 30 + 66) * 3 / 2);
+
+  Business(2).BuyTile(false, false);
+  Business(2).SetLevel(2);
+  const auto round = game->GetRoundIncomeMax(true);
+  EXPECT_EQ(Entries(round), (Amounts{{EItemType::RUB, 189 + 99}, {EItemType::USD, 15}}));
+  EXPECT_FALSE(Business(7).GetIncomeMax().dict.Count()) << "a neutral business yields an empty bag";
+}
+
+TEST_F(EarningTilesTest, AddedGoodsAreClampedToTheStockAndTheFreeSpace) {
+  auto& kiosk = Kiosk(1);
+  kiosk.BuyTile(false, false);
+  kiosk.SetUpgradableStatValue(EStatType::Capacity, 2);  // capacity 10
+  kiosk.SetGoodsCount(7);
+  notices.clear();
+  EXPECT_EQ(kiosk.AddGoods(-100), -7);
+  EXPECT_EQ(kiosk.GoodsCount(), 0);
+  kiosk.SetGoodsCount(6);
+  EXPECT_EQ(kiosk.AddGoods(10), 4);
+  EXPECT_EQ(kiosk.GoodsCount(), 10);
+  EXPECT_THAT(notices, ElementsAre("fish 7->0", "fish 6->10"));
+}
+
+TEST_F(EarningTilesTest, TheLapSaleAndLossTakeTheSalesAmountAndNeverGoBelowZero) {
+  auto& kiosk = Kiosk(1);
+  kiosk.SetUpgradableStatValue(EStatType::Sales, 3);  // Sales 6
+  kiosk.SetGoodsCount(3);
+  EXPECT_EQ(kiosk.SellGoods(), 3);
+  EXPECT_EQ(kiosk.GoodsCount(), 0);
+  kiosk.SetGoodsCount(8);
+  EXPECT_EQ(kiosk.SellGoods(), 6);
+  EXPECT_EQ(kiosk.SellAllGoods(), 2);
+  kiosk.CaptureTile();
+  kiosk.SetGoodsCount(4);
+  notices.clear();
+  kiosk.LoseGoods();
+  EXPECT_EQ(kiosk.GoodsCount(), 0);
+  EXPECT_THAT(notices, ElementsAre("fish 4->0"));
+}
+
+TEST_F(EarningTilesTest, BuyingGoodsRefusesAFullKioskUnknownGoodsAndAShortBalanceAndPaysNothingThen) {
+  auto& kiosk = Kiosk(1);
+  kiosk.BuyTile(false, false);
+  Credit(100);
+  engine::LogCapture log;
+
+  kiosk.SetGoodsCount(7);  // over the capacity of 5
+  EXPECT_FALSE(kiosk.BuyGoods(1));
+  EXPECT_EQ(kiosk.GoodsCount(), 5) << "an over-full count is trimmed";
+
+  kiosk.SetGoodsCount(0);
+  EXPECT_FALSE(kiosk.BuyGoods(6)) << "6 × 20 is more than 100";
+  EXPECT_TRUE(log.ContainsPart("Not enough currency"));
+
+  buildings->kiosks["T1_01"]->goods = "gone";
+  EXPECT_FALSE(kiosk.BuyGoods(1));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[MapTile_Kiosk] No goods record gone for tile T1_01"));
+  EXPECT_EQ(Rub(), 100);
+  EXPECT_EQ(kiosk.GoodsCount(), 0);
+
+  buildings->kiosks["T1_01"]->goods = "fish";
+  notices.clear();
+  EXPECT_TRUE(kiosk.BuyGoods(3));
+  EXPECT_EQ(Rub(), 40);
+  EXPECT_EQ(kiosk.GoodsCount(), 3);
+  EXPECT_THAT(notices, ElementsAre("fish 0->3"));
+}
+
+TEST_F(EarningTilesTest, AMonopolyIsReportedOnlyWhenABuyOrAClaimCompletesAGoodsKind) {
+  Kiosk(1).BuyTile(false, false);
+  EXPECT_THAT(events, ElementsAre("get T1_01")) << "one of three fish kiosks";
+  Kiosk(3).AcquireTile(false, false);
+  events.clear();
+  Kiosk(6).BuyTile(false, false);
+  EXPECT_THAT(events, ElementsAre("get T1_03", "monopoly fish"));
+
+  // Captured and won back: reclaiming checks nothing.
+  events.clear();
+  Kiosk(6).CaptureTile();
+  Kiosk(6).ReclaimTile(false, false);
+  EXPECT_THAT(events, IsEmpty());
+
+  // A claim fight that completes the kind reports it too, after its own events.
+  Kiosk(6).CaptureTile();
+  Kiosk(6).SetState(ETileState::Neutral);
+  Kiosk(6).AcquireTile(false, false);
+  EXPECT_THAT(events, ElementsAre("get T1_03", "claim T1_03", "monopoly fish"));
+
+  // A kind sold by one kiosk is complete at its first purchase.
+  events.clear();
+  Kiosk(8).BuyTile(false, false);
+  EXPECT_THAT(events, ElementsAre("get T1_04", "monopoly kvass"));
+}
+
+TEST_F(EarningTilesTest, OnlyAKioskThatWasNotCapturedTellsTheGoodsItWasAcquired) {
+  auto& kiosk = Kiosk(1);
+  kiosk.BuyTile(false, false);
+  kiosk.CaptureTile();
+  EXPECT_THAT(notices, ElementsAre("fish 0->0", "fish 0->0")) << "acquired, then captured";
+  notices.clear();
+  kiosk.ReclaimTile(false, false);
+  EXPECT_THAT(notices, IsEmpty());
+  EXPECT_FALSE(kiosk.LockedForThisVisit());
+}
+
+TEST_F(EarningTilesTest, AClaimGangIsDrawnFromTheKioskPresetsUnlessOneIsKept) {
+  auto& kiosk = Kiosk(1);
+  board->GenerateNeutralKioskMobData();
+  ASSERT_TRUE(kiosk.GetMobData());
+  EXPECT_EQ(kiosk.GetMobData()->type, EFightType::Claim);
+  EXPECT_EQ(mobs->claimPresets.front(), (std::vector<std::string>{"preset_T1_01"}));
+  const auto drawn = mobs->claimPresets.size();
+  board->GenerateNeutralKioskMobData();
+  EXPECT_EQ(mobs->claimPresets.size(), drawn) << "kept gangs stay";
+  Kiosk(3).BuyTile(false, false);
+  board->RegenerateClaimGangs();
+  EXPECT_EQ(mobs->claimPresets.size(), 2 * drawn - 1) << "the neutral kiosks draw again";
+}
+
+TEST_F(EarningTilesTest, TheTilePanelOpensTheTilesWindow) {
+  auto& ui = engine::GameObject::Create("hud").AddComponent<board_testing::WatchedGameUI>();
+  engine::LogCapture log;
+  Tile(1).ShowTileUI(true);
+  ASSERT_TRUE(ui.lastOpenWindow);
+  ui.lastOpenWindow();
+  Tile(1).ShowTileUI(false);
+  Tile(2).ShowTileUI(true);
+  ui.lastOpenWindow();
+  EXPECT_THAT(ui.calls, ElementsAre("panel T1_01", "hide panel", "panel B1_01"));
+  EXPECT_TRUE(log.ContainsPart("kiosk window of T1_01"));
+  EXPECT_TRUE(log.ContainsPart("business window of B1_01"));
+}
+
+}  // namespace

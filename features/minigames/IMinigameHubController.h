@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "features/minigames/EMinigameType.h"
+
+// The mini-games as the board opens them.
+class IMinigameHubController {
+ public:
+  virtual ~IMinigameHubController() = default;
+  // Makes the mini-game's content ready and opens it; `from` names the source ("Map").
+  virtual void Open(EMinigameType minigameType, std::string_view from, bool isFree) = 0;
+};

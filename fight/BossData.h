@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The boss row of a district. Least form until the boss table lands: it names its district only.
+struct BossData {
+  std::string ID;
+  std::int32_t DistrictIndex = 0;
+};
