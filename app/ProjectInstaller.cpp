@@ -77,7 +77,6 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();
   container.Install<MapInstallers>();
-  container.Install<DiceDoubleBonusInstaller>();
   container.Install<JailInstaller>();
   container.Install<QuestsInstaller>();
   container.Install<EconomyInstaller>();
@@ -87,6 +86,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
   container.Install<UniversalConditionsInstaller>();
+  // Reads the Misc values once the Misc table is read.
+  container.Install<DiceDoubleBonusInstaller>();
   container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
   container.Install<LeastFormsInstaller>();
   container.Install<ContentInstaller>();

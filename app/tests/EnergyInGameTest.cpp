@@ -14,7 +14,10 @@
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/scene/Scene.h"
+#include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
+#include "core/MEvent.h"
+#include "goals/PlayEvent.h"
 #include "platform/INotificationsStorage.h"
 #include "platform/NotificationsManager.h"
 #include "sdk/notifications/LocalNotifications.h"
@@ -113,6 +116,21 @@ TEST_F(EnergyInGameTest, AnUnreadableNotificationsSaveIsReportedAndTheStartGoesO
   EXPECT_TRUE(log.ContainsPart("сейв NotificationsModel повреждён")) << log.Dump();
   ASSERT_TRUE(NotificationsManager::Inst);
   EXPECT_TRUE(NotificationsManager::Inst->storage->NotificationsSent().empty());
+  Quit(*h);
+}
+
+// The shipped Misc values play: a double of a move roll pays the bonus in roubles.
+TEST_F(EnergyInGameTest, ADoubleInTheBootedGamePaysTheShippedBonus) {
+  auto h = Boot(start);
+  const std::int32_t before = Economy::Get(EItemType::RUB).amount;
+  engine::LogCapture log;
+  PlayEvent_RollDice roll;
+  roll.dieA = roll.dieB = 4;
+  MEvent::Trigger(roll);
+  const std::int32_t paid = Economy::Get(EItemType::RUB).amount - before;
+  EXPECT_GE(paid, 1000) << log.Dump();
+  EXPECT_EQ(paid % 100, 0);
+  EXPECT_TRUE(log.Contains("[DoubleBonusScreen] Double")) << log.Dump();
   Quit(*h);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/task/Task.h"
 #include "platform/NotificationsManager.h"
 #include "platform/NotificationsStorage.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -215,6 +216,19 @@ TEST_F(GameEnergyTest, ANonPositiveCooldownLogsOnceAndRegeneratesNothing) {
         << log.Dump();
     engine::Object::DestroyImmediate(&game.gameObject());
   }
+}
+
+// The main tick's accrual with nothing due, frame after frame, allocates nothing.
+TEST_F(GameEnergyTest, AnAccrualWithNothingDueAllocatesNothing) {
+  Game& game = Started(10);
+  game.Tick();
+  testing_support::AllocationScope allocations;
+  for (int frame = 0; frame < 100; ++frame) {
+    h.JumpWallClock(0.5);
+    game.Tick();
+  }
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(Energy().Energy(), 10);
 }
 
 class SentNotifications final : public INotifications {
