@@ -11,6 +11,9 @@
 #include "engine/scene/Object.h"
 
 class ILocalization;
+namespace engine::ui {
+class Text;
+}
 
 // The doubles banner on the overlay: the triggers "Double", "Double2x" and "TooManyDoubles", the
 // multiplier text, and the floating income texts rising in a zig-zag from the income point.
@@ -21,9 +24,12 @@ class DoubleBonusScreen : public engine::Component {
   static constexpr const char* MultiplierTrigger = "Double2x";
   static constexpr const char* FailTrigger = "TooManyDoubles";
   static constexpr int PooledIncomeTexts = 2;
+  static constexpr float BannerSeconds = 1.5f;
+  static constexpr int SortingOrder = 900;
 
-  // Least form until the overlay layer lands: the screen is its own object, made on first use and kept
-  // across scene loads; each banner and income text is logged, so a headless run shows it.
+  // Least form until the overlay layer lands: the screen is its own canvas, made on first use and kept
+  // across scene loads; a banner is a placeholder text shown for BannerSeconds, and each banner and
+  // income text is also logged, so a headless run shows it.
   static DoubleBonusScreen& inst();
   static DoubleBonusScreen* Current() { return _instance.get(); }
 
@@ -53,9 +59,17 @@ class DoubleBonusScreen : public engine::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
   void Play(const char* trigger);
+  void Build();
+  void ShowBanner(const std::string& text);
+  engine::ui::Text& IncomeTextAt(std::size_t index);
+
+  engine::Ref<engine::ui::Text> _banner;
+  std::vector<engine::Ref<engine::ui::Text>> _incomeTexts;
+  float _bannerLeft = 0;
 
   static inline engine::Ref<DoubleBonusScreen> _instance;
 };
