@@ -12,6 +12,12 @@ void LogNotFound(const ModelType& modelType) {
 
 }  // namespace
 
+StorageModelsCache::StorageModelsCache(ModelsData models) { UpdateModels(std::move(models)); }
+
+StorageModelsCache::~StorageModelsCache() = default;
+
+void StorageModelsCache::Dispose() { models.Clear(); }
+
 bool StorageModelsCache::ContainsModel(const ModelType& modelType) const {
   return models.ContainsKey(modelType);
 }

@@ -6,7 +6,9 @@
 // them back with ApplyTo.
 class StorageModelsCache : public IJsonStorageDataProvider {
  public:
-  explicit StorageModelsCache(ModelsData models) { UpdateModels(std::move(models)); }
+  // Out of line, where the document type is complete: the header gets by with its forward declaration.
+  explicit StorageModelsCache(ModelsData models);
+  ~StorageModelsCache() override;
 
   bool ContainsModel(const ModelType& modelType) const override;
   std::optional<engine::Json> GetJsonDataCopy(const ModelType& modelType) const override;
@@ -15,7 +17,7 @@ class StorageModelsCache : public IJsonStorageDataProvider {
   void ApplyTo(ModelsData& models) const override;
   // Moves every document into `models`, replacing what is there, and empties the cache.
   void MoveTo(ModelsData& models);
-  void Dispose() { models.Clear(); }
+  void Dispose();
 
   using IJsonStorageDataProvider::ContainsModel;
   using IJsonStorageDataProvider::GetJsonDataCopy;
