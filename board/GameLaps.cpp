@@ -19,7 +19,8 @@
 
 void Game::OnLapCompleted() {
   if (_playerStatsStorage)
-    _playerStatsStorage->SetStat(EPlayerStatInt::TotalLaps, _playerStatsStorage->GetStat(EPlayerStatInt::TotalLaps) + 1);
+    _playerStatsStorage->SetStat(EPlayerStatInt::TotalLaps,
+                                 _playerStatsStorage->GetStat(EPlayerStatInt::TotalLaps) + 1);
   if (_districtsStatsStorage) {
     const std::int32_t district = CurrentDistrictIndex();
     _districtsStatsStorage->SetLapsCount(district, _districtsStatsStorage->GetLapsCount(district) + 1);
@@ -34,7 +35,8 @@ CurrencyContainer Game::GetRoundIncomeMax(bool allMax) const {
   auto income = CurrencyContainer::RUB_USD(0, 0);
   const auto* board = map.get();
   if (!board) return income;
-  for (auto* kiosk : board->GetTiles<MapTile_Kiosk>(ETileType::Trade)) income = income + kiosk->GetIncomeMax(allMax);
+  for (auto* kiosk : board->GetTiles<MapTile_Kiosk>(ETileType::Trade))
+    income = income + kiosk->GetIncomeMax(allMax);
   for (auto* business : board->GetTiles<MapTile_Business>(ETileType::Business))
     income = income + business->GetIncomeMax();
   return income;
@@ -84,7 +86,9 @@ void Game::SetForcedDiceValue(std::int32_t value) {
   if (value > 1 && _playerStatsStorage) _playerStatsStorage->SetStat(EPlayerStatInt::ForcedDiceValue, value);
 }
 
-void Game::MoveByOne() { MoveBy(1); }
+void Game::MoveByOne() {
+  MoveBy(1);
+}
 
 void Game::MoveBy(std::int32_t steps) {
   if (!hero || hero->state != EHeroState::None) return;
@@ -98,7 +102,7 @@ void Game::EnterFight(bool open, FightData fightData) {
   if (!open) return;
   if (map && map->hero)
     if (auto* tile = dynamic_cast<MapTile_Fight*>(map->hero->CurrentTile())) tile->SetHasFought(true);
-  engine::Log::Info(fmt::format("[Game] A {0} fight against a gang of {1} would open here; fights are not built yet",
-                                engine::Enum::ToString(currentFightData.MechanicName),
-                                currentFightData.mobData.mobsters.size()));
+  engine::Log::Info(fmt::format(
+      "[Game] A {0} fight against a gang of {1} would open here; fights are not built yet",
+      engine::Enum::ToString(currentFightData.MechanicName), currentFightData.mobData.mobsters.size()));
 }

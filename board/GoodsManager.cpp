@@ -59,7 +59,8 @@ void GoodsManager::SellGoods(bool withoutLimitations) {
 void GoodsManager::LoseGoods() {
   auto* board = MapBehaviour::inst();
   if (!board) return;
-  for (auto* kiosk : board->GetTiles<MapTile_Kiosk>(ETileType::Trade, ETileState::Captured)) kiosk->LoseGoods();
+  for (auto* kiosk : board->GetTiles<MapTile_Kiosk>(ETileType::Trade, ETileState::Captured))
+    kiosk->LoseGoods();
 }
 
 void GoodsManager::ChangeGoods(std::string_view goodsID, std::int32_t delta) {

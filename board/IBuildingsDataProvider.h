@@ -19,8 +19,8 @@ struct BuildingStats {
   const StatContainerBase* GetUpgradableStat(EStatType type) const { return Find(upgradableStats, type); }
 
  private:
-  static const StatContainerBase* Find(const std::map<EStatType, std::shared_ptr<const StatContainerBase>>& tables,
-                                       EStatType type) {
+  static const StatContainerBase* Find(
+      const std::map<EStatType, std::shared_ptr<const StatContainerBase>>& tables, EStatType type) {
     const auto found = tables.find(type);
     return found == tables.end() ? nullptr : found->second.get();
   }

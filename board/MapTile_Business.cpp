@@ -28,7 +28,9 @@ std::shared_ptr<T> Service() {
 
 }  // namespace
 
-void MapTile_Business::OnCreated() { _authorityController = Service<IAuthorityController>(); }
+void MapTile_Business::OnCreated() {
+  _authorityController = Service<IAuthorityController>();
+}
 
 std::shared_ptr<const BusinessInfo> MapTile_Business::Info(bool report) const {
   const auto buildings = Service<IBuildingsDataProvider>();
@@ -47,7 +49,9 @@ BannerImage MapTile_Business::GetBannerImage() const {
   return info ? BannerImage::FromID(info->bannerImageID) : BannerImage::None;
 }
 
-std::int32_t MapTile_Business::level() const { return TileDataOf<BusinessTileData>()->Level; }
+std::int32_t MapTile_Business::level() const {
+  return TileDataOf<BusinessTileData>()->Level;
+}
 
 void MapTile_Business::SetLevel(std::int32_t value) {
   auto record = TileDataOf<BusinessTileData>();
@@ -58,9 +62,10 @@ void MapTile_Business::SetLevel(std::int32_t value) {
 
 std::int32_t MapTile_Business::MaxLevel() const {
   const auto info = Info(false);
-  const auto* table = info ? dynamic_cast<const StatContainerRange<CurrencyContainer>*>(
-                                 info->GetStat(EStatType::UpgradePrice))
-                           : nullptr;
+  const auto* table =
+      info
+          ? dynamic_cast<const StatContainerRange<CurrencyContainer>*>(info->GetStat(EStatType::UpgradePrice))
+          : nullptr;
   return table ? table->maxLevel : 0;
 }
 
@@ -128,10 +133,12 @@ void MapTile_Business::OnDraw() {}
 void MapTile_Business::ShowTileUI(bool show) {
   auto* ui = GameUI::inst();
   if (!ui) return;
-  if (show) ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Business>(this)] {
-    if (self) self->OpenWindow();
-  });
-  else ui->ShowTilePanel(false);
+  if (show)
+    ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Business>(this)] {
+      if (self) self->OpenWindow();
+    });
+  else
+    ui->ShowTilePanel(false);
 }
 
 // Least form until the business window lands: the window that would open is logged.

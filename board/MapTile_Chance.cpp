@@ -7,7 +7,9 @@
 #include "engine/scene/Transform.h"
 #include "features/minigames/IMinigameHubController.h"
 
-bool MapTile_Chance::HasStoppedBy() const { return TileDataOf<ChanceTileData>()->HasStoppedBy; }
+bool MapTile_Chance::HasStoppedBy() const {
+  return TileDataOf<ChanceTileData>()->HasStoppedBy;
+}
 
 void MapTile_Chance::SetHasStoppedBy(bool value) {
   auto record = TileDataOf<ChanceTileData>();
@@ -15,9 +17,13 @@ void MapTile_Chance::SetHasStoppedBy(bool value) {
   StoreTileData(std::move(record));
 }
 
-EMinigameType MapTile_Chance::MinigameType() const { return TileDataOf<ChanceTileData>()->MinigameType; }
+EMinigameType MapTile_Chance::MinigameType() const {
+  return TileDataOf<ChanceTileData>()->MinigameType;
+}
 
-EChanceTileState MapTile_Chance::ChanceState() const { return TileDataOf<ChanceTileData>()->TileState; }
+EChanceTileState MapTile_Chance::ChanceState() const {
+  return TileDataOf<ChanceTileData>()->TileState;
+}
 
 void MapTile_Chance::ChangeToMinigame(EMinigameType minigameType) {
   auto record = TileDataOf<ChanceTileData>();
@@ -67,7 +73,8 @@ void MapTile_Chance::OnStopBy(bool) {
     IMinigameHubController* hub = _minigameHub;
     std::shared_ptr<IMinigameHubController> located;
     if (!hub)
-      if (auto* locator = ServiceLocator::Instance()) hub = (located = locator->Get<IMinigameHubController>()).get();
+      if (auto* locator = ServiceLocator::Instance())
+        hub = (located = locator->Get<IMinigameHubController>()).get();
     if (hub) hub->Open(record->MinigameType, "Map", true);
     return;
   }

@@ -42,7 +42,9 @@ class MapTile_Chance : public MapTile {
   void OnLeave() override;
 
  protected:
-  std::shared_ptr<TileData> CreateTileDataInner() const override { return std::make_shared<ChanceTileData>(); }
+  std::shared_ptr<TileData> CreateTileDataInner() const override {
+    return std::make_shared<ChanceTileData>();
+  }
 
  private:
   void SyncView();

@@ -6,7 +6,9 @@
 #include "fight/IFightStorage.h"
 #include "fight/IMobGenerationService.h"
 
-bool MapTile_Fight::HasFought() const { return TileDataOf<FightTileData>()->HasFought; }
+bool MapTile_Fight::HasFought() const {
+  return TileDataOf<FightTileData>()->HasFought;
+}
 
 void MapTile_Fight::SetHasFought(bool value) {
   auto record = TileDataOf<FightTileData>();
@@ -20,7 +22,8 @@ void MapTile_Fight::OnStopBy(bool) {
   const auto generator = locator ? locator->Get<IMobGenerationService>() : nullptr;
   mobData = generator ? generator->GenerateForAttack() : ::MobData{};
   // Least form until the developer cheats land: no spawn override is ever set for a tile.
-  if (const auto fights = locator ? locator->Get<IFightStorage>() : nullptr) fights->SetNextMobPower(mobData.power());
+  if (const auto fights = locator ? locator->Get<IFightStorage>() : nullptr)
+    fights->SetNextMobPower(mobData.power());
   MapTile::OnStopBy(false);
   if (!Game::inst) return;
   FightData fight;

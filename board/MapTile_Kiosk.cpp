@@ -72,7 +72,9 @@ std::shared_ptr<const GoodInfo> MapTile_Kiosk::GetGoodsInfo() const {
 }
 
 // Least form until the art database lands: it holds no goods icons.
-std::shared_ptr<engine::Sprite> MapTile_Kiosk::GetGoodSprite() const { return nullptr; }
+std::shared_ptr<engine::Sprite> MapTile_Kiosk::GetGoodSprite() const {
+  return nullptr;
+}
 
 std::string MapTile_Kiosk::kioskNameLocalized() const {
   const auto texts = Service<IMapLocalizationProvider>();
@@ -116,7 +118,9 @@ CurrencyContainer MapTile_Kiosk::Fee(const KioskInfo& info) const {
   return BagAt(info.GetStat(EStatType::Fee), level());
 }
 
-std::int32_t MapTile_Kiosk::GoodsCount() const { return TileDataOf<KioskTileData>()->GoodsCount; }
+std::int32_t MapTile_Kiosk::GoodsCount() const {
+  return TileDataOf<KioskTileData>()->GoodsCount;
+}
 
 void MapTile_Kiosk::SetGoodsCount(std::int32_t count) {
   auto record = TileDataOf<KioskTileData>();
@@ -124,7 +128,9 @@ void MapTile_Kiosk::SetGoodsCount(std::int32_t count) {
   StoreTileData(std::move(record));
 }
 
-std::optional<::MobData> MapTile_Kiosk::GetMobData() const { return TileDataOf<KioskTileData>()->MobData; }
+std::optional<::MobData> MapTile_Kiosk::GetMobData() const {
+  return TileDataOf<KioskTileData>()->MobData;
+}
 
 void MapTile_Kiosk::SetMobData(std::optional<::MobData> gang) {
   auto record = TileDataOf<KioskTileData>();
@@ -146,7 +152,8 @@ bool MapTile_Kiosk::BuyGoods(std::int32_t count) {
   const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goods) * count;
   if (!Economy::CanBuy(price)) {
     // Least form until the HUD lands: the not-enough-currency popup is a log line.
-    engine::Log::Info(fmt::format("[MapTile_Kiosk] Not enough currency for {0}: Goods {1}", price.ToString(), goods));
+    engine::Log::Info(
+        fmt::format("[MapTile_Kiosk] Not enough currency for {0}: Goods {1}", price.ToString(), goods));
     return false;
   }
   auto purchase = std::make_shared<BuyItemInfo>();
@@ -324,11 +331,15 @@ void MapTile_Kiosk::DrawMobDromak(bool draw) {
 void MapTile_Kiosk::ShowTileUI(bool show) {
   auto* ui = GameUI::inst();
   if (!ui) return;
-  if (show) ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Kiosk>(this)] {
-    if (self) self->OpenWindow();
-  });
-  else ui->ShowTilePanel(false);
+  if (show)
+    ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Kiosk>(this)] {
+      if (self) self->OpenWindow();
+    });
+  else
+    ui->ShowTilePanel(false);
 }
 
 // Least form until the kiosk window lands: the window that would open is logged.
-void MapTile_Kiosk::OpenWindow() { engine::Log::Info("[MapTile_Kiosk] The kiosk window of " + tileID + " would open"); }
+void MapTile_Kiosk::OpenWindow() {
+  engine::Log::Info("[MapTile_Kiosk] The kiosk window of " + tileID + " would open");
+}

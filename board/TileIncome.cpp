@@ -16,7 +16,9 @@ CurrencyContainer Adjust(const CurrencyContainer& income, const IAuthorityContro
 
 // Least form until the world popups land: the pool has no "popup_vovurido" to show the text, so only the
 // sound plays.
-void ShowFee(const MapTile& tile, const CurrencyContainer&) { MSound::Play("fee_income_0", tile.position); }
+void ShowFee(const MapTile& tile, const CurrencyContainer&) {
+  MSound::Play("fee_income_0", tile.position);
+}
 
 bool HeroRolledDouble() {
   const auto* game = Game::inst.get();

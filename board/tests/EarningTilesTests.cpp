@@ -50,7 +50,8 @@ TEST_F(EarningTilesTest, APassPaysTheFeeTruncatedAfterEachStepAndTheFeeStackOnly
     SCOPED_TRACE(c.name);
     ModifierStacksManager::modifierStacks().clear();
     if (c.feeStack != 1.0f)
-      ModifierStacksManager::AddModifier(std::make_shared<MSI_FeeIncome>(), std::make_shared<Modifier>(c.feeStack));
+      ModifierStacksManager::AddModifier(std::make_shared<MSI_FeeIncome>(),
+                                         std::make_shared<Modifier>(c.feeStack));
     authority->factor = c.profit;
     heroToken.hasRolledDouble = c.rolledDouble;
     const auto rub = Rub(), usd = Usd();
@@ -243,6 +244,18 @@ TEST_F(EarningTilesTest, TheTilePanelOpensTheTilesWindow) {
   EXPECT_THAT(ui.calls, ElementsAre("panel T1_01", "hide panel", "panel B1_01"));
   EXPECT_TRUE(log.ContainsPart("kiosk window of T1_01"));
   EXPECT_TRUE(log.ContainsPart("business window of B1_01"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameEventChangeFeeTest, AFeeEventRaisesEachAmountByItsShareTruncated) {
+  GameEvent_ChangeFee raise{0.5f};
+  EXPECT_EQ(Entries(raise.ModifyPrice(CurrencyContainer::RUB_USD(99, 7))),
+            (Amounts{{EItemType::RUB, 148}, {EItemType::USD, 10}}));
+  GameEvent_ChangeFee cut{-0.25f};
+  EXPECT_EQ(Entries(cut.ModifyPrice(CurrencyContainer::RUB(99))), (Amounts{{EItemType::RUB, 74}}));
 }
 
 }  // namespace

@@ -45,14 +45,15 @@ TEST_F(GameLapsTest, ALapCountsThenSellsThenLosesGoodsThenTellsItsListeners) {
   std::vector<std::string> seen;
   game->OnLapCompletedEvent.Subscribe([&] {
     seen.push_back("laps " + std::to_string(stats->GetStat(EPlayerStatInt::TotalLaps)) + " district " +
-                   std::to_string(districtStats->GetLapsCount(0)) + " goods " + std::to_string(sold.GoodsCount()) +
-                   "/" + std::to_string(lost.GoodsCount()) + "/" + std::to_string(Kiosk(6).GoodsCount()) +
-                   " rub " + std::to_string(Rub()));
+                   std::to_string(districtStats->GetLapsCount(0)) + " goods " +
+                   std::to_string(sold.GoodsCount()) + "/" + std::to_string(lost.GoodsCount()) + "/" +
+                   std::to_string(Kiosk(6).GoodsCount()) + " rub " + std::to_string(Rub()));
   });
   stats->ints[EPlayerStatInt::TotalLaps] = 4;
   Tile(0).OnPassThrough();
   Tile(0).OnPassThrough();
-  EXPECT_THAT(seen, ElementsAre("laps 5 district 1 goods 1/3/4 rub 60", "laps 6 district 2 goods 0/1/4 rub 90"));
+  EXPECT_THAT(seen,
+              ElementsAre("laps 5 district 1 goods 1/3/4 rub 60", "laps 6 district 2 goods 0/1/4 rub 90"));
 }
 
 TEST_F(GameLapsTest, ALapWithoutAcquiredKiosksStillCountsAndIsHeard) {
@@ -100,8 +101,9 @@ TEST_F(GameLapsTest, TheBossIsUndefeatedOnlyWithBossDataAndItsFlagAndHidesTheNew
     bool boss, bossReady, nextReady;
     bool undefeated, newDistrictButton;
   } const cases[] = {
-      {false, false, false, false, false}, {false, true, false, false, false}, {true, false, false, false, false},
-      {true, true, false, true, false},    {false, true, true, false, true},   {true, true, true, true, false},
+      {false, false, false, false, false}, {false, true, false, false, false},
+      {true, false, false, false, false},  {true, true, false, true, false},
+      {false, true, true, false, true},    {true, true, true, true, false},
       {true, false, true, false, true},
   };
   for (const auto& c : cases) {
@@ -129,7 +131,8 @@ TEST_F(GameLapsTest, AChanceTileStartsOneBoardEventPerVisit) {
   hero.SetTile(chance);
   harness.RunFor(1);
   std::size_t started = 0;
-  for (const auto& line : log.Lines()) started += line.find("A Once board event would start") != std::string::npos;
+  for (const auto& line : log.Lines())
+    started += line.find("A Once board event would start") != std::string::npos;
   EXPECT_EQ(started, 1u);
   EXPECT_THAT(events, ElementsAre("reach C1_01"));
   chance.OnLeave();

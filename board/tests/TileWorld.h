@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/GameEventManager.h"
 #include "board/GoodsManager.h"
 #include "board/IBuildingsDataProvider.h"
 #include "board/MapTile_Business.h"
@@ -35,11 +36,15 @@ namespace board_testing {
 
 class FakeBuildings final : public IBuildingsDataProvider {
  public:
-  std::shared_ptr<const KioskInfo> GetKioskInfo(std::string_view id) const override { return Find(kiosks, id); }
+  std::shared_ptr<const KioskInfo> GetKioskInfo(std::string_view id) const override {
+    return Find(kiosks, id);
+  }
   std::shared_ptr<const BusinessInfo> GetBusinessInfo(std::string_view id) const override {
     return Find(businesses, id);
   }
-  std::shared_ptr<const BuildingsData> GetBuildingsData(std::string_view id) const override { return Find(rows, id); }
+  std::shared_ptr<const BuildingsData> GetBuildingsData(std::string_view id) const override {
+    return Find(rows, id);
+  }
   std::map<std::string, std::shared_ptr<KioskInfo>, std::less<>> kiosks;
   std::map<std::string, std::shared_ptr<BusinessInfo>, std::less<>> businesses;
   std::map<std::string, std::shared_ptr<BuildingsData>, std::less<>> rows;
@@ -197,15 +202,18 @@ class TileWorldTest : public BoardTest {
     container.Inject(*game);
     game->map = board;
 
-    MEvent::Subscribe<PlayEvent_GetVovurido>(this, [this](const PlayEvent_GetVovurido& e) {
-      events.push_back("monopoly " + e.goodsID);
-    });
-    MEvent::Subscribe<PlayEvent_GetKiosk>(this, [this](const PlayEvent_GetKiosk& e) { events.push_back("get " + e.kioskID); });
-    MEvent::Subscribe<PlayEvent_ClaimKiosk>(this, [this](const PlayEvent_ClaimKiosk& e) { events.push_back("claim " + e.kioskID); });
-    MEvent::Subscribe<PlayEvent_ReachTile>(this, [this](const PlayEvent_ReachTile& e) { events.push_back("reach " + e.tileID); });
-    goodsNotices = GoodsManager::OnGoodsChanged.Subscribe([this](const std::string& id, std::int32_t before, std::int32_t now) {
-      notices.push_back(id + " " + std::to_string(before) + "->" + std::to_string(now));
-    });
+    MEvent::Subscribe<PlayEvent_GetVovurido>(
+        this, [this](const PlayEvent_GetVovurido& e) { events.push_back("monopoly " + e.goodsID); });
+    MEvent::Subscribe<PlayEvent_GetKiosk>(
+        this, [this](const PlayEvent_GetKiosk& e) { events.push_back("get " + e.kioskID); });
+    MEvent::Subscribe<PlayEvent_ClaimKiosk>(
+        this, [this](const PlayEvent_ClaimKiosk& e) { events.push_back("claim " + e.kioskID); });
+    MEvent::Subscribe<PlayEvent_ReachTile>(
+        this, [this](const PlayEvent_ReachTile& e) { events.push_back("reach " + e.tileID); });
+    goodsNotices = GoodsManager::OnGoodsChanged.Subscribe(
+        [this](const std::string& id, std::int32_t before, std::int32_t now) {
+          notices.push_back(id + " " + std::to_string(before) + "->" + std::to_string(now));
+        });
   }
   ~TileWorldTest() override {
     GoodsManager::OnGoodsChanged.Unsubscribe(goodsNotices);
@@ -222,8 +230,9 @@ class TileWorldTest : public BoardTest {
     info->goods = goodsID;
     info->bannerImageID = 7;
     info->GangPresetIds = {"preset_" + id};
-    info->stats[EStatType::Fee] = Bags(EStatType::Fee, {CurrencyContainer::RUB_USD(33, 5), CurrencyContainer::RUB_USD(66, 10),
-                                                        CurrencyContainer::RUB_USD(99, 15), CurrencyContainer::RUB_USD(132, 20)});
+    info->stats[EStatType::Fee] =
+        Bags(EStatType::Fee, {CurrencyContainer::RUB_USD(33, 5), CurrencyContainer::RUB_USD(66, 10),
+                              CurrencyContainer::RUB_USD(99, 15), CurrencyContainer::RUB_USD(132, 20)});
     info->upgradableStats[EStatType::Capacity] = Ints(EStatType::Capacity, {5, 10, 15});
     info->upgradableStats[EStatType::Sales] = Ints(EStatType::Sales, {2, 4, 6});
     buildings->kiosks[id] = info;
@@ -234,7 +243,8 @@ class TileWorldTest : public BoardTest {
     auto info = std::make_shared<BusinessInfo>();
     info->ID = id;
     info->bannerImageID = 3;
-    info->stats[EStatType::Fee] = Bags(EStatType::Fee, {CurrencyContainer::RUB(33), CurrencyContainer::RUB(66)});
+    info->stats[EStatType::Fee] =
+        Bags(EStatType::Fee, {CurrencyContainer::RUB(33), CurrencyContainer::RUB(66)});
     auto upgrade = std::make_shared<StatContainerRange<CurrencyContainer>>(EStatType::UpgradePrice);
     upgrade->maxLevel = 5;
     info->stats[EStatType::UpgradePrice] = upgrade;
