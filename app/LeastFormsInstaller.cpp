@@ -3,7 +3,6 @@
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
 #include "board/BuildingsDataProvider.h"
-#include "board/HeroController.h"
 #include "characters/DromakTemplatesProvider.h"
 #include "characters/DromaksController.h"
 #include "characters/DromaksStorage.h"
@@ -63,7 +62,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
-  container.Bind<IHeroController>().To<HeroController>().AsSingle();
   // What the app lifecycle object reads.
   container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
   container.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();

@@ -7,6 +7,7 @@
 #include "backend/BootWaitServerClock.h"
 #include "board/BuildingsInstaller.h"
 #include "board/DiceDoubleBonusInstaller.h"
+#include "board/HeroInstaller.h"
 #include "board/JailInstaller.h"
 #include "board/MapInstallers.h"
 #include "config/RemoteConfigsInstaller.h"
@@ -77,6 +78,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();
   container.Install<MapInstallers>();
+  container.Install<HeroInstaller>();
   container.Install<JailInstaller>();
   container.Install<QuestsInstaller>();
   container.Install<EconomyInstaller>();

@@ -68,8 +68,10 @@ std::int32_t Game::CurrentEnergy() const {
   return energy ? energy->Energy() : 0;
 }
 
-// Least form until the authority and the hero progress land: a new player has nothing to set up.
-void Game::InitNewPlayerProgress() {}
+// Least form until the authority lands: a new player's hero gets its starting energy and money.
+void Game::InitNewPlayerProgress() {
+  if (_heroController) _heroController->Init();
+}
 
 // One card of the starting character through its reward behaviour, which puts it in the roster.
 void Game::GrantStartingCard() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/LeastFormsInstaller.h"
+#include "board/HeroInstaller.h"
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/IUniversalConditionsController.h"
@@ -42,6 +43,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<UniversalConditionsInstaller>();
   container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
   container.Install<app::LeastFormsInstaller>();
+  // The hero level the conditions and the rewards read.
+  container.Install<HeroInstaller>();
   // The lootbox opening that the least lootbox event controller listens to.
   container.Install<LootboxInstaller>();
   container.Install<DistrictsInstaller>();

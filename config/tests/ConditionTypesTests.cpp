@@ -45,7 +45,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
 // The data sources the app binds until their subsystems land.
-#include "board/HeroController.h"
+#include "board/IHeroController.h"
 #include "characters/DromaksStorage.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/OffersStateStorage.h"
@@ -197,6 +197,10 @@ struct Player final : IDistrictsStorage,
     return offlineRows.empty() ? nullptr : &offlineRows.back();
   }
   std::int32_t GetCurrentHeroLevel() const override { return heroLevel; }
+  void Init() override {}
+  HeroLevelInfoData GetHeroInfo(std::int32_t) const override { return {}; }
+  HeroLevelInfoData GetCurrentHeroInfo() const override { return {}; }
+  std::int32_t GetHeroLevelsCount() const override { return 0; }
 };
 
 // The condition object of every served type, over one player.

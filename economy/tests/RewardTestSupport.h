@@ -239,6 +239,10 @@ class FakeGift final : public IGiftForPurchaseEventDataProvider, public IGiftFor
 class FakeHero final : public IHeroController {
  public:
   std::int32_t GetCurrentHeroLevel() const override { return 4; }
+  void Init() override {}
+  HeroLevelInfoData GetHeroInfo(std::int32_t) const override { return {}; }
+  HeroLevelInfoData GetCurrentHeroInfo() const override { return {}; }
+  std::int32_t GetHeroLevelsCount() const override { return 0; }
 };
 
 // Reward granting over the economy and a roster, with fakes of the catalogue, the box opening and every
