@@ -398,6 +398,7 @@ bool Game::InitMainScene(bool loadTiles) {
   // Least form until the district map change lands: the board is shown as it is.
   if (map && hero) map->hero = hero.get();
   if (loadTiles && map) map->LoadMapTiles(CurrentDistrictIndex());
+  if (hero) hero->Init().Forget();
   gameMode = GameMode::None;
   gameMode = GameMode::Vovurido;
   return true;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "board/IHeroStorage.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "core/ServiceLocator.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
 #include "platform/MSound.h"
+#include "ui/GameUI.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -43,6 +46,28 @@ void HeroBehaviour::Awake() {
   auto& renderer = token.AddComponent<engine::SpriteRenderer>();
   renderer.SetSprite(engine::Sprites::Get("hero"));
   renderer.sortingOrder = 5;
+}
+
+engine::Task<> HeroBehaviour::Init() {
+  auto* locator = ServiceLocator::Instance();
+  const auto heroStorage = locator ? locator->Get<IHeroStorage>() : nullptr;
+  if (heroStorage && heroStorage->HeroCharacter() == -1) co_return;
+  oldWorldPosition_ = transform().position();
+  if (fakeShadow) startShadowColor_ = fakeShadow->color;
+  engine::Task<std::int32_t> load = SetHeroModel();
+  const std::int32_t epoch = co_await load;
+  // Least form until the hero skins land: no load yields a model, so there is no model to set at rest.
+  static_cast<void>(epoch);
+}
+
+engine::Task<std::int32_t> HeroBehaviour::SetHeroModel() {
+  const std::int32_t epoch = ++modelEpoch_;
+  auto* locator = ServiceLocator::Instance();
+  if (!locator || !locator->Get<IHeroStorage>()) co_return epoch;
+  // Least form until the hero skins land: no character has a skin, so the token stays a placeholder
+  // marker without a model.
+  engine::Log::Warning("[HeroBehaviour] No skin for the hero character: the token is drawn as a marker");
+  co_return epoch;
 }
 
 void HeroBehaviour::StoreHeroTile(const MapTile& tile) const {
@@ -231,6 +256,9 @@ void HeroBehaviour::ResetState() {
 void HeroBehaviour::Stop() { ResetState(); }
 
 void HeroBehaviour::CheckState() {
-  // Least form until the HUD lands: there is no HUD to be on the board, so nothing is cleared.
   if (!enableStateMonitor || state != EHeroState::ViewingCard) return;
+  const GameUI* hud = GameUI::inst();
+  // Least form until the HUD's windows land: none can be open.
+  if (!hud || hud->state != GameUI::EGameUIState::Vovurido) return;
+  ResetState();
 }

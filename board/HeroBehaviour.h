@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
+#include "engine/task/Task.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -62,6 +63,14 @@ class HeroBehaviour : public engine::Component, public IHeroToken {
   std::int32_t lastDirection = 0;
   float moveDuration = 0;
 
+  // Prepares the token and loads its model; nothing while no hero character is chosen. Runs once the board
+  // scene is set up, again after a cloud save replaced the local one and after the hero was changed.
+  engine::Task<> Init();
+  // (Re)creates the model of the chosen hero character; answers the epoch of this load, which a newer load
+  // overtakes (the older one then gives up).
+  engine::Task<std::int32_t> SetHeroModel();
+  std::int32_t ModelEpoch() const { return modelEpoch_; }
+
   // Starts a move of `amount` steps forward along the ring; ignored while the hero is Moving. The first
   // frame of the movement runs at once.
   void Move(std::int32_t amount);
@@ -109,4 +118,6 @@ class HeroBehaviour : public engine::Component, public IHeroToken {
   engine::Ref<MapTile> currentTile_;
   engine::RoutineHandle movement_;
   engine::Color startShadowColor_ = engine::Color::white();
+  engine::Vector3 oldWorldPosition_;
+  std::int32_t modelEpoch_ = 0;
 };

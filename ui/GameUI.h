@@ -2,9 +2,14 @@
 
 #include <functional>
 
+#include "engine/Enum.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/task/Routine.h"
 
+class HeroBehaviour;
+class IDiceRollStateMachine;
+class MButton;
 class MapTile;
 
 namespace engine::ui {
@@ -16,7 +21,26 @@ class CanvasGroup;
 // made.
 class GameUI : public engine::Component {
  public:
+  DROMAK_NESTED_ENUM(EGameUIState, int, None = 0, Tile = 1, Vovurido = 2, Home = 3, Fight = 4, Any = 5,
+                     Minigames = 6, Paused = 7)
+
+  // How long the roll button and the HUD stay locked after a roll that threw the dice.
+  static constexpr float ThrowDiceLockSeconds = 1.51f;
+
   static GameUI* inst() { return _instance.get(); }
+
+  EGameUIState state = EGameUIState::Vovurido;
+  engine::Ref<MButton> rollButton;
+  // Null reads the game root's hero and the machine bound app-wide.
+  engine::Ref<HeroBehaviour> hero;
+  IDiceRollStateMachine* diceRollStateMachine = nullptr;
+
+  // The roll button's action: the button and the HUD stop taking input, the dice machine takes the roll
+  // request, and both are given back 1.51 s later when the hero is then throwing the dice, else at once.
+  void InvokeThrowDiceAction();
+  // Hero state and remembered state None, the machine back on the move roll.
+  void ResetThrowDiceAction();
+  bool IsRollLocked() const { return rollLocked_; }
 
   engine::Ref<engine::ui::CanvasGroup> GameCanvasGroup;
 
@@ -35,5 +59,12 @@ class GameUI : public engine::Component {
   }
 
  private:
+  HeroBehaviour* Hero() const;
+  IDiceRollStateMachine* Machine() const;
+  void LockRoll(bool locked);
+  engine::Routine UnlockRollLater();
+
   static inline engine::Ref<GameUI> _instance;
+  bool rollLocked_ = false;
+  engine::RoutineHandle unlock_;
 };

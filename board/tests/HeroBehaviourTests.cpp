@@ -236,3 +236,17 @@ TEST_F(HeroBehaviourTest, SetTileOnTheCurrentTileStopsAgainWithoutLeavingAndMove
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroBehaviourTest, EveryModelLoadTakesTheNextEpoch) {
+  auto first = token->SetHeroModel();
+  auto second = token->SetHeroModel();
+  harness.RunFrames(1);
+  ASSERT_TRUE(first.IsCompleted() && second.IsCompleted());
+  EXPECT_EQ(first.Result(), 1);
+  EXPECT_EQ(second.Result(), 2);
+  EXPECT_EQ(token->ModelEpoch(), 2);
+}
+
+}  // namespace
