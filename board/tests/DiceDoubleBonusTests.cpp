@@ -18,6 +18,8 @@
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "goals/PlayEvent.h"
 
 namespace {
@@ -113,6 +115,15 @@ TEST_F(DiceDoubleBonusTest, TheScreenShowsTheMultiplierAndOneTextPerDoubleInTheR
   EXPECT_EQ(screen.lastTrigger, "Double");
   ASSERT_EQ(screen.incomes.size(), 1u);
   EXPECT_EQ(screen.incomes[0].value, 1000);
+  engine::Transform* banner = screen.transform().Find("Banner");
+  ASSERT_TRUE(banner);
+  EXPECT_TRUE(banner->gameObject().activeSelf());
+  EXPECT_EQ(banner->gameObject().GetComponent<engine::ui::Text>()->text(), "<b>DOUBLE!</b>");
+  engine::Transform* income = screen.transform().Find("IncomeText");
+  ASSERT_TRUE(income);
+  EXPECT_EQ(income->gameObject().GetComponent<engine::ui::Text>()->text(), "<b>+1 000</b>");
+  h.RunFor(DoubleBonusScreen::BannerSeconds + 0.1);
+  EXPECT_FALSE(banner->gameObject().activeSelf()) << "the banner hides by itself";
   Roll(2, 2);
   Roll(3, 3);
   EXPECT_EQ(screen.lastTrigger, "Double2x");
