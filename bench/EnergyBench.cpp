@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "board/Game.h"
+#include "board/IHeroController.h"
 #include "config/conditions/IMiscInfoDataProvider.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
@@ -30,6 +31,20 @@ class Misc final : public IMiscInfoDataProvider {
   engine::Value cooldown{125};
 };
 
+class FirstLevel final : public IHeroController {
+ public:
+  void Init() override {}
+  std::int32_t GetCurrentHeroLevel() const override { return 1; }
+  HeroLevelInfoData GetHeroInfo(std::int32_t level) const override {
+    HeroLevelInfoData info;
+    info.Level = level;
+    info.MaxEnergy = 50;
+    return info;
+  }
+  HeroLevelInfoData GetCurrentHeroInfo() const override { return GetHeroInfo(1); }
+  std::int32_t GetHeroLevelsCount() const override { return 1; }
+};
+
 void BM_AccrueEnergyIdleFrame(benchmark::State& state) {
   engine::TestDataFolder data;
   StartupBlackBox::Testing::Reset();
@@ -45,8 +60,9 @@ void BM_AccrueEnergyIdleFrame(benchmark::State& state) {
     Game::Testing::Reset();
     auto& root = engine::GameObject::Create(Game::TemplateName);
     Game& game = root.AddComponent<Game>();
-    game.Construct({}, {}, {}, {}, engine::di::Optional<IMiscInfoDataProvider>(std::make_shared<Misc>()), {}, {}, {},
-                   {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    game.Construct({}, {}, {}, {}, engine::di::Optional<IMiscInfoDataProvider>(std::make_shared<Misc>()),
+                   engine::di::Optional<IHeroController>(std::make_shared<FirstLevel>()), {}, {}, {}, {}, {}, {}, {}, {},
+                   {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
     Game::loadState = LoadState::Ready;
     ServiceLocator::Instance()->Get<IEnergyController>()->SetEnergyWithoutNotify(10);
     game.CalculateEnergyRegen(true);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "board/Game.h"
+#include "board/IHeroController.h"
 #include "config/conditions/IMiscInfoDataProvider.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
@@ -19,9 +20,6 @@
 #include "ui/IPlayerStatsStorage.h"
 
 namespace {
-
-// Least form until the hero level table lands: the first level's maximum energy.
-constexpr std::int32_t LeastFormMaxEnergy = 30;
 
 // Least form until premium lands: no premium data, so no multiplier is ever read.
 constexpr float LeastFormPremiumRegenMultiplier = 1.0f;
@@ -49,7 +47,7 @@ IEnergyController* Game::EnergyController() {
   return _energyController.get();
 }
 
-std::int32_t Game::MaxEnergy() const { return LeastFormMaxEnergy; }
+std::int32_t Game::MaxEnergy() const { return _heroController ? _heroController->GetCurrentHeroInfo().MaxEnergy : 0; }
 
 std::int32_t Game::GetEnergyCooldownSeconds() {
   const std::int32_t base =

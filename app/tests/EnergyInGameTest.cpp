@@ -99,9 +99,9 @@ TEST_F(EnergyInGameTest, EnergyComesBackOverPlayAndTimeAwayAndLosingFocusLeavesT
     closedWith = energy->Energy();
     Quit(*h);
   }
-  // Closed for an hour: the next start adds the rest up to the maximum, offline.
+  // Closed for an hour: the next start adds 28 units, offline (the first level's maximum is 50).
   auto h = Boot(start.AddSeconds(251 + 1000 + 3600));
-  EXPECT_EQ(Energy()->Energy(), 30) << "closed with " << closedWith;
+  EXPECT_EQ(Energy()->Energy(), closedWith + 28);
   Quit(*h);
 }
 

@@ -23,13 +23,14 @@ namespace {
 using game_test::GameFixture;
 using ::testing::ElementsAre;
 
-// The cooldown is 300 s and the hero level's maximum 30 (the first level's).
+// The cooldown is 300 s and the hero level's maximum 30.
 class GameEnergyTest : public GameFixture {
  protected:
   static constexpr int Max = 30;
 
   GameEnergyTest() {
     misc->values[EMiscType::TurnCooldownTime] = engine::Value(300);
+    heroLevels->maxEnergy = Max;
     Energy().OnEnergyChanged().Subscribe([this](const Analytics::Data::EnergyDetails& d) {
       reports.push_back(d.MechanicName.value_or("") + "/" + d.MechanicDetail.value_or("") + " " +
                         std::to_string(d.EnergyCurrent));

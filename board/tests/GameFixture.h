@@ -79,6 +79,21 @@ class FakeStats : public IPlayerStatsStorage {
   std::map<EPlayerStatDateTime, engine::DateTime> dates;
 };
 
+class FakeHeroLevels : public IHeroController {
+ public:
+  void Init() override {}
+  std::int32_t GetCurrentHeroLevel() const override { return 1; }
+  HeroLevelInfoData GetHeroInfo(std::int32_t level) const override {
+    HeroLevelInfoData info;
+    info.Level = level;
+    info.MaxEnergy = maxEnergy;
+    return info;
+  }
+  HeroLevelInfoData GetCurrentHeroInfo() const override { return GetHeroInfo(1); }
+  std::int32_t GetHeroLevelsCount() const override { return 1; }
+  std::int32_t maxEnergy = 30;
+};
+
 class FakeTimeTracking : public IPlayerTimeTrackingController {
  public:
   engine::TimeSpan LastTimeGameOff() const override { return {}; }
@@ -372,7 +387,8 @@ class GameFixture : public ::testing::Test {
   void Inject(Game& game, bool withLifecycle = true) {
     using engine::di::Optional;
     game.Construct(withLifecycle ? Optional<IAppLifecycleEvents>(lifecycle) : Optional<IAppLifecycleEvents>(),
-                   {}, Optional<IPlayerTimeTrackingController>(timeTracking), Optional<IPlayerStatsStorage>(stats), Optional<IMiscInfoDataProvider>(misc), {}, {},
+                   {}, Optional<IPlayerTimeTrackingController>(timeTracking), Optional<IPlayerStatsStorage>(stats), Optional<IMiscInfoDataProvider>(misc),
+                   Optional<IHeroController>(heroLevels), {},
                    {}, {}, {}, {}, {}, Optional<IFightStorage>(fights), Optional<IDromaksStorage>(roster),
                    Optional<ICdnRouteResolver>(route), {}, Optional<IEventTriggersController>(triggers),
                    Optional<IOfflineBonusController>(offlineBonus), Optional<ILocalization>(localization),
@@ -388,6 +404,7 @@ class GameFixture : public ::testing::Test {
   std::shared_ptr<FakeLifecycle> lifecycle = std::make_shared<FakeLifecycle>();
   std::shared_ptr<FakeStats> stats = std::make_shared<FakeStats>();
   std::shared_ptr<FakeTimeTracking> timeTracking = std::make_shared<FakeTimeTracking>();
+  std::shared_ptr<FakeHeroLevels> heroLevels = std::make_shared<FakeHeroLevels>();
   std::shared_ptr<FakeFlags> flags = std::make_shared<FakeFlags>();
   std::shared_ptr<FakeMisc> misc = std::make_shared<FakeMisc>();
   std::shared_ptr<FakeRoster> roster = std::make_shared<FakeRoster>();
