@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "platform/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "ui/hud/GameHud.h"
 #include "worldmap/WorldManager.h"
 
 engine::Template Game::MakeTemplate() {
@@ -23,5 +24,6 @@ engine::Template Game::MakeTemplate() {
     engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
     engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
     engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
+    GameHud::Build(root.transform());
   });
 }

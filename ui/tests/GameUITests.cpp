@@ -8,6 +8,8 @@
 #include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
 #include "ui/GameUI.h"
+#include "ui/MButton.h"
+#include "ui/hud/GameHud.h"
 
 namespace {
 
@@ -84,6 +86,24 @@ TEST_F(GameUITest, AStaleViewingCardIsClearedOnlyWhileTheHudIsOnTheBoard) {
   hero->enableStateMonitor = true;
   hero->CheckState();
   EXPECT_EQ(hero->state, EHeroState::None);
+}
+
+TEST_F(GameUITest, TheBuiltHudIsTheCurrentOneAndItsRollButtonRunsTheRollAction) {
+  auto& parent = engine::GameObject::Create("root");
+  GameHud::Build(parent.transform());
+  GameUI* built = parent.GetComponentInChildren<GameUI>();
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(GameUI::inst(), hud);  // the first HUD stays the current one
+  auto* button = dynamic_cast<MButton_Click*>(built->rollButton.get());
+  ASSERT_NE(button, nullptr);
+  built->hero = hero;
+  built->diceRollStateMachine = &machine;
+  button->OnClickEvent.Invoke();
+  EXPECT_EQ(machine.requests, 1);
+  EXPECT_TRUE(built->IsRollLocked());
+  EXPECT_FALSE(button->interactable);
+  harness.RunFor(1.6);
+  EXPECT_TRUE(button->interactable);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "ui/hud/GameHud.h"
+
+#include <string>
+
+#include "core/ServiceLocator.h"
+#include "engine/localization/LocalizationManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
+#include "platform/MSound.h"
+#include "ui/GameUI.h"
+#include "ui/MButton.h"
+
+namespace GameHud {
+
+namespace {
+
+// Over the board, under the loading screen and the windows.
+constexpr int kSortingOrder = 10;
+
+engine::RectTransform& Node(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                            engine::Vector2 position, engine::Vector2 size) {
+  auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
+  rt.SetAnchorMin(anchor);
+  rt.SetAnchorMax(anchor);
+  rt.SetAnchoredPosition(position);
+  rt.SetSizeDelta(size);
+  return rt;
+}
+
+}  // namespace
+
+void Build(engine::Transform& parent) {
+  auto& root = engine::GameObject::CreateUI("HUD", &parent);
+  auto& canvas = root.AddComponent<engine::ui::Canvas>();
+  canvas.sortingOrder = kSortingOrder;
+  auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
+  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1080, 1920};
+  auto& group = root.AddComponent<engine::ui::CanvasGroup>();
+
+  // The roll button: a yellow face at the bottom centre, labelled in the player's language.
+  auto& buttonRt = Node("RollButton", root.transform(), {0.5f, 0}, {0, 260}, {360, 360});
+  auto& face = buttonRt.gameObject().AddComponent<engine::ui::Image>();
+  face.SetColor({1, 0.76f, 0.22f, 1});
+  auto& labelRt = Node("Label", buttonRt, {0.5f, 0.5f}, {0, 0}, {340, 120});
+  auto& label = labelRt.gameObject().AddComponent<engine::ui::Text>();
+  label.SetFontSize(72);
+  label.alignment = engine::ui::TextAlignment::Center;
+  label.SetColor({0.12f, 0.1f, 0.08f, 1});
+  label.raycastTarget = false;
+  auto& term = labelRt.gameObject().AddComponent<engine::ui::LocalizedText>();
+  if (auto* locator = ServiceLocator::Instance())
+    term.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
+  term.SetTerm(RollTerm);
+  auto& button = buttonRt.gameObject().AddComponent<MButton_Click>();
+
+  auto& hud = root.AddComponent<GameUI>();
+  hud.GameCanvasGroup = &group;
+  hud.rollButton = &button;
+  // The click sound is looked up at the tap: the sound registry is set up after the scene is built.
+  button.OnClickSet([hudRef = engine::Ref<GameUI>(&hud)] {
+    MSound::Play(ClickSound);
+    if (hudRef) hudRef->InvokeThrowDiceAction();
+  });
+}
+
+}  // namespace GameHud
