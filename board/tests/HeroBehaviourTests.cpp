@@ -250,3 +250,25 @@ TEST_F(HeroBehaviourTest, EveryModelLoadTakesTheNextEpoch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroBehaviourTest, ARestartDuringAMoveStandsTheHeroOnItsTarget) {
+  LoadRing(8, 1);
+  token->Move(4);
+  harness.RunFrames(20);
+  ASSERT_EQ(token->state, EHeroState::Moving);
+  EXPECT_EQ(StoredHeroTile(), 2);
+  // The app closes mid-move: the token goes, and the next start loads the board with a new one.
+  engine::Object::Destroy(token->gameObject());
+  harness.RunFrames(1);
+  token = &engine::GameObject::Create("Hero2").AddComponent<HeroBehaviour>();
+  board->hero = token;
+  board->LoadMapTiles(0);
+  EXPECT_EQ(token->CurrentTile(), &Tile(5));
+  std::int32_t target = -1;
+  EXPECT_FALSE(districts->TryGetTargetHeroTile(0, target));
+  EXPECT_EQ(StoredHeroTile(), 5);
+}
+
+}  // namespace
