@@ -3,6 +3,7 @@
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
 #include "board/BuildingsDataProvider.h"
+#include "board/GrannyController.h"
 #include "characters/DromakTemplatesProvider.h"
 #include "characters/DromaksController.h"
 #include "characters/DromaksStorage.h"
@@ -91,6 +92,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IShardsController>().To<ShardsController>().AsSingle();
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IPlayerExperienceController>().To<PlayerExperienceController>().AsSingle();
+  container.Bind<IGrannyController>().To<GrannyController>().AsSingle();
   // Saved with the player data, so behind the storage interfaces too.
   container.BindInterfacesTo<AuthorityController>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();

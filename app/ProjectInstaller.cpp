@@ -7,6 +7,7 @@
 #include "backend/BootWaitServerClock.h"
 #include "board/BuildingsInstaller.h"
 #include "board/DiceDoubleBonusInstaller.h"
+#include "board/DiceInstaller.h"
 #include "board/HeroInstaller.h"
 #include "board/JailInstaller.h"
 #include "board/MapInstallers.h"
@@ -80,6 +81,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<MapInstallers>();
   container.Install<HeroInstaller>();
   container.Install<JailInstaller>();
+  container.Install<DiceInstaller>();
   container.Install<QuestsInstaller>();
   container.Install<EconomyInstaller>();
   container.Install<GoodsInstaller>();

@@ -284,6 +284,10 @@ class Game : public engine::Component {
   void RunSessionStartReport();
   std::int32_t MaxEnergy() const;
   IEnergyController* EnergyController();
+  // The dice (board/GameDice.cpp): the board gets the roll state machine and the roll animator the scene's
+  // dice; a hero saved in jail without an escape is locked in again.
+  void InitBoardDice();
+  void ReenterJailVisit();
   // The calls into neighbours, each the least form of its contract until the neighbour lands.
   bool HardUpdateRequired() const;
   void TryHardUpdate();

@@ -177,7 +177,7 @@ engine::Task<> Game::PostLoadBody() {
     co_return;
   }
   Crumb::Record("postload_map_init");
-  map->Init();
+  InitBoardDice();
   map->PrepareStorage(CurrentDistrictIndex());
   Crumb::Record("postload_defence_init");
   defenceManager = engine::Object::FindObjectOfType<DefenceManager>(true);
@@ -399,6 +399,7 @@ bool Game::InitMainScene(bool loadTiles) {
   if (map && hero) map->hero = hero.get();
   if (loadTiles && map) map->LoadMapTiles(CurrentDistrictIndex());
   if (hero) hero->Init().Forget();
+  ReenterJailVisit();
   gameMode = GameMode::None;
   gameMode = GameMode::Vovurido;
   return true;

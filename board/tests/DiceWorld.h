@@ -8,6 +8,7 @@
 
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "board/IDiceRollStateMachine.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "board/MapTileTemplates.h"
@@ -48,7 +49,13 @@ class DiceWorldTest : public ::testing::Test {
     if (install) install(container);
     container.Install<ServiceLocatorInstaller>();
     container.ResolveNonLazy();
-    auto model = [](const auto& storage, auto modelType) { storage->SetDataSilent(modelType.CreateDefault()); };
+    if (!machine) {
+      machineHolder = container.TryResolve<IDiceRollStateMachine>();
+      machine = machineHolder.get();
+    }
+    auto model = [](const auto& storage, auto modelType) {
+      storage->SetDataSilent(modelType.CreateDefault());
+    };
     model(std::dynamic_pointer_cast<DistrictCurrentTileDataStorage>(
               container.Resolve<IDistrictCurrentTileDataStorage>()),
           ModelType::Of<DistrictCurrentTileDataModel>());
@@ -100,8 +107,9 @@ class DiceWorldTest : public ::testing::Test {
   std::shared_ptr<FakeStats> stats = std::make_shared<FakeStats>();
   // Put before the shipped templates, so that their ids win.
   std::vector<engine::Ref<MapTile>> extraTemplates;
-  // Handed to the board's Init.
+  // Handed to the board's Init: the container's when it binds one and the test set none.
   IDiceRollStateMachine* machine = nullptr;
+  std::shared_ptr<IDiceRollStateMachine> machineHolder;
   Game* game = nullptr;
   MapBehaviour* board = nullptr;
   HeroBehaviour* hero = nullptr;

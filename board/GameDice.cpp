@@ -1,0 +1,37 @@
+// The dice as the game root sets them up: the board's roll state machine, the scene's dice for the roll
+// animator, and a jail visit carried over a restart.
+
+#include "board/DiceSimulator.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/IDiceRollAnimator.h"
+#include "board/IDiceRollStateMachine.h"
+#include "board/IJailController.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile_Jail.h"
+#include "core/ServiceLocator.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Service() {
+  auto* locator = ServiceLocator::Instance();
+  return locator ? locator->Get<T>() : nullptr;
+}
+
+}  // namespace
+
+void Game::InitBoardDice() {
+  const auto machine = Service<IDiceRollStateMachine>();
+  // Least form until the mini-games land: there is no mini-game hub to hand over.
+  map->Init(nullptr, machine.get());
+  if (const auto animator = Service<IDiceRollAnimator>()) animator->SetSimulator(diceSimulator.get());
+}
+
+void Game::ReenterJailVisit() {
+  const auto jail = Service<IJailController>();
+  if (!jail || !hero || !jail->IsPlayerInJailWithoutEscape()) return;
+  auto* tile = dynamic_cast<MapTile_Jail*>(hero->CurrentTile());
+  if (!tile) return;
+  if (const auto machine = Service<IDiceRollStateMachine>()) machine->SwitchTo(EDiceRollContext::Jail, tile);
+}

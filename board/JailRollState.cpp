@@ -1,0 +1,47 @@
+#include "board/JailRollState.h"
+
+#include <utility>
+
+#include "engine/Exception.h"
+
+JailRollState::JailRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator,
+                             std::shared_ptr<IJailController> jailController,
+                             engine::di::Lazy<IDiceRollStateMachine> stateMachine)
+    : SpecialRollState(std::move(diceRollAnimator), std::move(stateMachine), "JailRollState"),
+      _jailController(std::move(jailController)) {}
+
+// Least form until the HUD lands: there are no move, districts, shop, home and gang buttons to lock.
+void JailRollState::Enter() {
+  if (!_view) return;
+  if (_view->DiceRolls() == 0) _view->SetDiceRolls(_view->MaxDiceRolls());
+  _view->PlayLockVisualsAndPanel();
+  _view->SetPanelAttempts(_view->DiceRolls(), _view->MaxDiceRolls());
+}
+
+// Least form until the HUD lands: there are no buttons to give back.
+void JailRollState::Exit() {}
+
+engine::Task<> JailRollState::Resolve(std::int32_t a, std::int32_t b, bool& ended) {
+  PublishRolled(a, b);
+  IJailRollView* view = _view;
+  if (!view) throw engine::InvalidOperation("The jail roll has no jail tile to resolve on.");
+  if (a == b) {
+    view->SetDiceRolls(view->DiceRolls() - 1);
+    view->PlayEscape();
+    view->SetHasEscaped(true);
+    _jailController->OnDoubleDiceRelease(view->MaxDiceRolls() - view->DiceRolls());
+    ended = true;
+    co_return;
+  }
+  if (view->DiceRolls() > 1) {
+    const std::int32_t attempt = view->MaxDiceRolls() - view->DiceRolls() + 1;
+    view->SetDiceRolls(view->DiceRolls() - 1);
+    view->PlayFail(attempt, view->DiceRolls());
+    co_return;
+  }
+  const Currency paid = _jailController->ReleaseByPay();
+  view->SetHasEscaped(true);
+  ended = true;
+  engine::Task<> unlock = view->PlayPayAndUnlock(paid);
+  co_await unlock;
+}

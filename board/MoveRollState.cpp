@@ -1,0 +1,73 @@
+#include "board/MoveRollState.h"
+
+#include <utility>
+
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "core/MEvent.h"
+#include "economy/currency/CurrencyContainer.h"
+#include "goals/PlayEvent.h"
+#include "platform/MSound.h"
+#include "ui/UI.h"
+
+namespace {
+
+HeroBehaviour* Hero() {
+  return Game::inst && Game::inst->hero ? Game::inst->hero.get() : nullptr;
+}
+
+}  // namespace
+
+MoveRollState::MoveRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator,
+                             std::shared_ptr<IPlayerStatsStorage> playerStatsStorage,
+                             std::shared_ptr<IEnergyController> energyController)
+    : _diceRollAnimator(std::move(diceRollAnimator)),
+      _playerStatsStorage(std::move(playerStatsStorage)),
+      _energyController(std::move(energyController)) {}
+
+// Least form until the HUD's development move buttons land: there are none to make interactable.
+void MoveRollState::Enter() {}
+
+void MoveRollState::HandleRoll() {
+  HeroBehaviour* hero = Hero();
+  if (Game::gameMode != GameMode::Vovurido || !hero || hero->state != EHeroState::None) return;
+  if (_energyController->Energy() <= 0) {
+    CurrencyContainer price;
+    price.Set(Currency(EItemType::Energy, 1));
+    UI::NotEnoughOfferWindow(price, OfferGoal, nullptr);
+    return;
+  }
+  // Least form until the HUD's tile panel and the board camera land: no panel to hide, no camera to
+  // follow the hero.
+  MSound::Play(ThrowSound);
+  hero->state = EHeroState::ThrowingDice;
+  _energyController->AddEnergy(-1, nullptr);
+  CountRoll(EPlayerStatInt::DicesSpendLastSession);
+  CountRoll(EPlayerStatInt::TotalDiceRolls);
+  _diceRollAnimator->Play(true, [this](std::int32_t a, std::int32_t b) { OnLanded(a, b); });
+}
+
+void MoveRollState::OnLanded(std::int32_t a, std::int32_t b) {
+  PlayEvent_RollDice rolled;
+  rolled.dieA = a;
+  rolled.dieB = b;
+  // Subscribers run at once: the double bonus rewards or punishes the roll before the hero walks.
+  MEvent::Trigger(rolled);
+  HeroBehaviour* hero = Hero();
+  if (a == b) {
+    if (hero) hero->hasRolledDouble = true;
+    PlayEvent_ThrowDouble doubled;
+    doubled.value = 1;
+    MEvent::Trigger(doubled);
+  }
+  PlayEvent_DiceRolled any;
+  any.diceA = a;
+  any.diceB = b;
+  any.context = EDiceRollContext::Move;
+  MEvent::Trigger(any);
+  if (hero) hero->Move(a + b);
+}
+
+void MoveRollState::CountRoll(EPlayerStatInt stat) {
+  _playerStatsStorage->SetStat(stat, _playerStatsStorage->GetStat(stat) + 1);
+}
