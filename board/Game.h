@@ -163,6 +163,9 @@ class Game : public engine::Component {
   // Opens the current district's boss fight: its announcement, or for a district without a boss the
   // completion screen and the next district (none after the last one); the district panel redraws.
   void UnlockBossFight();
+  // At start-up: a district with a boss is not yet ready for the next one, and a boss fight that was open
+  // is opened again.
+  void ResumeBossFightState();
   // Developer moves: a forced dice sum above 1 for the next roll, and moves that bypass the dice while
   // the hero is free.
   void SetForcedDiceValue(std::int32_t value);

@@ -82,6 +82,14 @@ void Game::UnlockBossFight() {
   if (ui) ui->DrawArea();
 }
 
+void Game::ResumeBossFightState() {
+  if (!_districtsStorage) return;
+  if (_bossDataProvider && _bossDataProvider->GetBossData(CurrentDistrictIndex()) &&
+      _districtsStorage->ReadyEnterNewDistinct())
+    _districtsStorage->SetReadyEnterNewDistinct(false);
+  if (_districtsStorage->ReadyToStartBossFight()) UnlockBossFight();
+}
+
 void Game::SetForcedDiceValue(std::int32_t value) {
   if (value > 1 && _playerStatsStorage) _playerStatsStorage->SetStat(EPlayerStatInt::ForcedDiceValue, value);
 }

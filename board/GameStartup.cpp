@@ -8,6 +8,7 @@
 #include "board/DefenceManager.h"
 #include "board/DiceSimulator.h"
 #include "board/Game.h"
+#include "ui/GameUI.h"
 #include "board/HeroBehaviour.h"
 #include "board/IHeroController.h"
 #include "board/MapBehaviour.h"
@@ -199,7 +200,9 @@ engine::Task<> Game::PostLoadBody() {
   Economy::Refresh();
   Crumb::Record("postload_ui_init");
   Crumb::Record("postload_game_event_manager_init");
+  ResumeBossFightState();
   Crumb::Record("postload_draw_area");
+  if (auto* ui = GameUI::inst()) ui->DrawArea();
   Crumb::Record("postload_interior_init");
   engine::AudioListener::SetVolume(_userSettingsStorage && !_userSettingsStorage->IsSoundEnabled() ? 0.0f : 1.0f);
   Crumb::Record("postload_products_init");

@@ -117,6 +117,26 @@ TEST_F(GameLapsTest, TheBossIsUndefeatedOnlyWithBossDataAndItsFlagAndHidesTheNew
   }
 }
 
+TEST_F(GameLapsTest, TheStartClosesTheNextDistrictOfABossDistrictAndOpensAnOpenBossFightAgain) {
+  maps->rings.push_back(kRing);
+  bosses->bosses[0] = std::make_shared<BossData>();
+  districts->SetReadyEnterNewDistinct(true);
+  game->ResumeBossFightState();
+  EXPECT_FALSE(districts->ReadyEnterNewDistinct());
+  EXPECT_THAT(bosses->announced, IsEmpty());
+  districts->SetReadyToStartBossFight(true);
+  game->ResumeBossFightState();
+  EXPECT_THAT(bosses->announced, ElementsAre(0));
+
+  // Without a boss the next district stays ready to enter.
+  bosses->bosses.clear();
+  districts->SetReadyToStartBossFight(false);
+  districts->SetReadyEnterNewDistinct(true);
+  game->ResumeBossFightState();
+  EXPECT_TRUE(districts->ReadyEnterNewDistinct());
+  EXPECT_FALSE(districts->IsDistrictUnlocked(1));
+}
+
 TEST_F(GameLapsTest, AForcedDiceValueIsStoredOnlyAboveOne) {
   game->SetForcedDiceValue(7);
   game->SetForcedDiceValue(1);
