@@ -20,6 +20,7 @@
 #include "engine/scene/Template.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Waits.h"
+#include "engine/ui/EventSystem.h"
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
 #include "playerdata/ISaveCorruptionReport.h"
@@ -76,6 +77,9 @@ engine::Template App::MakeTemplate() {
   return engine::Template(TemplateName, [](engine::GameObject& root) {
     auto& app = root.AddComponent<App>();
     app.gameConfig = GameConfigSO::Load();
+    // Taps reach the UI of every scene through the one event system on the app's object, which lives
+    // for the whole run.
+    root.AddComponent<engine::ui::EventSystem>();
   });
 }
 

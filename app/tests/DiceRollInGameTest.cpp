@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/HeadlessGame.h"
+#include "board/EHeroState.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/IEnergyController.h"
+#include "engine/Application.h"
+#include "engine/LogCapture.h"
+#include "engine/input/InputScript.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
+#include "ui/GameUI.h"
+#include "ui/MButton.h"
+
+namespace {
+
+// The whole game, booted headless on the shipped data in one data folder, tapped as a player taps: a
+// click on the HUD's roll button throws the dice and the hero walks the sum; a restart finds the hero on
+// that tile with the energy it had left.
+class DiceRollInGameTest : public ::testing::Test {
+ protected:
+  DiceRollInGameTest() { engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder()); }
+  ~DiceRollInGameTest() override {
+    Game::Testing::Reset();
+    engine::Application::Testing::SetAppDataPath(previousAppData);
+  }
+
+  std::unique_ptr<testing_support::Harness> Boot() {
+    // The statics of the game root start over, as in a new process.
+    Game::Testing::Reset();
+    auto h = std::make_unique<testing_support::Harness>();
+    h->clock().SetUtcNow(start);
+    app::InstallHeadlessGame(h->player());
+    h->Boot();
+    EXPECT_TRUE(h->RunUntil([] { return Game::GameIsReady(); }));
+    return h;
+  }
+
+  static void Quit(testing_support::Harness& h) {
+    h.player().RequestQuit();
+    h.RunFrames(1);
+  }
+
+  static std::int32_t Energy() { return ServiceLocator::Instance()->Get<IEnergyController>()->Energy(); }
+
+  std::string previousAppData = engine::Application::AppDataPath();
+  engine::TestDataFolder data;
+  const engine::DateTime start{2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+};
+
+TEST_F(DiceRollInGameTest, ATapOnTheRollButtonSpendsOneEnergyAndTheHeroWalksTheSumAndStaysThereAfterARestart) {
+  engine::LogCapture log;
+  std::int32_t energyLeft = 0;
+  std::int32_t landedOn = -1;
+  {
+    auto h = Boot();
+    ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map);
+    HeroBehaviour& hero = *Game::inst->hero;
+    ASSERT_TRUE(hero.CurrentTile());
+    const std::int32_t from = hero.CurrentTile()->TileNumber;
+    const auto ringSize = static_cast<std::int32_t>(Game::inst->map->tiles.size());
+    ASSERT_GT(ringSize, 0);
+    const std::int32_t energyBefore = Energy();
+    ASSERT_GT(energyBefore, 0);
+
+    std::int32_t steps = 0;
+    HeroBehaviour::OnHeroStartedMoving.Subscribe(this, [&](std::int32_t count) { steps = count; });
+    GameUI* hud = GameUI::inst();
+    ASSERT_TRUE(hud && hud->rollButton);
+    const engine::Vector2 tap =
+        engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, hud->rollButton->transform().position());
+    engine::InputScript(1).Click(tap);
+
+    // The dice land after about 1.5 s, then the hero walks; the walk of twelve steps ends well within 20 s.
+    ASSERT_TRUE(h->RunUntil([&] { return steps > 0 && hero.state == EHeroState::None; }, 20 * 60))
+        << log.Dump();
+    HeroBehaviour::OnHeroStartedMoving.UnsubscribeAll(this);
+    EXPECT_GE(steps, 2);
+    EXPECT_LE(steps, 12);
+    EXPECT_EQ(Energy(), energyBefore - 1);
+    ASSERT_TRUE(hero.CurrentTile());
+    landedOn = hero.CurrentTile()->TileNumber;
+    EXPECT_EQ(landedOn, (from + steps) % ringSize);
+    energyLeft = Energy();
+    Quit(*h);
+  }
+  auto h = Boot();
+  ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->hero->CurrentTile());
+  EXPECT_EQ(Game::inst->hero->CurrentTile()->TileNumber, landedOn);
+  EXPECT_EQ(Energy(), energyLeft);
+  Quit(*h);
+}
+
+}  // namespace
