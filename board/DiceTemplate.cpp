@@ -116,7 +116,7 @@ engine::AnimatorControllerPtr Controller() {
   layer.defaultState = "Idle";
   auto idle = std::make_shared<engine::AnimationClip>();
   idle->name = "Idle";
-  layer.states.push_back({"Idle", idle});
+  layer.states.push_back({"Idle", idle, 1.0f, {}});
   for (int variant = 0; variant < DiceSimulator::ThrowVariants; ++variant) {
     const std::string state = "Dice_Throw_" + std::to_string(variant);
     layer.states.push_back({state, ThrowClip(variant), 1.0f, DiceSimulator::SpeedParameter});
@@ -127,7 +127,7 @@ engine::AnimatorControllerPtr Controller() {
                             static_cast<float>(variant)}};
     layer.transitions.push_back(throwing);
   }
-  layer.states.push_back({"Dice_Remove", RemoveClip()});
+  layer.states.push_back({"Dice_Remove", RemoveClip(), 1.0f, {}});
   engine::AnimatorStateTransition removing;
   removing.to = "Dice_Remove";
   removing.conditions = {{engine::AnimatorConditionMode::If, DiceSimulator::RemoveTrigger}};

@@ -73,7 +73,7 @@ engine::AnimatorControllerPtr CageController() {
       {"Bars", engine::ClipProperty::Active, engine::AnimationCurve({{0, 1}, {0.39f, 1}, {0.4f, 0}}), {}, {}});
   engine::AnimatorControllerLayer layer;
   layer.defaultState = idle->name;
-  layer.states = {{idle->name, idle}, {lock->name, lock}, {unlock->name, unlock}};
+  layer.states = {{idle->name, idle, 1.0f, {}}, {lock->name, lock, 1.0f, {}}, {unlock->name, unlock, 1.0f, {}}};
   controller->layers.push_back(std::move(layer));
   return controller;
 }

@@ -235,7 +235,7 @@ TEST_F(GameEnergyTest, AnAccrualWithNothingDueAllocatesNothing) {
 class SentNotifications final : public INotifications {
  public:
   engine::Task<> Init(std::function<void(ENotificationPermissionState)>) override { co_return; }
-  std::int32_t SendNotification(const std::string& title, const std::string& text, engine::DateTime time,
+  std::int32_t SendNotification(const std::string& /*title*/, const std::string& text, engine::DateTime time,
                                 std::int32_t id) override {
     sent.push_back(text + " " + std::to_string(id) + " " + time.ToString("HH:mm:ss"));
     return id;
