@@ -9,35 +9,15 @@
 #include "economy/rewards/LootboxDataProvider.h"
 #include "economy/rewards/LootboxDataRaw.h"
 #include "engine/task/Task.h"
+#include "tests/support/OneTableConfigs.h"
 
 namespace lootbox_bench {
 
 // The Lootboxes table as the configuration hands it out once parsed.
-class TableConfigs final : public IRemoteConfigs {
+class TableConfigs final : public OneTableConfigs {
  public:
   explicit TableConfigs(std::vector<LootboxDataRaw> rows)
-      : rows_(std::make_shared<const std::vector<LootboxDataRaw>>(std::move(rows))) {}
-  engine::Event<>& OnFetchStarted() override { return none_; }
-  engine::Event<bool, std::int32_t>& OnFetchDone() override { return done_; }
-  engine::Event<>& OnBakedFallbackUsed() override { return none_; }
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t>& OnStorageConfigFilesProgress() override {
-    return progress_;
-  }
-  void FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSettings>, std::string) override {}
-  engine::Task<bool> TryActivateFromLocal(std::shared_ptr<RemoteConfigsSettings>, std::string) override {
-    co_return true;
-  }
-  std::shared_ptr<const void> GetData(ERemoteConfigs config, const ConfigDataType&) override {
-    return config == ERemoteConfigs::Lootboxes ? rows_ : nullptr;
-  }
-  std::string GetRawConfig(ERemoteConfigs) override { return ""; }
-  void ReleaseStartupCaches() override {}
-
- private:
-  std::shared_ptr<const void> rows_;
-  engine::Event<> none_;
-  engine::Event<bool, std::int32_t> done_;
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t> progress_;
+      : OneTableConfigs(ERemoteConfigs::Lootboxes, std::shared_ptr<const void>(std::make_shared<const std::vector<LootboxDataRaw>>(std::move(rows)))) {}
 };
 
 // 1,400 fixed rewards (one in five of a shard type, one in twenty PvP tickets) and 600 boxes of six

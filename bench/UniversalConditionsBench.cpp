@@ -14,33 +14,15 @@
 #include "engine/di/Container.h"
 #include "engine/task/Task.h"
 #include "worldmap/districts/DistrictsStorage.h"
+#include "tests/support/OneTableConfigs.h"
 
 namespace conditions_bench {
 
 // Answers the conditions table from memory.
-class TableConfigs final : public IRemoteConfigs {
+class TableConfigs final : public OneTableConfigs {
  public:
   explicit TableConfigs(std::shared_ptr<const std::vector<UniversalConditionsData>> rows)
-      : rows_(std::move(rows)) {}
-  engine::Event<>& OnFetchStarted() override { return started_; }
-  engine::Event<bool, std::int32_t>& OnFetchDone() override { return done_; }
-  engine::Event<>& OnBakedFallbackUsed() override { return started_; }
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t>& OnStorageConfigFilesProgress() override {
-    return progress_;
-  }
-  void FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSettings>, std::string) override {}
-  engine::Task<bool> TryActivateFromLocal(std::shared_ptr<RemoteConfigsSettings>, std::string) override {
-    co_return true;
-  }
-  std::shared_ptr<const void> GetData(ERemoteConfigs, const ConfigDataType&) override { return rows_; }
-  std::string GetRawConfig(ERemoteConfigs) override { return {}; }
-  void ReleaseStartupCaches() override {}
-
- private:
-  std::shared_ptr<const std::vector<UniversalConditionsData>> rows_;
-  engine::Event<> started_;
-  engine::Event<bool, std::int32_t> done_;
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t> progress_;
+      : OneTableConfigs(std::nullopt, std::shared_ptr<const void>(std::move(rows))) {}
 };
 
 constexpr int kSimpleRows = 200;

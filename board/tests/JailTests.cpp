@@ -25,6 +25,7 @@
 #include "goals/PlayEvent.h"
 #include "tests/support/SourceTree.h"
 #include "ui/AuthorityController.h"
+#include "tests/support/OneTableConfigs.h"
 
 namespace {
 
@@ -60,32 +61,10 @@ class RecordingMachine final : public IDiceRollStateMachine {
   }
 };
 
-// Answers the Jail table from a payload text, parsed as the configuration parses it; no table when empty.
-class JailTableConfigs final : public IRemoteConfigs {
+// The Jail table from a payload text; no table when empty.
+class JailTableConfigs final : public OneTableConfigs {
  public:
-  explicit JailTableConfigs(std::string payload) : payload_(std::move(payload)) {}
-  engine::Event<>& OnFetchStarted() override { return started_; }
-  engine::Event<bool, std::int32_t>& OnFetchDone() override { return done_; }
-  engine::Event<>& OnBakedFallbackUsed() override { return started_; }
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t>& OnStorageConfigFilesProgress() override {
-    return progress_;
-  }
-  void FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSettings>, std::string) override {}
-  engine::Task<bool> TryActivateFromLocal(std::shared_ptr<RemoteConfigsSettings>, std::string) override {
-    co_return true;
-  }
-  std::shared_ptr<const void> GetData(ERemoteConfigs config, const ConfigDataType& type) override {
-    if (config != ERemoteConfigs::Jail || payload_.empty()) return nullptr;
-    return type.Parse(payload_);
-  }
-  std::string GetRawConfig(ERemoteConfigs) override { return payload_; }
-  void ReleaseStartupCaches() override {}
-
- private:
-  std::string payload_;
-  engine::Event<> started_;
-  engine::Event<bool, std::int32_t> done_;
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t> progress_;
+  explicit JailTableConfigs(std::string payload) : OneTableConfigs(ERemoteConfigs::Jail, std::move(payload)) {}
 };
 
 const std::vector<std::string> kRing = {"X1", "B1_01", "J1_01", "G1_01", "E1_01", "E1_02", "E1_03", "E1_04"};

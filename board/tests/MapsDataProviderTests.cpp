@@ -18,37 +18,16 @@
 #include "engine/json/Json.h"
 #include "engine/task/Task.h"
 #include "tests/support/SourceTree.h"
+#include "tests/support/OneTableConfigs.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 
-// Answers the Maps table from a payload text, parsed as the configuration parses it; no table when empty.
-class MapsTableConfigs final : public IRemoteConfigs {
+// The Maps table from a payload text; no table when empty.
+class MapsTableConfigs final : public OneTableConfigs {
  public:
-  explicit MapsTableConfigs(std::string payload) : payload_(std::move(payload)) {}
-  engine::Event<>& OnFetchStarted() override { return started_; }
-  engine::Event<bool, std::int32_t>& OnFetchDone() override { return done_; }
-  engine::Event<>& OnBakedFallbackUsed() override { return started_; }
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t>& OnStorageConfigFilesProgress() override {
-    return progress_;
-  }
-  void FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSettings>, std::string) override {}
-  engine::Task<bool> TryActivateFromLocal(std::shared_ptr<RemoteConfigsSettings>, std::string) override {
-    co_return true;
-  }
-  std::shared_ptr<const void> GetData(ERemoteConfigs config, const ConfigDataType& type) override {
-    if (config != ERemoteConfigs::Maps || payload_.empty()) return nullptr;
-    return type.Parse(payload_);
-  }
-  std::string GetRawConfig(ERemoteConfigs) override { return payload_; }
-  void ReleaseStartupCaches() override {}
-
- private:
-  std::string payload_;
-  engine::Event<> started_;
-  engine::Event<bool, std::int32_t> done_;
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t> progress_;
+  explicit MapsTableConfigs(std::string payload) : OneTableConfigs(ERemoteConfigs::Maps, std::move(payload)) {}
 };
 
 std::unique_ptr<MapsDataProvider> Load(std::string payload) {

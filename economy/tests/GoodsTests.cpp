@@ -19,36 +19,14 @@
 #include "engine/task/Task.h"
 #include "tests/support/SourceTree.h"
 #include "worldmap/districts/DistrictsStorage.h"
+#include "tests/support/OneTableConfigs.h"
 
 namespace {
 
-// Answers one table from JSON text, parsed as the configuration parses it.
-class RowsConfigs final : public IRemoteConfigs {
+// Answers any table from JSON text, parsed as the configuration parses it.
+class RowsConfigs final : public OneTableConfigs {
  public:
-  explicit RowsConfigs(std::string payload) : payload_(std::move(payload)) {}
-  engine::Event<>& OnFetchStarted() override { return none_; }
-  engine::Event<bool, std::int32_t>& OnFetchDone() override { return done_; }
-  engine::Event<>& OnBakedFallbackUsed() override { return none_; }
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t>& OnStorageConfigFilesProgress() override {
-    return progress_;
-  }
-  void FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSettings>, std::string) override {}
-  engine::Task<bool> TryActivateFromLocal(std::shared_ptr<RemoteConfigsSettings>, std::string) override {
-    co_return true;
-  }
-  std::shared_ptr<const void> GetData(ERemoteConfigs config, const ConfigDataType& type) override {
-    asked.push_back(config);
-    return payload_.empty() ? nullptr : type.Parse(payload_);
-  }
-  std::string GetRawConfig(ERemoteConfigs) override { return payload_; }
-  void ReleaseStartupCaches() override {}
-  std::vector<ERemoteConfigs> asked;
-
- private:
-  std::string payload_;
-  engine::Event<> none_;
-  engine::Event<bool, std::int32_t> done_;
-  engine::Event<ERemoteConfigs, std::int32_t, std::int32_t> progress_;
+  explicit RowsConfigs(std::string payload) : OneTableConfigs(std::nullopt, std::move(payload)) {}
 };
 
 constexpr const char* kRows = R"([
