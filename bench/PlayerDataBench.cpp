@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/json/Json.h"
 #include "engine/serialization/Record.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/AbstractPlayerDataStorage.h"
@@ -20,6 +21,7 @@
 #include "playerdata/LegacySaveDataProvider.h"
 #include "playerdata/PlayerDataStorageController.h"
 #include "playerdata/SaveCorruptionReport.h"
+#include "playerdata/SaveJsonSettings.h"
 
 namespace playerdata_bench {
 
@@ -164,5 +166,42 @@ void BM_FullFlushOf60ChangedModels(benchmark::State& state) {
   state.counters["model_bytes"] = setup.ModelBytes();
 }
 BENCHMARK(BM_FullFlushOf60ChangedModels)->Unit(benchmark::kMillisecond);
+
+// The stages of a flush on the main thread, over the same sixty models.
+
+// The save text of every model: straight from the model (what the saves write), or through the tree and
+// the compact writer, the way it was made before there was a direct path.
+void BM_SaveTextOf60Models(benchmark::State& state) {
+  Setup setup;
+  const bool throughTree = state.range(0) == 1;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    for (const auto& storage : setup.storages) {
+      const ModelObject model = storage->GetData();
+      std::string text = throughTree ? engine::json::Write(model.Type().Write(model, SaveJsonSettings()))
+                                     : model.Type().WriteText(model, SaveJsonSettings());
+      bytes += text.size();
+      benchmark::DoNotOptimize(text);
+    }
+  }
+  state.SetLabel(throughTree ? "tree then compact writer" : "direct text");
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_SaveTextOf60Models)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// AES and Base64 of every model's text.
+void BM_EncryptionOf60Models(benchmark::State& state) {
+  Setup setup;
+  AESEncryption aes("0123456789abcdefghijklmnopqrstuv", "ABCDEFGHIJKLMNOP");
+  std::vector<std::string> texts;
+  for (const auto& storage : setup.storages) texts.push_back(setup.behaviour->SerializeObject(*storage));
+  for (auto _ : state) {
+    for (const std::string& text : texts) {
+      std::string cipher = aes.Encrypt(text);
+      benchmark::DoNotOptimize(cipher);
+    }
+  }
+}
+BENCHMARK(BM_EncryptionOf60Models)->Unit(benchmark::kMillisecond);
 
 }  // namespace playerdata_bench

@@ -28,7 +28,8 @@ const engine::Json* Member(const engine::Json& legacy, const char* key) {
 
 engine::Json DateJson(engine::DateTime value) {
   engine::Json out;
-  engine::serialization::node::WriteDate(out, value);
+  engine::json::TreeOutput tree(out);
+  engine::serialization::node::WriteDate(tree, value);
   return out;
 }
 

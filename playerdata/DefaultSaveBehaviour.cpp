@@ -71,7 +71,7 @@ ModelObject DefaultSaveBehaviour::LoadObject(const IPlayerDataStorage& storage, 
 std::string DefaultSaveBehaviour::SerializeObject(const IPlayerDataStorage& storage) {
   const ModelObject model = storage.GetData();
   if (!model) return {};
-  return engine::json::Write(model.Type().Write(model, SaveJsonSettings()));
+  return model.Type().WriteText(model, SaveJsonSettings());
 }
 
 void DefaultSaveBehaviour::SaveObject(const IPlayerDataStorage& storage) {

@@ -22,16 +22,22 @@ namespace {
 
 namespace ser = engine::serialization;
 
-// What ToJson does for the model's record type.
-engine::Json WriteModel(const playerdata_detail::ModelTypeInfo& info, const void* model,
-                        const ser::JsonSettings& settings) {
-  engine::Json out;
+// What ToJson (into a tree) and Serialize (into text) do for the model's record type.
+void WriteModel(const playerdata_detail::ModelTypeInfo& info, const void* model,
+                const ser::JsonSettings& settings, engine::json::Output& out) {
   ser::WriteContext ctx{settings};
   try {
     ser::detail::WriteRecord(*info.record, model, out, ctx);
   } catch (const ser::detail::Failure& failure) {
     ser::detail::Rethrow(failure);
   }
+}
+
+engine::Json WriteModelTree(const playerdata_detail::ModelTypeInfo& info, const void* model,
+                            const ser::JsonSettings& settings) {
+  engine::Json out;
+  engine::json::TreeOutput tree(out);
+  WriteModel(info, model, settings, tree);
   return out;
 }
 
@@ -56,7 +62,7 @@ ModelObject ModelType::CreateDefault() const {
 
 engine::Json ModelType::DefaultDocument() const {
   const std::shared_ptr<void> model = info_->create();
-  return WriteModel(*info_, model.get(), engine::serialization::JsonSettings::Plain());
+  return WriteModelTree(*info_, model.get(), engine::serialization::JsonSettings::Plain());
 }
 
 engine::Json ModelType::Write(const ModelObject& model,
@@ -64,7 +70,17 @@ engine::Json ModelType::Write(const ModelObject& model,
   if (!model.Is(*this)) {
     throw engine::InvalidOperation("The model object is not a " + info_->name + ".");
   }
-  return WriteModel(*info_, model.Object().get(), settings);
+  return WriteModelTree(*info_, model.Object().get(), settings);
+}
+
+std::string ModelType::WriteText(const ModelObject& model,
+                                 const engine::serialization::JsonSettings& settings) const {
+  if (!model.Is(*this)) {
+    throw engine::InvalidOperation("The model object is not a " + info_->name + ".");
+  }
+  engine::json::TextOutput text;
+  WriteModel(*info_, model.Object().get(), settings, text);
+  return std::move(text).Take();
 }
 
 ModelObject ModelType::Read(std::string_view text,

@@ -64,6 +64,8 @@ class ModelType {
 
   // The model written as JSON; InvalidOperation when it is absent or of another type.
   engine::Json Write(const ModelObject& model, const engine::serialization::JsonSettings& settings) const;
+  // The compact text of Write, written without building the tree.
+  std::string WriteText(const ModelObject& model, const engine::serialization::JsonSettings& settings) const;
   // A model read from JSON text; absent for blank text or the literal null. JsonReaderError for malformed
   // text, JsonSerializationError for text that does not fit the model (a "$type" that names no registered
   // type, or one that does not fit, among them).

@@ -1,12 +1,12 @@
 #include "engine/json/Json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "engine/Exception.h"
 #include "engine/enum/TextHelpers.h"
 #include "engine/json/DepthLimit.h"
+#include "engine/json/JsonOutput.h"
 
 namespace engine::json {
 namespace {
@@ -67,115 +67,10 @@ std::optional<Json> TryParse(std::string_view text, std::string* error, const Pa
   }
 }
 
-namespace {
-
-// Compact text of a tree, byte for byte what nlohmann's dump writes with the replacing error handler,
-// but with the common cases done in place: strings of printable ASCII without quote or backslash are
-// copied as they stand and integers go through to_chars; every other string and every float number is
-// written by nlohmann's own serializer, so escapes, invalid UTF-8 and float digits stay identical.
-class CompactWriter {
- public:
-  void Value(const Json& value) {
-    switch (value.type()) {
-      case Json::value_t::object: {
-        const auto& members = value.get_ref<const Json::object_t&>();
-        Put('{');
-        bool first = true;
-        for (const auto& [name, member] : members) {
-          if (!first) Put(',');
-          first = false;
-          String(name);
-          Put(':');
-          Value(member);
-        }
-        Put('}');
-        return;
-      }
-      case Json::value_t::array: {
-        const auto& elements = value.get_ref<const Json::array_t&>();
-        Put('[');
-        bool first = true;
-        for (const auto& element : elements) {
-          if (!first) Put(',');
-          first = false;
-          Value(element);
-        }
-        Put(']');
-        return;
-      }
-      case Json::value_t::string:
-        String(value.get_ref<const Json::string_t&>());
-        return;
-      case Json::value_t::boolean:
-        value.get<bool>() ? Put("true") : Put("false");
-        return;
-      case Json::value_t::null:
-        Put("null");
-        return;
-      case Json::value_t::number_integer:
-        Integer(value.get<Json::number_integer_t>());
-        return;
-      case Json::value_t::number_unsigned:
-        Integer(value.get<Json::number_unsigned_t>());
-        return;
-      default:
-        Put(value.dump(-1, ' ', false, Json::error_handler_t::replace));
-        return;
-    }
-  }
-
-  std::string Take() && {
-    out_.resize(size_);
-    return std::move(out_);
-  }
-
- private:
-  void String(const std::string& text) {
-    for (const char c : text) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
-        Put(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
-        return;
-      }
-    }
-    Reserve(text.size() + 2);
-    out_[size_++] = '"';
-    text.copy(out_.data() + size_, text.size());
-    size_ += text.size();
-    out_[size_++] = '"';
-  }
-
-  template <class N>
-  void Integer(N number) {
-    Reserve(24);
-    const auto [end, error] = std::to_chars(out_.data() + size_, out_.data() + out_.size(), number);
-    size_ = static_cast<std::size_t>(end - out_.data());
-  }
-
-  // The text grows in a buffer of its own length bookkeeping, so a character costs a store.
-  void Reserve(std::size_t more) {
-    if (out_.size() - size_ < more) out_.resize(std::max(out_.size() * 2, size_ + more + 256));
-  }
-  void Put(char c) {
-    Reserve(1);
-    out_[size_++] = c;
-  }
-  void Put(std::string_view text) {
-    Reserve(text.size());
-    text.copy(out_.data() + size_, text.size());
-    size_ += text.size();
-  }
-
-  std::string out_;
-  std::size_t size_ = 0;
-};
-
-}  // namespace
-
 std::string Write(const Json& value) {
-  CompactWriter writer;
-  writer.Value(value);
-  return std::move(writer).Take();
+  TextOutput text;
+  text.Value(value);
+  return std::move(text).Take();
 }
 
 std::string WriteIndented(const Json& value) {

@@ -147,14 +147,14 @@ void ReadValue(const Json& in, T& out, ReadContext& ctx) {
 }
 
 template <class T>
-void WriteValue(const T& value, Json& out, WriteContext& ctx) {
+void WriteValue(const T& value, Output& out, WriteContext& ctx) {
   Codec<T>::Write(value, out, ctx);
 }
 
 template <>
 struct Codec<bool> {
   static constexpr NullRead kNull = NullRead::Fail;
-  static void Write(bool v, Json& out, WriteContext&) { node::SetBool(out, v); }
+  static void Write(bool v, Output& out, WriteContext&) { out.Bool(v); }
   static void Read(const Json& in, bool& v, ReadContext& ctx) { v = node::ReadBool(in, ctx); }
 };
 
@@ -166,9 +166,9 @@ concept IntegerMember =
 template <IntegerMember T>
 struct Codec<T> {
   static constexpr NullRead kNull = NullRead::Fail;
-  static void Write(T v, Json& out, WriteContext&) {
+  static void Write(T v, Output& out, WriteContext&) {
     if constexpr (std::is_signed_v<T>) {
-      node::SetInt(out, v);
+      out.Int(v);
     } else {
       node::SetUInt(out, v);
     }
@@ -186,35 +186,35 @@ struct Codec<T> {
 template <>
 struct Codec<float> {
   static constexpr NullRead kNull = NullRead::Fail;
-  static void Write(float v, Json& out, WriteContext&) { node::SetFloat(out, v); }
+  static void Write(float v, Output& out, WriteContext&) { node::SetFloat(out, v); }
   static void Read(const Json& in, float& v, ReadContext& ctx) { v = node::ReadFloat(in, ctx); }
 };
 
 template <>
 struct Codec<double> {
   static constexpr NullRead kNull = NullRead::Fail;
-  static void Write(double v, Json& out, WriteContext&) { node::SetDouble(out, v); }
+  static void Write(double v, Output& out, WriteContext&) { node::SetDouble(out, v); }
   static void Read(const Json& in, double& v, ReadContext& ctx) { v = node::ReadDouble(in, ctx); }
 };
 
 template <>
 struct Codec<Decimal> {
   static constexpr NullRead kNull = NullRead::Fail;
-  static void Write(const Decimal& v, Json& out, WriteContext&) { node::WriteDecimal(out, v); }
+  static void Write(const Decimal& v, Output& out, WriteContext&) { node::WriteDecimal(out, v); }
   static void Read(const Json& in, Decimal& v, ReadContext& ctx) { v = node::ReadDecimal(in, ctx); }
 };
 
 template <>
 struct Codec<std::string> {
   static constexpr NullRead kNull = NullRead::Clear;
-  static void Write(const std::string& v, Json& out, WriteContext&) { node::SetString(out, v); }
+  static void Write(const std::string& v, Output& out, WriteContext&) { out.String(v); }
   static void Read(const Json& in, std::string& v, ReadContext& ctx) { v = node::ReadString(in, ctx); }
 };
 
 template <DeclaredEnum E>
 struct Codec<E> {
   static constexpr NullRead kNull = NullRead::Fail;
-  static void Write(E v, Json& out, WriteContext& ctx) {
+  static void Write(E v, Output& out, WriteContext& ctx) {
     node::WriteEnum(out, EnumInfoOf<E>(), EnumToBits(v), ctx);
   }
   static void Read(const Json& in, E& v, ReadContext& ctx) {
@@ -225,14 +225,14 @@ struct Codec<E> {
 template <>
 struct Codec<DateTime> {
   static constexpr NullRead kNull = NullRead::Fail;
-  static void Write(DateTime v, Json& out, WriteContext&) { node::WriteDate(out, v); }
+  static void Write(DateTime v, Output& out, WriteContext&) { node::WriteDate(out, v); }
   static void Read(const Json& in, DateTime& v, ReadContext& ctx) { v = node::ReadDate(in, ctx); }
 };
 
 template <>
 struct Codec<TimeSpan> {
   static constexpr NullRead kNull = NullRead::Fail;
-  static void Write(TimeSpan v, Json& out, WriteContext&) { node::WriteDuration(out, v); }
+  static void Write(TimeSpan v, Output& out, WriteContext&) { node::WriteDuration(out, v); }
   static void Read(const Json& in, TimeSpan& v, ReadContext& ctx) { v = node::ReadDuration(in, ctx); }
 };
 
@@ -241,7 +241,7 @@ template <class T>
 requires std::same_as<T, Json>
 struct Codec<T> {
   static constexpr NullRead kNull = NullRead::Self;
-  static void Write(const T& v, Json& out, WriteContext&) { node::Assign(out, v); }
+  static void Write(const T& v, Output& out, WriteContext&) { out.Value(v); }
   static void Read(const Json& in, T& v, ReadContext&) { node::Assign(v, in); }
 };
 
@@ -250,18 +250,18 @@ template <class T>
 requires std::same_as<T, Value>
 struct Codec<T> {
   static constexpr NullRead kNull = NullRead::Self;
-  static void Write(const T& v, Json& out, WriteContext& ctx) { node::WriteBoxed(out, v, ctx); }
+  static void Write(const T& v, Output& out, WriteContext& ctx) { node::WriteBoxed(out, v, ctx); }
   static void Read(const Json& in, T& v, ReadContext&) { node::ReadBoxed(in, v); }
 };
 
 template <class T>
 struct Codec<std::optional<T>> {
   static constexpr NullRead kNull = NullRead::Self;
-  static void Write(const std::optional<T>& v, Json& out, WriteContext& ctx) {
+  static void Write(const std::optional<T>& v, Output& out, WriteContext& ctx) {
     if (v) {
       Codec<T>::Write(*v, out, ctx);
     } else {
-      node::SetNull(out);
+      out.Null();
     }
   }
   static void Read(const Json& in, std::optional<T>& v, ReadContext& ctx) {
@@ -276,21 +276,21 @@ struct Codec<std::optional<T>> {
 };
 
 namespace detail {
-void WriteRecord(const RecordInfo& info, const void* record, Json& out, WriteContext& ctx);
+void WriteRecord(const RecordInfo& info, const void* record, Output& out, WriteContext& ctx);
 // Reads the members into `record`; with type names on, a "$type" must name this type or a derived one.
 void ReadRecord(const RecordInfo& info, const Json& in, void* record, ReadContext& ctx);
 // The object's runtime type decides the members and, where it differs from `declared`, the "$type".
 void WritePolymorphic(const RecordInfo& declared, const std::type_info& runtime, const void* mostDerived,
-                      Json& out, WriteContext& ctx);
+                      Output& out, WriteContext& ctx);
 // A new object of the type "$type" names (or of `declared`), up-cast to `declared`.
 void* ReadPolymorphic(const RecordInfo& declared, bool allowDerived, const Json& in, ReadContext& ctx);
 
 template <class T, class Range>
-void WriteElements(const Range& elements, Json& out, WriteContext& ctx) {
+void WriteElements(const Range& elements, Output& out, WriteContext& ctx) {
   std::size_t index = 0;
   for (const auto& element : elements) {
     try {
-      Codec<T>::Write(element, node::Append(out), ctx);
+      Codec<T>::Write(element, out, ctx);
     } catch (Failure& failure) {
       failure.AddIndex(index);
       throw;
@@ -312,7 +312,7 @@ const void* MostDerived(const T* p) {
 template <Record T>
 struct Codec<T> {
   static constexpr NullRead kNull = NullRead::Clear;
-  static void Write(const T& v, Json& out, WriteContext& ctx) {
+  static void Write(const T& v, Output& out, WriteContext& ctx) {
     detail::WriteRecord(RecordInfoOf<T>(), &v, out, ctx);
   }
   // A fresh record, so members the text leaves out keep construction defaults.
@@ -327,9 +327,9 @@ struct Codec<T> {
 template <class P, class T>
 struct PointerCodec {
   static constexpr NullRead kNull = NullRead::Self;
-  static void Write(const P& p, Json& out, WriteContext& ctx) {
+  static void Write(const P& p, Output& out, WriteContext& ctx) {
     if (!p) {
-      node::SetNull(out);
+      out.Null();
       return;
     }
     detail::WritePolymorphic(RecordInfoOf<T>(), typeid(*p), detail::MostDerived(p.get()), out, ctx);
@@ -351,9 +351,10 @@ struct Codec<std::shared_ptr<T>> : PointerCodec<std::shared_ptr<T>, T> {};
 template <class T, class A>
 struct Codec<std::vector<T, A>> {
   static constexpr NullRead kNull = NullRead::Clear;
-  static void Write(const std::vector<T, A>& v, Json& out, WriteContext& ctx) {
-    node::SetArray(out, v.size());
+  static void Write(const std::vector<T, A>& v, Output& out, WriteContext& ctx) {
+    out.BeginArray(v.size());
     detail::WriteElements<T>(v, out, ctx);
+    out.EndArray();
   }
   static void Read(const Json& in, std::vector<T, A>& v, ReadContext& ctx) {
     const Json& array = node::ArrayOf(in, &FullTypeName<std::vector<T, A>>);
@@ -379,13 +380,14 @@ template <class S>
 struct SetCodec {
   using T = typename S::value_type;
   static constexpr NullRead kNull = NullRead::Clear;
-  static void Write(const S& v, Json& out, WriteContext& ctx) {
+  static void Write(const S& v, Output& out, WriteContext& ctx) {
     if constexpr (requires { v.Count(); }) {
-      node::SetArray(out, v.Count());
+      out.BeginArray(v.Count());
     } else {
-      node::SetArray(out, v.size());
+      out.BeginArray(v.size());
     }
     detail::WriteElements<T>(v, out, ctx);
+    out.EndArray();
   }
   static void Read(const Json& in, S& v, ReadContext& ctx) {
     const Json& array = node::ArrayOf(in, &FullTypeName<S>);
@@ -419,7 +421,7 @@ template <class K>
 struct KeyCodec;
 template <>
 struct KeyCodec<std::string> {
-  static std::string Write(const std::string& key) { return key; }
+  static const std::string& Write(const std::string& key) { return key; }
   static std::string Read(std::string_view key) { return std::string(key); }
 };
 template <IntegerMember K>
@@ -447,21 +449,23 @@ struct MapCodec {
   using K = typename M::key_type;
   using V = typename M::mapped_type;
   static constexpr NullRead kNull = NullRead::Clear;
-  static void Write(const M& m, Json& out, WriteContext& ctx) {
+  static void Write(const M& m, Output& out, WriteContext& ctx) {
     if constexpr (requires { m.Count(); }) {
-      node::SetObject(out, m.Count());
+      out.BeginObject(m.Count());
     } else {
-      node::SetObject(out, m.size());
+      out.BeginObject(m.size());
     }
     for (const auto& [key, value] : m) {
-      std::string name = KeyCodec<K>::Write(key);
+      const std::string& name = KeyCodec<K>::Write(key);
+      out.Key(name);
       try {
-        Codec<V>::Write(value, node::AddMember(out, name), ctx);
+        Codec<V>::Write(value, out, ctx);
       } catch (detail::Failure& failure) {
         failure.AddMember(name);
         throw;
       }
     }
+    out.EndObject();
   }
   static void Read(const Json& in, M& m, ReadContext& ctx) {
     if (node::KindOf(in) != Kind::Object) detail::FailShape(in, FullTypeName<M>(), "object");
@@ -496,10 +500,13 @@ struct Codec<OrderedDictionary<K, V, R...>> : MapCodec<OrderedDictionary<K, V, R
 template <class K, class V>
 struct Codec<std::pair<K, V>> {
   static constexpr NullRead kNull = NullRead::Clear;
-  static void Write(const std::pair<K, V>& p, Json& out, WriteContext& ctx) {
-    node::SetObject(out, 2);
-    Codec<K>::Write(p.first, node::AddMember(out, "Key"), ctx);
-    Codec<V>::Write(p.second, node::AddMember(out, "Value"), ctx);
+  static void Write(const std::pair<K, V>& p, Output& out, WriteContext& ctx) {
+    out.BeginObject(2);
+    out.Key("Key");
+    Codec<K>::Write(p.first, out, ctx);
+    out.Key("Value");
+    Codec<V>::Write(p.second, out, ctx);
+    out.EndObject();
   }
   static void Read(const Json& in, std::pair<K, V>& p, ReadContext& ctx) {
     if (node::KindOf(in) != Kind::Object) detail::FailShape(in, FullTypeName<std::pair<K, V>>(), "object");

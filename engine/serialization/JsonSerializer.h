@@ -30,25 +30,34 @@ T ReadRoot(const Json& token, const JsonSettings& settings, const NumberTexts* t
   }
   return value;
 }
+
+template <class T>
+void WriteRoot(const T& value, Output& out, const JsonSettings& settings) {
+  WriteContext ctx{settings};
+  try {
+    Codec<T>::Write(value, out, ctx);
+  } catch (const Failure& failure) {
+    Rethrow(failure);
+  }
+}
 }  // namespace detail
 
 template <class T>
 Json ToJson(const T& value, const JsonSettings& settings) {
   Json out;
-  WriteContext ctx{settings};
-  try {
-    Codec<T>::Write(value, out, ctx);
-  } catch (const detail::Failure& failure) {
-    detail::Rethrow(failure);
-  }
+  json::TreeOutput tree(out);
+  detail::WriteRoot(value, tree, settings);
   return out;
 }
 
-// Compact text unless the settings ask for indentation.
+// Compact text unless the settings ask for indentation. Compact text is written straight from the
+// value, without a tree: the same bytes as json::Write(ToJson(value, settings)).
 template <class T>
 std::string Serialize(const T& value, const JsonSettings& settings) {
-  Json token = ToJson(value, settings);
-  return settings.indented ? json::WriteIndented(token) : json::Write(token);
+  if (settings.indented) return json::WriteIndented(ToJson(value, settings));
+  json::TextOutput text;
+  detail::WriteRoot(value, text, settings);
+  return std::move(text).Take();
 }
 
 // A JSON null gives a default-constructed value.
@@ -93,6 +102,16 @@ Json ToJsonWithRootTag(const T& model, const JsonSettings& settings, std::string
   Json object = ToJson(model, settings);
   AddRootTypeTag(object, FullTypeName<T>(), module);
   return object;
+}
+
+// The compact text of ToJsonWithRootTag, written without a tree.
+template <class T>
+std::string SerializeWithRootTag(const T& model, const JsonSettings& settings,
+                                 std::string_view module = kGameModule) {
+  json::TextOutput text;
+  detail::WriteRoot(model, text, settings);
+  if (!text.RootHasTypeTag()) text.AddRootMember("$type", FullTypeName<T>() + ", " + std::string(module));
+  return std::move(text).Take();
 }
 
 }  // namespace engine::serialization

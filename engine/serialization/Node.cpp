@@ -107,62 +107,34 @@ const std::string* RawText(const Json& value, const ReadContext& ctx) {
   return it == ctx.numberTexts->end() ? nullptr : &it->second;
 }
 
-void SetNonFinite(Json& out, double value) {
-  out = std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+void SetNonFinite(Output& out, double value) {
+  out.String(std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity"));
 }
 
 }  // namespace
 
-void SetNull(Json& out) {
-  out = nullptr;
-}
-void SetBool(Json& out, bool value) {
-  out = value;
-}
-void SetInt(Json& out, std::int64_t value) {
-  out = value;
-}
-void SetUInt(Json& out, std::uint64_t value) {
-  // Integers the signed storage can hold stay signed, so every integer reads back alike.
+void SetUInt(Output& out, std::uint64_t value) {
   if (value <= static_cast<std::uint64_t>(INT64_MAX)) {
-    out = static_cast<std::int64_t>(value);
+    out.Int(static_cast<std::int64_t>(value));
   } else {
-    out = value;
+    out.UInt(value);
   }
 }
-void SetDouble(Json& out, double value) {
+void SetDouble(Output& out, double value) {
   if (!std::isfinite(value)) {
     SetNonFinite(out, value);
   } else {
-    out = value;
+    out.Double(value);
   }
 }
-void SetFloat(Json& out, float value) {
+void SetFloat(Output& out, float value) {
   if (!std::isfinite(value)) {
     SetNonFinite(out, value);
   } else {
-    out = json::detail::FloatAsDouble(value);
+    out.Double(json::detail::FloatAsDouble(value));
   }
 }
-void SetString(Json& out, std::string_view value) {
-  out = std::string(value);
-}
-void SetArray(Json& out, std::size_t reserve) {
-  out = Json::array();
-  if (reserve > 0) out.get_ref<Json::array_t&>().reserve(reserve);
-}
-Json& Append(Json& array) {
-  return array.get_ref<Json::array_t&>().emplace_back();
-}
-void SetObject(Json& out, std::size_t reserve) {
-  out = Json::object();
-  // Growing an object copies its members (their keys are const), so reserve where the count is known.
-  if (reserve > 0) out.get_ref<Json::object_t&>().reserve(reserve);
-}
-Json& AddMember(Json& object, std::string_view name) {
-  auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
-  return members.emplace_back(std::string(name), nullptr).second;
-}
+
 void Assign(Json& out, const Json& value) {
   out = value;
 }
@@ -336,16 +308,16 @@ std::uint64_t ReadEnum(const Json& value, const EnumInfo& info, const ReadContex
   }
 }
 
-void WriteEnum(Json& out, const EnumInfo& info, std::uint64_t bits, const WriteContext& ctx) {
+void WriteEnum(Output& out, const EnumInfo& info, std::uint64_t bits, const WriteContext& ctx) {
   if (ctx.settings.enums == EnumFormat::Name) {
     // A value without a name is written as its number.
     if (auto name = info.NameOf(bits)) {
-      out = *std::move(name);
+      out.String(*name);
       return;
     }
   }
   if (info.IsSigned()) {
-    out = static_cast<std::int64_t>(bits);
+    out.Int(static_cast<std::int64_t>(bits));
   } else {
     SetUInt(out, bits);
   }
@@ -357,8 +329,8 @@ DateTime ReadDate(const Json& value, const ReadContext&) {
     FailConvert(value, "System.DateTime");
   return result;
 }
-void WriteDate(Json& out, DateTime value) {
-  out = json::detail::DateText(value);
+void WriteDate(Output& out, DateTime value) {
+  out.String(json::detail::DateText(value));
 }
 
 TimeSpan ReadDuration(const Json& value, const ReadContext&) {
@@ -367,12 +339,12 @@ TimeSpan ReadDuration(const Json& value, const ReadContext&) {
     FailConvert(value, "System.TimeSpan");
   return result;
 }
-void WriteDuration(Json& out, TimeSpan value) {
-  out = json::detail::DurationText(value);
+void WriteDuration(Output& out, TimeSpan value) {
+  out.String(json::detail::DurationText(value));
 }
 
-void WriteDecimal(Json& out, const Decimal& value) {
-  out = value.ToDouble();
+void WriteDecimal(Output& out, const Decimal& value) {
+  out.Double(value.ToDouble());
 }
 
 Decimal ReadDecimal(const Json& value, const ReadContext& ctx) {
@@ -404,22 +376,22 @@ Decimal ReadDecimal(const Json& value, const ReadContext& ctx) {
   }
 }
 
-void WriteBoxed(Json& out, const Value& value, const WriteContext& ctx) {
+void WriteBoxed(Output& out, const Value& value, const WriteContext& ctx) {
   switch (value.GetKind()) {
     case Value::Kind::Null:
-      SetNull(out);
+      out.Null();
       return;
     case Value::Kind::Bool:
-      SetBool(out, value.As<bool>());
+      out.Bool(value.As<bool>());
       return;
     case Value::Kind::Char:
-      out = text::EncodeUtf8(value.As<char32_t>());
+      out.String(text::EncodeUtf8(value.As<char32_t>()));
       return;
     case Value::Kind::Int32:
-      SetInt(out, value.As<std::int32_t>());
+      out.Int(value.As<std::int32_t>());
       return;
     case Value::Kind::Int64:
-      SetInt(out, value.As<std::int64_t>());
+      out.Int(value.As<std::int64_t>());
       return;
     case Value::Kind::UInt64:
       SetUInt(out, value.As<std::uint64_t>());
@@ -434,15 +406,15 @@ void WriteBoxed(Json& out, const Value& value, const WriteContext& ctx) {
       WriteDecimal(out, value.As<Decimal>());
       return;
     case Value::Kind::String:
-      out = value.As<std::string>();
+      out.String(value.As<std::string>());
       return;
     case Value::Kind::Enum: {
       const BoxedEnum& e = value.As<BoxedEnum>();
       if (ctx.settings.enums == EnumFormat::Name && !e.text.empty() &&
           !(e.text.front() == '-' || (e.text.front() >= '0' && e.text.front() <= '9'))) {
-        out = e.text;
+        out.String(e.text);
       } else {
-        SetInt(out, e.value);
+        out.Int(e.value);
       }
       return;
     }
@@ -453,7 +425,7 @@ void WriteBoxed(Json& out, const Value& value, const WriteContext& ctx) {
       WriteDuration(out, value.As<TimeSpan>());
       return;
     case Value::Kind::Json:
-      out = value.As<Json>();
+      out.Value(value.As<Json>());
       return;
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/DateTime.h"
 #include "engine/Enum.h"
 #include "engine/json/JsonFwd.h"
+#include "engine/json/JsonOutput.h"
 #include "engine/serialization/Settings.h"
 
 // What the serializer's templates need from the object model, behind functions, so that headers
@@ -24,6 +25,7 @@ namespace engine::serialization {
 
 using json::Json;
 using json::Kind;
+using json::Output;
 
 // Characters of the float numbers of a parsed text, by node.
 using NumberTexts = std::unordered_map<const Json*, std::string>;
@@ -69,24 +71,16 @@ namespace node {
 // Type names are only needed for messages, so they are passed as functions and built on failure.
 using TypeNameFn = std::string (*)();
 
-// Writing.
-void SetNull(Json& out);
-void SetBool(Json& out, bool value);
-void SetInt(Json& out, std::int64_t value);
-void SetUInt(Json& out, std::uint64_t value);
+// Writing; records and collections write through the output's own calls.
+// Integers the signed storage can hold are written signed, so every integer reads back alike.
+void SetUInt(Output& out, std::uint64_t value);
 // Non-finite values become the strings "NaN", "Infinity", "-Infinity".
-void SetDouble(Json& out, double value);
+void SetDouble(Output& out, double value);
 // The double of the float's round-trip text, so 0.1f writes 0.1.
-void SetFloat(Json& out, float value);
-void SetString(Json& out, std::string_view value);
-void SetArray(Json& out, std::size_t reserve = 0);
-Json& Append(Json& array);
-void SetObject(Json& out, std::size_t reserve = 0);
-// Appends a member without looking for an existing one; callers add each name once.
-Json& AddMember(Json& object, std::string_view name);
-void Assign(Json& out, const Json& value);
+void SetFloat(Output& out, float value);
 
 // Reading.
+void Assign(Json& out, const Json& value);
 Kind KindOf(const Json& value);
 std::size_t Size(const Json& value);
 const Json& At(const Json& array, std::size_t index);
@@ -107,15 +101,15 @@ float ReadFloat(const Json& value, const ReadContext& ctx);
 bool ReadBool(const Json& value, const ReadContext& ctx);
 std::string ReadString(const Json& value, const ReadContext& ctx);
 std::uint64_t ReadEnum(const Json& value, const EnumInfo& info, const ReadContext& ctx);
-void WriteEnum(Json& out, const EnumInfo& info, std::uint64_t bits, const WriteContext& ctx);
+void WriteEnum(Output& out, const EnumInfo& info, std::uint64_t bits, const WriteContext& ctx);
 DateTime ReadDate(const Json& value, const ReadContext& ctx);
-void WriteDate(Json& out, DateTime value);
+void WriteDate(Output& out, DateTime value);
 TimeSpan ReadDuration(const Json& value, const ReadContext& ctx);
-void WriteDuration(Json& out, TimeSpan value);
+void WriteDuration(Output& out, TimeSpan value);
 // Decimals travel as JSON floats; read from text they keep the digits they were written with.
-void WriteDecimal(Json& out, const Decimal& value);
+void WriteDecimal(Output& out, const Decimal& value);
 Decimal ReadDecimal(const Json& value, const ReadContext& ctx);
-void WriteBoxed(Json& out, const Value& value, const WriteContext& ctx);
+void WriteBoxed(Output& out, const Value& value, const WriteContext& ctx);
 void ReadBoxed(const Json& value, Value& out);
 
 // Dictionary keys: integers in invariant decimal, enumerations by name.

@@ -78,11 +78,11 @@ std::string RecordName(const RecordInfo& info) {
   return info.CppName();
 }
 
-void WriteMembers(const RecordInfo& info, const void* record, Json& out, WriteContext& ctx) {
+void WriteMembers(const RecordInfo& info, const void* record, Output& out, WriteContext& ctx) {
   for (const MemberInfo& m : info.Members()) {
-    Json& slot = node::AddMember(out, m.name);
+    out.Key(m.name);
     try {
-      m.write(record, slot, ctx);
+      m.write(record, out, ctx);
     } catch (Failure& failure) {
       failure.AddMember(m.name);
       throw;
@@ -127,9 +127,10 @@ const RecordInfo& ResolveTag(const Json& tag, const RecordInfo& declared) {
 
 }  // namespace
 
-void WriteRecord(const RecordInfo& info, const void* record, Json& out, WriteContext& ctx) {
-  node::SetObject(out, info.Members().size());
+void WriteRecord(const RecordInfo& info, const void* record, Output& out, WriteContext& ctx) {
+  out.BeginObject(info.Members().size());
   WriteMembers(info, record, out, ctx);
+  out.EndObject();
 }
 
 void ReadRecord(const RecordInfo& info, const Json& in, void* record, ReadContext& ctx) {
@@ -143,7 +144,7 @@ void ReadRecord(const RecordInfo& info, const Json& in, void* record, ReadContex
 }
 
 void WritePolymorphic(const RecordInfo& declared, const std::type_info& runtime, const void* mostDerived,
-                      Json& out, WriteContext& ctx) {
+                      Output& out, WriteContext& ctx) {
   if (std::type_index(runtime) == declared.Type()) {
     WriteRecord(declared, mostDerived, out, ctx);
     return;
@@ -152,9 +153,13 @@ void WritePolymorphic(const RecordInfo& declared, const std::type_info& runtime,
   if (!type || !type->Record())
     Fail("Type '" + CppTypeName(runtime) + "' is not registered for serialization.");
   const bool tagged = ctx.settings.typeNames == TypeNameHandling::Auto;
-  node::SetObject(out, type->Record()->Members().size() + (tagged ? 1 : 0));
-  if (tagged) node::SetString(node::AddMember(out, "$type"), type->TypeTagText());
+  out.BeginObject(type->Record()->Members().size() + (tagged ? 1 : 0));
+  if (tagged) {
+    out.Key("$type");
+    out.String(type->TypeTagText());
+  }
   WriteMembers(*type->Record(), mostDerived, out, ctx);
+  out.EndObject();
 }
 
 void* ReadPolymorphic(const RecordInfo& declared, bool allowDerived, const Json& in, ReadContext& ctx) {

@@ -55,7 +55,7 @@ namespace engine::serialization {
 // The member pointer is kept as bytes beside two plain functions made once per record, owner and member
 // type, so declaring a member instantiates no callable wrapper of its own.
 struct MemberInfo {
-  using WriteFn = void (*)(const MemberInfo& self, const void* record, Json& out, WriteContext& ctx);
+  using WriteFn = void (*)(const MemberInfo& self, const void* record, Output& out, WriteContext& ctx);
   using ReadFn = void (*)(const MemberInfo& self, const Json& in, void* record, ReadContext& ctx);
 
   std::string name;
@@ -63,7 +63,7 @@ struct MemberInfo {
   ReadFn readFn = nullptr;
   alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
 
-  void write(const void* record, Json& out, WriteContext& ctx) const { writeFn(*this, record, out, ctx); }
+  void write(const void* record, Output& out, WriteContext& ctx) const { writeFn(*this, record, out, ctx); }
   void read(const Json& in, void* record, ReadContext& ctx) const { readFn(*this, in, record, ctx); }
 
   template <class MemberPointer>
@@ -184,7 +184,7 @@ class RecordBuilder {
 
  private:
   template <class C, class M>
-  static void WriteMember(const MemberInfo& self, const void* record, Json& out, WriteContext& ctx) {
+  static void WriteMember(const MemberInfo& self, const void* record, Output& out, WriteContext& ctx) {
     Codec<M>::Write(static_cast<const Self*>(record)->*self.LoadMember<M C::*>(), out, ctx);
   }
   template <class C, class M>

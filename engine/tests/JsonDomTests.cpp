@@ -154,7 +154,9 @@ TEST(JsonDomTest, CompactWriterMatchesTheLibrarysDumpByteForByte) {
   object["ints"] = Json::array({0, -1, std::numeric_limits<std::int64_t>::min(),
                                 std::numeric_limits<std::int64_t>::max(),
                                 std::numeric_limits<std::uint64_t>::max()});
-  object["floats"] = Json::array({0.0, -0.0, 0.1, 1e300, -2.5e-8, 3.0});
+  object["floats"] = Json::array({0.0, -0.0, 0.1, 1e300, -2.5e-8, 3.0, 5e-324, 1.7976931348623157e308, 1e15,
+                                  1e16, 123456.789, -1e-7, std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::infinity()});
   object["nested"] = Json::array({Json::object(), Json::array(), nullptr, true, false, Json::array({"x"})});
   object["ru"] = "\xD0\x9F\xD1\x80\xD0\xB8";
   for (const Json& value : std::vector<Json>{object, Json(), Json(7), Json("solo"), Json::array()}) {
