@@ -62,7 +62,7 @@ void BM_AccrueEnergyIdleFrame(benchmark::State& state) {
     Game& game = root.AddComponent<Game>();
     game.Construct({}, {}, {}, {}, engine::di::Optional<IMiscInfoDataProvider>(std::make_shared<Misc>()),
                    engine::di::Optional<IHeroController>(std::make_shared<FirstLevel>()), {}, {}, {}, {}, {}, {}, {}, {},
-                   {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+                   {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
     Game::loadState = LoadState::Ready;
     ServiceLocator::Instance()->Get<IEnergyController>()->SetEnergyWithoutNotify(10);
     game.CalculateEnergyRegen(true);
