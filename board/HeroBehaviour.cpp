@@ -6,6 +6,7 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "core/ServiceLocator.h"
+#include "core/Utils.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/math/Quaternion.h"
@@ -22,13 +23,6 @@ namespace {
 
 // The marker floats this high over the board plane, above the tiles' icons.
 constexpr float kTokenHeight = 0.3f;
-
-// `value` placed in from0..to0, clamped to it, mapped onto from1..to1 (as Utils::Remap, whose header's
-// ESide clashes with the board's).
-float Remap(float value, float from0, float to0, float from1, float to1) {
-  const float t = from0 == to0 ? 0.0f : std::clamp((value - from0) / (to0 - from0), 0.0f, 1.0f);
-  return from1 + (to1 - from1) * t;
-}
 
 std::shared_ptr<IDistrictsStorage> Districts() {
   auto* locator = ServiceLocator::Instance();
@@ -128,7 +122,7 @@ bool HeroBehaviour::MoveByOne() {
 engine::Routine HeroBehaviour::Movement(std::int32_t amount) {
   const std::int32_t total = amount;
   std::int32_t remaining = amount;
-  moveDuration = Remap(static_cast<float>(amount), 2.0f, 12.0f, moveDurationRange.x, moveDurationRange.y);
+  moveDuration = Utils::Remap(static_cast<float>(amount), 2.0f, 12.0f, moveDurationRange.x, moveDurationRange.y);
   OnHeroStartedMoving.Raise(amount);
   while (remaining != 0 && state != EHeroState::None) {
     // A window over the board holds the token until the hero walks again.

@@ -10,6 +10,7 @@
 #include "board/ETileState.h"
 #include "board/ETileType.h"
 #include "board/MapConfigSO.h"
+#include "core/ESide.h"
 #include "engine/Event.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Vector2.h"
@@ -23,9 +24,6 @@ class MapTile;
 class MapTile_Kiosk;
 class MinigameHubController;
 class IDiceRollStateMachine;
-
-// The side to which the ring runs on from a tile.
-enum class ESide { Up = 0, Right = 1, Down = 2, Left = 3 };
 
 // The board of the current district: places the district's ring of tiles from the geometry and the maps
 // table, prepares the district's tile records, puts the hero on its tile and answers the tile queries.
@@ -85,6 +83,7 @@ class MapBehaviour : public engine::Component {
   template <class T>
   T* GetClosestTile(std::string_view tileID) const;
   bool IsAnyAcquiredKiosk(std::int32_t count) const;
+  // The side to which the ring runs on from the tile.
   ESide GetClockwiseDirection(MapTile* tile) const;
   std::int32_t GetRollDistance(std::int32_t tileNumber) const;
 
