@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/HeadlessGame.h"
+#include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
@@ -27,35 +27,9 @@ namespace {
 // The whole game, booted headless on the shipped data in one data folder, tapped as a player taps: a
 // click on the HUD's roll button throws the dice and the hero walks the sum; a restart finds the hero on
 // that tile with the energy it had left.
-class DiceRollInGameTest : public ::testing::Test {
+class DiceRollInGameTest : public BootedGameRuns {
  protected:
-  DiceRollInGameTest() { engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder()); }
-  ~DiceRollInGameTest() override {
-    Game::Testing::Reset();
-    engine::Application::Testing::SetAppDataPath(previousAppData);
-  }
-
-  std::unique_ptr<testing_support::Harness> Boot() {
-    // The statics of the game root start over, as in a new process.
-    Game::Testing::Reset();
-    auto h = std::make_unique<testing_support::Harness>();
-    h->clock().SetUtcNow(start);
-    app::InstallHeadlessGame(h->player());
-    h->Boot();
-    EXPECT_TRUE(h->RunUntil([] { return Game::GameIsReady(); }));
-    return h;
-  }
-
-  static void Quit(testing_support::Harness& h) {
-    h.player().RequestQuit();
-    h.RunFrames(1);
-  }
-
   static std::int32_t Energy() { return ServiceLocator::Instance()->Get<IEnergyController>()->Energy(); }
-
-  std::string previousAppData = engine::Application::AppDataPath();
-  engine::TestDataFolder data;
-  const engine::DateTime start{2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc};
 };
 
 TEST_F(DiceRollInGameTest, ATapOnTheRollButtonSpendsOneEnergyAndTheHeroWalksTheSumAndStaysThereAfterARestart) {
@@ -63,7 +37,7 @@ TEST_F(DiceRollInGameTest, ATapOnTheRollButtonSpendsOneEnergyAndTheHeroWalksTheS
   std::int32_t energyLeft = 0;
   std::int32_t landedOn = -1;
   {
-    auto h = Boot();
+    auto h = Boot(start);
     ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map);
     HeroBehaviour& hero = *Game::inst->hero;
     ASSERT_TRUE(hero.CurrentTile());
@@ -94,7 +68,7 @@ TEST_F(DiceRollInGameTest, ATapOnTheRollButtonSpendsOneEnergyAndTheHeroWalksTheS
     energyLeft = Energy();
     Quit(*h);
   }
-  auto h = Boot();
+  auto h = Boot(start);
   ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->hero->CurrentTile());
   EXPECT_EQ(Game::inst->hero->CurrentTile()->TileNumber, landedOn);
   EXPECT_EQ(Energy(), energyLeft);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessGame.h"
+#include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
@@ -29,38 +29,11 @@ namespace {
 // The whole game, booted headless on the shipped data in one data folder, run after run: energy comes
 // back over play and over time away, and losing focus below the maximum leaves the reminder with the
 // device's local notifications.
-class EnergyInGameTest : public ::testing::Test {
+class EnergyInGameTest : public BootedGameRuns {
  protected:
-  EnergyInGameTest() { engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder()); }
-  ~EnergyInGameTest() override {
-    Game::Testing::Reset();
-    engine::Application::Testing::SetAppDataPath(previousAppData);
-  }
-
-  // Boots a run whose device clock starts `startUtc`, up to the ready game.
-  std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc) {
-    // The statics of the game root start over, as in a new process.
-    Game::Testing::Reset();
-    auto h = std::make_unique<testing_support::Harness>();
-    h->clock().SetUtcNow(startUtc);
-    app::InstallHeadlessGame(h->player());
-    h->Boot();
-    EXPECT_TRUE(h->RunUntil([] { return Game::GameIsReady(); }));
-    return h;
-  }
-
-  static void Quit(testing_support::Harness& h) {
-    h.player().RequestQuit();
-    h.RunFrames(1);
-  }
-
   static std::shared_ptr<IEnergyController> Energy() {
     return ServiceLocator::Instance()->Get<IEnergyController>();
   }
-
-  std::string previousAppData = engine::Application::AppDataPath();
-  engine::TestDataFolder data;
-  const engine::DateTime start{2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc};
 };
 
 TEST_F(EnergyInGameTest, EnergyComesBackOverPlayAndTimeAwayAndLosingFocusLeavesTheReminder) {
