@@ -21,6 +21,12 @@ IDiceRollStateMachine* GameUI::Machine() const {
   return machine.get();
 }
 
+void GameUI::SetGameUIState(EGameUIState next) {
+  if (next == state) return;
+  state = next;
+  StateChanged.Raise(next);
+}
+
 void GameUI::LockRoll(bool locked) {
   rollLocked_ = locked;
   if (rollButton) rollButton->SetInteractable(!locked);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Enum.h"
+#include "engine/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
@@ -12,6 +13,9 @@ class IDiceRollStateMachine;
 class MButton;
 class MapTile;
 
+namespace engine {
+class Transform;
+}
 namespace engine::ui {
 class CanvasGroup;
 }
@@ -29,7 +33,18 @@ class GameUI : public engine::Component {
 
   static GameUI* inst() { return _instance.get(); }
 
+  // Read freely; switched through SetGameUIState, which raises StateChanged.
   EGameUIState state = EGameUIState::Vovurido;
+  // Raised with the new state after every switch of `state`.
+  engine::Event<EGameUIState> StateChanged;
+  // Nothing for the current state; otherwise switches and raises StateChanged. Least form until the HUD
+  // states land: no HUD parts to hide or show, and no global map that could hold the pause.
+  void SetGameUIState(EGameUIState next);
+
+  // The left and right side panels that HUD widgets are placed into; set when the HUD is built.
+  engine::Ref<engine::Transform> slotsPanelLeft;
+  engine::Ref<engine::Transform> slotsPanelRight;
+
   engine::Ref<MButton> rollButton;
   // Null reads the game root's hero and the machine bound app-wide.
   engine::Ref<HeroBehaviour> hero;

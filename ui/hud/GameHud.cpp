@@ -8,6 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "platform/MSound.h"
@@ -28,6 +29,18 @@ engine::RectTransform& Node(const std::string& name, engine::Transform& parent, 
   rt.SetAnchorMax(anchor);
   rt.SetAnchoredPosition(position);
   rt.SetSizeDelta(size);
+  return rt;
+}
+
+// A side panel for HUD widgets: a column on one screen edge, top-aligned, that lays its widgets out at
+// their own sizes.
+engine::RectTransform& SidePanel(const std::string& name, engine::Transform& parent, float anchorX, float x) {
+  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, 240}, {220, 1000});
+  auto& column = rt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+  column.spacing = 24;
+  column.childAlignment = engine::ui::TextAnchor::UpperCenter;
+  column.childControlWidth = column.childControlHeight = false;
+  column.childForceExpandWidth = column.childForceExpandHeight = false;
   return rt;
 }
 
@@ -60,6 +73,8 @@ void Build(engine::Transform& parent) {
 
   auto& hud = root.AddComponent<GameUI>();
   hud.GameCanvasGroup = &group;
+  hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", root.transform(), 0, 130);
+  hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -130);
   hud.rollButton = &button;
   // The click sound is looked up at the tap: the sound registry is set up after the scene is built.
   button.OnClickSet([hudRef = engine::Ref<GameUI>(&hud)] {

@@ -5,7 +5,7 @@ class Transform;
 }
 
 // The board HUD as the game scene shows it. Least form until the HUD lands: a screen-space canvas with the
-// board HUD (GameUI) and its roll button; no counters, panels or windows.
+// board HUD (GameUI), its roll button and its two side panels for widgets; no counters or windows.
 namespace GameHud {
 
 // The roll button's label term.
@@ -13,8 +13,9 @@ inline constexpr const char* RollTerm = "Main/hud.roll";
 // The named sound a tap on the roll button plays.
 inline constexpr const char* ClickSound = "click_0";
 
-// Builds the HUD under `parent`: the canvas with its canvas group, the GameUI and the roll button, whose
-// click (a tap, with the button click sound) runs the roll action.
+// Builds the HUD under `parent`: the canvas with its canvas group, the GameUI, the left and right widget
+// panels ("SlotsPanelLeft", "SlotsPanelRight") and the roll button, whose click (a tap, with the button
+// click sound) runs the roll action.
 void Build(engine::Transform& parent);
 
 }  // namespace GameHud

@@ -5,6 +5,7 @@
 #include "board/HeroBehaviour.h"
 #include "board/IDiceRollStateMachine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
 #include "ui/GameUI.h"
@@ -88,12 +89,28 @@ TEST_F(GameUITest, AStaleViewingCardIsClearedOnlyWhileTheHudIsOnTheBoard) {
   EXPECT_EQ(hero->state, EHeroState::None);
 }
 
+TEST_F(GameUITest, EverySwitchToAnotherStateRaisesStateChangedOnceAndTheSameStateRaisesNothing) {
+  using S = GameUI::EGameUIState;
+  std::vector<S> raised;
+  hud->StateChanged.Subscribe([&](S next) {
+    EXPECT_EQ(hud->state, next);  // the state is already switched when the event runs
+    raised.push_back(next);
+  });
+  EXPECT_EQ(hud->state, S::Vovurido);
+  for (S next : {S::Vovurido, S::Tile, S::Tile, S::Fight, S::Vovurido}) hud->SetGameUIState(next);
+  EXPECT_EQ(raised, (std::vector<S>{S::Tile, S::Fight, S::Vovurido}));
+}
+
 TEST_F(GameUITest, TheBuiltHudIsTheCurrentOneAndItsRollButtonRunsTheRollAction) {
   auto& parent = engine::GameObject::Create("root");
   GameHud::Build(parent.transform());
   GameUI* built = parent.GetComponentInChildren<GameUI>();
   ASSERT_NE(built, nullptr);
   EXPECT_EQ(GameUI::inst(), hud);  // the first HUD stays the current one
+  ASSERT_TRUE(built->slotsPanelLeft && built->slotsPanelRight);
+  EXPECT_EQ(built->slotsPanelLeft->gameObject().name(), "SlotsPanelLeft");
+  EXPECT_EQ(built->slotsPanelRight->gameObject().name(), "SlotsPanelRight");
+  EXPECT_EQ(built->slotsPanelLeft->parent(), &built->transform());
   auto* button = dynamic_cast<MButton_Click*>(built->rollButton.get());
   ASSERT_NE(button, nullptr);
   built->hero = hero;
