@@ -32,6 +32,7 @@
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
+#include "platform/HapticsController.h"
 #include "platform/ShardsEventController.h"
 #include "platform/UserAuthenticationController.h"
 #include "sdk/notifications/LocalNotifications.h"
@@ -68,6 +69,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
   container.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
   container.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
+  container.BindInterfacesTo<HapticsController>().AsSingle();
   container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();
   // What the boot flow drives.
   container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
