@@ -96,6 +96,8 @@ SceneWorld* SceneWorld::TryCurrent() {
 GameObject& SceneWorld::CreateObject(std::string name, Transform* parent, bool rect) {
   auto owned = std::make_unique<GameObject>(GameObject::Token{}, std::move(name));
   GameObject& go = *owned;
+  // Room for the transform and the few components most objects carry, so adding them does not regrow.
+  go.components_.reserve(4);
   objects_.emplace(&go, std::move(owned));
   if (rect)
     go.AddComponent<RectTransform>();
@@ -355,7 +357,10 @@ void SceneWorld::DestroyGameObject(GameObject& top) {
   CollectSubtree(top, subtree);
   for (GameObject* go : subtree) go->dying_ = true;
 
+  std::size_t count = 0;
+  for (const GameObject* go : subtree) count += go->components_.size();
   std::vector<Ref<Component>> components;
+  components.reserve(count);
   for (GameObject* go : subtree) {
     go->activeInHierarchy_ = false;
     for (const auto& c : go->components_) components.emplace_back(c.get());
