@@ -2,57 +2,39 @@
 
 #include <string>
 
-#include "app/HeadlessGame.h"
-#include "engine/Application.h"
+#include "app/tests/BootedGameRuns.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 #include "startup/StartupProcesses.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/Harness.h"
-#include "tests/support/SourceTree.h"
 
 namespace {
 
-// The whole game, booted headless on the shipped data in a fresh data folder, as the executable runs it;
-// it quits at the end as the executable does.
-class BootedGameTest : public ::testing::Test {
- protected:
-  BootedGameTest() {
-    engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder());
-    app::InstallHeadlessGame(h.player());
-    h.Boot();
-  }
-  ~BootedGameTest() override {
-    h.player().RequestQuit();
-    h.RunFrames(1);
-    engine::Application::Testing::SetAppDataPath(previousAppData);
-  }
-
-  std::string previousAppData = engine::Application::AppDataPath();
-  engine::TestDataFolder data;
-  testing_support::Harness h;
-};
+// The whole game as the executable runs it, quitting at the end as the executable does.
+using BootedGameTest = BootedGameRuns;
 
 TEST_F(BootedGameTest, ASteadyIdleFrameAllocatesNothing) {
-  ASSERT_TRUE(h.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Scn_Game"; }));
+  const auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Scn_Game"; }));
   // Past the boot's one-off work: first saves, pools warming up, layouts settling.
-  h.RunFor(10.0);
+  h->RunFor(10.0);
   // Offline, the ready game's refetch of the configuration retries with growing pauses: once one of its
   // attempts has started, the pause after it is made an hour, and the frames are measured after that
   // attempt's work on the worker threads has ended.
-  auto processes = h.AppContainer()->Resolve<StartupProcesses>();
+  auto processes = h->AppContainer()->Resolve<StartupProcesses>();
   ASSERT_TRUE(processes->FreshConfigs);
   const int attempt = processes->FreshConfigs->Attempt();
-  ASSERT_TRUE(h.RunUntil([&] { return processes->FreshConfigs->Attempt() != attempt; }, 60 * 60));
+  ASSERT_TRUE(h->RunUntil([&] { return processes->FreshConfigs->Attempt() != attempt; }, 60 * 60));
   const auto firstPause = StartupProcess<bool>::FirstRetryPause, maxPause = StartupProcess<bool>::MaxRetryPause;
   StartupProcess<bool>::FirstRetryPause = StartupProcess<bool>::MaxRetryPause = engine::TimeSpan::FromSeconds(3600);
-  h.PumpRealTime([] { return false; }, 1.0);
+  h->PumpRealTime([] { return false; }, 1.0);
   StartupProcess<bool>::FirstRetryPause = firstPause;
   StartupProcess<bool>::MaxRetryPause = maxPause;
 
   testing_support::AllocationScope allocations;
-  h.RunFrames(120);
+  h->RunFrames(120);
   EXPECT_EQ(allocations.Count(), 0u) << "heap allocations in two seconds of idle frames";
+  Quit(*h);
 }
 
 }  // namespace

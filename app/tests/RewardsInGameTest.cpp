@@ -2,43 +2,24 @@
 
 #include <string>
 
-#include "app/HeadlessGame.h"
+#include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
 #include "characters/IDromaksStorage.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/Economy.h"
 #include "economy/rewards/IRewardController.h"
-#include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
-#include "tests/support/Harness.h"
-#include "tests/support/SourceTree.h"
 
 namespace {
 
-// The whole game, booted headless on the shipped data in a fresh data folder.
-class RewardsInGameTest : public ::testing::Test {
- protected:
-  RewardsInGameTest() {
-    engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder());
-    app::InstallHeadlessGame(h.player());
-    h.Boot();
-  }
-  ~RewardsInGameTest() override {
-    h.player().RequestQuit();
-    h.RunFrames(1);
-    engine::Application::Testing::SetAppDataPath(previousAppData);
-  }
-
-  std::string previousAppData = engine::Application::AppDataPath();
-  engine::TestDataFolder data;
-  testing_support::Harness h;
-};
+using RewardsInGameTest = BootedGameRuns;
 
 TEST_F(RewardsInGameTest, AFreshStartPutsTheStartingCardInTheRosterAndCatalogueRewardsAreShown) {
   engine::LogCapture log;
-  ASSERT_TRUE(h.RunUntil([] { return Game::loadState == LoadState::Ready; }));
-  const auto roster = h.AppContainer()->Resolve<IDromaksStorage>();
+  const auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil([] { return Game::loadState == LoadState::Ready; }));
+  const auto roster = h->AppContainer()->Resolve<IDromaksStorage>();
   const DromakCard* card = roster->GetDromakCard(Game::StartingDromakId);
   ASSERT_TRUE(card) << log.Dump();
   EXPECT_EQ(card->count, 1);
@@ -46,7 +27,7 @@ TEST_F(RewardsInGameTest, AFreshStartPutsTheStartingCardInTheRosterAndCatalogueR
   EXPECT_FALSE(log.ContainsPart("starting_dromak_missing"));
 
   // A catalogue reward claimed in the running game is credited and its display list reaches the log.
-  const auto rewards = h.AppContainer()->Resolve<IRewardController>();
+  const auto rewards = h->AppContainer()->Resolve<IRewardController>();
   const std::int32_t before = Economy::Get(EItemType::RUB).amount;
   CurrencyOpArgs args;
   args.MechanicName = EMechanicName::Cheat;
@@ -62,6 +43,7 @@ TEST_F(RewardsInGameTest, AFreshStartPutsTheStartingCardInTheRosterAndCatalogueR
   ASSERT_TRUE(box->Reward());
   EXPECT_EQ(box->Children().size(), static_cast<std::size_t>(box->Reward()->OpensAmount));
   EXPECT_TRUE(log.ContainsPart("[RewardFlowPresenter] Rewards shown: Big_Case_1:Lootbox:1"));
+  Quit(*h);
 }
 
 }  // namespace

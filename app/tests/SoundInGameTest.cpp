@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "app/HeadlessGame.h"
-#include "engine/Application.h"
+#include "app/tests/BootedGameRuns.h"
 #include "engine/LogCapture.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
@@ -11,50 +10,37 @@
 #include "engine/scene/Scene.h"
 #include "platform/MSound.h"
 #include "platform/MSoundInstance.h"
-#include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 
 namespace {
 
-class SoundInGameTest : public ::testing::Test {
+class SoundInGameTest : public BootedGameRuns {
  protected:
-  SoundInGameTest() {
-    engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder());
-    engine::AudioClips::SetSearchFolders({testing_support::ShippedDataFolder() + "/content/audio"});
-    app::InstallHeadlessGame(h.player());
-    h.Boot();
-  }
-  ~SoundInGameTest() override {
-    engine::AudioClips::SetSearchFolders({});
-    h.player().RequestQuit();
-    h.RunFrames(1);
-    engine::Application::Testing::SetAppDataPath(previousAppData);
-  }
-
-  std::string previousAppData = engine::Application::AppDataPath();
-  engine::TestDataFolder data;
-  testing_support::Harness h;
+  SoundInGameTest() { engine::AudioClips::SetSearchFolders({testing_support::ShippedDataFolder() + "/content/audio"}); }
+  ~SoundInGameTest() override { engine::AudioClips::SetSearchFolders({}); }
 };
 
 TEST_F(SoundInGameTest, ShippedSoundsPlayFromTheRegistryOnPooledObjects) {
-  ASSERT_TRUE(h.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Scn_Game"; }));
+  const auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Scn_Game"; }));
   const auto playing = [] { return engine::Object::FindObjectsOfType<MSoundInstance>(false).size(); };
   const auto pooled = engine::Object::FindObjectsOfType<MSoundInstance>(true).size();
   ASSERT_GT(pooled, 1u) << "the pool is warm";
   ASSERT_EQ(playing(), 0u);
 
   MSound::Play(std::string("kiosk_buy"));
-  ASSERT_TRUE(h.RunUntil([&] { return playing() == 1; }, 10));
+  ASSERT_TRUE(h->RunUntil([&] { return playing() == 1; }, 10));
   auto* sound = engine::Object::FindObjectsOfType<MSoundInstance>(false).front();
   EXPECT_TRUE(sound->gameObject().GetComponent<engine::AudioSource>()->isPlaying());
   // The placeholder clip lasts 0.3 s (pitch within 5 %), the object returns 0.1 s after it.
-  h.RunFor(0.6);
+  h->RunFor(0.6);
   EXPECT_EQ(playing(), 0u);
   EXPECT_EQ(engine::Object::FindObjectsOfType<MSoundInstance>(true).size(), pooled) << "no object was added";
 
   engine::LogCapture log;
   MSound::Play(std::string("no_such_sound"));
   EXPECT_TRUE(log.Contains("Can't find the 'no_such_sound' sound!"));
+  Quit(*h);
 }
 
 }  // namespace

@@ -69,7 +69,11 @@ void AudioClips::Register(std::shared_ptr<AudioClip> clip) {
 void AudioClips::SetSearchFolders(std::vector<std::string> folders) {
   auto& lib = Lib();
   std::lock_guard lock(lib.mutex);
+  if (folders == lib.folders) return;
   lib.folders = std::move(folders);
+  // Names resolved against the old folders (a file, or silence where none was found) resolve again;
+  // whoever holds such a clip keeps it.
+  std::erase_if(lib.clips, [&lib](const auto& entry) { return !lib.registered.contains(entry.first); });
 }
 
 void AudioClips::Clear() {

@@ -17,6 +17,7 @@ class AudioClips {
   static std::shared_ptr<AudioClip> Get(std::string_view name);
   // Makes `name` answer this clip (tests register synthetic clips with lengths).
   static void Register(std::shared_ptr<AudioClip> clip);
+  // Other folders than before make every name that was not registered resolve again.
   static void SetSearchFolders(std::vector<std::string> folders);
   // Forgets every clip and folder.
   static void Clear();

@@ -148,6 +148,25 @@ TEST_F(AudioTest, FileClipsTakeTheirLengthFromTheFile) {
   EXPECT_EQ(9.0f, AudioClips::Get("coin")->length());
 }
 
+TEST_F(AudioTest, OtherSearchFoldersResolveNamesAgainButKeepRegisteredClips) {
+  AudioClips::SetSearchFolders({(folder / "absent").string()});
+  const auto silent = AudioClips::Get("coin");
+  ASSERT_TRUE(silent->isSilent());
+  AudioClips::Register(AudioClip::Create("fanfare", 4));
+  WriteWav(folder / "coin.wav", 8000, 1, 0.75);
+  WriteWav(folder / "fanfare.wav", 8000, 1, 0.5);
+
+  // The same folders again change nothing; other folders find the file that silence stood for.
+  AudioClips::SetSearchFolders({(folder / "absent").string()});
+  EXPECT_EQ(silent, AudioClips::Get("coin"));
+  AudioClips::SetSearchFolders({folder.string()});
+  const auto found = AudioClips::Get("coin");
+  EXPECT_FALSE(found->isSilent());
+  EXPECT_NEAR(0.75f, found->length(), 1e-4f);
+  EXPECT_TRUE(silent->isSilent()) << "a clip already handed out stays as it was";
+  EXPECT_EQ(4.0f, AudioClips::Get("fanfare")->length()) << "registered clips stay";
+}
+
 TEST_F(AudioTest, PlaybackRunsOnRealTimeForLengthOverPitch) {
   AudioSource& s = Source();
   s.clip = AudioClip::Create("fanfare", 2.0f);
