@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/EHeroState.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile.h"
+#include "board/MapTile_Granny.h"
+#include "economy/currency/EItemType.h"
+#include "economy/currency/Economy.h"
+#include "engine/LogCapture.h"
+#include "engine/input/InputScript.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "ui/GameUI.h"
+#include "ui/MButton.h"
+
+namespace {
+
+using GrannyInGameTest = BootedGameRuns;
+
+// Taps the HUD's roll button where it stands on the screen.
+void TapRoll() {
+  GameUI* hud = GameUI::inst();
+  ASSERT_TRUE(hud && hud->rollButton);
+  engine::InputScript(1).Click(
+      engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, hud->rollButton->transform().position()));
+}
+
+TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewardsOnceAVisit) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map);
+  HeroBehaviour& hero = *Game::inst->hero;
+  MapBehaviour& map = *Game::inst->map;
+  MapTile_Granny* granny = nullptr;
+  for (MapTile* tile : map.tiles)
+    if (auto* g = dynamic_cast<MapTile_Granny*>(tile)) granny = g;
+  ASSERT_TRUE(granny) << "the first district has a granny tile";
+  ASSERT_TRUE(hero.CurrentTile());
+  const auto ringSize = static_cast<std::int32_t>(map.tiles.size());
+  const std::int32_t steps = (granny->TileNumber - hero.CurrentTile()->TileNumber + ringSize) % ringSize;
+  ASSERT_GT(steps, 0);
+
+  // Walk there, then roll: the dice go to the granny and her throw pays one seed per pip, twice on a double.
+  Game::inst->MoveBy(steps);
+  ASSERT_TRUE(h->RunUntil([&] { return hero.state == EHeroState::None && hero.CurrentTile() == granny; }, 60 * 60))
+      << log.Dump();
+  ASSERT_FALSE(granny->HasRolled());
+  const std::int32_t seedsBefore = Economy::Get(EItemType::Seeds).amount;
+  TapRoll();
+  ASSERT_TRUE(h->RunUntil([&] { return granny->HasRolled(); }, 20 * 60)) << log.Dump();
+  ASSERT_TRUE(h->RunUntil([&] { return Economy::Get(EItemType::Seeds).amount > seedsBefore; }, 5 * 60))
+      << log.Dump();
+  const std::int32_t gained = Economy::Get(EItemType::Seeds).amount - seedsBefore;
+  EXPECT_GE(gained, 2);
+  EXPECT_LE(gained, 24);
+  EXPECT_TRUE(log.ContainsPart("[RewardFlowPresenter] Rewards shown:")) << log.Dump();
+  EXPECT_EQ(hero.CurrentTile(), granny) << "the granny's throw moves no one";
+
+  // The visit has had its throw: the next roll is the hero's own and walks him off.
+  ASSERT_TRUE(h->RunUntil([&] { return !GameUI::inst()->IsRollLocked(); }, 5 * 60));
+  TapRoll();
+  ASSERT_TRUE(h->RunUntil([&] { return hero.CurrentTile() != granny && hero.state == EHeroState::None; }, 30 * 60))
+      << log.Dump();
+  Quit(*h);
+}
+
+}  // namespace
