@@ -42,6 +42,7 @@
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/PlayerStatsStorage.h"
+#include "ui/BlockingUiState.h"
 #include "ui/UIKitInstaller.h"
 #include "worldmap/districts/DistrictsInstaller.h"
 
@@ -97,6 +98,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<ContentInstaller>();
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
+  // Until the tutorial's installer takes it over.
+  container.BindInterfacesTo<BlockingUiState>().AsSingle();
   container.Install<LoadscreenInstaller>();
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();
