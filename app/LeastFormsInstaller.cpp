@@ -30,6 +30,7 @@
 #include "fight/FightStorage.h"
 #include "fight/MobGenerationService.h"
 #include "goals/EventTriggersController.h"
+#include "goals/TutorialLeastForms.h"
 #include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
 #include "platform/HapticsController.h"
@@ -64,6 +65,9 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
+  // What the popup queue asks of the tutorial.
+  container.Bind<ITutorialController>().To<TutorialController>().AsSingle();
+  container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();
   // What the app lifecycle object reads.
   container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
   container.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();

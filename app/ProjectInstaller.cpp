@@ -44,6 +44,10 @@
 #include "ui/PlayerStatsStorage.h"
 #include "ui/BlockingUiState.h"
 #include "ui/UIKitInstaller.h"
+#include "ui/popupqueue/PopupQueueSystemInstaller.h"
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+#include "ui/popupqueue/dev/FeatureAutoShowTestInstaller.h"
+#endif
 #include "worldmap/districts/DistrictsInstaller.h"
 
 namespace app {
@@ -100,6 +104,10 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   // Until the tutorial's installer takes it over.
   container.BindInterfacesTo<BlockingUiState>().AsSingle();
+  container.Install<PopupQueueSystemInstaller>();
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+  container.Install<FeatureAutoShowTestInstaller>();
+#endif
   container.Install<LoadscreenInstaller>();
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();
