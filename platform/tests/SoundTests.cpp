@@ -257,11 +257,12 @@ TEST_F(SoundTest, VariantsArePickedByWeightAndAVariantWithoutClipPlaysNothing) {
 
 TEST(SoundLibraryTest, TheShippedRegistryHoldsEveryNamedSoundWithOneToThreeVariants) {
   auto library = SoundLibrary::Load(testing_support::ShippedDataFolder() + "/content/sounds.json");
-  const std::set<std::string> names = {"dice_throw_0", "coin_short_0", "fee_income_0", "kiosk_buy", "buy_tile_0",
-                                        "kiosk_upgrade", "business_buy", "business_upgrade", "fight_enter",
-                                        "fight_footsteps", "enemy_damage", "hero_damage", "punch_0",
-                                        "not_enough_money", "button_exit", "close_window", "click_0", "error_0",
-                                        "jail_lock", "jail_escape", "jail_fail"};
+  const std::set<std::string> names = {"dice_throw_0",  "coin_short_0",   "fee_income_0",     "kiosk_buy",
+                                        "buy_tile_0",    "tile_slide_in",  "tile_slide_out",   "kiosk_upgrade",
+                                        "business_buy",  "business_upgrade", "fight_enter",    "fight_footsteps",
+                                        "enemy_damage",  "hero_damage",    "punch_0",          "not_enough_money",
+                                        "button_exit",   "close_window",   "click_0",          "error_0",
+                                        "jail_lock",     "jail_escape",    "jail_fail"};
   std::set<std::string> keys;
   for (const auto& ref : library->registry->_soundRefs) {
     keys.insert(ref.Key);

@@ -20,6 +20,8 @@ SOUNDS = {
     "fee_income_0": [("fee_income_0_a", 990, 0.20, 1), ("fee_income_0_b", 1100, 0.18, 1)],
     "kiosk_buy": [("kiosk_buy", 660, 0.30, 1)],
     "buy_tile_0": [("buy_tile_0", 740, 0.25, 1)],
+    "tile_slide_in": [("tile_slide_in", 392, 0.15, 1)],
+    "tile_slide_out": [("tile_slide_out", 349, 0.15, 1)],
     "kiosk_upgrade": [("kiosk_upgrade", 880, 0.30, 1)],
     "business_buy": [("business_buy", 587, 0.35, 1)],
     "business_upgrade": [("business_upgrade", 784, 0.35, 1)],
