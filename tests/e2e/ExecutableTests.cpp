@@ -115,6 +115,36 @@ TEST_F(Executable, HeadlessRunWithCommandsPipedInEndsWhenTheInputDoes) {
   EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands read have run; quitting."));
 }
 
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+// Types `line` into the headless console once the run's output shows the ready game, then ends the input.
+Run RunDromakTypingWhenReady(const std::string& args, const std::string& line, const std::string& output) {
+  const std::string feed = "{ for i in $(seq 1 600); do grep -qs load_state_ready " + output +
+                           " && break; sleep 0.1; done; echo '" + line + "'; }";
+  return Shell(feed + " | timeout 60 " + DROMAK_EXECUTABLE + " " + args + " 2>&1 | tee " + output);
+}
+
+TEST_F(Executable, TheAutoShowTestCommandWaitsOnTheFirstStartAndShowsThroughTheQueueFromTheSecondOn) {
+  const std::string data = folder + "/data";
+  const std::string command = "[FeatureAutoShowTestCheats] Вызван RequestFeatureAutoShow()";
+  const std::string show = "[FeatureAutoShowTest] ShowAutoAsync — очередь дошла до показа.";
+  const auto first = RunDromakTypingWhenReady("--headless --data-dir " + data, "pq_feature_autoshow_test",
+                                              folder + "/first.txt");
+  EXPECT_THAT(first.output, HasSubstr(command));
+  EXPECT_THAT(first.output, ::testing::Not(HasSubstr(show))) << "the first start only queues the request";
+
+  const auto later = RunDromakTypingWhenReady("--headless --data-dir " + data, "pq_feature_autoshow_test",
+                                              folder + "/later.txt");
+  const std::vector<std::string> lines = {"[BlockingUiState] SetOpen: id=PopupQueue open=true count=1", show,
+                                          "[BlockingUiState] SetOpen: id=PopupQueue open=false count=0",
+                                          command};
+  std::size_t at = 0;
+  for (const auto& expected : lines) {
+    at = later.output.find(expected, at);
+    ASSERT_NE(at, std::string::npos) << expected << "\n" << later.output;
+  }
+}
+#endif
+
 // The terms package keeps the code of its current language in the preferences; empty when none is kept.
 std::string KeptLanguage(const std::string& dataDir) {
   std::ifstream in(dataDir + "/prefs.json");
