@@ -48,6 +48,7 @@
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 #include "ui/popupqueue/dev/FeatureAutoShowTestInstaller.h"
 #endif
+#include "ui/widgetslots/WidgetSlotsInstaller.h"
 #include "worldmap/districts/DistrictsInstaller.h"
 
 namespace app {
@@ -108,6 +109,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
 #ifdef DROMAK_DEVELOPER_INSTALLERS
   container.Install<FeatureAutoShowTestInstaller>();
 #endif
+  container.Install<WidgetSlotsInstaller>(
+      HudWidgetRegistry::Load(engine::Application::AppDataPath() + "/content/hud_widgets.json"));
   container.Install<LoadscreenInstaller>();
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();

@@ -12,6 +12,7 @@ class HeroBehaviour;
 class IDiceRollStateMachine;
 class MButton;
 class MapTile;
+class UIGoodsContainer;
 
 namespace engine {
 class Transform;
@@ -44,6 +45,8 @@ class GameUI : public engine::Component {
   // The left and right side panels that HUD widgets are placed into; set when the HUD is built.
   engine::Ref<engine::Transform> slotsPanelLeft;
   engine::Ref<engine::Transform> slotsPanelRight;
+  // The goods strip; the HUD fills it with one drawer per goods kind.
+  engine::Ref<UIGoodsContainer> goodsContainer;
 
   engine::Ref<MButton> rollButton;
   // Null reads the game root's hero and the machine bound app-wide.

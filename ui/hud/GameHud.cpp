@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LocalizedText.h"
@@ -14,6 +15,8 @@
 #include "platform/MSound.h"
 #include "ui/GameUI.h"
 #include "ui/MButton.h"
+#include "ui/hud/UIGoodsContainer.h"
+#include "ui/hud/UILiveOpsContainer.h"
 
 namespace GameHud {
 
@@ -33,7 +36,7 @@ engine::RectTransform& Node(const std::string& name, engine::Transform& parent, 
 }
 
 // A side panel for HUD widgets: a column on one screen edge, top-aligned, that lays its widgets out at
-// their own sizes.
+// their own sizes; its live-ops container keeps the widget slots in order.
 engine::RectTransform& SidePanel(const std::string& name, engine::Transform& parent, float anchorX, float x) {
   auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, 240}, {220, 1000});
   auto& column = rt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -41,7 +44,36 @@ engine::RectTransform& SidePanel(const std::string& name, engine::Transform& par
   column.childAlignment = engine::ui::TextAnchor::UpperCenter;
   column.childControlWidth = column.childControlHeight = false;
   column.childForceExpandWidth = column.childForceExpandHeight = false;
+  rt.gameObject().AddComponent<UILiveOpsContainer>();
   return rt;
+}
+
+// The goods strip under the top edge: a row of goods drawers (added by the HUD) before its arrow button
+// and its divider. Without drawers it stays hidden.
+UIGoodsContainer& GoodsStrip(engine::Transform& parent) {
+  auto& rt = Node("GoodsContainer", parent, {0.5f, 1}, {0, -260}, {900, 110});
+  auto& row = rt.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row.spacing = 16;
+  row.childAlignment = engine::ui::TextAnchor::MiddleCenter;
+  row.childControlWidth = row.childControlHeight = false;
+  row.childForceExpandWidth = row.childForceExpandHeight = false;
+  auto& arrowRt = Node("Arrow", rt, {0.5f, 0.5f}, {0, 0}, {70, 90});
+  auto& arrowFace = arrowRt.gameObject().AddComponent<engine::ui::Image>();
+  arrowFace.SetColor({0.95f, 0.85f, 0.45f, 1});
+  auto& arrowLabel =
+      Node("Label", arrowRt, {0.5f, 0.5f}, {0, 0}, {70, 90}).gameObject().AddComponent<engine::ui::Text>();
+  arrowLabel.SetFontSize(60);
+  arrowLabel.alignment = engine::ui::TextAlignment::Center;
+  arrowLabel.SetColor({0.12f, 0.1f, 0.08f, 1});
+  arrowLabel.raycastTarget = false;
+  arrowLabel.SetText(">");
+  auto& divider = Node("Divider", rt, {0.5f, 0.5f}, {0, 0}, {6, 90});
+  divider.gameObject().AddComponent<engine::ui::Image>().SetColor({1, 1, 1, 0.6f});
+  auto& goods = rt.gameObject().AddComponent<UIGoodsContainer>();
+  goods._arrowButton = &arrowRt.gameObject().AddComponent<engine::ui::Button>();
+  goods._divider = &divider;
+  rt.gameObject().SetActive(false);
+  return goods;
 }
 
 }  // namespace
@@ -75,6 +107,7 @@ void Build(engine::Transform& parent) {
   hud.GameCanvasGroup = &group;
   hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", root.transform(), 0, 130);
   hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -130);
+  hud.goodsContainer = &GoodsStrip(root.transform());
   hud.rollButton = &button;
   // The click sound is looked up at the tap: the sound registry is set up after the scene is built.
   button.OnClickSet([hudRef = engine::Ref<GameUI>(&hud)] {

@@ -5,7 +5,8 @@ class Transform;
 }
 
 // The board HUD as the game scene shows it. Least form until the HUD lands: a screen-space canvas with the
-// board HUD (GameUI), its roll button and its two side panels for widgets; no counters or windows.
+// board HUD (GameUI), its roll button, its two side panels for widgets (each with its live-ops container) and
+// its goods strip; no counters or windows.
 namespace GameHud {
 
 // The roll button's label term.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "ui/widgetslots/IWidgetSlotContainer.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+// A HUD side panel's container of feature widgets: it keeps its widgets after its other children, in
+// ascending order value, widgets of one value in the order they were placed.
+class UILiveOpsContainer : public engine::Component, public IWidgetSlotContainer {
+ public:
+  void PlaceWidget(engine::Transform& widget, int order) override { SetItemAtSlot(widget, order); }
+  void RemoveWidget(engine::Transform& widget) override { RemoveItem(widget); }
+
+  void SetItemAtSlot(engine::Transform& item, std::int32_t slotIndex);
+  // Nothing for a widget never placed; a widget moved under another parent meanwhile stays there.
+  void RemoveItem(engine::Transform& item);
+  void Redraw();
+
+  engine::RectTransform& RectTransform() const;
+
+ private:
+  // Lists of every order ever used, also once empty.
+  std::map<std::int32_t, std::vector<engine::Ref<engine::Transform>>> _items;
+  std::map<const engine::Transform*, std::int32_t> _index;
+};

@@ -1,0 +1,106 @@
+#include "ui/widgetslots/SlotWidgetTemplates.h"
+
+#include "core/ServiceLocator.h"
+#include "engine/localization/LocalizationManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
+#include "ui/ObservedButton.h"
+#include "ui/widgetslots/SlotWidgetView.h"
+
+namespace SlotWidgetTemplates {
+
+namespace {
+
+constexpr float kSize = 180;
+
+engine::RectTransform& Node(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                            engine::Vector2 position, engine::Vector2 size) {
+  auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
+  rt.SetAnchorMin(anchor);
+  rt.SetAnchorMax(anchor);
+  rt.SetAnchoredPosition(position);
+  rt.SetSizeDelta(size);
+  return rt;
+}
+
+engine::ui::Text& Label(engine::RectTransform& rt, int size, engine::Color color) {
+  auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
+  text.SetFontSize(size);
+  text.alignment = engine::ui::TextAlignment::Center;
+  text.SetColor(color);
+  text.raycastTarget = false;
+  return text;
+}
+
+engine::ui::Image& Plate(engine::RectTransform& rt, engine::Color color, bool raycast = false) {
+  auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
+  image.SetColor(color);
+  image.raycastTarget = raycast;
+  return image;
+}
+
+}  // namespace
+
+engine::Template Make(const std::string& name, const std::string& sprite, const std::string& term) {
+  return engine::Template(
+      name,
+      [sprite, term](engine::GameObject& root) {
+        root.rectTransform()->SetSizeDelta({kSize, kSize + 40});
+        auto& view = root.AddComponent<SlotWidgetView>();
+
+        // Everything the lock dims sits in one group.
+        auto& base = Node("Base", root.transform(), {0.5f, 0.5f}, {0, 0}, {kSize, kSize + 40});
+        view._baseContentRoot = &base.gameObject();
+        view._lockedOverlay = &base.gameObject().AddComponent<engine::ui::CanvasGroup>();
+
+        auto& iconRt = Node("Icon", base, {0.5f, 1}, {0, -kSize / 2}, {kSize, kSize});
+        auto& icon = Plate(iconRt, {1, 1, 1, 1}, true);
+        icon.SetSprite(engine::Sprites::Get(sprite));
+        view._iconImage = &icon;
+        auto& button = iconRt.gameObject().AddComponent<engine::ui::Button>();
+        auto& observed = iconRt.gameObject().AddComponent<ObservedButton>();
+        observed.Button = &button;
+        view._button = &button;
+        view._observedButton = &observed;
+
+        auto& captionRt = Node("Caption", base, {0.5f, 0}, {0, 20}, {kSize + 40, 40});
+        Label(captionRt, 30, {1, 1, 1, 1});
+        auto& localized = captionRt.gameObject().AddComponent<engine::ui::LocalizedText>();
+        if (auto* locator = ServiceLocator::Instance())
+          localized.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
+        localized.SetTerm(term);
+
+        auto& badge = Node("Notification", base, {1, 1}, {-18, -18}, {40, 40});
+        Plate(badge, {0.93f, 0.2f, 0.18f, 1});
+        Label(Node("Mark", badge, {0.5f, 0.5f}, {0, 0}, {40, 40}), 30, {1, 1, 1, 1}).SetText("!");
+        badge.gameObject().SetActive(false);
+        view._notificationIcon = &badge.gameObject();
+
+        auto& timer = Node("Timer", base, {0.5f, 1}, {0, -kSize + 22}, {kSize - 10, 40});
+        Plate(timer, {0.08f, 0.08f, 0.12f, 0.85f});
+        view._timerText =
+            &Label(Node("Text", timer, {0.5f, 0.5f}, {0, 0}, {kSize - 10, 40}), 26, {1, 1, 1, 1});
+        timer.gameObject().SetActive(false);
+        view._timerRoot = &timer.gameObject();
+
+        auto& counter = Node("Counter", base, {0, 1}, {18, -18}, {44, 44});
+        Plate(counter, {0.2f, 0.55f, 0.95f, 1});
+        view._counterText = &Label(Node("Text", counter, {0.5f, 0.5f}, {0, 0}, {44, 44}), 26, {1, 1, 1, 1});
+        counter.gameObject().SetActive(false);
+        view._counterRoot = &counter.gameObject();
+      },
+      true);
+}
+
+void Register() {
+  engine::Templates::Register(BossTemplate, Make(BossTemplate, "hud_widget_boss", "Main/hud.widget.boss"));
+  engine::Templates::Register(NextDistrictTemplate, Make(NextDistrictTemplate, "hud_widget_next_district",
+                                                         "Main/hud.widget.next_district"));
+}
+
+}  // namespace SlotWidgetTemplates
