@@ -2,7 +2,6 @@
 
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
-#include "board/BuildingsDataProvider.h"
 #include "board/GrannyController.h"
 #include "characters/DromakTemplatesProvider.h"
 #include "characters/DromaksController.h"
@@ -89,7 +88,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBossDataProvider>().To<BossDataProvider>().AsSingle();
   container.Bind<IBossController>().To<BossController>().AsSingle();
   // What the board's tiles reach.
-  container.Bind<IBuildingsDataProvider>().To<BuildingsDataProvider>().AsSingle();
   container.Bind<IMobGenerationService>().To<MobGenerationService>().AsSingle();
   container.Bind<IMinigameHubController>().To<MinigameHubLeastForm>().AsSingle();
   // What reward granting reaches.

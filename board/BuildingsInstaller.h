@@ -2,7 +2,8 @@
 
 #include "engine/di/Installer.h"
 
-// The buildings: the snapshot codec of their table.
+// The buildings: the records of the Buildings table behind their provider, and the table's snapshot
+// codec.
 class BuildingsInstaller final : public engine::di::Installer {
  public:
   void InstallBindings(engine::di::Container& container) override;

@@ -45,9 +45,13 @@ class FakeBuildings final : public IBuildingsDataProvider {
   std::shared_ptr<const BuildingsData> GetBuildingsData(std::string_view id) const override {
     return Find(rows, id);
   }
+  std::shared_ptr<const WarehouseInfo> GetWarehouseInfo(std::string_view id) const override {
+    return Find(warehouses, id);
+  }
   std::map<std::string, std::shared_ptr<KioskInfo>, std::less<>> kiosks;
   std::map<std::string, std::shared_ptr<BusinessInfo>, std::less<>> businesses;
   std::map<std::string, std::shared_ptr<BuildingsData>, std::less<>> rows;
+  std::map<std::string, std::shared_ptr<WarehouseInfo>, std::less<>> warehouses;
 
  private:
   template <class T>

@@ -71,10 +71,10 @@ TEST_F(EmbeddedRemoteConfigsTest, ShippedBakedTablesAnswerOfflineOnAFreshStart) 
   EXPECT_EQ(configs_.GetData<MiscRows>(ERemoteConfigs::Misc), misc);
 
   // A table whose feature is not built yet is an empty list, not a missing table.
-  const auto buildings = configs_.GetData<Buildings>(ERemoteConfigs::Buildings);
-  ASSERT_TRUE(buildings);
-  EXPECT_TRUE(buildings->empty());
-  EXPECT_EQ(configs_.GetRawConfig(ERemoteConfigs::Buildings), "[]");
+  const auto quests = configs_.GetData<std::vector<QuestDataRaw>>(ERemoteConfigs::Quests);
+  ASSERT_TRUE(quests);
+  EXPECT_TRUE(quests->empty());
+  EXPECT_EQ(configs_.GetRawConfig(ERemoteConfigs::Quests), "[]");
 }
 
 TEST_F(EmbeddedRemoteConfigsTest, BakedPayloadIsReadInEachOfItsForms) {
