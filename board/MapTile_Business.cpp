@@ -4,19 +4,14 @@
 #include <variant>
 #include <vector>
 
-#include "board/GameEventManager.h"
 #include "board/IBuildingsDataProvider.h"
 #include "board/IMapLocalizationProvider.h"
-#include "board/TileIncome.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
-#include "economy/currency/Economy.h"
 #include "economy/currency/ModifierStack.h"
 #include "engine/Log.h"
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
-#include "ui/GameUI.h"
-#include "ui/IAuthorityController.h"
 
 namespace {
 
@@ -27,10 +22,6 @@ std::shared_ptr<T> Service() {
 }
 
 }  // namespace
-
-void MapTile_Business::OnCreated() {
-  _authorityController = Service<IAuthorityController>();
-}
 
 std::shared_ptr<const BusinessInfo> MapTile_Business::Info(bool report) const {
   const auto buildings = Service<IBuildingsDataProvider>();
@@ -76,28 +67,13 @@ CurrencyContainer MapTile_Business::Fee(const BusinessInfo& info) const {
   return bag ? *bag : CurrencyContainer::None();
 }
 
-CurrencyContainer MapTile_Business::AdjustIncome(const CurrencyContainer& income) const {
-  return TileIncome::Adjust(income, _authorityController.get());
+CurrencyContainer MapTile_Business::LevelFee() const {
+  const auto info = Info(false);
+  return info ? Fee(*info) : CurrencyContainer::None();
 }
 
-void MapTile_Business::OnPassThrough() {
-  if (State() == ETileState::Acquired) {
-    if (const auto info = Info()) {
-      CurrencyContainer fee = AdjustIncome(Fee(*info));
-      fee = fee * ModifierStacksManager::GetModifierStack(std::make_shared<MSI_FeeIncome>())->GetValue();
-      std::vector<GameEvent_ChangeFee> events;
-      GameEventManager::TryGetEvents(events);
-      for (const auto& event : events) fee = event.ModifyPrice(fee);
-      CurrencyOpArgs args;
-      args.ObjectName = tileID;
-      args.MechanicName = EMechanicName::Map;
-      args.MechanicDetail = EMechanicDetail::Business;
-      args.ObjectLevel = level();
-      Economy::Add(fee, args);
-      TileIncome::ShowFee(*this, fee);
-    }
-  }
-  MapTile::OnPassThrough();
+CurrencyContainer MapTile_Business::ApplyFeeModifiers(CurrencyContainer fee) const {
+  return fee * ModifierStacksManager::GetModifierStack(std::make_shared<MSI_FeeIncome>())->GetValue();
 }
 
 CurrencyContainer MapTile_Business::GetIncomeMax() const {
@@ -122,26 +98,5 @@ void MapTile_Business::AcquireTile(bool animateStateChange, bool showWindow) {
   MEvent::Trigger(upgraded);
 }
 
-void MapTile_Business::Init() {
-  dontDraw = false;
-  MapTile::Init();
-}
-
 // Least form until the tile's level text and outline land: nothing on the tile shows the level yet.
 void MapTile_Business::OnDraw() {}
-
-void MapTile_Business::ShowTileUI(bool show) {
-  auto* ui = GameUI::inst();
-  if (!ui) return;
-  if (show)
-    ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Business>(this)] {
-      if (self) self->OpenWindow();
-    });
-  else
-    ui->ShowTilePanel(false);
-}
-
-// Least form until the business window lands: the window that would open is logged.
-void MapTile_Business::OpenWindow() {
-  engine::Log::Info("[MapTile_Business] The business window of " + tileID + " would open");
-}

@@ -4,20 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "board/MapTile.h"
+#include "board/MapTile_Earning.h"
 #include "economy/currency/CurrencyContainer.h"
 
-class IAuthorityController;
 struct BusinessInfo;
 
 // The business tile ("B" ids): bought in its window, it then pays its fee whenever the hero passes it,
 // raised by the fee-income modifiers; its level is raised in its window. It holds no goods, has no gang
 // and is never captured. Its building row is looked up by its id at each use; without one it logs and
 // pays nothing.
-class MapTile_Business : public MapTile {
+class MapTile_Business : public MapTile_Earning {
  public:
   ETileType type() const override { return ETileType::Business; }
-  bool drawable() const override { return true; }
 
   // The building row; none (with the error line when `report`) for an id without one.
   std::shared_ptr<const BusinessInfo> Info(bool report = true) const;
@@ -32,28 +30,27 @@ class MapTile_Business : public MapTile {
   std::int32_t MaxLevel() const;
   bool isMaxLevel() const { return level() >= MaxLevel(); }
 
-  void OnPassThrough() override;
-  CurrencyContainer AdjustIncome(const CurrencyContainer& income) const;
   // The adjusted fee of the level (without the modifier stack and board events); nothing unless acquired.
   virtual CurrencyContainer GetIncomeMax() const;
 
   void BuyTile(bool animateStateChange, bool showWindow) override;
   void AcquireTile(bool animateStateChange, bool showWindow) override;
 
-  void Init() override;
   void InitAfterDeserialize() override { Draw(); }
-  void ShowTileUI(bool show) override;
-  void OpenWindow() override;
 
  protected:
-  void OnCreated() override;
   void OnDraw() override;
   std::shared_ptr<TileData> CreateTileDataInner() const override {
     return std::make_shared<BusinessTileData>();
   }
+  bool HasBuildingRecord(bool report) const override { return Info(report) != nullptr; }
+  CurrencyContainer LevelFee() const override;
+  // The fee-income modifier stack, which kiosk fees skip.
+  CurrencyContainer ApplyFeeModifiers(CurrencyContainer fee) const override;
+  EMechanicDetail FeeMechanicDetail() const override { return EMechanicDetail::Business; }
+  const char* KindName() const override { return "business"; }
+  const char* ClassName() const override { return "MapTile_Business"; }
 
  private:
   CurrencyContainer Fee(const BusinessInfo& info) const;
-
-  std::shared_ptr<IAuthorityController> _authorityController;
 };

@@ -6,11 +6,9 @@
 #include <fmt/format.h>
 
 #include "board/Game.h"
-#include "board/GameEventManager.h"
 #include "board/GoodsManager.h"
 #include "board/IBuildingsDataProvider.h"
 #include "board/IMapLocalizationProvider.h"
-#include "board/TileIncome.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
@@ -21,8 +19,6 @@
 #include "fight/IMobGenerationService.h"
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
-#include "ui/GameUI.h"
-#include "ui/IAuthorityController.h"
 
 namespace {
 
@@ -49,8 +45,8 @@ CurrencyContainer BagAt(const StatContainerBase* table, std::int32_t level) {
 }  // namespace
 
 void MapTile_Kiosk::OnCreated() {
+  MapTile_Earning::OnCreated();
   _goodsController = Service<IGoodsController>();
-  _authorityController = Service<IAuthorityController>();
 }
 
 std::shared_ptr<const KioskInfo> MapTile_Kiosk::Info(bool report) const {
@@ -116,6 +112,11 @@ std::int32_t MapTile_Kiosk::GetSales() const {
 
 CurrencyContainer MapTile_Kiosk::Fee(const KioskInfo& info) const {
   return BagAt(info.GetStat(EStatType::Fee), level());
+}
+
+CurrencyContainer MapTile_Kiosk::LevelFee() const {
+  const auto info = Info(false);
+  return info ? Fee(*info) : CurrencyContainer::None();
 }
 
 std::int32_t MapTile_Kiosk::GoodsCount() const {
@@ -199,30 +200,6 @@ void MapTile_Kiosk::LoseGoods() {
   Draw();
 }
 
-CurrencyContainer MapTile_Kiosk::AdjustIncome(const CurrencyContainer& income) const {
-  return TileIncome::Adjust(income, _authorityController.get());
-}
-
-void MapTile_Kiosk::OnPassThrough() {
-  if (State() == ETileState::Acquired) {
-    if (const auto info = Info()) {
-      CurrencyContainer fee = AdjustIncome(Fee(*info));
-      // The fee-income modifier stack is the businesses' alone; kiosk fees skip it.
-      std::vector<GameEvent_ChangeFee> events;
-      GameEventManager::TryGetEvents(events);
-      for (const auto& event : events) fee = event.ModifyPrice(fee);
-      CurrencyOpArgs args;
-      args.ObjectName = tileID;
-      args.MechanicName = EMechanicName::Map;
-      args.MechanicDetail = EMechanicDetail::Kiosk;
-      args.ObjectLevel = level();
-      Economy::Add(fee, args);
-      TileIncome::ShowFee(*this, fee);
-    }
-  }
-  MapTile::OnPassThrough();
-}
-
 CurrencyContainer MapTile_Kiosk::GetIncomeMax(bool allMax) const {
   if (State() != ETileState::Acquired) return CurrencyContainer::None();
   const auto steps = UpgradableStatValues();
@@ -294,11 +271,6 @@ void MapTile_Kiosk::GenerateMobData(bool overwrite) {
   SetMobData(generator->GenerateForClaim(info ? info->GangPresetIds : std::vector<std::string>{}, tileID));
 }
 
-void MapTile_Kiosk::Init() {
-  dontDraw = false;
-  MapTile::Init();
-}
-
 void MapTile_Kiosk::InitAfterDeserialize() {
   if (const auto* board = MapBehaviour::inst()) {
     const ESide direction = board->GetClockwiseDirection(this);
@@ -326,20 +298,4 @@ void MapTile_Kiosk::DrawMobDromak(bool draw) {
   }
   engine::Log::Info(fmt::format("[{0}] Missing visual for mob dromak {1} on tile {2}", "MapTile_Kiosk",
                                 gang->mobsters.front().ID, tileID));
-}
-
-void MapTile_Kiosk::ShowTileUI(bool show) {
-  auto* ui = GameUI::inst();
-  if (!ui) return;
-  if (show)
-    ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Kiosk>(this)] {
-      if (self) self->OpenWindow();
-    });
-  else
-    ui->ShowTilePanel(false);
-}
-
-// Least form until the kiosk window lands: the window that would open is logged.
-void MapTile_Kiosk::OpenWindow() {
-  engine::Log::Info("[MapTile_Kiosk] The kiosk window of " + tileID + " would open");
 }

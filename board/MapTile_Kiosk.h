@@ -6,12 +6,11 @@
 #include <string>
 
 #include "board/MapBehaviour.h"
-#include "board/MapTile.h"
+#include "board/MapTile_Earning.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "fight/MobData.h"
 
 class GoodInfo;
-class IAuthorityController;
 class IGoodsController;
 struct KioskInfo;
 namespace engine {
@@ -23,10 +22,9 @@ class Sprite;
 // with its Capacity and Sales upgrade steps. An enemy attack can capture it; a captured kiosk pays
 // nothing and loses goods each lap until a fight wins it back. Its building row is looked up by its id at
 // each use; without one it logs, pays nothing and holds nothing.
-class MapTile_Kiosk : public MapTile {
+class MapTile_Kiosk : public MapTile_Earning {
  public:
   ETileType type() const override { return ETileType::Trade; }
-  bool drawable() const override { return true; }
 
   // The building row; none (with the error line when `report`) for an id without one.
   std::shared_ptr<const KioskInfo> Info(bool report = true) const;
@@ -65,9 +63,6 @@ class MapTile_Kiosk : public MapTile {
   // The lap loss of a captured kiosk: up to the Sales amount.
   void LoseGoods();
 
-  // Income.
-  void OnPassThrough() override;
-  CurrencyContainer AdjustIncome(const CurrencyContainer& income) const;
   // The income per lap: the goods sell price times the Sales step (allMax) or the goods held up to that
   // step, plus the fee of the level, adjusted. Nothing unless acquired with a Sales step.
   CurrencyContainer GetIncomeMax(bool allMax) const;
@@ -81,10 +76,7 @@ class MapTile_Kiosk : public MapTile {
   void GenerateMobData(bool overwrite);
 
   // Display.
-  void Init() override;
   void InitAfterDeserialize() override;
-  void ShowTileUI(bool show) override;
-  void OpenWindow() override;
   // The side of the kiosk on which its enemy character stands.
   ESide mobDromakESide() const { return _mobDromakSide; }
 
@@ -94,6 +86,11 @@ class MapTile_Kiosk : public MapTile {
   using MapTile::SetTileState;
   void SetTileState(ETileState state, bool animate, bool showWindow) override;
   std::shared_ptr<TileData> CreateTileDataInner() const override { return std::make_shared<KioskTileData>(); }
+  bool HasBuildingRecord(bool report) const override { return Info(report) != nullptr; }
+  CurrencyContainer LevelFee() const override;
+  EMechanicDetail FeeMechanicDetail() const override { return EMechanicDetail::Kiosk; }
+  const char* KindName() const override { return "kiosk"; }
+  const char* ClassName() const override { return "MapTile_Kiosk"; }
 
  private:
   void DrawMobDromak(bool draw);
@@ -101,6 +98,5 @@ class MapTile_Kiosk : public MapTile {
   std::int32_t Step(EStatType stat) const;
 
   std::shared_ptr<IGoodsController> _goodsController;
-  std::shared_ptr<IAuthorityController> _authorityController;
   ESide _mobDromakSide = ESide::Up;
 };

@@ -246,6 +246,15 @@ TEST_F(EarningTilesTest, TheTilePanelOpensTheTilesWindow) {
   EXPECT_TRUE(log.ContainsPart("business window of B1_01"));
 }
 
+TEST_F(EarningTilesTest, ATileWithoutItsBuildingRecordLogsAndOpensNoWindow) {
+  engine::LogCapture log;
+  Tile(9).OpenWindow();
+  Tile(10).OpenWindow();
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Couldn't find kiosk info for tile T1_09"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Couldn't find business info for tile B1_09"));
+  EXPECT_FALSE(log.ContainsPart("window of"));
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,61 @@
+#include "board/MapTile_Earning.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "board/GameEventManager.h"
+#include "board/TileIncome.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/Economy.h"
+#include "engine/Log.h"
+#include "ui/GameUI.h"
+#include "ui/IAuthorityController.h"
+
+void MapTile_Earning::OnCreated() {
+  auto* locator = ServiceLocator::Instance();
+  _authorityController = locator ? locator->Get<IAuthorityController>() : nullptr;
+}
+
+CurrencyContainer MapTile_Earning::AdjustIncome(const CurrencyContainer& income) const {
+  return TileIncome::Adjust(income, _authorityController.get());
+}
+
+void MapTile_Earning::OnPassThrough() {
+  if (State() == ETileState::Acquired && HasBuildingRecord(true)) {
+    CurrencyContainer fee = ApplyFeeModifiers(AdjustIncome(LevelFee()));
+    std::vector<GameEvent_ChangeFee> events;
+    GameEventManager::TryGetEvents(events);
+    for (const auto& event : events) fee = event.ModifyPrice(fee);
+    CurrencyOpArgs args;
+    args.ObjectName = tileID;
+    args.MechanicName = EMechanicName::Map;
+    args.MechanicDetail = FeeMechanicDetail();
+    args.ObjectLevel = Level();
+    Economy::Add(fee, args);
+    TileIncome::ShowFee(*this, fee);
+  }
+  MapTile::OnPassThrough();
+}
+
+void MapTile_Earning::Init() {
+  dontDraw = false;
+  MapTile::Init();
+}
+
+void MapTile_Earning::ShowTileUI(bool show) {
+  auto* ui = GameUI::inst();
+  if (!ui) return;
+  if (show)
+    ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Earning>(this)] {
+      if (self) self->OpenWindow();
+    });
+  else
+    ui->ShowTilePanel(false);
+}
+
+// Least form until the kiosk and business windows land: the window that would open is logged.
+void MapTile_Earning::OpenWindow() {
+  if (!HasBuildingRecord(true)) return;
+  engine::Log::Info(fmt::format("[{0}] The {1} window of {2} would open", ClassName(), KindName(), tileID));
+}
