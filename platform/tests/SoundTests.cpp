@@ -262,7 +262,8 @@ TEST(SoundLibraryTest, TheShippedRegistryHoldsEveryNamedSoundWithOneToThreeVaria
                                         "business_buy",  "business_upgrade", "fight_enter",    "fight_footsteps",
                                         "enemy_damage",  "hero_damage",    "punch_0",          "not_enough_money",
                                         "button_exit",   "close_window",   "click_0",          "error_0",
-                                        "jail_lock",     "jail_escape",    "jail_fail"};
+                                        "jail_lock",     "jail_escape",    "jail_fail",        "yes",
+                                        "cancel"};
   std::set<std::string> keys;
   for (const auto& ref : library->registry->_soundRefs) {
     keys.insert(ref.Key);

@@ -38,9 +38,11 @@ SOUNDS = {
     "jail_lock": [("jail_lock", 330, 0.30, 1)],
     "jail_escape": [("jail_escape", 1175, 0.35, 1)],
     "jail_fail": [("jail_fail", 165, 0.30, 1)],
+    "yes": [("yes", 1046, 0.15, 1)],
+    "cancel": [("cancel", 415, 0.12, 1)],
 }
 # Interface sounds play unpositioned; board sounds roll off with distance.
-FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0"}
+FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0", "yes", "cancel"}
 
 
 def write_blip(path, tone, seconds):
