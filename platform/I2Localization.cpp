@@ -7,6 +7,7 @@
 #include "engine/globalization/CultureInfo.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
+#include "platform/TolerantFormat.h"
 
 I2Localization::I2Localization(std::shared_ptr<engine::localization::LocalizationManager> package,
                                ILocalization& service)
@@ -61,7 +62,11 @@ std::string I2Localization::Get(std::string_view key) {
 }
 
 std::string I2Localization::GetFormat(std::string_view key, std::span<const engine::Value> args) {
-  return engine::text::FormatValues(engine::CultureInfo::Current(), Get(key), args);
+  auto term = package_->TryGetTerm(key);
+  // A missing term shows its placeholder, with the missing key's warning alone.
+  if (!term || term->empty()) return Get(key);
+  // A translation that does not fit its arguments still shows, as written.
+  return FormatTolerant(engine::CultureInfo::Current(), *term, args, key);
 }
 
 std::string I2Localization::GetAndReplace(std::string_view key, std::string_view pattern,

@@ -33,7 +33,8 @@ class ILocalization {
   // The text of the key in the current language; "#key#" (and a red warning) when there is none. Never
   // empty for a missing key.
   virtual std::string Get(std::string_view key) = 0;
-  // Get(key) composite-formatted with the arguments ("{0}", "{1}", ...); "#key#" for a missing key.
+  // Get(key) composite-formatted with the arguments ("{0}", "{1}", ...); "#key#" for a missing key. Never
+  // throws: an item without its argument or malformed stays as written, with a warning.
   virtual std::string GetFormat(std::string_view key, std::span<const engine::Value> args) = 0;
   // Get(key) with every occurrence of `pattern` replaced by `replacement`.
   virtual std::string GetAndReplace(std::string_view key, std::string_view pattern,

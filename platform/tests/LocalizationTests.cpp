@@ -104,6 +104,35 @@ TEST_F(LocalizationTest, AMissingKeyShowsTheKeyBetweenHashesWithOneRedWarning) {
   EXPECT_EQ(log.Count(engine::LogType::Warning), 3u);
 }
 
+TEST_F(LocalizationTest, AFormatThatDoesNotFitItsArgumentsShowsAsWrittenWithOneWarning) {
+  struct Case {
+    const char* term;
+    const char* shown;
+    bool warns;
+  };
+  const Case cases[] = {
+      {"Hello, {0}! You have {1,3} coins, {{really}}.", "Hello, Ann! You have   7 coins, {really}.", false},
+      {"Hello, {0}! You have {2} coins.", "Hello, Ann! You have {2} coins.", true},
+      {"Hello there.", "Hello there.", true},
+      {"Hello, {0}!", "Hello, Ann!", true},
+      {"Broken {0 and {1}", "Broken {0 and 7", true},
+      {"A lone } and {0} {1}", "A lone } and Ann 7", true},
+      {"Open {1:", "Open {1:", true},
+  };
+  const std::vector<engine::Value> args{engine::Value(std::string("Ann")), engine::Value(7)};
+  for (const auto& c : cases) {
+    terms->SetTerm("en", "Main/t", c.term);
+    auto localization = Make();
+    engine::LogCapture log;
+    std::string shown;
+    EXPECT_NO_THROW(shown = localization->GetFormat("Main/t", args)) << c.term;
+    EXPECT_EQ(shown, c.shown) << c.term;
+    const auto warnings = log.Lines(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), c.warns ? 1u : 0u) << c.term << "\n" << log.Dump();
+    if (c.warns) EXPECT_NE(warnings[0].find("'Main/t'"), std::string::npos) << warnings[0];
+  }
+}
+
 TEST_F(LocalizationTest, GetAndReplaceReplacesEveryOccurrence) {
   terms->SetTerm("en", "Main/gv", "{GV} now, {GV} later, {gv} stays");
   auto localization = Make();
