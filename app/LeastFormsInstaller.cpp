@@ -41,9 +41,9 @@
 #include "sdk/cloud/Identity.h"
 #include "ui/AuthorityController.h"
 #include "ui/ICharacterScreenController.h"
-#include "ui/ModalPopupController.h"
 #include "ui/PlayerExperienceController.h"
 #include "ui/PlayerTimeTrackingController.h"
+#include "ui/modal/VisualLeastForms.h"
 #include "worldmap/DistrictSwitchFacade.h"
 #include "worldmap/DistrictsCompletedDataController.h"
 #include "worldmap/districts/DistrictsStatsStorage.h"
@@ -71,7 +71,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
   container.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
   container.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
-  container.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
   container.BindInterfacesTo<HapticsController>().AsSingle();
   container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();
   // What the boot flow drives.
@@ -90,6 +89,9 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the board's tiles reach.
   container.Bind<IMobGenerationService>().To<MobGenerationService>().AsSingle();
   container.Bind<IMinigameHubController>().To<MinigameHubLeastForm>().AsSingle();
+  // What the modal popup's amount row and icon read.
+  container.Bind<ICurrencyVisualProvider>().To<NoCurrencyVisualProvider>().AsSingle();
+  container.Bind<IEventVisualProvider>().To<NoEventVisualProvider>().AsSingle();
   // What reward granting reaches.
   container.Bind<IDromakTemplatesProvider>().To<DromakTemplatesProvider>().AsSingle();
   container.Bind<IDromaksController>().To<DromaksController>().AsSingle();

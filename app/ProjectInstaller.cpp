@@ -49,6 +49,7 @@
 #include "ui/popupqueue/dev/FeatureAutoShowTestInstaller.h"
 #endif
 #include "ui/widgetslots/WidgetSlotsInstaller.h"
+#include "ui/modal/AlertPopupInstaller.h"
 #include "worldmap/districts/DistrictsInstaller.h"
 
 namespace app {
@@ -111,6 +112,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
 #endif
   container.Install<WidgetSlotsInstaller>(
       HudWidgetRegistry::Load(engine::Application::AppDataPath() + "/content/hud_widgets.json"));
+  container.Install<AlertPopupInstaller>();
   container.Install<LoadscreenInstaller>();
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();

@@ -29,7 +29,7 @@
 #include "startup/StartupWatchdog.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
-#include "ui/ModalPopupController.h"
+#include "ui/IModalPopupController.h"
 
 namespace {
 

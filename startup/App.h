@@ -30,7 +30,7 @@
 #include "startup/IPlatformController.h"
 #include "startup/StartupProcesses.h"
 #include "startup/StartupWatchdog.h"
-#include "ui/ModalPopupController.h"
+#include "ui/IModalPopupController.h"
 
 namespace engine {
 class GameObject;

@@ -13,7 +13,7 @@
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAny.h"
 #include "startup/foundation/StartupBlackBox.h"
-#include "ui/ModalPopupController.h"
+#include "ui/IModalPopupController.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "startup/IStartupStageGuard.h"
 #include "startup/StartupWatchdog.h"
 
-#include "ui/ModalPopupController.h"
+#include "ui/IModalPopupController.h"
 
 // The one stage guard of the app. Every timer and pause counts real time and ends in the frame's update
 // pass; durations are whole milliseconds of a monotonic stopwatch.

@@ -1,47 +1,181 @@
 #include "ui/ModalPopupController.h"
 
-#include <fmt/format.h>
-
+#include <exception>
 #include <utility>
 
+#include "economy/visuals/ICurrencyVisualProvider.h"
+#include "economy/visuals/IEventVisualProvider.h"
+#include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/scene/Object.h"
+#include "platform/ILocalization.h"
+#include "ui/modal/ModalPopupView.h"
+
+struct ModalPopupController::State {
+  engine::Ref<ModalPopupView> view;
+  std::shared_ptr<ILocalization> localization;
+  engine::di::Lazy<ICurrencyVisualProvider> currencyVisualProvider;
+  engine::di::Lazy<IEventVisualProvider> eventVisualProvider;
+  std::deque<ModalPopupRequest> queue;
+  bool isShowing = false;
+  // The answer of the request being prepared, shown or answered.
+  std::optional<engine::TaskCompletionSource<bool>> tcs;
+  // Counts completed requests, so a flow that waited can tell whether its request is still the current one.
+  std::uint64_t epoch = 0;
+  bool answering = false;
+  bool disposed = false;
+  std::vector<std::pair<engine::Event<>*, engine::SubscriptionToken>> subscriptions;
+};
+
+ModalPopupController::ModalPopupController(std::shared_ptr<ModalPopupView> modalPopupView,
+                                           std::shared_ptr<ILocalization> localization,
+                                           engine::di::Lazy<ICurrencyVisualProvider> currencyVisualProvider,
+                                           engine::di::Lazy<IEventVisualProvider> eventVisualProvider)
+    : state_(std::make_shared<State>()) {
+  state_->view = modalPopupView.get();
+  state_->localization = std::move(localization);
+  state_->currencyVisualProvider = std::move(currencyVisualProvider);
+  state_->eventVisualProvider = std::move(eventVisualProvider);
+  if (ModalPopupView* view = state_->view.get()) {
+    const std::weak_ptr<State> weak = state_;
+    auto ok = [weak] {
+      if (auto self = weak.lock()) Answer(self, true);
+    };
+    auto cancel = [weak] {
+      if (auto self = weak.lock()) Answer(self, false);
+    };
+    state_->subscriptions = {{&view->OnConfirmClicked, view->OnConfirmClicked.Subscribe(ok)},
+                             {&view->OnOkClicked, view->OnOkClicked.Subscribe(ok)},
+                             {&view->OnCancelClicked, view->OnCancelClicked.Subscribe(cancel)},
+                             {&view->OnCloseClicked, view->OnCloseClicked.Subscribe(cancel)}};
+    engine::Task<> hidden = view->Hide();
+    hidden.Forget();
+  }
+}
+
+ModalPopupController::~ModalPopupController() { Dispose(); }
+
+std::size_t ModalPopupController::QueuedCount() const { return state_->queue.size(); }
+
+bool ModalPopupController::IsShowing() const { return state_->isShowing; }
 
 engine::Task<bool> ModalPopupController::ShowModal(ModalPopupParams data, EModalViewMode mode,
                                                    EModalPopupSize size) {
-  Request request{Shown{std::move(data), mode, size}, {}};
-  auto answer = request.answer.Task();
-  _queue.push_back(std::move(request));
-  if (_queue.size() == 1) ShowHead();
+  ModalPopupRequest request{std::move(data), mode, size, {}};
+  engine::Task<bool> answer = request.CompletionSource.Task();
+  state_->queue.push_back(std::move(request));
+  TryShowNext(state_);
   return answer;
 }
 
-const ModalPopupController::Shown* ModalPopupController::Current() const {
-  return _queue.empty() ? nullptr : &_queue.front().shown;
+void ModalPopupController::TryShowNext(const std::shared_ptr<State>& self) {
+  engine::Task<> next = ShowNextAsync(self);
+  next.Forget();
 }
 
-void ModalPopupController::ShowHead() {
-  if (_queue.empty()) return;
-  const auto& shown = _queue.front().shown;
-  const std::string& text =
-      shown.params.DescriptionText.empty() ? shown.params.DescriptionKey : shown.params.DescriptionText;
-  engine::Log::Info(fmt::format("[ModalPopup] show ({}, {}): {}", engine::Enum::ToString(shown.mode),
-                                engine::Enum::ToString(shown.size), text));
+engine::Task<> ModalPopupController::ShowNextAsync(std::shared_ptr<State> self) {
+  if (self->disposed || self->isShowing || self->queue.empty()) co_return;
+  self->isShowing = true;
+  ModalPopupRequest request = std::move(self->queue.front());
+  self->queue.pop_front();
+  self->tcs = request.CompletionSource;
+  self->answering = false;
+  const std::uint64_t epoch = self->epoch;
+  const ModalPopupParams& data = request.Data;
+  auto params = std::make_shared<ModalPopupParamsView>();
+
+  if (!data.Amount.empty()) {
+    try {
+      engine::Task<std::shared_ptr<const ItemCommonVisualData>> visual =
+          self->currencyVisualProvider.Value()->GetCurrencyViewData(data.ItemType, data.Amount);
+      params->AmountViewData = co_await visual;
+    } catch (const std::exception& e) {
+      // Shown without the amount row, as when the provider has no visuals.
+      engine::Log::Error(std::string("[ModalPopupController] No currency visuals: ") + e.what());
+    }
+    if (self->epoch != epoch) co_return;
+  }
+  ILocalization& localization = *self->localization;
+  params->Cancelation = localization.Get(data.CancelationKey.empty() ? _cancelationKey : data.CancelationKey);
+  params->Confirmation =
+      localization.Get(data.ConfirmationKey.empty() ? _confirmationKey : data.ConfirmationKey);
+  if (!data.TitleKey.empty()) params->Title = localization.Get(data.TitleKey);
+  if (!data.DescriptionText.empty()) params->Description = data.DescriptionText;
+  if (!data.DescriptionKey.empty()) params->Description = localization.Get(data.DescriptionKey);
+  if (!data.SpriteKey.empty()) {
+    try {
+      engine::Task<std::shared_ptr<engine::Sprite>> sprite =
+          self->eventVisualProvider.Value()->GetEventSprite(data.SpriteKey);
+      params->Sprite = co_await sprite;
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("[ModalPopupController] No event icon: ") + e.what());
+    }
+    if (self->epoch != epoch) co_return;
+  }
+  if (data.linkAction) params->linkAction = data.linkAction;
+  if (data.Reward1ViewData) params->Reward1ViewData = data.Reward1ViewData;
+  if (data.Reward2ViewData) params->Reward2ViewData = data.Reward2ViewData;
+  params->PurchaseCost = data.PurchaseCost;
+  params->IsPremiumLocked = data.IsPremiumLocked;
+  // The progress is not passed on: a new popup's bar starts empty.
+
+  ModalPopupView* view = self->view.get();
+  if (!view) {
+    engine::Log::Error("[ModalPopupController] The modal popup view is gone; the request is answered false");
+    CompleteAndReset(self, false);
+    co_return;
+  }
+  // A request that cannot be drawn (its errors are logged) is answered at once, and the queue goes on.
+  if (!view->Show(std::move(params), request.Size, request.Mode)) CompleteAndReset(self, false);
 }
 
-bool ModalPopupController::Press(bool confirm) {
-  if (_queue.empty()) return false;
-  if (!confirm && _queue.front().shown.mode == EModalViewMode::OnlyConfirmMode) return false;
-  auto answer = _queue.front().answer;
-  _queue.pop_front();
-  // The next request shows before the answer's continuations run, so a re-shown popup queues behind it.
-  ShowHead();
-  answer.TrySetResult(confirm);
-  return true;
+void ModalPopupController::Answer(const std::shared_ptr<State>& self, bool result) {
+  if (!self->tcs || self->answering) return;
+  self->answering = true;
+  engine::Task<> answer = AnswerAsync(self, result);
+  answer.Forget();
 }
 
-bool ModalPopupController::TapLink(const std::string& linkId) {
-  if (_queue.empty() || !_queue.front().shown.params.linkAction) return false;
-  auto action = _queue.front().shown.params.linkAction;
-  action(linkId);
-  return true;
+engine::Task<> ModalPopupController::AnswerAsync(std::shared_ptr<State> self, bool result) {
+  const std::uint64_t epoch = self->epoch;
+  if (ModalPopupView* view = self->view.get()) {
+    engine::Task<> hidden = view->Hide();
+    co_await hidden;
+  }
+  if (self->epoch == epoch) CompleteAndReset(self, result);
+}
+
+void ModalPopupController::CompleteAndReset(const std::shared_ptr<State>& self, bool result) {
+  if (!self->tcs) return;
+  engine::TaskCompletionSource<bool> tcs = *self->tcs;
+  self->tcs.reset();
+  ++self->epoch;
+  self->answering = false;
+  self->isShowing = false;
+  tcs.TrySetResult(result);
+  TryShowNext(self);
+}
+
+void ModalPopupController::ForceClose() {
+  if (state_->tcs) Answer(state_, false);
+}
+
+void ModalPopupController::UpdateModal(ModalPopupParams data) {
+  ModalPopupView* view = state_->view.get();
+  if (!view) return;
+  auto params = std::make_shared<ModalPopupParamsView>();
+  if (!data.TitleKey.empty()) params->Title = state_->localization->Get(data.TitleKey);
+  params->Description = data.DescriptionText;
+  params->Progress = data.Progress;
+  view->UpdateState(std::move(params));
+}
+
+void ModalPopupController::Dispose() {
+  if (state_->disposed) return;
+  // Disposed first, so the answer starts no next request.
+  state_->disposed = true;
+  CompleteAndReset(state_, false);
+  if (state_->view)
+    for (auto& [event, token] : state_->subscriptions) event->Unsubscribe(token);
+  state_->subscriptions.clear();
 }

@@ -3,61 +3,83 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/Enum.h"
+#include "engine/IDisposable.h"
+#include "engine/di/Deps.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
+#include "ui/IModalPopupController.h"
 
-DROMAK_ENUM(EModalViewMode, std::int32_t, OnlyConfirmMode = 0, HaveChoiceMode = 1)
-DROMAK_ENUM(EModalPopupSize, std::int32_t, OnlyDescription = 0, TitleAndDescription = 1,
-            ImageAndDescription = 2, WithProgressBar = 3, LevelPurchaseConfirmation = 4)
+class ILocalization;
+class ICurrencyVisualProvider;
+class IEventVisualProvider;
+class ModalPopupView;
+namespace engine {
+class Sprite;
+}
 
-// One modal popup request; a new one has every field empty.
-struct ModalPopupParams {
-  std::string DescriptionKey;
-  std::string ConfirmationKey;
-  // Rich text shown as it stands.
-  std::string DescriptionText;
-  // Called with the link id when the player taps a link inside the description.
+// One queued request and the answer its caller awaits.
+struct ModalPopupRequest {
+  ModalPopupParams Data;
+  EModalViewMode Mode = EModalViewMode::OnlyConfirmMode;
+  EModalPopupSize Size = EModalPopupSize::OnlyDescription;
+  engine::TaskCompletionSource<bool> CompletionSource;
+};
+
+// What a subview draws, every text already localized.
+struct ModalPopupParamsView {
+  std::string Description;
+  std::string Confirmation;
+  std::string Cancelation;
+  std::string Title;
+  std::shared_ptr<engine::Sprite> Sprite;
+  // 0 unless set by UpdateModal.
+  float Progress = 0;
+  std::shared_ptr<const ItemCommonVisualData> AmountViewData;
   std::function<void(const std::string&)> linkAction;
+  std::shared_ptr<const ItemCommonVisualData> Reward1ViewData;
+  std::shared_ptr<const ItemCommonVisualData> Reward2ViewData;
+  std::int32_t PurchaseCost = 0;
+  bool IsPremiumLocked = false;
 };
 
-class IModalPopupController {
+// The game-wide modal popup service over the one ModalPopupView: requests wait in order, one shows at a
+// time, and each caller gets its answer once its popup has hidden. An answer belongs to the request on
+// screen: once one starts, later presses are ignored until the next request shows.
+class ModalPopupController final : public IModalPopupController, public engine::IDisposable {
  public:
-  virtual ~IModalPopupController() = default;
-  // Queues the request; it shows when no earlier one is open. True for confirm, false for cancel.
-  virtual engine::Task<bool> ShowModal(ModalPopupParams data, EModalViewMode mode, EModalPopupSize size) = 0;
-};
+  static constexpr const char* _cancelationKey = "PopupInfo/modal.no";
+  static constexpr const char* _confirmationKey = "PopupInfo/modal.ok";
 
-// The least modal popup controller until the UI framework lands: requests queue and show one at a time,
-// the shown one is logged, and the player's answer arrives through Press (or a tapped link through TapLink).
-class ModalPopupController : public IModalPopupController {
- public:
-  struct Shown {
-    ModalPopupParams params;
-    EModalViewMode mode;
-    EModalPopupSize size;
-  };
+  using Inject = engine::di::Deps<ModalPopupView, ILocalization, engine::di::Lazy<ICurrencyVisualProvider>,
+                                  engine::di::Lazy<IEventVisualProvider>>;
+  using Interfaces = engine::di::Implements<IModalPopupController, engine::IDisposable>;
+
+  ModalPopupController(std::shared_ptr<ModalPopupView> modalPopupView, std::shared_ptr<ILocalization> localization,
+                       engine::di::Lazy<ICurrencyVisualProvider> currencyVisualProvider,
+                       engine::di::Lazy<IEventVisualProvider> eventVisualProvider);
+  ~ModalPopupController() override;
 
   engine::Task<bool> ShowModal(ModalPopupParams data, EModalViewMode mode, EModalPopupSize size) override;
+  void UpdateModal(ModalPopupParams data) override;
+  void ForceClose() override;
+  void Dispose() override;
 
-  // The popup on screen, if any.
-  const Shown* Current() const;
-  std::size_t QueuedCount() const { return _queue.size(); }
-  // The player pressed a button of the shown popup: confirm (true) or cancel (false). False when none shows
-  // or when cancel is pressed on a popup without that button.
-  bool Press(bool confirm);
-  // The player tapped a link of the shown popup's description.
-  bool TapLink(const std::string& linkId);
+  // Requests waiting behind the one being prepared, shown or answered.
+  std::size_t QueuedCount() const;
+  bool IsShowing() const;
 
  private:
-  struct Request {
-    Shown shown;
-    engine::TaskCompletionSource<bool> answer;
-  };
-  void ShowHead();
+  struct State;
+  static void TryShowNext(const std::shared_ptr<State>& self);
+  static engine::Task<> ShowNextAsync(std::shared_ptr<State> self);
+  static void Answer(const std::shared_ptr<State>& self, bool result);
+  static engine::Task<> AnswerAsync(std::shared_ptr<State> self, bool result);
+  static void CompleteAndReset(const std::shared_ptr<State>& self, bool result);
 
-  std::deque<Request> _queue;
+  // Shared with the flows nobody awaits, so none outlives what it reads.
+  std::shared_ptr<State> state_;
 };

@@ -18,7 +18,7 @@
 #include "platform/LocalizationInstaller.h"
 #include "platform/LocalizationProvider.h"
 #include "platform/UserSettingsStorage.h"
-#include "ui/ModalPopupController.h"
+#include "ui/IModalPopupController.h"
 
 namespace {
 
@@ -48,6 +48,16 @@ std::string ListJson(const std::vector<std::string>& names) {
   }
   return json + "]";
 }
+
+// Popups nobody answers: what the localization's dialogs need to be built.
+class UnansweredPopups final : public IModalPopupController {
+ public:
+  engine::Task<bool> ShowModal(ModalPopupParams, EModalViewMode, EModalPopupSize) override {
+    return engine::TaskCompletionSource<bool>().Task();
+  }
+  void UpdateModal(ModalPopupParams) override {}
+  void ForceClose() override {}
+};
 
 // Terms for every listed language (each answering its code for "k"), a fresh user settings model and
 // a content service that records what it is asked.
@@ -274,7 +284,7 @@ TEST_F(LocalizationTest, DataWithoutADeviceLanguageNameStopsTheStart) {
   container.BindInstance(terms);
   container.BindInterfacesTo<UserSettingsStorage>().AsSingle();
   container.Bind<IResourceLocalizationController>().FromInstance(content);
-  container.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
+  container.Bind<IModalPopupController>().To<UnansweredPopups>().AsSingle();
   container.Install<LocalizationInstaller>();
   EXPECT_THROW(container.ResolveNonLazy(), engine::Exception);
 }

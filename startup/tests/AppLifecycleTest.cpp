@@ -18,7 +18,12 @@
 #include "startup/App.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
+#include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ModalPopupInput.h"
+#include "ui/ModalPopupController.h"
+#include "ui/modal/AlertPopupInstaller.h"
+#include "ui/modal/VisualLeastForms.h"
 
 namespace {
 
@@ -89,7 +94,11 @@ class AppTest : public ::testing::Test {
     container.Bind<ICdnRouteResolver>().FromInstance(routes);
     container.Bind<ISaveCorruptionReport>().FromInstance(report);
     container.Bind<IAccountIdProvider>().FromInstance(accounts);
-    container.Bind<IModalPopupController>().FromInstance(popups);
+    // The game's modal popups, answered by taps on their buttons.
+    container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
+    container.Bind<ICurrencyVisualProvider>().To<NoCurrencyVisualProvider>().AsSingle();
+    container.Bind<IEventVisualProvider>().To<NoEventVisualProvider>().AsSingle();
+    container.Install<AlertPopupInstaller>();
     container.Bind<StartupProcesses>().AsSingle();
     container.Bind<App, IAppLifecycleEvents>().FromNewTemplate<App>(App::MakeTemplate()).AsSingle();
   }
@@ -99,7 +108,10 @@ class AppTest : public ::testing::Test {
     StartupBlackBox::Testing::Reset();
   }
 
-  App& CreateApp() { return *container.Resolve<App>(); }
+  App& CreateApp() {
+    popups = std::static_pointer_cast<ModalPopupController>(container.Resolve<IModalPopupController>());
+    return *container.Resolve<App>();
+  }
 
   engine::TestDataFolder folder;
   engine::LogCapture log;
@@ -110,7 +122,8 @@ class AppTest : public ::testing::Test {
   std::shared_ptr<CountingRouteResolver> routes = std::make_shared<CountingRouteResolver>();
   std::shared_ptr<TestCorruptionReport> report = std::make_shared<TestCorruptionReport>();
   std::shared_ptr<FixedAccountId> accounts = std::make_shared<FixedAccountId>();
-  std::shared_ptr<ModalPopupController> popups = std::make_shared<ModalPopupController>();
+  std::shared_ptr<ModalPopupController> popups;
+  testing_support::ModalPopupInput input{h};
 };
 
 TEST_F(AppTest, EngineCallbacksBecomeTheSixEventsAndSubscriptionsCountFromTheNextRaise) {
@@ -260,11 +273,13 @@ TEST_P(CorruptSaveBlock, CorruptionKnownBeforeTheFirstFrameBlocksWithThePopup) {
   CreateApp();
   h.RunFrames(2);
 
-  const auto* shown = popups->Current();
+  using Which = testing_support::ModalPopupInput::Which;
+  ModalSubview* shown = testing_support::ModalPopupInput::Shown();
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->mode, EModalViewMode::OnlyConfirmMode);
-  EXPECT_EQ(shown->size, EModalPopupSize::OnlyDescription);
-  EXPECT_EQ(shown->params.DescriptionText, c.expected);
+  EXPECT_TRUE(testing_support::ModalPopupInput::IsVisible(Which::Confirm));
+  EXPECT_FALSE(testing_support::ModalPopupInput::IsVisible(Which::Cancel));
+  EXPECT_EQ(shown, testing_support::ModalPopupInput::View()->_modalSubviewSmall.get());
+  EXPECT_EQ(testing_support::ModalPopupInput::Description(), c.expected);
   EXPECT_EQ(routes->calls, 0);
   EXPECT_EQ(processes->FreshConfigs, nullptr);
   EXPECT_EQ(report->OnCorruptionRegistered().SubscriberCount(), 0u);
@@ -300,30 +315,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AppTest, RuntimeCorruptionBlocksOnceAndConfirmingQuitsThenTheBlockComesBack) {
+  using testing_support::ModalPopupInput;
+  using Which = ModalPopupInput::Which;
   CreateApp();
   h.RunFrames(2);
-  EXPECT_EQ(popups->Current(), nullptr);
+  EXPECT_EQ(ModalPopupInput::Shown(), nullptr);
 
   report->Register("HeroModel");
   report->Register("EnergyModel");
   h.RunFrames(1);
-  ASSERT_NE(popups->Current(), nullptr);
-  EXPECT_EQ(popups->QueuedCount(), 1u) << "one block however many models fail";
+  ASSERT_NE(ModalPopupInput::Shown(), nullptr);
+  EXPECT_EQ(popups->QueuedCount(), 0u) << "one block however many models fail";
   EXPECT_TRUE(log.ContainsPart("save_corrupt_blocked HeroModel id="));
 
-  // A tap on the id link copies the full id; other links do nothing.
-  popups->TapLink("elsewhere");
+  // A tap on the id link copies the full id; a tap elsewhere on the text does nothing.
+  ASSERT_TRUE(h.RunUntil([] { return ModalPopupInput::Settled(); }, 120));
+  const auto beside = ModalPopupInput::DescriptionPoint("");
+  const auto link = ModalPopupInput::DescriptionPoint(App::CopyAccountIdLinkId);
+  ASSERT_TRUE(beside && link);
+  input.TapAt(*beside);
   EXPECT_EQ(engine::Application::ClipboardText(), "");
-  popups->TapLink(App::CopyAccountIdLinkId);
+  input.TapAt(*link);
   EXPECT_EQ(engine::Application::ClipboardText(), "user-0123456789abcdef");
 
-  EXPECT_FALSE(popups->Press(false)) << "the popup has no cancel button";
-  EXPECT_TRUE(popups->Press(true));
-  EXPECT_EQ(h.player().QuitRequestCount(), 1);
-  EXPECT_EQ(popups->Current(), nullptr);
+  EXPECT_FALSE(ModalPopupInput::IsVisible(Which::Cancel)) << "the popup has no cancel button";
+  ASSERT_TRUE(input.Tap(Which::Confirm));
+  ASSERT_TRUE(h.RunUntil([&] { return h.player().QuitRequestCount() == 1; }, 60)) << "quits once it hid";
+  EXPECT_EQ(ModalPopupInput::Shown(), nullptr);
   h.RunFrames(2);
-  ASSERT_NE(popups->Current(), nullptr) << "still running one frame later: shown again";
-  EXPECT_EQ(popups->QueuedCount(), 1u);
+  ASSERT_NE(ModalPopupInput::Shown(), nullptr) << "still running one frame later: shown again";
+  EXPECT_EQ(popups->QueuedCount(), 0u);
   engine::Application::Testing::Reset();
 }
 

@@ -57,7 +57,9 @@
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 #include "ui/ICharacterScreenController.h"
-#include "ui/ModalPopupController.h"
+#include "tests/support/ModalPopupInput.h"
+#include "ui/modal/AlertPopupInstaller.h"
+#include "ui/modal/VisualLeastForms.h"
 #include "ui/PlayerStatsStorage.h"
 
 namespace {
@@ -163,16 +165,27 @@ class Flags final : public IGeneralFlagsStorage {
 };
 
 // The app-wide services the bootstrap scene expects, as the executable's project installer binds them.
+// Popups nobody answers, for boots that show none.
+class UnansweredPopups final : public IModalPopupController {
+ public:
+  engine::Task<bool> ShowModal(ModalPopupParams, EModalViewMode, EModalPopupSize) override {
+    return engine::TaskCompletionSource<bool>().Task();
+  }
+  void UpdateModal(ModalPopupParams) override {}
+  void ForceClose() override {}
+};
+
 class TestProjectInstaller final : public engine::di::Installer {
  public:
   TestProjectInstaller(Journal& journal, std::shared_ptr<FakeRemoteConfigs> configs,
                        std::shared_ptr<BootSteps> steps = nullptr, std::shared_ptr<GameConfigSO> gameConfig = nullptr,
-                       std::shared_ptr<IGeneralFlagsStorage> flags = nullptr)
+                       std::shared_ptr<IGeneralFlagsStorage> flags = nullptr, bool popupView = true)
       : journal_(journal),
         configs_(std::move(configs)),
         steps_(steps ? std::move(steps) : std::make_shared<BootSteps>(journal)),
         gameConfig_(std::move(gameConfig)),
-        flags_(std::move(flags)) {}
+        flags_(std::move(flags)),
+        popupView_(popupView) {}
   void InstallBindings(engine::di::Container& c) override {
     EncryptionInstaller encryption(EncryptionSettings{"0123456789abcdefghijklmnopqrstuv", "0123456789abcdef"});
     c.Install(encryption);
@@ -192,7 +205,13 @@ class TestProjectInstaller final : public engine::di::Installer {
     c.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
     c.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
     c.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
-    c.Bind<IModalPopupController>().To<ModalPopupController>().AsSingle();
+    if (popupView_) {
+      c.Bind<ICurrencyVisualProvider>().To<NoCurrencyVisualProvider>().AsSingle();
+      c.Bind<IEventVisualProvider>().To<NoEventVisualProvider>().AsSingle();
+      c.Install<AlertPopupInstaller>();
+    } else {
+      c.Bind<IModalPopupController>().To<UnansweredPopups>().AsSingle();
+    }
     c.Bind<StartupProcesses>().AsSingle();
     c.BindInterfacesTo<StartupStageGuard>().AsSingle();
     if (flags_) {
@@ -218,6 +237,8 @@ class TestProjectInstaller final : public engine::di::Installer {
   std::shared_ptr<BootSteps> steps_;
   std::shared_ptr<GameConfigSO> gameConfig_;
   std::shared_ptr<IGeneralFlagsStorage> flags_;
+  // The popup service's view is an object that persists; without it nothing of this installer does.
+  bool popupView_;
 };
 
 std::shared_ptr<SceneContentReferences> References() {
@@ -248,7 +269,7 @@ class BootstrapTest : public ::testing::Test {
   // As the executable boots: the bootstrap scene builds the app-wide container as it loads.
   void Boot() {
     h.BootScene(StartupScenes::BootstrapScene,
-                {std::make_shared<TestProjectInstaller>(journal, configs, steps, gameConfig, flags)});
+                {std::make_shared<TestProjectInstaller>(journal, configs, steps, gameConfig, flags, popupView)});
   }
   engine::di::Container& AppContainer() { return *h.AppContainer(); }
   std::shared_ptr<BootstrapController> Controller() { return AppContainer().Resolve<BootstrapController>(); }
@@ -267,6 +288,7 @@ class BootstrapTest : public ::testing::Test {
   std::shared_ptr<BootSteps> steps = std::make_shared<BootSteps>(journal);
   std::shared_ptr<GameConfigSO> gameConfig = std::make_shared<GameConfigSO>();
   std::shared_ptr<Flags> flags;
+  bool popupView = true;
   Harness h;
 };
 
@@ -324,6 +346,7 @@ TEST_F(BootstrapTest, BootRunsThePhasesLoadsTheGameSceneAndUnloadsTheBootstrapSc
 
 TEST_F(BootstrapTest, BootLeavesACrumbAtEachContainerPhaseInTheBlackBoxFile) {
   configs->activatesLocally = true;
+  popupView = false;
   StartupScenes::Register([](engine::Scene) {}, References());
   Boot();
 
@@ -346,7 +369,7 @@ TEST_F(BootstrapTest, BootLeavesACrumbAtEachContainerPhaseInTheBlackBoxFile) {
                                   "di_sc_resolve_end"));
   // The count is the project's bindings alone: the bootstrap scene's come after it.
   engine::di::Container projectOnly;
-  TestProjectInstaller project(journal, configs);
+  TestProjectInstaller project(journal, configs, nullptr, nullptr, nullptr, false);
   projectOnly.Install(project);
   EXPECT_EQ(details["di_pc_install_end"], "b=" + std::to_string(projectOnly.BindingCount()));
   // Nothing persists yet when the project's objects are made; the probe does not count itself.
@@ -369,16 +392,16 @@ TEST_F(BootstrapTest, BootFetchesWhenNothingIsLocalAndRetriesBehindThePromptUnti
   configs->OnFetchDone().Raise(false, 0);
   h.RunFrames(3);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "BootstrapController: remote configs fetch failed.")) << log.Dump();
-  auto popups = std::static_pointer_cast<ModalPopupController>(AppContainer().Resolve<IModalPopupController>());
-  ASSERT_NE(popups->Current(), nullptr) << "the retry prompt is up";
-  EXPECT_EQ(popups->Current()->params.DescriptionKey, "PopupInfo/retry_popup_description");
+  using testing_support::ModalPopupInput;
+  ASSERT_NE(ModalPopupInput::Shown(), nullptr) << "the retry prompt is up";
+  EXPECT_EQ(ModalPopupInput::Description(), "#PopupInfo/retry_popup_description#") << "the text of its key";
   EXPECT_EQ(AppContainer().Resolve<IStartupStageGuard>()->CurrentStage(), "remote_configs_fetch");
   EXPECT_EQ(configs->fetches, 1) << "no new fetch before the player confirms";
   EXPECT_FALSE(SceneManager::GetSceneByName("Scn_Game").IsValid());
   EXPECT_THAT(journal, Not(Contains("loading_screen")));
 
-  popups->Press(true);
-  h.RunFrames(3);
+  ASSERT_TRUE(ModalPopupInput(h).Tap(ModalPopupInput::Which::Confirm));
+  h.RunUntil([&] { return configs->fetches == 2; }, 120);
   EXPECT_EQ(configs->fetches, 2);
   configs->OnFetchDone().Raise(true, 120);
   auto boot = Controller();

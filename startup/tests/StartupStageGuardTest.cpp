@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -18,7 +19,8 @@
 #include "startup/StartupStageGuard.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
-#include "ui/ModalPopupController.h"
+#include "engine/task/TaskCompletionSource.h"
+#include "ui/IModalPopupController.h"
 
 namespace {
 
@@ -60,6 +62,33 @@ class ThrowingPopups : public IModalPopupController {
   engine::Task<bool> ShowModal(ModalPopupParams, EModalViewMode, EModalPopupSize) override {
     throw std::runtime_error("no popup layer");
   }
+  void UpdateModal(ModalPopupParams) override {}
+  void ForceClose() override {}
+};
+
+// Popups in order, the first one on screen until the test answers it.
+class RecordingPopups : public IModalPopupController {
+ public:
+  struct Shown {
+    ModalPopupParams params;
+    EModalViewMode mode;
+    EModalPopupSize size;
+    engine::TaskCompletionSource<bool> answer;
+  };
+  engine::Task<bool> ShowModal(ModalPopupParams data, EModalViewMode mode, EModalPopupSize size) override {
+    queue.push_back({std::move(data), mode, size, {}});
+    return queue.back().answer.Task();
+  }
+  void UpdateModal(ModalPopupParams) override {}
+  void ForceClose() override { Press(false); }
+  const Shown* Current() const { return queue.empty() ? nullptr : &queue.front(); }
+  void Press(bool confirm) {
+    if (queue.empty()) return;
+    auto answer = queue.front().answer;
+    queue.pop_front();
+    answer.TrySetResult(confirm);
+  }
+  std::deque<Shown> queue;
 };
 
 class StartupStageGuardTest : public ::testing::Test {
@@ -95,7 +124,7 @@ class StartupStageGuardTest : public ::testing::Test {
   engine::TestDataFolder folder;
   engine::LogCapture log;
   Harness h;
-  std::shared_ptr<ModalPopupController> popups = std::make_shared<ModalPopupController>();
+  std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
   std::shared_ptr<CountingWatchdog> watchdog = std::make_shared<CountingWatchdog>();
   std::shared_ptr<StartupStageGuard> guard;
   std::vector<SeenReport> reports;

@@ -1,0 +1,159 @@
+// The modal popup's template: a dim over the whole screen and four sliding panels, one per size.
+#include <string>
+
+#include "core/VezaDB.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "ui/ObservedButton.h"
+#include "ui/modal/ItemAmountView.h"
+#include "ui/modal/ModalPopupView.h"
+#include "ui/modal/ModalSubview.h"
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr engine::Color kPanel{0.96f, 0.94f, 0.89f, 1};
+constexpr engine::Color kPanelEdge{0.27f, 0.22f, 0.17f, 1};
+constexpr engine::Color kInk{0.12f, 0.12f, 0.15f, 1};
+
+RectTransform& Node(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+                    Vector2 position, Vector2 size) {
+  auto& rt = *GameObject::CreateUI(name, &parent).rectTransform();
+  rt.SetAnchorMin(anchorMin);
+  rt.SetAnchorMax(anchorMax);
+  rt.SetAnchoredPosition(position);
+  rt.SetSizeDelta(size);
+  return rt;
+}
+
+ui::Text& Label(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
+                Vector2 size, float fontSize, engine::Color color) {
+  auto& text = Node(name, parent, anchorMin, anchorMax, position, size).gameObject().AddComponent<ui::Text>();
+  text.SetFontSize(fontSize);
+  text.alignment = ui::TextAlignment::Center;
+  text.enableWordWrapping = true;
+  text.SetColor(color);
+  text.raycastTarget = false;
+  return text;
+}
+
+struct MadeButton {
+  ObservedButton* button;
+  ui::Text* label;
+};
+
+MadeButton Button(const std::string& name, Transform& parent, Vector2 position, Vector2 size, engine::Color face) {
+  auto& rt = Node(name, parent, {0.5f, 0}, {0.5f, 0}, position, size);
+  auto& image = rt.gameObject().AddComponent<ui::Image>();
+  image.SetColor(face);
+  auto& toolkit = rt.gameObject().AddComponent<ui::Button>();
+  toolkit.targetGraphic = &image;
+  auto& observed = rt.gameObject().AddComponent<ObservedButton>();
+  observed.Button = &toolkit;
+  auto& label = Label("Label", rt, {0, 0}, {1, 1}, {}, {-20, 0}, 44, VezaDB::Color(VezaDB::TEXT_WHITE));
+  label.fontStyle = ui::FontBold;
+  return {&observed, &label};
+}
+
+struct SubviewShape {
+  const char* name;
+  float height;
+  bool title;
+  bool icon;
+  bool progress;
+};
+
+ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
+  auto& root = Node(shape.name, parent, {0, 0}, {1, 1}, {}, {});
+  auto& subview = root.gameObject().AddComponent<ModalSubview>();
+  // The frame and the panel inside it slide together.
+  auto& panel = Node("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, shape.height});
+  panel.gameObject().AddComponent<ui::Image>().SetColor(kPanelEdge);
+  auto& face = Node("Face", panel, {0, 0}, {1, 1}, {}, {-16, -16});
+  face.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
+  subview._panelTransform = &panel;
+
+  float top = 50;
+  if (shape.title) {
+    auto& title = Label("Title", face, {0, 1}, {1, 1}, {0, -top - 45}, {-80, 90}, 52, kInk);
+    title.fontStyle = ui::FontBold;
+    subview._title = &title;
+    top += 100;
+  }
+  if (shape.icon) {
+    auto& icon = Node("Icon", face, {0.5f, 1}, {0.5f, 1}, {0, -top - 110}, {220, 220});
+    auto& image = icon.gameObject().AddComponent<ui::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    subview._iconImage = &image;
+    top += 240;
+  }
+  const float bottom = shape.progress ? 300 : 190;
+  auto& description = Label("Description", face, {0, 0}, {1, 1}, {0, (bottom - top) / 2}, {-90, -(top + bottom)}, 40, kInk);
+  // Taps on its links reach the subview.
+  description.raycastTarget = true;
+  subview._description = &description;
+
+  auto& amount = Node("AmountRow", face, {0.5f, 0}, {0.5f, 0}, {0, bottom - 40}, {420, 60});
+  auto& amountView = amount.gameObject().AddComponent<ItemAmountView>();
+  amountView.amountText = &Label("Amount", amount, {0, 0}, {1, 1}, {}, {}, 40, kInk);
+  amount.gameObject().SetActive(false);
+  subview._itemAmountView = &amountView;
+
+  if (shape.progress) {
+    auto& bar = Node("ProgressBar", face, {0.5f, 0}, {0.5f, 0}, {0, 210}, {760, 44});
+    bar.gameObject().AddComponent<ui::Image>().SetColor(VezaDB::Color(VezaDB::GREY));
+    auto& fill = Node("Fill", bar, {0, 0}, {1, 1}, {}, {});
+    auto& fillImage = fill.gameObject().AddComponent<ui::Image>();
+    fillImage.SetColor(VezaDB::Color(VezaDB::BUTTON_GREEN));
+    fillImage.raycastTarget = false;
+    auto& slider = bar.gameObject().AddComponent<ui::Slider>();
+    slider.fillRect = &fill;
+    slider.SetInteractable(false);
+    slider.SetValue(0);
+    subview._progressBar = &slider;
+  }
+
+  const auto ok = Button("ButtonOk", face, {-210, 100}, {380, 120}, VezaDB::Color(VezaDB::BUTTON_GREEN));
+  const auto cancel = Button("ButtonCancel", face, {210, 100}, {380, 120}, VezaDB::Color(VezaDB::BUTTON_GREY));
+  const auto confirm = Button("ButtonConfirm", face, {0, 100}, {480, 120}, VezaDB::Color(VezaDB::BUTTON_GREEN));
+  subview._buttonOk = ok.button;
+  subview._buttonCancel = cancel.button;
+  subview._cancelationText = cancel.label;
+  subview._buttonConfirm = confirm.button;
+  subview._confirmationText = ok.label;
+  subview._confirmationTextBig = confirm.label;
+  root.gameObject().SetActive(false);
+  return subview;
+}
+
+}  // namespace
+
+engine::Template ModalPopupView::MakeTemplate() {
+  return engine::Template(
+      "ModalPopupViewTemplate",
+      [](GameObject& root) {
+        auto& rt = *root.rectTransform();
+        rt.SetAnchorMin({0, 0});
+        rt.SetAnchorMax({1, 1});
+        rt.SetSizeDelta({0, 0});
+        // The dim takes every tap: nothing under the popup reacts while it is up.
+        auto& background = Node("Background", rt, {0, 0}, {1, 1}, {}, {}).gameObject().AddComponent<ui::Image>();
+        background.SetColor({0, 0, 0, 0.2f});
+        auto& view = root.AddComponent<ModalPopupView>();
+        view._backGround = &background;
+        view._modalSubviewSmall = &Subview(rt, {"ModalSubviewSmall", 520, false, false, false});
+        view._modalSubviewMedium = &Subview(rt, {"ModalSubviewMedium", 640, true, false, false});
+        view._modalSubviewLarge = &Subview(rt, {"ModalSubviewLarge", 880, true, true, false});
+        view._modalSubviewWithProgressBar = &Subview(rt, {"ModalSubviewWithProgressBar", 720, true, false, true});
+      },
+      true);
+}
