@@ -1,5 +1,6 @@
 #include "board/MapInstallers.h"
 
+#include "board/MapCheats.h"
 #include "board/MapLocalizationProvider.h"
 #include "board/MapsBinaryCodec.h"
 #include "board/MapsDataProvider.h"
@@ -9,4 +10,5 @@ void MapInstallers::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<MapsDataProvider>().AsSingle().NonLazy();
   container.BindInterfacesTo<MapLocalizationProvider>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<MapsBinaryCodec>().AsSingle();
+  container.Bind<MapCheats>().AsSingle().NonLazy();
 }
