@@ -25,5 +25,6 @@ engine::Template Game::MakeTemplate() {
     engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
     engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
     GameHud::Build(root.transform());
+    GameHud::BuildMenuLayer(root.transform());
   });
 }

@@ -7,11 +7,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
+#include "engine/task/TaskFwd.h"
 
 class HeroBehaviour;
 class IDiceRollStateMachine;
 class MButton;
 class MapTile;
+class SlotWidgetView;
 class UIGoodsContainer;
 
 namespace engine {
@@ -60,10 +62,20 @@ class GameUI : public engine::Component {
   void ResetThrowDiceAction();
   bool IsRollLocked() const { return rollLocked_; }
 
+  // The boss widget stands while the district's boss can be fought, the next-district widget once the
+  // district is done; each is placed in its slot ("Boss", "NextDistrict") the first time it is wanted.
+  // Least form until the HUD's feature buttons land: the boss widget's tap opens nothing yet, and neither
+  // widget waits for its screen's content.
+  void UpdateHudWidgetsState();
+  // Empty until placed.
+  engine::Ref<SlotWidgetView> bossActiveView;
+  engine::Ref<SlotWidgetView> nextDistrictActiveView;
+
   engine::Ref<engine::ui::CanvasGroup> GameCanvasGroup;
 
-  // Least form until the HUD lands: no district panel, completion screen or tile panel to draw.
-  virtual void DrawArea() {}
+  // Least form until the HUD lands: of the district panel only the widgets are drawn; no completion
+  // screen or tile panel to draw.
+  virtual void DrawArea() { UpdateHudWidgetsState(); }
   virtual void ShowAreaCompletionScreen() {}
   virtual void ShowTilePanel(bool) {}
   virtual void DrawTilePanel(MapTile&, std::function<void()> openWindow) { static_cast<void>(openWindow); }
@@ -72,17 +84,19 @@ class GameUI : public engine::Component {
   void Awake() override {
     if (!_instance) _instance = this;
   }
-  void OnDestroy() override {
-    if (_instance.get() == this) _instance = nullptr;
-  }
+  void OnDestroy() override;
 
  private:
   HeroBehaviour* Hero() const;
   IDiceRollStateMachine* Machine() const;
   void LockRoll(bool locked);
   engine::Routine UnlockRollLater();
+  void EnsureWidget(bool boss);
+  static engine::Task<> PlaceWidgetAsync(engine::Ref<GameUI> self, bool boss);
 
   static inline engine::Ref<GameUI> _instance;
   bool rollLocked_ = false;
+  bool bossRequested_ = false;
+  bool nextDistrictRequested_ = false;
   engine::RoutineHandle unlock_;
 };

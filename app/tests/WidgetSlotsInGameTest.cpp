@@ -14,10 +14,12 @@
 #include "startup/IViewProvider.h"
 #include "ui/GameUI.h"
 #include "ui/hud/UILiveOpsContainer.h"
+#include "ui/screens/MenuScreen.h"
 #include "ui/widgetslots/EHudWidget.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 #include "ui/widgetslots/WidgetSlotsController.h"
+#include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
 
@@ -28,10 +30,11 @@ bool HolderStands() {
 }
 
 // The booted game: the widget slots' holder stands from the services' start-up until the HUD comes up,
-// and the shipped widget templates, loaded by their keys, stand in their slots' order on the HUD's panel.
+// once the district is done its widget stands on the HUD's panel in slot order with the boss widget, and
+// the menu layer stands with its closed menu.
 class WidgetSlotsInGameTest : public BootedGameRuns {};
 
-TEST_F(WidgetSlotsInGameTest, TheHolderStandsUntilTheHudAndTheShippedWidgetsStandInSlotOrder) {
+TEST_F(WidgetSlotsInGameTest, TheHolderStandsUntilTheHudAndTheDoneDistrictsWidgetStandsInSlotOrder) {
   engine::LogCapture log;
   Game::Testing::Reset();
   testing_support::Harness h;
@@ -46,24 +49,38 @@ TEST_F(WidgetSlotsInGameTest, TheHolderStandsUntilTheHudAndTheShippedWidgetsStan
 
   GameUI* hud = GameUI::inst();
   ASSERT_TRUE(hud && hud->slotsPanelRight && hud->slotsPanelLeft);
-  auto* container = hud->slotsPanelRight->gameObject().GetComponent<UILiveOpsContainer>();
-  ASSERT_NE(container, nullptr);
+  // The menu layer holds its menu screen, closed.
+  auto* menu = engine::Object::FindObjectOfType<MenuScreen>(true);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->transform().parent()->gameObject().name(), "MenuUI");
+  EXPECT_FALSE(menu->rootIsActive());
+  ASSERT_NE(hud->slotsPanelRight->gameObject().GetComponent<UILiveOpsContainer>(), nullptr);
+  const auto panel = [hud]() -> const engine::Transform& { return *hud->slotsPanelRight; };
   auto views = ServiceLocator::Instance()->Get<IViewProvider>();
   auto slots = ServiceLocator::Instance()->Get<IWidgetSlotsController>();
-  ASSERT_TRUE(views && slots);
-  // Placed in the opposite order of their slots' priorities.
-  auto next = views->GetAsync<SlotWidgetView>(EHudWidget::NextDistrict);
+  auto districts = ServiceLocator::Instance()->Get<IDistrictsStorage>();
+  ASSERT_TRUE(views && slots && districts);
+  // A fresh district is not done: no next-district widget.
+  EXPECT_FALSE(hud->nextDistrictActiveView);
+  EXPECT_EQ(panel().childCount(), 0);
+
+  // Once it is done, the HUD places the next-district widget; the boss widget is placed after it.
+  districts->SetReadyEnterNewDistinct(true);
+  hud->DrawArea();
+  ASSERT_TRUE(h.RunUntil([&] { return bool(hud->nextDistrictActiveView); })) << log.Dump();
   auto boss = views->GetAsync<SlotWidgetView>(EHudWidget::Boss);
-  ASSERT_TRUE(h.RunUntil([&] { return next.IsCompleted() && boss.IsCompleted(); })) << log.Dump();
-  ASSERT_TRUE(next.Result() && boss.Result()) << log.Dump();
-  ASSERT_TRUE(slots->TryPlace("NextDistrict", &next.Result()->transform()));
+  ASSERT_TRUE(h.RunUntil([&] { return boss.IsCompleted(); })) << log.Dump();
+  ASSERT_TRUE(boss.Result()) << log.Dump();
   ASSERT_TRUE(slots->TryPlace("Boss", &boss.Result()->transform()));
-  const engine::Transform& panel = *hud->slotsPanelRight;
-  ASSERT_EQ(panel.childCount(), 2);
-  EXPECT_EQ(&panel.GetChild(0), &boss.Result()->transform());
-  EXPECT_EQ(&panel.GetChild(1), &next.Result()->transform());
-  EXPECT_TRUE(boss.Result()->gameObject().activeInHierarchy());
-  EXPECT_NE(boss.Result()->IconImage(), nullptr);
+  ASSERT_EQ(panel().childCount(), 2);
+  EXPECT_EQ(&panel().GetChild(0), &boss.Result()->transform());
+  EXPECT_EQ(&panel().GetChild(1), &hud->nextDistrictActiveView->transform());
+  EXPECT_TRUE(hud->nextDistrictActiveView->gameObject().activeInHierarchy());
+  EXPECT_NE(hud->nextDistrictActiveView->IconImage(), nullptr);
+
+  districts->SetReadyEnterNewDistinct(false);
+  hud->DrawArea();
+  EXPECT_FALSE(hud->nextDistrictActiveView->gameObject().activeSelf());
   Quit(h);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/MButton.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/hud/UILiveOpsContainer.h"
+#include "ui/screens/MenuScreen.h"
 
 namespace GameHud {
 
@@ -24,6 +25,8 @@ namespace {
 
 // Over the board, under the loading screen and the windows.
 constexpr int kSortingOrder = 10;
+// The menu layer stands over the HUD.
+constexpr int kMenuSortingOrder = 20;
 
 engine::RectTransform& Node(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size) {
@@ -77,6 +80,15 @@ UIGoodsContainer& GoodsStrip(engine::Transform& parent) {
 }
 
 }  // namespace
+
+void BuildMenuLayer(engine::Transform& parent) {
+  auto& root = engine::GameObject::CreateUI("MenuUI", &parent);
+  root.AddComponent<engine::ui::Canvas>().sortingOrder = kMenuSortingOrder;
+  auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
+  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1080, 1920};
+  MenuScreen::Build(root.transform());
+}
 
 void Build(engine::Transform& parent) {
   auto& root = engine::GameObject::CreateUI("HUD", &parent);

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/LogCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "platform/MSound.h"
+#include "tests/support/Harness.h"
+#include "ui/MButton.h"
+#include "ui/screens/HeroSelectDrawer.h"
+#include "ui/screens/MenuScreen.h"
+
+namespace {
+
+using engine::GameObject;
+
+class PlayerScreensTest : public ::testing::Test {
+ protected:
+  PlayerScreensTest() {
+    h.Boot();
+    // A registry without sounds: every sound played by name shows as its error line.
+    MSound::Init(std::make_shared<MSound>());
+  }
+  ~PlayerScreensTest() override { MSound::inst.reset(); }
+
+  testing_support::Harness h;
+};
+
+TEST_F(PlayerScreensTest, AHeroPortraitTakesItsIconAndAMissingIconOrImageIsLoggedAndChangesNothing) {
+  auto& drawer = GameObject::CreateUI("Portrait").AddComponent<HeroSelectDrawer>();
+  auto& image = drawer.gameObject().AddComponent<engine::ui::Image>();
+  drawer.image = &image;
+  const auto hero = engine::Sprites::Get("hero");
+  ASSERT_TRUE(hero);
+  drawer.Draw(hero);
+  EXPECT_EQ(image.sprite(), hero);
+
+  struct Case {
+    bool withIcon;
+    bool withImage;
+    std::string error;
+  };
+  for (const Case& c : std::vector<Case>{{false, true, "HeroSelectDrawer.Draw: icon is null"},
+                                         {true, false, "HeroSelectDrawer.Draw: image is null"}}) {
+    engine::LogCapture log;
+    drawer.image = c.withImage ? &image : nullptr;
+    drawer.Draw(c.withIcon ? engine::Sprites::Get("tree") : nullptr);
+    EXPECT_EQ(log.Lines(engine::LogType::Error), std::vector<std::string>{c.error});
+    EXPECT_EQ(image.sprite(), hero);
+  }
+}
+
+TEST_F(PlayerScreensTest, TheMenuStartsClosedAndItsSettingsButtonLeavesItOpen) {
+  auto& layer = GameObject::CreateUI("MenuUI");
+  MenuScreen& menu = MenuScreen::Build(layer.transform());
+  EXPECT_FALSE(menu.rootIsActive());
+  engine::LogCapture log;
+  menu.Show(true);
+  EXPECT_TRUE(menu.rootIsActive());
+  ASSERT_TRUE(menu.settingsButton);
+  engine::ui::PointerEventData e;
+  menu.settingsButton->OnPointerDown(e);
+  menu.settingsButton->OnPointerClick(e);
+  EXPECT_TRUE(menu.rootIsActive());
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+}
+
+}  // namespace
