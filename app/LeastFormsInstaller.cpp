@@ -9,6 +9,7 @@
 #include "characters/ShardsController.h"
 #include "content/ContentRouteResolver.h"
 #include "content/IMapContentLoadController.h"
+#include "content/MapVisualProvider.h"
 #include "economy/presentation/RewardFlowPresenter.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
@@ -43,7 +44,6 @@
 #include "ui/ICharacterScreenController.h"
 #include "ui/PlayerExperienceController.h"
 #include "ui/PlayerTimeTrackingController.h"
-#include "ui/modal/VisualLeastForms.h"
 #include "worldmap/DistrictSwitchFacade.h"
 #include "worldmap/DistrictsCompletedDataController.h"
 #include "worldmap/districts/DistrictsStatsStorage.h"
@@ -77,6 +77,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
   container.Bind<IFirstLaunchCloudFlowController>().To<FirstLaunchCloudFlowController>().AsSingle();
   container.Bind<IMapContentLoadController>().To<MapContentLoadController>().AsSingle();
+  container.Bind<IMapVisualProvider>().To<MapVisualProvider>().AsSingle();
   container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
   container.Bind<IMetaProfileSyncController>().To<MetaProfileSyncController>().AsSingle();
   container.Bind<IServerTimeSanitization>().To<ServerTimeSanitization>().AsSingle();
@@ -89,9 +90,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the board's tiles reach.
   container.Bind<IMobGenerationService>().To<MobGenerationService>().AsSingle();
   container.Bind<IMinigameHubController>().To<MinigameHubLeastForm>().AsSingle();
-  // What the modal popup's amount row and icon read.
-  container.Bind<ICurrencyVisualProvider>().To<NoCurrencyVisualProvider>().AsSingle();
-  container.Bind<IEventVisualProvider>().To<NoEventVisualProvider>().AsSingle();
   // What reward granting reaches.
   container.Bind<IDromakTemplatesProvider>().To<DromakTemplatesProvider>().AsSingle();
   container.Bind<IDromaksController>().To<DromaksController>().AsSingle();

@@ -23,6 +23,7 @@
 #include "economy/currency/GoodsInstaller.h"
 #include "economy/currency/ModifierStacksInstaller.h"
 #include "economy/rewards/LootboxInstaller.h"
+#include "economy/visuals/ItemVisualInstaller.h"
 #include "engine/Application.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
@@ -94,6 +95,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<GoodsInstaller>();
   container.Install<ModifierStacksInstaller>();
   container.Install<LootboxInstaller>();
+  container.Install<ItemVisualInstaller>(engine::Application::AppDataPath() + "/content/item_visuals.json");
   // Until the legal-information feature's installer takes it over.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
   container.Install<UniversalConditionsInstaller>();

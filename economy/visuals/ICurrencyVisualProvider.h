@@ -2,17 +2,27 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/currency/EItemType.h"
 #include "engine/task/Task.h"
 
 class ItemCommonVisualData;
+struct RewardContainer;
 
-// Display records of currencies: name, amount text and icons by size.
+// The visuals of currency-like items: the localized currency name and its icons by size.
 class ICurrencyVisualProvider {
  public:
+  using VisualRef = std::shared_ptr<const ItemCommonVisualData>;
+  using VisualListRef = std::shared_ptr<const std::vector<VisualRef>>;
+
   virtual ~ICurrencyVisualProvider() = default;
-  // None when the currency icons cannot be loaded (the provider logs why).
-  virtual engine::Task<std::shared_ptr<const ItemCommonVisualData>> GetCurrencyViewData(EItemType type,
-                                                                                       std::string amount) = 0;
+  // The container's currency with its upper count as the amount; none for no container or no bundle.
+  virtual engine::Task<VisualRef> GetCurrencyViewData(
+      std::shared_ptr<const RewardContainer> currencyReward) = 0;
+  // The type's currency with the amount text as given; none without a bundle.
+  virtual engine::Task<VisualRef> GetCurrencyViewData(EItemType currencyType, std::string amount) = 0;
+  // One record per container, in input order (an empty entry where there is none); all start at once.
+  virtual engine::Task<VisualListRef> GetCurrencyViewData(
+      std::vector<std::shared_ptr<const RewardContainer>> currencyItem) = 0;
 };

@@ -9,10 +9,10 @@ namespace engine {
 class Sprite;
 }
 
-// Event icons by id.
+// Event pictures by id, as popups name them.
 class IEventVisualProvider {
  public:
   virtual ~IEventVisualProvider() = default;
-  // None when the icon is not there.
-  virtual engine::Task<std::shared_ptr<engine::Sprite>> GetEventSprite(std::string iconId) = 0;
+  // The picture of the id (exact, case-sensitive), or none.
+  virtual engine::Task<std::shared_ptr<engine::Sprite>> GetEventSprite(std::string id) = 0;
 };

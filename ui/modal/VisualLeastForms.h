@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/visuals/ICurrencyVisualProvider.h"
 #include "economy/visuals/IEventVisualProvider.h"
@@ -11,6 +12,9 @@ class NoCurrencyVisualProvider final : public ICurrencyVisualProvider {
  public:
   engine::Task<std::shared_ptr<const ItemCommonVisualData>> GetCurrencyViewData(EItemType type,
                                                                                std::string amount) override;
+  engine::Task<VisualRef> GetCurrencyViewData(std::shared_ptr<const RewardContainer> currencyReward) override;
+  engine::Task<VisualListRef> GetCurrencyViewData(
+      std::vector<std::shared_ptr<const RewardContainer>> currencyItem) override;
 };
 
 // Least form until the item visuals land: no event icon is found, so popups show without one.

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Draws the placeholder art of the item visual bundles beside this script.
+
+Currencies: icon_<type>.png (100 px, the plate in the currency's colour with its label), icon_<type>_text.png
+(40 px, the label on a light plate for lines of text) and icon_<type>_text_colored.png (40 px, coloured).
+Events: event_<id>.png; characters: dromak_<id>.png; random characters: random_dromak_<rarity>.png with a
+question mark on the rarity's colour. Plates are drawn as the board tiles are (make_board_tile_art.py):
+a dark rim, a rounded plate and a blocky label. Only the standard library is used:
+python3 make_item_visual_art.py
+"""
+import os
+import struct
+import zlib
+
+INK = (250, 248, 240, 255)
+EDGE = (24, 26, 30, 255)
+LIGHT = (236, 234, 226, 255)
+
+# sprite suffix, label, colour
+CURRENCIES = [
+    ("rub", "R", (70, 170, 90, 255)),
+    ("usd", "$", (40, 140, 70, 255)),
+    ("seeds", "S", (200, 160, 60, 255)),
+    ("energy", "E", (250, 200, 40, 255)),
+    ("iap", "$$", (30, 110, 200, 255)),
+    ("exp", "XP", (90, 120, 230, 255)),
+    ("authority", "A", (160, 70, 60, 255)),
+    ("minigamehubtickets", "T", (230, 110, 40, 255)),
+    ("subscription", "SU", (200, 60, 150, 255)),
+    ("bpexp", "BP", (120, 80, 200, 255)),
+    ("commonshards", "C", (150, 150, 150, 255)),
+    ("rareshards", "R", (60, 130, 230, 255)),
+    ("epicshards", "E", (160, 70, 220, 255)),
+    ("legendaryshards", "L", (240, 160, 30, 255)),
+    ("concretedromakshards", "D", (90, 180, 190, 255)),
+    ("randomdromakshards", "?", (120, 120, 160, 255)),
+    ("pvptickets", "PV", (210, 50, 60, 255)),
+]
+
+EVENTS = [
+    ("no_money", "$", (220, 60, 60, 255)),
+    ("no_energy", "E", (250, 180, 40, 255)),
+    ("gift", "G", (60, 190, 110, 255)),
+    ("warning", "!", (240, 150, 40, 255)),
+    ("connection", "W", (80, 120, 200, 255)),
+]
+
+CHARACTERS = [
+    ("hero", "H", (210, 40, 50, 255)),
+    ("1", "1", (110, 150, 90, 255)),
+    ("2", "2", (90, 120, 170, 255)),
+    ("3", "3", (170, 110, 70, 255)),
+    ("4", "4", (150, 90, 150, 255)),
+    ("5", "5", (90, 150, 150, 255)),
+]
+
+RARITIES = [
+    ("common", (150, 150, 150, 255)),
+    ("rare", (60, 130, 230, 255)),
+    ("epic", (160, 70, 220, 255)),
+    ("legendary", (240, 160, 30, 255)),
+    ("boss", (200, 40, 40, 255)),
+]
+
+GLYPHS = {
+    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
+    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
+    "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+    "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
+    "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
+    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
+    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
+    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
+    "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
+    "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
+    "X": ["#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"],
+    "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "2": [".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"],
+    "3": ["####.", "....#", "....#", ".###.", "....#", "....#", "####."],
+    "4": ["...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."],
+    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
+    "$": ["..#..", ".####", "#.#..", ".###.", "..#.#", "####.", "..#.."],
+    "?": [".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."],
+    "!": ["..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."],
+}
+
+
+def canvas(size):
+    return [[(0, 0, 0, 0)] * size for _ in range(size)]
+
+
+def rounded(px, x0, y0, x1, y1, r, color):
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            dx = max(x0 + r - x, 0, x - (x1 - 1 - r))
+            dy = max(y0 + r - y, 0, y - (y1 - 1 - r))
+            if dx * dx + dy * dy <= r * r:
+                px[y][x] = color
+
+
+def label(px, text, color):
+    size = len(px)
+    cell = max(1, (size * 6 // 10) // (6 * len(text) - 1 if len(text) > 1 else 7))
+    width = (6 * len(text) - 1) * cell
+    left = (size - width) // 2
+    top = (size - 7 * cell) // 2
+    for i, ch in enumerate(text):
+        for gy, row in enumerate(GLYPHS[ch]):
+            for gx, on in enumerate(row):
+                if on != "#":
+                    continue
+                for y in range(top + gy * cell, top + (gy + 1) * cell):
+                    for x in range(left + (i * 6 + gx) * cell, left + (i * 6 + gx + 1) * cell):
+                        px[y][x] = color
+
+
+def darker(color):
+    return tuple(int(c * 0.55) for c in color[:3]) + (255,)
+
+
+def plate(size, text, color):
+    px = canvas(size)
+    rim = max(1, size // 50)
+    rounded(px, rim, rim, size - rim, size - rim, size // 7, EDGE)
+    inset = max(2, size // 16)
+    rounded(px, inset, inset, size - inset, size - inset, size // 9, color)
+    label(px, text, darker(color) if color[0] + color[1] + color[2] > 600 else INK)
+    return px
+
+
+def write_png(path, px):
+    size = len(px)
+    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in px)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+                  chunk(b"IEND", b""))
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name, text, color in CURRENCIES:
+        write_png(os.path.join(here, "icon_%s.png" % name), plate(100, text, color))
+        write_png(os.path.join(here, "icon_%s_text.png" % name), plate(40, text, LIGHT))
+        write_png(os.path.join(here, "icon_%s_text_colored.png" % name), plate(40, text, color))
+    for name, text, color in EVENTS:
+        write_png(os.path.join(here, "event_%s.png" % name), plate(100, text, color))
+    for name, text, color in CHARACTERS:
+        write_png(os.path.join(here, "dromak_%s.png" % name), plate(100, text, color))
+    for name, color in RARITIES:
+        write_png(os.path.join(here, "random_dromak_%s.png" % name), plate(100, "?", color))

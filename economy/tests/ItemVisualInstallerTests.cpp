@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/ContentCatalog.h"
+#include "content/IMapVisualProvider.h"
+#include "content/RemoteAssetsManager.h"
+#include "economy/visuals/BuildingVisualProvider.h"
+#include "economy/visuals/CurrencyVisualProvider.h"
+#include "economy/visuals/ItemCommonVisualData.h"
+#include "economy/visuals/ItemVisualBundles.h"
+#include "economy/visuals/ItemVisualInstaller.h"
+#include "engine/LogCapture.h"
+#include "engine/di/Container.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/render/Sprite.h"
+#include "tests/support/FakeLocalization.h"
+#include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
+
+namespace {
+
+// The currency-like types the visuals draw from the currency bundle.
+constexpr EItemType kCurrencies[] = {EItemType::RUB,
+                                     EItemType::USD,
+                                     EItemType::Seeds,
+                                     EItemType::Energy,
+                                     EItemType::IAP,
+                                     EItemType::Exp,
+                                     EItemType::Authority,
+                                     EItemType::MinigameHubTickets,
+                                     EItemType::Subscription,
+                                     EItemType::BPexp,
+                                     EItemType::CommonShards,
+                                     EItemType::RareShards,
+                                     EItemType::EpicShards,
+                                     EItemType::LegendaryShards,
+                                     EItemType::ConcreteDromakShards,
+                                     EItemType::RandomDromakShards,
+                                     EItemType::PvpTickets};
+
+class ShippedItemVisualsTest : public ::testing::Test {
+ protected:
+  ShippedItemVisualsTest() {
+    harness.Boot();
+    engine::Sprites::SetContentRoot(testing_support::ShippedDataFolder() + "/content");
+    engine::Sprites::Clear();
+    ContentCatalog::SetCurrent(
+        ContentCatalog::LoadFile(testing_support::ShippedDataFolder() + "/content/catalog.json"));
+  }
+  ~ShippedItemVisualsTest() override {
+    ContentCatalog::SetCurrent(std::nullopt);
+    engine::Sprites::Clear();
+  }
+
+  testing_support::Harness harness;
+  engine::LogCapture log;
+};
+
+TEST_F(ShippedItemVisualsTest, TheInstalledProvidersDrawEveryCurrencyWithItsThreeIconsFromTheShippedBundle) {
+  engine::di::Container container;
+  container.Bind<IRemoteAssetsManager>().To<RemoteAssetsManager>().AsSingle();
+  container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
+  container.Install<ItemVisualInstaller>(testing_support::ShippedDataFolder() + "/content/item_visuals.json");
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+
+  auto currencies = container.Resolve<ICurrencyVisualProvider>();
+  EXPECT_EQ(currencies, container.Resolve<ICurrencyVisualProvider>());
+  EXPECT_NE(container.Resolve<IEventVisualProvider>(), nullptr);
+  EXPECT_NE(container.Resolve<IBuildingVisualProvider>(), nullptr);
+  EXPECT_NE(container.Resolve<IMonetizationVisualProvider>(), nullptr);
+  for (EItemType type : kCurrencies) {
+    SCOPED_TRACE(engine::Enum::ToString(type));
+    auto record = currencies->GetCurrencyViewData(type, "1");
+    harness.RunUntil([&record] { return record.IsCompleted(); });
+    ASSERT_NE(record.Result(), nullptr);
+    const IconMap& icons = *record.Result()->Icons;
+    ASSERT_EQ(icons.size(), 3u);
+    for (const auto& [size, sprite] : icons)
+      EXPECT_FALSE(sprite->isPlaceholder) << engine::Enum::ToString(size);
+  }
+  auto gift = container.Resolve<IEventVisualProvider>()->GetEventSprite("gift");
+  harness.RunUntil([&gift] { return gift.IsCompleted(); });
+  ASSERT_NE(gift.Result(), nullptr);
+  EXPECT_FALSE(gift.Result()->isPlaceholder);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+}
+
+TEST_F(ShippedItemVisualsTest, EveryShippedNameKeyHasItsTermInBothLanguages) {
+  std::vector<std::string> keys = {"Main/none", "Main/specialOffer.name.starterpack",
+                                   "Main/specialOffer.name.premiumpack"};
+  for (EItemType type : kCurrencies)
+    keys.push_back("Main/currency.name." + engine::Enum::ToLowerString(type));
+  const engine::Json bundles = engine::json::Parse(
+      engine::fs::ReadAllText(testing_support::ShippedDataFolder() + "/content/item_visuals.json"),
+      {.allowComments = true});
+  for (const engine::Json& bundle : bundles.at("bundles"))
+    for (const engine::Json& entry : bundle.value("visual", engine::Json::array()))
+      keys.push_back(entry.at("nameKey").get<std::string>());
+  for (const char* language : {"en", "ru"}) {
+    const engine::Json terms = engine::json::Parse(
+        engine::fs::ReadAllText(testing_support::ShippedDataFolder() + "/localization/" + language + ".json"),
+        {.allowComments = true});
+    for (const std::string& key : keys) EXPECT_TRUE(terms.contains(key)) << language << " " << key;
+  }
+}
+
+}  // namespace

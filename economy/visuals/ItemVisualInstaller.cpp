@@ -1,0 +1,56 @@
+#include "economy/visuals/ItemVisualInstaller.h"
+
+#include "content/IMapVisualProvider.h"
+#include "content/IRemoteAssetsManager.h"
+#include "economy/visuals/BuildingVisualProvider.h"
+#include "economy/visuals/CurrencyVisualProvider.h"
+#include "economy/visuals/ItemVisualBundles.h"
+#include "engine/di/Container.h"
+#include "platform/ILocalization.h"
+
+namespace {
+
+AssetReference Reference(const ItemVisualBundles& bundles, const char* field) {
+  auto it = bundles.references.find(field);
+  return it == bundles.references.end() ? AssetReference() : AssetReference(it->second);
+}
+
+}  // namespace
+
+ItemVisualInstaller::ItemVisualInstaller(std::string bundlesFile)
+    : ItemVisualInstaller(ItemVisualBundles::Load(bundlesFile)) {}
+
+ItemVisualInstaller::ItemVisualInstaller(std::shared_ptr<ItemVisualBundles> bundles)
+    : bundles_(std::move(bundles)) {
+  if (!bundles_) bundles_ = std::make_shared<ItemVisualBundles>();
+  _currencyIconBundle = Reference(*bundles_, "_currencyIconBundle");
+  _lootboxIconBundle = Reference(*bundles_, "_lootboxIconBundle");
+  _rarityIconBundle = Reference(*bundles_, "_rarityIconBundle");
+  _offerIconBundle = Reference(*bundles_, "_offerIconBundle");
+  _eventIconBundle = Reference(*bundles_, "_eventIconBundle");
+  _dromakVisualDataBundle = Reference(*bundles_, "_dromakVisualDataBundle");
+  _abstractDromakIconBundle = Reference(*bundles_, "_abstractDromakIconBundle");
+}
+
+void ItemVisualInstaller::InstallBindings(engine::di::Container& container) {
+  using engine::di::Container;
+  bundles_->RegisterTemplates();
+  std::shared_ptr<const ItemVisualBundles> bundles = bundles_;
+  container.BindInstance(bundles_);
+
+  container.Bind<ICurrencyVisualProvider>()
+      .FromMethod([reference = _currencyIconBundle, bundles](Container& c) {
+        return std::make_shared<CurrencyVisualProvider>(reference, c.Resolve<IRemoteAssetsManager>(),
+                                                        c.Resolve<ILocalization>(), bundles);
+      })
+      .AsSingle();
+  // The lootbox, offer and rarity providers join here, in that order, with their bundles.
+  container.Bind<IEventVisualProvider>()
+      .FromMethod([reference = _eventIconBundle, bundles](Container& c) {
+        return std::make_shared<EventVisualProvider>(reference, c.Resolve<IRemoteAssetsManager>(), bundles);
+      })
+      .AsSingle();
+  // The character providers join here.
+  container.Bind<IBuildingVisualProvider>().To<BuildingVisualProvider>().AsSingle();
+  container.Bind<IMonetizationVisualProvider>().To<MonetizationVisualProvider>().AsSingle();
+}

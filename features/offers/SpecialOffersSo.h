@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "content/AssetReference.h"
+#include "features/offers/ESpecialOfferType.h"
+
+// Least form until the offers' content lands: the special offers' icons, one sprite reference per type.
+struct SpecialOffersSo {
+  struct Entry {
+    ESpecialOfferType Type = ESpecialOfferType::StarterPack;
+    AssetReference Icon;
+  };
+  std::vector<Entry> Entries;
+
+  // The icon reference of the first entry of the type, or none.
+  std::optional<AssetReference> GetSpecialOfferIcon(ESpecialOfferType type) const {
+    for (const Entry& entry : Entries)
+      if (entry.Type == type) return entry.Icon;
+    return std::nullopt;
+  }
+};
