@@ -3,6 +3,8 @@
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
 #include "board/GrannyController.h"
+#include "characters/DromakBundleAggregator.h"
+#include "characters/DromakLocalizationProvider.h"
 #include "characters/DromakTemplatesProvider.h"
 #include "characters/DromaksController.h"
 #include "characters/DromaksStorage.h"
@@ -59,6 +61,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
   container.Bind<IFightStorage>().To<FightStorage>().AsSingle();
   container.Bind<IDromaksStorage>().To<DromaksStorage>().AsSingle();
+  container.Bind<IDromakBundleAggregator>().To<DromakBundleAggregator>().AsSingle();
+  container.Bind<IDromakLocalizationProvider>().To<DromakLocalizationProvider>().AsSingle();
   container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
   container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
   container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();

@@ -15,8 +15,10 @@
 #include "characters/IDromaksStorage.h"
 #include "config/conditions/IMiscInfoDataProvider.h"
 #include "core/DiagLog.h"
+#include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "economy/currency/Economy.h"
+#include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/Exception.h"
@@ -36,6 +38,8 @@
 #include "playerdata/IPlayerDataStorageController.h"
 #include "startup/IPlatformController.h"
 #include "startup/IScenesController.h"
+#include "startup/IStartupStageGuard.h"
+#include "startup/StartupProcess.h"
 #include "startup/StartupFlow.h"
 #include "startup/StartupWatchdog.h"
 #include "startup/foundation/AppData.h"
@@ -50,6 +54,12 @@
 namespace {
 
 using Crumb = StartupBlackBox;
+
+// The character visuals, reached through the locator so the game root's injection list stays as it is.
+std::shared_ptr<IDromakVisualProvider> DromakVisuals() {
+  ServiceLocator* locator = ServiceLocator::Instance();
+  return locator ? locator->Get<IDromakVisualProvider>() : nullptr;
+}
 
 std::int64_t UtcNowMs() {
   return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TicksPerMillisecond;
@@ -195,7 +205,30 @@ engine::Task<> Game::PostLoadBody() {
   InitEconomy();
   Crumb::Record("postload_job_runner_init");
   hero = engine::Object::FindObjectOfType<HeroBehaviour>(true);
-  // The characters' visuals and the first-character screen join once the roster's views land.
+  // The first-character screen joins once the roster's views land.
+  if (std::shared_ptr<IDromakVisualProvider> visuals = DromakVisuals()) {
+    if (_startupFlow && _startupFlow->IsFast()) {
+      auto process = StartupProcess<bool>::Launch(
+          "dromak_prewarm",
+          [visuals]() -> engine::Task<bool> {
+            engine::Task<> prewarm = visuals->PrewarmCacheForAlliedDromaksAsync();
+            co_await prewarm;
+            co_return true;
+          },
+          {}, engine::TimeSpan::FromTicks(2 * engine::TicksPerMinute));
+      if (_startupProcesses) _startupProcesses->DromakPrewarm = std::move(process);
+    } else {
+      auto pause = StartupWatchdogExtensions::PauseScope(_startupWatchdog);
+      if (_startupStageGuard) {
+        IStartupStageGuard::Factory attempt = [visuals] { return visuals->PrewarmCacheForAlliedDromaksAsync(); };
+        engine::Task<> guarded = _startupStageGuard->RunWithRetryAsync(std::move(attempt), "dromak_visual_prewarm");
+        co_await guarded;
+      } else {
+        engine::Task<> prewarm = visuals->PrewarmCacheForAlliedDromaksAsync();
+        co_await prewarm;
+      }
+    }
+  }
   Crumb::Record("postload_economy_refresh");
   Economy::Refresh();
   Crumb::Record("postload_ui_init");
@@ -242,6 +275,10 @@ engine::Task<> Game::PostLoadBody() {
   StartBackgroundLoad();
   engine::Task<> adSdk = StartAdSdkDeferredAsync();
   adSdk.Forget();
+  if (std::shared_ptr<IDromakVisualProvider> visuals = DromakVisuals()) {
+    engine::Task<> skins = visuals->PreloadNeededSkinsAsync();
+    skins.Forget();
+  }
   engine::Task<> report = RunSessionStartReportNextFrame();
   report.Forget();
   _isReady = true;

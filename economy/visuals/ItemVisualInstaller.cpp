@@ -1,14 +1,25 @@
 #include "economy/visuals/ItemVisualInstaller.h"
 
+#include "board/IHeroStorage.h"
+#include "characters/IDromakBundleAggregator.h"
+#include "characters/IDromakLocalizationProvider.h"
+#include "characters/IDromakTemplatesProvider.h"
+#include "characters/IDromaksStorage.h"
 #include "content/IMapVisualProvider.h"
 #include "content/IRemoteAssetsManager.h"
 #include "economy/visuals/BuildingVisualProvider.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
+#include "economy/visuals/DromakVisualProvider.h"
 #include "economy/visuals/ItemVisualBundles.h"
 #include "engine/di/Container.h"
 #include "platform/ILocalization.h"
 
 namespace {
+
+template <class T>
+engine::di::Lazy<T> LazyOf(engine::di::Container& container) {
+  return engine::di::Lazy<T>([&container] { return container.Resolve<T>(); });
+}
 
 AssetReference Reference(const ItemVisualBundles& bundles, const char* field) {
   auto it = bundles.references.find(field);
@@ -50,7 +61,17 @@ void ItemVisualInstaller::InstallBindings(engine::di::Container& container) {
         return std::make_shared<EventVisualProvider>(reference, c.Resolve<IRemoteAssetsManager>(), bundles);
       })
       .AsSingle();
-  // The character providers join here.
+  container.Bind<IDromakVisualProvider>()
+      .FromMethod([visualData = _dromakVisualDataBundle, abstractIcons = _abstractDromakIconBundle,
+                   bundles](Container& c) {
+        return std::make_shared<DromakVisualProvider>(
+            LazyOf<ILocalization>(c), LazyOf<IDromakBundleAggregator>(c), LazyOf<IDromakTemplatesProvider>(c),
+            LazyOf<IDromakLocalizationProvider>(c), visualData, abstractIcons,
+            c.Resolve<IRemoteAssetsManager>(), c.Resolve<IHeroStorage>(), c.Resolve<IDromaksStorage>(),
+            bundles);
+      })
+      .AsSingle();
+  // The shards provider joins here.
   container.Bind<IBuildingVisualProvider>().To<BuildingVisualProvider>().AsSingle();
   container.Bind<IMonetizationVisualProvider>().To<MonetizationVisualProvider>().AsSingle();
 }

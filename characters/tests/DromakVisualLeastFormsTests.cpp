@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/IHeroStorage.h"
+#include "characters/DromakBundleAggregator.h"
+#include "characters/DromakLocalizationProvider.h"
+#include "characters/DromakVisualDataBundle.h"
+#include "characters/DromaksStorage.h"
+#include "engine/LogCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/task/Task.h"
+#include "tests/support/FakeLocalization.h"
+
+namespace {
+
+// Character 7 has one skin id, character 8 an empty one; the hero has two skins.
+class Templates final : public IDromakTemplatesProvider {
+ public:
+  std::shared_ptr<const DromakInfoData> FindAnyDromakTemplate(std::int32_t id) const override {
+    if (id == 7) return std::make_shared<DromakInfoData>(DromakInfoData{7, ERarity::Common, {"skin_7"}});
+    if (id == 8) return std::make_shared<DromakInfoData>(DromakInfoData{8, ERarity::Rare, {""}});
+    if (id == -1)
+      return std::make_shared<DromakInfoData>(DromakInfoData{-1, ERarity::Common, {"hero_0", "hero_1"}});
+    return nullptr;
+  }
+  std::shared_ptr<const DromakTemplateList> GetAvailableDromaks(bool) const override { return nullptr; }
+  std::shared_ptr<const DromakTemplateList> FriendlyAvailableDromaks() const override { return nullptr; }
+};
+
+TEST(DromakBundleAggregatorTest, EveryMissingSkinAnswersNoneWithTheErrorOfItsCase) {
+  DromakBundleAggregator aggregator(std::make_shared<Templates>(), std::make_shared<DromaksStorage>());
+  struct Case {
+    std::int32_t character;
+    std::int32_t skin;
+    std::vector<std::string> errors;
+  };
+  const std::vector<Case> cases = {
+      {3, 0, {"DromakBundleAggregator: No template found for dromak id 3"}},
+      {7, 1, {"DromakBundleAggregator: Invalid skin index 1 for dromak id 7"}},
+      {7, -1, {"DromakBundleAggregator: Invalid skin index -1 for dromak id 7"}},
+      {8, 0, {"DromakBundleAggregator: Empty skin id for dromak 8 at index 0"}},
+      {7,
+       0,
+       {"DromakBundleAggregator: No dromak skin found for id skin_7",
+        "DromakBundleAggregator: No dromak found for id 7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.character);
+    engine::LogCapture log;
+    auto skin = aggregator.GetDromakSkin(c.character, c.skin);
+    ASSERT_TRUE(skin.IsCompleted());
+    EXPECT_EQ(skin.Result(), nullptr);
+    EXPECT_EQ(log.Lines(engine::LogType::Error), c.errors);
+  }
+  engine::LogCapture log;
+  auto hero = aggregator.GetHeroSkin(1);
+  EXPECT_EQ(hero.Result(), nullptr);
+  EXPECT_TRUE(
+      log.Contains(engine::LogType::Error, "DromakBundleAggregator: No dromak skin found for id hero_1"));
+  auto preload = aggregator.PreloadSkinsAsync({"a", "b"});
+  EXPECT_TRUE(preload.IsSucceeded());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "DromakBundleAggregator: No dromak skin found for id b"));
+}
+
+// The chosen hero character only.
+class Hero final : public IHeroStorage {
+ public:
+  engine::Event<>& OnModelUpdated() override { return updated; }
+  engine::Event<std::int32_t>& OnHeroCharacterChanged() override { return changed; }
+  engine::Event<const std::string&>& OnHeroNameChanged() override { return named; }
+  engine::Event<bool>& OnCustomNameChanged() override { return flagged; }
+  engine::Event<std::int32_t>& OnHeroAvatarChanged() override { return changed; }
+  std::int32_t HeroCharacter() const override { return character; }
+  const std::string& HeroName() const override { return name; }
+  bool IsCustomName() const override { return false; }
+  std::int32_t HeroAvatar() const override { return -1; }
+  void SetHeroCharacter(std::int32_t value) override { character = value; }
+  void SetHeroName(const std::string&) override {}
+  void SetCustomName(bool) override {}
+  void SetHeroAvatar(std::int32_t) override {}
+
+  std::int32_t character = -1;
+  std::string name;
+  engine::Event<> updated;
+  engine::Event<std::int32_t> changed;
+  engine::Event<const std::string&> named;
+  engine::Event<bool> flagged;
+};
+
+TEST(DromakLocalizationProviderTest, NamesFollowTheHeroBossAndCharacterKeys) {
+  auto terms = std::make_shared<FakeLocalization>();
+  terms->terms[DeviceLanguage::English] = {{"Characters/hero.name.2", "Vova"},
+                                           {"Characters/boss.name.1003", "Big Boss"},
+                                           {"Characters/dromak.name.999", "Gosha"}};
+  auto hero = std::make_shared<Hero>();
+  hero->SetHeroCharacter(2);
+  DromakLocalizationProvider names(terms, hero);
+  EXPECT_EQ(names.GetDromakNameLocalizedById(-1), "Vova");
+  EXPECT_EQ(names.GetDromakNameLocalizedById(1003), "Big Boss");
+  EXPECT_EQ(names.GetDromakNameLocalizedById(999), "Gosha");
+  EXPECT_EQ(names.GetDromakNameLocalizedById(5), "#Characters/dromak.name.5#");
+}
+
+TEST(DromakVisualDataBundleTest, CharacterIconsByIdWithHintAlwaysNone) {
+  const DromakVisualDataBundle set("Icons", {{"7", engine::Sprites::Get("seven")}, {"8", nullptr}});
+  engine::LogCapture log;
+  EXPECT_EQ(set.GetCharacterSprite("7").Result(), engine::Sprites::Get("seven"));
+  EXPECT_EQ(set.GetCharacterSprite("hint").Result(), nullptr);
+  EXPECT_EQ(log.Size(), 0u);
+  EXPECT_EQ(set.GetCharacterSprite("8").Result(), nullptr);
+  EXPECT_EQ(set.GetCharacterSprite("9").Result(), nullptr);
+  EXPECT_EQ(log.Lines(engine::LogType::Error),
+            (std::vector<std::string>{"Icons: Character icon for 8 doesnt exist.",
+                                      "Icons: Character icon for 9 doesnt exist."}));
+}
+
+}  // namespace
