@@ -41,9 +41,9 @@ engine::RectTransform& Node(const std::string& name, engine::Transform& parent, 
 // A side panel for HUD widgets: a column on one screen edge, top-aligned, that lays its widgets out at
 // their own sizes; its live-ops container keeps the widget slots in order.
 engine::RectTransform& SidePanel(const std::string& name, engine::Transform& parent, float anchorX, float x) {
-  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, 240}, {220, 1000});
+  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, 240}, {140, 1000});
   auto& column = rt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-  column.spacing = 24;
+  column.spacing = 16;
   column.childAlignment = engine::ui::TextAnchor::UpperCenter;
   column.childControlWidth = column.childControlHeight = false;
   column.childForceExpandWidth = column.childForceExpandHeight = false;
@@ -117,8 +117,8 @@ void Build(engine::Transform& parent) {
 
   auto& hud = root.AddComponent<GameUI>();
   hud.GameCanvasGroup = &group;
-  hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", root.transform(), 0, 130);
-  hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -130);
+  hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", root.transform(), 0, 72);
+  hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -72);
   hud.goodsContainer = &GoodsStrip(root.transform());
   hud.rollButton = &button;
   // The click sound is looked up at the tap: the sound registry is set up after the scene is built.

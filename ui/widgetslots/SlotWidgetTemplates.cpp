@@ -16,7 +16,8 @@ namespace SlotWidgetTemplates {
 
 namespace {
 
-constexpr float kSize = 180;
+// Narrow enough to stand beside the board on a portrait screen.
+constexpr float kSize = 120;
 
 engine::RectTransform& Node(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size) {
@@ -50,11 +51,11 @@ engine::Template Make(const std::string& name, const std::string& sprite, const 
   return engine::Template(
       name,
       [sprite, term](engine::GameObject& root) {
-        root.rectTransform()->SetSizeDelta({kSize, kSize + 40});
+        root.rectTransform()->SetSizeDelta({kSize, kSize + 34});
         auto& view = root.AddComponent<SlotWidgetView>();
 
         // Everything the lock dims sits in one group.
-        auto& base = Node("Base", root.transform(), {0.5f, 0.5f}, {0, 0}, {kSize, kSize + 40});
+        auto& base = Node("Base", root.transform(), {0.5f, 0.5f}, {0, 0}, {kSize, kSize + 34});
         view._baseContentRoot = &base.gameObject();
         view._lockedOverlay = &base.gameObject().AddComponent<engine::ui::CanvasGroup>();
 
@@ -68,29 +69,29 @@ engine::Template Make(const std::string& name, const std::string& sprite, const 
         view._button = &button;
         view._observedButton = &observed;
 
-        auto& captionRt = Node("Caption", base, {0.5f, 0}, {0, 20}, {kSize + 40, 40});
-        Label(captionRt, 30, {1, 1, 1, 1});
+        auto& captionRt = Node("Caption", base, {0.5f, 0}, {0, 15}, {kSize + 20, 30});
+        Label(captionRt, 22, {1, 1, 1, 1});
         auto& localized = captionRt.gameObject().AddComponent<engine::ui::LocalizedText>();
         if (auto* locator = ServiceLocator::Instance())
           localized.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
         localized.SetTerm(term);
 
-        auto& badge = Node("Notification", base, {1, 1}, {-18, -18}, {40, 40});
+        auto& badge = Node("Notification", base, {1, 1}, {-12, -12}, {32, 32});
         Plate(badge, {0.93f, 0.2f, 0.18f, 1});
-        Label(Node("Mark", badge, {0.5f, 0.5f}, {0, 0}, {40, 40}), 30, {1, 1, 1, 1}).SetText("!");
+        Label(Node("Mark", badge, {0.5f, 0.5f}, {0, 0}, {32, 32}), 24, {1, 1, 1, 1}).SetText("!");
         badge.gameObject().SetActive(false);
         view._notificationIcon = &badge.gameObject();
 
-        auto& timer = Node("Timer", base, {0.5f, 1}, {0, -kSize + 22}, {kSize - 10, 40});
+        auto& timer = Node("Timer", base, {0.5f, 1}, {0, -kSize + 16}, {kSize - 8, 30});
         Plate(timer, {0.08f, 0.08f, 0.12f, 0.85f});
         view._timerText =
             &Label(Node("Text", timer, {0.5f, 0.5f}, {0, 0}, {kSize - 10, 40}), 26, {1, 1, 1, 1});
         timer.gameObject().SetActive(false);
         view._timerRoot = &timer.gameObject();
 
-        auto& counter = Node("Counter", base, {0, 1}, {18, -18}, {44, 44});
+        auto& counter = Node("Counter", base, {0, 1}, {12, -12}, {34, 34});
         Plate(counter, {0.2f, 0.55f, 0.95f, 1});
-        view._counterText = &Label(Node("Text", counter, {0.5f, 0.5f}, {0, 0}, {44, 44}), 26, {1, 1, 1, 1});
+        view._counterText = &Label(Node("Text", counter, {0.5f, 0.5f}, {0, 0}, {34, 34}), 20, {1, 1, 1, 1});
         counter.gameObject().SetActive(false);
         view._counterRoot = &counter.gameObject();
       },
