@@ -35,8 +35,8 @@ std::shared_ptr<const std::vector<BuildingsData>> ThousandRows() {
 }
 
 void BM_BuildingsInitializeConfig(benchmark::State& state) {
-  BuildingsDataDataProvider buildings(
-      std::make_shared<OneTableConfigs>(ERemoteConfigs::Buildings, std::shared_ptr<const void>(ThousandRows())));
+  BuildingsDataDataProvider buildings(std::make_shared<OneTableConfigs>(
+      ERemoteConfigs::Buildings, std::shared_ptr<const void>(ThousandRows())));
   for (auto _ : state) {
     buildings.InitializeConfig();
     benchmark::DoNotOptimize(buildings.GetKioskInfo("T1_0"));

@@ -25,8 +25,8 @@ std::shared_ptr<const StatContainerBase> RangeStat(EStatType type, std::int32_t 
 
 // An integer stat the player upgrades step by step, with its line of step prices.
 std::shared_ptr<const StatContainerBase> UpgradableStat(EStatType type, std::int32_t start, std::int32_t max,
-                                                        CurrencyContainer priceStart, CurrencyContainer priceMax,
-                                                        std::int32_t levels) {
+                                                        CurrencyContainer priceStart,
+                                                        CurrencyContainer priceMax, std::int32_t levels) {
   auto stat = std::make_shared<StatContainerUpgradableRange<std::int32_t>>(type);
   stat->range = {start, max};
   stat->maxLevel = levels;
@@ -56,8 +56,8 @@ void Index(std::vector<std::shared_ptr<const T>> records, MapT& map, const char*
   for (auto& record : records) {
     const std::string id = record->ID;
     if (!built.emplace(id, std::move(record)).second)
-      throw std::invalid_argument(
-          fmt::format("[BuildingsDataDataProvider] The {0} id {1} is repeated in config Buildings", kind, id));
+      throw std::invalid_argument(fmt::format(
+          "[BuildingsDataDataProvider] The {0} id {1} is repeated in config Buildings", kind, id));
   }
   map = std::move(built);
 }
@@ -126,7 +126,8 @@ void BuildingsDataDataProvider::InitializeConfig() {
   Index(std::move(kiosks), kioskInfosMap, "kiosk");
 }
 
-std::shared_ptr<const BuildingsData> BuildingsDataDataProvider::GetBuildingsData(std::string_view buildingId) const {
+std::shared_ptr<const BuildingsData> BuildingsDataDataProvider::GetBuildingsData(
+    std::string_view buildingId) const {
   if (_data) {
     for (const BuildingsData& row : *_data)
       if (row.ID == buildingId) return std::shared_ptr<const BuildingsData>(_data, &row);
@@ -147,7 +148,8 @@ std::shared_ptr<const KioskInfo> BuildingsDataDataProvider::GetKioskInfo(std::st
   return Lookup(kioskInfosMap, kioskType);
 }
 
-std::shared_ptr<const BusinessInfo> BuildingsDataDataProvider::GetBusinessInfo(std::string_view businessType) const {
+std::shared_ptr<const BusinessInfo> BuildingsDataDataProvider::GetBusinessInfo(
+    std::string_view businessType) const {
   return Lookup(businessInfosMap, businessType);
 }
 

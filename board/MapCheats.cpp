@@ -23,7 +23,8 @@
 namespace {
 
 constexpr const char* kGoToHelp =
-    "Позволяет передвинуться на ближайшую клетку нужного типа\n\nПроизводит посик по ID клетки\nПри добавления "
+    "Позволяет передвинуться на ближайшую клетку нужного типа\n\nПроизводит посик по ID клетки\nПри "
+    "добавления "
     "флага -t производит поиск по типу клетки";
 
 template <class T>
@@ -95,18 +96,17 @@ MapCheats::MapCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   console->Add("map_change", "Смена текущей карты", &MapCheats::ChangeMap, {{"index"}});
   console->Add("map_change_anim", "Смена текущей карты с анимацией", &MapCheats::ChangeMapAnim, {{"index"}});
   // One word goes to the id search, two to the flag form; a lone "-t" is the flag form without its name.
-  console->Add(
-      "map_goto", kGoToHelp,
-      [](const std::string& id) {
-        if (id == "-t")
-          GoTo(id, std::string());
-        else
-          GoTo(id);
-      },
-      {{"id"}});
-  console->Add(
-      "map_goto", kGoToHelp, [](const std::string& flag, const std::string& name) { GoTo(flag, name); },
-      {{"flag"}, {"name"}});
+  console->Add("map_goto", kGoToHelp,
+               [](const std::string& id) {
+                 if (id == "-t")
+                   GoTo(id, std::string());
+                 else
+                   GoTo(id);
+               },
+               {{"id"}});
+  console->Add("map_goto", kGoToHelp,
+               [](const std::string& flag, const std::string& name) { GoTo(flag, name); },
+               {{"flag"}, {"name"}});
   console->Add("map_tiles_show", "Отображает информацию по тайлам карты", &MapCheats::ShowTiles);
   console->Add("kiosks_unlock_all", "Покупает все не купленные киоски на карте", &MapCheats::UnlockAllKiosks);
   console->Add("businesses_unlock_all", "Покупает все не купленные бизнесы на карте",
@@ -118,14 +118,16 @@ MapCheats::MapCheats(std::shared_ptr<engine::console::DebugConsole> console) {
       [](std::int32_t count, std::int32_t level) { UpgradeKiosks(count, level); }, {{"count"}, {"level"}});
   console->Add("businesses_upgrade_all", "Прокачивает все бизнесы до максимального уровня",
                [] { UpgradeBusinesses(std::nullopt, std::nullopt); });
-  console->Add(
-      "businesses_upgrade", "Прокачивает n бизнесов до уровня m. Параметры: количество бизнесов, целевой уровень",
-      [](std::int32_t count, std::int32_t level) { UpgradeBusinesses(count, level); }, {{"count"}, {"level"}});
+  console->Add("businesses_upgrade",
+               "Прокачивает n бизнесов до уровня m. Параметры: количество бизнесов, целевой уровень",
+               [](std::int32_t count, std::int32_t level) { UpgradeBusinesses(count, level); },
+               {{"count"}, {"level"}});
 }
 
 // Least form until the district change lands: there is no district loading or switching to drive yet.
 void MapCheats::ChangeMap(std::int32_t index) {
-  engine::Log::Warning(fmt::format("[MapCheats]: The district change is not built yet; map {0} not loaded", index));
+  engine::Log::Warning(
+      fmt::format("[MapCheats]: The district change is not built yet; map {0} not loaded", index));
 }
 
 // Least form until the district change lands, as ChangeMap.
@@ -198,7 +200,8 @@ void MapCheats::UpgradeKiosks(std::optional<std::int32_t> count, std::optional<s
     engine::Log::Info("[MapCheats]: Can't find any kiosk to upgrade.");
     return;
   }
-  if (count && static_cast<std::size_t>(*count) < candidates.size()) candidates.resize(static_cast<std::size_t>(*count));
+  if (count && static_cast<std::size_t>(*count) < candidates.size())
+    candidates.resize(static_cast<std::size_t>(*count));
   const auto buildings = Service<IBuildingsDataProvider>();
   std::int32_t upgraded = 0;
   for (auto* kiosk : candidates) {
@@ -245,7 +248,8 @@ void MapCheats::UpgradeBusinesses(std::optional<std::int32_t> count, std::option
     engine::Log::Info("[MapCheats]: Can't find any businesses to upgrade.");
     return;
   }
-  if (count && static_cast<std::size_t>(*count) < candidates.size()) candidates.resize(static_cast<std::size_t>(*count));
+  if (count && static_cast<std::size_t>(*count) < candidates.size())
+    candidates.resize(static_cast<std::size_t>(*count));
   const auto buildings = Service<IBuildingsDataProvider>();
   std::int32_t upgraded = 0;
   for (auto* business : candidates) {
@@ -261,7 +265,8 @@ void MapCheats::UpgradeBusinesses(std::optional<std::int32_t> count, std::option
     ++upgraded;
   }
   if (level)
-    engine::Log::Info(fmt::format("[{0}]: Upgraded {1} businesses to level {2}.", "MapCheats", upgraded, *level));
+    engine::Log::Info(
+        fmt::format("[{0}]: Upgraded {1} businesses to level {2}.", "MapCheats", upgraded, *level));
   else
     engine::Log::Info(fmt::format("[{0}]: Upgraded {1} businesses to max level.", "MapCheats", upgraded));
 }

@@ -218,14 +218,15 @@ TEST(BuildingsDataProviderTest, TheShippedTableCoversEveryBuildingOnTheShippedBo
   for (const auto& row : engine::json::Parse(engine::fs::ReadAllText(data + "Goods.json")))
     goods.insert(row.at("ID").get<std::string>());
   const engine::Json hero = engine::json::Parse(engine::fs::ReadAllText(data + "Hero.json")).at(0);
-  const CurrencyContainer firstMoney =
-      CurrencyContainer::RUB_USD(hero.at("Rubles").get<std::int32_t>(), hero.at("Dollars").get<std::int32_t>());
+  const CurrencyContainer firstMoney = CurrencyContainer::RUB_USD(hero.at("Rubles").get<std::int32_t>(),
+                                                                  hero.at("Dollars").get<std::int32_t>());
 
   for (const auto& map : engine::json::Parse(engine::fs::ReadAllText(data + "Maps.json"))) {
     const std::string district = map.at("Id").get<std::string>();
     SCOPED_TRACE(district);
     bool affordable = false;
-    for (const std::string& id : BuildingsDataDataProvider::SplitKeepingEmpty(map.at("Values").get<std::string>())) {
+    for (const std::string& id :
+         BuildingsDataDataProvider::SplitKeepingEmpty(map.at("Values").get<std::string>())) {
       if (id.empty()) continue;
       SCOPED_TRACE(id);
       switch (TileTypes::GetTileType(id)) {

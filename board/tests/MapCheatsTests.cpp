@@ -93,8 +93,8 @@ TEST(MapCheatsWithoutBoardTest, TheBuyAndUpgradeCommandsRefuseWithoutABoard) {
   testing_support::Harness harness;
   const auto console = Console();
   ASSERT_EQ(MapBehaviour::inst(), nullptr);
-  for (const char* line : {"kiosks_unlock_all", "businesses_unlock_all", "kiosks_upgrade_all", "kiosks_upgrade 1 1",
-                           "businesses_upgrade_all", "businesses_upgrade 1 1"}) {
+  for (const char* line : {"kiosks_unlock_all", "businesses_unlock_all", "kiosks_upgrade_all",
+                           "kiosks_upgrade 1 1", "businesses_upgrade_all", "businesses_upgrade 1 1"}) {
     SCOPED_TRACE(line);
     engine::LogCapture log;
     EXPECT_TRUE(console->Execute(line).ok);
@@ -199,9 +199,9 @@ TEST_F(MapCheatsTest, UnlockingBuysEveryNeutralTileThroughThePurchaseWithoutPayi
   EXPECT_EQ(Rub(), rub);
   // The purchase's own events (T1_04 completes the kvass kiosks), then the claim of each kiosk.
   EXPECT_THAT(TileWorldTest::events,
-              ElementsAre("level T1_01 1", "get T1_01", "claim T1_01", "level T1_03 1", "get T1_03", "claim T1_03",
-                          "level T1_04 1", "get T1_04", "monopoly kvass", "claim T1_04", "level T1_09 1", "get T1_09",
-                          "claim T1_09"));
+              ElementsAre("level T1_01 1", "get T1_01", "claim T1_01", "level T1_03 1", "get T1_03",
+                          "claim T1_03", "level T1_04 1", "get T1_04", "monopoly kvass", "claim T1_04",
+                          "level T1_09 1", "get T1_09", "claim T1_09"));
   EXPECT_THAT(Run("kiosks_unlock_all"), ElementsAre("[MapCheats]: All kiosks are bought already."));
 
   EXPECT_THAT(Run("businesses_unlock_all"), ElementsAre("[MapCheats]: Buyed 3 business."));
@@ -220,7 +220,8 @@ TEST_F(MapCheatsTest, KioskUpgradesRaiseTheRangeStatsToTheTargetStepAndPayTheNew
   EXPECT_EQ(Kiosk(1).level(), 3);
   EXPECT_EQ(Kiosk(1).GetCapacity(), 30);
   EXPECT_EQ(Kiosk(3).level(), 1);
-  EXPECT_THAT(events, ElementsAre("stat T1_01 Capacity 2", "stat T1_01 Sales 2", "level T1_01 2", "level T1_01 3"));
+  EXPECT_THAT(events,
+              ElementsAre("stat T1_01 Capacity 2", "stat T1_01 Sales 2", "level T1_01 2", "level T1_01 3"));
   EXPECT_THAT(experience->added, ElementsAre(30));
 
   // The target is each stat's top step.
@@ -243,7 +244,8 @@ TEST_F(MapCheatsTest, BusinessUpgradesRaiseOneLevelAtATimeUpToTheTopLevel) {
 
   EXPECT_THAT(Run("businesses_upgrade_all"), ElementsAre("[MapCheats]: Upgraded 1 businesses to max level."));
   EXPECT_EQ(Business(7).level(), 5);
-  EXPECT_THAT(Run("businesses_upgrade_all"), ElementsAre("[MapCheats]: Can't find any businesses to upgrade."));
+  EXPECT_THAT(Run("businesses_upgrade_all"),
+              ElementsAre("[MapCheats]: Can't find any businesses to upgrade."));
 }
 
 TEST_F(MapCheatsTest, TheDistrictChangeSaysItIsNotAvailableYet) {
