@@ -89,6 +89,19 @@ TEST_F(CanvasTest, WorldCornersFollowRotationAndMirroring) {
   EXPECT_NEAR(c[2].x, 440, 1e-3f);
 }
 
+// A pressed button shrinks to (0.95, 0.95, 0): its rect is still hit only where it is drawn.
+TEST_F(CanvasTest, ARectWithAFlatDepthScaleIsHitOnlyInsideIt) {
+  auto& rt = Node("Pressed", {100, 0}, {200, 100});
+  rt.SetLocalScale({0.5f, 0.5f, 0});
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {640 + 40, 960 + 20}, nullptr));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {640 + 60, 960}, nullptr));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {100, 100}, nullptr));
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {640 + 40, 960 + 20}, nullptr, local));
+  EXPECT_NEAR(local.x, 80, 1e-3f);
+  EXPECT_NEAR(local.y, 40, 1e-3f);
+}
+
 TEST_F(CanvasTest, CameraCanvasRectsAreSeenThroughItsCamera) {
   auto& camObject = engine::GameObject::Create("Camera");
   camObject.transform().SetPosition({3, 0, -10});

@@ -38,8 +38,19 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               const Camera* camera, Vector2& local) {
   Vector3 world;
   if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
-  const Vector3 p = rect.InverseTransformPoint(world);
-  local = {p.x, p.y};
+  // Solved in the rect's plane from its x and y axes alone, so a flat depth scale (a button pressed to
+  // (0.95, 0.95, 0)) leaves the point well defined where the full inverse matrix would not exist.
+  const Vector3 right = rect.TransformVector({1, 0, 0});
+  const Vector3 up = rect.TransformVector({0, 1, 0});
+  const Vector3 d = world - rect.position();
+  const float rr = Vector3::Dot(right, right);
+  const float uu = Vector3::Dot(up, up);
+  const float ru = Vector3::Dot(right, up);
+  const float det = rr * uu - ru * ru;
+  if (std::abs(det) < 1e-12f) return false;
+  const float dr = Vector3::Dot(d, right);
+  const float du = Vector3::Dot(d, up);
+  local = {(dr * uu - du * ru) / det, (du * rr - dr * ru) / det};
   return true;
 }
 
