@@ -51,6 +51,9 @@
 #endif
 #include "ui/widgetslots/WidgetSlotsInstaller.h"
 #include "ui/modal/AlertPopupInstaller.h"
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+#include "ui/screens/TransitionScreenCheats.h"
+#endif
 #include "worldmap/districts/DistrictsInstaller.h"
 
 namespace app {
@@ -115,6 +118,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<WidgetSlotsInstaller>(
       HudWidgetRegistry::Load(engine::Application::AppDataPath() + "/content/hud_widgets.json"));
   container.Install<AlertPopupInstaller>();
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+  container.Bind<TransitionScreenCheats>().AsSingle().NonLazy();
+#endif
   container.Install<LoadscreenInstaller>();
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();

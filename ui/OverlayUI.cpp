@@ -1,21 +1,46 @@
 #include "ui/OverlayUI.h"
 
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Animator.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "ui/MButton.h"
+#include "ui/UIEventsListener.h"
+#include "ui/UINonRaycastListener.h"
+#include "ui/screens/HintScreen.h"
+#include "ui/screens/QuickMessageScreen.h"
+#include "ui/screens/TransitionScreen.h"
 
 namespace {
 
 namespace ui = engine::ui;
 using engine::GameObject;
 using engine::RectTransform;
+using engine::Transform;
 using engine::Vector2;
 
-RectTransform& Node(const std::string& name, engine::Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+constexpr engine::Color kPanel{0.96f, 0.94f, 0.89f, 1};
+constexpr engine::Color kInk{0.12f, 0.12f, 0.15f, 1};
+constexpr engine::Color kButton{1, 0.78f, 0.25f, 1};
+
+RectTransform& Node(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
                     Vector2 position, Vector2 size) {
   auto& rt = *GameObject::CreateUI(name, &parent).rectTransform();
   rt.SetAnchorMin(anchorMin);
@@ -25,16 +50,254 @@ RectTransform& Node(const std::string& name, engine::Transform& parent, Vector2 
   return rt;
 }
 
-engine::Color PanelColor(QuickMessageType type) {
-  switch (type) {
-    case QuickMessageType::Success:
-      return {0.18f, 0.55f, 0.27f, 1};
-    case QuickMessageType::Failure:
-      return {0.72f, 0.2f, 0.2f, 1};
-    case QuickMessageType::Info:
-      break;
+RectTransform& Stretch(const std::string& name, Transform& parent) {
+  return Node(name, parent, {0, 0}, {1, 1}, {}, {});
+}
+
+ui::Text& Label(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
+                Vector2 size, float fontSize, engine::Color color) {
+  auto& text = Node(name, parent, anchorMin, anchorMax, position, size).gameObject().AddComponent<ui::Text>();
+  text.SetFontSize(fontSize);
+  text.alignment = ui::TextAlignment::Center;
+  text.SetColor(color);
+  text.raycastTarget = false;
+  return text;
+}
+
+MButton_Click& Button(Transform& parent, Vector2 anchor, Vector2 position, Vector2 size, const std::string& caption) {
+  auto& rt = Node("Button", parent, anchor, anchor, position, size);
+  rt.gameObject().AddComponent<ui::Image>().SetColor(kButton);
+  auto& label = Label("Label", rt, {0, 0}, {1, 1}, {}, {}, 44, kInk);
+  label.fontStyle = ui::FontBold;
+  label.SetText(caption);
+  auto& button = rt.gameObject().AddComponent<MButton_Click>();
+  button.buttonText = &label;
+  return button;
+}
+
+// A screen object made inactive, so that its fields are set before it wakes.
+GameObject& ScreenObject(const std::string& name, Transform& parent) {
+  GameObject& go = Stretch(name, parent).gameObject();
+  go.SetActive(false);
+  return go;
+}
+
+// What the shipped content says of the screens; the built-in values stand for a missing or broken file.
+struct ClipSettings {
+  std::string name;
+  float length = 1.2f;
+  std::vector<std::pair<float, float>> alpha;
+  std::vector<std::pair<float, TransitionScreen::TransitionAnimationEvent>> events;
+};
+struct Settings {
+  std::vector<ClipSettings> clips;
+  std::vector<std::pair<TransitionScreenPaletteType, TransitionScreen::ColorPalette>> palettes;
+};
+
+Settings DefaultSettings() {
+  using E = TransitionScreen::TransitionAnimationEvent;
+  Settings s;
+  s.clips.push_back({"fade_in", 1.2f, {{0, 0}, {0.3f, 1}, {1.2f, 1}}, {{0.3f, E::AfterStart}, {0.9f, E::BeforeEnd}, {1.2f, E::End}}});
+  s.clips.push_back({"fade_out", 1.2f, {{0, 1}, {0.9f, 1}, {1.2f, 0}}, {{0.3f, E::AfterStart}, {0.9f, E::BeforeEnd}, {1.2f, E::End}}});
+  s.palettes.push_back({TransitionScreenPaletteType::Red, {{{0.42f, 0.08f, 0.08f, 1}, {0.85f, 0.28f, 0.23f, 1}}}});
+  s.palettes.push_back({TransitionScreenPaletteType::Green, {{{0.07f, 0.3f, 0.14f, 1}, {0.25f, 0.69f, 0.35f, 1}}}});
+  return s;
+}
+
+engine::Color ReadColor(const engine::Json& value) {
+  if (!value.is_array() || value.size() < 3) throw engine::FormatError("a colour is [r, g, b] or [r, g, b, a]");
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+          value.size() > 3 ? value[3].get<float>() : 1.0f};
+}
+
+Settings LoadSettings() {
+  const std::string path = engine::Application::AppDataPath() + "/content/" + OverlayUI::SettingsFile;
+  try {
+    if (!engine::fs::FileExists(path)) throw engine::FileNotFound("no such file");
+    const engine::Json root = engine::json::Parse(engine::fs::ReadAllText(path), {.allowComments = true});
+    Settings s;
+    for (const auto& clip : root.at("transitionClips")) {
+      ClipSettings c;
+      c.name = clip.at("name").get<std::string>();
+      c.length = clip.at("length").get<float>();
+      for (const auto& key : clip.at("alpha")) c.alpha.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
+      for (const auto& e : clip.at("events")) {
+        const auto parsed =
+            engine::Enum::TryParse<TransitionScreen::TransitionAnimationEvent>(e.at("event").get<std::string>());
+        if (!parsed) throw engine::FormatError("unknown event " + e.at("event").get<std::string>());
+        c.events.emplace_back(e.at("time").get<float>(), *parsed);
+      }
+      s.clips.push_back(std::move(c));
+    }
+    for (const auto& palette : root.at("transitionPalettes")) {
+      const auto type = engine::Enum::TryParse<TransitionScreenPaletteType>(palette.at("type").get<std::string>());
+      if (!type) throw engine::FormatError("unknown palette " + palette.at("type").get<std::string>());
+      TransitionScreen::ColorPalette colors;
+      for (const auto& colour : palette.at("colors")) colors.colors.push_back(ReadColor(colour));
+      s.palettes.emplace_back(*type, std::move(colors));
+    }
+    return s;
+  } catch (const std::exception& e) {
+    engine::Log::Warning("[OverlayUI] " + path + " is unreadable (" + e.what() + "): the built-in transition is used.");
   }
-  return {0.16f, 0.36f, 0.7f, 1};
+  return DefaultSettings();
+}
+
+engine::AnimatorControllerPtr TransitionController(const Settings& settings) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "TransitionScreen";
+  engine::AnimatorControllerLayer layer;
+  layer.defaultState = "idle";
+  auto idle = std::make_shared<engine::AnimationClip>();
+  idle->name = "idle";
+  layer.states.push_back({"idle", idle});
+  for (const ClipSettings& c : settings.clips) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = c.name;
+    clip->length = c.length;
+    for (const auto& [time, e] : c.events)
+      clip->events.push_back({time, "AnimationEvent", static_cast<int>(e), 0, {}});
+    engine::ClipCurve alpha;
+    alpha.path = "Content";
+    alpha.channel = "canvas_group_alpha";
+    for (const auto& [time, value] : c.alpha) alpha.curve.AddKey({time, value});
+    alpha.apply = [](GameObject& target, float value) {
+      if (auto* group = target.GetComponent<ui::CanvasGroup>()) group->SetAlpha(value);
+    };
+    clip->curves.push_back(std::move(alpha));
+    layer.states.push_back({c.name, clip});
+  }
+  controller->layers.push_back(std::move(layer));
+  return controller;
+}
+
+MessageScreen& BuildMessage(Transform& parent) {
+  GameObject& go = ScreenObject("MessageScreen", parent);
+  auto& content = Stretch("Content", go.transform());
+  auto& background = Stretch("Background", content).gameObject().AddComponent<ui::Image>();
+  background.SetColor({0, 0, 0, 0.6f});
+  background.gameObject().AddComponent<UIEventsListener>();
+  auto& panel = Node("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 640});
+  panel.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
+  auto& title = Label("Title", panel, {0, 1}, {1, 1}, {0, -80}, {-80, 90}, 52, kInk);
+  title.fontStyle = ui::FontBold;
+  auto& message = Label("Message", panel, {0, 0}, {1, 1}, {0, 30}, {-90, -340}, 40, kInk);
+  message.enableWordWrapping = true;
+  auto& row = Node("Buttons", panel, {0.5f, 0}, {0.5f, 0}, {0, 110}, {820, 120});
+  auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+  layout.spacing = 30;
+  layout.childAlignment = ui::TextAnchor::MiddleCenter;
+  layout.childForceExpandWidth = false;
+  auto& screen = go.AddComponent<MessageScreen>();
+  screen.contentRootT = &content;
+  screen.backgroundImage = &background;
+  screen.titleText = &title;
+  screen.messageText = &message;
+  screen.buttonsContainerT = &row;
+  screen.buttonsLayout = &layout;
+  screen.buttonPrefab = engine::Template(
+      "MessageButton",
+      [](GameObject& root) {
+        root.rectTransform()->SetSizeDelta({360, 120});
+        root.AddComponent<ui::Image>().SetColor(kButton);
+        auto& size = root.AddComponent<ui::LayoutElement>();
+        size.preferredWidthValue = 360;
+        size.preferredHeightValue = 120;
+        auto& label = Label("Label", root.transform(), {0, 0}, {1, 1}, {}, {}, 44, kInk);
+        label.fontStyle = ui::FontBold;
+        root.AddComponent<MButton_Click>().buttonText = &label;
+      },
+      true);
+  go.SetActive(true);
+  return screen;
+}
+
+QuickMessageScreen& BuildQuickMessage(Transform& parent) {
+  GameObject& go = ScreenObject("QuickMessageScreen", parent);
+  auto& content = Stretch("Content", go.transform());
+  // The dim takes every tap and closes nothing: only OK does.
+  Stretch("Dim", content).gameObject().AddComponent<ui::Image>().SetColor({0, 0, 0, 0.6f});
+  auto& panel = Node("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 580});
+  panel.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
+  auto& iconBack = Node("IconBackground", panel, {0.5f, 1}, {0.5f, 1}, {0, -90}, {120, 120});
+  auto& iconBackground = iconBack.gameObject().AddComponent<ui::Image>();
+  auto& icon = Node("Icon", iconBack, {0, 0}, {1, 1}, {}, {-24, -24}).gameObject().AddComponent<ui::Image>();
+  icon.raycastTarget = false;
+  icon.preserveAspect = true;
+  auto& message = Label("Message", panel, {0, 0}, {1, 1}, {0, 0}, {-90, -340}, 42, kInk);
+  message.enableWordWrapping = true;
+  // Taps on its links reach the screen.
+  message.raycastTarget = true;
+  auto& ok = Button(panel, {0.5f, 0}, {0, 100}, {340, 120}, "OK");
+  auto& screen = go.AddComponent<QuickMessageScreen>();
+  screen.contentRootT = &content;
+  screen.iconBackground = &iconBackground;
+  screen.iconImage = &icon;
+  screen.messageText = &message;
+  screen.buttonOK = &ok;
+  screen.spriteInfo = engine::Sprites::Get("quick_message_info");
+  screen.spriteSuccess = engine::Sprites::Get("quick_message_success");
+  screen.spriteFailure = engine::Sprites::Get("quick_message_failure");
+  go.SetActive(true);
+  return screen;
+}
+
+HintScreen& BuildHint(Transform& parent) {
+  GameObject& go = ScreenObject("HintScreen", parent);
+  auto& content = Stretch("Content", go.transform());
+  auto& background = Stretch("Background", content).gameObject().AddComponent<ui::Image>();
+  background.SetColor({0, 0, 0, 0.25f});
+  auto& listener = content.gameObject().AddComponent<UINonRaycastListener>();
+  auto& bubble = Node("Bubble", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {560, 160});
+  bubble.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
+  auto& tip = Node("Tip", bubble, {0, 0}, {0, 0}, {}, {36, 36});
+  tip.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
+  auto& text = Label("Text", bubble, {0, 0}, {1, 1}, {}, {}, 36, kInk);
+  text.enableWordWrapping = true;
+  text.rectTransform().SetOffsetMin({24, 20});
+  text.rectTransform().SetOffsetMax({-24, -20});
+  auto& screen = go.AddComponent<HintScreen>();
+  screen.contentRootT = &content;
+  screen.backgroundImage = &background;
+  screen.eventListener = &listener;
+  screen.hintRectT = &bubble;
+  screen.hintTipT = &tip;
+  screen.hintText = &text;
+  go.SetActive(true);
+  return screen;
+}
+
+TransitionScreen& BuildTransition(Transform& parent) {
+  const Settings settings = LoadSettings();
+  GameObject& go = ScreenObject("TransitionScreen", parent);
+  auto& content = Stretch("Content", go.transform());
+  auto& group = content.gameObject().AddComponent<ui::CanvasGroup>();
+  group.SetAlpha(0);
+  auto& backdrop = Stretch("Backdrop", content).gameObject().AddComponent<ui::Image>();
+  auto& listener = backdrop.gameObject().AddComponent<UIEventsListener>();
+  auto& stripe = Node("Stripe", content, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 520}).gameObject().AddComponent<ui::Image>();
+  stripe.raycastTarget = false;
+  auto& title = Label("Title", content, {0, 0.5f}, {1, 0.5f}, {0, -180}, {-120, 140}, 84, {1, 1, 1, 1});
+  title.fontStyle = ui::FontBold;
+  auto& picture = Node("Picture", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {320, 320});
+  auto& pictureGroup = picture.gameObject().AddComponent<ui::CanvasGroup>();
+  auto& image = picture.gameObject().AddComponent<ui::Image>();
+  image.raycastTarget = false;
+  image.preserveAspect = true;
+  auto& animator = go.AddComponent<engine::Animator>();
+  animator.SetController(TransitionController(settings));
+  animator.SetEnabled(false);
+  auto& screen = go.AddComponent<TransitionScreen>();
+  screen.contentRootT = &content;
+  screen.imagesToColor = {&backdrop, &stripe};
+  screen.animator = &animator;
+  screen.titleText = &title;
+  screen.contentImage = &image;
+  screen.contentGroup = &pictureGroup;
+  screen.eventListener = &listener;
+  screen.palettes = settings.palettes;
+  go.SetActive(true);
+  return screen;
 }
 
 }  // namespace
@@ -59,69 +322,48 @@ void OverlayUI::OnDestroy() {
 }
 
 void OverlayUI::Build() {
-  auto& screen = Node("QuickMessageScreen", transform(), {0, 0}, {1, 1}, {}, {});
-  // The dim behind the panel takes every tap: nothing under the message reacts.
-  screen.gameObject().AddComponent<ui::Image>().SetColor({0, 0, 0, 0.6f});
-  auto& panel = Node("Panel", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 560});
-  auto& panelImage = panel.gameObject().AddComponent<ui::Image>();
-  auto& icon = Node("Icon", panel, {0.5f, 1}, {0.5f, 1}, {0, -80}, {96, 96});
-  icon.gameObject().AddComponent<ui::Image>().SetColor({1, 1, 1, 0.9f});
-  auto& iconMark = Node("Mark", icon, {0, 0}, {1, 1}, {}, {});
-  auto& mark = iconMark.gameObject().AddComponent<ui::Text>();
-  mark.SetFontSize(64);
-  mark.alignment = ui::TextAlignment::Center;
-  mark.SetColor({0.16f, 0.36f, 0.7f, 1});
-  mark.raycastTarget = false;
-  mark.SetText("<b>i</b>");
-  auto& textRect = Node("Text", panel, {0, 0}, {1, 1}, {0, 20}, {-80, -300});
-  auto& text = textRect.gameObject().AddComponent<ui::Text>();
-  text.SetFontSize(44);
-  text.alignment = ui::TextAlignment::Center;
-  text.raycastTarget = false;
-  auto& buttonRect = Node("OkButton", panel, {0.5f, 0}, {0.5f, 0}, {0, 90}, {320, 110});
-  buttonRect.gameObject().AddComponent<ui::Image>().SetColor({1, 0.78f, 0.25f, 1});
-  auto& button = buttonRect.gameObject().AddComponent<ui::Button>();
-  auto& captionRect = Node("Caption", buttonRect, {0, 0}, {1, 1}, {}, {});
-  auto& caption = captionRect.gameObject().AddComponent<ui::Text>();
-  caption.SetFontSize(44);
-  caption.alignment = ui::TextAlignment::Center;
-  caption.SetColor({0.1f, 0.1f, 0.12f, 1});
-  caption.raycastTarget = false;
-  caption.SetText("<b>OK</b>");
-  button.onClick.AddListener([this] { PressQuickMessageButton(); });
-  _screen = &screen.gameObject();
-  _panel = &panelImage;
-  _text = &text;
-  screen.gameObject().SetActive(false);
+  messageScreen = &BuildMessage(transform());
+  hintScreen = &BuildHint(transform());
+  quickMessageScreen = &BuildQuickMessage(transform());
+  transitionScreen = &BuildTransition(transform());
+}
+
+MessageScreenResult OverlayUI::Message(const MessageArgs& args) {
+  if (!messageScreen) return {};
+  messageScreen->Show(true);
+  return messageScreen->Open(args);
 }
 
 void OverlayUI::ShowQuickMessage(QuickMessageScreenArgs args) {
   engine::Log::Info("[OverlayUI] Quick message (" + std::string(engine::Enum::ToString(args.type)) +
                     "): " + args.text);
-  if (_panel) _panel->SetColor(PanelColor(args.type));
-  if (_text) _text->SetText(args.text);
-  if (_screen) _screen->SetActive(true);
-  _args = std::move(args);
+  if (!quickMessageScreen) return;
+  quickMessageScreen->Show(true);
+  quickMessageScreen->Open(std::move(args));
 }
 
-bool OverlayUI::IsQuickMessageShown() const {
-  return _screen && _screen->activeSelf();
+void OverlayUI::ShowQuickMessage(const std::string& text, QuickMessageType type) {
+  engine::Log::Info("[OverlayUI] Quick message (" + std::string(engine::Enum::ToString(type)) + "): " + text);
+  if (!quickMessageScreen) return;
+  quickMessageScreen->Show(true);
+  quickMessageScreen->Open(text, type, nullptr, true);
 }
+
+bool OverlayUI::IsQuickMessageShown() const { return quickMessageScreen && quickMessageScreen->rootIsActive(); }
 
 const std::string& OverlayUI::QuickMessageText() const {
   static const std::string none;
-  return _args ? _args->text : none;
+  return quickMessageScreen && quickMessageScreen->messageText ? quickMessageScreen->messageText->text() : none;
 }
 
 void OverlayUI::PressQuickMessageButton() {
-  if (!_args || !IsQuickMessageShown()) return;
-  // The action may show the next message: keep what this one asked for.
-  const std::function<void()> action = _args->buttonAction;
-  const bool autoHide = _args->autoHide;
-  if (action) action();
-  if (autoHide && _screen) _screen->SetActive(false);
+  if (!IsQuickMessageShown() || !quickMessageScreen->buttonOK) return;
+  quickMessageScreen->buttonOK->OnClickEvent.Invoke();
 }
 
 void OverlayUI::TapQuickMessageLink(const std::string& linkId) {
-  if (_args && _args->linkAction && IsQuickMessageShown()) _args->linkAction(linkId);
+  if (!IsQuickMessageShown() || !quickMessageScreen->currentArgs || !quickMessageScreen->currentArgs->linkAction)
+    return;
+  const auto action = quickMessageScreen->currentArgs->linkAction;
+  action(linkId);
 }

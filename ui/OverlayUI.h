@@ -1,37 +1,47 @@
 #pragma once
 
-#include <optional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "ui/QuickMessageScreenArgs.h"
+#include "ui/screens/MessageScreen.h"
 
-namespace engine {
-class GameObject;
-namespace ui {
-class Text;
-class Image;
-}  // namespace ui
-}  // namespace engine
+class HintScreen;
+class QuickMessageScreen;
+class TransitionScreen;
 
-// The least overlay layer until the HUD lands: one quick-message screen on a canvas above everything
-// else, kept across scene loads and made on first use. Each message is also logged, so a headless run
-// shows it: "[OverlayUI] Quick message (Info): text".
+// The overlay layer: a canvas above the scenes, kept across scene loads and made on first use, with one
+// message, quick-message, hint and transition screen. Least form until the HUD lands: no currency bar,
+// dialogue window or particles yet. Each quick message is also logged, so a headless run shows it:
+// "[OverlayUI] Quick message (Info): text".
 class OverlayUI : public engine::Component {
  public:
   static constexpr const char* ObjectName = "OverlayUI";
   static constexpr int SortingOrder = 1000;
+  // The screens' content settings in the shipped content: the transition's clips and palettes.
+  static constexpr const char* SettingsFile = "overlay_screens.json";
 
-  // The live overlay; made (with its canvas) when there is none.
+  // The live overlay; made (with its canvas and screens) when there is none.
   static OverlayUI& inst();
   // The live overlay, or null.
   static OverlayUI* Current() { return _instance.get(); }
 
-  // Shows the message with its type's colour (Info blue, Success green, Failure red) and an OK button.
+  engine::Ref<MessageScreen> messageScreen;
+  engine::Ref<QuickMessageScreen> quickMessageScreen;
+  engine::Ref<HintScreen> hintScreen;
+  engine::Ref<TransitionScreen> transitionScreen;
+
+  // Opens the message screen, then fills it.
+  MessageScreenResult Message(const MessageArgs& args);
+  // Opens the quick message, then fills it.
   void ShowQuickMessage(QuickMessageScreenArgs args);
+  // Without a button action, closing on OK.
+  void ShowQuickMessage(const std::string& text, QuickMessageType type);
+
   bool IsQuickMessageShown() const;
   const std::string& QuickMessageText() const;
-  // The OK button: its action (when set), then the message closes only when it hides by itself.
+  // The OK button, as a tap on it.
   void PressQuickMessageButton();
   // A tap on a rich-text link of the message.
   void TapQuickMessageLink(const std::string& linkId);
@@ -44,8 +54,4 @@ class OverlayUI : public engine::Component {
 
   // Reads empty once the overlay is destroyed, also when its world goes without destroying it one by one.
   static inline engine::Ref<OverlayUI> _instance;
-  std::optional<QuickMessageScreenArgs> _args;
-  engine::Ref<engine::GameObject> _screen;
-  engine::Ref<engine::ui::Image> _panel;
-  engine::Ref<engine::ui::Text> _text;
 };
