@@ -88,6 +88,33 @@ TEST_F(ShippedItemVisualsTest, TheInstalledProvidersDrawEveryCurrencyWithItsThre
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
 }
 
+// A catalogue without the bundle's entry: the assets manager reports the failed load, requests answer none
+// until the back-off has passed, and the bundle loads once the entry is there.
+TEST_F(ShippedItemVisualsTest, AMissingCatalogueEntryIsReportedAndLoadedAgainAfterTheBackOff) {
+  ContentCatalog::SetCurrent(ContentCatalog::Parse(R"({"entries": []})"));
+  engine::di::Container container;
+  container.Bind<IRemoteAssetsManager>().To<RemoteAssetsManager>().AsSingle();
+  container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
+  container.Install<ItemVisualInstaller>(testing_support::ShippedDataFolder() + "/content/item_visuals.json");
+  auto currencies = container.Resolve<ICurrencyVisualProvider>();
+  auto ask = [&] {
+    auto record = currencies->GetCurrencyViewData(EItemType::USD, "1");
+    harness.RunUntil([&record] { return record.IsCompleted(); });
+    return record.Result();
+  };
+  EXPECT_EQ(ask(), nullptr);
+  EXPECT_TRUE(log.ContainsPart("Failed to load asset 'currency_icon_bundle'")) << log.Dump();
+  EXPECT_TRUE(
+      log.Contains(engine::LogType::Error, "CurrencyVisualProvider: failed to load CurrencyIconBundle."));
+  ContentCatalog::SetCurrent(
+      ContentCatalog::LoadFile(testing_support::ShippedDataFolder() + "/content/catalog.json"));
+  EXPECT_EQ(ask(), nullptr) << "still within the back-off";
+  harness.RunFor(1.1);
+  auto record = ask();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->Icons->at(EItemSize::Default)->name(), "icon_usd");
+}
+
 TEST_F(ShippedItemVisualsTest, EveryShippedNameKeyHasItsTermInBothLanguages) {
   std::vector<std::string> keys = {"Main/none", "Main/specialOffer.name.starterpack",
                                    "Main/specialOffer.name.premiumpack"};
