@@ -34,12 +34,18 @@ std::shared_ptr<const std::vector<BuildingsData>> ThousandRows() {
   return rows;
 }
 
+// Each pass builds the records into a fresh provider, as the one start-up pass does; releasing the
+// previous pass's records is left out of the timing.
 void BM_BuildingsInitializeConfig(benchmark::State& state) {
-  BuildingsDataDataProvider buildings(std::make_shared<OneTableConfigs>(
-      ERemoteConfigs::Buildings, std::shared_ptr<const void>(ThousandRows())));
+  const auto configs = std::make_shared<OneTableConfigs>(ERemoteConfigs::Buildings,
+                                                         std::shared_ptr<const void>(ThousandRows()));
   for (auto _ : state) {
-    buildings.InitializeConfig();
-    benchmark::DoNotOptimize(buildings.GetKioskInfo("T1_0"));
+    auto buildings = std::make_unique<BuildingsDataDataProvider>(configs);
+    buildings->InitializeConfig();
+    benchmark::DoNotOptimize(buildings->GetKioskInfo("T1_0"));
+    state.PauseTiming();
+    buildings.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_BuildingsInitializeConfig)->Unit(benchmark::kMillisecond);
