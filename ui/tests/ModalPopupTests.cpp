@@ -19,6 +19,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/ModalPopupController.h"
+#include "economy/visuals/ItemCommonVisualData.h"
 #include "ui/modal/AlertPopupInstaller.h"
 #include "ui/modal/ItemAmountView.h"
 #include "ui/modal/VisualLeastForms.h"
@@ -39,6 +40,25 @@ class OneEventIcon final : public IEventVisualProvider {
   std::vector<std::string> asked;
 };
 
+// Currency visuals that answer `answer` for the amount of one type, else as when no icons load.
+class ScriptedCurrencyVisuals final : public ICurrencyVisualProvider {
+ public:
+  engine::Task<VisualRef> GetCurrencyViewData(EItemType type, std::string amount) override {
+    if (!answer) return none.GetCurrencyViewData(type, std::move(amount));
+    asked.push_back(std::string(engine::Enum::ToString(type)) + " " + amount);
+    return engine::Task<VisualRef>::FromResult(answer);
+  }
+  engine::Task<VisualRef> GetCurrencyViewData(std::shared_ptr<const RewardContainer> reward) override {
+    return none.GetCurrencyViewData(std::move(reward));
+  }
+  engine::Task<VisualListRef> GetCurrencyViewData(std::vector<std::shared_ptr<const RewardContainer>> items) override {
+    return none.GetCurrencyViewData(std::move(items));
+  }
+  NoCurrencyVisualProvider none;
+  VisualRef answer;
+  std::vector<std::string> asked;
+};
+
 // The modal popup service as the game installs it, over a fake localization and least visuals, driven
 // by scripted taps on the virtual clock.
 class ModalPopupTest : public ::testing::Test {
@@ -56,7 +76,7 @@ class ModalPopupTest : public ::testing::Test {
     en["Main/title"] = "A title";
     en["Main/desc"] = "Localized description";
     container.Bind<ILocalization>().FromInstance(localization);
-    container.Bind<ICurrencyVisualProvider>().To<NoCurrencyVisualProvider>().AsSingle();
+    container.Bind<ICurrencyVisualProvider>().FromInstance(currency);
     container.Bind<IEventVisualProvider>().FromInstance(events);
     container.Install<AlertPopupInstaller>();
     popups = container.Resolve<IModalPopupController>();
@@ -78,6 +98,7 @@ class ModalPopupTest : public ::testing::Test {
   testing_support::Harness h;
   std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
   std::shared_ptr<OneEventIcon> events = std::make_shared<OneEventIcon>();
+  std::shared_ptr<ScriptedCurrencyVisuals> currency = std::make_shared<ScriptedCurrencyVisuals>();
   engine::di::Container container;
   std::shared_ptr<IModalPopupController> popups;
   std::shared_ptr<ModalPopupController> controller;
@@ -314,6 +335,26 @@ TEST_F(ModalPopupTest, AnAmountIsDroppedWhenNoCurrencyVisualsCanBeMade) {
   ASSERT_NE(shown, nullptr);
   EXPECT_FALSE(shown->_itemAmountView->gameObject().activeSelf());
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "CurrencyVisualProvider: failed to load CurrencyIconBundle."));
+}
+
+TEST_F(ModalPopupTest, AnAmountShowsItsRowWithTheCurrencyIconAndAnUpdateDropsIt) {
+  const auto dollar = engine::Sprites::Get("icon_usd");
+  auto icons = std::make_shared<const IconMap>(IconMap{{EItemSize::Default, dollar}});
+  currency->answer = std::make_shared<const ItemCommonVisualData>("Dollars", "25", icons, EItemType::USD);
+  ModalPopupParams params = Text("Buy for");
+  params.ItemType = EItemType::USD;
+  params.Amount = "25";
+  engine::Task<bool> answer =
+      popups->ShowModal(params, EModalViewMode::HaveChoiceMode, EModalPopupSize::OnlyDescription);
+  ModalSubview* shown = ModalPopupInput::Shown();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(currency->asked, std::vector<std::string>{"USD 25"});
+  ItemAmountView& row = *shown->_itemAmountView;
+  ASSERT_TRUE(row.gameObject().activeSelf());
+  EXPECT_EQ(row.amountText->text(), "25");
+  EXPECT_EQ(row.icon->sprite(), dollar);
+  popups->UpdateModal(Text("Buy for less"));
+  EXPECT_FALSE(row.gameObject().activeSelf()) << "an update carries no amount";
 }
 
 TEST_F(ModalPopupTest, ALinkTapCallsTheLinkActionWithItsIdAndATapBesideItDoesNothing) {
