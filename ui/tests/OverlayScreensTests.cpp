@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ServiceLocator.h"
+#include "core/UIUtils.h"
 #include "core/VezaDB.h"
 #include "engine/LogCapture.h"
 #include "engine/animation/Animator.h"
@@ -28,6 +29,8 @@
 #include "platform/TolerantFormat.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
+#include "engine/Application.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
 #include "ui/UIEventsListener.h"
@@ -71,6 +74,8 @@ class OverlayScreensTest : public ::testing::Test {
   OverlayScreensTest() {
     engine::Input::Reset();
     engine::Screen::SetSize(1080, 1920);
+    // The screens read their clips and palettes from the shipped content.
+    engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder());
     h.Boot();
     engine::GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
     localization->terms = {{"Main/ok", "OK"},
@@ -84,6 +89,7 @@ class OverlayScreensTest : public ::testing::Test {
     overlay = &OverlayUI::inst();
   }
   ~OverlayScreensTest() override {
+    engine::Application::Testing::SetAppDataPath(previousAppData);
     locator.reset();
     engine::Input::Reset();
     engine::Screen::Reset();
@@ -100,6 +106,8 @@ class OverlayScreensTest : public ::testing::Test {
     h.RunFrames(3);
   }
 
+  std::string previousAppData = engine::Application::AppDataPath();
+  engine::LogCapture buildLog;
   testing_support::Harness h;
   std::shared_ptr<FormattingLocalization> localization = std::make_shared<FormattingLocalization>();
   engine::di::Container container;
@@ -147,7 +155,10 @@ TEST_F(OverlayScreensTest, AMessageButtonRunsItsActionAndClosesOnlyWhenAskedWhil
   TapOn(*(*screen.buttons)[0]);
   EXPECT_EQ(clicks, std::vector<std::string>{"stay"});
   EXPECT_TRUE(screen.rootIsActive()) << "a button without closeAfterClick leaves the dialog open";
+  // Input kept to other objects (as a tutorial step does): the dialog's background still closes it.
+  UIUtils::uiInputReceivers = std::vector<engine::Ref<engine::GameObject>>{};
   TapAt({540, 80});
+  UIUtils::uiInputReceivers.reset();
   EXPECT_FALSE(screen.rootIsActive()) << "a tap on the background closes it";
 
   overlay->Message({"", "Pick one", {Button("Leave", [&] { clicks.push_back("leave"); }, true)}});
@@ -358,6 +369,7 @@ TEST_F(TransitionTest, TheDirectionPicksTheClipAndThePaletteTintsEachGraphic) {
   EXPECT_EQ(screen().imagesToColor[0]->color(), red.second.colors[0]);
   EXPECT_EQ(screen().imagesToColor[1]->color(), red.second.colors[1]);
 
+  EXPECT_FALSE(buildLog.ContainsPart("[OverlayUI]")) << "the shipped clips and palettes read";
   engine::LogCapture log;
   TransitionArgs unknown;
   unknown.palette = TransitionScreenPaletteType::None;
