@@ -1,17 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
-#include "engine/task/Task.h"
-
-// Simple dialogs over the overlay: a message, success and failure toasts, a yes-or-cancel question.
+// Simple dialogs over the overlay: an OK message, success and failure toasts, a yes-or-cancel question.
 class IUserDialogs {
  public:
   virtual ~IUserDialogs() = default;
-  // Completes when the player closes the message.
-  virtual engine::Task<> ShowMessage(std::string text) = 0;
-  virtual void ShowSuccess(std::string text) = 0;
-  virtual void ShowFailure(std::string text) = 0;
-  // True when the player answers yes.
-  virtual engine::Task<bool> Ask(std::string question) = 0;
+  virtual void Message(const std::string& message) = 0;
+  // No text shows the default success text; an empty one shows an empty toast.
+  virtual void Success(std::optional<std::string> text = std::nullopt) = 0;
+  virtual void Failure(std::optional<std::string> text = std::nullopt) = 0;
+  // Cancel first, then yes; only yes runs the callback. Both close the dialog.
+  virtual void YesCancel(const std::string& text, std::function<void()> yesCallback) = 0;
 };

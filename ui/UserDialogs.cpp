@@ -1,28 +1,53 @@
 #include "ui/UserDialogs.h"
 
 #include <utility>
+#include <vector>
 
-UserDialogs::UserDialogs(std::shared_ptr<IModalPopupController> popups) : popups_(std::move(popups)) {}
+#include "core/VezaDB.h"
+#include "platform/MSound.h"
+#include "ui/MButtonData.h"
+#include "ui/screens/MessageScreen.h"
+#include "ui/OverlayUI.h"
 
-engine::Task<bool> UserDialogs::Show(std::string text, EModalViewMode mode) {
-  ModalPopupParams params;
-  params.DescriptionText = std::move(text);
-  return popups_->ShowModal(std::move(params), mode, EModalPopupSize::OnlyDescription);
+namespace {
+
+MessageButton Button(std::string text, const char* color, std::function<void()> onClick,
+                     std::optional<AssetReference> sound) {
+  MessageButton button;
+  button.text = std::move(text);
+  button.backgroundColor = VezaDB::Color(color);
+  button.OnClick = std::move(onClick);
+  button.closeAfterClick = true;
+  button.flags = MButtonData::Flags::IgnoreInputReceivers;
+  button.clickSoundRef = std::move(sound);
+  return button;
 }
 
-engine::Task<> UserDialogs::ShowMessage(std::string text) {
-  engine::Task<bool> shown = Show(std::move(text), EModalViewMode::OnlyConfirmMode);
-  co_await shown;
+}  // namespace
+
+UserDialogs::UserDialogs(std::shared_ptr<ILocalization> localization) : _localization(std::move(localization)) {}
+
+void UserDialogs::Message(const std::string& message) {
+  MessageArgs args;
+  args.message = message;
+  args.buttons.push_back(Button(_localization->Get(OkKey), VezaDB::BUTTON_GREY, nullptr, std::nullopt));
+  OverlayUI::inst().Message(std::move(args));
 }
 
-void UserDialogs::ShowSuccess(std::string text) {
-  Show(std::move(text), EModalViewMode::OnlyConfirmMode).Forget();
+void UserDialogs::Success(std::optional<std::string> text) {
+  OverlayUI::inst().ShowQuickMessage(text ? *text : _localization->Get(SuccessKey), QuickMessageType::Success);
 }
 
-void UserDialogs::ShowFailure(std::string text) {
-  Show(std::move(text), EModalViewMode::OnlyConfirmMode).Forget();
+void UserDialogs::Failure(std::optional<std::string> text) {
+  OverlayUI::inst().ShowQuickMessage(text ? *text : _localization->Get(FailureKey), QuickMessageType::Failure);
 }
 
-engine::Task<bool> UserDialogs::Ask(std::string question) {
-  return Show(std::move(question), EModalViewMode::HaveChoiceMode);
+void UserDialogs::YesCancel(const std::string& text, std::function<void()> yesCallback) {
+  MessageArgs args;
+  args.message = text;
+  args.buttons.push_back(Button(_localization->Get(CancelLocalizationKey), VezaDB::BUTTON_GREY, nullptr,
+                                MSound::FindRef(CancelSoundKey)));
+  args.buttons.push_back(Button(_localization->Get(YesLocalizationKey), VezaDB::BUTTON_GREEN,
+                                std::move(yesCallback), MSound::FindRef(YesSoundKey)));
+  OverlayUI::inst().Message(std::move(args));
 }

@@ -1,28 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/di/Deps.h"
+#include "platform/ILocalization.h"
 #include "ui/IUserDialogs.h"
-#include "ui/ModalPopupController.h"
 
-// The least form until the UI framework lands: every dialog is a modal popup with its text as the
-// description; toasts are popups that nobody waits for.
+// The dialogs on the overlay's message and quick-message screens, with localized button texts.
 class UserDialogs final : public IUserDialogs {
  public:
-  using Inject = engine::di::Deps<IModalPopupController>;
+  static constexpr const char* OkKey = "Main/ok";
+  static constexpr const char* SuccessKey = "Main/success";
+  static constexpr const char* FailureKey = "Main/failure";
+  static constexpr const char* CancelLocalizationKey = "Main/cancel";
+  static constexpr const char* YesLocalizationKey = "Main/yes";
+  static constexpr const char* YesSoundKey = "yes";
+  static constexpr const char* CancelSoundKey = "cancel";
+
+  using Inject = engine::di::Deps<ILocalization>;
   using Interfaces = engine::di::Implements<IUserDialogs>;
 
-  explicit UserDialogs(std::shared_ptr<IModalPopupController> popups);
+  explicit UserDialogs(std::shared_ptr<ILocalization> localization);
 
-  engine::Task<> ShowMessage(std::string text) override;
-  void ShowSuccess(std::string text) override;
-  void ShowFailure(std::string text) override;
-  engine::Task<bool> Ask(std::string question) override;
+  // An empty title, the message and one grey OK button that closes it, without a sound.
+  void Message(const std::string& message) override;
+  void Success(std::optional<std::string> text = std::nullopt) override;
+  void Failure(std::optional<std::string> text = std::nullopt) override;
+  // A grey cancel button with the "cancel" sound, then a green yes button with the "yes" sound that runs
+  // the callback; a sound the registry lacks is logged and its button stays silent.
+  void YesCancel(const std::string& text, std::function<void()> yesCallback) override;
 
  private:
-  engine::Task<bool> Show(std::string text, EModalViewMode mode);
-
-  std::shared_ptr<IModalPopupController> popups_;
+  std::shared_ptr<ILocalization> _localization;
 };
