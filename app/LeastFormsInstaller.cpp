@@ -5,9 +5,6 @@
 #include "board/GrannyController.h"
 #include "characters/DromakBundleAggregator.h"
 #include "characters/DromakLocalizationProvider.h"
-#include "characters/DromakTemplatesProvider.h"
-#include "characters/DromaksController.h"
-#include "characters/DromaksStorage.h"
 #include "characters/ShardsController.h"
 #include "content/ContentRouteResolver.h"
 #include "content/IMapContentLoadController.h"
@@ -60,7 +57,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();
   container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
   container.Bind<IFightStorage>().To<FightStorage>().AsSingle();
-  container.Bind<IDromaksStorage>().To<DromaksStorage>().AsSingle();
   container.Bind<IDromakBundleAggregator>().To<DromakBundleAggregator>().AsSingle();
   container.Bind<IDromakLocalizationProvider>().To<DromakLocalizationProvider>().AsSingle();
   container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
@@ -95,8 +91,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IMobGenerationService>().To<MobGenerationService>().AsSingle();
   container.Bind<IMinigameHubController>().To<MinigameHubLeastForm>().AsSingle();
   // What reward granting reaches.
-  container.Bind<IDromakTemplatesProvider>().To<DromakTemplatesProvider>().AsSingle();
-  container.Bind<IDromaksController>().To<DromaksController>().AsSingle();
   container.Bind<IShardsController>().To<ShardsController>().AsSingle();
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IPlayerExperienceController>().To<PlayerExperienceController>().AsSingle();

@@ -11,6 +11,7 @@
 #include "board/HeroInstaller.h"
 #include "board/JailInstaller.h"
 #include "board/MapInstallers.h"
+#include "characters/roster/DromaksInstaller.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/MiscInfoDataProvider.h"
@@ -91,6 +92,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<BuildingsInstaller>();
   container.Install<MapInstallers>();
   container.Install<HeroInstaller>();
+  container.Install<DromaksInstaller>();
   container.Install<JailInstaller>();
   container.Install<DiceInstaller>();
   container.Install<QuestsInstaller>();

@@ -20,4 +20,8 @@ class ShardsController final : public IShardsController {
                     "were not added",
                     amount, id));
   }
+  void AddShardsForExistingDromak(std::int32_t id, EMechanicDetail, const std::string&) override {
+    engine::Log::Error(fmt::format(
+        "[ShardsController] Character shards are not in use: the duplicate of dromak {0} gave no shards", id));
+  }
 };

@@ -6,6 +6,7 @@
 
 #include "app/LeastFormsInstaller.h"
 #include "board/HeroInstaller.h"
+#include "characters/roster/DromaksInstaller.h"
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/IUniversalConditionsController.h"
@@ -45,6 +46,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<app::LeastFormsInstaller>();
   // The hero level the conditions and the rewards read.
   container.Install<HeroInstaller>();
+  // The roster the character conditions read.
+  container.Install<DromaksInstaller>();
   // The lootbox opening that the least lootbox event controller listens to.
   container.Install<LootboxInstaller>();
   container.Install<DistrictsInstaller>();

@@ -8,7 +8,7 @@
 #include "characters/DromakBundleAggregator.h"
 #include "characters/DromakLocalizationProvider.h"
 #include "characters/DromakVisualDataBundle.h"
-#include "characters/DromaksStorage.h"
+#include "characters/roster/DromaksStorage.h"
 #include "engine/LogCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"

@@ -46,7 +46,7 @@
 #include "economy/currency/EconomyInstaller.h"
 // The data sources the app binds until their subsystems land.
 #include "board/IHeroController.h"
-#include "characters/DromaksStorage.h"
+#include "characters/roster/DromaksStorage.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/OffersStateStorage.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
@@ -172,6 +172,27 @@ struct Player final : IDistrictsStorage,
   const std::vector<DromakCard>& DromakCards() const override { return cards; }
   void SaveDistrictStartDromakCards(std::int32_t) override {}
   void AddOrReplaceCard(const DromakCard& card) override { cards.push_back(card); }
+  engine::Event<>& OnDromakCardsChanged() override { return modelUpdated; }
+  engine::Event<>& OnDistrictStartDromakCardsChanged() override { return modelUpdated; }
+  engine::Event<>& OnDromakShardsChanged() override { return modelUpdated; }
+  const std::vector<std::int32_t>& GangPreset() const override { return gangPreset; }
+  const std::map<std::int32_t, std::int32_t>& DromakShards() const override { return dromakShards; }
+  bool ShardsOverflowPending() const override { return false; }
+  std::int32_t GetDromakShards(std::int32_t) const override { return 0; }
+  void AddDromakShards(std::int32_t, std::int32_t) override {}
+  bool TrySpendDromakShards(std::int32_t, std::int32_t) override { return false; }
+  void SetShardsOverflowPending(bool) override {}
+  void AddOrReplaceCards(const std::vector<DromakCard>& added) override {
+    cards.insert(cards.end(), added.begin(), added.end());
+  }
+  void RemoveCard(std::int32_t) override {}
+  void RemoveCard(const DromakCard&) override {}
+  const std::vector<DromakCard>& GetDistrictStartDromakCards(std::int32_t) const override { return cards; }
+  bool ContainsDistrictStartDromakCards(std::int32_t) const override { return false; }
+  void ClearGangPreset() override {}
+  void SetGangPreset(const std::vector<std::int32_t>&) override {}
+  std::vector<std::int32_t> gangPreset;
+  std::map<std::int32_t, std::int32_t> dromakShards;
   std::int32_t MaxCompletedDifficulty() const override { return raid; }
   float AvgCheck() const override { return avgCheck; }
   float MaxCheck() const override { return maxCheck; }

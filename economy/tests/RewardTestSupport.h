@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "board/IHeroController.h"
-#include "characters/DromaksController.h"
-#include "characters/DromaksStorage.h"
+#include "characters/roster/DromaksController.h"
+#include "characters/roster/DromaksStorage.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IShardsController.h"
 #include "core/ServiceLocator.h"
@@ -172,6 +172,10 @@ class FakeShards final : public IShardsController {
                        const std::string& objectId) override {
     _journal->lines.push_back("shards " + std::to_string(id) + " " + std::to_string(amount) + " " +
                               engine::Enum::ToString(mechanic) + " " + objectId);
+  }
+  void AddShardsForExistingDromak(std::int32_t id, EMechanicDetail mechanic, const std::string& objectId) override {
+    _journal->lines.push_back("duplicate shards " + std::to_string(id) + " " + engine::Enum::ToString(mechanic) +
+                              " " + objectId);
   }
 
  private:
