@@ -52,6 +52,11 @@ std::shared_ptr<const DromakCardDrawerData> DrawRequest(std::int32_t id, SpriteR
   return data;
 }
 
+// Waits for the task and drops its result.
+engine::Task<> Dropped(engine::Task<IDromakVisualProvider::DromakVisualRef> task) {
+  co_await task;
+}
+
 }  // namespace
 
 DromakVisualProvider::DromakVisualProvider(
@@ -237,9 +242,7 @@ engine::Task<> DromakVisualProvider::PrewarmCacheForAlliedDromaksAsync() {
   std::vector<engine::Task<>> started;
   for (std::int32_t id : ids) {
     if (id == -1) {
-      engine::Task<DromakVisualRef> hero = GetHeroDromakVisualData();
-      started.push_back(
-          [](engine::Task<DromakVisualRef> task) -> engine::Task<> { co_await task; }(std::move(hero)));
+      started.push_back(Dropped(GetHeroDromakVisualData()));
       continue;
     }
     if (!_concreteDromakVisualCache.contains(id)) started.push_back(LoadVisualAsync(id));
