@@ -12,7 +12,8 @@ class HapticsController final : public IHapticsController {
   using Inject = engine::di::Deps<sdk::haptics::IHaptics>;
   using Interfaces = engine::di::Implements<IHapticsController>;
 
-  explicit HapticsController(std::shared_ptr<sdk::haptics::IHaptics> haptics) : haptics_(std::move(haptics)) {}
+  explicit HapticsController(std::shared_ptr<sdk::haptics::IHaptics> haptics)
+      : haptics_(std::move(haptics)) {}
 
   void LightFeedback() override { haptics_->Light(); }
   void MediumFeedback() override { haptics_->Medium(); }

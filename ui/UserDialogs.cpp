@@ -6,8 +6,8 @@
 #include "core/VezaDB.h"
 #include "platform/MSound.h"
 #include "ui/MButtonData.h"
-#include "ui/screens/MessageScreen.h"
 #include "ui/OverlayUI.h"
+#include "ui/screens/MessageScreen.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ MessageButton Button(std::string text, const char* color, std::function<void()> 
 
 }  // namespace
 
-UserDialogs::UserDialogs(std::shared_ptr<ILocalization> localization) : _localization(std::move(localization)) {}
+UserDialogs::UserDialogs(std::shared_ptr<ILocalization> localization)
+    : _localization(std::move(localization)) {}
 
 void UserDialogs::Message(const std::string& message) {
   MessageArgs args;
@@ -35,11 +36,13 @@ void UserDialogs::Message(const std::string& message) {
 }
 
 void UserDialogs::Success(std::optional<std::string> text) {
-  OverlayUI::inst().ShowQuickMessage(text ? *text : _localization->Get(SuccessKey), QuickMessageType::Success);
+  OverlayUI::inst().ShowQuickMessage(text ? *text : _localization->Get(SuccessKey),
+                                     QuickMessageType::Success);
 }
 
 void UserDialogs::Failure(std::optional<std::string> text) {
-  OverlayUI::inst().ShowQuickMessage(text ? *text : _localization->Get(FailureKey), QuickMessageType::Failure);
+  OverlayUI::inst().ShowQuickMessage(text ? *text : _localization->Get(FailureKey),
+                                     QuickMessageType::Failure);
 }
 
 void UserDialogs::YesCancel(const std::string& text, std::function<void()> yesCallback) {

@@ -38,7 +38,8 @@ void FXAnimator::ResetPivot(bool active) {
 
 void FXAnimator::Play(float rotationSpeed, float duration, float fadeInDuration, float fadeOutDuration) {
   if (duration < fadeInDuration + fadeOutDuration) {
-    engine::Log::Info("FXAnimator: effect duration is too short (fadeInDuration + fadeOutDuration > duration)");
+    engine::Log::Info(
+        "FXAnimator: effect duration is too short (fadeInDuration + fadeOutDuration > duration)");
     return;
   }
   if (_sequence) _sequence->Kill();
@@ -46,7 +47,8 @@ void FXAnimator::Play(float rotationSpeed, float duration, float fadeInDuration,
   ResetPivot(true);
   if (!_pivot) return;
   engine::Transform& pivot = *_pivot;
-  auto turn = tw::DOLocalRotate(pivot, {0, 0, rotationSpeed * duration}, duration, tw::RotateMode::LocalAxisAdd);
+  auto turn =
+      tw::DOLocalRotate(pivot, {0, 0, rotationSpeed * duration}, duration, tw::RotateMode::LocalAxisAdd);
   turn->SetEase(tw::Ease::Linear);
   _sequence->Insert(0, turn);
   const float outAt = duration - fadeOutDuration;
@@ -91,7 +93,8 @@ void FXAnimator::PlayLoop() {
   ResetPivot(true);
   if (!_pivot) return;
   engine::Transform& pivot = *_pivot;
-  _loopingRotation = tw::DOLocalRotate(pivot, {0, 0, 360}, 360 / _rotationSpeed, tw::RotateMode::LocalAxisAdd);
+  _loopingRotation =
+      tw::DOLocalRotate(pivot, {0, 0, 360}, 360 / _rotationSpeed, tw::RotateMode::LocalAxisAdd);
   _loopingRotation->SetEase(tw::Ease::Linear).SetLoops(-1, tw::LoopType::Restart);
   if (_fadeType == EAnimationInOutType::Fading) {
     SetRaysAlpha(0);

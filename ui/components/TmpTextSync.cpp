@@ -10,9 +10,10 @@ void TmpTextSync::Awake() {
 void TmpTextSync::OnEnable() {
   if (subscription_) return;
   // The reference guards a world torn down without disabling its components one by one.
-  subscription_ = engine::ui::Text::TextChanged.Subscribe([self = engine::Ref<TmpTextSync>(this)](engine::ui::Text& changed) {
-    if (self) self->OnTextChanged(changed);
-  });
+  subscription_ = engine::ui::Text::TextChanged.Subscribe(
+      [self = engine::Ref<TmpTextSync>(this)](engine::ui::Text& changed) {
+        if (self) self->OnTextChanged(changed);
+      });
 }
 
 void TmpTextSync::OnDisable() {

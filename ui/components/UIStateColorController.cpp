@@ -9,7 +9,8 @@ void UIStateColorController::ApplyPreset(int index) {
     ApplySettings(presets[static_cast<std::size_t>(index)]);
     return;
   }
-  engine::Log::Warning("[" + gameObject().name() + "] Пресет с индексом " + std::to_string(index) + " не найден!");
+  engine::Log::Warning("[" + gameObject().name() + "] Пресет с индексом " + std::to_string(index) +
+                       " не найден!");
 }
 
 void UIStateColorController::ApplyPreset(const std::string& presetName) {

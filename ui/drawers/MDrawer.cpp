@@ -91,7 +91,8 @@ void MDrawer::Take(const std::any& value, bool init) {
   }
   if (const auto* data = std::any_cast<MButtonData>(&value)) {
     if (!HasFree(buttonArray.size(), buttonArrayCounter)) return;
-    if (auto* button = Next(buttonArray, buttonArrayCounter, "button")) init ? button->Init(*data) : button->Refresh(*data);
+    if (auto* button = Next(buttonArray, buttonArrayCounter, "button"))
+      init ? button->Init(*data) : button->Refresh(*data);
     return;
   }
   std::optional<float> progress;

@@ -11,9 +11,13 @@
 
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
-engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+engine::Color Times(engine::Color a, engine::Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -66,7 +70,8 @@ engine::Routine MPopup::Animate(engine::Vector3 start) {
   while (elapsed < duration) {
     elapsed += engine::Time::deltaTime();
     const float p = elapsed / duration;
-    _transform->SetLocalScale(engine::Vector3::Lerp(engine::Vector3::zero(), endScale, Clamp01(scaleCurve.Evaluate(p))));
+    _transform->SetLocalScale(
+        engine::Vector3::Lerp(engine::Vector3::zero(), endScale, Clamp01(scaleCurve.Evaluate(p))));
     _transform->SetLocalPosition(engine::Vector3::Lerp(start, end, Clamp01(positionCurve.Evaluate(p))));
     const engine::Color tint = gradient.Evaluate(p);
     if (text) text->SetColor(Times(textColor, tint));

@@ -15,8 +15,8 @@ void Old_MDrawer::SetPieces(const std::optional<std::string>& textPrimary,
 }
 
 void Old_MDrawer::Show(std::optional<std::string> textPrimary, std::optional<std::string> textSecondary,
-                       std::shared_ptr<engine::Sprite> sprite, UIAction action, std::optional<std::string> buttonText,
-                       bool onClick, bool show) {
+                       std::shared_ptr<engine::Sprite> sprite, UIAction action,
+                       std::optional<std::string> buttonText, bool onClick, bool show) {
   gameObject().SetActive(show);
   SetPieces(textPrimary, textSecondary, sprite);
   if (!button) return;

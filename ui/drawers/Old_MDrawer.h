@@ -40,19 +40,21 @@ class Old_MDrawer : public engine::Component {
   // Shown or hidden by `show`; the action becomes the button's click handler (`onClick`) or its press
   // handler; a given button text replaces the button's.
   void Show(std::optional<std::string> textPrimary = std::nullopt,
-            std::optional<std::string> textSecondary = std::nullopt, std::shared_ptr<engine::Sprite> sprite = {},
-            UIAction action = {}, std::optional<std::string> buttonText = std::nullopt, bool onClick = true,
-            bool show = true);
+            std::optional<std::string> textSecondary = std::nullopt,
+            std::shared_ptr<engine::Sprite> sprite = {}, UIAction action = {},
+            std::optional<std::string> buttonText = std::nullopt, bool onClick = true, bool show = true);
   // As above, the handler chosen by the record's button type; the button's interactability always set.
   void Show(const MDrawerData& data);
   // Labels, picture and the button's text (cleared when absent); visibility and handlers stay.
   void Refresh(std::optional<std::string> textPrimary = std::nullopt,
                std::optional<std::string> textSecondary = std::nullopt,
-               std::shared_ptr<engine::Sprite> sprite = {}, std::optional<std::string> buttonText = std::nullopt);
+               std::shared_ptr<engine::Sprite> sprite = {},
+               std::optional<std::string> buttonText = std::nullopt);
   // Labels and picture; the button's text and interactability only when the record has a button text.
   void Refresh(const MDrawerData& data);
 
  private:
-  void SetPieces(const std::optional<std::string>& textPrimary, const std::optional<std::string>& textSecondary,
+  void SetPieces(const std::optional<std::string>& textPrimary,
+                 const std::optional<std::string>& textSecondary,
                  const std::shared_ptr<engine::Sprite>& sprite);
 };

@@ -18,5 +18,6 @@ void ProgressBarColorFlash::AnimateProgress() {
   fillImage->SetColor(flashColor);
   colorTween_ = engine::tween::DOColor(*fillImage, normalColor, fadeDuration);
   if (progressRoot)
-    scaleTween_ = engine::tween::DOPunchScale(*progressRoot, engine::Vector3::one() * maxScale, punchDuration);
+    scaleTween_ =
+        engine::tween::DOPunchScale(*progressRoot, engine::Vector3::one() * maxScale, punchDuration);
 }

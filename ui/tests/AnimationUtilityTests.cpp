@@ -51,8 +51,8 @@ engine::AnimatorControllerPtr Controller() {
   auto c = std::make_shared<engine::AnimatorController>();
   engine::AnimatorControllerLayer base;
   base.defaultState = "Idle";
-  base.states = {State("Idle", 1), State("Open", 2), State("Fast", 2, 2), State("Frozen", 2, 0),
-                 State("Reverse", 2, -1), State("Endless", kInf)};
+  base.states = {State("Idle", 1),      State("Open", 2),        State("Fast", 2, 2),
+                 State("Frozen", 2, 0), State("Reverse", 2, -1), State("Endless", kInf)};
   for (std::size_t i = 1; i < base.states.size(); ++i) {
     const std::string& name = base.states[i].name;
     engine::AnimatorControllerParameter p;
@@ -108,9 +108,9 @@ TEST_F(AsyncAnimatorTest, ATriggeredPlayWaitsItsShareOfTheNextStateAfterOneFrame
     bool degenerate;
   };
   const Case cases[] = {
-      {"Open", 1, 2, false},      {"Open", 1.5f, 2, false},    {"Open", 0.75f, 1.5, false},
-      {"Open", 0.4f, 0.8, false}, {"Open", 0, 0, false},       {"Open", -1, 0, false},
-      {"Fast", 1, 1, false},      {"Frozen", 1, 2, false},     {"Reverse", 1, 0, true},
+      {"Open", 1, 2, false},      {"Open", 1.5f, 2, false}, {"Open", 0.75f, 1.5, false},
+      {"Open", 0.4f, 0.8, false}, {"Open", 0, 0, false},    {"Open", -1, 0, false},
+      {"Fast", 1, 1, false},      {"Frozen", 1, 2, false},  {"Reverse", 1, 0, true},
       {"Endless", 1, 0, true},
   };
   for (const Case& c : cases) {
@@ -141,8 +141,9 @@ TEST_F(AsyncAnimatorTest, AStatePlayWaitsTheWholeStateAndTheDegenerateLineNamesL
                            "[AsyncAnimator] Degenerate state duration (length=2, speed=-1) — skipping wait"));
   animator->Play("Endless", 0);
   EXPECT_FLOAT_EQ(async.GetStateDuration(0), 0);
-  EXPECT_TRUE(log.Contains(LogType::Error,
-                           "[AsyncAnimator] Degenerate state duration (length=Infinity, speed=1) — skipping wait"));
+  EXPECT_TRUE(
+      log.Contains(LogType::Error,
+                   "[AsyncAnimator] Degenerate state duration (length=Infinity, speed=1) — skipping wait"));
 }
 
 TEST_F(AsyncAnimatorTest, AMissingAnimatorCompletesAtOnceWithTheErrorLine) {
@@ -164,8 +165,10 @@ TEST(AnimationStateHelperTest, RelaysTheStartAndEndMarkersOfItsClips) {
   GameObject& go = GameObject::Create("Panel");
   auto& helper = go.AddComponent<AnimationStateHelper>();
   std::vector<std::string> got;
-  helper.OnAnimationStart.Subscribe([&] { got.push_back("start@" + std::to_string(engine::Time::frameCount())); });
-  helper.OnAnimationEnd.Subscribe([&] { got.push_back("end@" + std::to_string(engine::Time::frameCount())); });
+  helper.OnAnimationStart.Subscribe(
+      [&] { got.push_back("start@" + std::to_string(engine::Time::frameCount())); });
+  helper.OnAnimationEnd.Subscribe(
+      [&] { got.push_back("end@" + std::to_string(engine::Time::frameCount())); });
   auto c = std::make_shared<engine::AnimatorController>();
   engine::AnimatorControllerLayer base;
   base.defaultState = "Show";
@@ -241,8 +244,9 @@ TEST_F(FXAnimatorTest, ATooShortPlayIsRefusedAndTheRunningPlayGoesOn) {
   h.RunFor(0.5);
   const engine::tween::SequencePtr running = fx->sequence();
   fx->Play(100, 1.9f, 1, 1);
-  EXPECT_TRUE(log.Contains(LogType::Log,
-                           "FXAnimator: effect duration is too short (fadeInDuration + fadeOutDuration > duration)"));
+  EXPECT_TRUE(
+      log.Contains(LogType::Log,
+                   "FXAnimator: effect duration is too short (fadeInDuration + fadeOutDuration > duration)"));
   EXPECT_EQ(fx->sequence(), running);
   EXPECT_TRUE(running->IsPlaying());
 }

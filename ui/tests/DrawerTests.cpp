@@ -48,7 +48,9 @@ class DrawerTest : public ::testing::Test {
     canvas = &GameObject::CreateUI("Canvas").AddComponent<eui::Canvas>();
   }
 
-  GameObject& Node(const std::string& name, engine::Transform& parent) { return GameObject::CreateUI(name, &parent); }
+  GameObject& Node(const std::string& name, engine::Transform& parent) {
+    return GameObject::CreateUI(name, &parent);
+  }
 
   // A bar whose fill spans its parent; classic bars fill through the image.
   MProgressbar& MakeBar(engine::Transform& parent, MProgressbar::Direction direction, bool classic = false) {
@@ -109,7 +111,8 @@ TEST_F(DrawerTest, ValuesBeyondTheSlotsOfTheirKindAndOtherKindsAreDroppedAndUnfi
   EXPECT_EQ(drawer.textArray[0]->text(), "one");
   EXPECT_EQ(drawer.textArray[1]->text(), "two") << "a literal is a text";
   EXPECT_EQ(drawer.imageArray[0]->sprite(), nullptr) << "an empty picture is skipped";
-  EXPECT_FLOAT_EQ(drawer.progressbarArray[0]->fillT->anchorMax().x, 0.25f) << "the second bar value has no slot";
+  EXPECT_FLOAT_EQ(drawer.progressbarArray[0]->fillT->anchorMax().x, 0.25f)
+      << "the second bar value has no slot";
 
   drawer.Refresh({std::string("again")});
   EXPECT_EQ(drawer.textArray[0]->text(), "again") << "the counters restart on every fill";
@@ -122,7 +125,8 @@ TEST_F(DrawerTest, AnImageRecordChangesDrawTypeAndFillOnlyWithAFillMethod) {
   const auto sprite = MakeSprite();
   const Color tint{0.2f, 0.4f, 0.6f, 1};
   ImageData plain{nullptr, tint, 0.3f, eui::Image::Type::Filled, std::nullopt};
-  ImageData filled{sprite, Color::white(), 0.3f, eui::Image::Type::Filled, eui::Image::FillMethod::Horizontal};
+  ImageData filled{sprite, Color::white(), 0.3f, eui::Image::Type::Filled,
+                   eui::Image::FillMethod::Horizontal};
   drawer.imageArray[0]->SetSprite(MakeSprite());
   const auto before = drawer.imageArray[0]->sprite();
   drawer.Init({plain, filled});
@@ -153,7 +157,8 @@ TEST_F(DrawerTest, ASlotTheTemplateLeftEmptyIsLoggedAndUsed) {
   MDrawer& drawer = MakeDrawer();
   drawer.textArray[0] = nullptr;
   drawer.Init({std::string("lost"), std::string("second")});
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[MDrawer] 'Row': text slot 0 is missing from the template"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogType::Error, "[MDrawer] 'Row': text slot 0 is missing from the template"));
   EXPECT_EQ(drawer.textArray[1]->text(), "second");
 }
 
@@ -189,9 +194,9 @@ TEST_F(DrawerTest, BarsFillThroughTheirAnchorsInEachDirectionOrThroughTheImageAn
     Vector2 min, max;
   };
   const Case cases[] = {
-      {D::LeftToRight, 0.3f, {0, 0}, {0.3f, 1}},  {D::RightToLeft, 0.25f, {0.75f, 0}, {1, 1}},
-      {D::BottomToTop, 0.6f, {0, 0}, {1, 0.6f}},  {D::TopToBottom, 0.3f, {0, 0.7f}, {1, 1}},
-      {D::LeftToRight, -2, {0, 0}, {0, 1}},       {D::TopToBottom, 7, {0, 0}, {1, 1}},
+      {D::LeftToRight, 0.3f, {0, 0}, {0.3f, 1}}, {D::RightToLeft, 0.25f, {0.75f, 0}, {1, 1}},
+      {D::BottomToTop, 0.6f, {0, 0}, {1, 0.6f}}, {D::TopToBottom, 0.3f, {0, 0.7f}, {1, 1}},
+      {D::LeftToRight, -2, {0, 0}, {0, 1}},      {D::TopToBottom, 7, {0, 0}, {1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.direction)) + " at " + std::to_string(c.value));

@@ -13,8 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "platform/MSound.h"
@@ -39,9 +39,10 @@ class OverlayComponentsTest : public ::testing::Test {
     engine::Screen::SetSize(1080, 1920);
     h.Boot();
     engine::GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
-    localization->terms[DeviceLanguage::English] = {{"Main/ok", "OK"},         {"Main/success", "Done!"},
-                                                    {"Main/failure", "Oops"},  {"Main/cancel", "Cancel"},
-                                                    {"Main/yes", "Yes"},      {"Main/hint.energy", "Energy refills over time."}};
+    localization->terms[DeviceLanguage::English] = {
+        {"Main/ok", "OK"},        {"Main/success", "Done!"},
+        {"Main/failure", "Oops"}, {"Main/cancel", "Cancel"},
+        {"Main/yes", "Yes"},      {"Main/hint.energy", "Energy refills over time."}};
     container.Bind<ILocalization>().FromInstance(localization);
     locator = std::make_unique<ServiceLocator>(container);
     auto sounds = std::make_shared<MSound>();
@@ -102,7 +103,8 @@ TEST_F(OverlayComponentsTest, AQuestionShowsCancelThenYesWithTheirSoundsAndOnlyY
   ASSERT_EQ(Labels(), (std::vector<std::string>{"Cancel", "Yes"}));
   EXPECT_EQ(Buttons()[0]->clickSoundRef, AssetReference("sound_cancel"));
   EXPECT_EQ(Buttons()[1]->clickSoundRef, AssetReference("sound_yes"));
-  for (const auto& button : Buttons()) EXPECT_TRUE(HasFlag(button->flags, MButtonData::Flags::IgnoreInputReceivers));
+  for (const auto& button : Buttons())
+    EXPECT_TRUE(HasFlag(button->flags, MButtonData::Flags::IgnoreInputReceivers));
   Tap(*Buttons()[0]);
   EXPECT_FALSE(Screen().rootIsActive()) << "cancel closes";
   EXPECT_EQ(yes, 0) << "and runs nothing";
@@ -128,8 +130,11 @@ TEST_F(OverlayComponentsTest, ToastsShowTheGivenTextOrTheirDefaultForNoneWithThe
     std::optional<std::string> text;
     const char* shown;
   };
-  const Case cases[] = {{true, std::nullopt, "Done!"}, {true, "", ""},          {true, "Saved", "Saved"},
-                        {false, std::nullopt, "Oops"}, {false, "Offline", "Offline"}};
+  const Case cases[] = {{true, std::nullopt, "Done!"},
+                        {true, "", ""},
+                        {true, "Saved", "Saved"},
+                        {false, std::nullopt, "Oops"},
+                        {false, "Offline", "Offline"}};
   QuickMessageScreen& toast = *overlay->quickMessageScreen;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);

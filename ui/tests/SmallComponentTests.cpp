@@ -68,7 +68,8 @@ TEST_F(SmallComponentTest, ABadgeWritesItsValueOrTheEmptyTextAlsoWhenHiding) {
     std::optional<std::string> value;
     const char* text;
   };
-  const Case cases[] = {{true, "5", "5"}, {true, std::nullopt, ""}, {false, "3", "3"}, {false, std::nullopt, ""}};
+  const Case cases[] = {
+      {true, "5", "5"}, {true, std::nullopt, ""}, {false, "3", "3"}, {false, std::nullopt, ""}};
   for (const Case& c : cases) {
     badge.text->SetText("old");
     badge.Show(c.show, c.value);
@@ -99,7 +100,9 @@ TEST_F(SmallComponentTest, APairRowColoursALabelOnlyForANonZeroColour) {
     Color given;
     Color shown;
   };
-  const Case cases[] = {{{0, 0, 0, 0}, own}, {{0, 0, 0, 1e-6f}, own}, {{0, 0, 0, 0.5f}, {0, 0, 0, 0.5f}},
+  const Case cases[] = {{{0, 0, 0, 0}, own},
+                        {{0, 0, 0, 1e-6f}, own},
+                        {{0, 0, 0, 0.5f}, {0, 0, 0, 0.5f}},
                         {{1, 0, 0, 1}, {1, 0, 0, 1}}};
   for (const Case& c : cases) {
     pair._keyText->SetColor(own);
@@ -307,7 +310,8 @@ TEST_F(SmallComponentTest, UvJitterStepsBackAndForthAtMostOncePerDelayAndFlowMov
   }
   // Steps at 0.02 s, then 0.08, 0.14, 0.2: +0.02, −0.02, +0.02, −0.02.
   const float expected[] = {0.02f, 0.02f, 0.02f, 0, 0, 0, 0.02f, 0.02f, 0.02f, 0, 0, 0};
-  for (int i = 0; i < 12; ++i) EXPECT_NEAR(offsets[static_cast<std::size_t>(i)], expected[i], 1e-5f) << "frame " << i;
+  for (int i = 0; i < 12; ++i)
+    EXPECT_NEAR(offsets[static_cast<std::size_t>(i)], expected[i], 1e-5f) << "frame " << i;
 
   uvs._isWater = true;
   uvs._uvOffset = {0, 0};
