@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
@@ -24,6 +26,20 @@ class RosterInGameTest : public BootedGameRuns {
     return ServiceLocator::Instance()->Get<T>();
   }
   std::string RosterFile() const { return data.Path() + "/PlayerData/DromaksModel.save"; }
+
+  // The legacy single-file save in the data folder: a header naming the plain-text format, then the
+  // document, each as a little-endian 32-bit byte count and its bytes.
+  void WriteLegacySave(const std::string& document) const {
+    std::string bytes;
+    auto text = [&bytes](const std::string& value) {
+      const auto size = static_cast<std::uint32_t>(value.size());
+      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((size >> shift) & 0xFF));
+      bytes += value;
+    };
+    text(R"({"tags":[1]})");
+    text(document);
+    engine::fs::WriteAllText(data.Path() + "/data.json", bytes);
+  }
 };
 
 TEST_F(RosterInGameTest, AFreshStartSavesTheStartingCardWithTheFirstDistrictsSnapshotAndARestartKeepsIt) {
@@ -73,6 +89,40 @@ TEST_F(RosterInGameTest, AnUnreadableRosterSaveIsReportedAloneAndTheGameStartsOn
   Quit(*h);
   EXPECT_EQ(engine::fs::ReadAllText(RosterFile()), R"({"Version":"1.43.0","DromakCards":[{"ID":"x")")
       << "an unreadable save is kept for a later look";
+}
+
+TEST_F(RosterInGameTest, ALegacySaveInAFreshDataFolderFillsTheRosterAndTheGangPreset) {
+  WriteLegacySave(R"({
+    "dromakCards": [
+      {"ID": -1, "level": 5, "experience": 30, "rank": 2, "rankSegment": 0, "count": 1, "isEnemy": false,
+       "isNew": false},
+      {"ID": 12, "level": 3, "experience": 0, "rank": 1, "rankSegment": 0, "count": 4, "isEnemy": false,
+       "isNew": true}],
+    "DistinctStartDromakCards": {"1": [{"ID": -1, "level": 4, "experience": 0, "rank": 2, "rankSegment": 0,
+                                        "count": 0, "isEnemy": false, "isNew": false}]},
+    "gangPreset": [12, -1]})");
+  {
+    auto h = Boot(start);
+    const auto roster = Service<IDromaksStorage>();
+    ASSERT_TRUE(roster->HasDromakCard(12));
+    EXPECT_EQ(roster->GetDromakCard(12)->count, 4) << "without shards the copies stay counted";
+    ASSERT_TRUE(roster->HasDromakCard(Game::StartingDromakId));
+    EXPECT_EQ(roster->GetDromakCard(Game::StartingDromakId)->level, 5);
+    EXPECT_EQ(roster->GangPreset(), (std::vector<std::int32_t>{12, -1}));
+    ASSERT_TRUE(roster->ContainsDistrictStartDromakCards(1));
+    EXPECT_EQ(roster->GetDistrictStartDromakCards(1)[0].level, 4);
+    EXPECT_TRUE(roster->DromakShards().empty());
+    EXPECT_FALSE(Service<ISaveCorruptionReport>()->HasCorruption());
+    Quit(*h);
+  }
+  // The next start reads the roster's own file, not the legacy save.
+  engine::fs::DeleteFile(data.Path() + "/data.json");
+  auto h = Boot(start.AddSeconds(600));
+  const auto roster = Service<IDromaksStorage>();
+  ASSERT_TRUE(roster->HasDromakCard(12));
+  EXPECT_EQ(roster->GetDromakCard(12)->level, 3);
+  EXPECT_EQ(roster->GangPreset(), (std::vector<std::int32_t>{12, -1}));
+  Quit(*h);
 }
 
 }  // namespace
