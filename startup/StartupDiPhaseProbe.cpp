@@ -69,11 +69,21 @@ void StartupDiPhaseProbe::Awake() {
   }
 }
 
-void StartupDiPhaseProbe::OnDestroy() {
+// A world torn down without its quit sequence destroys the probe without OnDestroy: the app-wide
+// container's events are static and outlive it, so they let go of it here too.
+StartupDiPhaseProbe::~StartupDiPhaseProbe() {
+  UnsubscribeFromAppContainer();
+}
+
+void StartupDiPhaseProbe::UnsubscribeFromAppContainer() {
   engine::di::Container::AppInstallStarted.Unsubscribe(_appTokens.size() > 0 ? _appTokens[0] : 0);
   engine::di::Container::AppInstallFinished.Unsubscribe(_appTokens.size() > 1 ? _appTokens[1] : 0);
   engine::di::Container::AppResolveFinished.Unsubscribe(_appTokens.size() > 2 ? _appTokens[2] : 0);
   _appTokens.clear();
+}
+
+void StartupDiPhaseProbe::OnDestroy() {
+  UnsubscribeFromAppContainer();
   if (_sceneContext && _sceneTokens.size() == 2) {
     _sceneContext->InstallFinished.Unsubscribe(_sceneTokens[0]);
     _sceneContext->ResolveFinished.Unsubscribe(_sceneTokens[1]);

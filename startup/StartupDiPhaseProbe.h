@@ -26,6 +26,8 @@ class StartupDiPhaseProbe : public engine::Component {
   // The persistent scene's roots as "name:count" parts (heavy children indented), and their object count.
   static PersistentRoots DescribePersistentRoots();
 
+  ~StartupDiPhaseProbe() override;
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -36,6 +38,7 @@ class StartupDiPhaseProbe : public engine::Component {
   void OnAppResolveFinished();
   void OnSceneInstallFinished();
   void OnSceneResolveFinished();
+  void UnsubscribeFromAppContainer();
 
   engine::SceneContainerHolder* _sceneContext = nullptr;
   std::vector<engine::SubscriptionToken> _appTokens;
