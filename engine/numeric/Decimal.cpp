@@ -148,6 +148,16 @@ Decimal FromNumberDigits(const numeric_detail::NumberDigits& d) {
   return r.IsZero() ? Decimal() : r;
 }
 
+Decimal WithoutTrailingZeros(const Decimal& d) {
+  u128 m = d.Mantissa();
+  int scale = d.Scale();
+  while (scale > 0 && m % 10 == 0) {
+    m /= 10;
+    --scale;
+  }
+  return Decimal::FromParts(m, scale, d.IsNegative());
+}
+
 // Removes `places` fraction digits; answers the first removed digit and whether any later one was set.
 u128 DropPlaces(u128 magnitude, int places, std::uint32_t& first, bool& sticky) {
   first = 0;
@@ -305,7 +315,20 @@ Decimal operator-(const Decimal& a, const Decimal& b) {
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
-  return Fit(Wide::Multiply(a.magnitude_, b.magnitude_), a.scale_ + b.scale_, a.negative_ != b.negative_);
+  const int scale = a.scale_ + b.scale_;
+  const bool negative = a.negative_ != b.negative_;
+  constexpr u128 kWord = static_cast<u128>(1) << 32;
+  if (a.magnitude_ < kWord && b.magnitude_ < kWord) {
+    // Two one-word magnitudes: their product stays below 2^64, so more than 19 places beyond 28 leave
+    // less than half a unit, which is plain zero. Otherwise a zero product keeps the places it was given
+    // (1.5 × 0 is 0.0, up to 28 of them).
+    if (scale > Decimal::kMaxScale + 19) return Decimal();
+    return Fit(Wide::Multiply(a.magnitude_, b.magnitude_), scale, negative);
+  }
+  // A wider operand times zero is plain zero, whatever the places (4529610.5589 × 0 is 0).
+  const Wide product = Wide::Multiply(a.magnitude_, b.magnitude_);
+  if (product.IsZero()) return Decimal();
+  return Fit(product, scale, negative);
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b) {
@@ -315,6 +338,9 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
   const u128 divisor = b.magnitude_;
   u128 q = a.magnitude_ / divisor;
   u128 r = a.magnitude_ % divisor;
+  // A quotient that is exact at the operands' own places keeps them (1.00 / 1 is 1.00); any other one
+  // loses its trailing zeros (7.60 / -2.1 is -3.619047619047619047619047619, an underflow is 0).
+  const bool inexact = r != 0;
   int scale = a.scale_ - b.scale_;
   // Long division one decimal place at a time; every intermediate stays below 2^100.
   std::uint32_t pending = 0;
@@ -338,7 +364,8 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     pending = static_cast<std::uint32_t>((r * 10) / divisor);
     sticky = (r * 10) % divisor != 0;
   }
-  return Fit(Wide::From(q), scale, negative, pending, sticky);
+  const Decimal quotient = Fit(Wide::From(q), scale, negative, pending, sticky);
+  return inexact ? WithoutTrailingZeros(quotient) : quotient;
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {

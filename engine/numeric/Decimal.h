@@ -15,7 +15,9 @@ namespace engine {
 // of 0..28 decimal places and a sign. +, − and × are exact while the result fits, otherwise rounded (halves
 // to even) to the places that fit; ÷ gives up to 28–29 significant digits. Results outside
 // ±79228162514264337593543950335 raise OverflowError; ÷ 0 raises DivideByZero. The scale is kept as written
-// ("1.10" stays 1.10), equality ignores it. Text conversions live in NumberFormat.h and NumberParse.h.
+// ("1.10" stays 1.10), equality ignores it; a quotient that is not exact at the operands' places drops
+// its trailing zeros, and a zero product of a wide operand is plain 0 (see operator* and operator/).
+// Text conversions live in NumberFormat.h and NumberParse.h.
 class Decimal {
  public:
   using Magnitude = unsigned __int128;
