@@ -1,6 +1,9 @@
 #include "engine/numeric/Decimal.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <utility>
 #include <ostream>
 
 #include "engine/Exception.h"
@@ -11,6 +14,10 @@ namespace engine {
 namespace {
 
 using u128 = Decimal::Magnitude;
+
+constexpr double kDoublePowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+                                        1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28};
 
 [[noreturn]] void ThrowOverflow() {
   throw OverflowError("Value was either too large or too small for a Decimal.");
@@ -216,9 +223,48 @@ Decimal Decimal::FromDouble(double value) {
 
 Decimal Decimal::FromFloat(float value) {
   if (!std::isfinite(value)) ThrowOverflow();
-  numeric_detail::NumberDigits d;
-  numeric_detail::DoubleToDigits(static_cast<double>(value), 7, d);
-  return FromNumberDigits(d);
+  // The float's binary exponent: below 2^-94 even 28 places hold less than half a unit; from 2^96 on
+  // nothing fits.
+  const int exponent = static_cast<int>((std::bit_cast<std::uint32_t>(value) >> 23) & 0xFF) - 126;
+  if (exponent < -94) return Decimal();
+  if (exponent > 96) ThrowOverflow();
+  // Scale the value in double to a seven-digit integer and round that half to even (4256452.5f gives
+  // 4256452). The power comes from the exponent × log10(2) in 16-bit fixed point, so it can fall one
+  // short and the integer then rounds up to 10^7, eight digits.
+  double scaled = std::fabs(static_cast<double>(value));
+  int power = 6 - ((exponent * 19728) >> 16);
+  if (power >= 0) {
+    if (power > kMaxScale) power = kMaxScale;
+    scaled *= kDoublePowersOf10[power];
+  } else if (power != -1 || scaled >= 1e7) {
+    scaled /= kDoublePowersOf10[-power];
+  } else {
+    power = 0;
+  }
+  if (scaled < 1e6 && power < kMaxScale) {
+    scaled *= 10;
+    ++power;
+  }
+  auto digits = static_cast<std::uint32_t>(Math::Round(scaled));
+  if (digits == 0) return Decimal();
+  const bool negative = value < 0;
+  if (power < 0) {
+    u128 magnitude = digits;
+    for (int i = power; i < 0; ++i) magnitude *= 10;
+    if (magnitude > kMaxMagnitude) ThrowOverflow();
+    return Decimal(magnitude, 0, negative);
+  }
+  // Trailing zeros go in steps of four, two and one place, at most six and never below the units, so
+  // 0.0001f, which rounds to 10000000 × 10^-11, keeps one (0.00010).
+  int droppable = power < 6 ? power : 6;
+  for (const auto& [places, unit] : {std::pair{4, 10000u}, std::pair{2, 100u}, std::pair{1, 10u}}) {
+    if (droppable >= places && digits % unit == 0) {
+      digits /= unit;
+      power -= places;
+      droppable -= places;
+    }
+  }
+  return Decimal(digits, power, negative);
 }
 
 double Decimal::ToDouble() const {

@@ -39,9 +39,12 @@ class Decimal {
 
   // magnitude × 10^−scale with the sign; ArgumentOutOfRange outside the magnitude or scale range.
   static Decimal FromParts(Magnitude magnitude, int scale, bool negative);
-  // The double's 15 significant digits (its "G15" text), the float's 7 (0.53f gives 0.53), without
-  // trailing zeros and rounded to 28 places; OverflowError for non-finite values or beyond the range.
+  // The double's 15 significant digits (its "G15" text) without trailing zeros, rounded to 28 places;
+  // OverflowError for non-finite values or beyond the range.
   static Decimal FromDouble(double value);
+  // The float's 7 significant digits, the seventh rounded half to even on the float's exact value
+  // (-4256452.5f gives -4256452), at most 28 places, then up to six trailing zeros dropped (0.53f gives
+  // 0.53; 0.0001f, whose digits round up to eight, keeps one: 0.00010). OverflowError as FromDouble.
   static Decimal FromFloat(float value);
   // ASCII digits (any count, leading zeros allowed) × 10^−scale, rounded half to even to what fits;
   // OverflowError when the integer part does not fit. The parsers build on it.

@@ -186,6 +186,37 @@ TEST(DecimalTest, FromDoubleAndFloatTakeTheShortDigits) {
   EXPECT_EQ(Decimal::MaxValue().ToDouble(), 79228162514264337593543950335.0);
 }
 
+// A float becomes seven significant digits, the last rounded half to even on the float's exact value,
+// then loses up to six trailing zeros; a value that rounds up to eight digits keeps one of them.
+TEST(DecimalTest, FromFloatRoundsToSevenDigitsHalfToEven) {
+  struct Case {
+    float value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.0001f, "0.00010"},
+      {0.001f, "0.001"},
+      {0.1f, "0.1"},
+      {2.5f, "2.5"},
+      {1234.5f, "1234.5"},
+      {-4256452.5f, "-4256452"},
+      {4256453.5f, "4256454"},
+      {1e6f, "1000000"},
+      {1e7f, "10000000"},
+      {123456789.0f, "123456800"},
+      {7.2342988e-23f, "0.000000000000000000000072343"},
+      {1e-28f, "0.0000000000000000000000000001"},
+      {4e-29f, "0"},
+      {1e-30f, "0"},
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {7.9228157e28f, "79228160000000000000000000000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text(Decimal::FromFloat(c.value)), c.expected) << c.value;
+  EXPECT_THROW(Decimal::FromFloat(7.9228163e28f), engine::OverflowError);
+  EXPECT_THROW(Decimal::FromFloat(-std::numeric_limits<float>::max()), engine::OverflowError);
+}
+
 TEST(DecimalTest, RoundingOperations) {
   struct Case {
     const char* value;
