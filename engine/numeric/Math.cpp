@@ -12,21 +12,15 @@ constexpr double kPowersOf10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // Rounds to an integral value without depending on the floating-point environment's mode.
 double RoundIntegral(double x, MidpointRounding mode) {
   if (!std::isfinite(x)) return x;
-  const double floor = std::floor(x);
-  // Exact: x and its floor lie within one binade of each other or x is already integral.
-  const double fraction = x - floor;
-  double r;
-  if (fraction < 0.5) {
-    r = floor;
-  } else if (fraction > 0.5) {
-    r = floor + 1.0;
-  } else if (mode == MidpointRounding::AwayFromZero) {
-    r = x < 0 ? floor : floor + 1.0;
-  } else {
-    r = std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-  }
-  // Keep the sign of a negative value that rounds to zero, as the platform did.
-  return r == 0.0 ? std::copysign(0.0, x) : r;
+  // On the magnitude the fraction is exact: |x| and its integral part lie in one binade, or the part is
+  // zero. (x − floor(x) is not: for −0.49999999999999994 it rounds to exactly 0.5.)
+  const double magnitude = std::fabs(x);
+  const double whole = std::trunc(magnitude);
+  const double fraction = magnitude - whole;
+  const bool up = fraction > 0.5 || (fraction == 0.5 && (mode == MidpointRounding::AwayFromZero ||
+                                                         std::fmod(whole, 2.0) != 0.0));
+  // The sign stays, also on a negative value that rounds to zero, as the platform keeps it.
+  return std::copysign(up ? whole + 1.0 : whole, x);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/Exception.h"
 
@@ -51,6 +52,40 @@ TEST(MathTest, RoundHalvesToEvenOrAwayFromZero) {
   EXPECT_TRUE(std::signbit(Math::Round(-0.4)));
   EXPECT_TRUE(std::isnan(Math::Round(kNaN)));
   EXPECT_EQ(Math::Round(kInf), kInf);
+}
+
+// The fraction is taken on the magnitude, so values one step away from a half stay on their side and a
+// negative value that rounds to zero keeps its sign.
+TEST(MathTest, RoundDecidesOnTheExactFraction) {
+  struct Case {
+    double x;
+    double even;
+    double away;
+  };
+  const Case cases[] = {
+      {-0.49999999999999994, -0.0, -0.0},
+      {0.49999999999999994, 0.0, 0.0},
+      {-0.5000000000000001, -1, -1},
+      {-1.4999999999999998, -1, -1},
+      {-1.5000000000000002, -2, -2},
+      {-2.5, -2, -3},
+      {-4503599627370495.5, -4503599627370496.0, -4503599627370496.0},  // the largest half below 2^52
+      {4503599627370494.5, 4503599627370494.0, 4503599627370495.0},
+      {-5e-324, -0.0, -0.0},
+      {-0.0, -0.0, -0.0},
+      {0.0, 0.0, 0.0},
+      {-1e300, -1e300, -1e300},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [mode, expected] : {std::pair{kEven, c.even}, std::pair{kAway, c.away}}) {
+      const double r = Math::Round(c.x, mode);
+      EXPECT_EQ(r, expected) << c.x;
+      EXPECT_EQ(std::signbit(r), std::signbit(expected)) << c.x;
+    }
+  }
+  EXPECT_TRUE(std::signbit(Math::Round(-0.49999997f, kAway)));
+  EXPECT_EQ(Math::Round(-0.50000006f, kAway), -1.0f);
+  EXPECT_EQ(Math::ToInt32(-0.49999999999999994), 0);
 }
 
 // Scale, round and scale back in double. 1.005 lies just below its half and stays there when scaled;
