@@ -115,7 +115,7 @@ TEST_F(DateTimeParseTest, ExactParseWithStyles) {
       {"2026-12-26T06:51:33", "yyyy-MM-ddTHH:mm:ss.FFF", "", None,
        At(2026, 12, 26, 6, 51, 33, DateTimeKind::Unspecified)},
       {"2026-12-26T06:51:33Z", "yyyy-MM-ddTHH:mm:ssZ", "", None,
-       At(2026, 12, 26, 6, 51, 33, DateTimeKind::Unspecified)},
+       At(2026, 12, 26, 9, 51, 33, DateTimeKind::Local)},
       {"2026-12-26 06:51:33 GMT", "yyyy-MM-dd HH:mm:ss GMT", "", None,
        At(2026, 12, 26, 9, 51, 33, DateTimeKind::Local)},
       // "u" and "r" quote their Z and GMT, so they are plain letters to the date parser.
@@ -129,6 +129,41 @@ TEST_F(DateTimeParseTest, ExactParseWithStyles) {
   };
   for (const auto& c : cases) {
     const auto got = engine::TryParseExactDateTime(c.text, c.format, Culture(c.culture), c.styles);
+    EXPECT_EQ(Show(got), Show(c.expected)) << '"' << c.text << "\" as \"" << c.format << '"';
+  }
+}
+
+// An unquoted "Z" in a custom format is the UTC marker, spelled "Z" or "GMT" in any case; a quoted or
+// escaped one is the letter.
+TEST_F(DateTimeParseTest, ExactFormatZReadsTheUtcMarker) {
+  struct Case {
+    const char* text;
+    const char* format;
+    DateTimeStyles styles;
+    std::optional<DateTime> expected;
+  };
+  const char* kIso = "yyyy-MM-ddTHH:mm:ssZ";
+  const Case cases[] = {
+      {"2026-12-26T06:51:33Z", kIso, None, At(2026, 12, 26, 9, 51, 33, DateTimeKind::Local)},
+      {"2026-12-26T06:51:33Z", kIso, Roundtrip, At(2026, 12, 26, 6, 51, 33, DateTimeKind::Utc)},
+      {"2026-12-26T06:51:33Z", kIso, ToUtc, At(2026, 12, 26, 6, 51, 33, DateTimeKind::Utc)},
+      {"2026-12-26T06:51:33z", kIso, None, At(2026, 12, 26, 9, 51, 33, DateTimeKind::Local)},
+      {"2026-12-26T06:51:33gmt", kIso, Roundtrip, At(2026, 12, 26, 6, 51, 33, DateTimeKind::Utc)},
+      {"2026-12-26T06:51:33", kIso, None, std::nullopt},
+      {"2026-12-26T06:51:33Zulu", kIso, None, std::nullopt},
+      {"2026-12-26T06:51:33+00:00", kIso, None, std::nullopt},
+      {"2026-12-31T23:30:00Z", kIso, None, At(2027, 1, 1, 2, 30, 0, DateTimeKind::Local)},
+      {"06:51 Z", "HH:mm Z", DateTimeStyles::NoCurrentDateDefault, At(1, 1, 1, 9, 51, 0, DateTimeKind::Local)},
+      {"2026-12-26 06:51 +00:00 Z", "yyyy-MM-dd HH:mm zzz Z", Roundtrip,
+       At(2026, 12, 26, 6, 51, 0, DateTimeKind::Utc)},
+      {"2026-12-26 06:51 +02:00 Z", "yyyy-MM-dd HH:mm zzz Z", None, std::nullopt},
+      {"2026-12-26T06:51:33Z", "yyyy-MM-ddTHH:mm:ss'Z'", None,
+       At(2026, 12, 26, 6, 51, 33, DateTimeKind::Unspecified)},
+      {"2026-12-26T06:51:33Z", "yyyy-MM-ddTHH:mm:ss\\Z", Roundtrip,
+       At(2026, 12, 26, 6, 51, 33, DateTimeKind::Unspecified)},
+  };
+  for (const auto& c : cases) {
+    const auto got = engine::TryParseExactDateTime(c.text, c.format, CultureInfo::Invariant(), c.styles);
     EXPECT_EQ(Show(got), Show(c.expected)) << '"' << c.text << "\" as \"" << c.format << '"';
   }
 }
@@ -183,7 +218,7 @@ TEST_F(DateTimeParseTest, GeneralParseReadsCommonFormsPerCulture) {
       {"31/12/2024", "", None, std::nullopt},
       {"2024-13-01", "", None, std::nullopt},
       {"2024-05-01 25:00", "", None, std::nullopt},
-      {"2024-05-01 13:00 PM", "", None, std::nullopt},
+      {"2024-05-01 13:00 PM", "", None, At(2024, 5, 1, 13, 0, 0, DateTimeKind::Unspecified)},
       // Month names, the English ones in every culture.
       {"Sat, 26 Dec 2026 06:51:33 GMT", "", ToUtc, At(2026, 12, 26, 6, 51, 33, DateTimeKind::Utc)},
       {"Sat, 26 Dec 2026 06:51:33 GMT", "ru-RU", None, At(2026, 12, 26, 9, 51, 33, DateTimeKind::Local)},
@@ -209,6 +244,32 @@ TEST_F(DateTimeParseTest, GeneralParseReadsCommonFormsPerCulture) {
     EXPECT_EQ(Show(got), Show(c.expected)) << '"' << c.text << "\" in \"" << c.culture << '"';
   }
   EXPECT_THROW(engine::ParseDateTime("hello", CultureInfo::Invariant()), engine::FormatError);
+}
+
+// In a free-form text an afternoon designator after a 24-hour time only has to agree with it; before
+// hour 12 it moves the time to the afternoon, and a morning one never follows an hour past 12.
+TEST_F(DateTimeParseTest, GeneralParseTakesDesignatorsAfterTwentyFourHourTimes) {
+  struct Case {
+    const char* text;
+    std::optional<DateTime> expected;
+  };
+  const Case cases[] = {
+      {"17:15 PM", At(2026, 1, 15, 17, 15, 0, DateTimeKind::Unspecified)},
+      {"2024-05-01 17:15 PM", At(2024, 5, 1, 17, 15, 0, DateTimeKind::Unspecified)},
+      {"23:59:59 PM", At(2026, 1, 15, 23, 59, 59, DateTimeKind::Unspecified)},
+      {"12:15 PM", At(2026, 1, 15, 12, 15, 0, DateTimeKind::Unspecified)},
+      {"0:15 PM", At(2026, 1, 15, 12, 15, 0, DateTimeKind::Unspecified)},
+      {"11:15 PM", At(2026, 1, 15, 23, 15, 0, DateTimeKind::Unspecified)},
+      {"12:15 AM", At(2026, 1, 15, 0, 15, 0, DateTimeKind::Unspecified)},
+      {"0:15 AM", At(2026, 1, 15, 0, 15, 0, DateTimeKind::Unspecified)},
+      {"13:15 AM", std::nullopt},
+      {"17:15 AM", std::nullopt},
+      {"24:00 PM", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto got = engine::TryParseDateTime(c.text, Culture("en-US"), None);
+    EXPECT_EQ(Show(got), Show(c.expected)) << '"' << c.text << '"';
+  }
 }
 
 TEST_F(DateTimeParseTest, InvalidStyleCombinationsThrowEvenFromTry) {

@@ -418,6 +418,18 @@ bool ParseToken(Scanner& in, std::string_view format, std::size_t i, bool single
       std::int64_t ticks = 0;
       return ZoneOffset(in, len, ticks) && SetZone(p, ticks);
     }
+    case 'Z': {
+      // The UTC marker: "Z" or "GMT" in any letter case and not run on into a word; it agrees only with
+      // a zero offset given elsewhere.
+      len = 1;
+      if (p.hasZone && p.zoneTicks != 0) return false;
+      std::size_t n = in.MatchWord("GMT", true);
+      if (n == 0) n = in.MatchWord("Z", true);
+      if (n == 0) return false;
+      in.pos += n;
+      p.zoneIsZ = true;
+      return SetZone(p, 0);
+    }
     case 'K':
       len = 1;
       if (in.Eat('Z')) {
@@ -818,8 +830,9 @@ bool Time(Scanner& in, const Words& w, Parsed& p) {
   p.minute = minute < 0 ? 0 : minute;
   p.second = second < 0 ? 0 : second;
   p.mark = mark;
-  p.hour12 = mark != Parsed::NoMark;
-  return !p.hour12 || hour <= 12;
+  // A designator after an hour past 12 only has to agree with it ("17:15 PM" is 17:15, "17:15 AM" fails).
+  p.hour12 = mark != Parsed::NoMark && hour <= 12;
+  return true;
 }
 
 bool Zone(Scanner& in, Parsed& p) {

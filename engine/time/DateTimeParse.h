@@ -38,7 +38,8 @@ constexpr bool HasStyle(DateTimeStyles styles, DateTimeStyles flag) {
 
 // Exact parse with one format (custom, or a standard letter expanded as FormatDateTime does). Digits
 // must match the format's widths ("yyyy" four, "MM" two, "M" one or two); white space only where the
-// styles allow it. A format without a date takes today's date unless NoCurrentDateDefault.
+// styles allow it. An unquoted "Z" reads the UTC marker ("Z" or "GMT", any case), a quoted one the
+// letter. A format without a date takes today's date unless NoCurrentDateDefault.
 DateTime ParseExactDateTime(std::string_view text, std::string_view format, const CultureInfo& culture,
                             DateTimeStyles styles = DateTimeStyles::None);
 std::optional<DateTime> TryParseExactDateTime(std::string_view text, std::string_view format,
@@ -51,7 +52,8 @@ std::optional<DateTime> TryParseExactDateTime(std::string_view text, std::string
 //     separator or '/', '-', '.'; a four-digit first number is always the year;
 //   dates with month names or abbreviations (the culture's, genitive included, or English), with an
 //     optional leading day name that must match the date ("Sat, 26 Dec 2026 10:00:00 GMT");
-//   a time alone (today's date), times with the culture's or English AM/PM designators;
+//   a time alone (today's date), times with the culture's or English AM/PM designators (after an
+//     hour past 12 the designator only has to agree: "17:15 PM" is 17:15);
 //   zones "Z", "GMT", "UTC", "±hh:mm", "±hhmm", "±hh" after the time.
 // Throws FormatError when the text is none of these.
 DateTime ParseDateTime(std::string_view text, const CultureInfo& culture,
