@@ -221,6 +221,7 @@ struct EnumBoxing<E> {
     boxed.value = static_cast<std::int64_t>(EnumToBits(value));
     boxed.text = Enum::ToString(value);
     boxed.size = static_cast<int>(sizeof(E));
+    boxed.info = &EnumInfoOf<E>();
     return boxed;
   }
 };

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "engine/Enum.h"
 #include "engine/Exception.h"
 #include "engine/json/Json.h"
 #include "engine/numeric/Math.h"
@@ -219,9 +221,44 @@ std::string CharText(char32_t c) {
   return out;
 }
 
+// The "F" text, the names of the members whose bits make up the value, for any enumeration: members
+// are taken from the largest value down while all their bits are still left, so among equal values the
+// last declared is the one shown and a combined member goes before its parts; the names read in
+// ascending order. A zero value shows the first zero member; bits left over show the number.
+std::string FlagsText(const BoxedEnum& e) {
+  if (e.info == nullptr) return e.text;
+  const EnumInfo& info = *e.info;
+  const std::uint64_t mask =
+      info.Size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (info.Size() * 8)) - 1;
+  const std::uint64_t bits = static_cast<std::uint64_t>(e.value);
+  const auto& ascending = info.Ascending();
+  std::uint64_t rest = bits & mask;
+  if (rest == 0)
+    return !ascending.empty() && (ascending.front()->value & mask) == 0 ? std::string(ascending.front()->name)
+                                                                        : info.NumberText(bits);
+  std::vector<std::string_view> taken;  // largest first
+  for (std::size_t i = ascending.size(); i-- > 0;) {
+    const std::uint64_t member = ascending[i]->value & mask;
+    if (i == 0 && member == 0) break;
+    if ((rest & member) == member) {
+      rest &= ~member;
+      taken.push_back(ascending[i]->name);
+    }
+  }
+  if (rest != 0) return info.NumberText(bits);
+  std::string out;
+  for (std::size_t i = taken.size(); i-- > 0;) {
+    out += taken[i];
+    if (i != 0) out += ", ";
+  }
+  return out;
+}
+
 std::string EnumFormat(const BoxedEnum& e, std::string_view format) {
-  if (format.empty() || format == "G" || format == "g" || format == "F" || format == "f") return e.text;
+  if (format.empty() || format == "G" || format == "g") return e.text;
+  if (format == "F" || format == "f") return FlagsText(e);
   if (format == "D" || format == "d") return std::to_string(e.value);
+  // Hex digits are upper case for "x" too, padded to the underlying type's width.
   if (format == "X" || format == "x") {
     std::uint64_t bits = static_cast<std::uint64_t>(e.value);
     if (e.size < 8) bits &= (std::uint64_t{1} << (e.size * 8)) - 1;
@@ -229,8 +266,7 @@ std::string EnumFormat(const BoxedEnum& e, std::string_view format) {
     const auto r = std::to_chars(buf, buf + sizeof buf, bits, 16);
     std::string out(static_cast<std::size_t>(e.size * 2) - std::min<std::size_t>(e.size * 2, r.ptr - buf),
                     '0');
-    for (const char* p = buf; p != r.ptr; ++p)
-      out += format == "X" && *p >= 'a' ? static_cast<char>(*p - 'a' + 'A') : *p;
+    for (const char* p = buf; p != r.ptr; ++p) out += *p >= 'a' ? static_cast<char>(*p - 'a' + 'A') : *p;
     return out;
   }
   throw FormatError("Format String can be only \"G\", \"g\", \"X\", \"x\", \"F\", \"f\", \"D\" or \"d\".");

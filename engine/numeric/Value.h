@@ -16,13 +16,17 @@
 
 namespace engine {
 
+class EnumInfo;
+
 // An enumeration value in a box: the type's full name, the underlying number, the member name (or
-// names) its text shows, and the underlying type's size in bytes.
+// names) its text shows, the underlying type's size in bytes and, for a declared enumeration, its name
+// table (the "F" format reads the names from it).
 struct BoxedEnum {
   std::string typeName;
   std::int64_t value = 0;
   std::string text;
   int size = 4;
+  const EnumInfo* info = nullptr;
   friend bool operator==(const BoxedEnum&, const BoxedEnum&) = default;
 };
 

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Enum.h"
 #include "engine/Exception.h"
 #include "engine/json/JsonLibrary.h"
+#include "engine/text/Format.h"
 
 using engine::CultureInfo;
 using engine::DateTime;
@@ -17,6 +19,21 @@ using engine::Value;
 namespace {
 
 enum class Fruit { Apple = 1, Pear = 7 };
+
+}  // namespace
+
+namespace value_test {
+
+DROMAK_ENUM(EAliased, int, Zero, One, Alias = 1, Two, Five = 5, Minus = -3);
+DROMAK_FLAGS_ENUM(EPerm, unsigned, None = 0, Read = 1, Write = 2, ReadWrite = 3, Both = 3, Exec = 4);
+DROMAK_ENUM(ETiny, std::uint8_t, Low = 1, High = 0xF0);
+DROMAK_ENUM(EWide, std::int64_t, Down = -2, Up = 2);
+
+}  // namespace value_test
+
+namespace {
+
+using namespace value_test;
 
 const CultureInfo& Inv() {
   return CultureInfo::Invariant();
@@ -67,6 +84,44 @@ TEST(ValueTest, TypeNamesAndDefaultTexts) {
   EXPECT_EQ(Value(Fruit::Pear).Format("D", Inv()), "7");
   EXPECT_EQ(Value(Fruit::Pear).Format("X", Inv()), "00000007");
   EXPECT_THROW(Value(Fruit::Pear).Format("N", Inv()), engine::FormatError);
+}
+
+// Hex digits are upper case for "x" as for "X"; "F" spells the value as the members its bits make up,
+// for any enumeration, taking the last declared of equal values.
+TEST(ValueTest, EnumerationsFormatHexInUpperCaseAndFlagNames) {
+  struct Case {
+    Value value;
+    const char* format;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Value(EAliased::Minus), "x", "FFFFFFFD"},
+      {Value(EAliased::Minus), "X", "FFFFFFFD"},
+      {Value(EAliased::Five), "x", "00000005"},
+      {Value(ETiny::High), "x", "F0"},
+      {Value(EWide::Down), "x", "FFFFFFFFFFFFFFFE"},
+      {Value(EAliased::One), "G", "One"},
+      {Value(EAliased::One), "F", "Alias"},
+      {Value(EAliased::One), "f", "Alias"},
+      {Value(EAliased::Zero), "F", "Zero"},
+      {Value(EAliased::Minus), "F", "Minus"},
+      {Value(static_cast<EAliased>(3)), "G", "3"},
+      {Value(static_cast<EAliased>(3)), "F", "Alias, Two"},
+      {Value(static_cast<EAliased>(7)), "F", "Two, Five"},
+      {Value(static_cast<EAliased>(8)), "F", "8"},
+      {Value(static_cast<EAliased>(-4)), "F", "-4"},
+      {Value(EPerm::ReadWrite), "F", "Both"},
+      {Value(EPerm::Read | EPerm::Exec), "F", "Read, Exec"},
+      {Value(static_cast<EPerm>(7)), "F", "Both, Exec"},
+      {Value(EPerm::None), "F", "None"},
+      {Value(static_cast<EPerm>(8)), "F", "8"},
+      {Value(ETiny::High), "F", "High"},
+      {Value(static_cast<ETiny>(0)), "F", "0"},
+      {Value(Fruit::Pear), "F", "Pear"},  // boxed without a name table: its text
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.value.Format(c.format, Inv()), c.expected) << c.format;
+  EXPECT_EQ(engine::text::Format(Inv(), "{0:x} {0:F} {0}", static_cast<EAliased>(-3)), "FFFFFFFD Minus Minus");
+  EXPECT_EQ(engine::text::Format(Inv(), "{0:F}|{0:G}", EAliased::Alias), "Alias|One");
 }
 
 TEST(ValueTest, JsonTokensBoxAsWhatTheReaderProduced) {
