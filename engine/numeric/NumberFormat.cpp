@@ -540,7 +540,7 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t 
       break;
     case 'R':
     case 'r':
-      return PlainInteger(magnitude, negative, 0, c);
+      ThrowBadSpecifier();  // round-trip text is for binary floating point only
     case 'D':
     case 'd':
       return PlainInteger(magnitude, negative, spec.digits, c);

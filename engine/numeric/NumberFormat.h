@@ -14,8 +14,8 @@ namespace engine {
 // Number text with .NET's format strings, as the tables and localized texts write them, for a format
 // string and a culture.
 //
-// Format strings: "" or "G" the default text; standard "G<n>", "R", "F<n>", "N<n>", "E<n>", "P<n>",
-// and for integers "D<n>" and "X<n>"/"x<n>"; anything else is a custom pattern ("0.##", "#,##0",
+// Format strings: "" or "G" the default text; standard "G<n>", "F<n>", "N<n>", "E<n>", "P<n>", for
+// floats and doubles "R", and for integers "D<n>" and "X<n>"/"x<n>"; anything else is a custom pattern ("0.##", "#,##0",
 // "0.##E0", "0;(0);zero", "0'%'"...). An unsupported standard letter raises FormatError
 // "Format specifier was invalid.".
 //

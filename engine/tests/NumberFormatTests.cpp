@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <limits>
 
@@ -162,7 +164,6 @@ TEST(NumberFormatTest, StandardFormatsOfIntegers) {
       {5, "P0", "500 %"},
       {-1234, "N", "-1,234.00"},
       {1234, "E2", "1.23E+003"},
-      {42, "R", "42"},
   };
   ExpectAll(ints, Inv());
   const Case<std::int64_t> longs[] = {
@@ -288,6 +289,32 @@ TEST(NumberFormatTest, UnsupportedSpecifiersThrow) {
   EXPECT_THROW(FormatNumber(5, "Q", Inv()), engine::FormatError);
   // More than two digits after the letter make it a custom pattern: "F" and "1" are literals.
   EXPECT_EQ(FormatNumber(5, "F100", Inv()), "F105");
+}
+
+// Round-trip text exists for floats and doubles only; every integer type refuses it.
+TEST(NumberFormatTest, IntegersRefuseTheRoundTripFormat) {
+  struct Case {
+    std::function<std::string()> format;
+    const char* what;
+  };
+  const Case cases[] = {
+      {[] { return FormatNumber(42, "R", Inv()); }, "int R"},
+      {[] { return FormatNumber(0, "r", Inv()); }, "int r"},
+      {[] { return FormatNumber(-7, "R2", Inv()); }, "int R2"},
+      {[] { return FormatNumber(std::numeric_limits<std::int64_t>::min(), "R", Inv()); }, "long R"},
+      {[] { return FormatNumber(std::numeric_limits<std::uint64_t>::max(), "R", Inv()); }, "ulong R"},
+      {[] { return FormatNumber(static_cast<std::uint8_t>(200), "r", Inv()); }, "byte r"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.format();
+      ADD_FAILURE() << c.what;
+    } catch (const engine::FormatError& e) {
+      EXPECT_STREQ(e.what(), "Format specifier was invalid.") << c.what;
+    }
+  }
+  EXPECT_EQ(FormatNumber(42.0, "R", Inv()), "42");
+  EXPECT_EQ(FormatNumber(42.0f, "r", Inv()), "42");
 }
 
 TEST(NumberFormatTest, ColorHexRoundsChannelsHalfToEven) {
