@@ -37,14 +37,19 @@ bool Scan(std::string_view s, const CultureInfo& c, NumberStyles styles, Scanned
   std::size_t i = 0;
   if (HasStyle(styles, NumberStyles::AllowLeadingWhite))
     while (i < s.size() && text::IsAsciiWhiteSpace(s[i])) ++i;
-  if (HasStyle(styles, NumberStyles::AllowLeadingSign)) {
+  bool signSeen = false;
+  const auto sign = [&] {
     if (const auto n = Match(s, i, c.negativeSign)) {
       out.negative = true;
       i += n;
     } else if (const auto p = Match(s, i, c.positiveSign)) {
       i += p;
+    } else {
+      return false;
     }
-  }
+    return signSeen = true;
+  };
+  if (HasStyle(styles, NumberStyles::AllowLeadingSign)) sign();
   bool decimalSeen = false;
   bool anyDigit = false;
   while (i < s.size()) {
@@ -88,8 +93,14 @@ bool Scan(std::string_view s, const CultureInfo& c, NumberStyles styles, Scanned
       i = j;
     }
   }
-  if (HasStyle(styles, NumberStyles::AllowTrailingWhite))
-    while (i < s.size() && text::IsAsciiWhiteSpace(s[i])) ++i;
+  // White space and one sign in either order ("1- ", "1 -"), as far as the styles allow each.
+  for (;;) {
+    if (HasStyle(styles, NumberStyles::AllowTrailingWhite) && i < s.size() && text::IsAsciiWhiteSpace(s[i])) {
+      ++i;
+    } else if (!(HasStyle(styles, NumberStyles::AllowTrailingSign) && !signSeen && sign())) {
+      break;
+    }
+  }
   return i == s.size();
 }
 
@@ -97,16 +108,18 @@ template <class T>
 Status ParseInteger(std::string_view text, const CultureInfo& c, NumberStyles styles, T& result) {
   result = 0;
   Scanned s;
-  // Integers never have a fraction or an exponent, whatever the styles say.
-  const auto integerStyles =
-      static_cast<NumberStyles>(static_cast<unsigned>(styles) &
-                                static_cast<unsigned>(NumberStyles::Integer | NumberStyles::AllowThousands));
+  // Integers never have an exponent, whatever the styles say.
+  const auto integerStyles = static_cast<NumberStyles>(static_cast<unsigned>(styles) &
+                                                       ~static_cast<unsigned>(NumberStyles::AllowExponent));
   if (!Scan(text, c, integerStyles, s)) return Status::BadFormat;
+  // A fraction is allowed when it is all zeros; any other digit there does not fit the integer.
+  const std::string_view whole = std::string_view(s.digits).substr(0, static_cast<std::size_t>(s.integerDigits));
+  if (s.digits.find_first_not_of('0', whole.size()) != std::string::npos) return Status::Overflow;
   using U = std::make_unsigned_t<T>;
   const U limit = s.negative ? static_cast<U>(std::numeric_limits<T>::max()) + 1u
                              : static_cast<U>(std::numeric_limits<T>::max());
   U value = 0;
-  for (const char d : s.digits) {
+  for (const char d : whole) {
     const U digit = static_cast<U>(d - '0');
     if (value > (limit - digit) / 10) return Status::Overflow;
     value = static_cast<U>(value * 10 + digit);
@@ -161,7 +174,7 @@ Status ParseBinary(std::string_view text, const CultureInfo& c, NumberStyles sty
   std::size_t lead = 0;
   while (lead < s.digits.size() && s.digits[lead] == '0') ++lead;
   if (lead == s.digits.size()) {
-    result = s.negative ? -T(0) : T(0);
+    result = T(0);  // a zero has no sign: "-0" is +0
     return Status::Ok;
   }
   // value = 0.<digits> × 10^(integerDigits + exponent)

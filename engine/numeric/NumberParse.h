@@ -16,12 +16,15 @@ enum class NumberStyles : unsigned {
   AllowLeadingWhite = 1,
   AllowTrailingWhite = 2,
   AllowLeadingSign = 4,
+  // A sign after the digits (and after trailing white space, when that is allowed), when none led.
+  AllowTrailingSign = 8,
+  // For integers the fraction must be all zeros ("10000.0" is 10000); other digits there overflow.
   AllowDecimalPoint = 32,
   AllowThousands = 64,
   AllowExponent = 128,
   Integer = AllowLeadingWhite | AllowTrailingWhite | AllowLeadingSign,
   Float = Integer | AllowDecimalPoint | AllowExponent,
-  Number = Integer | AllowDecimalPoint | AllowThousands,
+  Number = Integer | AllowTrailingSign | AllowDecimalPoint | AllowThousands,
   // The default style of a double's parse: group separators are skipped in the integer part, so the
   // invariant culture reads "1,5" as 15.
   FloatAndThousands = Float | AllowThousands,
@@ -47,7 +50,8 @@ bool TryParseInt64(std::string_view text, const CultureInfo& culture, std::int64
                    NumberStyles styles = NumberStyles::Integer);
 
 // Correctly rounded. "NaN", "Infinity" and "-Infinity" are accepted as well as the culture's symbols;
-// a value too small for the type reads as zero, one too large fails with OverflowError.
+// a value too small for the type reads as zero, one too large fails with OverflowError. Digits that are
+// all zeros read as +0 whatever the sign ("-0" too).
 double ParseDouble(std::string_view text, const CultureInfo& culture,
                    NumberStyles styles = NumberStyles::Float);
 float ParseFloat(std::string_view text, const CultureInfo& culture,

@@ -210,6 +210,78 @@ TEST(NumberParseTest, Decimals) {
             "1500");
 }
 
+// The Number style takes a sign after the digits; integers take a fraction when it is all zeros.
+TEST(NumberParseTest, NumberStyleTakesTrailingSignsAndZeroFractionsOfIntegers) {
+  EXPECT_EQ(static_cast<unsigned>(NumberStyles::Number), 111u);
+  EXPECT_EQ(static_cast<unsigned>(NumberStyles::Integer), 7u);
+  EXPECT_EQ(static_cast<unsigned>(NumberStyles::Float), 167u);
+  const auto N = NumberStyles::Number;
+  const auto trailingOnly = NumberStyles::AllowTrailingSign;
+  struct Case {
+    const char* text;
+    NumberStyles styles;
+    Outcome outcome;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"1-", N, Outcome::Ok, -1},
+      {"1+", N, Outcome::Ok, 1},
+      {" 1 - ", N, Outcome::Ok, -1},
+      {"1-", trailingOnly, Outcome::Ok, -1},
+      {"1 -", trailingOnly, Outcome::Format, 0},
+      {"-1-", N, Outcome::Format, 0},
+      {"+1-", N, Outcome::Format, 0},
+      {"1--", N, Outcome::Format, 0},
+      {"1-", NumberStyles::Integer, Outcome::Format, 0},
+      {"-", N, Outcome::Format, 0},
+      {"10000.0", N, Outcome::Ok, 10000},
+      {"10000.", N, Outcome::Ok, 10000},
+      {".0", N, Outcome::Ok, 0},
+      {"-0.000", N, Outcome::Ok, 0},
+      {"1,000.00-", N, Outcome::Ok, -1000},
+      {"2147483647.0", N, Outcome::Ok, 2147483647},
+      {"-2147483648.00", N, Outcome::Ok, std::numeric_limits<std::int32_t>::min()},
+      {"2147483648.0", N, Outcome::Overflow, 0},
+      {"10000.5", N, Outcome::Overflow, 0},
+      {"0.01", N, Outcome::Overflow, 0},
+      {"10000.0", NumberStyles::Integer, Outcome::Format, 0},
+      {"1.0.0", N, Outcome::Format, 0},
+      {".", N, Outcome::Format, 0},
+  };
+  for (const auto& c : cases) {
+    std::int32_t parsed = -1;
+    EXPECT_EQ(OutcomeOf([&] { parsed = engine::ParseInt32(c.text, Inv(), c.styles); }), c.outcome)
+        << '"' << c.text << '"';
+    if (c.outcome == Outcome::Ok) {
+      EXPECT_EQ(parsed, c.value) << c.text;
+    }
+  }
+  EXPECT_EQ(engine::ParseInt64("9223372036854775807.000", Inv(), N), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(engine::ParseInt32("5-", Ru(), N), -5);
+  EXPECT_EQ(engine::ParseDecimal("1.50-", Inv()).ToInvariantDigits(), "-1.50");
+  EXPECT_EQ(engine::ParseDecimal("0-", Inv()).ToInvariantDigits(), "0");
+  EXPECT_THROW(engine::ParseDecimal("-1-", Inv()), engine::FormatError);
+  EXPECT_THROW(engine::ParseDouble("1-", Inv()), engine::FormatError);
+  EXPECT_EQ(engine::ParseDouble("2.5-", Inv(), NumberStyles::Float | trailingOnly), -2.5);
+}
+
+// Digits that are all zeros read as +0 whatever sign stands before or after them; a value that is not
+// zero keeps its sign, down to the smallest.
+TEST(NumberParseTest, ZeroDigitsReadAsPositiveZero) {
+  for (const char* text : {"-0", "-0.0", "-.000", "-0e5", "  -0  ", "+0", "0", "00"}) {
+    const double d = engine::ParseDouble(text, Inv());
+    EXPECT_EQ(d, 0.0) << text;
+    EXPECT_FALSE(std::signbit(d)) << text;
+    const float f = engine::ParseFloat(text, Inv());
+    EXPECT_FALSE(std::signbit(f)) << text;
+  }
+  EXPECT_EQ(1.0 / engine::ParseDouble("-0", Inv()), std::numeric_limits<double>::infinity());
+  EXPECT_FALSE(std::signbit(engine::ParseDouble("-0,0", Ru())));
+  EXPECT_FALSE(std::signbit(engine::ParseDouble("0-", Inv(), NumberStyles::Float | NumberStyles::AllowTrailingSign)));
+  EXPECT_TRUE(std::signbit(engine::ParseDouble("-4.9406564584124654e-324", Inv())));
+  EXPECT_EQ(engine::ParseDouble("-0.5", Inv()), -0.5);
+}
+
 TEST(NumberParseTest, Booleans) {
   for (const char* yes : {"True", "true", " TRUE\t", "tRuE"}) EXPECT_TRUE(engine::ParseBool(yes)) << yes;
   for (const char* no : {"False", " false ", "FALSE"}) EXPECT_FALSE(engine::ParseBool(no)) << no;
