@@ -35,13 +35,11 @@
 #include "platform/HapticsController.h"
 #include "platform/ShardsEventController.h"
 #include "platform/UserAuthenticationController.h"
-#include "sdk/notifications/LocalNotifications.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
-#include "ui/AuthorityController.h"
+#include "sdk/notifications/LocalNotifications.h"
 #include "ui/ICharacterScreenController.h"
-#include "ui/PlayerExperienceController.h"
 #include "ui/PlayerTimeTrackingController.h"
 #include "worldmap/DistrictSwitchFacade.h"
 #include "worldmap/DistrictsCompletedDataController.h"
@@ -93,10 +91,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What reward granting reaches.
   container.Bind<IShardsController>().To<ShardsController>().AsSingle();
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
-  container.Bind<IPlayerExperienceController>().To<PlayerExperienceController>().AsSingle();
   container.Bind<IGrannyController>().To<GrannyController>().AsSingle();
-  // Saved with the player data, so behind the storage interfaces too.
-  container.BindInterfacesTo<AuthorityController>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();

@@ -37,13 +37,14 @@
 #include "platform/NotificationsInstaller.h"
 #include "platform/SoundInstaller.h"
 #include "platform/UserSettingsInstaller.h"
+#include "player/AuthorityInstaller.h"
+#include "player/PlayerStatsInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/SdkInstaller.h"
 #include "startup/InitializableInstaller.h"
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
-#include "ui/PlayerStatsStorage.h"
 #include "ui/BlockingUiState.h"
 #include "ui/UIKitInstaller.h"
 #include "ui/popupqueue/PopupQueueSystemInstaller.h"
@@ -106,7 +107,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<UniversalConditionsInstaller>();
   // Reads the Misc values once the Misc table is read.
   container.Install<DiceDoubleBonusInstaller>();
-  container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
+  container.Install<PlayerStatsInstaller>();
+  container.Install<AuthorityInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<ContentInstaller>();
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");

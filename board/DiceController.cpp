@@ -8,7 +8,7 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/random/Random.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "board/IDiceController.h"
 #include "engine/di/Deps.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 
 // Draws the two die values of a roll, or splits the forced sum the player statistics hold for the next
 // roll (the tutorial's push roll and the developer dice command store it).

@@ -44,6 +44,7 @@
 #include "platform/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
+#include "player/IPlayerStatsStorage.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "startup/App.h"
 #include "startup/IPlatformController.h"
@@ -53,7 +54,6 @@
 #include "startup/StartupProcesses.h"
 #include "startup/StartupWatchdog.h"
 #include "startup/foundation/GameConfigSO.h"
-#include "ui/IPlayerStatsStorage.h"
 #include "ui/IPlayerTimeTrackingController.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/districts/IDistrictsStatsStorage.h"
@@ -216,6 +216,7 @@ class Game : public engine::Component {
   engine::Task<> ConfigureLanguage();
   void CheckIfNewSession();
   void GrantNewSessionStartIfNeeded();
+  void RefreshExperience();
   void RecalculateBattleBalanceIfNeeded();
   engine::Task<> RunConsentFlow();
   engine::Task<> StartAdSdkDeferredAsync();

@@ -17,7 +17,7 @@
 #include "features/shop/IPremiumService.h"
 #include "platform/ILocalization.h"
 #include "platform/NotificationsManager.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 
 namespace {
 

@@ -19,9 +19,11 @@
 #include "engine/Log.h"
 #include "engine/task/Waits.h"
 #include "platform/NotificationsManager.h"
+#include "player/IAuthorityController.h"
+#include "player/IPlayerExperienceController.h"
 #include "startup/IPlatformController.h"
-#include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/WorldManager.h"
+#include "worldmap/districts/IDistrictsStorage.h"
 
 bool Game::HardUpdateRequired() const { return _hardUpdateChecker && _hardUpdateChecker->CheckHardUpdateEnabled(); }
 
@@ -71,6 +73,15 @@ std::int32_t Game::CurrentEnergy() const {
 // Least form until the authority lands: a new player's hero gets its starting energy and money.
 void Game::InitNewPlayerProgress() {
   if (_heroController) _heroController->Init();
+  ServiceLocator* locator = ServiceLocator::Instance();
+  if (const auto authority = locator ? locator->Get<IAuthorityController>() : nullptr) authority->Init();
+}
+
+// Re-evaluates the level of the stored experience once the balances are read.
+void Game::RefreshExperience() {
+  ServiceLocator* locator = ServiceLocator::Instance();
+  if (const auto experience = locator ? locator->Get<IPlayerExperienceController>() : nullptr)
+    experience->AddExperience(0);
 }
 
 // One card of the starting character through its reward behaviour, which puts it in the roster.

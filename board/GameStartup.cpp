@@ -8,7 +8,6 @@
 #include "board/DefenceManager.h"
 #include "board/DiceSimulator.h"
 #include "board/Game.h"
-#include "ui/GameUI.h"
 #include "board/HeroBehaviour.h"
 #include "board/IHeroController.h"
 #include "board/MapBehaviour.h"
@@ -35,6 +34,7 @@
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
 #include "platform/NotificationsManager.h"
+#include "player/IPlayerStatsStorage.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "startup/IPlatformController.h"
 #include "startup/IScenesController.h"
@@ -45,11 +45,11 @@
 #include "startup/foundation/AppData.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "ui/GameUI.h"
 #include "ui/IPlayerTimeTrackingController.h"
 #include "worldmap/IDistrictSwitchFacade.h"
-#include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/WorldManager.h"
+#include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
 
@@ -231,6 +231,7 @@ engine::Task<> Game::PostLoadBody() {
   }
   Crumb::Record("postload_economy_refresh");
   Economy::Refresh();
+  RefreshExperience();
   Crumb::Record("postload_ui_init");
   Crumb::Record("postload_game_event_manager_init");
   ResumeBossFightState();

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IPremiumService.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 
 HeroController::HeroController(std::shared_ptr<IHeroProvider> heroProvider,
                                std::shared_ptr<IPlayerStatsStorage> playerStats,

@@ -7,10 +7,10 @@
 #include "board/HeroStorage.h"
 #include "board/IHeroProvider.h"
 #include "economy/currency/IEnergyController.h"
+#include "engine/di/Container.h"
 #include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IPremiumService.h"
-#include "ui/IPlayerStatsStorage.h"
-#include "engine/di/Container.h"
+#include "player/IPlayerStatsStorage.h"
 
 void HeroInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<HeroProvider>().AsSingle();

@@ -10,7 +10,7 @@
 #include "core/MEvent.h"
 #include "economy/currency/Economy.h"
 #include "goals/PlayEvent.h"
-#include "ui/IAuthorityController.h"
+#include "player/IAuthorityController.h"
 
 JailController::JailController(std::shared_ptr<IJailDataProvider> dataProvider,
                                std::shared_ptr<IAuthorityController> authorityController)

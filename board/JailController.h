@@ -6,7 +6,7 @@
 #include "board/IJailController.h"
 #include "board/IJailDataProvider.h"
 #include "engine/di/Deps.h"
-#include "ui/IAuthorityController.h"
+#include "player/IAuthorityController.h"
 
 // The jail rules: the authority an escape by a double gains, the release price after the last failed try
 // with the authority it costs, and whether the hero sits in jail without having escaped.

@@ -18,7 +18,7 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "goals/PlayEvent.h"
-#include "ui/IPlayerExperienceController.h"
+#include "player/IPlayerExperienceController.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "economy/currency/Economy.h"
 #include "engine/Log.h"
 #include "ui/GameUI.h"
-#include "ui/IAuthorityController.h"
+#include "player/IAuthorityController.h"
 
 void MapTile_Earning::OnCreated() {
   auto* locator = ServiceLocator::Instance();

@@ -7,7 +7,7 @@
 #include "board/IDiceRollState.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/di/Deps.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 
 // The ordinary roll: one energy for two dice, whose sum the hero walks.
 class MoveRollState final : public IDiceRollState {

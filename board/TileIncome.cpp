@@ -10,7 +10,7 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "platform/MSound.h"
-#include "ui/IAuthorityController.h"
+#include "player/IAuthorityController.h"
 
 namespace TileIncome {
 

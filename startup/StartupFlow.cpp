@@ -1,8 +1,8 @@
 #include "startup/StartupFlow.h"
 
 #include "platform/IGeneralFlagsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 #include "startup/foundation/StartupBlackBox.h"
-#include "ui/IPlayerStatsStorage.h"
 
 StartupFlow::StartupFlow(std::shared_ptr<IGeneralFlagsStorage> generalFlagsStorage,
                          std::shared_ptr<IPlayerStatsStorage> playerStatsStorage)

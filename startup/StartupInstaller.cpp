@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "platform/IGeneralFlagsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 #include "startup/PlatformController.h"
 #include "startup/StartupAnalyticsReporter.h"
 #include "startup/StartupCrashlyticsReporter.h"
@@ -9,7 +10,6 @@
 #include "startup/StartupProcesses.h"
 #include "startup/StartupStageGuard.h"
 #include "startup/StartupWatchdog.h"
-#include "ui/IPlayerStatsStorage.h"
 
 void StartupInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<StartupStageGuard>().AsSingle();

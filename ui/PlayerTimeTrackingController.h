@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/di/Deps.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 #include "ui/IPlayerTimeTrackingController.h"
 
 // The least form until play-time tracking lands: the game was not closed before this run, and the close

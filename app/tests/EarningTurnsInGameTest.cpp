@@ -27,8 +27,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/GameUI.h"
-#include "ui/IAuthorityController.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IAuthorityController.h"
+#include "player/IPlayerStatsStorage.h"
 #include "ui/MButton.h"
 
 namespace {

@@ -19,11 +19,12 @@
 #include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
 #include "engine/di/Container.h"
+#include "player/AuthorityInstaller.h"
+#include "player/PlayerStatsInstaller.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/EncryptionSettings.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/SourceTree.h"
-#include "ui/PlayerStatsStorage.h"
 #include "worldmap/districts/DistrictsInstaller.h"
 
 namespace {
@@ -42,7 +43,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   engine::di::Container container;
   container.BindInstance(std::static_pointer_cast<IRemoteConfigs>(configs));
   container.Install<UniversalConditionsInstaller>();
-  container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
+  container.Install<PlayerStatsInstaller>();
+  container.Install<AuthorityInstaller>();
   container.Install<app::LeastFormsInstaller>();
   // The hero level the conditions and the rewards read.
   container.Install<HeroInstaller>();

@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "engine/random/Random.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
+#include "tests/support/PlayerStatsStorageStub.h"
 
 namespace dice_testing {
 
@@ -27,7 +28,7 @@ class ScriptedRandom {
   std::shared_ptr<engine::ScriptedRandomSource> source_;
 };
 
-class FakeStats final : public IPlayerStatsStorage {
+class FakeStats final : public testing_support::PlayerStatsStorageStub {
  public:
   std::int32_t GetStat(EPlayerStatInt stat) const override {
     auto it = ints.find(stat);

@@ -13,34 +13,35 @@
 #include "characters/IDromaksStorage.h"
 #include "config/conditions/IMiscInfoDataProvider.h"
 #include "content/ContentRouteResolver.h"
-#include "engine/Application.h"
+#include "content/ILoadscreenController.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
+#include "engine/Application.h"
+#include "engine/Exception.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/numeric/Value.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/task/Cancellation.h"
+#include "engine/task/Waits.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/FightStorage.h"
 #include "goals/EventTriggersController.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
-#include "startup/IStartupStageGuard.h"
-#include "startup/StartupFlow.h"
-#include "content/ILoadscreenController.h"
-#include "engine/Exception.h"
-#include "engine/task/Cancellation.h"
-#include "engine/task/Waits.h"
-#include "engine/scene/Template.h"
+#include "player/IPlayerStatsStorage.h"
 #include "startup/App.h"
 #include "startup/IPlatformController.h"
+#include "startup/IStartupStageGuard.h"
+#include "startup/StartupFlow.h"
 #include "startup/StartupWatchdog.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "tests/support/PlayerStatsStorageStub.h"
 #include "ui/IPlayerTimeTrackingController.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
@@ -62,7 +63,7 @@ class FakeLifecycle : public IAppLifecycleEvents {
   engine::Event<bool> pause, focus;
 };
 
-class FakeStats : public IPlayerStatsStorage {
+class FakeStats : public testing_support::PlayerStatsStorageStub {
  public:
   std::int32_t GetStat(EPlayerStatInt stat) const override {
     auto it = ints.find(stat);

@@ -22,12 +22,13 @@
 #include "engine/task/Task.h"
 #include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IPremiumService.h"
+#include "player/IPlayerStatsStorage.h"
 #include "playerdata/SaveJsonSettings.h"
+#include "tests/support/OneTableConfigs.h"
+#include "tests/support/PlayerStatsStorageStub.h"
 #include "tests/support/SourceTree.h"
-#include "ui/IPlayerStatsStorage.h"
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
-#include "tests/support/OneTableConfigs.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class HeroTableConfigs final : public OneTableConfigs {
   explicit HeroTableConfigs(std::string payload) : OneTableConfigs(ERemoteConfigs::Hero, std::move(payload)) {}
 };
 
-class FakeStats final : public IPlayerStatsStorage {
+class FakeStats final : public testing_support::PlayerStatsStorageStub {
  public:
   std::int32_t GetStat(EPlayerStatInt stat) const override {
     const auto found = ints.find(stat);

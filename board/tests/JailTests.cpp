@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +22,12 @@
 #include "engine/codec/BinaryWriter.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "engine/rx/Subject.h"
 #include "engine/task/Task.h"
 #include "goals/PlayEvent.h"
-#include "tests/support/SourceTree.h"
-#include "ui/AuthorityController.h"
+#include "player/IAuthorityController.h"
 #include "tests/support/OneTableConfigs.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -69,6 +71,23 @@ class JailTableConfigs final : public OneTableConfigs {
 
 const std::vector<std::string> kRing = {"X1", "B1_01", "J1_01", "G1_01", "E1_01", "E1_02", "E1_03", "E1_04"};
 
+// The authority as one value that never falls below 0.
+class PlainAuthority final : public IAuthorityController {
+ public:
+  engine::rx::Observable<std::pair<std::int32_t, std::int32_t>> OnAuthorityChanged() const override {
+    return changed.AsObservable();
+  }
+  std::int32_t Authority() const override { return value; }
+  void Init() override {}
+  void SetAuthority(std::int32_t v) override { value = std::max(0, v); }
+  void AddAuthority(std::int32_t v) override { SetAuthority(value + v); }
+  float GetProfitPercent() const override { return 1.0f; }
+  std::int32_t GetFightAuthority(float, EFightResult) const override { return 0; }
+  std::int32_t GetStartingAuthority() const override { return 0; }
+  std::int32_t value = 0;
+  engine::rx::Subject<std::pair<std::int32_t, std::int32_t>> changed;
+};
+
 class JailRulesTest : public DiceWorldTest {
  protected:
   JailRulesTest() {
@@ -85,7 +104,7 @@ class JailRulesTest : public DiceWorldTest {
   void SetLapIncome(std::int32_t roubles) { static_cast<EarningBusiness&>(Tile(1)).income = roubles; }
 
   std::shared_ptr<FixedJailData> data = std::make_shared<FixedJailData>();
-  std::shared_ptr<AuthorityController> authority = std::make_shared<AuthorityController>();
+  std::shared_ptr<PlainAuthority> authority = std::make_shared<PlainAuthority>();
   JailController jail{data, authority};
 };
 
@@ -139,21 +158,6 @@ TEST_F(JailRulesTest, ThePlayerIsInJailOnlyOnAJailTileWhoseVisitHasNotEndedInAnE
   EXPECT_FALSE(jail.IsPlayerInJailWithoutEscape());
 }
 
-TEST(AuthorityLeastFormTest, TheAuthorityNeverFallsBelowZeroAndEveryTierProfitsOnce) {
-  AuthorityController authority;
-  EXPECT_EQ(authority.Authority(), 0);
-  authority.AddAuthority(5);
-  authority.AddAuthority(-8);
-  EXPECT_EQ(authority.Authority(), 0);
-  authority.SetAuthority(-4);
-  EXPECT_EQ(authority.Authority(), 0);
-  authority.SetAuthority(std::numeric_limits<std::int32_t>::max());
-  authority.AddAuthority(1);
-  EXPECT_EQ(authority.Authority(), std::numeric_limits<std::int32_t>::max());
-  EXPECT_FLOAT_EQ(authority.GetProfitPercent(), 1.0f);
-  EXPECT_EQ(AuthorityModel().Version, "1.36.0");
-}
-
 TEST(JailDataProviderTest, TheFirstRowIsKeptAndAnEmptyTableIsLoggedAndReadsZeros) {
   JailDataProvider rows(std::make_shared<JailTableConfigs>(
       R"([{"PenaltyPercent":0.5,"LossOfAuthority":4,"GainOfAuthority":1,"MinReleasePrice":90},
@@ -183,7 +187,7 @@ TEST(JailInstallerTest, TheProviderTheControllerAndTheCodecAreBoundBehindTheirIn
   engine::di::Container container;
   container.BindInstance(std::static_pointer_cast<IRemoteConfigs>(std::make_shared<JailTableConfigs>(
       R"([{"PenaltyPercent":0.5,"LossOfAuthority":4,"GainOfAuthority":1,"MinReleasePrice":90}])")));
-  container.BindInterfacesTo<AuthorityController>().AsSingle();
+  container.Bind<IAuthorityController>().To<PlainAuthority>().AsSingle();
   container.Install<JailInstaller>();
   const auto initializers = container.ResolveAll<IConfigDataProviderInitializer>();
   ASSERT_EQ(initializers.size(), 1u);

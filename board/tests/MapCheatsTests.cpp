@@ -11,7 +11,7 @@
 #include "board/tests/TileWorld.h"
 #include "engine/LogCapture.h"
 #include "tests/support/Harness.h"
-#include "ui/IPlayerExperienceController.h"
+#include "player/IPlayerExperienceController.h"
 
 namespace {
 
@@ -23,7 +23,12 @@ class RecordingExperience final : public IPlayerExperienceController {
  public:
   std::int32_t Experience() const override { return 0; }
   void AddExperience(std::int32_t value) override { added.push_back(value); }
+  void SetExperience(std::int32_t) override {}
+  engine::Event<std::int32_t, std::int32_t>& OnExperienceChangedEvent() override { return changed; }
+  engine::Event<std::int32_t>& PlayerLevelChanged() override { return levelChanged; }
   std::vector<std::int32_t> added;
+  engine::Event<std::int32_t, std::int32_t> changed;
+  engine::Event<std::int32_t> levelChanged;
 };
 
 std::shared_ptr<engine::console::DebugConsole> Console() {

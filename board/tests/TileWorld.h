@@ -20,15 +20,17 @@
 #include "economy/currency/GoodInfo.h"
 #include "economy/currency/IGoodsController.h"
 #include "economy/currency/ModifierStack.h"
+#include "engine/rx/Subject.h"
 #include "features/minigames/IMinigameHubController.h"
 #include "fight/FightStorage.h"
 #include "fight/IBossController.h"
 #include "fight/IBossDataProvider.h"
 #include "fight/IMobGenerationService.h"
 #include "goals/PlayEvent.h"
+#include "player/IAuthorityController.h"
+#include "player/IPlayerStatsStorage.h"
+#include "tests/support/PlayerStatsStorageStub.h"
 #include "ui/GameUI.h"
-#include "ui/IAuthorityController.h"
-#include "ui/IPlayerStatsStorage.h"
 #include "worldmap/districts/DistrictsStatsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 
@@ -83,10 +85,18 @@ class FakeGoods final : public IGoodsController {
 
 class FakeAuthority final : public IAuthorityController {
  public:
+  engine::rx::Observable<std::pair<std::int32_t, std::int32_t>> OnAuthorityChanged() const override {
+    return changed.AsObservable();
+  }
   std::int32_t Authority() const override { return 0; }
+  void Init() override {}
+  void SetAuthority(std::int32_t) override {}
   void AddAuthority(std::int32_t) override {}
   float GetProfitPercent() const override { return factor; }
+  std::int32_t GetFightAuthority(float, EFightResult) const override { return 0; }
+  std::int32_t GetStartingAuthority() const override { return 0; }
   float factor = 1;
+  engine::rx::Subject<std::pair<std::int32_t, std::int32_t>> changed;
 };
 
 class CountingMobs final : public IMobGenerationService {
@@ -127,7 +137,7 @@ class FakeBosses final : public IBossDataProvider, public IBossController {
   std::vector<std::int32_t> announced;
 };
 
-class CountingStats final : public IPlayerStatsStorage {
+class CountingStats final : public testing_support::PlayerStatsStorageStub {
  public:
   std::int32_t GetStat(EPlayerStatInt stat) const override {
     const auto found = ints.find(stat);

@@ -6,7 +6,7 @@
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "core/TimeManager.h"
 #include "engine/di/Deps.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 
 // Compares the whole days since the game was first opened.
 class AccountAgeCondition final : public UniversalConditionAbstract {

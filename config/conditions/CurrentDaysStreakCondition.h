@@ -5,7 +5,7 @@
 
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 
 // Compares the consecutive calendar days with a game open.
 class CurrentDaysStreakCondition final : public UniversalConditionAbstract {

@@ -5,7 +5,7 @@
 
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 
 // Compares the calendar days on the current district.
 class DaysOnCurrentDistrictCondition final : public UniversalConditionAbstract {

@@ -56,7 +56,8 @@
 #include "features/shop/PurchasesStorage.h"
 #include "features/shop/ShopDataProvider.h"
 #include "fight/FightStorage.h"
-#include "ui/PlayerStatsStorage.h"
+#include "player/PlayerStatsStorage.h"
+#include "tests/support/PlayerStatsStorageStub.h"
 #include "ui/PlayerTimeTrackingController.h"
 #include "worldmap/DistrictsCompletedDataController.h"
 #include "worldmap/districts/IDistrictsStorage.h"
@@ -71,7 +72,7 @@ const DateTime kNow(2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc);
 // One player whose every readable fact a case sets.
 struct Player final : IDistrictsStorage,
                       IDistrictsCompletedDataController,
-                      IPlayerStatsStorage,
+                      testing_support::PlayerStatsStorageStub,
                       IPlayerTimeTrackingController,
                       IPurchasesStorage,
                       IShopDataProvider,

@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/numeric/Math.h"
 #include "goals/PlayEvent.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/districts/IMapsBalanceStorage.h"
 

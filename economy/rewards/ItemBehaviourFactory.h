@@ -11,8 +11,8 @@
 #include "engine/di/Deps.h"
 #include "features/offers/IStarterPackController.h"
 #include "features/shop/IPremiumPackController.h"
-#include "ui/IAuthorityController.h"
-#include "ui/IPlayerExperienceController.h"
+#include "player/IAuthorityController.h"
+#include "player/IPlayerExperienceController.h"
 
 // One grant behaviour per item type. The character behaviours take the context's detail and object name;
 // the other forms make behaviours without a context, for types whose behaviour reads none.

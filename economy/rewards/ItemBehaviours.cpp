@@ -20,8 +20,8 @@
 #include "features/offers/IStarterPackController.h"
 #include "features/shop/IPremiumPackController.h"
 #include "platform/IShardsEventController.h"
-#include "ui/IAuthorityController.h"
-#include "ui/IPlayerExperienceController.h"
+#include "player/IAuthorityController.h"
+#include "player/IPlayerExperienceController.h"
 
 namespace {
 

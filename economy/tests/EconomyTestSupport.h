@@ -15,13 +15,14 @@
 #include "economy/currency/IEnergyController.h"
 #include "engine/di/Container.h"
 #include "goals/PlayEvent.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
+#include "tests/support/PlayerStatsStorageStub.h"
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 
 namespace EconomyTests {
 
-class FakeStats final : public IPlayerStatsStorage {
+class FakeStats final : public testing_support::PlayerStatsStorageStub {
  public:
   std::int32_t GetStat(EPlayerStatInt stat) const override {
     const auto found = ints.find(stat);

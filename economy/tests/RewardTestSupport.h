@@ -25,13 +25,14 @@
 #include "economy/tests/EconomyTestSupport.h"
 #include "engine/Log.h"
 #include "engine/di/Container.h"
+#include "engine/rx/Subject.h"
 #include "features/offers/IGiftForPurchaseEventDataProvider.h"
 #include "features/offers/IGiftForPurchaseEventStorage.h"
 #include "features/offers/IStarterPackController.h"
 #include "features/shop/IPremiumPackController.h"
 #include "platform/IShardsEventController.h"
-#include "ui/IAuthorityController.h"
-#include "ui/IPlayerExperienceController.h"
+#include "player/IAuthorityController.h"
+#include "player/IPlayerExperienceController.h"
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 
@@ -214,11 +215,26 @@ class FakeProgress final : public IPlayerExperienceController, public IAuthority
   std::int32_t Experience() const override { return 0; }
   std::int32_t Authority() const override { return 0; }
   float GetProfitPercent() const override { return 1.0f; }
+  engine::rx::Observable<std::pair<std::int32_t, std::int32_t>> OnAuthorityChanged() const override {
+    return _authorityChanged.AsObservable();
+  }
+  void Init() override {}
+  void SetAuthority(std::int32_t) override {}
+  std::int32_t GetFightAuthority(float, EFightResult) const override { return 0; }
+  std::int32_t GetStartingAuthority() const override { return 0; }
   void AddExperience(std::int32_t value) override { _journal->lines.push_back("exp " + std::to_string(value)); }
+  void SetExperience(std::int32_t) override {}
+  engine::Event<std::int32_t, std::int32_t>& OnExperienceChangedEvent() override {
+    return _experienceChanged;
+  }
+  engine::Event<std::int32_t>& PlayerLevelChanged() override { return _levelChanged; }
   void AddAuthority(std::int32_t value) override { _journal->lines.push_back("authority " + std::to_string(value)); }
 
  private:
   std::shared_ptr<Journal> _journal;
+  engine::Event<std::int32_t, std::int32_t> _experienceChanged;
+  engine::Event<std::int32_t> _levelChanged;
+  engine::rx::Subject<std::pair<std::int32_t, std::int32_t>> _authorityChanged;
 };
 
 class FakeOffers final : public IStarterPackController, public IPremiumPackController {

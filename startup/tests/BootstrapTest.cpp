@@ -15,11 +15,11 @@
 #include "backend/IServerTimeSanitization.h"
 #include "board/Game.h"
 #include "config/RemoteConfigsSettings.h"
-#include "content/ILoadscreenController.h"
-#include "content/IMapContentLoadController.h"
 #include "content/ContentCatalog.h"
 #include "content/ContentInstaller.h"
 #include "content/ContentRouteResolver.h"
+#include "content/ILoadscreenController.h"
+#include "content/IMapContentLoadController.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "engine/LogCapture.h"
@@ -36,6 +36,7 @@
 #include "platform/IUserAuthenticationController.h"
 #include "platform/LocalizationInstaller.h"
 #include "platform/UserSettingsInstaller.h"
+#include "player/PlayerStatsStorage.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "playerdata/PlayerStorageInstaller.h"
@@ -60,7 +61,6 @@
 #include "tests/support/ModalPopupInput.h"
 #include "ui/modal/AlertPopupInstaller.h"
 #include "ui/modal/VisualLeastForms.h"
-#include "ui/PlayerStatsStorage.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "platform/IGeneralFlagsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 #include "startup/StartupFlow.h"
 #include "startup/StartupInstaller.h"
 #include "startup/StartupProcesses.h"
@@ -19,7 +20,7 @@
 #include "startup/foundation/StartupBlackBox.h"
 #include "startup/foundation/StartupHeartbeat.h"
 #include "tests/support/Harness.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "tests/support/PlayerStatsStorageStub.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class Flags : public IGeneralFlagsStorage {
   engine::Event<> updated;
 };
 
-class Stats : public IPlayerStatsStorage {
+class Stats : public testing_support::PlayerStatsStorageStub {
  public:
   explicit Stats(int enters) : enters(enters) {}
   std::int32_t GetStat(EPlayerStatInt stat) const override {

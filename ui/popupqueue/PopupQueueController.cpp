@@ -13,7 +13,7 @@
 #include "goals/ITutorialController.h"
 #include "goals/ITutorialStorage.h"
 #include "ui/IBlockingUiState.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 #include "ui/popupqueue/IAutoShowParametersDataProviders.h"
 #include "ui/popupqueue/IPopupQueueCooldownStorage.h"
 

@@ -22,7 +22,7 @@
 #include "startup/foundation/Initializables.h"
 #include "ui/GameUI.h"
 #include "ui/IBlockingUiState.h"
-#include "ui/IPlayerStatsStorage.h"
+#include "player/IPlayerStatsStorage.h"
 #include "ui/popupqueue/AutoShowParametersData.h"
 #include "ui/popupqueue/IAutoShowController.h"
 #include "ui/popupqueue/IAutoShowParametersDataProviders.h"

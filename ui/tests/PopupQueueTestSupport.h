@@ -20,7 +20,7 @@
 #include "tests/support/Harness.h"
 #include "ui/BlockingUiState.h"
 #include "ui/GameUI.h"
-#include "ui/PlayerStatsStorage.h"
+#include "player/PlayerStatsStorage.h"
 #include "ui/popupqueue/IAutoShowController.h"
 #include "ui/popupqueue/IAutoShowParametersDataProviders.h"
 #include "ui/popupqueue/PopupQueueController.h"

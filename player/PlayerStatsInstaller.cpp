@@ -1,0 +1,10 @@
+#include "player/PlayerStatsInstaller.h"
+
+#include "engine/di/Container.h"
+#include "player/PlayerExperienceController.h"
+#include "player/PlayerStatsStorage.h"
+
+void PlayerStatsInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
+  container.BindInterfacesTo<PlayerExperienceController>().AsSingle();
+}
