@@ -40,7 +40,6 @@
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "ui/ICharacterScreenController.h"
-#include "ui/PlayerTimeTrackingController.h"
 #include "worldmap/DistrictSwitchFacade.h"
 #include "worldmap/DistrictsCompletedDataController.h"
 #include "worldmap/districts/DistrictsStatsStorage.h"
@@ -49,7 +48,6 @@ namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the condition types read.
-  container.Bind<IPlayerTimeTrackingController>().To<PlayerTimeTrackingController>().AsSingle();
   container.Bind<IDistrictsCompletedDataController>().To<DistrictsCompletedDataController>().AsSingle();
   container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
   container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();

@@ -39,6 +39,7 @@
 #include "platform/UserSettingsInstaller.h"
 #include "player/AuthorityInstaller.h"
 #include "player/PlayerStatsInstaller.h"
+#include "player/PlayerTimeTrackingInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
 #include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/SdkInstaller.h"
@@ -109,6 +110,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DiceDoubleBonusInstaller>();
   container.Install<PlayerStatsInstaller>();
   container.Install<AuthorityInstaller>();
+  container.Install<PlayerTimeTrackingInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<ContentInstaller>();
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");

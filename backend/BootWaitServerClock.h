@@ -19,6 +19,9 @@ class BootWaitServerClock final : public IServerClock {
 
   explicit BootWaitServerClock(std::shared_ptr<ServerTimeSettings> settings);
 
+  // Least form until the server time subsystem lands: no server clock, the game runs on device time.
+  EServerClockState State() const override { return EServerClockState::Disabled; }
+
   // No synchronisation exists to start: logged once, so the boot's log says why no server time came.
   void StartSync() override;
   engine::Task<> WaitForBootSyncAsync(engine::CancellationToken token) override;

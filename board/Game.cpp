@@ -22,6 +22,7 @@
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
 #include "player/IPlayerStatsStorage.h"
+#include "player/IPlayerTimeTrackingController.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "startup/App.h"
 #include "startup/IPlatformController.h"
@@ -31,7 +32,6 @@
 #include "startup/StartupWatchdog.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
-#include "ui/IPlayerTimeTrackingController.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 

@@ -69,6 +69,8 @@ TEST_F(EnergyInGameTest, EnergyComesBackOverPlayAndTimeAwayAndLosingFocusLeavesT
     h->RunFrames(2);
     EXPECT_EQ(energy->Energy(), 20);
     EXPECT_THAT(reports, ::testing::ElementsAre("Regeneration/Offline 8"));
+    // Play on past the play-time saves' one-second gap, so that the quit saves its close time.
+    h->RunFor(2);
     closedWith = energy->Energy();
     Quit(*h);
   }

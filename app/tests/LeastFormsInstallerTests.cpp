@@ -21,6 +21,7 @@
 #include "engine/di/Container.h"
 #include "player/AuthorityInstaller.h"
 #include "player/PlayerStatsInstaller.h"
+#include "player/PlayerTimeTrackingInstaller.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/EncryptionSettings.h"
 #include "startup/foundation/Initializables.h"
@@ -45,6 +46,7 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<UniversalConditionsInstaller>();
   container.Install<PlayerStatsInstaller>();
   container.Install<AuthorityInstaller>();
+  container.Install<PlayerTimeTrackingInstaller>();
   container.Install<app::LeastFormsInstaller>();
   // The hero level the conditions and the rewards read.
   container.Install<HeroInstaller>();

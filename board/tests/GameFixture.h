@@ -32,6 +32,7 @@
 #include "platform/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
 #include "player/IPlayerStatsStorage.h"
+#include "player/IPlayerTimeTrackingController.h"
 #include "startup/App.h"
 #include "startup/IPlatformController.h"
 #include "startup/IStartupStageGuard.h"
@@ -42,7 +43,6 @@
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerStatsStorageStub.h"
-#include "ui/IPlayerTimeTrackingController.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace game_test {
@@ -99,6 +99,10 @@ class FakeTimeTracking : public IPlayerTimeTrackingController {
  public:
   engine::TimeSpan LastTimeGameOff() const override { return {}; }
   void MarkGameOpened() override { ++opened; }
+  bool IsGameOpenedMarked() const override { return opened > 0; }
+  void MarkGameClosed() override {}
+  void MarkGameChangedFocus(bool) override {}
+  engine::TimeSpan GetPlaytimeForLastDays(std::int32_t) const override { return {}; }
   engine::Event<>& OnLastTimeCloseUpdated() override { return closeUpdated; }
   engine::Event<> closeUpdated;
   int opened = 0;

@@ -7,7 +7,7 @@
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
 #include "features/homeinterior/IOfflineBonusDataProvider.h"
-#include "ui/IPlayerTimeTrackingController.h"
+#include "player/IPlayerTimeTrackingController.h"
 
 // Holds when the game was closed longer than the offline bonus of the hero's level asks before it is shown;
 // false without a bonus row.

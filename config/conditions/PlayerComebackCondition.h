@@ -5,7 +5,7 @@
 
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
-#include "ui/IPlayerTimeTrackingController.h"
+#include "player/IPlayerTimeTrackingController.h"
 
 // Compares the whole days the game was closed before this run.
 class PlayerComebackCondition final : public UniversalConditionAbstract {

@@ -56,9 +56,9 @@
 #include "features/shop/PurchasesStorage.h"
 #include "features/shop/ShopDataProvider.h"
 #include "fight/FightStorage.h"
+#include "player/IPlayerTimeTrackingController.h"
 #include "player/PlayerStatsStorage.h"
 #include "tests/support/PlayerStatsStorageStub.h"
-#include "ui/PlayerTimeTrackingController.h"
 #include "worldmap/DistrictsCompletedDataController.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
@@ -148,6 +148,10 @@ struct Player final : IDistrictsStorage,
   TimeSpan TotalTimeInGame() const override { return playTime; }
   TimeSpan LastTimeGameOff() const override { return offline; }
   void MarkGameOpened() override {}
+  bool IsGameOpenedMarked() const override { return false; }
+  void MarkGameClosed() override {}
+  void MarkGameChangedFocus(bool) override {}
+  TimeSpan GetPlaytimeForLastDays(std::int32_t) const override { return {}; }
   engine::Event<>& OnLastTimeCloseUpdated() override { return lastTimeCloseUpdated; }
   engine::Event<> lastTimeCloseUpdated;
   const std::vector<ProductInfoSave>& ProductPurchases() const override { return purchases; }

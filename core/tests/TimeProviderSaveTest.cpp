@@ -27,6 +27,7 @@ using engine::TimeSpan;
 
 class SyncedServerClock final : public IServerClock {
  public:
+  EServerClockState State() const override { return EServerClockState::Synced; }
   using Interfaces = engine::di::Implements<IServerClock>;
   engine::Task<> WaitForBootSyncAsync(engine::CancellationToken) override { co_return; }
 };

@@ -50,6 +50,7 @@ DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int sec
 // The boot sync finishes when the test says so; the first wait's token is kept.
 class ScriptedServerClock final : public IServerClock {
  public:
+  EServerClockState State() const override { return EServerClockState::Unverified; }
   using Interfaces = engine::di::Implements<IServerClock>;
 
   engine::Task<> WaitForBootSyncAsync(engine::CancellationToken token) override {

@@ -101,6 +101,7 @@ struct BootSteps final : IServerClock,
                          IServerTimeSanitization {
   explicit BootSteps(Journal& j) : journal(&j) {}
   void StartSync() override { journal->push_back("sync_start"); }
+  EServerClockState State() const override { return EServerClockState::Disabled; }
   engine::Task<> WaitForBootSyncAsync(engine::CancellationToken) override { return Step("boot_wait"); }
   engine::Task<> InitializePlatformServices() override { return Step("platform_services"); }
   engine::Task<> Initialization() override { return Step("sign_in"); }
