@@ -17,6 +17,7 @@
 #include "ui/MButton.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/hud/UILiveOpsContainer.h"
+#include "ui/screens/EnemyScreen.h"
 #include "ui/screens/MenuScreen.h"
 
 namespace GameHud {
@@ -88,6 +89,7 @@ void BuildMenuLayer(engine::Transform& parent) {
   scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = {1080, 1920};
   MenuScreen::Build(root.transform());
+  EnemyScreen::Build(root.transform());
 }
 
 void Build(engine::Transform& parent) {

@@ -18,7 +18,8 @@ inline constexpr const char* ClickSound = "click_0";
 // panels ("SlotsPanelLeft", "SlotsPanelRight") and the roll button, whose click (a tap, with the button
 // click sound) runs the roll action.
 void Build(engine::Transform& parent);
-// Builds the menu layer under `parent`: a canvas over the HUD ("MenuUI") holding the closed menu screen.
+// Builds the menu layer under `parent`: a canvas over the HUD ("MenuUI") holding the closed menu and enemy
+// screens.
 void BuildMenuLayer(engine::Transform& parent);
 
 }  // namespace GameHud

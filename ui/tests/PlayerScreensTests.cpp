@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "platform/MSound.h"
 #include "tests/support/Harness.h"
 #include "ui/MButton.h"
+#include "ui/UIEventsListener.h"
+#include "ui/screens/DromakProfileData.h"
+#include "ui/screens/EnemyScreen.h"
 #include "ui/screens/HeroSelectDrawer.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/screens/ProfileDrawer.h"
 
 namespace {
 
@@ -67,6 +73,35 @@ TEST_F(PlayerScreensTest, TheMenuStartsClosedAndItsSettingsButtonLeavesItOpen) {
   menu.settingsButton->OnPointerClick(e);
   EXPECT_TRUE(menu.rootIsActive());
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+}
+
+TEST_F(PlayerScreensTest, TheEnemyScreenShowsTheCardClosesOnATapAndRunsItsCallbackOnce) {
+  auto& layer = GameObject::CreateUI("Layer");
+  EnemyScreen& screen = EnemyScreen::Build(layer.transform());
+  EXPECT_FALSE(screen.rootIsActive());
+  DromakProfileData enemy;
+  enemy.enemyId = 12;
+  enemy.name = "Gang of the Docks";
+  enemy.profileIcon = engine::Sprites::Get("hero");
+  enemy.level = 4;
+  int closed = 0;
+  screen.Draw(enemy, [&closed] { ++closed; });
+  EXPECT_TRUE(screen.rootIsActive());
+  EXPECT_TRUE(screen.animator->enabled());
+  ASSERT_TRUE(screen.profileDrawer);
+  EXPECT_EQ(screen.profileDrawer->nameText->text(), "Gang of the Docks");
+
+  const auto tap = [&screen] {
+    engine::ui::PointerEventData e;
+    screen.clickListener->OnPointerClick(e);
+  };
+  tap();
+  EXPECT_FALSE(screen.rootIsActive());
+  EXPECT_FALSE(screen.animator->enabled());
+  EXPECT_EQ(closed, 1);
+  screen.Show(true);
+  tap();
+  EXPECT_EQ(closed, 1);  // run at most once per Draw
 }
 
 }  // namespace
