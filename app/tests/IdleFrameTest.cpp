@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
+#include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 #include "startup/StartupProcesses.h"
@@ -27,13 +28,18 @@ TEST_F(BootedGameTest, ASteadyIdleFrameAllocatesNothing) {
   ASSERT_TRUE(h->RunUntil([&] { return processes->FreshConfigs->Attempt() != attempt; }, 60 * 60));
   const auto firstPause = StartupProcess<bool>::FirstRetryPause, maxPause = StartupProcess<bool>::MaxRetryPause;
   StartupProcess<bool>::FirstRetryPause = StartupProcess<bool>::MaxRetryPause = engine::TimeSpan::FromSeconds(3600);
+  // The play time is saved every ten seconds: the frames are measured just after one of those saves (and
+  // its write on the worker threads), so none falls inside them.
+  engine::LogCapture log;
+  ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart("SaveCloseTime(Normal)"); }, 15 * 60));
   h->PumpRealTime([] { return false; }, 1.0);
   StartupProcess<bool>::FirstRetryPause = firstPause;
   StartupProcess<bool>::MaxRetryPause = maxPause;
 
+  engine::LogCapture during;
   testing_support::AllocationScope allocations;
   h->RunFrames(120);
-  EXPECT_EQ(allocations.Count(), 0u) << "heap allocations in two seconds of idle frames";
+  EXPECT_EQ(allocations.Count(), 0u) << "heap allocations in two seconds of idle frames" << during.Dump();
   Quit(*h);
 }
 
