@@ -67,6 +67,7 @@ class DefenceManager;
 class WorldManager;
 class IEnergyController;
 class IPremiumService;
+class MSound;
 namespace engine {
 class Template;
 }  // namespace engine
@@ -128,6 +129,8 @@ class Game : public engine::Component {
   // Scene objects, looked up in the scene by the start-up stages.
   engine::Ref<MapBehaviour> map;
   engine::Ref<HeroBehaviour> hero;
+  // The sound registry; the pre-load stage makes it the one in use (null takes the app's sound library's).
+  std::shared_ptr<MSound> mSound;
   engine::Ref<DiceSimulator> diceSimulator;
   engine::Ref<DefenceManager> defenceManager;
   engine::Ref<WorldManager> worldManager;

@@ -33,7 +33,9 @@
 #include "platform/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
+#include "platform/MSound.h"
 #include "platform/NotificationsManager.h"
+#include "platform/SoundLibrary.h"
 #include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "playerdata/IPlayerDataStorageController.h"
@@ -59,6 +61,13 @@ using Crumb = StartupBlackBox;
 std::shared_ptr<IDromakVisualProvider> DromakVisuals() {
   ServiceLocator* locator = ServiceLocator::Instance();
   return locator ? locator->Get<IDromakVisualProvider>() : nullptr;
+}
+
+// The registry of the app's sound library, which the sound installer binds.
+std::shared_ptr<MSound> AppSoundRegistry() {
+  ServiceLocator* locator = ServiceLocator::Instance();
+  const auto library = locator ? locator->Get<SoundLibrary>() : nullptr;
+  return library ? library->registry : nullptr;
 }
 
 std::int64_t UtcNowMs() {
@@ -142,9 +151,11 @@ engine::Task<> Game::PreLoad() {
     co_await startContent;
   }
   _loadDurationMs = static_cast<std::int32_t>(std::clamp<std::int64_t>(UtcNowMs() - _loadStartUnixMs, 0, INT32_MAX));
-  // Music and the sound registry join once sound lands.
+  // Least form until music lands: no music manager to start between these marks.
   Crumb::Record("preload_music_init");
   Crumb::Record("preload_sound_init");
+  if (!mSound) mSound = AppSoundRegistry();
+  if (mSound) MSound::inst = mSound;
   Crumb::Record("postload_launched");
   _postLoad = PostLoad();
   engine::Task<> detached = _postLoad;

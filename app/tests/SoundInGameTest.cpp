@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
 #include "engine/LogCapture.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
@@ -23,6 +24,9 @@ class SoundInGameTest : public BootedGameRuns {
 TEST_F(SoundInGameTest, ShippedSoundsPlayFromTheRegistryOnPooledObjects) {
   const auto h = Boot(start);
   ASSERT_TRUE(h->RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Scn_Game"; }));
+  // The game root's pre-load stage put its registry, the app's sound library's, in use.
+  ASSERT_TRUE(Game::inst && Game::inst->mSound);
+  EXPECT_EQ(MSound::inst, Game::inst->mSound);
   const auto playing = [] { return engine::Object::FindObjectsOfType<MSoundInstance>(false).size(); };
   const auto pooled = engine::Object::FindObjectsOfType<MSoundInstance>(true).size();
   ASSERT_GT(pooled, 1u) << "the pool is warm";
