@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
 #include "fight/MobData.h"
+#include "tests/support/DromaksStorageStub.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 
@@ -124,41 +125,7 @@ class FakeHero final : public IHeroStorage {
   engine::Event<bool> boolChanged;
 };
 
-class FakeRoster final : public IDromaksStorage {
- public:
-  const DromakCard* GetDromakCard(std::int32_t id) const override {
-    for (const auto& card : cards)
-      if (card.ID == id) return &card;
-    return nullptr;
-  }
-  const std::vector<DromakCard>& DromakCards() const override { return cards; }
-  void AddOrReplaceCard(const DromakCard& card) override { cards.push_back(card); }
-  void SaveDistrictStartDromakCards(std::int32_t) override {}
-  engine::Event<>& OnModelUpdated() override { return changed; }
-  engine::Event<>& OnDromakCardsChanged() override { return changed; }
-  engine::Event<>& OnDistrictStartDromakCardsChanged() override { return changed; }
-  engine::Event<>& OnDromakShardsChanged() override { return changed; }
-  const std::vector<std::int32_t>& GangPreset() const override { return none; }
-  const std::map<std::int32_t, std::int32_t>& DromakShards() const override { return shards; }
-  bool ShardsOverflowPending() const override { return false; }
-  std::int32_t GetDromakShards(std::int32_t) const override { return 0; }
-  void AddDromakShards(std::int32_t, std::int32_t) override {}
-  bool TrySpendDromakShards(std::int32_t, std::int32_t) override { return false; }
-  void SetShardsOverflowPending(bool) override {}
-  void AddOrReplaceCards(const std::vector<DromakCard>& added) override {
-    cards.insert(cards.end(), added.begin(), added.end());
-  }
-  void RemoveCard(std::int32_t) override {}
-  void RemoveCard(const DromakCard&) override {}
-  const std::vector<DromakCard>& GetDistrictStartDromakCards(std::int32_t) const override { return cards; }
-  bool ContainsDistrictStartDromakCards(std::int32_t) const override { return false; }
-  void ClearGangPreset() override {}
-  void SetGangPreset(const std::vector<std::int32_t>&) override {}
-  std::vector<DromakCard> cards;
-  std::vector<std::int32_t> none;
-  std::map<std::int32_t, std::int32_t> shards;
-  engine::Event<> changed;
-};
+using FakeRoster = testing_support::DromaksStorageStub;
 
 class FakeNames final : public IDromakLocalizationProvider {
  public:
