@@ -48,6 +48,7 @@ TEST_F(DoublesInGameTest, ThreeDoublesInARowPayGrowingRoubleBonusesWithTheirBann
     ASSERT_TRUE(h->RunUntil([] { return !GameUI::inst()->IsRollLocked(); }, 5 * 60));
     ASSERT_EQ(hero.state, EHeroState::None);
     const std::int32_t roublesBefore = Economy::Get(EItemType::RUB).amount;
+    const std::int32_t tileBefore = hero.CurrentTile()->TileNumber;
     const std::size_t bannersBefore = Banners(log);
     Game::inst->SetForcedDiceValue(2);
     TapRoll();
@@ -55,6 +56,7 @@ TEST_F(DoublesInGameTest, ThreeDoublesInARowPayGrowingRoubleBonusesWithTheirBann
       const std::string line = "[DiceDoubleBonusController] Strike: " + std::to_string(strike);
       ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart(line); }, 20 * 60)) << log.Dump();
       ASSERT_TRUE(h->RunUntil([&] { return hero.state == EHeroState::None; }, 30 * 60)) << log.Dump();
+      EXPECT_EQ(hero.CurrentTile()->TileNumber, tileBefore + 2) << "a pair of ones walks two tiles";
       // Tile stops may pay too, so the bonus is at least the growth of the balance's bonus part.
       const std::int32_t gained = Economy::Get(EItemType::RUB).amount - roublesBefore;
       EXPECT_GT(gained, lastBonus) << "each double in a row pays more than the one before";
