@@ -34,7 +34,7 @@
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
 #include "platform/LocalizationInstaller.h"
-#include "platform/NotificationsInstaller.h"
+#include "platform/notifications/NotificationsInstaller.h"
 #include "platform/SoundInstaller.h"
 #include "platform/UserSettingsInstaller.h"
 #include "player/AuthorityInstaller.h"

@@ -16,7 +16,7 @@
 #include "engine/Log.h"
 #include "features/shop/IPremiumService.h"
 #include "platform/ILocalization.h"
-#include "platform/NotificationsManager.h"
+#include "platform/notifications/NotificationsManager.h"
 #include "player/IPlayerStatsStorage.h"
 
 namespace {

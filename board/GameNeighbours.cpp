@@ -18,7 +18,7 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/task/Waits.h"
-#include "platform/NotificationsManager.h"
+#include "platform/notifications/NotificationsManager.h"
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
 #include "startup/IPlatformController.h"

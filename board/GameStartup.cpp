@@ -34,7 +34,7 @@
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
 #include "platform/MSound.h"
-#include "platform/NotificationsManager.h"
+#include "platform/notifications/NotificationsManager.h"
 #include "platform/SoundLibrary.h"
 #include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"

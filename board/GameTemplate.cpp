@@ -7,7 +7,7 @@
 #include "board/MapTileTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "platform/NotificationsManager.h"
+#include "platform/notifications/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/hud/GameHud.h"
 #include "worldmap/WorldManager.h"

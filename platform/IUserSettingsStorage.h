@@ -4,7 +4,7 @@
 
 #include "engine/Event.h"
 #include "engine/rx/Observable.h"
-#include "platform/ENotificationPermissionState.h"
+#include "platform/notifications/ENotificationPermissionState.h"
 
 // The player's device settings. A setter changes a setting only when the value really changes: it
 // stores it, publishes it on the setting's stream (hot, no replay), then queues a save. Volumes are

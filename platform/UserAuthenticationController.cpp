@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/task/Task.h"
-#include "platform/Notifications_Android.h"
+#include "platform/notifications/Notifications_Android.h"
 #include "sdk/notifications/LocalNotifications.h"
 
 UserAuthenticationController::UserAuthenticationController(

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/di/Deps.h"
-#include "platform/INotifications.h"
+#include "platform/notifications/INotifications.h"
 #include "platform/IUserAuthenticationController.h"
 
 namespace sdk::notifications {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/serialization/Record.h"
-#include "platform/ENotificationPermissionState.h"
+#include "platform/notifications/ENotificationPermissionState.h"
 
 // The player's device settings.
 struct UserSettingsModel {

@@ -14,8 +14,8 @@
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
-#include "platform/NotificationsManager.h"
-#include "platform/NotificationsStorage.h"
+#include "platform/notifications/NotificationsManager.h"
+#include "platform/notifications/NotificationsStorage.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {

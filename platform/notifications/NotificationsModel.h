@@ -7,7 +7,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/serialization/Record.h"
-#include "platform/NotificationsTypes.h"
+#include "platform/notifications/NotificationsTypes.h"
 
 // What the notifications manager scheduled. The day's time and count come over from the legacy save and
 // are kept as they are; nothing reads them.

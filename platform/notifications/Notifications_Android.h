@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/INotifications.h"
+#include "platform/notifications/INotifications.h"
 
 namespace sdk::notifications {
 class ILocalNotifications;

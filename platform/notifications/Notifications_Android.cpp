@@ -1,4 +1,4 @@
-#include "platform/Notifications_Android.h"
+#include "platform/notifications/Notifications_Android.h"
 
 #include "engine/Application.h"
 #include "engine/task/Task.h"

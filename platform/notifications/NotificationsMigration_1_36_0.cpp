@@ -1,4 +1,4 @@
-#include "platform/NotificationsMigration_1_36_0.h"
+#include "platform/notifications/NotificationsMigration_1_36_0.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "engine/serialization/Node.h"
 #include "engine/time/DateTimeParse.h"
 #include "platform/LegacySaveValues.h"
-#include "platform/NotificationsModel.h"
+#include "platform/notifications/NotificationsModel.h"
 #include "playerdata/SaveJsonSettings.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Task.h"
-#include "platform/ENotificationPermissionState.h"
-#include "platform/INotifications.h"
-#include "platform/NotificationsTypes.h"
+#include "platform/notifications/ENotificationPermissionState.h"
+#include "platform/notifications/INotifications.h"
+#include "platform/notifications/NotificationsTypes.h"
 
 namespace engine {
 class Template;

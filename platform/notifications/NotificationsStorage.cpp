@@ -1,4 +1,4 @@
-#include "platform/NotificationsStorage.h"
+#include "platform/notifications/NotificationsStorage.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,8 +6,8 @@
 
 #include "engine/DateTime.h"
 #include "engine/task/TaskFwd.h"
-#include "platform/ENotificationPermissionState.h"
-#include "platform/NotificationsTypes.h"
+#include "platform/notifications/ENotificationPermissionState.h"
+#include "platform/notifications/NotificationsTypes.h"
 
 // The platform's local notification service as the notifications manager uses it. Times are device local
 // time. Main thread only.

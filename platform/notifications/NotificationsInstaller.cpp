@@ -1,8 +1,8 @@
-#include "platform/NotificationsInstaller.h"
+#include "platform/notifications/NotificationsInstaller.h"
 
 #include "engine/di/Container.h"
-#include "platform/NotificationsMigration_1_36_0.h"
-#include "platform/NotificationsStorage.h"
+#include "platform/notifications/NotificationsMigration_1_36_0.h"
+#include "platform/notifications/NotificationsStorage.h"
 
 void NotificationsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<NotificationsStorage>().AsSingle();

@@ -6,7 +6,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Event.h"
-#include "platform/NotificationsTypes.h"
+#include "platform/notifications/NotificationsTypes.h"
 
 // The saved notifications: every change queues the model for saving and then raises its own event with
 // the new value; a loaded model raises all three.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/task/Task.h"
-#include "platform/INotifications.h"
+#include "platform/notifications/INotifications.h"
 
 // A notification service that schedules nothing: its set-up finishes at once without asking, a send
 // answers the id it was given.

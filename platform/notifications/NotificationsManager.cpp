@@ -1,4 +1,4 @@
-#include "platform/NotificationsManager.h"
+#include "platform/notifications/NotificationsManager.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "platform/ILocalization.h"
-#include "platform/INotificationsStorage.h"
+#include "platform/notifications/INotificationsStorage.h"
 #include "platform/IUserAuthenticationController.h"
 #include "platform/IUserSettingsStorage.h"
 

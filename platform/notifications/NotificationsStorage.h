@@ -2,8 +2,8 @@
 
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
-#include "platform/INotificationsStorage.h"
-#include "platform/NotificationsModel.h"
+#include "platform/notifications/INotificationsStorage.h"
+#include "platform/notifications/NotificationsModel.h"
 #include "playerdata/AbstractPlayerDataStorage.h"
 
 // Holds and persists what the notifications manager scheduled. Before the first load the getters answer
