@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "app/tests/BootedGameRuns.h"
 #include "engine/LogCapture.h"
@@ -28,14 +30,20 @@ TEST_F(BootedGameTest, ASteadyIdleFrameAllocatesNothing) {
   ASSERT_TRUE(h->RunUntil([&] { return processes->FreshConfigs->Attempt() != attempt; }, 60 * 60));
   const auto firstPause = StartupProcess<bool>::FirstRetryPause, maxPause = StartupProcess<bool>::MaxRetryPause;
   StartupProcess<bool>::FirstRetryPause = StartupProcess<bool>::MaxRetryPause = engine::TimeSpan::FromSeconds(3600);
-  // The play time is saved every ten seconds: the frames are measured just after one of those saves (and
-  // its write on the worker threads), so none falls inside them.
-  engine::LogCapture log;
-  ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart("SaveCloseTime(Normal)"); }, 15 * 60));
   h->PumpRealTime([] { return false; }, 1.0);
   StartupProcess<bool>::FirstRetryPause = firstPause;
   StartupProcess<bool>::MaxRetryPause = maxPause;
 
+  // The play time is saved every ten seconds of game time (and pumping real time above runs many frames):
+  // the frames are measured just after one of those saves, once its hand-off to the writer thread is done,
+  // so the next one falls well after them.
+  {
+    engine::LogCapture log;
+    ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart("SaveCloseTime(Normal)"); }, 15 * 60));
+  }
+  h->RunFrames(30);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  h->RunFrames(5);
   engine::LogCapture during;
   testing_support::AllocationScope allocations;
   h->RunFrames(120);
