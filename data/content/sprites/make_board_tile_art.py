@@ -5,8 +5,8 @@ Each tile is a rounded plate in its kind's colour with the letter its ids begin 
 token with a white ring. Only the standard library is used: python3 make_board_tile_art.py
 """
 import os
-import struct
-import zlib
+
+from placeholder_png import write_png
 
 SIZE = 100
 INK = (250, 248, 240, 255)
@@ -92,19 +92,6 @@ def hero():
             if d <= 34:
                 px[y][x] = (210, 40, 50, 255)
     return px
-
-
-def write_png(path, px):
-    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in px)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                  chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":

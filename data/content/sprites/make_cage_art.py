@@ -5,8 +5,8 @@ Dark vertical bars with two cross bars and a padlock, on a transparent ground, d
 while the hero is locked in. Only the standard library is used: python3 make_cage_art.py
 """
 import os
-import struct
-import zlib
+
+from placeholder_png import write_png
 
 SIZE = 100
 BAR = (36, 38, 46, 255)
@@ -33,19 +33,6 @@ def cage():
             if 52 <= y < 72 and 38 <= x < 62:
                 px[y][x] = LOCK if not (48 <= x < 52 and 58 <= y < 66) else BAR
     return px
-
-
-def write_png(path, px):
-    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in px)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                  chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":

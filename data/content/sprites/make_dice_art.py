@@ -6,8 +6,8 @@ rim, so that a die whose top face covers u in [-1/6, 0] shows value v under a te
 Only the standard library is used: python3 make_dice_art.py
 """
 import os
-import struct
-import zlib
+
+from placeholder_png import write_png
 
 CELL = 64
 FACE = (250, 246, 232, 255)
@@ -44,20 +44,6 @@ def strip():
                     if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= radius * radius:
                         px[y][x0 + x] = RED_PIP if value == 1 else PIP
     return px
-
-
-def write_png(path, px):
-    height, width = len(px), len(px[0])
-    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in px)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                  chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":

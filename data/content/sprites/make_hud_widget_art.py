@@ -7,8 +7,8 @@ fight, a white arrow on green for the next district. Only the standard library i
 python3 make_hud_widget_art.py
 """
 import os
-import struct
-import zlib
+
+from placeholder_png import write_png
 
 SIZE = 128
 RIM = (28, 24, 30, 255)
@@ -56,19 +56,6 @@ def arrow(x, y):
     shaft = 34 <= x <= 70 and 54 <= y <= 74
     head = 66 <= x <= 96 and abs(y - 64) <= (96 - x) * 1.0
     return white if shaft or head else None
-
-
-def write_png(path, px):
-    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in px)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                  chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":

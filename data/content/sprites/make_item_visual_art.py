@@ -9,8 +9,8 @@ a dark rim, a rounded plate and a blocky label. Only the standard library is use
 python3 make_item_visual_art.py
 """
 import os
-import struct
-import zlib
+
+from placeholder_png import write_png
 
 INK = (250, 248, 240, 255)
 EDGE = (24, 26, 30, 255)
@@ -131,20 +131,6 @@ def plate(size, text, color):
     rounded(px, inset, inset, size - inset, size - inset, size // 9, color)
     label(px, text, darker(color) if color[0] + color[1] + color[2] > 600 else INK)
     return px
-
-
-def write_png(path, px):
-    size = len(px)
-    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in px)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                  chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":

@@ -5,8 +5,8 @@ An amber plate with the game's name in block letters and two dice under it; only
 used, so the art can be redrawn anywhere: python3 make_loading_screen_art.py
 """
 import os
-import struct
-import zlib
+
+from placeholder_png import write_png
 
 WIDTH, HEIGHT = 560, 280
 PLATE = (255, 194, 58, 255)
@@ -82,19 +82,6 @@ def logo(text):
     die(px, WIDTH // 2 - 86, 168, 72, 5)
     die(px, WIDTH // 2 + 14, 168, 72, 3)
     return px
-
-
-def write_png(path, px):
-    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in px)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                  chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":

@@ -8,8 +8,8 @@ is used: python3 make_overlay_art.py
 """
 import math
 import os
-import struct
-import zlib
+
+from placeholder_png import write_png
 
 SIZE = 100
 WHITE = (255, 255, 255, 255)
@@ -82,19 +82,6 @@ def star():
             if inside:
                 px[y][x] = GOLD
     return px
-
-
-def write_png(path, px):
-    raw = b"".join(b"\x00" + b"".join(bytes(p) for p in row) for row in px)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        out.write(chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":

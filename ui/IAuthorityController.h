@@ -1,4 +1,0 @@
-#pragma once
-
-// The header lives in player/; this one keeps older include lines building.
-#include "player/IAuthorityController.h"
