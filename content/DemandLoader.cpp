@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/task/Task.h"
+#include "engine/text/Text.h"
 
 engine::Task<> DemandLoader::EnsureReadyAsync(std::vector<std::string> labels) {
   if (labels.empty() || assets_->IsGroupLoaded(labels)) co_return;
@@ -20,4 +21,26 @@ engine::Task<> DemandLoader::LoadGuardedAsync(std::vector<std::string> labels,
   } catch (const std::exception& e) {
     engine::Log::Error("[DemandLoader] Load failed: " + engine::ExceptionFullText(e));
   }
+}
+
+engine::Task<> DemandLoader::OpenGuardedAsync(std::vector<std::string> labels,
+                                              std::function<engine::Task<>()> openAsync) {
+  if (!openAsync) co_return;
+  std::vector<std::string> pending;
+  for (auto& label : labels)
+    if (!engine::text::IsNullOrWhiteSpace(label) && !assets_->IsGroupLoaded({label}))
+      pending.push_back(std::move(label));
+  if (!pending.empty()) {
+    bool ready = false;
+    try {
+      engine::Task<> load = EnsureReadyAsync(std::move(pending));
+      co_await load;
+      ready = true;
+    } catch (const std::exception& e) {
+      engine::Log::Error("[DemandLoader] Open failed: " + engine::ExceptionFullText(e));
+    }
+    if (!ready) co_return;
+  }
+  engine::Task<> open = openAsync();
+  co_await open;
 }

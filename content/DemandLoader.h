@@ -18,6 +18,8 @@ class DemandLoader final : public IDemandLoader {
   engine::Task<> EnsureReadyAsync(std::vector<std::string> labels) override;
   engine::Task<> LoadGuardedAsync(std::vector<std::string> labels,
                                   std::function<engine::Task<>()> loadAsync) override;
+  engine::Task<> OpenGuardedAsync(std::vector<std::string> labels,
+                                  std::function<engine::Task<>()> openAsync) override;
 
  private:
   std::shared_ptr<IRemoteAssetsManager> assets_;

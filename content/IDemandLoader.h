@@ -17,4 +17,9 @@ class IDemandLoader {
   // nothing without `loadAsync`.
   virtual engine::Task<> LoadGuardedAsync(std::vector<std::string> labels,
                                           std::function<engine::Task<>()> loadAsync) = 0;
+  // Opens a feature once its content is ready: without `openAsync` completes at once; with every label
+  // (blank ones ignored) loaded runs `openAsync` at once; else loads the missing labels first. A failed
+  // load is logged and `openAsync` does not run; an error of `openAsync` itself reaches the caller.
+  virtual engine::Task<> OpenGuardedAsync(std::vector<std::string> labels,
+                                          std::function<engine::Task<>()> openAsync) = 0;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,54 @@ TEST_F(ContentTest, GroupsCountAsLoadedOnlyOnceRequested) {
   EXPECT_TRUE(log.ContainsPart("feature_moon")) << log.Dump();
   Await(demand.LoadGuardedAsync({"ui_common"}, work));
   EXPECT_TRUE(ran);
+}
+
+TEST_F(ContentTest, GuardedOpensRunOnceTheirContentIsReady) {
+  std::vector<std::string> loaded;
+  assets.OnGroupLoaded.Subscribe([&](const std::string& label) { loaded.push_back(label); });
+  DemandLoader demand(std::shared_ptr<IRemoteAssetsManager>(&assets, [](IRemoteAssetsManager*) {}));
+  std::vector<std::string> opened;
+  auto open = [&](std::string name) {
+    return [&opened, name]() -> engine::Task<> {
+      opened.push_back(name);
+      co_return;
+    };
+  };
+
+  // A second open while the first is still loading waits for the content too; each opens once.
+  auto first = demand.OpenGuardedAsync({"ui_common", " "}, open("first"));
+  auto second = demand.OpenGuardedAsync({"ui_common"}, open("second"));
+  EXPECT_FALSE(first.IsCompleted());
+  EXPECT_FALSE(second.IsCompleted());
+  EXPECT_TRUE(opened.empty());
+  Await(first);
+  Await(second);
+  EXPECT_THAT(opened, ElementsAre("first", "second"));
+  EXPECT_THAT(loaded, ElementsAre("ui_common"));
+
+  // Content ready: opens at once, within the call; no open function: nothing to do.
+  auto ready = demand.OpenGuardedAsync({"ui_common"}, open("ready"));
+  EXPECT_TRUE(ready.IsCompleted());
+  EXPECT_THAT(opened, ElementsAre("first", "second", "ready"));
+  EXPECT_TRUE(demand.OpenGuardedAsync({"feature_moon"}, nullptr).IsCompleted());
+
+  // A failed load is logged and the feature does not open; the call still ends normally.
+  {
+    engine::LogCapture log;
+    Await(demand.OpenGuardedAsync({"ui_common", "feature_moon"}, open("moon")));
+    EXPECT_THAT(opened, ElementsAre("first", "second", "ready"));
+    EXPECT_TRUE(log.ContainsPart("[DemandLoader] Open failed")) << log.Dump();
+    EXPECT_TRUE(log.ContainsPart("feature_moon")) << log.Dump();
+  }
+
+  // The open function's own error reaches the caller.
+  auto throwing = demand.OpenGuardedAsync({"ui_common"}, []() -> engine::Task<> {
+    throw std::runtime_error("view broke");
+    co_return;
+  });
+  h.RunUntil([&] { return throwing.IsCompleted(); });
+  ASSERT_TRUE(throwing.IsFailed());
+  EXPECT_THROW(throwing.Result(), std::runtime_error);
 }
 
 TEST(ContentCatalogTest, MalformedCataloguesAreRefused) {

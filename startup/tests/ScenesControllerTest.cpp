@@ -32,6 +32,12 @@ class GatedDemandLoader final : public IDemandLoader {
     co_await gate.Task();
     co_await loadAsync();
   }
+  engine::Task<> OpenGuardedAsync(std::vector<std::string> labels,
+                                  std::function<engine::Task<>()> openAsync) override {
+    asked.push_back("open:" + Join(labels));
+    co_await gate.Task();
+    co_await openAsync();
+  }
   static std::string Join(const std::vector<std::string>& labels) {
     std::string text;
     for (const auto& l : labels) text += (text.empty() ? "" : ",") + l;
