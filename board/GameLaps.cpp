@@ -15,7 +15,7 @@
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
 #include "goals/PlayEvent.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 
 void Game::OnLapCompleted() {
   if (_playerStatsStorage)

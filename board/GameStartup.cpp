@@ -48,7 +48,7 @@
 #include "startup/foundation/AppData.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/WorldManager.h"
 #include "worldmap/districts/IDistrictsStorage.h"

@@ -9,7 +9,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "engine/Log.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 #include "player/IAuthorityController.h"
 
 void MapTile_Earning::OnCreated() {

@@ -1,7 +1,7 @@
 #include "board/MapTile_Plain.h"
 
 #include "board/Game.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 
 void MapTile_Home::OnPassThrough() {
   if (Game::inst) Game::inst->OnLapCompleted();

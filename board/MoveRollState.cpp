@@ -8,7 +8,7 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
-#include "ui/UI.h"
+#include "ui/hud/UI.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "platform/ILocalization.h"
 #include "startup/EnvironmentExtensions.h"
 #include "startup/foundation/GameConfigSO.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 
 namespace {
 

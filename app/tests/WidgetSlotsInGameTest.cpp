@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "startup/IViewProvider.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 #include "ui/hud/UILiveOpsContainer.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgetslots/EHudWidget.h"

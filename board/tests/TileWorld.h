@@ -30,7 +30,7 @@
 #include "player/IAuthorityController.h"
 #include "player/IPlayerStatsStorage.h"
 #include "tests/support/PlayerStatsStorageStub.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 #include "worldmap/districts/DistrictsStatsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 

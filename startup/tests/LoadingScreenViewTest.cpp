@@ -19,7 +19,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 
 namespace {
 

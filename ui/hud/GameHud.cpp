@@ -13,7 +13,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "platform/MSound.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 #include "ui/MButton.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/hud/UILiveOpsContainer.h"

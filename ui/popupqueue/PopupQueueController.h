@@ -20,7 +20,7 @@
 #include "goals/ITutorialController.h"
 #include "goals/ITutorialStorage.h"
 #include "startup/foundation/Initializables.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 #include "ui/IBlockingUiState.h"
 #include "player/IPlayerStatsStorage.h"
 #include "ui/popupqueue/AutoShowParametersData.h"

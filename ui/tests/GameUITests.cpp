@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 #include "ui/MButton.h"
 #include "ui/hud/GameHud.h"
 

@@ -19,7 +19,7 @@
 #include "goals/ITutorialStorage.h"
 #include "tests/support/Harness.h"
 #include "ui/BlockingUiState.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 #include "player/PlayerStatsStorage.h"
 #include "ui/popupqueue/IAutoShowController.h"
 #include "ui/popupqueue/IAutoShowParametersDataProviders.h"

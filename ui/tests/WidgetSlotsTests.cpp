@@ -19,7 +19,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 #include "ui/ObservedButton.h"
 #include "ui/hud/UILiveOpsContainer.h"
 #include "ui/widgetslots/HudWidgetRegistry.h"

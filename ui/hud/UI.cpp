@@ -1,4 +1,4 @@
-#include "ui/UI.h"
+#include "ui/hud/UI.h"
 
 #include <fmt/format.h>
 

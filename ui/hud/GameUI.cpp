@@ -1,4 +1,4 @@
-#include "ui/GameUI.h"
+#include "ui/hud/GameUI.h"
 
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
