@@ -9,7 +9,7 @@
 #include "content/ContentRouteResolver.h"
 #include "content/IMapContentLoadController.h"
 #include "content/MapVisualProvider.h"
-#include "economy/presentation/RewardFlowPresenter.h"
+#include "economy/presentation/RewardFlowLeastForm.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/OfflineBonusController.h"
@@ -95,7 +95,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
   container.Bind<LootboxEventController>().AsSingle().NonLazy();
-  container.Bind<IRewardPopupController>().To<RewardFlowPresenter>().AsSingle();
+  container.Bind<IRewardPopupController>().To<RewardFlowLeastForm>().AsSingle();
   // IPvpActiveMarker and IDromakShardsActiveMarker stay unbound, so the reward catalogue treats PvP tickets
   // and shard rewards as unavailable: least form until PvP and character shards land.
 }

@@ -1,13 +1,27 @@
 #pragma once
 
-#include "economy/presentation/IRewardPopupController.h"
+#include <memory>
+#include <set>
 
-// Least form until the reward window lands: a show builds the base window's display list of what was
-// granted (random wrappers replaced by what they drew), writes it to the log and completes at once.
+#include "economy/presentation/IRewardPopupController.h"
+#include "economy/presentation/IRewardWindow.h"
+#include "engine/di/Container.h"
+
+// Shows granted rewards through the one reward window: first everything granted at the top level in one
+// base window, then every opened lootbox as the closed box followed by its contents, nested as deep as the
+// reward tree goes. Shows are not queued: one started while another runs drives the same window alongside
+// it, and a depth count opens the window with the first running show and closes it with the last.
 class RewardFlowPresenter final : public IRewardPopupController {
  public:
-  bool IsPopupOpened() const override { return false; }
-  bool IsShowInProgress() const override { return false; }
+  using Inject = engine::di::Deps<engine::di::Lazy<IRewardWindow>>;
+
+  // Node types replaced by their children before showing.
+  static const std::set<EItemType> RandomWrappers;
+
+  explicit RewardFlowPresenter(engine::di::Lazy<IRewardWindow> window);
+
+  bool IsPopupOpened() const override;
+  bool IsShowInProgress() const override { return _isShowInProgress; }
   bool HasCompletedShowCycle() const override { return _hasCompletedShowCycle; }
   engine::Task<> Show(RewardNodeList nodes) override;
   engine::Task<> Show(RewardNodePtr rootReward) override;
@@ -15,5 +29,17 @@ class RewardFlowPresenter final : public IRewardPopupController {
   engine::Task<> Show(RewardContainerPtr rootReward) override;
 
  private:
+  class CycleGuard;
+
+  engine::Task<> ShowBaseWindow(RewardNodeList topLevel);
+  engine::Task<> OpenLootbox(RewardNodePtr node);
+  void BeginCycle();
+  void EndCycle();
+  IRewardWindow& Window() const { return *_window.Value(); }
+
+  bool _isShowInProgress = false;
   bool _hasCompletedShowCycle = false;
+  engine::di::Lazy<IRewardWindow> _window;
+  int _showDepth = 0;
+  bool _openedDuringCurrentShow = false;
 };
