@@ -3,6 +3,9 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -26,6 +29,12 @@ constexpr NamedColor kColors[] = {
     {"text_red", {0.9333333f, 0.2666667f, 0.2666667f, 1}},
     {"text_white", {1, 1, 1, 1}},
     {"text_dark", {0.12f, 0.12f, 0.15f, 1}},
+    // Rarity colours, by the rarity's lower-case name; the same hues as the rarity placeholder art.
+    {"common", {0.588f, 0.588f, 0.588f, 1}},
+    {"rare", {0.235f, 0.51f, 0.902f, 1}},
+    {"epic", {0.627f, 0.275f, 0.863f, 1}},
+    {"legendary", {0.941f, 0.627f, 0.118f, 1}},
+    {"boss", {0.784f, 0.157f, 0.157f, 1}},
 };
 
 }  // namespace
@@ -39,4 +48,18 @@ engine::Color VezaDB::Color(std::string_view name) {
 
 std::shared_ptr<engine::Sprite> VezaDB::testTransitionSprite() {
   return engine::Sprites::Get("test_transition");
+}
+
+std::shared_ptr<engine::Sprite> VezaDB::GetGoodIconSprite(const GoodInfo* good) {
+  constexpr int kGoodsIconCount = 13;
+  if (!good) {
+    engine::Log::Error("VezaDB.GetGoodIconSprite(): Received null GoodInfo object.");
+    return nullptr;
+  }
+  if (good->iconID < 0 || good->iconID >= kGoodsIconCount) {
+    engine::Log::Error(fmt::format("{0}.GetGoodIconSprite(): Invalid iconID: {1}. List index out of range. GoodID: {2}",
+                                   "VezaDB", good->iconID, good->goodID));
+    return nullptr;
+  }
+  return engine::Sprites::Get("Good_" + std::to_string(good->iconID));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 
+class GoodInfo;
 namespace engine {
 class Sprite;
 }
@@ -27,6 +28,9 @@ class VezaDB {
 
   // The colour of that name; magenta with the error "Can't find color '<name>'" for a name it lacks.
   static engine::Color Color(std::string_view name);
+  // The goods icon at the good's `iconID` in the goods icon list (least form until the HUD lands: the sprites
+  // "Good_0" to "Good_12", as many as the baked goods); none with an error for no good or an index outside.
+  static std::shared_ptr<engine::Sprite> GetGoodIconSprite(const GoodInfo* good);
   // The picture the transition screen's developer test shows.
   static std::shared_ptr<engine::Sprite> testTransitionSprite();
 };

@@ -164,6 +164,8 @@ struct Player final : IDistrictsStorage,
     type = found == shop.end() ? EItemType::None : found->second;
     return found != shop.end();
   }
+  bool TryGetItemData(std::string_view, ShopItemData&, bool) const override { return false; }
+  bool TryGetSpriteNameByRewardId(std::string_view, std::string&) const override { return false; }
   bool IsActive() const override { return premium; }
   std::int32_t LostFightsStreak() const override { return lostStreak; }
   void SetLostFightsStreak(std::int32_t count) override { lostStreak = count; }

@@ -9,6 +9,7 @@
 #include "characters/DromakVisualDataBundle.h"
 #include "economy/visuals/AbstractDromakIconBundle.h"
 #include "economy/visuals/CurrencyIconBundle.h"
+#include "economy/visuals/VisualSetBundles.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/fs/File.h"
@@ -73,6 +74,47 @@ std::shared_ptr<const AbstractDromakIconBundle> ReadRandomCharacters(const std::
   return std::make_shared<const AbstractDromakIconBundle>(name, std::move(visual));
 }
 
+std::shared_ptr<std::vector<ItemVisualSized>> SizedIcons(const engine::Json& icons) {
+  auto sized = std::make_shared<std::vector<ItemVisualSized>>();
+  for (const engine::Json& icon : icons)
+    sized->emplace_back(Member<EItemSize>(icon, "size", "icon size"), SpriteOf(icon));
+  return sized;
+}
+
+std::shared_ptr<const RarityIconBundle> ReadRarityIcons(const engine::Json& bundle) {
+  std::vector<RarityIconDataItem> items;
+  for (const engine::Json& item : bundle.at("items")) {
+    RarityIconDataItem entry{Member<EItemType>(item, "type", "item type"), {}};
+    for (const engine::Json& icon : item.at("icons"))
+      entry.RarityIcons.push_back({Member<ERarity>(icon, "rarity", "rarity"), SpriteOf(icon)});
+    items.push_back(std::move(entry));
+  }
+  return std::make_shared<const RarityIconBundle>(std::move(items));
+}
+
+SpriteRef NamedSprite(const engine::Json& entry, const char* key) {
+  auto it = entry.find(key);
+  if (it == entry.end() || !it->is_string() || it->get<std::string>().empty()) return nullptr;
+  return engine::Sprites::Get(it->get<std::string>());
+}
+
+std::shared_ptr<const LootboxIconBundle> ReadLootboxIcons(const engine::Json& bundle) {
+  std::vector<std::shared_ptr<const LootboxVisualSizedData>> looks;
+  for (const engine::Json& look : bundle.at("lootboxes"))
+    looks.push_back(std::make_shared<const LootboxVisualSizedData>(
+        look.at("id").get<std::string>(), NamedSprite(look, "closed"), NamedSprite(look, "opened"),
+        SizedIcons(look.value("icons", engine::Json::array()))));
+  return std::make_shared<const LootboxIconBundle>(std::move(looks));
+}
+
+std::shared_ptr<const OfferIconBundle> ReadOfferIcons(const engine::Json& bundle) {
+  std::vector<OfferIconSprites> offers;
+  for (const engine::Json& offer : bundle.at("offers"))
+    offers.emplace_back(std::make_shared<ItemVisualSizedList>(SizedIcons(offer.at("icons"))),
+                        offer.at("key").get<std::string>());
+  return std::make_shared<const OfferIconBundle>(std::move(offers));
+}
+
 }  // namespace
 
 std::shared_ptr<ItemVisualBundles> ItemVisualBundles::Load(const std::string& path) {
@@ -113,6 +155,12 @@ std::shared_ptr<ItemVisualBundles> ItemVisualBundles::Parse(const std::string& t
         library->Add(name, ReadCharacterIcons(name, bundle));
       else if (kind == "AbstractDromakIconBundle")
         library->Add(name, ReadRandomCharacters(name, bundle));
+      else if (kind == "RarityIconBundle")
+        library->Add(name, ReadRarityIcons(bundle));
+      else if (kind == "LootboxIconBundle")
+        library->Add(name, ReadLootboxIcons(bundle));
+      else if (kind == "OfferIconBundle")
+        library->Add(name, ReadOfferIcons(bundle));
       else
         throw Refused(fmt::format("'{0}' is no bundle kind", kind));
     } catch (const std::exception& e) {

@@ -9,7 +9,15 @@
 #include "content/IRemoteAssetsManager.h"
 #include "economy/visuals/BuildingVisualProvider.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
+#include "economy/visuals/DromakShardsVisualProvider.h"
 #include "economy/visuals/DromakVisualProvider.h"
+#include "economy/visuals/ItemVisualProvider.h"
+#include "economy/visuals/LootboxVisualProvider.h"
+#include "economy/visuals/RarityIconProvider.h"
+#include "economy/currency/IGoodsController.h"
+#include "economy/rewards/ILootboxDataProvider.h"
+#include "features/shop/IShopDataProvider.h"
+#include "sdk/store/PaymentChannel.h"
 #include "economy/visuals/ItemVisualBundles.h"
 #include "engine/di/Container.h"
 #include "platform/ILocalization.h"
@@ -55,7 +63,29 @@ void ItemVisualInstaller::InstallBindings(engine::di::Container& container) {
                                                         c.Resolve<ILocalization>(), bundles);
       })
       .AsSingle();
-  // The lootbox, offer and rarity providers join here, in that order, with their bundles.
+  // The lootbox and offer providers draw nested items through the item visual provider, which routes back
+  // to them: they take it lazily.
+  container.Bind<ILootboxVisualProvider>()
+      .FromMethod([reference = _lootboxIconBundle, bundles](Container& c) {
+        return std::make_shared<LootboxVisualProvider>(reference, c.Resolve<IRemoteAssetsManager>(),
+                                                       LazyOf<IItemVisualProvider>(c), LazyOf<ILootboxDataProvider>(c),
+                                                       c.Resolve<ILocalization>(), bundles);
+      })
+      .AsSingle();
+  container.Bind<IOfferVisualProvider>()
+      .FromMethod([reference = _offerIconBundle, bundles](Container& c) {
+        return std::make_shared<OfferVisualProvider>(
+            reference, c.Resolve<IRemoteAssetsManager>(), LazyOf<IItemVisualProvider>(c),
+            LazyOf<ILootboxDataProvider>(c), LazyOf<IShopDataProvider>(c), c.Resolve<ILocalization>(), bundles,
+            engine::di::Lazy<sdk::store::IPaymentChannel>(
+                [&c] { return c.TryResolve<sdk::store::IPaymentChannel>(); }));
+      })
+      .AsSingle();
+  container.Bind<IRarityIconProvider>()
+      .FromMethod([reference = _rarityIconBundle, bundles](Container& c) {
+        return std::make_shared<RarityIconProvider>(reference, c.Resolve<IRemoteAssetsManager>(), bundles);
+      })
+      .AsSingle();
   container.Bind<IEventVisualProvider>()
       .FromMethod([reference = _eventIconBundle, bundles](Container& c) {
         return std::make_shared<EventVisualProvider>(reference, c.Resolve<IRemoteAssetsManager>(), bundles);
@@ -71,7 +101,8 @@ void ItemVisualInstaller::InstallBindings(engine::di::Container& container) {
             bundles);
       })
       .AsSingle();
-  // The shards provider joins here.
+  container.Bind<IDromakShardsVisualProvider>().To<DromakShardsVisualProvider>().AsSingle();
   container.Bind<IBuildingVisualProvider>().To<BuildingVisualProvider>().AsSingle();
   container.Bind<IMonetizationVisualProvider>().To<MonetizationVisualProvider>().AsSingle();
+  container.Bind<IItemVisualProvider>().To<ItemVisualProvider>().AsSingle();
 }

@@ -3,7 +3,10 @@
 
 Currencies: icon_<type>.png (100 px, the plate in the currency's colour with its label), icon_<type>_text.png
 (40 px, the label on a light plate for lines of text) and icon_<type>_text_colored.png (40 px, coloured).
-Events: event_<id>.png; characters: dromak_<id>.png; random characters: random_dromak_<rarity>.png with a
+Rarity badges: rarity_<rarity>.png (48 px, the rarity's initial on its colour). Lootboxes: lootbox_<id>.png
+(100 px), lootbox_<id>_text.png (40 px) and lootbox_<id>_closed.png / _opened.png (160 px, a box with its lid
+shut or lifted). Offers: offer_<key>.png and offer_<key>_text.png. Goods: Good_<icon id>.png, the good's
+number on a brown plate. Events: event_<id>.png; characters: dromak_<id>.png; random characters: random_dromak_<rarity>.png with a
 question mark on the rarity's colour. Plates are drawn as the board tiles are (make_board_tile_art.py):
 a dark rim, a rounded plate and a blocky label. Only the standard library is used:
 python3 make_item_visual_art.py
@@ -62,6 +65,23 @@ RARITIES = [
     ("boss", (200, 40, 40, 255)),
 ]
 
+# lootbox icon id, label, colour
+LOOTBOXES = [
+    ("strongbox", "S", (120, 110, 100, 255)),
+    ("case_common", "C", (150, 150, 150, 255)),
+    ("case_big", "B", (60, 130, 230, 255)),
+    ("case_special", "SP", (160, 70, 220, 255)),
+    ("bundle_welcome", "W", (60, 190, 110, 255)),
+]
+
+OFFERS = [
+    ("starterpack", "SP", (230, 110, 40, 255)),
+    ("premiumpack", "P", (240, 160, 30, 255)),
+]
+
+GOODS_ICON_COUNT = 13
+GOODS_COLOR = (150, 100, 60, 255)
+
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
@@ -79,6 +99,11 @@ GLYPHS = {
     "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
     "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
     "X": ["#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"],
+    "0": [".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."],
+    "6": [".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."],
+    "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
+    "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
+    "9": [".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."],
     "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
     "2": [".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"],
     "3": ["####.", "....#", "....#", ".###.", "....#", "....#", "####."],
@@ -133,6 +158,26 @@ def plate(size, text, color):
     return px
 
 
+def box(size, text, color, opened):
+    """A chest: a body with the label and a lid, shut on the body or lifted above it."""
+    px = canvas(size)
+    rim = max(2, size // 40)
+    body_top = size * 45 // 100
+    rounded(px, size // 10, body_top, size - size // 10, size - size // 12, size // 14, EDGE)
+    rounded(px, size // 10 + rim, body_top + rim, size - size // 10 - rim, size - size // 12 - rim, size // 16, color)
+    lid_bottom = body_top + rim if not opened else body_top - size // 8
+    lid_top = lid_bottom - size // 5
+    rounded(px, size // 12, lid_top, size - size // 12, lid_bottom, size // 16, EDGE)
+    rounded(px, size // 12 + rim, lid_top + rim, size - size // 12 - rim, lid_bottom - rim, size // 20, darker(color))
+    sub = plate(size // 2, text, color)
+    left, top = size // 4, body_top + (size - size // 12 - body_top - size // 2) // 2
+    for y, row in enumerate(sub):
+        for x, c in enumerate(row):
+            if c[3] and 0 <= top + y < size:
+                px[top + y][left + x] = c
+    return px
+
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     for name, text, color in CURRENCIES:
@@ -145,3 +190,14 @@ if __name__ == "__main__":
         write_png(os.path.join(here, "dromak_%s.png" % name), plate(100, text, color))
     for name, color in RARITIES:
         write_png(os.path.join(here, "random_dromak_%s.png" % name), plate(100, "?", color))
+        write_png(os.path.join(here, "rarity_%s.png" % name), plate(48, name[0].upper(), color))
+    for name, text, color in LOOTBOXES:
+        write_png(os.path.join(here, "lootbox_%s.png" % name), plate(100, text, color))
+        write_png(os.path.join(here, "lootbox_%s_text.png" % name), plate(40, text, LIGHT))
+        write_png(os.path.join(here, "lootbox_%s_closed.png" % name), box(160, text, color, False))
+        write_png(os.path.join(here, "lootbox_%s_opened.png" % name), box(160, text, color, True))
+    for name, text, color in OFFERS:
+        write_png(os.path.join(here, "offer_%s.png" % name), plate(100, text, color))
+        write_png(os.path.join(here, "offer_%s_text.png" % name), plate(40, text, LIGHT))
+    for index in range(GOODS_ICON_COUNT):
+        write_png(os.path.join(here, "Good_%d.png" % index), plate(100, str(index), GOODS_COLOR))

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "characters/ERarity.h"
+#include "economy/currency/EItemType.h"
+#include "engine/math/Color.h"
+
+struct DromakCard;
+
+// The universal shard currency of each player rarity.
+class UniversalShardTypes {
+ public:
+  // CommonShards, RareShards, EpicShards, LegendaryShards for the four player rarities; None otherwise.
+  static EItemType GetUniversalShardType(ERarity rarity);
+};
+
+// The colour of the card's rarity: the art database's named colour of the rarity's lower-case name.
+engine::Color GetRarityColor(const DromakCard& card);
