@@ -9,6 +9,7 @@
 #include "board/DiceDoubleBonusInstaller.h"
 #include "board/DiceInstaller.h"
 #include "board/HeroInstaller.h"
+#include "board/events/GameEventsInstaller.h"
 #include "board/JailInstaller.h"
 #include "board/MapInstallers.h"
 #include "characters/roster/DromaksInstaller.h"
@@ -92,6 +93,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install(gameConfig);
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();
+  container.Install<GameEventsInstaller>();
   container.Install<MapInstallers>();
   container.Install<HeroInstaller>();
   container.Install<DromaksInstaller>();

@@ -3,10 +3,8 @@
 #include <vector>
 
 #include "economy/currency/CurrencyContainer.h"
-#include "engine/Enum.h"
+#include "board/events/GameEventTypes.h"
 #include "engine/task/Task.h"
-
-DROMAK_ENUM(EGameEventType, int, None = 0, Once = 1, Laps = 2)
 
 // A board event that changes the fees of the tiles the hero passes.
 struct GameEvent_ChangeFee {
