@@ -1,5 +1,6 @@
 #include "economy/rewards/LootboxInstaller.h"
 
+#include "economy/presentation/RewardContainerRenderer.h"
 #include "economy/rewards/ItemBehaviourFactory.h"
 #include "economy/rewards/LootboxBinaryCodec.h"
 #include "economy/rewards/LootboxController.h"
@@ -17,4 +18,6 @@ void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RandomDromakRewardController>().AsSingle().NonLazy();
   container.BindInterfacesTo<RandomDromakShardsRewardController>().AsSingle().NonLazy();
   container.Bind<IBinaryConfigCodec>().To<LootboxBinaryCodec>().AsSingle();
+  // Made on first use.
+  container.Bind<IRewardContainerRenderer>().To<RewardContainerRenderer>().AsSingle();
 }
