@@ -2,7 +2,6 @@
 
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
-#include "board/GrannyController.h"
 #include "characters/DromakBundleAggregator.h"
 #include "characters/DromakLocalizationProvider.h"
 #include "characters/ShardsController.h"
@@ -15,6 +14,7 @@
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/minigames/MinigameHubLeastForm.h"
+#include "features/offers/AdOfferController.h"
 #include "features/offers/GiftForPurchaseEvent.h"
 #include "features/offers/OffersStateStorage.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
@@ -89,7 +89,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What reward granting reaches.
   container.Bind<IShardsController>().To<ShardsController>().AsSingle();
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
-  container.Bind<IGrannyController>().To<GrannyController>().AsSingle();
+  container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();

@@ -8,6 +8,7 @@
 #include "board/BuildingsInstaller.h"
 #include "board/DiceDoubleBonusInstaller.h"
 #include "board/DiceInstaller.h"
+#include "board/granny/GrannyInstaller.h"
 #include "board/HeroInstaller.h"
 #include "board/events/GameEventsInstaller.h"
 #include "board/JailInstaller.h"
@@ -99,6 +100,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DromaksInstaller>();
   container.Install<JailInstaller>();
   container.Install<DiceInstaller>();
+  container.Install<GrannyInstaller>();
   container.Install<QuestsInstaller>();
   container.Install<EconomyInstaller>();
   container.Install<GoodsInstaller>();

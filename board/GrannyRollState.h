@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "board/IGrannyController.h"
+#include "board/granny/IGrannyController.h"
 #include "board/IGrannyRollView.h"
 #include "board/SpecialRollState.h"
 

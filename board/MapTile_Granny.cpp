@@ -1,6 +1,9 @@
 #include "board/MapTile_Granny.h"
 
 #include "board/IDiceRollStateMachine.h"
+#include "board/granny/IGrannyWindowController.h"
+#include "core/ServiceLocator.h"
+#include "engine/task/Task.h"
 
 void MapTile_Granny::OnStopBy(bool) {
   if (HasRolled()) return;
@@ -24,6 +27,13 @@ void MapTile_Granny::SetHasRolled(bool value) {
   StoreTileData(std::move(record));
 }
 
-// Least form until the hero's character and the granny window land: neither the seed animation nor the
-// window is shown; the roll button throws the granny's dice.
-void MapTile_Granny::PlayStartVisuals() {}
+// Least form until the hero's character lands: the hero is a marker without the seed animation. The
+// window's show is not awaited.
+void MapTile_Granny::PlayStartVisuals() {
+  auto* locator = ServiceLocator::Instance();
+  if (!locator) return;
+  if (auto windows = locator->Get<IGrannyWindowController>()) {
+    engine::Task<> show = windows->ShowAsync();
+    show.Forget();
+  }
+}

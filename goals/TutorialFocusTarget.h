@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "goals/EPlaceHolder.h"
 
 namespace engine {
 class RectTransform;
@@ -11,9 +12,8 @@ class Image;
 class ObservedButton;
 
 // A place the tutorial highlights (its image) and waits on (its button).
-// Least form until the tutorial lands: the record alone, without the place-holder kinds.
 struct TutorialFocusTarget {
-  bool ClickablePlace = true;
+  EPlaceHolder ClickablePlace = EPlaceHolder::None;
   engine::Ref<engine::RectTransform> PlaceRect;
   engine::Ref<engine::ui::Image> Image;
   engine::Ref<::ObservedButton> ObservedButton;

@@ -7,17 +7,24 @@
 #include "board/EHeroState.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "board/IDiceRollStateMachine.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "board/MapTile_Granny.h"
+#include "board/granny/GrannyWindow.h"
+#include "core/ServiceLocator.h"
 #include "economy/currency/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/input/InputScript.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "ui/hud/GameUI.h"
+#include "engine/ui/Text.h"
+#include "startup/IViewProvider.h"
 #include "ui/MButton.h"
+#include "ui/ObservedButton.h"
+#include "ui/hud/GameUI.h"
 
 namespace {
 
@@ -29,6 +36,18 @@ void TapRoll() {
   ASSERT_TRUE(hud && hud->rollButton);
   engine::InputScript(1).Click(
       engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, hud->rollButton->transform().position()));
+}
+
+// The tile of the first district's granny, and the steps that walk the hero there.
+MapTile_Granny* GrannyTile(std::int32_t& steps) {
+  MapBehaviour& map = *Game::inst->map;
+  MapTile_Granny* granny = nullptr;
+  for (MapTile* tile : map.tiles)
+    if (auto* g = dynamic_cast<MapTile_Granny*>(tile)) granny = g;
+  if (!granny || !Game::inst->hero->CurrentTile()) return nullptr;
+  const auto ringSize = static_cast<std::int32_t>(map.tiles.size());
+  steps = (granny->TileNumber - Game::inst->hero->CurrentTile()->TileNumber + ringSize) % ringSize;
+  return granny;
 }
 
 TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewardsOnceAVisit) {
@@ -48,7 +67,8 @@ TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewar
 
   // Walk there, then roll: the dice go to the granny and her throw pays one seed per pip, twice on a double.
   Game::inst->MoveBy(steps);
-  ASSERT_TRUE(h->RunUntil([&] { return hero.state == EHeroState::None && hero.CurrentTile() == granny; }, 60 * 60))
+  ASSERT_TRUE(
+      h->RunUntil([&] { return hero.state == EHeroState::None && hero.CurrentTile() == granny; }, 60 * 60))
       << log.Dump();
   ASSERT_FALSE(granny->HasRolled());
   const std::int32_t seedsBefore = Economy::Get(EItemType::Seeds).amount;
@@ -65,8 +85,56 @@ TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewar
   // The visit has had its throw: the next roll is the hero's own and walks him off.
   ASSERT_TRUE(h->RunUntil([&] { return !GameUI::inst()->IsRollLocked(); }, 5 * 60));
   TapRoll();
-  ASSERT_TRUE(h->RunUntil([&] { return hero.CurrentTile() != granny && hero.state == EHeroState::None; }, 30 * 60))
+  ASSERT_TRUE(
+      h->RunUntil([&] { return hero.CurrentTile() != granny && hero.state == EHeroState::None; }, 30 * 60))
       << log.Dump();
+  Quit(*h);
+}
+
+TEST_F(GrannyInGameTest, StoppingAtTheGrannyOpensHerWindowWhoseThrowPaysSeedsAndGivesTheBoardBack) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map);
+  HeroBehaviour& hero = *Game::inst->hero;
+  std::int32_t steps = 0;
+  MapTile_Granny* granny = GrannyTile(steps);
+  ASSERT_TRUE(granny);
+  ASSERT_GT(steps, 0);
+
+  // The stop opens her window over the board, the HUD in its tile state.
+  Game::inst->MoveBy(steps);
+  ASSERT_TRUE(
+      h->RunUntil([&] { return hero.state == EHeroState::None && hero.CurrentTile() == granny; }, 60 * 60))
+      << log.Dump();
+  auto* locator = ServiceLocator::Instance();
+  ASSERT_TRUE(locator);
+  auto views = locator->Get<IViewProvider>();
+  GrannyWindow* window = nullptr;
+  ASSERT_TRUE(h->RunUntil([&] { return views->TryGet(window) && window->IsAwaitingThrow(); }, 5 * 60))
+      << log.Dump();
+  EXPECT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Tile);
+  EXPECT_EQ(locator->Get<IDiceRollStateMachine>()->CurrentContext(), EDiceRollContext::Granny);
+  EXPECT_EQ(window->_descriptionText->text(),
+            "Granny throws the dice for you once a visit and pays seeds for every pip. A double pays twice!");
+
+  // A tap on her button, where it stands on the screen, throws her dice: the board is back at once, the
+  // seeds are paid and shown the plain way, and the dice return to the hero's own rolls.
+  const std::int32_t seedsBefore = Economy::Get(EItemType::Seeds).amount;
+  h->RunFor(0.5);
+  engine::InputScript(1).Click(engine::ui::RectTransformUtility::WorldToScreenPoint(
+      nullptr, window->_throwDiceButton->transform().position()));
+  h->RunFrames(4);
+  EXPECT_TRUE(window->HasThrownSinceShow);
+  EXPECT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Vovurido);
+  ASSERT_TRUE(h->RunUntil([&] { return Economy::Get(EItemType::Seeds).amount > seedsBefore; }, 10 * 60))
+      << log.Dump();
+  EXPECT_TRUE(granny->HasRolled());
+  EXPECT_TRUE(log.ContainsPart("[RewardDbg] GrannyController.OnRollDice showPath=plain ctrl#")) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("[RewardFlowPresenter] Rewards shown:")) << log.Dump();
+  ASSERT_TRUE(h->RunUntil(
+      [&] { return locator->Get<IDiceRollStateMachine>()->CurrentContext() == EDiceRollContext::Move; },
+      5 * 60));
+  EXPECT_EQ(hero.CurrentTile(), granny);
   Quit(*h);
 }
 

@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "board/DiceRollStateMachine.h"
-#include "board/GrannyController.h"
-#include "economy/rewards/IRewardController.h"
 #include "board/GrannyRollState.h"
 #include "board/IDiceRollAnimator.h"
-#include "board/IGrannyController.h"
 #include "board/IJailController.h"
 #include "board/JailRollState.h"
 #include "board/MapTile_Granny.h"
 #include "board/MapTile_Jail.h"
 #include "board/MoveRollState.h"
+#include "board/granny/IGrannyController.h"
 #include "board/tests/DiceWorld.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/LogCapture.h"
@@ -357,60 +355,6 @@ TEST(DiceRollStateMachineTest, TheJailAndGrannyStatesKeepOnlyAViewOfTheirKind) {
   EXPECT_EQ(granny->View(), &grannyTile);
   granny->SetView(&jailTile);
   EXPECT_EQ(granny->View(), nullptr);
-}
-
-TEST_F(DiceRollTest, TheGrannyPaysSeedsPerEdgeForTheSumTwiceOnADouble) {
-  class Misc final : public IMiscInfoDataProvider {
-   public:
-    void InitializeConfig() override {}
-    const engine::Value* GetValue(EMiscType type) const override {
-      return type == EMiscType::GrannySeedsPerEdge ? &perEdge : nullptr;
-    }
-    bool HasValue(EMiscType type) const override { return type == EMiscType::GrannySeedsPerEdge; }
-    engine::Value perEdge{5};
-  };
-  // The seeds go to the reward controller as one currency reward of the granny's context, to be shown.
-  class Rewards final : public IRewardController {
-   public:
-    engine::Event<const RewardContainerPtr&>& RewardReceived() override { return received; }
-    bool IsContainsReward(const std::string&) override { return false; }
-    RewardNodePtr Claim(const RewardContainerPtr& reward, const CurrencyOpArgs& args,
-                        const std::vector<CurrencyOpArgs>*, bool silent) override {
-      claims.push_back({reward, args, silent});
-      return nullptr;
-    }
-    RewardNodeList Claim(const RewardContainerList&, const std::vector<CurrencyOpArgs>&, bool) override {
-      return {};
-    }
-    RewardNodeList Claim(const std::vector<std::string>&, const std::vector<CurrencyOpArgs>&, bool) override {
-      return {};
-    }
-    RewardNodePtr Claim(const std::string&, const CurrencyOpArgs&, bool) override { return nullptr; }
-    struct Made {
-      RewardContainerPtr reward;
-      CurrencyOpArgs args;
-      bool silent;
-    };
-    std::vector<Made> claims;
-    engine::Event<const RewardContainerPtr&> received;
-  };
-  const auto rewards = std::make_shared<Rewards>();
-  GrannyController seeds(std::make_shared<Misc>(), rewards);
-  const struct { int a, b, seeds; } cases[] = {{2, 5, 35}, {3, 3, 60}, {6, 6, 120}, {1, 2, 15}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.a << "," << c.b);
-    rewards->claims.clear();
-    engine::Task<> grant = seeds.OnRollDice(c.a, c.b);
-    EXPECT_TRUE(grant.IsSucceeded());
-    ASSERT_EQ(rewards->claims.size(), 1u);
-    const auto& made = rewards->claims[0];
-    EXPECT_EQ(made.reward->ItemType, EItemType::Seeds);
-    EXPECT_EQ(made.reward->CountMin, c.seeds);
-    EXPECT_EQ(made.reward->CountMax, c.seeds);
-    EXPECT_EQ(made.args.MechanicName, EMechanicName::Map);
-    EXPECT_EQ(made.args.MechanicDetail, EMechanicDetail::Granny);
-    EXPECT_FALSE(made.silent);
-  }
 }
 
 }  // namespace

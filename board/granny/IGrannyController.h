@@ -8,6 +8,7 @@
 class IGrannyController {
  public:
   virtual ~IGrannyController() = default;
-  // Grants the seeds of the roll (twice as many on a double) and shows the reward.
+  // Grants the seeds of the roll (twice as many on a double) and hands their presentation over; completes
+  // once both are done.
   virtual engine::Task<> OnRollDice(std::int32_t dieA, std::int32_t dieB) = 0;
 };

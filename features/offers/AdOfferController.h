@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/di/Deps.h"
+#include "engine/task/Task.h"
+#include "features/offers/IAdOfferController.h"
+
+// Least form until rewarded ads and premium land: no rewarded ad is ever loaded and premium is never active,
+// so no offer is made and every caller presents its reward the plain way.
+class AdOfferController final : public IAdOfferController {
+ public:
+  using Interfaces = engine::di::Implements<IAdOfferController>;
+
+  engine::Task<std::optional<RewardContainerList>> TryShowRewardMultiplierOffer(RewardContainerPtr, EAdTarget,
+                                                                                const CurrencyOpArgs&,
+                                                                                bool) override {
+    return engine::Task<std::optional<RewardContainerList>>::FromResult(std::nullopt);
+  }
+};
