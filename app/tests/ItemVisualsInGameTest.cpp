@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/IModalPopupController.h"
-#include "ui/modal/ItemAmountView.h"
+#include "economy/presentation/ItemAmountView.h"
 #include "ui/modal/ModalSubview.h"
 
 namespace {
@@ -37,11 +37,11 @@ TEST_F(ItemVisualsInGameTest, ADollarPurchaseConfirmationShowsTheAmountRowWithTh
   ASSERT_TRUE(shown._itemAmountView);
   ItemAmountView& row = *shown._itemAmountView;
   EXPECT_TRUE(row.gameObject().activeInHierarchy());
-  EXPECT_EQ(row.amountText->text(), "250");
-  ASSERT_TRUE(row.icon);
-  ASSERT_NE(row.icon->sprite(), nullptr);
-  EXPECT_EQ(row.icon->sprite()->name(), "icon_usd");
-  EXPECT_FALSE(row.icon->sprite()->isPlaceholder) << "the shipped dollar art";
+  EXPECT_EQ(row._amountRange->text(), "250");
+  ASSERT_TRUE(row._iconImage);
+  ASSERT_NE(row._iconImage->sprite(), nullptr);
+  EXPECT_EQ(row._iconImage->sprite()->name(), "icon_usd");
+  EXPECT_FALSE(row._iconImage->sprite()->isPlaceholder) << "the shipped dollar art";
   ASSERT_TRUE(shown._iconImage);
   ASSERT_NE(shown._iconImage->sprite(), nullptr);
   EXPECT_EQ(shown._iconImage->sprite()->name(), "event_gift");

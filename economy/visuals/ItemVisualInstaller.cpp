@@ -7,6 +7,7 @@
 #include "characters/IDromaksStorage.h"
 #include "content/IMapVisualProvider.h"
 #include "content/IRemoteAssetsManager.h"
+#include "economy/presentation/ItemViewTemplates.h"
 #include "economy/visuals/BuildingVisualProvider.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
 #include "economy/visuals/DromakShardsVisualProvider.h"
@@ -54,6 +55,8 @@ ItemVisualInstaller::ItemVisualInstaller(std::shared_ptr<ItemVisualBundles> bund
 void ItemVisualInstaller::InstallBindings(engine::di::Container& container) {
   using engine::di::Container;
   bundles_->RegisterTemplates();
+  // The tiles, grids and panels that draw the records.
+  ItemViewTemplates::Register();
   std::shared_ptr<const ItemVisualBundles> bundles = bundles_;
   container.BindInstance(bundles_);
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
-#include "ui/modal/ItemAmountView.h"
+#include "economy/presentation/ItemAmountView.h"
 #include "ui/modal/ModalPopupView.h"
 #include "ui/modal/ModalSubview.h"
 
@@ -104,11 +104,12 @@ ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
 
   auto& amount = Node("AmountRow", face, {0.5f, 0}, {0.5f, 0}, {0, bottom - 40}, {420, 60});
   auto& amountView = amount.gameObject().AddComponent<ItemAmountView>();
-  amountView.amountText = &Label("Amount", amount, {0, 0}, {1, 1}, {30, 0}, {-60, 0}, 40, kInk);
+  amountView.IconSize = EItemSize::Default;
+  amountView._amountRange = &Label("Amount", amount, {0, 0}, {1, 1}, {30, 0}, {-60, 0}, 40, kInk);
   auto& amountIcon = Node("Icon", amount, {0, 0.5f}, {0, 0.5f}, {30, 0}, {60, 60}).gameObject().AddComponent<ui::Image>();
   amountIcon.preserveAspect = true;
   amountIcon.raycastTarget = false;
-  amountView.icon = &amountIcon;
+  amountView._iconImage = &amountIcon;
   amount.gameObject().SetActive(false);
   subview._itemAmountView = &amountView;
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ModalPopupController.h"
 #include "ui/ObservedButton.h"
-#include "ui/modal/ItemAmountView.h"
+#include "economy/presentation/ItemAmountView.h"
 
 namespace {
 

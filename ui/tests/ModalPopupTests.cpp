@@ -21,7 +21,7 @@
 #include "ui/ModalPopupController.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "ui/modal/AlertPopupInstaller.h"
-#include "ui/modal/ItemAmountView.h"
+#include "economy/presentation/ItemAmountView.h"
 #include "ui/modal/VisualLeastForms.h"
 
 namespace {
@@ -351,8 +351,8 @@ TEST_F(ModalPopupTest, AnAmountShowsItsRowWithTheCurrencyIconAndAnUpdateDropsIt)
   EXPECT_EQ(currency->asked, std::vector<std::string>{"USD 25"});
   ItemAmountView& row = *shown->_itemAmountView;
   ASSERT_TRUE(row.gameObject().activeSelf());
-  EXPECT_EQ(row.amountText->text(), "25");
-  EXPECT_EQ(row.icon->sprite(), dollar);
+  EXPECT_EQ(row._amountRange->text(), "25");
+  EXPECT_EQ(row._iconImage->sprite(), dollar);
   popups->UpdateModal(Text("Buy for less"));
   EXPECT_FALSE(row.gameObject().activeSelf()) << "an update carries no amount";
 }
