@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/DemoScene.h"
 #include "app/ProjectInstaller.h"
 #include "engine/Application.h"
 #include "engine/Player.h"
@@ -29,9 +28,8 @@ void InstallHeadlessGame(engine::Player& player) {
   });
   player.SetBackend(std::make_shared<engine::HeadlessBackend>());
   player.Scenes().SetAppInstallers({std::make_shared<ProjectInstaller>()});
-  StartupScenes::Register(
-      BuildDemoContent,
-      StartupScenes::LoadReferences(engine::Application::AppDataPath() + "/content/scene_references.json"));
+  StartupScenes::Register(nullptr, StartupScenes::LoadReferences(engine::Application::AppDataPath() +
+                                                                 "/content/scene_references.json"));
   player.SetBootScene([] { engine::SceneManager::LoadScene(StartupScenes::BootstrapScene); });
 }
 

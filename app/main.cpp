@@ -4,7 +4,6 @@
 #include <iostream>
 #include <memory>
 
-#include "app/DemoScene.h"
 #include "app/ProjectInstaller.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
@@ -109,10 +108,8 @@ int main(int argc, char** argv) {
       }
     });
 
-    // The game scene holds the demo content until the game root takes it over.
-    StartupScenes::Register(
-        app::BuildDemoContent,
-        StartupScenes::LoadReferences(engine::Application::AppDataPath() + "/content/scene_references.json"));
+    StartupScenes::Register(nullptr, StartupScenes::LoadReferences(engine::Application::AppDataPath() +
+                                                                   "/content/scene_references.json"));
     player.SetBootScene([] { engine::SceneManager::LoadScene(StartupScenes::BootstrapScene); });
     exitCode = player.Run(options.frames);
 

@@ -4,14 +4,33 @@
 
 #include "board/Game.h"
 #include "engine/Log.h"
+#include "engine/camera/Camera.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneContainerHolder.h"
 #include "engine/scene/Template.h"
 #include "startup/App.h"
+#include "startup/SceneDependenciesInstaller.h"
 #include "startup/SceneManagementInstaller.h"
 #include "startup/StartupDiPhaseProbe.h"
+
+namespace {
+
+// The board camera: straight above the board plane (world XZ), looking down on the whole ring.
+engine::Camera& BuildBoardCamera() {
+  engine::GameObject& cameraObject = engine::GameObject::Create(StartupScenes::BoardCamera);
+  cameraObject.tag = engine::Camera::kMainCameraTag;
+  cameraObject.transform().SetPosition({0, 20, 0});
+  cameraObject.transform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 8;
+  camera.backgroundColor = {0.16f, 0.22f, 0.18f, 1};
+  return camera;
+}
+
+}  // namespace
 
 void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
                              std::shared_ptr<SceneContentReferences> references) {
@@ -23,9 +42,16 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
     holder.ownContainer = false;
     holder.installers.push_back(std::make_shared<SceneManagementInstaller>(references, App::MakeTemplate()));
   });
-  // The game scene's container holder: the game root is created through the scene's own container.
+  // The game scene: its container holder, through whose container the game root is created later, and the
+  // board camera, which the holder's scene installer binds into that container.
   engine::SceneManager::RegisterScene(GameScene, [gameContent = std::move(gameContent)](engine::Scene scene) {
-    engine::GameObject::Create("SceneContext").AddComponent<engine::SceneContainerHolder>();
+    auto& context = engine::GameObject::Create("SceneContext");
+    auto& holder = context.AddComponent<engine::SceneContainerHolder>();
+    auto& dependencies = context.AddComponent<SceneDependenciesInstaller>();
+    dependencies.gameCamera = &BuildBoardCamera();
+    // The scene owns the component; the holder only runs it.
+    holder.installers.push_back(
+        std::shared_ptr<engine::di::Installer>(std::shared_ptr<void>(), &dependencies));
     if (gameContent) gameContent(scene);
   });
   engine::Templates::Register(Game::TemplateName, Game::MakeTemplate());
