@@ -8,6 +8,7 @@
 #include "economy/presentation/ItemAmountView.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/LootboxInfoView.h"
+#include "economy/presentation/ResultView.h"
 #include "economy/presentation/ShardItemView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -257,6 +258,7 @@ void Register() {
   engine::Templates::Register(ShardTile, MakeShardTile());
   engine::Templates::Register(Grid, MakeGrid());
   engine::Templates::Register(LootboxPanel, MakeLootboxPanel());
+  engine::Templates::Register(ResultView::TemplateName, ResultView::MakeTemplate());
 }
 
 }  // namespace ItemViewTemplates

@@ -20,7 +20,7 @@ engine::Template MakeShardTile();
 engine::Template MakeGrid();
 engine::Template MakeLootboxPanel();
 
-// Registers every template above under its name.
+// Registers every template above under its name, and the result view's.
 void Register();
 
 }  // namespace ItemViewTemplates
