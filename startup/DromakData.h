@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/serialization/Record.h"
+#include "startup/WrappingAdd.h"
 
 // What the records of one district keep per character: copies received, the level, level-ups and merges.
 struct DromakData {
@@ -19,15 +20,10 @@ struct DromakData {
   // Field by field, the level too; each sum wraps around as a 32-bit count does, without undefined
   // overflow.
   friend DromakData operator+(const DromakData& a, const DromakData& b) {
-    return DromakData(Wrap(a.recieveCount, b.recieveCount), Wrap(a.level, b.level),
-                      Wrap(a.upgradeCount, b.upgradeCount), Wrap(a.mergeCount, b.mergeCount));
+    return DromakData(WrappingAdd(a.recieveCount, b.recieveCount), WrappingAdd(a.level, b.level),
+                      WrappingAdd(a.upgradeCount, b.upgradeCount), WrappingAdd(a.mergeCount, b.mergeCount));
   }
   friend bool operator==(const DromakData&, const DromakData&) = default;
 
   DROMAK_RECORD(DromakData, recieveCount, level, upgradeCount, mergeCount)
-
- private:
-  static std::int32_t Wrap(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-  }
 };
