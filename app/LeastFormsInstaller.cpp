@@ -40,15 +40,11 @@
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "ui/ICharacterScreenController.h"
-#include "worldmap/DistrictSwitchFacade.h"
-#include "worldmap/DistrictsCompletedDataController.h"
-#include "worldmap/districts/DistrictsStatsStorage.h"
 
 namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the condition types read.
-  container.Bind<IDistrictsCompletedDataController>().To<DistrictsCompletedDataController>().AsSingle();
   container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
   container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();
   container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
@@ -78,9 +74,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IMetaProfileSyncController>().To<MetaProfileSyncController>().AsSingle();
   container.Bind<IServerTimeSanitization>().To<ServerTimeSanitization>().AsSingle();
   // What the game root reaches.
-  container.Bind<IDistrictSwitchFacade>().To<DistrictSwitchFacade>().AsSingle();
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
-  container.Bind<IDistrictsStatsStorage>().To<DistrictsStatsStorage>().AsSingle();
   container.Bind<IBossDataProvider>().To<BossDataProvider>().AsSingle();
   container.Bind<IBossController>().To<BossController>().AsSingle();
   // What the board's tiles reach.

@@ -59,7 +59,7 @@
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 #include "ui/screens/TransitionScreenCheats.h"
 #endif
-#include "worldmap/districts/DistrictsInstaller.h"
+#include "worldmap/districts/GlobalMapInstaller.h"
 
 namespace app {
 
@@ -87,7 +87,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<GeneralFlagsInstaller>();
   container.Install<NotificationsInstaller>();
   container.Install<UserSettingsInstaller>();
-  container.Install<DistrictsInstaller>();
+  container.Install<GlobalMapInstaller>();
   container.Install<LocalizationInstaller>();
   container.Install<ServerClockInstaller>(ServerTimeSettings::Load());
   auto gameConfig = GameConfigProviderInstaller::FromSettings();

@@ -56,7 +56,7 @@
 #include "startup/StartupWatchdog.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "worldmap/IDistrictSwitchFacade.h"
-#include "worldmap/districts/IDistrictsStatsStorage.h"
+#include "worldmap/records/IDistrictsStatsStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 class MapBehaviour;

@@ -26,7 +26,7 @@
 #include "playerdata/EncryptionSettings.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/SourceTree.h"
-#include "worldmap/districts/DistrictsInstaller.h"
+#include "worldmap/districts/GlobalMapInstaller.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<DromaksInstaller>();
   // The lootbox opening that the least lootbox event controller listens to.
   container.Install<LootboxInstaller>();
-  container.Install<DistrictsInstaller>();
+  container.Install<GlobalMapInstaller>();
   // The balances the currency rows read, reached through the service locator as in the game.
   container.Install<EconomyInstaller>();
   container.Install<ServiceLocatorInstaller>();

@@ -31,7 +31,7 @@
 #include "player/IPlayerStatsStorage.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 #include "ui/hud/GameUI.h"
-#include "worldmap/districts/DistrictsStatsStorage.h"
+#include "worldmap/records/DistrictsStats.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 
 namespace board_testing {

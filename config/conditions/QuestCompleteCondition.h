@@ -6,7 +6,7 @@
 
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
-#include "worldmap/IDistrictsCompletedDataController.h"
+#include "worldmap/records/IDistrictsCompletedDataController.h"
 
 // Holds when the quest named by the item is completed on some district (exact, case-sensitive).
 class QuestCompleteCondition final : public UniversalConditionAbstract {

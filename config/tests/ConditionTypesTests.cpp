@@ -59,7 +59,6 @@
 #include "player/IPlayerTimeTrackingController.h"
 #include "player/PlayerStatsStorage.h"
 #include "tests/support/PlayerStatsStorageStub.h"
-#include "worldmap/DistrictsCompletedDataController.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -135,6 +134,13 @@ struct Player final : IDistrictsStorage,
   void LockAllDistrictsExcept(std::int32_t) override {}
   void SetDistrictIndex(std::int32_t index) override { district = index; }
   const std::vector<std::string>& GetCompletedQuestsSum() override { return quests; }
+  const std::vector<std::string>& GetCompletedQuests(std::int32_t) override { return quests; }
+  std::vector<std::string> GetCompletedAchievementsSum() override { return {}; }
+  const std::vector<std::string>& GetCompletedAchievements(std::int32_t) override { return quests; }
+  void SubscribeOnEvents(std::int32_t) override {}
+  void UnSubscribeFromEvents(std::int32_t) override {}
+  bool ContainsData(std::int32_t) override { return true; }
+  void CreateData(std::int32_t) override {}
   std::int32_t GetStat(EPlayerStatInt stat) const override {
     const auto found = ints.find(stat);
     return found == ints.end() ? 0 : found->second;

@@ -1,21 +1,55 @@
-#include "worldmap/districts/DistrictsInstaller.h"
+#include "worldmap/districts/GlobalMapInstaller.h"
 
 #include "engine/di/Container.h"
 #include "worldmap/districts/DistrictCurrentTileDataStorage.h"
+#include "worldmap/districts/DistrictSwitchFacade.h"
 #include "worldmap/districts/DistrictsArchiveTileDataStorage.h"
 #include "worldmap/districts/DistrictsMigrations.h"
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/DistrictsTileDataMigrations.h"
 #include "worldmap/districts/MapsBalanceMigrations.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
+#include "worldmap/records/DistrictRecordsMigrations.h"
+#include "worldmap/records/DistrictsBattle.h"
+#include "worldmap/records/DistrictsCompleted.h"
+#include "worldmap/records/DistrictsDromak.h"
+#include "worldmap/records/DistrictsEconomy.h"
+#include "worldmap/records/DistrictsGoods.h"
+#include "worldmap/records/DistrictsStats.h"
+#include "worldmap/records/DistrictsTile.h"
 
-void DistrictsInstaller::InstallBindings(engine::di::Container& container) {
-  // Eager until the subsystem's own bindings take them over.
-  container.BindInterfacesTo<DistrictsStorage>().AsSingle().NonLazy();
-  container.BindInterfacesTo<DistrictCurrentTileDataStorage>().AsSingle().NonLazy();
+void GlobalMapInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<MapsBalanceStorage>().AsSingle();
+  container.BindInterfacesTo<DistrictsStorage>().AsSingle();
+
+  container.BindInterfacesTo<DistrictsEconomyStorage>().AsSingle();
+  container.BindInterfacesTo<DistrictsDromakStorage>().AsSingle();
+  container.BindInterfacesTo<DistrictsBattleStorage>().AsSingle();
+  container.BindInterfacesTo<DistrictsTileStorage>().AsSingle();
+  container.BindInterfacesTo<DistrictsGoodsStorage>().AsSingle();
+  container.BindInterfacesTo<DistrictsCompletedStorage>().AsSingle();
+  container.BindInterfacesTo<DistrictsStatsStorage>().AsSingle();
+
+  container.BindInterfacesTo<DistrictsEconomyController>().AsSingle().NonLazy();
+  container.BindInterfacesTo<DistrictsDromakDataController>().AsSingle().NonLazy();
+  container.BindInterfacesTo<DistrictsBattleDataController>().AsSingle().NonLazy();
+  container.BindInterfacesTo<DistrictsTileDataController>().AsSingle().NonLazy();
+  container.BindInterfacesTo<DistrictsGoodsDataController>().AsSingle().NonLazy();
+  container.BindInterfacesTo<DistrictsCompletedDataController>().AsSingle().NonLazy();
+  container.BindInterfacesTo<DistrictsStatsController>().AsSingle().NonLazy();
+
+  container.BindInterfacesTo<DistrictSwitchFacade>().AsSingle();
   container.BindInterfacesTo<DistrictsArchiveTileDataStorage>().AsSingle().NonLazy();
-  container.BindInterfacesTo<MapsBalanceStorage>().AsSingle().NonLazy();
-  container.BindInterfacesTo<DistrictsMigration_1_36_0>().AsSingle();
-  container.BindInterfacesTo<DistrictsTileDataMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictCurrentTileDataStorage>().AsSingle().NonLazy();
+
   container.BindInterfacesTo<MapsBalanceMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictsMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictsBattleMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictsCompletedMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictsEconomyMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictsGoodsMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictsDromakMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictsStatsMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictsTileMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<DistrictsTileDataMigration_1_36_0>().AsSingle();
 }

@@ -17,8 +17,9 @@
 #include "playerdata/ISaveCorruptionReport.h"
 #include "playerdata/PlayerStorageInstaller.h"
 #include "startup/foundation/StartupBlackBox.h"
+#include "tests/support/DromaksStorageStub.h"
 #include "worldmap/districts/DistrictTilesPreparation.h"
-#include "worldmap/districts/DistrictsInstaller.h"
+#include "worldmap/districts/GlobalMapInstaller.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/IDistrictsArchiveTileDataStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
@@ -48,7 +49,8 @@ class DistrictSavesTest : public ::testing::Test {
     container->Bind<IEncryption>().FromInstance(
         std::make_shared<AESEncryption>("0123456789abcdefghijklmnopqrstuv", "ABCDEFGHIJKLMNOP"));
     PlayerStorageInstaller storage(settings);
-    DistrictsInstaller districts;
+    container->Bind<IDromaksStorage>().FromInstance(std::make_shared<testing_support::DromaksStorageStub>());
+    GlobalMapInstaller districts;
     container->Build({&storage, &districts});
     container->Resolve<IPlayerDataStorageController>()->StartLoadingData();
   }
@@ -81,7 +83,8 @@ TEST_F(DistrictSavesTest, AFreshStartWritesTheFourModelsAndARestartRestoresThem)
   StartApp();
   container->Resolve<IPlayerDataSaveLoadBehaviour>()->WaitForPendingWrites();
   for (const char* model : kModels) EXPECT_TRUE(engine::fs::FileExists(SavePath(model))) << model;
-  EXPECT_EQ(container->Resolve<IPlayerDataStorageController>()->GetPlayerDataStorages().size(), 4u);
+  // The four district models and the seven models of per-district records.
+  EXPECT_EQ(container->Resolve<IPlayerDataStorageController>()->GetPlayerDataStorages().size(), 11u);
 
   Get<IDistrictsStorage>()->SetDistrictIndex(1);
   Get<IDistrictsStorage>()->SetHeroTile(1, 3);
