@@ -18,9 +18,12 @@
 #include "features/offers/GiftForPurchaseEvent.h"
 #include "features/offers/OffersStateStorage.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
+#include "features/offers/SpecialOffersStorage.h"
 #include "features/offers/StarterPackController.h"
 #include "features/passes/CalendarBonusController.h"
 #include "features/raids/RaidStorage.h"
+#include "features/shop/MonetizationLocalizationProvider.h"
+#include "features/shop/NotEnoughPopupController.h"
 #include "features/shop/PremiumPackController.h"
 #include "features/shop/PremiumService.h"
 #include "features/shop/PurchasesStorage.h"
@@ -53,6 +56,10 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IDromakLocalizationProvider>().To<DromakLocalizationProvider>().AsSingle();
   container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
   container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
+  // What the HUD's not-enough-currency answer reads and opens.
+  container.BindInterfacesTo<SpecialOffersStorage>().AsSingle();
+  container.BindInterfacesTo<NotEnoughPopupController>().AsSingle();
+  container.BindInterfacesTo<MonetizationLocalizationProvider>().AsSingle();
   container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();

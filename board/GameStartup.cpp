@@ -49,6 +49,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "ui/hud/GameUI.h"
+#include "ui/hud/UI.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/WorldManager.h"
 #include "worldmap/districts/IDistrictsStorage.h"
@@ -126,6 +127,12 @@ engine::Task<> Game::PreLoad() {
   // Tile types are read from a tile id's first letter; the table needs no set-up.
   Crumb::Record("preload_tile_utils_init");
   Crumb::Record("preload_ui_preinit");
+  if (UI* ui = engine::Object::FindObjectOfType<UI>(true)) {
+    ui->PreInit();
+    if (!uiTick) uiTick = [] {
+      if (UI::inst) UI::inst->Tick();
+    };
+  }
   Crumb::Record("preload_pool_init");
   // The event bus keeps its subscribers in static state: there is no instance to set.
   Crumb::Record("preload_event_manager_init");
@@ -244,6 +251,7 @@ engine::Task<> Game::PostLoadBody() {
   Economy::Refresh();
   RefreshExperience();
   Crumb::Record("postload_ui_init");
+  if (UI::inst) UI::inst->InitFromServices();
   Crumb::Record("postload_game_event_manager_init");
   ResumeBossFightState();
   Crumb::Record("postload_draw_area");

@@ -24,7 +24,8 @@ engine::Template Game::MakeTemplate() {
     engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
     engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
     engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
-    GameHud::Build(root.transform());
-    GameHud::BuildMenuLayer(root.transform());
+    GameUI& hud = GameHud::Build(root.transform());
+    MenuUI& menu = GameHud::BuildMenuLayer(root.transform());
+    GameHud::BuildFacade(root.transform(), hud, menu);
   });
 }

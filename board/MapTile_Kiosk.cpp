@@ -19,6 +19,7 @@
 #include "fight/IMobGenerationService.h"
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
+#include "ui/hud/UI.h"
 
 namespace {
 
@@ -152,9 +153,7 @@ bool MapTile_Kiosk::BuyGoods(std::int32_t count) {
   }
   const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goods) * count;
   if (!Economy::CanBuy(price)) {
-    // Least form until the HUD lands: the not-enough-currency popup is a log line.
-    engine::Log::Info(
-        fmt::format("[MapTile_Kiosk] Not enough currency for {0}: Goods {1}", price.ToString(), goods));
+    if (UI::inst) UI::inst->NotEnoughCurrencyPopup(price, "Goods");
     return false;
   }
   auto purchase = std::make_shared<BuyItemInfo>();

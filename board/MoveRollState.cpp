@@ -34,7 +34,7 @@ void MoveRollState::HandleRoll() {
   if (_energyController->Energy() <= 0) {
     CurrencyContainer price;
     price.Set(Currency(EItemType::Energy, 1));
-    UI::NotEnoughOfferWindow(price, OfferGoal, nullptr);
+    if (UI::inst) UI::inst->NotEnoughOfferWindow(price, OfferGoal, nullptr);
     return;
   }
   // Least form until the HUD's tile panel and the board camera land: no panel to hide, no camera to

@@ -6,6 +6,8 @@
 
 EventTriggersController::EventTriggersController() {
   _listeners[ETriggerType::GameEnter] = [] {};
+  // A shortfall of currency starts no live-ops event; the listener stands so the HUD's trigger is known.
+  _listeners[ETriggerType::CurrencyNotEnough] = [] {};
 }
 
 void EventTriggersController::PublishTrigger(ETriggerType type) {

@@ -15,8 +15,8 @@ class IEventTriggersController {
   virtual void PublishTrigger(ETriggerType type) = 0;
 };
 
-// The least triggers controller until the live-ops calendar lands: only the game-enter listener, which
-// does nothing; every other type is reported as unsupported.
+// The least triggers controller until the live-ops calendar lands: only the game-enter and currency-not-
+// enough listeners, which do nothing; every other type is reported as unsupported.
 class EventTriggersController : public IEventTriggersController {
  public:
   EventTriggersController();

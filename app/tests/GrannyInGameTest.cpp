@@ -71,6 +71,15 @@ TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewar
       h->RunUntil([&] { return hero.state == EHeroState::None && hero.CurrentTile() == granny; }, 60 * 60))
       << log.Dump();
   ASSERT_FALSE(granny->HasRolled());
+  // Her window opens over the board with the HUD in its tile state, where the roll button is hidden: the
+  // player closes it and rolls from the board.
+  auto views = ServiceLocator::Instance()->Get<IViewProvider>();
+  GrannyWindow* window = nullptr;
+  ASSERT_TRUE(h->RunUntil([&] { return views->TryGet(window) && window->IsAwaitingThrow(); }, 5 * 60))
+      << log.Dump();
+  window->Hide();
+  h->RunFrames(2);
+  ASSERT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Vovurido);
   const std::int32_t seedsBefore = Economy::Get(EItemType::Seeds).amount;
   TapRoll();
   ASSERT_TRUE(h->RunUntil([&] { return granny->HasRolled(); }, 20 * 60)) << log.Dump();

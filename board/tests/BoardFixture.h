@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "features/shop/INotEnoughPopupController.h"
 #include "tests/support/Harness.h"
 #include "worldmap/districts/DistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/DistrictsArchiveTileDataStorage.h"
@@ -116,6 +118,16 @@ class BoardTest : public ::testing::Test {
   std::shared_ptr<DistrictsStorage> districts;
   FakeHero hero;
   MapBehaviour* board = nullptr;
+};
+
+// An offer window that opens every time, as lines "<type> <amount> <goal>".
+class AcceptingNotEnoughPopup final : public INotEnoughPopupController {
+ public:
+  bool Show(EItemType type, std::int32_t amount, const std::string& goal, std::function<void()>) override {
+    asked.push_back(std::string(engine::Enum::ToString(type)) + " " + std::to_string(amount) + " " + goal);
+    return true;
+  }
+  std::vector<std::string> asked;
 };
 
 }  // namespace board_testing

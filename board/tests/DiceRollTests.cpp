@@ -23,9 +23,11 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "goals/PlayEvent.h"
+#include "ui/hud/UI.h"
 
 namespace {
 
+using board_testing::AcceptingNotEnoughPopup;
 using dice_testing::DiceWorldTest;
 
 // Lands the dice when the test says so.
@@ -164,10 +166,14 @@ TEST_F(DiceRollTest, ADoubleMarksTheMoveAndIsPublishedBetweenTheRollAndTheDiceRo
 
 TEST_F(DiceRollTest, WithoutEnergyOnlyTheOfferIsAsked) {
   energy->SetEnergy(0, nullptr);
-  engine::LogCapture log;
+  auto offers = std::make_shared<AcceptingNotEnoughPopup>();
+  auto& ui = engine::GameObject::Create("UI").AddComponent<UI>();
+  UI::inst = &ui;
+  ui.Init(nullptr, nullptr, offers, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+          nullptr, nullptr, nullptr);
   machine->RequestRoll();
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                           "[UI] Not enough 1 Energy for \"dice\": there is no offer to open."));
+  EXPECT_EQ(offers->asked, std::vector<std::string>{"Energy 1 dice"});
   EXPECT_EQ(hero->state, EHeroState::None);
   EXPECT_EQ(animator->throws, 0);
   EXPECT_EQ(stats->GetStat(EPlayerStatInt::TotalDiceRolls), 0);

@@ -6,6 +6,7 @@
 
 #include "board/HeroBehaviour.h"
 #include "board/tests/TileWorld.h"
+#include "ui/hud/UI.h"
 #include "engine/LogCapture.h"
 
 namespace {
@@ -164,8 +165,14 @@ TEST_F(EarningTilesTest, BuyingGoodsRefusesAFullKioskUnknownGoodsAndAShortBalanc
   EXPECT_EQ(kiosk.GoodsCount(), 5) << "an over-full count is trimmed";
 
   kiosk.SetGoodsCount(0);
+  auto offers = std::make_shared<board_testing::AcceptingNotEnoughPopup>();
+  auto& ui = engine::GameObject::Create("UI").AddComponent<UI>();
+  UI::inst = &ui;
+  ui.Init(nullptr, nullptr, offers, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+          nullptr, nullptr, nullptr);
   EXPECT_FALSE(kiosk.BuyGoods(6)) << "6 × 20 is more than 100";
-  EXPECT_TRUE(log.ContainsPart("Not enough currency"));
+  EXPECT_EQ(offers->asked, std::vector<std::string>{"RUB 20 Goods"}) << "the not-enough offer for the shortfall";
 
   buildings->kiosks["T1_01"]->goods = "gone";
   EXPECT_FALSE(kiosk.BuyGoods(1));

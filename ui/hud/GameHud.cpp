@@ -13,8 +13,11 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "platform/MSound.h"
-#include "ui/hud/GameUI.h"
 #include "ui/MButton.h"
+#include "ui/UIContainer.h"
+#include "ui/hud/GameUI.h"
+#include "ui/hud/MenuUI.h"
+#include "ui/hud/UI.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/hud/UILiveOpsContainer.h"
 #include "ui/screens/EnemyScreen.h"
@@ -37,6 +40,27 @@ engine::RectTransform& Node(const std::string& name, engine::Transform& parent, 
   rt.SetAnchoredPosition(position);
   rt.SetSizeDelta(size);
   return rt;
+}
+
+// A dark centred label filling the middle of `parent`.
+engine::ui::Text& Label(engine::RectTransform& parent, engine::Vector2 size, int fontSize) {
+  auto& text = Node("Label", parent, {0.5f, 0.5f}, {0, 0}, size).gameObject().AddComponent<engine::ui::Text>();
+  text.SetFontSize(fontSize);
+  text.alignment = engine::ui::TextAlignment::Center;
+  text.SetColor({0.12f, 0.1f, 0.08f, 1});
+  text.raycastTarget = false;
+  return text;
+}
+
+// A small grey button with a fixed label, for the tester moves.
+MButton_Click& TesterButton(const std::string& name, engine::RectTransform& parent, engine::Vector2 position,
+                            const char* caption) {
+  auto& rt = Node(name, parent, {0.5f, 0}, position, {120, 110});
+  rt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.75f, 0.78f, 0.82f, 1});
+  Label(rt, {120, 100}, 52).SetText(caption);
+  auto& button = rt.gameObject().AddComponent<MButton_Click>();
+  rt.gameObject().SetActive(false);
+  return button;
 }
 
 // A side panel for HUD widgets: a column on one screen edge, top-aligned, that lays its widgets out at
@@ -82,17 +106,26 @@ UIGoodsContainer& GoodsStrip(engine::Transform& parent) {
 
 }  // namespace
 
-void BuildMenuLayer(engine::Transform& parent) {
+MenuUI& BuildMenuLayer(engine::Transform& parent) {
   auto& root = engine::GameObject::CreateUI("MenuUI", &parent);
+  auto& menu = root.AddComponent<MenuUI>();
   root.AddComponent<engine::ui::Canvas>().sortingOrder = kMenuSortingOrder;
   auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
   scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = {1080, 1920};
   MenuScreen::Build(root.transform());
   EnemyScreen::Build(root.transform());
+  return menu;
 }
 
-void Build(engine::Transform& parent) {
+UI& BuildFacade(engine::Transform& parent, GameUI& hud, MenuUI& menu) {
+  auto& facade = engine::GameObject::Create("UI", &parent).AddComponent<UI>();
+  facade.gameUI = &hud;
+  facade.menuUI = &menu;
+  return facade;
+}
+
+GameUI& Build(engine::Transform& parent) {
   auto& root = engine::GameObject::CreateUI("HUD", &parent);
   auto& canvas = root.AddComponent<engine::ui::Canvas>();
   canvas.sortingOrder = kSortingOrder;
@@ -100,18 +133,26 @@ void Build(engine::Transform& parent) {
   scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = {1080, 1920};
   auto& group = root.AddComponent<engine::ui::CanvasGroup>();
+  // The loading screen reveals the HUD when it hides.
+  group.alpha = 0;
+
+  // The map HUD root: hidden off the board by a canvas group, so its parts keep their state.
+  auto& mapRoot = Node("MapRoot", root.transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  mapRoot.SetAnchorMin({0, 0});
+  mapRoot.SetAnchorMax({1, 1});
+  mapRoot.SetSizeDelta({0, 0});
+  auto& container = root.AddComponent<UIContainerBasic>();
+  container.Root = &mapRoot;
+  container.startShown = true;
+  container._showInstant = container._hideInstant = true;
+  container._containerAnimator = &root.AddComponent<UIContainerAnimatorBasic>();
 
   // The roll button: a yellow face at the bottom centre, labelled in the player's language.
-  auto& buttonRt = Node("RollButton", root.transform(), {0.5f, 0}, {0, 260}, {360, 360});
+  auto& buttonRt = Node("RollButton", mapRoot, {0.5f, 0}, {0, 260}, {360, 360});
   auto& face = buttonRt.gameObject().AddComponent<engine::ui::Image>();
   face.SetColor({1, 0.76f, 0.22f, 1});
-  auto& labelRt = Node("Label", buttonRt, {0.5f, 0.5f}, {0, 0}, {340, 120});
-  auto& label = labelRt.gameObject().AddComponent<engine::ui::Text>();
-  label.SetFontSize(72);
-  label.alignment = engine::ui::TextAlignment::Center;
-  label.SetColor({0.12f, 0.1f, 0.08f, 1});
-  label.raycastTarget = false;
-  auto& term = labelRt.gameObject().AddComponent<engine::ui::LocalizedText>();
+  auto& label = Label(buttonRt, {340, 120}, 72);
+  auto& term = label.gameObject().AddComponent<engine::ui::LocalizedText>();
   if (auto* locator = ServiceLocator::Instance())
     term.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
   term.SetTerm(RollTerm);
@@ -119,6 +160,8 @@ void Build(engine::Transform& parent) {
 
   auto& hud = root.AddComponent<GameUI>();
   hud.GameCanvasGroup = &group;
+  hud.rootCanvasGroup = &group;
+  hud.mapRootT = &container;
   hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", root.transform(), 0, 72);
   hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -72);
   hud.goodsContainer = &GoodsStrip(root.transform());
@@ -128,6 +171,20 @@ void Build(engine::Transform& parent) {
     MSound::Play(ClickSound);
     if (hudRef) hudRef->InvokeThrowDiceAction();
   });
+
+  // The tester moves, left of the roll button; the HUD shows them in tester builds only.
+  hud.moveByOneButton = &TesterButton("MoveByOneButton", mapRoot, {-330, 200}, MoveByOneLabel);
+  hud.moveByTwoButton = &TesterButton("MoveByTwoButton", mapRoot, {-330, 340}, MoveByTwoLabel);
+
+  // The energy timer over the roll button, shown while energy is below the maximum.
+  auto& timerRt = Node("EnergyTimer", mapRoot, {0.5f, 0}, {0, 490}, {360, 70});
+  timerRt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.1f, 0.1f, 0.12f, 0.7f});
+  auto& timer = Label(timerRt, {340, 60}, 44);
+  timer.SetColor({1, 1, 1, 1});
+  hud.energyTimerParent = &timerRt.gameObject();
+  hud.energyTimerText = &timer;
+  timerRt.gameObject().SetActive(false);
+  return hud;
 }
 
 }  // namespace GameHud

@@ -1,25 +1,35 @@
 #pragma once
 
+class GameUI;
+class MenuUI;
+class UI;
+
 namespace engine {
 class Transform;
 }
 
-// The board HUD as the game scene shows it. Least form until the HUD lands: a screen-space canvas with the
-// board HUD (GameUI), its roll button, its two side panels for widgets (each with its live-ops container) and
-// its goods strip; no counters or windows.
+// The board HUD as the game scene shows it: a screen-space canvas with the board HUD (GameUI), its map HUD
+// root (the roll button, the two tester move buttons and the energy timer), its two side panels for widgets
+// (each with its live-ops container) and its goods strip; the menu layer over it, and the UI facade that
+// holds both. Least form until the HUD's readouts and feature buttons land: no counters or windows.
 namespace GameHud {
 
 // The roll button's label term.
 inline constexpr const char* RollTerm = "Main/hud.roll";
+inline constexpr const char* MoveByOneLabel = "+1";
+inline constexpr const char* MoveByTwoLabel = "+2";
 // The named sound a tap on the roll button plays.
 inline constexpr const char* ClickSound = "click_0";
 
-// Builds the HUD under `parent`: the canvas with its canvas group, the GameUI, the left and right widget
-// panels ("SlotsPanelLeft", "SlotsPanelRight") and the roll button, whose click (a tap, with the button
-// click sound) runs the roll action.
-void Build(engine::Transform& parent);
+// Builds the HUD under `parent`: the canvas with its canvas group (transparent until the loading screen
+// reveals it), the GameUI, the map HUD root ("MapRoot") with the roll button, whose click (a tap, with
+// the button click sound) runs the roll action, the tester move buttons and the energy timer, and the left
+// and right widget panels ("SlotsPanelLeft", "SlotsPanelRight").
+GameUI& Build(engine::Transform& parent);
 // Builds the menu layer under `parent`: a canvas over the HUD ("MenuUI") holding the closed menu and enemy
 // screens.
-void BuildMenuLayer(engine::Transform& parent);
+MenuUI& BuildMenuLayer(engine::Transform& parent);
+// The UI facade ("UI") under `parent`, holding the HUD and the menu layer.
+UI& BuildFacade(engine::Transform& parent, GameUI& hud, MenuUI& menu);
 
 }  // namespace GameHud

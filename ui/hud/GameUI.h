@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/Enum.h"
 #include "engine/Event.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
@@ -14,54 +17,146 @@ class IDiceRollStateMachine;
 class MButton;
 class MapTile;
 class SlotWidgetView;
+class UIContainer;
 class UIGoodsContainer;
+class UIScreen;
+
+// The services the HUD keeps. Those whose subsystems are not built yet are only declared: they stay
+// absent and the HUD skips them as it skips any absent controller.
+class IAchievementScreenController;
+class IAnnouncementManager;
+class IAreaCompletionScreenController;
+class IAuthorityController;
+class IAvatarScreenController;
+class IBossfightScreenController;
+class IDemandLoader;
+class IDistrictsCompletedDataController;
+class IDistrictsStorage;
+class IDromakRarityDetailsProvider;
+class IDromakVisualProvider;
+class IDromaksController;
+class IEnergyController;
+class IFightUIController;
+class IGameEventScreenController;
+class IGangScreenController;
+class IGlobalMapController;
+class IGoodsController;
+class IHeroController;
+class IHeroStorage;
+class IHomeController;
+class ILocalization;
+class IMapsProvider;
+class IMiscInfoDataProvider;
+class IPlayerExperienceController;
+class IPremiumDataProvider;
+class IPremiumService;
+class IProfileScreenController;
+class IQuestScreenController;
+class IQuestTriggerLocalizationController;
+class IQuestsStorage;
+class IRemoteAssetsManager;
+class ISettingsScreenController;
+class IShardsController;
+class IShopDataProvider;
+class IShopPurchaseController;
+class IShopStorage;
+class IShopUiController;
+class ITimeProvider;
+class IViewProvider;
+class IWidgetSlotsController;
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 namespace engine::ui {
 class CanvasGroup;
-}
+class Text;
+}  // namespace engine::ui
 
-// Least form until the HUD lands: the board HUD's static instance and its game canvas group, which the
-// loading screen makes fully opaque when it hides. No HUD exists yet, so `inst()` stays null unless one is
-// made.
+// The board HUD: it owns the HUD state, shows or hides its parts for each state, parks the hero token
+// while the player is off the board and announces every change on StateChanged; it turns board taps
+// into OnTouchEvent, drives the energy timer and hands the roll button's press to the dice machine.
 class GameUI : public engine::Component {
  public:
   DROMAK_NESTED_ENUM(EGameUIState, int, None = 0, Tile = 1, Vovurido = 2, Home = 3, Fight = 4, Any = 5,
                      Minigames = 6, Paused = 7)
 
+  // The developer panels a debug feature set switches on.
+  enum UIDebugFeature : int { None = 0, DevConsole = 1, TopPanel = 2 };
+
   // How long the roll button and the HUD stay locked after a roll that threw the dice.
   static constexpr float ThrowDiceLockSeconds = 1.51f;
+  // A tap travels at most this far, in pixels at 160 dpi.
+  static constexpr float DefaultMaxDeltaTouch = 15;
 
   static GameUI* inst() { return _instance.get(); }
 
   // Read freely; switched through SetGameUIState, which raises StateChanged.
   EGameUIState state = EGameUIState::Vovurido;
-  // Raised with the new state after every switch of `state`.
+  // Nesting depth of switching without announcing Vovurido.
+  int suppressVovuridoStateChangedEventDepth = 0;
+  // Raised with the new state after a switch (a switch to Vovurido stays silent while suppressed, and
+  // while the hero token walks on).
   engine::Event<EGameUIState> StateChanged;
-  // Nothing for the current state; otherwise switches and raises StateChanged. Least form until the HUD
-  // states land: no HUD parts to hide or show, and no global map that could hold the pause.
-  void SetGameUIState(EGameUIState next);
+  // A tap on the board outside any UI element, at its screen point.
+  engine::Event<engine::Vector2> OnTouchEvent;
+  float maxDeltaTouch = DefaultMaxDeltaTouch;
+  engine::Vector2 oldTouchPosition;
+  const std::vector<int> debugFeaturesToCycle{TopPanel, DevConsole | TopPanel, None};
+  int currentUIDebugFeatureIndex = 0;
 
-  // The left and right side panels that HUD widgets are placed into; set when the HUD is built.
+  // View parts, set when the HUD is built; each may be absent.
+  // The left and right side panels that HUD widgets are placed into.
   engine::Ref<engine::Transform> slotsPanelLeft;
   engine::Ref<engine::Transform> slotsPanelRight;
   // The goods strip; the HUD fills it with one drawer per goods kind.
   engine::Ref<UIGoodsContainer> goodsContainer;
-
   engine::Ref<MButton> rollButton;
-  // Null reads the game root's hero and the machine bound app-wide.
+  // The two tester moves, by one and by two tiles; shown only in tester builds.
+  engine::Ref<MButton> moveByOneButton;
+  engine::Ref<MButton> moveByTwoButton;
+  // The board HUD's root container, shown on the board.
+  engine::Ref<UIContainer> mapRootT;
+  // The root canvas group (revealed by EnableRootCanvas) and the game canvas group (the loading screen
+  // reveals it; a roll blocks it).
+  engine::Ref<engine::ui::CanvasGroup> rootCanvasGroup;
+  engine::Ref<engine::ui::CanvasGroup> GameCanvasGroup;
+  engine::Ref<engine::GameObject> bottomPanel;
+  // The energy timer's text and the object holding it.
+  engine::Ref<engine::ui::Text> energyTimerText;
+  engine::Ref<engine::GameObject> energyTimerParent;
+  // The developer console and top panel groups.
+  engine::Ref<engine::GameObject> devConsoleGroup;
+  engine::Ref<engine::GameObject> devTopPanelGroup;
+  // The tile windows, closed by CloseAllWindows; each open while its root is active.
+  engine::Ref<UIScreen> kioskWindow;
+  engine::Ref<UIScreen> businessWindow;
+  engine::Ref<UIScreen> warehouseWindow;
+
+  // Null reads the game root's hero and the machine given at injection (else the one bound app-wide).
   engine::Ref<HeroBehaviour> hero;
   IDiceRollStateMachine* diceRollStateMachine = nullptr;
 
-  // The roll button's action: the button and the HUD stop taking input, the dice machine takes the roll
-  // request, and both are given back 1.51 s later when the hero is then throwing the dice, else at once.
-  void InvokeThrowDiceAction();
-  // Hero state and remembered state None, the machine back on the move roll.
-  void ResetThrowDiceAction();
-  bool IsRollLocked() const { return rollLocked_; }
-
+  // State and windows.
+  void SetGameUIState(EGameUIState next);
+  // true enters Tile; false returns from Tile to Vovurido and leaves any other state as it is.
+  void DrawTile(bool show);
+  // true closes every window (announcing Vovurido) and enters Fight; false enters Vovurido.
+  void DrawFight(bool show);
+  // Hides the kiosk, business and warehouse windows, the lap-event, bossfight, single-character, shop,
+  // gang, quest and area-completion screens, skipping absent ones; with false, a switch to Vovurido the
+  // closing causes is not announced.
+  void CloseAllWindows(bool triggerVovuridoTransitionEvent);
+  // None of the tile windows, the lap-event, bossfight and single-character screens and the shop is open.
+  bool AreAllWindowsClosed() const;
+  void ExecuteWithoutVovuridoTransitionEvent(const std::function<void()>& action);
+  static bool IsGlobalMapOpen();
+  // The dice machine is in its jail or granny context.
+  static bool IsSpecialDiceMechanicActive();
+  void HideUi();
+  void ShowUi();
+  void DrawBottomPanel(bool show);
   // The boss widget stands while the district's boss can be fought, the next-district widget once the
   // district is done; each is placed in its slot ("Boss", "NextDistrict") the first time it is wanted.
   // Least form until the HUD's feature buttons land: the boss widget's tap opens nothing yet, and neither
@@ -71,32 +166,149 @@ class GameUI : public engine::Component {
   engine::Ref<SlotWidgetView> bossActiveView;
   engine::Ref<SlotWidgetView> nextDistrictActiveView;
 
-  engine::Ref<engine::ui::CanvasGroup> GameCanvasGroup;
-
-  // Least form until the HUD lands: of the district panel only the widgets are drawn; no completion
-  // screen or tile panel to draw.
+  // Least form until the HUD's readouts and tile panel land: of the district panel only the widgets are
+  // drawn; no completion screen or tile panel to draw.
   virtual void DrawArea() { UpdateHudWidgetsState(); }
   virtual void ShowAreaCompletionScreen() {}
   virtual void ShowTilePanel(bool) {}
   virtual void DrawTilePanel(MapTile&, std::function<void()> openWindow) { static_cast<void>(openWindow); }
 
+  // Dice and input.
+  // The roll button's action: the button and the HUD stop taking input, the dice machine takes the roll
+  // request, and both are given back 1.51 s later when the hero is then throwing the dice, else at once.
+  void InvokeThrowDiceAction();
+  // Hero state and remembered state None, the tester move buttons interactable, the machine back on the
+  // move roll.
+  void ResetThrowDiceAction();
+  bool IsRollLocked() const { return rollLocked_; }
+  // Every frame, from the UI facade: board taps, then on the board the energy timer.
+  void Tick();
+  // maxDeltaTouch scaled up on screens denser than 160 dpi.
+  float TouchDeltaThreshold() const;
+
+  // Life cycle.
+  void Construct(std::shared_ptr<IBossfightScreenController> bossfightScreenController,
+                 std::shared_ptr<IGameEventScreenController> gameEventScreenController,
+                 std::shared_ptr<IAreaCompletionScreenController> areaCompletionScreenController,
+                 std::shared_ptr<IGangScreenController> gangScreenController,
+                 std::shared_ptr<ISettingsScreenController> settingsScreenController,
+                 std::shared_ptr<IQuestScreenController> questScreenController,
+                 std::shared_ptr<IAvatarScreenController> avatarScreenController,
+                 std::shared_ptr<IAchievementScreenController> achievementScreenController,
+                 std::shared_ptr<IHomeController> homeController,
+                 std::shared_ptr<IProfileScreenController> profileScreenController,
+                 std::shared_ptr<IGlobalMapController> globalMapController,
+                 std::shared_ptr<IFightUIController> fightUIController,
+                 std::shared_ptr<IShopDataProvider> shopDataProvider,
+                 std::shared_ptr<IDistrictsCompletedDataController> districtsCompletedDataController,
+                 std::shared_ptr<IDromakRarityDetailsProvider> dromakRarityDetailsProvider,
+                 std::shared_ptr<IMapsProvider> mapsProvider, std::shared_ptr<ITimeProvider> timeProvider,
+                 std::shared_ptr<IDiceRollStateMachine> diceRollStateMachine,
+                 std::shared_ptr<IDemandLoader> demandLoader, std::shared_ptr<IPremiumService> premiumService,
+                 std::shared_ptr<IShardsController> shardsController);
+  // Construct with the services the app has bound, in its order; those not built yet stay absent. The UI
+  // facade runs it before PreInit.
+  void ConstructFromServices();
+  // Selects the developer panels by the build's tester flag.
+  void PreInit();
+  void Init(std::shared_ptr<IShopUiController> shopUiController, std::shared_ptr<IQuestsStorage> questsStorage,
+            std::shared_ptr<IEnergyController> energyController,
+            std::shared_ptr<IDistrictsStorage> districtsStorage,
+            std::shared_ptr<IHeroController> heroController, std::shared_ptr<IHeroStorage> heroStorage,
+            std::shared_ptr<IPlayerExperienceController> playerExperienceController,
+            std::shared_ptr<IShopStorage> shopStorage, std::shared_ptr<IGoodsController> goodsController,
+            std::shared_ptr<IMiscInfoDataProvider> miscInfoDataProvider,
+            std::shared_ptr<IPremiumDataProvider> premiumDataProvider,
+            std::shared_ptr<IWidgetSlotsController> widgetSlotsController,
+            std::shared_ptr<IViewProvider> viewProvider,
+            std::shared_ptr<IShopPurchaseController> shopPurchaseController,
+            std::shared_ptr<IAuthorityController> authorityController,
+            std::shared_ptr<IAnnouncementManager> announcementManager,
+            std::shared_ptr<IDromaksController> dromaksController,
+            std::shared_ptr<IDromakVisualProvider> dromakVisualProvider,
+            std::shared_ptr<ILocalization> localization, std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,
+            std::shared_ptr<IQuestTriggerLocalizationController> questTriggerLocalizationController);
+  void Dispose();
+  // Reveals the root canvas: from alpha 0 and scale 0.8, a fade to 1 in 0.3 s with a scale to 1.05 in
+  // 0.2 s, then a scale to 1 in 0.15 s; touches are taken again when it ends.
+  void EnableRootCanvas();
+  void EnableDebugFeatures(bool enable) { SetUIDebugFeature(enable ? 1 : 0); }
+  void SetUIDebugFeature(int index);
+
+  // Accessors for other subsystems.
+  IGangScreenController* Gang() const { return _gangScreenController.get(); }
+  IHomeController* Home() const { return _homeController.get(); }
+  IFightUIController* FightUI() const { return _fightUIController.get(); }
+  IQuestScreenController* Quest() const { return _questScreenController.get(); }
+  ISettingsScreenController* Settings() const { return _settingsScreenController.get(); }
+  IAvatarScreenController* Avatar() const { return _avatarScreenController.get(); }
+  IAchievementScreenController* AchievementScreen() const { return _achievementScreenController.get(); }
+  IProfileScreenController* Profile() const { return _profileScreenController.get(); }
+  IGlobalMapController* GlobalMap() const { return _globalMapController.get(); }
+  SlotWidgetView* BossWidget() const { return bossActiveView.get(); }
+
  protected:
-  void Awake() override {
-    if (!_instance) _instance = this;
-  }
+  void Awake() override;
   void OnDestroy() override;
 
  private:
   HeroBehaviour* Hero() const;
   IDiceRollStateMachine* Machine() const;
+  void SetMapActive(bool active);
   void LockRoll(bool locked);
   engine::Routine UnlockRollLater();
   void EnsureWidget(bool boss);
   static engine::Task<> PlaceWidgetAsync(engine::Ref<GameUI> self, bool boss);
+  void DrawEnergyTimer();
+  void ShowMapRoot(bool show);
 
   static inline engine::Ref<GameUI> _instance;
   bool rollLocked_ = false;
   bool bossRequested_ = false;
   bool nextDistrictRequested_ = false;
   engine::RoutineHandle unlock_;
+
+  // Given at injection.
+  std::shared_ptr<IBossfightScreenController> _bossfightScreenController;
+  std::shared_ptr<IGameEventScreenController> _gameEventScreenController;
+  std::shared_ptr<IAreaCompletionScreenController> _areaCompletionScreenController;
+  std::shared_ptr<IGangScreenController> _gangScreenController;
+  std::shared_ptr<ISettingsScreenController> _settingsScreenController;
+  std::shared_ptr<IQuestScreenController> _questScreenController;
+  std::shared_ptr<IAvatarScreenController> _avatarScreenController;
+  std::shared_ptr<IAchievementScreenController> _achievementScreenController;
+  std::shared_ptr<IHomeController> _homeController;
+  std::shared_ptr<IProfileScreenController> _profileScreenController;
+  std::shared_ptr<IGlobalMapController> _globalMapController;
+  std::shared_ptr<IFightUIController> _fightUIController;
+  std::shared_ptr<IShopDataProvider> _shopDataProvider;
+  std::shared_ptr<IDistrictsCompletedDataController> _districtsCompletedDataController;
+  std::shared_ptr<IDromakRarityDetailsProvider> _dromakRarityDetailsProvider;
+  std::shared_ptr<IMapsProvider> _mapsProvider;
+  std::shared_ptr<ITimeProvider> _timeProvider;
+  std::shared_ptr<IDiceRollStateMachine> _diceRollStateMachine;
+  std::shared_ptr<IDemandLoader> _demandLoader;
+  std::shared_ptr<IPremiumService> _premiumService;
+  std::shared_ptr<IShardsController> _shardsController;
+  // Given at Init.
+  std::shared_ptr<IShopUiController> _shopUiController;
+  std::shared_ptr<IEnergyController> _energyController;
+  std::shared_ptr<IDistrictsStorage> _districtsStorage;
+  std::shared_ptr<IHeroController> _heroController;
+  std::shared_ptr<IHeroStorage> _heroStorage;
+  std::shared_ptr<IPlayerExperienceController> _playerExperienceController;
+  std::shared_ptr<IShopStorage> _shopStorage;
+  std::shared_ptr<IGoodsController> _goodsController;
+  std::shared_ptr<IMiscInfoDataProvider> _miscInfoDataProvider;
+  std::shared_ptr<IPremiumDataProvider> _premiumDataProvider;
+  std::shared_ptr<IWidgetSlotsController> _widgetSlotsController;
+  std::shared_ptr<IViewProvider> _viewProvider;
+  std::shared_ptr<IShopPurchaseController> _shopPurchaseController;
+  std::shared_ptr<IAuthorityController> _authorityController;
+  std::shared_ptr<IAnnouncementManager> _announcementManager;
+  std::shared_ptr<IDromaksController> _dromaksController;
+  std::shared_ptr<IDromakVisualProvider> _dromakVisualProvider;
+  std::shared_ptr<ILocalization> _localization;
+  std::shared_ptr<IRemoteAssetsManager> _remoteAssetsManager;
+  std::shared_ptr<IQuestTriggerLocalizationController> _questTriggerLocalizationController;
 };

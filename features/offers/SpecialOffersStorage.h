@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/IDisposable.h"
+#include "engine/di/Deps.h"
+#include "features/offers/ISpecialOffersStorage.h"
+#include "features/offers/SpecialOffersModel.h"
+#include "playerdata/AbstractPlayerDataStorage.h"
+
+// Holds and persists the special offers' save. Least form until the offers land: the active offers are
+// kept in the file as they were read, with no operation on them yet. Before the first load the getters
+// answer a new model's values.
+class SpecialOffersStorage final : public AbstractPlayerDataStorage<SpecialOffersModel>,
+                                   public ISpecialOffersStorage {
+ public:
+  using Interfaces = engine::di::Implements<ISpecialOffersStorage, IPlayerDataStorage, engine::IDisposable>;
+
+  std::int32_t NotEnoughOfferStreak() const override { return Read().NotEnoughOfferStreak; }
+  void SetNotEnoughOfferStreak(std::int32_t value) override;
+  engine::DateTime LastNotEnoughOffer() const override { return Read().LastNotEnoughOffer; }
+  void SetLastNotEnoughOffer(engine::DateTime value) override;
+  bool IsStarterPackOffered() const override { return Read().IsStarterPackOffered; }
+  void SetIsStarterPackOffered(bool value) override;
+
+ private:
+  const SpecialOffersModel& Read() const;
+  SpecialOffersModel& Edit();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "economy/currency/EItemType.h"
+
+// The offer window that sells a currency the player is short of.
+class INotEnoughPopupController {
+ public:
+  virtual ~INotEnoughPopupController() = default;
+  // Opens the window for `amount` of `currencyType`; `onSuccess` runs after a purchase made in it. Answers
+  // whether it opened: false, with nothing shown, while its view is not loaded or the shop is not ready.
+  virtual bool Show(EItemType currencyType, std::int32_t amount, const std::string& goal,
+                    std::function<void()> onSuccess) = 0;
+};
