@@ -48,7 +48,7 @@
 #include "ui/widgetslots/EHudWidget.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "ui/widgetslots/SlotWidgetView.h"
-#include "worldmap/IDistrictsCompletedDataController.h"
+#include "worldmap/records/IDistrictsCompletedDataController.h"
 
 namespace {
 
