@@ -50,6 +50,15 @@ MapTile_Granny* GrannyTile(std::int32_t& steps) {
   return granny;
 }
 
+// Her window once the view provider holds it and it waits for the throw; null until then.
+GrannyWindow* AwaitingWindow() {
+  GrannyWindow* window = nullptr;
+  auto* locator = ServiceLocator::Instance();
+  if (!locator || !locator->Get<IViewProvider>()->TryGet(window) || !window->IsAwaitingThrow())
+    return nullptr;
+  return window;
+}
+
 TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewardsOnceAVisit) {
   engine::LogCapture log;
   auto h = Boot(start);
@@ -144,6 +153,43 @@ TEST_F(GrannyInGameTest, StoppingAtTheGrannyOpensHerWindowWhoseThrowPaysSeedsAnd
       [&] { return locator->Get<IDiceRollStateMachine>()->CurrentContext() == EDiceRollContext::Move; },
       5 * 60));
   EXPECT_EQ(hero.CurrentTile(), granny);
+  Quit(*h);
+}
+
+TEST_F(GrannyInGameTest, ABoardLoadedWithTheHeroAtTheGrannyReopensHerWindowUntilHerThrowIsMade) {
+  engine::LogCapture log;
+  {
+    auto h = Boot(start);
+    std::int32_t steps = 0;
+    MapTile_Granny* granny = GrannyTile(steps);
+    ASSERT_TRUE(granny && steps > 0);
+    Game::inst->MoveBy(steps);
+    ASSERT_TRUE(h->RunUntil([] { return AwaitingWindow() != nullptr; }, 60 * 60)) << log.Dump();
+    h->RunFor(2);
+    EXPECT_TRUE(AwaitingWindow()->_tooltipView->activeSelf()) << "the player's first window";
+    Quit(*h);
+  }
+  // Not thrown: the next launch stops at her again and her window opens; the throw is made this time.
+  {
+    auto h = Boot(start);
+    ASSERT_TRUE(h->RunUntil([] { return AwaitingWindow() != nullptr; }, 10 * 60)) << log.Dump();
+    ASSERT_TRUE(dynamic_cast<MapTile_Granny*>(Game::inst->hero->CurrentTile()));
+    h->RunFor(2);
+    EXPECT_FALSE(AwaitingWindow()->_tooltipView->activeSelf()) << "the first window was saved as shown";
+    AwaitingWindow()->_throwDiceButton->Click();
+    ASSERT_TRUE(h->RunUntil(
+        [] { return static_cast<MapTile_Granny*>(Game::inst->hero->CurrentTile())->HasRolled(); }, 10 * 60))
+        << log.Dump();
+    h->RunFor(3);
+    Quit(*h);
+  }
+  // Thrown: nothing opens on the launch after.
+  auto h = Boot(start);
+  h->RunFor(5);
+  ASSERT_TRUE(dynamic_cast<MapTile_Granny*>(Game::inst->hero->CurrentTile()));
+  EXPECT_EQ(AwaitingWindow(), nullptr);
+  EXPECT_EQ(ServiceLocator::Instance()->Get<IDiceRollStateMachine>()->CurrentContext(),
+            EDiceRollContext::Move);
   Quit(*h);
 }
 
