@@ -12,6 +12,7 @@
 #include "board/HeroInstaller.h"
 #include "board/events/GameEventsInstaller.h"
 #include "board/JailInstaller.h"
+#include "board/stats/StatsInstaller.h"
 #include "board/MapInstallers.h"
 #include "characters/roster/DromaksInstaller.h"
 #include "config/RemoteConfigsInstaller.h"
@@ -95,6 +96,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();
   container.Install<GameEventsInstaller>();
+  container.Install<StatsInstaller>(engine::Application::AppDataPath() + "/content/stat_icons.json");
   container.Install<MapInstallers>();
   container.Install<HeroInstaller>();
   container.Install<DromaksInstaller>();

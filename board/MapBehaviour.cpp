@@ -15,11 +15,13 @@
 #include "board/MapTile_Jail.h"
 #include "board/MapTile_Kiosk.h"
 #include "board/MapTile_Plain.h"
+#include "board/windows/KioskWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "ui/hud/GameUI.h"
 #include "worldmap/districts/DistrictTilesPreparation.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/IDistrictsArchiveTileDataStorage.h"
@@ -318,7 +320,9 @@ void MapBehaviour::AddGoods(std::string_view goodID, std::int32_t amount) {
     if (amount <= 0) break;
     amount -= kiosk->AddGoods(amount);
   }
-  // Least form until the kiosk window lands: no open window to redraw.
+  if (GameUI* ui = GameUI::inst())
+    if (auto* window = dynamic_cast<KioskWindow*>(ui->kioskWindow.get()); window && window->rootIsActive())
+      window->Draw();
 }
 
 void MapBehaviour::UpdateWarehouseData() {

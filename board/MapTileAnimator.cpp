@@ -11,6 +11,9 @@
 
 void MapTileAnimator::Awake() {
   if (!animator) animator = GetComponent<engine::Animator>();
+  engine::AnimationEventReceiver::OnAnimationEvent("AnimationEvent", [this](const engine::AnimationEvent& e) {
+    AnimationEvent(static_cast<MapTileAnimationEvent>(e.intParameter));
+  });
 }
 
 void MapTileAnimator::AnimateStateChange(MapTile* tile, bool openWindow) {

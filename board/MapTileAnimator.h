@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Enum.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -19,7 +20,7 @@ DROMAK_ENUM(MapTileAnimationEvent, int, None = 0, Middle = 1, End = 2)
 
 // Plays a tile's state-change and level-up animations. The clips "Change_State" and "Level_Up" call
 // `AnimationEvent` at their middle and end; each animation replaces the handler of the one before.
-class MapTileAnimator : public engine::Component {
+class MapTileAnimator : public engine::Component, public engine::AnimationEventReceiver {
  public:
   engine::Ref<engine::Animator> animator;
   // Shows the tile's level during the level-up animation; may be absent.

@@ -1,6 +1,7 @@
 #include "board/MapTileTemplates.h"
 
 #include <string>
+#include <tuple>
 
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
@@ -25,6 +26,37 @@ namespace {
 // Lying flat on the board plane (world XZ), facing the camera above.
 const engine::Quaternion kFlat = engine::Quaternion::Euler(90, 0, 0);
 
+// The tile's state-change and level-up: its plate pops up and settles, telling the tile animator its middle
+// (the new look is drawn) and its end (the tile's window may open).
+engine::AnimatorControllerPtr TileController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "MapTile";
+  auto idle = std::make_shared<engine::AnimationClip>();
+  idle->name = "Tile_Idle";
+  engine::AnimatorControllerLayer layer;
+  layer.defaultState = idle->name;
+  layer.states = {{idle->name, idle, 1.0f, {}}};
+  for (auto [name, length, peak] : {std::tuple{"Change_State", 0.6f, 1.2f}, std::tuple{"Level_Up", 0.5f, 1.12f}}) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    for (auto axis : {engine::ClipProperty::LocalScaleX, engine::ClipProperty::LocalScaleY, engine::ClipProperty::LocalScaleZ})
+      clip->curves.push_back(
+          {"Root/Model", axis, engine::AnimationCurve({{0, 1}, {length / 2, peak}, {length, 1}}), {}, {}});
+    engine::AnimationEvent middle;
+    middle.time = length / 2;
+    middle.functionName = "AnimationEvent";
+    middle.intParameter = static_cast<int>(MapTileAnimationEvent::Middle);
+    engine::AnimationEvent end = middle;
+    end.time = length;
+    end.intParameter = static_cast<int>(MapTileAnimationEvent::End);
+    clip->events = {middle, end};
+    layer.states.push_back({clip->name, clip, 1.0f, {}});
+  }
+  controller->layers.push_back(std::move(layer));
+  return controller;
+}
+
 template <class Tile>
 engine::Ref<MapTile> Make(engine::Transform& holder, const char* tileID, const std::string& kind) {
   auto& root = engine::GameObject::Create("Tile_" + kind, &holder);
@@ -43,6 +75,7 @@ engine::Ref<MapTile> Make(engine::Transform& holder, const char* tileID, const s
   iconRenderer.sortingOrder = 1;
   auto& animator = root.AddComponent<MapTileAnimator>();
   animator.animator = &root.AddComponent<engine::Animator>();
+  animator.animator->SetController(TileController());
   tile.rootT = &slide.transform();
   tile.model = &model;
   tile.icon = &iconRenderer;

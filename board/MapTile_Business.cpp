@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
+#include "board/windows/BusinessWindow.h"
+#include "ui/hud/GameUI.h"
 
 namespace {
 
@@ -100,3 +102,11 @@ void MapTile_Business::AcquireTile(bool animateStateChange, bool showWindow) {
 
 // Least form until the tile's level text and outline land: nothing on the tile shows the level yet.
 void MapTile_Business::OnDraw() {}
+
+void MapTile_Business::OpenTileWindow(GameUI& ui) {
+  auto* window = dynamic_cast<BusinessWindow*>(ui.businessWindow.get());
+  if (!window) return;
+  BusinessWindowData record;
+  record.business = this;
+  window->Open(std::move(record));
+}

@@ -54,8 +54,7 @@ void MapTile_Earning::ShowTileUI(bool show) {
     ui->ShowTilePanel(false);
 }
 
-// Least form until the kiosk and business windows land: the window that would open is logged.
 void MapTile_Earning::OpenWindow() {
   if (!HasBuildingRecord(true)) return;
-  engine::Log::Info(fmt::format("[{0}] The {1} window of {2} would open", ClassName(), KindName(), tileID));
+  if (GameUI* ui = GameUI::inst()) OpenTileWindow(*ui);
 }

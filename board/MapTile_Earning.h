@@ -9,6 +9,7 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/CurrencyOpArgs.h"
 
+class GameUI;
 class IAuthorityController;
 
 // What the kiosk and the business share as earning tiles: the fee paid when the hero passes an acquired
@@ -38,6 +39,8 @@ class MapTile_Earning : public MapTile {
   // The kind as the currency context names it, and as the window line names it.
   virtual EMechanicDetail FeeMechanicDetail() const = 0;
   virtual const char* KindName() const = 0;
+  // Opens the HUD's window of the kind with a fresh record naming this tile.
+  virtual void OpenTileWindow(GameUI& ui) = 0;
   virtual const char* ClassName() const = 0;
 
   std::shared_ptr<IAuthorityController> _authorityController;

@@ -19,6 +19,8 @@
 #include "fight/IMobGenerationService.h"
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
+#include "board/windows/KioskWindow.h"
+#include "ui/hud/GameUI.h"
 #include "ui/hud/UI.h"
 
 namespace {
@@ -297,4 +299,12 @@ void MapTile_Kiosk::DrawMobDromak(bool draw) {
   }
   engine::Log::Info(fmt::format("[{0}] Missing visual for mob dromak {1} on tile {2}", "MapTile_Kiosk",
                                 gang->mobsters.front().ID, tileID));
+}
+
+void MapTile_Kiosk::OpenTileWindow(GameUI& ui) {
+  auto* window = dynamic_cast<KioskWindow*>(ui.kioskWindow.get());
+  if (!window) return;
+  KioskWindowData record;
+  record.kiosk = this;
+  window->Open(std::move(record));
 }

@@ -6,6 +6,8 @@
 
 #include "board/HeroBehaviour.h"
 #include "board/tests/TileWorld.h"
+#include "board/windows/BusinessWindow.h"
+#include "board/windows/KioskWindow.h"
 #include "ui/hud/UI.h"
 #include "engine/LogCapture.h"
 
@@ -240,17 +242,24 @@ TEST_F(EarningTilesTest, AClaimGangIsDrawnFromTheKioskPresetsUnlessOneIsKept) {
 }
 
 TEST_F(EarningTilesTest, TheTilePanelOpensTheTilesWindow) {
-  auto& ui = engine::GameObject::Create("hud").AddComponent<board_testing::WatchedGameUI>();
-  engine::LogCapture log;
+  auto& hud = engine::GameObject::Create("hud");
+  auto& ui = hud.AddComponent<board_testing::WatchedGameUI>();
+  auto& kiosks = KioskWindow::Build(hud.transform());
+  auto& businesses = BusinessWindow::Build(hud.transform());
+  ui.kioskWindow = &kiosks;
+  ui.businessWindow = &businesses;
   Tile(1).ShowTileUI(true);
   ASSERT_TRUE(ui.lastOpenWindow);
   ui.lastOpenWindow();
+  EXPECT_TRUE(ui.kioskWindow->rootIsActive());
+  EXPECT_EQ(kiosks.data.kiosk.get(), &Tile(1));
+  kiosks.Hide();
   Tile(1).ShowTileUI(false);
   Tile(2).ShowTileUI(true);
   ui.lastOpenWindow();
   EXPECT_THAT(ui.calls, ElementsAre("panel T1_01", "hide panel", "panel B1_01"));
-  EXPECT_TRUE(log.ContainsPart("kiosk window of T1_01"));
-  EXPECT_TRUE(log.ContainsPart("business window of B1_01"));
+  EXPECT_TRUE(ui.businessWindow->rootIsActive());
+  EXPECT_EQ(businesses.data.business.get(), &Tile(2));
 }
 
 TEST_F(EarningTilesTest, ATileWithoutItsBuildingRecordLogsAndOpensNoWindow) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/windows/BusinessWindow.h"
+#include "board/windows/KioskWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
@@ -166,6 +168,8 @@ GameUI& Build(engine::Transform& parent) {
   hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -72);
   hud.goodsContainer = &GoodsStrip(root.transform());
   hud.rollButton = &button;
+  hud.kioskWindow = &KioskWindow::Build(root.transform());
+  hud.businessWindow = &BusinessWindow::Build(root.transform());
   // The click sound is looked up at the tap: the sound registry is set up after the scene is built.
   button.OnClickSet([hudRef = engine::Ref<GameUI>(&hud)] {
     MSound::Play(ClickSound);

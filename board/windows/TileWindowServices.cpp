@@ -1,0 +1,48 @@
+#include "board/windows/TileWindowServices.h"
+
+#include <fmt/format.h>
+
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapTile.h"
+#include "core/MFormat.h"
+#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/GameUI.h"
+#include "ui/hud/UI.h"
+#include "ui/modal/ItemAmountView.h"
+
+std::string tile_windows::HeroTileId() {
+  const Game* game = Game::inst.get();
+  if (!game || !game->hero) return {};
+  const MapTile* tile = game->hero->CurrentTile();
+  return tile ? tile->tileID : std::string();
+}
+
+// Least form until the item views land: the amount row shows the amounts as text, without an icon.
+void tile_windows::ShowAmount(ItemAmountView& view, const CurrencyContainer& amount) {
+  if (view.amountText) view.amountText->SetText(MFormat::CurrencyContainer(amount, true, false, false));
+  view.gameObject().SetActive(true);
+}
+
+void tile_windows::NotEnoughCurrency(const CurrencyContainer& price, const std::string& source) {
+  if (UI::inst) UI::inst->NotEnoughCurrencyPopup(price, source, NotEnoughPopupType::Default);
+}
+
+void tile_windows::EnterTileView() {
+  if (Game* game = Game::inst.get(); game && game->hero) game->hero->PushState(EHeroState::ViewingCard);
+  if (GameUI* hud = GameUI::inst()) hud->DrawTile(true);
+}
+
+void tile_windows::LeaveTileView() {
+  if (Game* game = Game::inst.get(); game && game->hero) game->hero->RollBackState();
+  if (GameUI* hud = GameUI::inst()) hud->DrawTile(false);
+}
+
+void tile_windows::WithoutBoardStateEvent(const std::function<void()>& action) {
+  if (GameUI* hud = GameUI::inst())
+    hud->ExecuteWithoutVovuridoTransitionEvent(action);
+  else if (action)
+    action();
+}

@@ -1,0 +1,314 @@
+#include "board/windows/TileWindowTemplates.h"
+
+#include "board/stats/StatDrawers.h"
+#include "board/windows/BusinessWindow.h"
+#include "board/windows/KioskWindow.h"
+#include "board/windows/TileStats.h"
+#include "board/windows/TileWindowServices.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "platform/ILocalization.h"
+#include "ui/MButton.h"
+#include "ui/ObservedButton.h"
+#include "ui/UIEventsListener.h"
+#include "ui/modal/ItemAmountView.h"
+
+namespace tile_window_templates {
+
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+RectTransform& Node(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+                    Vector2 position, Vector2 size) {
+  auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
+  rt.SetAnchorMin(anchorMin);
+  rt.SetAnchorMax(anchorMax);
+  rt.SetAnchoredPosition(position);
+  rt.SetSizeDelta(size);
+  return rt;
+}
+
+ui::Text& Label(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
+                Vector2 size, float fontSize) {
+  auto& text = Node(name, parent, anchorMin, anchorMax, position, size).gameObject().AddComponent<ui::Text>();
+  text.SetFontSize(fontSize);
+  text.alignment = ui::TextAlignment::Center;
+  text.SetColor(kInk);
+  text.raycastTarget = false;
+  return text;
+}
+
+std::string Term(const char* key) {
+  const auto localization = tile_windows::Locate<ILocalization>();
+  return localization ? localization->Get(key) : std::string(key);
+}
+
+namespace {
+
+ObservedButton& Observed(engine::GameObject& object, ui::Graphic& face) {
+  auto& toolkit = object.AddComponent<ui::Button>();
+  toolkit.targetGraphic = &face;
+  auto& observed = object.AddComponent<ObservedButton>();
+  observed.Button = &toolkit;
+  return observed;
+}
+
+}  // namespace
+
+Frame BuildFrame(const std::string& name, Transform& layer, Vector2 cardSize) {
+  Frame frame{};
+  auto& root = Node(name, layer, {0, 0}, {1, 1}, {}, {});
+  root.gameObject().SetActive(false);
+  frame.root = &root;
+  auto& content = Node("Content", root, {0, 0}, {1, 1}, {}, {});
+  frame.content = &content;
+  auto& background = Node("Background", content, {0, 0}, {1, 1}, {}, {});
+  auto& dim = background.gameObject().AddComponent<ui::Image>();
+  dim.SetColor({0, 0, 0, 0.6f});
+  background.gameObject().AddComponent<UIEventsListener>();
+  frame.background = &dim;
+  frame.backgroundButton = &Observed(background.gameObject(), dim);
+
+  auto& card = Node("Card", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, cardSize);
+  card.gameObject().AddComponent<ui::Image>().SetColor(kCard);
+  frame.card = &card;
+  frame.devId = &Label("DevId", card, {0, 1}, {0, 1}, {150, -30}, {280, 40}, 26);
+
+  auto& close = Node("Close", card, {1, 1}, {1, 1}, {-70, -70}, {100, 100});
+  auto& cross = close.gameObject().AddComponent<ui::Image>();
+  cross.SetColor(kClaim);
+  auto& crossLabel = Label("Label", close, {0, 0}, {1, 1}, {}, {}, 60);
+  crossLabel.SetColor({1, 1, 1, 1});
+  crossLabel.SetText("X");
+  frame.closeButton = &close.gameObject().AddComponent<MButton_Click>();
+  frame.closeObserved = &Observed(close.gameObject(), cross);
+  return frame;
+}
+
+MadeButton ActionButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size,
+                        engine::Color face, bool twoLabels) {
+  auto& rt = Node(name, parent, {0.5f, 0}, {0.5f, 0}, position, size);
+  auto& image = rt.gameObject().AddComponent<ui::Image>();
+  image.SetColor(face);
+  auto& button = rt.gameObject().AddComponent<MButton_Click>();
+  if (twoLabels) {
+    auto& action = Label("Action", rt, {0, 0.5f}, {1, 1}, {0, -4}, {-20, -8}, 44);
+    action.SetColor({1, 1, 1, 1});
+    action.fontStyle = ui::FontBold;
+    auto& price = Label("Price", rt, {0, 0}, {1, 0.5f}, {0, 4}, {-20, -8}, 40);
+    price.SetColor({1, 1, 1, 1});
+    button.buttonTextList = {&action, &price};
+  } else {
+    auto& label = Label("Label", rt, {0, 0}, {1, 1}, {}, {-20, 0}, 44);
+    label.SetColor({1, 1, 1, 1});
+    label.fontStyle = ui::FontBold;
+  }
+  return {&button, &Observed(rt.gameObject(), image)};
+}
+
+RectTransform& StatsColumn(const std::string& name, Transform& parent, float y) {
+  auto& rt = Node(name, parent, {0.5f, 1}, {0.5f, 1}, {0, y}, {860, 110});
+  auto& column = rt.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+  column.spacing = 10;
+  column.childAlignment = ui::TextAnchor::UpperCenter;
+  column.childControlWidth = column.childControlHeight = false;
+  column.childForceExpandWidth = column.childForceExpandHeight = false;
+  return rt;
+}
+
+namespace {
+
+template <class Row>
+void PlainRow(const std::string& name, Transform& parent, EStatValueType valueType,
+              std::vector<engine::Ref<StatDrawerBase>>& out) {
+  auto& rt = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {860, 100});
+  rt.gameObject().AddComponent<ui::Image>().SetColor({1, 1, 1, 0.55f});
+  auto& row = rt.gameObject().AddComponent<Row>();
+  row.valueType = valueType;
+  row.statKind = StatKind::Simple;
+  row.statNameText = &Label("Name", rt, {0, 0}, {0.45f, 1}, {20, 0}, {-20, 0}, 40);
+  row.statNameText->alignment = ui::TextAlignment::Left;
+  row.statValueText = &Label("Value", rt, {0.45f, 0}, {1, 1}, {-20, 0}, {-20, 0}, 40);
+  row.statValueText->alignment = ui::TextAlignment::Right;
+  out.emplace_back(&row);
+}
+
+}  // namespace
+
+void PlainRowTemplates(Transform& parent, std::vector<engine::Ref<StatDrawerBase>>& out) {
+  auto& holder = Node("RowTemplates", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {860, 100});
+  PlainRow<StatDrawer_Int>("IntRow", holder, EStatValueType::Int, out);
+  PlainRow<StatDrawer_Currency>("CurrencyRow", holder, EStatValueType::CurrencyContainer, out);
+  for (auto& row : out) row->gameObject().SetActive(false);
+}
+
+StatDrawerUpgradable_Int& UpgradableRow(const std::string& name, Transform& parent, float y) {
+  auto& rt = Node(name, parent, {0.5f, 1}, {0.5f, 1}, {0, y}, {860, 160});
+  rt.gameObject().AddComponent<ui::Image>().SetColor({1, 1, 1, 0.55f});
+  auto& row = rt.gameObject().AddComponent<StatDrawerUpgradable_Int>();
+  row.valueType = EStatValueType::Int;
+  row.statKind = StatKind::Upgradable;
+  row.statNameText = &Label("Name", rt, {0, 0.5f}, {0.55f, 1}, {20, 0}, {-20, 0}, 40);
+  row.statNameText->alignment = ui::TextAlignment::Left;
+  row.statValueText = &Label("Value", rt, {0, 0}, {0.55f, 0.5f}, {20, 0}, {-20, 0}, 44);
+  row.statValueText->alignment = ui::TextAlignment::Left;
+
+  auto& buttonRt = Node("Upgrade", rt, {1, 0.5f}, {1, 0.5f}, {-200, 0}, {360, 140});
+  auto& face = buttonRt.gameObject().AddComponent<ui::Image>();
+  face.SetColor(kUpgrade);
+  auto& toolkit = buttonRt.gameObject().AddComponent<ui::Button>();
+  toolkit.targetGraphic = &face;
+  auto& button = buttonRt.gameObject().AddComponent<BoxWithTextButton>();
+  button.Button = &toolkit;
+  button._boxImage = &face;
+  auto& label = Label("Label", buttonRt, {0, 0.5f}, {1, 1}, {0, -4}, {-20, -8}, 40);
+  label.SetColor({1, 1, 1, 1});
+  label.fontStyle = ui::FontBold;
+  label.SetText(Term("Main/upgrade"));
+  button._text = &label;
+  auto& priceRt = Node("Price", buttonRt, {0, 0}, {1, 0.5f}, {0, 4}, {-20, -8});
+  auto& price = priceRt.gameObject().AddComponent<ItemAmountView>();
+  price.amountText = &Label("Amount", priceRt, {0, 0}, {1, 1}, {}, {}, 38);
+  price.amountText->SetColor({1, 1, 1, 1});
+  row.upgradeButton = &button;
+  row.PriceAmount = &price;
+  return row;
+}
+
+}  // namespace tile_window_templates
+
+namespace {
+
+using namespace tile_window_templates;
+
+template <class Window>
+void FillFrame(Window& window, const Frame& frame) {
+  window.contentRootT = frame.content;
+  window.backgroundImage = frame.background;
+  window.backButton = frame.closeButton;
+  window._exitInvisibleButton = frame.backgroundButton;
+  window._exitButton = frame.closeObserved;
+}
+
+}  // namespace
+
+KioskWindow& KioskWindow::Build(engine::Transform& layer) {
+  const Frame frame = BuildFrame("KioskWindow", layer, {960, 1240});
+  engine::RectTransform& card = *frame.card;
+  auto& title = Label("GoodsTitle", card, {0, 1}, {1, 1}, {0, -110}, {-260, 90}, 60);
+  title.fontStyle = engine::ui::FontBold;
+
+  auto& info = Node("Info", card, {0.5f, 1}, {0.5f, 1}, {0, -250}, {600, 150});
+  auto& infoDrawer = info.gameObject().AddComponent<KioskInfoDrawer>();
+  auto& icon = Node("GoodsIcon", info, {0, 0.5f}, {0, 0.5f}, {80, 0}, {140, 140})
+                   .gameObject()
+                   .AddComponent<engine::ui::Image>();
+  icon.preserveAspect = true;
+  icon.raycastTarget = false;
+  infoDrawer.goodsImages.emplace_back(&icon);
+  auto& level = Label("Level", info, {0, 0}, {1, 1}, {90, 0}, {-180, 0}, 52);
+  infoDrawer.levelTexts.emplace_back(&level);
+
+  auto& bar = Node("GoodsBar", card, {0.5f, 1}, {0.5f, 1}, {0, -370}, {760, 44});
+  bar.gameObject().AddComponent<engine::ui::Image>().SetColor({0.7f, 0.68f, 0.64f, 1});
+  auto& fill = Node("Fill", bar, {0, 0}, {1, 1}, {}, {}).gameObject().AddComponent<engine::ui::Image>();
+  fill.SetColor(kUpgrade);
+  fill.type = engine::ui::Image::Type::Filled;
+  fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  fill.raycastTarget = false;
+
+  auto& neutral = Node("Neutral", card, {0, 0}, {1, 1}, {}, {});
+  auto& neutralStats = StatsColumn("Stats", neutral, -480);
+  const MadeButton buy = ActionButton("Buy", neutral, {-220, 140}, {400, 160}, kRub, false);
+  auto& money = Node(BuyCurrencyIconName, buy.button->transform(), {0, 0.5f}, {0, 0.5f}, {50, 0}, {60, 60});
+  auto& moneyImage = money.gameObject().AddComponent<engine::ui::Image>();
+  moneyImage.SetSprite(engine::Sprites::Get("icon_rub"));
+  moneyImage.preserveAspect = true;
+  moneyImage.raycastTarget = false;
+  const MadeButton claim = ActionButton("Claim", neutral, {220, 140}, {400, 160}, kClaim, false);
+
+  auto& acquired = Node("Acquired", card, {0, 0}, {1, 1}, {}, {});
+  auto& acquiredStats = StatsColumn("Stats", acquired, -480);
+  auto& capacity = UpgradableRow("CapacityRow", acquired, -700);
+  auto& sales = UpgradableRow("SalesRow", acquired, -880);
+
+  auto& captured = Node("Captured", card, {0, 0}, {1, 1}, {}, {});
+  auto& capturedStats = StatsColumn("Stats", captured, -480);
+  const MadeButton reclaim = ActionButton("Reclaim", captured, {0, 140}, {500, 160}, kClaim, false);
+
+  std::vector<engine::Ref<StatDrawerBase>> prefabs;
+  PlainRowTemplates(card, prefabs);
+
+  auto& window = frame.root->gameObject().AddComponent<KioskWindow>();
+  FillFrame(window, frame);
+  window._devIdDisplay = frame.devId;
+  window.neutralGroup = &neutral;
+  window.neutralStatsContainerT = &neutralStats;
+  window.acquiredGroup = &acquired;
+  window.acquiredStatsContainerT = &acquiredStats;
+  window.capturedGroup = &captured;
+  window.capturedStatsContainerT = &capturedStats;
+  window.statsContainerT = &neutralStats;
+  window.neutralButtonBuy = buy.button;
+  window._buyObserved = buy.observed;
+  window.neutralButtonClaim = claim.button;
+  window._claimObserved = claim.observed;
+  window.capturedButtonReclaim = reclaim.button;
+  window.infoDrawer = &infoDrawer;
+  window._usdBuyIcon = engine::Sprites::Get("icon_usd");
+  window._statDrawerUpgradables = {&capacity, &sales};
+  window._goodsProgressbarImages = {&fill};
+  window._goodTitleText = {&title};
+  window.drawerPrefabs = std::move(prefabs);
+  frame.content->gameObject().SetActive(false);
+  frame.root->gameObject().SetActive(true);
+  return window;
+}
+
+BusinessWindow& BusinessWindow::Build(engine::Transform& layer) {
+  const Frame frame = BuildFrame("BusinessWindow", layer, {960, 900});
+  engine::RectTransform& card = *frame.card;
+
+  auto& neutral = Node("Neutral", card, {0, 0}, {1, 1}, {}, {});
+  auto& neutralLevel = Label("Level", neutral, {0, 1}, {1, 1}, {0, -150}, {-260, 90}, 56);
+  auto& neutralStats = StatsColumn("Stats", neutral, -280);
+  const MadeButton buy = ActionButton("Buy", neutral, {0, 150}, {520, 180}, kRub, true);
+
+  auto& acquired = Node("Acquired", card, {0, 0}, {1, 1}, {}, {});
+  auto& acquiredLevel = Label("Level", acquired, {0, 1}, {1, 1}, {0, -150}, {-260, 90}, 56);
+  auto& acquiredStats = StatsColumn("Stats", acquired, -280);
+  const MadeButton upgrade = ActionButton("Upgrade", acquired, {0, 150}, {520, 180}, kUpgrade, true);
+
+  auto& captured = Node("Captured", card, {0, 0}, {1, 1}, {}, {});
+  auto& capturedStats = StatsColumn("Stats", captured, -280);
+  captured.gameObject().SetActive(false);
+
+  std::vector<engine::Ref<StatDrawerBase>> prefabs;
+  PlainRowTemplates(card, prefabs);
+
+  auto& window = frame.root->gameObject().AddComponent<BusinessWindow>();
+  FillFrame(window, frame);
+  window._devIdDisplayText = frame.devId;
+  window.neutralGroup = &neutral;
+  window.neutralStatsContainerT = &neutralStats;
+  window.acquiredGroup = &acquired;
+  window.acquiredStatsContainerT = &acquiredStats;
+  window.acquiredLevelText = &acquiredLevel;
+  window.capturedGroup = &captured;
+  window.capturedStatsContainerT = &capturedStats;
+  window.statsContainerT = &neutralStats;
+  window._neutralLevelText = &neutralLevel;
+  window.neutralButtonBuy = buy.button;
+  window.acquiredButtonUpgrade = upgrade.button;
+  window.drawerPrefabs = std::move(prefabs);
+  frame.content->gameObject().SetActive(false);
+  frame.root->gameObject().SetActive(true);
+  return window;
+}
