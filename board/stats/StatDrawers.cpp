@@ -17,6 +17,7 @@
 #include "economy/currency/Economy.h"
 #include "economy/currency/ModifierStack.h"
 #include "economy/currency/ModifierStackInfoData.h"
+#include "economy/presentation/ItemAmountView.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/numeric/NumberFormat.h"
@@ -24,7 +25,6 @@
 #include "platform/AnalyticsMechanics.h"
 #include "platform/MSound.h"
 #include "ui/ObservedButton.h"
-#include "ui/modal/ItemAmountView.h"
 
 IStatsLocalizationProvider* stat_drawers::Texts() {
   auto* locator = ServiceLocator::Instance();
@@ -120,7 +120,7 @@ void StatDrawerUpgradable_Int::Draw(std::int32_t level, const StatContainerBase&
   const float factor =
       ModifierStacksManager::GetModifierStack(std::make_shared<MSI_TileUpgradeCost>())->GetValue();
   const CurrencyContainer price = stat->GetUpgradePrice(level) * factor;
-  if (PriceAmount) tile_windows::ShowAmount(*PriceAmount, price);
+  if (PriceAmount) PriceAmount->Show(price);
   if (upgradeButton) {
     // A row reused from a kiosk drawn at its last step would still read "max".
     if (templateLabel_) upgradeButton->SetText(*templateLabel_);

@@ -20,7 +20,7 @@
 #include "engine/ui/Controls.h"
 #include "tests/support/SourceTree.h"
 #include "ui/ObservedButton.h"
-#include "ui/modal/ItemAmountView.h"
+#include "economy/presentation/ItemAmountView.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class StatRowsTest : public TileWindowTest {
     button._text = &engine::GameObject::CreateUI("label", &buttonObject.transform()).AddComponent<engine::ui::Text>();
     button._text->SetText("UPGRADE");
     auto& price = engine::GameObject::CreateUI("price", &object.transform()).AddComponent<ItemAmountView>();
-    price.amountText = &engine::GameObject::CreateUI("amount", &price.transform()).AddComponent<engine::ui::Text>();
+    price._amountRange = &engine::GameObject::CreateUI("amount", &price.transform()).AddComponent<engine::ui::Text>();
     row.upgradeButton = &button;
     row.PriceAmount = &price;
     object.SetActive(true);
@@ -121,7 +121,7 @@ TEST_F(StatRowsTest, TheUpgradableRowPricesTheStepWithTheModifierAndShowsMaxAtTh
   row.Draw(2, *capacity, true);
   EXPECT_EQ(TextOf(row.statValueText), "20<color=#4CD964><sprite name=\"Arrow_Green\" color=#4CD964>30 </color>");
   EXPECT_EQ(row.price().Get(EItemType::RUB).amount, 209);
-  EXPECT_EQ(TextOf(row.PriceAmount->amountText), "<sprite name=\"RUB\" > 209");
+  EXPECT_EQ(TextOf(row.PriceAmount->_amountRange), "<sprite name=\"RUB\" > 209");
   EXPECT_EQ(TextOf(row.upgradeButton->_text), "UPGRADE");
   EXPECT_TRUE(row.upgradeButton->interactable());
 

@@ -11,7 +11,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "ui/MButton.h"
-#include "ui/modal/ItemAmountView.h"
+#include "economy/presentation/ItemAmountView.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ TEST_F(TileWindowsTest, AStatUpgradeStoresTheStepGrantsTheNewLevelsExperienceAnd
   StopAndTap(1);
   auto& sales = *Kiosks()._statDrawerUpgradables[1];
   EXPECT_EQ(TextOf(sales.statNameText), "Sales");
-  EXPECT_EQ(TextOf(sales.PriceAmount->amountText), "<sprite name=\"RUB\" > 100");
+  EXPECT_EQ(TextOf(sales.PriceAmount->_amountRange), "<sprite name=\"RUB\" > 100");
   engine::LogCapture log;
   Press(*sales.upgradeButton);
   EXPECT_TRUE(log.ContainsPart("Map stat upgrade Sales"));
@@ -172,8 +172,8 @@ TEST_F(TileWindowsTest, AStatUpgradeStoresTheStepGrantsTheNewLevelsExperienceAnd
   EXPECT_EQ(Kiosk(1).level(), 2);
   EXPECT_THAT(experience->added, ElementsAre(20)) << "Exp of level 2";
   EXPECT_THAT(events, ElementsAre("level T1_01 2", "stat T1_01 Sales 2"));
-  EXPECT_EQ(TextOf(sales.PriceAmount->amountText), "<sprite name=\"RUB\" > 200") << "redrawn at step 2";
-  EXPECT_EQ(TextOf(Kiosks()._statDrawerUpgradables[0]->PriceAmount->amountText), "<sprite name=\"RUB\" > 100");
+  EXPECT_EQ(TextOf(sales.PriceAmount->_amountRange), "<sprite name=\"RUB\" > 200") << "redrawn at step 2";
+  EXPECT_EQ(TextOf(Kiosks()._statDrawerUpgradables[0]->PriceAmount->_amountRange), "<sprite name=\"RUB\" > 100");
 
   Press(*sales.upgradeButton);
   EXPECT_EQ(Rub(), 0);

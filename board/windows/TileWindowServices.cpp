@@ -11,19 +11,12 @@
 #include "engine/ui/Text.h"
 #include "ui/hud/GameUI.h"
 #include "ui/hud/UI.h"
-#include "ui/modal/ItemAmountView.h"
 
 std::string tile_windows::HeroTileId() {
   const Game* game = Game::inst.get();
   if (!game || !game->hero) return {};
   const MapTile* tile = game->hero->CurrentTile();
   return tile ? tile->tileID : std::string();
-}
-
-// Least form until the item views land: the amount row shows the amounts as text, without an icon.
-void tile_windows::ShowAmount(ItemAmountView& view, const CurrencyContainer& amount) {
-  if (view.amountText) view.amountText->SetText(MFormat::CurrencyContainer(amount, true, false, false));
-  view.gameObject().SetActive(true);
 }
 
 void tile_windows::NotEnoughCurrency(const CurrencyContainer& price, const std::string& source) {

@@ -6,7 +6,6 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyContainer.h"
 
-class ItemAmountView;
 
 // Small look-ups the tile windows and their stat rows share.
 namespace tile_windows {
@@ -20,9 +19,6 @@ std::shared_ptr<T> Locate() {
 
 // The id of the tile the hero stands on; empty without a game root, hero or tile.
 std::string HeroTileId();
-
-// Shows the amount row with the container's amounts (dark icons, no tint, long numbers).
-void ShowAmount(ItemAmountView& view, const CurrencyContainer& amount);
 
 // The not-enough-currency flow for a price the player cannot pay; `source` names the purchase.
 void NotEnoughCurrency(const CurrencyContainer& price, const std::string& source);

@@ -16,7 +16,7 @@
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/UIEventsListener.h"
-#include "ui/modal/ItemAmountView.h"
+#include "economy/presentation/ItemAmountView.h"
 
 namespace tile_window_templates {
 
@@ -175,8 +175,8 @@ StatDrawerUpgradable_Int& UpgradableRow(const std::string& name, Transform& pare
   button._text = &label;
   auto& priceRt = Node("Price", buttonRt, {0, 0}, {1, 0.5f}, {0, 4}, {-20, -8});
   auto& price = priceRt.gameObject().AddComponent<ItemAmountView>();
-  price.amountText = &Label("Amount", priceRt, {0, 0}, {1, 1}, {}, {}, 38);
-  price.amountText->SetColor({1, 1, 1, 1});
+  price._amountRange = &Label("Amount", priceRt, {0, 0}, {1, 1}, {}, {}, 38);
+  price._amountRange->SetColor({1, 1, 1, 1});
   row.upgradeButton = &button;
   row.PriceAmount = &price;
   return row;
