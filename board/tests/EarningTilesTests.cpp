@@ -249,15 +249,18 @@ TEST_F(EarningTilesTest, TheTilePanelOpensTheTilesWindow) {
   ui.kioskWindow = &kiosks;
   ui.businessWindow = &businesses;
   Tile(1).ShowTileUI(true);
+  EXPECT_THAT(ui.calls, ElementsAre("panel T1_01"));
   ASSERT_TRUE(ui.lastOpenWindow);
   ui.lastOpenWindow();
   EXPECT_TRUE(ui.kioskWindow->rootIsActive());
   EXPECT_EQ(kiosks.data.kiosk.get(), &Tile(1));
   kiosks.Hide();
+  // The HUD's own state switches hide and show the panel too.
+  ui.calls.clear();
   Tile(1).ShowTileUI(false);
   Tile(2).ShowTileUI(true);
+  EXPECT_THAT(ui.calls, ElementsAre("hide panel", "panel B1_01"));
   ui.lastOpenWindow();
-  EXPECT_THAT(ui.calls, ElementsAre("panel T1_01", "hide panel", "panel B1_01"));
   EXPECT_TRUE(ui.businessWindow->rootIsActive());
   EXPECT_EQ(businesses.data.business.get(), &Tile(2));
 }

@@ -157,7 +157,7 @@ TEST_F(StatRowsTest, AClickPaysTheDrawnPriceAndHandsOnTheNextStepOnlyWhenTheBala
   Press(*row.upgradeButton);
   EXPECT_EQ(Rub(), 99);
   EXPECT_TRUE(upgraded.empty());
-  EXPECT_TRUE(log.ContainsPart("Map stat upgrade Sales"));
+  EXPECT_THAT(notEnough->asked, ElementsAre("RUB 1 Map stat upgrade Sales"));
 
   Credit(1);
   Press(*row.upgradeButton);

@@ -17,6 +17,8 @@
 #include "tests/support/FakeLocalization.h"
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
+#include "ui/hud/UI.h"
+#include "features/shop/INotEnoughPopupController.h"
 
 namespace board_testing {
 
@@ -51,6 +53,16 @@ class AnsweringPopups final : public IModalPopupController {
   std::optional<engine::TaskCompletionSource<bool>> pending;
 };
 
+// Records each not-enough-currency offer the HUD asks for, as "<currency> <amount> <goal>".
+class RecordingNotEnough final : public INotEnoughPopupController {
+ public:
+  bool Show(EItemType type, std::int32_t amount, const std::string& goal, std::function<void()>) override {
+    asked.push_back(engine::Enum::ToString(type) + " " + std::to_string(amount) + " " + goal);
+    return true;
+  }
+  std::vector<std::string> asked;
+};
+
 // The tile world with the HUD's kiosk and business windows, a hero token standing on the ring and range
 // stats as the buildings configuration makes them. Kiosk T1_01 (tile 1): price 300 roubles, Exp 10..50 over
 // 5 levels, Fee 100..500 roubles over 5 levels, Capacity 10..50 and Sales 2..6 over 3 steps with step
@@ -76,6 +88,11 @@ class TileWindowTest : public TileWorldTest {
     hud = &hudObject.AddComponent<WatchedGameUI>();
     hud->kioskWindow = &KioskWindow::Build(hudObject.transform());
     hud->businessWindow = &BusinessWindow::Build(hudObject.transform());
+    auto& facade = engine::GameObject::Create("UI").AddComponent<UI>();
+    UI::inst = &facade;
+    facade.Init(nullptr, nullptr, notEnough, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                nullptr, nullptr, nullptr);
     heroToken = &engine::GameObject::Create("hero").AddComponent<HeroBehaviour>();
     game->hero = heroToken;
     MEvent::Subscribe<PlayEvent_UpgradeStat>(this, [this](const PlayEvent_UpgradeStat& e) {
@@ -163,6 +180,7 @@ class TileWindowTest : public TileWorldTest {
   std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
   std::shared_ptr<RecordingExperience> experience = std::make_shared<RecordingExperience>();
   std::shared_ptr<AnsweringPopups> popups = std::make_shared<AnsweringPopups>();
+  std::shared_ptr<RecordingNotEnough> notEnough = std::make_shared<RecordingNotEnough>();
   WatchedGameUI* hud = nullptr;
   HeroBehaviour* heroToken = nullptr;
 };

@@ -97,7 +97,7 @@ TEST_F(TileWindowsTest, BuyingAKioskPaysItsPriceAndReopensTheWindowAcquiredAtSte
   EXPECT_EQ(Rub(), 299);
   EXPECT_TRUE(Kiosks().rootIsActive()) << "the window stays open";
   EXPECT_EQ(Kiosk(1).GetTileState(), ETileState::Neutral);
-  EXPECT_TRUE(log.ContainsPart("Kiosk BuyTile"));
+  EXPECT_THAT(notEnough->asked, ElementsAre("RUB 1 Kiosk BuyTile"));
 
   Credit(1);
   Press(*Kiosks()._buyObserved);
@@ -141,7 +141,7 @@ TEST_F(TileWindowsTest, ADollarPriceIsConfirmedAndTheBalanceTestedAgainAfterTheA
   EXPECT_EQ(Rub(), 300);
   EXPECT_EQ(Usd(), 50);
   EXPECT_EQ(Kiosk(1).GetTileState(), ETileState::Neutral);
-  EXPECT_TRUE(log.ContainsPart("Kiosk BuyTile"));
+  EXPECT_THAT(notEnough->asked, ElementsAre("USD 150 Kiosk BuyTile"));
 
   Economy::Add(CurrencyContainer::USD(150));
   Press(*Kiosks()._buyObserved);
@@ -160,7 +160,7 @@ TEST_F(TileWindowsTest, AStatUpgradeStoresTheStepGrantsTheNewLevelsExperienceAnd
   EXPECT_EQ(TextOf(sales.PriceAmount->_amountRange), "<sprite name=\"RUB\" > 100");
   engine::LogCapture log;
   Press(*sales.upgradeButton);
-  EXPECT_TRUE(log.ContainsPart("Map stat upgrade Sales"));
+  EXPECT_THAT(notEnough->asked, ElementsAre("RUB 100 Map stat upgrade Sales"));
   EXPECT_EQ(Kiosk(1).level(), 1);
   harness.RunFor(1);
   events.clear();
@@ -218,7 +218,7 @@ TEST_F(TileWindowsTest, ABusinessIsBoughtThenLevelsUpPayingTheShownPriceUntilIts
   EXPECT_THAT(FeeRows(*window.statsContainerT), ElementsAre("Fee: <sprite name=\"RUB\" > 50"));
   engine::LogCapture log;
   Press(*window.neutralButtonBuy);
-  EXPECT_TRUE(log.ContainsPart("Business BuyTitle"));
+  EXPECT_THAT(notEnough->asked, ElementsAre("RUB 400 Business BuyTitle"));
   EXPECT_EQ(Business(2).GetTileState(), ETileState::Neutral);
 
   Credit(400 + 100 + 200 + 300 + 400);
@@ -261,7 +261,7 @@ TEST_F(TileWindowsTest, ALevelUpThePlayerCannotPayChangesNothing) {
   Credit(99);
   engine::LogCapture log;
   Press(*Businesses().acquiredButtonUpgrade);
-  EXPECT_TRUE(log.ContainsPart("Upgrade businessB1_01"));
+  EXPECT_THAT(notEnough->asked, ElementsAre("RUB 1 Upgrade businessB1_01"));
   EXPECT_EQ(Business(2).level(), 1);
   EXPECT_EQ(Rub(), 99);
   EXPECT_TRUE(Businesses().rootIsActive());

@@ -20,7 +20,7 @@ std::string tile_windows::HeroTileId() {
 }
 
 void tile_windows::NotEnoughCurrency(const CurrencyContainer& price, const std::string& source) {
-  if (UI::inst) UI::inst->NotEnoughCurrencyPopup(price, source, NotEnoughPopupType::Default);
+  if (UI::inst) UI::inst->NotEnoughCurrencyPopup(price, source);
 }
 
 void tile_windows::EnterTileView() {
