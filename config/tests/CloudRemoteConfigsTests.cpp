@@ -336,7 +336,9 @@ TEST_F(CloudRemoteConfigsTest, ProgressCountsDownloadsInTheOrderTheyComplete) {
   storage_->SetObject("fake-bucket", "b.json", "[]");
   remote_->SetValue(Key(ERemoteConfigs::Quests), Wrapper(UrlOf("q.json"), "q1"));
   remote_->SetValue(Key(ERemoteConfigs::Buildings), Wrapper(UrlOf("b.json"), "b1"));
-  storage_->ScriptNext(Scripted<>::After(2.0));  // Quests, started first, ends last
+  // Quests, started first, ends last: its wait is long in the harness's time, so the other download's file
+  // write on a worker thread ends before it even on a loaded machine.
+  storage_->ScriptNext(Scripted<>::After(20.0));
   storage_->ScriptNext(Scripted<>::Now());
   Fetch(settings);
   EXPECT_EQ(progress_, (std::vector<std::string>{"Quests 0 2", "Buildings 1 2", "Quests 2 2"}));
