@@ -12,6 +12,7 @@
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "playerdata/AESEncryption.h"
+#include "playerdata/ILegacyPlayerDataMigration.h"
 #include "playerdata/IPlayerDataSaveLoadBehaviour.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "playerdata/ISaveCorruptionReport.h"
@@ -24,6 +25,15 @@
 #include "worldmap/districts/IDistrictsArchiveTileDataStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/districts/IMapsBalanceStorage.h"
+#include "worldmap/IDistrictSwitchFacade.h"
+#include "worldmap/records/IDistrictsBattleDataController.h"
+#include "worldmap/records/IDistrictsCompletedDataController.h"
+#include "worldmap/records/IDistrictsDromakDataController.h"
+#include "worldmap/records/IDistrictsEconomyController.h"
+#include "worldmap/records/IDistrictsGoodsDataController.h"
+#include "worldmap/records/IDistrictsStatsController.h"
+#include "worldmap/records/IDistrictsStatsStorage.h"
+#include "worldmap/records/IDistrictsTileDataController.h"
 
 namespace {
 
@@ -131,6 +141,31 @@ TEST_F(DistrictSavesTest, AnUnknownTypeNameMarksItsFileCorruptAndLeavesTheOthers
   std::shared_ptr<DistrictTilesModel> archived;
   EXPECT_FALSE(Get<IDistrictsArchiveTileDataStorage>()->TryGetTilesData(0, archived));
   EXPECT_EQ(Get<IDistrictsStorage>()->DistrictIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DistrictSavesTest, EveryBindingResolvesAndTheLegacyImportsRunInTheirOrder) {
+  StartApp();
+  EXPECT_TRUE(Get<IDistrictSwitchFacade>());
+  EXPECT_TRUE(Get<IDistrictsEconomyController>());
+  EXPECT_TRUE(Get<IDistrictsDromakDataController>());
+  EXPECT_TRUE(Get<IDistrictsBattleDataController>());
+  EXPECT_TRUE(Get<IDistrictsTileDataController>());
+  EXPECT_TRUE(Get<IDistrictsGoodsDataController>());
+  EXPECT_TRUE(Get<IDistrictsCompletedDataController>());
+  EXPECT_TRUE(Get<IDistrictsStatsController>());
+  EXPECT_TRUE(Get<IDistrictsStatsStorage>());
+  std::vector<std::string> imported;
+  for (const auto& migration : container->ResolveAll<ILegacyPlayerDataMigration>())
+    imported.push_back(migration->DataType().Name());
+  EXPECT_EQ(imported, (std::vector<std::string>{"MapsBalanceModel", "DistrictsModel", "DistrictsBattleModel",
+                                                "DistrictsCompletedModel", "DistrictsEconomyModel",
+                                                "DistrictsGoodsModel", "DistrictsDromakModel",
+                                                "DistrictsStatsModel", "DistrictsTileModel",
+                                                "DistrictsArchiveTileDataModel"}));
 }
 
 }  // namespace
