@@ -39,6 +39,11 @@ TEST(MapCommandsExecutable, TheHeadlessConsoleListsTheTilesBuysTheKiosksAndWalks
       "B1_02\\n'; sleep 8; }";
   const std::string run = Shell(feed + " | timeout 60 " + DROMAK_EXECUTABLE + " --headless --data-dir " +
                                 folder + "/data 2>&1 | tee " + output);
+  // The play of the run is recorded in the first district's records, one save per kind.
+  for (const char* model : {"DistrictsBattleModel", "DistrictsCompletedModel", "DistrictsDromakModel",
+                            "DistrictsEconomyModel", "DistrictsGoodsModel", "DistrictsStatsModel",
+                            "DistrictsTileModel"})
+    EXPECT_TRUE(fs::exists(folder + "/data/PlayerData/" + model + ".save")) << model;
   fs::remove_all(folder);
   EXPECT_THAT(run, HasSubstr("Id: X1 number: 0 type: XATA"));
   EXPECT_THAT(run, HasSubstr("Id: B1_02 number: 10 type: Business"));
