@@ -4,7 +4,16 @@
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
+#include "economy/presentation/ComplexItemView.h"
+#include "economy/presentation/ItemFlexView.h"
+#include "economy/presentation/ItemViewTemplates.h"
+#include "economy/presentation/LootboxInfoView.h"
+#include "economy/rewards/ILootboxDataProvider.h"
+#include "economy/visuals/IItemVisualProvider.h"
+#include "economy/visuals/LootboxVisual.h"
 #include "engine/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/LogCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -48,6 +57,53 @@ TEST_F(ItemVisualsInGameTest, ADollarPurchaseConfirmationShowsTheAmountRowWithTh
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   popups->ForceClose();
   h->RunUntil([&] { return answer.IsCompleted(); }, 120);
+  Quit(*h);
+}
+
+// The shipped common case through the installed providers: the look of its icon id, one record per content
+// in payload order with the table's weights as chances, the shipped names; then drawn in the details panel.
+TEST_F(ItemVisualsInGameTest, TheShippedCommonCaseBecomesItsRecordAndFillsTheLootboxPanel) {
+  auto h = Boot(start);
+  engine::LogCapture log;
+  auto* app = h->AppContainer();
+  auto box = app->Resolve<ILootboxDataProvider>()->WithId("Common_Case_1");
+  ASSERT_NE(box, nullptr);
+  auto made = app->Resolve<IItemVisualProvider>()->CreateVisual<LootboxVisual>(box);
+  ASSERT_TRUE(h->RunUntil([&made] { return made.IsCompleted(); }, 300));
+  std::shared_ptr<const LootboxVisual> visual = made.Result();
+  ASSERT_NE(visual, nullptr) << log.Dump();
+  EXPECT_EQ(visual->LocalizedName, "Common case");
+  ASSERT_NE(visual->VisualSizedData, nullptr);
+  EXPECT_EQ(visual->VisualSizedData->Id(), "case_common");
+  EXPECT_EQ(visual->Icons->at(EItemSize::Default)->name(), "lootbox_case_common");
+  EXPECT_FALSE(visual->Icons->at(EItemSize::Default)->isPlaceholder) << "the shipped art";
+  // Without character shards in use the catalogue leaves the random shards out of the case.
+  ASSERT_EQ(visual->items->size(), 7u);
+  for (const auto& item : *visual->items) EXPECT_NE(item, nullptr);
+  EXPECT_EQ((*visual->items)[0]->ItemType, EItemType::RUB);
+  EXPECT_EQ((*visual->items)[6]->ItemType, EItemType::RandomDromak);
+  // Weights 30, 15, 20, 15, 10, 5, 1 of 96.
+  EXPECT_EQ(*visual->chances, (std::vector<std::int32_t>{31, 16, 21, 16, 10, 5, 1}));
+  EXPECT_TRUE(visual->HasDropChances);
+
+  engine::GameObject& canvas = engine::GameObject::CreateUI("LootboxPanelCanvas");
+  canvas.AddComponent<engine::ui::Canvas>().sortingOrder = 50;
+  auto& scaler = canvas.AddComponent<engine::ui::CanvasScaler>();
+  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1080, 1920};
+  auto* panel = app->InstantiateTemplate<LootboxInfoView>(
+      engine::Templates::Get(ItemViewTemplates::LootboxPanel), &canvas.transform());
+  ASSERT_NE(panel, nullptr);
+  auto price = app->Resolve<IItemVisualProvider>()->CreateCurrencyVisual(EItemType::USD, "250");
+  ASSERT_TRUE(h->RunUntil([&price] { return price.IsCompleted(); }, 300));
+  panel->Show(visual, price.Result());
+  h->RunFrames(2);
+  EXPECT_EQ(panel->_rewardsText->text(), "Two random rewards: money, seeds, energy, experience or a common dromak.");
+  const auto tiles = panel->_boxDetailsComplex->ItemTransforms();
+  ASSERT_EQ(tiles.size(), 7u);
+  EXPECT_EQ(tiles[0]->gameObject().GetComponent<ItemFlexView>()->_chanceView->_chance->text(), "31%");
+  EXPECT_EQ(panel->_lootboxDetailsItemFlexView->_priceView->_amountRange->text(), "250");
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   Quit(*h);
 }
 

@@ -218,8 +218,9 @@ engine::Template MakeLootboxPanel() {
         boxRect.SetSizeDelta({220, 260});
         view._lootboxDetailsItemFlexView = boxTile.GetComponent<ItemFlexView>();
 
-        auto& text = Node("RewardsText", face, {0, 1}, {1, 1}, {0, -320}, {-60, 50});
-        view._rewardsText = &Label(text, 30, kInk);
+        auto& text = Node("RewardsText", face, {0, 1}, {1, 1}, {0, -335}, {-80, 80});
+        view._rewardsText = &Label(text, 24, kInk);
+        view._rewardsText->enableWordWrapping = true;
 
         auto& grid = engine::Instantiate(MakeGrid(), &face);
         grid.SetName("Contents");

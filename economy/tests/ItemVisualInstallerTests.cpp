@@ -10,7 +10,9 @@
 #include "economy/visuals/CurrencyVisualProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisualBundles.h"
+#include "economy/visuals/IRarityIconProvider.h"
 #include "economy/visuals/ItemVisualInstaller.h"
+#include "economy/visuals/VisualSetBundles.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/fs/File.h"
@@ -115,9 +117,54 @@ TEST_F(ShippedItemVisualsTest, AMissingCatalogueEntryIsReportedAndLoadedAgainAft
   EXPECT_EQ(record->Icons->at(EItemSize::Default)->name(), "icon_usd");
 }
 
+// Every lootbox icon id of the baked table and the default id have a look with shipped art; every special
+// offer has its icons; characters and their shards have a badge per rarity.
+TEST_F(ShippedItemVisualsTest, TheShippedSetsHaveALookPerLootboxAnIconPerOfferAndABadgePerRarity) {
+  auto bundles = ItemVisualBundles::Load(testing_support::ShippedDataFolder() + "/content/item_visuals.json");
+  auto looks = bundles->Find<LootboxIconBundle>("LootboxIconBundle_Main");
+  ASSERT_NE(looks, nullptr);
+  const engine::Json rows = engine::json::Parse(
+      engine::fs::ReadAllText(testing_support::ShippedDataFolder() + "/config/Lootboxes.json"));
+  std::vector<std::string> ids = {"Strongbox"};
+  for (const engine::Json& row : rows)
+    if (row.at("ItemType") == "Lootbox") ids.push_back(row.at("IconId").get<std::string>());
+  ASSERT_GT(ids.size(), 1u);
+  for (const std::string& id : ids) {
+    SCOPED_TRACE(id);
+    auto look = looks->GetLootboxIcons(id);
+    ASSERT_NE(look, nullptr);
+    for (const SpriteRef& sprite : {look->Closed(), look->Opened(), look->VisualDictionary()->at(EItemSize::Default),
+                                    look->VisualDictionary()->at(EItemSize::TextSymbolSize)}) {
+      ASSERT_NE(sprite, nullptr);
+      EXPECT_FALSE(sprite->isPlaceholder) << sprite->name();
+    }
+  }
+  auto offers = bundles->Find<OfferIconBundle>("OfferIconBundle_Main");
+  ASSERT_NE(offers, nullptr);
+  for (const char* key : {"StarterPack", "PremiumPack"}) {
+    auto icons = offers->GetOfferIcon(key);
+    ASSERT_NE(icons, nullptr) << key;
+    EXPECT_FALSE(icons->at(EItemSize::Default)->isPlaceholder) << key;
+  }
+
+  engine::di::Container container;
+  container.Bind<IRemoteAssetsManager>().To<RemoteAssetsManager>().AsSingle();
+  container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
+  container.Install<ItemVisualInstaller>(testing_support::ShippedDataFolder() + "/content/item_visuals.json");
+  auto rarities = container.Resolve<IRarityIconProvider>();
+  for (EItemType type : {EItemType::ConcreteDromak, EItemType::ConcreteDromakShards})
+    for (ERarity rarity : {ERarity::Common, ERarity::Rare, ERarity::Epic, ERarity::Legendary, ERarity::Boss}) {
+      auto badge = rarities->GetRarityIcon(type, rarity);
+      harness.RunUntil([&badge] { return badge.IsCompleted(); });
+      ASSERT_NE(badge.Result(), nullptr) << engine::Enum::ToString(rarity);
+      EXPECT_FALSE(badge.Result()->isPlaceholder);
+    }
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+}
+
 TEST_F(ShippedItemVisualsTest, EveryShippedNameKeyHasItsTermInBothLanguages) {
   std::vector<std::string> keys = {"Main/none", "Main/specialOffer.name.starterpack",
-                                   "Main/specialOffer.name.premiumpack"};
+                                   "Main/specialOffer.name.premiumpack", "PopupInfo/reward.probable"};
   for (EItemType type : kCurrencies)
     keys.push_back("Main/currency.name." + engine::Enum::ToLowerString(type));
   const engine::Json bundles = engine::json::Parse(

@@ -133,7 +133,8 @@ engine::Task<IDromakVisualProvider::DromakVisualRef> DromakVisualProvider::GetCo
   SpriteRef portrait = co_await sprites;
   const bool hasPortrait = portrait != nullptr;
   // The card carries its template's rarity, for rarity icons and colours.
-  const auto found = _dromakTemplatesProvider.Value()->FindAnyDromakTemplate(id);
+  const auto& templates = _dromakTemplatesProvider.Value();
+  const auto found = templates ? templates->FindAnyDromakTemplate(id) : nullptr;
   auto visual = std::make_shared<const DromakVisual>(
       DrawRequest(id, std::move(portrait), found ? found->Rarity : ERarity::Common),
       _dromakLocalizationProvider.Value()->GetDromakNameLocalizedById(id));
