@@ -59,3 +59,80 @@ inline std::shared_ptr<const ItemCommonVisualData> Common(std::string name, EIte
 }
 
 }  // namespace PresentationTests
+
+#include <functional>
+#include <typeindex>
+
+#include "economy/presentation/LootSubview.h"
+#include "engine/task/TaskCompletionSource.h"
+#include "startup/IViewProvider.h"
+
+namespace PresentationTests {
+
+// Hands out the views a test sets by type; a type set to "held" answers when the test releases it, and one
+// set to fail answers with that failure.
+class FakeViewProvider final : public IViewProvider {
+ public:
+  std::map<std::type_index, engine::Component*> views;
+  std::map<std::type_index, engine::TaskCompletionSource<engine::Component*>> held;
+  std::map<std::type_index, std::string> failures;
+  std::map<std::type_index, int> requests;
+
+  template <class T>
+  void Hold() {
+    held.emplace(typeid(T), engine::TaskCompletionSource<engine::Component*>());
+  }
+  template <class T>
+  void Release() {
+    auto found = held.find(typeid(T));
+    auto source = found->second;
+    held.erase(found);
+    source.TrySetResult(views[typeid(T)]);
+  }
+
+ protected:
+  engine::Task<engine::Component*> GetByBinding(Request request) override {
+    ++requests[request.id.type];
+    if (auto failure = failures.find(request.id.type); failure != failures.end())
+      return engine::Task<engine::Component*>::FromException(engine::InvalidOperation(failure->second));
+    if (auto wait = held.find(request.id.type); wait != held.end()) return wait->second.Task();
+    const auto found = views.find(request.id.type);
+    return engine::Task<engine::Component*>::FromResult(found == views.end() ? nullptr : found->second);
+  }
+  engine::Task<engine::Component*> GetByReference(Request request, AssetReference) override {
+    return GetByBinding(std::move(request));
+  }
+  engine::Component* Cached(const ViewId& id) const override {
+    const auto found = views.find(id.type);
+    return found == views.end() ? nullptr : found->second;
+  }
+  bool ReleaseBinding(const ViewId&) override { return false; }
+};
+
+// A subview that notes its steps as "<name> show <record name>" and "<name> hide" in a shared journal.
+// Its hides end when released while `holdHides` is set; `failShows` makes its show fail before drawing.
+template <class T>
+class JournalSubview : public LootSubview<T> {
+ public:
+  std::string name;
+  std::vector<std::string>* journal = nullptr;
+  bool failShows = false;
+  // The record of the last show.
+  std::shared_ptr<const T> last;
+
+ protected:
+  engine::Task<> BeforeShow(const ResultViewData& viewData, const std::shared_ptr<const T>& data) override {
+    if (failShows) throw engine::InvalidOperation(name + " broke");
+    last = data;
+    if (journal)
+      journal->push_back(name + " show " + (data ? data->LocalizedName : std::string("none")) + " / " +
+                         viewData.LocalizedUpTitle);
+    return engine::CompletedTask();
+  }
+  engine::Task<> BeforeHide() override {
+    if (journal) journal->push_back(name + " hide");
+    return engine::CompletedTask();
+  }
+};
+
+}  // namespace PresentationTests

@@ -1,0 +1,57 @@
+#include "economy/presentation/RewardViewInstaller.h"
+
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "characters/IDromakTemplatesProvider.h"
+#include "characters/IDromaksController.h"
+#include "economy/presentation/LootViewRouter.h"
+#include "economy/presentation/PopupMediatorView.h"
+#include "economy/presentation/RewardPopupViewRegistry.h"
+#include "engine/di/Container.h"
+#include "features/minigames/PopupDetails.h"
+#include "platform/ILocalization.h"
+#include "startup/IViewProvider.h"
+#include "startup/ViewBinding.h"
+#include "ui/ColorPresetBundle.h"
+
+RewardViewInstaller::RewardViewInstaller(std::shared_ptr<ColorPresetBundle> presetBundle,
+                                         AssetReference resultMediatorPrefabReference,
+                                         AssetReference lootViewRouterAssetReference)
+    : _presetBundle(std::move(presetBundle)),
+      _resultMediatorPrefabReference(std::move(resultMediatorPrefabReference)),
+      _lootViewRouterAssetReference(std::move(lootViewRouterAssetReference)) {}
+
+void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
+  // The UI kit may have bound the shipped bundle already; one binding serves both.
+  if (!container.HasBinding<ColorPresetBundle>()) container.BindInstance(_presetBundle);
+  // Made with the container, so it hears of the first new character before any reward shows it.
+  container.Bind<IRewardPopupDetails>()
+      .FromMethod([bundle = _presetBundle](engine::di::Container& c) {
+        return std::make_shared<PopupDetails>(bundle, c.Resolve<ILocalization>(), c.Resolve<IDromaksController>(),
+                                              c.Resolve<IDromakTemplatesProvider>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.BindInstance(ViewBinding::Of<LootViewRouter>(_lootViewRouterAssetReference.RuntimeKey));
+  container.BindInstance(ViewBinding::Of<PopupMediatorView>(_resultMediatorPrefabReference.RuntimeKey));
+
+  const std::vector<RewardPopupViewRegistry::MediatorType> supported{
+      RewardPopupViewRegistry::MediatorType::Of<PopupMediatorView>()};
+  // The mediator comes from the registry's cache and never waits on its load: the registry starts the load
+  // when the services initialise, and a look-up before it has ended fails to resolve (and asks again).
+  container.Bind<PopupMediatorView>()
+      .FromMethod([](engine::di::Container& c) {
+        auto registry = c.Resolve<RewardPopupViewRegistry>();
+        PopupMediatorView* view = registry->CachedMediatorInstance(typeid(PopupMediatorView));
+        if (!view) registry->GetMediatorInstance(typeid(PopupMediatorView)).Forget();
+        return std::shared_ptr<PopupMediatorView>(std::shared_ptr<void>(), view);
+      })
+      .AsSingle();
+  container.Bind<RewardPopupViewRegistry, IInitializable>()
+      .FromMethod([supported](engine::di::Container& c) {
+        return std::make_shared<RewardPopupViewRegistry>(supported, c.Resolve<IViewProvider>());
+      })
+      .AsSingle();
+}

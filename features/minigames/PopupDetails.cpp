@@ -1,0 +1,79 @@
+#include "features/minigames/PopupDetails.h"
+
+#include <charconv>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "characters/DromakCard.h"
+#include "characters/DromakInfoData.h"
+#include "characters/IDromakTemplatesProvider.h"
+#include "characters/IDromaksController.h"
+#include "economy/rewards/RewardContainer.h"
+#include "platform/ILocalization.h"
+
+namespace {
+
+EColorPreset RarityColor(const DromakInfoData* info) {
+  if (!info) return EColorPreset::Positive;
+  switch (info->Rarity) {
+    case ERarity::Common:
+    case ERarity::Boss:
+      return EColorPreset::Neutral;
+    case ERarity::Rare:
+      return EColorPreset::Ocean;
+    case ERarity::Epic:
+      return EColorPreset::Lavanda;
+    case ERarity::Legendary:
+      return EColorPreset::Gold;
+  }
+  return EColorPreset::Positive;
+}
+
+}  // namespace
+
+PopupDetails::PopupDetails(std::shared_ptr<const ColorPresetBundle> presetBundle,
+                           std::shared_ptr<ILocalization> localization,
+                           std::shared_ptr<IDromaksController> dromaksController,
+                           std::shared_ptr<IDromakTemplatesProvider> templatesProvider)
+    : _presetBundle(std::move(presetBundle)),
+      _localization(std::move(localization)),
+      _dromaksController(std::move(dromaksController)),
+      _templatesProvider(std::move(templatesProvider)) {
+  if (_dromaksController)
+    _newDromaksAdded = _dromaksController->NewDromaksAdded().Subscribe([this](const std::vector<DromakCard>& cards) {
+      for (const DromakCard& card : cards) _newDromaks.insert(card.ID);
+    });
+}
+
+PopupDetails::~PopupDetails() {
+  if (_dromaksController) _dromaksController->NewDromaksAdded().Unsubscribe(_newDromaksAdded);
+}
+
+ResultViewData PopupDetails::CreateRewardViewData(EColorPreset color, std::string_view topTitleKey,
+                                                  std::string_view bottomTitleKey) {
+  ResultViewData data;
+  data.LocalizedUpTitle = topTitleKey.empty() ? std::string() : _localization->Get(topTitleKey);
+  data.LocalizedDownTitle = bottomTitleKey.empty() ? std::string() : _localization->Get(bottomTitleKey);
+  if (_presetBundle)
+    if (std::optional<ElementUIStylePreset> style = _presetBundle->GetColorScheme(color))
+      data.Style = std::make_shared<const ElementUIStylePreset>(std::move(*style));
+  return data;
+}
+
+ResultViewData PopupDetails::CreateForReward(const RewardContainer* reward) {
+  if (reward && reward->ItemType == EItemType::Subscription)
+    return CreateRewardViewData(EColorPreset::Gold, "PopupInfo/Buyed", "PopupInfo/Premium");
+  if (reward && reward->ItemType == EItemType::ConcreteDromak) {
+    std::int32_t id = 0;
+    if (reward->Payload && !reward->Payload->empty()) {
+      const std::string& text = reward->Payload->front();
+      std::from_chars(text.data(), text.data() + text.size(), id);
+    }
+    const auto info = _templatesProvider ? _templatesProvider->FindAnyDromakTemplate(id) : nullptr;
+    const bool isNew = _newDromaks.erase(id) > 0;
+    return CreateRewardViewData(RarityColor(info.get()), "Main/new_dromak_window.title",
+                                isNew ? "Main/new_dromak_window.title.bottom" : "Main/dromak_window.title.bottom");
+  }
+  return CreateRewardViewData(EColorPreset::Positive, "Main/title.prize", "");
+}

@@ -1,0 +1,107 @@
+#include "features/minigames/PopupDetails.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/DromakInfoData.h"
+#include "characters/IDromakTemplatesProvider.h"
+#include "characters/IDromaksController.h"
+#include "economy/rewards/RewardContainer.h"
+#include "tests/support/FakeLocalization.h"
+#include "ui/ColorPresetBundle.h"
+
+namespace {
+
+class Roster final : public IDromaksController {
+ public:
+  engine::Event<const std::vector<DromakCard>&>& NewDromaksAdded() override { return added; }
+  engine::Event<const Analytics::Data::DromaksDetails&>& OnDromakAdded() override { return details; }
+  const std::vector<DromakCard>& DromakCards() const override { return cards; }
+  const std::vector<std::int32_t>& GangPreset() const override { return gang; }
+  bool HasDromakCard(std::int32_t) const override { return false; }
+  bool TryGetDromakCard(std::int32_t, const DromakCard*&) const override { return false; }
+  void AddDromakCards(const std::vector<std::optional<DromakCard>>&, EMechanicDetail, const std::string&) override {}
+  void AddDromakCard(const std::optional<DromakCard>&, EMechanicDetail, const std::string&) override {}
+  void RemoveDromakCard(std::int32_t) override {}
+
+  engine::Event<const std::vector<DromakCard>&> added;
+  engine::Event<const Analytics::Data::DromaksDetails&> details;
+  std::vector<DromakCard> cards;
+  std::vector<std::int32_t> gang;
+};
+
+class Templates final : public IDromakTemplatesProvider {
+ public:
+  std::shared_ptr<const DromakInfoData> FindAnyDromakTemplate(std::int32_t id) const override {
+    const auto found = rarities.find(id);
+    if (found == rarities.end()) return nullptr;
+    return std::make_shared<const DromakInfoData>(DromakInfoData{id, found->second, {}});
+  }
+  std::shared_ptr<const DromakTemplateList> GetAvailableDromaks(bool) const override { return nullptr; }
+  std::shared_ptr<const DromakTemplateList> FriendlyAvailableDromaks() const override { return nullptr; }
+  std::map<std::int32_t, ERarity> rarities{{1, ERarity::Common}, {2, ERarity::Rare}, {3, ERarity::Epic},
+                                            {4, ERarity::Legendary}, {1001, ERarity::Boss}};
+};
+
+std::shared_ptr<RewardContainer> Reward(EItemType type, std::vector<std::string> payload = {}) {
+  return std::make_shared<RewardContainer>("R", std::move(payload), type, std::nullopt, 1, 1, 1, "", "");
+}
+
+// The header of a reward by its type: a subscription in gold, a character in its rarity's scheme with the
+// "new" bottom title once for a character just added to the roster, anything else the prize header.
+TEST(PopupDetailsTest, TheHeaderOfARewardFollowsItsType) {
+  auto bundle = std::make_shared<ColorPresetBundle>();
+  for (EColorPreset preset : {EColorPreset::Positive, EColorPreset::Gold, EColorPreset::Neutral, EColorPreset::Ocean,
+                              EColorPreset::Lavanda})
+    bundle->_stylePresets.push_back(ElementUIStylePreset{preset, {}});
+  auto terms = std::make_shared<FakeLocalization>();
+  terms->terms[DeviceLanguage::English] = {{"Main/title.prize", "Prize"},
+                                          {"PopupInfo/Buyed", "Bought"},
+                                          {"PopupInfo/Premium", "Premium"},
+                                          {"Main/new_dromak_window.title", "Character"},
+                                          {"Main/new_dromak_window.title.bottom", "New!"},
+                                          {"Main/dromak_window.title.bottom", "Again"}};
+  auto roster = std::make_shared<Roster>();
+  PopupDetails details(bundle, terms, roster, std::make_shared<Templates>());
+
+  struct Case {
+    const char* name;
+    std::shared_ptr<RewardContainer> reward;
+    const char* up;
+    const char* down;
+    EColorPreset style;
+  };
+  const std::vector<Case> cases = {
+      {"roubles", Reward(EItemType::RUB), "Prize", "", EColorPreset::Positive},
+      {"none", nullptr, "Prize", "", EColorPreset::Positive},
+      {"subscription", Reward(EItemType::Subscription), "Bought", "Premium", EColorPreset::Gold},
+      {"common card", Reward(EItemType::ConcreteDromak, {"1"}), "Character", "Again", EColorPreset::Neutral},
+      {"rare card", Reward(EItemType::ConcreteDromak, {"2"}), "Character", "Again", EColorPreset::Ocean},
+      {"epic card", Reward(EItemType::ConcreteDromak, {"3"}), "Character", "Again", EColorPreset::Lavanda},
+      {"boss card", Reward(EItemType::ConcreteDromak, {"1001"}), "Character", "Again", EColorPreset::Neutral},
+      {"unknown card", Reward(EItemType::ConcreteDromak, {"77"}), "Character", "Again", EColorPreset::Positive},
+  };
+  for (const Case& c : cases) {
+    const ResultViewData data = details.CreateForReward(c.reward.get());
+    EXPECT_EQ(data.LocalizedUpTitle, c.up) << c.name;
+    EXPECT_EQ(data.LocalizedDownTitle, c.down) << c.name;
+    ASSERT_TRUE(data.Style) << c.name;
+    EXPECT_EQ(data.Style->_colorPreset, c.style) << c.name;
+  }
+
+  roster->added.Raise(std::vector<DromakCard>{DromakCard{.ID = 2}});
+  EXPECT_EQ(details.CreateForReward(Reward(EItemType::ConcreteDromak, {"2"}).get()).LocalizedDownTitle, "New!");
+  EXPECT_EQ(details.CreateForReward(Reward(EItemType::ConcreteDromak, {"2"}).get()).LocalizedDownTitle, "Again")
+      << "a character is new once";
+  EXPECT_EQ(details.CreateForReward(Reward(EItemType::ConcreteDromak, {"4"}).get()).Style->_colorPreset,
+            EColorPreset::Gold);
+  // A scheme the bundle lacks leaves the header without a style.
+  std::erase_if(bundle->_stylePresets, [](const ElementUIStylePreset& s) { return s._colorPreset == EColorPreset::Neutral; });
+  EXPECT_FALSE(details.CreateForReward(Reward(EItemType::ConcreteDromak, {"1"}).get()).Style);
+}
+
+}  // namespace
