@@ -64,6 +64,7 @@ class MapTile_Kiosk;
 class HeroBehaviour;
 class DiceSimulator;
 class DefenceManager;
+class GameEventManager;
 class WorldManager;
 class IEnergyController;
 class IPremiumService;
@@ -133,6 +134,7 @@ class Game : public engine::Component {
   std::shared_ptr<MSound> mSound;
   engine::Ref<DiceSimulator> diceSimulator;
   engine::Ref<DefenceManager> defenceManager;
+  engine::Ref<GameEventManager> gameEventManager;
   engine::Ref<WorldManager> worldManager;
   // Present while a fight scene is open.
   std::shared_ptr<IFightTicker> fightManager;

@@ -7,6 +7,8 @@
 
 #include "board/DefenceManager.h"
 #include "board/DiceSimulator.h"
+#include "board/GameEventManager.h"
+#include "board/GoodsManager.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/IHeroController.h"
@@ -253,6 +255,13 @@ engine::Task<> Game::PostLoadBody() {
   Crumb::Record("postload_ui_init");
   if (UI::inst) UI::inst->InitFromServices();
   Crumb::Record("postload_game_event_manager_init");
+  gameEventManager = engine::Object::FindObjectOfType<GameEventManager>(true);
+  if (gameEventManager) {
+    // The scene's two event sounds, from the registry the pre-load stage set.
+    if (!gameEventManager->positiveSoundRef) gameEventManager->positiveSoundRef = MSound::FindRef("event_good");
+    if (!gameEventManager->negativeSoundRef) gameEventManager->negativeSoundRef = MSound::FindRef("event_bad");
+    gameEventManager->Init();
+  }
   ResumeBossFightState();
   Crumb::Record("postload_draw_area");
   if (auto* ui = GameUI::inst()) ui->DrawArea();
@@ -460,6 +469,7 @@ bool Game::InitMainScene(bool loadTiles) {
   if (loadTiles && map) map->LoadMapTiles(CurrentDistrictIndex());
   if (hero) hero->Init().Forget();
   ReenterJailVisit();
+  GoodsManager::OnMapChanged();
   gameMode = GameMode::None;
   gameMode = GameMode::Vovurido;
   return true;

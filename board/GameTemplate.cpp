@@ -2,6 +2,8 @@
 #include "board/DiceSimulator.h"
 #include "board/DiceTemplate.h"
 #include "board/Game.h"
+#include "board/GameEventManager.h"
+#include "board/events/GameEventTemplates.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTileTemplates.h"
@@ -22,6 +24,8 @@ engine::Template Game::MakeTemplate() {
     engine::GameObject::Create("Hero", &root.transform()).AddComponent<HeroBehaviour>();
     DiceTemplate::Build(root.transform());
     engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
+    auto& events = engine::GameObject::Create("GameEventManager", &root.transform()).AddComponent<GameEventManager>();
+    events.gameEventTemplates = GameEventTemplates::LoadShipped();
     engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
     engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
     GameUI& hud = GameHud::Build(root.transform());

@@ -1,27 +1,62 @@
 #include "board/GoodsManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <memory>
 
+#include "board/Game.h"
+#include "board/GameEventManager.h"
+#include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile_Kiosk.h"
+#include "board/events/GameEvent_ChangeGoodsPrice.h"
 #include "core/MEvent.h"
+#include "core/MFormat.h"
+#include "core/ResourceLogger.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
+#include "economy/currency/GoodInfo.h"
 #include "economy/currency/IGoodsController.h"
 #include "economy/currency/ModifierStack.h"
 #include "engine/Log.h"
 #include "goals/PlayEvent.h"
+#include "platform/MSound.h"
+#include "player/IAuthorityController.h"
+#include "ui/hud/GameUI.h"
 
 namespace {
 
-CurrencyContainer Price(std::string_view goodsID, ETransactionType direction) {
+template <class T>
+std::shared_ptr<T> Locate() {
   auto* locator = ServiceLocator::Instance();
-  const auto goods = locator ? locator->Get<IGoodsController>() : nullptr;
+  return locator ? locator->Get<T>() : nullptr;
+}
+
+CurrencyContainer Price(std::string_view goodsID, ETransactionType direction) {
+  const auto goods = Locate<IGoodsController>();
   const auto good = goods ? goods->GetGood(goodsID) : nullptr;
-  if (!good) return CurrencyContainer::None();
-  const auto& price = direction == ETransactionType::Buy ? good->buyPrice : good->sellPrice;
+  if (!good) {
+    engine::Log::Error(fmt::format("[GoodsManager] No goods row for '{0}': its price is zero", goodsID));
+    return CurrencyContainer::None();
+  }
+  const bool sell = direction == ETransactionType::Sell;
   const auto key = std::make_shared<MSI_GoodsPrice>(direction, std::string(goodsID));
-  return price * ModifierStacksManager::GetModifierStack(key)->GetValue();
+  CurrencyContainer price = (sell ? good->sellPrice : good->buyPrice) * ModifierStacksManager::GetModifierStack(key)->GetValue();
+  const std::string id(goodsID);
+  for (const auto& event : GameEventManager::RunningEvents<GameEvent_ChangeGoodsPrice>())
+    if ((sell ? event->sellPrice : event->buyPrice) && event->ContainsArg(id)) price = price * (1.0f + event->amount());
+  return price;
+}
+
+// The distinct goods of the kiosks in the state, in board order.
+std::vector<std::string> GoodsOf(const MapBehaviour& board, ETileState state) {
+  std::vector<std::string> ids;
+  for (auto* kiosk : board.GetTiles<MapTile_Kiosk>(ETileType::Trade, state)) {
+    const std::string id = kiosk->GoodsID();
+    if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  }
+  return ids;
 }
 
 }  // namespace
@@ -34,37 +69,82 @@ CurrencyContainer GoodsManager::GetGoodsSellPrice(std::string_view goodsID) {
   return Price(goodsID, ETransactionType::Sell);
 }
 
+CurrencyContainer GoodsManager::AdjustIncome(const CurrencyContainer& income) {
+  const auto authority = Locate<IAuthorityController>();
+  CurrencyContainer adjusted = income * (authority ? authority->GetProfitPercent() : 1.0f);
+  const Game* game = Game::inst.get();
+  if (game && game->hero && game->hero->hasRolledDouble) adjusted = adjusted * 2.0f;
+  return adjusted;
+}
+
 void GoodsManager::SellGoods(bool withoutLimitations) {
   auto* board = MapBehaviour::inst();
   if (!board) return;
+  std::vector<std::pair<std::string, std::int32_t>> sold;
   for (auto* kiosk : board->GetTiles<MapTile_Kiosk>(ETileType::Trade, ETileState::Acquired)) {
-    const std::int32_t sold = withoutLimitations ? kiosk->SellAllGoods() : kiosk->SellGoods();
-    if (sold <= 0) continue;
     const std::string goods = kiosk->GoodsID();
-    const std::int32_t total = board->GetGoodsCount(goods, false);
-    OnGoodsChanged.Raise(goods, total + sold, total);
-    CurrencyOpArgs args;
-    args.ObjectName = kiosk->tileID;
-    args.MechanicName = EMechanicName::Map;
-    args.MechanicDetail = EMechanicDetail::Kiosk;
-    args.ObjectLevel = kiosk->Level();
-    Economy::Add(kiosk->AdjustIncome(GetGoodsSellPrice(goods) * sold), args);
-    PlayEvent_SellGoods event;
-    event.goodID = goods;
-    event.amount = sold;
-    MEvent::Trigger(event);
+    auto entry = std::find_if(sold.begin(), sold.end(), [&](const auto& e) { return e.first == goods; });
+    if (entry == sold.end()) entry = sold.insert(sold.end(), {goods, 0});
+    entry->second += withoutLimitations ? kiosk->SellAllGoods() : kiosk->SellGoods();
   }
+  const auto goodsRows = Locate<IGoodsController>();
+  CurrencyContainer total = CurrencyContainer::None();
+  for (const auto& [id, n] : sold) {
+    PlayEvent_SellGoods event;
+    event.goodID = id;
+    event.amount = n;
+    MEvent::Trigger(event);
+    ChangeGoods(id, -n);
+    const CurrencyContainer income = AdjustIncome(GetGoodsSellPrice(id) * n);
+    const auto row = goodsRows ? goodsRows->GetGood(id) : nullptr;
+    ResourceLogger::Log("Goods sold", MFormat::GoodsIcon(row ? row->iconID : 0, false), income);
+    total = total + income;
+  }
+  MSound::Play("coin_short_0");
+  CurrencyOpArgs args;
+  args.MechanicName = EMechanicName::Map;
+  args.MechanicDetail = EMechanicDetail::Home;
+  if (auto* ui = GameUI::inst())
+    Economy::AddWithParticles(total, args, ui->GetGoodsContainerPosition());
+  else
+    Economy::Add(total, args);
 }
 
 void GoodsManager::LoseGoods() {
   auto* board = MapBehaviour::inst();
   if (!board) return;
-  for (auto* kiosk : board->GetTiles<MapTile_Kiosk>(ETileType::Trade, ETileState::Captured))
-    kiosk->LoseGoods();
+  for (auto* kiosk : board->GetTiles<MapTile_Kiosk>(ETileType::Trade, ETileState::Captured)) kiosk->LoseGoods();
 }
 
-void GoodsManager::ChangeGoods(std::string_view goodsID, std::int32_t delta) {
+std::int32_t GoodsManager::GetGoodsCount(std::string_view goodsID) {
   const auto* board = MapBehaviour::inst();
-  const std::int32_t total = board ? board->GetGoodsCount(goodsID, false) : 0;
-  OnGoodsChanged.Raise(std::string(goodsID), total - delta, total);
+  return board ? board->GetGoodsCount(goodsID, false) : 0;
+}
+
+void GoodsManager::ChangeGoods(std::string_view goodsID, std::int32_t count) {
+  if (OnGoodsChanged.SubscriberCount() == 0) return;
+  const std::int32_t after = GetGoodsCount(goodsID);
+  OnGoodsChanged.Raise(std::string(goodsID), after - count, after);
+}
+
+void GoodsManager::OnMapChanged() {
+  if (OnGoodsChanged.SubscriberCount() == 0) return;
+  OnGoodsChanged.Raise(std::string(), 0, 0);
+}
+
+std::vector<MapGoods> GoodsManager::GetMapGoods() {
+  std::vector<MapGoods> goods;
+  const auto* board = MapBehaviour::inst();
+  if (!board) return goods;
+  const auto acquired = GoodsOf(*board, ETileState::Acquired);
+  for (const auto& id : acquired) goods.push_back({id, GetGoodsCount(id), false});
+  for (const auto& id : GoodsOf(*board, ETileState::Captured))
+    if (std::find(acquired.begin(), acquired.end(), id) == acquired.end()) goods.push_back({id, GetGoodsCount(id), true});
+  std::vector<std::pair<CurrencyContainer, MapGoods>> priced;
+  for (auto& g : goods) priced.emplace_back(GetGoodsSellPrice(g.goodsID), std::move(g));
+  std::stable_sort(priced.begin(), priced.end(),
+                   [](const auto& a, const auto& b) { return a.first.CompareTo(b.first) < 0; });
+  goods.clear();
+  for (auto& [price, g] : priced) goods.push_back(std::move(g));
+  return goods;
 }

@@ -79,8 +79,10 @@ void MapTile_Chance::OnStopBy(bool) {
     return;
   }
   // Not awaited: the stop goes on while the event is picked.
-  auto generation = GameEventManager::GenerateGameEvent(EGameEventType::Once);
-  generation.Forget();
+  if (auto* manager = GameEventManager::inst()) {
+    auto generation = manager->GenerateGameEvent(EGameEventType::Once);
+    generation.Forget();
+  }
   MapTile::OnStopBy(false);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/GameEventManager.h"
+#include "board/events/GameEvent_ChangeFee.h"
 #include "board/TileIncome.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
@@ -24,9 +25,7 @@ CurrencyContainer MapTile_Earning::AdjustIncome(const CurrencyContainer& income)
 void MapTile_Earning::OnPassThrough() {
   if (State() == ETileState::Acquired && HasBuildingRecord(true)) {
     CurrencyContainer fee = ApplyFeeModifiers(AdjustIncome(LevelFee()));
-    std::vector<GameEvent_ChangeFee> events;
-    GameEventManager::TryGetEvents(events);
-    for (const auto& event : events) fee = event.ModifyPrice(fee);
+    for (const auto& event : GameEventManager::RunningEvents<GameEvent_ChangeFee>()) fee = event->ModifyPrice(fee);
     CurrencyOpArgs args;
     args.ObjectName = tileID;
     args.MechanicName = EMechanicName::Map;

@@ -6,7 +6,6 @@
 
 #include "board/events/GameEventWindowData.h"
 #include "board/events/IEventsLocalizationProvider.h"
-#include "board/events/IGameEventScreenController.h"
 #include "board/events/IGameEventsStorage.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
@@ -35,20 +34,6 @@ std::shared_ptr<GameEventModel> Stored(std::int32_t id) {
 
 }  // namespace game_event_detail
 
-namespace {
-
-// What the HUD's event-screen opening does: the screen controller opens it, not awaited. Nothing opens
-// without the HUD.
-void OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) {
-  if (!GameUI::inst()) return;
-  auto* locator = ServiceLocator::Instance();
-  const auto controller = locator ? locator->Get<IGameEventScreenController>() : nullptr;
-  if (!controller) return;
-  auto opening = controller->OpenAsync(std::move(data));
-  opening.Forget();
-}
-
-}  // namespace
 
 std::shared_ptr<GameEventModel> GameEventSO::SavedModelOfAnyClass() const {
   if (auto stored = game_event_detail::Stored(id())) return stored;
@@ -93,10 +78,10 @@ void GameEventSO::OnStart(bool showWindow) {
   }
   auto data = std::make_shared<GameEventWindowData>();
   data->gameEvent = shared_from_this();
-  OpenGameEventScreen(std::move(data));
+  if (auto* ui = GameUI::inst()) ui->OpenGameEventScreen(std::move(data));
 }
 
-bool GameEventSO::IsAvailable(const GameEventInfoData&) const {
+bool GameEventSO::IsAvailable(GameEventInfoData&) const {
   return true;
 }
 

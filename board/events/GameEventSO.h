@@ -41,7 +41,7 @@ class GameEventSO : public std::enable_shared_from_this<GameEventSO> {
 
   // Opens the event screen when asked; a copy without its row logs it and opens nothing.
   virtual void OnStart(bool showWindow);
-  virtual bool IsAvailable(const GameEventInfoData& info) const;
+  virtual bool IsAvailable(GameEventInfoData& info) const;
   virtual void OnEnd() {}
   // The localized text of the row's key.
   virtual std::string GetDescription() const;

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "board/events/GameEventInfoData.h"
+#include "board/events/GameEventsStorage.h"
+#include "board/events/GameEvent_ChangeFee.h"
+#include "core/ServiceLocator.h"
+#include "engine/di/Container.h"
 #include "board/HeroBehaviour.h"
 #include "board/tests/TileWorld.h"
 #include "board/windows/BusinessWindow.h"
@@ -278,12 +283,29 @@ TEST_F(EarningTilesTest, ATileWithoutItsBuildingRecordLogsAndOpensNoWindow) {
 
 namespace {
 
+// A fee event of the row id whose saved change is `amount`.
+GameEvent_ChangeFee FeeEvent(std::int32_t id, float amount) {
+  EventData row;
+  row.Id = id;
+  row.Type = "Lap";
+  row.Subtype = "ChangeFee";
+  GameEvent_ChangeFee event;
+  event.eventInfo = std::make_shared<GameEventInfoData>(row);
+  event.setAmount(amount);
+  return event;
+}
+
 TEST(GameEventChangeFeeTest, AFeeEventRaisesEachAmountByItsShareTruncated) {
-  GameEvent_ChangeFee raise{0.5f};
+  engine::di::Container container;
+  container.Install<ServiceLocatorInstaller>();
+  container.BindInterfacesTo<GameEventsStorage>().AsSingle();
+  container.ResolveNonLazy();
+  const GameEvent_ChangeFee raise = FeeEvent(1, 0.5f);
   EXPECT_EQ(Entries(raise.ModifyPrice(CurrencyContainer::RUB_USD(99, 7))),
             (Amounts{{EItemType::RUB, 148}, {EItemType::USD, 10}}));
-  GameEvent_ChangeFee cut{-0.25f};
+  const GameEvent_ChangeFee cut = FeeEvent(2, -0.25f);
   EXPECT_EQ(Entries(cut.ModifyPrice(CurrencyContainer::RUB(99))), (Amounts{{EItemType::RUB, 74}}));
+  container.Dispose();
 }
 
 }  // namespace

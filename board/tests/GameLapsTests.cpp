@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/HeroBehaviour.h"
+#include "board/tests/EventsWorld.h"
 #include "board/tests/TileWorld.h"
 #include "engine/LogCapture.h"
 #include "engine/render/Renderer.h"
@@ -144,16 +145,23 @@ TEST_F(GameLapsTest, AForcedDiceValueIsStoredOnlyAboveOne) {
   EXPECT_EQ(stats->GetStat(EPlayerStatInt::ForcedDiceValue), 7);
 }
 
-TEST_F(GameLapsTest, AChanceTileStartsOneBoardEventPerVisit) {
+// The board with one chance row and its template on a running manager.
+class ChanceEventTest : public board_testing::EventsWorldTest {
+ protected:
+  ChanceEventTest() : EventsWorldTest(R"([{"Id":7,"Type":"Once","Subtype":"Rec","MaxMapID":2,"Weight":1}])") {
+    AddTemplate("Rec");
+    manager->Init();
+  }
+};
+
+TEST_F(ChanceEventTest, AChanceTileStartsOneBoardEventPerVisit) {
   auto& chance = TileAs<MapTile_Chance>(4);
   engine::LogCapture log;
   hero.SetTile(chance);
   hero.SetTile(chance);
   harness.RunFor(1);
-  std::size_t started = 0;
-  for (const auto& line : log.Lines())
-    started += line.find("A Once board event would start") != std::string::npos;
-  EXPECT_EQ(started, 1u);
+  EXPECT_EQ(log.Count("GameEventManager: New event: 7"), 1u);
+  EXPECT_THAT(*seen, ElementsAre("start 7 shown"));
   EXPECT_THAT(events, ElementsAre("reach C1_01"));
   chance.OnLeave();
   EXPECT_FALSE(chance.IsPlayerOnTileNow);

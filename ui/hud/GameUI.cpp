@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "board/Game.h"
+#include "board/GameEventManager.h"
+#include "board/events/GameEventWindowData.h"
+#include "board/events/IGameEventScreenController.h"
 #include "board/HeroBehaviour.h"
 #include "board/IDiceRollStateMachine.h"
 #include "board/IHeroController.h"
@@ -45,6 +48,7 @@
 #include "ui/UIContainer.h"
 #include "ui/UIScreen.h"
 #include "ui/hud/OverlayHooks.h"
+#include "ui/hud/UIGoodsContainer.h"
 #include "ui/widgetslots/EHudWidget.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "ui/widgetslots/SlotWidgetView.h"
@@ -509,4 +513,26 @@ void GameUI::Dispose() {
 void GameUI::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
   Dispose();
+}
+
+engine::Vector3 GameUI::GetGoodsContainerPosition() const {
+  return goodsContainer ? goodsContainer->transform().position() : engine::Vector3{};
+}
+
+void GameUI::DrawGameEvents() {
+  goodEventsCount = badEventsCount = 0;
+  const auto* manager = GameEventManager::inst();
+  if (!manager) return;
+  for (const auto& event : manager->activeEvents)
+    ++(event->GetImpact() == EGameEventImpact::Bad ? badEventsCount : goodEventsCount);
+}
+
+void GameUI::OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) {
+  auto* locator = ServiceLocator::Instance();
+  const auto controller = _gameEventScreenController ? _gameEventScreenController
+                          : locator                  ? locator->Get<IGameEventScreenController>()
+                                                     : nullptr;
+  if (!controller) return;
+  auto opening = controller->OpenAsync(std::move(data));
+  opening.Forget();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -7,11 +8,13 @@
 #include "engine/Enum.h"
 #include "engine/Event.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
 #include "engine/task/TaskFwd.h"
 
+struct GameEventWindowData;
 class HeroBehaviour;
 class IDiceRollStateMachine;
 class MButton;
@@ -112,6 +115,16 @@ class GameUI : public engine::Component {
   engine::Ref<engine::Transform> slotsPanelRight;
   // The goods strip; the HUD fills it with one drawer per goods kind.
   engine::Ref<UIGoodsContainer> goodsContainer;
+  // Where coins of the lap sale fly from: the goods strip, the origin without one.
+  engine::Vector3 GetGoodsContainerPosition() const;
+
+  // The running lap events counted by impact: bad ones, and the good and neutral ones.
+  std::int32_t goodEventsCount = 0;
+  std::int32_t badEventsCount = 0;
+  virtual void DrawGameEvents();
+  // The board event screen opens with the started event, not awaited.
+  void OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data);
+
   engine::Ref<MButton> rollButton;
   // The two tester moves, by one and by two tiles; shown only in tester builds.
   engine::Ref<MButton> moveByOneButton;

@@ -40,9 +40,11 @@ SOUNDS = {
     "jail_fail": [("jail_fail", 165, 0.30, 1)],
     "yes": [("yes", 1046, 0.15, 1)],
     "cancel": [("cancel", 415, 0.12, 1)],
+    "event_good": [("event_good", 1245, 0.40, 1)],
+    "event_bad": [("event_bad", 196, 0.45, 1)],
 }
 # Interface sounds play unpositioned; board sounds roll off with distance.
-FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0", "yes", "cancel"}
+FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0", "yes", "cancel", "event_good", "event_bad"}
 
 
 def write_blip(path, tone, seconds):

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Log.h"
+
+// The testers' on-screen resource log. Least form until the resource log lands: there is none, so every
+// line is refused with "ResourceLogger is NULL".
+class ResourceLogger {
+ public:
+  template <class... Args>
+  static void Log(std::string_view, const Args&...) {
+    engine::Log::Info("ResourceLogger is NULL");
+  }
+};
