@@ -112,6 +112,19 @@ TEST(DistrictRecordsMigrationsTest, MissingAndNullOldKeysReadAsTheRecordsDefault
   EXPECT_TRUE(completedModel->DistrictsData.Find(2)->CompleteQuestData.empty());
 }
 
+TEST(DistrictRecordsMigrationsTest, AnOldDistrictThatIsNoObjectBecomesADefaultRecord) {
+  const Json legacy = Parse(R"({"mapsSaveData":{"3":5,"4":null,"5":{"LapsCount":"many","rollsData":7}}})");
+  const Json stats = DistrictsStatsMigration_1_36_0().Migrate(Parse(R"({"Version":"1.36.0","DistrictsData":{}})"), legacy);
+  EXPECT_EQ(engine::json::Write(stats["DistrictsData"]),
+            R"({"3":{"LapsCount":0},"4":{"LapsCount":0},"5":{"LapsCount":0,"RollsData":7}})");
+  auto model = engine::serialization::Deserialize<DistrictsStatsModel>(
+      engine::json::Write(DistrictsStatsMigration_1_36_0().Migrate(
+          Parse(R"({"Version":"1.36.0","DistrictsData":{}})"), Parse(R"({"mapsSaveData":{"3":5,"4":null}})"))),
+      engine::serialization::JsonSettings::Save());
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->DistrictsData.Count(), 2u);
+}
+
 TEST(DistrictRecordsMigrationsTest, ALegacySaveWithoutDistrictsLeavesTheRecordsEmptyWithAWarning) {
   for (const char* legacy : {R"({"dromakCards":[]})", R"({"mapsSaveData":null})", R"({"mapsSaveData":[1]})"}) {
     SCOPED_TRACE(legacy);
