@@ -2,14 +2,20 @@
 
 #include <utility>
 
+#include "ui/MButton.h"
+#include "ui/hud/GameUI.h"
+
 GrannyRollState::GrannyRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator,
                                  std::shared_ptr<IGrannyController> grannyController,
                                  engine::di::Lazy<IDiceRollStateMachine> stateMachine)
     : SpecialRollState(std::move(diceRollAnimator), std::move(stateMachine), "GrannyRollState"),
       _grannyController(std::move(grannyController)) {}
 
-// Least form until the HUD lands: there are no move buttons to lock.
+// The tester move buttons would walk the hero off before the granny's throw; the move roll gives them back.
 void GrannyRollState::Enter() {
+  if (GameUI* hud = GameUI::inst())
+    for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()})
+      if (button) button->SetInteractable(false);
   if (_view) _view->PlayStartVisuals();
 }
 

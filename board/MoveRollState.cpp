@@ -8,6 +8,8 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
+#include "ui/MButton.h"
+#include "ui/hud/GameUI.h"
 #include "ui/hud/UI.h"
 
 namespace {
@@ -25,8 +27,13 @@ MoveRollState::MoveRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator
       _playerStatsStorage(std::move(playerStatsStorage)),
       _energyController(std::move(energyController)) {}
 
-// Least form until the HUD's development move buttons land: there are none to make interactable.
-void MoveRollState::Enter() {}
+// The HUD's tester move buttons take taps again, where they are shown.
+void MoveRollState::Enter() {
+  GameUI* hud = GameUI::inst();
+  if (!hud) return;
+  for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()})
+    if (button && button->gameObject().activeInHierarchy()) button->SetInteractable(true);
+}
 
 void MoveRollState::HandleRoll() {
   HeroBehaviour* hero = Hero();

@@ -20,9 +20,12 @@
 #include "economy/currency/IEnergyController.h"
 #include "engine/LogCapture.h"
 #include "engine/numeric/Value.h"
+#include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "goals/PlayEvent.h"
+#include "ui/MButton.h"
+#include "ui/hud/GameUI.h"
 #include "ui/hud/UI.h"
 
 namespace {
@@ -342,6 +345,29 @@ TEST(DiceRollStateMachineTest, StartsInMoveUnenteredAndSwitchesExitFirstKeepingA
   EXPECT_EQ(journal, (std::vector<std::string>{"move.HandleRoll", "move.Exit", "jail.SetView(tile)",
                                                "jail.Enter", "jail.HandleRoll", "jail.Exit",
                                                "move.SetView(none)", "move.Enter", "move.Exit"}));
+}
+
+TEST_F(DiceRollTest, TheGrannyLocksTheTesterMoveButtonsUntilTheMoveRollGivesBackTheShownOnes) {
+  auto& hud = engine::GameObject::CreateUI("HUD").AddComponent<GameUI>();
+  auto& byOne = engine::GameObject::CreateUI("MoveByOne").AddComponent<MButton_Click>();
+  auto& byTwo = engine::GameObject::CreateUI("MoveByTwo").AddComponent<MButton_Click>();
+  hud.moveByOneButton = &byOne;
+  hud.moveByTwoButton = &byTwo;
+  ASSERT_EQ(GameUI::inst(), &hud);
+
+  hero->SetTile(&Granny());
+  ASSERT_EQ(machine->CurrentContext(), EDiceRollContext::Granny);
+  EXPECT_FALSE(byOne.interactable);
+  EXPECT_FALSE(byTwo.interactable);
+  // A hidden button (a player's build) stays as it is.
+  byTwo.gameObject().SetActive(false);
+  machine->RequestRoll();
+  animator->Land(1, 3);
+  granny->gate.TrySetResult();
+  harness.RunFrames(1);
+  ASSERT_EQ(machine->CurrentContext(), EDiceRollContext::Move);
+  EXPECT_TRUE(byOne.interactable);
+  EXPECT_FALSE(byTwo.interactable);
 }
 
 TEST(DiceRollStateMachineTest, TheJailAndGrannyStatesKeepOnlyAViewOfTheirKind) {
