@@ -10,6 +10,7 @@
 #include "board/events/GameEventWindowData.h"
 #include "board/events/IGameEventScreenController.h"
 #include "board/HeroBehaviour.h"
+#include "board/events/IGameEventScreenController.h"
 #include "board/IDiceRollStateMachine.h"
 #include "board/IHeroController.h"
 #include "board/IMapsProvider.h"
@@ -178,8 +179,8 @@ void GameUI::CloseAllWindows(bool triggerVovuridoTransitionEvent) {
   const auto closeAll = [this] {
     for (UIScreen* window : {kioskWindow.get(), businessWindow.get(), warehouseWindow.get()})
       if (window) window->Show(false);
-    // Least form until the lap events and the world map land: no lap-event or area-completion screen to
-    // hide.
+    if (_gameEventScreenController) _gameEventScreenController->Hide();
+    // Least form until the world map lands: no area-completion screen to hide.
     if (_bossfightScreenController) _bossfightScreenController->Hide();
     if (_gangScreenController) _gangScreenController->HideDromak();
     if (_shopUiController) _shopUiController->Hide();
@@ -195,6 +196,7 @@ void GameUI::CloseAllWindows(bool triggerVovuridoTransitionEvent) {
 bool GameUI::AreAllWindowsClosed() const {
   for (const UIScreen* window : {kioskWindow.get(), businessWindow.get(), warehouseWindow.get()})
     if (window && window->rootIsActive()) return false;
+  if (_gameEventScreenController && _gameEventScreenController->IsVisible()) return false;
   if (_bossfightScreenController && _bossfightScreenController->IsVisible()) return false;
   if (_gangScreenController && _gangScreenController->IsDromakVisible()) return false;
   if (_shopUiController && _shopUiController->IsVisible()) return false;
@@ -400,9 +402,9 @@ void GameUI::Construct(std::shared_ptr<IBossfightScreenController> bossfightScre
 }
 
 void GameUI::ConstructFromServices() {
-  // Least form until their subsystems land: the lap-event, area-completion, settings, avatar,
-  // achievement, profile and world map screens and the rarity details are not built, so they stay absent.
-  Construct(Service<IBossfightScreenController>(), nullptr, nullptr, Service<IGangScreenController>(), nullptr,
+  // Least form until their subsystems land: the area-completion, settings, avatar, achievement, profile and
+  // world map screens and the rarity details are not built, so they stay absent.
+  Construct(Service<IBossfightScreenController>(), Service<IGameEventScreenController>(), nullptr, Service<IGangScreenController>(), nullptr,
             Service<IQuestScreenController>(), nullptr, nullptr, Service<IHomeController>(), nullptr, nullptr,
             Service<IFightUIController>(), Service<IShopDataProvider>(), Service<IDistrictsCompletedDataController>(),
             nullptr, Service<IMapsProvider>(), Service<ITimeProvider>(), Service<IDiceRollStateMachine>(),

@@ -11,6 +11,7 @@
 #include "board/HeroBehaviour.h"
 #include "board/HeroData.h"
 #include "board/IDiceRollStateMachine.h"
+#include "board/events/IGameEventScreenController.h"
 #include "board/IHeroController.h"
 #include "characters/IGangScreenController.h"
 #include "config/conditions/IMiscInfoDataProvider.h"
@@ -79,6 +80,18 @@ class FakeBossfight final : public IBossfightScreenController {
   explicit FakeBossfight(CallLog& log) : log_(log) {}
   void Hide() override { log_.Add("bossfight hide"); }
   bool IsVisible() const override { return visible; }
+  bool visible = false;
+
+ private:
+  CallLog& log_;
+};
+
+class FakeLapEvent final : public IGameEventScreenController {
+ public:
+  explicit FakeLapEvent(CallLog& log) : log_(log) {}
+  bool IsVisible() const override { return visible; }
+  engine::Task<> OpenAsync(std::shared_ptr<GameEventWindowData>) override { co_return; }
+  void Hide() override { log_.Add("lap event hide"); }
   bool visible = false;
 
  private:
@@ -228,7 +241,7 @@ class GameUIStateTest : public ::testing::Test {
     hud->energyTimerText = &engine::GameObject::CreateUI("Text", &timer.transform()).AddComponent<engine::ui::Text>();
     hero = &engine::GameObject::Create("Hero").AddComponent<HeroBehaviour>();
     hud->hero = hero;
-    hud->Construct(bossfight, nullptr, nullptr, gang, nullptr, quest, nullptr, nullptr, home, nullptr, nullptr,
+    hud->Construct(bossfight, lapEvent, nullptr, gang, nullptr, quest, nullptr, nullptr, home, nullptr, nullptr,
                    fightUI, nullptr, nullptr, nullptr, nullptr, timer_, machine, nullptr, premium, nullptr);
     hud->Init(shop, nullptr, energy, nullptr, heroLevel, nullptr, nullptr, nullptr, nullptr, misc, premium, nullptr,
               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -260,6 +273,7 @@ class GameUIStateTest : public ::testing::Test {
   std::shared_ptr<FakeHome> home = std::make_shared<FakeHome>(calls);
   std::shared_ptr<FakeFightUI> fightUI = std::make_shared<FakeFightUI>(calls);
   std::shared_ptr<FakeBossfight> bossfight = std::make_shared<FakeBossfight>(calls);
+  std::shared_ptr<FakeLapEvent> lapEvent = std::make_shared<FakeLapEvent>(calls);
   std::shared_ptr<FakeGang> gang = std::make_shared<FakeGang>(calls);
   std::shared_ptr<FakeQuest> quest = std::make_shared<FakeQuest>(calls);
   std::shared_ptr<FakeShop> shop = std::make_shared<FakeShop>(calls);
@@ -372,7 +386,7 @@ TEST_F(GameUIStateTest, ClosingAllWindowsHidesThemInOrderAndWithoutAnnouncementK
   hud->CloseAllWindows(false);
   EXPECT_FALSE(kiosk.rootIsActive());
   EXPECT_FALSE(business.rootIsActive());
-  EXPECT_EQ(calls.Take(), (Lines{"bossfight hide", "dromak hide", "shop hide", "panel hide", "home hide",
+  EXPECT_EQ(calls.Take(), (Lines{"lap event hide", "bossfight hide", "dromak hide", "shop hide", "panel hide", "home hide",
                                  "fight hide", "panel show", "gang hide", "quest hide"}));
   EXPECT_EQ(hud->state, S::Vovurido);
 
@@ -388,7 +402,7 @@ TEST_F(GameUIStateTest, ClosingAllWindowsHidesThemInOrderAndWithoutAnnouncementK
   hud->DrawFight(true);
   EXPECT_EQ(hud->state, S::Fight);
   const Lines fight = calls.Take();
-  EXPECT_EQ(fight.front(), "bossfight hide");
+  EXPECT_EQ(fight.front(), "lap event hide");
   EXPECT_EQ(fight.back(), "raised Fight");
   hud->DrawFight(false);
   EXPECT_EQ(hud->state, S::Vovurido);
@@ -404,12 +418,13 @@ TEST_F(GameUIStateTest, DrawTileReturnsToTheBoardOnlyFromTheTileState) {
   EXPECT_EQ(hud->state, S::Vovurido);
 }
 
-TEST_F(GameUIStateTest, AllWindowsCountAsClosedUnlessATileWindowTheBossfightTheCharacterOrTheShopIsOpen) {
+TEST_F(GameUIStateTest, AllWindowsCountAsClosedUnlessATileWindowTheLapEventTheBossfightTheCharacterOrTheShopIsOpen) {
   EXPECT_TRUE(hud->AreAllWindowsClosed());
   gang->gangVisible = true;  // the gang screen does not count
   EXPECT_TRUE(hud->AreAllWindowsClosed());
   const std::vector<std::pair<const char*, std::function<void(bool)>>> openers = {
       {"warehouse", [&](bool open) { hud->warehouseWindow = open ? &Window("Warehouse", true) : nullptr; }},
+      {"lap event", [&](bool open) { lapEvent->visible = open; }},
       {"bossfight", [&](bool open) { bossfight->visible = open; }},
       {"character", [&](bool open) { gang->dromakVisible = open; }},
       {"shop", [&](bool open) { shop->visible = open; }},
