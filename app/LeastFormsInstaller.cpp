@@ -8,7 +8,6 @@
 #include "content/ContentRouteResolver.h"
 #include "content/IMapContentLoadController.h"
 #include "content/MapVisualProvider.h"
-#include "economy/presentation/RewardFlowLeastForm.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/OfflineBonusController.h"
@@ -28,6 +27,7 @@
 #include "features/shop/PremiumService.h"
 #include "features/shop/PurchasesStorage.h"
 #include "features/shop/ShopDataProvider.h"
+#include "features/shop/ShopVisualSettingsProvider.h"
 #include "fight/BossLeastForms.h"
 #include "fight/FightStorage.h"
 #include "fight/MobGenerationService.h"
@@ -50,6 +50,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the condition types read.
   container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
   container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();
+  container.Bind<IShopVisualProvider>().To<ShopVisualSettingsProvider>().AsSingle();
   container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
   container.Bind<IFightStorage>().To<FightStorage>().AsSingle();
   container.Bind<IDromakBundleAggregator>().To<DromakBundleAggregator>().AsSingle();
@@ -96,7 +97,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
   container.Bind<LootboxEventController>().AsSingle().NonLazy();
-  container.Bind<IRewardPopupController>().To<RewardFlowLeastForm>().AsSingle();
   // IPvpActiveMarker and IDromakShardsActiveMarker stay unbound, so the reward catalogue treats PvP tickets
   // and shard rewards as unavailable: least form until PvP and character shards land.
 }

@@ -26,6 +26,7 @@
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/currency/GoodsInstaller.h"
 #include "economy/currency/ModifierStacksInstaller.h"
+#include "economy/presentation/RewardViewInstaller.h"
 #include "economy/rewards/LootboxInstaller.h"
 #include "economy/visuals/ItemVisualInstaller.h"
 #include "engine/Application.h"
@@ -121,6 +122,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<ContentInstaller>();
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
+  container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   // Until the tutorial's installer takes it over.
   container.BindInterfacesTo<BlockingUiState>().AsSingle();
   container.Install<PopupQueueSystemInstaller>();

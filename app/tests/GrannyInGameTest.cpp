@@ -15,6 +15,10 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/EItemType.h"
 #include "economy/currency/Economy.h"
+#include "economy/presentation/IRewardPopupController.h"
+#include "economy/presentation/RewardWindow.h"
+#include "economy/rewards/RewardContainer.h"
+#include "engine/di/Container.h"
 #include "engine/LogCapture.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +33,16 @@
 namespace {
 
 using GrannyInGameTest = BootedGameRuns;
+
+// The seeds are shown in the reward window, which closes with its cycle (here by its real-time auto-close).
+void ExpectTheRewardWindowShownAndClosed(testing_support::Harness& h) {
+  auto popup = h.AppContainer()->Resolve<IRewardPopupController>();
+  auto window = h.AppContainer()->Resolve<RewardWindow>();
+  ASSERT_TRUE(h.RunUntil([&] { return popup->HasCompletedShowCycle() && !popup->IsShowInProgress(); }, 10 * 60));
+  ASSERT_EQ(window->VisibleContainers().size(), 1u);
+  EXPECT_EQ(window->VisibleContainers()[0]->ItemType, EItemType::Seeds);
+  EXPECT_FALSE(popup->IsPopupOpened());
+}
 
 // Taps the HUD's roll button where it stands on the screen.
 void TapRoll() {
@@ -97,7 +111,7 @@ TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewar
   const std::int32_t gained = Economy::Get(EItemType::Seeds).amount - seedsBefore;
   EXPECT_GE(gained, 2);
   EXPECT_LE(gained, 24);
-  EXPECT_TRUE(log.ContainsPart("[RewardFlowPresenter] Rewards shown:")) << log.Dump();
+  ExpectTheRewardWindowShownAndClosed(*h);
   EXPECT_EQ(hero.CurrentTile(), granny) << "the granny's throw moves no one";
 
   // The visit has had its throw: the next roll is the hero's own and walks him off.
@@ -148,7 +162,7 @@ TEST_F(GrannyInGameTest, StoppingAtTheGrannyOpensHerWindowWhoseThrowPaysSeedsAnd
       << log.Dump();
   EXPECT_TRUE(granny->HasRolled());
   EXPECT_TRUE(log.ContainsPart("[RewardDbg] GrannyController.OnRollDice showPath=plain ctrl#")) << log.Dump();
-  EXPECT_TRUE(log.ContainsPart("[RewardFlowPresenter] Rewards shown:")) << log.Dump();
+  ExpectTheRewardWindowShownAndClosed(*h);
   ASSERT_TRUE(h->RunUntil(
       [&] { return locator->Get<IDiceRollStateMachine>()->CurrentContext() == EDiceRollContext::Move; },
       5 * 60));

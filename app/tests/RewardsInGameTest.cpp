@@ -7,9 +7,13 @@
 #include "characters/IDromaksStorage.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/Economy.h"
+#include "economy/presentation/IRewardPopupController.h"
+#include "economy/presentation/RewardWindow.h"
+#include "economy/rewards/RewardContainer.h"
 #include "economy/rewards/IRewardController.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
+#include "engine/input/InputScript.h"
 
 namespace {
 
@@ -36,13 +40,31 @@ TEST_F(RewardsInGameTest, AFreshStartPutsTheStartingCardInTheRosterAndCatalogueR
   const std::int32_t gained = Economy::Get(EItemType::RUB).amount - before;
   EXPECT_GE(gained, root->Reward()->CountMin);
   EXPECT_LE(gained, root->Reward()->CountMax);
-  EXPECT_TRUE(log.ContainsPart("[RewardFlowPresenter] Rewards shown: RUB_S:RUB:")) << log.Dump();
+  // It shows in the reward window, which closes once the player has answered it.
+  const auto popup = h->AppContainer()->Resolve<IRewardPopupController>();
+  const auto window = h->AppContainer()->Resolve<RewardWindow>();
+  EXPECT_TRUE(popup->IsShowInProgress());
+  ASSERT_TRUE(h->RunUntil([&] { return window->VisibleContainers().size() == 1; }, 60));
+  EXPECT_EQ(window->VisibleContainers()[0]->Id, "RUB_S");
+  EXPECT_TRUE(popup->IsPopupOpened());
+  ASSERT_TRUE(h->RunUntil([&] { return !popup->IsShowInProgress(); }, 10 * 60));
+  EXPECT_TRUE(popup->HasCompletedShowCycle());
+  EXPECT_FALSE(popup->IsPopupOpened());
 
   // A shipped box opens into its drawn contents, each granted as a child.
   const RewardNodePtr box = rewards->Claim(std::string("Big_Case_1"), args, false);
   ASSERT_TRUE(box->Reward());
   EXPECT_EQ(box->Children().size(), static_cast<std::size_t>(box->Reward()->OpensAmount));
-  EXPECT_TRUE(log.ContainsPart("[RewardFlowPresenter] Rewards shown: Big_Case_1:Lootbox:1"));
+  // The box shows closed first, waiting for the player (a tap here), then its contents.
+  ASSERT_TRUE(h->RunUntil([&] { return window->VisibleContainers().size() == 1; }, 60));
+  EXPECT_EQ(window->VisibleContainers()[0]->Id, "Big_Case_1");
+  h->RunFor(5);
+  EXPECT_EQ(window->VisibleContainers()[0]->Id, "Big_Case_1") << "a closed box waits without a timeout";
+  engine::InputScript(1).Click({20, 20});
+  ASSERT_TRUE(h->RunUntil([&] { return window->VisibleContainers()[0]->Id != "Big_Case_1"; }, 10 * 60))
+      << log.Dump();
+  ASSERT_TRUE(h->RunUntil([&] { return !popup->IsShowInProgress(); }, 20 * 60)) << log.Dump();
+  EXPECT_FALSE(popup->IsPopupOpened());
   Quit(*h);
 }
 

@@ -1,13 +1,19 @@
 #include "economy/presentation/PopupMediatorView.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "economy/presentation/ResultView.h"
 #include "engine/Log.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/input/Input.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAny.h"
@@ -74,4 +80,62 @@ engine::Task<> PopupMediatorView::WaitForTap(engine::CancellationToken token) {
     engine::Wait next = engine::NextFrame(token);
     co_await next;
   }
+}
+
+namespace {
+
+engine::RectTransform& MediatorNode(const std::string& name, engine::Transform& parent, engine::Vector2 position,
+                                    engine::Vector2 size, float rotation = 0) {
+  auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
+  rt.SetAnchorMin({0.5f, 0.5f});
+  rt.SetAnchorMax({0.5f, 0.5f});
+  rt.SetAnchoredPosition(position);
+  rt.SetSizeDelta(size);
+  rt.SetLocalEulerAngles({0, 0, rotation});
+  return rt;
+}
+
+}  // namespace
+
+engine::Template PopupMediatorView::MakeTemplate() {
+  return engine::Template(
+      TemplateName,
+      [](engine::GameObject& root) {
+        auto& canvas = root.AddComponent<engine::ui::Canvas>();
+        canvas.sortingOrder = SortingOrder;
+        auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
+        scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler.referenceResolution = {1080, 1920};
+        auto& view = root.AddComponent<PopupMediatorView>();
+
+        auto& panel = MediatorNode("Panel", root.transform(), {0, 0}, {900, 360});
+        auto& background = panel.gameObject().AddComponent<RhombusBackgroundView>();
+        std::vector<engine::Ref<engine::ui::Image>>* layers[] = {&background.layerImage1, &background.layerImage2};
+        for (int i = 0; i < 2; ++i) {
+          const float side = 300.0f - 70.0f * static_cast<float>(i);
+          auto& rhombus = MediatorNode("Layer" + std::to_string(i + 1), panel, {0, 0}, {side * 2.6f, side}, 0);
+          auto& image = rhombus.gameObject().AddComponent<engine::ui::Image>();
+          image.raycastTarget = false;
+          layers[i]->push_back(&image);
+        }
+        view._rhombusBackgroundView = &background;
+        auto& title = MediatorNode("Title", panel, {0, 0}, {860, 140}).gameObject().AddComponent<engine::ui::Text>();
+        title.SetFontSize(72);
+        title.alignment = engine::ui::TextAlignment::Center;
+        title.raycastTarget = false;
+        view._mediatrTitle = &title;
+
+        // The panel pops in: scaled up from nothing past full size and back within the second.
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = "mediator_start";
+        clip->length = 1.0f;
+        for (auto axis : {engine::ClipProperty::LocalScaleX, engine::ClipProperty::LocalScaleY})
+          clip->curves.push_back(
+              {"Panel", axis, engine::AnimationCurve({{0, 0}, {0.2f, 1.1f}, {0.3f, 1}, {1, 1}}), {}, {}});
+        auto& animation = root.AddComponent<engine::Animation>();
+        animation.SetClip(clip);
+        view._eventStartAnimation = &animation;
+        root.SetActive(false);
+      },
+      true);
 }

@@ -5,6 +5,7 @@
 #include "economy/presentation/ResultViewData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/task/TaskFwd.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ class PopupMediatorView : public engine::Component {
   engine::Task<> ShowAsync(ResultViewData visualData);
   void Hide();
   void ChangeStyle(const ResultViewData& visualData);
+
+  static constexpr const char* TemplateName = "PopupMediatorView";
+  static constexpr int SortingOrder = 945;
+  // The content's mediator: a title on a rhombus background that pops in with a one-second start clip.
+  static engine::Template MakeTemplate();
 
  private:
   engine::Task<> DelayedHide(float delay);

@@ -13,8 +13,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
+#include "startup/IViewProvider.h"
 
-class IViewProvider;
 class LootSubviewBase;
 class LootViewRouter;
 class ObservedButton;

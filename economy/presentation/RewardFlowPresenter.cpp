@@ -1,7 +1,5 @@
 #include "economy/presentation/RewardFlowPresenter.h"
 
-#include <exception>
-#include <string>
 #include <utility>
 
 #include "economy/rewards/RewardNodeBuilder.h"
@@ -27,24 +25,25 @@ bool IsLootbox(const RewardNodePtr& node) { return node->Reward() && node->Rewar
 const std::set<EItemType> RewardFlowPresenter::RandomWrappers{EItemType::RandomDromak,
                                                               EItemType::RandomDromakShards};
 
-// Ends the cycle however the show's steps finish: done, failed, or torn down with its frame.
-class RewardFlowPresenter::CycleGuard {
- public:
-  explicit CycleGuard(RewardFlowPresenter& presenter) : presenter_(presenter) { presenter_.BeginCycle(); }
-  ~CycleGuard() { presenter_.EndCycle(); }
-  CycleGuard(const CycleGuard&) = delete;
-  CycleGuard& operator=(const CycleGuard&) = delete;
-
- private:
-  RewardFlowPresenter& presenter_;
-};
-
 RewardFlowPresenter::RewardFlowPresenter(engine::di::Lazy<IRewardWindow> window) : _window(std::move(window)) {}
 
 bool RewardFlowPresenter::IsPopupOpened() const { return Window().IsOpen(); }
 
 engine::Task<> RewardFlowPresenter::Show(RewardNodeList nodes) {
-  CycleGuard cycle(*this);
+  // The cycle ends however the steps finish, done or failed; a flow torn down unfinished (the game quitting
+  // under it) leaves the window alone.
+  BeginCycle();
+  try {
+    engine::Task<> steps = ShowSteps(std::move(nodes));
+    co_await steps;
+  } catch (...) {
+    EndCycle();
+    throw;
+  }
+  EndCycle();
+}
+
+engine::Task<> RewardFlowPresenter::ShowSteps(RewardNodeList nodes) {
   if (nodes.empty()) {
     engine::Log::Warning("RewardFlowPresenter.Show: empty list");
     co_return;
@@ -127,10 +126,5 @@ void RewardFlowPresenter::EndCycle() {
   if (--_showDepth > 0) return;
   _isShowInProgress = false;
   if (_openedDuringCurrentShow) _hasCompletedShowCycle = true;
-  // Runs from the cycle's guard, which must not throw.
-  try {
-    Window().Close();
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("[RewardFlowPresenter] The reward window could not close: ") + e.what());
-  }
+  Window().Close();
 }

@@ -29,8 +29,7 @@ class RewardFlowPresenter final : public IRewardPopupController {
   engine::Task<> Show(RewardContainerPtr rootReward) override;
 
  private:
-  class CycleGuard;
-
+  engine::Task<> ShowSteps(RewardNodeList nodes);
   engine::Task<> ShowBaseWindow(RewardNodeList topLevel);
   engine::Task<> OpenLootbox(RewardNodePtr node);
   void BeginCycle();

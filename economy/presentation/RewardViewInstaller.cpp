@@ -10,27 +10,32 @@
 #include "economy/presentation/PopupMediatorView.h"
 #include "economy/presentation/RewardPopupViewRegistry.h"
 #include "engine/di/Container.h"
+#include "engine/scene/Template.h"
+#include "features/minigames/LootViewRouterTemplate.h"
 #include "features/minigames/PopupDetails.h"
 #include "platform/ILocalization.h"
 #include "startup/IViewProvider.h"
 #include "startup/ViewBinding.h"
 #include "ui/ColorPresetBundle.h"
 
-RewardViewInstaller::RewardViewInstaller(std::shared_ptr<ColorPresetBundle> presetBundle,
-                                         AssetReference resultMediatorPrefabReference,
+RewardViewInstaller::RewardViewInstaller(std::string presetBundleFile, AssetReference resultMediatorPrefabReference,
                                          AssetReference lootViewRouterAssetReference)
-    : _presetBundle(std::move(presetBundle)),
+    : _presetBundleFile(std::move(presetBundleFile)),
       _resultMediatorPrefabReference(std::move(resultMediatorPrefabReference)),
       _lootViewRouterAssetReference(std::move(lootViewRouterAssetReference)) {}
 
 void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
-  // The UI kit may have bound the shipped bundle already; one binding serves both.
-  if (!container.HasBinding<ColorPresetBundle>()) container.BindInstance(_presetBundle);
+  // The templates the build carries, for the two references to resolve to.
+  engine::Templates::Register(LootViewRouterTemplate::Name, LootViewRouterTemplate::Make());
+  engine::Templates::Register(PopupMediatorView::TemplateName, PopupMediatorView::MakeTemplate());
+  // The UI kit binds the shipped bundle when it runs first; one binding serves both.
+  if (!container.HasBinding<ColorPresetBundle>())
+    container.BindInstance(std::make_shared<ColorPresetBundle>(ColorPresetBundle::Load(_presetBundleFile)));
   // Made with the container, so it hears of the first new character before any reward shows it.
   container.Bind<IRewardPopupDetails>()
-      .FromMethod([bundle = _presetBundle](engine::di::Container& c) {
-        return std::make_shared<PopupDetails>(bundle, c.Resolve<ILocalization>(), c.Resolve<IDromaksController>(),
-                                              c.Resolve<IDromakTemplatesProvider>());
+      .FromMethod([](engine::di::Container& c) {
+        return std::make_shared<PopupDetails>(c.Resolve<ColorPresetBundle>(), c.Resolve<ILocalization>(),
+                                              c.Resolve<IDromaksController>(), c.Resolve<IDromakTemplatesProvider>());
       })
       .AsSingle()
       .NonLazy();

@@ -4,11 +4,17 @@
 #include <string>
 
 #include "economy/presentation/IRewardWindow.h"
+#include "economy/visuals/IItemVisualProvider.h"
+#include "features/minigames/IRewardPopupDetails.h"
+#include "features/shop/IShopDataProvider.h"
+#include "features/shop/IShopVisualProvider.h"
+#include "startup/IViewProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisual.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
 #include "ui/ColorPresetBundle.h"
@@ -21,11 +27,6 @@ class GridLayoutGroup;
 }  // namespace engine
 class BoxWithTextButton;
 class ComplexItemView;
-class IItemVisualProvider;
-class IRewardPopupDetails;
-class IShopDataProvider;
-class IShopVisualProvider;
-class IViewProvider;
 class LootSubviewBase;
 class LootViewRouter;
 class ObservedButton;
@@ -68,6 +69,13 @@ class RewardWindow : public engine::Component, public IRewardWindow {
   engine::Task<> Hide() override;
   // Shows the claim button and waits for the player with the auto-close on.
   engine::Task<> ShowClaimAndAwait();
+
+  static constexpr const char* TemplateName = "RewardWindow";
+  static constexpr const char* ClaimTerm = "PopupInfo/reward.claim";
+  static constexpr const char* OpenTerm = "PopupInfo/reward.open";
+  // The content's window: the result header over a dim with the grid in its container, the wave animator
+  // on that container, and the claim, open and double buttons below.
+  static engine::Template MakeTemplate();
 
  protected:
   void Awake() override;

@@ -1,6 +1,8 @@
 #include "economy/rewards/LootboxInstaller.h"
 
 #include "economy/presentation/RewardContainerRenderer.h"
+#include "economy/presentation/RewardFlowPresenter.h"
+#include "economy/presentation/RewardWindow.h"
 #include "economy/rewards/ItemBehaviourFactory.h"
 #include "economy/rewards/LootboxBinaryCodec.h"
 #include "economy/rewards/LootboxController.h"
@@ -8,6 +10,30 @@
 #include "economy/rewards/RandomDromakRewardController.h"
 #include "economy/rewards/RewardController.h"
 #include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+constexpr const char* LootboxUIName = "LootboxUI";
+// Above the board, the HUD and the double's bonus screen; below the overlay and the modal popups.
+constexpr int LootboxUISortingOrder = 950;
+
+// The persistent root of the reward window, made with the window.
+engine::GameObject& MakeLootboxUI() {
+  engine::GameObject& holder = engine::GameObject::CreateUI(LootboxUIName);
+  auto& canvas = holder.AddComponent<engine::ui::Canvas>();
+  canvas.sortingOrder = LootboxUISortingOrder;
+  auto& scaler = holder.AddComponent<engine::ui::CanvasScaler>();
+  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1080, 1920};
+  engine::Object::DontDestroyOnLoad(holder);
+  return holder;
+}
+
+}  // namespace
 
 void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<LootboxDataProvider>().AsSingle();
@@ -18,6 +44,15 @@ void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RandomDromakRewardController>().AsSingle().NonLazy();
   container.BindInterfacesTo<RandomDromakShardsRewardController>().AsSingle().NonLazy();
   container.Bind<IBinaryConfigCodec>().To<LootboxBinaryCodec>().AsSingle();
+  // The one reward window, made from its template under its persistent root when the flow first needs it.
+  container.Bind<IRewardWindow, RewardWindow>()
+      .FromMethod([tmpl = RewardWindow::MakeTemplate()](engine::di::Container& c) {
+        engine::GameObject& holder = MakeLootboxUI();
+        RewardWindow* window = c.InstantiateTemplate<RewardWindow>(tmpl, &holder.transform());
+        return std::shared_ptr<RewardWindow>(std::shared_ptr<void>(), window);
+      })
+      .AsSingle();
+  container.Bind<IRewardPopupController>().To<RewardFlowPresenter>().AsSingle().NonLazy();
   // Made on first use.
   container.Bind<IRewardContainerRenderer>().To<RewardContainerRenderer>().AsSingle();
 }
