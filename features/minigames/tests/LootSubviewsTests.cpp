@@ -1,0 +1,147 @@
+#include "features/minigames/LootSubviews.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "economy/presentation/ComplexItemView.h"
+#include "economy/presentation/ItemFlexView.h"
+#include "economy/presentation/ItemViewTemplates.h"
+#include "economy/presentation/LootViewRouter.h"
+#include "economy/presentation/ResultView.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "features/minigames/LootViewRouterTemplate.h"
+#include "features/minigames/MinigameRewardPopup.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+constexpr double kStep = 0.02;
+
+template <class T>
+T* Find(LootViewRouter& router) {
+  for (const auto& view : router._lootViews)
+    if (auto* typed = dynamic_cast<T*>(view.get())) return typed;
+  return nullptr;
+}
+
+std::shared_ptr<const ItemCommonVisualData> Item(const char* name, EItemType type) {
+  return std::make_shared<ItemCommonVisualData>(name, "5", std::make_shared<IconMap>(), type);
+}
+
+ResultViewData Header(const char* title, engine::Color centre) {
+  ResultViewData data;
+  data.LocalizedUpTitle = title;
+  auto style = std::make_shared<ElementUIStylePreset>();
+  style->_presets = {{EElementUI::CenterTitle, centre}, {EElementUI::Layer3, {0, 0, 1, 1}}};
+  data.Style = style;
+  return data;
+}
+
+class LootSubviewsTest : public ::testing::Test {
+ protected:
+  LootSubviewsTest() : h(kStep) {
+    h.Boot();
+    ItemViewTemplates::Register();
+    router = engine::Instantiate(LootViewRouterTemplate::Make()).GetComponent<LootViewRouter>();
+    router->Show();
+  }
+  testing_support::Harness h;
+  LootViewRouter* router = nullptr;
+};
+
+// The shipped router serves every kind it holds by its record type.
+TEST_F(LootSubviewsTest, TheShippedRouterHoldsASubviewPerKind) {
+  ASSERT_NE(router, nullptr);
+  EXPECT_EQ(router->_lootViews.size(), 7u);
+  const auto box = std::make_shared<LootboxVisual>(Item("Case", EItemType::Lootbox),
+                                                   std::make_shared<ItemCommonVisualDataList>(), nullptr, nullptr, "",
+                                                   false);
+  EXPECT_EQ(router->Resolve(box.get()), Find<LootboxLootSubview>(*router));
+  EXPECT_EQ(router->Resolve(Item("Roubles", EItemType::RUB).get()), Find<CurrencyLootSubview>(*router));
+  const Empty nothing;
+  EXPECT_EQ(router->Resolve(&nothing), Find<NoLootSubview>(*router));
+}
+
+// A subscription shows its tile without the amount and without triangles; the lose text takes the title
+// and the centre colour.
+TEST_F(LootSubviewsTest, ASubscriptionHidesItsAmountAndTheLoseTextTakesTheTitle) {
+  auto* currency = Find<CurrencyLootSubview>(*router);
+  engine::Task<> shown = currency->Show(Header("Prize", {1, 1, 1, 1}), Item("Premium", EItemType::Subscription));
+  h.RunFor(1);
+  EXPECT_TRUE(shown.IsSucceeded());
+  EXPECT_FALSE(currency->_resultView->_trianglesContainer->activeSelf());
+
+  auto* none = Find<NoLootSubview>(*router);
+  engine::Task<> lost = none->Show(Header("No luck", {1, 0, 0, 1}), std::make_shared<Empty>());
+  h.RunFor(1);
+  EXPECT_EQ(none->_loseText->text(), "No luck");
+  EXPECT_EQ(none->_loseText->color(), (engine::Color{1, 0, 0, 1}));
+}
+
+// The closed box takes its opened sprite as it leaves and the hide waits the opening time.
+TEST_F(LootSubviewsTest, AClosedBoxOpensAsItLeaves) {
+  auto* box = Find<LootboxLootSubview>(*router);
+  const auto closed = engine::Sprites::Get("box_closed");
+  const auto opened = engine::Sprites::Get("box_opened");
+  const auto visual = std::make_shared<LootboxVisual>(
+      Item("Case", EItemType::Lootbox), std::make_shared<ItemCommonVisualDataList>(), nullptr,
+      std::make_shared<LootboxVisualSizedData>("case", closed, opened), "", false);
+  engine::Task<> shown = box->Show(Header("Open me", {1, 1, 1, 1}), visual);
+  h.RunFor(1);
+  EXPECT_EQ(box->_boxImage->sprite(), closed);
+  EXPECT_EQ(box->_boxTitle->text(), "Case");
+  engine::Task<> hide = box->Hide();
+  EXPECT_EQ(box->_boxImage->sprite(), opened);
+  h.RunFor(1.1);
+  EXPECT_FALSE(hide.IsCompleted()) << "the box takes 1.2 s to open";
+  h.RunFor(1);
+  EXPECT_TRUE(hide.IsSucceeded());
+}
+
+// The list fades in from alpha 0 and scale 0.1, and only then waves; its hide puts the tiles back.
+TEST_F(LootSubviewsTest, TheListAppearsThenWaves) {
+  auto* list = Find<ListLootSubview>(*router);
+  auto items = std::make_shared<ItemCommonVisualDataList>(
+      ItemCommonVisualDataList{Item("A", EItemType::RUB), Item("B", EItemType::USD), Item("C", EItemType::Seeds)});
+  const auto visual = std::make_shared<ItemCommonVisualList>(items);
+  engine::Task<> shown = list->Show(Header("Rewards", {1, 1, 1, 1}), visual);
+  h.RunFrames(2);
+  EXPECT_LT(list->_resultContainer->alpha, 0.2f);
+  EXPECT_TRUE(list->OriginalPositions().empty());
+  h.RunFor(1.5);
+  EXPECT_FLOAT_EQ(list->_resultContainer->alpha, 1);
+  EXPECT_EQ(list->OriginalPositions().size(), 3u) << "waving after the appear";
+  const auto tiles = list->_complexItemView->ItemTransforms();
+  ASSERT_EQ(tiles.size(), 3u);
+  h.RunFor(0.3);
+  EXPECT_NE(tiles[1]->localPosition().y, list->OriginalPositions()[1].y) << "tile 1 bobs";
+  engine::Task<> hide = list->Hide();
+  EXPECT_EQ(tiles[1]->localPosition().y, list->OriginalPositions()[1].y) << "back at rest";
+  h.RunFor(1);
+  EXPECT_TRUE(hide.IsSucceeded());
+}
+
+// The out-of-attempts panel goes at once without effects, and its button follows the style's third layer.
+TEST(EndAttemptsViewTest, HidesAtOnceWithoutEffectsAndTakesTheThirdLayerColour) {
+  testing_support::Harness h(kStep);
+  h.Boot();
+  engine::GameObject& go = engine::GameObject::CreateUI("EndAttempts");
+  auto& view = go.AddComponent<EndAttemptsView>();
+  view._adButtonBG = &engine::GameObject::CreateUI("Bg", &go.transform()).AddComponent<engine::ui::Image>();
+  view._adButtonText = &engine::GameObject::CreateUI("Text", &go.transform()).AddComponent<engine::ui::Text>();
+  ElementUIStylePreset style;
+  style._presets = {{EElementUI::Layer3, {0.5f, 0.25f, 1, 1}}};
+  view.ChangeStyle(style);
+  EXPECT_EQ(view._adButtonBG->color(), (engine::Color{0.5f, 0.25f, 1, 1}));
+  EXPECT_EQ(view._adButtonText->color(), (engine::Color{0.5f, 0.25f, 1, 1}));
+  engine::Task<> hide = view.Hide(EWindowEffectsMode::WithoutEffects);
+  EXPECT_TRUE(hide.IsSucceeded());
+  EXPECT_FALSE(go.activeSelf());
+}
+
+}  // namespace
