@@ -9,6 +9,11 @@ class DefenceManager : public engine::Component {
   // The captured kiosks draw new defence gangs; none is captured.
   void RegenerateDefenceGangs() { ++defenceRegenerations_; }
 
+  // Least form until the enemy attacks land: no attack can be placed and no kiosk is ever captured.
+  bool IsEnemyAttackAvailable(int) const { return false; }
+  bool IsAnyCapturedKiosk() const { return false; }
+  void GenerateEnemyAttack(bool) {}
+
   bool IsInitialized() const { return initialized_; }
   int DefenceRegenerations() const { return defenceRegenerations_; }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "board/events/GameEventKinds.h"
 #include "board/events/GameEvent_ChangeFee.h"
 #include "board/events/GameEvent_ChangeGoodsPrice.h"
 #include "core/ServiceLocator.h"
@@ -28,6 +29,11 @@ std::string Text(const engine::Json& settings, const char* key) {
 
 using Factory = std::function<std::shared_ptr<GameEventSO>(const engine::Json&)>;
 
+template <class T>
+Factory Plain() {
+  return [](const engine::Json&) { return std::make_shared<T>(); };
+}
+
 const std::map<std::string, Factory>& Kinds() {
   static const std::map<std::string, Factory> kinds = {
       {"ChangeFee", [](const engine::Json&) { return std::make_shared<GameEvent_ChangeFee>(); }},
@@ -43,6 +49,27 @@ const std::map<std::string, Factory>& Kinds() {
          }
          return made;
        }},
+      {"CurrencyChange",
+       [](const engine::Json& settings) {
+         auto made = std::make_shared<GameEvent_CurrencyChange>();
+         if (!engine::Enum::TryParse(Text(settings, "ItemType"), made->ItemType))
+           engine::Log::Error("[GameEventTemplates] A currency template has no item type '" + Text(settings, "ItemType") +
+                              "': it gives roubles");
+         return made;
+       }},
+      {"AddEnemies", Plain<GameEvent_AddEnemies>()},
+      {"RemoveEnemies", Plain<GameEvent_RemoveEnemies>()},
+      {"BusinesForFree", Plain<GameEvent_BusinesForFree>()},
+      {"KioskforFree", Plain<GameEvent_KioskforFree>()},
+      {"GetGoods", Plain<GameEvent_GetGoods>()},
+      {"GoodsChange", Plain<GameEvent_GoodsChange>()},
+      {"MoveTo", Plain<GameEvent_MoveTo>()},
+      {"MovesChange", Plain<GameEvent_MovesChange>()},
+      {"PowerChange", Plain<GameEvent_PowerChange>()},
+      {"SellAllGoods", Plain<GameEvent_SellAllGoods>()},
+      {"UpgradeBusiness", Plain<GameEvent_UpgradeBusiness>()},
+      {"UpgradeKiosk", Plain<GameEvent_UpgradeKiosk>()},
+      {"UpgradeDromak", Plain<GameEvent_UpgradeDromak>()},
   };
   return kinds;
 }

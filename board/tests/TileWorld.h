@@ -70,17 +70,22 @@ class FakeGoods final : public IGoodsController {
     const auto found = goods.find(std::string(id));
     return found == goods.end() ? nullptr : found->second;
   }
-  std::shared_ptr<const GoodInfo> GetRandomGood() const override { return nullptr; }
-  GoodInfoList GetMapGoodInfos(std::int32_t) const override { return {}; }
-  GoodInfoList GetMapGoodInfos() const override { return {}; }
+  std::shared_ptr<const GoodInfo> GetRandomGood() const override {
+    return mapGoods.empty() ? nullptr : mapGoods.front();
+  }
+  GoodInfoList GetMapGoodInfos(std::int32_t) const override { return mapGoods; }
+  GoodInfoList GetMapGoodInfos() const override { return mapGoods; }
   void Add(const std::string& id, std::int32_t buy, std::int32_t sell) {
     auto good = std::make_shared<GoodInfo>();
     good->goodID = id;
     good->buyPrice = CurrencyContainer::RUB(buy);
     good->sellPrice = CurrencyContainer::RUB(sell);
     goods[id] = good;
+    mapGoods.push_back(good);
   }
   std::map<std::string, std::shared_ptr<const GoodInfo>> goods;
+  // The district's goods, in the order added.
+  GoodInfoList mapGoods;
 };
 
 class FakeAuthority final : public IAuthorityController {

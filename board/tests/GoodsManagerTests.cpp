@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/GoodsManager.h"
+#include "board/HeroBehaviour.h"
+#include "board/tests/TileWorld.h"
+#include "core/MEvent.h"
+#include "goals/PlayEvent.h"
+
+namespace {
+
+using board_testing::TileWorldTest;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class GoodsManagerTest : public TileWorldTest {
+ protected:
+  GoodsManagerTest() {
+    MEvent::Subscribe<PlayEvent_SellGoods>(this, [this](const PlayEvent_SellGoods& e) {
+      sales.push_back(e.goodID + " " + std::to_string(e.amount));
+    });
+  }
+  std::vector<std::string> sales;
+};
+
+TEST_F(GoodsManagerTest, TheLapSaleAddsKiosksOfOneGoodsIntoOneNoticeOneEventAndOneIncome) {
+  Kiosk(1).BuyTile(false, false);
+  Kiosk(1).SetGoodsCount(7);  // Sales 2: keeps 5
+  Kiosk(3).BuyTile(false, false);
+  Kiosk(3).SetGoodsCount(1);
+  Kiosk(8).BuyTile(false, false);  // kvass, empty
+  Kiosk(6).SetGoodsCount(4);       // neutral: untouched and not in the board stock
+  notices.clear();
+  const std::int32_t rub = Rub();
+  GoodsManager::SellGoods(false);
+  EXPECT_THAT(sales, ElementsAre("fish 3", "kvass 0"));
+  EXPECT_THAT(notices, ElementsAre("fish 8->5", "kvass 0->0"));
+  EXPECT_EQ(Rub() - rub, 90) << "3 fish at 30, nothing for kvass";
+  EXPECT_EQ(Kiosk(1).GoodsCount(), 5);
+  EXPECT_EQ(Kiosk(6).GoodsCount(), 4);
+
+  sales.clear();
+  GoodsManager::SellGoods(true);
+  EXPECT_THAT(sales, ElementsAre("fish 5", "kvass 0"));
+  EXPECT_EQ(Kiosk(1).GoodsCount(), 0);
+}
+
+TEST_F(GoodsManagerTest, TheIncomeIsTimesTheProfitFactorThenDoubledAfterADoubleRollEachCut) {
+  authority->factor = 1.15f;
+  EXPECT_EQ(GoodsManager::AdjustIncome(CurrencyContainer::RUB(99)).Get(EItemType::RUB).amount, 113);
+  auto& heroObject = engine::GameObject::Create("hero");
+  auto& token = heroObject.AddComponent<HeroBehaviour>();
+  game->hero = &token;
+  token.hasRolledDouble = true;
+  EXPECT_EQ(GoodsManager::AdjustIncome(CurrencyContainer::RUB(99)).Get(EItemType::RUB).amount, 226);
+  game->hero = nullptr;
+  engine::Object::DestroyImmediate(&heroObject);
+}
+
+TEST_F(GoodsManagerTest, ALapWithoutAcquiredKiosksSellsNothingAndCreditsNothing) {
+  const std::int32_t rub = Rub();
+  GoodsManager::SellGoods(false);
+  EXPECT_THAT(sales, IsEmpty());
+  EXPECT_EQ(Rub(), rub);
+}
+
+TEST_F(GoodsManagerTest, TheBoardGoodsListAcquiredThenCapturedOnlyByAscendingSellPrice) {
+  Kiosk(1).BuyTile(false, false);
+  Kiosk(1).SetGoodsCount(2);
+  Kiosk(3).BuyTile(false, false);
+  Kiosk(3).CaptureTile();
+  Kiosk(3).SetGoodsCount(4);
+  Kiosk(8).BuyTile(false, false);
+  Kiosk(8).CaptureTile();
+  Kiosk(8).SetGoodsCount(1);
+  EXPECT_THAT(GoodsManager::GetMapGoods(), ElementsAre(MapGoods{"kvass", 1, true}, MapGoods{"fish", 6, false}));
+  EXPECT_EQ(GoodsManager::GetGoodsCount("fish"), 6) << "the acquired and the captured kiosk";
+  notices.clear();
+  GoodsManager::OnMapChanged();
+  EXPECT_THAT(notices, ElementsAre(" 0->0"));
+  game->map = nullptr;
+  board->gameObject().SetActive(false);
+}
+
+}  // namespace
