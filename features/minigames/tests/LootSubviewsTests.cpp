@@ -17,6 +17,7 @@
 #include "features/minigames/LootViewRouterTemplate.h"
 #include "features/minigames/MinigameRewardPopup.h"
 #include "tests/support/Harness.h"
+#include "ui/ObservedButton.h"
 
 namespace {
 
@@ -142,6 +143,52 @@ TEST(EndAttemptsViewTest, HidesAtOnceWithoutEffectsAndTakesTheThirdLayerColour) 
   engine::Task<> hide = view.Hide(EWindowEffectsMode::WithoutEffects);
   EXPECT_TRUE(hide.IsSucceeded());
   EXPECT_FALSE(go.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The mini-game popup restyles its two buttons and its panel with the result's scheme, keeps its own
+// result container hidden, and hides every button at once.
+TEST(MinigameRewardPopupTest, RestylesItsButtonsAndHidesThemAll) {
+  testing_support::Harness h(kStep);
+  h.Boot();
+  engine::GameObject& root = engine::GameObject::CreateUI("Popup");
+  auto& popup = root.AddComponent<MinigameRewardPopup>();
+  const auto button = [&](const char* name) {
+    engine::GameObject& go = engine::GameObject::CreateUI(name, &root.transform());
+    auto& box = go.AddComponent<BoxWithTextButton>();
+    box._boxImage = &go.AddComponent<engine::ui::Image>();
+    box._text = &engine::GameObject::CreateUI("Label", &go.transform()).AddComponent<engine::ui::Text>();
+    return &box;
+  };
+  popup.AgainButton = button("Again");
+  popup.BigCloseButton = button("BigClose");
+  popup.CloseButton = button("Close");
+  engine::GameObject& result = engine::Instantiate(ResultView::MakeTemplate(), &root.transform());
+  popup._resultView = result.GetComponent<ResultView>();
+  popup._resultView->_resultContainer->SetActive(true);
+  engine::GameObject& panel = engine::GameObject::CreateUI("EndAttempts", &root.transform());
+  popup._endAttemptsView = &panel.AddComponent<EndAttemptsView>();
+  popup._endAttemptsView->_adButtonBG =
+      &engine::GameObject::CreateUI("Bg", &panel.transform()).AddComponent<engine::ui::Image>();
+
+  ElementUIStylePreset style;
+  style._presets = {{EElementUI::Main, {1, 1, 0, 1}}, {EElementUI::Button, {0, 0.5f, 0, 1}},
+                    {EElementUI::Layer3, {0, 0, 1, 1}}};
+  popup.ChangeStyle(style);
+  EXPECT_EQ(popup.AgainButton->_boxImage->color(), (engine::Color{0, 0.5f, 0, 1}));
+  EXPECT_EQ(popup.BigCloseButton->_text->color(), (engine::Color{1, 1, 0, 1}));
+  EXPECT_FALSE(popup._resultView->_resultContainer->activeSelf());
+  EXPECT_EQ(popup._endAttemptsView->_adButtonBG->color(), (engine::Color{0, 0, 1, 1}));
+
+  popup.HideAllButtons();
+  h.RunFrames(2);
+  EXPECT_FALSE(popup.AgainButton->gameObject().activeSelf());
+  EXPECT_FALSE(popup.BigCloseButton->gameObject().activeSelf());
+  EXPECT_FALSE(popup.CloseButton->gameObject().activeSelf());
+  EXPECT_FALSE(panel.activeSelf());
 }
 
 }  // namespace
