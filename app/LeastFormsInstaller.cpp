@@ -26,6 +26,7 @@
 #include "features/shop/PremiumPackController.h"
 #include "features/shop/PremiumService.h"
 #include "features/shop/PurchasesStorage.h"
+#include "features/shop/ShopBinaryCodec.h"
 #include "features/shop/ShopDataProvider.h"
 #include "features/shop/ShopVisualSettingsProvider.h"
 #include "fight/BossLeastForms.h"
@@ -49,7 +50,8 @@ namespace app {
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the condition types read.
   container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
-  container.Bind<IShopDataProvider>().To<ShopDataProvider>().AsSingle();
+  container.BindInterfacesTo<ShopDataProvider>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<ShopBinaryCodec>().AsSingle();
   container.Bind<IShopVisualProvider>().To<ShopVisualSettingsProvider>().AsSingle();
   container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
   container.Bind<IFightStorage>().To<FightStorage>().AsSingle();

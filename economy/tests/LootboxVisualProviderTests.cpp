@@ -261,11 +261,20 @@ class OfferVisualTest : public LootboxVisualTest {
  protected:
   OfferVisualTest() {
     catalogue->rows["Big_Case"] = Box({"RUB_S", "USD_S"}, std::vector<std::int32_t>{1, 3});
-    shop->rows = {{"shop_starter", "Big_Case", "IAP", "com.dromak.starter", 1, 0, true, ""},
-                  {"shop_usd", "Big_Case", "USD", "250", 1, 0, true, ""},
-                  {"shop_sub", "Big_Case", "Subscription", "com.dromak.sub", 1, 0, true, ""},
-                  {"shop_nobox", "Gold_Case", "USD", "250", 1, 0, true, ""},
-                  {"shop_off", "Big_Case", "USD", "250", 1, 0, false, ""}};
+    auto row = [](std::string id, std::string reward, std::string type, std::string value, bool enabled) {
+      ShopItemData r;
+      r.Id = std::move(id);
+      r.Reward = std::move(reward);
+      r.PriceType = std::move(type);
+      r.PriceValue = std::move(value);
+      r.IsEnabled = enabled;
+      return r;
+    };
+    shop->rows = {row("shop_starter", "Big_Case", "IAP", "com.dromak.starter", true),
+                  row("shop_usd", "Big_Case", "USD", "250", true),
+                  row("shop_sub", "Big_Case", "Subscription", "com.dromak.sub", true),
+                  row("shop_nobox", "Gold_Case", "USD", "250", true),
+                  row("shop_off", "Big_Case", "USD", "250", false)};
   }
 
   std::shared_ptr<const OfferVisual> Offer(const std::string& row) {

@@ -1,23 +1,37 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/Log.h"
+#include "config/IRemoteConfigs.h"
+#include "engine/di/Deps.h"
 #include "features/shop/IShopDataProvider.h"
+#include "features/shop/ShopItemData.h"
+#include "startup/foundation/Initializables.h"
 
-// The least form until the shop lands: the shop sells nothing.
-class ShopDataProvider final : public IShopDataProvider {
+// The shop's rows, read from the Shop table in the configuration phase of the start-up. Least form until
+// the shop lands: the look-ups the item visuals and the conditions use, without sections, dates or payment
+// methods.
+class ShopDataProvider final : public IShopDataProvider, public IConfigDataProviderInitializer {
  public:
-  bool TryGetItemPriceType(std::string_view, EItemType& priceType) const override {
-    priceType = EItemType::None;
-    return false;
-  }
-  bool TryGetItemData(std::string_view productId, ShopItemData&, bool) const override {
-    engine::Log::Error("[ShopDataProvider]: No shop item with id " + std::string(productId));
-    return false;
-  }
-  bool TryGetSpriteNameByRewardId(std::string_view, std::string& spriteName) const override {
-    spriteName.clear();
-    return false;
-  }
+  using Inject = engine::di::Deps<IRemoteConfigs>;
+  using Interfaces = engine::di::Implements<IShopDataProvider, IConfigDataProviderInitializer>;
+
+  explicit ShopDataProvider(std::shared_ptr<IRemoteConfigs> remoteConfigs);
+
+  // Reads the rows; a table without data leaves the shop empty.
+  void InitializeConfig() override;
+
+  bool TryGetItemPriceType(std::string_view productId, EItemType& priceType) const override;
+  bool TryGetItemData(std::string_view productId, ShopItemData& itemData, bool includeDisabled) const override;
+  bool TryGetSpriteNameByRewardId(std::string_view rewardId, std::string& spriteName) const override;
+
+  const std::vector<ShopItemData>& Rows() const { return rows_; }
+
+ private:
+  const ShopItemData* Find(std::string_view productId, bool includeDisabled) const;
+
+  std::shared_ptr<IRemoteConfigs> remoteConfigs_;
+  std::vector<ShopItemData> rows_;
 };

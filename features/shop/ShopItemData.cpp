@@ -7,7 +7,10 @@
 
 ShopData ShopItemDataExtensions::ToOldShopData(const ShopItemData& row) {
   EItemType type = EItemType::None;
-  if (!engine::Enum::TryParse(row.PriceType, type) || type == EItemType::None) {
+  const bool supported = engine::Enum::TryParse(row.PriceType, type) &&
+                         (type == EItemType::RUB || type == EItemType::USD || type == EItemType::Seeds ||
+                          type == EItemType::Ads || type == EItemType::IAP || type == EItemType::Subscription);
+  if (!supported) {
     engine::Log::Error("[ShopItemDataExtensions]: PriceType is not supported");
     return {};
   }
@@ -27,7 +30,7 @@ ShopData ShopItemDataExtensions::ToOldShopData(const ShopItemData& row) {
   data.PriceQuantity = price;
   data.PriceCurrency = type;
   data.ConsumeQuantity = row.PurchaseLimit;
-  data.RepeatTime = static_cast<float>(row.PurchaseCooldown) / 60.0f;
+  data.RepeatTime = row.PurchaseCooldown / 60.0f;
   data.Enabled = row.IsEnabled;
   data.Args = row.Reward;
   data.Sku = row.PriceValue;
