@@ -11,6 +11,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "ui/MButton.h"
+#include "ui/hud/TilePanelDrawer.h"
 #include "economy/presentation/ItemAmountView.h"
 
 namespace {
@@ -279,6 +280,41 @@ TEST_F(TileWindowsTest, AWindowWithoutAPlainRowTemplateLogsItAndDrawsTheRest) {
   StopAndTap(2);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't find stat drawer! (CurrencyContainer,Simple)"));
   EXPECT_EQ(Label(*Businesses().neutralButtonBuy, 0), "BUY");
+}
+
+}  // namespace
+
+namespace {
+
+class TilePanelTest : public board_testing::TileWorldTest {};
+
+TEST_F(TilePanelTest, TheTilePanelShowsForTheTileTheHeroStandsOnAndItsTapOpensOnlyAFreeHerosWindow) {
+  auto& hudObject = engine::GameObject::Create("board hud");
+  auto& realHud = hudObject.AddComponent<GameUI>();
+  realHud.tilePanelDrawer = &TilePanelDrawer::Build(hudObject.transform());
+  auto& kiosks = KioskWindow::Build(hudObject.transform());
+  realHud.kioskWindow = &kiosks;
+  auto& token = engine::GameObject::Create("hero").AddComponent<HeroBehaviour>();
+  game->hero = &token;
+  realHud.hero = &token;
+  const auto panelShown = [&] { return realHud.tilePanelDrawer->gameObject().activeSelf(); };
+
+  token.MoveTo(&Tile(1));
+  ASSERT_TRUE(panelShown());
+  token.PushState(EHeroState::ThrowingDice);
+  realHud.tilePanelDrawer->button->OnClickEvent.Invoke();
+  EXPECT_FALSE(kiosks.rootIsActive()) << "not while the hero is busy";
+  token.ResetState();
+  realHud.tilePanelDrawer->button->OnClickEvent.Invoke();
+  EXPECT_TRUE(kiosks.rootIsActive());
+  EXPECT_FALSE(panelShown()) << "the tile state hides it";
+  kiosks.Hide();
+  EXPECT_TRUE(panelShown()) << "back on the board, on the same tile";
+
+  token.MoveTo(&Tile(4));
+  EXPECT_FALSE(panelShown()) << "a chance tile draws no panel";
+  realHud.ShowTilePanel(true);
+  EXPECT_FALSE(panelShown()) << "the hero left the tile drawn last";
 }
 
 }  // namespace

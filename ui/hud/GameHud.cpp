@@ -20,6 +20,7 @@
 #include "ui/hud/GameUI.h"
 #include "ui/hud/MenuUI.h"
 #include "ui/hud/UI.h"
+#include "ui/hud/TilePanelDrawer.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/hud/UILiveOpsContainer.h"
 #include "ui/screens/EnemyScreen.h"
@@ -168,6 +169,7 @@ GameUI& Build(engine::Transform& parent) {
   hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -72);
   hud.goodsContainer = &GoodsStrip(root.transform());
   hud.rollButton = &button;
+  hud.tilePanelDrawer = &TilePanelDrawer::Build(root.transform());
   hud.kioskWindow = &KioskWindow::Build(root.transform());
   hud.businessWindow = &BusinessWindow::Build(root.transform());
   // The click sound is looked up at the tap: the sound registry is set up after the scene is built.

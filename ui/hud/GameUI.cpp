@@ -49,6 +49,7 @@
 #include "ui/UIContainer.h"
 #include "ui/UIScreen.h"
 #include "ui/hud/OverlayHooks.h"
+#include "ui/hud/TilePanelDrawer.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/widgetslots/EHudWidget.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
@@ -96,6 +97,18 @@ void GameUI::Awake() {
 }
 
 // --- State and windows
+
+void GameUI::ShowTilePanel(bool show) {
+  if (tilePanelDrawer) tilePanelDrawer->Show(show);
+}
+
+void GameUI::DrawTilePanel(MapTile& tile, std::function<void()> openWindow) {
+  if (!tilePanelDrawer) return;
+  tilePanelDrawer->Draw(tile, [self = engine::Ref<GameUI>(this), openWindow = std::move(openWindow)] {
+    const HeroBehaviour* token = self ? self->Hero() : nullptr;
+    if (openWindow && (!token || token->state == EHeroState::None)) openWindow();
+  });
+}
 
 void GameUI::SetGameUIState(EGameUIState next) {
   if (next == state) return;

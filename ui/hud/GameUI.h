@@ -20,6 +20,7 @@ class IDiceRollStateMachine;
 class MButton;
 class MapTile;
 class SlotWidgetView;
+class TilePanelDrawer;
 class UIContainer;
 class UIGoodsContainer;
 class UIScreen;
@@ -146,6 +147,7 @@ class GameUI : public engine::Component {
   engine::Ref<UIScreen> kioskWindow;
   engine::Ref<UIScreen> businessWindow;
   engine::Ref<UIScreen> warehouseWindow;
+  engine::Ref<TilePanelDrawer> tilePanelDrawer;
 
   // Null reads the game root's hero and the machine given at injection (else the one bound app-wide).
   engine::Ref<HeroBehaviour> hero;
@@ -183,8 +185,10 @@ class GameUI : public engine::Component {
   // drawn; no completion screen or tile panel to draw.
   virtual void DrawArea() { UpdateHudWidgetsState(); }
   virtual void ShowAreaCompletionScreen() {}
-  virtual void ShowTilePanel(bool) {}
-  virtual void DrawTilePanel(MapTile&, std::function<void()> openWindow) { static_cast<void>(openWindow); }
+  // The tile panel: shown or hidden; drawn for the tile the hero stopped on, its tap opening the tile's
+  // window only while the hero token's state is None.
+  virtual void ShowTilePanel(bool show);
+  virtual void DrawTilePanel(MapTile& tile, std::function<void()> openWindow);
 
   // Dice and input.
   // The roll button's action: the button and the HUD stop taking input, the dice machine takes the roll
