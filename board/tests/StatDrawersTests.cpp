@@ -9,6 +9,7 @@
 #include "board/stats/StatsAddressableIconProvider.h"
 #include "board/stats/StatsBehaviour.h"
 #include "board/stats/StatsIconsContainerSo.h"
+#include "board/windows/TileStats.h"
 #include "board/tests/TileWindowWorld.h"
 #include "content/IRemoteAssetsManager.h"
 #include "economy/currency/ModifierStackInfoData.h"
@@ -319,6 +320,42 @@ TEST(ShippedStatIconsTest, EveryShownStatHasItsDrawnIconInTheCatalogue) {
     SCOPED_TRACE(row.dump());
     EXPECT_TRUE(engine::fs::FileExists(content + "sprites/" + row.at("sprite").get<std::string>() + ".png"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TileStatRowsTest, TheGreenDifferenceFollowsTheRecordKindAndItsLastLevel) {
+  testing_support::Harness harness;
+  auto& object = engine::GameObject::CreateUI("rows");
+  auto& ints = object.AddComponent<TileStatDrawer_Int>();
+  auto& bags = object.AddComponent<TileStatDrawer_Currency>();
+  ints.valueText = &engine::GameObject::CreateUI("int", &object.transform()).AddComponent<engine::ui::Text>();
+  bags.valueText = &engine::GameObject::CreateUI("bag", &object.transform()).AddComponent<engine::ui::Text>();
+
+  TileStat<std::int32_t> same;
+  same.value = same.valueNext = 5;
+  ints.Show(same);
+  EXPECT_EQ(ints.valueText->text(), "5");
+  TileStat<std::int32_t> growing;
+  growing.value = 5;
+  growing.valueNext = 8;
+  ints.Show(growing);
+  EXPECT_EQ(ints.valueText->text(), "5 <color=green>+3</color>");
+
+  // A plain currency record never decides the maxed-out flag, so a fresh row shows even a zero change.
+  TileStat<CurrencyContainer> flat;
+  flat.value = flat.valueNext = CurrencyContainer::RUB(40);
+  bags.Show(flat);
+  EXPECT_EQ(bags.valueText->text(), "<sprite name=\"RUB\" > 40 <color=green>+</color>");
+
+  TileStat_Upgradeable<CurrencyContainer> last;
+  last.upgradeable = last.upgradeableNext = std::make_shared<UpgradeableValue<CurrencyContainer>>();
+  last.upgradeable->value = CurrencyContainer::RUB(90);
+  bags.Show(last);
+  EXPECT_TRUE(bags.isMaxedOut);
+  EXPECT_EQ(bags.valueText->text(), "<sprite name=\"RUB\" > 90");
 }
 
 }  // namespace
