@@ -69,6 +69,7 @@ class WorldManager;
 class IEnergyController;
 class IPremiumService;
 class MSound;
+class VezaDB;
 namespace engine {
 class Template;
 }  // namespace engine
@@ -126,6 +127,8 @@ class Game : public engine::Component {
   // Serialised on the scene root.
   std::shared_ptr<GameConfigSO> _config;
   int targetFPS = 60;
+  // The art look-up database; read from the shipped content at its pre-load stage when not set.
+  std::shared_ptr<VezaDB> vezaDB;
 
   // Scene objects, looked up in the scene by the start-up stages.
   engine::Ref<MapBehaviour> map;
@@ -217,6 +220,7 @@ class Game : public engine::Component {
   // Start-up (called once by the game scene start).
   void Init();
   engine::Task<> PreLoad();
+  static std::shared_ptr<VezaDB> LoadArtDatabase();
   engine::Task<> PostLoad();
   engine::Task<> ConfigureLanguage();
   void CheckIfNewSession();

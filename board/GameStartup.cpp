@@ -18,12 +18,14 @@
 #include "core/DiagLog.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
+#include "core/VezaDB.h"
 #include "economy/currency/Economy.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/fs/File.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -102,6 +104,15 @@ void Game::Init() {
   }
 }
 
+// A data folder without the art database plays with every look-up missing; a file that cannot be read
+// fails the stage, naming the file.
+std::shared_ptr<VezaDB> Game::LoadArtDatabase() {
+  const std::string path = VezaDB::DefaultPath();
+  if (engine::fs::FileExists(path)) return VezaDB::Load(path);
+  engine::Log::Error("[Game] No art database at " + path + ": every colour, curve and icon look-up misses.");
+  return std::make_shared<VezaDB>();
+}
+
 engine::Task<> Game::PreLoad() {
   Crumb::Record("preload_enter");
   loadState = LoadState::PreLoad;
@@ -111,8 +122,9 @@ engine::Task<> Game::PreLoad() {
     const engine::RefreshRate rate = engine::Screen::currentRefreshRate();
     targetFPS = rate.denominator == 0 ? 0 : static_cast<int>(rate.numerator / rate.denominator);
   }
-  // The art look-up database has nothing to register until the HUD's art lands.
   Crumb::Record("preload_bazadb_init");
+  if (!vezaDB) vezaDB = LoadArtDatabase();
+  VezaDB::TryInit(vezaDB);
   Crumb::Record("preload_platform_init_launched");
   if (_platformController) {
     engine::Task<> initialization = _platformController->Initialization();

@@ -177,6 +177,10 @@ std::string MFormat::SpriteIcon(std::string_view iconName, bool tint) {
   return "<sprite name=\"" + std::string(iconName) + "\" " + TintAttribute(tint) + ">";
 }
 
+std::string MFormat::SpriteTag(std::string_view spriteName, bool tint) {
+  return "<sprite name=\"" + std::string(spriteName) + "\"" + (tint ? " tint=1" : "") + ">";
+}
+
 std::string MFormat::GoodsIcon(int iconId, bool tint) {
   return SpriteIcon("Good_" + std::to_string(iconId), tint);
 }

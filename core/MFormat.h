@@ -61,6 +61,8 @@ class MFormat {
 
   // Sprite tags.
   static std::string SpriteIcon(std::string_view iconName, bool tint);
+  // "<sprite name=\"<name>\">", with " tint=1" before the ">" when tinted.
+  static std::string SpriteTag(std::string_view spriteName, bool tint);
   static std::string GoodsIcon(int iconId, bool tint);
   static std::string CurrencyIcon(EItemType type, bool dark, bool tint);
   static std::string Icon(IconType type, bool tint, bool dark);

@@ -19,6 +19,8 @@
 #include "ui/MButton.h"
 #include "ui/hud/UI.h"
 #include "features/shop/INotEnoughPopupController.h"
+#include "core/VezaDB.h"
+#include "tests/support/SourceTree.h"
 
 namespace board_testing {
 
@@ -70,7 +72,10 @@ class RecordingNotEnough final : public INotEnoughPopupController {
 // price 100..400 (levels 1 to 4), Exp 20..100.
 class TileWindowTest : public TileWorldTest {
  protected:
+  std::shared_ptr<VezaDB> artDB = VezaDB::Load(testing_support::ShippedDataFolder() + "/content/vezadb.json");
   TileWindowTest() {
+    // The stat rows colour their changes from the shipped art database.
+    VezaDB::TryInit(artDB);
     localization->terms[DeviceLanguage::English] = {
         {"Main/stat.name.Fee", "Fee"},        {"Main/stat.name.Capacity", "Capacity"},
         {"Main/stat.name.Sales", "Sales"},    {"Main/upgrade", "UPGRADE"},

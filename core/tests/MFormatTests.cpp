@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "engine/Exception.h"
 #include "engine/LogCapture.h"
@@ -53,6 +54,8 @@ class EmptyTextLocalization final : public ILocalization {
 class MFormatTest : public ::testing::Test {
  protected:
   MFormatTest() : savedCulture_(engine::CultureInfo::Current()) {
+    artDB_->colors = {{"text_green", {0.3f, 0.85f, 0.4f, 1}}, {"text_red", {0.93f, 0.27f, 0.27f, 1}}};
+    VezaDB::TryInit(artDB_);
     for (auto [key, text] : std::vector<std::pair<const char*, const char*>>{
              {"Main/thousands_short", "K"},
              {"Main/millions_short", "M"},
@@ -83,6 +86,8 @@ class MFormatTest : public ::testing::Test {
   }
 
   engine::CultureInfo savedCulture_;
+  // The gain and loss colours of the currency texts.
+  std::shared_ptr<VezaDB> artDB_ = std::make_shared<VezaDB>();
   std::shared_ptr<LocalizationManager> terms_ = std::make_shared<LocalizationManager>();
   engine::di::Container container_;
 };

@@ -4,20 +4,13 @@
 #include <string>
 
 #include "core/MFormat.h"
+#include "core/VezaDB.h"
 #include "core/VezaExtensions.h"
 #include "economy/currency/Currency.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/EItemType.h"
 #include "engine/math/Color.h"
 #include "engine/numeric/NumberFormat.h"
-
-namespace {
-
-// Stand-ins for the art database's named colours "text_green" and "text_red" until it exists.
-constexpr engine::Color kTextGreen{0.2980392f, 0.8509804f, 0.3921569f, 1.0f};
-constexpr engine::Color kTextRed{0.9333333f, 0.2666667f, 0.2666667f, 1.0f};
-
-}  // namespace
 
 std::string MFormat::Currency(const ::Currency& currency) {
   return SplitThousands(currency.amount, true);
@@ -52,7 +45,7 @@ std::string MFormat::CurrencyContainerChange(const ::CurrencyContainer& start, c
     text += "<sprite name=\"" + engine::Enum::ToString(type) + "\">" + SplitThousands(s, shortThousands);
     if (e == s) continue;
     const bool gain = e - s >= 1;
-    const engine::Color& color = gain ? kTextGreen : kTextRed;
+    const engine::Color color = gain ? VezaDB::Color(VezaDB::TEXT_GREEN) : VezaDB::Color(VezaDB::TEXT_RED);
     std::string part = gain ? "<sprite name=\"Arrow_Green\" color=#" + engine::ColorToHex(color) + ">" : "";
     part += SplitThousands(showDifference ? e - s : e, shortThousands);
     text += VezaExtensions::Color(part, color);

@@ -25,7 +25,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "tests/support/FakeLocalization.h"
+#include "core/VezaDB.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/ObservedButton.h"
 
@@ -54,12 +56,16 @@ std::shared_ptr<const LootboxVisual> Box(std::vector<ItemCommonVisualDataRef> it
 class ItemViewsTest : public ::testing::Test {
  protected:
   ItemViewsTest() {
+    // The templates take their colours from the shipped art database.
+    VezaDB::TryInit(artDB);
     harness.Boot();
     container.Bind<ILocalization>().FromInstance(localization);
     locator = std::make_unique<ServiceLocator>(container);
     localization->terms[DeviceLanguage::English] = {{"PopupInfo/reward.probable", "Possible rewards"},
                                                     {"Lootbox/case.descr", "A case of goods"}};
   }
+
+  std::shared_ptr<VezaDB> artDB = VezaDB::Load(testing_support::ShippedDataFolder() + "/content/vezadb.json");
 
   template <class T>
   T& Make(const engine::Template& tmpl) {

@@ -13,6 +13,8 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
+#include "core/VezaDB.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -136,6 +138,8 @@ class JournaledCurrencies final : public ICurrencyVisualProvider {
 class ItemVisualProviderTest : public ::testing::Test {
  protected:
   ItemVisualProviderTest() {
+    // Goods icons come from the shipped art database.
+    VezaDB::TryInit(artDB);
     harness.Boot();
     localization->terms[DeviceLanguage::English] = {{"Goods/good.name.good_3_bread", "Bread"}};
     dromaks->rarities[4] = ERarity::Legendary;
@@ -148,6 +152,7 @@ class ItemVisualProviderTest : public ::testing::Test {
   }
 
   Journal journal;
+  std::shared_ptr<VezaDB> artDB = VezaDB::Load(testing_support::ShippedDataFolder() + "/content/vezadb.json");
   testing_support::Harness harness;
   engine::LogCapture log;
   std::shared_ptr<FakeCurrencies> currencyRecords = std::make_shared<FakeCurrencies>();

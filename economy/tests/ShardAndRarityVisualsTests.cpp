@@ -11,6 +11,7 @@
 #include "economy/visuals/RarityIconProvider.h"
 #include "engine/LogCapture.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -18,7 +19,12 @@ using namespace VisualTests;
 
 class ShardsVisualTest : public ::testing::Test {
  protected:
-  ShardsVisualTest() { harness.Boot(); }
+  ShardsVisualTest() {
+    // Rarity colours come from the shipped art database.
+    VezaDB::TryInit(artDB);
+    harness.Boot();
+  }
+  std::shared_ptr<VezaDB> artDB = VezaDB::Load(testing_support::ShippedDataFolder() + "/content/vezadb.json");
 
   std::shared_ptr<const ItemCommonVisualData> Shards(std::optional<std::vector<std::string>> payload) {
     auto task = provider.GetDromakShardsViewData(

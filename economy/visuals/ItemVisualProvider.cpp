@@ -117,7 +117,8 @@ engine::Task<IItemVisualProvider::VisualRef> ItemVisualProvider::CreateData(Rewa
 std::shared_ptr<const ItemCommonVisualData> ItemVisualProvider::CreateGoodsVisual(const RewardContainer& rewardData) {
   std::shared_ptr<const GoodInfo> good = _goodsController->GetGood(rewardData.Id);
   if (!good) return nullptr;
-  SpriteRef icon = VezaDB::GetGoodIconSprite(good.get());
+  const auto art = VezaDB::inst();
+  SpriteRef icon = art ? art->GetGoodIconSprite(good.get()) : nullptr;
   auto icons = std::make_shared<const IconMap>(IconMap{{EItemSize::Default, icon}, {EItemSize::TextSymbolSize, icon}});
   return std::make_shared<const ItemCommonVisualData>(_localizationProvider->Get(good->localizedNameKey()),
                                                       std::to_string(rewardData.CountMin), std::move(icons),

@@ -104,6 +104,6 @@ void TransitionScreen::WindowTest_Transition(int variation) {
   ServiceLocator* locator = ServiceLocator::Instance();
   const auto localization = locator ? locator->Get<ILocalization>() : nullptr;
   args.title = localization ? localization->Get("Main/transition.fight.win") : "#Main/transition.fight.win#";
-  if (variation != 0) args.sprite = VezaDB::testTransitionSprite();
+  if (const auto db = VezaDB::inst(); variation != 0 && db) args.sprite = db->testTransitionSprite;
   screen->Fade(std::move(args));
 }

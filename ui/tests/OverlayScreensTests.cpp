@@ -76,6 +76,9 @@ class OverlayScreensTest : public ::testing::Test {
     engine::Screen::SetSize(1080, 1920);
     // The screens read their clips and palettes from the shipped content.
     engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder());
+    // The screens' colours and the test picture come from the shipped art database.
+    artDB = VezaDB::Load(VezaDB::DefaultPath());
+    VezaDB::TryInit(artDB);
     h.Boot();
     engine::GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
     localization->terms = {{"Main/ok", "OK"},
@@ -107,6 +110,7 @@ class OverlayScreensTest : public ::testing::Test {
   }
 
   std::string previousAppData = engine::Application::AppDataPath();
+  std::shared_ptr<VezaDB> artDB;
   engine::LogCapture buildLog;
   testing_support::Harness h;
   std::shared_ptr<FormattingLocalization> localization = std::make_shared<FormattingLocalization>();
@@ -384,7 +388,7 @@ TEST_F(TransitionTest, TheConsoleTestPlaysGreenWithThePictureOrRedWithoutAndKeep
   ASSERT_TRUE(console.Execute("WindowTest_Transition").ok);
   EXPECT_EQ(screen().titleText->text(), "Victory!");
   EXPECT_EQ(screen().contentGroup->alpha, 1.0f);
-  EXPECT_EQ(screen().contentImage->sprite(), VezaDB::testTransitionSprite());
+  EXPECT_EQ(screen().contentImage->sprite(), artDB->testTransitionSprite);
   const auto& green = screen().palettes.at(1);
   ASSERT_EQ(green.first, TransitionScreenPaletteType::Green);
   EXPECT_EQ(screen().imagesToColor[0]->color(), green.second.colors[0]);
@@ -392,7 +396,7 @@ TEST_F(TransitionTest, TheConsoleTestPlaysGreenWithThePictureOrRedWithoutAndKeep
   engine::LogCapture log;
   ASSERT_TRUE(console.Execute("WindowTest_Transition 0").ok);
   EXPECT_EQ(screen().contentGroup->alpha, 0.0f) << "no picture";
-  EXPECT_EQ(screen().contentImage->sprite(), VezaDB::testTransitionSprite()) << "the image keeps its sprite";
+  EXPECT_EQ(screen().contentImage->sprite(), artDB->testTransitionSprite) << "the image keeps its sprite";
   EXPECT_EQ(screen().imagesToColor[0]->color(), screen().palettes.at(0).second.colors[0]);
   h.RunFor(1.5);
   EXPECT_EQ(log.Count("Transition Anim Event: AfterStart"), 1u) << log.Dump();
