@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "board/DoubleBonusScreen.h"
 #include "board/ETileType.h"
@@ -19,7 +20,10 @@
 #include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "engine/ui/UiParticles.h"
 #include "goals/PlayEvent.h"
+#include "ui/MButton.h"
+#include "ui/hud/GameUI.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -97,8 +101,12 @@ void DiceDoubleBonusController::Reward() {
   CurrencyOpArgs args;
   args.MechanicName = EMechanicName::Map;
   args.MechanicDetail = EMechanicDetail::Home;
-  // Least form until the HUD lands: the particles start at no roll button.
-  Economy::AddWithParticles(CurrencyContainer::RUB(amount), args);
+  std::optional<engine::Vector3> from;
+  if (GameUI* hud = GameUI::inst(); hud && hud->rollButton) {
+    const engine::Vector2 at = engine::ui::ScreenPositionOf(hud->rollButton->transform());
+    from = engine::Vector3{at.x, at.y, 0};
+  }
+  Economy::AddWithParticles(CurrencyContainer::RUB(amount), args, from);
   DoubleBonusScreen& screen = DoubleBonusScreen::inst();
   screen.PlayDoubleMultiplier(strikeCount);
   screen.PlayIncome(amount / strikeCount, strikeCount);

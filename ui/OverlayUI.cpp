@@ -5,6 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "characters/IGangScreenController.h"
+#include "core/RoutineUtils.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/CurrencyEvent.h"
+#include "economy/currency/EItemType.h"
+#include "economy/currency/Economy.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
@@ -16,6 +22,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -24,9 +32,17 @@
 #include "ui/MButton.h"
 #include "ui/UIEventsListener.h"
 #include "ui/UINonRaycastListener.h"
+#include "ui/hud/GameUI.h"
+#include "board/Game.h"
+#include "ui/overlay/CurrenciesView.h"
+#include "ui/particles/UIParticles.h"
 #include "ui/screens/HintScreen.h"
+#include "ui/screens/IAvatarScreenController.h"
+#include "ui/screens/IProfileScreenController.h"
+#include "ui/screens/ISettingsScreenController.h"
 #include "ui/screens/QuickMessageScreen.h"
 #include "ui/screens/TransitionScreen.h"
+#include "startup/foundation/GameConfigSO.h"
 
 namespace {
 
@@ -300,6 +316,23 @@ TransitionScreen& BuildTransition(Transform& parent) {
   return screen;
 }
 
+
+// The bar across the top: one slot per shown currency, its amount written with the currency's icon.
+void BuildCurrencyBar(Transform& parent, std::vector<CurrencyView>& slots) {
+  auto& bar = Node("CurrencyBar", parent, {0.5f, 1}, {0.5f, 1}, {0, -90}, {1020, 110});
+  const EItemType types[] = {EItemType::RUB, EItemType::USD, EItemType::Seeds};
+  for (int i = 0; i < 3; ++i) {
+    auto& slot = Node("Currency_" + engine::Enum::ToString(types[i]), bar, {0.5f, 0.5f}, {0.5f, 0.5f},
+                      {-340.0f + 340.0f * i, 0}, {320, 96});
+    auto& background = slot.gameObject().AddComponent<ui::Image>();
+    background.SetColor({0.1f, 0.1f, 0.13f, 0.72f});
+    background.raycastTarget = false;
+    auto& text = Label("Amount", slot, {0, 0}, {1, 1}, {}, {-24, -12}, 52, {1, 1, 1, 1});
+    text.fontStyle = ui::FontBold;
+    slots.push_back({types[i], &text, true, &background});
+  }
+}
+
 }  // namespace
 
 OverlayUI& OverlayUI::inst() {
@@ -314,18 +347,134 @@ OverlayUI& OverlayUI::inst() {
   auto& overlay = root.AddComponent<OverlayUI>();
   _instance = &overlay;
   overlay.Build();
+  overlay.PreInit();
   return overlay;
 }
 
 void OverlayUI::OnDestroy() {
+  if (currencyToken_ != 0) Economy::OnCurrencyEvent.Unsubscribe(currencyToken_);
+  currencyToken_ = 0;
   if (_instance.get() == this) _instance = nullptr;
 }
 
 void OverlayUI::Build() {
+  auto& mask = Stretch("ShadowMask", transform()).gameObject().AddComponent<ui::Image>();
+  mask.SetColor({0, 0, 0, 0.55f});
+  mask.raycastTarget = false;
+  mask.SetEnabled(false);
+  shadowMask = &mask;
+  screenCenterT = &Node("ScreenCenter", transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
+  auto& card = Stretch("CardUI", transform());
+  card.gameObject().SetActive(false);
+  cardUI = &card;
+  auto& panel = Node("Currencies", transform(), {0.5f, 1}, {0.5f, 1}, {0, CurrenciesView::HiddenY}, {1020, 110});
+  currencies = &panel.gameObject().AddComponent<CurrenciesView>();
+  BuildCurrencyBar(transform(), currencyViews);
   messageScreen = &BuildMessage(transform());
   hintScreen = &BuildHint(transform());
   quickMessageScreen = &BuildQuickMessage(transform());
   transitionScreen = &BuildTransition(transform());
+  // Drawn over the screens, so icons fly over an open window too.
+  auto& particles = Stretch("UIParticles", transform());
+  uiParticles = &particles.gameObject().AddComponent<UIParticles>();
+  uiParticles->containerT = &particles;
+  uiParticles->currencyConfigs = {{EItemType::RUB, {100, 3, 6}}, {EItemType::USD, {5, 3, 6}},
+                                  {EItemType::Seeds, {5, 3, 6}}};
+  uiParticles->particleScaleCurve = engine::AnimationCurve::Linear(0, 1.3f, 1, 0.7f);
+  uiParticles->spawnSoundRef = AssetReference("sound_coin_short_0");
+}
+
+void OverlayUI::PreInit() {
+  _instance = this;
+  if (!maskColorKept_ && shadowMask) {
+    shadowMaskColor = shadowMask->color();
+    maskColorKept_ = true;
+  }
+  EnableDebugFeatures(Game::config && Game::config->IAmTester);
+}
+
+void OverlayUI::Init() {
+  if (uiParticles) uiParticles->Init();
+  // The economy's event outlives the overlay, also a world dropped without destroying it one by one: the
+  // handler reaches the overlay only while it exists.
+  if (currencyToken_ == 0)
+    currencyToken_ = Economy::OnCurrencyEvent.Subscribe([self = engine::Ref<OverlayUI>(this)](const CurrencyEvent& e) {
+      if (self) self->Economy_OnCurrencyEvent(e);
+    });
+  // The game start redraws the counters before the overlay listens: the slots start from the balances.
+  for (const CurrencyView& slot : currencyViews) slot.Draw(Economy::Get(slot.type));
+}
+
+void OverlayUI::Economy_OnCurrencyEvent(const CurrencyEvent& e) {
+  if (!e.draw) return;
+  for (const CurrencyView& slot : currencyViews) {
+    if (slot.type != e.before.type) continue;
+    slot.Draw(e.after);
+    if (!slot.text) continue;
+    engine::RectTransform& rt = slot.text->rectTransform();
+    engine::tween::Kill(rt, true);
+    engine::tween::DOPunchScale(rt, {0.15f, 0.15f, 0.15f}, 0.2f, 15, 1);
+  }
+}
+
+void OverlayUI::DrawCardUI(bool draw) {
+  if (draw) {
+    for (const CurrencyView& slot : currencyViews) slot.Draw(Economy::Get(slot.type));
+    if (currencies) currencies->Show();
+  } else if (currencies) {
+    currencies->Hide();
+  }
+  if (cardUI) cardUI->gameObject().SetActive(draw);
+}
+
+void OverlayUI::EnableShadowmask(bool enable, float fadeTime) {
+  if (!shadowMask) return;
+  shadowMask->SetEnabled(enable);
+  if (fadeTime <= 0) return;
+  if (!enable) shadowMask->SetEnabled(true);
+  StopRoutine(maskFade_);
+  engine::Ref<engine::ui::Image> mask = shadowMask;
+  const engine::Color authored = shadowMaskColor;
+  maskFade_ = StartRoutine(RoutineUtils::Lerp01(
+      fadeTime, false,
+      [mask, authored, enable](float t) {
+        const float k = std::clamp(enable ? t : 1 - t, 0.0f, 1.0f);
+        if (mask) mask->SetColor({authored.r * k, authored.g * k, authored.b * k, authored.a * k});
+      },
+      [mask, enable] {
+        if (mask) mask->SetEnabled(enable);
+      }));
+}
+
+engine::RectTransform* OverlayUI::GetCurrencyParticleTarget(EItemType type) const {
+  for (const CurrencyView& slot : currencyViews)
+    if (slot.type == type) {
+      if (slot.text) return &slot.text->rectTransform();
+      break;
+    }
+  if (currencyViews.empty() || !currencyViews.front().text) return nullptr;
+  return &currencyViews.front().text->rectTransform();
+}
+
+bool OverlayUI::IsCurrencyViewVisible(EItemType itemType) const {
+  ServiceLocator* locator = ServiceLocator::Instance();
+  if (!locator) return true;
+  if (const auto settings = locator->Get<ISettingsScreenController>(); settings && settings->IsVisible()) return false;
+  if (const auto profile = locator->Get<IProfileScreenController>(); profile && profile->IsVisible()) return false;
+  if (const auto avatar = locator->Get<IAvatarScreenController>(); avatar && avatar->IsVisible()) return false;
+  if (itemType == EItemType::Seeds) return true;
+  const auto gang = locator->Get<IGangScreenController>();
+  return !(gang && gang->IsGangVisible());
+}
+
+// The tester flag decides, whatever `enable` says.
+void OverlayUI::EnableDebugFeatures(bool enable) {
+  static_cast<void>(enable);
+  GameUI* hud = GameUI::inst();
+  if (!hud) return;
+  const bool tester = Game::config && Game::config->IAmTester;
+  for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()})
+    if (button) button->gameObject().SetActive(tester);
 }
 
 MessageScreenResult OverlayUI::Message(const MessageArgs& args) {

@@ -12,8 +12,12 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/numeric/Math.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiParticles.h"
 #include "goals/PlayEvent.h"
 #include "player/IPlayerStatsStorage.h"
+#include "ui/OverlayUI.h"
+#include "ui/particles/UIParticles.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/districts/IMapsBalanceStorage.h"
 
@@ -238,14 +242,20 @@ bool Economy::CanBuy(const CurrencyContainer& value) {
 
 void Economy::AddWithParticles(const CurrencyContainer& value, CurrencyOpArgs& args,
                                std::optional<engine::Vector3> position) {
-  // Least form until the currency particles land: each entry is applied at once through Add of a
-  // one-entry container, the particles' first step; nothing flies, so `args.draw` and the spawn point
-  // are left as they are.
-  static_cast<void>(position);
+  OverlayUI* overlay = OverlayUI::Current();
+  engine::Vector2 spawn;
+  if (position)
+    spawn = {position->x, position->y};
+  else if (overlay && overlay->screenCenterT)
+    spawn = engine::ui::ScreenPositionOf(*overlay->screenCenterT);
   const std::vector<Currency> entries = value.dict.Values();
   for (const Currency& entry : entries) {
     if (entry.amount == 0) continue;
-    Add(CurrencyContainer::Currency(entry), args);
+    // Without the particle layer nothing can fly: the entry is credited and drawn at once.
+    if (UIParticles* particles = UIParticles::inst.get())
+      particles->AddCurrencyWithParticles(spawn, entry, args);
+    else
+      Add(CurrencyContainer::Currency(entry), args);
   }
 }
 
