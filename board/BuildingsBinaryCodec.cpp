@@ -8,7 +8,7 @@ DROMAK_CONFIG_ROW_TYPE(std::vector<BuildingsData>);
 namespace {
 
 // The fields in snapshot order; `row` is const when writing.
-constexpr auto kFields = [](auto& io, auto& row) {
+constexpr auto kBuildingsFields = [](auto& io, auto& row) {
   io(row.ID);
   io(row.GoodsID);
   io(row.MobsterIDs);
@@ -46,9 +46,9 @@ constexpr auto kFields = [](auto& io, auto& row) {
 }  // namespace
 
 void BuildingsBinaryCodec::WriteRow(engine::BinaryWriter& writer, const BuildingsData& row) const {
-  binary_row_fields::Write(writer, row, kFields);
+  binary_row_fields::Write(writer, row, kBuildingsFields);
 }
 
 BuildingsData BuildingsBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
-  return binary_row_fields::Read<BuildingsData>(reader, kFields);
+  return binary_row_fields::Read<BuildingsData>(reader, kBuildingsFields);
 }

@@ -11,27 +11,17 @@
 #include "board/MapTile_Jail.h"
 #include "core/ServiceLocator.h"
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> Service() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
-}  // namespace
-
 void Game::InitBoardDice() {
-  const auto machine = Service<IDiceRollStateMachine>();
+  const auto machine = LocatedService<IDiceRollStateMachine>();
   // Least form until the mini-games land: there is no mini-game hub to hand over.
   map->Init(nullptr, machine.get());
-  if (const auto animator = Service<IDiceRollAnimator>()) animator->SetSimulator(diceSimulator.get());
+  if (const auto animator = LocatedService<IDiceRollAnimator>()) animator->SetSimulator(diceSimulator.get());
 }
 
 void Game::ReenterJailVisit() {
-  const auto jail = Service<IJailController>();
+  const auto jail = LocatedService<IJailController>();
   if (!jail || !hero || !jail->IsPlayerInJailWithoutEscape()) return;
   auto* tile = dynamic_cast<MapTile_Jail*>(hero->CurrentTile());
   if (!tile) return;
-  if (const auto machine = Service<IDiceRollStateMachine>()) machine->SwitchTo(EDiceRollContext::Jail, tile);
+  if (const auto machine = LocatedService<IDiceRollStateMachine>()) machine->SwitchTo(EDiceRollContext::Jail, tile);
 }

@@ -20,16 +20,10 @@ namespace {
 
 constexpr const char* kName = "GameEventManager";
 
-template <class T>
-std::shared_ptr<T> Locate() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 }  // namespace
 
-std::shared_ptr<IGameEventsStorage> GameEventManager::Storage() { return Locate<IGameEventsStorage>(); }
-std::shared_ptr<IEventsDataProvider> GameEventManager::Rows() { return Locate<IEventsDataProvider>(); }
+std::shared_ptr<IGameEventsStorage> GameEventManager::Storage() { return LocatedService<IGameEventsStorage>(); }
+std::shared_ptr<IEventsDataProvider> GameEventManager::Rows() { return LocatedService<IEventsDataProvider>(); }
 
 void GameEventManager::Init() {
   _instance = this;
@@ -191,7 +185,7 @@ void GameEventManager::OnLapCompleted() {
   for (const auto& event : std::vector(activeEvents)) event->setLapCount(std::max(0, event->lapCount() - 1));
   for (const auto& event : std::vector(activeEvents))
     if (event->lapCount() == 0) RemoveEvent(event);
-  const auto stats = Locate<IPlayerStatsStorage>();
+  const auto stats = LocatedService<IPlayerStatsStorage>();
   const std::int32_t laps = stats ? stats->GetStat(EPlayerStatInt::TotalLaps) : 0;
   if (laps % 5 == 0 || shouldGenerateLapEvent) {
     shouldGenerateLapEvent = false;

@@ -27,14 +27,8 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Locate() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 CurrencyContainer Price(std::string_view goodsID, ETransactionType direction) {
-  const auto goods = Locate<IGoodsController>();
+  const auto goods = LocatedService<IGoodsController>();
   const auto good = goods ? goods->GetGood(goodsID) : nullptr;
   if (!good) {
     engine::Log::Error(fmt::format("[GoodsManager] No goods row for '{0}': its price is zero", goodsID));
@@ -70,7 +64,7 @@ CurrencyContainer GoodsManager::GetGoodsSellPrice(std::string_view goodsID) {
 }
 
 CurrencyContainer GoodsManager::AdjustIncome(const CurrencyContainer& income) {
-  const auto authority = Locate<IAuthorityController>();
+  const auto authority = LocatedService<IAuthorityController>();
   CurrencyContainer adjusted = income * (authority ? authority->GetProfitPercent() : 1.0f);
   const Game* game = Game::inst.get();
   if (game && game->hero && game->hero->hasRolledDouble) adjusted = adjusted * 2.0f;
@@ -87,7 +81,7 @@ void GoodsManager::SellGoods(bool withoutLimitations) {
     if (entry == sold.end()) entry = sold.insert(sold.end(), {goods, 0});
     entry->second += withoutLimitations ? kiosk->SellAllGoods() : kiosk->SellGoods();
   }
-  const auto goodsRows = Locate<IGoodsController>();
+  const auto goodsRows = LocatedService<IGoodsController>();
   CurrencyContainer total = CurrencyContainer::None();
   for (const auto& [id, n] : sold) {
     PlayEvent_SellGoods event;

@@ -8,7 +8,7 @@ DROMAK_CONFIG_ROW_TYPE(std::vector<HeroData>);
 namespace {
 
 // The fields in snapshot order; `row` is const when writing.
-constexpr auto kFields = [](auto& io, auto& row) {
+constexpr auto kHeroFields = [](auto& io, auto& row) {
   io(row.Level);
   io(row.Exp);
   io(row.Seeds);
@@ -20,9 +20,9 @@ constexpr auto kFields = [](auto& io, auto& row) {
 }  // namespace
 
 void HeroBinaryCodec::WriteRow(engine::BinaryWriter& writer, const HeroData& row) const {
-  binary_row_fields::Write(writer, row, kFields);
+  binary_row_fields::Write(writer, row, kHeroFields);
 }
 
 HeroData HeroBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
-  return binary_row_fields::Read<HeroData>(reader, kFields);
+  return binary_row_fields::Read<HeroData>(reader, kHeroFields);
 }

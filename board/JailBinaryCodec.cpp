@@ -8,7 +8,7 @@ DROMAK_CONFIG_ROW_TYPE(std::vector<JailData>);
 namespace {
 
 // The fields in snapshot order; `row` is const when writing.
-constexpr auto kFields = [](auto& io, auto& row) {
+constexpr auto kJailFields = [](auto& io, auto& row) {
   io(row.PenaltyPercent);
   io(row.LossOfAuthority);
   io(row.GainOfAuthority);
@@ -18,9 +18,9 @@ constexpr auto kFields = [](auto& io, auto& row) {
 }  // namespace
 
 void JailBinaryCodec::WriteRow(engine::BinaryWriter& writer, const JailData& row) const {
-  binary_row_fields::Write(writer, row, kFields);
+  binary_row_fields::Write(writer, row, kJailFields);
 }
 
 JailData JailBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
-  return binary_row_fields::Read<JailData>(reader, kFields);
+  return binary_row_fields::Read<JailData>(reader, kJailFields);
 }

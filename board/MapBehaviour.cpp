@@ -29,12 +29,6 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Service() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 bool Sells(const MapTile_Kiosk& kiosk, std::string_view goodID) {
   return goodID.empty() || kiosk.GoodsID() == goodID;
 }
@@ -47,13 +41,13 @@ void MapBehaviour::Init(MinigameHubController* minigameHubController,
   initialized_ = true;
   minigameHub_ = minigameHubController;
   diceRollStateMachine_ = diceRollStateMachine;
-  if (auto storage = Service<IDistrictCurrentTileDataStorage>())
+  if (auto storage = LocatedService<IDistrictCurrentTileDataStorage>())
     modelUpdated_ = storage->OnModelUpdated().Subscribe([this] { UpdateMap(); });
 }
 
 void MapBehaviour::OnDestroy() {
   if (modelUpdated_ != 0) {
-    if (auto storage = Service<IDistrictCurrentTileDataStorage>()) storage->OnModelUpdated().Unsubscribe(modelUpdated_);
+    if (auto storage = LocatedService<IDistrictCurrentTileDataStorage>()) storage->OnModelUpdated().Unsubscribe(modelUpdated_);
     modelUpdated_ = 0;
   }
   OnTileBought.Clear();
@@ -67,7 +61,7 @@ void MapBehaviour::UpdateMap() {
 void MapBehaviour::LoadMapTiles(std::int32_t districtIndex) {
   ClearTiles();
   static const std::vector<std::string> kNoIds;
-  const auto maps = Service<IMapsProvider>();
+  const auto maps = LocatedService<IMapsProvider>();
   const auto& tileIds = maps ? maps->GetMapTileData(districtIndex) : kNoIds;
   PlaceTiles(districtIndex, tileIds);
   PrepareStorage(districtIndex);
@@ -137,8 +131,8 @@ void MapBehaviour::PlaceTiles(std::int32_t districtIndex, const std::vector<std:
 
 void MapBehaviour::PrepareStorage(std::int32_t districtIndex) {
   preparedDistrict_ = districtIndex;
-  const auto current = Service<IDistrictCurrentTileDataStorage>();
-  const auto archive = Service<IDistrictsArchiveTileDataStorage>();
+  const auto current = LocatedService<IDistrictCurrentTileDataStorage>();
+  const auto archive = LocatedService<IDistrictsArchiveTileDataStorage>();
   if (!current || !archive) {
     engine::Log::Error("[MapBehaviour] The tile storages are not installed");
     return;
@@ -150,7 +144,7 @@ void MapBehaviour::PrepareStorage(std::int32_t districtIndex) {
 }
 
 void MapBehaviour::InitTiles() {
-  const auto current = Service<IDistrictCurrentTileDataStorage>();
+  const auto current = LocatedService<IDistrictCurrentTileDataStorage>();
   for (auto* tile : tiles) {
     if (current && !current->ContainsTile(tile->TileNumber))
       current->SetTileData(tile->TileNumber, tile->CreateTileData());
@@ -160,7 +154,7 @@ void MapBehaviour::InitTiles() {
 }
 
 void MapBehaviour::PlaceHero(std::int32_t districtIndex) {
-  const auto districts = Service<IDistrictsStorage>();
+  const auto districts = LocatedService<IDistrictsStorage>();
   const auto n = static_cast<std::int32_t>(tiles.size());
   const auto onBoard = [n](std::int32_t number) { return number >= 0 && number < n; };
   heroTile = tiles.empty() ? nullptr : tiles.front();

@@ -27,12 +27,6 @@ constexpr const char* kGoToHelp =
     "добавления "
     "флага -t производит поиск по типу клетки";
 
-template <class T>
-std::shared_ptr<T> Service() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 // The board, or the guard's error line when there is none.
 MapBehaviour* Board() {
   auto* board = MapBehaviour::inst();
@@ -61,7 +55,7 @@ std::int32_t ExpAt(const BuildingStats& info, std::int32_t level) {
 }
 
 void AddExperience(std::int32_t amount) {
-  if (const auto experience = Service<IPlayerExperienceController>()) experience->AddExperience(amount);
+  if (const auto experience = LocatedService<IPlayerExperienceController>()) experience->AddExperience(amount);
 }
 
 void PublishLevels(const std::string& tileID, std::int32_t from, std::int32_t to) {
@@ -202,7 +196,7 @@ void MapCheats::UpgradeKiosks(std::optional<std::int32_t> count, std::optional<s
   }
   if (count && static_cast<std::size_t>(*count) < candidates.size())
     candidates.resize(static_cast<std::size_t>(*count));
-  const auto buildings = Service<IBuildingsDataProvider>();
+  const auto buildings = LocatedService<IBuildingsDataProvider>();
   std::int32_t upgraded = 0;
   for (auto* kiosk : candidates) {
     const auto info = buildings ? buildings->GetKioskInfo(kiosk->tileID) : nullptr;
@@ -250,7 +244,7 @@ void MapCheats::UpgradeBusinesses(std::optional<std::int32_t> count, std::option
   }
   if (count && static_cast<std::size_t>(*count) < candidates.size())
     candidates.resize(static_cast<std::size_t>(*count));
-  const auto buildings = Service<IBuildingsDataProvider>();
+  const auto buildings = LocatedService<IBuildingsDataProvider>();
   std::int32_t upgraded = 0;
   for (auto* business : candidates) {
     const auto info = buildings ? buildings->GetBusinessInfo(business->tileID) : nullptr;

@@ -15,25 +15,15 @@
 #include "board/windows/BusinessWindow.h"
 #include "ui/hud/GameUI.h"
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> Service() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<const BusinessInfo> MapTile_Business::Info(bool report) const {
-  const auto buildings = Service<IBuildingsDataProvider>();
+  const auto buildings = LocatedService<IBuildingsDataProvider>();
   auto info = buildings ? buildings->GetBusinessInfo(tileID) : nullptr;
   if (!info && report) engine::Log::Error("Couldn't find business info for tile " + tileID);
   return info;
 }
 
 std::string MapTile_Business::businessNameLocalized() const {
-  const auto texts = Service<IMapLocalizationProvider>();
+  const auto texts = LocatedService<IMapLocalizationProvider>();
   return texts ? texts->GetBusinessNameLocalized(tileID) : tileID;
 }
 

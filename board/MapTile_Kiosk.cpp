@@ -25,12 +25,6 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Service() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 std::int32_t IntAt(const StatContainerBase* table, std::int32_t step) {
   if (!table) return 0;
   const auto value = table->GetValue(step);
@@ -49,11 +43,11 @@ CurrencyContainer BagAt(const StatContainerBase* table, std::int32_t level) {
 
 void MapTile_Kiosk::OnCreated() {
   MapTile_Earning::OnCreated();
-  _goodsController = Service<IGoodsController>();
+  _goodsController = LocatedService<IGoodsController>();
 }
 
 std::shared_ptr<const KioskInfo> MapTile_Kiosk::Info(bool report) const {
-  const auto buildings = Service<IBuildingsDataProvider>();
+  const auto buildings = LocatedService<IBuildingsDataProvider>();
   auto info = buildings ? buildings->GetKioskInfo(tileID) : nullptr;
   if (!info && report) engine::Log::Error("Couldn't find kiosk info for tile " + tileID);
   return info;
@@ -76,7 +70,7 @@ std::shared_ptr<engine::Sprite> MapTile_Kiosk::GetGoodSprite() const {
 }
 
 std::string MapTile_Kiosk::kioskNameLocalized() const {
-  const auto texts = Service<IMapLocalizationProvider>();
+  const auto texts = LocatedService<IMapLocalizationProvider>();
   return texts ? texts->GetTochkaNameLocalized(tileID) : tileID;
 }
 
@@ -98,7 +92,7 @@ std::int32_t MapTile_Kiosk::level() const {
 }
 
 std::int32_t MapTile_Kiosk::MaxLevel() const {
-  const auto buildings = Service<IBuildingsDataProvider>();
+  const auto buildings = LocatedService<IBuildingsDataProvider>();
   const auto row = buildings ? buildings->GetBuildingsData(tileID) : nullptr;
   return row ? row->Levels : 0;
 }
@@ -266,7 +260,7 @@ void MapTile_Kiosk::ReclaimTile(bool animateStateChange, bool showWindow) {
 void MapTile_Kiosk::GenerateMobData(bool overwrite) {
   const auto current = GetMobData();
   if (current && current->type != EFightType::None && !overwrite) return;
-  const auto generator = Service<IMobGenerationService>();
+  const auto generator = LocatedService<IMobGenerationService>();
   if (!generator) return;
   const auto info = Info(false);
   SetMobData(generator->GenerateForClaim(info ? info->GangPresetIds : std::vector<std::string>{}, tileID));

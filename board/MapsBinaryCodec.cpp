@@ -8,7 +8,7 @@ DROMAK_CONFIG_ROW_TYPE(std::vector<MapsData>);
 namespace {
 
 // The fields in snapshot order; `row` is const when writing.
-constexpr auto kFields = [](auto& io, auto& row) {
+constexpr auto kMapsFields = [](auto& io, auto& row) {
   io(row.Id);
   io(row.Values);
   io(row.IapProductsModifier);
@@ -17,9 +17,9 @@ constexpr auto kFields = [](auto& io, auto& row) {
 }  // namespace
 
 void MapsBinaryCodec::WriteRow(engine::BinaryWriter& writer, const MapsData& row) const {
-  binary_row_fields::Write(writer, row, kFields);
+  binary_row_fields::Write(writer, row, kMapsFields);
 }
 
 MapsData MapsBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
-  return binary_row_fields::Read<MapsData>(reader, kFields);
+  return binary_row_fields::Read<MapsData>(reader, kMapsFields);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-HeroBehaviour* Hero() {
+HeroBehaviour* RollingHero() {
   return Game::inst && Game::inst->hero ? Game::inst->hero.get() : nullptr;
 }
 
@@ -27,7 +27,7 @@ SpecialRollState::SpecialRollState(std::shared_ptr<IDiceRollAnimator> diceRollAn
       _name(std::move(name)) {}
 
 void SpecialRollState::HandleRoll() {
-  HeroBehaviour* hero = Hero();
+  HeroBehaviour* hero = RollingHero();
   if (!hero || hero->state == EHeroState::ThrowingDice) return;
   hero->PushState(EHeroState::ThrowingDice);
   _diceRollAnimator->Play(true, [self = weak_from_this()](std::int32_t a, std::int32_t b) {
@@ -50,7 +50,7 @@ engine::Task<> SpecialRollState::RunResolution(std::shared_ptr<SpecialRollState>
     ended = true;
   }
   if (ended) self->SwitchToMove();
-  if (HeroBehaviour* hero = Hero()) hero->RollBackState();
+  if (HeroBehaviour* hero = RollingHero()) hero->RollBackState();
 }
 
 void SpecialRollState::PublishRolled(std::int32_t a, std::int32_t b) const {

@@ -19,7 +19,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return engine::text::Equals(a, b, engine::text::StringComparison::OrdinalIgnoreCase);
 }
 
-std::string Name(ERemoteConfigs config) {
+std::string ConfigName(ERemoteConfigs config) {
   return engine::Enum::ToString(config);
 }
 
@@ -48,7 +48,7 @@ void EmbeddedConfigResolver::ReleaseCaches() {
 std::shared_ptr<const void> EmbeddedConfigResolver::GetData(ERemoteConfigs config,
                                                             const ConfigDataType& type) {
   if (const auto asset = _settings ? _settings->GetOverrideConfig(config) : nullptr) {
-    engine::Log::Info("Use override config for: " + Name(config));
+    engine::Log::Info("Use override config for: " + ConfigName(config));
     return type.Parse(asset->Text());
   }
   const auto key = std::make_pair(config, type.Type);
@@ -57,7 +57,7 @@ std::shared_ptr<const void> EmbeddedConfigResolver::GetData(ERemoteConfigs confi
 
   const std::string payload = GetLocalConfig(config);
   if (payload.empty()) {
-    engine::Log::Error("Error. Not found config for: " + Name(config));
+    engine::Log::Error("Error. Not found config for: " + ConfigName(config));
     return nullptr;
   }
   auto parsed = type.Parse(payload);
@@ -67,7 +67,7 @@ std::shared_ptr<const void> EmbeddedConfigResolver::GetData(ERemoteConfigs confi
 
 std::string EmbeddedConfigResolver::GetRawConfig(ERemoteConfigs config) {
   if (const auto asset = _settings ? _settings->GetOverrideConfig(config) : nullptr) {
-    engine::Log::Info("Use override config for: " + Name(config));
+    engine::Log::Info("Use override config for: " + ConfigName(config));
     return asset->Text();
   }
   return GetLocalConfig(config);
@@ -92,7 +92,7 @@ std::string EmbeddedConfigResolver::GetLocalConfigOrDefault(ERemoteConfigs confi
 
 std::string EmbeddedConfigResolver::LocalConfig(ERemoteConfigs config, bool logErrors) {
   if (!_settings || !_settings->Contains(config)) {
-    engine::Log::Error("Error. Config: " + Name(config) + " not setted in RemoteConfigSettings.asset");
+    engine::Log::Error("Error. Config: " + ConfigName(config) + " not setted in RemoteConfigSettings.asset");
     return {};
   }
   return TryResolveConfigPayload(config, logErrors).value_or(std::string());
@@ -117,12 +117,12 @@ std::optional<std::string> EmbeddedConfigResolver::TryResolveConfigPayload(ERemo
     if (TryReadStoragePayloadFile(config, *cached, payload)) return payload;
     if (auto baked = BakedOrNone(config)) return baked;
     if (logErrors)
-      engine::Log::Warning("[RemoteConfigs] Storage payload missing for " + Name(config) +
+      engine::Log::Warning("[RemoteConfigs] Storage payload missing for " + ConfigName(config) +
                            " (hash file absent or baked fallback is a wrapper, not payload).");
     return std::nullopt;
   }
   if (auto baked = BakedOrNone(config)) return baked;
-  if (logErrors) engine::Log::Error("Error. Config file for: " + Name(config) + " not found.");
+  if (logErrors) engine::Log::Error("Error. Config file for: " + ConfigName(config) + " not found.");
   return std::nullopt;
 }
 

@@ -62,6 +62,13 @@ class ServiceLocator final : public engine::IDisposable {
   std::unordered_map<std::type_index, CachedService> _cachedServices;
 };
 
+// The service bound for T through the current locator; null before there is one or when T is not bound.
+template <typename T>
+std::shared_ptr<T> LocatedService() {
+  auto* locator = ServiceLocator::Instance();
+  return locator ? locator->Get<T>() : nullptr;
+}
+
 // Binds the locator as one shared, disposable instance created as soon as the container is built, so
 // that `Instance` is set before anything else asks for it.
 class ServiceLocatorInstaller final : public engine::di::Installer {

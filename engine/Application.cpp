@@ -73,7 +73,7 @@ struct Info {
   std::string launchUrl;
 };
 
-struct State {
+struct AppState {
   std::mutex mutex;
   // Empty until resolved (by Init or on first read).
   std::string dataPath;
@@ -89,8 +89,8 @@ struct State {
   fs::FolderLock dataFolderLock;
 };
 
-State& S() {
-  static State* state = new State();
+AppState& App() {
+  static AppState* state = new AppState();
   return *state;
 }
 
@@ -159,7 +159,7 @@ Info ReadInfo(const std::string& appDataPath, std::string& warning) {
 
 // The app data folder: set, or its default.
 std::string AppDataPathResolved() {
-  auto& s = S();
+  auto& s = App();
   {
     std::lock_guard lock(s.mutex);
     if (!s.appDataPath.empty()) return s.appDataPath;
@@ -173,7 +173,7 @@ std::string AppDataPathResolved() {
 // Runs `read` on the info, made from the build settings on first need.
 template <typename F>
 auto WithInfo(F&& read) {
-  auto& s = S();
+  auto& s = App();
   {
     std::lock_guard lock(s.mutex);
     if (s.infoReady) return read(s.info);
@@ -194,7 +194,7 @@ auto WithInfo(F&& read) {
 template <typename F>
 void ChangeInfo(F&& change) {
   WithInfo([](const Info&) { return 0; });
-  auto& s = S();
+  auto& s = App();
   std::lock_guard lock(s.mutex);
   change(s.info);
 }
@@ -321,7 +321,7 @@ void Application::Init(const LaunchOptions& options) {
         "[Application] No data folder: none of --data-dir, XDG_DATA_HOME and HOME is set");
   if (const auto problem = CreateFolder(dataPath); !problem.empty())
     throw engine::Exception("[Application] Can't create the data folder " + dataPath + ": " + problem);
-  auto& s = S();
+  auto& s = App();
   {
     // A second instance, a read-only folder or a full disk stop the start here, before anything is
     // loaded from or written to the folder.
@@ -367,13 +367,13 @@ void Application::Init(const LaunchOptions& options) {
 void Application::Shutdown() {
   if (Prefs::HasUnsavedChanges()) Prefs::Save();
   Log::Shutdown();
-  auto& s = S();
+  auto& s = App();
   std::lock_guard lock(s.mutex);
   s.dataFolderLock.Release();
 }
 
 std::string Application::PersistentDataPath() {
-  auto& s = S();
+  auto& s = App();
   {
     std::lock_guard lock(s.mutex);
     if (!s.dataPath.empty()) return s.dataPath;
@@ -430,7 +430,7 @@ std::string Application::LaunchUrl() {
 
 std::string Application::DeviceUniqueId() {
   const auto folder = PersistentDataPath();
-  auto& s = S();
+  auto& s = App();
   std::string error;
   std::string id;
   {
@@ -473,7 +473,7 @@ std::int64_t Application::ManagedHeapBytes() {
 }
 
 void Application::SetClipboardText(std::string_view text) {
-  auto& s = S();
+  auto& s = App();
   std::function<void(const std::string&)> hook;
   {
     std::lock_guard lock(s.mutex);
@@ -484,7 +484,7 @@ void Application::SetClipboardText(std::string_view text) {
 }
 
 std::string Application::ClipboardText() {
-  auto& s = S();
+  auto& s = App();
   std::function<std::string()> hook;
   {
     std::lock_guard lock(s.mutex);
@@ -495,7 +495,7 @@ std::string Application::ClipboardText() {
 }
 
 void Application::OpenURL(std::string_view url) {
-  auto& s = S();
+  auto& s = App();
   std::function<void(const std::string&)> hook;
   {
     std::lock_guard lock(s.mutex);
@@ -516,7 +516,7 @@ void Application::ForceCrash() {
 }
 
 void Application::SetBackend(Backend backend) {
-  auto& s = S();
+  auto& s = App();
   std::lock_guard lock(s.mutex);
   s.backend = std::move(backend);
 }
@@ -539,7 +539,7 @@ void Application::Testing::SetLocale(std::string_view posixLocale) {
   ChangeInfo([&](Info& i) { i.locale = LocaleFromPosix(posixLocale); });
 }
 void Application::Testing::SetAppDataPath(std::string_view path) {
-  auto& s = S();
+  auto& s = App();
   std::lock_guard lock(s.mutex);
   s.appDataPath = path.empty() ? std::string() : Normalized(path);
 }
@@ -548,7 +548,7 @@ void Application::Testing::SetPersistentDataPath(std::string_view path) {
   const auto folder = path.empty() ? std::string() : Normalized(path);
   if (!folder.empty()) CreateFolder(folder);
   {
-    auto& s = S();
+    auto& s = App();
     std::lock_guard lock(s.mutex);
     s.dataPath = folder;
     s.deviceIdFolder.clear();
@@ -558,13 +558,13 @@ void Application::Testing::SetPersistentDataPath(std::string_view path) {
 }
 
 std::vector<std::string> Application::Testing::OpenedUrls() {
-  auto& s = S();
+  auto& s = App();
   std::lock_guard lock(s.mutex);
   return s.openedUrls;
 }
 
 void Application::Testing::Reset() {
-  auto& s = S();
+  auto& s = App();
   std::lock_guard lock(s.mutex);
   s.infoReady = false;
   s.clipboard.clear();
@@ -578,7 +578,7 @@ TestDataFolder::TestDataFolder() {
     throw engine::Exception("Can't make a test data folder: " + std::string(std::strerror(errno)));
   path_ = Normalized(pattern);
   {
-    auto& s = S();
+    auto& s = App();
     std::lock_guard lock(s.mutex);
     previous_ = s.dataPath;
   }

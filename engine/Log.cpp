@@ -49,7 +49,7 @@ struct Sinks {
 };
 
 // Never destroyed, so that logging from other static destructors stays safe.
-Sinks& S() {
+Sinks& LogSinks() {
   static Sinks* sinks = new Sinks();
   return *sinks;
 }
@@ -92,7 +92,7 @@ void ToSinks(const LogLine& line) {
     withTrace = line.text + "\n" + line.stackTrace;
     text = &withTrace;
   }
-  S().logger->log(spdlog::source_loc{}, ToSpd(line.type), spdlog::string_view_t(text->data(), text->size()));
+  LogSinks().logger->log(spdlog::source_loc{}, ToSpd(line.type), spdlog::string_view_t(text->data(), text->size()));
   detail::DeliverToCaptures(line);
 }
 
@@ -218,29 +218,29 @@ void Log::Write(LogType type, LogOption option, std::string_view text, std::stri
 }
 
 void Log::Flush() {
-  S().logger->flush();
+  LogSinks().logger->flush();
 }
 
 void Log::SetStackTrace(LogType type, bool enabled) {
-  S().stackTrace[static_cast<std::size_t>(type)] = enabled;
+  LogSinks().stackTrace[static_cast<std::size_t>(type)] = enabled;
 }
 
 bool Log::StackTraceEnabled(LogType type) {
-  return S().stackTrace[static_cast<std::size_t>(type)];
+  return LogSinks().stackTrace[static_cast<std::size_t>(type)];
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
-  auto& s = S();
+  auto& s = LogSinks();
   s.consoleLevel = level;
   s.console->set_level(ToSpd(level));
 }
 
 LogLevel Log::ConsoleLevel() {
-  return S().consoleLevel;
+  return LogSinks().consoleLevel;
 }
 
 void Log::Init(const LogSettings& settings) {
-  auto& s = S();
+  auto& s = LogSinks();
   SetConsoleLevel(settings.consoleLevel);
   std::string problem;
   {
@@ -267,14 +267,14 @@ void Log::Init(const LogSettings& settings) {
 }
 
 void Log::Shutdown() {
-  auto& s = S();
+  auto& s = LogSinks();
   s.logger->flush();
   std::lock_guard lock(s.setupMutex);
   CloseFileLocked(s);
 }
 
 std::string Log::FilePath() {
-  auto& s = S();
+  auto& s = LogSinks();
   std::lock_guard lock(s.setupMutex);
   return s.filePath;
 }

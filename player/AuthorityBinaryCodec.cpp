@@ -8,7 +8,7 @@ DROMAK_CONFIG_ROW_TYPE(std::vector<AuthorityData>);
 namespace {
 
 // The fields in snapshot order; `row` is const when writing.
-constexpr auto kFields = [](auto& io, auto& row) {
+constexpr auto kAuthorityFields = [](auto& io, auto& row) {
   io(row.MaxOnStart);
   io(row.OnStart);
   io(row.KnockdownLossesPercent);
@@ -24,9 +24,9 @@ constexpr auto kFields = [](auto& io, auto& row) {
 }  // namespace
 
 void AuthorityBinaryCodec::WriteRow(engine::BinaryWriter& writer, const AuthorityData& row) const {
-  binary_row_fields::Write(writer, row, kFields);
+  binary_row_fields::Write(writer, row, kAuthorityFields);
 }
 
 AuthorityData AuthorityBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
-  return binary_row_fields::Read<AuthorityData>(reader, kFields);
+  return binary_row_fields::Read<AuthorityData>(reader, kAuthorityFields);
 }

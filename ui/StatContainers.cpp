@@ -26,3 +26,9 @@ EStatValueType StatValueTypeOf(EStatType type) {
 void stat_detail::LogNoValues(EStatType type, int level) {
   engine::Log::Error(fmt::format("No values for {0}, level {1}", engine::Enum::ToString(type), level));
 }
+
+std::int32_t IntStatValue(const StatContainerBase* stat, int level) {
+  if (!stat) return 0;
+  const StatResult value = stat->GetValue(level);
+  return value && std::holds_alternative<std::int32_t>(*value) ? std::get<std::int32_t>(*value) : 0;
+}

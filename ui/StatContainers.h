@@ -81,6 +81,9 @@ class StatContainerBase {
   }
 };
 
+// The whole-number value of `stat` at `level`: 0 without a stat or when its value is of another kind.
+std::int32_t IntStatValue(const StatContainerBase* stat, int level);
+
 // One value per level (index 0 = level 1); levels outside the list take its first or last value.
 template <typename T>
 class StatContainer : public StatContainerBase {

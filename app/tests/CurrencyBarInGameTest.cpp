@@ -22,7 +22,7 @@
 #include "ui/hud/GameUI.h"
 #include "ui/particles/UIParticles.h"
 
-namespace {
+namespace currency_bar_in_game_test {
 
 using CurrencyBarInGameTest = BootedGameRuns;
 
@@ -69,4 +69,4 @@ TEST_F(CurrencyBarInGameTest, TheBarShowsTheBalancesAndADoublesRewardFliesFromTh
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace currency_bar_in_game_test

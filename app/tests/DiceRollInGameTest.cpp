@@ -22,7 +22,7 @@
 #include "ui/hud/GameUI.h"
 #include "ui/MButton.h"
 
-namespace {
+namespace dice_roll_in_game_test {
 
 // The whole game, booted headless on the shipped data in one data folder, tapped as a player taps: a
 // click on the HUD's roll button throws the dice and the hero walks the sum; a restart finds the hero on
@@ -75,4 +75,4 @@ TEST_F(DiceRollInGameTest, ATapOnTheRollButtonSpendsOneEnergyAndTheHeroWalksTheS
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace dice_roll_in_game_test

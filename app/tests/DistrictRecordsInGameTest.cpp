@@ -35,7 +35,7 @@
 #include "worldmap/records/IDistrictsStatsStorage.h"
 #include "worldmap/records/IDistrictsTileDataController.h"
 
-namespace {
+namespace district_records_in_game_test {
 
 const char* const kRecordModels[] = {"DistrictsBattleModel",   "DistrictsCompletedModel", "DistrictsDromakModel",
                                      "DistrictsEconomyModel",  "DistrictsGoodsModel",     "DistrictsStatsModel",
@@ -213,4 +213,4 @@ TEST_F(DistrictRecordsInGameTest, AnUnreadableRecordsFileIsReportedAloneAndItsKi
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace district_records_in_game_test

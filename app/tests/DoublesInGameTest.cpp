@@ -18,7 +18,7 @@
 #include "ui/hud/GameUI.h"
 #include "ui/MButton.h"
 
-namespace {
+namespace doubles_in_game_test {
 
 using DoublesInGameTest = BootedGameRuns;
 
@@ -77,4 +77,4 @@ TEST_F(DoublesInGameTest, ThreeDoublesInARowPayGrowingRoubleBonusesWithTheirBann
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace doubles_in_game_test

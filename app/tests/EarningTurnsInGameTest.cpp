@@ -31,7 +31,7 @@
 #include "player/IPlayerStatsStorage.h"
 #include "ui/MButton.h"
 
-namespace {
+namespace earning_turns_in_game_test {
 
 // The whole game over the shipped data: every kiosk bought from the debug console, then turns thrown by
 // taps on the roll button with forced odd sums (never a double, so no doubles bonus or jail). Each turn
@@ -176,4 +176,4 @@ TEST_F(EarningTurnsInGameTest,
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace earning_turns_in_game_test

@@ -24,7 +24,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace energy_in_game_test {
 
 // The whole game, booted headless on the shipped data in one data folder, run after run: energy comes
 // back over play and over time away, and losing focus below the maximum leaves the reminder with the
@@ -109,4 +109,4 @@ TEST_F(EnergyInGameTest, ADoubleInTheBootedGamePaysTheShippedBonus) {
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace energy_in_game_test

@@ -13,7 +13,7 @@
 #include "ui/MButton.h"
 #include "ui/hud/GameUI.h"
 
-namespace {
+namespace game_scene_in_game_test {
 
 using GameSceneInGameTest = BootedGameRuns;
 
@@ -42,4 +42,4 @@ TEST_F(GameSceneInGameTest, TheGameSceneLooksDownOnTheBoardThroughItsOwnCameraWi
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace game_scene_in_game_test

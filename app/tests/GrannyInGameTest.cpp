@@ -30,7 +30,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/hud/GameUI.h"
 
-namespace {
+namespace granny_in_game_test {
 
 using GrannyInGameTest = BootedGameRuns;
 
@@ -207,4 +207,4 @@ TEST_F(GrannyInGameTest, ABoardLoadedWithTheHeroAtTheGrannyReopensHerWindowUntil
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace granny_in_game_test

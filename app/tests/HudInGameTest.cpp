@@ -22,7 +22,7 @@
 #include "ui/hud/GameUI.h"
 #include "ui/hud/UI.h"
 
-namespace {
+namespace hud_in_game_test {
 
 using HudInGameTest = BootedGameRuns;
 
@@ -72,4 +72,4 @@ TEST_F(HudInGameTest, TheRollButtonWithoutEnergyShowsTheNotEnoughMessageAndABoar
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace hud_in_game_test

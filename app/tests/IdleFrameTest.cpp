@@ -11,7 +11,7 @@
 #include "startup/StartupProcesses.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace {
+namespace idle_frame_test {
 
 // The whole game as the executable runs it, quitting at the end as the executable does.
 using BootedGameTest = BootedGameRuns;
@@ -51,4 +51,4 @@ TEST_F(BootedGameTest, ASteadyIdleFrameAllocatesNothing) {
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace idle_frame_test

@@ -23,7 +23,7 @@
 #include "economy/presentation/ItemAmountView.h"
 #include "ui/modal/ModalSubview.h"
 
-namespace {
+namespace item_visuals_in_game_test {
 
 using testing_support::ModalPopupInput;
 
@@ -124,4 +124,4 @@ TEST_F(ItemVisualsInGameTest, TheFirstLaunchWarmsCharactersInTheBackgroundAndLat
   EXPECT_FALSE(log.ContainsPart("bg_dromak_prewarm"));
 }
 
-}  // namespace
+}  // namespace item_visuals_in_game_test

@@ -28,7 +28,7 @@
 #include "tests/support/SourceTree.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
 
-namespace {
+namespace least_forms_installer_tests {
 
 // The condition types over the app's least forms of their data sources, reading the shipped table.
 TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewPlayer) {
@@ -81,4 +81,4 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   engine::TimeSource::ResetToReal();
 }
 
-}  // namespace
+}  // namespace least_forms_installer_tests

@@ -12,7 +12,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/ModalPopupInput.h"
 
-namespace {
+namespace modal_popup_in_game_test {
 
 using testing_support::ModalPopupInput;
 using Which = ModalPopupInput::Which;
@@ -50,4 +50,4 @@ TEST_F(ModalPopupInGameTest, ACorruptSaveBlocksTheLaunchBehindTheDimmedPopupAndI
   EXPECT_TRUE(h.RunUntil([&] { return h.player().QuitRequestCount() >= 1; }, 120)) << log.Dump();
 }
 
-}  // namespace
+}  // namespace modal_popup_in_game_test

@@ -16,7 +16,7 @@
 #include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 
-namespace {
+namespace player_progress_in_game_test {
 
 // The player's statistics, play time, authority and level in the booted game, over two launches on one
 // data folder.
@@ -86,4 +86,4 @@ TEST_F(PlayerProgressInGameTest, TwoLaunchesCountTheirEntriesSaveThePlayTimeAndM
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace player_progress_in_game_test

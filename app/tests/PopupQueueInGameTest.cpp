@@ -15,7 +15,7 @@
 #include "ui/IBlockingUiState.h"
 #include "ui/popupqueue/IPopupQueueCooldownStorage.h"
 
-namespace {
+namespace popup_queue_in_game_test {
 
 using ::testing::ElementsAre;
 
@@ -95,4 +95,4 @@ TEST_F(PopupQueueInGameTest, TheCooldownSurvivesARestartAndAnUnreadableSaveOfItI
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace popup_queue_in_game_test

@@ -15,7 +15,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/InputScript.h"
 
-namespace {
+namespace rewards_in_game_test {
 
 using RewardsInGameTest = BootedGameRuns;
 
@@ -68,4 +68,4 @@ TEST_F(RewardsInGameTest, AFreshStartPutsTheStartingCardInTheRosterAndCatalogueR
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace rewards_in_game_test

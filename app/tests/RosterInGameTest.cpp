@@ -16,7 +16,7 @@
 #include "playerdata/IEncryption.h"
 #include "playerdata/ISaveCorruptionReport.h"
 
-namespace {
+namespace roster_in_game_test {
 
 // The whole game, booted headless on the shipped data in one data folder, run after run: the roster's save.
 class RosterInGameTest : public BootedGameRuns {
@@ -125,4 +125,4 @@ TEST_F(RosterInGameTest, ALegacySaveInAFreshDataFolderFillsTheRosterAndTheGangPr
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace roster_in_game_test

@@ -13,7 +13,7 @@
 #include "platform/MSoundInstance.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace sound_in_game_test {
 
 class SoundInGameTest : public BootedGameRuns {
  protected:
@@ -47,4 +47,4 @@ TEST_F(SoundInGameTest, ShippedSoundsPlayFromTheRegistryOnPooledObjects) {
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace sound_in_game_test

@@ -15,7 +15,7 @@
 #include "ui/UIScreen.h"
 #include "ui/screens/MessageScreen.h"
 
-namespace {
+namespace user_dialogs_in_game_test {
 
 class UserDialogsInGameTest : public BootedGameRuns {};
 
@@ -41,4 +41,4 @@ TEST_F(UserDialogsInGameTest, AQuestionShowsTheShippedTermsAndSoundsAndATapOnYes
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace user_dialogs_in_game_test

@@ -6,7 +6,7 @@
 #include "platform/IUserSettingsStorage.h"
 #include "ui/anim/FX.h"
 
-namespace {
+namespace vibration_in_game_test {
 
 class VibrationInGameTest : public BootedGameRuns {};
 
@@ -24,4 +24,4 @@ TEST_F(VibrationInGameTest, APulseReachesTheDeviceHapticsWhileThePlayersVibratio
   Quit(*h);
 }
 
-}  // namespace
+}  // namespace vibration_in_game_test

@@ -21,7 +21,7 @@
 #include "ui/widgetslots/WidgetSlotsController.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
-namespace {
+namespace widget_slots_in_game_test {
 
 bool HolderStands() {
   for (engine::GameObject* root : engine::SceneManager::GetPersistentScene().GetRootObjects())
@@ -84,4 +84,4 @@ TEST_F(WidgetSlotsInGameTest, TheHolderStandsUntilTheHudAndTheDoneDistrictsWidge
   Quit(h);
 }
 
-}  // namespace
+}  // namespace widget_slots_in_game_test

@@ -13,7 +13,7 @@
 #include "sdk/http/Network.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace boot_wait_server_clock_test {
 
 class BootWaitServerClockTest : public ::testing::Test {
  protected:
@@ -81,4 +81,4 @@ TEST(ServerTimeSettingsTest, TheBootWaitComesFromTheSettingsFile) {
   EXPECT_EQ(ServerTimeSettings::LoadFrom(folder.Path() + "/missing.json").bootSyncWaitMs, 3000);
 }
 
-}  // namespace
+}  // namespace boot_wait_server_clock_test

@@ -8,7 +8,7 @@ DROMAK_CONFIG_ROW_TYPE(std::vector<EventData>);
 namespace {
 
 // The fields in snapshot order; `row` is const when writing.
-constexpr auto kFields = [](auto& io, auto& row) {
+constexpr auto kEventsFields = [](auto& io, auto& row) {
   io(row.Id);
   io(row.Type);
   io(row.Subtype);
@@ -28,9 +28,9 @@ constexpr auto kFields = [](auto& io, auto& row) {
 }  // namespace
 
 void EventsBinaryCodec::WriteRow(engine::BinaryWriter& writer, const EventData& row) const {
-  binary_row_fields::Write(writer, row, kFields);
+  binary_row_fields::Write(writer, row, kEventsFields);
 }
 
 EventData EventsBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
-  return binary_row_fields::Read<EventData>(reader, kFields);
+  return binary_row_fields::Read<EventData>(reader, kEventsFields);
 }

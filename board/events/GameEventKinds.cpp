@@ -34,12 +34,6 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Locate() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 DefenceManager* Defence() {
   const Game* game = Game::inst.get();
   return game ? game->defenceManager.get() : nullptr;
@@ -82,7 +76,7 @@ std::int32_t StatInt(const StatContainerBase* stat, std::int32_t level) {
 }
 
 void AddExperience(std::int32_t value) {
-  if (auto experience = Locate<IPlayerExperienceController>()) experience->AddExperience(value);
+  if (auto experience = LocatedService<IPlayerExperienceController>()) experience->AddExperience(value);
 }
 
 std::string GoodsIconOf(const MapTile_Kiosk& kiosk) {
@@ -266,7 +260,7 @@ void GameEvent_GetGoods::OnStart(bool showWindow) {
 
 std::string GameEvent_GetGoods::GetValuesAsString() const {
   if (goodsGiven.empty()) return {};
-  const auto rows = Locate<IGoodsController>();
+  const auto rows = LocatedService<IGoodsController>();
   std::string text;
   for (const auto& [id, count] : goodsGiven) {
     if (!text.empty()) text += ", ";
@@ -352,7 +346,7 @@ void GameEvent_MoveTo::OnStart(bool showWindow) {
 }
 
 std::string GameEvent_MoveTo::GetAdditionalLocalisation() const {
-  const auto names = Locate<IMapLocalizationProvider>();
+  const auto names = LocatedService<IMapLocalizationProvider>();
   if (!_mapTile || !names) return {};
   switch (_mapTile->type()) {
     case ETileType::Trade:
@@ -368,14 +362,14 @@ std::string GameEvent_MoveTo::GetAdditionalLocalisation() const {
 
 bool GameEvent_MovesChange::IsAvailable(GameEventInfoData& info) const {
   if (info.EventImpact() == EGameEventImpact::Good) return true;
-  const auto energy = Locate<IEnergyController>();
+  const auto energy = LocatedService<IEnergyController>();
   return energy && energy->Energy() > 0;
 }
 
 void GameEvent_MovesChange::OnStart(bool showWindow) {
   if (!eventInfo) return;
   energy = Truncated(game_event_rules::DrawValue(*eventInfo));
-  if (auto controller = Locate<IEnergyController>()) {
+  if (auto controller = LocatedService<IEnergyController>()) {
     const CurrencyOpArgs args = ChanceArgs(eventInfo.get());
     controller->AddEnergy(energy, &args);
   }
@@ -406,7 +400,7 @@ namespace {
 
 std::vector<MapTile_Kiosk*> UpgradableKiosks() {
   std::vector<MapTile_Kiosk*> kiosks;
-  const auto buildings = Locate<IBuildingsDataProvider>();
+  const auto buildings = LocatedService<IBuildingsDataProvider>();
   if (!buildings) return kiosks;
   for (auto* kiosk : AcquiredKiosks()) {
     if (kiosk->IsLevelMax()) continue;
@@ -435,7 +429,7 @@ void GameEvent_UpgradeKiosk::OnStart(bool showWindow) {
   const auto candidates = UpgradableKiosks();
   if (candidates.empty()) return;
   upgradedKiosk = MRandom::RandomItem(candidates);
-  const auto info = Locate<IBuildingsDataProvider>()->GetKioskInfo(upgradedKiosk->tileID);
+  const auto info = LocatedService<IBuildingsDataProvider>()->GetKioskInfo(upgradedKiosk->tileID);
   std::vector<EStatType> stats;
   for (const auto& [stat, table] : info->upgradableStats) stats.push_back(stat);
   if (stats.empty()) return;
@@ -477,7 +471,7 @@ void GameEvent_UpgradeBusiness::OnStart(bool showWindow) {
   upgradedBusiness = MRandom::RandomItem(candidates);
   upgradedBusiness->SetLevel(upgradedBusiness->level() + 1);
   const std::int32_t level = upgradedBusiness->level();
-  const auto buildings = Locate<IBuildingsDataProvider>();
+  const auto buildings = LocatedService<IBuildingsDataProvider>();
   const auto info = buildings ? buildings->GetBusinessInfo(upgradedBusiness->tileID) : nullptr;
   if (info) AddExperience(StatInt(info->GetStat(EStatType::Exp), level));
   PlayEvent_UpgradeTile tileEvent;

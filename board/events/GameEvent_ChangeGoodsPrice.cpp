@@ -17,12 +17,6 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Locate() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 bool ReadIndex(const std::string& text, int& value) {
   const char* end = text.data() + text.size();
   const auto [last, error] = std::from_chars(text.data(), end, value);
@@ -68,7 +62,7 @@ void GameEvent_ChangeGoodsPrice::OnStart(bool showWindow) {
 std::vector<GoodInfoRef> GameEvent_ChangeGoodsPrice::GoodsOfArgs() const {
   std::vector<GoodInfoRef> goods;
   if (!eventInfo || eventInfo->Args().empty() || eventInfo->Args().front().empty()) return goods;
-  const auto controller = Locate<IGoodsController>();
+  const auto controller = LocatedService<IGoodsController>();
   if (!controller) return goods;
   const auto list = controller->GetMapGoodInfos();
   for (const std::string& arg : eventInfo->Args()) {
@@ -88,7 +82,7 @@ std::vector<GoodInfoRef> GameEvent_ChangeGoodsPrice::GoodsOfArgs() const {
 
 std::vector<GoodInfoRef> GameEvent_ChangeGoodsPrice::Goods() const {
   if (eventInfo && !eventInfo->Args().empty() && eventInfo->Args().front().empty()) {
-    const auto controller = Locate<IGoodsController>();
+    const auto controller = LocatedService<IGoodsController>();
     auto random = controller ? controller->GetRandomGood() : nullptr;
     if (random) return {random};
     return {};
@@ -103,7 +97,7 @@ bool GameEvent_ChangeGoodsPrice::ContainsArg(const std::string& goodsId) const {
 }
 
 std::string GameEvent_ChangeGoodsPrice::GetDescription() const {
-  const auto texts = Locate<ILocalization>();
+  const auto texts = LocatedService<ILocalization>();
   if (!texts || !eventInfo) return {};
   std::string names;
   for (const auto& good : Goods()) {

@@ -22,7 +22,7 @@
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace buildings_data_provider_tests {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -260,4 +260,4 @@ TEST(BuildingsDataProviderTest, TheShippedTableCoversEveryBuildingOnTheShippedBo
   }
 }
 
-}  // namespace
+}  // namespace buildings_data_provider_tests

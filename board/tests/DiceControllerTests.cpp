@@ -8,7 +8,7 @@
 #include "engine/Exception.h"
 #include "engine/LogCapture.h"
 
-namespace {
+namespace dice_controller_tests {
 
 using dice_testing::ScriptedRandom;
 
@@ -84,4 +84,4 @@ TEST_F(DiceControllerTest, AStoredSumNoPairMakesIsDroppedWithAWarningAndTheDiceA
   }
 }
 
-}  // namespace
+}  // namespace dice_controller_tests

@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "goals/PlayEvent.h"
 
-namespace {
+namespace dice_double_bonus_tests {
 
 using ::testing::ElementsAre;
 
@@ -242,4 +242,4 @@ TEST(DiceDoubleBonusInstallerTest, BindsTheSettingsAndTheControllerForTheStartPh
   container.Dispose();
 }
 
-}  // namespace
+}  // namespace dice_double_bonus_tests

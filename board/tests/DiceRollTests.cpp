@@ -28,7 +28,7 @@
 #include "ui/hud/GameUI.h"
 #include "ui/hud/UI.h"
 
-namespace {
+namespace dice_roll_tests {
 
 using board_testing::AcceptingNotEnoughPopup;
 using dice_testing::DiceWorldTest;
@@ -389,4 +389,4 @@ TEST(DiceRollStateMachineTest, TheJailAndGrannyStatesKeepOnlyAViewOfTheirKind) {
   EXPECT_EQ(granny->View(), nullptr);
 }
 
-}  // namespace
+}  // namespace dice_roll_tests

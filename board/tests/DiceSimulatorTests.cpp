@@ -16,7 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace {
+namespace dice_simulator_tests {
 
 using dice_testing::ScriptedRandom;
 
@@ -157,4 +157,4 @@ TEST_F(DiceRollAnimatorTest, WithoutASimulatorTheRollIsLoggedAndReportedAtOnce) 
                            "[DiceRollAnimator] No dice simulator in the scene: the roll lands unseen."));
 }
 
-}  // namespace
+}  // namespace dice_simulator_tests

@@ -16,7 +16,7 @@
 #include "ui/hud/UI.h"
 #include "engine/LogCapture.h"
 
-namespace {
+namespace earning_tiles_tests {
 
 using board_testing::TileWorldTest;
 using ::testing::ElementsAre;
@@ -279,9 +279,6 @@ TEST_F(EarningTilesTest, ATileWithoutItsBuildingRecordLogsAndOpensNoWindow) {
   EXPECT_FALSE(log.ContainsPart("window of"));
 }
 
-}  // namespace
-
-namespace {
 
 // A fee event of the row id whose saved change is `amount`.
 GameEvent_ChangeFee FeeEvent(std::int32_t id, float amount) {
@@ -308,4 +305,4 @@ TEST(GameEventChangeFeeTest, AFeeEventRaisesEachAmountByItsShareTruncated) {
   container.Dispose();
 }
 
-}  // namespace
+}  // namespace earning_tiles_tests

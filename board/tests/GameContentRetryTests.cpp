@@ -13,7 +13,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 
-namespace {
+namespace game_content_retry_tests {
 
 using game_test::Crumbs;
 using game_test::GameFixture;
@@ -147,9 +147,6 @@ TEST_F(GameContentRetryTest, ARunOfFailuresWaitsForTheRetryPromptBeforeTheNextAt
   EXPECT_GE(seconds, failures * Game::ContentRetryDelay.TotalSeconds() + 2.0);
 }
 
-}  // namespace
-
-namespace {
 
 // With the stage guard, the run of silent failures ends in its retry prompt; once confirmed the silent
 // attempts go on.
@@ -162,4 +159,4 @@ TEST_F(GameContentRetryTest, TheRetryPromptIsTheGuardsAfterARunOfFailures) {
   EXPECT_EQ(guard->stage, kStage);
 }
 
-}  // namespace
+}  // namespace game_content_retry_tests

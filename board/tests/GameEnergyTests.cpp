@@ -18,7 +18,7 @@
 #include "platform/notifications/NotificationsStorage.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace {
+namespace game_energy_tests {
 
 using game_test::GameFixture;
 using ::testing::ElementsAre;
@@ -275,4 +275,4 @@ TEST_F(GameEnergyTest, LosingFocusBelowTheMaximumSchedulesTheReminderForTheFullB
   EXPECT_TRUE(platform->sent.empty()) << "nothing before ready";
 }
 
-}  // namespace
+}  // namespace game_energy_tests

@@ -23,7 +23,7 @@
 #include "playerdata/SaveJsonSettings.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace game_event_kinds_tests {
 
 using board_testing::EventsWorldTest;
 using ::testing::ElementsAre;
@@ -360,4 +360,4 @@ TEST_F(GameEventKindsTest, KindsWithNothingToActOnAreNotAvailable) {
   EXPECT_TRUE(screens->opened.empty());
 }
 
-}  // namespace
+}  // namespace game_event_kinds_tests

@@ -11,7 +11,7 @@
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"
 
-namespace {
+namespace game_event_manager_tests {
 
 using board_testing::EventsWorldTest;
 using ::testing::ElementsAre;
@@ -201,4 +201,4 @@ TEST_F(GameEventManagerTest, AReloadRebuildsLapEventsFromTheSaveWithoutStartingT
   EXPECT_THAT(storage->AllIds(), IsEmpty());
 }
 
-}  // namespace
+}  // namespace game_event_manager_tests

@@ -25,7 +25,7 @@
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace game_events_data_tests {
 
 class EventsTableConfigs final : public OneTableConfigs {
  public:
@@ -346,4 +346,4 @@ TEST(GameEventsInstallerTest, BindsTheProviderTextsStorageMigrationAndACodecThat
   EXPECT_EQ(*std::static_pointer_cast<const std::vector<EventData>>(read), rows);
 }
 
-}  // namespace
+}  // namespace game_events_data_tests

@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 
-namespace {
+namespace game_laps_tests {
 
 using board_testing::TileWorldTest;
 using ::testing::ElementsAre;
@@ -238,9 +238,6 @@ TEST_F(GameLapsTest, AFoughtTileStaysFoughtAfterAReload) {
   EXPECT_EQ(mobs->attacks, 1);
 }
 
-}  // namespace
-
-namespace {
 
 class GameMovesTest : public TileWorldTest {
  protected:
@@ -278,4 +275,4 @@ TEST_F(GameMovesTest, AWalkPastHomeAndAnAcquiredKioskCountsTheLapAndPaysTheFee) 
   EXPECT_EQ(Rub(), 33);
 }
 
-}  // namespace
+}  // namespace game_laps_tests

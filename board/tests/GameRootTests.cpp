@@ -8,7 +8,7 @@
 #include "engine/Prefs.h"
 #include "engine/backend/HeadlessBackend.h"
 
-namespace {
+namespace game_root_tests {
 
 using game_test::GameFixture;
 
@@ -202,4 +202,4 @@ TEST_F(GameRootTest, TheFrameRateMonitorFollowsTheConsoleAndTheStoredSwitch) {
   EXPECT_TRUE(backend->monitor().IsEnabled());
 }
 
-}  // namespace
+}  // namespace game_root_tests

@@ -17,7 +17,7 @@
 #include "platform/IHardUpdateController.h"
 #include "worldmap/WorldManager.h"
 
-namespace {
+namespace game_startup_tests {
 
 using game_test::Crumbs;
 using game_test::GameFixture;
@@ -290,9 +290,6 @@ TEST_F(GameStartupTest, BattleBalanceIsRecalculatedOnlyWhenTheVersionChanges) {
   }
 }
 
-}  // namespace
-
-namespace {
 
 class FixedHardUpdate : public IHardUpdateChecker, public IHardUpdateController {
  public:
@@ -381,9 +378,6 @@ TEST_F(GameGuardedStartupTest, APostLoadFailureNamesTheGuardsStage) {
                            "[Game] PostLoad failed at stage 'platform_ready': InvalidOperationException: roster gone"));
 }
 
-}  // namespace
-
-namespace {
 
 // On the frame after the start: the energy earned, then spent, last session; the counters start over, and
 // a frame later the new session is announced.
@@ -444,4 +438,4 @@ INSTANTIATE_TEST_SUITE_P(Entries, SessionTicketsTest,
                          testing::Values(SessionTickets{3, 5, true}, SessionTickets{0, 5, false},
                                          SessionTickets{3, 0, false}));
 
-}  // namespace
+}  // namespace game_startup_tests

@@ -10,7 +10,7 @@
 #include "core/MEvent.h"
 #include "goals/PlayEvent.h"
 
-namespace {
+namespace goods_manager_tests {
 
 using board_testing::TileWorldTest;
 using ::testing::ElementsAre;
@@ -85,4 +85,4 @@ TEST_F(GoodsManagerTest, TheBoardGoodsListAcquiredThenCapturedOnlyByAscendingSel
   board->gameObject().SetActive(false);
 }
 
-}  // namespace
+}  // namespace goods_manager_tests

@@ -40,7 +40,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/hud/GameUI.h"
 
-namespace {
+namespace granny_tests {
 
 using ::testing::ElementsAre;
 using testing_support::Harness;
@@ -575,4 +575,4 @@ TEST(GrannyDoubleRewardTest, ThePromptAnswersItsButtonOrItsTokenAndHidesEitherWa
   }
 }
 
-}  // namespace
+}  // namespace granny_tests

@@ -10,7 +10,7 @@
 #include "engine/Time.h"
 #include "engine/scene/GameObject.h"
 
-namespace {
+namespace hero_behaviour_tests {
 
 using board_testing::BoardTest;
 
@@ -235,9 +235,6 @@ TEST_F(HeroBehaviourTest, SetTileOnTheCurrentTileStopsAgainWithoutLeavingAndMove
   EXPECT_EQ(StoredHeroTile(), 4);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(HeroBehaviourTest, EveryModelLoadTakesTheNextEpoch) {
   auto first = token->SetHeroModel();
@@ -249,9 +246,6 @@ TEST_F(HeroBehaviourTest, EveryModelLoadTakesTheNextEpoch) {
   EXPECT_EQ(token->ModelEpoch(), 2);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(HeroBehaviourTest, ARestartDuringAMoveStandsTheHeroOnItsTarget) {
   LoadRing(8, 1);
@@ -271,4 +265,4 @@ TEST_F(HeroBehaviourTest, ARestartDuringAMoveStandsTheHeroOnItsTarget) {
   EXPECT_EQ(StoredHeroTile(), 5);
 }
 
-}  // namespace
+}  // namespace hero_behaviour_tests

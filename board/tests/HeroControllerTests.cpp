@@ -30,7 +30,7 @@
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 
-namespace {
+namespace hero_controller_tests {
 
 // The Hero table from a payload text; no table when empty.
 class HeroTableConfigs final : public OneTableConfigs {
@@ -270,4 +270,4 @@ TEST(HeroInstallerTest, OneControllerMadeWithTheContainerAndOneStorageBehindThei
   EXPECT_TRUE(migrates);
 }
 
-}  // namespace
+}  // namespace hero_controller_tests

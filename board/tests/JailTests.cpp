@@ -29,7 +29,7 @@
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace jail_tests {
 
 using dice_testing::DiceWorldTest;
 
@@ -294,4 +294,4 @@ TEST_F(JailTilesTest, TheCageDropsOnTheLockAndLiftsOnAnEscapeOrAPaidRelease) {
   EXPECT_FALSE(BarsShown());
 }
 
-}  // namespace
+}  // namespace jail_tests

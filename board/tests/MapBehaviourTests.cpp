@@ -15,7 +15,7 @@
 #include "engine/LogCapture.h"
 #include "engine/scene/Object.h"
 
-namespace {
+namespace map_behaviour_tests {
 
 using board_testing::BoardTest;
 using ::testing::ElementsAre;
@@ -354,4 +354,4 @@ TEST_F(MapBehaviourTest, ABoughtTileRaisesOnTileBoughtAndADestroyedBoardDropsIts
   EXPECT_EQ(MapBehaviour::inst(), nullptr);
 }
 
-}  // namespace
+}  // namespace map_behaviour_tests

@@ -13,7 +13,7 @@
 #include "tests/support/Harness.h"
 #include "player/IPlayerExperienceController.h"
 
-namespace {
+namespace map_cheats_tests {
 
 using board_testing::TileWorldTest;
 using ::testing::ElementsAre;
@@ -258,4 +258,4 @@ TEST_F(MapCheatsTest, TheDistrictChangeSaysItIsNotAvailableYet) {
               ElementsAre("[MapCheats]: The district change is not built yet; map 1 not loaded"));
 }
 
-}  // namespace
+}  // namespace map_cheats_tests

@@ -10,7 +10,7 @@
 
 #include "tests/support/FakeLocalization.h"
 
-namespace {
+namespace map_localization_provider_tests {
 
 TEST(MapLocalizationProviderTest, EachTextAsksForItsKey) {
   MapLocalizationProvider texts(std::make_shared<FakeLocalization>());
@@ -37,4 +37,4 @@ TEST(TileTypesTest, TheFirstLetterOfAnIdGivesTheType) {
   for (const auto& [id, type] : cases) EXPECT_EQ(TileTypes::GetTileType(id), type) << id;
 }
 
-}  // namespace
+}  // namespace map_localization_provider_tests

@@ -17,7 +17,7 @@
 #include "engine/LogCapture.h"
 #include "goals/PlayEvent.h"
 
-namespace {
+namespace map_tile_tests {
 
 using board_testing::BoardTest;
 using ::testing::ElementsAre;
@@ -225,4 +225,4 @@ TEST_F(MapTileTest, TheStateChangeAnimationDrawsTheNewLookUnderACopyOfTheOld) {
   animator.AnimationEvent(MapTileAnimationEvent::End);
 }
 
-}  // namespace
+}  // namespace map_tile_tests

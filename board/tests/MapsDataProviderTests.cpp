@@ -20,7 +20,7 @@
 #include "tests/support/SourceTree.h"
 #include "tests/support/OneTableConfigs.h"
 
-namespace {
+namespace maps_data_provider_tests {
 
 using ::testing::ElementsAre;
 
@@ -159,4 +159,4 @@ TEST(MapInstallersTest, TheProviderIsMadeWithTheContainerBehindItsInterfaces) {
   EXPECT_EQ(codecs[0]->DataType().Type, typeid(std::vector<MapsData>));
 }
 
-}  // namespace
+}  // namespace maps_data_provider_tests

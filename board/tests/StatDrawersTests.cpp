@@ -23,7 +23,7 @@
 #include "ui/ObservedButton.h"
 #include "economy/presentation/ItemAmountView.h"
 
-namespace {
+namespace stat_drawers_tests {
 
 using board_testing::TileWindowTest;
 using ::testing::ElementsAre;
@@ -322,9 +322,6 @@ TEST(ShippedStatIconsTest, EveryShownStatHasItsDrawnIconInTheCatalogue) {
   }
 }
 
-}  // namespace
-
-namespace {
 
 TEST(TileStatRowsTest, TheGreenDifferenceFollowsTheRecordKindAndItsLastLevel) {
   testing_support::Harness harness;
@@ -358,4 +355,4 @@ TEST(TileStatRowsTest, TheGreenDifferenceFollowsTheRecordKindAndItsLastLevel) {
   EXPECT_EQ(bags.valueText->text(), "<sprite name=\"RUB\" > 90");
 }
 
-}  // namespace
+}  // namespace stat_drawers_tests

@@ -14,7 +14,7 @@
 #include "ui/hud/TilePanelDrawer.h"
 #include "economy/presentation/ItemAmountView.h"
 
-namespace {
+namespace tile_windows_tests {
 
 using board_testing::TileWindowTest;
 using ::testing::ElementsAre;
@@ -282,9 +282,6 @@ TEST_F(TileWindowsTest, AWindowWithoutAPlainRowTemplateLogsItAndDrawsTheRest) {
   EXPECT_EQ(Label(*Businesses().neutralButtonBuy, 0), "BUY");
 }
 
-}  // namespace
-
-namespace {
 
 class TilePanelTest : public board_testing::TileWorldTest {};
 
@@ -317,4 +314,4 @@ TEST_F(TilePanelTest, TheTilePanelShowsForTheTileTheHeroStandsOnAndItsTapOpensOn
   EXPECT_FALSE(panelShown()) << "the hero left the tile drawn last";
 }
 
-}  // namespace
+}  // namespace tile_windows_tests

@@ -31,12 +31,6 @@
 
 namespace {
 
-std::int32_t IntStat(const StatContainerBase* stat, std::int32_t level) {
-  if (!stat) return 0;
-  const StatResult value = stat->GetValue(level);
-  return value && std::holds_alternative<std::int32_t>(*value) ? std::get<std::int32_t>(*value) : 0;
-}
-
 CurrencyContainer BagStat(const StatContainerBase* stat, std::int32_t level) {
   if (!stat) return {};
   const StatResult value = stat->GetValue(level);
@@ -179,7 +173,7 @@ engine::Task<> BusinessWindow::BuyAsync(engine::Ref<BusinessWindow> self, engine
   business->OnStopBy(false);
   // Least form until the testers' resource log lands: the purchase and the experience are not shown.
   if (const auto experience = tile_windows::Locate<IPlayerExperienceController>())
-    experience->AddExperience(IntStat(info->GetStat(EStatType::Exp), business->level()));
+    experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), business->level()));
   business->dontDraw = true;
   if (self) self->Hide();
 }
@@ -205,7 +199,7 @@ void BusinessWindow::OnUpgrade() {
   business->SetLevel(level + 1);
   business->Draw();
   if (const auto experience = tile_windows::Locate<IPlayerExperienceController>())
-    experience->AddExperience(IntStat(info->GetStat(EStatType::Exp), level + 1));
+    experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), level + 1));
   MSound::Play(std::string("business_upgrade"));
   PlayEvent_UpgradeTile upgraded;
   upgraded.tileID = business->tileID;

@@ -50,12 +50,6 @@ void SetActive(const engine::Ref<engine::RectTransform>& group, bool active) {
   if (group) group->gameObject().SetActive(active);
 }
 
-std::int32_t IntStat(const StatContainerBase* stat, std::int32_t level) {
-  if (!stat) return 0;
-  const StatResult value = stat->GetValue(level);
-  return value && std::holds_alternative<std::int32_t>(*value) ? std::get<std::int32_t>(*value) : 0;
-}
-
 }  // namespace
 
 void KioskWindow::Awake() {
@@ -254,7 +248,7 @@ engine::Task<> KioskWindow::BuyAsync(engine::Ref<KioskWindow> self, engine::Ref<
   kiosk->BuyTile(true, true);
   kiosk->OnStopBy(false);
   if (const auto experience = tile_windows::Locate<IPlayerExperienceController>())
-    experience->AddExperience(IntStat(info->GetStat(EStatType::Exp), kiosk->level()));
+    experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), kiosk->level()));
   if (self) self->Hide();
 }
 
@@ -282,7 +276,7 @@ void KioskWindow::OnStatUpgraded(EStatType type, std::int32_t step) {
   if (upgradeSoundRef) MSound::Play(upgradeSoundRef);
   const auto info = kiosk->Info(false);
   if (const auto experience = tile_windows::Locate<IPlayerExperienceController>(); experience && info)
-    experience->AddExperience(IntStat(info->GetStat(EStatType::Exp), kiosk->level()));
+    experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), kiosk->level()));
   PlayEvent_UpgradeTile tile;
   tile.tileID = kiosk->tileID;
   tile.level = kiosk->level();

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace dromak_card_slot_tests {
 
 engine::Template DrawerTemplate(const char* name) {
   return engine::Template(
@@ -52,4 +52,4 @@ TEST(DromakCardSlotTest, MakesItsDrawerOnceFromTheTemplateOfItsMode) {
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "[DromakCardSlot] No card drawer template for the shards mode"));
 }
 
-}  // namespace
+}  // namespace dromak_card_slot_tests

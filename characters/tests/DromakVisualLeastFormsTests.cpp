@@ -14,7 +14,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/FakeLocalization.h"
 
-namespace {
+namespace dromak_visual_least_forms_tests {
 
 // Character 7 has one skin id, character 8 an empty one; the hero has two skins.
 class Templates final : public IDromakTemplatesProvider {
@@ -117,4 +117,4 @@ TEST(DromakVisualDataBundleTest, CharacterIconsByIdWithHintAlwaysNone) {
                                       "Icons: Character icon for 9 doesnt exist."}));
 }
 
-}  // namespace
+}  // namespace dromak_visual_least_forms_tests

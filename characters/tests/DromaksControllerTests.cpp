@@ -12,7 +12,7 @@
 #include "engine/LogCapture.h"
 #include "goals/PlayEvent.h"
 
-namespace {
+namespace dromaks_controller_tests {
 
 DromakCard Card(std::int32_t id) {
   DromakCard card;
@@ -262,4 +262,4 @@ TEST(DromaksControllerTest, TheStorageAnswersForTheRosterAndTheGangPreset) {
   EXPECT_TRUE(controller.HasDromakCard(2));
 }
 
-}  // namespace
+}  // namespace dromaks_controller_tests

@@ -11,7 +11,7 @@
 #include "playerdata/SaveJsonSettings.h"
 #include "playerdata/StorageModelsCache.h"
 
-namespace {
+namespace dromaks_migrations_tests {
 
 using engine::Json;
 
@@ -109,4 +109,4 @@ TEST(DromaksMigration_1_43_0Test, TurnsExtraCopiesIntoTenShardsEachAndSetsTheFla
   }
 }
 
-}  // namespace
+}  // namespace dromaks_migrations_tests

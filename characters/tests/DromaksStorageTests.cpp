@@ -12,7 +12,7 @@
 #include "engine/json/Json.h"
 #include "playerdata/SaveJsonSettings.h"
 
-namespace {
+namespace dromaks_storage_tests {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -330,4 +330,4 @@ TEST_F(DromaksStorageTest, DisposeDropsTheRosterHandlers) {
   EXPECT_THAT(happened, ElementsAre("saved", "saved", "saved")) << "only the save requests still go out";
 }
 
-}  // namespace
+}  // namespace dromaks_storage_tests

@@ -13,7 +13,7 @@
 #include "engine/fs/Path.h"
 #include "goals/QuestBinaryCodecs.h"
 
-namespace {
+namespace binary_config_snapshot_store_tests {
 
 using Buildings = std::vector<BuildingsData>;
 using Quests = std::vector<QuestDataRaw>;
@@ -309,4 +309,4 @@ TEST_F(SnapshotStoreTest, FailedWriteIsWarnedAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(engine::fs::FileExists(PathOf("absent/x.bin.tmp")));
 }
 
-}  // namespace
+}  // namespace binary_config_snapshot_store_tests

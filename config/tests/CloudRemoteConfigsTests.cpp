@@ -32,7 +32,7 @@
 #include "tests/support/FakeRemoteConfigServer.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace cloud_remote_configs_tests {
 
 using config_test::kBadge;
 using sdk::Scripted;
@@ -746,4 +746,4 @@ TEST(RemoteConfigLimitsTest, SettingFileGivesTheLimitOrTheDefault) {
   EXPECT_EQ(RemoteConfigLimits::Load().MaxPayloadBytes, 64LL * 1024 * 1024) << "the build's setting";
 }
 
-}  // namespace
+}  // namespace cloud_remote_configs_tests

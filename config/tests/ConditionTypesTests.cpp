@@ -61,7 +61,7 @@
 #include "tests/support/PlayerStatsStorageStub.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
-namespace {
+namespace condition_types_tests {
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -444,4 +444,4 @@ TEST_F(ConditionTypesTest, EachTypeReadsItsQuantity) {
   }
 }
 
-}  // namespace
+}  // namespace condition_types_tests

@@ -17,7 +17,7 @@
 #include "goals/QuestDataRaw.h"
 #include "goals/QuestDialogueData.h"
 
-namespace {
+namespace embedded_remote_configs_tests {
 
 using config_test::kBadge;
 using Buildings = std::vector<BuildingsData>;
@@ -331,4 +331,4 @@ TEST_F(EmbeddedRemoteConfigsTest, PayloadThatIsNotJsonForTheRowsThrowsTheParserE
   EXPECT_EQ(rows->front().Levels, 4);
 }
 
-}  // namespace
+}  // namespace embedded_remote_configs_tests

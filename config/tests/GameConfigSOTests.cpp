@@ -11,7 +11,7 @@
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 
-namespace {
+namespace game_config_so_tests {
 
 // Points the app's shipped data at a temporary folder whose settings file the test writes.
 class GameConfigSOTest : public ::testing::Test {
@@ -197,4 +197,4 @@ TEST_F(GameConfigSOTest, ProviderInstallerBindsBothOrLogsWhatIsMissing) {
   }
 }
 
-}  // namespace
+}  // namespace game_config_so_tests

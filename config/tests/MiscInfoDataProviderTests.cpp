@@ -8,7 +8,7 @@
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/LogCapture.h"
 
-namespace {
+namespace misc_info_data_provider_tests {
 
 // A provider over an embedded configuration whose Misc table is `json` (no table when null).
 class MiscInfoDataProviderTest : public ::testing::Test {
@@ -137,4 +137,4 @@ TEST(TypedConfigValues, ConvertsAndLogsUnderItsOwner) {
             (std::vector<std::string>{"[DromakPassMainDataProvider] No value for 'Price'."}));
 }
 
-}  // namespace
+}  // namespace misc_info_data_provider_tests

@@ -6,7 +6,7 @@
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/LogCapture.h"
 
-namespace {
+namespace remote_config_key_tests {
 
 TEST(RemoteConfigKey, KeysAndFileNamesForABadge) {
   const struct {
@@ -113,4 +113,4 @@ TEST(StorageRemoteConfig, ParsesTheWrapper) {
   EXPECT_ANY_THROW(StorageRemoteConfig::Parse("[1,2]"));
 }
 
-}  // namespace
+}  // namespace remote_config_key_tests

@@ -20,7 +20,7 @@
 #include "sdk/cloud/Storage.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace remote_configs_provider_tests {
 
 // The app's bindings of the configuration and of the features' snapshot codecs, with the tests' cipher.
 class RemoteConfigsProviderTest : public ::testing::Test {
@@ -155,4 +155,4 @@ TEST_F(RemoteConfigsProviderTest, InstallerWithoutSettingsBindsNothing) {
   EXPECT_FALSE(container_.HasBinding<RemoteConfigsSettings>());
 }
 
-}  // namespace
+}  // namespace remote_configs_provider_tests

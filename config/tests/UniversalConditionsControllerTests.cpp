@@ -13,7 +13,7 @@
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 
-namespace {
+namespace universal_conditions_controller_tests {
 
 // A comparing condition over a quantity the test sets; it records the rows it was asked about.
 class LiveQuantityCondition final : public UniversalConditionAbstract {
@@ -278,4 +278,4 @@ TEST_F(UniversalConditionsControllerTest, TwoObjectsOfOneTypeAreACompositionErro
   EXPECT_ANY_THROW(container_.Resolve<IUniversalConditionsController>());
 }
 
-}  // namespace
+}  // namespace universal_conditions_controller_tests

@@ -19,7 +19,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace loadscreen_controller_test {
 
 using ::testing::ElementsAre;
 
@@ -366,4 +366,4 @@ TEST_F(LoadscreenControllerTest, TipsRotateEveryEightSecondsAndFollowTheLanguage
   EXPECT_EQ(view->wisdoms.size(), tips) << "hiding stops the tips";
 }
 
-}  // namespace
+}  // namespace loadscreen_controller_test

@@ -19,7 +19,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace remote_assets_manager_test {
 
 using ::testing::ElementsAre;
 using testing_support::Harness;
@@ -206,4 +206,4 @@ TEST(ContentCatalogTest, ShippedCatalogueResolvesEveryDeclaredSceneAndLabel) {
   EXPECT_EQ(catalog.Find("scene_fight")->target, "Scn_Fight");
 }
 
-}  // namespace
+}  // namespace remote_assets_manager_test

@@ -11,7 +11,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace interval_regen_tests {
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -175,4 +175,4 @@ TEST_F(PeriodicLoopTest, DestroyingTheLoopStopsIt) {
   EXPECT_EQ(ticks, 1);
 }
 
-}  // namespace
+}  // namespace interval_regen_tests

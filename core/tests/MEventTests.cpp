@@ -14,7 +14,7 @@
 #include "engine/Exception.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace {
+namespace m_event_tests {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -245,4 +245,4 @@ TEST_F(MEventTest, ClearAllLeavesTheBusEmptyButUsable) {
   EXPECT_THAT(log, ElementsAre("new3"));
 }
 
-}  // namespace
+}  // namespace m_event_tests

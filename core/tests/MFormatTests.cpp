@@ -21,7 +21,7 @@
 #include "platform/LocalizationProvider.h"
 #include "platform/UserSettingsStorage.h"
 
-namespace {
+namespace m_format_tests {
 
 using engine::localization::LocalizationManager;
 
@@ -327,4 +327,4 @@ TEST(MFormatNoLocalizationTest, ShortFormsFallBackToEmptySuffixesAndNamesFail) {
   EXPECT_THROW(MFormat::Time(5), engine::InvalidOperation);
 }
 
-}  // namespace
+}  // namespace m_format_tests

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace m_post_processing_tests {
 
 using engine::Shader;
 
@@ -25,4 +25,4 @@ TEST(MPostProcessingTest, CreationResetsTheGradingMixAndTheAmountChangesNothing)
   EXPECT_EQ(Shader::GetGlobalFloat("_LUTMix"), 0.4f) << "the amount neither raises nor resets the mix";
 }
 
-}  // namespace
+}  // namespace m_post_processing_tests

@@ -12,7 +12,7 @@
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/random/Random.h"
 
-namespace {
+namespace m_random_tests {
 
 struct Weighted final : IWeightedRandomItem {
   Weighted(std::string n, float c) : name(std::move(n)), chance(c) {}
@@ -161,4 +161,4 @@ TEST_F(MRandomTest, RewardPayloads) {
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Items list is empty."));
 }
 
-}  // namespace
+}  // namespace m_random_tests

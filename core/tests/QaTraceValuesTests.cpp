@@ -5,7 +5,7 @@
 
 #include "core/QaTraceValues.h"
 
-namespace {
+namespace qa_trace_values_tests {
 
 TEST(QaTraceValuesTest, CleanKeepsAValueOnOneShortLine) {
   const struct {
@@ -32,4 +32,4 @@ TEST(QaTraceValuesTest, CleanKeepsAValueOnOneShortLine) {
   for (const auto& c : cases) EXPECT_EQ(QaTraceValues::Clean(c.text), c.expected) << c.expected;
 }
 
-}  // namespace
+}  // namespace qa_trace_values_tests

@@ -11,7 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/serialization/JsonSerializer.h"
 
-namespace {
+namespace reactive_tests {
 
 using engine::Vector2;
 
@@ -189,9 +189,6 @@ TEST(ReactiveListTest, ItemsOfOtherTypesRemoveByValue) {
   EXPECT_EQ(list.Items(), (std::vector<std::string>{"y"}));
 }
 
-}  // namespace
-
-namespace {
 
 TEST(ReactiveStoredFormTest, ValueAndItemsAreStoredWithoutSubscribers) {
   using engine::serialization::Deserialize;
@@ -211,4 +208,4 @@ TEST(ReactiveStoredFormTest, ValueAndItemsAreStoredWithoutSubscribers) {
   EXPECT_EQ(list->Items(), (std::vector<std::string>{"a", "b"}));
 }
 
-}  // namespace
+}  // namespace reactive_tests

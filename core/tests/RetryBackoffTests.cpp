@@ -15,7 +15,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace retry_backoff_tests {
 
 using engine::Task;
 using Result = std::shared_ptr<int>;
@@ -234,4 +234,4 @@ TEST_F(RetryBackoffTest, FocusAwareWaitReportsWhyItEnded) {
   }
 }
 
-}  // namespace
+}  // namespace retry_backoff_tests

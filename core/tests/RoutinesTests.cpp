@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace routines_tests {
 
 using ::testing::ElementsAreArray;
 
@@ -187,4 +187,4 @@ TEST_F(RoutinesTest, ExecuteOnInstanceNeedsTheAppWideHost) {
   EXPECT_THROW(RoutineUtils::ExecuteOnInstance(RoutineUtils::Wait(0.1f, {})), engine::InvalidOperation);
 }
 
-}  // namespace
+}  // namespace routines_tests

@@ -11,7 +11,7 @@
 #include "engine/Time.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace scheduler_tests {
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -174,4 +174,4 @@ TEST_F(MSchedulerTest, AGivenElapsedTimeFeedsTheChecks) {
   EXPECT_EQ(calls.size(), 1u);
 }
 
-}  // namespace
+}  // namespace scheduler_tests

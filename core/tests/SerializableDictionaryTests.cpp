@@ -12,7 +12,7 @@
 #include "economy/currency/UpgradeableValue.h"
 #include "engine/serialization/JsonSerializer.h"
 
-namespace {
+namespace serializable_dictionary_tests {
 
 using engine::serialization::Deserialize;
 using engine::serialization::JsonSettings;
@@ -73,4 +73,4 @@ TEST(ValueRecordsTest, FieldsAndStoredNames) {
             R"({"value":12,"price":{"dict":{"RUB":{"type":"RUB","amount":300}}}})");
 }
 
-}  // namespace
+}  // namespace serializable_dictionary_tests

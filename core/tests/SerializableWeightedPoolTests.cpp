@@ -13,7 +13,7 @@
 #include "engine/random/Random.h"
 #include "engine/serialization/JsonSerializer.h"
 
-namespace {
+namespace serializable_weighted_pool_tests {
 
 using Pool = Misc::SerializableWeightedPool<std::string>;
 
@@ -143,4 +143,4 @@ TEST_F(WeightedPoolTest, StoredPoolIsDrawnInItsStoredOrder) {
       R"({"pool":[{"Value":"light","Weight":1.0,"Chance":0.5},{"Value":"heavy","Weight":5.0,"Chance":0.5}]})");
 }
 
-}  // namespace
+}  // namespace serializable_weighted_pool_tests

@@ -12,7 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Object.h"
 
-namespace {
+namespace service_locator_tests {
 
 class IScore {
  public:
@@ -227,4 +227,4 @@ TEST_F(ObjectRegistryTest, TypedLookUpsAndFilters) {
   EXPECT_EQ(ObjectRegistry::GetRegistry().size(), 4u);
 }
 
-}  // namespace
+}  // namespace service_locator_tests

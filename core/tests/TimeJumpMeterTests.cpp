@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace time_jump_meter_tests {
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -86,4 +86,4 @@ INSTANTIATE_TEST_SUITE_P(
                  {Tick(0), Tick(static_cast<double>(kMax) + 10.5, kMax), Tick(2, 12)}}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace time_jump_meter_tests

@@ -12,7 +12,7 @@
 #include "engine/Time.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace time_manager_tests {
 
 using engine::Clock;
 using engine::DateTime;
@@ -189,4 +189,4 @@ TEST(GameClock, AnchoredClockNeedsAMonotonicSource) {
   }
 }
 
-}  // namespace
+}  // namespace time_manager_tests

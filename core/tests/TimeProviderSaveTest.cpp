@@ -20,7 +20,7 @@
 #include "startup/foundation/Initializables.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace time_provider_save_test {
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -147,4 +147,4 @@ TEST_F(TimeProviderSaveTest, ALegacySaveWithoutTimedEventsGivesAnEmptyModel) {
   EXPECT_FALSE(run.provider->TryLoadEvent(ETimeProviderEvent::StarterPack, isExpired));
 }
 
-}  // namespace
+}  // namespace time_provider_save_test

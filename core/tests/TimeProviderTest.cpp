@@ -31,7 +31,7 @@
 #include "startup/foundation/Initializables.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace time_provider_test {
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -520,4 +520,4 @@ TEST(TimeProviderInstallerTest, BindsTheProviderEagerlyAndTheCheatEndsALimitTime
   container.Dispose();
 }
 
-}  // namespace
+}  // namespace time_provider_test

@@ -20,7 +20,7 @@
 #include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace ui_helpers_tests {
 
 using engine::GameObject;
 using engine::Ref;
@@ -159,9 +159,6 @@ TEST_F(UIHelpersTest, DestroyAllAndClearDestroysTheObjectsAndEmptiesTheList) {
   EXPECT_FALSE(singleRef);
 }
 
-}  // namespace
-
-namespace {
 
 // An overlay canvas at scale 1 on a 1080×1920 screen: canvas units are pixels, centre (540, 960).
 class UiHelpersOnCanvas : public ::testing::Test {
@@ -229,4 +226,4 @@ TEST_F(UiHelpersOnCanvas, EnableGroupShowsAndHidesAndMatchTakesTheOtherRectsSize
   EXPECT_NEAR(follower.position().y, 200, 1e-3);
 }
 
-}  // namespace
+}  // namespace ui_helpers_tests

@@ -11,7 +11,7 @@
 #include "engine/Exception.h"
 #include "engine/numeric/Value.h"
 
-namespace {
+namespace utils_tests {
 
 using engine::Vector2;
 using engine::Vector2Int;
@@ -231,4 +231,4 @@ TEST(UtilsTest, SwapAndCastArrayTo) {
   EXPECT_EQ(Utils::CastArrayTo<float>(std::vector<int>{1, 2}), (std::vector<float>{1.0f, 2.0f}));
 }
 
-}  // namespace
+}  // namespace utils_tests

@@ -15,7 +15,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace veza_db_tests {
 
 using engine::Color;
 using engine::SystemLanguage;
@@ -237,4 +237,4 @@ TEST_F(ShippedVezaDBTest, AnUnreadableFileFailsNamingTheFile) {
   }
 }
 
-}  // namespace
+}  // namespace veza_db_tests

@@ -55,7 +55,7 @@ DROMAK_TYPE(veza_ext_test::Reward, "Tests.CoreExt.Reward")
 DROMAK_TYPE(veza_ext_test::CoinReward, "Tests.CoreExt.CoinReward")
 DROMAK_TYPE(veza_ext_test::Profile, "Tests.CoreExt.Models+Profile")
 
-namespace {
+namespace veza_extensions_tests {
 
 using engine::BinaryReader;
 using engine::BinaryWriter;
@@ -309,4 +309,4 @@ TEST_F(VezaTransformTest, GetComponentInParentUntilStopsBelowTheGivenAncestor) {
   EXPECT_EQ(VezaExtensions::GetComponentInParentUntil<Marker>(root.transform(), &root.transform()), nullptr);
 }
 
-}  // namespace
+}  // namespace veza_extensions_tests

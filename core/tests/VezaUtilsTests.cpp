@@ -24,7 +24,7 @@ struct Reward {
 
 }  // namespace veza_utils_test
 
-namespace {
+namespace veza_utils_tests {
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -205,4 +205,4 @@ TEST_F(VezaUtilsResizeTest, DrawsTheSourceScaledAndOffsetIntoANewTexture) {
   EXPECT_EQ(Row(*source_, 0), "RB") << "the source is left alone";
 }
 
-}  // namespace
+}  // namespace veza_utils_tests

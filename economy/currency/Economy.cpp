@@ -32,14 +32,8 @@ engine::Event<const TicketsDetails&> Economy::OnTicketsChange;
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Service() {
-  ServiceLocator* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 std::shared_ptr<IEconomyStorage> Storage() {
-  auto storage = Service<IEconomyStorage>();
+  auto storage = LocatedService<IEconomyStorage>();
   if (!storage) throw engine::InvalidOperation("[Economy] No economy storage is bound.");
   return storage;
 }
@@ -172,7 +166,7 @@ void Economy::AddEntry(Currency entry, const CurrencyOpArgs& args) {
         Raise(OnTicketsChange, "OnTicketsChange", details);
       }
       if (!IsTicketsOfflineRegeneration(args)) {
-        if (const auto stats = Service<IPlayerStatsStorage>()) {
+        if (const auto stats = LocatedService<IPlayerStatsStorage>()) {
           const std::int32_t earned = stats->GetStat(EPlayerStatInt::TicketsEarnedLastSession);
           stats->SetStat(EPlayerStatInt::TicketsEarnedLastSession,
                          engine::Math::SaturatingAdd(earned, amount));
@@ -194,8 +188,8 @@ void Economy::AddEntry(Currency entry, const CurrencyOpArgs& args) {
   if (amount > 0) {
     Raise(OnCurrencyAdded, "OnCurrencyAdded", type, amount, args);
     if (type == EItemType::RUB) {
-      const auto districts = Service<IDistrictsStorage>();
-      const auto balances = Service<IMapsBalanceStorage>();
+      const auto districts = LocatedService<IDistrictsStorage>();
+      const auto balances = LocatedService<IMapsBalanceStorage>();
       std::int32_t total = 0;
       if (districts && balances) {
         const std::int32_t district = districts->DistrictIndex();

@@ -25,12 +25,6 @@
 
 namespace {
 
-template <typename T>
-std::shared_ptr<T> Locate() {
-  ServiceLocator* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 const std::string* FirstEntry(const RewardContainer& reward) {
   return reward.Payload && !reward.Payload->empty() ? &reward.Payload->front() : nullptr;
 }
@@ -76,7 +70,7 @@ EnergyRewardBehavior::EnergyRewardBehavior(RewardContainerPtr reward, const Curr
       _amount(RewardAmounts::Draw(*_reward)) {}
 
 void EnergyRewardBehavior::Add() {
-  const std::shared_ptr<IEnergyController> energy = Locate<IEnergyController>();
+  const std::shared_ptr<IEnergyController> energy = LocatedService<IEnergyController>();
   if (!energy) {
     engine::Log::Error("[EnergyRewardBehavior] No energy controller: " + std::to_string(_amount) +
                        " energy of " + _reward->Id + " was not added");
@@ -152,12 +146,12 @@ void ConcreteDromakRewardBehavior::Add() {
     cards.emplace_back(card);
   }
   const EMechanicDetail mechanic = MapMechanic(_mechanic);
-  if (const auto roster = Locate<IDromaksController>())
+  if (const auto roster = LocatedService<IDromaksController>())
     roster->AddDromakCards(cards, mechanic, _objectId);
   else
     engine::Log::Error("[ConcreteDromakRewardBehavior] No roster: the cards of " + _data->Id +
                        " were not added");
-  if (const auto report = Locate<IShardsEventController>())
+  if (const auto report = LocatedService<IShardsEventController>())
     report->ReportLootboxCharacterDrop(*_id, mechanic, _objectId);
 }
 
@@ -175,7 +169,7 @@ ConcreteDromakShardsRewardBehavior::ConcreteDromakShardsRewardBehavior(
 void ConcreteDromakShardsRewardBehavior::Add() {
   if (!_id || _amount <= 0) return;
   _shards->AddDromakShards(*_id, _amount, _mechanic, _objectId);
-  if (const auto report = Locate<IShardsEventController>())
+  if (const auto report = LocatedService<IShardsEventController>())
     report->ReportLootboxShardDrop(*_id, _amount, _mechanic, _objectId);
 }
 
@@ -188,7 +182,7 @@ RandomDromakShardsRewardBehavior::RandomDromakShardsRewardBehavior(RewardContain
 
 void RandomDromakShardsRewardBehavior::ReportGranted(std::int32_t amount) const {
   if (!_rarity || amount <= 0) return;
-  if (const auto report = Locate<IShardsEventController>())
+  if (const auto report = LocatedService<IShardsEventController>())
     report->ReportLootboxRandomShardDrop(*_rarity, amount, _mechanic, _objectId);
 }
 

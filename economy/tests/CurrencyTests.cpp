@@ -8,7 +8,7 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "engine/serialization/JsonSerializer.h"
 
-namespace {
+namespace currency_tests {
 
 using engine::serialization::Deserialize;
 using engine::serialization::JsonSettings;
@@ -116,4 +116,4 @@ TEST(CurrencyContainerTest, StoredFormKeysByTypeName) {
   EXPECT_EQ(Entries(*back), (std::vector<Currency>{{EItemType::USD, 7}, {EItemType::RUB, 1}}));
 }
 
-}  // namespace
+}  // namespace currency_tests

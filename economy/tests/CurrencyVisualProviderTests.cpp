@@ -20,7 +20,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace currency_visual_provider_tests {
 
 using VisualTests::ScriptedAssets;
 using Outcome = ScriptedAssets::Outcome;
@@ -289,4 +289,4 @@ TEST_F(CurrencyVisualTest, SpecialOfferVisualsTakeTheOffersIconAndNameAndRefuseA
   EXPECT_EQ(assets->loads["starter_icon"], 1);
 }
 
-}  // namespace
+}  // namespace currency_visual_provider_tests

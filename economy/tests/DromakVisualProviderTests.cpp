@@ -23,7 +23,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace dromak_visual_provider_tests {
 
 using VisualTests::ScriptedAssets;
 using Outcome = ScriptedAssets::Outcome;
@@ -370,4 +370,4 @@ TEST_F(DromakVisualTest, PreloadsForwardToTheAggregatorWithTheFightersSkinIds) {
   EXPECT_TRUE(aggregator->preloaded.empty());
 }
 
-}  // namespace
+}  // namespace dromak_visual_provider_tests

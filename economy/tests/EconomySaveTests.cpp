@@ -18,7 +18,7 @@
 #include "startup/foundation/Initializables.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace economy_save_tests {
 
 using EconomyTests::EconomyWorld;
 using EconomyTests::PlayEventLog;
@@ -280,4 +280,4 @@ TEST(EconomyInstallerTest, OneStorageForItsReadersThePlayerDataAndTheEnergyContr
   EXPECT_EQ(world.energy->Energy(), 6);
 }
 
-}  // namespace
+}  // namespace economy_save_tests

@@ -15,7 +15,7 @@
 #include "playerdata/ModelType.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace economy_tests {
 
 using EconomyTests::EconomyWorld;
 using EconomyTests::PlayEventLog;
@@ -368,4 +368,4 @@ TEST_F(EconomyTest, InitRedrawsEveryCounterWhenTheModelIsReplacedUntilTheInstanc
   EXPECT_TRUE(journal.empty());
 }
 
-}  // namespace
+}  // namespace economy_tests

@@ -21,7 +21,7 @@
 #include "worldmap/districts/DistrictsStorage.h"
 #include "tests/support/OneTableConfigs.h"
 
-namespace {
+namespace goods_tests {
 
 // Answers any table from JSON text, parsed as the configuration parses it.
 class RowsConfigs final : public OneTableConfigs {
@@ -155,4 +155,4 @@ TEST(GoodsInstallerTest, BindsTheProviderForTheConfigurationPhaseAndTheControlle
   EXPECT_EQ(codecs[0]->DataType().Type, std::type_index(typeid(std::vector<Goods::Data::GoodsData>)));
 }
 
-}  // namespace
+}  // namespace goods_tests

@@ -31,7 +31,7 @@
 #include "ui/ColorPresetBundle.h"
 #include "ui/ObservedButton.h"
 
-namespace {
+namespace item_views_tests {
 
 using namespace VisualTests;
 
@@ -322,4 +322,4 @@ TEST_F(ItemViewsTest, EveryTemplateBuildsWithItsPartsWired) {
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
 }
 
-}  // namespace
+}  // namespace item_views_tests

@@ -22,7 +22,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace item_visual_installer_tests {
 
 // The currency-like types the visuals draw from the currency bundle.
 constexpr EItemType kCurrencies[] = {EItemType::RUB,
@@ -181,4 +181,4 @@ TEST_F(ShippedItemVisualsTest, EveryShippedNameKeyHasItsTermInBothLanguages) {
   }
 }
 
-}  // namespace
+}  // namespace item_visual_installer_tests

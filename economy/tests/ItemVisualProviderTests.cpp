@@ -16,7 +16,7 @@
 #include "core/VezaDB.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace item_visual_provider_tests {
 
 using namespace VisualTests;
 
@@ -321,4 +321,4 @@ TEST_F(ItemVisualProviderTest, CurrencyVisualsTakeOnlyCurrencyTypesAndPassTheAmo
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Currency visual is null for USD"));
 }
 
-}  // namespace
+}  // namespace item_visual_provider_tests

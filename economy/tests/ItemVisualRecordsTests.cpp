@@ -22,7 +22,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "ui/DromakProfileData.h"
 
-namespace {
+namespace item_visual_records_tests {
 
 using Ad = MonetizationItemVisual::AdItemVisual;
 using Buy = MonetizationItemVisual::BuyItemVisual;
@@ -302,4 +302,4 @@ TEST_F(RewardLineTest, IconsAndShortAmountsBySpacesAndTheNoneTextForAnEmptyLine)
   EXPECT_TRUE(fresh.item.empty());
 }
 
-}  // namespace
+}  // namespace item_visual_records_tests

@@ -15,7 +15,7 @@
 #include "engine/globalization/CultureInfo.h"
 #include "engine/random/Random.h"
 
-namespace {
+namespace lootbox_controller_tests {
 
 using LootboxTests::LootboxConfigs;
 using LootboxTests::Row;
@@ -189,4 +189,4 @@ TEST(LootboxEventControllerTest, SendsEachReportedOpeningAsTheLootboxEventUntilI
       Strings{"Lootbox MechanicName=Shop MechanicDetail=Offers ObjectName=open_all LootboxName=open_all"});
 }
 
-}  // namespace
+}  // namespace lootbox_controller_tests

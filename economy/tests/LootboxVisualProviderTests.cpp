@@ -17,7 +17,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace lootbox_visual_provider_tests {
 
 using namespace VisualTests;
 
@@ -329,4 +329,4 @@ TEST_F(OfferVisualTest, AMissingShopRowOrLootboxGivesNone) {
   }
 }
 
-}  // namespace
+}  // namespace lootbox_visual_provider_tests

@@ -16,7 +16,7 @@
 
 #include "tests/support/FakeLocalization.h"
 
-namespace {
+namespace modifier_stacks_tests {
 
 std::shared_ptr<MSI_GoodsPrice> Goods(ETransactionType transaction, std::string ids) {
   return std::make_shared<MSI_GoodsPrice>(transaction, std::move(ids));
@@ -207,4 +207,4 @@ TEST_F(ModifierStacksTest, DescriptionsReadTheLowerCaseTypeAndDirectionKeys) {
   container.Dispose();
 }
 
-}  // namespace
+}  // namespace modifier_stacks_tests

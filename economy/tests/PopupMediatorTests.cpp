@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace popup_mediator_tests {
 
 using PresentationTests::FakeViewProvider;
 
@@ -140,4 +140,4 @@ TEST(RewardPopupViewRegistryTest, LoadsASupportedMediatorOnceAndKeepsOnlyRealOne
   EXPECT_EQ(unsupported.Result(), nullptr);
 }
 
-}  // namespace
+}  // namespace popup_mediator_tests

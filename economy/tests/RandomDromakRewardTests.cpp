@@ -8,7 +8,7 @@
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"
 
-namespace {
+namespace random_dromak_reward_tests {
 
 using namespace RewardTests;
 
@@ -109,4 +109,4 @@ TEST_F(RandomDromakRewardTest, BadRaritiesAndMissingCharactersAreLoggedAndDrawNo
                            "[RandomDromakShardsRewardController] No dromaks of rarity Boss to grant shards"));
 }
 
-}  // namespace
+}  // namespace random_dromak_reward_tests

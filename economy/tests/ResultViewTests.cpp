@@ -15,7 +15,7 @@
 #include "tests/support/Harness.h"
 #include "ui/ColorPresetBundle.h"
 
-namespace {
+namespace result_view_tests {
 
 // Every layer colour but Layer3.
 std::shared_ptr<const ElementUIStylePreset> Style() {
@@ -159,4 +159,4 @@ TEST(ResultViewDataTest, RecordsAreEqualByTextsAndStyleIdentity) {
   EXPECT_EQ(EWindowEffectsMode::WithoutEffects, static_cast<EWindowEffectsMode>(1));
 }
 
-}  // namespace
+}  // namespace result_view_tests

@@ -10,7 +10,7 @@
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"
 
-namespace {
+namespace reward_behaviour_tests {
 
 using namespace RewardTests;
 
@@ -198,4 +198,4 @@ TEST_F(RewardBehaviourTest, TheContextlessFormsLookIdsUpInTheCatalogue) {
   EXPECT_EQ(world.factory->Create(RewardContainerList{world.catalogue->WithId("rub")}).size(), 1u);
 }
 
-}  // namespace
+}  // namespace reward_behaviour_tests

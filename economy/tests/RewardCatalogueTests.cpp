@@ -25,7 +25,7 @@
 #include "engine/serialization/JsonSerializer.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace reward_catalogue_tests {
 
 using LootboxTests::LootboxConfigs;
 using LootboxTests::Row;
@@ -433,4 +433,4 @@ TEST(ItemRewardFactoryTest, EachOperationMakesANewContainerOfItsShape) {
   EXPECT_NE(F::CreateEmpty(), F::CreateEmpty());
 }
 
-}  // namespace
+}  // namespace reward_catalogue_tests

@@ -18,7 +18,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "ui/ColorPresetBundle.h"
 
-namespace {
+namespace reward_container_renderer_tests {
 
 using PresentationTests::Common;
 using PresentationTests::ScriptedItemVisuals;
@@ -113,4 +113,4 @@ TEST_F(RewardContainerRendererTest, AuthorityWithoutThePrintColourIsUntinted) {
   EXPECT_TRUE(log.ContainsPart("No main color found for color OldPrint")) << log.Dump();
 }
 
-}  // namespace
+}  // namespace reward_container_renderer_tests

@@ -11,7 +11,7 @@
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"
 
-namespace {
+namespace reward_controller_tests {
 
 using namespace RewardTests;
 
@@ -304,4 +304,4 @@ TEST_F(RewardControllerTest, AFailingPresentationStaysInItsTask) {
   EXPECT_EQ(world.credits.size(), 1u);
 }
 
-}  // namespace
+}  // namespace reward_controller_tests

@@ -8,7 +8,7 @@
 
 #include "economy/currency/CurrencyOpArgs.h"
 
-namespace {
+namespace reward_controller_trace_tests {
 
 std::shared_ptr<RewardContainer> Reward(std::string id, EItemType type, std::int32_t countMin,
                                         std::int32_t countMax) {
@@ -34,4 +34,4 @@ TEST(RewardControllerTraceTest, GrantAndDrawTextsCleanTheirValues) {
             "action=open id=Big_Case type=Lootbox count=0 items=-");
 }
 
-}  // namespace
+}  // namespace reward_controller_trace_tests

@@ -14,7 +14,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 
-namespace {
+namespace reward_flow_presenter_tests {
 
 RewardNodePtr Node(RewardContainerPtr reward, RewardNodeList children = {}) {
   return std::make_shared<RewardNode>(std::move(reward), std::make_shared<RewardNodeList>(std::move(children)));
@@ -232,4 +232,4 @@ TEST(RewardFlowPresenterTest, AFailingStepEndsTheCycleAndPassesTheFailureOn) {
   EXPECT_EQ(flow.window->journal, (Journal{"open", "show USD:3", "hide", "close"}));
 }
 
-}  // namespace
+}  // namespace reward_flow_presenter_tests

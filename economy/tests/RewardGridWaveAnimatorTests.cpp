@@ -13,7 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace reward_grid_wave_animator_tests {
 
 using engine::GameObject;
 using engine::Vector3;
@@ -112,4 +112,4 @@ TEST_F(RewardGridWaveAnimatorTest, AWaveStartedOverARunningOneEndsItSoStopLeaves
   EXPECT_FLOAT_EQ(Y(2), y2);
 }
 
-}  // namespace
+}  // namespace reward_grid_wave_animator_tests

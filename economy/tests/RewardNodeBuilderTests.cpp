@@ -8,7 +8,7 @@
 
 #include "economy/rewards/ItemRewardFactory.h"
 
-namespace {
+namespace reward_node_builder_tests {
 
 RewardNodePtr Node(std::string id, EItemType type, std::int32_t countMin, std::int32_t countMax,
                    RewardNodeList children = {}) {
@@ -148,4 +148,4 @@ TEST(RewardNodeBuilderTest, CopyNodesKeepsTheContainersWithoutChildren) {
   EXPECT_FALSE(copies[0]->IsWrapper());
 }
 
-}  // namespace
+}  // namespace reward_node_builder_tests

@@ -18,7 +18,7 @@
 #include "tests/support/Harness.h"
 #include "ui/ObservedButton.h"
 
-namespace {
+namespace reward_popup_tests {
 
 using PresentationTests::Common;
 using PresentationTests::FakeViewProvider;
@@ -246,4 +246,4 @@ TEST(RewardBasePopupTest, ARecordOfAnotherTypeIsACastFailureOfTheSubview) {
   EXPECT_THROW(show.Result(), engine::InvalidCast);
 }
 
-}  // namespace
+}  // namespace reward_popup_tests

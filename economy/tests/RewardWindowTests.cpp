@@ -33,7 +33,7 @@
 #include "tests/support/Harness.h"
 #include "ui/ObservedButton.h"
 
-namespace {
+namespace reward_window_tests {
 
 using PresentationTests::Common;
 using PresentationTests::FakeViewProvider;
@@ -402,4 +402,4 @@ TEST(ComplexItemViewCustomAligmentTest, LaysTilesOutInStaggeredRows) {
   }
 }
 
-}  // namespace
+}  // namespace reward_window_tests

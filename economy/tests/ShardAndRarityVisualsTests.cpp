@@ -13,7 +13,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace shard_and_rarity_visuals_tests {
 
 using namespace VisualTests;
 
@@ -182,4 +182,4 @@ TEST_F(RarityIconTest, AnUnconfiguredSetIsLoggedAndALoadWithoutSetIsRetriedAfter
   EXPECT_EQ(assets->loads["rarities"], 2);
 }
 
-}  // namespace
+}  // namespace shard_and_rarity_visuals_tests

@@ -45,7 +45,7 @@ struct Queue {
 };
 
 // The sampled state; main thread only.
-struct State {
+struct InputState {
   Vector2 mouse;
   std::array<bool, kButtons> held{}, down{}, up{};
   Vector2 wheel;
@@ -68,8 +68,8 @@ Queue& TheQueue() {
   return q;
 }
 
-State& S() {
-  static State s;
+InputState& Inputs() {
+  static InputState s;
   return s;
 }
 
@@ -78,7 +78,7 @@ int KeyIndex(KeyCode key) {
   return i > 0 && i < kKeys ? i : -1;
 }
 
-bool CtrlHeld(const State& s) {
+bool CtrlHeld(const InputState& s) {
   return s.keyHeld[static_cast<int>(KeyCode::LeftControl)] ||
          s.keyHeld[static_cast<int>(KeyCode::RightControl)];
 }
@@ -87,19 +87,19 @@ Vector2 Mirror(Vector2 p) {
   return {static_cast<float>(Screen::width()) - p.x, static_cast<float>(Screen::height()) - p.y};
 }
 
-Track* FindTrack(State& s, int id) {
+Track* FindTrack(InputState& s, int id) {
   for (auto& t : s.tracks)
     if (t.id == id && !t.ended) return &t;
   return nullptr;
 }
 
 // A finger ending in the same sample it began would lose its Began frame.
-bool EndsTooSoon(State& s, int id) {
+bool EndsTooSoon(InputState& s, int id) {
   const Track* t = FindTrack(s, id);
   return t && t->began;
 }
 
-void BeginTouch(State& s, int id, Vector2 p) {
+void BeginTouch(InputState& s, int id, Vector2 p) {
   if (Track* t = FindTrack(s, id)) {
     // A second begin for a live finger is a move.
     t->position = p;
@@ -108,11 +108,11 @@ void BeginTouch(State& s, int id, Vector2 p) {
   s.tracks.push_back({id, p, p, p, true, false, false});
 }
 
-void MoveTouch(State& s, int id, Vector2 p) {
+void MoveTouch(InputState& s, int id, Vector2 p) {
   if (Track* t = FindTrack(s, id)) t->position = p;
 }
 
-void EndTouch(State& s, int id, Vector2 p, bool canceled) {
+void EndTouch(InputState& s, int id, Vector2 p, bool canceled) {
   if (Track* t = FindTrack(s, id)) {
     t->position = p;
     t->ended = true;
@@ -121,7 +121,7 @@ void EndTouch(State& s, int id, Vector2 p, bool canceled) {
 }
 
 // Applies one event; answers false when it must wait for the next sample (and nothing was applied).
-bool Apply(State& s, const InputEvent& e) {
+bool Apply(InputState& s, const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::MouseMove:
       s.mouse = e.position;
@@ -311,7 +311,7 @@ long long Input::SampleCount() {
 }
 
 void Input::Sample() {
-  State& s = S();
+  InputState& s = Inputs();
   if (Player::CurrentStage() != FrameStage::None) {
     // The clock source tells runs apart: each test harness installs its own, and installed sources are
     // never freed, so a new run's frame 1 is never taken for the last run's.
@@ -381,84 +381,84 @@ void Input::Sample() {
 }
 
 bool Input::simulateTouchFromMouse() {
-  return S().simulate;
+  return Inputs().simulate;
 }
 void Input::SetSimulateTouchFromMouse(bool on) {
-  S().simulate = on;
+  Inputs().simulate = on;
 }
 bool Input::touchSupported() {
-  return S().touchSupported;
+  return Inputs().touchSupported;
 }
 void Input::SetTouchSupported(bool supported) {
-  S().touchSupported = supported;
+  Inputs().touchSupported = supported;
 }
 
 Vector3 Input::mousePosition() {
-  return Vector3(S().mouse.x, S().mouse.y, 0);
+  return Vector3(Inputs().mouse.x, Inputs().mouse.y, 0);
 }
 bool Input::GetMouseButtonDown(int button) {
-  return ValidButton(button) && S().down[button];
+  return ValidButton(button) && Inputs().down[button];
 }
 bool Input::GetMouseButton(int button) {
-  return ValidButton(button) && S().held[button];
+  return ValidButton(button) && Inputs().held[button];
 }
 bool Input::GetMouseButtonUp(int button) {
-  return ValidButton(button) && S().up[button];
+  return ValidButton(button) && Inputs().up[button];
 }
 Vector2 Input::mouseScrollDelta() {
-  return S().wheel;
+  return Inputs().wheel;
 }
 
 int Input::touchCount() {
-  return static_cast<int>(S().touches.size());
+  return static_cast<int>(Inputs().touches.size());
 }
 
 Touch Input::GetTouch(int index) {
-  const auto& t = S().touches;
+  const auto& t = Inputs().touches;
   if (index < 0 || index >= static_cast<int>(t.size())) throw ArgumentOutOfRange("Index out of bounds.");
   return t[index];
 }
 
 const std::vector<Touch>& Input::touches() {
-  return S().touches;
+  return Inputs().touches;
 }
 
 bool Input::GetKeyDown(KeyCode key) {
   const int k = KeyIndex(key);
-  return k >= 0 && S().keyDown[k];
+  return k >= 0 && Inputs().keyDown[k];
 }
 
 bool Input::GetKey(KeyCode key) {
   const int k = KeyIndex(key);
-  return k >= 0 && S().keyHeld[k];
+  return k >= 0 && Inputs().keyHeld[k];
 }
 
 bool Input::GetKeyUp(KeyCode key) {
   const int k = KeyIndex(key);
-  return k >= 0 && S().keyUp[k];
+  return k >= 0 && Inputs().keyUp[k];
 }
 
 bool Input::anyKey() {
-  const State& s = S();
+  const InputState& s = Inputs();
   return s.keyHeld.any() || s.held[0] || s.held[1] || s.held[2];
 }
 
 bool Input::anyKeyDown() {
-  const State& s = S();
+  const InputState& s = Inputs();
   return s.keyDown.any() || s.down[0] || s.down[1] || s.down[2];
 }
 
 const std::string& Input::inputString() {
-  return S().text;
+  return Inputs().text;
 }
 
 bool Input::GetPointerDown() {
-  const State& s = S();
+  const InputState& s = Inputs();
   return s.down[0] || (!s.touches.empty() && s.touches.front().phase == TouchPhase::Began);
 }
 
 bool Input::GetPointer() {
-  const State& s = S();
+  const InputState& s = Inputs();
   if (s.held[0]) return true;
   if (s.touches.empty()) return false;
   const TouchPhase p = s.touches.front().phase;
@@ -466,7 +466,7 @@ bool Input::GetPointer() {
 }
 
 bool Input::GetPointerUp() {
-  const State& s = S();
+  const InputState& s = Inputs();
   if (s.up[0]) return true;
   if (s.touches.empty()) return false;
   const TouchPhase p = s.touches.front().phase;
@@ -474,17 +474,17 @@ bool Input::GetPointerUp() {
 }
 
 Vector2 Input::pointerPosition() {
-  const State& s = S();
+  const InputState& s = Inputs();
   return s.touches.empty() ? s.mouse : s.touches.front().position;
 }
 
 bool Input::IsPointerOverUI(Vector2 screenPosition) {
-  const auto& query = S().overUi;
+  const auto& query = Inputs().overUi;
   return query && query(screenPosition);
 }
 
 void Input::SetPointerOverUiQuery(std::function<bool(Vector2)> query) {
-  S().overUi = std::move(query);
+  Inputs().overUi = std::move(query);
 }
 
 void Input::Reset() {
@@ -495,7 +495,7 @@ void Input::Reset() {
     q.scheduled.clear();
     q.samples = 0;
   }
-  S() = State{};
+  Inputs() = InputState{};
 }
 
 }  // namespace engine

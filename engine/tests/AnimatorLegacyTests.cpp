@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace animator_legacy_tests {
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -132,4 +132,4 @@ TEST_F(LegacyAnimation, ShowsThePosesOfAllPlayingClipsMixedByTheirWeights) {
   }
 }
 
-}  // namespace
+}  // namespace animator_legacy_tests

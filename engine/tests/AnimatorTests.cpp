@@ -19,7 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace animator_tests {
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -311,4 +311,4 @@ TEST(AnimatorHash, IsAFixedCrc32) {
   EXPECT_NE(Animator::StringToHash("Show"), Animator::StringToHash("Hide"));
 }
 
-}  // namespace
+}  // namespace animator_tests

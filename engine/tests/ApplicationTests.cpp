@@ -16,7 +16,7 @@
 #include "engine/Prefs.h"
 #include "engine/fs/FolderLock.h"
 
-namespace {
+namespace application_tests {
 
 using engine::Application;
 namespace fs = std::filesystem;
@@ -350,4 +350,4 @@ TEST_F(ApplicationTest, DeviceFiguresAreReadFromTheSystem) {
   EXPECT_EQ(block[12345], 1);
 }
 
-}  // namespace
+}  // namespace application_tests

@@ -16,9 +16,9 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-using namespace engine;
+namespace audio_tests {
 
-namespace {
+using namespace engine;
 
 void PutU32(std::vector<char>& b, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
@@ -98,7 +98,6 @@ class AudioTest : public ::testing::Test {
   std::filesystem::path folder;
 };
 
-}  // namespace
 
 TEST_F(AudioTest, ClipsWithoutAFileAreSilentLoadedAndZeroLong) {
   AudioClips::SetSearchFolders({folder.string()});
@@ -307,3 +306,5 @@ TEST_F(AudioTest, EnablingPlaysOnAwakeAndDisablingStops) {
   h.RunFrames(1);
   EXPECT_EQ(0u, recorder->LiveVoices());
 }
+
+}  // namespace audio_tests

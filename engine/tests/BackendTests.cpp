@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace backend_tests {
 
 using engine::Color;
 using engine::Color32;
@@ -168,4 +168,4 @@ TEST(FrameMonitorModes, CycleThroughModesThenOff) {
   EXPECT_FALSE(monitor.IsEnabled());
 }
 
-}  // namespace
+}  // namespace backend_tests

@@ -19,7 +19,7 @@
 #include "engine/task/Waits.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace cancellation_tests {
 
 using engine::CancellationToken;
 using engine::CancellationTokenSource;
@@ -255,4 +255,4 @@ TEST(CancellationTokens, CancelFromAnotherThreadRunsCallbacksThereAndEndsWaitsOn
   EXPECT_THAT(log, ElementsAre("cancelled on main in frame 3"));
 }
 
-}  // namespace
+}  // namespace cancellation_tests

@@ -12,7 +12,7 @@
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Text.h"
 
-namespace {
+namespace canvas_draw_tests {
 
 using engine::DrawCommand;
 using engine::Vector2;
@@ -66,9 +66,6 @@ TEST_F(CanvasDrawTest, TiledImageRepeatsTheSpriteAndCutsTheLastTiles) {
   ASSERT_EQ(Drawn(texture).size(), 1u);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(CanvasDrawTest, BoldAndItalicRunsCarryTheirStyleToTheFrame) {
   auto& text = Node("label", {0, 0}, {400, 50}).gameObject().AddComponent<Text>();
@@ -94,9 +91,6 @@ TEST_F(CanvasDrawTest, BoldAndItalicRunsCarryTheirStyleToTheFrame) {
                             {"e", DrawCommand::Bold}}));
 }
 
-}  // namespace
-
-namespace {
 
 // Flat rectangles of a frame (no texture): the lines under and through text.
 std::vector<std::pair<engine::Rect, engine::Color32>> Lines(const engine::DrawList& list) {
@@ -162,4 +156,4 @@ TEST_F(CanvasDrawTest, UnderlineAndStrikeLinesLookTheSameOnACanvasAndInTheWorld)
   }
 }
 
-}  // namespace
+}  // namespace canvas_draw_tests

@@ -5,7 +5,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/tests/UiTestSupport.h"
 
-namespace {
+namespace canvas_mesh_tests {
 
 using engine::Color;
 using engine::Vector3;
@@ -84,4 +84,4 @@ TEST_F(CanvasMeshTest, CustomMeshIsFilledAtTheCanvasUpdateAndModified) {
   EXPECT_TRUE(found);
 }
 
-}  // namespace
+}  // namespace canvas_mesh_tests

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
-namespace {
+namespace canvas_tests {
 
 using engine::RectTransform;
 using engine::Screen;
@@ -187,4 +187,4 @@ TEST_F(CanvasTest, HeadlessDumpListsRectsTextsAndControls) {
       << dump;
 }
 
-}  // namespace
+}  // namespace canvas_tests

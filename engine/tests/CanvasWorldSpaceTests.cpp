@@ -9,7 +9,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransformUtility.h"
 
-namespace {
+namespace canvas_world_space_tests {
 
 using engine::Vector2;
 using namespace engine::ui;
@@ -111,4 +111,4 @@ TEST_F(CanvasWorldSpaceTest, ImagesDrawAndTakeTapsWhereTheCameraShowsThem) {
   EXPECT_NEAR(y1, 864, 0.05f);
 }
 
-}  // namespace
+}  // namespace canvas_world_space_tests

@@ -9,7 +9,7 @@
 #include "engine/Exception.h"
 #include "engine/codec/Base64.h"
 
-namespace {
+namespace codec_aes_tests {
 
 using engine::Aes256Cbc;
 using engine::Bytes;
@@ -101,4 +101,4 @@ TEST(AesTest, OneCipherServesSeveralThreads) {
   EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
 
-}  // namespace
+}  // namespace codec_aes_tests

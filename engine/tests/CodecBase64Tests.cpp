@@ -7,7 +7,7 @@
 #include "engine/Exception.h"
 #include "tests/support/CodecTestSupport.h"
 
-namespace {
+namespace codec_base64_tests {
 
 using engine::Base64Decode;
 using engine::Base64Encode;
@@ -91,4 +91,4 @@ TEST(Base64Test, AgreesWithTheBase64Tool) {
   }
 }
 
-}  // namespace
+}  // namespace codec_base64_tests

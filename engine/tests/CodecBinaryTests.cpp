@@ -11,7 +11,7 @@
 #include "engine/fs/File.h"
 #include "tests/support/CodecTestSupport.h"
 
-namespace {
+namespace codec_binary_tests {
 
 using engine::BinaryReader;
 using engine::BinaryWriter;
@@ -168,4 +168,4 @@ TEST(BinaryReaderTest, ReadsAFileAndOwnsItsBytes) {
   EXPECT_THROW(BinaryReader::FromFile(folder.File("missing.bin")), engine::FileNotFound);
 }
 
-}  // namespace
+}  // namespace codec_binary_tests

@@ -7,7 +7,7 @@
 #include "engine/Exception.h"
 #include "tests/support/CodecTestSupport.h"
 
-namespace {
+namespace codec_gzip_tests {
 
 using engine::Bytes;
 using engine::GzipCompress;
@@ -122,4 +122,4 @@ TEST(GzipTest, AgreesWithTheGzipTool) {
       plain + plain);
 }
 
-}  // namespace
+}  // namespace codec_gzip_tests

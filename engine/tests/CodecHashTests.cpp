@@ -5,7 +5,7 @@
 #include "engine/codec/Fnv1a.h"
 #include "engine/codec/Md5.h"
 
-namespace {
+namespace codec_hash_tests {
 
 TEST(Fnv1aTest, KnownVectorsOverBytesAndUtf16Units) {
   struct Case {
@@ -60,4 +60,4 @@ TEST(Md5Test, Rfc1321VectorsInEveryForm) {
   EXPECT_EQ(engine::Md5Base64(""), "1B2M2Y8AsgTpgAmY7PhCfg==");
 }
 
-}  // namespace
+}  // namespace codec_hash_tests

@@ -12,7 +12,7 @@
 #include "engine/collections/OrderedSet.h"
 #include "engine/collections/Sort.h"
 
-namespace {
+namespace collections_tests {
 
 using engine::OrderedDictionary;
 using engine::OrderedSet;
@@ -196,4 +196,4 @@ TEST(StableSortTest, EqualKeysKeepTheirOrderInBothDirections) {
   EXPECT_EQ(names(inPlace), "acfbde");
 }
 
-}  // namespace
+}  // namespace collections_tests

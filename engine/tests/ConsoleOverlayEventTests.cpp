@@ -9,7 +9,7 @@
 #include "engine/console/DebugConsole.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace console_overlay_event_tests {
 
 using Overlay = engine::console::ConsoleOverlay;
 
@@ -84,4 +84,4 @@ TEST_F(ConsoleOverlayEvents, WhileVisibleTextAndConsoleKeysStayOutOfTheGame) {
   EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_ESCAPE))) << "the next Escape is the game's again";
 }
 
-}  // namespace
+}  // namespace console_overlay_event_tests

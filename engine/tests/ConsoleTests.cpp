@@ -17,7 +17,7 @@
 #include "engine/console/StdinFrontEnd.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace console_tests {
 
 using engine::console::ArgType;
 using engine::console::DebugConsole;
@@ -232,9 +232,6 @@ TEST(ConsoleOverlay, RunsTheInputLineKeepsHistoryAndShowsTheLogPlain) {
   EXPECT_EQ(Overlay::StripTags("<color=#FF0000>red</color> a<b"), "red a<b");
 }
 
-}  // namespace
-
-namespace {
 
 TEST(ConsoleOverlay, LogCounterCommandSwitchesTheCounterAndLeavesWithTheOverlay) {
   testing_support::Harness h;
@@ -272,4 +269,4 @@ TEST(ConsoleOverlay, LogCounterCommandSwitchesTheCounterAndLeavesWithTheOverlay)
   EXPECT_THAT(console->Execute("log_counter").lines, ElementsAre(HasSubstr("Unknown command")));
 }
 
-}  // namespace
+}  // namespace console_tests

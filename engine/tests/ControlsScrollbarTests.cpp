@@ -6,7 +6,7 @@
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Controls.h"
 
-namespace {
+namespace controls_scrollbar_tests {
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -145,4 +145,4 @@ TEST_F(ControlsScrollbarTest, DropdownKeepsItsValueInsideTheOptions) {
   EXPECT_EQ(caption.text(), "");
 }
 
-}  // namespace
+}  // namespace controls_scrollbar_tests

@@ -9,7 +9,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 
-namespace {
+namespace controls_tests {
 
 using engine::Input;
 using engine::KeyCode;
@@ -138,4 +138,4 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextUntilEnter) {
   EXPECT_EQ(label.text(), "ABC");
 }
 
-}  // namespace
+}  // namespace controls_tests

@@ -5,7 +5,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Gradient.h"
 
-namespace {
+namespace curve_tests {
 
 using engine::AnimationCurve;
 using engine::Keyframe;
@@ -58,4 +58,4 @@ TEST(AnimationCurve, KeysStaySortedAndReadable) {
   EXPECT_FLOAT_EQ(c.keys().back().value, 10);
 }
 
-}  // namespace
+}  // namespace curve_tests

@@ -15,7 +15,7 @@ using engine::FormatDateTime;
 using engine::FormatTimeSpan;
 using engine::TimeSpan;
 
-namespace {
+namespace date_time_format_tests {
 
 const CultureInfo& Culture(const char* name) {
   const CultureInfo* c = CultureInfo::Find(name);
@@ -38,7 +38,6 @@ class DateTimeFormatTest : public ::testing::Test {
   std::shared_ptr<engine::VirtualTimeSource> clock_ = std::make_shared<engine::VirtualTimeSource>();
 };
 
-}  // namespace
 
 TEST_F(DateTimeFormatTest, StandardFormats) {
   struct Case {
@@ -193,3 +192,5 @@ TEST(TimeSpanFormatTest, MembersFormatThroughTheSameRules) {
   EXPECT_EQ(DateTime(2026, 12, 26, 15, 0, 0).ToString(), "26.12.2026 15:00:00");
   EXPECT_EQ(DateTime(2026, 12, 26).ToString("d", CultureInfo::Invariant()), "12/26/2026");
 }
+
+}  // namespace date_time_format_tests

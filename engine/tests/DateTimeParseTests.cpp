@@ -16,7 +16,7 @@ using engine::DateTimeKind;
 using engine::DateTimeStyles;
 using engine::TimeSpan;
 
-namespace {
+namespace date_time_parse_tests {
 
 constexpr auto None = DateTimeStyles::None;
 constexpr auto AssumeUtc = DateTimeStyles::AssumeUniversal;
@@ -53,7 +53,6 @@ class DateTimeParseTest : public ::testing::Test {
   std::shared_ptr<engine::VirtualTimeSource> clock_ = std::make_shared<engine::VirtualTimeSource>();
 };
 
-}  // namespace
 
 TEST_F(DateTimeParseTest, ExactParseWithStyles) {
   struct Case {
@@ -359,3 +358,5 @@ TEST(TimeSpanParseTest, ConstantAndGeneralForms) {
     EXPECT_EQ(engine::ParseExactTimeSpan(text, "c", inv), span) << text;
   }
 }
+
+}  // namespace date_time_parse_tests

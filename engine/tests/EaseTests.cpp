@@ -6,7 +6,7 @@
 #include <functional>
 #include <numbers>
 
-namespace {
+namespace ease_tests {
 
 using engine::tween::Ease;
 
@@ -83,4 +83,4 @@ TEST(Ease, ClampsTheShareAndDefaultsToOutQuad) {
   EXPECT_LT(engine::tween::Evaluate(Ease::InBack, 0.2f), 0.0f);
 }
 
-}  // namespace
+}  // namespace ease_tests

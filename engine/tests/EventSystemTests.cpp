@@ -8,7 +8,7 @@
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Controls.h"
 
-namespace {
+namespace event_system_tests {
 
 using engine::GameObject;
 using engine::Input;
@@ -195,9 +195,6 @@ TEST_F(EventSystemTest, WithoutAnEventSystemNothingIsRouted) {
   EXPECT_TRUE(g_log.empty());
 }
 
-}  // namespace
-
-namespace {
 
 class Holder : public engine::Component, public engine::ui::IPointerLongPressHandler {
  public:
@@ -219,4 +216,4 @@ TEST_F(EventSystemTest, AStillPressBecomesALongPressInsteadOfAClick) {
   EXPECT_EQ(g_log.at(3), "button:click");
 }
 
-}  // namespace
+}  // namespace event_system_tests

@@ -14,7 +14,7 @@
 #include "engine/Exception.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace {
+namespace event_tests {
 
 using engine::Event;
 using engine::ScopedSubscription;
@@ -265,4 +265,4 @@ TEST(Event, RaiseAllocatesNothing) {
   EXPECT_EQ(sum, 2010);
 }
 
-}  // namespace
+}  // namespace event_tests

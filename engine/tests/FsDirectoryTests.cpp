@@ -9,7 +9,7 @@
 #include "engine/fs/File.h"
 #include "tests/support/CodecTestSupport.h"
 
-namespace {
+namespace fs_directory_tests {
 
 namespace fs = engine::fs;
 
@@ -93,4 +93,4 @@ TEST(FsPatternTest, StarAndQuestionMarkMatchTheWholeName) {
   }
 }
 
-}  // namespace
+}  // namespace fs_directory_tests

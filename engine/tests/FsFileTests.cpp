@@ -15,7 +15,7 @@
 #include "engine/fs/Directory.h"
 #include "tests/support/CodecTestSupport.h"
 
-namespace {
+namespace fs_file_tests {
 
 namespace fs = engine::fs;
 using codec_test::ReadRaw;
@@ -252,4 +252,4 @@ TEST_F(FsFileTest, ExistsDeleteMoveAndCopy) {
   EXPECT_THROW(fs::CopyFile(File("none"), File("e")), engine::FileNotFound);
 }
 
-}  // namespace
+}  // namespace fs_file_tests

@@ -18,7 +18,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/RecordingFileLayer.h"
 
-namespace {
+namespace fs_file_writer_tests {
 
 namespace fs = engine::fs;
 using codec_test::ReadRaw;
@@ -209,4 +209,4 @@ TEST_F(FileWriterTest, GoingAwayFinishesEveryWriteHandedInWithoutRunningItsCallb
   EXPECT_THAT(ends, IsEmpty());
 }
 
-}  // namespace
+}  // namespace fs_file_writer_tests

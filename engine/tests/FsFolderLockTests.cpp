@@ -10,7 +10,7 @@
 #include "engine/Application.h"
 #include "engine/fs/File.h"
 
-namespace {
+namespace fs_folder_lock_tests {
 
 using engine::fs::FolderLock;
 
@@ -76,4 +76,4 @@ TEST(FolderLockTest, AFolderThatCannotBeWrittenIsNamedWithTheCause) {
   }
 }
 
-}  // namespace
+}  // namespace fs_folder_lock_tests

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-namespace {
+namespace fs_path_tests {
 
 namespace fs = engine::fs;
 
@@ -54,4 +54,4 @@ TEST(FsPathTest, NamePartsOfAPath) {
   }
 }
 
-}  // namespace
+}  // namespace fs_path_tests

@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace game_object_tests {
 
 using engine::Component;
 using engine::GameObject;
@@ -357,4 +357,4 @@ TEST(SceneObjectsWithoutPlayer, CreatingAnObjectNeedsARunningPlayer) {
   EXPECT_THROW(GameObject::Create("orphan"), engine::InvalidOperation);
 }
 
-}  // namespace
+}  // namespace game_object_tests

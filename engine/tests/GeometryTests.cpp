@@ -16,9 +16,9 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-using namespace engine;
+namespace geometry_tests {
 
-namespace {
+using namespace engine;
 
 void ExpectVec(Vector3 expected, Vector3 actual, float tol = 1e-4f) {
   EXPECT_NEAR(expected.x, actual.x, tol) << actual;
@@ -26,7 +26,6 @@ void ExpectVec(Vector3 expected, Vector3 actual, float tol = 1e-4f) {
   EXPECT_NEAR(expected.z, actual.z, tol) << actual;
 }
 
-}  // namespace
 
 TEST(GeometryTest, PlaneRaycastMissesParallelAndBehindRays) {
   const Plane ground(Vector3::up(), Vector3(0, 2, 0));
@@ -196,3 +195,5 @@ TEST(GeometryTest, SplineContainerAnswersInWorldSpace) {
   ExpectVec({15, 0, 0}, container.EvaluateTangent(0.5f));
   EXPECT_NEAR(0.25f, container.DistanceToT(2.5f), 1e-4f);
 }
+
+}  // namespace geometry_tests

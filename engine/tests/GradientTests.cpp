@@ -4,7 +4,7 @@
 
 #include "engine/Exception.h"
 
-namespace {
+namespace gradient_tests {
 
 using engine::Color;
 using engine::Gradient;
@@ -50,4 +50,4 @@ TEST(Gradient, RefusesMoreThanEightKeys) {
   EXPECT_THROW(g.SetKeys(keys, {}), engine::ArgumentError);
 }
 
-}  // namespace
+}  // namespace gradient_tests

@@ -9,7 +9,7 @@
 #include "engine/Exception.h"
 #include "engine/random/Random.h"
 
-namespace {
+namespace guid_tests {
 
 using engine::Guid;
 
@@ -93,4 +93,4 @@ TEST_F(GuidTest, ParsesEveryFormItPrintsAndRefusesTheRest) {
   EXPECT_EQ(Guid().ToString("N"), std::string(32, '0'));
 }
 
-}  // namespace
+}  // namespace guid_tests

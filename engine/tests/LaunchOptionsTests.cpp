@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace launch_options_tests {
 
 engine::LaunchParseResult Parse(std::vector<std::string> args) {
   args.insert(args.begin(), "dromak");
@@ -102,4 +102,4 @@ TEST(LaunchOptionsTest, ABadNumberIsNamedInPlainWords) {
   }
 }
 
-}  // namespace
+}  // namespace launch_options_tests

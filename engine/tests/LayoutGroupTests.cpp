@@ -6,7 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
-namespace {
+namespace layout_group_tests {
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -187,4 +187,4 @@ TEST_F(LayoutTest, ChangesAreLaidOutBeforeEndOfFrameContinuations) {
   EXPECT_FLOAT_EQ(second.anchoredPosition().x, 25);
 }
 
-}  // namespace
+}  // namespace layout_group_tests

@@ -12,7 +12,7 @@
 #include "engine/json/JsonLibrary.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace localization_manager_tests {
 
 using engine::localization::LocalizationManager;
 
@@ -166,4 +166,4 @@ TEST(LocalizationDataTest, ShippedEnglishTableHasTheFormattingTerms) {
   }
 }
 
-}  // namespace
+}  // namespace localization_manager_tests

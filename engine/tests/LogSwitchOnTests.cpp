@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
 
-namespace {
+namespace log_switch_on_tests {
 
 TEST(LogSwitchTest, SwitchOnlyCallsRunWhenTheirSwitchIsDefined) {
   static_assert(engine::kQaTraceCompiled && engine::kMemoryDiagCompiled);
@@ -19,4 +19,4 @@ TEST(LogSwitchTest, SwitchOnlyCallsRunWhenTheirSwitchIsDefined) {
   EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"[QA] screen 1", "[BOOTSEQ] a", "[BOOTSEQ] b"}));
 }
 
-}  // namespace
+}  // namespace log_switch_on_tests

@@ -16,7 +16,7 @@
 #include "engine/MainThread.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace log_tests {
 
 using engine::Log;
 using engine::LogCapture;
@@ -278,4 +278,4 @@ TEST(LogSwitchTest, SwitchOnlyCallsAreAbsentWithoutTheirSwitch) {
   EXPECT_EQ(g_evaluations, 0);
 }
 
-}  // namespace
+}  // namespace log_tests

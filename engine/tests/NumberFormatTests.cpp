@@ -14,7 +14,7 @@ using engine::CultureInfo;
 using engine::Decimal;
 using engine::FormatNumber;
 
-namespace {
+namespace number_format_tests {
 
 const CultureInfo& Inv() {
   return CultureInfo::Invariant();
@@ -39,7 +39,6 @@ void ExpectAll(const Case<T> (&cases)[N], const CultureInfo& culture) {
         << "value " << c.value << " format \"" << c.format << "\" culture \"" << culture.name << "\"";
 }
 
-}  // namespace
 
 // The vectors that decide which runtime flavour the texts follow: 15/7 significant digits first, then
 // half away from zero at the format's last digit.
@@ -325,3 +324,5 @@ TEST(NumberFormatTest, ColorHexRoundsChannelsHalfToEven) {
   EXPECT_EQ(engine::ColorToHex(2.5f / 255.0f, 3.5f / 255.0f, 0.0f), "020400");
   EXPECT_EQ(engine::ColorToHex(engine::Color(0, 0, 1, 0.25f), true), "0000FF40");
 }
+
+}  // namespace number_format_tests

@@ -11,7 +11,7 @@
 using engine::CultureInfo;
 using engine::NumberStyles;
 
-namespace {
+namespace number_parse_tests {
 
 const CultureInfo& Inv() {
   return CultureInfo::Invariant();
@@ -35,7 +35,6 @@ Outcome OutcomeOf(F&& parse) {
   }
 }
 
-}  // namespace
 
 TEST(NumberParseTest, Integers) {
   struct Case {
@@ -297,3 +296,5 @@ TEST(NumberParseTest, Booleans) {
     }
   }
 }
+
+}  // namespace number_parse_tests

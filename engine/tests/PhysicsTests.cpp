@@ -18,9 +18,10 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-using namespace engine;
 
-namespace {
+namespace physics_tests {
+
+using namespace engine;
 
 void ExpectVec(Vector3 expected, Vector3 actual, float tol = 1e-3f) {
   EXPECT_NEAR(expected.x, actual.x, tol) << actual;
@@ -49,7 +50,6 @@ class PhysicsTest : public ::testing::Test {
   const Ray ahead{Vector3::zero(), Vector3::forward()};
 };
 
-}  // namespace
 
 TEST_F(PhysicsTest, RaycastAnswersTheNearestAndRaycastAllListsNearestFirst) {
   // Enabled far to near, so the order comes from the distances, not from registration.
@@ -263,7 +263,6 @@ TEST(PhysicsShapes, RayHitsFromOutsideOnly) {
               1e-4f);
 }
 
-namespace {
 
 class TapRecorder : public Component, public IColliderPointerHandler {
  public:
@@ -312,7 +311,6 @@ class ColliderPointerTest : public PhysicsTest {
   std::vector<std::string> journal;
 };
 
-}  // namespace
 
 TEST_F(ColliderPointerTest, PressAndReleaseOnTheSameColliderIsAClick) {
   TopCamera(0);
@@ -371,3 +369,5 @@ TEST_F(PhysicsTest, ARayStartingInsideAColliderReportsItOnlyWhileQueriesStartInC
   ExpectVec({0, 0, -1}, hit.normal);
   EXPECT_EQ((std::vector<std::string>{"tile", "next"}), Names(all));
 }
+
+}  // namespace physics_tests

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace pose_blender_tests {
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -90,4 +90,4 @@ TEST(PoseBlender, MixesEachPropertyByWeightAndKeepsTheCurrentValueForTheRest) {
   }
 }
 
-}  // namespace
+}  // namespace pose_blender_tests

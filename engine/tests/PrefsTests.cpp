@@ -12,7 +12,7 @@
 #include "engine/LogCapture.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace prefs_tests {
 
 using engine::Prefs;
 namespace fs = std::filesystem;
@@ -168,4 +168,4 @@ TEST_F(PrefsTest, ChangesAreWrittenWhenTheAppPausesAndWhenItQuits) {
   EXPECT_EQ(Prefs::GetInt("coins"), 6);
 }
 
-}  // namespace
+}  // namespace prefs_tests

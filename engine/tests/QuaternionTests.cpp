@@ -10,7 +10,7 @@ using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Vector3;
 
-namespace {
+namespace quaternion_tests {
 
 void ExpectVec(Vector3 expected, Vector3 actual, float tol = 1e-4f) {
   EXPECT_NEAR(expected.x, actual.x, tol) << actual;
@@ -25,7 +25,6 @@ void ExpectSameRotation(Quaternion a, Quaternion b, float tol = 1e-4f) {
   ExpectVec(a * Vector3::forward(), b * Vector3::forward(), tol);
 }
 
-}  // namespace
 
 TEST(QuaternionTest, EulerAppliesZThenXThenY) {
   ExpectVec(Vector3::right(), Quaternion::Euler(0, 90, 0) * Vector3::forward());
@@ -181,3 +180,5 @@ TEST(QuaternionTest, RotateTowardsStopsAtTheTargetAndANegativeStepTurnsAway) {
   const Quaternion away = Quaternion::RotateTowards(Quaternion::identity(), to, -10);
   EXPECT_NEAR(100.0f, Quaternion::Angle(away, to), 1e-2f);
 }
+
+}  // namespace quaternion_tests

@@ -12,7 +12,7 @@
 #include "engine/random/RandomEngine.h"
 #include "engine/random/SystemRandom.h"
 
-namespace {
+namespace random_tests {
 
 using engine::Random;
 
@@ -212,4 +212,4 @@ TEST(RandomEngineTest, BoundedDrawsAreUnbiased) {
   EXPECT_EQ(engine.Below(1), 0u);
 }
 
-}  // namespace
+}  // namespace random_tests

@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace render_tests {
 
 using engine::Color;
 using engine::Color32;
@@ -250,4 +250,4 @@ TEST(Particles, EmitAlongForwardAndKeepLivingAfterStop) {
   EXPECT_EQ(particles.particleCount(), 2);
 }
 
-}  // namespace
+}  // namespace render_tests

@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace resources_tests {
 
 using engine::AudioClip;
 using engine::AudioClips;
@@ -52,4 +52,4 @@ TEST(ResourcesTest, UnloadUnusedAssetsReleasesWhatNoLiveObjectHolds) {
   EXPECT_EQ(Resources::UnloadUnusedAssets(), 0);
 }
 
-}  // namespace
+}  // namespace resources_tests

@@ -9,7 +9,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
-namespace {
+namespace rich_text_tests {
 
 using engine::Color;
 using engine::Vector2;
@@ -180,4 +180,4 @@ TEST_F(UiTextTest, LocalizedTextFollowsTheLanguage) {
   engine::Object::DestroyImmediate(&go);
 }
 
-}  // namespace
+}  // namespace rich_text_tests

@@ -10,7 +10,7 @@
 #include "engine/task/Waits.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace routine_component_tests {
 
 using engine::Component;
 using engine::GameObject;
@@ -86,4 +86,4 @@ TEST_F(RoutinesOnComponents, DestroyStopsThemAndAnInactiveHostStartsNone) {
   EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
 }
 
-}  // namespace
+}  // namespace routine_component_tests

@@ -19,7 +19,7 @@
 #include "engine/task/Waits.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace routine_tests {
 
 using engine::CancellationTokenSource;
 using engine::Routine;
@@ -258,4 +258,4 @@ TEST_F(Routines, TheAppHostOutlivesTheHostThatStartedItsRoutine) {
   EXPECT_EQ(RoutineHost::App().RunningCount(), 0u);
 }
 
-}  // namespace
+}  // namespace routine_tests

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace rx_disposable_tests {
 
 using engine::rx::CompositeDisposable;
 using engine::rx::CreateDisposable;
@@ -130,4 +130,4 @@ TEST(RxCompositeDisposable, DestroyingTheGroupDisposesItsItems) {
   EXPECT_THAT(log.lines, ElementsAre("a"));
 }
 
-}  // namespace
+}  // namespace rx_disposable_tests

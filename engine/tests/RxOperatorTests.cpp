@@ -15,7 +15,7 @@
 #include "engine/rx/Subject.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace rx_operator_tests {
 
 using engine::rx::Disposable;
 using engine::rx::Observable;
@@ -208,4 +208,4 @@ TEST_F(RxObserveOnMainThread, WorkerValuesArriveOnTheMainThreadInOrder) {
   EXPECT_TRUE(allOnMain);
 }
 
-}  // namespace
+}  // namespace rx_operator_tests

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace rx_reactive_property_tests {
 
 using engine::rx::ReactiveProperty;
 using engine::rx::ReadOnlyReactiveProperty;
@@ -96,4 +96,4 @@ TEST(RxReactiveProperty, DestroyingThePropertyReleasesItsSubscribers) {
   EXPECT_EQ(probe.use_count(), 1);
 }
 
-}  // namespace
+}  // namespace rx_reactive_property_tests

@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace rx_sources_tests {
 
 using engine::TimeKind;
 using engine::TimeSpan;
@@ -201,4 +201,4 @@ TEST(RxSourcesWithoutPlayer, SubscribingNeedsARunningPlayer) {
   EXPECT_NO_THROW(engine::rx::Interval(TimeSpan::FromSeconds(1)));
 }
 
-}  // namespace
+}  // namespace rx_sources_tests

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace rx_subject_tests {
 
 using engine::rx::Disposable;
 using engine::rx::Subject;
@@ -158,4 +158,4 @@ TEST(RxSubject, UnitStreamTakesCallbacksWithOrWithoutTheValue) {
   EXPECT_EQ(calls, 22);
 }
 
-}  // namespace
+}  // namespace rx_subject_tests

@@ -14,7 +14,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace rx_task_tests {
 
 using engine::CancellationTokenSource;
 using engine::Task;
@@ -134,4 +134,4 @@ TEST_F(RxTask, TimerValueArrivesOnItsFrame) {
   EXPECT_EQ(engine::Time::frameCount(), 2);
 }
 
-}  // namespace
+}  // namespace rx_task_tests

@@ -20,7 +20,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace scene_tests {
 
 using engine::Component;
 using engine::GameObject;
@@ -438,4 +438,4 @@ TEST(LayerNames, LayerIsPerObjectAndNotRecursive) {
   EXPECT_EQ(parent.layer(), 8);
 }
 
-}  // namespace
+}  // namespace scene_tests

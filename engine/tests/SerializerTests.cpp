@@ -133,7 +133,7 @@ DROMAK_TYPE(serializer_test::Model, "Tests.Serializer.Model")
 DROMAK_TYPE(serializer_test::ERarity, "Tests.Serializer.ERarity")
 
 namespace engine::serialization {
-namespace {
+namespace serializer_cases {
 
 using namespace serializer_test;
 
@@ -498,5 +498,5 @@ TEST(SerializerTest, DecimalsKeepTheirTextWhenItIsKept) {
   EXPECT_EQ(Deserialize<Model>(R"({"Price":7})", JsonSettings::Save())->Price.ToInvariantDigits(), "7");
 }
 
-}  // namespace
+}  // namespace serializer_cases
 }  // namespace engine::serialization

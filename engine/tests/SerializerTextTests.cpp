@@ -150,7 +150,7 @@ DROMAK_TYPE(serializer_text_test::Everything, "Tests.Text.Everything")
 DROMAK_TYPE(serializer_text_test::EColour, "Tests.Text.EColour")
 
 namespace engine::serialization {
-namespace {
+namespace serializer_text_cases {
 
 using namespace serializer_text_test;
 
@@ -285,5 +285,5 @@ TEST(SerializerTextTest, AFailedWriteNamesItsPathAsTheTreeDoes) {
   EXPECT_EQ(text, errorOf([&] { ToJson(e, JsonSettings::Save()); }));
 }
 
-}  // namespace
+}  // namespace serializer_text_cases
 }  // namespace engine::serialization

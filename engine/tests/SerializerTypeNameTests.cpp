@@ -113,7 +113,7 @@ DROMAK_TYPE(type_name_test::Square, "Tests.Types.Square")
 DROMAK_TYPE(type_name_test::PlainDerived, "Tests.Types.PlainDerived")
 
 namespace engine::serialization {
-namespace {
+namespace serializer_type_name_cases {
 
 using namespace type_name_test;
 
@@ -317,5 +317,5 @@ TEST(SerializerTypeNameTest, RootTypeTag) {
   EXPECT_EQ(back.Main.Id, "q1");
 }
 
-}  // namespace
+}  // namespace serializer_type_name_cases
 }  // namespace engine::serialization

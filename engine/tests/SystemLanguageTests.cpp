@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace system_language_tests {
 
 using engine::SystemLanguage;
 
@@ -151,4 +151,4 @@ TEST(SystemLanguageTest, EnvironmentFollowsThePosixPrecedence) {
   EXPECT_EQ(engine::PosixLocaleFromEnvironment(), "ru_RU.UTF-8");
 }
 
-}  // namespace
+}  // namespace system_language_tests

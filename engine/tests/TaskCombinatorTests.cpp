@@ -20,7 +20,7 @@
 #include "engine/task/WhenAny.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace task_combinator_tests {
 
 using engine::CancellationTokenSource;
 using engine::OperationCanceled;
@@ -302,4 +302,4 @@ TEST_F(TaskCombinators, ANinetySecondRealtimeTimeoutRunsInAnInstant) {
   EXPECT_LT(waited, 90.0 + h.Step());
 }
 
-}  // namespace
+}  // namespace task_combinator_tests

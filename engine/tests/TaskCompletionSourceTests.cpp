@@ -19,7 +19,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace task_completion_source_tests {
 
 using engine::AsyncLazy;
 using engine::AsyncSemaphore;
@@ -221,4 +221,4 @@ TEST(TaskAsyncSemaphore, AReleaseFromAnotherThreadResumesTheWaiterInTheNextUpdat
   EXPECT_THAT(log, ElementsAre("a in"));
 }
 
-}  // namespace
+}  // namespace task_completion_source_tests

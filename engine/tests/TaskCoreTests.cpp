@@ -16,7 +16,7 @@
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskCompletionSource.h"
 
-namespace {
+namespace task_core_tests {
 
 using engine::CancellationTokenSource;
 using engine::OperationCanceled;
@@ -437,4 +437,4 @@ TEST_F(TaskCore, EmptyTasks) {
   EXPECT_THAT(reported, IsEmpty());
 }
 
-}  // namespace
+}  // namespace task_core_tests

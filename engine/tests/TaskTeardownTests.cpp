@@ -17,7 +17,7 @@
 #include "engine/task/WhenAny.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace task_teardown_tests {
 
 using engine::Task;
 using engine::TaskCompletionSource;
@@ -238,4 +238,4 @@ TEST(TaskTeardown, ARoutineIsLeftToItsHost) {
   EXPECT_FALSE(probe.resumed);
 }
 
-}  // namespace
+}  // namespace task_teardown_tests

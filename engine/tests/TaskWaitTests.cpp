@@ -17,7 +17,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace task_wait_tests {
 
 using engine::CancellationTokenSource;
 using engine::FrameStage;
@@ -436,4 +436,4 @@ TEST(TaskWaits, ManyTasksWaitingOnTheSameFrameAllResumeInIt) {
   for (const auto& t : tasks) ASSERT_EQ(t.Result(), 3);
 }
 
-}  // namespace
+}  // namespace task_wait_tests

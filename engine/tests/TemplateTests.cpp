@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace template_tests {
 
 using engine::Component;
 using engine::GameObject;
@@ -215,4 +215,4 @@ TEST_F(Templates, RegistryFindsTemplatesByKey) {
   EXPECT_THROW(engine::Templates::Get("ui/none"), engine::KeyNotFound);
 }
 
-}  // namespace
+}  // namespace template_tests

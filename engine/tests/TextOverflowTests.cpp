@@ -6,7 +6,7 @@
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 
-namespace {
+namespace text_overflow_tests {
 
 using engine::Vector2;
 using namespace engine::ui;
@@ -93,4 +93,4 @@ TEST_F(TextOverflowTest, BoxTooLowForOneLineStillShowsTheFirstAndFollowsResizes)
   EXPECT_NEAR(t.glyphs().front().box.yMax(), r.yMax(), 0.01f);
 }
 
-}  // namespace
+}  // namespace text_overflow_tests

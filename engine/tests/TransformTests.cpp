@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace transform_tests {
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -220,4 +220,4 @@ TEST_F(Transforms, RectChildKeepsWorldPositionOrLayoutWhenReparented) {
   EXPECT_FALSE(GameObject::Create("plain").transform().IsRectTransform());
 }
 
-}  // namespace
+}  // namespace transform_tests

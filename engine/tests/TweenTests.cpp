@@ -18,7 +18,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace tween_tests {
 
 namespace tw = engine::tween;
 using engine::GameObject;
@@ -299,9 +299,6 @@ TEST_F(Tweens, AnchoredMoveOnARectTransform) {
   EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 25);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(Tweens, PathRunsThroughItsPointsAtConstantSpeed) {
   engine::Transform& cup = GameObject::Create("cup").transform();
@@ -340,9 +337,6 @@ TEST_F(Tweens, RestartLoopsOfASequenceReplayChildrenFromTheirStart) {
   EXPECT_FALSE(s->IsActive());
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(Tweens, AThrowingCallbackIsLoggedAndOtherTweensGoOn) {
   engine::LogCapture capture;
@@ -357,4 +351,4 @@ TEST_F(Tweens, AThrowingCallbackIsLoggedAndOtherTweensGoOn) {
   EXPECT_FLOAT_EQ(value, 5) << "the frame loop still steps tweens";
 }
 
-}  // namespace
+}  // namespace tween_tests

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticles.h"
 
-namespace {
+namespace ui_particle_tests {
 
 using engine::Vector2;
 using engine::ui::RaycastResult;
@@ -75,4 +75,4 @@ TEST_F(UiParticles, PooledSpriteLabelsAreReusedAndNeverBlockTaps) {
   EXPECT_EQ(pool.ActiveCount(), 2u);
 }
 
-}  // namespace
+}  // namespace ui_particle_tests

@@ -6,7 +6,7 @@
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Controls.h"
 
-namespace {
+namespace ui_scroll_physics_tests {
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -101,4 +101,4 @@ TEST_F(UiScrollPhysicsTest, InertiaCarriesTheContentOnAndDecaysByTheDeceleration
   EXPECT_EQ(Y(), stopped);
 }
 
-}  // namespace
+}  // namespace ui_scroll_physics_tests

@@ -7,7 +7,7 @@
 
 #include "engine/Exception.h"
 
-namespace {
+namespace version_tests {
 
 using engine::Version;
 
@@ -85,4 +85,4 @@ TEST(VersionTest, ComparesComponentByComponentWithMissingPartsLowest) {
   EXPECT_NE(Version::Parse("1.30"), Version(1, 30, 0));
 }
 
-}  // namespace
+}  // namespace version_tests

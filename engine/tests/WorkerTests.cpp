@@ -21,7 +21,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace worker_tests {
 
 using engine::CancellationTokenSource;
 using engine::MainThread;
@@ -230,4 +230,4 @@ TEST(WorkerPool, ShutdownDropsQueuedJobsAndGivesUpOnBusyThreadsAtTheDeadline) {
   EXPECT_TRUE(WorkerPool::Shutdown());
 }
 
-}  // namespace
+}  // namespace worker_tests

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace world_text_tests {
 
 using engine::Color;
 using engine::DrawCommand;
@@ -113,4 +113,4 @@ TEST(WorldText, EmitsTextRunsSpriteQuadsAndABoldSecondPass) {
   EXPECT_THAT(list.commands[0].at, Near(Vector2(270, 480)));
 }
 
-}  // namespace
+}  // namespace world_text_tests

@@ -16,12 +16,6 @@ constexpr std::int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 100
   throw FormatError("Input string was not in a correct format.");
 }
 
-std::size_t RepeatCount(std::string_view format, std::size_t pos) {
-  std::size_t n = 1;
-  while (pos + n < format.size() && format[pos + n] == format[pos]) ++n;
-  return n;
-}
-
 // Zero-padded to `width` digits (at least).
 void AppendPadded(std::string& out, std::int64_t value, std::size_t width) {
   std::string digits = std::to_string(value);
@@ -108,30 +102,30 @@ void FormatCustom(std::string& out, const DateTime& value, std::string_view form
     std::size_t len = 1;
     switch (ch) {
       case 'g':
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         out += "A.D.";
         break;
       case 'h': {
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         const int h = value.Hour() % 12;
         AppendPadded(out, h == 0 ? 12 : h, len < 2 ? 1 : 2);
         break;
       }
       case 'H':
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         AppendPadded(out, value.Hour(), len < 2 ? 1 : 2);
         break;
       case 'm':
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         AppendPadded(out, value.Minute(), len < 2 ? 1 : 2);
         break;
       case 's':
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         AppendPadded(out, value.Second(), len < 2 ? 1 : 2);
         break;
       case 'f':
       case 'F': {
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         if (len > 7) BadFormat();
         std::int64_t fraction = value.Ticks() % TicksPerSecond / kPow10[7 - len];
         if (ch == 'f') {
@@ -150,7 +144,7 @@ void FormatCustom(std::string& out, const DateTime& value, std::string_view form
         break;
       }
       case 't': {
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         const std::string& designator = value.Hour() < 12 ? c.amDesignator : c.pmDesignator;
         if (len == 1) {
           if (!designator.empty()) out.append(designator, 0, text::Utf8CharLength(designator, 0));
@@ -160,7 +154,7 @@ void FormatCustom(std::string& out, const DateTime& value, std::string_view form
         break;
       }
       case 'd':
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         if (len <= 2) {
           date();
           AppendPadded(out, day, len);
@@ -170,7 +164,7 @@ void FormatCustom(std::string& out, const DateTime& value, std::string_view form
         }
         break;
       case 'M':
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         date();
         if (len <= 2)
           AppendPadded(out, month, len);
@@ -182,7 +176,7 @@ void FormatCustom(std::string& out, const DateTime& value, std::string_view form
           out += c.monthNames[month - 1];
         break;
       case 'y':
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         date();
         if (len <= 2)
           AppendPadded(out, year % 100, len);
@@ -190,7 +184,7 @@ void FormatCustom(std::string& out, const DateTime& value, std::string_view form
           AppendPadded(out, year, len);
         break;
       case 'z':
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         AppendOffset(out, OffsetOf(value), len);
         break;
       case 'K':
@@ -343,14 +337,14 @@ void SpanCustom(std::string& out, const SpanParts& p, std::string_view format) {
       case 'h':
       case 'm':
       case 's': {
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         if (len > 2) BadFormat();
         AppendPadded(out, ch == 'h' ? p.hours : ch == 'm' ? p.minutes : p.seconds, len);
         break;
       }
       case 'f':
       case 'F': {
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         if (len > 7) BadFormat();
         const std::int64_t fraction = p.fraction / kPow10[7 - len];
         if (ch == 'f')
@@ -360,7 +354,7 @@ void SpanCustom(std::string& out, const SpanParts& p, std::string_view format) {
         break;
       }
       case 'd':
-        len = RepeatCount(format, i);
+        len = FormatFieldWidth(format, i);
         if (len > 8) BadFormat();
         AppendPadded(out, p.days, len);
         break;
@@ -430,6 +424,12 @@ std::string FormatTimeSpan(const TimeSpan& value, std::string_view format, const
   std::string out;
   SpanCustom(out, Split(value), format);
   return out;
+}
+
+std::size_t FormatFieldWidth(std::string_view format, std::size_t pos) {
+  std::size_t n = 1;
+  while (pos + n < format.size() && format[pos + n] == format[pos]) ++n;
+  return n;
 }
 
 }  // namespace engine

@@ -23,4 +23,8 @@ std::string FormatDateTime(const DateTime& value, std::string_view format, const
 // character throws FormatError.
 std::string FormatTimeSpan(const TimeSpan& value, std::string_view format, const CultureInfo& culture);
 
+// How many times the character at `pos` repeats from there on: the width of a custom format's field
+// ("yyyy" is four), which formatting and exact parsing read alike.
+std::size_t FormatFieldWidth(std::string_view format, std::size_t pos);
+
 }  // namespace engine

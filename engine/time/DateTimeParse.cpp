@@ -315,12 +315,6 @@ std::string_view TrimWhite(std::string_view s, bool start, bool end) {
 
 // ---- exact parse ----
 
-std::size_t RepeatCount(std::string_view format, std::size_t pos) {
-  std::size_t n = 1;
-  while (pos + n < format.size() && format[pos + n] == format[pos]) ++n;
-  return n;
-}
-
 struct ExactContext {
   const CultureInfo& culture;
   bool innerWhite;
@@ -331,7 +325,7 @@ bool ParseToken(Scanner& in, std::string_view format, std::size_t i, bool single
                 Parsed& p, std::size_t& len) {
   const CultureInfo& c = ctx.culture;
   const char ch = format[i];
-  len = single ? 1 : RepeatCount(format, i);
+  len = single ? 1 : FormatFieldWidth(format, i);
   int v = 0;
   switch (ch) {
     case 'y':
@@ -477,7 +471,7 @@ bool ParseToken(Scanner& in, std::string_view format, std::size_t i, bool single
       if (in.Eat('.')) return true;
       // ".F" with no point in the text: the optional fraction is absent.
       if (i + 1 < format.size() && format[i + 1] == 'F') {
-        len = 1 + RepeatCount(format, i + 1);
+        len = 1 + FormatFieldWidth(format, i + 1);
         return true;
       }
       return false;

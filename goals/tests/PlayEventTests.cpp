@@ -15,7 +15,7 @@
 #include "engine/LogCapture.h"
 #include "goals/PlayEventInfo.h"
 
-namespace {
+namespace play_event_tests {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -284,4 +284,4 @@ TEST(PlayEventInfoTest, OtherTypesBuildNothingAndBadItemsFail) {
   EXPECT_THROW((PlayEventInfo{PlayEventType::RecieveDromak, "card7", 1}.CreateEvent()), engine::FormatError);
 }
 
-}  // namespace
+}  // namespace play_event_tests

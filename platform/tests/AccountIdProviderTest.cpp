@@ -9,7 +9,7 @@
 #include "engine/Prefs.h"
 #include "sdk/cloud/Identity.h"
 
-namespace {
+namespace account_id_provider_test {
 
 TEST(AccountIdProviderTest, ShortFormCutsLongIdsOnly) {
   struct Case {
@@ -46,4 +46,4 @@ TEST(AccountIdProviderTest, SignedInUserThenRememberedIdThenDevice) {
   EXPECT_EQ(provider.Current().Full, "signed-in-user-7");
 }
 
-}  // namespace
+}  // namespace account_id_provider_test

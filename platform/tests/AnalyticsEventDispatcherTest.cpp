@@ -11,7 +11,7 @@
 #include "platform/AnalyticsMechanics.h"
 #include "sdk/analytics/CloudAnalytics.h"
 
-namespace {
+namespace analytics_event_dispatcher_test {
 
 class RecordingCloudAnalytics : public sdk::analytics::ICloudAnalytics {
  public:
@@ -75,4 +75,4 @@ TEST(AnalyticsEventDispatcherTest, BoxedValuesReachTheCloudAnalyticsAsItTakesThe
   EXPECT_EQ(std::get<double>(cloud->last[9].Value), 1.5);
 }
 
-}  // namespace
+}  // namespace analytics_event_dispatcher_test

@@ -8,7 +8,7 @@
 #include "platform/AnalyticsMechanics.h"
 #include "platform/AnalyticsParameter.h"
 
-namespace {
+namespace analytics_vocabulary_tests {
 
 template <class E>
 int Number(const char* name) {
@@ -88,4 +88,4 @@ TEST(AdDetailsDataTest, OnlyARewardedAdNamesItsPlacement) {
   EXPECT_EQ(ad.RewardedPlacement(), "Minigame");
 }
 
-}  // namespace
+}  // namespace analytics_vocabulary_tests

@@ -9,7 +9,7 @@
 #include "sdk/cloud/CloudApp.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace cloud_sdk_initializer_tests {
 
 using sdk::Scripted;
 using sdk::cloud::DependencyStatus;
@@ -67,4 +67,4 @@ TEST_F(CloudSdkInitializerTest, AFailedCheckCountsAsNoneAndTheNextCallChecksAgai
   EXPECT_TRUE(again.Result());
 }
 
-}  // namespace
+}  // namespace cloud_sdk_initializer_tests

@@ -16,7 +16,7 @@
 #include "playerdata/ILegacyPlayerDataMigration.h"
 #include "playerdata/SaveJsonSettings.h"
 
-namespace {
+namespace general_flags_tests {
 
 std::shared_ptr<GeneralFlagsModel> ReadModel(const std::string& text) {
   return ModelType::Of<GeneralFlagsModel>()
@@ -172,4 +172,4 @@ TEST(GeneralFlagsInstallerTest, TheStorageIsOneInstanceForItsReadersAndThePlayer
   EXPECT_EQ(legacy[0]->DataType(), ModelType::Of<GeneralFlagsModel>());
 }
 
-}  // namespace
+}  // namespace general_flags_tests

@@ -21,7 +21,7 @@
 #include "tests/support/SourceTree.h"
 #include "ui/OverlayUI.h"
 
-namespace {
+namespace hard_update_tests {
 
 using ::testing::ElementsAre;
 
@@ -126,4 +126,4 @@ TEST_F(HardUpdateMessageTest, AppStoreControllerOpensTheAddressOfTheBuildSetting
   EXPECT_THAT(engine::Application::Testing::OpenedUrls(), ElementsAre(controller.AppStoreAppUrl));
 }
 
-}  // namespace
+}  // namespace hard_update_tests

@@ -20,7 +20,7 @@
 #include "platform/UserSettingsStorage.h"
 #include "ui/IModalPopupController.h"
 
-namespace {
+namespace localization_tests {
 
 using engine::localization::LocalizationManager;
 
@@ -312,4 +312,4 @@ TEST_F(LocalizationTest, TheConsoleSwitchesByListPositionAndKeepsTheSavedIndex) 
   EXPECT_EQ(localization->CurrentLanguage(), DeviceLanguage::Russian);
 }
 
-}  // namespace
+}  // namespace localization_tests

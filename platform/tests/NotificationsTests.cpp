@@ -25,7 +25,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace notifications_tests {
 
 using engine::DateTime;
 using ::testing::ElementsAre;
@@ -403,4 +403,4 @@ TEST(NotificationsInstallerTest, TheStorageIsOneInstanceForItsReadersAndThePlaye
   EXPECT_EQ(legacy[0]->DataType(), ModelType::Of<NotificationsModel>());
 }
 
-}  // namespace
+}  // namespace notifications_tests

@@ -23,7 +23,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace sound_tests {
 
 class FakeSettings final : public IUserSettingsStorage {
  public:
@@ -277,4 +277,4 @@ TEST(SoundLibraryTest, TheShippedRegistryHoldsEveryNamedSoundWithOneToThreeVaria
   EXPECT_GT(library->initialSpawnCount, 0);
 }
 
-}  // namespace
+}  // namespace sound_tests

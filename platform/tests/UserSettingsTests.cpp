@@ -16,7 +16,7 @@
 #include "playerdata/ILegacyPlayerDataMigration.h"
 #include "playerdata/SaveJsonSettings.h"
 
-namespace {
+namespace user_settings_tests {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -223,4 +223,4 @@ TEST(UserSettingsInstallerTest, TheStorageIsOneInstanceForItsReadersAndThePlayer
   EXPECT_EQ(legacy[0]->DataType(), ModelType::Of<UserSettingsModel>());
 }
 
-}  // namespace
+}  // namespace user_settings_tests

@@ -25,7 +25,7 @@
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace authority_tests {
 
 using Pair = std::pair<std::int32_t, std::int32_t>;
 
@@ -241,4 +241,4 @@ TEST(AuthorityInstallerTest, EveryPieceIsBoundBehindItsInterfacesAndTheCodecKeep
   container.Dispose();
 }
 
-}  // namespace
+}  // namespace authority_tests

@@ -10,7 +10,7 @@
 #include "player/IPlayerExperienceController.h"
 #include "player/tests/PlayerTestSupport.h"
 
-namespace {
+namespace player_experience_controller_tests {
 
 using player_testing::PlayEventLog;
 using player_testing::StatsWorld;
@@ -95,4 +95,4 @@ TEST_F(ExperienceTest, SettingExperienceAcrossALevelAnnouncesNothingAndGrantsNot
   EXPECT_EQ(Read(), start);
 }
 
-}  // namespace
+}  // namespace player_experience_controller_tests

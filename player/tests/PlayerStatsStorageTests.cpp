@@ -13,7 +13,7 @@
 #include "player/PlayerStatsStorage.h"
 #include "playerdata/SaveJsonSettings.h"
 
-namespace {
+namespace player_stats_storage_tests {
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -205,4 +205,4 @@ TEST_F(LoadedStatsTest, DisposeDropsTheChangeListeners) {
   EXPECT_EQ(heard, 0);
 }
 
-}  // namespace
+}  // namespace player_stats_storage_tests

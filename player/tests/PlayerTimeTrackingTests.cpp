@@ -19,7 +19,7 @@
 #include "player/tests/PlayerTestSupport.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace player_time_tracking_tests {
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -284,4 +284,4 @@ TEST_F(TimeTrackingTest, TheAppsFocusPauseAndQuitReachTheTrackingThroughTheInsta
   EXPECT_EQ(triggered.size(), 3u);
 }
 
-}  // namespace
+}  // namespace player_time_tracking_tests

@@ -19,7 +19,7 @@
 #include "playerdata/EncryptionSettings.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace aes_encryption_tests {
 
 constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
 constexpr const char* kIv = "ABCDEFGHIJKLMNOP";
@@ -186,4 +186,4 @@ TEST(EncryptionInstallerTest, BindsOneSharedCipherUnderTheGivenKey) {
   EXPECT_FALSE(container.HasBinding<EncryptionSettings>()) << "the key is not handed out by the container";
 }
 
-}  // namespace
+}  // namespace aes_encryption_tests

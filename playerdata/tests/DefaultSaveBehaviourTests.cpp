@@ -19,7 +19,7 @@
 #include "playerdata/tests/TestModels.h"
 #include "tests/support/RecordingFileLayer.h"
 
-namespace {
+namespace default_save_behaviour_tests {
 
 using PlayerDataTests::ChestReward;
 using PlayerDataTests::CoinsReward;
@@ -346,4 +346,4 @@ TEST(DefaultSaveBehaviourInjectionTest, TheContainerBuildsItFromTheCipherAndTheS
             R"({"Version":"1.0.0","Name":"Mara"})");
 }
 
-}  // namespace
+}  // namespace default_save_behaviour_tests

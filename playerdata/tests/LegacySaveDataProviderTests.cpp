@@ -16,7 +16,7 @@
 #include "engine/json/Json.h"
 #include "startup/foundation/AppData.h"
 
-namespace {
+namespace legacy_save_data_provider_tests {
 
 // A legacy container: the header text, then the body text, each behind its 32-bit byte count.
 engine::Bytes Container(std::string_view header, std::string_view body) {
@@ -116,4 +116,4 @@ TEST(LegacySaveDataProviderTest, AContainerWithoutAReadableObjectFailsTheRead) {
   }
 }
 
-}  // namespace
+}  // namespace legacy_save_data_provider_tests

@@ -39,7 +39,7 @@ DROMAK_TYPE(MigrationTestModels::QuestsModel, "MigrationTests.QuestsModel")
 DROMAK_TYPE(MigrationTestModels::HeroesModel, "MigrationTests.HeroesModel")
 DROMAK_TYPE(MigrationTestModels::BoardModel, "MigrationTests.BoardModel")
 
-namespace {
+namespace migration_tests {
 
 using engine::Json;
 using engine::Version;
@@ -343,4 +343,4 @@ TEST_F(MigrationTest, TheSampleMigrationSplitsTheNickname) {
   }
 }
 
-}  // namespace
+}  // namespace migration_tests

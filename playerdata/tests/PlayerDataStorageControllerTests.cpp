@@ -21,7 +21,7 @@
 #include "playerdata/tests/StorageControllerTestSupport.h"
 #include "tests/support/RecordingFileLayer.h"
 
-namespace {
+namespace player_data_storage_controller_tests {
 
 using PlayerDataTests::MakeSlotStorage;
 using PlayerDataTests::ProfileLegacyImport;
@@ -724,4 +724,4 @@ TEST_F(StorageControllerTest, AnUnreadableLegacySaveFailsTheLoad) {
   EXPECT_FALSE(HasFile("WalletModel"));
 }
 
-}  // namespace
+}  // namespace player_data_storage_controller_tests

@@ -13,7 +13,7 @@
 #include "playerdata/example/PlayerInfoStorage.h"
 #include "playerdata/tests/TestModels.h"
 
-namespace {
+namespace player_data_storage_tests {
 
 using PlayerDataTests::CoinsReward;
 using PlayerDataTests::EMood;
@@ -180,4 +180,4 @@ TEST(PlayerInfoExampleTest, TheSampleStorageIsOneInstanceBehindItsInterfaces) {
             R"("$type":"PlayerDataExample.Models.PlayerInfoModel, Dromak.Game"})");
 }
 
-}  // namespace
+}  // namespace player_data_storage_tests

@@ -14,7 +14,7 @@ namespace sdk::store {
 
 namespace {
 
-constexpr const char* kService = "store";
+constexpr const char* kPaymentStore = "store";
 
 template <typename E, std::size_t N>
 std::optional<E> ParseName(std::string_view name, const std::pair<const char*, E> (&table)[N]) {
@@ -177,7 +177,7 @@ engine::Task<> LocalPaymentChannel::RunInitialize() {
   initializing_ = false;
   log_.Info(fmt::format("ready with {} products", settings_.catalogue.size()));
   // Receipts of an earlier run that the game never confirmed: the goods may not have been granted.
-  auto state = sdk::LocalStore(kService).LoadOrEmpty();
+  auto state = sdk::LocalStore(kPaymentStore).LoadOrEmpty();
   if (state.contains("receipts")) {
     for (const auto& r : state["receipts"]) {
       log_.Info("restoring " + r.value("orderId", std::string()));
@@ -256,7 +256,7 @@ engine::Task<PurchaseResult> LocalPaymentChannel::RunPurchase(StoreProduct produ
       r.Status = PurchaseStatus::Pending;
       break;
     case PurchaseAnswer::Approve: {
-      auto state = sdk::LocalStore(kService).LoadOrEmpty();
+      auto state = sdk::LocalStore(kPaymentStore).LoadOrEmpty();
       const auto n = state.value("nextOrder", 1);
       r.Status = PurchaseStatus::Purchased;
       r.OrderId = fmt::format("LOCAL-{}", n);
@@ -271,7 +271,7 @@ engine::Task<PurchaseResult> LocalPaymentChannel::RunPurchase(StoreProduct produ
       if (!state.contains("receipts")) state["receipts"] = nlohmann::json::array();
       state["receipts"].push_back(
           {{"transactionId", r.TransactionId}, {"orderId", r.OrderId}, {"productId", r.ProductId}});
-      sdk::LocalStore(kService).TrySave(state);
+      sdk::LocalStore(kPaymentStore).TrySave(state);
       log_.Info(fmt::format("purchased {} as {}", product.productId, r.OrderId));
       OnStorePurchaseCompleted.Raise(product.productId, product.price);
       break;
@@ -281,7 +281,7 @@ engine::Task<PurchaseResult> LocalPaymentChannel::RunPurchase(StoreProduct produ
 }
 
 void LocalPaymentChannel::ConfirmPurchase(const std::string& transactionId) {
-  auto state = sdk::LocalStore(kService).LoadOrEmpty();
+  auto state = sdk::LocalStore(kPaymentStore).LoadOrEmpty();
   if (!state.contains("receipts")) return;
   auto& receipts = state["receipts"];
   auto before = receipts.size();
@@ -292,13 +292,13 @@ void LocalPaymentChannel::ConfirmPurchase(const std::string& transactionId) {
       ++it;
   }
   if (receipts.size() == before) return;
-  sdk::LocalStore(kService).TrySave(state);
+  sdk::LocalStore(kPaymentStore).TrySave(state);
   log_.Info("confirmed " + transactionId);
 }
 
 std::vector<std::string> LocalPaymentChannel::PendingReceipts() const {
   std::vector<std::string> out;
-  auto state = sdk::LocalStore(kService).LoadOrEmpty();
+  auto state = sdk::LocalStore(kPaymentStore).LoadOrEmpty();
   if (state.contains("receipts"))
     for (const auto& r : state["receipts"]) out.push_back(r.value("transactionId", std::string()));
   return out;

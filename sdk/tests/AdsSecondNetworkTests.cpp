@@ -11,7 +11,7 @@
 #include "sdk/ads/SecondMediationSdk.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace ads_second_network_tests {
 
 using namespace sdk::ads;
 
@@ -115,4 +115,4 @@ TEST(SecondNetworkFakeTest, RecordsStartAndCountsLoadsAndShows) {
   EXPECT_EQ(heard, "P");
 }
 
-}  // namespace
+}  // namespace ads_second_network_tests

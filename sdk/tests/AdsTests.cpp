@@ -17,7 +17,7 @@
 #include "sdk/core/SdkSettings.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace ads_tests {
 
 using namespace sdk::ads;
 
@@ -201,9 +201,6 @@ TEST_F(LocalAdsTest, WithoutTheMainThreadOptionEventsComeFromAnotherThread) {
   EXPECT_EQ(offMain, 1);
 }
 
-}  // namespace
-
-namespace {
 
 TEST(AdsSettingsTest, LocalKnobsComeFromTheAdsLocalSection) {
   auto settings = sdk::SdkSettings::FromJson(nlohmann::json::parse(
@@ -219,4 +216,4 @@ TEST(AdsSettingsTest, LocalKnobsComeFromTheAdsLocalSection) {
             sdk::ads::SecondLocalKnobs::CallbackThread::Worker);
 }
 
-}  // namespace
+}  // namespace ads_tests

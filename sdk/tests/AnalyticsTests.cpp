@@ -25,7 +25,7 @@
 #include "sdk/core/LocalStore.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace analytics_tests {
 
 using namespace sdk::analytics;
 
@@ -265,4 +265,4 @@ TEST_F(AnalyticsTest, SecondAttributionCallsBackFromAWorkerAfterOneLatencyAndSen
   EXPECT_EQ(got.back(), "id " + deviceId) << "same id on the next run, no second attribution";
 }
 
-}  // namespace
+}  // namespace analytics_tests

@@ -10,7 +10,7 @@
 #include "sdk/cloud/CrashReporter.h"
 #include "sdk/tests/CloudTestSupport.h"
 
-namespace {
+namespace cloud_crash_tests {
 
 using sdk::cloud::LocalCrashReporter;
 
@@ -56,4 +56,4 @@ TEST(CloudCrashTest, ReportsFromManyThreadsStayWholeLines) {
   EXPECT_EQ(ReadLines(LocalCrashReporter::ReportsPath()).size(), 200u);
 }
 
-}  // namespace
+}  // namespace cloud_crash_tests

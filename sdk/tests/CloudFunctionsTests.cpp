@@ -9,7 +9,7 @@
 #include "sdk/http/FakeHttpClient.h"
 #include "sdk/tests/CloudTestSupport.h"
 
-namespace {
+namespace cloud_functions_tests {
 
 using sdk::cloud::FunctionsErrorCode;
 using sdk::cloud::FunctionsException;
@@ -136,4 +136,4 @@ TEST_F(CloudFunctionsTest, FakeScriptsAnswersPerNameInOrder) {
   EXPECT_THAT(fake.DataOf("check"), ::testing::ElementsAre(nlohmann::json{{"environment", "Dev"}}, nullptr));
 }
 
-}  // namespace
+}  // namespace cloud_functions_tests

@@ -7,7 +7,7 @@
 #include "sdk/cloud/Identity.h"
 #include "sdk/tests/CloudTestSupport.h"
 
-namespace {
+namespace cloud_identity_tests {
 
 using sdk::cloud::AuthError;
 using sdk::cloud::AuthException;
@@ -142,4 +142,4 @@ TEST_F(CloudAppTest, DependencyCheckAnswersTheConfiguredStatus) {
     EXPECT_EQ(sdk::cloud::ParseDependencyStatus(sdk::cloud::DependencyStatusName(status)), status);
 }
 
-}  // namespace
+}  // namespace cloud_identity_tests

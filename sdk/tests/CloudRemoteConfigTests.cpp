@@ -9,7 +9,7 @@
 #include "sdk/tests/CloudTestSupport.h"
 #include "tests/support/FakeRemoteConfigServer.h"
 
-namespace {
+namespace cloud_remote_config_tests {
 
 using engine::TimeSpan;
 using sdk::cloud::LocalRemoteConfig;
@@ -153,4 +153,4 @@ TEST_F(CloudRemoteConfigTest, FakeAnswersEachStepAsScripted) {
   EXPECT_EQ(fake.recorder.Counter("activations"), 1);
 }
 
-}  // namespace
+}  // namespace cloud_remote_config_tests

@@ -15,7 +15,7 @@
 #include "tests/support/FakeJsonServer.h"
 #include "tests/support/FakeStorageServer.h"
 
-namespace {
+namespace cloud_storage_tests {
 
 using engine::Bytes;
 using engine::ToBytes;
@@ -325,4 +325,4 @@ TEST(CloudFakeStorageTest, ScriptsErrorsPerCallAndRecordsThem) {
   EXPECT_EQ(fake->recorder.Calls("Get")[0].args["path"], "users/u/save.json");
 }
 
-}  // namespace
+}  // namespace cloud_storage_tests

@@ -20,7 +20,7 @@
 #include "sdk/core/SdkSettings.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace core_tests {
 
 using nlohmann::json;
 using sdk::SdkSettings;
@@ -265,4 +265,4 @@ TEST(CoreFakes, ScriptedAnswersEndAsScripted) {
   EXPECT_TRUE(never.IsCancelled());
 }
 
-}  // namespace
+}  // namespace core_tests

@@ -6,7 +6,7 @@
 #include "engine/LogCapture.h"
 #include "sdk/haptics/Haptics.h"
 
-namespace {
+namespace haptics_tests {
 
 TEST(HapticsTest, EachPulseIsOneDebugLineAndOneCount) {
   engine::LogCapture capture;
@@ -21,4 +21,4 @@ TEST(HapticsTest, EachPulseIsOneDebugLineAndOneCount) {
             (std::vector<std::string>{"[sdk.Haptics] Light", "[sdk.Haptics] Light", "[sdk.Haptics] Heavy"}));
 }
 
-}  // namespace
+}  // namespace haptics_tests

@@ -23,7 +23,7 @@
 #include "sdk/tests/HttpTestSupport.h"
 #include "tests/support/FakeJsonServer.h"
 
-namespace {
+namespace http_client_tests {
 
 using sdk::http::LocalHttpClient;
 using sdk::http::Method;
@@ -495,4 +495,4 @@ TEST_F(HttpClient, OfflineEndsEveryRequestAtOnceWithoutTouchingTheNetwork) {
   }
 }
 
-}  // namespace
+}  // namespace http_client_tests

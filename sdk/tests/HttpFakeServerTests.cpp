@@ -13,7 +13,7 @@
 #include "tests/support/FakeRemoteConfigServer.h"
 #include "tests/support/FakeStorageServer.h"
 
-namespace {
+namespace http_fake_server_tests {
 
 using nlohmann::json;
 using sdk::http::Request;
@@ -94,4 +94,4 @@ TEST_F(HttpFakeServers, RemoteConfigServerAnswersItsValuesOrAScriptedFailure) {
   EXPECT_EQ(config.FetchCount(), 2u);
 }
 
-}  // namespace
+}  // namespace http_fake_server_tests

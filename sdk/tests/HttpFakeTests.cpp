@@ -5,7 +5,7 @@
 #include "sdk/http/FakeHttpClient.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace http_fake_tests {
 
 using sdk::http::FakeAnswer;
 using sdk::http::FakeHttpClient;
@@ -101,4 +101,4 @@ TEST_F(HttpFake, DelaysRunOnTheVirtualClockAndTimeOutsCutThemShort) {
   EXPECT_TRUE(hanging.IsCancelled());
 }
 
-}  // namespace
+}  // namespace http_fake_tests

@@ -3,7 +3,7 @@
 #include "sdk/http/Http.h"
 #include "sdk/http/Uri.h"
 
-namespace {
+namespace http_uri_tests {
 
 using sdk::http::ParseAbsoluteUri;
 
@@ -54,4 +54,4 @@ TEST(HttpUri, StatusTextsAreFixed) {
   EXPECT_EQ(sdk::http::StatusErrorText(599), "HTTP/1.1 599 Unknown");
 }
 
-}  // namespace
+}  // namespace http_uri_tests

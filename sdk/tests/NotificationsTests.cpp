@@ -9,7 +9,7 @@
 #include "sdk/notifications/LocalNotifications.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace notifications_tests {
 
 using namespace sdk::notifications;
 
@@ -96,4 +96,4 @@ TEST_F(NotificationsTest, FirstPermissionRequestIsAnsweredLaterAndTheAnswerPersi
   }
 }
 
-}  // namespace
+}  // namespace notifications_tests

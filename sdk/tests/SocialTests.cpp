@@ -4,7 +4,7 @@
 #include "sdk/social/SocialSdk.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace social_tests {
 
 TEST(SocialTest, InitCompletesOnTheNextFrameAndEachInitHasItsOwnCallback) {
   testing_support::Harness h;
@@ -44,4 +44,4 @@ TEST(SocialTest, FakeInitCanFailAndTheAndroidSetterCanThrow) {
   EXPECT_ANY_THROW(fake.SetAutoInitEnabled(true));
 }
 
-}  // namespace
+}  // namespace social_tests

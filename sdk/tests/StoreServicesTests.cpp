@@ -13,7 +13,7 @@
 #include "sdk/store/ReviewFlow.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace store_services_tests {
 
 using namespace sdk::store;
 
@@ -138,4 +138,4 @@ TEST_F(StoreServicesTest, GameServicesSignInKeepsThePlayerAcrossRunsAndHonoursIt
   EXPECT_EQ(refused.PlayerId(), "");
 }
 
-}  // namespace
+}  // namespace store_services_tests

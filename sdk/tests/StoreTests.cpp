@@ -15,7 +15,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 
-namespace {
+namespace store_tests {
 
 using namespace sdk::store;
 
@@ -209,9 +209,6 @@ TEST(FakeStoreTest, ScriptedAndHeldPurchases) {
   EXPECT_EQ(fake.CurrentPaymentMethod(), EPaymentMethod::NotDefined);
 }
 
-}  // namespace
-
-namespace {
 
 TEST(StoreSettingsTest, ShippedSettingsGiveAPricedCatalogue) {
   // The source tree's settings: the test binary has no data folder beside it.
@@ -230,4 +227,4 @@ TEST(StoreSettingsTest, ShippedSettingsGiveAPricedCatalogue) {
   }
 }
 
-}  // namespace
+}  // namespace store_tests

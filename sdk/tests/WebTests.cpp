@@ -5,7 +5,7 @@
 
 #include "sdk/web/Page.h"
 
-namespace {
+namespace web_tests {
 
 TEST(WebPageTest, LocalPageRejectsEveryCallInsideTheCallAndNeverResolves) {
   sdk::web::LocalPage page("WebBridge");
@@ -44,4 +44,4 @@ TEST(WebPageTest, FakePageAnswersLaterOrTwiceAndPushesAnyText) {
   EXPECT_FALSE(page.Push("Unregistered", "x"));
 }
 
-}  // namespace
+}  // namespace web_tests

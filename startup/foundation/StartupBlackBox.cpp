@@ -20,7 +20,7 @@
 
 namespace {
 
-struct State {
+struct BlackBoxState {
   StartupBlackBox::Store store;
   // Index of this launch's session in store.sessions; -1 once a replay emptied the list.
   int current = -1;
@@ -40,13 +40,13 @@ struct State {
   std::string path;
 };
 
-State& S() {
-  static State state;
+BlackBoxState& Box() {
+  static BlackBoxState state;
   return state;
 }
 
 StartupBlackBox::Session* Current() {
-  auto& s = S();
+  auto& s = Box();
   if (s.current < 0 || s.current >= static_cast<int>(s.store.sessions.size())) return nullptr;
   return &s.store.sessions[static_cast<std::size_t>(s.current)];
 }
@@ -72,7 +72,7 @@ engine::serialization::JsonSettings FileSettings() {
 // one: the store and that session are serialised with their lists empty, and the lists' items go in
 // before the closing brackets.
 std::string StoreText() {
-  auto& s = S();
+  auto& s = Box();
   const auto serialize = [](const auto& value) { return engine::serialization::Serialize(value, FileSettings()); };
   const StartupBlackBox::Session* current = Current();
   if (!current || s.current + 1 != static_cast<int>(s.store.sessions.size())) {
@@ -121,7 +121,7 @@ std::vector<AnalyticsParameter> Parameters(const StartupBlackBox::Breadcrumb& cr
 }  // namespace
 
 bool StartupBlackBox::ValveOpen() {
-  return S().valveOpen;
+  return Box().valveOpen;
 }
 
 std::string StartupBlackBox::FilePath() {
@@ -150,8 +150,8 @@ void StartupBlackBox::Record(std::string_view stage, std::string_view detail) {
     const Stamp now = Now();
     const std::string cut = Truncate(detail);
     engine::Log::Info(fmt::format("{} {}{}{} t_ms={} {}", LogTag, stage, cut.empty() ? "" : " ", cut,
-                                  now.sinceStartMs, S().valveOpen ? "live" : "buffered"));
-    if (S().valveOpen) {
+                                  now.sinceStartMs, Box().valveOpen ? "live" : "buffered"));
+    if (Box().valveOpen) {
       SendLive(stage, now.unixMs, now.sinceStartMs, cut);
       return;
     }
@@ -171,14 +171,14 @@ void StartupBlackBox::Record(std::string_view stage, std::string_view detail) {
 
 void StartupBlackBox::SendLive(std::string_view stage, std::int64_t unixMs, std::int64_t sinceStartMs,
                                const std::string& detail) {
-  auto dispatcher = S().dispatcher;
+  auto dispatcher = Box().dispatcher;
   if (!dispatcher) return;
   dispatcher->LogEvent(LiveEventName,
                        Parameters({std::string(stage), unixMs, sinceStartMs, detail}, nullptr));
 }
 
 void StartupBlackBox::EnsureStarted() {
-  auto& s = S();
+  auto& s = Box();
   if (s.started) return;
   s.started = true;
   s.store = Load();
@@ -195,7 +195,7 @@ void StartupBlackBox::EnsureStarted() {
 
 void StartupBlackBox::Flush(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher, bool sendToAnalytics) {
   try {
-    auto& s = S();
+    auto& s = Box();
     if (s.valveOpen || !sendToAnalytics) return;
     if (!dispatcher) {
       engine::Log::Error(
@@ -293,7 +293,7 @@ std::string FailureText(const std::exception_ptr& failure) {
 
 void StartupBlackBox::Persist() {
   try {
-    auto& s = S();
+    auto& s = Box();
     if (!s.writer) {
       s.writer = std::make_unique<engine::fs::FileWriter>();
       s.path = FilePath();
@@ -316,7 +316,7 @@ void StartupBlackBox::Persist() {
 
 void StartupBlackBox::WaitUntilStored() {
   try {
-    if (auto& writer = S().writer) writer->Flush();
+    if (auto& writer = Box().writer) writer->Flush();
   } catch (...) {
   }
 }
@@ -332,5 +332,5 @@ void StartupBlackBox::DeleteFile() {
 }
 
 void StartupBlackBox::Testing::Reset() {
-  S() = State{};
+  Box() = BlackBoxState{};
 }

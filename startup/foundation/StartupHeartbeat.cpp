@@ -10,48 +10,48 @@
 
 namespace {
 
-struct State {
+struct HeartbeatState {
   std::optional<std::string> phase;
   std::function<float()> progress01;
   bool running = false;
 };
 
-State& S() {
-  static State state;
+HeartbeatState& Beat() {
+  static HeartbeatState state;
   return state;
 }
 
 engine::Task<> Loop() {
-  S().running = true;
-  while (S().phase) {
+  Beat().running = true;
+  while (Beat().phase) {
     co_await engine::Delay(
         engine::TimeSpan::FromTicks(static_cast<std::int64_t>(StartupHeartbeat::IntervalSeconds) *
                                     engine::TicksPerSecond),
         engine::TimeKind::Realtime);
-    if (!S().phase) break;
+    if (!Beat().phase) break;
     StartupBlackBox::Record(StartupHeartbeat::HeartbeatStage,
-                            *S().phase + " " + StartupHeartbeat::PercentText(S().progress01));
+                            *Beat().phase + " " + StartupHeartbeat::PercentText(Beat().progress01));
   }
-  S().running = false;
+  Beat().running = false;
 }
 
 }  // namespace
 
 void StartupHeartbeat::Begin(std::string phase, std::function<float()> progress01) {
-  S().phase = std::move(phase);
-  S().progress01 = std::move(progress01);
-  if (!S().running) Loop().Forget();
+  Beat().phase = std::move(phase);
+  Beat().progress01 = std::move(progress01);
+  if (!Beat().running) Loop().Forget();
 }
 
 void StartupHeartbeat::End(std::string_view phase) {
-  if (S().phase && *S().phase == phase) {
-    S().phase.reset();
-    S().progress01 = nullptr;
+  if (Beat().phase && *Beat().phase == phase) {
+    Beat().phase.reset();
+    Beat().progress01 = nullptr;
   }
 }
 
 bool StartupHeartbeat::IsRunning() {
-  return S().running;
+  return Beat().running;
 }
 
 std::string StartupHeartbeat::PercentText(const std::function<float()>& progress01) {
@@ -69,5 +69,5 @@ std::string StartupHeartbeat::PercentText(const std::function<float()>& progress
 }
 
 void StartupHeartbeat::Testing::Reset() {
-  S() = State{};
+  Beat() = HeartbeatState{};
 }

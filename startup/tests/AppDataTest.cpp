@@ -5,7 +5,7 @@
 #include "engine/Application.h"
 #include "engine/fs/File.h"
 
-namespace {
+namespace app_data_test {
 
 TEST(AppDataTest, RemoveDeletesTheLegacySaveAndTheDeveloperSaveOnlyWhenAsked) {
   engine::TestDataFolder folder;
@@ -24,4 +24,4 @@ TEST(AppDataTest, RemoveDeletesTheLegacySaveAndTheDeveloperSaveOnlyWhenAsked) {
   EXPECT_FALSE(engine::fs::FileExists(AppData::dev_data_path()));
 }
 
-}  // namespace
+}  // namespace app_data_test

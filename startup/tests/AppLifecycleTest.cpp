@@ -25,7 +25,7 @@
 #include "ui/modal/AlertPopupInstaller.h"
 #include "ui/modal/VisualLeastForms.h"
 
-namespace {
+namespace app_lifecycle_test {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -348,4 +348,4 @@ TEST_F(AppTest, RuntimeCorruptionBlocksOnceAndConfirmingQuitsThenTheBlockComesBa
   engine::Application::Testing::Reset();
 }
 
-}  // namespace
+}  // namespace app_lifecycle_test

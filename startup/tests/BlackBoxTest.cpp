@@ -23,7 +23,7 @@
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace black_box_test {
 
 using ::testing::ElementsAre;
 using testing_support::Harness;
@@ -399,4 +399,4 @@ TEST_F(BlackBoxTest, RecordLogsTheCrumbBufferedThenLive) {
   EXPECT_THAT(lines, ::testing::Contains(::testing::MatchesRegex(R"(\[BlackBox\] ready t_ms=[0-9]+ live)")));
 }
 
-}  // namespace
+}  // namespace black_box_test

@@ -62,7 +62,7 @@
 #include "ui/modal/AlertPopupInstaller.h"
 #include "ui/modal/VisualLeastForms.h"
 
-namespace {
+namespace bootstrap_test {
 
 using engine::SceneManager;
 using ::testing::Contains;
@@ -514,4 +514,4 @@ TEST_F(BootstrapTest, ShippedSceneReferencesAreComplete) {
   EXPECT_EQ(StartupScenes::LoadReferences(path + ".missing"), nullptr);
 }
 
-}  // namespace
+}  // namespace bootstrap_test

@@ -7,7 +7,7 @@
 #include "startup/GoodsData.h"
 #include "startup/MapTileData.h"
 
-namespace {
+namespace district_stat_records_test {
 
 using engine::serialization::JsonSettings;
 using engine::serialization::Serialize;
@@ -39,4 +39,4 @@ TEST(DistrictStatRecordsTest, AreWrittenUnderTheirFieldNamesInOrder) {
             R"({"passCount":2,"reachCount":1,"bought":3,"claimed":4,"level":5,"upgradeCount":6,"reclaimCount":7})");
 }
 
-}  // namespace
+}  // namespace district_stat_records_test

@@ -6,7 +6,7 @@
 #include "engine/serialization/JsonSerializer.h"
 #include "startup/DromakData.h"
 
-namespace {
+namespace dromak_data_test {
 
 TEST(DromakDataTest, AddsFieldByFieldAndWrapsAsA32BitCount) {
   const DromakData a(1, 2, 3, 4);
@@ -21,4 +21,4 @@ TEST(DromakDataTest, IsWrittenUnderItsFieldNamesInOrder) {
       R"({"recieveCount":5,"level":6,"upgradeCount":7,"mergeCount":8})");
 }
 
-}  // namespace
+}  // namespace dromak_data_test

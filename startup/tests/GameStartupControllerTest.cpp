@@ -19,7 +19,7 @@
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace game_startup_controller_test {
 
 using engine::GameObject;
 using engine::SceneManager;
@@ -177,4 +177,4 @@ TEST_F(GameStartupControllerTest, EachFailureAnswersFalseWithoutInit) {
   }
 }
 
-}  // namespace
+}  // namespace game_startup_controller_test

@@ -15,7 +15,7 @@
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace initializable_manager_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -278,4 +278,4 @@ TEST(ReadinessSourcesTest, FlagRaisesOnRealChangesAndTheCompositeOnEveryChange) 
   EXPECT_FALSE(both->IsReady());
 }
 
-}  // namespace
+}  // namespace initializable_manager_test

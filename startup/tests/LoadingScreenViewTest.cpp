@@ -21,7 +21,7 @@
 #include "tests/support/SourceTree.h"
 #include "ui/hud/GameUI.h"
 
-namespace {
+namespace loading_screen_view_test {
 
 using engine::GameObject;
 namespace ui = engine::ui;
@@ -181,4 +181,4 @@ TEST(EnvironmentExtensionsTest, EnvironmentNames) {
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "ArgumentOutOfRangeException: eBuildStage")) << log.Dump();
 }
 
-}  // namespace
+}  // namespace loading_screen_view_test

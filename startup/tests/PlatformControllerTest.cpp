@@ -7,7 +7,7 @@
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace platform_controller_test {
 
 using ::testing::ElementsAre;
 
@@ -46,4 +46,4 @@ TEST(PlatformControllerTest, UserDataIsMarkedReadyOnceAndTheFirstReasonWins) {
   }
 }
 
-}  // namespace
+}  // namespace platform_controller_test

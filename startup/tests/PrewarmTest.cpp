@@ -10,7 +10,7 @@
 #include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace prewarm_test {
 
 using ::testing::ElementsAre;
 using testing_support::Harness;
@@ -67,4 +67,4 @@ TEST_F(PrewarmTest, SecondCallDuringOrAfterTheScanCompletesAtOnceWithoutScanning
   EXPECT_EQ(frames.size(), 2u) << "each type analysed once";
 }
 
-}  // namespace
+}  // namespace prewarm_test

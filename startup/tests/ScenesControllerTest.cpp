@@ -13,7 +13,7 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace scenes_controller_test {
 
 using engine::SceneManager;
 using ::testing::ElementsAre;
@@ -237,4 +237,4 @@ TEST_F(ScenesControllerTest, FailedContentLoadReachesTheCallerWithoutTheCallback
   EXPECT_TRUE(controller->IsSceneLoaded("Scn_Game"));
 }
 
-}  // namespace
+}  // namespace scenes_controller_test

@@ -12,7 +12,7 @@
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace startup_boot_hooks_test {
 
 using ::testing::ElementsAre;
 using testing_support::Harness;
@@ -63,4 +63,4 @@ TEST_F(StartupBootTest, PersistentRootsListRootsWithHeavyChildrenAndCountObjects
   EXPECT_EQ(engine::GameObject::Find(StartupDiPhaseProbe::ProbeObjectName), nullptr) << "the probe is gone";
 }
 
-}  // namespace
+}  // namespace startup_boot_hooks_test

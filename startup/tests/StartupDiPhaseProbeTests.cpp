@@ -7,7 +7,7 @@
 #include "startup/StartupDiPhaseProbe.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace startup_di_phase_probe_tests {
 
 std::size_t AppContainerSubscribers() {
   return engine::di::Container::AppInstallStarted.SubscriberCount() +
@@ -36,4 +36,4 @@ TEST(StartupDiPhaseProbeTest, LetsGoOfTheAppContainersEventsWhenDestroyedAndWhen
   EXPECT_EQ(AppContainerSubscribers(), before);
 }
 
-}  // namespace
+}  // namespace startup_di_phase_probe_tests

@@ -15,7 +15,7 @@
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace startup_process_test {
 
 using ::testing::ElementsAre;
 using testing_support::Harness;
@@ -172,4 +172,4 @@ TEST_F(StartupProcessTest, ZeroTimeoutWaitsForTheAttemptWithoutLimit) {
   EXPECT_EQ(process->State(), EStartupProcessState::Succeeded);
 }
 
-}  // namespace
+}  // namespace startup_process_test

@@ -16,7 +16,7 @@
 #include "startup/StartupStageGuard.h"
 #include "startup/foundation/StartupBlackBox.h"
 
-namespace {
+namespace startup_reporters_test {
 
 using ::testing::ElementsAre;
 
@@ -104,4 +104,4 @@ TEST_F(StartupReportersTest, WithoutADispatcherNothingIsSent) {
   EXPECT_FALSE(log.ContainsPart("[StartupCrashlyticsReporter]")) << log.Dump();
 }
 
-}  // namespace
+}  // namespace startup_reporters_test

@@ -22,7 +22,7 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "ui/IModalPopupController.h"
 
-namespace {
+namespace startup_stage_guard_test {
 
 using ::testing::ElementsAre;
 using testing_support::Harness;
@@ -479,4 +479,4 @@ TEST_F(StartupStageGuardTest, InstallerBindsOneGuardWiredToTheWatchdog) {
   EXPECT_EQ(bound->CurrentStage(), "boot");
 }
 
-}  // namespace
+}  // namespace startup_stage_guard_test

@@ -22,7 +22,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 
-namespace {
+namespace startup_watchdog_test {
 
 using ::testing::ElementsAre;
 using testing_support::Harness;
@@ -182,4 +182,4 @@ TEST_F(StartupWatchTest, InstallerBindsOneOfEachStartupService) {
   EXPECT_FALSE(container.Resolve<StartupFlow>()->IsFast());
 }
 
-}  // namespace
+}  // namespace startup_watchdog_test

@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace unused_assets_purge_test {
 
 // The purge's last run is process-wide, so its whole throttle is one sequence on one virtual clock.
 TEST(UnusedAssetsPurgeTest, RunsAtOnceThenAtMostOncePerMinuteOfRealTime) {
@@ -43,4 +43,4 @@ TEST(UnusedAssetsPurgeTest, RunsAtOnceThenAtMostOncePerMinuteOfRealTime) {
   }
 }
 
-}  // namespace
+}  // namespace unused_assets_purge_test

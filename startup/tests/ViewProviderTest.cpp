@@ -22,7 +22,7 @@
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"
 
-namespace {
+namespace view_provider_test {
 
 using testing_support::Harness;
 
@@ -296,4 +296,4 @@ TEST_F(ViewProviderTest, ContainerBindingsServeViewsFromTheContentCatalogue) {
   EXPECT_TRUE(provider->Release<ShopView>());
 }
 
-}  // namespace
+}  // namespace view_provider_test

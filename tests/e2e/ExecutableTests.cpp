@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace executable_tests {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -164,4 +164,4 @@ TEST_F(Executable, ADeviceInRussianStartsInRussianAndALaterLaunchKeepsIt) {
   EXPECT_EQ(KeptLanguage(folder), "ru") << later.output;
 }
 
-}  // namespace
+}  // namespace executable_tests

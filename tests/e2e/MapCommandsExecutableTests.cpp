@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace map_commands_executable_tests {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -54,4 +54,4 @@ TEST(MapCommandsExecutable, TheHeadlessConsoleListsTheTilesBuysTheKiosksAndWalks
   EXPECT_THAT(run, ::testing::Not(HasSubstr("[TileIncome] T1_06 pays"))) << "the walk ends at B1_02";
 }
 
-}  // namespace
+}  // namespace map_commands_executable_tests

@@ -66,12 +66,6 @@ std::shared_ptr<IWidgetSlotsController> Slots() {
   return locator ? locator->Get<IWidgetSlotsController>() : nullptr;
 }
 
-template <class T>
-std::shared_ptr<T> Service() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 bool Tester() { return Game::config && Game::config->IAmTester; }
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -89,7 +83,7 @@ HeroBehaviour* GameUI::Hero() const {
 IDiceRollStateMachine* GameUI::Machine() const {
   if (diceRollStateMachine) return diceRollStateMachine;
   if (_diceRollStateMachine) return _diceRollStateMachine.get();
-  return Service<IDiceRollStateMachine>().get();
+  return LocatedService<IDiceRollStateMachine>().get();
 }
 
 void GameUI::Awake() {
@@ -347,7 +341,7 @@ void GameUI::EnsureWidget(bool boss) {
 
 engine::Task<> GameUI::PlaceWidgetAsync(engine::Ref<GameUI> self, bool boss) {
   const auto slots = Slots();
-  const auto views = Service<IViewProvider>();
+  const auto views = LocatedService<IViewProvider>();
   SlotWidgetView* view = nullptr;
   if (slots && views) {
     engine::Task<SlotWidgetView*> load =
@@ -417,11 +411,11 @@ void GameUI::Construct(std::shared_ptr<IBossfightScreenController> bossfightScre
 void GameUI::ConstructFromServices() {
   // Least form until their subsystems land: the area-completion, settings, avatar, achievement, profile and
   // world map screens and the rarity details are not built, so they stay absent.
-  Construct(Service<IBossfightScreenController>(), Service<IGameEventScreenController>(), nullptr, Service<IGangScreenController>(), nullptr,
-            Service<IQuestScreenController>(), nullptr, nullptr, Service<IHomeController>(), nullptr, nullptr,
-            Service<IFightUIController>(), Service<IShopDataProvider>(), Service<IDistrictsCompletedDataController>(),
-            nullptr, Service<IMapsProvider>(), Service<ITimeProvider>(), Service<IDiceRollStateMachine>(),
-            Service<IDemandLoader>(), Service<IPremiumService>(), Service<IShardsController>());
+  Construct(LocatedService<IBossfightScreenController>(), LocatedService<IGameEventScreenController>(), nullptr, LocatedService<IGangScreenController>(), nullptr,
+            LocatedService<IQuestScreenController>(), nullptr, nullptr, LocatedService<IHomeController>(), nullptr, nullptr,
+            LocatedService<IFightUIController>(), LocatedService<IShopDataProvider>(), LocatedService<IDistrictsCompletedDataController>(),
+            nullptr, LocatedService<IMapsProvider>(), LocatedService<ITimeProvider>(), LocatedService<IDiceRollStateMachine>(),
+            LocatedService<IDemandLoader>(), LocatedService<IPremiumService>(), LocatedService<IShardsController>());
 }
 
 void GameUI::PreInit() { SetUIDebugFeature(Tester() ? 1 : 0); }

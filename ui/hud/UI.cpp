@@ -40,12 +40,6 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Service() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
-
 // The currency of `price` the balances fall furthest short of (the first among equal shortfalls), with
 // that shortfall as its amount; none when every balance covers its part of the price.
 std::optional<Currency> LargestShortfall(const CurrencyContainer& price) {
@@ -113,13 +107,13 @@ void UI::Init(std::shared_ptr<IEventTriggersController> eventTriggersController,
 void UI::InitFromServices() {
   // Least form until the shop, quests and announcements land: the quests storage, shop storage, shop
   // purchases, announcement manager and quest-trigger texts are not built, so they stay absent.
-  Init(Service<IEventTriggersController>(), Service<IShopUiController>(), Service<INotEnoughPopupController>(),
-       nullptr, Service<IEnergyController>(), Service<IDistrictsStorage>(), Service<ISpecialOffersStorage>(),
-       nullptr, Service<IGoodsController>(), Service<IMiscInfoDataProvider>(), Service<IPremiumDataProvider>(),
-       Service<IWidgetSlotsController>(), Service<IViewProvider>(), nullptr, Service<IAuthorityController>(),
-       nullptr, Service<IHeroController>(), Service<IHeroStorage>(), Service<IPlayerExperienceController>(),
-       Service<IDromaksController>(), Service<ITutorialController>(), Service<IDromakVisualProvider>(),
-       Service<ILocalization>(), Service<IRemoteAssetsManager>(), nullptr);
+  Init(LocatedService<IEventTriggersController>(), LocatedService<IShopUiController>(), LocatedService<INotEnoughPopupController>(),
+       nullptr, LocatedService<IEnergyController>(), LocatedService<IDistrictsStorage>(), LocatedService<ISpecialOffersStorage>(),
+       nullptr, LocatedService<IGoodsController>(), LocatedService<IMiscInfoDataProvider>(), LocatedService<IPremiumDataProvider>(),
+       LocatedService<IWidgetSlotsController>(), LocatedService<IViewProvider>(), nullptr, LocatedService<IAuthorityController>(),
+       nullptr, LocatedService<IHeroController>(), LocatedService<IHeroStorage>(), LocatedService<IPlayerExperienceController>(),
+       LocatedService<IDromaksController>(), LocatedService<ITutorialController>(), LocatedService<IDromakVisualProvider>(),
+       LocatedService<ILocalization>(), LocatedService<IRemoteAssetsManager>(), nullptr);
 }
 
 void UI::Tick() {
@@ -171,7 +165,7 @@ void UI::ShowNotEnoughQuickMessage(const CurrencyContainer& currency) {
   const EItemType type = missing ? missing->type : currency.GetLargestCurrency().type;
   const std::string name = MFormat::CurrencyName(type, ECurrencyNameFormat::NotEnough);
   std::string text = name;
-  if (const auto texts = Service<IMonetizationLocalizationProvider>()) {
+  if (const auto texts = LocatedService<IMonetizationLocalizationProvider>()) {
     try {
       text = engine::text::Format(engine::CultureInfo::Current(), texts->NotEnoughLocalized(), name);
     } catch (const std::exception&) {

@@ -47,7 +47,7 @@ void EnemyScreen::Draw(const DromakProfileData& data, std::function<void()> call
 
 namespace {
 
-engine::RectTransform& Node(const std::string& name, engine::Transform& parent, engine::Vector2 anchorMin,
+engine::RectTransform& ScreenNode(const std::string& name, engine::Transform& parent, engine::Vector2 anchorMin,
                             engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size) {
   auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
   rt.SetAnchorMin(anchorMin);
@@ -89,24 +89,24 @@ engine::AnimatorControllerPtr OpenController() {
 }  // namespace
 
 EnemyScreen& EnemyScreen::Build(engine::Transform& layer) {
-  auto& root = Node("EnemyScreen", layer, {0, 0}, {1, 1}, {}, {});
-  auto& content = Node("Content", root, {0, 0}, {1, 1}, {}, {});
+  auto& root = ScreenNode("EnemyScreen", layer, {0, 0}, {1, 1}, {}, {});
+  auto& content = ScreenNode("Content", root, {0, 0}, {1, 1}, {}, {});
   // The whole screen takes the tap that closes it.
   content.gameObject().AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0.7f});
   auto& listener = content.gameObject().AddComponent<UIEventsListener>();
 
-  auto& card = Node("ProfileCard", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 420});
+  auto& card = ScreenNode("ProfileCard", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 420});
   auto& cardFace = card.gameObject().AddComponent<engine::ui::Image>();
   cardFace.SetColor({0.55f, 0.16f, 0.18f, 1});
   cardFace.raycastTarget = false;
-  auto& portrait = Node("Portrait", card, {0, 0.5f}, {0, 0.5f}, {150, 0}, {220, 220});
+  auto& portrait = ScreenNode("Portrait", card, {0, 0.5f}, {0, 0.5f}, {150, 0}, {220, 220});
   auto& portraitImage = portrait.gameObject().AddComponent<engine::ui::Image>();
   portraitImage.raycastTarget = false;
   auto& drawer = card.gameObject().AddComponent<ProfileDrawer>();
   drawer.profileImage = &portraitImage;
-  drawer.nameText = &Label(Node("Name", card, {0, 1}, {1, 1}, {130, -70}, {-300, 70}), 52);
-  drawer.levelText = &Label(Node("Level", card, {0, 0.5f}, {0, 0.5f}, {150, -150}, {220, 50}), 40);
-  drawer.powerText = &Label(Node("Power", card, {0, 0}, {1, 0}, {130, 130}, {-300, 160}), 44);
+  drawer.nameText = &Label(ScreenNode("Name", card, {0, 1}, {1, 1}, {130, -70}, {-300, 70}), 52);
+  drawer.levelText = &Label(ScreenNode("Level", card, {0, 0.5f}, {0, 0.5f}, {150, -150}, {220, 50}), 40);
+  drawer.powerText = &Label(ScreenNode("Power", card, {0, 0}, {1, 0}, {130, 130}, {-300, 160}), 44);
 
   root.gameObject().SetActive(false);
   auto& screen = root.gameObject().AddComponent<EnemyScreen>();

@@ -24,7 +24,7 @@
 #include "ui/anim/FX.h"
 #include "ui/anim/FXAnimator.h"
 
-namespace {
+namespace animation_utility_tests {
 
 using engine::Animator;
 using engine::GameObject;
@@ -346,4 +346,4 @@ TEST_F(VibrateTest, EachTypePlaysItsPulseOnlyWhileVibrationIsOn) {
   EXPECT_EQ(haptics->Total(), 4) << "an unknown type does nothing";
 }
 
-}  // namespace
+}  // namespace animation_utility_tests

@@ -9,7 +9,7 @@
 #include "ui/BaseScreenAnimator.h"
 #include "ui/UIScreen.h"
 
-namespace {
+namespace base_screen_animator_tests {
 
 using engine::GameObject;
 
@@ -95,4 +95,4 @@ TEST_F(BaseScreenAnimatorTest, WithoutAnAnimatorOrOnceDestroyedItDoesNothing) {
   EXPECT_TRUE(animator->enabled());
 }
 
-}  // namespace
+}  // namespace base_screen_animator_tests

@@ -8,7 +8,7 @@
 #include "engine/LogCapture.h"
 #include "ui/BlockingUiState.h"
 
-namespace {
+namespace blocking_ui_state_tests {
 
 using ::testing::ElementsAre;
 
@@ -80,4 +80,4 @@ TEST_F(BlockingUiStateTest, AHandlerThatReopensAnIdRunsInsideTheClosingCallAndRa
   EXPECT_FALSE(state.IsAnyOpen());
 }
 
-}  // namespace
+}  // namespace blocking_ui_state_tests

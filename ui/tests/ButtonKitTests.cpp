@@ -22,7 +22,7 @@
 #include "ui/UIEventsListener.h"
 #include "ui/UINonRaycastListener.h"
 
-namespace {
+namespace button_kit_tests {
 
 using engine::Color;
 using engine::GameObject;
@@ -438,4 +438,4 @@ TEST_F(ButtonKitTest, LegacyButtonRepeatsItsPressOnItsCurveAndReportsAMissingLab
   EXPECT_TRUE(capture.Contains("MButton's text is null!"));
 }
 
-}  // namespace
+}  // namespace button_kit_tests

@@ -16,7 +16,7 @@
 #include "ui/overlay/CurrenciesView.h"
 #include "ui/tests/OverlayTestWorld.h"
 
-namespace {
+namespace currency_bar_tests {
 
 using overlay_test::OverlayWorld;
 
@@ -153,9 +153,6 @@ TEST_F(CurrencyBarTest, TheShadowMaskFadesItsAuthoredColourAndSwitchesAtTheEnd) 
   EXPECT_EQ(mask.color(), authored) << "fades back to the authored colour";
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(CurrencyBarTest, TheTesterFlagShowsOrHidesTheHudsMoveButtons) {
   const auto savedConfig = Game::config;
@@ -179,4 +176,4 @@ TEST_F(CurrencyBarTest, TheTesterFlagShowsOrHidesTheHudsMoveButtons) {
   engine::Object::DestroyImmediate(&hudObject);
 }
 
-}  // namespace
+}  // namespace currency_bar_tests

@@ -23,7 +23,7 @@
 #include "ui/drawers/Old_MDrawer.h"
 #include "ui/drawers/ProgressBarColorFlash.h"
 
-namespace {
+namespace drawer_tests {
 
 using engine::Color;
 using engine::GameObject;
@@ -352,4 +352,4 @@ TEST_F(DrawerTest, APopupGrowsRisesAndTintsOverItsDurationThenGoesBackToItsPool)
   EXPECT_FALSE(popup->gameObject().activeSelf()) << "back in the pool";
 }
 
-}  // namespace
+}  // namespace drawer_tests

@@ -40,7 +40,7 @@
 #include "ui/UIScreen.h"
 #include "ui/hud/GameUI.h"
 
-namespace {
+namespace game_ui_state_tests {
 
 using S = GameUI::EGameUIState;
 using Lines = std::vector<std::string>;
@@ -564,4 +564,4 @@ TEST_F(GameUIStateTest, TheRootCanvasGrowsInAndTakesTouchesWhenItsAnimationEnds)
   EXPECT_TRUE(group.interactable);
 }
 
-}  // namespace
+}  // namespace game_ui_state_tests

@@ -12,7 +12,7 @@
 #include "ui/MButton.h"
 #include "ui/hud/GameHud.h"
 
-namespace {
+namespace game_ui_tests {
 
 // Takes roll requests; a roll that throws puts the hero in ThrowingDice, as the move roll does.
 class FakeMachine final : public IDiceRollStateMachine {
@@ -123,4 +123,4 @@ TEST_F(GameUITest, TheBuiltHudIsTheCurrentOneAndItsRollButtonRunsTheRollAction) 
   EXPECT_TRUE(button->interactable);
 }
 
-}  // namespace
+}  // namespace game_ui_tests

@@ -10,7 +10,7 @@
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/hud/UILiveOpsContainer.h"
 
-namespace {
+namespace hud_containers_tests {
 
 using engine::GameObject;
 using engine::Transform;
@@ -105,4 +105,4 @@ TEST_F(HudContainersTest, LiveOpsWidgetsStandAfterOtherChildrenInAscendingOrderT
   EXPECT_EQ(Children(panel.transform()), (std::vector<std::string>{"Own", "one", "second5", "first5"}));
 }
 
-}  // namespace
+}  // namespace hud_containers_tests

@@ -24,7 +24,7 @@
 #include "economy/presentation/ItemAmountView.h"
 #include "ui/modal/VisualLeastForms.h"
 
-namespace {
+namespace modal_popup_tests {
 
 using testing_support::ModalPopupInput;
 using Which = testing_support::ModalPopupInput::Which;
@@ -374,4 +374,4 @@ TEST_F(ModalPopupTest, ALinkTapCallsTheLinkActionWithItsIdAndATapBesideItDoesNot
   EXPECT_FALSE(Answered(answer));
 }
 
-}  // namespace
+}  // namespace modal_popup_tests

@@ -19,7 +19,7 @@
 #include "ui/ColorPresetBundle.h"
 #include "ui/ObservedButton.h"
 
-namespace {
+namespace observed_button_tests {
 
 using engine::GameObject;
 
@@ -207,4 +207,4 @@ TEST(ColorPresetBundleTest, TheShippedBundleHasEverySchemeWithEveryPartAndEveryM
   EXPECT_TRUE(log.Lines().empty());
 }
 
-}  // namespace
+}  // namespace observed_button_tests

@@ -29,7 +29,7 @@
 #include "ui/screens/MessageScreen.h"
 #include "ui/screens/QuickMessageScreen.h"
 
-namespace {
+namespace overlay_components_tests {
 
 // The overlay on a 1080×1920 screen with a few terms and a sound registry, tapped with scripted input.
 class OverlayComponentsTest : public ::testing::Test {
@@ -181,4 +181,4 @@ TEST_F(OverlayComponentsTest, ATappedHintTargetOpensItsKeyedOrOwnHintUnlessDisab
   EXPECT_FALSE(hint.rootIsActive()) << "a callback replaces the hint";
 }
 
-}  // namespace
+}  // namespace overlay_components_tests

@@ -40,7 +40,7 @@
 #include "ui/screens/TransitionScreen.h"
 #include "ui/screens/TransitionScreenCheats.h"
 
-namespace {
+namespace overlay_screens_tests {
 
 using engine::Vector2;
 
@@ -404,4 +404,4 @@ TEST_F(TransitionTest, TheConsoleTestPlaysGreenWithThePictureOrRedWithoutAndKeep
   EXPECT_FALSE(screen().rootIsActive());
 }
 
-}  // namespace
+}  // namespace overlay_screens_tests

@@ -20,7 +20,7 @@
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ProfileDrawer.h"
 
-namespace {
+namespace player_screens_tests {
 
 using engine::GameObject;
 
@@ -104,4 +104,4 @@ TEST_F(PlayerScreensTest, TheEnemyScreenShowsTheCardClosesOnATapAndRunsItsCallba
   EXPECT_EQ(closed, 1);  // run at most once per Draw
 }
 
-}  // namespace
+}  // namespace player_screens_tests

@@ -8,7 +8,7 @@
 #include "engine/LogCapture.h"
 #include "ui/tests/PopupQueueTestSupport.h"
 
-namespace {
+namespace popup_queue_controller_tests {
 
 using namespace popup_queue_testing;
 using ::testing::ElementsAre;
@@ -438,4 +438,4 @@ TEST_F(PopupQueueTest, TheWaitForTheGameBindsOnceTheReadyGameHasItsHud) {
   EXPECT_THAT(shows, ElementsAre("Offers/"));
 }
 
-}  // namespace
+}  // namespace popup_queue_controller_tests

@@ -22,7 +22,7 @@
 #include "ui/popupqueue/PopupQueueSystemInstaller.h"
 #include "ui/tests/PopupQueueTestSupport.h"
 
-namespace {
+namespace popup_queue_data_tests {
 
 using namespace popup_queue_testing;
 using ::testing::ElementsAre;
@@ -226,4 +226,4 @@ TEST(PopupQueueSystemInstallerTest, BindsTheQueueWithEveryFeatureItsProvidersCod
   EXPECT_FALSE(piggy->requested.HasSubscribers()) << "the container's teardown disposes the queue";
 }
 
-}  // namespace
+}  // namespace popup_queue_data_tests

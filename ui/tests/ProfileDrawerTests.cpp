@@ -14,7 +14,7 @@
 #include "tests/support/Harness.h"
 #include "ui/screens/ProfileDrawer.h"
 
-namespace {
+namespace profile_drawer_tests {
 
 using engine::GameObject;
 
@@ -83,4 +83,4 @@ TEST_F(ProfileDrawerTest, AMissingIconIsLoggedAndClearsThePortraitAndMissingPart
   EXPECT_EQ(power.text(), "2\n");
 }
 
-}  // namespace
+}  // namespace profile_drawer_tests

@@ -21,7 +21,7 @@
 #include "ui/UIPopup.h"
 #include "ui/UIScreen.h"
 
-namespace {
+namespace screen_tests {
 
 using engine::GameObject;
 
@@ -334,4 +334,4 @@ TEST_F(PopupTest, PopupRisesGrowsOverItsUnscaledDurationThenGoesBack) {
   EXPECT_FALSE(again->gameObject().activeSelf());
 }
 
-}  // namespace
+}  // namespace screen_tests

@@ -26,7 +26,7 @@
 #include "ui/components/UINotification.h"
 #include "ui/components/UIStateColorController.h"
 
-namespace {
+namespace small_component_tests {
 
 using engine::Color;
 using engine::GameObject;
@@ -376,4 +376,4 @@ TEST_F(PaperMoneyTest, TheTestedGroupNeedsTheEffectAndTheContainerSwitchedOn) {
   EXPECT_EQ(Bills(), 0) << "no banknote pictures, no bills";
 }
 
-}  // namespace
+}  // namespace small_component_tests

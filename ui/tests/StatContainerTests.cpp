@@ -6,7 +6,7 @@
 #include "engine/LogCapture.h"
 #include "ui/StatContainers.h"
 
-namespace {
+namespace stat_container_tests {
 
 std::int32_t IntAt(const StatContainerBase& stat, int level) {
   StatResult r = stat.GetValue(level);
@@ -104,4 +104,4 @@ TEST(StatContainerTest, FloatRangesAndValueTypes) {
   EXPECT_EQ(StatValueTypeOf(EStatType::Power), EStatValueType::Int);
 }
 
-}  // namespace
+}  // namespace stat_container_tests

@@ -26,7 +26,7 @@
 #include "ui/hud/MenuUI.h"
 #include "ui/hud/UI.h"
 
-namespace {
+namespace ui_facade_tests {
 
 using Type = UI::NotEnoughPopupType;
 
@@ -253,4 +253,4 @@ TEST_F(UIFacadeTest, AFacadeWithoutItsServicesStillAnswersWithTheMessageAndTicks
   EXPECT_TRUE(popup->asked.empty());
 }
 
-}  // namespace
+}  // namespace ui_facade_tests

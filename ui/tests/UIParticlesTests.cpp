@@ -19,7 +19,7 @@
 #include "ui/particles/UIParticles.h"
 #include "ui/tests/OverlayTestWorld.h"
 
-namespace {
+namespace ui_particles_tests {
 
 using engine::Vector2;
 using overlay_test::OverlayWorld;
@@ -224,4 +224,4 @@ TEST_F(RadialChartTest, FourSegmentsFillByQuartersBehindEachOtherWithAnchorsAtTh
   EXPECT_EQ(chart->_segmentRootT->childCount(), 1) << "the old anchors are gone";
 }
 
-}  // namespace
+}  // namespace ui_particles_tests

@@ -29,7 +29,7 @@
 #include "ui/widgetslots/WidgetSlotsDataProvider.h"
 #include "ui/widgetslots/WidgetSlotsInstaller.h"
 
-namespace {
+namespace widget_slots_tests {
 
 using engine::GameObject;
 using engine::Transform;
@@ -442,4 +442,4 @@ TEST(WidgetSlotsInstallerTest, EachRegistryEntryWithAKeyAndATemplateGetsOneKeyed
                            "loadable via IViewProvider."));
 }
 
-}  // namespace
+}  // namespace widget_slots_tests

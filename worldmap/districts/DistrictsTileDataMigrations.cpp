@@ -20,7 +20,7 @@ namespace {
 
 namespace ser = engine::serialization;
 
-constexpr const char* kOwner = "DistrictsTileDataMigration_1_36_0";
+constexpr const char* kTileDataOwner = "DistrictsTileDataMigration_1_36_0";
 
 // Legacy keys copied unchanged under the new names, whatever the record's kind: a key the kind lacks is
 // ignored when the record is read.
@@ -50,19 +50,19 @@ std::string TypeTagOfKind(const TileData& record) {
 std::optional<engine::Json> ImportTile(const engine::Json& tile, std::int32_t districtIndex) {
   const engine::Json* id = engine::json::Find(tile, "tileID");
   if (!id || !id->is_string() || id->get_ref<const std::string&>().empty()) {
-    engine::Log::Warning(std::string("[") + kOwner + "] A tile of district " + std::to_string(districtIndex) +
+    engine::Log::Warning(std::string("[") + kTileDataOwner + "] A tile of district " + std::to_string(districtIndex) +
                          " has no id and is skipped: " + engine::json::Write(tile));
     return std::nullopt;
   }
   const std::string& tileID = id->get_ref<const std::string&>();
   engine::Json record = engine::Json::object();
   record["$type"] = TypeTagOfKind(*TileDatas::Create(0, tileID));
-  const auto number = LegacySaveValues::Read(tile, "tileNumber", LegacySaveValues::Kind::Integer, kOwner);
+  const auto number = LegacySaveValues::Read(tile, "tileNumber", LegacySaveValues::Kind::Integer, kTileDataOwner);
   record["TileNumber"] = number ? *number : engine::Json(-1);
   record["TileID"] = tileID;
   if (const engine::Json* state = engine::json::Find(tile, "tileState")) record["TileState"] = *state;
   const auto locked =
-      LegacySaveValues::Read(tile, "lockedForThisVisit", LegacySaveValues::Kind::Boolean, kOwner);
+      LegacySaveValues::Read(tile, "lockedForThisVisit", LegacySaveValues::Kind::Boolean, kTileDataOwner);
   record["LockedForThisVisit"] = locked ? *locked : engine::Json(false);
   std::map<EStatType, std::int32_t> upgrades;
   if (const engine::Json* stats = engine::json::Find(tile, "upgradableStatValues"))

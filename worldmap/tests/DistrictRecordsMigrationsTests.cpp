@@ -16,7 +16,7 @@
 #include "worldmap/records/DistrictsStatsModel.h"
 #include "worldmap/records/DistrictsTileModel.h"
 
-namespace {
+namespace district_records_migrations_tests {
 
 using engine::Json;
 using engine::json::Parse;
@@ -138,4 +138,4 @@ TEST(DistrictRecordsMigrationsTest, ALegacySaveWithoutDistrictsLeavesTheRecordsE
   }
 }
 
-}  // namespace
+}  // namespace district_records_migrations_tests

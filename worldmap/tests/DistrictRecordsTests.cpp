@@ -21,7 +21,7 @@
 #include "worldmap/records/DistrictsStats.h"
 #include "worldmap/records/DistrictsTile.h"
 
-namespace {
+namespace district_records_tests {
 
 // The seven kinds side by side, as the game binds them.
 struct Records {
@@ -484,4 +484,4 @@ TEST(DistrictCompletedRecordsTest, TheQuestTotalIsCachedUntilTheNextQuestOrARepl
   EXPECT_FALSE(r.completed.ContainsData(-1));
 }
 
-}  // namespace
+}  // namespace district_records_tests

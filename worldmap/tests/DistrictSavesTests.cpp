@@ -35,7 +35,7 @@
 #include "worldmap/records/IDistrictsStatsStorage.h"
 #include "worldmap/records/IDistrictsTileDataController.h"
 
-namespace {
+namespace district_saves_tests {
 
 const char* const kModels[] = {"DistrictsModel", "DistrictCurrentTileDataModel",
                                "DistrictsArchiveTileDataModel", "MapsBalanceModel"};
@@ -143,9 +143,6 @@ TEST_F(DistrictSavesTest, AnUnknownTypeNameMarksItsFileCorruptAndLeavesTheOthers
   EXPECT_EQ(Get<IDistrictsStorage>()->DistrictIndex(), 2);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(DistrictSavesTest, EveryBindingResolvesAndTheLegacyImportsRunInTheirOrder) {
   StartApp();
@@ -168,4 +165,4 @@ TEST_F(DistrictSavesTest, EveryBindingResolvesAndTheLegacyImportsRunInTheirOrder
                                                 "DistrictsArchiveTileDataModel"}));
 }
 
-}  // namespace
+}  // namespace district_saves_tests

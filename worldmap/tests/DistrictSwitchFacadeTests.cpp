@@ -19,7 +19,7 @@
 #include "worldmap/records/DistrictsStats.h"
 #include "worldmap/records/DistrictsTile.h"
 
-namespace {
+namespace district_switch_facade_tests {
 
 // The switch over the real districts storage, the seven kinds and the roster; each record creation and
 // district announcement is written down in the order it happens.
@@ -126,4 +126,4 @@ TEST_F(DistrictSwitchFacadeTest, ADistrictEnteredBeforeKeepsItsFirstSnapshot) {
   EXPECT_EQ(roster->GetDistrictStartDromakCards(3).size(), 2u);
 }
 
-}  // namespace
+}  // namespace district_switch_facade_tests

@@ -14,7 +14,7 @@
 #include "worldmap/districts/DistrictsArchiveTileDataStorage.h"
 #include "worldmap/districts/DistrictsTileDataMigrations.h"
 
-namespace {
+namespace district_tile_data_tests {
 
 // A small ring with one tile of every kind.
 const std::vector<std::string> kRing = {"X1",    "T1_01", "B1_01", "S1_01", "C1_01",
@@ -326,4 +326,4 @@ TEST(DistrictsTileDataMigrationTest, ASaveWithoutMapsDataKeepsAnEmptyArchive) {
   EXPECT_EQ(migration.Migrate(defaults, engine::json::Parse(R"({"coins":3})")), defaults);
 }
 
-}  // namespace
+}  // namespace district_tile_data_tests

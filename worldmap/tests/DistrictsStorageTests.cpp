@@ -13,7 +13,7 @@
 #include "worldmap/districts/DistrictsModel.h"
 #include "worldmap/districts/DistrictsStorage.h"
 
-namespace {
+namespace districts_storage_tests {
 
 using ::testing::ElementsAre;
 
@@ -194,4 +194,4 @@ TEST(DistrictsMigrationTest, ALegacyValueOfTheWrongKindKeepsTheDefaultWithAWarni
       << log.Dump();
 }
 
-}  // namespace
+}  // namespace districts_storage_tests

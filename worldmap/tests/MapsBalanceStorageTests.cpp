@@ -12,7 +12,7 @@
 #include "worldmap/districts/MapsBalanceMigrations.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 
-namespace {
+namespace maps_balance_storage_tests {
 
 using ::testing::ElementsAre;
 
@@ -140,4 +140,4 @@ TEST(MapsBalanceMigrationTest, ImportsTheThreeMapsAndKeepsDefaultsForAbsentOrDam
   EXPECT_EQ(model->TotalRubsPerMap.at(1), 70);
 }
 
-}  // namespace
+}  // namespace maps_balance_storage_tests

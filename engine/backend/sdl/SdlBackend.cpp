@@ -48,7 +48,7 @@ TTF_Font* StyledFont(std::map<int, TTF_Font*>& fonts, const std::string& regular
   return font;
 }
 
-double Now() {
+double PerformanceSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -215,7 +215,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::PollEvents() {
-  frameStart_ = Now();
+  frameStart_ = PerformanceSeconds();
   const float height = static_cast<float>(options_.height);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -296,7 +296,7 @@ void SdlBackend::Present() {
   DrawConsole();
   SDL_RenderPresent(renderer_);
 
-  const double end = Now();
+  const double end = PerformanceSeconds();
   const double work = end - frameStart_;
   workTotal_ += work;
   workWorst_ = std::max(workWorst_, work);

@@ -19,7 +19,7 @@
 #include "tests/support/Harness.h"
 #include "ui/ObservedButton.h"
 
-namespace {
+namespace loot_subviews_tests {
 
 constexpr double kStep = 0.02;
 
@@ -145,9 +145,6 @@ TEST(EndAttemptsViewTest, HidesAtOnceWithoutEffectsAndTakesTheThirdLayerColour) 
   EXPECT_FALSE(go.activeSelf());
 }
 
-}  // namespace
-
-namespace {
 
 // The mini-game popup restyles its two buttons and its panel with the result's scheme, keeps its own
 // result container hidden, and hides every button at once.
@@ -191,4 +188,4 @@ TEST(MinigameRewardPopupTest, RestylesItsButtonsAndHidesThemAll) {
   EXPECT_FALSE(panel.activeSelf());
 }
 
-}  // namespace
+}  // namespace loot_subviews_tests

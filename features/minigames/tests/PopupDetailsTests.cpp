@@ -14,7 +14,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "ui/ColorPresetBundle.h"
 
-namespace {
+namespace popup_details_tests {
 
 class Roster final : public IDromaksController {
  public:
@@ -104,4 +104,4 @@ TEST(PopupDetailsTest, TheHeaderOfARewardFollowsItsType) {
   EXPECT_FALSE(details.CreateForReward(Reward(EItemType::ConcreteDromak, {"1"}).get()).Style);
 }
 
-}  // namespace
+}  // namespace popup_details_tests

@@ -10,7 +10,7 @@
 #include "playerdata/ModelType.h"
 #include "playerdata/SaveJsonSettings.h"
 
-namespace {
+namespace special_offers_storage_tests {
 
 std::shared_ptr<SpecialOffersModel> ReadModel(const std::string& text) {
   return ModelType::Of<SpecialOffersModel>().Read(std::string_view(text), SaveJsonSettings()).As<SpecialOffersModel>();
@@ -53,4 +53,4 @@ TEST(SpecialOffersStorageTest, TheSaveKeepsEveryFieldUnderItsNameAndTheActiveOff
   EXPECT_EQ(document["SpecialOffers"][0]["Payload"][0], "StarterPack");
 }
 
-}  // namespace
+}  // namespace special_offers_storage_tests

@@ -12,7 +12,7 @@
 #include "features/shop/ShopItemData.h"
 #include "tests/support/OneTableConfigs.h"
 
-namespace {
+namespace shop_data_provider_tests {
 
 // An enabled and a disabled row of one id, an offer box, a store product and a row of an unknown price type.
 constexpr const char* kRows = R"([
@@ -140,4 +140,4 @@ TEST(ShopBinaryCodecTest, TheSnapshotCodecKeepsEveryField) {
   EXPECT_EQ(*std::static_pointer_cast<const std::vector<ShopItemData>>(codec.Read(reader)), rows);
 }
 
-}  // namespace
+}  // namespace shop_data_provider_tests
