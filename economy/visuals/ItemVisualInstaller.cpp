@@ -25,9 +25,12 @@
 
 namespace {
 
+// A lazy dependency made as the container makes them: it forgets its value when the container goes, so the
+// cycle it closes (the item provider and the lootbox and offer providers) does not outlive the container.
 template <class T>
 engine::di::Lazy<T> LazyOf(engine::di::Container& container) {
-  return engine::di::Lazy<T>([&container] { return container.Resolve<T>(); });
+  engine::di::detail::ArgState none;
+  return engine::di::detail::Dep<engine::di::Lazy<T>>::Get(container, none);
 }
 
 AssetReference Reference(const ItemVisualBundles& bundles, const char* field) {
