@@ -29,7 +29,8 @@ void CancelAndDispose(std::unique_ptr<engine::CancellationTokenSource>& source) 
 
 }  // namespace
 
-// Copies carry the settings; running animations stay with the original.
+// A copy made from a template takes the settings only: the animations running on the template are its own
+// and start afresh on the copy when it shows.
 RewardGridWaveAnimator::RewardGridWaveAnimator(const RewardGridWaveAnimator& other)
     : engine::Component(other),
       _resultContainer(other._resultContainer),
