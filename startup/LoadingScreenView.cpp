@@ -23,14 +23,13 @@
 #include "platform/ILocalization.h"
 #include "startup/EnvironmentExtensions.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "ui/UINodes.h"
 #include "ui/hud/GameUI.h"
 
 namespace {
 
 namespace ui = engine::ui;
 using engine::GameObject;
-using engine::RectTransform;
-using engine::Vector2;
 
 struct TemplateSettings {
   float chargeDuration = 0.3f;
@@ -65,26 +64,6 @@ TemplateSettings LoadTemplateSettings() {
   return settings;
 }
 
-RectTransform& Node(const std::string& name, engine::Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
-                    Vector2 position, Vector2 size) {
-  auto& rt = *GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin(anchorMin);
-  rt.SetAnchorMax(anchorMax);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
-
-ui::Text& Label(const std::string& name, engine::Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
-                Vector2 position, Vector2 size, float fontSize, ui::TextAlignment alignment, engine::Color color) {
-  auto& text = Node(name, parent, anchorMin, anchorMax, position, size).gameObject().AddComponent<ui::Text>();
-  text.SetFontSize(fontSize);
-  text.alignment = alignment;
-  text.SetColor(color);
-  text.raycastTarget = false;
-  return text;
-}
-
 std::string PercentText(float progress) {
   return fmt::format("{}%", static_cast<int>(progress * 100.0f));
 }
@@ -104,36 +83,40 @@ engine::Template LoadingScreenView::MakeTemplate() {
     const engine::Color dim{0.62f, 0.64f, 0.7f, 1};
 
     // The backdrop takes every tap while the screen is up.
-    Node("Background", t, {0, 0}, {1, 1}, {}, {}).gameObject().AddComponent<ui::Image>().SetColor(
-        {0.07f, 0.08f, 0.11f, 1});
-    auto& logo = Node("Logo", t, {0.5f, 1}, {0.5f, 1}, {0, -430}, {840, 420}).gameObject().AddComponent<ui::Image>();
+    ui_nodes::Stretch("Background", t)
+        .gameObject()
+        .AddComponent<ui::Image>()
+        .SetColor({0.07f, 0.08f, 0.11f, 1});
+    auto& logo = ui_nodes::Node("Logo", t, {0.5f, 1}, {0.5f, 1}, {0, -430}, {840, 420})
+                     .gameObject()
+                     .AddComponent<ui::Image>();
     logo.preserveAspect = true;
     logo.raycastTarget = false;
-    auto& wisdom = Label("Wisdom", t, {0, 0.5f}, {1, 0.5f}, {0, -120}, {-160, 260}, 44, ui::TextAlignment::Center,
-                         light);
+    auto& wisdom = ui_nodes::Label("Wisdom", t, {0, 0.5f}, {1, 0.5f}, {0, -120}, {-160, 260}, 44, light);
     wisdom.enableWordWrapping = true;
 
-    auto& barFrame = Node("ProgressBar", t, {0.5f, 0}, {0.5f, 0}, {0, 430}, {860, 64});
+    auto& barFrame = ui_nodes::Node("ProgressBar", t, {0.5f, 0}, {0.5f, 0}, {0, 430}, {860, 64});
     barFrame.gameObject().AddComponent<ui::Image>().SetColor({0.16f, 0.18f, 0.23f, 1});
-    auto& fill = Node("Fill", barFrame, {0, 0}, {1, 1}, {}, {-12, -12}).gameObject().AddComponent<ui::Image>();
+    auto& fill = ui_nodes::Node("Fill", barFrame, {0, 0}, {1, 1}, {}, {-12, -12})
+                     .gameObject()
+                     .AddComponent<ui::Image>();
     fill.SetColor({1, 0.76f, 0.22f, 1});
     fill.type = ui::Image::Type::Filled;
     fill.fillMethod = ui::Image::FillMethod::Horizontal;
     fill.fillOrigin = 0;
     fill.raycastTarget = false;
     // Above the bar, where it reads the same on the filled and the empty part.
-    auto& percent = Label("Percent", t, {0.5f, 0}, {0.5f, 0}, {0, 500}, {860, 60}, 40, ui::TextAlignment::Center,
-                          light);
-    auto& status = Label("Status", t, {0.5f, 0}, {0.5f, 0}, {0, 350}, {860, 60}, 34, ui::TextAlignment::Center, dim);
-    auto& download = Label("Download", t, {0.5f, 0}, {0.5f, 0}, {0, 295}, {860, 50}, 30, ui::TextAlignment::Center,
-                           dim);
-    auto& version = Label("Version", t, {0, 0}, {0, 0}, {260, 60}, {460, 50}, 28, ui::TextAlignment::Left, dim);
-    auto& environment =
-        Label("Environment", t, {1, 0}, {1, 0}, {-260, 60}, {460, 50}, 28, ui::TextAlignment::Right, dim);
-    auto& configInfo = Label("EnvironmentConfig", t, {1, 0}, {1, 0}, {-260, 105}, {460, 40}, 24,
-                             ui::TextAlignment::Right, dim);
-    auto& routeInfo = Label("EnvironmentContentRoute", t, {1, 0}, {1, 0}, {-260, 145}, {460, 40}, 24,
-                            ui::TextAlignment::Right, dim);
+    auto& percent = ui_nodes::Label("Percent", t, {0.5f, 0}, {0.5f, 0}, {0, 500}, {860, 60}, 40, light);
+    auto& status = ui_nodes::Label("Status", t, {0.5f, 0}, {0.5f, 0}, {0, 350}, {860, 60}, 34, dim);
+    auto& download = ui_nodes::Label("Download", t, {0.5f, 0}, {0.5f, 0}, {0, 295}, {860, 50}, 30, dim);
+    auto& version =
+        ui_nodes::Label("Version", t, {0, 0}, {0, 0}, {260, 60}, {460, 50}, 28, dim, ui::TextAlignment::Left);
+    auto& environment = ui_nodes::Label("Environment", t, {1, 0}, {1, 0}, {-260, 60}, {460, 50}, 28, dim,
+                                        ui::TextAlignment::Right);
+    auto& configInfo = ui_nodes::Label("EnvironmentConfig", t, {1, 0}, {1, 0}, {-260, 105}, {460, 40}, 24,
+                                       dim, ui::TextAlignment::Right);
+    auto& routeInfo = ui_nodes::Label("EnvironmentContentRoute", t, {1, 0}, {1, 0}, {-260, 145}, {460, 40},
+                                      24, dim, ui::TextAlignment::Right);
 
     auto& view = root.AddComponent<LoadingScreenView>();
     view.animationChargeDuration = settings.chargeDuration;

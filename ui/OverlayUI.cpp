@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/Game.h"
 #include "characters/IGangScreenController.h"
 #include "core/RoutineUtils.h"
 #include "core/ServiceLocator.h"
@@ -14,8 +15,8 @@
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
@@ -29,11 +30,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "ui/MButton.h"
 #include "ui/UIEventsListener.h"
+#include "ui/UINodes.h"
 #include "ui/UINonRaycastListener.h"
 #include "ui/hud/GameUI.h"
-#include "board/Game.h"
 #include "ui/overlay/CurrenciesView.h"
 #include "ui/particles/UIParticles.h"
 #include "ui/screens/HintScreen.h"
@@ -42,13 +44,11 @@
 #include "ui/screens/ISettingsScreenController.h"
 #include "ui/screens/QuickMessageScreen.h"
 #include "ui/screens/TransitionScreen.h"
-#include "startup/foundation/GameConfigSO.h"
 
 namespace {
 
 namespace ui = engine::ui;
 using engine::GameObject;
-using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 
@@ -56,34 +56,10 @@ constexpr engine::Color kPanel{0.96f, 0.94f, 0.89f, 1};
 constexpr engine::Color kInk{0.12f, 0.12f, 0.15f, 1};
 constexpr engine::Color kButton{1, 0.78f, 0.25f, 1};
 
-RectTransform& Node(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
-                    Vector2 position, Vector2 size) {
-  auto& rt = *GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin(anchorMin);
-  rt.SetAnchorMax(anchorMax);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
-
-RectTransform& Stretch(const std::string& name, Transform& parent) {
-  return Node(name, parent, {0, 0}, {1, 1}, {}, {});
-}
-
-ui::Text& Label(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
-                Vector2 size, float fontSize, engine::Color color) {
-  auto& text = Node(name, parent, anchorMin, anchorMax, position, size).gameObject().AddComponent<ui::Text>();
-  text.SetFontSize(fontSize);
-  text.alignment = ui::TextAlignment::Center;
-  text.SetColor(color);
-  text.raycastTarget = false;
-  return text;
-}
-
 MButton_Click& Button(Transform& parent, Vector2 anchor, Vector2 position, Vector2 size, const std::string& caption) {
-  auto& rt = Node("Button", parent, anchor, anchor, position, size);
+  auto& rt = ui_nodes::Node("Button", parent, anchor, anchor, position, size);
   rt.gameObject().AddComponent<ui::Image>().SetColor(kButton);
-  auto& label = Label("Label", rt, {0, 0}, {1, 1}, {}, {}, 44, kInk);
+  auto& label = ui_nodes::Label("Label", rt, {0, 0}, {1, 1}, {}, {}, 44, kInk);
   label.fontStyle = ui::FontBold;
   label.SetText(caption);
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
@@ -93,7 +69,7 @@ MButton_Click& Button(Transform& parent, Vector2 anchor, Vector2 position, Vecto
 
 // A screen object made inactive, so that its fields are set before it wakes.
 GameObject& ScreenObject(const std::string& name, Transform& parent) {
-  GameObject& go = Stretch(name, parent).gameObject();
+  GameObject& go = ui_nodes::Stretch(name, parent).gameObject();
   go.SetActive(false);
   return go;
 }
@@ -189,17 +165,17 @@ engine::AnimatorControllerPtr TransitionController(const Settings& settings) {
 
 MessageScreen& BuildMessage(Transform& parent) {
   GameObject& go = ScreenObject("MessageScreen", parent);
-  auto& content = Stretch("Content", go.transform());
-  auto& background = Stretch("Background", content).gameObject().AddComponent<ui::Image>();
+  auto& content = ui_nodes::Stretch("Content", go.transform());
+  auto& background = ui_nodes::Stretch("Background", content).gameObject().AddComponent<ui::Image>();
   background.SetColor({0, 0, 0, 0.6f});
   background.gameObject().AddComponent<UIEventsListener>();
-  auto& panel = Node("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 640});
+  auto& panel = ui_nodes::Node("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 640});
   panel.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
-  auto& title = Label("Title", panel, {0, 1}, {1, 1}, {0, -80}, {-80, 90}, 52, kInk);
+  auto& title = ui_nodes::Label("Title", panel, {0, 1}, {1, 1}, {0, -80}, {-80, 90}, 52, kInk);
   title.fontStyle = ui::FontBold;
-  auto& message = Label("Message", panel, {0, 0}, {1, 1}, {0, 30}, {-90, -340}, 40, kInk);
+  auto& message = ui_nodes::Label("Message", panel, {0, 0}, {1, 1}, {0, 30}, {-90, -340}, 40, kInk);
   message.enableWordWrapping = true;
-  auto& row = Node("Buttons", panel, {0.5f, 0}, {0.5f, 0}, {0, 110}, {820, 120});
+  auto& row = ui_nodes::Node("Buttons", panel, {0.5f, 0}, {0.5f, 0}, {0, 110}, {820, 120});
   auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
   layout.spacing = 30;
   layout.childAlignment = ui::TextAnchor::MiddleCenter;
@@ -219,7 +195,7 @@ MessageScreen& BuildMessage(Transform& parent) {
         auto& size = root.AddComponent<ui::LayoutElement>();
         size.preferredWidthValue = 360;
         size.preferredHeightValue = 120;
-        auto& label = Label("Label", root.transform(), {0, 0}, {1, 1}, {}, {}, 44, kInk);
+        auto& label = ui_nodes::Label("Label", root.transform(), {0, 0}, {1, 1}, {}, {}, 44, kInk);
         label.fontStyle = ui::FontBold;
         root.AddComponent<MButton_Click>().buttonText = &label;
       },
@@ -230,17 +206,18 @@ MessageScreen& BuildMessage(Transform& parent) {
 
 QuickMessageScreen& BuildQuickMessage(Transform& parent) {
   GameObject& go = ScreenObject("QuickMessageScreen", parent);
-  auto& content = Stretch("Content", go.transform());
+  auto& content = ui_nodes::Stretch("Content", go.transform());
   // The dim takes every tap and closes nothing: only OK does.
-  Stretch("Dim", content).gameObject().AddComponent<ui::Image>().SetColor({0, 0, 0, 0.6f});
-  auto& panel = Node("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 580});
+  ui_nodes::Stretch("Dim", content).gameObject().AddComponent<ui::Image>().SetColor({0, 0, 0, 0.6f});
+  auto& panel = ui_nodes::Node("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 580});
   panel.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
-  auto& iconBack = Node("IconBackground", panel, {0.5f, 1}, {0.5f, 1}, {0, -90}, {120, 120});
+  auto& iconBack = ui_nodes::Node("IconBackground", panel, {0.5f, 1}, {0.5f, 1}, {0, -90}, {120, 120});
   auto& iconBackground = iconBack.gameObject().AddComponent<ui::Image>();
-  auto& icon = Node("Icon", iconBack, {0, 0}, {1, 1}, {}, {-24, -24}).gameObject().AddComponent<ui::Image>();
+  auto& icon =
+      ui_nodes::Node("Icon", iconBack, {0, 0}, {1, 1}, {}, {-24, -24}).gameObject().AddComponent<ui::Image>();
   icon.raycastTarget = false;
   icon.preserveAspect = true;
-  auto& message = Label("Message", panel, {0, 0}, {1, 1}, {0, 0}, {-90, -340}, 42, kInk);
+  auto& message = ui_nodes::Label("Message", panel, {0, 0}, {1, 1}, {0, 0}, {-90, -340}, 42, kInk);
   message.enableWordWrapping = true;
   // Taps on its links reach the screen.
   message.raycastTarget = true;
@@ -260,15 +237,15 @@ QuickMessageScreen& BuildQuickMessage(Transform& parent) {
 
 HintScreen& BuildHint(Transform& parent) {
   GameObject& go = ScreenObject("HintScreen", parent);
-  auto& content = Stretch("Content", go.transform());
-  auto& background = Stretch("Background", content).gameObject().AddComponent<ui::Image>();
+  auto& content = ui_nodes::Stretch("Content", go.transform());
+  auto& background = ui_nodes::Stretch("Background", content).gameObject().AddComponent<ui::Image>();
   background.SetColor({0, 0, 0, 0.25f});
   auto& listener = content.gameObject().AddComponent<UINonRaycastListener>();
-  auto& bubble = Node("Bubble", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {560, 160});
+  auto& bubble = ui_nodes::Node("Bubble", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {560, 160});
   bubble.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
-  auto& tip = Node("Tip", bubble, {0, 0}, {0, 0}, {}, {36, 36});
+  auto& tip = ui_nodes::Node("Tip", bubble, {0, 0}, {0, 0}, {}, {36, 36});
   tip.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
-  auto& text = Label("Text", bubble, {0, 0}, {1, 1}, {}, {}, 36, kInk);
+  auto& text = ui_nodes::Label("Text", bubble, {0, 0}, {1, 1}, {}, {}, 36, kInk);
   text.enableWordWrapping = true;
   text.rectTransform().SetOffsetMin({24, 20});
   text.rectTransform().SetOffsetMax({-24, -20});
@@ -286,16 +263,19 @@ HintScreen& BuildHint(Transform& parent) {
 TransitionScreen& BuildTransition(Transform& parent) {
   const Settings settings = LoadSettings();
   GameObject& go = ScreenObject("TransitionScreen", parent);
-  auto& content = Stretch("Content", go.transform());
+  auto& content = ui_nodes::Stretch("Content", go.transform());
   auto& group = content.gameObject().AddComponent<ui::CanvasGroup>();
   group.SetAlpha(0);
-  auto& backdrop = Stretch("Backdrop", content).gameObject().AddComponent<ui::Image>();
+  auto& backdrop = ui_nodes::Stretch("Backdrop", content).gameObject().AddComponent<ui::Image>();
   auto& listener = backdrop.gameObject().AddComponent<UIEventsListener>();
-  auto& stripe = Node("Stripe", content, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 520}).gameObject().AddComponent<ui::Image>();
+  auto& stripe = ui_nodes::Node("Stripe", content, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 520})
+                     .gameObject()
+                     .AddComponent<ui::Image>();
   stripe.raycastTarget = false;
-  auto& title = Label("Title", content, {0, 0.5f}, {1, 0.5f}, {0, -180}, {-120, 140}, 84, {1, 1, 1, 1});
+  auto& title =
+      ui_nodes::Label("Title", content, {0, 0.5f}, {1, 0.5f}, {0, -180}, {-120, 140}, 84, {1, 1, 1, 1});
   title.fontStyle = ui::FontBold;
-  auto& picture = Node("Picture", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {320, 320});
+  auto& picture = ui_nodes::Node("Picture", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {320, 320});
   auto& pictureGroup = picture.gameObject().AddComponent<ui::CanvasGroup>();
   auto& image = picture.gameObject().AddComponent<ui::Image>();
   image.raycastTarget = false;
@@ -319,15 +299,15 @@ TransitionScreen& BuildTransition(Transform& parent) {
 
 // The bar across the top: one slot per shown currency, its amount written with the currency's icon.
 void BuildCurrencyBar(Transform& parent, std::vector<CurrencyView>& slots) {
-  auto& bar = Node("CurrencyBar", parent, {0.5f, 1}, {0.5f, 1}, {0, -90}, {1020, 110});
+  auto& bar = ui_nodes::Node("CurrencyBar", parent, {0.5f, 1}, {0.5f, 1}, {0, -90}, {1020, 110});
   const EItemType types[] = {EItemType::RUB, EItemType::USD, EItemType::Seeds};
   for (int i = 0; i < 3; ++i) {
-    auto& slot = Node("Currency_" + engine::Enum::ToString(types[i]), bar, {0.5f, 0.5f}, {0.5f, 0.5f},
-                      {-340.0f + 340.0f * i, 0}, {320, 96});
+    auto& slot = ui_nodes::Node("Currency_" + engine::Enum::ToString(types[i]), bar, {0.5f, 0.5f},
+                                {0.5f, 0.5f}, {-340.0f + 340.0f * i, 0}, {320, 96});
     auto& background = slot.gameObject().AddComponent<ui::Image>();
     background.SetColor({0.1f, 0.1f, 0.13f, 0.72f});
     background.raycastTarget = false;
-    auto& text = Label("Amount", slot, {0, 0}, {1, 1}, {}, {-24, -12}, 52, {1, 1, 1, 1});
+    auto& text = ui_nodes::Label("Amount", slot, {0, 0}, {1, 1}, {}, {-24, -12}, 52, {1, 1, 1, 1});
     text.fontStyle = ui::FontBold;
     slots.push_back({types[i], &text, true, &background});
   }
@@ -358,16 +338,17 @@ void OverlayUI::OnDestroy() {
 }
 
 void OverlayUI::Build() {
-  auto& mask = Stretch("ShadowMask", transform()).gameObject().AddComponent<ui::Image>();
+  auto& mask = ui_nodes::Stretch("ShadowMask", transform()).gameObject().AddComponent<ui::Image>();
   mask.SetColor({0, 0, 0, 0.55f});
   mask.raycastTarget = false;
   mask.SetEnabled(false);
   shadowMask = &mask;
-  screenCenterT = &Node("ScreenCenter", transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
-  auto& card = Stretch("CardUI", transform());
+  screenCenterT = &ui_nodes::Node("ScreenCenter", transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
+  auto& card = ui_nodes::Stretch("CardUI", transform());
   card.gameObject().SetActive(false);
   cardUI = &card;
-  auto& panel = Node("Currencies", transform(), {0.5f, 1}, {0.5f, 1}, {0, CurrenciesView::HiddenY}, {1020, 110});
+  auto& panel = ui_nodes::Node("Currencies", transform(), {0.5f, 1}, {0.5f, 1}, {0, CurrenciesView::HiddenY},
+                               {1020, 110});
   currencies = &panel.gameObject().AddComponent<CurrenciesView>();
   BuildCurrencyBar(transform(), currencyViews);
   messageScreen = &BuildMessage(transform());
@@ -375,7 +356,7 @@ void OverlayUI::Build() {
   quickMessageScreen = &BuildQuickMessage(transform());
   transitionScreen = &BuildTransition(transform());
   // Drawn over the screens, so icons fly over an open window too.
-  auto& particles = Stretch("UIParticles", transform());
+  auto& particles = ui_nodes::Stretch("UIParticles", transform());
   uiParticles = &particles.gameObject().AddComponent<UIParticles>();
   uiParticles->containerT = &particles;
   uiParticles->currencyConfigs = {{EItemType::RUB, {100, 3, 6}}, {EItemType::USD, {5, 3, 6}},

@@ -5,6 +5,7 @@
 #include "board/windows/KioskWindow.h"
 #include "board/windows/TileStats.h"
 #include "board/windows/TileWindowServices.h"
+#include "economy/presentation/ItemAmountView.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -16,7 +17,7 @@
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/UIEventsListener.h"
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/UINodes.h"
 
 namespace tile_window_templates {
 
@@ -25,24 +26,11 @@ using engine::Transform;
 using engine::Vector2;
 namespace ui = engine::ui;
 
-RectTransform& Node(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
-                    Vector2 position, Vector2 size) {
-  auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin(anchorMin);
-  rt.SetAnchorMax(anchorMax);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
+using ui_nodes::Node;
 
 ui::Text& Label(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
                 Vector2 size, float fontSize) {
-  auto& text = Node(name, parent, anchorMin, anchorMax, position, size).gameObject().AddComponent<ui::Text>();
-  text.SetFontSize(fontSize);
-  text.alignment = ui::TextAlignment::Center;
-  text.SetColor(kInk);
-  text.raycastTarget = false;
-  return text;
+  return ui_nodes::Label(name, parent, anchorMin, anchorMax, position, size, fontSize, kInk);
 }
 
 std::string Term(const char* key) {

@@ -32,8 +32,7 @@ inline constexpr engine::Color kRub{0.29f, 0.47f, 0.66f, 1};
 inline constexpr engine::Color kClaim{0.62f, 0.2f, 0.2f, 1};
 inline constexpr engine::Color kUpgrade{0.34f, 0.6f, 0.32f, 1};
 
-engine::RectTransform& Node(const std::string& name, engine::Transform& parent, engine::Vector2 anchorMin,
-                            engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size);
+// A label in the windows' ink.
 engine::ui::Text& Label(const std::string& name, engine::Transform& parent, engine::Vector2 anchorMin,
                         engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size, float fontSize);
 // A translated text of the shipped terms; the key itself when none is bound.

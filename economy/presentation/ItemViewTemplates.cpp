@@ -17,6 +17,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
+#include "ui/UINodes.h"
 
 namespace ItemViewTemplates {
 
@@ -35,31 +36,9 @@ constexpr engine::Color kChanceBack{0.8f, 0.78f, 0.72f, 1};
 constexpr engine::Color kChanceFill{0.3f, 0.74f, 0.36f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 
-RectTransform& Node(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
-                    Vector2 size) {
-  auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin(anchorMin);
-  rt.SetAnchorMax(anchorMax);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
-
-ui::Image& Plate(RectTransform& rt, engine::Color color, bool raycast = false) {
-  auto& image = rt.gameObject().AddComponent<ui::Image>();
-  image.SetColor(color);
-  image.raycastTarget = raycast;
-  return image;
-}
-
-ui::Text& Label(RectTransform& rt, float size, engine::Color color) {
-  auto& text = rt.gameObject().AddComponent<ui::Text>();
-  text.SetFontSize(size);
-  text.alignment = ui::TextAlignment::Center;
-  text.SetColor(color);
-  text.raycastTarget = false;
-  return text;
-}
+using ui_nodes::AddText;
+using ui_nodes::Node;
+using ui_nodes::Plate;
 
 // An amount row: the icon at the left and the text beside it.
 ItemAmountView& AmountRow(const std::string& name, Transform& parent, Vector2 position, Vector2 size) {
@@ -70,7 +49,7 @@ ItemAmountView& AmountRow(const std::string& name, Transform& parent, Vector2 po
   image.preserveAspect = true;
   view._iconImage = &image;
   auto& text = Node("Amount", row, {0, 0}, {1, 1}, {size.y / 2, 0}, {-size.y, 0});
-  view._amountRange = &Label(text, size.y * 0.7f, kInk);
+  view._amountRange = &AddText(text, size.y * 0.7f, kInk);
   return view;
 }
 
@@ -90,7 +69,7 @@ ItemFlexView& Tile(engine::GameObject& root, bool priced) {
   iconImage.preserveAspect = true;
   rootView._iconImage = &iconImage;
   auto& title = Node("Title", rootPart, {0, 1}, {1, 1}, {0, -146}, {-12, 34});
-  rootView._title = &Label(title, 22, kInk);
+  rootView._title = &AddText(title, 22, kInk);
   view._itemRootView = &rootView;
 
   view._amountView = &AmountRow("AmountRow", face, {0, 36}, {120, 36});
@@ -110,7 +89,7 @@ ItemFlexView& Tile(engine::GameObject& root, bool priced) {
   fillImage.fillMethod = ui::Image::FillMethod::Horizontal;
   chanceView._fillablePercentImage = &fillImage;
   auto& chanceText = Node("Text", chance, {0, 0}, {1, 1}, {}, {});
-  chanceView._chance = &Label(chanceText, 14, kInk);
+  chanceView._chance = &AddText(chanceText, 14, kInk);
   chance.gameObject().SetActive(false);
   view._chanceView = &chanceView;
   view._showChance = !priced;
@@ -219,7 +198,7 @@ engine::Template MakeLootboxPanel() {
         view._lootboxDetailsItemFlexView = boxTile.GetComponent<ItemFlexView>();
 
         auto& text = Node("RewardsText", face, {0, 1}, {1, 1}, {0, -335}, {-80, 80});
-        view._rewardsText = &Label(text, 24, kInk);
+        view._rewardsText = &AddText(text, 24, kInk);
         view._rewardsText->enableWordWrapping = true;
 
         auto& grid = engine::Instantiate(MakeGrid(), &face);
@@ -238,7 +217,7 @@ engine::Template MakeLootboxPanel() {
         buyButton.Button = &buyToolkit;
         buyButton._boxImage = &buyImage;
         auto& buyLabel = Node("Label", buy, {0, 0}, {1, 1}, {}, {});
-        buyButton._text = &Label(buyLabel, 40, VezaDB::Color(VezaDB::TEXT_WHITE));
+        buyButton._text = &AddText(buyLabel, 40, VezaDB::Color(VezaDB::TEXT_WHITE));
         view.BuyButton = &buyButton;
 
         auto& close = Node("CloseButton", panel, {1, 1}, {1, 1}, {-40, -40}, {70, 70});

@@ -16,12 +16,12 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
+#include "ui/UINodes.h"
 
 namespace {
 
 namespace ui = engine::ui;
 using engine::GameObject;
-using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 
@@ -30,39 +30,17 @@ constexpr engine::Color kButton{0.3f, 0.74f, 0.36f, 1};
 constexpr engine::Color kOpenButton{1, 0.76f, 0.22f, 1};
 constexpr engine::Color kLabel{0.12f, 0.12f, 0.15f, 1};
 
-RectTransform& Node(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  auto& rt = *GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin(anchor);
-  rt.SetAnchorMax(anchor);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
-
-RectTransform& Stretch(const std::string& name, Transform& parent) {
-  auto& rt = *GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin({0, 0});
-  rt.SetAnchorMax({1, 1});
-  rt.SetSizeDelta({0, 0});
-  return rt;
-}
-
 template <class T>
 T& Button(const std::string& name, Transform& parent, Vector2 position, engine::Color face, const char* term) {
-  auto& rt = Node(name, parent, {0.5f, 0}, position, {460, 150});
+  auto& rt = ui_nodes::Node(name, parent, {0.5f, 0}, position, {460, 150});
   auto& image = rt.gameObject().AddComponent<ui::Image>();
   image.SetColor(face);
   auto& toolkit = rt.gameObject().AddComponent<ui::Button>();
   toolkit.targetGraphic = &image;
   auto& button = rt.gameObject().AddComponent<T>();
   button.Button = &toolkit;
-  auto& labelRt = Node("Label", rt, {0.5f, 0.5f}, {0, 0}, {440, 120});
-  auto& label = labelRt.gameObject().AddComponent<ui::Text>();
-  label.SetFontSize(64);
-  label.alignment = ui::TextAlignment::Center;
-  label.SetColor(kLabel);
-  label.raycastTarget = false;
-  auto& localized = labelRt.gameObject().AddComponent<ui::LocalizedText>();
+  auto& label = ui_nodes::Label("Label", rt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {440, 120}, 64, kLabel);
+  auto& localized = label.gameObject().AddComponent<ui::LocalizedText>();
   if (auto* locator = ServiceLocator::Instance())
     localized.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
   localized.SetTerm(term);
@@ -84,14 +62,14 @@ engine::Template RewardWindow::MakeTemplate() {
         rect.SetAnchorMax({1, 1});
         rect.SetSizeDelta({0, 0});
         auto& window = root.AddComponent<RewardWindow>();
-        auto& content = Stretch("Root", root.transform());
+        auto& content = ui_nodes::Stretch("Root", root.transform());
         window._root = &content.gameObject();
 
         // The grid's header: the result view over a dim of its own, so a single show (drawn by the router
         // below this canvas) is never dimmed by the window.
         GameObject& result = engine::Instantiate(ResultView::MakeTemplate(), &content);
         result.rectTransform()->SetAnchoredPosition({0, 120});
-        auto& dim = Node("Dim", result.transform(), {0.5f, 0.5f}, {0, -120}, {4000, 4000});
+        auto& dim = ui_nodes::Node("Dim", result.transform(), {0.5f, 0.5f}, {0, -120}, {4000, 4000});
         dim.gameObject().AddComponent<ui::Image>().SetColor(kDim);
         dim.SetAsFirstSibling();
         auto& view = *result.GetComponent<ResultView>();

@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/minigames/LootSubviews.h"
+#include "ui/UINodes.h"
 
 namespace LootViewRouterTemplate {
 
@@ -31,22 +32,14 @@ using engine::Vector2;
 constexpr engine::Color kBlackout{0.02f, 0.02f, 0.05f, 0.78f};
 constexpr engine::Color kInk{0.97f, 0.95f, 0.9f, 1};
 
+// Anchored at the parent's centre.
 RectTransform& Node(const std::string& name, Transform& parent, Vector2 position, Vector2 size) {
-  auto& rt = *GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin({0.5f, 0.5f});
-  rt.SetAnchorMax({0.5f, 0.5f});
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
+  return ui_nodes::Node(name, parent, {0.5f, 0.5f}, position, size);
 }
 
 ui::Text& Label(RectTransform& rt, float size) {
-  auto& text = rt.gameObject().AddComponent<ui::Text>();
-  text.SetFontSize(size);
-  text.alignment = ui::TextAlignment::Center;
+  auto& text = ui_nodes::AddText(rt, size, kInk);
   text.enableWordWrapping = true;
-  text.SetColor(kInk);
-  text.raycastTarget = false;
   return text;
 }
 

@@ -17,10 +17,11 @@
 #include "platform/MSound.h"
 #include "ui/MButton.h"
 #include "ui/UIContainer.h"
+#include "ui/UINodes.h"
 #include "ui/hud/GameUI.h"
 #include "ui/hud/MenuUI.h"
-#include "ui/hud/UI.h"
 #include "ui/hud/TilePanelDrawer.h"
+#include "ui/hud/UI.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/hud/UILiveOpsContainer.h"
 #include "ui/screens/EnemyScreen.h"
@@ -34,25 +35,13 @@ namespace {
 constexpr int kSortingOrder = 10;
 // The menu layer stands over the HUD.
 constexpr int kMenuSortingOrder = 20;
+constexpr engine::Color kDarkInk{0.12f, 0.1f, 0.08f, 1};
 
-engine::RectTransform& Node(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
-                            engine::Vector2 position, engine::Vector2 size) {
-  auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin(anchor);
-  rt.SetAnchorMax(anchor);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
+using ui_nodes::Node;
 
 // A dark centred label filling the middle of `parent`.
 engine::ui::Text& Label(engine::RectTransform& parent, engine::Vector2 size, int fontSize) {
-  auto& text = Node("Label", parent, {0.5f, 0.5f}, {0, 0}, size).gameObject().AddComponent<engine::ui::Text>();
-  text.SetFontSize(fontSize);
-  text.alignment = engine::ui::TextAlignment::Center;
-  text.SetColor({0.12f, 0.1f, 0.08f, 1});
-  text.raycastTarget = false;
-  return text;
+  return ui_nodes::AddText(Node("Label", parent, {0.5f, 0.5f}, {0, 0}, size), fontSize, kDarkInk);
 }
 
 // A small grey button with a fixed label, for the tester moves.
@@ -91,13 +80,7 @@ UIGoodsContainer& GoodsStrip(engine::Transform& parent) {
   auto& arrowRt = Node("Arrow", rt, {0.5f, 0.5f}, {0, 0}, {70, 90});
   auto& arrowFace = arrowRt.gameObject().AddComponent<engine::ui::Image>();
   arrowFace.SetColor({0.95f, 0.85f, 0.45f, 1});
-  auto& arrowLabel =
-      Node("Label", arrowRt, {0.5f, 0.5f}, {0, 0}, {70, 90}).gameObject().AddComponent<engine::ui::Text>();
-  arrowLabel.SetFontSize(60);
-  arrowLabel.alignment = engine::ui::TextAlignment::Center;
-  arrowLabel.SetColor({0.12f, 0.1f, 0.08f, 1});
-  arrowLabel.raycastTarget = false;
-  arrowLabel.SetText(">");
+  Label(arrowRt, {70, 90}, 60).SetText(">");
   auto& divider = Node("Divider", rt, {0.5f, 0.5f}, {0, 0}, {6, 90});
   divider.gameObject().AddComponent<engine::ui::Image>().SetColor({1, 1, 1, 0.6f});
   auto& goods = rt.gameObject().AddComponent<UIGoodsContainer>();
@@ -140,10 +123,7 @@ GameUI& Build(engine::Transform& parent) {
   group.alpha = 0;
 
   // The map HUD root: hidden off the board by a canvas group, so its parts keep their state.
-  auto& mapRoot = Node("MapRoot", root.transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920});
-  mapRoot.SetAnchorMin({0, 0});
-  mapRoot.SetAnchorMax({1, 1});
-  mapRoot.SetSizeDelta({0, 0});
+  auto& mapRoot = ui_nodes::Stretch("MapRoot", root.transform());
   auto& container = root.AddComponent<UIContainerBasic>();
   container.Root = &mapRoot;
   container.startShown = true;

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
+#include "ui/UINodes.h"
 
 void TilePanelDrawer::Draw(MapTile& tile, std::function<void()> onClick) {
   tile_ = &tile;
@@ -25,24 +26,11 @@ void TilePanelDrawer::Show(bool show) {
 }
 
 TilePanelDrawer& TilePanelDrawer::Build(engine::Transform& parent) {
-  auto& object = engine::GameObject::CreateUI("TilePanel", &parent);
+  auto& rt = ui_nodes::Node("TilePanel", parent, {0.5f, 0}, {0, 560}, {640, 140});
+  engine::GameObject& object = rt.gameObject();
   object.SetActive(false);
-  auto& rt = *object.rectTransform();
-  rt.SetAnchorMin({0.5f, 0});
-  rt.SetAnchorMax({0.5f, 0});
-  rt.SetAnchoredPosition({0, 560});
-  rt.SetSizeDelta({640, 140});
   object.AddComponent<engine::ui::Image>().SetColor({0.16f, 0.14f, 0.2f, 0.92f});
-  auto& label = engine::GameObject::CreateUI("Caption", &rt);
-  auto& labelRt = *label.rectTransform();
-  labelRt.SetAnchorMin({0, 0});
-  labelRt.SetAnchorMax({1, 1});
-  labelRt.SetSizeDelta({-40, 0});
-  auto& text = label.AddComponent<engine::ui::Text>();
-  text.SetFontSize(60);
-  text.alignment = engine::ui::TextAlignment::Center;
-  text.SetColor({1, 0.86f, 0.4f, 1});
-  text.raycastTarget = false;
+  auto& text = ui_nodes::Label("Caption", rt, {0, 0}, {1, 1}, {}, {-40, 0}, 60, {1, 0.86f, 0.4f, 1});
   auto& panel = object.AddComponent<TilePanelDrawer>();
   panel.button = &object.AddComponent<MButton_Click>();
   panel.caption = &text;

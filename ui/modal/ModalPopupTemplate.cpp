@@ -2,13 +2,14 @@
 #include <string>
 
 #include "core/VezaDB.h"
+#include "economy/presentation/ItemAmountView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/UINodes.h"
 #include "ui/modal/ModalPopupView.h"
 #include "ui/modal/ModalSubview.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 namespace ui = engine::ui;
 using engine::GameObject;
-using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 
@@ -24,24 +24,11 @@ constexpr engine::Color kPanel{0.96f, 0.94f, 0.89f, 1};
 constexpr engine::Color kPanelEdge{0.27f, 0.22f, 0.17f, 1};
 constexpr engine::Color kInk{0.12f, 0.12f, 0.15f, 1};
 
-RectTransform& Node(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
-                    Vector2 position, Vector2 size) {
-  auto& rt = *GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin(anchorMin);
-  rt.SetAnchorMax(anchorMax);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
-
+// A wrapped label.
 ui::Text& Label(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
                 Vector2 size, float fontSize, engine::Color color) {
-  auto& text = Node(name, parent, anchorMin, anchorMax, position, size).gameObject().AddComponent<ui::Text>();
-  text.SetFontSize(fontSize);
-  text.alignment = ui::TextAlignment::Center;
+  auto& text = ui_nodes::Label(name, parent, anchorMin, anchorMax, position, size, fontSize, color);
   text.enableWordWrapping = true;
-  text.SetColor(color);
-  text.raycastTarget = false;
   return text;
 }
 
@@ -51,7 +38,7 @@ struct MadeButton {
 };
 
 MadeButton Button(const std::string& name, Transform& parent, Vector2 position, Vector2 size, engine::Color face) {
-  auto& rt = Node(name, parent, {0.5f, 0}, {0.5f, 0}, position, size);
+  auto& rt = ui_nodes::Node(name, parent, {0.5f, 0}, {0.5f, 0}, position, size);
   auto& image = rt.gameObject().AddComponent<ui::Image>();
   image.SetColor(face);
   auto& toolkit = rt.gameObject().AddComponent<ui::Button>();
@@ -72,12 +59,12 @@ struct SubviewShape {
 };
 
 ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
-  auto& root = Node(shape.name, parent, {0, 0}, {1, 1}, {}, {});
+  auto& root = ui_nodes::Stretch(shape.name, parent);
   auto& subview = root.gameObject().AddComponent<ModalSubview>();
   // The frame and the panel inside it slide together.
-  auto& panel = Node("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, shape.height});
+  auto& panel = ui_nodes::Node("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, shape.height});
   panel.gameObject().AddComponent<ui::Image>().SetColor(kPanelEdge);
-  auto& face = Node("Face", panel, {0, 0}, {1, 1}, {}, {-16, -16});
+  auto& face = ui_nodes::Node("Face", panel, {0, 0}, {1, 1}, {}, {-16, -16});
   face.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
   subview._panelTransform = &panel;
 
@@ -89,7 +76,7 @@ ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
     top += 100;
   }
   if (shape.icon) {
-    auto& icon = Node("Icon", face, {0.5f, 1}, {0.5f, 1}, {0, -top - 110}, {220, 220});
+    auto& icon = ui_nodes::Node("Icon", face, {0.5f, 1}, {0.5f, 1}, {0, -top - 110}, {220, 220});
     auto& image = icon.gameObject().AddComponent<ui::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
@@ -102,11 +89,13 @@ ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
   description.raycastTarget = true;
   subview._description = &description;
 
-  auto& amount = Node("AmountRow", face, {0.5f, 0}, {0.5f, 0}, {0, bottom - 40}, {420, 60});
+  auto& amount = ui_nodes::Node("AmountRow", face, {0.5f, 0}, {0.5f, 0}, {0, bottom - 40}, {420, 60});
   auto& amountView = amount.gameObject().AddComponent<ItemAmountView>();
   amountView.IconSize = EItemSize::Default;
   amountView._amountRange = &Label("Amount", amount, {0, 0}, {1, 1}, {30, 0}, {-60, 0}, 40, kInk);
-  auto& amountIcon = Node("Icon", amount, {0, 0.5f}, {0, 0.5f}, {30, 0}, {60, 60}).gameObject().AddComponent<ui::Image>();
+  auto& amountIcon = ui_nodes::Node("Icon", amount, {0, 0.5f}, {0, 0.5f}, {30, 0}, {60, 60})
+                         .gameObject()
+                         .AddComponent<ui::Image>();
   amountIcon.preserveAspect = true;
   amountIcon.raycastTarget = false;
   amountView._iconImage = &amountIcon;
@@ -114,9 +103,9 @@ ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
   subview._itemAmountView = &amountView;
 
   if (shape.progress) {
-    auto& bar = Node("ProgressBar", face, {0.5f, 0}, {0.5f, 0}, {0, 210}, {760, 44});
+    auto& bar = ui_nodes::Node("ProgressBar", face, {0.5f, 0}, {0.5f, 0}, {0, 210}, {760, 44});
     bar.gameObject().AddComponent<ui::Image>().SetColor(VezaDB::Color(VezaDB::GREY));
-    auto& fill = Node("Fill", bar, {0, 0}, {1, 1}, {}, {});
+    auto& fill = ui_nodes::Stretch("Fill", bar);
     auto& fillImage = fill.gameObject().AddComponent<ui::Image>();
     fillImage.SetColor(VezaDB::Color(VezaDB::BUTTON_GREEN));
     fillImage.raycastTarget = false;
@@ -151,7 +140,7 @@ engine::Template ModalPopupView::MakeTemplate() {
         rt.SetAnchorMax({1, 1});
         rt.SetSizeDelta({0, 0});
         // The dim takes every tap: nothing under the popup reacts while it is up.
-        auto& background = Node("Background", rt, {0, 0}, {1, 1}, {}, {}).gameObject().AddComponent<ui::Image>();
+        auto& background = ui_nodes::Stretch("Background", rt).gameObject().AddComponent<ui::Image>();
         background.SetColor({0, 0, 0, 0.2f});
         auto& view = root.AddComponent<ModalPopupView>();
         view._backGround = &background;

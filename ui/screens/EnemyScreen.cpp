@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/UIEventsListener.h"
+#include "ui/UINodes.h"
 #include "ui/screens/DromakProfileData.h"
 #include "ui/screens/ProfileDrawer.h"
 
@@ -47,25 +48,6 @@ void EnemyScreen::Draw(const DromakProfileData& data, std::function<void()> call
 
 namespace {
 
-engine::RectTransform& ScreenNode(const std::string& name, engine::Transform& parent, engine::Vector2 anchorMin,
-                            engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size) {
-  auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin(anchorMin);
-  rt.SetAnchorMax(anchorMax);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
-
-engine::ui::Text& Label(engine::RectTransform& rt, int size) {
-  auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
-  text.SetFontSize(size);
-  text.alignment = engine::ui::TextAlignment::Center;
-  text.SetColor({1, 1, 1, 1});
-  text.raycastTarget = false;
-  return text;
-}
-
 // The card grows into place as the screen opens.
 engine::AnimatorControllerPtr OpenController() {
   auto open = std::make_shared<engine::AnimationClip>();
@@ -89,24 +71,25 @@ engine::AnimatorControllerPtr OpenController() {
 }  // namespace
 
 EnemyScreen& EnemyScreen::Build(engine::Transform& layer) {
-  auto& root = ScreenNode("EnemyScreen", layer, {0, 0}, {1, 1}, {}, {});
-  auto& content = ScreenNode("Content", root, {0, 0}, {1, 1}, {}, {});
+  auto& root = ui_nodes::Stretch("EnemyScreen", layer);
+  auto& content = ui_nodes::Stretch("Content", root);
   // The whole screen takes the tap that closes it.
   content.gameObject().AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0.7f});
   auto& listener = content.gameObject().AddComponent<UIEventsListener>();
 
-  auto& card = ScreenNode("ProfileCard", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 420});
+  auto& card = ui_nodes::Node("ProfileCard", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 420});
   auto& cardFace = card.gameObject().AddComponent<engine::ui::Image>();
   cardFace.SetColor({0.55f, 0.16f, 0.18f, 1});
   cardFace.raycastTarget = false;
-  auto& portrait = ScreenNode("Portrait", card, {0, 0.5f}, {0, 0.5f}, {150, 0}, {220, 220});
+  auto& portrait = ui_nodes::Node("Portrait", card, {0, 0.5f}, {0, 0.5f}, {150, 0}, {220, 220});
   auto& portraitImage = portrait.gameObject().AddComponent<engine::ui::Image>();
   portraitImage.raycastTarget = false;
   auto& drawer = card.gameObject().AddComponent<ProfileDrawer>();
   drawer.profileImage = &portraitImage;
-  drawer.nameText = &Label(ScreenNode("Name", card, {0, 1}, {1, 1}, {130, -70}, {-300, 70}), 52);
-  drawer.levelText = &Label(ScreenNode("Level", card, {0, 0.5f}, {0, 0.5f}, {150, -150}, {220, 50}), 40);
-  drawer.powerText = &Label(ScreenNode("Power", card, {0, 0}, {1, 0}, {130, 130}, {-300, 160}), 44);
+  constexpr engine::Color kWhite{1, 1, 1, 1};
+  drawer.nameText = &ui_nodes::Label("Name", card, {0, 1}, {1, 1}, {130, -70}, {-300, 70}, 52, kWhite);
+  drawer.levelText = &ui_nodes::Label("Level", card, {0, 0.5f}, {0, 0.5f}, {150, -150}, {220, 50}, 40, kWhite);
+  drawer.powerText = &ui_nodes::Label("Power", card, {0, 0}, {1, 0}, {130, 130}, {-300, 160}, 44, kWhite);
 
   root.gameObject().SetActive(false);
   auto& screen = root.gameObject().AddComponent<EnemyScreen>();

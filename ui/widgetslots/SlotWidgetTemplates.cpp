@@ -10,6 +10,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
+#include "ui/UINodes.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 
 namespace SlotWidgetTemplates {
@@ -19,31 +20,9 @@ namespace {
 // Narrow enough to stand beside the board on a portrait screen.
 constexpr float kSize = 120;
 
-engine::RectTransform& Node(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
-                            engine::Vector2 position, engine::Vector2 size) {
-  auto& rt = *engine::GameObject::CreateUI(name, &parent).rectTransform();
-  rt.SetAnchorMin(anchor);
-  rt.SetAnchorMax(anchor);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
-
-engine::ui::Text& Label(engine::RectTransform& rt, int size, engine::Color color) {
-  auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
-  text.SetFontSize(size);
-  text.alignment = engine::ui::TextAlignment::Center;
-  text.SetColor(color);
-  text.raycastTarget = false;
-  return text;
-}
-
-engine::ui::Image& Plate(engine::RectTransform& rt, engine::Color color, bool raycast = false) {
-  auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  image.raycastTarget = raycast;
-  return image;
-}
+using ui_nodes::AddText;
+using ui_nodes::Node;
+using ui_nodes::Plate;
 
 }  // namespace
 
@@ -70,7 +49,7 @@ engine::Template Make(const std::string& name, const std::string& sprite, const 
         view._observedButton = &observed;
 
         auto& captionRt = Node("Caption", base, {0.5f, 0}, {0, 15}, {kSize + 20, 30});
-        Label(captionRt, 22, {1, 1, 1, 1});
+        AddText(captionRt, 22, {1, 1, 1, 1});
         auto& localized = captionRt.gameObject().AddComponent<engine::ui::LocalizedText>();
         if (auto* locator = ServiceLocator::Instance())
           localized.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
@@ -78,20 +57,20 @@ engine::Template Make(const std::string& name, const std::string& sprite, const 
 
         auto& badge = Node("Notification", base, {1, 1}, {-12, -12}, {32, 32});
         Plate(badge, {0.93f, 0.2f, 0.18f, 1});
-        Label(Node("Mark", badge, {0.5f, 0.5f}, {0, 0}, {32, 32}), 24, {1, 1, 1, 1}).SetText("!");
+        AddText(Node("Mark", badge, {0.5f, 0.5f}, {0, 0}, {32, 32}), 24, {1, 1, 1, 1}).SetText("!");
         badge.gameObject().SetActive(false);
         view._notificationIcon = &badge.gameObject();
 
         auto& timer = Node("Timer", base, {0.5f, 1}, {0, -kSize + 16}, {kSize - 8, 30});
         Plate(timer, {0.08f, 0.08f, 0.12f, 0.85f});
         view._timerText =
-            &Label(Node("Text", timer, {0.5f, 0.5f}, {0, 0}, {kSize - 10, 40}), 26, {1, 1, 1, 1});
+            &AddText(Node("Text", timer, {0.5f, 0.5f}, {0, 0}, {kSize - 10, 40}), 26, {1, 1, 1, 1});
         timer.gameObject().SetActive(false);
         view._timerRoot = &timer.gameObject();
 
         auto& counter = Node("Counter", base, {0, 1}, {12, -12}, {34, 34});
         Plate(counter, {0.2f, 0.55f, 0.95f, 1});
-        view._counterText = &Label(Node("Text", counter, {0.5f, 0.5f}, {0, 0}, {34, 34}), 20, {1, 1, 1, 1});
+        view._counterText = &AddText(Node("Text", counter, {0.5f, 0.5f}, {0, 0}, {34, 34}), 20, {1, 1, 1, 1});
         counter.gameObject().SetActive(false);
         view._counterRoot = &counter.gameObject();
       },
