@@ -10,7 +10,6 @@
 #include "board/events/GameEventWindowData.h"
 #include "board/events/IGameEventScreenController.h"
 #include "board/HeroBehaviour.h"
-#include "board/events/IGameEventScreenController.h"
 #include "board/IDiceRollStateMachine.h"
 #include "board/IHeroController.h"
 #include "board/IMapsProvider.h"
@@ -48,7 +47,6 @@
 #include "ui/OverlayUI.h"
 #include "ui/UIContainer.h"
 #include "ui/UIScreen.h"
-#include "ui/hud/OverlayHooks.h"
 #include "ui/hud/TilePanelDrawer.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/widgetslots/EHudWidget.h"
@@ -114,12 +112,12 @@ void GameUI::SetGameUIState(EGameUIState next) {
   ShowTilePanel(false);
   if (_homeController) _homeController->Hide();
   if (_fightUIController) _fightUIController->Hide();
-  if (OverlayUI* overlay = OverlayUI::Current()) overlay_hooks::DrawCardUI(*overlay, false);
+  if (OverlayUI* overlay = OverlayUI::Current()) overlay->DrawCardUI(false);
 
   switch (next) {
     case EGameUIState::Tile:
       SetMapActive(false);
-      if (OverlayUI* overlay = OverlayUI::Current()) overlay_hooks::DrawCardUI(*overlay, true);
+      if (OverlayUI* overlay = OverlayUI::Current()) overlay->DrawCardUI(true);
       break;
     case EGameUIState::Vovurido: {
       SetMapActive(true);
@@ -137,7 +135,7 @@ void GameUI::SetGameUIState(EGameUIState next) {
         engine::Task<> show = _homeController->ShowAsync();
         show.Forget();
       }
-      if (OverlayUI* overlay = OverlayUI::Current()) overlay_hooks::DrawCardUI(*overlay, true);
+      if (OverlayUI* overlay = OverlayUI::Current()) overlay->DrawCardUI(true);
       SetMapActive(false);
       break;
     case EGameUIState::None:

@@ -34,7 +34,6 @@
 #include "ui/QuickMessageScreenArgs.h"
 #include "ui/hud/GameUI.h"
 #include "ui/hud/MenuUI.h"
-#include "ui/hud/OverlayHooks.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
@@ -58,7 +57,7 @@ std::optional<Currency> LargestShortfall(const CurrencyContainer& price) {
 void UI::PreInit() {
   inst = this;
   if (!overlayUI) overlayUI = &OverlayUI::inst();
-  overlay_hooks::PreInit(*overlayUI);
+  overlayUI->PreInit();
   if (gameUI) {
     gameUI->ConstructFromServices();
     gameUI->PreInit();
@@ -101,7 +100,7 @@ void UI::Init(std::shared_ptr<IEventTriggersController> eventTriggersController,
                  std::move(announcementManager), std::move(dromaksController), std::move(dromakVisualProvider),
                  std::move(localization), std::move(remoteAssetsManager),
                  std::move(questTriggerLocalizationController));
-  if (overlayUI) overlay_hooks::Init(*overlayUI);
+  if (overlayUI) overlayUI->Init();
 }
 
 void UI::InitFromServices() {
@@ -118,7 +117,7 @@ void UI::InitFromServices() {
 
 void UI::Tick() {
   if (gameUI) gameUI->Tick();
-  if (overlayUI) overlay_hooks::Tick(*overlayUI);
+  if (overlayUI) overlayUI->Tick();
 }
 
 void UI::NotEnoughCurrencyPopup(const CurrencyContainer& currency, const std::string& goal,
