@@ -59,11 +59,6 @@ namespace {
 constexpr const char* kBossSlot = "Boss";
 constexpr const char* kNextDistrictSlot = "NextDistrict";
 
-std::shared_ptr<IWidgetSlotsController> Slots() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<IWidgetSlotsController>() : nullptr;
-}
-
 bool Tester() { return Game::config && Game::config->IAmTester; }
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -317,7 +312,7 @@ void GameUI::DrawEnergyTimer() {
 // --- Widgets
 
 void GameUI::UpdateHudWidgetsState() {
-  const auto slots = Slots();
+  const auto slots = LocatedService<IWidgetSlotsController>();
   if (!slots) return;
   const Game* game = Game::inst.get();
   const bool nextDistrictWanted = game && game->CanShowNewDistrictButton();
@@ -338,7 +333,7 @@ void GameUI::EnsureWidget(bool boss) {
 }
 
 engine::Task<> GameUI::PlaceWidgetAsync(engine::Ref<GameUI> self, bool boss) {
-  const auto slots = Slots();
+  const auto slots = LocatedService<IWidgetSlotsController>();
   const auto views = LocatedService<IViewProvider>();
   SlotWidgetView* view = nullptr;
   if (slots && views) {
@@ -510,7 +505,8 @@ void GameUI::EnableRootCanvas() {
 }
 
 void GameUI::Dispose() {
-  const auto slots = _widgetSlotsController ? _widgetSlotsController : Slots();
+  const auto slots =
+      _widgetSlotsController ? _widgetSlotsController : LocatedService<IWidgetSlotsController>();
   if (slots && bossActiveView) slots->Remove(kBossSlot);
   if (slots && nextDistrictActiveView) slots->Remove(kNextDistrictSlot);
   bossActiveView = nullptr;
@@ -535,10 +531,8 @@ void GameUI::DrawGameEvents() {
 }
 
 void GameUI::OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) {
-  auto* locator = ServiceLocator::Instance();
-  const auto controller = _gameEventScreenController ? _gameEventScreenController
-                          : locator                  ? locator->Get<IGameEventScreenController>()
-                                                     : nullptr;
+  const auto controller =
+      _gameEventScreenController ? _gameEventScreenController : LocatedService<IGameEventScreenController>();
   if (!controller) return;
   auto opening = controller->OpenAsync(std::move(data));
   opening.Forget();

@@ -14,8 +14,7 @@
 
 void TilePanelDrawer::Draw(MapTile& tile, std::function<void()> onClick) {
   tile_ = &tile;
-  auto* locator = ServiceLocator::Instance();
-  const auto texts = locator ? locator->Get<IMapLocalizationProvider>() : nullptr;
+  const auto texts = LocatedService<IMapLocalizationProvider>();
   if (caption) caption->SetText(texts ? texts->GetTilePanelEnterLocalized(tile.type()) : tile.tileID);
   if (button) button->OnClickSet(std::move(onClick));
   Show(true);
