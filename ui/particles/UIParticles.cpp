@@ -49,12 +49,8 @@ void UIParticles::AddCurrencyWithParticles(engine::Vector2 screenPosition, Curre
     Economy::RaiseFakeEvent(Economy::Get(type));
     return;
   }
-  const engine::Vector2 target = targetPosition ? *targetPosition : engine::ui::ScreenPositionOf(*slot);
-  Schedule(ParticleCount(config->second, currency.amount), screenPosition, MFormat::CurrencyIcon(type, true, false),
-           target, [type] {
-             Economy::RaiseFakeEvent(Economy::Get(type));
-             FX::Vibrate(EVibrationType::Light);
-           });
+  SpawnParticlesTo(screenPosition, type, currency.amount,
+                   targetPosition ? *targetPosition : engine::ui::ScreenPositionOf(*slot));
 }
 
 void UIParticles::SpawnParticlesTo(engine::Vector2 screenPosition, EItemType type, int amount,
