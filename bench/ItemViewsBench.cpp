@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/IRemoteAssetsManager.h"
+#include "bench/BenchSupport.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/rewards/RewardContainer.h"
@@ -14,36 +14,16 @@
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisualBundles.h"
 #include "economy/visuals/ItemVisualProvider.h"
-#include "engine/Player.h"
 #include "engine/Time.h"
-#include "engine/TimeSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
-#include "platform/ILocalization.h"
 
 namespace item_views_bench {
 
-struct Loop {
-  std::shared_ptr<engine::VirtualTimeSource> source = std::make_shared<engine::VirtualTimeSource>();
-  std::unique_ptr<engine::Player> player;
-  Loop() {
-    engine::TimeSource::Set(source);
-    player = std::make_unique<engine::Player>();
-    player->Boot();
-    Frame();
-  }
-  ~Loop() {
-    player.reset();
-    engine::TimeSource::ResetToReal();
-  }
-  void Frame() {
-    source->Advance(engine::TimeSpan::FromMilliseconds(16));
-    player->RunFrame();
-  }
-};
+using bench_support::Loop;
 
 int CountObjects(const engine::Transform& transform) {
   int count = 1;
@@ -79,35 +59,6 @@ void BM_ComplexItemViewReshow(benchmark::State& state) {
 }
 BENCHMARK(BM_ComplexItemViewReshow)->Unit(benchmark::kMicrosecond);
 
-class Assets final : public IRemoteAssetsManager {
- public:
-  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
-    return engine::Task<std::vector<std::string>>::FromResult(std::vector<std::string>{});
-  }
-  bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupAsync(std::string) override { return engine::CompletedTask(); }
-  engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool) override {
-    return engine::Task<engine::Template>::FromResult(engine::Template(reference.RuntimeKey, [](engine::GameObject&) {}));
-  }
-  void ReleaseAsset(const AssetReference&) override {}
-};
-
-class Terms final : public ILocalization {
- public:
-  std::string GetCurrentLanguageCode() override { return "en"; }
-  std::string GetLanguageCode(std::string_view) override { return "en"; }
-  engine::Event<>& OnLanguageChange() override { return changed; }
-  DeviceLanguage CurrentLanguage() override { return DeviceLanguage::English; }
-  DeviceLanguage DefaultLanguage() override { return DeviceLanguage::English; }
-  engine::Task<> SetLanguage(DeviceLanguage) override { return engine::CompletedTask(); }
-  std::vector<DeviceLanguage> GetAllLanguages() override { return {DeviceLanguage::English}; }
-  std::string Get(std::string_view key) override { return std::string(key); }
-  std::string GetFormat(std::string_view key, std::span<const engine::Value>) override { return Get(key); }
-  std::string GetAndReplace(std::string_view key, std::string_view, std::string_view) override { return Get(key); }
-  void ConfigureLanguage() override {}
-  engine::Event<> changed;
-};
-
 // CreateVisualList of 20 currency containers, the currency bundle loaded: one routed, typed record each.
 void BM_CreateVisualList_Currencies(benchmark::State& state) {
   auto bundles = ItemVisualBundles::Parse(R"({"bundles": [
@@ -115,10 +66,11 @@ void BM_CreateVisualList_Currencies(benchmark::State& state) {
       {"type": "RUB", "icons": [{"size": "Default", "sprite": "icon_rub"}, {"size": "TextSymbolSize", "sprite": "icon_rub_text"}]},
       {"type": "USD", "icons": [{"size": "Default", "sprite": "icon_usd"}, {"size": "TextSymbolSize", "sprite": "icon_usd_text"}]}]}]})",
                                           "bench");
-  auto currencies = std::make_shared<CurrencyVisualProvider>(AssetReference("currencies"), std::make_shared<Assets>(),
-                                                             std::make_shared<Terms>(), bundles);
+  auto currencies = std::make_shared<CurrencyVisualProvider>(
+      AssetReference("currencies"), std::make_shared<bench_support::InstantAssets>(),
+      std::make_shared<bench_support::Terms>(), bundles);
   ItemVisualProvider provider(currencies, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              std::make_shared<Terms>(), nullptr);
+                              std::make_shared<bench_support::Terms>(), nullptr);
   std::vector<IItemVisualProvider::RewardRef> rewards;
   for (int i = 0; i < 20; ++i)
     rewards.push_back(std::make_shared<RewardContainer>("r" + std::to_string(i), std::nullopt,

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "characters/IDromakBundleAggregator.h"
 #include "characters/IDromakLocalizationProvider.h"
 #include "characters/IDromakTemplatesProvider.h"
-#include "content/IRemoteAssetsManager.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
 #include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/DromakVisualProvider.h"
@@ -19,47 +19,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
-#include "platform/ILocalization.h"
 
 namespace item_visuals_bench {
 
-// Every asset loads at once as the template named after its key.
-class Assets final : public IRemoteAssetsManager {
- public:
-  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
-    return engine::Task<std::vector<std::string>>::FromResult(std::vector<std::string>{});
-  }
-  bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupAsync(std::string) override { return engine::CompletedTask(); }
-  engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool) override {
-    return engine::Task<engine::Template>::FromResult(
-        engine::Template(reference.RuntimeKey, [](engine::GameObject&) {}));
-  }
-  void ReleaseAsset(const AssetReference&) override {}
-};
-
-// A term per key, as a loaded terms table answers.
-class Terms final : public ILocalization {
- public:
-  std::string GetCurrentLanguageCode() override { return "en"; }
-  std::string GetLanguageCode(std::string_view) override { return "en"; }
-  engine::Event<>& OnLanguageChange() override { return changed; }
-  DeviceLanguage CurrentLanguage() override { return DeviceLanguage::English; }
-  DeviceLanguage DefaultLanguage() override { return DeviceLanguage::English; }
-  engine::Task<> SetLanguage(DeviceLanguage) override { return engine::CompletedTask(); }
-  std::vector<DeviceLanguage> GetAllLanguages() override { return {DeviceLanguage::English}; }
-  std::string Get(std::string_view key) override {
-    auto it = terms.find(key);
-    return it == terms.end() ? "#" + std::string(key) + "#" : it->second;
-  }
-  std::string GetFormat(std::string_view key, std::span<const engine::Value>) override { return Get(key); }
-  std::string GetAndReplace(std::string_view key, std::string_view, std::string_view) override {
-    return Get(key);
-  }
-  void ConfigureLanguage() override {}
-  std::map<std::string, std::string, std::less<>> terms{{"Main/currency.name.usd", "Dollars"}};
-  engine::Event<> changed;
-};
+// The dollars' name, the other keys as a loaded terms table answers a key it lacks.
+std::shared_ptr<bench_support::Terms> DollarTerms() {
+  auto terms = std::make_shared<bench_support::Terms>();
+  terms->terms.emplace("Main/currency.name.usd", "Dollars");
+  return terms;
+}
 
 class Skins final : public IDromakBundleAggregator {
  public:
@@ -97,8 +65,8 @@ std::shared_ptr<ItemVisualBundles> Bundles() {
 // GetCurrencyViewData of dollars with an amount text, the bundle already loaded: a name look-up, a copy of
 // three icons and the record.
 void BM_ItemVisualsWarm_Currency(benchmark::State& state) {
-  CurrencyVisualProvider provider(AssetReference("currencies"), std::make_shared<Assets>(),
-                                  std::make_shared<Terms>(), Bundles());
+  CurrencyVisualProvider provider(AssetReference("currencies"),
+                                  std::make_shared<bench_support::InstantAssets>(), DollarTerms(), Bundles());
   if (!provider.GetCurrencyViewData(EItemType::USD, "1").Result()) state.SkipWithError("no currency bundle");
   for (auto _ : state) {
     auto record = provider.GetCurrencyViewData(EItemType::USD, "1 500");
@@ -111,14 +79,15 @@ BENCHMARK(BM_ItemVisualsWarm_Currency)->Name("BM_ItemVisualsWarm/Currency")->Uni
 void BM_ItemVisualsWarm_CachedCard(benchmark::State& state) {
   auto skins = std::make_shared<Skins>();
   auto names = std::make_shared<Names>();
-  std::shared_ptr<ILocalization> terms = std::make_shared<Terms>();
+  std::shared_ptr<ILocalization> terms = DollarTerms();
   DromakVisualProvider provider(engine::di::Lazy<ILocalization>([terms] { return terms; }),
                                 engine::di::Lazy<IDromakBundleAggregator>([skins] { return skins; }),
                                 engine::di::Lazy<IDromakTemplatesProvider>(
                                     []() -> std::shared_ptr<IDromakTemplatesProvider> { return nullptr; }),
                                 engine::di::Lazy<IDromakLocalizationProvider>([names] { return names; }),
                                 AssetReference("icons"), AssetReference("randoms"),
-                                std::make_shared<Assets>(), nullptr, nullptr, Bundles());
+                                std::make_shared<bench_support::InstantAssets>(), nullptr, nullptr,
+                                Bundles());
   auto first = provider.GetConcreteDromakVisualData(5).Result();
   for (auto _ : state) {
     auto visual = provider.GetConcreteDromakVisualData(5);

@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Player.h"
-#include "engine/TimeSource.h"
+#include "bench/BenchSupport.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Tasks.h"
@@ -26,25 +25,7 @@ class Holder : public engine::Component {
   int value = 0;
 };
 
-// A headless player on a virtual clock, as the tests run it.
-struct Loop {
-  std::shared_ptr<engine::VirtualTimeSource> source = std::make_shared<engine::VirtualTimeSource>();
-  std::unique_ptr<engine::Player> player;
-  Loop() {
-    engine::TimeSource::Set(source);
-    player = std::make_unique<engine::Player>();
-    player->Boot();
-    Frame();
-  }
-  ~Loop() {
-    player.reset();
-    engine::TimeSource::ResetToReal();
-  }
-  void Frame() {
-    source->Advance(engine::TimeSpan::FromMilliseconds(16));
-    player->RunFrame();
-  }
-};
+using bench_support::Loop;
 
 // Creates n objects (two components each), runs a frame, destroys them all and runs the frame that
 // carries the destroys out.
