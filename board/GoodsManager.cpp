@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "board/Game.h"
 #include "board/GameEventManager.h"
-#include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile_Kiosk.h"
+#include "board/TileIncome.h"
 #include "board/events/GameEvent_ChangeGoodsPrice.h"
 #include "core/MEvent.h"
 #include "core/MFormat.h"
@@ -64,11 +63,7 @@ CurrencyContainer GoodsManager::GetGoodsSellPrice(std::string_view goodsID) {
 }
 
 CurrencyContainer GoodsManager::AdjustIncome(const CurrencyContainer& income) {
-  const auto authority = LocatedService<IAuthorityController>();
-  CurrencyContainer adjusted = income * (authority ? authority->GetProfitPercent() : 1.0f);
-  const Game* game = Game::inst.get();
-  if (game && game->hero && game->hero->hasRolledDouble) adjusted = adjusted * 2.0f;
-  return adjusted;
+  return TileIncome::Adjust(income, LocatedService<IAuthorityController>().get());
 }
 
 void GoodsManager::SellGoods(bool withoutLimitations) {
