@@ -40,7 +40,7 @@ CurrencyContainer BagStat(const StatContainerBase* stat, std::int32_t level) {
 
 // Least form until the shop lands: its texts are read by their keys.
 std::string Term(const char* key) {
-  const auto localization = tile_windows::Locate<ILocalization>();
+  const auto localization = LocatedService<ILocalization>();
   return localization ? localization->Get(key) : "#" + std::string(key) + "#";
 }
 
@@ -101,7 +101,7 @@ void BusinessWindow::Draw() {
   if (acquiredGroup) acquiredGroup->gameObject().SetActive(state == ETileState::Acquired);
 
   if (neutralButtonBuy && neutralButtonBuy->gameObject().activeSelf()) {
-    if (!_colorPresetBundle) _colorPresetBundle = tile_windows::Locate<ColorPresetBundle>();
+    if (!_colorPresetBundle) _colorPresetBundle = LocatedService<ColorPresetBundle>();
     const EItemType largest = info->price.GetLargestCurrency().type;
     if (_colorPresetBundle && largest == EItemType::USD)
       neutralButtonBuy->SetBackgroundColor(_colorPresetBundle->GetMainColor(EMainColors::OldDollar));
@@ -109,7 +109,7 @@ void BusinessWindow::Draw() {
       neutralButtonBuy->SetBackgroundColor(_colorPresetBundle->GetMainColor(EMainColors::Belomor));
   }
 
-  const auto localization = tile_windows::Locate<ILocalization>();
+  const auto localization = LocatedService<ILocalization>();
   const engine::Value args[] = {engine::Value(business->level())};
   const std::string level =
       localization ? localization->GetFormat(LevelShortKey, args) : std::to_string(business->level());
@@ -172,7 +172,7 @@ engine::Task<> BusinessWindow::BuyAsync(engine::Ref<BusinessWindow> self, engine
   business->BuyTile(true, true);
   business->OnStopBy(false);
   // Least form until the testers' resource log lands: the purchase and the experience are not shown.
-  if (const auto experience = tile_windows::Locate<IPlayerExperienceController>())
+  if (const auto experience = LocatedService<IPlayerExperienceController>())
     experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), business->level()));
   business->dontDraw = true;
   if (self) self->Hide();
@@ -198,7 +198,7 @@ void BusinessWindow::OnUpgrade() {
   Economy::Buy(price, purchase, true);
   business->SetLevel(level + 1);
   business->Draw();
-  if (const auto experience = tile_windows::Locate<IPlayerExperienceController>())
+  if (const auto experience = LocatedService<IPlayerExperienceController>())
     experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), level + 1));
   MSound::Play(std::string("business_upgrade"));
   PlayEvent_UpgradeTile upgraded;

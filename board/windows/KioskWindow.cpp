@@ -53,7 +53,7 @@ void SetActive(const engine::Ref<engine::RectTransform>& group, bool active) {
 }  // namespace
 
 void KioskWindow::Awake() {
-  _goodsController = tile_windows::Locate<IGoodsController>();
+  _goodsController = LocatedService<IGoodsController>();
   TileWindow::Awake();
 }
 
@@ -105,7 +105,7 @@ void KioskWindow::Draw() {
   const auto info = kiosk->Info(true);
   if (!info) return;
 
-  const auto localization = tile_windows::Locate<ILocalization>();
+  const auto localization = LocatedService<ILocalization>();
   const auto good = _goodsController ? _goodsController->GetGood(info->goods) : nullptr;
   const std::string goodsName =
       localization ? localization->Get(good ? good->localizedNameKey() : GoodInfo::LocalizedNameKey(info->goods))
@@ -114,7 +114,7 @@ void KioskWindow::Draw() {
     if (text) text->SetText(goodsName);
 
   if (neutralButtonBuy && neutralButtonBuy->gameObject().activeSelf()) {
-    if (!_colorPresetBundle) _colorPresetBundle = tile_windows::Locate<ColorPresetBundle>();
+    if (!_colorPresetBundle) _colorPresetBundle = LocatedService<ColorPresetBundle>();
     const EItemType largest = info->cost.GetLargestCurrency().type;
     if (_colorPresetBundle && largest == EItemType::USD)
       neutralButtonBuy->SetBackgroundColor(_colorPresetBundle->GetMainColor(EMainColors::OldDollar));
@@ -154,7 +154,7 @@ void KioskWindow::Draw() {
       auto gang = kiosk->GetMobData();
       if (!gang || gang->type == EFightType::None) {
         // Least form until the fight simulation lands: the gang's power is not computed, so it shows 0.
-        if (const auto mobs = tile_windows::Locate<IMobGenerationService>()) {
+        if (const auto mobs = LocatedService<IMobGenerationService>()) {
           gang = mobs->GenerateForClaim(info->GangPresetIds, kiosk->tileID);
           kiosk->SetMobData(gang);
         }
@@ -247,7 +247,7 @@ engine::Task<> KioskWindow::BuyAsync(engine::Ref<KioskWindow> self, engine::Ref<
   if (!paid || !kiosk) co_return;
   kiosk->BuyTile(true, true);
   kiosk->OnStopBy(false);
-  if (const auto experience = tile_windows::Locate<IPlayerExperienceController>())
+  if (const auto experience = LocatedService<IPlayerExperienceController>())
     experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), kiosk->level()));
   if (self) self->Hide();
 }
@@ -275,7 +275,7 @@ void KioskWindow::OnStatUpgraded(EStatType type, std::int32_t step) {
   kiosk->SetUpgradableStatValue(type, step);
   if (upgradeSoundRef) MSound::Play(upgradeSoundRef);
   const auto info = kiosk->Info(false);
-  if (const auto experience = tile_windows::Locate<IPlayerExperienceController>(); experience && info)
+  if (const auto experience = LocatedService<IPlayerExperienceController>(); experience && info)
     experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), kiosk->level()));
   PlayEvent_UpgradeTile tile;
   tile.tileID = kiosk->tileID;

@@ -17,10 +17,10 @@ engine::Task<bool> PurchaseStrategy_GameCurrency::SpendCurrency(CurrencyContaine
     co_return false;
   }
   const std::int32_t dollars = price.Get(EItemType::USD).amount;
-  const auto tutorial = tile_windows::Locate<ITutorialController>();
+  const auto tutorial = LocatedService<ITutorialController>();
   const bool inTutorial = tutorial && tutorial->TutorialIsActive();
   if (dollars >= 1 && !inTutorial) {
-    const auto popups = tile_windows::Locate<IModalPopupController>();
+    const auto popups = LocatedService<IModalPopupController>();
     if (!popups) co_return false;
     ModalPopupParams question;
     question.DescriptionKey = CurrencyAlertKey;

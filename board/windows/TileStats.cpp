@@ -56,7 +56,7 @@ void KioskInfoDrawer::Draw(const MapTile_Kiosk& kiosk) {
   for (auto& image : goodsImages)
     if (image) image->SetSprite(sprite);
   // Least form until the home interior's texts land: the short level text is read by its key.
-  const auto localization = tile_windows::Locate<ILocalization>();
+  const auto localization = LocatedService<ILocalization>();
   const engine::Value args[] = {engine::Value(kiosk.level())};
   const std::string level =
       localization ? localization->GetFormat(tile_windows::LevelShortKey, args) : std::to_string(kiosk.level());

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <string>
 
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyContainer.h"
 
-
-// Small look-ups the tile windows and their stat rows share.
+// Small look-ups and steps the tile windows and their stat rows share.
 namespace tile_windows {
 
-// A service from the service locator; none when nothing is bound or no container is up.
-template <class T>
-std::shared_ptr<T> Locate() {
-  auto* locator = ServiceLocator::Instance();
-  return locator ? locator->Get<T>() : nullptr;
-}
+// The short level text, a format of the level as {0}.
+inline constexpr const char* LevelShortKey = "Main/level_short";
 
 // The id of the tile the hero stands on; empty without a game root, hero or tile.
 std::string HeroTileId();
@@ -23,26 +18,13 @@ std::string HeroTileId();
 // The not-enough-currency flow for a price the player cannot pay; `source` names the purchase.
 void NotEnoughCurrency(const CurrencyContainer& price, const std::string& source);
 
-}  // namespace tile_windows
-
-namespace tile_windows {
-
 // While a tile window is open: the hero token views the card (its state before is remembered) and the HUD
 // is in its tile state.
 void EnterTileView();
 // Restores both: the hero's remembered state, and the HUD back on the board when it is in its tile state.
 void LeaveTileView();
 
-}  // namespace tile_windows
-
-namespace tile_windows {
-// The short level text, a format of the level as {0}.
-inline constexpr const char* LevelShortKey = "Main/level_short";
-}  // namespace tile_windows
-
-#include <functional>
-
-namespace tile_windows {
 // Runs `action` with the HUD's announcement of its return to the board suppressed.
 void WithoutBoardStateEvent(const std::function<void()>& action);
+
 }  // namespace tile_windows

@@ -34,7 +34,7 @@ ui::Text& Label(const std::string& name, Transform& parent, Vector2 anchorMin, V
 }
 
 std::string Term(const char* key) {
-  const auto localization = tile_windows::Locate<ILocalization>();
+  const auto localization = LocatedService<ILocalization>();
   return localization ? localization->Get(key) : std::string(key);
 }
 
