@@ -15,7 +15,6 @@
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/Economy.h"
 #include "engine/Log.h"
-#include "engine/numeric/Value.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
@@ -109,10 +108,7 @@ void BusinessWindow::Draw() {
       neutralButtonBuy->SetBackgroundColor(_colorPresetBundle->GetMainColor(EMainColors::Belomor));
   }
 
-  const auto localization = LocatedService<ILocalization>();
-  const engine::Value args[] = {engine::Value(business->level())};
-  const std::string level =
-      localization ? localization->GetFormat(LevelShortKey, args) : std::to_string(business->level());
+  const std::string level = tile_windows::LevelShortText(business->level());
   if (acquiredLevelText) acquiredLevelText->SetText(level);
   if (_neutralLevelText) _neutralLevelText->SetText(level);
 

@@ -29,8 +29,6 @@ struct BusinessWindowData : WindowData {
 // price shown, then raises the level.
 class BusinessWindow : public TileWindow<BusinessWindowData> {
  public:
-  static constexpr const char* LevelShortKey = "Main/level_short";
-
   engine::Ref<MButton_Click> neutralButtonBuy;
   engine::Ref<MButton_Click> acquiredButtonUpgrade;
   engine::Ref<engine::ui::Text> _devIdDisplayText;

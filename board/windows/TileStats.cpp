@@ -5,11 +5,9 @@
 #include "board/MapTile_Kiosk.h"
 #include "board/windows/TileWindowServices.h"
 #include "core/MFormat.h"
-#include "engine/numeric/Value.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "platform/ILocalization.h"
 #include "ui/MButton.h"
 
 template <typename T>
@@ -56,10 +54,7 @@ void KioskInfoDrawer::Draw(const MapTile_Kiosk& kiosk) {
   for (auto& image : goodsImages)
     if (image) image->SetSprite(sprite);
   // Least form until the home interior's texts land: the short level text is read by its key.
-  const auto localization = LocatedService<ILocalization>();
-  const engine::Value args[] = {engine::Value(kiosk.level())};
-  const std::string level =
-      localization ? localization->GetFormat(tile_windows::LevelShortKey, args) : std::to_string(kiosk.level());
+  const std::string level = tile_windows::LevelShortText(kiosk.level());
   for (auto& text : levelTexts)
     if (text) text->SetText(level);
 }

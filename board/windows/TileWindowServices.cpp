@@ -7,10 +7,18 @@
 #include "board/MapTile.h"
 #include "core/MFormat.h"
 #include "engine/Log.h"
+#include "engine/numeric/Value.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "platform/ILocalization.h"
 #include "ui/hud/GameUI.h"
 #include "ui/hud/UI.h"
+
+std::string tile_windows::LevelShortText(std::int32_t level) {
+  const auto localization = LocatedService<ILocalization>();
+  const engine::Value args[] = {engine::Value(level)};
+  return localization ? localization->GetFormat(LevelShortKey, args) : std::to_string(level);
+}
 
 std::string tile_windows::HeroTileId() {
   const Game* game = Game::inst.get();

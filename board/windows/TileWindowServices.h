@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,9 @@ namespace tile_windows {
 
 // The short level text, a format of the level as {0}.
 inline constexpr const char* LevelShortKey = "Main/level_short";
+
+// The short level text of `level`; the plain number without a localization.
+std::string LevelShortText(std::int32_t level);
 
 // The id of the tile the hero stands on; empty without a game root, hero or tile.
 std::string HeroTileId();
