@@ -176,13 +176,44 @@ namespace {
 
 using namespace tile_window_templates;
 
+// The group and the stats column of each tile state.
+struct StateGroups {
+  RectTransform* neutral;
+  RectTransform* neutralStats;
+  RectTransform* acquired;
+  RectTransform* acquiredStats;
+  RectTransform* captured;
+  RectTransform* capturedStats;
+};
+
+// Lays the plain stat-row templates under the card, then adds the window to the frame's root and wires
+// what every tile window has: the frame's parts, the state groups (the neutral stats drawn first) and the
+// row templates.
 template <class Window>
-void FillFrame(Window& window, const Frame& frame) {
+Window& AddWindow(const Frame& frame, const StateGroups& states) {
+  std::vector<engine::Ref<StatDrawerBase>> prefabs;
+  PlainRowTemplates(*frame.card, prefabs);
+  auto& window = frame.root->gameObject().AddComponent<Window>();
   window.contentRootT = frame.content;
   window.backgroundImage = frame.background;
   window.backButton = frame.closeButton;
   window._exitInvisibleButton = frame.backgroundButton;
   window._exitButton = frame.closeObserved;
+  window.neutralGroup = states.neutral;
+  window.neutralStatsContainerT = states.neutralStats;
+  window.acquiredGroup = states.acquired;
+  window.acquiredStatsContainerT = states.acquiredStats;
+  window.capturedGroup = states.captured;
+  window.capturedStatsContainerT = states.capturedStats;
+  window.statsContainerT = states.neutralStats;
+  window.drawerPrefabs = std::move(prefabs);
+  return window;
+}
+
+// Once the window is wired: the root shows, its content hidden until the window is opened.
+void ShowHidden(const Frame& frame) {
+  frame.content->gameObject().SetActive(false);
+  frame.root->gameObject().SetActive(true);
 }
 
 }  // namespace
@@ -231,19 +262,9 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
   auto& capturedStats = StatsColumn("Stats", captured, -480);
   const MadeButton reclaim = ActionButton("Reclaim", captured, {0, 140}, {500, 160}, kClaim, false);
 
-  std::vector<engine::Ref<StatDrawerBase>> prefabs;
-  PlainRowTemplates(card, prefabs);
-
-  auto& window = frame.root->gameObject().AddComponent<KioskWindow>();
-  FillFrame(window, frame);
+  auto& window = AddWindow<KioskWindow>(
+      frame, {&neutral, &neutralStats, &acquired, &acquiredStats, &captured, &capturedStats});
   window._devIdDisplay = frame.devId;
-  window.neutralGroup = &neutral;
-  window.neutralStatsContainerT = &neutralStats;
-  window.acquiredGroup = &acquired;
-  window.acquiredStatsContainerT = &acquiredStats;
-  window.capturedGroup = &captured;
-  window.capturedStatsContainerT = &capturedStats;
-  window.statsContainerT = &neutralStats;
   window.neutralButtonBuy = buy.button;
   window._buyObserved = buy.observed;
   window.neutralButtonClaim = claim.button;
@@ -254,9 +275,7 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
   window._statDrawerUpgradables = {&capacity, &sales};
   window._goodsProgressbarImages = {&fill};
   window._goodTitleText = {&title};
-  window.drawerPrefabs = std::move(prefabs);
-  frame.content->gameObject().SetActive(false);
-  frame.root->gameObject().SetActive(true);
+  ShowHidden(frame);
   return window;
 }
 
@@ -278,25 +297,13 @@ BusinessWindow& BusinessWindow::Build(engine::Transform& layer) {
   auto& capturedStats = StatsColumn("Stats", captured, -280);
   captured.gameObject().SetActive(false);
 
-  std::vector<engine::Ref<StatDrawerBase>> prefabs;
-  PlainRowTemplates(card, prefabs);
-
-  auto& window = frame.root->gameObject().AddComponent<BusinessWindow>();
-  FillFrame(window, frame);
+  auto& window = AddWindow<BusinessWindow>(
+      frame, {&neutral, &neutralStats, &acquired, &acquiredStats, &captured, &capturedStats});
   window._devIdDisplayText = frame.devId;
-  window.neutralGroup = &neutral;
-  window.neutralStatsContainerT = &neutralStats;
-  window.acquiredGroup = &acquired;
-  window.acquiredStatsContainerT = &acquiredStats;
   window.acquiredLevelText = &acquiredLevel;
-  window.capturedGroup = &captured;
-  window.capturedStatsContainerT = &capturedStats;
-  window.statsContainerT = &neutralStats;
   window._neutralLevelText = &neutralLevel;
   window.neutralButtonBuy = buy.button;
   window.acquiredButtonUpgrade = upgrade.button;
-  window.drawerPrefabs = std::move(prefabs);
-  frame.content->gameObject().SetActive(false);
-  frame.root->gameObject().SetActive(true);
+  ShowHidden(frame);
   return window;
 }
