@@ -38,7 +38,7 @@ CurrencyContainer Price(std::string_view goodsID, ETransactionType direction) {
   CurrencyContainer price = (sell ? good->sellPrice : good->buyPrice) * ModifierStacksManager::GetModifierStack(key)->GetValue();
   const std::string id(goodsID);
   for (const auto& event : GameEventManager::RunningEvents<GameEvent_ChangeGoodsPrice>())
-    if ((sell ? event->sellPrice : event->buyPrice) && event->ContainsArg(id)) price = price * (1.0f + event->amount());
+    if ((sell ? event->sellPrice : event->buyPrice) && event->ContainsArg(id)) price = event->ModifyPrice(price);
   return price;
 }
 
