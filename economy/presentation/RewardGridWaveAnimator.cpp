@@ -80,6 +80,7 @@ void RewardGridWaveAnimator::StartWave(Targets targets) {
   _originalPositions.clear();
   for (const engine::Ref<engine::Transform>& target : targets)
     _originalPositions.push_back(target ? target->localPosition() : engine::Vector3());
+  _waveTargets = targets;
   if (targets.empty()) return;
   WaveLoop(std::move(targets), _cts->Token()).Forget();
 }
@@ -113,6 +114,13 @@ void RewardGridWaveAnimator::Stop() {
     tw::Kill(_resultContainer->transform());
   }
   CancelAndDispose(_cts);
+}
+
+void RewardGridWaveAnimator::StopAtRest() {
+  Stop();
+  const std::size_t count = std::min(_waveTargets.size(), _originalPositions.size());
+  for (std::size_t i = 0; i < count; ++i)
+    if (_waveTargets[i]) _waveTargets[i]->SetLocalPosition(_originalPositions[i]);
 }
 
 void RewardGridWaveAnimator::OnDestroy() { Stop(); }

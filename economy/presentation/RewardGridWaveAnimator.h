@@ -43,6 +43,8 @@ class RewardGridWaveAnimator : public engine::Component {
   engine::Task<> PlayAppear(Targets waveTargets);
   // Ends the appear and the wave where they stand.
   void Stop();
+  // Ends them as Stop does and puts the wave's targets back at their rest positions.
+  void StopAtRest();
 
   // The rest positions of the wave's targets, in order.
   const std::vector<engine::Vector3>& OriginalPositions() const { return _originalPositions; }
@@ -57,4 +59,5 @@ class RewardGridWaveAnimator : public engine::Component {
   std::unique_ptr<engine::CancellationTokenSource> _cts;
   std::unique_ptr<engine::CancellationTokenSource> _appearCts;
   std::vector<engine::Vector3> _originalPositions;
+  Targets _waveTargets;
 };

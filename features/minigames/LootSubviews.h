@@ -8,14 +8,9 @@
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/LootboxVisual.h"
 #include "economy/visuals/MonetizationItemVisual.h"
-#include "engine/math/Vector3.h"
-#include "engine/task/Cancellation.h"
-#include "engine/tween/Ease.h"
 
 namespace engine {
-class Transform;
 namespace ui {
-class CanvasGroup;
 class Image;
 class Text;
 }  // namespace ui
@@ -23,6 +18,7 @@ class Text;
 class ComplexItemView;
 class FXAnimator;
 class ItemFlexView;
+class RewardGridWaveAnimator;
 class ShardMozaicView;
 
 // The loot subviews of the shared router, one per kind of item visual, used by every reward popup.
@@ -37,26 +33,12 @@ class CurrencyLootSubview : public LootSubview<ItemCommonVisualData> {
                             const std::shared_ptr<const ItemCommonVisualData>& data) override;
 };
 
-// Several items as a grid that fades and scales in, then waves.
+// Several items as a grid that fades and scales in, then waves; its hide puts the tiles back at rest.
 class ListLootSubview : public LootSubview<ItemCommonVisualList> {
  public:
   engine::Ref<ComplexItemView> _complexItemView;
-  engine::Ref<engine::ui::CanvasGroup> _resultContainer;
+  engine::Ref<RewardGridWaveAnimator> _waveAnimator;
   engine::Ref<FXAnimator> _fxAnimator;
-  float _appearDuration = 0.4f;
-  float _appearScaleFrom = 0.1f;
-  engine::tween::Ease _appearEase = engine::tween::Ease::OutBack;
-  float _amplitude = 5;
-  // Cycles per second.
-  float _frequency = 0.7f;
-  // Seconds of wave time between one tile and the next.
-  float _phaseDelay = 2;
-
-  ListLootSubview() = default;
-  ListLootSubview(const ListLootSubview& other);
-
-  // The rest positions of the waving tiles, in order.
-  const std::vector<engine::Vector3>& OriginalPositions() const { return _originalPositions; }
 
  protected:
   engine::Task<> BeforeShow(const ResultViewData& viewData,
@@ -64,18 +46,6 @@ class ListLootSubview : public LootSubview<ItemCommonVisualList> {
   engine::Task<> AfterShow(const ResultViewData& viewData,
                            const std::shared_ptr<const ItemCommonVisualList>& data) override;
   engine::Task<> BeforeHide() override;
-  void OnDestroy() override;
-
- private:
-  engine::Task<> PlayAppear();
-  void StartWave();
-  engine::Task<> WaveLoop(std::vector<engine::Ref<engine::Transform>> tiles, engine::CancellationToken token);
-  void StopWave();
-
-  std::unique_ptr<engine::CancellationTokenSource> _cts;
-  std::unique_ptr<engine::CancellationTokenSource> _appearCts;
-  std::vector<engine::Vector3> _originalPositions;
-  std::vector<engine::Ref<engine::Transform>> _waveTiles;
 };
 
 // A closed lootbox that opens as it leaves.

@@ -10,6 +10,7 @@
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/ResultView.h"
+#include "economy/presentation/RewardGridWaveAnimator.h"
 #include "economy/presentation/ShardItemView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -104,7 +105,9 @@ engine::Template Make() {
         currency._flexView = tile.GetComponent<ItemFlexView>();
 
         auto& list = Subview<ListLootSubview>(root.transform(), "ListLootSubview", content);
-        list._resultContainer = &content->gameObject().AddComponent<ui::CanvasGroup>();
+        auto& wave = list.gameObject().AddComponent<RewardGridWaveAnimator>();
+        wave._resultContainer = &content->gameObject().AddComponent<ui::CanvasGroup>();
+        list._waveAnimator = &wave;
         list._complexItemView =
             engine::Instantiate(ItemViewTemplates::MakeGrid(), content).GetComponentInChildren<ComplexItemView>(true);
 

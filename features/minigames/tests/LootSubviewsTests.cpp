@@ -9,6 +9,7 @@
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/ResultView.h"
+#include "economy/presentation/RewardGridWaveAnimator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -112,17 +113,17 @@ TEST_F(LootSubviewsTest, TheListAppearsThenWaves) {
   const auto visual = std::make_shared<ItemCommonVisualList>(items);
   engine::Task<> shown = list->Show(Header("Rewards", {1, 1, 1, 1}), visual);
   h.RunFrames(2);
-  EXPECT_LT(list->_resultContainer->alpha, 0.2f);
-  EXPECT_TRUE(list->OriginalPositions().empty());
+  EXPECT_LT(list->_waveAnimator->_resultContainer->alpha, 0.2f);
+  EXPECT_TRUE(list->_waveAnimator->OriginalPositions().empty());
   h.RunFor(1.5);
-  EXPECT_FLOAT_EQ(list->_resultContainer->alpha, 1);
-  EXPECT_EQ(list->OriginalPositions().size(), 3u) << "waving after the appear";
+  EXPECT_FLOAT_EQ(list->_waveAnimator->_resultContainer->alpha, 1);
+  EXPECT_EQ(list->_waveAnimator->OriginalPositions().size(), 3u) << "waving after the appear";
   const auto tiles = list->_complexItemView->ItemTransforms();
   ASSERT_EQ(tiles.size(), 3u);
   h.RunFor(0.3);
-  EXPECT_NE(tiles[1]->localPosition().y, list->OriginalPositions()[1].y) << "tile 1 bobs";
+  EXPECT_NE(tiles[1]->localPosition().y, list->_waveAnimator->OriginalPositions()[1].y) << "tile 1 bobs";
   engine::Task<> hide = list->Hide();
-  EXPECT_EQ(tiles[1]->localPosition().y, list->OriginalPositions()[1].y) << "back at rest";
+  EXPECT_EQ(tiles[1]->localPosition().y, list->_waveAnimator->OriginalPositions()[1].y) << "back at rest";
   h.RunFor(1);
   EXPECT_TRUE(hide.IsSucceeded());
 }
