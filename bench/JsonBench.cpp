@@ -87,7 +87,7 @@ const Document& SampleDocument() {
       row.StatExpStart = 100 + i;
       row.StatExpMax = 10000 + i * 3;
       row.UpgradeLevels = i % 7;
-      row.Rarity = static_cast<ERarity>(i % 4);
+      row.Rarity = static_cast<json_bench::ERarity>(i % 4);
       for (int t = 0; t < 8; ++t) row.Thresholds.push_back(t * 250 + i % 100);
       d.Buildings.push_back(std::move(row));
     }
