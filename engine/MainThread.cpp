@@ -19,9 +19,11 @@ struct PostQueue {
   std::vector<std::function<void()>> spare;
 };
 
+// Never destroyed: a worker job still running while the process exits may post its completion after
+// static destruction has begun.
 PostQueue& Queue() {
-  static PostQueue queue;
-  return queue;
+  static auto* queue = new PostQueue;
+  return *queue;
 }
 
 std::atomic<std::thread::id>& MainId() {

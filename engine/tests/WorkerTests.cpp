@@ -230,4 +230,31 @@ TEST(WorkerPool, ShutdownDropsQueuedJobsAndGivesUpOnBusyThreadsAtTheDeadline) {
   EXPECT_TRUE(WorkerPool::Shutdown());
 }
 
+// The app gives busy workers a deadline at quit, then exits: a job that ends during the exit still posts
+// its completion, which must find the post queue alive (a sanitized run reports the use otherwise).
+struct PostsDuringStaticDestruction {
+  std::atomic<bool> exiting{false};
+  std::latch posted{1};
+  // Destroyed after every static made later, the post queue among them: the job posts now.
+  ~PostsDuringStaticDestruction() {
+    exiting = true;
+    posted.wait();
+  }
+};
+
+TEST(WorkerPoolDeathTest, AJobThatPostsWhileTheProcessExitsLeavesItCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static PostsDuringStaticDestruction exit;
+        WorkerPool::Enqueue(engine::detail::WorkerJob([] {
+          while (!exit.exiting) std::this_thread::yield();
+          for (int i = 0; i < 100; ++i) MainThread::Post([] {});
+          exit.posted.count_down();
+        }));
+        MainThread::Post([] {});
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
 }  // namespace worker_tests
