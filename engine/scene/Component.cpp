@@ -21,14 +21,17 @@ class ComponentRoutineHost final : public RoutineHost {
   Component& owner_;
 };
 
-Component::Component() = default;
+Component::Component() { sceneKind_ = SceneKind::Component; }
 
 Component::Component(const Component& other)
     : Object(other),
       injector_(other.injector_),
       cloner_(other.cloner_),
       executionOrder_(other.executionOrder_),
-      enabled_(other.enabled_) {}
+      enabled_(other.enabled_),
+      isTransform_(other.isTransform_) {
+  sceneKind_ = SceneKind::Component;
+}
 
 Component::~Component() = default;
 

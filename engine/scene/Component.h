@@ -127,6 +127,8 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool injected_ = false;
+  // Set by Transform: the world keeps transforms out of its callback lists.
+  bool isTransform_ = false;
   // The lists of the world this component is in, and the frame hooks its class does not override.
   std::uint8_t listed_ = 0;
   std::uint8_t unusedHooks_ = 0;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-GameObject::GameObject(Token, std::string name) : Object(std::move(name)) {}
+GameObject::GameObject(Token, std::string name) : Object(std::move(name)) { sceneKind_ = SceneKind::GameObject; }
 
 GameObject::~GameObject() = default;
 
@@ -88,7 +88,7 @@ void GameObject::Prepare(Component& component, int executionOrder, Component::Cl
 void GameObject::Attach(std::unique_ptr<Component> component) {
   if (dying_ || !IsAlive())
     throw InvalidOperation("Can't add a component to '" + name() + "': it is being destroyed.");
-  if (dynamic_cast<Transform*>(component.get()) && transform_)
+  if (component->isTransform_ && transform_)
     throw InvalidOperation("Can't add a second Transform to '" + name() + "'.");
   Component& added = *component;
   added.gameObject_ = this;

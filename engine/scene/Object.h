@@ -115,7 +115,12 @@ class Object {
  private:
   friend class SceneWorld;
   friend class GameObject;
+  friend class Component;
   void MarkDestroyed();
+
+  // What the scene world destroys this object as, set by the scene classes' constructors.
+  enum class SceneKind : std::uint8_t { Asset, GameObject, Component };
+  SceneKind sceneKind_ = SceneKind::Asset;
   static std::vector<Component*> CollectComponents(bool includeInactive);
 
   std::string name_;

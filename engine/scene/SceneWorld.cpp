@@ -129,10 +129,10 @@ void SceneWorld::RequestDestroy(Object& object) {
 
 void SceneWorld::DestroyNow(Object& object) {
   if (!object.IsAlive()) return;
-  if (auto* go = dynamic_cast<GameObject*>(&object)) {
-    DestroyGameObject(*go);
-  } else if (auto* component = dynamic_cast<Component*>(&object)) {
-    DestroyComponent(*component);
+  if (object.sceneKind_ == Object::SceneKind::GameObject) {
+    DestroyGameObject(static_cast<GameObject&>(object));
+  } else if (object.sceneKind_ == Object::SceneKind::Component) {
+    DestroyComponent(static_cast<Component&>(object));
   } else {
     Guarded([&] { object.ReleaseResources(); });
     object.MarkDestroyed();
@@ -229,15 +229,23 @@ void SceneWorld::SetComponentEnabled(Component& c, bool enabled) {
 }
 
 void SceneWorld::Register(Component& c) {
-  if (dynamic_cast<Transform*>(&c)) return;
+  if (c.isTransform_) return;
   const int order = c.ExecutionOrder();
   const std::int64_t id = c.GetInstanceID();
+  // A frame hook goes only to the lists whose hook the class is not yet known to leave to the default.
+  const auto known = unusedHooksByClass_.find(&typeid(c));
+  const std::uint8_t unused = known == unusedHooksByClass_.end() ? 0 : known->second;
+  c.unusedHooks_ |= unused;
   behaviours_.Add(c, order, id);
-  updates_.Add(c, order, id);
-  lateUpdates_.Add(c, order, id);
-  fixedUpdates_.Add(c, order, id);
-  c.listed_ = Component::kAnyHook | Component::kUpdateHook | Component::kLateUpdateHook |
-              Component::kFixedUpdateHook;
+  c.listed_ = Component::kAnyHook;
+  const auto list = [&](detail::ComponentList& hookList, std::uint8_t hook) {
+    if (unused & hook) return;
+    hookList.Add(c, order, id);
+    c.listed_ |= hook;
+  };
+  list(updates_, Component::kUpdateHook);
+  list(lateUpdates_, Component::kLateUpdateHook);
+  list(fixedUpdates_, Component::kFixedUpdateHook);
 }
 
 void SceneWorld::Unregister(Component& c) {
@@ -261,29 +269,31 @@ void SceneWorld::MergePending() {
 void SceneWorld::QueueStart(Component& c) {
   if (c.started_ || c.startQueued_) return;
   c.startQueued_ = true;
-  startQueue_.emplace_back(&c);
+  startQueue_.push_back({Ref<Component>(&c), c.ExecutionOrder(), c.GetInstanceID()});
 }
 
 void SceneWorld::RunStarts() {
   if (startQueue_.empty()) return;
-  auto batch = std::move(startQueue_);
-  startQueue_.clear();
-  // In update order, by keys read once from the live components; a batch queued in that order already
+  // What starts queue meanwhile waits for the next run.
+  std::vector<QueuedStart> batch;
+  batch.swap(startQueue_);
+  // In update order, by the keys taken when each was queued; a batch queued in that order already
   // (objects built one after another) costs one pass. Ids are unique, so the order is total.
-  struct Key {
+  struct StartKey {
     int order;
     std::int64_t id;
     std::size_t index;
   };
-  std::vector<Key> keys;
+  std::vector<StartKey> keys;
   keys.reserve(batch.size());
-  for (std::size_t i = 0; i < batch.size(); ++i)
-    if (const Component* c = batch[i].get()) keys.push_back({c->ExecutionOrder(), c->GetInstanceID(), i});
-  const auto before = [](const Key& a, const Key& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; };
+  for (std::size_t i = 0; i < batch.size(); ++i) keys.push_back({batch[i].order, batch[i].id, i});
+  const auto before = [](const StartKey& a, const StartKey& b) {
+    return a.order != b.order ? a.order < b.order : a.id < b.id;
+  };
   if (!std::is_sorted(keys.begin(), keys.end(), before)) std::sort(keys.begin(), keys.end(), before);
-  for (const Key& key : keys) {
-    Ref<Component>& c = batch[key.index];
-    // A start before this one may have destroyed it.
+  for (const StartKey& key : keys) {
+    Ref<Component>& c = batch[key.index].component;
+    // Destroyed since it was queued, or by a start before this one.
     if (!c) continue;
     c->startQueued_ = false;
     if (c->started_ || !c->enabledNotified_) continue;
@@ -301,6 +311,8 @@ void SceneWorld::RunHook(detail::ComponentList& list, std::uint8_t hook, F&& cal
     if (slot.Listed() && (c.unusedHooks_ & hook)) {
       slot.Drop();
       c.listed_ &= static_cast<std::uint8_t>(~hook);
+      // The default hook does the same for every object of the class: later ones are not listed for it.
+      unusedHooksByClass_[&typeid(c)] |= hook;
     }
   });
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -205,7 +206,15 @@ class SceneWorld {
   detail::ComponentList updates_;
   detail::ComponentList lateUpdates_;
   detail::ComponentList fixedUpdates_;
-  std::vector<Ref<Component>> startQueue_;
+  // Per class (by its type_info), the frame hooks it was seen to leave to the default.
+  std::unordered_map<const std::type_info*, std::uint8_t> unusedHooksByClass_;
+  // Components waiting for Start, with their update-order keys taken when queued.
+  struct QueuedStart {
+    Ref<Component> component;
+    int order;
+    std::int64_t id;
+  };
+  std::vector<QueuedStart> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Staging*> staging_;
   std::uint64_t sequence_ = 0;

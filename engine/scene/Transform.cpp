@@ -11,7 +11,7 @@ namespace engine {
 
 Transform::Transform() : Transform(false) {}
 
-Transform::Transform(bool rect) : isRect_(rect) {}
+Transform::Transform(bool rect) : isRect_(rect) { isTransform_ = true; }
 
 Transform::Transform(const Transform& other)
     : Component(other),

@@ -101,6 +101,20 @@ class Throwing : public Component {
   void Update() override { throw std::runtime_error("boom"); }
 };
 
+// Leaves every frame hook to the default; its subclass updates.
+class Quiet : public Component {};
+class SpeaksUp : public Quiet {
+ public:
+  explicit SpeaksUp(Journal& journal) : journal_(&journal) {}
+
+ protected:
+  void Update() override { journal_->push_back(name() + ".Update"); }
+  void LateUpdate() override { journal_->push_back(name() + ".LateUpdate"); }
+
+ private:
+  Journal* journal_;
+};
+
 class SceneObjects : public ::testing::Test {
  protected:
   Harness h{0.02};
@@ -285,6 +299,21 @@ TEST_F(SceneObjects, UpdatesRunByExecutionOrderThenCreationOrder) {
   journal.clear();
   h.RunFrames(1);
   EXPECT_THAT(journal, ElementsAre("a.Update", "b.Update", "b-late.Update", "a-late.Update"));
+}
+
+// Once a class is seen to leave a hook to the default, its later objects are not called for it; a subclass
+// that overrides the hook is a class of its own and keeps being called, before and after.
+TEST_F(SceneObjects, AHookLeftToTheDefaultIsLearntPerClassAndASubclassKeepsItsOwn) {
+  GameObject::Create("early").AddComponent<SpeaksUp>(journal);
+  GameObject::Create("quiet").AddComponent<Quiet>();
+  h.RunFrames(2);
+  GameObject& later = GameObject::Create("later");
+  later.AddComponent<Quiet>();
+  later.AddComponent<SpeaksUp>(journal);
+  journal.clear();
+  h.RunFrames(2);
+  EXPECT_THAT(journal, ElementsAre("early.Update", "later.Update", "early.LateUpdate", "later.LateUpdate",
+                                   "early.Update", "later.Update", "early.LateUpdate", "later.LateUpdate"));
 }
 
 TEST_F(SceneObjects, ApplicationEventsReachActiveComponentsAndQuitEndsEveryObject) {
