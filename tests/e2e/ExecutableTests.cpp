@@ -101,6 +101,8 @@ TEST_F(Executable, WindowBootUnderAVirtualDisplayLeavesTheSameCrumbs) {
   const auto run = RunDromak("--frames 200 --screenshot " + shot + " --data-dir " + data, {}, "xvfb-run -a ");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, ::testing::Not(HasSubstr("running headless"))) << "a window was opened";
+  // The views built before the art database is read do not ask it for colours.
+  EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Can't find color"))) << run.output;
   EXPECT_TRUE(fs::exists(shot)) << run.output;
   EXPECT_THAT(Stages(PhaseCrumbs(data)),
               ElementsAre("di_pc_install_begin", "di_pc_install_end", "di_pc_resolve_end",

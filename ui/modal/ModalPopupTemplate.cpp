@@ -1,7 +1,6 @@
 // The modal popup's template: a dim over the whole screen and four sliding panels, one per size.
 #include <string>
 
-#include "core/VezaDB.h"
 #include "economy/presentation/ItemAmountView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -23,6 +22,12 @@ using engine::Vector2;
 constexpr engine::Color kPanel{0.96f, 0.94f, 0.89f, 1};
 constexpr engine::Color kPanelEdge{0.27f, 0.22f, 0.17f, 1};
 constexpr engine::Color kInk{0.12f, 0.12f, 0.15f, 1};
+// The popup is built while the game boots, before the art database is read: its faces are the database's
+// button and text colours written out.
+constexpr engine::Color kModalButtonGreen{0.3f, 0.74f, 0.36f, 1};
+constexpr engine::Color kModalButtonGrey{0.62f, 0.63f, 0.66f, 1};
+constexpr engine::Color kModalTextWhite{1, 1, 1, 1};
+constexpr engine::Color kModalBarGrey{0.55f, 0.56f, 0.6f, 1};
 
 // A wrapped label.
 ui::Text& Label(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
@@ -45,7 +50,7 @@ MadeButton Button(const std::string& name, Transform& parent, Vector2 position, 
   toolkit.targetGraphic = &image;
   auto& observed = rt.gameObject().AddComponent<ObservedButton>();
   observed.Button = &toolkit;
-  auto& label = Label("Label", rt, {0, 0}, {1, 1}, {}, {-20, 0}, 44, VezaDB::Color(VezaDB::TEXT_WHITE));
+  auto& label = Label("Label", rt, {0, 0}, {1, 1}, {}, {-20, 0}, 44, kModalTextWhite);
   label.fontStyle = ui::FontBold;
   return {&observed, &label};
 }
@@ -104,10 +109,10 @@ ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
 
   if (shape.progress) {
     auto& bar = ui_nodes::Node("ProgressBar", face, {0.5f, 0}, {0.5f, 0}, {0, 210}, {760, 44});
-    bar.gameObject().AddComponent<ui::Image>().SetColor(VezaDB::Color(VezaDB::GREY));
+    bar.gameObject().AddComponent<ui::Image>().SetColor(kModalBarGrey);
     auto& fill = ui_nodes::Stretch("Fill", bar);
     auto& fillImage = fill.gameObject().AddComponent<ui::Image>();
-    fillImage.SetColor(VezaDB::Color(VezaDB::BUTTON_GREEN));
+    fillImage.SetColor(kModalButtonGreen);
     fillImage.raycastTarget = false;
     auto& slider = bar.gameObject().AddComponent<ui::Slider>();
     slider.fillRect = &fill;
@@ -116,9 +121,9 @@ ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
     subview._progressBar = &slider;
   }
 
-  const auto ok = Button("ButtonOk", face, {-210, 100}, {380, 120}, VezaDB::Color(VezaDB::BUTTON_GREEN));
-  const auto cancel = Button("ButtonCancel", face, {210, 100}, {380, 120}, VezaDB::Color(VezaDB::BUTTON_GREY));
-  const auto confirm = Button("ButtonConfirm", face, {0, 100}, {480, 120}, VezaDB::Color(VezaDB::BUTTON_GREEN));
+  const auto ok = Button("ButtonOk", face, {-210, 100}, {380, 120}, kModalButtonGreen);
+  const auto cancel = Button("ButtonCancel", face, {210, 100}, {380, 120}, kModalButtonGrey);
+  const auto confirm = Button("ButtonConfirm", face, {0, 100}, {480, 120}, kModalButtonGreen);
   subview._buttonOk = ok.button;
   subview._buttonCancel = cancel.button;
   subview._cancelationText = cancel.label;
