@@ -371,22 +371,23 @@ void SceneWorld::DestroyGameObject(GameObject& top) {
 
   std::size_t count = 0;
   for (const GameObject* go : subtree) count += go->components_.size();
-  std::vector<Ref<Component>> components;
+  // Plain pointers: while the subtree is dying no callback can destroy its components or add to them,
+  // so every one stays until the end of this call.
+  std::vector<Component*> components;
   components.reserve(count);
   for (GameObject* go : subtree) {
     go->activeInHierarchy_ = false;
-    for (const auto& c : go->components_) components.emplace_back(c.get());
+    for (const auto& c : go->components_) components.push_back(c.get());
   }
-  for (auto& c : components) {
-    if (!c) continue;
+  for (Component* c : components) {
     if (c->enabledNotified_) {
       c->enabledNotified_ = false;
       Guarded([&] { c->OnDisable(); });
     }
-    if (c) c->StopAllRoutines();
+    c->StopAllRoutines();
   }
-  for (auto& c : components)
-    if (c && c->awoken_) Guarded([&] { c->OnDestroy(); });
+  for (Component* c : components)
+    if (c->awoken_) Guarded([&] { c->OnDestroy(); });
 
   if (Transform* parent = top.transform_->parent_)
     std::erase(parent->children_, top.transform_);
