@@ -18,12 +18,15 @@
 #include "ui/MButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UINodes.h"
+#include "ui/drawers/MDrawer.h"
 #include "ui/hud/GameUI.h"
 #include "ui/hud/MenuUI.h"
 #include "ui/hud/TilePanelDrawer.h"
 #include "ui/hud/UI.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/hud/UILiveOpsContainer.h"
+#include "ui/hud/drawers/DiceUI.h"
+#include "ui/hud/drawers/QuestDrawerView.h"
 #include "ui/screens/EnemyScreen.h"
 #include "ui/screens/MenuScreen.h"
 
@@ -90,6 +93,87 @@ UIGoodsContainer& GoodsStrip(engine::Transform& parent) {
   return goods;
 }
 
+
+// The readouts along the top edge: the portrait on the profile button with its premium fade, the
+// experience bar, energy, power and authority; the goods drawer template; the lap-event counters, the
+// quest list and the dice readout.
+void Readouts(GameUI& hud, engine::Transform& root) {
+  using ui_nodes::AddText;
+  using ui_nodes::Plate;
+  constexpr engine::Color kPaper{0.96f, 0.93f, 0.85f, 1};
+  auto& topRt = Node("TopPanel", root, {0.5f, 1}, {0, -110}, {1040, 180});
+  Plate(topRt, {0.1f, 0.1f, 0.12f, 0.75f});
+
+  auto& profileRt = Node("ProfileButton", topRt, {0, 0.5f}, {90, 0}, {160, 160});
+  hud.profileButtonImage = &Plate(profileRt, {0.55f, 0.5f, 0.42f, 1}, true);
+  auto& portraitRt = Node("Portrait", profileRt, {0.5f, 0.5f}, {0, 0}, {140, 140});
+  hud.profilePortrait = &Plate(portraitRt, engine::Color::white());
+  auto& fadeRt = Node("PremiumFade", profileRt, {0.5f, 0.5f}, {0, 0}, {160, 160});
+  Plate(fadeRt, {1, 0.82f, 0.3f, 0.35f});
+  fadeRt.gameObject().SetActive(false);
+  hud.premiumFade = &fadeRt.gameObject();
+
+  auto& barRt = Node("ExpBar", topRt, {0, 0.5f}, {400, 45}, {420, 36});
+  Plate(barRt, {0.25f, 0.25f, 0.28f, 1});
+  auto& fillRt = Node("Fill", barRt, {0.5f, 0.5f}, {0, 0}, {412, 28});
+  auto& fill = Plate(fillRt, {0.45f, 0.8f, 0.35f, 1});
+  fill.type = engine::ui::Image::Type::Filled;
+  fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  hud.expBarImage = &fill;
+
+  const auto readout = [&topRt](const std::string& name, float x, engine::Color color) -> engine::ui::Text& {
+    auto& rt = Node(name, topRt, {0, 0.5f}, {x, -35}, {200, 64});
+    Plate(rt, {0, 0, 0, 0.35f});
+    return AddText(Node("Text", rt, {0.5f, 0.5f}, {0, 0}, {190, 60}), 44, color);
+  };
+  hud.energyText = &readout("Energy", 290, {0.55f, 0.85f, 1, 1});
+  hud.powerText = &readout("Power", 510, {1, 0.6f, 0.45f, 1});
+  hud.authorityText = &readout("Authority", 730, {1, 0.85f, 0.35f, 1});
+
+  // A goods drawer: its count, then its icon, over the stock's fill bar; hidden until drawn.
+  auto& drawerRt = Node("GoodsDrawer", root, {0.5f, 1}, {0, 0}, {150, 100});
+  Plate(drawerRt, {0.2f, 0.18f, 0.15f, 0.85f});
+  auto& drawer = drawerRt.gameObject().AddComponent<MDrawer>();
+  drawer.rootT = &drawerRt;
+  auto& stockRt = Node("Fill", drawerRt, {0.5f, 0}, {0, 10}, {140, 12});
+  auto& stock = Plate(stockRt, engine::Color::white());
+  stock.type = engine::ui::Image::Type::Filled;
+  stock.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  drawer._progressbarImage = &stock;
+  drawer.textArray.emplace_back(&AddText(Node("Count", drawerRt, {0, 0.5f}, {45, 8}, {80, 60}), 40, kPaper));
+  drawer.imageArray.emplace_back(&Plate(Node("Icon", drawerRt, {1, 0.5f}, {-40, 8}, {64, 64}), engine::Color::white()));
+  drawerRt.gameObject().SetActive(false);
+  hud.goodsDrawerTemplate = &drawer;
+
+  // The lap events under way, good and bad, left of the roll button's column.
+  auto& eventsRt = Node("GameEvents", root, {0, 0}, {120, 560}, {180, 150});
+  Plate(eventsRt, {0.1f, 0.1f, 0.12f, 0.6f});
+  hud.goodText = &AddText(Node("Good", eventsRt, {0.5f, 1}, {0, -38}, {170, 64}), 48, {0.45f, 0.9f, 0.4f, 1});
+  hud.badText = &AddText(Node("Bad", eventsRt, {0.5f, 0}, {0, 38}, {170, 64}), 48, {1, 0.4f, 0.35f, 1});
+
+  // The running quests, one drawer each, down the left edge under the goods strip.
+  auto& questsRt = Node("Quests", root, {0, 1}, {170, -560}, {300, 400});
+  auto& column = questsRt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+  column.spacing = 12;
+  column.childAlignment = engine::ui::TextAnchor::UpperCenter;
+  column.childControlWidth = column.childControlHeight = false;
+  column.childForceExpandWidth = column.childForceExpandHeight = false;
+  hud.questContainer = &questsRt;
+  auto& questRt = Node("QuestDrawer", root, {0, 1}, {0, 0}, {300, 90});
+  Plate(questRt, {0.96f, 0.93f, 0.85f, 0.9f});
+  auto& quest = questRt.gameObject().AddComponent<QuestDrawerView>();
+  quest.titleText = &AddText(Node("Title", questRt, {0.5f, 0.5f}, {0, 0}, {280, 80}), 34, kDarkInk);
+  questRt.gameObject().SetActive(false);
+  hud.questDrawerTemplate = &quest;
+
+  // The dice readout, hidden until shown.
+  auto& diceRt = Node("Dice", root, {0.5f, 0.5f}, {0, 0}, {300, 140});
+  auto& dice = diceRt.gameObject().AddComponent<DiceUI>();
+  dice.dieAText = &AddText(Node("DieA", diceRt, {0.25f, 0.5f}, {0, 0}, {130, 130}), 90, kPaper);
+  dice.dieBText = &AddText(Node("DieB", diceRt, {0.75f, 0.5f}, {0, 0}, {130, 130}), 90, kPaper);
+  diceRt.gameObject().SetActive(false);
+  hud.diceUI = &dice;
+}
 }  // namespace
 
 MenuUI& BuildMenuLayer(engine::Transform& parent) {
@@ -148,6 +232,7 @@ GameUI& Build(engine::Transform& parent) {
   hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", root.transform(), 0, 72);
   hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -72);
   hud.goodsContainer = &GoodsStrip(root.transform());
+  Readouts(hud, mapRoot);
   hud.rollButton = &button;
   hud.tilePanelDrawer = &TilePanelDrawer::Build(root.transform());
   hud.kioskWindow = &KioskWindow::Build(root.transform());

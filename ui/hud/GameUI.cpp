@@ -116,8 +116,10 @@ void GameUI::SetGameUIState(EGameUIState next) {
       break;
     case EGameUIState::Vovurido: {
       SetMapActive(true);
-      // Least form until the HUD's readouts and panels land: no quest list, gang badge, power and energy
-      // readouts or achievement banner to redraw.
+      // Least form until the HUD's feature buttons land: no gang badge or achievement banner to redraw.
+      DrawQuests();
+      DrawPower();
+      DrawEnergy();
       ShowMapRoot(true);
       // The walk goes on: the tile panel stays hidden and the return is not announced.
       const HeroBehaviour* token = Hero();
@@ -462,8 +464,8 @@ void GameUI::Init(std::shared_ptr<IShopUiController> shopUiController, std::shar
 
   _instance = this;
   if (mapRootT) mapRootT->SetKeepRootActive(true);
-  // Least form until the HUD's readouts, panels and feature buttons land: of the buttons only the roll
-  // button (wired with the view) and the tester moves are wired, and no readout is subscribed or drawn.
+  // Least form until the HUD's feature buttons land: of the buttons only the roll button (wired with the
+  // view) and the tester moves are wired.
   const bool tester = Tester();
   const auto wireMove = [tester](MButton* button, int steps) {
     if (!button) return;
@@ -482,6 +484,11 @@ void GameUI::Init(std::shared_ptr<IShopUiController> shopUiController, std::shar
   wireMove(moveByOneButton.get(), 1);
   wireMove(moveByTwoButton.get(), 2);
   UpdateHudWidgetsState();
+  SubscribeReadouts();
+  DrawExperience();
+  DrawPower();
+  DrawAuthority();
+  DrawAvatar();
   if (_shopUiController) _shopUiController->Initialize();
 }
 
@@ -505,6 +512,7 @@ void GameUI::EnableRootCanvas() {
 }
 
 void GameUI::Dispose() {
+  UnsubscribeReadouts();
   const auto slots =
       _widgetSlotsController ? _widgetSlotsController : LocatedService<IWidgetSlotsController>();
   if (slots && bossActiveView) slots->Remove(kBossSlot);
@@ -520,20 +528,4 @@ void GameUI::OnDestroy() {
 
 engine::Vector3 GameUI::GetGoodsContainerPosition() const {
   return goodsContainer ? goodsContainer->transform().position() : engine::Vector3{};
-}
-
-void GameUI::DrawGameEvents() {
-  goodEventsCount = badEventsCount = 0;
-  const auto* manager = GameEventManager::inst();
-  if (!manager) return;
-  for (const auto& event : manager->activeEvents)
-    ++(event->GetImpact() == EGameEventImpact::Bad ? badEventsCount : goodEventsCount);
-}
-
-void GameUI::OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) {
-  const auto controller =
-      _gameEventScreenController ? _gameEventScreenController : LocatedService<IGameEventScreenController>();
-  if (!controller) return;
-  auto opening = controller->OpenAsync(std::move(data));
-  opening.Forget();
 }

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Enum.h"
 #include "engine/Event.h"
+#include "engine/rx/Disposable.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -15,6 +19,11 @@
 #include "engine/task/TaskFwd.h"
 
 struct GameEventWindowData;
+struct MapGoods;
+struct Quest;
+class DiceUI;
+class MDrawer;
+class QuestDrawerView;
 class HeroBehaviour;
 class IDiceRollStateMachine;
 class MButton;
@@ -71,10 +80,12 @@ class IWidgetSlotsController;
 
 namespace engine {
 class GameObject;
+class Sprite;
 class Transform;
 }  // namespace engine
 namespace engine::ui {
 class CanvasGroup;
+class Image;
 class Text;
 }  // namespace engine::ui
 
@@ -119,12 +130,73 @@ class GameUI : public engine::Component {
   // Where coins of the lap sale fly from: the goods strip, the origin without one.
   engine::Vector3 GetGoodsContainerPosition() const;
 
-  // The running lap events counted by impact: bad ones, and the good and neutral ones.
+  // --- Readouts and panels: experience, energy, power, authority, portrait, goods and dice; quests, lap
+  // events, the daily timer, home and gang. Each readout is redrawn by its own Draw call when its source
+  // announces a change, and all of them by RedrawAll.
+  struct ExpInfo {
+    std::int32_t currentLevel = 0;
+    std::int32_t currentExp = 0;
+    // The experience at which the current level begins, and the next level's; equal at the last level.
+    std::int32_t startExp = 0;
+    std::int32_t endExp = 0;
+    // The share of the level done; full at the last level, where the two thresholds are equal.
+    float percent() const;
+  };
+  engine::Ref<engine::ui::Image> expBarImage;
+  engine::Ref<engine::ui::Text> energyText;
+  engine::Ref<engine::ui::Text> powerText;
+  engine::Ref<engine::ui::Text> authorityText;
+  engine::Ref<engine::ui::Image> profilePortrait;
+  // The profile button's image (the portrait background), its premium sprite and the premium fade.
+  engine::Ref<engine::ui::Image> profileButtonImage;
+  std::shared_ptr<engine::Sprite> premiumPortraitBackground;
+  engine::Ref<engine::GameObject> premiumFade;
+  // The goods drawer template (a count text slot, then an icon slot, and a fill bar) and the drawers made
+  // from it in the goods strip, by goods id.
+  engine::Ref<MDrawer> goodsDrawerTemplate;
+  std::map<std::string, engine::Ref<MDrawer>, std::less<>> goodsDrawers;
+  engine::Ref<DiceUI> diceUI;
+  // The lap-event counters, the daily timer and the quest list.
+  engine::Ref<engine::ui::Text> goodText;
+  engine::Ref<engine::ui::Text> badText;
+  engine::Ref<engine::ui::Text> dailyTimer;
+  engine::Ref<engine::Transform> questContainer;
+  engine::Ref<QuestDrawerView> questDrawerTemplate;
+  std::vector<engine::Ref<QuestDrawerView>> questDrawers;
+
+  // The experience bar's fill, then the energy (its maximum follows the level).
+  void DrawExperience();
+  ExpInfo GetExpInfo() const;
+  // "<energy>/<level maximum>".
+  void DrawEnergy();
+  // The squad's eDPS in the short thousands form.
+  void DrawPower();
+  // "<authority> %".
+  void DrawAuthority();
+  // Starts the portrait redraw and returns at once; nothing without a chosen character.
+  void DrawAvatar();
+  // Rebuilds one drawer per goods of the district.
+  void DrawGoods();
+  // Redraws one goods drawer (rebuilding all for an id without one); a count that fell or stayed punches it.
+  void OnGoodsChangedEvent(const std::string& goodsID, std::int32_t before, std::int32_t after);
+  void DrawDice(std::int32_t dieA, std::int32_t dieB, bool show);
+  // The experience controller calls it after a level-up; the HUD has nothing to draw for it.
+  void DrawDailies() {}
+  void RedrawAll();
+  // Rebuilds the quest drawers when the shown quests changed in count, id or order, then draws each.
+  void DrawQuests();
+  QuestDrawerView* FindQuestDrawer(std::string_view questId) const;
+  void OpenQuestWindow(const ::Quest& quest);
+  // Counts the running lap events by impact into goodText and badText; neutral ones count in neither.
   std::int32_t goodEventsCount = 0;
   std::int32_t badEventsCount = 0;
   virtual void DrawGameEvents();
   // The board event screen opens with the started event, not awaited.
   void OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data);
+  // true enters Home once the home controller is ready; false always returns to Vovurido.
+  void DrawHome(bool show);
+  // true shows the gang screen once its controller is ready.
+  void DrawGang(bool show);
 
   engine::Ref<MButton> rollButton;
   // The two tester moves, by one and by two tiles; shown only in tester builds.
@@ -267,6 +339,10 @@ class GameUI : public engine::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // The readouts' sources on the board: the squad's eDPS, the district's goods and a goods' kiosk capacity.
+  virtual std::int64_t MaxPlayerEDPS() const;
+  virtual std::vector<MapGoods> MapGoodsList() const;
+  virtual std::int32_t GoodsCapacity(std::string_view goodsID) const;
 
  private:
   HeroBehaviour* Hero() const;
@@ -278,6 +354,18 @@ class GameUI : public engine::Component {
   static engine::Task<> PlaceWidgetAsync(engine::Ref<GameUI> self, bool boss);
   void DrawEnergyTimer();
   void ShowMapRoot(bool show);
+  // Readouts and panels: their subscriptions (made by Init, dropped by Dispose) and drawing steps.
+  void SubscribeReadouts();
+  void UnsubscribeReadouts();
+  void DrawGoodsDrawer(MDrawer& drawer, const std::string& goodsID, std::int32_t count);
+  static engine::Task<> DrawAvatarAsync(engine::Ref<GameUI> self);
+  engine::Routine RedrawAllLater();
+  engine::Routine DailyTimerLoop();
+  void DrawDailyTimer();
+  std::vector<engine::ScopedSubscription> readoutSubscriptions_;
+  engine::rx::CompositeDisposable readoutDisposables_;
+  engine::RoutineHandle redrawLater_;
+  engine::RoutineHandle dailyTimer_;
 
   static inline engine::Ref<GameUI> _instance;
   bool rollLocked_ = false;

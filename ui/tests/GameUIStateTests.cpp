@@ -102,6 +102,7 @@ class FakeGang final : public IGangScreenController {
  public:
   explicit FakeGang(CallLog& log) : log_(log) {}
   bool IsGangVisible() const override { return gangVisible; }
+  engine::Task<> ShowGangAsync(bool) override { return engine::CompletedTask(); }
   void HideGang() override { log_.Add("gang hide"); }
   void HideDromak() override { log_.Add("dromak hide"); }
   bool IsDromakVisible() const override { return dromakVisible; }

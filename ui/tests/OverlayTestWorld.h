@@ -10,6 +10,7 @@
 #include "economy/currency/IEconomyStorage.h"
 #include "engine/Application.h"
 #include "engine/camera/Screen.h"
+#include "engine/task/Task.h"
 #include "engine/di/Container.h"
 #include "platform/IHapticsController.h"
 #include "platform/UserSettingsStorage.h"
@@ -42,6 +43,7 @@ class FakeScreen final : public ISettingsScreenController,
  public:
   bool IsVisible() const override { return visible; }
   bool IsGangVisible() const override { return visible; }
+  engine::Task<> ShowGangAsync(bool) override { return engine::CompletedTask(); }
   void HideGang() override {}
   void HideDromak() override {}
   bool IsDromakVisible() const override { return false; }
