@@ -1,6 +1,7 @@
 #include "content/ContentInstaller.h"
 
 #include "content/DemandLoader.h"
+#include "content/FeatureUnloadScheduler.h"
 #include "content/RemoteAssetsManager.h"
 #include "content/ResourceLocalizationController.h"
 #include "engine/di/Container.h"
@@ -8,5 +9,6 @@
 void ContentInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RemoteAssetsManager>().AsSingle();
   container.BindInterfacesTo<DemandLoader>().AsSingle();
+  container.BindInterfacesTo<FeatureUnloadScheduler>().AsSingle();
   container.BindInterfacesTo<ResourceLocalizationController>().AsSingle();
 }

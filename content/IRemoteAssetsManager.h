@@ -34,6 +34,9 @@ class IRemoteAssetsManager {
   virtual engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool quietFailure) = 0;
   // Drops one count of the cached asset; an unknown reference is ignored.
   virtual void ReleaseAsset(const AssetReference& reference) = 0;
+  // Lets the loaded content group of a label go: it counts as not loaded until it is loaded again. Content
+  // that keeps no groups has nothing to let go.
+  virtual void ReleaseGroup(const std::string& label) { static_cast<void>(label); }
 
   // The download of the high-priority groups in flight; none while nothing downloads.
   virtual std::optional<OverallProgress> GetOverallProgress() const { return std::nullopt; }

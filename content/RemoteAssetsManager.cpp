@@ -68,6 +68,10 @@ void RemoteAssetsManager::ReleaseAsset(const AssetReference& reference) {
   if (--it->second.references <= 0) cache_.erase(it);
 }
 
+void RemoteAssetsManager::ReleaseGroup(const std::string& label) {
+  loadedGroups_.erase(label);
+}
+
 int RemoteAssetsManager::ReferenceCount(const std::string& key) const {
   auto it = cache_.find(key);
   return it == cache_.end() ? 0 : it->second.references;

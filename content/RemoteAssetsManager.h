@@ -20,6 +20,9 @@ class RemoteAssetsManager final : public IRemoteAssetsManager {
   engine::Task<> LoadGroupAsync(std::string label) override;
   engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool quietFailure) override;
   void ReleaseAsset(const AssetReference& reference) override;
+  // Least form until remote delivery lands: the group is forgotten and loads again from the catalogue on
+  // its next request; its assets stay cached while their own references hold them.
+  void ReleaseGroup(const std::string& label) override;
   // Least form until remote delivery lands: the catalogue's groups load from disk at once, so nothing is
   // ever in flight.
   std::optional<OverallProgress> GetOverallProgress() const override { return std::nullopt; }

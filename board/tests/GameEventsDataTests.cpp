@@ -22,6 +22,7 @@
 #include "engine/json/Json.h"
 #include "playerdata/SaveJsonSettings.h"
 #include "tests/support/FakeLocalization.h"
+#include "tests/support/Harness.h"
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
 
@@ -322,6 +323,9 @@ TEST(GameEventSOTest, TheLapCounterIsTheSavedEntryCreatedWithTheFullDurationWhen
 }
 
 TEST(GameEventsInstallerTest, BindsTheProviderTextsStorageMigrationAndACodecThatRoundTripsRows) {
+  // The installer registers the event screen's templates, which live in the running player.
+  testing_support::Harness h;
+  h.Boot();
   engine::di::Container container;
   container.BindInstance(std::static_pointer_cast<IRemoteConfigs>(
       std::make_shared<EventsTableConfigs>(R"([{"Id":1,"Type":"Lap","Subtype":"ChangeFee"}])")));

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/EHeroState.h"
+#include "board/Game.h"
+#include "board/GameEventManager.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile.h"
+#include "board/MapTile_Chance.h"
+#include "board/events/GameEventScreen.h"
+#include "board/events/IGameEventScreenController.h"
+#include "core/ServiceLocator.h"
+#include "engine/LogCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "startup/IViewProvider.h"
+#include "ui/MButton.h"
+#include "ui/hud/GameUI.h"
+
+namespace game_event_screen_in_game_test {
+
+using GameEventScreenInGameTest = BootedGameRuns;
+
+// The steps from the hero's tile to the first chance tile ahead; null without one.
+MapTile_Chance* ChanceTileAhead(std::int32_t& steps) {
+  MapBehaviour& map = *Game::inst->map;
+  MapTile* here = Game::inst->hero->CurrentTile();
+  if (!here) return nullptr;
+  const auto ringSize = static_cast<std::int32_t>(map.tiles.size());
+  for (steps = 1; steps < ringSize; ++steps)
+    for (MapTile* tile : map.tiles)
+      if (tile->TileNumber == (here->TileNumber + steps) % ringSize)
+        if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) return chance;
+  return nullptr;
+}
+
+// The event screen once the view provider holds it and it is open; null until then.
+GameEventScreen* OpenScreen() {
+  GameEventScreen* screen = nullptr;
+  auto* locator = ServiceLocator::Instance();
+  if (!locator || !locator->Get<IViewProvider>()->TryGet(screen) || !screen->rootIsActive()) return nullptr;
+  return screen;
+}
+
+TEST_F(GameEventScreenInGameTest, AStopOnAChanceTileAnnouncesItsEventOnTheGoodPanelAndItsButtonClosesIt) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map && GameEventManager::inst());
+  HeroBehaviour& hero = *Game::inst->hero;
+  std::int32_t steps = 0;
+  MapTile_Chance* chance = ChanceTileAhead(steps);
+  ASSERT_TRUE(chance) << "the first district has a chance tile";
+
+  // The found wallet: a good event whose row names two pictures.
+  GameEventManager::inst()->ForcePushEvent(101);
+  Game::inst->MoveBy(steps);
+  GameEventScreen* screen = nullptr;
+  ASSERT_TRUE(h->RunUntil([&] { return (screen = OpenScreen()) != nullptr; }, 60 * 60)) << log.Dump();
+  h->RunFrames(10);
+  EXPECT_EQ(hero.CurrentTile(), chance);
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "GameEventManager: New event: 101"));
+  EXPECT_TRUE(screen->_goodPanel->activeSelf());
+  EXPECT_FALSE(screen->_badPanel->activeSelf());
+  EXPECT_EQ(screen->_goodContentText->text(), "You found a wallet full of roubles on the pavement!");
+  EXPECT_FALSE(screen->_goodValuesText->text().empty());
+  ASSERT_TRUE(screen->_contentImage->gameObject().activeSelf()) << log.Dump();
+  const std::string picture = screen->_contentImage->sprite()->name();
+  EXPECT_TRUE(picture == "event_money" || picture == "event_wallet") << picture;
+  EXPECT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Tile);
+  EXPECT_EQ(hero.state, EHeroState::ViewingCard);
+  EXPECT_FALSE(GameUI::inst()->AreAllWindowsClosed());
+
+  engine::ui::PointerEventData tap;
+  screen->_goodButton->OnPointerClick(tap);
+  h->RunFrames(2);
+  EXPECT_EQ(OpenScreen(), nullptr);
+  EXPECT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Vovurido);
+  EXPECT_NE(hero.state, EHeroState::ViewingCard);
+  EXPECT_TRUE(GameUI::inst()->AreAllWindowsClosed());
+  EXPECT_FALSE(log.ContainsPart("[GameEventScreen]"));
+  EXPECT_FALSE(log.ContainsPart("Failed to load asset 'game_event"));
+  Quit(*h);
+}
+
+}  // namespace game_event_screen_in_game_test
