@@ -293,8 +293,7 @@ void GameEvent_GoodsChange::OnStart(bool showWindow) {
   const auto candidates = Candidates(*eventInfo);
   if (candidates.empty()) return;
   _mapTileKiosk = MRandom::RandomItem(candidates);
-  goods = Truncated(v * static_cast<float>(_mapTileKiosk->GetCapacity()));
-  _mapTileKiosk->AddGoods(goods);
+  goods = _mapTileKiosk->AddGoods(Truncated(v * static_cast<float>(_mapTileKiosk->GetCapacity())));
   ResourceLogger::Log("Event", "goods for", _mapTileKiosk->kioskNameLocalized(), goods);
   GameEventSO::OnStart(showWindow);
 }

@@ -83,7 +83,7 @@ class GameEvent_GetGoods final : public GameEventKind<GameEvent_GetGoods> {
 // goods id ends in a part the arguments name.
 class GameEvent_GoodsChange final : public GameEventKind<GameEvent_GoodsChange> {
  public:
-  // The drawn change, before the kiosk clamps it.
+  // The change the kiosk took: the drawn one limited to its stock below and its free space above.
   std::int32_t goods = 0;
   engine::Ref<MapTile_Kiosk> _mapTileKiosk;
   void OnStart(bool showWindow) override;

@@ -238,7 +238,7 @@ const std::vector<OnceCase>& OnceCases() {
          EXPECT_EQ(t.Kiosk(1).GoodsCount() + t.Kiosk(3).GoodsCount() + t.Kiosk(6).GoodsCount(), 2);
        },
        true},
-      {"goods down show the drawn change and take what there is", 24,
+      {"goods down take what there is and show what they took", 24,
        [](OnceKindProbe& t) {
          t.Kiosk(1).BuyTile(false, false);
          t.Kiosk(1).SetGoodsCount(1);
@@ -247,8 +247,21 @@ const std::vector<OnceCase>& OnceCases() {
          EXPECT_EQ(t.Kiosk(1).GoodsCount(), 0);
          auto shown = std::dynamic_pointer_cast<GameEvent_GoodsChange>(t.screens->last);
          ASSERT_TRUE(shown);
-         EXPECT_EQ(shown->goods, -2);
-         EXPECT_THAT(shown->GetValuesAsString(), ::testing::HasSubstr(" -2</color>"));
+         EXPECT_EQ(shown->goods, -1) << "the draw was -2";
+         EXPECT_THAT(shown->GetValuesAsString(), ::testing::HasSubstr(" -1</color>"));
+       },
+       true},
+      {"goods up fill the free space and show what they added", 23,
+       [](OnceKindProbe& t) {
+         t.Kiosk(1).BuyTile(false, false);
+         t.Kiosk(1).SetGoodsCount(4);
+       },
+       [](OnceKindProbe& t) {
+         EXPECT_EQ(t.Kiosk(1).GoodsCount(), 5);
+         auto shown = std::dynamic_pointer_cast<GameEvent_GoodsChange>(t.screens->last);
+         ASSERT_TRUE(shown);
+         EXPECT_EQ(shown->goods, 1) << "the draw was +2";
+         EXPECT_THAT(shown->GetValuesAsString(), ::testing::HasSubstr(" 1</color>"));
        },
        true},
       {"free goods of the named last part fill those kiosks only", 25,
