@@ -181,6 +181,11 @@ class Game : public engine::Component {
   void MoveBy(std::int32_t steps);
   // open takes the board into a fight, else out of it.
   void EnterFight(bool open, FightData fightData);
+  // The board events' step of a district change: the lap events of the district left end, with their saved
+  // entries. The rest of the change (board, boss and goods of the new district) is not built yet.
+  void OnDistrictChanged();
+  // After a cloud save or a server profile replaced the saves: the board events reload from them.
+  void OnCloudSaveApplied();
 
   void Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvents,
                  engine::di::Optional<IScenesController> scenesController,

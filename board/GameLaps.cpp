@@ -1,9 +1,10 @@
 // The board facts the game root answers: laps, the income per lap, monopolies, the boss flags, the
-// developer moves and the way into fights.
+// developer moves, the way into fights and the board events' steps of a district change and a restore.
 
 #include <fmt/format.h>
 
 #include "board/Game.h"
+#include "board/GameEventManager.h"
 #include "board/GoodsManager.h"
 #include "board/HeroBehaviour.h"
 #include "board/IHeroToken.h"
@@ -113,4 +114,12 @@ void Game::EnterFight(bool open, FightData fightData) {
   engine::Log::Info(fmt::format(
       "[Game] A {0} fight against a gang of {1} would open here; fights are not built yet",
       engine::Enum::ToString(currentFightData.MechanicName), currentFightData.mobData.mobsters.size()));
+}
+
+void Game::OnDistrictChanged() {
+  if (gameEventManager) gameEventManager->WipeLapEvents();
+}
+
+void Game::OnCloudSaveApplied() {
+  if (gameEventManager) gameEventManager->OnInit();
 }

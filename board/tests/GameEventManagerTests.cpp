@@ -201,4 +201,30 @@ TEST_F(GameEventManagerTest, AReloadRebuildsLapEventsFromTheSaveWithoutStartingT
   EXPECT_THAT(storage->AllIds(), IsEmpty());
 }
 
+TEST_F(GameEventManagerTest, TheGameRootEndsTheLapEventsOnADistrictChangeAndReloadsThemAfterARestore) {
+  game->gameEventManager = manager;
+  manager->GenerateGameEvent(1);
+  manager->GenerateGameEvent(2);
+  seen->clear();
+  game->OnDistrictChanged();
+  EXPECT_THAT(*seen, ElementsAre("end 1", "end 2"));
+  EXPECT_THAT(Running(), IsEmpty());
+  EXPECT_THAT(storage->AllIds(), IsEmpty()) << "nothing of the district left comes back at the next start";
+
+  // A restored save runs row 2 with one lap left: the replaced model's reload rebuilds it, and the game
+  // root's own reload after the restore keeps it.
+  auto model = std::make_shared<GameEventsModel>();
+  auto entry = std::make_shared<GameEventModel>();
+  entry->EventID = 2;
+  entry->EventSubtype = "Rec";
+  entry->LapCount = 1;
+  model->ActiveEvents[2] = entry;
+  storage->SetData(ModelObject::Of(model));
+  engine::LogCapture log;
+  game->OnCloudSaveApplied();
+  EXPECT_EQ(Running(), (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(manager->activeEvents[0]->lapCount(), 1);
+  EXPECT_FALSE(log.ContainsPart("New lap event")) << "rebuilt, not started again";
+}
+
 }  // namespace game_event_manager_tests
