@@ -101,34 +101,35 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   using ui_nodes::AddText;
   using ui_nodes::Plate;
   constexpr engine::Color kPaper{0.96f, 0.93f, 0.85f, 1};
-  auto& topRt = Node("TopPanel", root, {0.5f, 1}, {0, -110}, {1040, 180});
+  // Under the overlay's currency bar and the goods strip, over the board.
+  auto& topRt = Node("TopPanel", root, {0.5f, 1}, {0, -395}, {1040, 140});
   Plate(topRt, {0.1f, 0.1f, 0.12f, 0.75f});
 
-  auto& profileRt = Node("ProfileButton", topRt, {0, 0.5f}, {90, 0}, {160, 160});
+  auto& profileRt = Node("ProfileButton", topRt, {0, 0.5f}, {80, 0}, {124, 124});
   hud.profileButtonImage = &Plate(profileRt, {0.55f, 0.5f, 0.42f, 1}, true);
-  auto& portraitRt = Node("Portrait", profileRt, {0.5f, 0.5f}, {0, 0}, {140, 140});
+  auto& portraitRt = Node("Portrait", profileRt, {0.5f, 0.5f}, {0, 0}, {108, 108});
   hud.profilePortrait = &Plate(portraitRt, engine::Color::white());
-  auto& fadeRt = Node("PremiumFade", profileRt, {0.5f, 0.5f}, {0, 0}, {160, 160});
+  auto& fadeRt = Node("PremiumFade", profileRt, {0.5f, 0.5f}, {0, 0}, {124, 124});
   Plate(fadeRt, {1, 0.82f, 0.3f, 0.35f});
   fadeRt.gameObject().SetActive(false);
   hud.premiumFade = &fadeRt.gameObject();
 
-  auto& barRt = Node("ExpBar", topRt, {0, 0.5f}, {400, 45}, {420, 36});
+  auto& barRt = Node("ExpBar", topRt, {0, 0.5f}, {590, 40}, {840, 30});
   Plate(barRt, {0.25f, 0.25f, 0.28f, 1});
-  auto& fillRt = Node("Fill", barRt, {0.5f, 0.5f}, {0, 0}, {412, 28});
+  auto& fillRt = Node("Fill", barRt, {0.5f, 0.5f}, {0, 0}, {832, 22});
   auto& fill = Plate(fillRt, {0.45f, 0.8f, 0.35f, 1});
   fill.type = engine::ui::Image::Type::Filled;
   fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
   hud.expBarImage = &fill;
 
   const auto readout = [&topRt](const std::string& name, float x, engine::Color color) -> engine::ui::Text& {
-    auto& rt = Node(name, topRt, {0, 0.5f}, {x, -35}, {200, 64});
+    auto& rt = Node(name, topRt, {0, 0.5f}, {x, -22}, {260, 64});
     Plate(rt, {0, 0, 0, 0.35f});
-    return AddText(Node("Text", rt, {0.5f, 0.5f}, {0, 0}, {190, 60}), 44, color);
+    return AddText(Node("Text", rt, {0.5f, 0.5f}, {0, 0}, {250, 60}), 44, color);
   };
-  hud.energyText = &readout("Energy", 290, {0.55f, 0.85f, 1, 1});
-  hud.powerText = &readout("Power", 510, {1, 0.6f, 0.45f, 1});
-  hud.authorityText = &readout("Authority", 730, {1, 0.85f, 0.35f, 1});
+  hud.energyText = &readout("Energy", 310, {0.55f, 0.85f, 1, 1});
+  hud.powerText = &readout("Power", 590, {1, 0.6f, 0.45f, 1});
+  hud.authorityText = &readout("Authority", 870, {1, 0.85f, 0.35f, 1});
 
   // A goods drawer: its count, then its icon, over the stock's fill bar; hidden until drawn.
   auto& drawerRt = Node("GoodsDrawer", root, {0.5f, 1}, {0, 0}, {150, 100});
@@ -145,14 +146,14 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   drawerRt.gameObject().SetActive(false);
   hud.goodsDrawerTemplate = &drawer;
 
-  // The lap events under way, good and bad, left of the roll button's column.
-  auto& eventsRt = Node("GameEvents", root, {0, 0}, {120, 560}, {180, 150});
+  // The lap events under way, good and bad, right of the roll button.
+  auto& eventsRt = Node("GameEvents", root, {1, 0}, {-170, 300}, {180, 150});
   Plate(eventsRt, {0.1f, 0.1f, 0.12f, 0.6f});
   hud.goodText = &AddText(Node("Good", eventsRt, {0.5f, 1}, {0, -38}, {170, 64}), 48, {0.45f, 0.9f, 0.4f, 1});
   hud.badText = &AddText(Node("Bad", eventsRt, {0.5f, 0}, {0, 38}, {170, 64}), 48, {1, 0.4f, 0.35f, 1});
 
-  // The running quests, one drawer each, down the left edge under the goods strip.
-  auto& questsRt = Node("Quests", root, {0, 1}, {170, -560}, {300, 400});
+  // The running quests, one drawer each, inside the board's ring.
+  auto& questsRt = Node("Quests", root, {0.5f, 0.5f}, {0, 150}, {300, 400});
   auto& column = questsRt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
   column.spacing = 12;
   column.childAlignment = engine::ui::TextAnchor::UpperCenter;
