@@ -10,6 +10,7 @@
 #include "content/MapVisualProvider.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
+#include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/minigames/MinigameHubLeastForm.h"
@@ -66,6 +67,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
+  container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
   // What the popup queue asks of the tutorial.
   container.Bind<ITutorialController>().To<TutorialController>().AsSingle();
   container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();

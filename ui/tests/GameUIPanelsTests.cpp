@@ -57,6 +57,7 @@ class FakeHome final : public IHomeController, public IReadinessSource {
     co_return;
   }
   void Hide() override {}
+  void OpenFurniture(const FurnitureWindowData&) override {}
   bool IsReady() const override { return ready; }
   engine::Event<>& OnReadyChanged() override { return changed; }
 };

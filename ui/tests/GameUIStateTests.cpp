@@ -60,6 +60,7 @@ class FakeHome final : public IHomeController {
     co_return;
   }
   void Hide() override { log_.Add("home hide"); }
+  void OpenFurniture(const FurnitureWindowData&) override {}
 
  private:
   CallLog& log_;

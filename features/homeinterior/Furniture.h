@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "economy/currency/ModifierStackInfoData.h"
+#include "engine/Enum.h"
+
+DROMAK_ENUM(EHomeInteriorType, int, Room = 0, Bed = 1, TV = 2, Closet = 3, Table = 4, Fridge = 5)
+
+struct FurnitureInfo {
+  std::string localizedName;
+  EHomeInteriorType FurnitureType = EHomeInteriorType::Room;
+};
+
+// One piece of the home's furniture at its level (0 while not bought). Least form until the home interior
+// lands: the piece carries its modifier and its stat text as given.
+struct Furniture {
+  std::int32_t Level = 0;
+  FurnitureInfo info;
+  std::int32_t modifierValue = 0;
+  EModifierStackType modifierType = EModifierStackType::None;
+  std::string statText;
+
+  // The modifier in percent.
+  std::int32_t GetModifierValue() const { return modifierValue; }
+  EModifierStackType GetModifierType() const { return modifierType; }
+  const std::string& GetStatText() const { return statText; }
+};
+
+// What the furniture window opens with.
+struct FurnitureWindowData {
+  std::shared_ptr<const Furniture> furniture;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/di/Deps.h"
+
+#include "features/homeinterior/IHomeInteriorLocalizationProvider.h"
+#include "platform/ILocalization.h"
+
+// Least form until the home interior lands: of its texts only the short level format ("Main/level_short").
+class HomeInteriorLocalizationProvider final : public IHomeInteriorLocalizationProvider {
+ public:
+  using Inject = engine::di::Deps<ILocalization>;
+  using Interfaces = engine::di::Implements<IHomeInteriorLocalizationProvider>;
+  static constexpr const char* LevelShortKey = "Main/level_short";
+
+  explicit HomeInteriorLocalizationProvider(std::shared_ptr<ILocalization> localization)
+      : localization_(std::move(localization)) {}
+  std::string LevelShortLocalized() override;
+
+ private:
+  std::shared_ptr<ILocalization> localization_;
+};

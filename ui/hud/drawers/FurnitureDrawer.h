@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/task/TaskFwd.h"
+
+class MButton_Click;
+struct Furniture;
+namespace engine {
+class GameObject;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+// One piece of the home's furniture as the home screen lists it: locked while not bought, else its name,
+// short level, stat and green modifier percent, its picture, and a tap that opens its furniture window.
+class FurnitureDrawer : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Text> nameText;
+  engine::Ref<engine::ui::Text> levelText;
+  engine::Ref<engine::ui::Text> statText;
+  engine::Ref<engine::ui::Text> valueText;
+  engine::Ref<engine::ui::Image> image;
+  engine::Ref<MButton_Click> button;
+  engine::Ref<engine::GameObject> lockedGroup;
+  // Appended to the stat text of furniture that raises goods prices.
+  std::string statGoodsStyle;
+
+  // Starts drawing and returns at once; a piece at level 0 shows only the locked group.
+  void Draw(std::shared_ptr<const Furniture> furniture);
+
+ private:
+  static engine::Task<> DrawAsync(engine::Ref<FurnitureDrawer> self, std::shared_ptr<const Furniture> furniture);
+};

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/task/Task.h"
+#include "engine/ui/Text.h"
+#include "features/homeinterior/Furniture.h"
+#include "features/homeinterior/HomeInteriorLocalizationProvider.h"
+#include "features/homeinterior/IHomeController.h"
+#include "tests/support/FakeLocalization.h"
+#include "tests/support/Harness.h"
+#include "ui/MButton.h"
+#include "ui/hud/drawers/FurnitureDrawer.h"
+
+namespace furniture_drawer_tests {
+
+// Records the furniture windows it is asked to open.
+class OpeningHome final : public IHomeController {
+ public:
+  std::vector<std::shared_ptr<const Furniture>> opened;
+
+  engine::Task<> ShowAsync() override { return engine::CompletedTask(); }
+  void Hide() override {}
+  void OpenFurniture(const FurnitureWindowData& data) override { opened.push_back(data.furniture); }
+};
+
+// A drawer with every part, over a home and the short level term reached through the service locator.
+class FurnitureDrawerTest : public ::testing::Test {
+ protected:
+  FurnitureDrawerTest() {
+    db->colors = {{VezaDB::TEXT_GREEN, {0, 1, 0, 1}}};
+    VezaDB::TryInit(db);
+    localization->terms[DeviceLanguage::English] = {{"Main/level_short", "Lv. {0}"}};
+    container.Bind<ILocalization>().FromInstance(localization);
+    container.Bind<IHomeController>().FromInstance(home);
+    container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
+    container.Install<ServiceLocatorInstaller>();
+    container.ResolveNonLazy();
+
+    auto& root = engine::GameObject::Create("FurnitureDrawer");
+    drawer = &root.AddComponent<FurnitureDrawer>();
+    for (auto* text : {&drawer->nameText, &drawer->levelText, &drawer->statText, &drawer->valueText}) {
+      *text = &engine::GameObject::Create("Text", &root.transform()).AddComponent<engine::ui::Text>();
+      (*text)->SetText("-");
+    }
+    drawer->button = &engine::GameObject::Create("Button", &root.transform()).AddComponent<MButton_Click>();
+    drawer->lockedGroup = &engine::GameObject::Create("Locked", &root.transform());
+    drawer->statGoodsStyle = " (goods)";
+  }
+  ~FurnitureDrawerTest() override { container.Dispose(); }
+
+  static std::shared_ptr<Furniture> Piece(std::int32_t level, EModifierStackType type) {
+    auto piece = std::make_shared<Furniture>();
+    piece->Level = level;
+    piece->info = {"Old sofa", EHomeInteriorType::Bed};
+    piece->modifierValue = 15;
+    piece->modifierType = type;
+    piece->statText = "Goods price";
+    return piece;
+  }
+
+  testing_support::Harness harness;
+  std::shared_ptr<VezaDB> db = std::make_shared<VezaDB>();
+  std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
+  std::shared_ptr<OpeningHome> home = std::make_shared<OpeningHome>();
+  engine::di::Container container;
+  FurnitureDrawer* drawer = nullptr;
+};
+
+TEST_F(FurnitureDrawerTest, ABoughtPieceShowsItsNameLevelStatAndGreenPercentAndItsTapOpensItsWindow) {
+  const auto piece = Piece(3, EModifierStackType::GoodsPrice);
+  drawer->Draw(piece);
+  harness.RunFrames(1);
+  EXPECT_FALSE(drawer->lockedGroup->activeSelf());
+  EXPECT_EQ(drawer->nameText->text(), "Old sofa");
+  EXPECT_EQ(drawer->levelText->text(), "Lv. 3");
+  EXPECT_EQ(drawer->statText->text(), "Goods price (goods)");
+  EXPECT_EQ(drawer->valueText->text(), "<color=#00FF00>15%</color>");
+  drawer->button->OnClickEvent.Invoke();
+  ASSERT_EQ(home->opened.size(), 1u);
+  EXPECT_EQ(home->opened[0], piece);
+
+  // Another modifier kind takes no goods style.
+  drawer->Draw(Piece(1, EModifierStackType::FeeIncome));
+  harness.RunFrames(1);
+  EXPECT_EQ(drawer->statText->text(), "Goods price");
+  EXPECT_EQ(drawer->levelText->text(), "Lv. 1");
+}
+
+TEST_F(FurnitureDrawerTest, APieceNotBoughtShowsOnlyTheLockedGroup) {
+  drawer->Draw(Piece(0, EModifierStackType::GoodsPrice));
+  harness.RunFrames(1);
+  EXPECT_TRUE(drawer->lockedGroup->activeSelf());
+  for (const auto* text : {drawer->nameText.get(), drawer->levelText.get(), drawer->statText.get(), drawer->valueText.get()})
+    EXPECT_EQ(text->text(), "-");
+  drawer->button->OnClickEvent.Invoke();
+  EXPECT_TRUE(home->opened.empty());
+}
+
+}  // namespace furniture_drawer_tests
