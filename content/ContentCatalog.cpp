@@ -32,6 +32,21 @@ std::string Text(const engine::json::Json& entry, const char* name, bool require
   return value->get<std::string>();
 }
 
+// A catalogue may come from a server: a data file's path must not reach outside the content folder.
+bool StaysInContentFolder(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find(':') != std::string_view::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view segment = path.substr(start, end - start);
+    if (segment.empty() || segment == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 ContentCatalog ContentCatalog::Parse(std::string_view text) {
@@ -45,12 +60,17 @@ ContentCatalog ContentCatalog::Parse(std::string_view text) {
     const std::string kind = Text(item, "kind", false);
     if (kind == "scene")
       entry.kind = Kind::Scene;
+    else if (kind == "data")
+      entry.kind = Kind::Data;
     else if (kind.empty() || kind == "template")
       entry.kind = Kind::Template;
     else
       throw engine::InvalidData(
           fmt::format("catalogue entry '{}' has the unknown kind '{}'", entry.key, kind));
     entry.target = Text(item, "target", true);
+    if (entry.kind == Kind::Data && !StaysInContentFolder(entry.target))
+      throw engine::InvalidData(fmt::format(
+          "catalogue entry '{}' names the data file '{}' outside the content folder", entry.key, entry.target));
     if (const auto* labels = engine::json::Find(item, "labels"); labels && labels->is_array())
       for (const auto& label : *labels)
         if (label.is_string()) entry.labels.push_back(label.get<std::string>());

@@ -10,19 +10,22 @@
 #include "engine/json/JsonFwd.h"
 
 // The content catalogue shipped in data/content/catalog.json: every asset the game loads by reference,
-// what it is (a template or a scene), the name it resolves to and the content groups (labels) it
-// belongs to.
+// what it is (a template, a scene or a data file), the name it resolves to and the content groups
+// (labels) it belongs to. A data entry's target is a JSON file under the content folder, named by a
+// relative path that stays inside it.
 //
 //   {"entries": [{"key": "view_settings", "kind": "template", "target": "SettingsScreen",
-//                 "labels": ["ui_common"], "size": 20480}]}
+//                 "labels": ["ui_common"], "size": 20480},
+//                {"key": "furniture_beds", "kind": "data", "target": "furniture/beds.json"}]}
 class ContentCatalog {
  public:
-  enum class Kind { Template, Scene };
+  enum class Kind { Template, Scene, Data };
 
   struct Entry {
     std::string key;
     Kind kind = Kind::Template;
-    // The registered template key or scene name the entry resolves to.
+    // The registered template key or scene name the entry resolves to; for data, the file's path
+    // relative to the content folder.
     std::string target;
     std::vector<std::string> labels;
     std::int64_t size = 0;

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "content/ContentCatalog.h"
+#include "engine/Application.h"
 #include "engine/Exception.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Waits.h"
 
@@ -32,7 +35,9 @@ const ContentCatalog::Entry& Lookup(const AssetReference& reference, ContentCata
   const auto* entry = ContentCatalog::Current().Find(reference.RuntimeKey);
   if (!entry || entry->kind != kind)
     throw engine::KeyNotFound(fmt::format("No {} under the key '{}' in the content catalogue.",
-                                          kind == ContentCatalog::Kind::Scene ? "scene" : "template",
+                                          kind == ContentCatalog::Kind::Scene  ? "scene"
+                                          : kind == ContentCatalog::Kind::Data ? "data"
+                                                                               : "template",
                                           reference.RuntimeKey));
   return *entry;
 }
@@ -51,6 +56,17 @@ engine::Task<engine::Template> ContentSystem::LoadTemplateAsync(AssetReference r
     throw engine::KeyNotFound(fmt::format("The template '{}' of the key '{}' is not in this build.",
                                           entry.target, reference.RuntimeKey));
   co_return found;
+}
+
+engine::Task<std::shared_ptr<const engine::Json>> ContentSystem::LoadDataAsync(AssetReference reference) {
+  co_await engine::NextFrame();
+  const auto& entry = Lookup(reference, ContentCatalog::Kind::Data);
+  const std::string path = engine::Application::AppDataPath() + "/content/" + entry.target;
+  if (!engine::fs::FileExists(path))
+    throw engine::KeyNotFound(fmt::format("The data file '{}' of the key '{}' is not in this build.",
+                                          entry.target, reference.RuntimeKey));
+  co_return std::make_shared<const engine::Json>(
+      engine::json::Parse(engine::fs::ReadAllText(path), {.allowComments = true}));
 }
 
 ContentSystem::SceneHandle ContentSystem::LoadSceneAsync(const AssetReference& reference) {

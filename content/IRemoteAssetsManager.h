@@ -1,14 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/AssetReference.h"
 #include "engine/Event.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/scene/Template.h"
 #include "engine/task/TaskFwd.h"
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+// Builds a data asset from the content of its file; throws on content it cannot understand.
+using DataAssetReader = std::function<std::shared_ptr<engine::Object>(const engine::Json& content)>;
 
 // Bytes of the high-priority content groups in flight.
 struct OverallProgress {
@@ -32,6 +42,12 @@ class IRemoteAssetsManager {
   // The asset behind the reference (cached ones are shared and counted once more), or an invalid
   // template when the load failed.
   virtual engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool quietFailure) = 0;
+  // The data asset behind the reference: built by `read` from its file on the first load, then shared and
+  // counted like any other asset; none when it cannot be had, logged as a failed load is (an empty
+  // reference logs "ArgumentNullException(reference)"). The last release destroys the asset, so whoever
+  // still holds it sees it gone. A manager that carries no data assets answers none.
+  virtual engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference,
+                                                                      bool quietFailure, DataAssetReader read);
   // Drops one count of the cached asset; an unknown reference is ignored.
   virtual void ReleaseAsset(const AssetReference& reference) = 0;
   // Lets the loaded content group of a label go: it counts as not loaded until it is loaded again. Content

@@ -8,6 +8,8 @@
 #include "content/ContentSystem.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "startup/foundation/StartupBlackBox.h"
 
@@ -35,9 +37,23 @@ engine::Task<> RemoteAssetsManager::LoadGroupAsync(std::string label) {
   if (loadedGroups_.insert(label).second) OnGroupLoaded.Raise(label);
 }
 
+engine::Task<std::shared_ptr<engine::Object>> IRemoteAssetsManager::LoadDataAsync(AssetReference, bool,
+                                                                                    DataAssetReader) {
+  co_return nullptr;
+}
+
+void RemoteAssetsManager::ReportFailedLoad(const std::string& key, bool quietFailure, const std::string& failure) {
+  if (quietFailure) {
+    engine::Log::Warning(fmt::format("Failed to load asset '{}' (will retry): {}", key, failure));
+  } else {
+    StartupBlackBox::Record("asset_load_failed", key);
+    engine::Log::Error(fmt::format("Failed to load asset '{}': {}", key, failure));
+  }
+}
+
 engine::Task<engine::Template> RemoteAssetsManager::LoadAssetAsync(AssetReference reference,
                                                                    bool quietFailure) {
-  if (auto it = cache_.find(reference.RuntimeKey); it != cache_.end()) {
+  if (auto it = cache_.find(reference.RuntimeKey); it != cache_.end() && it->second.asset.IsValid()) {
     ++it->second.references;
     co_return it->second.asset;
   }
@@ -52,20 +68,50 @@ engine::Task<engine::Template> RemoteAssetsManager::LoadAssetAsync(AssetReferenc
   } catch (const std::exception& e) {
     failure = engine::ExceptionFullText(e);
   }
-  if (quietFailure) {
-    engine::Log::Warning(
-        fmt::format("Failed to load asset '{}' (will retry): {}", reference.RuntimeKey, failure));
-  } else {
-    StartupBlackBox::Record("asset_load_failed", reference.RuntimeKey);
-    engine::Log::Error(fmt::format("Failed to load asset '{}': {}", reference.RuntimeKey, failure));
-  }
+  ReportFailedLoad(reference.RuntimeKey, quietFailure, failure);
   co_return engine::Template();
+}
+
+engine::Task<std::shared_ptr<engine::Object>> RemoteAssetsManager::LoadDataAsync(AssetReference reference,
+                                                                                 bool quietFailure,
+                                                                                 DataAssetReader read) {
+  if (reference.RuntimeKey.empty()) {
+    engine::Log::Error("ArgumentNullException(reference)");
+    co_return nullptr;
+  }
+  if (auto it = cache_.find(reference.RuntimeKey); it != cache_.end() && it->second.data) {
+    ++it->second.references;
+    co_return it->second.data;
+  }
+  std::string failure;
+  try {
+    engine::Task<std::shared_ptr<const engine::Json>> load = ContentSystem::LoadDataAsync(reference);
+    const std::shared_ptr<const engine::Json> content = co_await load;
+    // Another load of the same key may have finished while this one ran: share its asset.
+    if (auto it = cache_.find(reference.RuntimeKey); it != cache_.end() && it->second.data) {
+      ++it->second.references;
+      co_return it->second.data;
+    }
+    std::shared_ptr<engine::Object> made = read ? read(*content) : nullptr;
+    if (!made) throw engine::InvalidData("its reader made no asset of the content");
+    auto& entry = cache_[reference.RuntimeKey];
+    entry.data = std::move(made);
+    ++entry.references;
+    co_return entry.data;
+  } catch (const std::exception& e) {
+    failure = engine::ExceptionFullText(e);
+  }
+  ReportFailedLoad(reference.RuntimeKey, quietFailure, failure);
+  co_return nullptr;
 }
 
 void RemoteAssetsManager::ReleaseAsset(const AssetReference& reference) {
   auto it = cache_.find(reference.RuntimeKey);
   if (it == cache_.end()) return;
-  if (--it->second.references <= 0) cache_.erase(it);
+  if (--it->second.references > 0) return;
+  const std::shared_ptr<engine::Object> data = std::move(it->second.data);
+  cache_.erase(it);
+  engine::Object::DestroyImmediate(data.get());
 }
 
 void RemoteAssetsManager::ReleaseGroup(const std::string& label) {

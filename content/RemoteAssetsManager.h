@@ -19,6 +19,8 @@ class RemoteAssetsManager final : public IRemoteAssetsManager {
   bool IsGroupLoaded(const std::vector<std::string>& labels) const override;
   engine::Task<> LoadGroupAsync(std::string label) override;
   engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool quietFailure) override;
+  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool quietFailure,
+                                                              DataAssetReader read) override;
   void ReleaseAsset(const AssetReference& reference) override;
   // Least form until remote delivery lands: the group is forgotten and loads again from the catalogue on
   // its next request; its assets stay cached while their own references hold them.
@@ -32,9 +34,13 @@ class RemoteAssetsManager final : public IRemoteAssetsManager {
 
  private:
   struct Cached {
+    // One of the two, by the catalogue entry's kind.
     engine::Template asset;
+    std::shared_ptr<engine::Object> data;
     int references = 0;
   };
+  static void ReportFailedLoad(const std::string& key, bool quietFailure, const std::string& failure);
+
   std::map<std::string, Cached, std::less<>> cache_;
   std::set<std::string, std::less<>> loadedGroups_;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "content/DemandLoader.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
@@ -98,6 +101,100 @@ TEST_F(ContentTest, FailedLoadsAnswerNoneQuietlyOrLoudly) {
     EXPECT_EQ(log.ContainsPart("[BlackBox] asset_load_failed " + c.key), !c.quiet) << log.Dump();
     EXPECT_EQ(assets.ReferenceCount(c.key), 0);
   }
+}
+
+// A data asset of the tests: the "value" member of its file.
+class NumberAsset final : public engine::Object {
+ public:
+  explicit NumberAsset(int value) : Object("NumberAsset"), value(value) {}
+  int value;
+};
+
+class DataContentTest : public ContentTest {
+ protected:
+  DataContentTest() {
+    engine::Application::Testing::SetAppDataPath(content.Path());
+    std::filesystem::create_directories(content.Path() + "/content/numbers");
+    engine::fs::WriteAllText(content.Path() + "/content/numbers/seven.json", R"({"value": 7} // seven)");
+    engine::fs::WriteAllText(content.Path() + "/content/numbers/broken.json", R"({"value": )");
+    engine::fs::WriteAllText(content.Path() + "/content/numbers/word.json", R"({"value": "seven"})");
+    ContentCatalog::SetCurrent(ContentCatalog::Parse(R"({"entries": [
+      {"key": "view_shop", "kind": "template", "target": "ShopView"},
+      {"key": "number_seven", "kind": "data", "target": "numbers/seven.json"},
+      {"key": "number_broken", "kind": "data", "target": "numbers/broken.json"},
+      {"key": "number_word", "kind": "data", "target": "numbers/word.json"},
+      {"key": "number_absent", "kind": "data", "target": "numbers/absent.json"}
+    ]})"));
+  }
+
+  DataAssetReader Reader() {
+    return [this](const engine::Json& content) -> std::shared_ptr<engine::Object> {
+      ++reads;
+      return std::make_shared<NumberAsset>(content.at("value").get<int>());
+    };
+  }
+
+  codec_test::TempFolder content;
+  int reads = 0;
+};
+
+TEST_F(DataContentTest, DataAssetsAreReadOnceSharedAndDestroyedAtTheLastRelease) {
+  const AssetReference seven("number_seven");
+  auto first = Await(assets.LoadDataAsync(seven, false, Reader()));
+  auto second = Await(assets.LoadDataAsync(seven, false, Reader()));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(std::dynamic_pointer_cast<NumberAsset>(first)->value, 7);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(assets.ReferenceCount("number_seven"), 2);
+
+  assets.ReleaseAsset(seven);
+  EXPECT_TRUE(first->IsAlive());
+  assets.ReleaseAsset(seven);
+  EXPECT_FALSE(first->IsAlive()) << "the last release destroys the asset for everyone still holding it";
+  EXPECT_EQ(assets.ReferenceCount("number_seven"), 0);
+
+  // Two loads in flight at once read the file each, and share the one asset that is kept.
+  auto third = assets.LoadDataAsync(seven, false, Reader());
+  auto fourth = assets.LoadDataAsync(seven, false, Reader());
+  EXPECT_EQ(Await(third), Await(fourth));
+  EXPECT_NE(Await(third), first);
+  EXPECT_EQ(assets.ReferenceCount("number_seven"), 2);
+}
+
+TEST_F(DataContentTest, DataThatCannotBeHadAnswersNoneWithItsError) {
+  struct Case {
+    std::string key;
+    bool withReader;
+    std::string line;
+  } cases[] = {
+      {"", true, "ArgumentNullException(reference)"},
+      {"view_shop", true, "Failed to load asset 'view_shop': "},
+      {"not_in_catalogue", true, "Failed to load asset 'not_in_catalogue': "},
+      {"number_absent", true, "Failed to load asset 'number_absent': "},
+      {"number_broken", true, "Failed to load asset 'number_broken': "},
+      {"number_word", true, "Failed to load asset 'number_word': "},
+      {"number_seven", false, "Failed to load asset 'number_seven': "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    engine::LogCapture log;
+    auto loaded = Await(assets.LoadDataAsync(AssetReference(c.key), false, c.withReader ? Reader() : nullptr));
+    EXPECT_FALSE(loaded);
+    bool found = false;
+    for (const auto& line : log.Entries())
+      found |= line.type == engine::LogType::Error && line.text.rfind(c.line, 0) == 0;
+    EXPECT_TRUE(found) << log.Dump();
+    EXPECT_EQ(assets.ReferenceCount(c.key), 0);
+  }
+  // A quiet load warns instead, and the next load of a fixed file succeeds.
+  engine::LogCapture log;
+  EXPECT_FALSE(Await(assets.LoadDataAsync(AssetReference("number_broken"), true, Reader())));
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  engine::fs::WriteAllText(content.Path() + "/content/numbers/broken.json", R"({"value": 8})");
+  auto fixed = Await(assets.LoadDataAsync(AssetReference("number_broken"), false, Reader()));
+  ASSERT_TRUE(fixed);
+  EXPECT_EQ(std::dynamic_pointer_cast<NumberAsset>(fixed)->value, 8);
 }
 
 TEST_F(ContentTest, GroupsCountAsLoadedOnlyOnceRequested) {
@@ -191,6 +288,13 @@ TEST(ContentCatalogTest, MalformedCataloguesAreRefused) {
       R"({"entries": [{"key": "a", "kind": "sound", "target": "X"}]})",
       R"({"entries": [{"key": "a", "kind": "scene"}]})",
       "{not json",
+      // A data file stays inside the content folder.
+      R"({"entries": [{"key": "a", "kind": "data", "target": "../settings/sdk.json"}]})",
+      R"({"entries": [{"key": "a", "kind": "data", "target": "furniture/../../x.json"}]})",
+      R"({"entries": [{"key": "a", "kind": "data", "target": "/etc/passwd"}]})",
+      R"({"entries": [{"key": "a", "kind": "data", "target": "C:\\x.json"}]})",
+      R"({"entries": [{"key": "a", "kind": "data", "target": "furniture//x.json"}]})",
+      R"({"entries": [{"key": "a", "kind": "data", "target": ""}]})",
   };
   for (const char* text : bad) EXPECT_ANY_THROW(ContentCatalog::Parse(text)) << text;
 }
@@ -204,6 +308,11 @@ TEST(ContentCatalogTest, ShippedCatalogueResolvesEveryDeclaredSceneAndLabel) {
     EXPECT_TRUE(catalog.HasLabel(label)) << label;
   EXPECT_EQ(catalog.Find("scene_fight")->kind, ContentCatalog::Kind::Scene);
   EXPECT_EQ(catalog.Find("scene_fight")->target, "Scn_Fight");
+  // Every data entry names a file the build carries.
+  for (const auto& entry : catalog.Entries())
+    if (entry.kind == ContentCatalog::Kind::Data)
+      EXPECT_TRUE(engine::fs::FileExists(testing_support::ShippedDataFolder() + "/content/" + entry.target))
+          << entry.key;
 }
 
 }  // namespace remote_assets_manager_test
