@@ -70,6 +70,7 @@ class IEnergyController;
 class IPremiumService;
 class MSound;
 class VezaDB;
+class FurnitureImagesDB;
 namespace engine {
 class Template;
 }  // namespace engine
@@ -129,6 +130,8 @@ class Game : public engine::Component {
   int targetFPS = 60;
   // The art look-up database; read from the shipped content at its pre-load stage when not set.
   std::shared_ptr<VezaDB> vezaDB;
+  // The home interior's furniture pictures, loaded per kind on demand.
+  std::shared_ptr<FurnitureImagesDB> furnitureImagesDB;
 
   // Scene objects, looked up in the scene by the start-up stages.
   engine::Ref<MapBehaviour> map;

@@ -9,6 +9,7 @@
 #include "board/MapTileTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "features/homeinterior/FurnitureImagesDB.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/hud/GameHud.h"
@@ -19,6 +20,7 @@ engine::Template Game::MakeTemplate() {
     auto& game = root.AddComponent<Game>();
     game._config = GameConfigSO::Load();
     game.targetFPS = 60;
+    game.furnitureImagesDB = FurnitureImagesDB::LoadShipped();
     // The scene objects the start-up stages look up by type.
     MapTileTemplates::SetUp(engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>());
     engine::GameObject::Create("Hero", &root.transform()).AddComponent<HeroBehaviour>();
