@@ -11,7 +11,7 @@
 #include "engine/json/JsonFwd.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Task.h"
-#include "features/homeinterior/EHomeInteriorType.h"
+#include "features/homeinterior/Furniture.h"
 
 namespace engine {
 class Sprite;
