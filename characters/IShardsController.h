@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "characters/ERarity.h"
+#include "engine/Event.h"
 #include "platform/AnalyticsMechanics.h"
 
 // Shards of single characters.
@@ -15,4 +17,14 @@ class IShardsController {
   // Turns a duplicate card of an owned character into shards of that character.
   virtual void AddShardsForExistingDromak(std::int32_t id, EMechanicDetail mechanic,
                                           const std::string& objectId) = 0;
+  // Some owned character can be ranked up with its shards.
+  virtual bool HasAnyUpgradeAvailable() const = 0;
+  // Some character not owned yet can be summoned from its shards.
+  virtual bool HasAnySummonAvailable() const = 0;
+  // Raised with the character's id, or the rarity of the universal shards, after each change.
+  virtual engine::Event<std::int32_t>& OnDromakShardsChanged() = 0;
+  virtual engine::Event<ERarity>& OnUniversalShardsChanged() = 0;
+  virtual engine::Event<std::int32_t>& OnDromakSummoned() = 0;
+  virtual engine::Event<std::int32_t>& OnRankUpgraded() = 0;
+  virtual engine::Event<std::int32_t>& OnRankSegmentUpgraded() = 0;
 };

@@ -24,4 +24,19 @@ class ShardsController final : public IShardsController {
     engine::Log::Error(fmt::format(
         "[ShardsController] Character shards are not in use: the duplicate of dromak {0} gave no shards", id));
   }
+  // Without shards nothing can be ranked up or summoned, and no shard event is raised.
+  bool HasAnyUpgradeAvailable() const override { return false; }
+  bool HasAnySummonAvailable() const override { return false; }
+  engine::Event<std::int32_t>& OnDromakShardsChanged() override { return dromakShardsChanged_; }
+  engine::Event<ERarity>& OnUniversalShardsChanged() override { return universalShardsChanged_; }
+  engine::Event<std::int32_t>& OnDromakSummoned() override { return dromakSummoned_; }
+  engine::Event<std::int32_t>& OnRankUpgraded() override { return rankUpgraded_; }
+  engine::Event<std::int32_t>& OnRankSegmentUpgraded() override { return rankSegmentUpgraded_; }
+
+ private:
+  engine::Event<std::int32_t> dromakShardsChanged_;
+  engine::Event<ERarity> universalShardsChanged_;
+  engine::Event<std::int32_t> dromakSummoned_;
+  engine::Event<std::int32_t> rankUpgraded_;
+  engine::Event<std::int32_t> rankSegmentUpgraded_;
 };

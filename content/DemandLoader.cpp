@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "engine/text/Text.h"
 
 engine::Task<> DemandLoader::EnsureReadyAsync(std::vector<std::string> labels) {
@@ -43,4 +44,29 @@ engine::Task<> DemandLoader::OpenGuardedAsync(std::vector<std::string> labels,
   }
   engine::Task<> open = openAsync();
   co_await open;
+}
+
+engine::Task<> DemandLoader::EnsureReadyAndOpenAsync(std::vector<std::string> labels, std::function<bool()> isReady,
+                                                     std::function<void()> open) {
+  if (!open) co_return;
+  std::vector<std::string> pending;
+  for (auto& label : labels)
+    if (!engine::text::IsNullOrWhiteSpace(label) && !assets_->IsGroupLoaded({label}))
+      pending.push_back(std::move(label));
+  if (pending.empty() && (!isReady || isReady())) {
+    open();
+    co_return;
+  }
+  bool ready = false;
+  try {
+    if (!pending.empty()) {
+      engine::Task<> load = EnsureReadyAsync(std::move(pending));
+      co_await load;
+    }
+    if (isReady) co_await engine::WaitUntil(isReady);
+    ready = true;
+  } catch (const std::exception& e) {
+    engine::Log::Error("[DemandLoader] Open failed: " + engine::ExceptionFullText(e));
+  }
+  if (ready) open();
 }

@@ -20,6 +20,8 @@ class DemandLoader final : public IDemandLoader {
                                   std::function<engine::Task<>()> loadAsync) override;
   engine::Task<> OpenGuardedAsync(std::vector<std::string> labels,
                                   std::function<engine::Task<>()> openAsync) override;
+  engine::Task<> EnsureReadyAndOpenAsync(std::vector<std::string> labels, std::function<bool()> isReady,
+                                         std::function<void()> open) override;
 
  private:
   std::shared_ptr<IRemoteAssetsManager> assets_;

@@ -79,9 +79,18 @@ class RecordingShards final : public IShardsController {
     _happened.push_back("duplicate shards " + std::to_string(id) + " " + engine::Enum::ToString(mechanic) +
                         " " + objectId);
   }
+  bool HasAnyUpgradeAvailable() const override { return false; }
+  bool HasAnySummonAvailable() const override { return false; }
+  engine::Event<std::int32_t>& OnDromakShardsChanged() override { return _idEvent; }
+  engine::Event<ERarity>& OnUniversalShardsChanged() override { return _rarityEvent; }
+  engine::Event<std::int32_t>& OnDromakSummoned() override { return _idEvent; }
+  engine::Event<std::int32_t>& OnRankUpgraded() override { return _idEvent; }
+  engine::Event<std::int32_t>& OnRankSegmentUpgraded() override { return _idEvent; }
 
  private:
   std::vector<std::string>& _happened;
+  engine::Event<std::int32_t> _idEvent;
+  engine::Event<ERarity> _rarityEvent;
 };
 
 class OneTemplate final : public IDromakTemplatesProvider {

@@ -165,6 +165,9 @@ struct Player final : IDistrictsStorage,
     const auto found = spent.find(type);
     return found == spent.end() ? 0.0f : found->second;
   }
+  bool IsReady() const override { return true; }
+  const std::vector<ShopItemData>& GetAllItemsData(bool, bool) const override { return noRows; }
+  std::vector<ShopItemData> noRows;
   bool TryGetItemPriceType(std::string_view id, EItemType& type) const override {
     const auto found = shop.find(std::string(id));
     type = found == shop.end() ? EItemType::None : found->second;

@@ -105,6 +105,9 @@ class Items final : public IItemVisualProvider {
 
 class Shop final : public IShopDataProvider {
  public:
+  bool IsReady() const override { return true; }
+  const std::vector<ShopItemData>& GetAllItemsData(bool, bool) const override { return noRows; }
+  std::vector<ShopItemData> noRows;
   bool TryGetItemPriceType(std::string_view, EItemType&) const override { return false; }
   bool TryGetItemData(std::string_view id, ShopItemData& row, bool includeDisabled) const override {
     for (const auto& r : rows)

@@ -179,8 +179,18 @@ class FakeShards final : public IShardsController {
                               " " + objectId);
   }
 
+  bool HasAnyUpgradeAvailable() const override { return false; }
+  bool HasAnySummonAvailable() const override { return false; }
+  engine::Event<std::int32_t>& OnDromakShardsChanged() override { return _idEvent; }
+  engine::Event<ERarity>& OnUniversalShardsChanged() override { return _rarityEvent; }
+  engine::Event<std::int32_t>& OnDromakSummoned() override { return _idEvent; }
+  engine::Event<std::int32_t>& OnRankUpgraded() override { return _idEvent; }
+  engine::Event<std::int32_t>& OnRankSegmentUpgraded() override { return _idEvent; }
+
  private:
   std::shared_ptr<Journal> _journal;
+  engine::Event<std::int32_t> _idEvent;
+  engine::Event<ERarity> _rarityEvent;
 };
 
 class FakeShardsEvents final : public IShardsEventController {

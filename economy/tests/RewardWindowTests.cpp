@@ -62,6 +62,9 @@ class FakeDetails final : public IRewardPopupDetails {
 
 class FakeShop final : public IShopDataProvider {
  public:
+  bool IsReady() const override { return true; }
+  const std::vector<ShopItemData>& GetAllItemsData(bool, bool) const override { return noRows; }
+  std::vector<ShopItemData> noRows;
   std::map<std::string, std::string> sprites;
   bool TryGetItemPriceType(std::string_view, EItemType& type) const override {
     type = EItemType::None;

@@ -11,6 +11,14 @@ ShopDataProvider::ShopDataProvider(std::shared_ptr<IRemoteConfigs> remoteConfigs
 void ShopDataProvider::InitializeConfig() {
   const auto rows = remoteConfigs_ ? remoteConfigs_->GetData<std::vector<ShopItemData>>(ERemoteConfigs::Shop) : nullptr;
   rows_ = rows ? *rows : std::vector<ShopItemData>{};
+  enabledRows_.clear();
+  for (const ShopItemData& row : rows_)
+    if (row.IsEnabled) enabledRows_.push_back(row);
+  ready_ = true;
+}
+
+const std::vector<ShopItemData>& ShopDataProvider::GetAllItemsData(bool, bool includeDisabled) const {
+  return includeDisabled ? rows_ : enabledRows_;
 }
 
 const ShopItemData* ShopDataProvider::Find(std::string_view productId, bool includeDisabled) const {

@@ -23,6 +23,10 @@ class ShopDataProvider final : public IShopDataProvider, public IConfigDataProvi
   // Reads the rows; a table without data leaves the shop empty.
   void InitializeConfig() override;
 
+  bool IsReady() const override { return ready_; }
+  // Least form until the shop lands: no payment method is told apart, so the filter keeps every row.
+  const std::vector<ShopItemData>& GetAllItemsData(bool filterByPaymentMethod,
+                                                   bool includeDisabled) const override;
   bool TryGetItemPriceType(std::string_view productId, EItemType& priceType) const override;
   bool TryGetItemData(std::string_view productId, ShopItemData& itemData, bool includeDisabled) const override;
   bool TryGetSpriteNameByRewardId(std::string_view rewardId, std::string& spriteName) const override;
@@ -34,4 +38,6 @@ class ShopDataProvider final : public IShopDataProvider, public IConfigDataProvi
 
   std::shared_ptr<IRemoteConfigs> remoteConfigs_;
   std::vector<ShopItemData> rows_;
+  std::vector<ShopItemData> enabledRows_;
+  bool ready_ = false;
 };

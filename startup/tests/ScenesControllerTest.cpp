@@ -38,6 +38,12 @@ class GatedDemandLoader final : public IDemandLoader {
     co_await gate.Task();
     co_await openAsync();
   }
+  engine::Task<> EnsureReadyAndOpenAsync(std::vector<std::string> labels, std::function<bool()>,
+                                         std::function<void()> open) override {
+    asked.push_back("ready open:" + Join(labels));
+    co_await gate.Task();
+    open();
+  }
   static std::string Join(const std::vector<std::string>& labels) {
     std::string text;
     for (const auto& l : labels) text += (text.empty() ? "" : ",") + l;

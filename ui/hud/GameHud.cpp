@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "platform/MSound.h"
 #include "ui/MButton.h"
+#include "ui/ObservedButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UINodes.h"
 #include "ui/drawers/MDrawer.h"
@@ -175,6 +176,120 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   diceRt.gameObject().SetActive(false);
   hud.diceUI = &dice;
 }
+// A label showing a term in the player's language.
+void Localize(engine::ui::Text& text, const char* term) {
+  auto& localized = text.gameObject().AddComponent<engine::ui::LocalizedText>();
+  if (auto* locator = ServiceLocator::Instance())
+    localized.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
+  localized.SetTerm(term);
+}
+
+// A HUD feature button: a coloured face with its caption (a term, else fixed text) and a toolkit button
+// under an ObservedButton.
+ObservedButton& FeatureButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                              engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                              const char* term, const char* text = "") {
+  auto& rt = Node(name, parent, anchor, position, size);
+  auto& object = rt.gameObject();
+  object.SetActive(false);
+  auto& face = object.AddComponent<engine::ui::Image>();
+  face.SetColor(color);
+  auto& caption = Label(rt, {size.x - 12, size.y - 8}, size.x < 150 ? 28 : 34);
+  if (term)
+    Localize(caption, term);
+  else
+    caption.SetText(text);
+  auto& toolkit = object.AddComponent<engine::ui::Button>();
+  toolkit.targetGraphic = &face;
+  auto& button = object.AddComponent<ObservedButton>();
+  button.Button = &toolkit;
+  object.SetActive(true);
+  return button;
+}
+
+// Makes an object of the template a button over its face, which takes taps from then on.
+ObservedButton& ButtonOn(engine::GameObject& object, engine::ui::Graphic& face) {
+  const bool active = object.activeSelf();
+  object.SetActive(false);
+  face.raycastTarget = true;
+  auto& toolkit = object.AddComponent<engine::ui::Button>();
+  toolkit.targetGraphic = &face;
+  auto& button = object.AddComponent<ObservedButton>();
+  button.Button = &toolkit;
+  object.SetActive(active);
+  return button;
+}
+
+// A red badge on the top right corner of a button, hidden until something waits.
+engine::GameObject& Badge(ObservedButton& button) {
+  auto& rt = Node("Notification", button.transform(), {1, 1}, {-8, -8}, {44, 44});
+  rt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.9f, 0.16f, 0.14f, 1});
+  auto& mark = Label(rt, {44, 44}, 34);
+  mark.SetColor({1, 1, 1, 1});
+  mark.SetText("!");
+  rt.gameObject().SetActive(false);
+  return rt.gameObject();
+}
+
+// The feature buttons: the readouts' profile portrait, stat readouts and lap-event counters become buttons;
+// the menu button stands right of the goods strip, one button over each currency of the overlay's bar;
+// the home, gang and dailies buttons on the left, the shop, map, mini-games and pass buttons on the right;
+// the boss, next-district and raid buttons are hidden until their features show them.
+void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
+  const engine::Color feature{0.98f, 0.9f, 0.72f, 1};
+  hud.profileButton = &ButtonOn(hud.profileButtonImage->gameObject(), *hud.profileButtonImage);
+  hud.profileNotification = &Badge(*hud.profileButton);
+  const auto readoutButton = [](engine::ui::Text& text) -> ObservedButton& {
+    auto& object = text.transform().parent()->gameObject();
+    auto& button = ButtonOn(object, *object.GetComponent<engine::ui::Image>());
+    // They take taps for their tooltips without a pressed tint: a tint walks the canvas groups above the
+    // button every frame, which allocates.
+    button.Button->transition = engine::ui::Selectable::Transition::None;
+    return button;
+  };
+  hud.AuthorityButton = &readoutButton(*hud.authorityText);
+  hud.PowerButton = &readoutButton(*hud.powerText);
+  hud.EnergyLimitButton = &readoutButton(*hud.energyText);
+  hud.lapTooltipButton = &readoutButton(*hud.goodText);
+  hud.menuButton = &FeatureButton("MenuButton", mapRoot, {1, 1}, {-70, -260}, {100, 90},
+                                  {0.82f, 0.84f, 0.88f, 1}, nullptr, MenuGlyph);
+  // Over the overlay's currency slots, whose pictures let taps through: a tap on a balance opens the shop.
+  const char* currencies[] = {"RubButton", "UsdButton", "SeedsButton"};
+  ObservedButton* currencyButtons[3];
+  for (int i = 0; i < 3; ++i) {
+    currencyButtons[i] = &FeatureButton(currencies[i], mapRoot, {0.5f, 1}, {-340.0f + 340.0f * i, -145},
+                                        {320, 96}, {1, 1, 1, 0.01f}, nullptr, "");
+    auto& plus = Label(*currencyButtons[i]->gameObject().rectTransform(), {48, 48}, 44);
+    plus.rectTransform().SetAnchoredPosition({136, 0});
+    plus.SetText("+");
+    plus.SetColor({0.55f, 0.95f, 0.45f, 1});
+  }
+  hud.rubButton = currencyButtons[0];
+  hud.usdButton = currencyButtons[1];
+  hud.seedsButton = currencyButtons[2];
+
+  hud.homeButton = &FeatureButton("HomeButton", mapRoot, {0, 0}, {80, 120}, {140, 120}, feature, HomeTerm);
+  hud.gangButton = &FeatureButton("GangButton", mapRoot, {0, 0}, {80, 260}, {140, 120}, feature, GangTerm);
+  hud.gangNotification = &Badge(*hud.gangButton);
+  hud.dailiesButton = &FeatureButton("DailiesButton", mapRoot, {0, 0}, {80, 400}, {140, 120}, feature, DailiesTerm);
+  hud.storeButton = &FeatureButton("StoreButton", mapRoot, {1, 0}, {-80, 120}, {140, 120}, feature, ShopTerm);
+  hud.storeNotification = &Badge(*hud.storeButton);
+  hud.areasButton = &FeatureButton("AreasButton", mapRoot, {1, 0}, {-80, 260}, {140, 120}, feature, MapTerm);
+  hud.MinigamesButton = &FeatureButton("MinigamesButton", mapRoot, {1, 0}, {-80, 400}, {140, 120}, feature,
+                                       MinigamesTerm);
+  hud.dromakPassButton = &FeatureButton("DromakPassButton", mapRoot, {1, 0}, {-80, 540}, {140, 120}, feature,
+                                        PassTerm);
+  hud.raidButton = &FeatureButton("RaidButton", mapRoot, {1, 0}, {-80, 680}, {140, 120}, feature, RaidTerm);
+  const engine::Color call{0.95f, 0.45f, 0.3f, 1};
+  // Their own features wire them; until then they take no taps.
+  for (ObservedButton* unwired :
+       {hud.dailiesButton.get(), hud.MinigamesButton.get(), hud.dromakPassButton.get(), hud.raidButton.get()})
+    unwired->SetInteractable(false);
+  hud.bossfightButton = &FeatureButton("BossfightButton", mapRoot, {0.5f, 0}, {0, 620}, {300, 90}, call, BossTerm);
+  hud.newAreaButton = &FeatureButton("NewAreaButton", mapRoot, {0.5f, 0}, {0, 720}, {300, 90}, call,
+                                     NextDistrictTerm);
+}
+
 }  // namespace
 
 MenuUI& BuildMenuLayer(engine::Transform& parent) {
@@ -220,11 +335,14 @@ GameUI& Build(engine::Transform& parent) {
   auto& face = buttonRt.gameObject().AddComponent<engine::ui::Image>();
   face.SetColor({1, 0.76f, 0.22f, 1});
   auto& label = Label(buttonRt, {340, 120}, 72);
-  auto& term = label.gameObject().AddComponent<engine::ui::LocalizedText>();
-  if (auto* locator = ServiceLocator::Instance())
-    term.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
-  term.SetTerm(RollTerm);
+  Localize(label, RollTerm);
   auto& button = buttonRt.gameObject().AddComponent<MButton_Click>();
+  // The roll button as tutorial steps see it: its rectangle, taking no taps of its own.
+  auto& targetRt = ui_nodes::Stretch("RollDiceTarget", buttonRt);
+  targetRt.gameObject().SetActive(false);
+  auto& rollTarget = targetRt.gameObject().AddComponent<ObservedButton>();
+  rollTarget.Button = &targetRt.gameObject().AddComponent<engine::ui::Button>();
+  targetRt.gameObject().SetActive(true);
 
   auto& hud = root.AddComponent<GameUI>();
   hud.GameCanvasGroup = &group;
@@ -235,6 +353,8 @@ GameUI& Build(engine::Transform& parent) {
   hud.goodsContainer = &GoodsStrip(root.transform());
   Readouts(hud, mapRoot);
   hud.rollButton = &button;
+  hud.rollDiceButton = &rollTarget;
+  BuildFeatureButtons(hud, mapRoot);
   hud.tilePanelDrawer = &TilePanelDrawer::Build(root.transform());
   hud.kioskWindow = &KioskWindow::Build(root.transform());
   hud.businessWindow = &BusinessWindow::Build(root.transform());

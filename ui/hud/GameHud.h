@@ -16,6 +16,18 @@ namespace GameHud {
 
 // The roll button's label term.
 inline constexpr const char* RollTerm = "Main/hud.roll";
+// The feature buttons' caption terms; the menu button shows a glyph.
+inline constexpr const char* HomeTerm = "Main/hud.home";
+inline constexpr const char* GangTerm = "Main/hud.gang";
+inline constexpr const char* DailiesTerm = "Main/hud.dailies";
+inline constexpr const char* ShopTerm = "Main/hud.shop";
+inline constexpr const char* MapTerm = "Main/hud.map";
+inline constexpr const char* MinigamesTerm = "Main/hud.minigames";
+inline constexpr const char* PassTerm = "Main/hud.pass";
+inline constexpr const char* RaidTerm = "Main/hud.raid";
+inline constexpr const char* BossTerm = "Main/hud.bossfight";
+inline constexpr const char* NextDistrictTerm = "Main/hud.next_district";
+inline constexpr const char* MenuGlyph = "≡";
 inline constexpr const char* MoveByOneLabel = "+1";
 inline constexpr const char* MoveByTwoLabel = "+2";
 // The named sound a tap on the roll button plays.

@@ -13,6 +13,7 @@
 #include "board/IDiceRollStateMachine.h"
 #include "board/IHeroController.h"
 #include "board/IMapsProvider.h"
+#include "characters/IDromakRarityDetailsProvider.h"
 #include "characters/IGangScreenController.h"
 #include "characters/IShardsController.h"
 #include "config/conditions/IMiscInfoDataProvider.h"
@@ -49,15 +50,16 @@
 #include "ui/UIScreen.h"
 #include "ui/hud/TilePanelDrawer.h"
 #include "ui/hud/UIGoodsContainer.h"
+#include "ui/screens/IProfileScreenController.h"
+#include "ui/screens/ISettingsScreenController.h"
 #include "ui/widgetslots/EHudWidget.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "ui/widgetslots/SlotWidgetView.h"
+#include "worldmap/IAreaCompletionScreenController.h"
+#include "worldmap/IGlobalMapController.h"
 #include "worldmap/records/IDistrictsCompletedDataController.h"
 
 namespace {
-
-constexpr const char* kBossSlot = "Boss";
-constexpr const char* kNextDistrictSlot = "NextDistrict";
 
 bool Tester() { return Game::config && Game::config->IAmTester; }
 
@@ -116,7 +118,8 @@ void GameUI::SetGameUIState(EGameUIState next) {
       break;
     case EGameUIState::Vovurido: {
       SetMapActive(true);
-      // Least form until the HUD's feature buttons land: no gang badge or achievement banner to redraw.
+      CheckGangNotification();
+      // Least form until the achievements land: no achievement banner to redraw.
       DrawQuests();
       DrawPower();
       DrawEnergy();
@@ -182,12 +185,12 @@ void GameUI::CloseAllWindows(bool triggerVovuridoTransitionEvent) {
     for (UIScreen* window : {kioskWindow.get(), businessWindow.get(), warehouseWindow.get()})
       if (window) window->Show(false);
     if (_gameEventScreenController) _gameEventScreenController->Hide();
-    // Least form until the world map lands: no area-completion screen to hide.
     if (_bossfightScreenController) _bossfightScreenController->Hide();
     if (_gangScreenController) _gangScreenController->HideDromak();
     if (_shopUiController) _shopUiController->Hide();
     if (_gangScreenController) _gangScreenController->HideGang();
     if (_questScreenController) _questScreenController->Hide();
+    if (_areaCompletionScreenController) _areaCompletionScreenController->Hide();
   };
   if (triggerVovuridoTransitionEvent)
     closeAll();
@@ -311,54 +314,6 @@ void GameUI::DrawEnergyTimer() {
     energyTimerText->SetText(_timeProvider->FormatTimerString(static_cast<float>(interval) - elapsed));
 }
 
-// --- Widgets
-
-void GameUI::UpdateHudWidgetsState() {
-  const auto slots = LocatedService<IWidgetSlotsController>();
-  if (!slots) return;
-  const Game* game = Game::inst.get();
-  const bool nextDistrictWanted = game && game->CanShowNewDistrictButton();
-  if (nextDistrictWanted) EnsureWidget(false);
-  slots->SetActive(kNextDistrictSlot, nextDistrictWanted);
-  const bool bossWanted = game && game->IsBossUndefeatedOnCurrentMap();
-  if (bossWanted) EnsureWidget(true);
-  slots->SetActive(kBossSlot, bossWanted);
-}
-
-void GameUI::EnsureWidget(bool boss) {
-  if (boss ? bossActiveView : nextDistrictActiveView) return;
-  // One request at a time: the view arrives later, and a second request would only find the slot taken.
-  bool& requested = boss ? bossRequested_ : nextDistrictRequested_;
-  if (requested) return;
-  requested = true;
-  PlaceWidgetAsync(engine::Ref<GameUI>(this), boss).Forget();
-}
-
-engine::Task<> GameUI::PlaceWidgetAsync(engine::Ref<GameUI> self, bool boss) {
-  const auto slots = LocatedService<IWidgetSlotsController>();
-  const auto views = LocatedService<IViewProvider>();
-  SlotWidgetView* view = nullptr;
-  if (slots && views) {
-    engine::Task<SlotWidgetView*> load =
-        views->GetAsync<SlotWidgetView>(boss ? EHudWidget::Boss : EHudWidget::NextDistrict);
-    view = co_await load;
-  }
-  if (!self) co_return;
-  (boss ? self->bossRequested_ : self->nextDistrictRequested_) = false;
-  engine::Ref<SlotWidgetView>& placed = boss ? self->bossActiveView : self->nextDistrictActiveView;
-  if (!view || placed) co_return;
-  if (!slots->TryPlace(boss ? kBossSlot : kNextDistrictSlot, &view->transform())) co_return;
-  placed = view;
-  if (boss) {
-    // Least form until the boss fight screen lands: nothing to open.
-    view->BindClick([] {});
-  } else {
-    view->BindClick([self] {
-      if (self) self->ShowAreaCompletionScreen();
-    });
-  }
-}
-
 // --- Life cycle
 
 void GameUI::Construct(std::shared_ptr<IBossfightScreenController> bossfightScreenController,
@@ -404,13 +359,17 @@ void GameUI::Construct(std::shared_ptr<IBossfightScreenController> bossfightScre
 }
 
 void GameUI::ConstructFromServices() {
-  // Least form until their subsystems land: the area-completion, settings, avatar, achievement, profile and
-  // world map screens and the rarity details are not built, so they stay absent.
-  Construct(LocatedService<IBossfightScreenController>(), LocatedService<IGameEventScreenController>(), nullptr, LocatedService<IGangScreenController>(), nullptr,
-            LocatedService<IQuestScreenController>(), nullptr, nullptr, LocatedService<IHomeController>(), nullptr, nullptr,
-            LocatedService<IFightUIController>(), LocatedService<IShopDataProvider>(), LocatedService<IDistrictsCompletedDataController>(),
-            nullptr, LocatedService<IMapsProvider>(), LocatedService<ITimeProvider>(), LocatedService<IDiceRollStateMachine>(),
-            LocatedService<IDemandLoader>(), LocatedService<IPremiumService>(), LocatedService<IShardsController>());
+  // Least form until their subsystems land: the avatar and achievement screens are not built, so they stay
+  // absent; the other screens are absent until they are bound.
+  Construct(LocatedService<IBossfightScreenController>(), LocatedService<IGameEventScreenController>(),
+            LocatedService<IAreaCompletionScreenController>(), LocatedService<IGangScreenController>(),
+            LocatedService<ISettingsScreenController>(), LocatedService<IQuestScreenController>(), nullptr, nullptr,
+            LocatedService<IHomeController>(), LocatedService<IProfileScreenController>(),
+            LocatedService<IGlobalMapController>(), LocatedService<IFightUIController>(),
+            LocatedService<IShopDataProvider>(), LocatedService<IDistrictsCompletedDataController>(),
+            LocatedService<IDromakRarityDetailsProvider>(), LocatedService<IMapsProvider>(),
+            LocatedService<ITimeProvider>(), LocatedService<IDiceRollStateMachine>(), LocatedService<IDemandLoader>(),
+            LocatedService<IPremiumService>(), LocatedService<IShardsController>());
 }
 
 void GameUI::PreInit() { SetUIDebugFeature(Tester() ? 1 : 0); }
@@ -464,8 +423,7 @@ void GameUI::Init(std::shared_ptr<IShopUiController> shopUiController, std::shar
 
   _instance = this;
   if (mapRootT) mapRootT->SetKeepRootActive(true);
-  // Least form until the HUD's feature buttons land: of the buttons only the roll button (wired with the
-  // view) and the tester moves are wired.
+  // The roll button is wired with the view, the tester moves here.
   const bool tester = Tester();
   const auto wireMove = [tester](MButton* button, int steps) {
     if (!button) return;
@@ -483,8 +441,10 @@ void GameUI::Init(std::shared_ptr<IShopUiController> shopUiController, std::shar
   };
   wireMove(moveByOneButton.get(), 1);
   wireMove(moveByTwoButton.get(), 2);
-  UpdateHudWidgetsState();
+  WireFeatureButtons();
+  SubscribeBadges();
   SubscribeReadouts();
+  DrawArea();
   DrawExperience();
   DrawPower();
   DrawAuthority();
@@ -515,10 +475,14 @@ void GameUI::Dispose() {
   UnsubscribeReadouts();
   const auto slots =
       _widgetSlotsController ? _widgetSlotsController : LocatedService<IWidgetSlotsController>();
-  if (slots && bossActiveView) slots->Remove(kBossSlot);
-  if (slots && nextDistrictActiveView) slots->Remove(kNextDistrictSlot);
+  if (slots && bossActiveView) slots->Remove(BossSlotId);
+  if (slots && nextDistrictActiveView) slots->Remove(NextDistrictSlotId);
   bossActiveView = nullptr;
   nextDistrictActiveView = nullptr;
+  SubscribeShardsNotifications(false);
+  if (storeBadge_.IsRunning()) StopRoutine(storeBadge_);
+  disposables.Dispose();
+  homeReadiness_ = nullptr;
 }
 
 void GameUI::OnDestroy() {

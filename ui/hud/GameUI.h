@@ -10,13 +10,14 @@
 
 #include "engine/Enum.h"
 #include "engine/Event.h"
-#include "engine/rx/Disposable.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
 #include "engine/task/TaskFwd.h"
+#include "goals/EPlaceHolder.h"
 
 struct GameEventWindowData;
 struct MapGoods;
@@ -27,6 +28,8 @@ class QuestDrawerView;
 class HeroBehaviour;
 class IDiceRollStateMachine;
 class MButton;
+class ObservedButton;
+struct DromakCard;
 class MapTile;
 class SlotWidgetView;
 class TilePanelDrawer;
@@ -67,6 +70,7 @@ class IProfileScreenController;
 class IQuestScreenController;
 class IQuestTriggerLocalizationController;
 class IQuestsStorage;
+class IReadinessSource;
 class IRemoteAssetsManager;
 class ISettingsScreenController;
 class IShardsController;
@@ -244,19 +248,89 @@ class GameUI : public engine::Component {
   void HideUi();
   void ShowUi();
   void DrawBottomPanel(bool show);
+
+  // --- Feature buttons, badges and widgets (GameUIButtons.cpp)
+  // The remote content each feature screen needs before it opens.
+  static constexpr const char* ProfileLabel = "feature_profile";
+  static constexpr const char* SettingsLabel = "feature_settings";
+  static constexpr const char* HomeLabel = "feature_home";
+  static constexpr const char* GangLabel = "feature_gang";
+  static constexpr const char* GlobalMapLabel = "feature_globalMap";
+  static constexpr const char* ShopLabel = "feature_shop";
+  static constexpr const char* BossLabel = "feature_boss";
+  // The feature buttons. Each opens its screen through the demand loader once the screen's content is
+  // loaded and its controller is ready; one whose controller is absent takes no taps.
+  engine::Ref<ObservedButton> profileButton;
+  engine::Ref<ObservedButton> menuButton;
+  engine::Ref<ObservedButton> homeButton;
+  engine::Ref<ObservedButton> gangButton;
+  engine::Ref<ObservedButton> areasButton;
+  engine::Ref<ObservedButton> storeButton;
+  engine::Ref<ObservedButton> rubButton;
+  engine::Ref<ObservedButton> usdButton;
+  engine::Ref<ObservedButton> seedsButton;
+  // Hidden by Init.
+  engine::Ref<ObservedButton> bossfightButton;
+  engine::Ref<ObservedButton> newAreaButton;
+  // Targets of tutorial steps and tooltips; their own features wire them.
+  engine::Ref<ObservedButton> lapTooltipButton;
+  engine::Ref<ObservedButton> dailiesButton;
+  engine::Ref<ObservedButton> AuthorityButton;
+  engine::Ref<ObservedButton> PowerButton;
+  engine::Ref<ObservedButton> EnergyLimitButton;
+  engine::Ref<ObservedButton> dromakPassButton;
+  engine::Ref<ObservedButton> MinigamesButton;
+  // The roll button as tutorial steps see it; its taps are the roll button's own.
+  engine::Ref<ObservedButton> rollDiceButton;
+  // The raid button view's button, hidden by Init; absent without a raid button view.
+  engine::Ref<ObservedButton> raidButton;
+  // Badges; the profile and store badges may be absent.
+  engine::Ref<engine::GameObject> gangNotification;
+  engine::Ref<engine::GameObject> profileNotification;
+  engine::Ref<engine::GameObject> storeNotification;
+  ObservedButton* DailiesButton() const { return dailiesButton.get(); }
+
+  // Initialises and shows the shop when its controller exists and is ready.
+  void ShowShop();
+  // The gang badge shows while a summon, a rank upgrade or a level-up waits.
+  void CheckGangNotification();
+  void CheckGangNotification(const std::vector<DromakCard>& added) {
+    static_cast<void>(added);
+    CheckGangNotification();
+  }
+  void ShowGangNotification(bool show);
+  // Detaches the gang badge's check from the five shard events and, with true, attaches it again.
+  void SubscribeShardsNotifications(bool subscribe);
+  // An owned card can be levelled up or merged.
+  bool HasAnyLevelUpAvailable() const;
+  // The profile badge shows while an achievement waits to be claimed.
+  void CheckProfileNotification();
+  void ShowProfileNotification(bool show);
+  // The store badge shows while a limited ad or real-money item on a cooldown can be bought again.
+  void UpdateStoreHudNotificationBadge();
+  // The HUD button a tutorial step, tooltip or focus points at for a place; null for a place without one.
+  ObservedButton* TryResolveTutorialObservedButton(EPlaceHolder place) const;
+  // The widget slots and the keys of their views.
+  static constexpr const char* BossSlotId = "Boss";
+  static constexpr const char* NextDistrictSlotId = "NextDistrict";
   // The boss widget stands while the district's boss can be fought, the next-district widget once the
-  // district is done; each is placed in its slot ("Boss", "NextDistrict") the first time it is wanted.
-  // Least form until the HUD's feature buttons land: the boss widget's tap opens nothing yet, and neither
-  // widget waits for its screen's content.
+  // district is done; each is placed in its slot the first time it is wanted and switched on and off after.
   void UpdateHudWidgetsState();
+  void InitializeHudWidgets() { UpdateHudWidgetsState(); }
+  // Starts placing the widget unless it is placed; overlapping requests place one view.
+  void EnsureBossWidget();
+  void EnsureNextDistrictWidget();
   // Empty until placed.
   engine::Ref<SlotWidgetView> bossActiveView;
   engine::Ref<SlotWidgetView> nextDistrictActiveView;
+  // The widgets, then a district-unlock announcement when the district was done and is not the last one.
+  virtual void DrawArea();
+  // The district is done unless its boss waits undefeated: marked ready to be left, announced, shown with
+  // the completion screen and the widgets, and the next district unlocked.
+  void ShowNewDisctinctReady();
+  // Starts the animated district completion screen, not awaited.
+  virtual void ShowAreaCompletionScreen();
 
-  // Least form until the HUD's readouts and tile panel land: of the district panel only the widgets are
-  // drawn; no completion screen or tile panel to draw.
-  virtual void DrawArea() { UpdateHudWidgetsState(); }
-  virtual void ShowAreaCompletionScreen() {}
   // The tile panel: shown or hidden; drawn for the tile the hero stopped on, its tap opening the tile's
   // window only while the hero token's state is None.
   virtual void ShowTilePanel(bool show);
@@ -317,6 +391,8 @@ class GameUI : public engine::Component {
             std::shared_ptr<IDromakVisualProvider> dromakVisualProvider,
             std::shared_ptr<ILocalization> localization, std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,
             std::shared_ptr<IQuestTriggerLocalizationController> questTriggerLocalizationController);
+  // Every subscription and binding the HUD makes; disposed with the HUD.
+  engine::rx::CompositeDisposable disposables;
   void Dispose();
   // Reveals the root canvas: from alpha 0 and scale 0.8, a fade to 1 in 0.3 s with a scale to 1.05 in
   // 0.2 s, then a scale to 1 in 0.15 s; touches are taken again when it ends.
@@ -350,8 +426,19 @@ class GameUI : public engine::Component {
   void SetMapActive(bool active);
   void LockRoll(bool locked);
   engine::Routine UnlockRollLater();
-  void EnsureWidget(bool boss);
+  // The buttons, badges and their subscriptions, made by Init.
+  void WireFeatureButtons();
+  void WireOnDemand(ObservedButton* button, std::vector<std::string> labels, std::function<bool()> isReady,
+                    std::function<void()> open);
+  void OpenOnDemand(const std::vector<std::string>& labels, const std::function<bool()>& isReady,
+                    const std::function<void()>& open);
+  void SubscribeBadges();
+  bool StoreBadgeRuleHolds() const;
+  engine::Routine UpdateStoreBadgeEverySecond();
   static engine::Task<> PlaceWidgetAsync(engine::Ref<GameUI> self, bool boss);
+  // Locks the widget while the source is not ready; for good without one.
+  void GateWidget(SlotWidgetView& view, std::shared_ptr<IReadinessSource> readiness);
+  void AnnounceDistrictUnlock(std::int32_t districtIndex);
   void DrawEnergyTimer();
   void ShowMapRoot(bool show);
   // Readouts and panels: their subscriptions (made by Init, dropped by Dispose) and drawing steps.
@@ -369,9 +456,11 @@ class GameUI : public engine::Component {
 
   static inline engine::Ref<GameUI> _instance;
   bool rollLocked_ = false;
-  bool bossRequested_ = false;
-  bool nextDistrictRequested_ = false;
   engine::RoutineHandle unlock_;
+  engine::RoutineHandle storeBadge_;
+  // Ready when the home controller is and the home's content is loaded; absent without either.
+  std::shared_ptr<IReadinessSource> homeReadiness_;
+  std::vector<engine::SubscriptionToken> shardTokens_;
 
   // Given at injection.
   std::shared_ptr<IBossfightScreenController> _bossfightScreenController;

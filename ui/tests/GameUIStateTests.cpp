@@ -79,6 +79,7 @@ class FakeFightUI final : public IFightUIController {
 class FakeBossfight final : public IBossfightScreenController {
  public:
   explicit FakeBossfight(CallLog& log) : log_(log) {}
+  engine::Task<> OpenAsync() override { co_return; }
   void Hide() override { log_.Add("bossfight hide"); }
   bool IsVisible() const override { return visible; }
   bool visible = false;

@@ -8,6 +8,7 @@
 #include "core/VezaDB.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/currency/IEconomyStorage.h"
+#include "engine/task/Task.h"
 #include "engine/Application.h"
 #include "engine/camera/Screen.h"
 #include "engine/task/Task.h"
@@ -41,6 +42,7 @@ class FakeScreen final : public ISettingsScreenController,
                          public IAvatarScreenController,
                          public IGangScreenController {
  public:
+  engine::Task<> ShowAsync() override { co_return; }
   bool IsVisible() const override { return visible; }
   bool IsGangVisible() const override { return visible; }
   engine::Task<> ShowGangAsync(bool) override { return engine::CompletedTask(); }

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/tests/BootedGameRuns.h"
+#include "core/ServiceLocator.h"
+#include "engine/LogCapture.h"
+#include "engine/scene/GameObject.h"
+#include "ui/MButton.h"
+#include "ui/ObservedButton.h"
+#include "ui/hud/GameUI.h"
+#include "ui/widgetslots/SlotWidgetView.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+
+namespace hud_buttons_in_game_test {
+
+// The booted game: the HUD stands with its feature buttons and badges; no feature screen is bound yet, so
+// every feature button takes no taps while the roll button does, the boss, next-district and raid buttons
+// are hidden, no badge shows, and the finished district's widget stands locked.
+class HudButtonsInGameTest : public BootedGameRuns {};
+
+TEST_F(HudButtonsInGameTest, TheFeatureButtonsStandWithoutTapsUntilTheirScreensAndTheDoneDistrictsWidgetIsLocked) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  h->RunFrames(2);
+  GameUI* hud = GameUI::inst();
+  ASSERT_NE(hud, nullptr);
+  for (ObservedButton* button : {hud->profileButton.get(), hud->menuButton.get(), hud->homeButton.get(),
+                                 hud->gangButton.get(), hud->areasButton.get(), hud->storeButton.get(),
+                                 hud->rubButton.get(), hud->usdButton.get(), hud->seedsButton.get()}) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
+    EXPECT_FALSE(button->interactable()) << button->gameObject().name();
+  }
+  EXPECT_TRUE(hud->rollButton->interactable);
+  for (ObservedButton* hidden : {hud->bossfightButton.get(), hud->newAreaButton.get(), hud->raidButton.get()})
+    EXPECT_FALSE(hidden->gameObject().activeSelf()) << hidden->gameObject().name();
+  for (engine::GameObject* badge :
+       {hud->gangNotification.get(), hud->profileNotification.get(), hud->storeNotification.get()})
+    EXPECT_FALSE(badge->activeSelf()) << badge->name();
+
+  auto districts = ServiceLocator::Instance()->Get<IDistrictsStorage>();
+  districts->SetReadyEnterNewDistinct(true);
+  hud->DrawArea();
+  ASSERT_TRUE(h->RunUntil([&] { return bool(hud->nextDistrictActiveView); })) << log.Dump();
+  EXPECT_TRUE(hud->nextDistrictActiveView->gameObject().activeInHierarchy());
+  EXPECT_TRUE(hud->nextDistrictActiveView->IsLocked());
+  EXPECT_FALSE(hud->bossActiveView);
+  Quit(*h);
+}
+
+}  // namespace hud_buttons_in_game_test
