@@ -24,13 +24,18 @@ engine::Task<> DemandLoader::LoadGuardedAsync(std::vector<std::string> labels,
   }
 }
 
-engine::Task<> DemandLoader::OpenGuardedAsync(std::vector<std::string> labels,
-                                              std::function<engine::Task<>()> openAsync) {
-  if (!openAsync) co_return;
+std::vector<std::string> DemandLoader::PendingLabels(std::vector<std::string> labels) const {
   std::vector<std::string> pending;
   for (auto& label : labels)
     if (!engine::text::IsNullOrWhiteSpace(label) && !assets_->IsGroupLoaded({label}))
       pending.push_back(std::move(label));
+  return pending;
+}
+
+engine::Task<> DemandLoader::OpenGuardedAsync(std::vector<std::string> labels,
+                                              std::function<engine::Task<>()> openAsync) {
+  if (!openAsync) co_return;
+  std::vector<std::string> pending = PendingLabels(std::move(labels));
   if (!pending.empty()) {
     bool ready = false;
     try {
@@ -46,27 +51,22 @@ engine::Task<> DemandLoader::OpenGuardedAsync(std::vector<std::string> labels,
   co_await open;
 }
 
-engine::Task<> DemandLoader::EnsureReadyAndOpenAsync(std::vector<std::string> labels, std::function<bool()> isReady,
-                                                     std::function<void()> open) {
+engine::Task<> DemandLoader::EnsureReadyAndOpenAsync(std::vector<std::string> labels,
+                                                     std::function<bool()> isReady, std::function<void()> open) {
   if (!open) co_return;
-  std::vector<std::string> pending;
-  for (auto& label : labels)
-    if (!engine::text::IsNullOrWhiteSpace(label) && !assets_->IsGroupLoaded({label}))
-      pending.push_back(std::move(label));
-  if (pending.empty() && (!isReady || isReady())) {
-    open();
-    co_return;
-  }
-  bool ready = false;
-  try {
-    if (!pending.empty()) {
+  std::vector<std::string> pending = PendingLabels(std::move(labels));
+  if (!pending.empty() || (isReady && !isReady())) {
+    bool ready = false;
+    try {
       engine::Task<> load = EnsureReadyAsync(std::move(pending));
       co_await load;
+      // The screen's controller prepares its views after the content is there; the wait has no limit.
+      if (isReady && !isReady()) co_await engine::WaitUntil(isReady);
+      ready = true;
+    } catch (const std::exception& e) {
+      engine::Log::Error("[DemandLoader] Open failed: " + engine::ExceptionFullText(e));
     }
-    if (isReady) co_await engine::WaitUntil(isReady);
-    ready = true;
-  } catch (const std::exception& e) {
-    engine::Log::Error("[DemandLoader] Open failed: " + engine::ExceptionFullText(e));
+    if (!ready) co_return;
   }
-  if (ready) open();
+  open();
 }

@@ -24,5 +24,8 @@ class DemandLoader final : public IDemandLoader {
                                          std::function<void()> open) override;
 
  private:
+  // The labels, in order, that are not blank and not loaded yet.
+  std::vector<std::string> PendingLabels(std::vector<std::string> labels) const;
+
   std::shared_ptr<IRemoteAssetsManager> assets_;
 };

@@ -22,10 +22,10 @@ class IDemandLoader {
   // load is logged and `openAsync` does not run; an error of `openAsync` itself reaches the caller.
   virtual engine::Task<> OpenGuardedAsync(std::vector<std::string> labels,
                                           std::function<engine::Task<>()> openAsync) = 0;
-  // Opens a feature once its content is loaded and it says it is ready: does nothing without `open`; with no
-  // label (blank ones ignored) pending and `isReady` absent or holding, runs `open` at once; else loads the
-  // pending labels, waits until `isReady` (when given) holds and runs `open`. A failed load is logged and
-  // `open` does not run.
+  // Opens a screen once its content and its controller are ready: without `open` completes at once; with
+  // every label (blank ones ignored) loaded and `isReady` absent or true runs `open` at once; else loads
+  // the missing labels, then waits frame by frame until `isReady` (when given) holds, and runs `open`. A
+  // failed load is logged and `open` does not run; an error of `open` itself reaches the caller.
   virtual engine::Task<> EnsureReadyAndOpenAsync(std::vector<std::string> labels, std::function<bool()> isReady,
                                                  std::function<void()> open) = 0;
 };

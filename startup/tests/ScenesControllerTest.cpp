@@ -40,7 +40,7 @@ class GatedDemandLoader final : public IDemandLoader {
   }
   engine::Task<> EnsureReadyAndOpenAsync(std::vector<std::string> labels, std::function<bool()>,
                                          std::function<void()> open) override {
-    asked.push_back("ready open:" + Join(labels));
+    asked.push_back("ready-open:" + Join(labels));
     co_await gate.Task();
     open();
   }
