@@ -68,6 +68,7 @@ class GameEventManager;
 class WorldManager;
 class IEnergyController;
 class IPremiumService;
+class IMapVisualProvider;
 class MSound;
 class VezaDB;
 class FurnitureImagesDB;
@@ -132,6 +133,8 @@ class Game : public engine::Component {
   std::shared_ptr<VezaDB> vezaDB;
   // The home interior's furniture pictures, loaded per kind on demand.
   std::shared_ptr<FurnitureImagesDB> furnitureImagesDB;
+  // The map art provider. Least form until the map visuals land: the one bound app-wide.
+  std::shared_ptr<IMapVisualProvider> MapVisualProvider() const;
 
   // Scene objects, looked up in the scene by the start-up stages.
   engine::Ref<MapBehaviour> map;

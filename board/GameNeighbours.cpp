@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "content/IMapVisualProvider.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
@@ -24,6 +25,8 @@
 #include "startup/IPlatformController.h"
 #include "worldmap/WorldManager.h"
 #include "worldmap/districts/IDistrictsStorage.h"
+
+std::shared_ptr<IMapVisualProvider> Game::MapVisualProvider() const { return LocatedService<IMapVisualProvider>(); }
 
 bool Game::HardUpdateRequired() const { return _hardUpdateChecker && _hardUpdateChecker->CheckHardUpdateEnabled(); }
 

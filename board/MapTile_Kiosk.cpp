@@ -11,6 +11,7 @@
 #include "board/IMapLocalizationProvider.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IGoodsController.h"
 #include "engine/Log.h"
@@ -64,9 +65,11 @@ std::shared_ptr<const GoodInfo> MapTile_Kiosk::GetGoodsInfo() const {
   return _goodsController->GetGood(info->goods);
 }
 
-// Least form until the art database lands: it holds no goods icons.
 std::shared_ptr<engine::Sprite> MapTile_Kiosk::GetGoodSprite() const {
-  return nullptr;
+  const auto info = Info(false);
+  const auto good = info && _goodsController ? _goodsController->GetGood(info->goods) : nullptr;
+  const auto art = VezaDB::inst();
+  return good && art ? art->GetGoodIconSprite(good.get()) : nullptr;
 }
 
 std::string MapTile_Kiosk::kioskNameLocalized() const {

@@ -1,6 +1,11 @@
 #include "board/MapTile_Plain.h"
 
 #include "board/Game.h"
+#include "board/IBuildingsDataProvider.h"
+#include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
+#include "economy/currency/IGoodsController.h"
+#include "engine/render/Sprite.h"
 #include "ui/hud/GameUI.h"
 
 void MapTile_Home::OnPassThrough() {
@@ -13,8 +18,35 @@ void MapTile_Warehouse::OnCreated() {}
 // Least form until the warehouse row and its goods exist: the icon shows no goods.
 void MapTile_Warehouse::Init() { MapTile::Init(); }
 
-// Least form until the warehouse row exists: no banner.
-BannerImage MapTile_Warehouse::GetBannerImage() const { return BannerImage::None; }
+namespace {
 
-// Least form until the HUD's tile panel lands: nothing to show or hide.
-void MapTile_Warehouse::ShowTileUI(bool) {}
+std::shared_ptr<const WarehouseInfo> WarehouseRow(const std::string& tileID) {
+  const auto buildings = LocatedService<IBuildingsDataProvider>();
+  return buildings ? buildings->GetWarehouseInfo(tileID) : nullptr;
+}
+
+}  // namespace
+
+BannerImage MapTile_Warehouse::GetBannerImage() const {
+  const auto row = WarehouseRow(tileID);
+  return row ? BannerImage::FromID(row->bannerImageID) : BannerImage::None;
+}
+
+std::shared_ptr<engine::Sprite> MapTile_Warehouse::GetGoodSprite() const {
+  const auto row = WarehouseRow(tileID);
+  const auto goods = LocatedService<IGoodsController>();
+  const auto art = VezaDB::inst();
+  if (!row || row->goods.empty() || !goods || !art) return nullptr;
+  const auto good = goods->GetGood(row->goods.front());
+  return good ? art->GetGoodIconSprite(good.get()) : nullptr;
+}
+
+// Least form until the warehouse window lands: the panel's tap has no window to open.
+void MapTile_Warehouse::ShowTileUI(bool show) {
+  GameUI* ui = GameUI::inst();
+  if (!ui) return;
+  if (show)
+    ui->DrawTilePanel(*this, [] {});
+  else
+    ui->ShowTilePanel(false);
+}

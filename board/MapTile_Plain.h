@@ -4,6 +4,10 @@
 
 #include "board/MapTile.h"
 
+namespace engine {
+class Sprite;
+}
+
 // A tile that does only what every tile does: any id letter without a kind of its own.
 class MapTile_Empty : public MapTile {
  public:
@@ -32,6 +36,8 @@ class MapTile_Warehouse : public MapTile {
   ETileType type() const override { return ETileType::Store; }
   void Init() override;
   BannerImage GetBannerImage() const override;
+  // The art database's icon of the first goods of the warehouse's row; none without a row or goods.
+  std::shared_ptr<engine::Sprite> GetGoodSprite() const;
   void ShowTileUI(bool show) override;
 
  protected:

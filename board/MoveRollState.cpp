@@ -44,8 +44,8 @@ void MoveRollState::HandleRoll() {
     if (UI::inst) UI::inst->NotEnoughOfferWindow(price, OfferGoal, nullptr);
     return;
   }
-  // Least form until the HUD's tile panel and the board camera land: no panel to hide, no camera to
-  // follow the hero.
+  // Least form until the board camera lands: no camera to follow the hero.
+  if (GameUI* hud = GameUI::inst()) hud->ShowTilePanel(false);
   MSound::Play(ThrowSound);
   hero->state = EHeroState::ThrowingDice;
   _energyController->AddEnergy(-1, nullptr);

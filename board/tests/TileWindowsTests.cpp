@@ -11,6 +11,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "ui/MButton.h"
+#include "ui/ObservedButton.h"
 #include "ui/hud/TilePanelDrawer.h"
 #include "economy/presentation/ItemAmountView.h"
 
@@ -294,15 +295,20 @@ TEST_F(TilePanelTest, TheTilePanelShowsForTheTileTheHeroStandsOnAndItsTapOpensOn
   auto& token = engine::GameObject::Create("hero").AddComponent<HeroBehaviour>();
   game->hero = &token;
   realHud.hero = &token;
-  const auto panelShown = [&] { return realHud.tilePanelDrawer->gameObject().activeSelf(); };
+  const auto panelShown = [&] { return realHud.tilePanelDrawer->IsShown(); };
+  // Taps land past the button's debounce.
+  const auto tap = [&] {
+    harness.RunFor(0.3);
+    realHud.tilePanelDrawer->Button()->Click();
+  };
 
   token.MoveTo(&Tile(1));
   ASSERT_TRUE(panelShown());
   token.PushState(EHeroState::ThrowingDice);
-  realHud.tilePanelDrawer->button->OnClickEvent.Invoke();
+  tap();
   EXPECT_FALSE(kiosks.rootIsActive()) << "not while the hero is busy";
   token.ResetState();
-  realHud.tilePanelDrawer->button->OnClickEvent.Invoke();
+  tap();
   EXPECT_TRUE(kiosks.rootIsActive());
   EXPECT_FALSE(panelShown()) << "the tile state hides it";
   kiosks.Hide();

@@ -356,6 +356,7 @@ GameUI& Build(engine::Transform& parent) {
   hud.rollDiceButton = &rollTarget;
   BuildFeatureButtons(hud, mapRoot);
   hud.tilePanelDrawer = &TilePanelDrawer::Build(root.transform());
+  hud.showTilePanelSoundRef = TilePanelSound;
   hud.kioskWindow = &KioskWindow::Build(root.transform());
   hud.businessWindow = &BusinessWindow::Build(root.transform());
   // The click sound is looked up at the tap: the sound registry is set up after the scene is built.

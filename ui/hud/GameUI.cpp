@@ -43,6 +43,7 @@
 #include "fight/IFightUIController.h"
 #include "goals/IQuestScreenController.h"
 #include "startup/IViewProvider.h"
+#include "platform/MSound.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
@@ -88,15 +89,18 @@ void GameUI::Awake() {
 // --- State and windows
 
 void GameUI::ShowTilePanel(bool show) {
-  if (tilePanelDrawer) tilePanelDrawer->Show(show);
+  if (tilePanelDrawer) tilePanelDrawer->Enable(show);
 }
 
 void GameUI::DrawTilePanel(MapTile& tile, std::function<void()> openWindow) {
+  if (!showTilePanelSoundRef.empty()) MSound::Play(showTilePanelSoundRef);
   if (!tilePanelDrawer) return;
-  tilePanelDrawer->Draw(tile, [self = engine::Ref<GameUI>(this), openWindow = std::move(openWindow)] {
+  tilePanelDrawer->SetOnClick([self = engine::Ref<GameUI>(this), openWindow = std::move(openWindow)] {
     const HeroBehaviour* token = self ? self->Hero() : nullptr;
     if (openWindow && (!token || token->state == EHeroState::None)) openWindow();
   });
+  tilePanelDrawer->Draw(&tile);
+  tilePanelDrawer->Enable(true);
 }
 
 void GameUI::SetGameUIState(EGameUIState next) {

@@ -224,6 +224,8 @@ class GameUI : public engine::Component {
   engine::Ref<UIScreen> businessWindow;
   engine::Ref<UIScreen> warehouseWindow;
   engine::Ref<TilePanelDrawer> tilePanelDrawer;
+  // The named sound DrawTilePanel plays; none when empty.
+  std::string showTilePanelSoundRef;
 
   // Null reads the game root's hero and the machine given at injection (else the one bound app-wide).
   engine::Ref<HeroBehaviour> hero;
