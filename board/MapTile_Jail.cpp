@@ -4,6 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/task/Task.h"
 #include "platform/MSound.h"
+#include "ui/hud/GameUI.h"
+#include "ui/hud/JailPanelView.h"
 
 const int MapTile_Jail::LockStateHash = engine::Animator::StringToHash(MapTile_Jail::LockState);
 const int MapTile_Jail::UnlockStateHash = engine::Animator::StringToHash(MapTile_Jail::UnlockState);
@@ -41,28 +43,54 @@ void MapTile_Jail::SetHasEscaped(bool value) {
   StoreTileData(std::move(record));
 }
 
-// Least form until the HUD's jail panel and the hero's character land: the cage and the sounds show the
-// visit; there is no panel to show and no character to lock.
+namespace {
+
+JailPanelView* HudJailPanel() {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->JailPanelView() : nullptr;
+}
+
+}  // namespace
+
+// Least form until the hero's character lands: there is no character to lock in or let out.
 void MapTile_Jail::PlayLockVisualsAndPanel() {
+  if (JailPanelView* panel = HudJailPanel()) panel->ShowJail();
   PlayCage(LockStateHash);
   PlaySound(jailedSound);
 }
 
 void MapTile_Jail::PlayEscape() {
+  if (JailPanelView* panel = HudJailPanel()) {
+    panel->PlayJailSuccessPopup();
+    panel->HideJail();
+  }
   PlaySound(escapeSound);
   PlayCage(UnlockStateHash);
 }
 
-void MapTile_Jail::PlayFail(std::int32_t, std::int32_t) {
+void MapTile_Jail::PlayFail(std::int32_t failStep, std::int32_t diceRollsLeft) {
+  if (JailPanelView* panel = HudJailPanel()) {
+    panel->PlayJailFailPopup(failStep);
+    panel->SetJailAttempts(diceRollsLeft, maxDiceRolls);
+  }
   PlaySound(failedSound);
 }
 
-void MapTile_Jail::SetPanelAttempts(std::int32_t, std::int32_t) {}
+void MapTile_Jail::SetPanelAttempts(std::int32_t left, std::int32_t max) {
+  if (JailPanelView* panel = HudJailPanel()) panel->SetJailAttempts(left, max);
+}
 
-engine::Task<> MapTile_Jail::PlayPayAndUnlock(Currency) {
+engine::Task<> MapTile_Jail::PlayPayAndUnlock(Currency price) {
   PlaySound(failedSound);
-  PlayCage(UnlockStateHash);
-  co_return;
+  const engine::Ref<MapTile_Jail> self(this);
+  if (const engine::Ref<JailPanelView> panel(HudJailPanel()); panel) {
+    panel->PlayJailFailPopup(maxDiceRolls);
+    panel->SetJailAttempts(0, maxDiceRolls);
+    engine::Task<> pay = panel->PayJailPrice(price);
+    co_await pay;
+    if (panel) panel->HideJail();
+  }
+  if (self) self->PlayCage(UnlockStateHash);
 }
 
 void MapTile_Jail::PlayCage(int stateHash) {

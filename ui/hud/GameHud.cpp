@@ -21,6 +21,7 @@
 #include "ui/UINodes.h"
 #include "ui/drawers/MDrawer.h"
 #include "ui/hud/GameUI.h"
+#include "ui/hud/JailPanelView.h"
 #include "ui/hud/MenuUI.h"
 #include "ui/hud/TilePanelDrawer.h"
 #include "ui/hud/UI.h"
@@ -357,6 +358,7 @@ GameUI& Build(engine::Transform& parent) {
   BuildFeatureButtons(hud, mapRoot);
   hud.tilePanelDrawer = &TilePanelDrawer::Build(root.transform());
   hud.showTilePanelSoundRef = TilePanelSound;
+  hud.jailPanelView = &JailPanelView::Build(root.transform());
   hud.kioskWindow = &KioskWindow::Build(root.transform());
   hud.businessWindow = &BusinessWindow::Build(root.transform());
   // The click sound is looked up at the tap: the sound registry is set up after the scene is built.

@@ -38,7 +38,8 @@ inline constexpr const char* TilePanelSound = "tile_slide_in";
 // Builds the HUD under `parent`: the canvas with its canvas group (transparent until the loading screen
 // reveals it), the GameUI, the map HUD root ("MapRoot") with the roll button, whose click (a tap, with
 // the button click sound) runs the roll action, the tester move buttons and the energy timer, the left
-// and right widget panels ("SlotsPanelLeft", "SlotsPanelRight") and the tile panel ("TilePanel").
+// and right widget panels ("SlotsPanelLeft", "SlotsPanelRight"), the tile panel ("TilePanel") and the jail
+// panel ("JailPanel").
 GameUI& Build(engine::Transform& parent);
 // Builds the menu layer under `parent`: a canvas over the HUD ("MenuUI") holding the closed menu and enemy
 // screens.

@@ -27,6 +27,7 @@ class MDrawer;
 class QuestDrawerView;
 class HeroBehaviour;
 class IDiceRollStateMachine;
+class JailPanelView;
 class MButton;
 class ObservedButton;
 struct DromakCard;
@@ -226,6 +227,8 @@ class GameUI : public engine::Component {
   engine::Ref<TilePanelDrawer> tilePanelDrawer;
   // The named sound DrawTilePanel plays; none when empty.
   std::string showTilePanelSoundRef;
+  // The jail panel the jail tile drives; read through JailPanelView().
+  engine::Ref<::JailPanelView> jailPanelView;
 
   // Null reads the game root's hero and the machine given at injection (else the one bound app-wide).
   engine::Ref<HeroBehaviour> hero;
@@ -413,6 +416,7 @@ class GameUI : public engine::Component {
   IProfileScreenController* Profile() const { return _profileScreenController.get(); }
   IGlobalMapController* GlobalMap() const { return _globalMapController.get(); }
   SlotWidgetView* BossWidget() const { return bossActiveView.get(); }
+  ::JailPanelView* JailPanelView() const { return jailPanelView.get(); }
 
  protected:
   void Awake() override;
