@@ -35,6 +35,7 @@
 #include "ui/ColorPresetBundle.h"
 #include "ui/drawers/MDrawer.h"
 #include "ui/hud/GameUI.h"
+#include "ui/hud/TilePanelDrawer.h"
 #include "ui/hud/UIGoodsContainer.h"
 #include "ui/hud/drawers/DiceUI.h"
 
@@ -204,6 +205,7 @@ void GameUI::RedrawAll() {
   DrawQuests();
   DrawArea();
   DrawGoods();
+  if (tilePanelDrawer && tilePanelDrawer->IsShown()) tilePanelDrawer->Redraw();
 }
 
 void GameUI::SubscribeReadouts() {
