@@ -205,6 +205,7 @@ void GameUI::RedrawAll() {
   DrawQuests();
   DrawArea();
   DrawGoods();
+  UpdateStoreHudNotificationBadge();
   if (tilePanelDrawer && tilePanelDrawer->IsShown()) tilePanelDrawer->Redraw();
 }
 

@@ -428,6 +428,10 @@ TEST_F(HudButtonsTest, TheStoreBadgeIsRecheckedEverySecondAndStaysOffWhileTheSho
   shopRows->ready = false;
   harness.RunFor(1.0);
   EXPECT_FALSE(StoreBadge());
+  // A full redraw rechecks it at once.
+  shopRows->ready = true;
+  hud->RedrawAll();
+  EXPECT_TRUE(StoreBadge());
 }
 
 TEST_F(HudButtonsTest, ATutorialPlaceResolvesToItsHudButtonAndAnyOtherPlaceToNone) {
