@@ -455,8 +455,6 @@ class GameUI : public engine::Component {
   engine::Routine RedrawAllLater();
   engine::Routine DailyTimerLoop();
   void DrawDailyTimer();
-  std::vector<engine::ScopedSubscription> readoutSubscriptions_;
-  engine::rx::CompositeDisposable readoutDisposables_;
   engine::RoutineHandle redrawLater_;
   engine::RoutineHandle dailyTimer_;
 
@@ -511,4 +509,8 @@ class GameUI : public engine::Component {
   std::shared_ptr<ILocalization> _localization;
   std::shared_ptr<IRemoteAssetsManager> _remoteAssetsManager;
   std::shared_ptr<IQuestTriggerLocalizationController> _questTriggerLocalizationController;
+  // Declared after the services they listen to, so that a HUD dropped without its OnDestroy ends them
+  // while those services still stand.
+  std::vector<engine::ScopedSubscription> readoutSubscriptions_;
+  engine::rx::CompositeDisposable readoutDisposables_;
 };
