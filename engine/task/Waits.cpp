@@ -7,6 +7,10 @@
 
 #include "engine/MainThread.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
 namespace detail {
@@ -96,11 +100,20 @@ FreeList& Pool() {
   return *pool;
 }
 
-// Under AddressSanitizer every node comes from the heap, so a use after free is caught, not recycled.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kMaxPooled = 0;
-#else
 constexpr std::size_t kMaxPooled = 4096;
+
+// Under AddressSanitizer a pooled block is poisoned until it is handed out again, so a use of a freed node
+// is still reported while the build allocates exactly as the others do.
+#if defined(__SANITIZE_ADDRESS__)
+void PoisonPooled(void* p) noexcept {
+  __asan_poison_memory_region(p, sizeof(WaitNode));
+}
+void UnpoisonPooled(void* p) noexcept {
+  __asan_unpoison_memory_region(p, sizeof(WaitNode));
+}
+#else
+void PoisonPooled(void*) noexcept {}
+void UnpoisonPooled(void*) noexcept {}
 #endif
 
 }  // namespace
@@ -180,6 +193,7 @@ void* WaitNode::operator new(std::size_t size) {
   if (!pool.blocks.empty()) {
     void* p = pool.blocks.back();
     pool.blocks.pop_back();
+    UnpoisonPooled(p);
     return p;
   }
   return ::operator new(size);
@@ -191,6 +205,7 @@ void WaitNode::operator delete(void* p) noexcept {
     if (pool.blocks.size() < kMaxPooled) {
       try {
         pool.blocks.push_back(p);
+        PoisonPooled(p);
         return;
       } catch (...) {
       }
