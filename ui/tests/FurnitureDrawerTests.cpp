@@ -4,13 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "board/Game.h"
+#include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
+#include "engine/task/TaskCompletionSource.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/homeinterior/Furniture.h"
+#include "features/homeinterior/FurnitureImagesDB.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/IHomeController.h"
 #include "tests/support/FakeLocalization.h"
@@ -30,6 +36,27 @@ class OpeningHome final : public IHomeController {
   void OpenFurniture(const FurnitureWindowData& data) override { opened.push_back(data.furniture); }
 };
 
+// Answers each furniture set load when the test says so, with the set it was given.
+class HeldFurnitureAssets final : public IRemoteAssetsManager {
+ public:
+  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
+    co_return std::vector<std::string>{};
+  }
+  bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
+  engine::Task<> LoadGroupAsync(std::string) override { co_return; }
+  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
+  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool,
+                                                              DataAssetReader) override {
+    loads.push_back(reference.RuntimeKey);
+    engine::Task<std::shared_ptr<engine::Object>> wait = load.Task();
+    co_return co_await wait;
+  }
+  void ReleaseAsset(const AssetReference&) override {}
+
+  std::vector<std::string> loads;
+  engine::TaskCompletionSource<std::shared_ptr<engine::Object>> load;
+};
+
 // A drawer with every part, over a home and the short level term reached through the service locator.
 class FurnitureDrawerTest : public ::testing::Test {
  protected:
@@ -39,6 +66,7 @@ class FurnitureDrawerTest : public ::testing::Test {
     localization->terms[DeviceLanguage::English] = {{"Main/level_short", "Lv. {0}"}};
     container.Bind<ILocalization>().FromInstance(localization);
     container.Bind<IHomeController>().FromInstance(home);
+    container.Bind<IRemoteAssetsManager>().FromInstance(assets);
     container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
     container.Install<ServiceLocatorInstaller>();
     container.ResolveNonLazy();
@@ -52,8 +80,29 @@ class FurnitureDrawerTest : public ::testing::Test {
     drawer->button = &engine::GameObject::Create("Button", &root.transform()).AddComponent<MButton_Click>();
     drawer->lockedGroup = &engine::GameObject::Create("Locked", &root.transform());
     drawer->statGoodsStyle = " (goods)";
+    drawer->image = &engine::GameObject::Create("Image", &root.transform()).AddComponent<engine::ui::Image>();
   }
-  ~FurnitureDrawerTest() override { container.Dispose(); }
+  ~FurnitureDrawerTest() override {
+    Game::Testing::Reset();
+    container.Dispose();
+  }
+
+  // A board whose furniture image database finds the beds' set under "beds".
+  void BoardWithPictures() {
+    auto& board = engine::GameObject::Create("game");
+    board.SetActive(false);
+    Game::inst = &board.AddComponent<Game>();
+    Game::inst->furnitureImagesDB = std::make_shared<FurnitureImagesDB>();
+    Game::inst->furnitureImagesDB->_bedsRef = AssetReference("beds");
+  }
+  // The beds' set: one sprite per level, named after it.
+  static std::shared_ptr<FurnitureImagesSprites> Beds() {
+    auto set = std::make_shared<FurnitureImagesSprites>();
+    set->FurnitureType = EHomeInteriorType::Bed;
+    for (const char* name : {"drawer_test_bed_1", "drawer_test_bed_2", "drawer_test_bed_3"})
+      set->_sprites->push_back(engine::Sprites::Get(name));
+    return set;
+  }
 
   static std::shared_ptr<Furniture> Piece(std::int32_t level, EModifierStackType type) {
     auto piece = std::make_shared<Furniture>();
@@ -69,6 +118,7 @@ class FurnitureDrawerTest : public ::testing::Test {
   std::shared_ptr<VezaDB> db = std::make_shared<VezaDB>();
   std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
   std::shared_ptr<OpeningHome> home = std::make_shared<OpeningHome>();
+  std::shared_ptr<HeldFurnitureAssets> assets = std::make_shared<HeldFurnitureAssets>();
   engine::di::Container container;
   FurnitureDrawer* drawer = nullptr;
 };
@@ -101,6 +151,31 @@ TEST_F(FurnitureDrawerTest, APieceNotBoughtShowsOnlyTheLockedGroup) {
     EXPECT_EQ(text->text(), "-");
   drawer->button->OnClickEvent.Invoke();
   EXPECT_TRUE(home->opened.empty());
+}
+
+TEST_F(FurnitureDrawerTest, ThePictureIsTheLevelsSpriteOfTheKindOnceItsSetHasLoaded) {
+  BoardWithPictures();
+  drawer->Draw(Piece(2, EModifierStackType::GoodsPrice));
+  harness.RunFrames(1);
+  EXPECT_EQ(drawer->nameText->text(), "Old sofa");
+  EXPECT_EQ(assets->loads, std::vector<std::string>{"beds"});
+  EXPECT_EQ(drawer->image->sprite(), nullptr);
+  assets->load.TrySetResult(Beds());
+  harness.RunFrames(1);
+  EXPECT_EQ(drawer->image->sprite(), engine::Sprites::Get("drawer_test_bed_2"));
+}
+
+TEST_F(FurnitureDrawerTest, ADrawerGoneBeforeItsPictureArrivesIsLeftAlone) {
+  BoardWithPictures();
+  drawer->Draw(Piece(1, EModifierStackType::FeeIncome));
+  harness.RunFrames(1);
+  const engine::Ref<FurnitureDrawer> gone(drawer);
+  engine::Object::Destroy(&drawer->gameObject());
+  harness.RunFrames(1);
+  ASSERT_FALSE(gone);
+  assets->load.TrySetResult(Beds());
+  harness.RunFrames(1);
+  EXPECT_EQ(assets->loads, std::vector<std::string>{"beds"});
 }
 
 }  // namespace furniture_drawer_tests

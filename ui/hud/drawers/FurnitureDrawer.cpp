@@ -1,5 +1,6 @@
 #include "ui/hud/drawers/FurnitureDrawer.h"
 
+#include "board/Game.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "core/VezaExtensions.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/homeinterior/Furniture.h"
+#include "features/homeinterior/FurnitureImagesDB.h"
 #include "features/homeinterior/IHomeController.h"
 #include "features/homeinterior/IHomeInteriorLocalizationProvider.h"
 #include "ui/MButton.h"
@@ -40,7 +42,12 @@ engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, std
       self->button->OnClickSet([furniture] {
         if (const auto home = LocatedService<IHomeController>()) home->OpenFurniture(FurnitureWindowData{furniture});
       });
-    // Least form until the furniture pictures land: there is no image database to ask for the level's sprite.
+    // The level's picture from the board's furniture image database, written only if the view outlived the load.
+    const Game* game = Game::inst.get();
+    if (const std::shared_ptr<FurnitureImagesDB> images = game ? game->furnitureImagesDB : nullptr) {
+      std::shared_ptr<engine::Sprite> sprite = co_await images->GetSprite(furniture->info.FurnitureType, furniture->Level - 1);
+      if (self && self->image) self->image->SetSprite(std::move(sprite));
+    }
   } catch (...) {
     // The drawer keeps what it showed so far.
   }
