@@ -7,6 +7,7 @@
 #include "core/ServiceLocator.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -111,6 +112,8 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   hud.profileButtonImage = &Plate(profileRt, {0.55f, 0.5f, 0.42f, 1}, true);
   auto& portraitRt = Node("Portrait", profileRt, {0.5f, 0.5f}, {0, 0}, {108, 108});
   hud.profilePortrait = &Plate(portraitRt, engine::Color::white());
+  // The hero's card art until a chosen character's portrait is drawn over it.
+  hud.profilePortrait->SetSprite(engine::Sprites::Get("dromak_hero"));
   auto& fadeRt = Node("PremiumFade", profileRt, {0.5f, 0.5f}, {0, 0}, {124, 124});
   Plate(fadeRt, {1, 0.82f, 0.3f, 0.35f});
   fadeRt.gameObject().SetActive(false);
@@ -148,11 +151,11 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   drawerRt.gameObject().SetActive(false);
   hud.goodsDrawerTemplate = &drawer;
 
-  // The lap events under way, good and bad, right of the roll button.
-  auto& eventsRt = Node("GameEvents", root, {1, 0}, {-170, 300}, {180, 150});
+  // The lap events under way, good and bad, between the roll button and the right-hand feature buttons.
+  auto& eventsRt = Node("GameEvents", root, {1, 0}, {-255, 300}, {170, 150});
   Plate(eventsRt, {0.1f, 0.1f, 0.12f, 0.6f});
-  hud.goodText = &AddText(Node("Good", eventsRt, {0.5f, 1}, {0, -38}, {170, 64}), 48, {0.45f, 0.9f, 0.4f, 1});
-  hud.badText = &AddText(Node("Bad", eventsRt, {0.5f, 0}, {0, 38}, {170, 64}), 48, {1, 0.4f, 0.35f, 1});
+  hud.goodText = &AddText(Node("Good", eventsRt, {0.5f, 1}, {0, -38}, {160, 64}), 48, {0.45f, 0.9f, 0.4f, 1});
+  hud.badText = &AddText(Node("Bad", eventsRt, {0.5f, 0}, {0, 38}, {160, 64}), 48, {1, 0.4f, 0.35f, 1});
 
   // The running quests, one drawer each, inside the board's ring.
   auto& questsRt = Node("Quests", root, {0.5f, 0.5f}, {0, 150}, {300, 400});
@@ -367,14 +370,16 @@ GameUI& Build(engine::Transform& parent) {
     if (hudRef) hudRef->InvokeThrowDiceAction();
   });
 
-  // The tester moves, left of the roll button; the HUD shows them in tester builds only.
-  hud.moveByOneButton = &TesterButton("MoveByOneButton", mapRoot, {-330, 200}, MoveByOneLabel);
-  hud.moveByTwoButton = &TesterButton("MoveByTwoButton", mapRoot, {-330, 340}, MoveByTwoLabel);
+  // The tester moves, between the left-hand feature buttons and the roll button; the HUD shows them in
+  // tester builds only.
+  hud.moveByOneButton = &TesterButton("MoveByOneButton", mapRoot, {-285, 200}, MoveByOneLabel);
+  hud.moveByTwoButton = &TesterButton("MoveByTwoButton", mapRoot, {-285, 340}, MoveByTwoLabel);
 
-  // The energy timer over the roll button, shown while energy is below the maximum.
-  auto& timerRt = Node("EnergyTimer", mapRoot, {0.5f, 0}, {0, 490}, {360, 70});
+  // The energy timer in the gap between the board's bottom row and the roll button, shown while energy is
+  // below the maximum.
+  auto& timerRt = Node("EnergyTimer", mapRoot, {0.5f, 0}, {0, 465}, {360, 50});
   timerRt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.1f, 0.1f, 0.12f, 0.7f});
-  auto& timer = Label(timerRt, {340, 60}, 44);
+  auto& timer = Label(timerRt, {340, 46}, 38);
   timer.SetColor({1, 1, 1, 1});
   hud.energyTimerParent = &timerRt.gameObject();
   hud.energyTimerText = &timer;

@@ -174,7 +174,8 @@ engine::AnimatorControllerPtr PanelController() {
 
 TilePanelDrawer& TilePanelDrawer::Build(engine::Transform& parent) {
   using namespace tile_panel_drawer;
-  auto& rt = ui_nodes::Node("TilePanel", parent, {0.5f, 0}, {0, 650}, {760, 190});
+  // Inside the board's ring, under the quest list, so the tiles and the hero stay in sight.
+  auto& rt = ui_nodes::Node("TilePanel", parent, {0.5f, 0}, {0, 745}, {470, 250});
   engine::GameObject& object = rt.gameObject();
   // Built asleep, so that every part is in place when the panel and its button wake.
   object.SetActive(false);
@@ -187,13 +188,13 @@ TilePanelDrawer& TilePanelDrawer::Build(engine::Transform& parent) {
   auto& observed = body.gameObject().AddComponent<ObservedButton>();
   observed.Button = &toolkit;
 
-  // The banner on the left, the caption over the goods icon on the right.
-  auto& bannerRt = ui_nodes::Node("Banner", body, {0, 0.5f}, {165, 0}, {300, 120});
+  // The caption along the top, the banner under it on the left and the goods icon on the right.
+  auto& caption = ui_nodes::Label("EnterText", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 75}, {440, 70}, 46, kCaption);
+  auto& bannerRt = ui_nodes::Node("Banner", body, {0.5f, 0.5f}, {-70, -45}, {260, 110});
   auto& bannerImage = ui_nodes::Plate(bannerRt, {1, 1, 1, 1});
   auto& banner = bannerRt.gameObject().AddComponent<BannerDrawer>();
   banner.images.push_back(&bannerImage);
-  auto& caption = ui_nodes::Label("EnterText", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {170, 45}, {400, 70}, 48, kCaption);
-  auto& goodsRt = ui_nodes::Node("GoodsContainer", body, {0.5f, 0.5f}, {170, -40}, {96, 96});
+  auto& goodsRt = ui_nodes::Node("GoodsContainer", body, {0.5f, 0.5f}, {150, -45}, {96, 96});
   ui_nodes::Plate(goodsRt, {1, 1, 1, 0.18f});
   auto& iconRt = ui_nodes::Node("GoodIcon", goodsRt, {0.5f, 0.5f}, {0, 0}, {84, 84});
   auto& icon = ui_nodes::Plate(iconRt, {1, 1, 1, 1});
