@@ -276,6 +276,9 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   hud.gangButton = &FeatureButton("GangButton", mapRoot, {0, 0}, {80, 260}, {140, 120}, feature, GangTerm);
   hud.gangNotification = &Badge(*hud.gangButton);
   hud.dailiesButton = &FeatureButton("DailiesButton", mapRoot, {0, 0}, {80, 400}, {140, 120}, feature, DailiesTerm);
+  // The time left of the daily period, along the button's lower edge; empty until the dailies write it.
+  auto& dailyTimerRt = Node("DailyTimer", *hud.dailiesButton->gameObject().rectTransform(), {0.5f, 0}, {0, 18}, {136, 32});
+  hud.dailyTimer = &ui_nodes::AddText(dailyTimerRt, 24, kDarkInk);
   hud.storeButton = &FeatureButton("StoreButton", mapRoot, {1, 0}, {-80, 120}, {140, 120}, feature, ShopTerm);
   hud.storeNotification = &Badge(*hud.storeButton);
   hud.areasButton = &FeatureButton("AreasButton", mapRoot, {1, 0}, {-80, 260}, {140, 120}, feature, MapTerm);
