@@ -365,7 +365,19 @@ void SceneWorld::SendApplicationQuit() {
 
 void SceneWorld::DestroyGameObject(GameObject& top) {
   if (top.dying_) return;
-  std::vector<GameObject*> subtree;
+  // A teardown reached from a callback of this one (an immediate destroy) works in storage of its own.
+  std::vector<GameObject*> ownSubtree;
+  std::vector<Component*> ownComponents;
+  const bool outermost = destroyDepth_ == 0;
+  std::vector<GameObject*>& subtree = outermost ? dyingObjects_ : ownSubtree;
+  std::vector<Component*>& components = outermost ? dyingComponents_ : ownComponents;
+  subtree.clear();
+  components.clear();
+  ++destroyDepth_;
+  struct DepthGuard {
+    int& depth;
+    ~DepthGuard() { --depth; }
+  } depthGuard{destroyDepth_};
   CollectSubtree(top, subtree);
   for (GameObject* go : subtree) go->dying_ = true;
 
@@ -373,7 +385,6 @@ void SceneWorld::DestroyGameObject(GameObject& top) {
   for (const GameObject* go : subtree) count += go->components_.size();
   // Plain pointers: while the subtree is dying no callback can destroy its components or add to them,
   // so every one stays until the end of this call.
-  std::vector<Component*> components;
   components.reserve(count);
   for (GameObject* go : subtree) {
     go->activeInHierarchy_ = false;

@@ -215,6 +215,11 @@ class SceneWorld {
     std::int64_t id;
   };
   std::vector<QueuedStart> startQueue_;
+  // The storage an object's teardown works in, kept between calls so that it does not allocate each time.
+  // A teardown reached from inside another one works in its own.
+  std::vector<GameObject*> dyingObjects_;
+  std::vector<Component*> dyingComponents_;
+  int destroyDepth_ = 0;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Staging*> staging_;
   std::uint64_t sequence_ = 0;

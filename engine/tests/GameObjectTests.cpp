@@ -223,6 +223,43 @@ TEST_F(SceneObjects, DestroyedSubtreeCallsOnDestroyOnlyOnComponentsThatWoke) {
   EXPECT_THAT(journal, ElementsAre("root.OnDisable", "root.OnDestroy"));
 }
 
+// Destroys another object at once from its own OnDestroy.
+class TakesAlong : public Probe {
+ public:
+  TakesAlong(Journal& journal, std::string label, GameObject& other) : Probe(journal, std::move(label)), other_(&other) {}
+
+ protected:
+  void OnDestroy() override {
+    Probe::OnDestroy();
+    Object::DestroyImmediate(other_);
+  }
+
+ private:
+  GameObject* other_;
+};
+
+TEST_F(SceneObjects, ATeardownThatDestroysAnotherTreeAtOnceFinishesBoth) {
+  GameObject& other = GameObject::Create("other");
+  GameObject& otherChild = GameObject::Create("otherChild", &other.transform());
+  other.AddComponent<Probe>(journal, "other");
+  otherChild.AddComponent<Probe>(journal, "otherChild");
+  GameObject& root = GameObject::Create("root");
+  GameObject& child = GameObject::Create("child", &root.transform());
+  root.AddComponent<TakesAlong>(journal, "root", other);
+  child.AddComponent<Probe>(journal, "child");
+  const Ref<GameObject> refs[] = {Ref<GameObject>(&other), Ref<GameObject>(&otherChild), Ref<GameObject>(&root),
+                                  Ref<GameObject>(&child)};
+  journal.clear();
+
+  Object::DestroyImmediate(&root);
+
+  EXPECT_THAT(journal, ElementsAre("root.OnDisable", "child.OnDisable", "root.OnDestroy", "other.OnDisable",
+                                   "otherChild.OnDisable", "other.OnDestroy", "otherChild.OnDestroy",
+                                   "child.OnDestroy"));
+  for (const auto& ref : refs) EXPECT_FALSE(ref);
+  h.RunFrames(1);
+}
+
 TEST_F(SceneObjects, ActivationWakesParentsFirstInExecutionOrderAndOnlyOnce) {
   GameObject& root = GameObject::Create("root");
   root.SetActive(false);
