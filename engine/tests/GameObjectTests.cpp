@@ -226,7 +226,8 @@ TEST_F(SceneObjects, DestroyedSubtreeCallsOnDestroyOnlyOnComponentsThatWoke) {
 // Destroys another object at once from its own OnDestroy.
 class TakesAlong : public Probe {
  public:
-  TakesAlong(Journal& journal, std::string label, GameObject& other) : Probe(journal, std::move(label)), other_(&other) {}
+  TakesAlong(Journal& journal, std::string label, GameObject& other)
+      : Probe(journal, std::move(label)), other_(&other) {}
 
  protected:
   void OnDestroy() override {
@@ -247,8 +248,8 @@ TEST_F(SceneObjects, ATeardownThatDestroysAnotherTreeAtOnceFinishesBoth) {
   GameObject& child = GameObject::Create("child", &root.transform());
   root.AddComponent<TakesAlong>(journal, "root", other);
   child.AddComponent<Probe>(journal, "child");
-  const Ref<GameObject> refs[] = {Ref<GameObject>(&other), Ref<GameObject>(&otherChild), Ref<GameObject>(&root),
-                                  Ref<GameObject>(&child)};
+  const Ref<GameObject> refs[] = {Ref<GameObject>(&other), Ref<GameObject>(&otherChild),
+                                  Ref<GameObject>(&root), Ref<GameObject>(&child)};
   journal.clear();
 
   Object::DestroyImmediate(&root);

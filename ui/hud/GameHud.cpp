@@ -6,8 +6,8 @@
 #include "board/windows/KioskWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/localization/LocalizationManager.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -277,7 +277,8 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   hud.gangNotification = &Badge(*hud.gangButton);
   hud.dailiesButton = &FeatureButton("DailiesButton", mapRoot, {0, 0}, {80, 400}, {140, 120}, feature, DailiesTerm);
   // The time left of the daily period, along the button's lower edge; empty until the dailies write it.
-  auto& dailyTimerRt = Node("DailyTimer", *hud.dailiesButton->gameObject().rectTransform(), {0.5f, 0}, {0, 18}, {136, 32});
+  auto& dailyTimerRt =
+      Node("DailyTimer", *hud.dailiesButton->gameObject().rectTransform(), {0.5f, 0}, {0, 18}, {136, 32});
   hud.dailyTimer = &ui_nodes::AddText(dailyTimerRt, 24, kDarkInk);
   hud.storeButton = &FeatureButton("StoreButton", mapRoot, {1, 0}, {-80, 120}, {140, 120}, feature, ShopTerm);
   hud.storeNotification = &Badge(*hud.storeButton);

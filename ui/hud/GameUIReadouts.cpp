@@ -95,7 +95,6 @@ void GameUI::DrawEnergy() {
 }
 
 // Least form until the characters' stats land: no card carries an eDPS yet, so the squad's is 0.
-// Least form until the character stats land: no card has a damage figure yet, so the squad's eDPS is 0.
 std::int64_t GameUI::MaxPlayerEDPS() const { return 0; }
 
 void GameUI::DrawPower() {

@@ -189,7 +189,8 @@ TilePanelDrawer& TilePanelDrawer::Build(engine::Transform& parent) {
   observed.Button = &toolkit;
 
   // The caption along the top, the banner under it on the left and the goods icon on the right.
-  auto& caption = ui_nodes::Label("EnterText", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 75}, {440, 70}, 46, kCaption);
+  auto& caption =
+      ui_nodes::Label("EnterText", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 75}, {440, 70}, 46, kCaption);
   auto& bannerRt = ui_nodes::Node("Banner", body, {0.5f, 0.5f}, {-70, -45}, {260, 110});
   auto& bannerImage = ui_nodes::Plate(bannerRt, {1, 1, 1, 1});
   auto& banner = bannerRt.gameObject().AddComponent<BannerDrawer>();

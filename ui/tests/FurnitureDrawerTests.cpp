@@ -9,8 +9,8 @@
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "engine/di/Container.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/ui/Graphic.h"
@@ -44,7 +44,9 @@ class HeldFurnitureAssets final : public IRemoteAssetsManager {
   }
   bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
   engine::Task<> LoadGroupAsync(std::string) override { co_return; }
-  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
+  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override {
+    co_return engine::Template();
+  }
   engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool,
                                                               DataAssetReader) override {
     loads.push_back(reference.RuntimeKey);

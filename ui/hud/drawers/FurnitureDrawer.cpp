@@ -42,10 +42,12 @@ engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, std
       self->button->OnClickSet([furniture] {
         if (const auto home = LocatedService<IHomeController>()) home->OpenFurniture(FurnitureWindowData{furniture});
       });
-    // The level's picture from the board's furniture image database, written only if the view outlived the load.
+    // The level's picture from the board's furniture image database, written only if the view outlives the
+    // load.
     const Game* game = Game::inst.get();
     if (const std::shared_ptr<FurnitureImagesDB> images = game ? game->furnitureImagesDB : nullptr) {
-      std::shared_ptr<engine::Sprite> sprite = co_await images->GetSprite(furniture->info.FurnitureType, furniture->Level - 1);
+      std::shared_ptr<engine::Sprite> sprite =
+          co_await images->GetSprite(furniture->info.FurnitureType, furniture->Level - 1);
       if (self && self->image) self->image->SetSprite(std::move(sprite));
     }
   } catch (...) {
