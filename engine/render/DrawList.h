@@ -42,6 +42,10 @@ struct DrawCommand {
   Vector2 at;
   float size = 14;
   bool centered = false;
+  // Text laid out by measure (a canvas text): the width in pixels it was measured to fill from `at`, and
+  // where a drawn string of another width sits in it (0 left, 0.5 centre, 1 right). 0 wide: drawn at `at`.
+  float boxWidth = 0;
+  float align = 0;
   // Text: a combination of the flags below.
   enum Style : int { Normal = 0, Bold = 1, Italic = 2 };
   int style = Normal;

@@ -188,7 +188,10 @@ void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
         const int scale = std::max(1, static_cast<int>(std::lround(c.size / (BitmapFont::kGlyphHeight + 2))));
         const int w = BitmapFont::TextWidth(c.text, scale), h = BitmapFont::kGlyphHeight * scale;
         int left = static_cast<int>(c.at.x), top = static_cast<int>(c.at.y);
-        if (c.centered) left -= w / 2, top -= h / 2;
+        if (c.centered)
+          left -= w / 2, top -= h / 2;
+        else if (c.boxWidth > 0)
+          left += static_cast<int>(std::lround((c.boxWidth - static_cast<float>(w)) * c.align));
         BitmapFont::Draw(target, left, target.height - 1 - top, c.text, c.color, scale);
         break;
       }

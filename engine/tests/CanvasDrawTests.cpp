@@ -92,6 +92,31 @@ TEST_F(CanvasDrawTest, BoldAndItalicRunsCarryTheirStyleToTheFrame) {
 }
 
 
+TEST_F(CanvasDrawTest, ATextRunCarriesItsMeasuredBoxAndAlignmentSoAnotherFontKeepsItsPlace) {
+  // A canvas of 1080 × 1920 drawn at the same size: canvas units are pixels. At size 20 a glyph is 10 wide.
+  const struct {
+    TextAlignment alignment;
+    float align;
+  } cases[] = {{TextAlignment::Left, 0}, {TextAlignment::Center, 0.5f}, {TextAlignment::BottomRight, 1}};
+  for (const auto& c : cases) {
+    auto& text = Node("label", {0, 0}, {400, 50}).gameObject().AddComponent<Text>();
+    text.SetFontSize(20);
+    text.alignment = c.alignment;
+    text.SetText("abc<b>de</b>");
+    h.RunFrames(1);
+    std::vector<const DrawCommand*> runs;
+    const engine::DrawList frame = engine::SceneRenderer::Compose(1080, 1920);
+    for (const auto& cmd : frame.commands)
+      if (cmd.kind == DrawCommand::Kind::Text) runs.push_back(&cmd);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_NEAR(runs[0]->boxWidth, 30, 1e-3);
+    EXPECT_NEAR(runs[1]->boxWidth, 20, 1e-3);
+    EXPECT_NEAR(runs[1]->at.x - runs[0]->at.x, 30, 1e-3);
+    for (const DrawCommand* run : runs) EXPECT_EQ(run->align, c.align) << static_cast<int>(c.alignment);
+    engine::Object::DestroyImmediate(&text.gameObject());
+  }
+}
+
 // Flat rectangles of a frame (no texture): the lines under and through text.
 std::vector<std::pair<engine::Rect, engine::Color32>> Lines(const engine::DrawList& list) {
   std::vector<std::pair<engine::Rect, engine::Color32>> out;

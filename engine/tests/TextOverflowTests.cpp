@@ -93,4 +93,24 @@ TEST_F(TextOverflowTest, BoxTooLowForOneLineStillShowsTheFirstAndFollowsResizes)
   EXPECT_NEAR(t.glyphs().front().box.yMax(), r.yMax(), 0.01f);
 }
 
+TEST_F(TextOverflowTest, AWrappedLineIsAlignedByWhatItShowsNotByTheBlankItEndsWith) {
+  // "aaaa bbbb " fills the first line of ten; its blank must not push "aaaa bbbb" off centre or off the edge.
+  const struct {
+    TextAlignment alignment;
+    float firstX, secondX;
+  } cases[] = {{TextAlignment::TopLeft, 0, 0}, {TextAlignment::Top, 5, 40}, {TextAlignment::TopRight, 10, 80}};
+  for (const auto& c : cases) {
+    Text& t = Label("aaaa bbbb cc", TextOverflow::Overflow, true);
+    t.alignment = c.alignment;
+    const float left = t.rectTransform().rect().xMin();
+    float first = -1, second = -1;
+    for (const TextGlyph& g : t.glyphs()) {
+      if (g.line == 0 && first < 0) first = g.box.x - left;
+      if (g.line == 1 && second < 0) second = g.box.x - left;
+    }
+    EXPECT_NEAR(first, c.firstX, 1e-3) << static_cast<int>(c.alignment);
+    EXPECT_NEAR(second, c.secondX, 1e-3) << static_cast<int>(c.alignment);
+  }
+}
+
 }  // namespace text_overflow_tests

@@ -235,6 +235,10 @@ void DrawText(DrawList& list, const Text& text, const Mapper& map, float alpha, 
     const Vector2 topLeft = map({g.box.xMin(), g.box.yMax()});
     auto& cmd = list.AddText(run, topLeft, g.element.size * scale, c);
     cmd.style = (g.element.bold ? DrawCommand::Bold : 0) | (g.element.italic ? DrawCommand::Italic : 0);
+    // A backend's font is narrower or wider than the measure: it places the run in its measured box as the
+    // text is aligned, so centred and right-aligned lines stay so on screen.
+    cmd.boxWidth = (right - g.box.xMin()) * scale;
+    cmd.align = static_cast<float>(static_cast<int>(text.alignment) % 3) * 0.5f;
     if (clip) cmd.clip = clip;
     TextDecorationRun lines;
     lines.left = g.box.xMin();

@@ -122,11 +122,14 @@ void Text::Refresh() const {
   if (overflowMode == TextOverflow::Ellipsis || overflowMode == TextOverflow::Truncate)
     ClipToArea(glyphs_, size, areaW, areaH, overflowMode == TextOverflow::Ellipsis);
   const float top = areaTop - (areaH - size.y) * ay;
-  // Per-line horizontal offsets.
+  // Per-line horizontal offsets, by what a line shows: the blank a wrapped line ends with takes no room.
   std::vector<float> lineWidth;
   for (auto& g : glyphs_) {
     if (g.line >= static_cast<int>(lineWidth.size())) lineWidth.resize(g.line + 1, 0);
-    lineWidth[g.line] = std::max(lineWidth[g.line], g.box.xMax());
+    const bool blank = g.element.kind == TextElement::Kind::LineBreak ||
+                       (g.element.kind == TextElement::Kind::Char &&
+                        (g.element.codepoint == U' ' || g.element.codepoint == U'\t'));
+    if (!blank) lineWidth[g.line] = std::max(lineWidth[g.line], g.box.xMax());
   }
   for (auto& g : glyphs_) {
     const float dx = areaLeft + (areaW - lineWidth[g.line]) * ax;

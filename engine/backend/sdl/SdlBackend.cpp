@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -433,7 +434,10 @@ void SdlBackend::DrawText(const DrawCommand& c) {
   }
   it->second.lastUsedFrame = presented_;
   SDL_Rect dst{static_cast<int>(c.at.x), static_cast<int>(c.at.y), it->second.width, it->second.height};
-  if (c.centered) dst.x -= dst.w / 2, dst.y -= dst.h / 2;
+  if (c.centered)
+    dst.x -= dst.w / 2, dst.y -= dst.h / 2;
+  else if (c.boxWidth > 0)
+    dst.x += static_cast<int>(std::lround((c.boxWidth - static_cast<float>(dst.w)) * c.align));
   SDL_RenderCopy(renderer_, it->second.texture, nullptr, &dst);
 }
 
