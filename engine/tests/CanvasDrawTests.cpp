@@ -91,7 +91,6 @@ TEST_F(CanvasDrawTest, BoldAndItalicRunsCarryTheirStyleToTheFrame) {
                             {"e", DrawCommand::Bold}}));
 }
 
-
 TEST_F(CanvasDrawTest, ATextRunCarriesItsMeasuredBoxAndAlignmentSoAnotherFontKeepsItsPlace) {
   // A canvas of 1080 × 1920 drawn at the same size: canvas units are pixels. At size 20 a glyph is 10 wide.
   const struct {

@@ -98,7 +98,8 @@ TEST_F(TextOverflowTest, AWrappedLineIsAlignedByWhatItShowsNotByTheBlankItEndsWi
   const struct {
     TextAlignment alignment;
     float firstX, secondX;
-  } cases[] = {{TextAlignment::TopLeft, 0, 0}, {TextAlignment::Top, 5, 40}, {TextAlignment::TopRight, 10, 80}};
+  } cases[] = {
+      {TextAlignment::TopLeft, 0, 0}, {TextAlignment::Top, 5, 40}, {TextAlignment::TopRight, 10, 80}};
   for (const auto& c : cases) {
     Text& t = Label("aaaa bbbb cc", TextOverflow::Overflow, true);
     t.alignment = c.alignment;
