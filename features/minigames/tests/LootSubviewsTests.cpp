@@ -4,7 +4,12 @@
 
 #include <memory>
 
+#include "characters/DromakCardDrawerData.h"
+#include "characters/DromakCardSlot.h"
+#include "characters/ShardMozaicView.h"
 #include "economy/presentation/ComplexItemView.h"
+#include "economy/presentation/DromakLootSubview.h"
+#include "economy/presentation/ItemAmountView.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootViewRouter.h"
@@ -33,6 +38,12 @@ T* Find(LootViewRouter& router) {
 
 std::shared_ptr<const ItemCommonVisualData> Item(const char* name, EItemType type) {
   return std::make_shared<ItemCommonVisualData>(name, "5", std::make_shared<IconMap>(), type);
+}
+
+std::shared_ptr<const ItemCommonVisualData> Drawn(const char* name, EItemType type, const char* amount,
+                                                  const char* icon) {
+  auto icons = std::make_shared<IconMap>(IconMap{{EItemSize::Default, engine::Sprites::Get(icon)}});
+  return std::make_shared<ItemCommonVisualData>(name, amount, icons, type);
 }
 
 ResultViewData Header(const char* title, engine::Color centre) {
@@ -83,6 +94,117 @@ TEST_F(LootSubviewsTest, ASubscriptionHidesItsAmountAndTheLoseTextTakesTheTitle)
   h.RunFor(1);
   EXPECT_EQ(none->_loseText->text(), "No luck");
   EXPECT_EQ(none->_loseText->color(), (engine::Color{1, 0, 0, 1}));
+}
+
+// An ordinary item shows its tile with its name, icon and amount, and keeps the triangles of its title block.
+TEST_F(LootSubviewsTest, AnOrdinaryItemShowsItsAmountAndKeepsTheTriangles) {
+  auto* currency = Find<CurrencyLootSubview>(*router);
+  engine::Task<> shown =
+      currency->Show(Header("Prize", {1, 1, 1, 1}), Drawn("Roubles", EItemType::RUB, "250", "rub"));
+  h.RunFor(1);
+  EXPECT_TRUE(shown.IsSucceeded());
+  ItemFlexView& tile = *currency->_flexView;
+  EXPECT_TRUE(tile.gameObject().activeSelf());
+  EXPECT_EQ(tile._itemRootView->_title->text(), "Roubles");
+  EXPECT_EQ(tile._itemRootView->_iconImage->sprite()->name(), "rub");
+  ASSERT_TRUE(tile._amountView->gameObject().activeSelf());
+  EXPECT_EQ(tile._amountView->_amountRange->text(), "x250");
+  EXPECT_EQ(tile._amountView->_iconImage->sprite()->name(), "rub");
+  EXPECT_TRUE(currency->_resultView->_trianglesContainer->activeSelf());
+  EXPECT_TRUE(currency->_resultView->_resultContainer->activeSelf());
+
+  // A subscription shown before does not leave the next item without its amount.
+  engine::Task<> premium =
+      currency->Show(Header("Prize", {1, 1, 1, 1}), Item("Premium", EItemType::Subscription));
+  h.RunFor(1);
+  EXPECT_FALSE(tile._amountView->gameObject().activeSelf());
+  engine::Task<> again =
+      currency->Show(Header("Prize", {1, 1, 1, 1}), Drawn("Seeds", EItemType::Seeds, "3", "seeds"));
+  h.RunFor(1);
+  EXPECT_TRUE(tile._amountView->gameObject().activeSelf());
+  EXPECT_EQ(tile._amountView->_amountRange->text(), "x3");
+  EXPECT_TRUE(currency->_resultView->_trianglesContainer->activeSelf());
+}
+
+// Shards of a character show the shards tile with its amount and the portrait over the rarity colour; a
+// character without portrait keeps the colour and hides the portrait.
+TEST_F(LootSubviewsTest, ShardsShowTheirAmountAndThePortraitOnTheRarityColour) {
+  auto* shards = Find<DromakShardsLootSubview>(*router);
+  ASSERT_TRUE(shards->_flexView);
+  ASSERT_TRUE(shards->_shardMozaic);
+  const engine::Color epic{0.6f, 0.2f, 0.9f, 1};
+  const auto visual = std::make_shared<DromakShardsVisual>(
+      Drawn("Shards", EItemType::EpicShards, "12", "shards_epic"), engine::Sprites::Get("portrait_7"), epic);
+  engine::Task<> shown = shards->Show(Header("Prize", {1, 1, 1, 1}), visual);
+  h.RunFor(1);
+  EXPECT_TRUE(shown.IsSucceeded());
+  EXPECT_EQ(shards->_flexView->_amountView->_amountRange->text(), "x12");
+  EXPECT_FALSE(shards->_flexView->_itemRootView->gameObject().activeSelf())
+      << "the mosaic takes the root's place";
+  ShardMozaicView& mozaic = *shards->_shardMozaic;
+  EXPECT_TRUE(mozaic.gameObject().activeInHierarchy());
+  EXPECT_EQ(mozaic._icon->sprite()->name(), "portrait_7");
+  EXPECT_TRUE(mozaic._icon->gameObject().activeSelf());
+  EXPECT_EQ(mozaic._background->color(), epic);
+
+  const engine::Color rare{0.2f, 0.4f, 1, 1};
+  const auto faceless = std::make_shared<DromakShardsVisual>(
+      Drawn("Shards", EItemType::RareShards, "4", "shards_rare"), nullptr, rare);
+  engine::Task<> again = shards->Show(Header("Prize", {1, 1, 1, 1}), faceless);
+  h.RunFor(1);
+  EXPECT_FALSE(mozaic._icon->gameObject().activeSelf());
+  EXPECT_EQ(mozaic._background->color(), rare);
+  EXPECT_EQ(shards->_flexView->_amountView->_amountRange->text(), "x4");
+}
+
+// A character card is drawn with its portrait and level by the one drawer its slot makes; a record without
+// a draw request leaves the card as it is.
+TEST_F(LootSubviewsTest, ACharacterIsDrawnAsItsCardByOneDrawer) {
+  auto* card = Find<DromakLootSubview>(*router);
+  ASSERT_TRUE(card->_dromakCardSlot);
+  const auto request = [](std::int32_t level, const char* portrait) {
+    auto data = std::make_shared<DromakCardDrawerData>();
+    data->DromakCard.ID = 7;
+    data->DromakCard.level = level;
+    data->DromakSprite = portrait ? engine::Sprites::Get(portrait) : nullptr;
+    return data;
+  };
+  engine::Task<> shown = card->Show(Header("New character", {1, 1, 1, 1}),
+                                    std::make_shared<DromakVisual>(request(3, "portrait_7"), "Ace"));
+  h.RunFor(1);
+  EXPECT_TRUE(shown.IsSucceeded());
+  DromakCardDrawer* drawer = card->_dromakCardSlot->Drawer();
+  ASSERT_NE(drawer, nullptr);
+  EXPECT_EQ(drawer->portrait->sprite()->name(), "portrait_7");
+  EXPECT_TRUE(drawer->portrait->enabled());
+  EXPECT_EQ(drawer->level->text(), "3");
+
+  engine::Task<> faceless = card->Show(Header("New character", {1, 1, 1, 1}),
+                                       std::make_shared<DromakVisual>(request(5, nullptr), "Ace"));
+  h.RunFor(1);
+  EXPECT_EQ(card->_dromakCardSlot->Drawer(), drawer) << "the slot keeps its drawer";
+  EXPECT_EQ(card->_dromakCardSlot->transform().childCount(), 1);
+  EXPECT_FALSE(drawer->portrait->enabled());
+  EXPECT_EQ(drawer->level->text(), "5");
+
+  engine::Task<> empty =
+      card->Show(Header("New character", {1, 1, 1, 1}), std::make_shared<DromakVisual>(nullptr));
+  h.RunFor(1);
+  EXPECT_TRUE(empty.IsSucceeded());
+  EXPECT_EQ(drawer->level->text(), "5");
+}
+
+// A special offer shows its picture and name.
+TEST_F(LootSubviewsTest, ASpecialOfferShowsItsPictureAndName) {
+  auto* offer = Find<SpecialOffersSubSubview>(*router);
+  engine::Task<> shown =
+      offer->Show(Header("Offer", {1, 1, 1, 1}),
+                  std::make_shared<SpecialOfferVisual>("Starter pack", engine::Sprites::Get("starter")));
+  h.RunFor(1);
+  EXPECT_TRUE(shown.IsSucceeded());
+  EXPECT_EQ(offer->_image->sprite()->name(), "starter");
+  EXPECT_EQ(offer->_nameText->text(), "Starter pack");
+  EXPECT_EQ(router->Resolve(std::make_shared<SpecialOfferVisual>("x", nullptr).get()), offer);
 }
 
 // The closed box takes its opened sprite as it leaves and the hide waits the opening time.
