@@ -11,6 +11,7 @@
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksController.h"
 #include "economy/rewards/RewardContainer.h"
+#include "engine/LogCapture.h"
 #include "tests/support/FakeLocalization.h"
 #include "ui/ColorPresetBundle.h"
 
@@ -102,6 +103,69 @@ TEST(PopupDetailsTest, TheHeaderOfARewardFollowsItsType) {
   // A scheme the bundle lacks leaves the header without a style.
   std::erase_if(bundle->_stylePresets, [](const ElementUIStylePreset& s) { return s._colorPreset == EColorPreset::Neutral; });
   EXPECT_FALSE(details.CreateForReward(Reward(EItemType::ConcreteDromak, {"1"}).get()).Style);
+}
+
+// The header each kind of result asks for: both keys translated (an empty key an empty title, a missing
+// term its marked key) over a copy of the scheme of its colour; a colour the bundle lacks gives no style
+// and names the colour in an error, and no bundle gives no style.
+TEST(PopupDetailsTest, AHeaderTranslatesItsKeysOverACopyOfTheSchemeOfItsColour) {
+  auto bundle = std::make_shared<ColorPresetBundle>();
+  const engine::Color green{0, 1, 0, 1};
+  const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+  bundle->_stylePresets = {ElementUIStylePreset{EColorPreset::Positive, {{EElementUI::CenterTitle, green}}},
+                           ElementUIStylePreset{EColorPreset::Neutral, {{EElementUI::CenterTitle, grey}}},
+                           ElementUIStylePreset{EColorPreset::Gold, {}}};
+  auto terms = std::make_shared<FakeLocalization>();
+  terms->terms[DeviceLanguage::English] = {{"PopupInfo/box.result.top", "You got"},
+                                           {"Main/title.lose.2", "So close"},
+                                           {"Main/transition.fight.win", "Victory"},
+                                           {"Main/trophies.title", "Trophy"},
+                                           {"Main/bottom", "Below"}};
+  PopupDetails details(bundle, terms, nullptr, nullptr);
+
+  struct Case {
+    const char* name;
+    EColorPreset color;
+    const char* top;
+    const char* bottom;
+    const char* up;
+    const char* down;
+    std::optional<engine::Color> centre;
+  };
+  const std::vector<Case> cases = {
+      {"box result", EColorPreset::Gold, "PopupInfo/box.result.top", "", "You got", "", std::nullopt},
+      {"lose", EColorPreset::Neutral, "Main/title.lose.2", "", "So close", "", grey},
+      {"win banner", EColorPreset::Positive, "Main/transition.fight.win", "", "Victory", "", green},
+      {"both titles", EColorPreset::Positive, "Main/trophies.title", "Main/bottom", "Trophy", "Below", green},
+      {"bottom only", EColorPreset::Neutral, "", "Main/bottom", "", "Below", grey},
+      {"missing term", EColorPreset::Positive, "Main/none", "Main/gone", "#Main/none#", "#Main/gone#", green},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ResultViewData data = details.CreateRewardViewData(c.color, c.top, c.bottom);
+    EXPECT_EQ(data.LocalizedUpTitle, c.up);
+    EXPECT_EQ(data.LocalizedDownTitle, c.down);
+    ASSERT_TRUE(data.Style);
+    EXPECT_EQ(data.Style->_colorPreset, c.color);
+    if (c.centre) EXPECT_EQ(data.Style->TryGetColor(EElementUI::CenterTitle), *c.centre);
+  }
+
+  const ResultViewData kept = details.CreateRewardViewData(EColorPreset::Positive, "", "");
+  bundle->_stylePresets.front()._presets.front()._color = {1, 0, 0, 1};
+  EXPECT_EQ(kept.Style->TryGetColor(EElementUI::CenterTitle), green) << "the header keeps its own copy";
+
+  engine::LogCapture log;
+  const ResultViewData unstyled =
+      details.CreateRewardViewData(EColorPreset::Aggresive, "Main/trophies.title", "");
+  EXPECT_EQ(unstyled.LocalizedUpTitle, "Trophy");
+  EXPECT_FALSE(unstyled.Style);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "ColorPresetBundle: No preset found for color Aggresive"))
+      << log.Dump();
+
+  PopupDetails bare(nullptr, terms, nullptr, nullptr);
+  const ResultViewData plain = bare.CreateRewardViewData(EColorPreset::Positive, "Main/bottom", "");
+  EXPECT_EQ(plain.LocalizedUpTitle, "Below");
+  EXPECT_FALSE(plain.Style);
 }
 
 }  // namespace popup_details_tests
