@@ -45,15 +45,15 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   const std::vector<RewardPopupViewRegistry::MediatorType> supported{
       RewardPopupViewRegistry::MediatorType::Of<PopupMediatorView>()};
   // The mediator comes from the registry's cache and never waits on its load: the registry starts the load
-  // when the services initialise, and a look-up before it has ended fails to resolve (and asks again).
-  container.Bind<PopupMediatorView>()
-      .FromMethod([](engine::di::Container& c) {
-        auto registry = c.Resolve<RewardPopupViewRegistry>();
-        PopupMediatorView* view = registry->CachedMediatorInstance(typeid(PopupMediatorView));
-        if (!view) registry->GetMediatorInstance(typeid(PopupMediatorView)).Forget();
-        return std::shared_ptr<PopupMediatorView>(std::shared_ptr<void>(), view);
-      })
-      .AsSingle();
+  // when the services initialise, and a look-up before it has ended fails to resolve (and asks again). The
+  // container keeps no instance of its own: the view is a scene object, and only the registry's reference
+  // sees it destroyed, so every look-up reads the registry and one view serves them all.
+  container.Bind<PopupMediatorView>().FromMethod([](engine::di::Container& c) {
+    auto registry = c.Resolve<RewardPopupViewRegistry>();
+    PopupMediatorView* view = registry->CachedMediatorInstance(typeid(PopupMediatorView));
+    if (!view) registry->GetMediatorInstance(typeid(PopupMediatorView)).Forget();
+    return std::shared_ptr<PopupMediatorView>(std::shared_ptr<void>(), view);
+  });
   container.Bind<RewardPopupViewRegistry, IInitializable>()
       .FromMethod([supported](engine::di::Container& c) {
         return std::make_shared<RewardPopupViewRegistry>(supported, c.Resolve<IViewProvider>());
