@@ -128,7 +128,9 @@ constexpr const char* kBundles = R"({"bundles": [
     {"id": "case_big", "closed": "other", "icons": [{"size": "Default", "sprite": "other"}]}
   ]},
   {"name": "Offers", "kind": "OfferIconBundle", "offers": [
-    {"key": "StarterPack", "icons": [{"size": "Default", "sprite": "starter"}]}
+    {"key": "StarterPack", "icons": [{"size": "Default", "sprite": "starter"}]},
+    {"key": "StarterPack", "icons": [{"size": "Default", "sprite": "other_starter"},
+                                     {"size": "TextSymbolSize", "sprite": "other_starter_small"}]}
   ]}
 ]})";
 
@@ -310,6 +312,17 @@ TEST_F(OfferVisualTest, AnOfferHasItsIconsLowerCountAsAmountAndCountdownPriceAnd
   EXPECT_EQ(offer->lootbox->Amount, "3");
   EXPECT_EQ(*offer->lootbox->chances, (std::vector<std::int32_t>{25, 75}));
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+}
+
+// An offer key set twice takes the icons of its first entry, whole and without a word, as the box looks do.
+TEST_F(OfferVisualTest, AKeySetTwiceTakesTheIconsOfItsFirstEntry) {
+  auto offer = Offer("shop_usd");
+  ASSERT_NE(offer, nullptr) << log.Dump();
+  ASSERT_NE(offer->Icons, nullptr);
+  EXPECT_EQ(offer->Icons->size(), 1u) << "not merged with the later entry";
+  EXPECT_EQ(offer->Icons->at(EItemSize::Default)->name(), "starter");
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << log.Dump();
 }
 
 TEST_F(OfferVisualTest, ThePriceTextFollowsThePriceType) {
