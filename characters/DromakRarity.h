@@ -13,5 +13,5 @@ class UniversalShardTypes {
   static EItemType GetUniversalShardType(ERarity rarity);
 };
 
-// The colour of the card's rarity: the art database's named colour of the rarity's lower-case name.
+// Least form until the characters' card rules land: the art database's named colour of the rarity's name.
 engine::Color GetRarityColor(const DromakCard& card);
