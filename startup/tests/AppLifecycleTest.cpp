@@ -9,6 +9,7 @@
 #include "config/IRemoteConfigs.h"
 #include "config/RemoteConfigsProvider.h"
 #include "core/ServiceLocator.h"
+#include "economy/visuals/CurrencyVisualProvider.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
@@ -23,7 +24,6 @@
 #include "tests/support/ModalPopupInput.h"
 #include "ui/ModalPopupController.h"
 #include "ui/modal/AlertPopupInstaller.h"
-#include "ui/modal/VisualLeastForms.h"
 
 namespace app_lifecycle_test {
 
@@ -96,8 +96,11 @@ class AppTest : public ::testing::Test {
     container.Bind<IAccountIdProvider>().FromInstance(accounts);
     // The game's modal popups, answered by taps on their buttons.
     container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
-    container.Bind<ICurrencyVisualProvider>().To<NoCurrencyVisualProvider>().AsSingle();
-    container.Bind<IEventVisualProvider>().To<NoEventVisualProvider>().AsSingle();
+    // The shipped visual providers without their icon sets: amount rows and event icons are left out.
+    container.Bind<ICurrencyVisualProvider>().FromInstance(
+        std::make_shared<CurrencyVisualProvider>(AssetReference(), nullptr, nullptr, nullptr));
+    container.Bind<IEventVisualProvider>().FromInstance(
+        std::make_shared<EventVisualProvider>(AssetReference(), nullptr, nullptr));
     container.Install<AlertPopupInstaller>();
     container.Bind<StartupProcesses>().AsSingle();
     container.Bind<App, IAppLifecycleEvents>().FromNewTemplate<App>(App::MakeTemplate()).AsSingle();

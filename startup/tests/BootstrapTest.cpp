@@ -22,6 +22,7 @@
 #include "content/IMapContentLoadController.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
+#include "economy/visuals/CurrencyVisualProvider.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonLibrary.h"
@@ -56,11 +57,10 @@
 #include "startup/tests/FakeRemoteConfigs.h"
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ModalPopupInput.h"
 #include "tests/support/SourceTree.h"
 #include "ui/ICharacterScreenController.h"
-#include "tests/support/ModalPopupInput.h"
 #include "ui/modal/AlertPopupInstaller.h"
-#include "ui/modal/VisualLeastForms.h"
 
 namespace bootstrap_test {
 
@@ -207,8 +207,11 @@ class TestProjectInstaller final : public engine::di::Installer {
     c.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
     c.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
     if (popupView_) {
-      c.Bind<ICurrencyVisualProvider>().To<NoCurrencyVisualProvider>().AsSingle();
-      c.Bind<IEventVisualProvider>().To<NoEventVisualProvider>().AsSingle();
+      // The shipped visual providers without their icon sets: amount rows and event icons are left out.
+      c.Bind<ICurrencyVisualProvider>().FromInstance(
+          std::make_shared<CurrencyVisualProvider>(AssetReference(), nullptr, nullptr, nullptr));
+      c.Bind<IEventVisualProvider>().FromInstance(
+          std::make_shared<EventVisualProvider>(AssetReference(), nullptr, nullptr));
       c.Install<AlertPopupInstaller>();
     } else {
       c.Bind<IModalPopupController>().To<UnansweredPopups>().AsSingle();

@@ -4,25 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "content/AssetReference.h"
+#include "economy/presentation/ItemAmountView.h"
+#include "economy/visuals/CurrencyVisualProvider.h"
 #include "economy/visuals/IEventVisualProvider.h"
+#include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/LogCapture.h"
 #include "engine/camera/Screen.h"
-#include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/di/Container.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/ModalPopupController.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "ui/modal/AlertPopupInstaller.h"
-#include "economy/presentation/ItemAmountView.h"
-#include "ui/modal/VisualLeastForms.h"
 
 namespace modal_popup_tests {
 
@@ -54,12 +55,13 @@ class ScriptedCurrencyVisuals final : public ICurrencyVisualProvider {
   engine::Task<VisualListRef> GetCurrencyViewData(std::vector<std::shared_ptr<const RewardContainer>> items) override {
     return none.GetCurrencyViewData(std::move(items));
   }
-  NoCurrencyVisualProvider none;
+  // The shipped provider without its icon set, as when the set cannot be had.
+  CurrencyVisualProvider none{AssetReference(), nullptr, nullptr, nullptr};
   VisualRef answer;
   std::vector<std::string> asked;
 };
 
-// The modal popup service as the game installs it, over a fake localization and least visuals, driven
+// The modal popup service as the game installs it, over a fake localization and scripted visuals, driven
 // by scripted taps on the virtual clock.
 class ModalPopupTest : public ::testing::Test {
  protected:
