@@ -9,9 +9,10 @@ class Transform;
 }
 
 // The board HUD as the game scene shows it: a screen-space canvas with the board HUD (GameUI), its map HUD
-// root (the roll button, the two tester move buttons and the energy timer), its two side panels for widgets
-// (each with its live-ops container) and its goods strip; the menu layer over it, and the UI facade that
-// holds both. Least form until the HUD's readouts and feature buttons land: no counters or windows.
+// root (the roll button, the two tester move buttons, the energy timer, the readouts along the top edge,
+// the lap-event counters, the quest list, the dice readout and the feature buttons with their badges), its
+// two side panels for widgets (each with its live-ops container), its goods strip, the tile and jail
+// panels and the kiosk and business windows; the menu layer over it, and the UI facade that holds both.
 namespace GameHud {
 
 // The roll button's label term.
@@ -37,9 +38,10 @@ inline constexpr const char* TilePanelSound = "tile_slide_in";
 
 // Builds the HUD under `parent`: the canvas with its canvas group (transparent until the loading screen
 // reveals it), the GameUI, the map HUD root ("MapRoot") with the roll button, whose click (a tap, with
-// the button click sound) runs the roll action, the tester move buttons and the energy timer, the left
-// and right widget panels ("SlotsPanelLeft", "SlotsPanelRight"), the tile panel ("TilePanel") and the jail
-// panel ("JailPanel").
+// the button click sound) runs the roll action, the tester move buttons, the energy timer, the readouts
+// ("TopPanel") and the feature buttons, the left and right widget panels ("SlotsPanelLeft",
+// "SlotsPanelRight"), the goods strip, the tile panel ("TilePanel"), the jail panel ("JailPanel") and the
+// kiosk and business windows.
 GameUI& Build(engine::Transform& parent);
 // Builds the menu layer under `parent`: a canvas over the HUD ("MenuUI") holding the closed menu and enemy
 // screens.
