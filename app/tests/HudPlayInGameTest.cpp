@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include <stdlib.h>
+
+#include "app/HeadlessGame.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
@@ -13,12 +20,14 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/CurrencyEvent.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
+#include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Sprite.h"
@@ -30,6 +39,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "tests/support/Harness.h"
+#include "tests/support/SourceTree.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
 #include "ui/hud/GameUI.h"
@@ -264,6 +275,77 @@ TEST_F(HudPlayInGameTest, ThePortraitIsSkippedWithoutACharacterAndDrawnForTheSav
   EXPECT_TRUE(log.ContainsPart("Concrete dromak visual not found for id 2")) << "the saved avatar's portrait";
   EXPECT_EQ(hud->profilePortrait->sprite(), nullptr) << "a missing portrait leaves it empty";
   Quit(*h);
+}
+
+// Boots on a copy of the shipped data folder whose art database file is broken or missing.
+class ArtDatabaseBootTest : public BootedGameRuns {
+ protected:
+  ArtDatabaseBootTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dromak-artdb-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("can't make a data folder");
+    folder = pattern;
+    std::filesystem::copy(testing_support::ShippedDataFolder(), folder,
+                          std::filesystem::copy_options::recursive);
+    engine::Application::Testing::SetAppDataPath(folder.string());
+  }
+  ~ArtDatabaseBootTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  std::filesystem::path folder;
+};
+
+// A file that cannot be read ends the start-up at the art database's stage: the error names the file, the
+// later stages never run and the game does not become ready, without a crash. A missing file is logged
+// and the game plays on with every look-up missing.
+TEST_F(ArtDatabaseBootTest, ABrokenFileFailsItsStartupStageNamingItAndAMissingOneIsLoggedAndPlayedWithout) {
+  struct Case {
+    const char* name;
+    // Empty: the file is removed.
+    std::string content;
+    bool ready;
+    std::string error;
+  };
+  const std::string file = (folder / "content" / VezaDB::FileName).string();
+  const Case cases[] = {
+      {"broken", "{ \"colors\": [ ", false, "[VezaDB] " + file + " is unreadable"},
+      {"missing", "", true, "[Game] No art database at " + file},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.content.empty())
+      std::filesystem::remove(file);
+    else
+      std::ofstream(file, std::ios::trunc) << c.content;
+    engine::LogCapture log;
+    Game::Testing::Reset();
+    auto h = std::make_unique<testing_support::Harness>();
+    h->clock().SetUtcNow(start);
+    app::InstallHeadlessGame(h->player());
+    h->Boot();
+    if (c.ready)
+      EXPECT_TRUE(h->RunUntil([] { return Game::GameIsReady(); }, 30 * 60));
+    else
+      h->RunFor(30);
+    EXPECT_EQ(Game::GameIsReady(), c.ready) << log.Dump();
+    EXPECT_TRUE(log.ContainsPart(c.error)) << log.Dump();
+    EXPECT_TRUE(log.ContainsPart("preload_bazadb_init"));
+    if (c.ready) {
+      ASSERT_NE(VezaDB::inst(), nullptr);
+      EXPECT_EQ(VezaDB::Color("button_message"), VezaDB::ErrorColor) << "every look-up misses";
+      GameUI* hud = GameUI::inst();
+      ASSERT_TRUE(hud && hud->rollButton);
+      EXPECT_TRUE(hud->rollButton->gameObject().activeInHierarchy());
+    } else {
+      EXPECT_EQ(Game::loadState, LoadState::PreLoad) << "the start-up stopped in the pre-load stages";
+      EXPECT_FALSE(log.ContainsPart("preload_platform_init_launched")) << "no later stage ran";
+      EXPECT_FALSE(log.ContainsPart("postload_launched"));
+      EXPECT_EQ(VezaDB::inst(), nullptr) << "nothing was published";
+    }
+    h->RunFor(2);
+    Quit(*h);
+  }
 }
 
 }  // namespace hud_play_in_game_test
