@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -277,10 +278,10 @@ TEST_F(HudPlayInGameTest, ThePortraitIsSkippedWithoutACharacterAndDrawnForTheSav
   Quit(*h);
 }
 
-// Boots on a copy of the shipped data folder whose art database file is broken or missing.
-class ArtDatabaseBootTest : public BootedGameRuns {
+// Boots on a copy of the shipped data folder, which a test changes first.
+class CopiedDataBootTest : public BootedGameRuns {
  protected:
-  ArtDatabaseBootTest() {
+  CopiedDataBootTest() {
     std::string pattern = (std::filesystem::temp_directory_path() / "dromak-artdb-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("can't make a data folder");
     folder = pattern;
@@ -288,7 +289,7 @@ class ArtDatabaseBootTest : public BootedGameRuns {
                           std::filesystem::copy_options::recursive);
     engine::Application::Testing::SetAppDataPath(folder.string());
   }
-  ~ArtDatabaseBootTest() override {
+  ~CopiedDataBootTest() override {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
@@ -299,7 +300,7 @@ class ArtDatabaseBootTest : public BootedGameRuns {
 // A file that cannot be read ends the start-up at the art database's stage: the error names the file, the
 // later stages never run and the game does not become ready, without a crash. A missing file is logged
 // and the game plays on with every look-up missing.
-TEST_F(ArtDatabaseBootTest, ABrokenFileFailsItsStartupStageNamingItAndAMissingOneIsLoggedAndPlayedWithout) {
+TEST_F(CopiedDataBootTest, ABrokenFileFailsItsStartupStageNamingItAndAMissingOneIsLoggedAndPlayedWithout) {
   struct Case {
     const char* name;
     // Empty: the file is removed.
@@ -346,6 +347,31 @@ TEST_F(ArtDatabaseBootTest, ABrokenFileFailsItsStartupStageNamingItAndAMissingOn
     h->RunFor(2);
     Quit(*h);
   }
+}
+
+// Without the tester flag the two move buttons stay hidden.
+TEST_F(CopiedDataBootTest, TheTesterMoveButtonsStayHiddenWhenTheConfigurationIsNotATesters) {
+  const std::filesystem::path config = folder / "settings" / "game_config.json";
+  std::string text;
+  {
+    std::ifstream in(config);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string tester = "\"IAmTester\": true";
+  const auto at = text.find(tester);
+  ASSERT_NE(at, std::string::npos);
+  std::ofstream(config, std::ios::trunc) << text.replace(at, tester.size(), "\"IAmTester\": false");
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::config) << log.Dump();
+  EXPECT_FALSE(Game::config->IAmTester);
+  GameUI* hud = GameUI::inst();
+  ASSERT_TRUE(hud && hud->moveByOneButton && hud->moveByTwoButton && hud->rollButton);
+  h->RunFor(1);
+  EXPECT_FALSE(hud->moveByOneButton->gameObject().activeInHierarchy());
+  EXPECT_FALSE(hud->moveByTwoButton->gameObject().activeInHierarchy());
+  EXPECT_TRUE(hud->rollButton->gameObject().activeInHierarchy());
+  Quit(*h);
 }
 
 }  // namespace hud_play_in_game_test
