@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/GameEventManager.h"
+#include "board/MapLocalizationProvider.h"
 #include "board/events/GameEventKinds.h"
 #include "board/events/GameEventTemplates.h"
 #include "board/events/GameEventWindowData.h"
@@ -15,6 +16,7 @@
 #include "board/events/GameEvent_ChangeGoodsPrice.h"
 #include "board/events/IGameEventScreenController.h"
 #include "board/tests/EventsWorld.h"
+#include "core/VezaDB.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
@@ -26,7 +28,10 @@
 namespace game_event_kinds_tests {
 
 using board_testing::EventsWorldTest;
+using ::testing::_;
 using ::testing::ElementsAre;
+using ::testing::Eq;
+using ::testing::MatchesRegex;
 
 // The screens asked for, by event id.
 class CountingScreens final : public IGameEventScreenController {
@@ -67,7 +72,9 @@ constexpr const char* kRows = R"([
   {"Id":34,"Type":"Once","Subtype":"TakeMoves","MinValue":-4,"MaxValue":-4,"MaxMapID":2,"Weight":1,"Relation":1},
   {"Id":35,"Type":"Once","Subtype":"SellAllGoods","MaxMapID":2,"Weight":1,"Relation":2},
   {"Id":36,"Type":"Once","Subtype":"Enemies","MinValue":1,"MaxValue":2,"MaxMapID":2,"Weight":1},
-  {"Id":37,"Type":"Once","Subtype":"Cards","MaxMapID":2,"Weight":1}])";
+  {"Id":37,"Type":"Once","Subtype":"Cards","MaxMapID":2,"Weight":1},
+  {"Id":38,"Type":"Once","Subtype":"Rescue","MaxMapID":2,"Weight":1,"Relation":2},
+  {"Id":39,"Type":"Once","Subtype":"Power","MaxMapID":2,"Weight":1,"Relation":2,"LocalizationKey":"k.power"}])";
 
 std::vector<std::shared_ptr<GameEventSO>> ShippedTemplates() {
   return GameEventTemplates::Parse(engine::json::Parse(
@@ -83,14 +90,24 @@ class GameEventKindsTest : public EventsWorldTest {
     manager->gameEventTemplates = ShippedTemplates();
     for (const auto& extra : GameEventTemplates::Parse(engine::json::Parse(
              R"([{"name":"Enemies","kind":"AddEnemies"},{"name":"Rescue","kind":"RemoveEnemies"},
-                 {"name":"Cards","kind":"UpgradeDromak"}])")))
+                 {"name":"Cards","kind":"UpgradeDromak"},{"name":"Power","kind":"PowerChange"}])")))
       manager->gameEventTemplates.push_back(extra);
     manager->Init();
+    // The value texts take the impact colours of the shipped art database and name tiles as the game does.
+    VezaDB::TryInit(artDB);
+    container.BindInterfacesTo<MapLocalizationProvider>().AsSingle();
+    for (const MapTile* tile : board->tiles) {
+      texts->terms[DeviceLanguage::English]["Buildings/tochka.name." + tile->tileID] =
+          "Kiosk " + tile->tileID;
+      texts->terms[DeviceLanguage::English]["Buildings/business.name." + tile->tileID] =
+          "Business " + tile->tileID;
+    }
   }
   ~GameEventKindsTest() override { engine::Object::DestroyImmediate(&hud->gameObject()); }
 
   std::int32_t Energy() { return container.Resolve<IEnergyController>()->Energy(); }
 
+  std::shared_ptr<VezaDB> artDB = VezaDB::Load(testing_support::ShippedDataFolder() + "/content/vezadb.json");
   std::shared_ptr<CountingScreens> screens = std::make_shared<CountingScreens>();
   board_testing::WatchedGameUI* hud = nullptr;
   std::int32_t rubBefore = 0;
@@ -194,6 +211,9 @@ class OnceKindProbe : public GameEventKindsTest {
   void TestBody() override {}
 };
 
+// `values` and `named` match the texts the shown event gives its screen: its value text and the text that
+// stands for "{0}" in its description; `pastAvailability` starts a copy of the template as the manager
+// does once the template has said yes, for a kind whose availability a least form always denies.
 struct OnceCase {
   const char* name;
   std::int32_t id;
@@ -201,6 +221,9 @@ struct OnceCase {
   std::function<void(OnceKindProbe&)> check;
   friend void PrintTo(const OnceCase& c, std::ostream* out) { *out << c.name; }
   bool screen;
+  ::testing::Matcher<const std::string&> values;
+  ::testing::Matcher<const std::string&> named;
+  bool pastAvailability = false;
 };
 
 const std::vector<OnceCase>& OnceCases() {
@@ -216,20 +239,26 @@ const std::vector<OnceCase>& OnceCases() {
          ASSERT_GT(half, 0);
          EXPECT_EQ(t.Rub(), 10000 - half);
        },
-       true},
+       true, Eq("<color=#EE4444> <sprite name=\"RUB\" > -31</color>"), Eq("")},
       {"a bad rouble share takes no more than the balance", 20,
        [](OnceKindProbe& t) {
          t.Kiosk(1).BuyTile(false, false);
          t.Kiosk(1).SetUpgradableStatValue(EStatType::Sales, 1);
          t.Credit(10);
        },
-       [](OnceKindProbe& t) { EXPECT_EQ(t.Rub(), 0); }, true},
+       [](OnceKindProbe& t) { EXPECT_EQ(t.Rub(), 0); }, true,
+       Eq("<color=#EE4444> <sprite name=\"RUB\" > -10</color>"), Eq("")},
       {"a bad rouble share of nothing is charged the minimum and stays at 0", 20, nullptr,
-       [](OnceKindProbe& t) { EXPECT_EQ(t.Rub(), 0); }, true},
+       [](OnceKindProbe& t) { EXPECT_EQ(t.Rub(), 0); }, true,
+       Eq("<color=#EE4444> <sprite name=\"RUB\" > -100</color>"), Eq("")},
       {"tickets cut toward zero", 21, nullptr,
-       [](OnceKindProbe&) { EXPECT_EQ(Economy::Get(EItemType::MinigameHubTickets).amount, 2); }, true},
+       [](OnceKindProbe&) { EXPECT_EQ(Economy::Get(EItemType::MinigameHubTickets).amount, 2); }, true,
+       Eq("<size=180%><voffset=-0.14em><sprite name=MinigameHubTickets, color=#367B47></voffset></size>2"),
+       Eq("")},
       {"a zero draw gives the first argument", 22, nullptr,
-       [](OnceKindProbe&) { EXPECT_EQ(Economy::Get(EItemType::MinigameHubTickets).amount, 5); }, true},
+       [](OnceKindProbe&) { EXPECT_EQ(Economy::Get(EItemType::MinigameHubTickets).amount, 5); }, true,
+       Eq("<size=180%><voffset=-0.14em><sprite name=MinigameHubTickets, color=#367B47></voffset></size>5"),
+       Eq("")},
       {"goods up add half the capacity", 23,
        [](OnceKindProbe& t) {
          for (int n : {1, 3, 6}) t.Kiosk(n).BuyTile(false, false);
@@ -237,7 +266,7 @@ const std::vector<OnceCase>& OnceCases() {
        [](OnceKindProbe& t) {
          EXPECT_EQ(t.Kiosk(1).GoodsCount() + t.Kiosk(3).GoodsCount() + t.Kiosk(6).GoodsCount(), 2);
        },
-       true},
+       true, Eq("<color=#4CD964><sprite name=\"Good_0\" tint=1> 2</color>"), Eq("")},
       {"goods down take what there is and show what they took", 24,
        [](OnceKindProbe& t) {
          t.Kiosk(1).BuyTile(false, false);
@@ -248,9 +277,8 @@ const std::vector<OnceCase>& OnceCases() {
          auto shown = std::dynamic_pointer_cast<GameEvent_GoodsChange>(t.screens->last);
          ASSERT_TRUE(shown);
          EXPECT_EQ(shown->goods, -1) << "the draw was -2";
-         EXPECT_THAT(shown->GetValuesAsString(), ::testing::HasSubstr(" -1</color>"));
        },
-       true},
+       true, Eq("<color=#EE4444><sprite name=\"Good_0\" tint=1> -1</color>"), Eq("")},
       {"goods up fill the free space and show what they added", 23,
        [](OnceKindProbe& t) {
          t.Kiosk(1).BuyTile(false, false);
@@ -261,9 +289,8 @@ const std::vector<OnceCase>& OnceCases() {
          auto shown = std::dynamic_pointer_cast<GameEvent_GoodsChange>(t.screens->last);
          ASSERT_TRUE(shown);
          EXPECT_EQ(shown->goods, 1) << "the draw was +2";
-         EXPECT_THAT(shown->GetValuesAsString(), ::testing::HasSubstr(" 1</color>"));
        },
-       true},
+       true, Eq("<color=#4CD964><sprite name=\"Good_0\" tint=1> 1</color>"), Eq("")},
       {"free goods of the named last part fill those kiosks only", 25,
        [](OnceKindProbe& t) {
          t.Kiosk(1).BuyTile(false, false);
@@ -273,7 +300,7 @@ const std::vector<OnceCase>& OnceCases() {
          EXPECT_EQ(t.Kiosk(8).GoodsCount(), 5);
          EXPECT_EQ(t.Kiosk(1).GoodsCount(), 0);
        },
-       true},
+       true, Eq("<color=#4CD964><sprite name=\"Good_0\" tint=1> 5</color>"), Eq("")},
       {"free goods without arguments fill every acquired kiosk", 26,
        [](OnceKindProbe& t) {
          t.Kiosk(1).BuyTile(false, false);
@@ -284,16 +311,20 @@ const std::vector<OnceCase>& OnceCases() {
          EXPECT_EQ(t.Kiosk(1).GoodsCount(), 5);
          EXPECT_EQ(t.Kiosk(8).GoodsCount(), 5);
        },
-       true},
+       true,
+       Eq("<color=#4CD964><sprite name=\"Good_0\" tint=1> 1, <sprite name=\"Good_0\" tint=1> 5</color>"),
+       Eq("")},
       {"a free kiosk becomes the player's", 27, nullptr,
        [](OnceKindProbe& t) {
          EXPECT_EQ(t.board->GetTiles(ETileType::Trade, ETileState::Acquired).size(), 1u);
          EXPECT_THAT(t.events, ::testing::Contains(::testing::StartsWith("claim ")));
        },
-       true},
+       true, MatchesRegex("<color=#4CD964>Kiosk T1_[0-9]+</color>"), MatchesRegex("Kiosk T1_[0-9]+")},
       {"a free business becomes the player's", 28, nullptr,
-       [](OnceKindProbe& t) { EXPECT_EQ(t.board->GetTiles(ETileType::Business, ETileState::Acquired).size(), 1u); },
-       true},
+       [](OnceKindProbe& t) {
+         EXPECT_EQ(t.board->GetTiles(ETileType::Business, ETileState::Acquired).size(), 1u);
+       },
+       true, MatchesRegex("<color=#4CD964>Business B1_[0-9]+</color>"), MatchesRegex("Business B1_[0-9]+")},
       {"a kiosk upgrade without a saved step stores step 2", 29,
        [](OnceKindProbe& t) {
          auto row = std::make_shared<BuildingsData>();
@@ -308,22 +339,25 @@ const std::vector<OnceCase>& OnceCases() {
          EXPECT_EQ(raised, 1);
          EXPECT_EQ(t.Kiosk(8).level(), 2);
        },
-       true},
+       true, Eq("<color=#4CD964>Kiosk T1_04</color>"), Eq("Kiosk T1_04")},
       {"a business upgrade raises its level", 30,
        [](OnceKindProbe& t) { t.Business(2).BuyTile(false, false); },
-       [](OnceKindProbe& t) { EXPECT_EQ(t.Business(2).level(), 2); }, true},
-      {"a move to a fight tile opens no screen", 31, nullptr, nullptr, false},
+       [](OnceKindProbe& t) { EXPECT_EQ(t.Business(2).level(), 2); }, true,
+       Eq("<color=#4CD964>Business B1_01</color>"), Eq("Business B1_01")},
+      {"a move to a fight tile opens no screen", 31, nullptr, nullptr, false, _, _},
       {"a move to a business opens the screen", 32, nullptr,
        [](OnceKindProbe& t) {
          auto moved = std::dynamic_pointer_cast<GameEvent_MoveTo>(t.screens->last);
          ASSERT_TRUE(moved && moved->RandomTile());
          EXPECT_EQ(moved->RandomTile()->type(), ETileType::Business);
        },
-       true},
-      {"moves are added", 33, nullptr, [](OnceKindProbe& t) { EXPECT_EQ(t.Energy(), t.energyBefore + 3); }, true},
+       true, Eq(""), MatchesRegex("Business B1_[0-9]+")},
+      {"moves are added", 33, nullptr, [](OnceKindProbe& t) { EXPECT_EQ(t.Energy(), t.energyBefore + 3); },
+       true, Eq("<color=#4CD964><sprite name=\"Energy\"> 3</color>"), Eq("")},
       {"moves are taken, not below 0", 34,
        [](OnceKindProbe& t) { t.container.Resolve<IEnergyController>()->AddEnergy(2, nullptr); },
-       [](OnceKindProbe& t) { EXPECT_EQ(t.Energy(), 0); }, true},
+       [](OnceKindProbe& t) { EXPECT_EQ(t.Energy(), 0); }, true,
+       Eq("<color=#EE4444><sprite name=\"Energy\"> -4</color>"), Eq("")},
       {"sell-all sells every unit", 35,
        [](OnceKindProbe& t) {
          t.Kiosk(1).BuyTile(false, false);
@@ -333,7 +367,25 @@ const std::vector<OnceCase>& OnceCases() {
          EXPECT_EQ(t.Kiosk(1).GoodsCount(), 0);
          EXPECT_EQ(t.Rub() - t.rubBefore, 150);
        },
-       true},
+       true, Eq(""), Eq("")},
+      {"a power change does nothing but show itself", 39, nullptr,
+       [](OnceKindProbe& t) {
+         EXPECT_EQ(t.Rub(), t.rubBefore);
+         EXPECT_EQ(t.Energy(), t.energyBefore);
+         EXPECT_EQ(t.screens->last->GetDescription(), "#k.power#") << "the text of its key";
+       },
+       true, Eq(""), Eq("")},
+      {"enemy removal reclaims every captured kiosk and opens no screen", 38,
+       [](OnceKindProbe& t) {
+         for (int n : {1, 3, 6}) t.Kiosk(n).BuyTile(false, false);
+         t.Kiosk(1).CaptureTile();
+         t.Kiosk(6).CaptureTile();
+       },
+       [](OnceKindProbe& t) {
+         EXPECT_TRUE(t.board->GetTiles(ETileType::Trade, ETileState::Captured).empty());
+         EXPECT_EQ(t.board->GetTiles(ETileType::Trade, ETileState::Acquired).size(), 3u);
+       },
+       false, _, _, true},
   };
   return cases;
 }
@@ -345,9 +397,21 @@ TEST_P(GameEventOnceKindTest, ActsOnItsTargetAndOpensTheScreenWhenItShould) {
   if (c.setUp) c.setUp(*this);
   rubBefore = Rub();
   energyBefore = Energy();
-  manager->GenerateGameEvent(c.id);
+  if (c.pastAvailability) {
+    const auto row = provider->GetEventInfoByID(c.id);
+    ASSERT_TRUE(row);
+    auto copy = manager->FindTemplate(row->EventSubtype())->Clone();
+    copy->eventInfo = row;
+    copy->OnStart(true);
+  } else {
+    manager->GenerateGameEvent(c.id);
+  }
   if (c.check) c.check(*this);
   EXPECT_EQ(screens->opened, c.screen ? std::vector<std::int32_t>{c.id} : std::vector<std::int32_t>{});
+  if (screens->last) {
+    EXPECT_THAT(screens->last->GetValuesAsString(), c.values);
+    EXPECT_THAT(screens->last->GetAdditionalLocalisation(), c.named);
+  }
   EXPECT_TRUE(manager->activeEvents.empty()) << "one-off events are not listed";
 }
 
@@ -363,7 +427,8 @@ TEST_F(GameEventKindsTest, KindsWithNothingToActOnAreNotAvailable) {
                      {"a bad move change without energy", 34},
                      {"sell-all without stock", 35},
                      {"enemy attacks while none can be placed", 36},
-                     {"a card upgrade while every card is at its maximum", 37}};
+                     {"a card upgrade while every card is at its maximum", 37},
+                     {"enemy removal while no kiosk is captured", 38}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::LogCapture log;
