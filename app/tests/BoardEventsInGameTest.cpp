@@ -103,8 +103,7 @@ class BoardEventsInGameTest : public BootedGameRuns {
         frames);
   }
 
-  // Sends the hero to the tile named `id` and runs until it stops there or an event screen has opened on
-  // the way and drawn (the HUD is in its tile state then).
+  // Sends the hero to the tile named `id` and runs until it stops there or an event screen opens on the way.
   GameEventScreen* GoTo(testing_support::Harness& h, const std::string& id) {
     HeroBehaviour& hero = *Game::inst->hero;
     EXPECT_EQ(hero.state, EHeroState::None);
@@ -113,12 +112,7 @@ class BoardEventsInGameTest : public BootedGameRuns {
     EXPECT_TRUE(
         ServiceLocator::Instance()->Get<engine::console::DebugConsole>()->Execute("map_goto " + id).ok);
     EXPECT_TRUE(Run(
-        h,
-        [&] {
-          return (steps > 0 && hero.state == EHeroState::None) ||
-                 (OpenScreen() && GameUI::inst()->state == GameUI::EGameUIState::Tile);
-        },
-        60 * 60));
+        h, [&] { return (steps > 0 && hero.state == EHeroState::None) || OpenScreen(); }, 60 * 60));
     HeroBehaviour::OnHeroStartedMoving.UnsubscribeAll(this);
     return OpenScreen();
   }
@@ -229,8 +223,10 @@ TEST_F(BoardEventsInGameTest, TheFifthLapStartsALapEventWhoseFeeRiseLastsItsLaps
     amount = fee->amount();
     EXPECT_GE(amount, 0.2f);
     EXPECT_LE(amount, 0.5f);
+    // Closed at once, as a quick tap does before the screen's drawing has ended: the move goes on.
     Close(*h, *screen);
     EXPECT_EQ(Game::inst->hero->CurrentTile()->tileID, "T1_02");
+    EXPECT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Vovurido);
     const auto raised = static_cast<std::int32_t>(static_cast<float>(baseFee) * (amount + 1.0f));
     EXPECT_GT(raised, baseFee);
     EXPECT_EQ(LastFee(log), raised) << "T1_01 is passed after home";

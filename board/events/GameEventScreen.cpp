@@ -156,12 +156,15 @@ void GameEventScreen::OnShow() {
 }
 
 void GameEventScreen::OnHide() {
+  // The hero goes back to what the screen held before the base hook checks its state: a screen closed over
+  // a running move before its drawing has put the HUD in its tile state would otherwise have the check
+  // clear the held move, which then ends on the tile it was stepping onto.
+  Game* game = Game::inst.get();
+  HeroBehaviour* hero = game ? game->hero.get() : nullptr;
+  if (hero) hero->RollBackState();
   UIScreen::OnHide();
   Hidden.Raise();
-  if (Game* game = Game::inst.get(); game && game->hero) {
-    game->hero->RollBackState();
-    if (GameUI* hud = GameUI::inst()) hud->SetGameUIState(GameUI::EGameUIState::Vovurido);
-  }
+  if (GameUI* hud = GameUI::inst(); hud && hero) hud->SetGameUIState(GameUI::EGameUIState::Vovurido);
 }
 
 void GameEventScreen::OnDestroy() {
