@@ -63,7 +63,7 @@ class FakeCurrencies final : public ICurrencyVisualProvider {
 // give none, ids in `noPortrait` a card without portrait.
 class FakeDromaks final : public IDromakVisualProvider {
  public:
-  engine::Task<CommonRef> GetRandomDromakVisualData(ERarity rarity) override {
+  engine::Task<CommonRef> GetRandomDromakVisualData(ERarity) override {
     return engine::Task<CommonRef>::FromResult(std::make_shared<const ItemCommonVisualData>(
         "random", "1", Icons("random"), EItemType::RandomDromak));
   }
