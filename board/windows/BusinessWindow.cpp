@@ -27,6 +27,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/MButton.h"
+#include "ui/hud/BannerDrawer.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ void BusinessWindow::Draw() {
   statsContainerT = state == ETileState::Captured   ? capturedStatsContainerT
                     : state == ETileState::Acquired ? acquiredStatsContainerT
                                                     : neutralStatsContainerT;
-  // Least form until the banner drawer lands: no banner is drawn.
+  // The banner's art may still be on its way; the drawer puts it up when it comes.
+  if (bannerDrawer) bannerDrawer->Draw(info->bannerImageID, ETileType::Business).Forget();
   if (neutralGroup) neutralGroup->gameObject().SetActive(state == ETileState::Neutral);
   if (acquiredGroup) acquiredGroup->gameObject().SetActive(state == ETileState::Acquired);
 

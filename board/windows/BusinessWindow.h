@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
 
+class BannerDrawer;
 class ColorPresetBundle;
 class MButton_Click;
 class MapTile_Business;
@@ -23,16 +24,16 @@ struct BusinessWindowData : WindowData {
   bool interactable = true;
 };
 
-// The window of a business: neutral with the price on the buy button, acquired with the fee row (and the
-// next level's fee) and a level-up button priced by the business's UpgradePrice at its level, disabled with
-// the max text at the last level. The business levels up as a whole; the click tests the balance, pays the
-// price shown, then raises the level.
+// The window of a business, under its banner: neutral with the price on the buy button, acquired with the fee
+// row (and the next level's fee) and a level-up button priced by the business's UpgradePrice at its level,
+// disabled with the max text at the last level. The business levels up as a whole; the click tests the
+// balance, pays the price shown, then raises the level.
 class BusinessWindow : public TileWindow<BusinessWindowData> {
  public:
   engine::Ref<MButton_Click> neutralButtonBuy;
   engine::Ref<MButton_Click> acquiredButtonUpgrade;
   engine::Ref<engine::ui::Text> _devIdDisplayText;
-  // Least form until the banner drawer lands: the window shows no banner.
+  engine::Ref<BannerDrawer> bannerDrawer;
   engine::Ref<engine::ui::Text> _neutralLevelText;
   std::vector<engine::Ref<StatDrawerBase>> drawerPrefabs;
   std::vector<engine::Ref<StatDrawerBase>> drawers;

@@ -32,6 +32,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/MButton.h"
+#include "ui/hud/BannerDrawer.h"
 
 namespace {
 
@@ -100,9 +101,10 @@ void KioskWindow::Draw() {
   SetActive(acquiredGroup, state == ETileState::Acquired);
   SetActive(capturedGroup, state == ETileState::Captured);
   statsContainerT = Container(*this, state);
-  // Least form until the banner drawer lands: no banner is drawn.
-  if (infoDrawer) infoDrawer->Draw(*kiosk);
   const auto info = kiosk->Info(true);
+  // The banner's art may still be on its way; the drawer puts it up when it comes.
+  if (bannerDrawer && info) bannerDrawer->Draw(info->bannerImageID, ETileType::Trade).Forget();
+  if (infoDrawer) infoDrawer->Draw(*kiosk);
   if (!info) return;
 
   const auto localization = LocatedService<ILocalization>();

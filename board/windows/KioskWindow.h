@@ -15,6 +15,7 @@
 #include "engine/task/TaskFwd.h"
 #include "ui/EStatType.h"
 
+class BannerDrawer;
 class ColorPresetBundle;
 class IGoodsController;
 class KioskInfoDrawer;
@@ -39,8 +40,8 @@ struct KioskWindowData : WindowData {
 
 // The window of a trade kiosk, drawn by its tile state: neutral with the price on the buy button and the
 // holding gang's power on the claim button; acquired with the Capacity and Sales rows and their upgrade
-// buttons; captured with the enemy gang's power on the reclaim button. Every state shows the goods, the
-// stock against the capacity and the fee row.
+// buttons; captured with the enemy gang's power on the reclaim button. Every state shows the kiosk's
+// banner, the goods, the stock against the capacity and the fee row.
 class KioskWindow : public TileWindow<KioskWindowData> {
  public:
   static constexpr const char* BuyCurrencyIconName = "UI_Icon_Money";
@@ -49,7 +50,7 @@ class KioskWindow : public TileWindow<KioskWindowData> {
   engine::Ref<MButton_Click> neutralButtonBuy;
   engine::Ref<MButton_Click> capturedButtonReclaim;
   engine::Ref<KioskInfoDrawer> infoDrawer;
-  // Least form until the banner drawer lands: the window shows no banner.
+  engine::Ref<BannerDrawer> bannerDrawer;
   engine::Ref<engine::ui::Text> _devIdDisplay;
   std::shared_ptr<const ColorPresetBundle> _colorPresetBundle;
   std::shared_ptr<engine::Sprite> _usdBuyIcon;

@@ -18,6 +18,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/UIEventsListener.h"
 #include "ui/UINodes.h"
+#include "ui/hud/BannerDrawer.h"
 
 namespace tile_window_templates {
 
@@ -210,6 +211,17 @@ Window& AddWindow(const Frame& frame, const StateGroups& states) {
   return window;
 }
 
+// The building's banner, a picture above the card's top edge; it shows nothing until its art is drawn.
+BannerDrawer& Banner(const Frame& frame) {
+  auto& rt = Node("Banner", *frame.card, {0.5f, 1}, {0.5f, 1}, {0, 120}, {520, 220});
+  auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  auto& drawer = rt.gameObject().AddComponent<BannerDrawer>();
+  drawer.images.emplace_back(&image);
+  return drawer;
+}
+
 // Once the window is wired: the root shows, its content hidden until the window is opened.
 void ShowHidden(const Frame& frame) {
   frame.content->gameObject().SetActive(false);
@@ -271,6 +283,7 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
   window._claimObserved = claim.observed;
   window.capturedButtonReclaim = reclaim.button;
   window.infoDrawer = &infoDrawer;
+  window.bannerDrawer = &Banner(frame);
   window._usdBuyIcon = engine::Sprites::Get("icon_usd");
   window._statDrawerUpgradables = {&capacity, &sales};
   window._goodsProgressbarImages = {&fill};
@@ -300,6 +313,7 @@ BusinessWindow& BusinessWindow::Build(engine::Transform& layer) {
   auto& window = AddWindow<BusinessWindow>(
       frame, {&neutral, &neutralStats, &acquired, &acquiredStats, &captured, &capturedStats});
   window._devIdDisplayText = frame.devId;
+  window.bannerDrawer = &Banner(frame);
   window.acquiredLevelText = &acquiredLevel;
   window._neutralLevelText = &neutralLevel;
   window.neutralButtonBuy = buy.button;
