@@ -7,13 +7,15 @@
 #include "board/stats/StatDrawers.h"
 #include "board/tests/TileWindowWorld.h"
 #include "board/windows/PurchaseStrategy_GameCurrency.h"
+#include "economy/presentation/ItemAmountView.h"
 #include "engine/LogCapture.h"
+#include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
+#include "platform/MSound.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/hud/TilePanelDrawer.h"
-#include "economy/presentation/ItemAmountView.h"
 
 namespace tile_windows_tests {
 
@@ -60,6 +62,79 @@ TEST_F(TileWindowsTest, TheTilePanelsTapOpensTheTilesWindowWhichHoldsTheHeroAndT
   Press(*Businesses()._exitInvisibleButton);
   EXPECT_FALSE(Businesses().rootIsActive());
   EXPECT_EQ(hud->state, State::Fight);
+}
+
+TEST_F(TileWindowsTest, EscapeActsAsTheOpenWindowsBackButtonWhileTheButtonTakesInput) {
+  // An empty sound registry names each sound asked for in the log.
+  struct SoundLog {
+    SoundLog() { MSound::Init(std::make_shared<MSound>()); }
+    ~SoundLog() { MSound::inst.reset(); }
+  } sounds;
+  const auto pressEscape = [this] {
+    engine::Input::QueueKey(engine::KeyCode::Escape, true);
+    engine::Input::QueueKey(engine::KeyCode::Escape, false);
+    harness.RunFrames(2);
+  };
+  {
+    engine::LogCapture log;
+    pressEscape();
+    EXPECT_EQ(log.Count("Can't find the 'button_exit' sound!"), 0u)
+        << "no window open, nothing to go back from";
+  }
+  for (const int tile : {1, 2}) {
+    SCOPED_TRACE(tile);
+    StopAndTap(tile);
+    UIScreen& window = tile == 1 ? static_cast<UIScreen&>(Kiosks()) : static_cast<UIScreen&>(Businesses());
+    ASSERT_TRUE(window.rootIsActive());
+    window.backButton->interactable = false;
+    pressEscape();
+    EXPECT_TRUE(window.rootIsActive()) << "a back button that takes no tap takes no Escape either";
+    window.backButton->interactable = true;
+
+    engine::LogCapture log;
+    pressEscape();
+    EXPECT_FALSE(window.rootIsActive());
+    EXPECT_EQ(log.Count("Can't find the 'button_exit' sound!"), 1u) << "the back button's sound, once";
+    EXPECT_FALSE(log.ContainsPart("close_window"));
+    EXPECT_EQ(heroToken->state, EHeroState::None);
+    EXPECT_EQ(hud->state, State::Vovurido);
+  }
+}
+
+TEST_F(TileWindowsTest, ClaimAndReclaimCloseTheWindowQuietlyAndEnterTheFightAgainstTheKiosksGang) {
+  std::vector<State> announced;
+  hud->StateChanged.Subscribe(this, [&](State s) { announced.push_back(s); });
+  engine::LogCapture log;
+  StopAndTap(1);
+  announced.clear();
+  Press(*Kiosks()._claimObserved);
+  EXPECT_FALSE(Kiosks().rootIsActive());
+  EXPECT_EQ(heroToken->state, EHeroState::None);
+  EXPECT_EQ(hud->state, State::Vovurido);
+  EXPECT_THAT(announced, IsEmpty()) << "the way back to the board is not announced on the way to a fight";
+  EXPECT_EQ(game->currentFightData.MechanicName, EMechanicName::Capture);
+  EXPECT_EQ(game->currentFightData.tilePosition, Kiosk(1).position);
+  EXPECT_EQ(game->currentFightData.mobData.type, EFightType::Claim);
+  ASSERT_EQ(game->currentFightData.mobData.mobsters.size(), 1u);
+  EXPECT_EQ(game->currentFightData.mobData.mobsters.front().ID, 1) << "the gang the window drew";
+  EXPECT_EQ(mobs->claimPresets.size(), 1u);
+  EXPECT_TRUE(
+      log.Contains("[Game] A Capture fight against a gang of 1 would open here; fights are not built yet"));
+
+  Kiosk(1).BuyTile(false, false);
+  Kiosk(1).CaptureTile();
+  Kiosk(1).SetMobData(board_testing::CountingMobs::Gang(EFightType::Claim, 7));
+  StopAndTap(1);
+  announced.clear();
+  Press(*Kiosks().capturedButtonReclaim);
+  EXPECT_FALSE(Kiosks().rootIsActive());
+  EXPECT_THAT(announced, IsEmpty());
+  EXPECT_EQ(game->currentFightData.MechanicName, EMechanicName::Recapture);
+  ASSERT_EQ(game->currentFightData.mobData.mobsters.size(), 1u);
+  EXPECT_EQ(game->currentFightData.mobData.mobsters.front().ID, 7);
+  EXPECT_TRUE(
+      log.Contains("[Game] A Recapture fight against a gang of 1 would open here; fights are not built yet"));
+  hud->StateChanged.UnsubscribeAll(this);
 }
 
 TEST_F(TileWindowsTest, OpeningOverAHeroAlreadyViewingKeepsTheStateItRestores) {
