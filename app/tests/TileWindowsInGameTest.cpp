@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/EHeroState.h"
+#include "board/ETileState.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/IBuildingsDataProvider.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile.h"
+#include "board/MapTile_Business.h"
+#include "board/MapTile_Kiosk.h"
+#include "board/stats/StatDrawers.h"
+#include "board/windows/BusinessWindow.h"
+#include "board/windows/KioskWindow.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/CurrencyEvent.h"
+#include "economy/currency/CurrencyOpArgs.h"
+#include "economy/currency/EItemType.h"
+#include "economy/currency/Economy.h"
+#include "economy/currency/ModifierStack.h"
+#include "economy/currency/ModifierStackInfoData.h"
+#include "economy/presentation/ItemAmountView.h"
+#include "engine/LogCapture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/fs/File.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "platform/MSoundInstance.h"
+#include "ui/MButton.h"
+#include "ui/ObservedButton.h"
+#include "ui/hud/BannerDrawer.h"
+#include "ui/hud/GameUI.h"
+#include "ui/hud/TilePanelDrawer.h"
+
+namespace tile_windows_in_game_test {
+
+using HudState = GameUI::EGameUIState;
+
+// The booted game on district 1's board, played through the screen: the hero walks to a building with the
+// console's map_goto, the player taps the HUD's tile panel and the window's buttons where they stand on the
+// screen, and the prices are read from what the window draws.
+class TileWindowsInGameTest : public BootedGameRuns {
+ protected:
+  static GameUI& Hud() { return *GameUI::inst(); }
+  static KioskWindow& Kiosks() { return static_cast<KioskWindow&>(*Hud().kioskWindow); }
+  static BusinessWindow& Businesses() { return static_cast<BusinessWindow&>(*Hud().businessWindow); }
+  static HeroBehaviour& Hero() { return *Game::inst->hero; }
+  static std::int32_t Rub() { return Economy::Get(EItemType::RUB).amount; }
+  static std::shared_ptr<IBuildingsDataProvider> Buildings() {
+    return ServiceLocator::Instance()->Get<IBuildingsDataProvider>();
+  }
+  template <class Tile>
+  static Tile& TileOf(const std::string& id) {
+    for (MapTile* tile : Game::inst->map->tiles)
+      if (tile->tileID == id) return dynamic_cast<Tile&>(*tile);
+    throw std::runtime_error("no tile " + id);
+  }
+  // What a price reads on a button or an amount row: each currency it holds as its icon and amount.
+  static std::string PriceText(const CurrencyContainer& price) {
+    std::string text;
+    for (const EItemType type : {EItemType::RUB, EItemType::USD}) {
+      const std::int32_t amount = price.Get(type).amount;
+      if (amount == 0) continue;
+      if (!text.empty()) text += " ";
+      text += "<sprite name=\"" + engine::Enum::ToString(type) + "\" > " + std::to_string(amount);
+    }
+    return text;
+  }
+  // The roubles and dollars the economy takes while `action` runs; what it grants (a player level's
+  // reward, say) does not count.
+  CurrencyContainer Paid(const std::function<void()>& action) {
+    std::int32_t rub = 0, usd = 0;
+    const auto token = Economy::OnCurrencyEvent.Subscribe([&](const CurrencyEvent& e) {
+      const std::int32_t taken = e.before.amount - e.after.amount;
+      if (taken <= 0) return;
+      if (e.after.type == EItemType::RUB) rub += taken;
+      if (e.after.type == EItemType::USD) usd += taken;
+    });
+    action();
+    Economy::OnCurrencyEvent.Unsubscribe(token);
+    return CurrencyContainer::RUB_USD(rub, usd);
+  }
+  static CurrencyContainer Bag(const StatContainerBase* stat, std::int32_t level) {
+    return std::get<CurrencyContainer>(*stat->GetValue(level));
+  }
+  static std::string Label(const MButton& button, std::size_t i) {
+    const auto& text = i < button.buttonTextList.size() ? button.buttonTextList[i] : button.buttonText;
+    return text ? text->text() : std::string("<none>");
+  }
+  static std::string SpriteName(const engine::Ref<engine::ui::Image>& image) {
+    return image && image->sprite() ? image->sprite()->name() : std::string("none");
+  }
+
+  void GoTo(const std::string& tileID) {
+    ASSERT_TRUE(console->Execute("map_goto " + tileID).ok);
+    ASSERT_TRUE(h->RunUntil(
+        [&] { return Hero().CurrentTile()->tileID == tileID && Hero().state == EHeroState::None; }, 30 * 60));
+    ASSERT_TRUE(h->RunUntil([] { return Hud().tilePanelDrawer->IsShown(); }, 5 * 60)) << log.Dump();
+    h->RunFor(0.5);
+  }
+  // A tap where the object stands on the screen, farther from the one before than an observed button's
+  // debounce.
+  void Tap(const engine::Component& target) {
+    h->RunFor(0.4);
+    engine::InputScript(1).Click(
+        engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, target.transform().position()));
+    h->RunFrames(4);
+  }
+  template <class Window>
+  void OpenFromThePanel(Window& window) {
+    Tap(*Hud().tilePanelDrawer->Button());
+    ASSERT_TRUE(h->RunUntil([&] { return window.rootIsActive(); }, 60))
+        << "hero " << engine::Enum::ToString(Hero().state) << ", HUD " << engine::Enum::ToString(Hud().state)
+        << "\n"
+        << log.Dump();
+    EXPECT_EQ(Hero().state, EHeroState::ViewingCard);
+    EXPECT_EQ(Hud().state, HudState::Tile);
+  }
+  // A purchase closes the window; the tile's state change opens it again, acquired.
+  template <class Window>
+  void AwaitReopenedAcquired(Window& window) {
+    ASSERT_TRUE(h->RunUntil([&] { return !window.rootIsActive(); }, 60));
+    ASSERT_TRUE(h->RunUntil(
+        [&] { return window.rootIsActive() && window.acquiredGroup->gameObject().activeSelf(); }, 10 * 60))
+        << log.Dump();
+  }
+  static void ExpectBackOnTheBoard() {
+    EXPECT_EQ(Hero().state, EHeroState::None);
+    EXPECT_EQ(Hud().state, HudState::Vovurido);
+  }
+  static std::vector<MSoundInstance*> Playing() {
+    return engine::Object::FindObjectsOfType<MSoundInstance>(false);
+  }
+  // The sounds playing now count as heard before: what Heard finds next was started after this.
+  void Quiet() {
+    heard.clear();
+    known.clear();
+    for (MSoundInstance* sound : Playing()) known.insert(sound);
+  }
+  // Runs frames until a sound of that clip starts; the clips started on the way are kept in `heard`.
+  bool Heard(const std::string& clip) {
+    return h->RunUntil(
+        [&] {
+          std::set<MSoundInstance*> now;
+          for (MSoundInstance* sound : Playing()) {
+            now.insert(sound);
+            if (known.contains(sound)) continue;
+            if (auto* source = sound->gameObject().GetComponent<engine::AudioSource>();
+                source && source->clip)
+              heard.push_back(source->clip->name());
+          }
+          known = std::move(now);
+          return std::find(heard.begin(), heard.end(), clip) != heard.end();
+        },
+        60);
+  }
+
+  void Boot() {
+    h = BootedGameRuns::Boot(start);
+    ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map && GameUI::inst());
+    console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+    ASSERT_TRUE(console);
+  }
+  std::string SaveText(const std::string& model) const {
+    const std::string path = data.Path() + "/PlayerData/" + model + ".save";
+    return engine::fs::FileExists(path) ? engine::fs::ReadAllText(path) : std::string();
+  }
+
+  engine::LogCapture log;
+  std::unique_ptr<testing_support::Harness> h;
+  std::shared_ptr<engine::console::DebugConsole> console;
+  std::vector<std::string> heard;
+  std::set<MSoundInstance*> known;
+};
+
+TEST_F(TileWindowsInGameTest, TheWindowsButtonsPayThePricesTheyShowAndARestartFindsTheBoughtAndRaisedTiles) {
+  Boot();
+  const std::string tilesBefore = SaveText("DistrictCurrentTileDataModel");
+  const std::string economyBefore = SaveText("EconomyModel");
+  CurrencyOpArgs cheat;
+  cheat.MechanicName = EMechanicName::Cheat;
+  Economy::Add(CurrencyContainer::RUB(20000), cheat);
+
+  // The kiosk: bought at its record's cost, then each upgrade row pays the step price it shows, which is
+  // the record's step price times the tile upgrade cost modifier.
+  GoTo("T1_01");
+  auto& kiosk = TileOf<MapTile_Kiosk>("T1_01");
+  const auto kioskInfo = Buildings()->GetKioskInfo("T1_01");
+  ASSERT_TRUE(kioskInfo);
+  OpenFromThePanel(Kiosks());
+  EXPECT_TRUE(Kiosks().neutralGroup->gameObject().activeSelf());
+  EXPECT_EQ(Label(*Kiosks().neutralButtonBuy, 0), PriceText(kioskInfo->cost));
+  EXPECT_TRUE(h->RunUntil([] { return SpriteName(Kiosks().bannerDrawer->images.at(0)) != "none"; }, 5 * 60));
+  EXPECT_EQ(SpriteName(Kiosks().bannerDrawer->images.at(0)),
+            "banner_kiosk_" + std::to_string(kioskInfo->bannerImageID));
+  EXPECT_EQ(Paid([&] { Tap(*Kiosks().neutralButtonBuy); }), kioskInfo->cost);
+  EXPECT_EQ(kiosk.GetTileState(), ETileState::Acquired);
+  AwaitReopenedAcquired(Kiosks());
+  EXPECT_EQ(kiosk.level(), 1);
+
+  const float factor =
+      ModifierStacksManager::GetModifierStack(std::make_shared<MSI_TileUpgradeCost>())->GetValue();
+  std::map<EStatType, std::int32_t> steps{{EStatType::Capacity, 1}, {EStatType::Sales, 1}};
+  for (std::size_t row = 0; row < 2; ++row) {
+    const EStatType type = row == 0 ? EStatType::Capacity : EStatType::Sales;
+    SCOPED_TRACE(engine::Enum::ToString(type));
+    StatDrawerUpgradable_Int& drawer = *Kiosks()._statDrawerUpgradables[row];
+    ASSERT_EQ(Kiosks().GetUpgradeButton(type), drawer.upgradeButton.get());
+    const auto* stat =
+        dynamic_cast<const StatContainerUpgradableRange<std::int32_t>*>(kioskInfo->GetUpgradableStat(type));
+    ASSERT_TRUE(stat);
+    const CurrencyContainer price = stat->GetUpgradePrice(1) * factor;
+    EXPECT_EQ(drawer.PriceAmount->_amountRange->text(), PriceText(price));
+    EXPECT_EQ(Paid([&] { Tap(*drawer.upgradeButton); }), price);
+    steps[type] = 2;
+    EXPECT_EQ(kiosk.UpgradableStatValues(), steps);
+    EXPECT_EQ(drawer.PriceAmount->_amountRange->text(), PriceText(stat->GetUpgradePrice(2) * factor))
+        << "redrawn at the next step";
+  }
+  EXPECT_EQ(kiosk.level(), 3);
+  Tap(*Kiosks().backButton);
+  EXPECT_FALSE(Kiosks().rootIsActive());
+  ExpectBackOnTheBoard();
+
+  // The business: bought, then raised level by level to its top, each time paying the UpgradePrice of the
+  // level it leaves as its button shows it.
+  GoTo("B1_01");
+  auto& business = TileOf<MapTile_Business>("B1_01");
+  const auto businessInfo = Buildings()->GetBusinessInfo("B1_01");
+  ASSERT_TRUE(businessInfo);
+  OpenFromThePanel(Businesses());
+  EXPECT_EQ(Label(*Businesses().neutralButtonBuy, 1), PriceText(businessInfo->price));
+  EXPECT_EQ(Paid([&] { Tap(*Businesses().neutralButtonBuy); }), businessInfo->price);
+  AwaitReopenedAcquired(Businesses());
+  EXPECT_EQ(business.level(), 1);
+  const StatContainerBase* upgradePrice = businessInfo->GetStat(EStatType::UpgradePrice);
+  ASSERT_TRUE(upgradePrice);
+  while (!business.isMaxLevel()) {
+    const std::int32_t level = business.level();
+    SCOPED_TRACE(level);
+    const CurrencyContainer price = Bag(upgradePrice, level);
+    EXPECT_EQ(Label(*Businesses().acquiredButtonUpgrade, 1), PriceText(price));
+    EXPECT_EQ(Paid([&] { Tap(*Businesses().acquiredButtonUpgrade); }), price);
+    ASSERT_EQ(business.level(), level + 1);
+  }
+  EXPECT_EQ(business.level(), 5);
+  EXPECT_FALSE(Businesses().acquiredButtonUpgrade->interactable);
+  EXPECT_EQ(Label(*Businesses().acquiredButtonUpgrade, 1), "");
+  EXPECT_EQ(Paid([&] { Tap(*Businesses().acquiredButtonUpgrade); }), CurrencyContainer::RUB_USD(0, 0))
+      << "the top level takes no more";
+  EXPECT_EQ(business.level(), 5);
+  Tap(*Businesses().backButton);
+  ExpectBackOnTheBoard();
+  const std::int32_t played = Rub();
+  EXPECT_FALSE(log.ContainsPart("Can't find stat drawer")) << log.Dump();
+  Quit(*h);
+
+  EXPECT_NE(SaveText("DistrictCurrentTileDataModel"), tilesBefore);
+  EXPECT_NE(SaveText("EconomyModel"), economyBefore);
+
+  // The next launch finds both tiles as they were left and the business window drawn at its top level.
+  Boot();
+  EXPECT_EQ(Rub(), played);
+  auto& kioskAgain = TileOf<MapTile_Kiosk>("T1_01");
+  EXPECT_EQ(kioskAgain.GetTileState(), ETileState::Acquired);
+  EXPECT_EQ(kioskAgain.UpgradableStatValues(), steps);
+  EXPECT_EQ(kioskAgain.level(), 3);
+  auto& businessAgain = TileOf<MapTile_Business>("B1_01");
+  EXPECT_EQ(businessAgain.GetTileState(), ETileState::Acquired);
+  EXPECT_EQ(businessAgain.level(), 5);
+  ASSERT_EQ(Hero().CurrentTile(), &businessAgain);
+  ASSERT_TRUE(h->RunUntil([] { return Hud().tilePanelDrawer->IsShown(); }, 10 * 60)) << log.Dump();
+  h->RunFor(0.5);
+  // Taps scripted after a second boot in the same process do not reach the HUD, so the panel's button is
+  // pressed directly here.
+  Hud().tilePanelDrawer->Button()->Click();
+  ASSERT_TRUE(h->RunUntil([] { return Businesses().rootIsActive(); }, 60)) << log.Dump();
+  EXPECT_TRUE(Businesses().acquiredGroup->gameObject().activeSelf());
+  EXPECT_FALSE(Businesses().acquiredButtonUpgrade->interactable);
+  Quit(*h);
+}
+
+TEST_F(TileWindowsInGameTest, BackBackgroundAndEscapeCloseTheKioskWindowAndAWarehousesPanelOpensNothing) {
+  Boot();
+  GoTo("T1_01");
+  // The close cross is the back button.
+  OpenFromThePanel(Kiosks());
+  Quiet();
+  Tap(*Kiosks().backButton);
+  EXPECT_FALSE(Kiosks().rootIsActive());
+  ExpectBackOnTheBoard();
+  EXPECT_TRUE(Heard("button_exit"));
+
+  // A tap on the dimmed background, once the window has been open for its guard frames.
+  OpenFromThePanel(Kiosks());
+  h->RunFor(0.5);
+  Quiet();
+  engine::InputScript(1).Click({20, 20});
+  ASSERT_TRUE(h->RunUntil([] { return !Kiosks().rootIsActive(); }, 30)) << log.Dump();
+  ExpectBackOnTheBoard();
+  EXPECT_TRUE(Heard("close_window"));
+
+  // Escape, the desktop's back key, does what the back button does.
+  OpenFromThePanel(Kiosks());
+  Quiet();
+  engine::InputScript(1).KeyPress(engine::KeyCode::Escape);
+  ASSERT_TRUE(h->RunUntil([] { return !Kiosks().rootIsActive(); }, 30)) << log.Dump();
+  ExpectBackOnTheBoard();
+  EXPECT_TRUE(Heard("button_exit"));
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "close_window"), 0) << ::testing::PrintToString(heard);
+
+  // The warehouse's panel shows, and its tap leaves the player on the board.
+  GoTo("S1_01");
+  Tap(*Hud().tilePanelDrawer->Button());
+  h->RunFor(1);
+  for (const UIScreen* window :
+       {Hud().kioskWindow.get(), Hud().businessWindow.get(), Hud().warehouseWindow.get()})
+    EXPECT_FALSE(window && window->rootIsActive());
+  ExpectBackOnTheBoard();
+  EXPECT_TRUE(Hud().tilePanelDrawer->IsShown());
+  Quit(*h);
+}
+
+}  // namespace tile_windows_in_game_test
