@@ -174,7 +174,10 @@ class TileWindowsInGameTest : public BootedGameRuns {
         60);
   }
 
+  // A launch after the one before has ended: the earlier run's harness goes first, as it takes its virtual
+  // clock with it.
   void Boot() {
+    h.reset();
     h = BootedGameRuns::Boot(start);
     ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map && GameUI::inst());
     console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
@@ -290,10 +293,7 @@ TEST_F(TileWindowsInGameTest, TheWindowsButtonsPayThePricesTheyShowAndARestartFi
   ASSERT_EQ(Hero().CurrentTile(), &businessAgain);
   ASSERT_TRUE(h->RunUntil([] { return Hud().tilePanelDrawer->IsShown(); }, 10 * 60)) << log.Dump();
   h->RunFor(0.5);
-  // Taps scripted after a second boot in the same process do not reach the HUD, so the panel's button is
-  // pressed directly here.
-  Hud().tilePanelDrawer->Button()->Click();
-  ASSERT_TRUE(h->RunUntil([] { return Businesses().rootIsActive(); }, 60)) << log.Dump();
+  OpenFromThePanel(Businesses());
   EXPECT_TRUE(Businesses().acquiredGroup->gameObject().activeSelf());
   EXPECT_FALSE(Businesses().acquiredButtonUpgrade->interactable);
   Quit(*h);
