@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
@@ -12,19 +14,24 @@
 #include "board/MapTile.h"
 #include "board/MapTile_Granny.h"
 #include "board/granny/GrannyWindow.h"
+#include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "economy/presentation/IRewardPopupController.h"
+#include "economy/presentation/ItemAmountView.h"
+#include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/RewardWindow.h"
 #include "economy/rewards/RewardContainer.h"
-#include "engine/di/Container.h"
 #include "engine/LogCapture.h"
+#include "engine/di/Container.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "features/minigames/LootSubviews.h"
+#include "goals/PlayEvent.h"
 #include "startup/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -34,10 +41,37 @@ namespace granny_in_game_test {
 
 using GrannyInGameTest = BootedGameRuns;
 
-// The seeds are shown in the reward window, which closes with its cycle (here by its real-time auto-close).
-void ExpectTheRewardWindowShownAndClosed(testing_support::Harness& h) {
+// The seeds the shipped configuration pays for every pip of the granny's throw.
+constexpr std::int32_t kSeedsPerPip = 10;
+
+// The dice of the granny's throws while it lives, and the seeds the last one pays.
+struct GrannyThrows {
+  GrannyThrows() {
+    MEvent::Subscribe<PlayEvent_DiceRolled>(this, [this](const PlayEvent_DiceRolled& e) {
+      if (e.context == EDiceRollContext::Granny) dice.emplace_back(e.diceA, e.diceB);
+    });
+  }
+  ~GrannyThrows() { MEvent::Unsubscribe(this); }
+  std::int32_t Seeds() const {
+    if (dice.empty()) return -1;
+    const auto [a, b] = dice.back();
+    return kSeedsPerPip * (a + b) * (a == b ? 2 : 1);
+  }
+  std::vector<std::pair<std::int32_t, std::int32_t>> dice;
+};
+
+// The seeds are shown in the reward window through its currency subview with their amount; the window
+// closes with its cycle (here by its real-time auto-close).
+void ExpectTheRewardWindowShownAndClosed(testing_support::Harness& h, std::int32_t seeds) {
   auto popup = h.AppContainer()->Resolve<IRewardPopupController>();
   auto window = h.AppContainer()->Resolve<RewardWindow>();
+  CurrencyLootSubview* subview = nullptr;
+  ASSERT_TRUE(h.RunUntil(
+      [&] { return (subview = engine::Object::FindObjectOfType<CurrencyLootSubview>(false)) != nullptr; },
+      10 * 60));
+  ASSERT_TRUE(subview->_flexView && subview->_flexView->_amountView &&
+              subview->_flexView->_amountView->_amountRange);
+  EXPECT_EQ(subview->_flexView->_amountView->_amountRange->text(), "x" + std::to_string(seeds));
   ASSERT_TRUE(h.RunUntil([&] { return popup->HasCompletedShowCycle() && !popup->IsShowInProgress(); }, 10 * 60));
   ASSERT_EQ(window->VisibleContainers().size(), 1u);
   EXPECT_EQ(window->VisibleContainers()[0]->ItemType, EItemType::Seeds);
@@ -104,14 +138,14 @@ TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewar
   h->RunFrames(2);
   ASSERT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Vovurido);
   const std::int32_t seedsBefore = Economy::Get(EItemType::Seeds).amount;
+  GrannyThrows throws;
   TapRoll();
   ASSERT_TRUE(h->RunUntil([&] { return granny->HasRolled(); }, 20 * 60)) << log.Dump();
   ASSERT_TRUE(h->RunUntil([&] { return Economy::Get(EItemType::Seeds).amount > seedsBefore; }, 5 * 60))
       << log.Dump();
-  const std::int32_t gained = Economy::Get(EItemType::Seeds).amount - seedsBefore;
-  EXPECT_GE(gained, 2);
-  EXPECT_LE(gained, 24);
-  ExpectTheRewardWindowShownAndClosed(*h);
+  ASSERT_EQ(throws.dice.size(), 1u);
+  EXPECT_EQ(Economy::Get(EItemType::Seeds).amount - seedsBefore, throws.Seeds());
+  ExpectTheRewardWindowShownAndClosed(*h, throws.Seeds());
   EXPECT_EQ(hero.CurrentTile(), granny) << "the granny's throw moves no one";
 
   // The visit has had its throw: the next roll is the hero's own and walks him off.
@@ -152,6 +186,7 @@ TEST_F(GrannyInGameTest, StoppingAtTheGrannyOpensHerWindowWhoseThrowPaysSeedsAnd
   // A tap on her button, where it stands on the screen, throws her dice: the board is back at once, the
   // seeds are paid and shown the plain way, and the dice return to the hero's own rolls.
   const std::int32_t seedsBefore = Economy::Get(EItemType::Seeds).amount;
+  GrannyThrows throws;
   h->RunFor(0.5);
   engine::InputScript(1).Click(engine::ui::RectTransformUtility::WorldToScreenPoint(
       nullptr, window->_throwDiceButton->transform().position()));
@@ -161,8 +196,10 @@ TEST_F(GrannyInGameTest, StoppingAtTheGrannyOpensHerWindowWhoseThrowPaysSeedsAnd
   ASSERT_TRUE(h->RunUntil([&] { return Economy::Get(EItemType::Seeds).amount > seedsBefore; }, 10 * 60))
       << log.Dump();
   EXPECT_TRUE(granny->HasRolled());
+  ASSERT_EQ(throws.dice.size(), 1u);
+  EXPECT_EQ(Economy::Get(EItemType::Seeds).amount - seedsBefore, throws.Seeds());
   EXPECT_TRUE(log.ContainsPart("[RewardDbg] GrannyController.OnRollDice showPath=plain ctrl#")) << log.Dump();
-  ExpectTheRewardWindowShownAndClosed(*h);
+  ExpectTheRewardWindowShownAndClosed(*h, throws.Seeds());
   ASSERT_TRUE(h->RunUntil(
       [&] { return locator->Get<IDiceRollStateMachine>()->CurrentContext() == EDiceRollContext::Move; },
       5 * 60));
