@@ -5,6 +5,7 @@
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "economy/currency/IGoodsController.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "ui/hud/GameUI.h"
 
@@ -12,11 +13,15 @@ void MapTile_Home::OnPassThrough() {
   if (Game::inst) Game::inst->OnLapCompleted();
 }
 
-// Least form until the buildings' warehouse rows and the goods land: no goods service to fetch.
+// The goods records are read from the goods service when the icon is drawn (GetGoodSprite), so creation
+// has nothing to fetch.
 void MapTile_Warehouse::OnCreated() {}
 
-// Least form until the warehouse row and its goods exist: the icon shows no goods.
-void MapTile_Warehouse::Init() { MapTile::Init(); }
+// The tile's icon shows the first goods of its row; none without a row, goods or art.
+void MapTile_Warehouse::Init() {
+  MapTile::Init();
+  if (icon) icon->SetSprite(GetGoodSprite());
+}
 
 namespace {
 

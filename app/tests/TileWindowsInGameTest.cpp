@@ -37,6 +37,7 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -328,8 +329,12 @@ TEST_F(TileWindowsInGameTest, BackBackgroundAndEscapeCloseTheKioskWindowAndAWare
   EXPECT_TRUE(Heard("button_exit"));
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "close_window"), 0) << ::testing::PrintToString(heard);
 
-  // The warehouse's panel shows, and its tap leaves the player on the board.
+  // The warehouse's tile shows its first goods (kvass), its panel shows, and the panel's tap leaves the
+  // player on the board.
   GoTo("S1_01");
+  const auto& icon = TileOf<MapTile>("S1_01").icon;
+  ASSERT_TRUE(icon && icon->sprite());
+  EXPECT_EQ(icon->sprite()->name(), "Good_0");
   Tap(*Hud().tilePanelDrawer->Button());
   h->RunFor(1);
   for (const UIScreen* window :
