@@ -287,10 +287,11 @@ TEST_F(BoardEventsInGameTest, AChanceStopStartsItsEventWithItsSoundOnItsPanel) {
   const std::int32_t roubles = Economy::Get(EItemType::RUB).amount;
   ASSERT_GT(roubles, 0);
   GameEventScreen* screen = GoTo(*h, "C1_01");
-  if (!screen)
+  if (!screen) {
     ASSERT_TRUE(Run(
         *h, [&] { return (screen = OpenScreen()) != nullptr; }, 60 * 60))
         << log.Dump();
+  }
   EXPECT_EQ(Game::inst->hero->CurrentTile()->tileID, "C1_01");
   EXPECT_TRUE(log.Contains(engine::LogType::Log, "GameEventManager: New event: 102"));
   EXPECT_EQ(watch.Played("event_bad"), 1u);

@@ -26,7 +26,8 @@ class ComplexItemView : public engine::Component {
 
   ComplexItemView() = default;
   // A copy keeps the templates, not the pools: its tiles are its own.
-  ComplexItemView(const ComplexItemView& other) : _prefab(other._prefab), _shardPrefab(other._shardPrefab) {}
+  ComplexItemView(const ComplexItemView& other)
+      : engine::Component(), _prefab(other._prefab), _shardPrefab(other._shardPrefab) {}
 
   // One ordinary tile per content with its drop chance (shown when the box has chances); an absent box is
   // logged and the grid keeps what it shows.

@@ -196,7 +196,9 @@ TEST_F(ItemVisualProviderTest, EachItemTypeGoesToItsProviderAndShardsOfACharacte
     auto visual = Await(provider.CreateVisual(Reward(c.type, "r", std::vector<std::string>{"4"})));
     ASSERT_NE(visual, nullptr) << log.Dump();
     EXPECT_EQ(visual->TypeName(), c.record);
-    if (*c.call) EXPECT_EQ(journal.calls, std::vector<std::string>{std::string(c.call) + " r"});
+    if (*c.call) {
+      EXPECT_EQ(journal.calls, std::vector<std::string>{std::string(c.call) + " r"});
+    }
   }
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
 }

@@ -192,7 +192,9 @@ TEST(ItemVisualRecords, EqualityComparesTheDynamicTypeAndEveryMemberAndEqualReco
     SCOPED_TRACE(c.what);
     EXPECT_EQ(VisualEquals(c.a, c.b), c.equal);
     EXPECT_EQ(VisualEquals(c.b, c.a), c.equal);
-    if (c.equal) EXPECT_EQ(c.a->GetHashCode(), c.b->GetHashCode());
+    if (c.equal) {
+      EXPECT_EQ(c.a->GetHashCode(), c.b->GetHashCode());
+    }
   }
   EXPECT_TRUE(VisualEquals(nullptr, nullptr));
 }

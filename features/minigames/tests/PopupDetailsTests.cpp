@@ -147,7 +147,9 @@ TEST(PopupDetailsTest, AHeaderTranslatesItsKeysOverACopyOfTheSchemeOfItsColour) 
     EXPECT_EQ(data.LocalizedDownTitle, c.down);
     ASSERT_TRUE(data.Style);
     EXPECT_EQ(data.Style->_colorPreset, c.color);
-    if (c.centre) EXPECT_EQ(data.Style->TryGetColor(EElementUI::CenterTitle), *c.centre);
+    if (c.centre) {
+      EXPECT_EQ(data.Style->TryGetColor(EElementUI::CenterTitle), *c.centre);
+    }
   }
 
   const ResultViewData kept = details.CreateRewardViewData(EColorPreset::Positive, "", "");
