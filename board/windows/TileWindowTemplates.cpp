@@ -211,9 +211,10 @@ Window& AddWindow(const Frame& frame, const StateGroups& states) {
   return window;
 }
 
-// The building's banner, a picture above the card's top edge; it shows nothing until its art is drawn.
+// The building's banner, a picture in the gap between the currency bar and the card's top edge; it shows
+// nothing until its art is drawn.
 BannerDrawer& Banner(const Frame& frame) {
-  auto& rt = Node("Banner", *frame.card, {0.5f, 1}, {0.5f, 1}, {0, 120}, {520, 220});
+  auto& rt = Node("Banner", *frame.card, {0.5f, 1}, {0.5f, 1}, {0, 80}, {420, 140});
   auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
   image.preserveAspect = true;
   image.raycastTarget = false;
