@@ -30,6 +30,7 @@
 #include "startup/IViewProvider.h"
 #include "startup/ViewProvider.h"
 #include "startup/foundation/Initializables.h"
+#include "tests/support/DromaksControllerStub.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
@@ -69,24 +70,7 @@ class HeldAssets final : public IRemoteAssetsManager {
   void ReleaseAsset(const AssetReference&) override {}
 };
 
-class Roster final : public IDromaksController {
- public:
-  engine::Event<const std::vector<DromakCard>&>& NewDromaksAdded() override { return added; }
-  engine::Event<const Analytics::Data::DromaksDetails&>& OnDromakAdded() override { return details; }
-  const std::vector<DromakCard>& DromakCards() const override { return cards; }
-  const std::vector<std::int32_t>& GangPreset() const override { return gang; }
-  bool HasDromakCard(std::int32_t) const override { return false; }
-  bool TryGetDromakCard(std::int32_t, const DromakCard*&) const override { return false; }
-  void AddDromakCards(const std::vector<std::optional<DromakCard>>&, EMechanicDetail,
-                      const std::string&) override {}
-  void AddDromakCard(const std::optional<DromakCard>&, EMechanicDetail, const std::string&) override {}
-  void RemoveDromakCard(std::int32_t) override {}
-
-  engine::Event<const std::vector<DromakCard>&> added;
-  engine::Event<const Analytics::Data::DromaksDetails&> details;
-  std::vector<DromakCard> cards;
-  std::vector<std::int32_t> gang;
-};
+using Roster = testing_support::DromaksControllerStub;
 
 // The installer over the real view provider and the shipped colour presets, with the content on hold.
 class RewardViewInstallerTest : public ::testing::Test {

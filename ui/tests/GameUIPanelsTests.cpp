@@ -187,7 +187,9 @@ TEST_F(PanelsTest, UnchangedQuestsKeepTheirDrawersAndAnyChangeOfCountIdOrOrderRe
     ASSERT_EQ(hud->questDrawers.size(), c.quests.size());
     for (std::size_t i = 0; i < c.quests.size(); ++i) EXPECT_EQ(hud->questDrawers[i]->QuestId(), c.quests[i].first);
     EXPECT_EQ(hud->questDrawers[0].get() != last[0].get(), c.rebuilt);
-    if (c.rebuilt) EXPECT_FALSE(last[0]->transform().parent()) << "the old drawers leave the list";
+    if (c.rebuilt) {
+      EXPECT_FALSE(last[0]->transform().parent()) << "the old drawers leave the list";
+    }
     last = hud->questDrawers;
   }
 }

@@ -23,6 +23,7 @@
 #include "features/shop/IShopUiController.h"
 #include "fight/IBossfightScreenController.h"
 #include "startup/ReadinessSource.h"
+#include "tests/support/DromaksControllerStub.h"
 #include "tests/support/Harness.h"
 #include "ui/ObservedButton.h"
 #include "ui/hud/GameHud.h"
@@ -166,24 +167,7 @@ class Shards final : public IShardsController {
   engine::Event<ERarity> universalChanged;
 };
 
-class Roster final : public IDromaksController {
- public:
-  engine::Event<const std::vector<DromakCard>&>& NewDromaksAdded() override { return added; }
-  engine::Event<const Analytics::Data::DromaksDetails&>& OnDromakAdded() override { return each; }
-  const std::vector<DromakCard>& DromakCards() const override { return cards; }
-  const std::vector<std::int32_t>& GangPreset() const override { return preset_; }
-  bool HasDromakCard(std::int32_t) const override { return false; }
-  bool TryGetDromakCard(std::int32_t, const DromakCard*&) const override { return false; }
-  void AddDromakCards(const std::vector<std::optional<DromakCard>>&, EMechanicDetail, const std::string&) override {}
-  void AddDromakCard(const std::optional<DromakCard>&, EMechanicDetail, const std::string&) override {}
-  void RemoveDromakCard(std::int32_t) override {}
-  std::vector<DromakCard> cards;
-  engine::Event<const std::vector<DromakCard>&> added;
-  engine::Event<const Analytics::Data::DromaksDetails&> each;
-
- private:
-  std::vector<std::int32_t> preset_;
-};
+using Roster = testing_support::DromaksControllerStub;
 
 // A card can be levelled up when its level is below 5, merged when it has a second copy.
 class RarityRules final : public IDromakRarityDetailsProvider {

@@ -12,28 +12,13 @@
 #include "characters/IDromaksController.h"
 #include "economy/rewards/RewardContainer.h"
 #include "engine/LogCapture.h"
+#include "tests/support/DromaksControllerStub.h"
 #include "tests/support/FakeLocalization.h"
 #include "ui/ColorPresetBundle.h"
 
 namespace popup_details_tests {
 
-class Roster final : public IDromaksController {
- public:
-  engine::Event<const std::vector<DromakCard>&>& NewDromaksAdded() override { return added; }
-  engine::Event<const Analytics::Data::DromaksDetails&>& OnDromakAdded() override { return details; }
-  const std::vector<DromakCard>& DromakCards() const override { return cards; }
-  const std::vector<std::int32_t>& GangPreset() const override { return gang; }
-  bool HasDromakCard(std::int32_t) const override { return false; }
-  bool TryGetDromakCard(std::int32_t, const DromakCard*&) const override { return false; }
-  void AddDromakCards(const std::vector<std::optional<DromakCard>>&, EMechanicDetail, const std::string&) override {}
-  void AddDromakCard(const std::optional<DromakCard>&, EMechanicDetail, const std::string&) override {}
-  void RemoveDromakCard(std::int32_t) override {}
-
-  engine::Event<const std::vector<DromakCard>&> added;
-  engine::Event<const Analytics::Data::DromaksDetails&> details;
-  std::vector<DromakCard> cards;
-  std::vector<std::int32_t> gang;
-};
+using Roster = testing_support::DromaksControllerStub;
 
 class Templates final : public IDromakTemplatesProvider {
  public:
