@@ -75,6 +75,9 @@ class CloudRemoteConfigsTest : public ::testing::Test {
   ~CloudRemoteConfigsTest() override {
     configs_.reset();
     StartupHeartbeat::Testing::Reset();
+    // The crumbs go to this test's data folder, which goes with the harness: the next test starts clean.
+    StartupBlackBox::WaitUntilStored();
+    StartupBlackBox::Testing::Reset();
   }
 
   // A new source, as at the next start of the app.
