@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/PlayedClips.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
 #include "board/GameEventManager.h"
@@ -24,7 +24,6 @@
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/audio/AudioClips.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
@@ -33,7 +32,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "platform/MSoundInstance.h"
 #include "playerdata/IEncryption.h"
 #include "startup/IViewProvider.h"
 #include "tests/support/SourceTree.h"
@@ -56,18 +54,11 @@ GameEventScreen* OpenScreen() {
 // where each coin particle stood in the frame it appeared (it spawns at its flight's start and moves
 // from the next frame on).
 struct Watch {
-  std::vector<std::string> sounds;
+  PlayedClips sounds;
   std::vector<engine::Vector2> spawns;
 
   void Sample() {
-    std::set<const void*> playingNow;
-    for (MSoundInstance* sound : engine::Object::FindObjectsOfType<MSoundInstance>(false)) {
-      const auto* source = sound->gameObject().GetComponent<engine::AudioSource>();
-      if (!source || !source->isPlaying() || !source->clip) continue;
-      playingNow.insert(sound);
-      if (!playing.contains(sound)) sounds.push_back(source->clip->name());
-    }
-    playing = std::move(playingNow);
+    sounds.Sample();
     std::set<const void*> flyingNow;
     for (CurrencyParticle* particle : engine::Object::FindObjectsOfType<CurrencyParticle>(false)) {
       flyingNow.insert(particle);
@@ -78,10 +69,10 @@ struct Watch {
     }
     flying = std::move(flyingNow);
   }
-  std::size_t Played(const std::string& clip) const { return std::ranges::count(sounds, clip); }
+  std::size_t Played(const std::string& clip) const { return sounds.Played(clip); }
 
  private:
-  std::set<const void*> playing, flying;
+  std::set<const void*> flying;
 };
 
 // The whole game over the shipped data, the hero sent round the first district's ring of 24 tiles with
@@ -152,7 +143,7 @@ class BoardEventsInGameTest : public BootedGameRuns {
   }
 
   engine::Json SavedEvents(IEncryption& cipher) const {
-    const std::string path = data.Path() + "/PlayerData/GameEventsModel.save";
+    const std::string path = SaveFile("GameEventsModel");
     EXPECT_TRUE(engine::fs::FileExists(path));
     return engine::json::Parse(cipher.Decrypt(engine::fs::ReadAllText(path)));
   }

@@ -9,6 +9,10 @@
 #include "board/Game.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 
@@ -22,13 +26,18 @@ class BootedGameRuns : public ::testing::Test {
     engine::Application::Testing::SetAppDataPath(previousAppData);
   }
 
-  // Boots a run whose device clock starts at `startUtc`, up to the ready game.
-  std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc) {
+  // Starts a run whose device clock starts at `startUtc`; the game boots in the frames the test runs.
+  std::unique_ptr<testing_support::Harness> Launch(engine::DateTime startUtc) {
     Game::Testing::Reset();
     auto h = std::make_unique<testing_support::Harness>();
     h->clock().SetUtcNow(startUtc);
     app::InstallHeadlessGame(h->player());
     h->Boot();
+    return h;
+  }
+  // The same, up to the ready game.
+  std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc) {
+    auto h = Launch(startUtc);
     EXPECT_TRUE(h->RunUntil([] { return Game::GameIsReady(); }));
     return h;
   }
@@ -36,6 +45,15 @@ class BootedGameRuns : public ::testing::Test {
   static void Quit(testing_support::Harness& h) {
     h.player().RequestQuit();
     h.RunFrames(1);
+  }
+
+  // The save file of `model` in the run's data folder.
+  std::string SaveFile(const std::string& model) const {
+    return data.Path() + "/PlayerData/" + model + ".save";
+  }
+  // Where `part` stands on the screen, for a scripted tap.
+  static engine::Vector2 ScreenPointOf(const engine::Component& part) {
+    return engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, part.transform().position());
   }
 
   std::string previousAppData = engine::Application::AppDataPath();

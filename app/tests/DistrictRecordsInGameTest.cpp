@@ -49,7 +49,6 @@ class DistrictRecordsInGameTest : public BootedGameRuns {
   static std::shared_ptr<T> Service() {
     return ServiceLocator::Instance()->Get<T>();
   }
-  std::string SaveFile(const std::string& model) const { return data.Path() + "/PlayerData/" + model + ".save"; }
 
   // The legacy single-file save in the data folder: a header naming the plain-text format, then the
   // document, each as a little-endian 32-bit byte count and its bytes.

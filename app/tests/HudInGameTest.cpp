@@ -15,7 +15,6 @@
 #include "engine/input/InputScript.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
@@ -25,10 +24,6 @@
 namespace hud_in_game_test {
 
 using HudInGameTest = BootedGameRuns;
-
-engine::Vector2 ScreenPointOf(const engine::Component& part) {
-  return engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, part.transform().position());
-}
 
 // The booted game stands its HUD through the facade: the roll button, with its label, takes a tap; without
 // energy the tap answers with the not-enough message and leaves the hero where it is; a click on the board

@@ -2,17 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include <stdlib.h>
-
-#include "app/HeadlessGame.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
@@ -30,6 +23,7 @@
 #include "economy/currency/IEnergyController.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
+#include "engine/fs/File.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -37,9 +31,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 #include "ui/MButton.h"
@@ -51,10 +45,6 @@
 namespace hud_play_in_game_test {
 
 using HudPlayInGameTest = BootedGameRuns;
-
-engine::Vector2 ScreenPointOf(const engine::Component& part) {
-  return engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, part.transform().position());
-}
 
 std::int32_t Energy() {
   return ServiceLocator::Instance()->Get<IEnergyController>()->Energy();
@@ -282,19 +272,13 @@ TEST_F(HudPlayInGameTest, ThePortraitIsSkippedWithoutACharacterAndDrawnForTheSav
 class CopiedDataBootTest : public BootedGameRuns {
  protected:
   CopiedDataBootTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dromak-artdb-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("can't make a data folder");
-    folder = pattern;
-    std::filesystem::copy(testing_support::ShippedDataFolder(), folder,
+    std::filesystem::copy(testing_support::ShippedDataFolder(), copy.Path(),
                           std::filesystem::copy_options::recursive);
-    engine::Application::Testing::SetAppDataPath(folder.string());
-  }
-  ~CopiedDataBootTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    engine::Application::Testing::SetAppDataPath(copy.Path());
   }
 
-  std::filesystem::path folder;
+  codec_test::TempFolder copy;
+  const std::filesystem::path folder{copy.Path()};
 };
 
 // A file that cannot be read ends the start-up at the art database's stage: the error names the file, the
@@ -318,13 +302,9 @@ TEST_F(CopiedDataBootTest, ABrokenFileFailsItsStartupStageNamingItAndAMissingOne
     if (c.content.empty())
       std::filesystem::remove(file);
     else
-      std::ofstream(file, std::ios::trunc) << c.content;
+      engine::fs::WriteAllText(file, c.content);
     engine::LogCapture log;
-    Game::Testing::Reset();
-    auto h = std::make_unique<testing_support::Harness>();
-    h->clock().SetUtcNow(start);
-    app::InstallHeadlessGame(h->player());
-    h->Boot();
+    auto h = Launch(start);
     if (c.ready)
       EXPECT_TRUE(h->RunUntil([] { return Game::GameIsReady(); }, 30 * 60));
     else
@@ -352,15 +332,11 @@ TEST_F(CopiedDataBootTest, ABrokenFileFailsItsStartupStageNamingItAndAMissingOne
 // Without the tester flag the two move buttons stay hidden.
 TEST_F(CopiedDataBootTest, TheTesterMoveButtonsStayHiddenWhenTheConfigurationIsNotATesters) {
   const std::filesystem::path config = folder / "settings" / "game_config.json";
-  std::string text;
-  {
-    std::ifstream in(config);
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string text = engine::fs::ReadAllText(config.string());
   const std::string tester = "\"IAmTester\": true";
   const auto at = text.find(tester);
   ASSERT_NE(at, std::string::npos);
-  std::ofstream(config, std::ios::trunc) << text.replace(at, tester.size(), "\"IAmTester\": false");
+  engine::fs::WriteAllText(config.string(), text.replace(at, tester.size(), "\"IAmTester\": false"));
   engine::LogCapture log;
   auto h = Boot(start);
   ASSERT_TRUE(Game::config) << log.Dump();

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/PlayedClips.h"
 #include "board/EHeroState.h"
 #include "board/ETileState.h"
 #include "board/Game.h"
@@ -34,7 +33,6 @@
 #include "economy/presentation/ItemAmountView.h"
 #include "engine/LogCapture.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
 #include "engine/input/InputScript.h"
@@ -44,9 +42,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "platform/MSoundInstance.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/hud/BannerDrawer.h"
@@ -123,8 +119,7 @@ class TileWindowsInGameTest : public BootedGameRuns {
   // debounce.
   void Tap(const engine::Component& target) {
     h->RunFor(0.4);
-    engine::InputScript(1).Click(
-        engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, target.transform().position()));
+    engine::InputScript(1).Click(ScreenPointOf(target));
     h->RunFrames(4);
   }
   template <class Window>
@@ -149,29 +144,12 @@ class TileWindowsInGameTest : public BootedGameRuns {
     EXPECT_EQ(Hero().state, EHeroState::None);
     EXPECT_EQ(Hud().state, HudState::Vovurido);
   }
-  static std::vector<MSoundInstance*> Playing() {
-    return engine::Object::FindObjectsOfType<MSoundInstance>(false);
-  }
-  // The sounds playing now count as heard before: what Heard finds next was started after this.
-  void Quiet() {
-    heard.clear();
-    known.clear();
-    for (MSoundInstance* sound : Playing()) known.insert(sound);
-  }
   // Runs frames until a sound of that clip starts; the clips started on the way are kept in `heard`.
   bool Heard(const std::string& clip) {
     return h->RunUntil(
         [&] {
-          std::set<MSoundInstance*> now;
-          for (MSoundInstance* sound : Playing()) {
-            now.insert(sound);
-            if (known.contains(sound)) continue;
-            if (auto* source = sound->gameObject().GetComponent<engine::AudioSource>();
-                source && source->clip)
-              heard.push_back(source->clip->name());
-          }
-          known = std::move(now);
-          return std::find(heard.begin(), heard.end(), clip) != heard.end();
+          heard.Sample();
+          return heard.Played(clip) > 0;
         },
         60);
   }
@@ -186,15 +164,14 @@ class TileWindowsInGameTest : public BootedGameRuns {
     ASSERT_TRUE(console);
   }
   std::string SaveText(const std::string& model) const {
-    const std::string path = data.Path() + "/PlayerData/" + model + ".save";
+    const std::string path = SaveFile(model);
     return engine::fs::FileExists(path) ? engine::fs::ReadAllText(path) : std::string();
   }
 
   engine::LogCapture log;
   std::unique_ptr<testing_support::Harness> h;
   std::shared_ptr<engine::console::DebugConsole> console;
-  std::vector<std::string> heard;
-  std::set<MSoundInstance*> known;
+  PlayedClips heard;
 };
 
 TEST_F(TileWindowsInGameTest, TheWindowsButtonsPayThePricesTheyShowAndARestartFindsTheBoughtAndRaisedTiles) {
@@ -306,7 +283,7 @@ TEST_F(TileWindowsInGameTest, BackBackgroundAndEscapeCloseTheKioskWindowAndAWare
   GoTo("T1_01");
   // The close cross is the back button.
   OpenFromThePanel(Kiosks());
-  Quiet();
+  heard.Forget();
   Tap(*Kiosks().backButton);
   EXPECT_FALSE(Kiosks().rootIsActive());
   ExpectBackOnTheBoard();
@@ -315,7 +292,7 @@ TEST_F(TileWindowsInGameTest, BackBackgroundAndEscapeCloseTheKioskWindowAndAWare
   // A tap on the dimmed background, once the window has been open for its guard frames.
   OpenFromThePanel(Kiosks());
   h->RunFor(0.5);
-  Quiet();
+  heard.Forget();
   engine::InputScript(1).Click({20, 20});
   ASSERT_TRUE(h->RunUntil([] { return !Kiosks().rootIsActive(); }, 30)) << log.Dump();
   ExpectBackOnTheBoard();
@@ -323,12 +300,12 @@ TEST_F(TileWindowsInGameTest, BackBackgroundAndEscapeCloseTheKioskWindowAndAWare
 
   // Escape, the desktop's back key, does what the back button does.
   OpenFromThePanel(Kiosks());
-  Quiet();
+  heard.Forget();
   engine::InputScript(1).KeyPress(engine::KeyCode::Escape);
   ASSERT_TRUE(h->RunUntil([] { return !Kiosks().rootIsActive(); }, 30)) << log.Dump();
   ExpectBackOnTheBoard();
   EXPECT_TRUE(Heard("button_exit"));
-  EXPECT_EQ(std::count(heard.begin(), heard.end(), "close_window"), 0) << ::testing::PrintToString(heard);
+  EXPECT_EQ(heard.Played("close_window"), 0u) << ::testing::PrintToString(heard.Clips());
 
   // The warehouse's tile shows its first goods (kvass), its panel shows, and the panel's tap leaves the
   // player on the board.

@@ -15,13 +15,13 @@
 #include "economy/presentation/PopupMediatorView.h"
 #include "economy/presentation/ResultView.h"
 #include "economy/presentation/RewardPopupViewRegistry.h"
+#include "economy/tests/VisualTestSupport.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
-#include "engine/task/TaskCompletionSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -39,36 +39,6 @@
 namespace reward_view_installer_tests {
 
 constexpr double kStep = 0.02;
-
-// The content as the catalogue ships it (key to template name); a key put on hold answers when released.
-class HeldAssets final : public IRemoteAssetsManager {
- public:
-  std::map<std::string, std::string> targets{{"loot_view_router", "LootViewRouter"},
-                                             {"popup_mediator_view", "PopupMediatorView"}};
-  std::map<std::string, engine::TaskCompletionSource<engine::Template>> held;
-  std::vector<std::string> loads;
-
-  void Hold(const std::string& key) { held.emplace(key, engine::TaskCompletionSource<engine::Template>()); }
-  void Release(const std::string& key) {
-    auto source = held.at(key);
-    held.erase(key);
-    source.TrySetResult(engine::Templates::Find(targets.at(key)));
-  }
-
-  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
-    return engine::Task<std::vector<std::string>>::FromResult({});
-  }
-  bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupAsync(std::string) override { return engine::CompletedTask(); }
-  engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool) override {
-    loads.push_back(reference.RuntimeKey);
-    if (auto found = held.find(reference.RuntimeKey); found != held.end()) return found->second.Task();
-    const auto target = targets.find(reference.RuntimeKey);
-    return engine::Task<engine::Template>::FromResult(
-        target == targets.end() ? engine::Template() : engine::Templates::Find(target->second));
-  }
-  void ReleaseAsset(const AssetReference&) override {}
-};
 
 using Roster = testing_support::DromaksControllerStub;
 
@@ -98,7 +68,13 @@ class RewardViewInstallerTest : public ::testing::Test {
   }
 
   testing_support::Harness h;
-  std::shared_ptr<HeldAssets> assets = std::make_shared<HeldAssets>();
+  // The content as the catalogue ships it; a load scripted Pending answers when the test completes it.
+  std::shared_ptr<VisualTests::ScriptedAssets> assets = [] {
+    auto scripted = std::make_shared<VisualTests::ScriptedAssets>();
+    scripted->registered = {{"loot_view_router", "LootViewRouter"},
+                            {"popup_mediator_view", "PopupMediatorView"}};
+    return scripted;
+  }();
   std::shared_ptr<Roster> roster = std::make_shared<Roster>();
   engine::di::Container container;
   std::string lastError;
@@ -138,16 +114,16 @@ TEST_F(RewardViewInstallerTest, ItsServicesAndTheRouterResolveThroughTheContaine
 // Before its load has ended the mediator does not resolve, at once and without a second load of the view;
 // once loaded it resolves to the registry's view on every look-up.
 TEST_F(RewardViewInstallerTest, TheMediatorResolvesOnceLoadedAndNeverWaitsBefore) {
-  assets->Hold("popup_mediator_view");
+  assets->scripts["popup_mediator_view"] = {VisualTests::ScriptedAssets::Outcome::Pending};
   for (const auto& each : container.ResolveAll<IInitializable>()) each->Initialize();
-  EXPECT_EQ(assets->loads, (std::vector<std::string>{"popup_mediator_view"}));
+  EXPECT_EQ(assets->loads, (std::map<std::string, int>{{"popup_mediator_view", 1}}));
 
   EXPECT_EQ(ResolveMediator(), nullptr);
   EXPECT_NE(lastError.find("FromMethod made no"), std::string::npos) << lastError;
   EXPECT_EQ(ResolveMediator(), nullptr) << "nothing is kept from a look-up before the load";
-  EXPECT_EQ(assets->loads.size(), 1u) << "look-ups share the load in flight";
+  EXPECT_EQ(assets->loads["popup_mediator_view"], 1) << "look-ups share the load in flight";
 
-  assets->Release("popup_mediator_view");
+  assets->pending.TrySetResult(assets->Asset("popup_mediator_view"));
   h.RunFrames(2);
   PopupMediatorView* view = ResolveMediator();
   ASSERT_NE(view, nullptr) << lastError;
@@ -173,7 +149,7 @@ TEST_F(RewardViewInstallerTest, ADestroyedMediatorIsNotHandedOutAgain) {
   ASSERT_NE(next, nullptr) << lastError;
   EXPECT_EQ(next,
             container.Resolve<RewardPopupViewRegistry>()->CachedMediatorInstance(typeid(PopupMediatorView)));
-  EXPECT_EQ(assets->loads.size(), 2u);
+  EXPECT_EQ(assets->loads, (std::map<std::string, int>{{"popup_mediator_view", 2}}));
 }
 
 // The shipped mediator: a hidden canvas above the loot router with its title on a two-layer rhombus and a

@@ -17,7 +17,8 @@ namespace VisualTests {
 
 // Answers each key's loads from a script: the template named after the key's bundle, a failed load (an
 // invalid template, as the assets manager gives after logging it), an error, or a load that stays pending
-// until the test completes it. Keys without a script load their template.
+// until the test completes it. Keys without a script load their template: the registered template named in
+// `registered` (a shipped view's), else one named after the key's bundle.
 class ScriptedAssets final : public IRemoteAssetsManager {
  public:
   enum class Outcome { Load, Fail, Throw, Pending };
@@ -52,13 +53,16 @@ class ScriptedAssets final : public IRemoteAssetsManager {
   }
   void ReleaseAsset(const AssetReference&) override {}
 
-  // The template a key loads: named after the bundle it stands for.
+  // The template a key loads: a registered one, or one named after the bundle it stands for.
   engine::Template Asset(const std::string& key) const {
+    if (auto shipped = registered.find(key); shipped != registered.end())
+      return engine::Templates::Find(shipped->second);
     auto it = names.find(key);
     return engine::Template(it == names.end() ? key : it->second, [](engine::GameObject&) {});
   }
 
   std::map<std::string, std::string> names;
+  std::map<std::string, std::string> registered;
   std::map<std::string, std::deque<Outcome>> scripts;
   engine::TaskCompletionSource<engine::Template> pending;
   std::map<std::string, int> loads;
