@@ -17,7 +17,7 @@
 #include "characters/roster/DromaksInstaller.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
-#include "config/conditions/MiscInfoDataProvider.h"
+#include "config/MiscInfoDataProvider.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
 #include "content/ContentInstaller.h"
 #include "content/LoadscreenInstaller.h"

@@ -12,7 +12,7 @@
 #include "engine/TimeSource.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 // What several benchmarks stand on: a headless player, an asset store and a terms table that answer at once.
 namespace bench_support {

@@ -14,7 +14,7 @@
 #include "config/BinaryConfigSnapshotStore.h"
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
-#include "config/conditions/MiscInfoDataProvider.h"
+#include "config/MiscInfoDataProvider.h"
 #include "engine/Application.h"
 #include "engine/task/Task.h"
 #include "playerdata/AESEncryption.h"

@@ -7,7 +7,7 @@
 
 #include "board/Game.h"
 #include "board/IHeroController.h"
-#include "config/conditions/IMiscInfoDataProvider.h"
+#include "config/IMiscInfoDataProvider.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/currency/IEnergyController.h"

@@ -23,7 +23,7 @@
 #include "engine/ui/UiParticles.h"
 #include "goals/PlayEvent.h"
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {

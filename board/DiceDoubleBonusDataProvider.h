@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "board/IDiceDoubleBonusDataProvider.h"
-#include "config/conditions/IMiscInfoDataProvider.h"
+#include "config/IMiscInfoDataProvider.h"
 #include "engine/di/Deps.h"
 #include "startup/foundation/Initializables.h"
 

@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "platform/MSound.h"
 #include "player/IPlayerStatsStorage.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace {
 

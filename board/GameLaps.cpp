@@ -16,7 +16,7 @@
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
 #include "goals/PlayEvent.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 void Game::OnLapCompleted() {
   if (_playerStatsStorage)

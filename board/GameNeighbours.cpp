@@ -22,7 +22,7 @@
 #include "platform/notifications/NotificationsManager.h"
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
-#include "startup/IPlatformController.h"
+#include "startup/foundation/IPlatformController.h"
 #include "worldmap/WorldManager.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 

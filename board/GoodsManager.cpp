@@ -22,7 +22,7 @@
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
 #include "player/IAuthorityController.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace {
 

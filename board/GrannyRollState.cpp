@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 GrannyRollState::GrannyRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator,
                                  std::shared_ptr<IGrannyController> grannyController,

@@ -16,7 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
 #include "platform/MSound.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {

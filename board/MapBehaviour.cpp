@@ -21,7 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "worldmap/districts/DistrictTilesPreparation.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/IDistrictsArchiveTileDataStorage.h"

@@ -6,7 +6,7 @@
 
 #include "board/IMapLocalizationProvider.h"
 #include "engine/di/Deps.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 // Resolves each board text through the localization service at every call, so a language switch shows
 // at once.

@@ -13,7 +13,7 @@
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
 #include "board/windows/BusinessWindow.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 std::shared_ptr<const BusinessInfo> MapTile_Business::Info(bool report) const {
   const auto buildings = LocatedService<IBuildingsDataProvider>();

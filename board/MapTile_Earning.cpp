@@ -10,7 +10,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "engine/Log.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "player/IAuthorityController.h"
 
 void MapTile_Earning::OnCreated() {

@@ -4,8 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/task/Task.h"
 #include "platform/MSound.h"
-#include "ui/hud/GameUI.h"
-#include "ui/hud/JailPanelView.h"
+#include "hud/GameUI.h"
+#include "hud/JailPanelView.h"
 
 const int MapTile_Jail::LockStateHash = engine::Animator::StringToHash(MapTile_Jail::LockState);
 const int MapTile_Jail::UnlockStateHash = engine::Animator::StringToHash(MapTile_Jail::UnlockState);

@@ -7,7 +7,7 @@
 #include "economy/currency/IGoodsController.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 void MapTile_Home::OnPassThrough() {
   if (Game::inst) Game::inst->OnLapCompleted();

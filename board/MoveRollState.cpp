@@ -9,8 +9,8 @@
 #include "goals/PlayEvent.h"
 #include "platform/MSound.h"
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
-#include "ui/hud/UI.h"
+#include "hud/GameUI.h"
+#include "hud/UI.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "characters/DromakLocalizationProvider.h"
 
 #include "board/IHeroStorage.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 std::string DromakLocalizationProvider::GetDromakNameLocalizedById(std::int32_t id) {
   if (id == -1)

@@ -6,7 +6,7 @@
 #include "board/IHeroStorage.h"
 #include "characters/IDromakLocalizationProvider.h"
 #include "engine/di/Deps.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 // Least form until the characters' screens land: the names by their key rule, nothing cached.
 class DromakLocalizationProvider final : public IDromakLocalizationProvider {

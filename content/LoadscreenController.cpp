@@ -13,9 +13,9 @@
 #include "engine/random/Random.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
-#include "platform/ILocalization.h"
-#include "startup/ILoadingScreenView.h"
-#include "startup/IStartupStageGuard.h"
+#include "core/ILocalization.h"
+#include "startup/foundation/ILoadingScreenView.h"
+#include "startup/foundation/IStartupStageGuard.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 
 #include "config/IRemoteConfigs.h"
 #include "content/ContentRouteResolver.h"
-#include "platform/ILocalization.h"
-#include "startup/ILoadingScreenView.h"
-#include "startup/IStartupStageGuard.h"
+#include "core/ILocalization.h"
+#include "startup/foundation/ILoadingScreenView.h"
+#include "startup/foundation/IStartupStageGuard.h"
 
 // Drives the boot's loading screen with one progress value that never moves back. Real progress
 // (configuration files read, high-priority bytes downloaded) feeds it; a staged curve and a slow drift keep

@@ -9,7 +9,7 @@
 #include "engine/numeric/NumberFormat.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 std::mutex MFormat::_suffixMutex;
 MFormat::SuffixCache MFormat::_suffixes;

@@ -6,18 +6,11 @@
 #include <vector>
 
 #include "engine/di/Deps.h"
-#include "platform/AnalyticsParameter.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 
 namespace sdk::analytics {
 class ICloudAnalytics;
 }
-
-class IAnalyticsEventDispatcher {
- public:
-  virtual ~IAnalyticsEventDispatcher() = default;
-  virtual void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) = 0;
-  virtual void LogCrashlyticEvent(const std::string& message) = 0;
-};
 
 // The least dispatcher until the analytics subsystem lands: one provider, the sdk's cloud analytics. Calls
 // before the consents are applied wait in a queue of at most 256 (the oldest dropped first, one warning).

@@ -1,4 +1,4 @@
-#include "platform/AnalyticsParameter.h"
+#include "startup/foundation/AnalyticsParameter.h"
 
 AnalyticsParameterExtensions::EventData AnalyticsParameterExtensions::ToEventData(
     const std::vector<AnalyticsParameter>* parameters) {

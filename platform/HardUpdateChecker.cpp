@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/conditions/IMiscInfoDataProvider.h"
+#include "config/IMiscInfoDataProvider.h"
 #include "startup/foundation/GameConfigSO.h"
 
 HardUpdateChecker::HardUpdateChecker(std::shared_ptr<IMiscInfoDataProvider> miscInfo,

@@ -7,7 +7,7 @@
 #include "engine/di/Deps.h"
 #include "platform/IHardUpdateChecker.h"
 
-#include "config/conditions/IMiscInfoDataProvider.h"
+#include "config/IMiscInfoDataProvider.h"
 #include "startup/foundation/GameConfigSO.h"
 
 // True when the Misc value HardUpdateEnabled, a comma-separated list of bundle codes, names this build's

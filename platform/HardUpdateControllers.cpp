@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/OverlayUI.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/Event.h"
 #include "engine/IDisposable.h"
 #include "engine/localization/LocalizationManager.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 // ILocalization over the engine's terms package: terms, language codes, the current language and its
 // change event. The language list and the first-language rule belong to the service that owns it, and

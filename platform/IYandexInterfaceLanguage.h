@@ -4,7 +4,7 @@
 
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
-#include "platform/DeviceLanguage.h"
+#include "core/DeviceLanguage.h"
 
 // The interface language of the web games platform when the game runs there.
 class IYandexInterfaceLanguage {

@@ -5,7 +5,7 @@
 
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Deps.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 // Developer commands of the languages.
 class LocalizationCheats final {

@@ -12,7 +12,7 @@
 #include "engine/di/Deps.h"
 #include "engine/localization/LocalizationManager.h"
 #include "platform/I2Localization.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
 
 // The game's localization service, the one ILocalization. Terms, codes and the current language come

@@ -27,9 +27,9 @@
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
 #include "playerdata/ISaveCorruptionReport.h"
-#include "startup/IPlatformController.h"
-#include "startup/StartupProcesses.h"
-#include "startup/StartupWatchdog.h"
+#include "startup/foundation/IPlatformController.h"
+#include "startup/foundation/StartupProcesses.h"
+#include "startup/foundation/StartupWatchdog.h"
 #include "ui/IModalPopupController.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/task/Task.h"
 #include "startup/IGameStartupController.h"
-#include "startup/IScenesController.h"
+#include "startup/foundation/IScenesController.h"
 #include "startup/SceneContentReferences.h"
 
 namespace engine {

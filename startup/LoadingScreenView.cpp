@@ -20,11 +20,11 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "startup/EnvironmentExtensions.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/UINodes.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "startup/ILoadingScreenView.h"
+#include "startup/foundation/ILoadingScreenView.h"
 #include "startup/LogoLanguage.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "startup/foundation/GameConfigSO.h"
 
 // The full-screen view of the boot: a logo that follows the language, a bar with a percent text (and a

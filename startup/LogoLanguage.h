@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/DeviceLanguage.h"
+#include "core/DeviceLanguage.h"
 
 namespace engine {
 class Sprite;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/IPlatformController.h"
+#include "startup/foundation/IPlatformController.h"
 
 // Least form until the platform controller lands: no store sign-in or backend check exists, so the
 // initialisation marks the player data ready on its next step.

@@ -10,7 +10,7 @@
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Scene.h"
-#include "startup/IScenesController.h"
+#include "startup/foundation/IScenesController.h"
 #include "startup/SceneContentReferences.h"
 #include "startup/StartupScenes.h"
 #include "startup/foundation/Initializables.h"

@@ -1,6 +1,6 @@
 #include "startup/StartupAnalyticsReporter.h"
 
-#include "startup/IStartupStageGuard.h"
+#include "startup/foundation/IStartupStageGuard.h"
 #include "startup/foundation/StartupBlackBox.h"
 
 StartupAnalyticsReporter::StartupAnalyticsReporter(std::shared_ptr<IStartupStageGuard> stageGuard)

@@ -7,7 +7,7 @@
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
 
-#include "startup/IStartupStageGuard.h"
+#include "startup/foundation/IStartupStageGuard.h"
 
 // Leaves a black-box crumb for every start-up stage the guard names; the crumb reaches analytics as
 // "startup_stage_enter". Subscribed from Initialize to Dispose.

@@ -7,8 +7,8 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "platform/AnalyticsEventDispatcher.h"
-#include "startup/IStartupStageGuard.h"
-#include "startup/StartupStageReport.h"
+#include "startup/foundation/IStartupStageGuard.h"
+#include "startup/foundation/StartupStageReport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/di/Deps.h"
 
 #include "platform/AnalyticsEventDispatcher.h"
-#include "startup/IStartupStageGuard.h"
+#include "startup/foundation/IStartupStageGuard.h"
 
 // Turns every problem report of the stage guard into one line for the analytics providers' crash logs.
 // Subscribed from Initialize to Dispose; never lets an error reach the guard.

@@ -7,9 +7,9 @@
 #include "startup/StartupAnalyticsReporter.h"
 #include "startup/StartupCrashlyticsReporter.h"
 #include "startup/StartupFlow.h"
-#include "startup/StartupProcesses.h"
+#include "startup/foundation/StartupProcesses.h"
 #include "startup/StartupStageGuard.h"
-#include "startup/StartupWatchdog.h"
+#include "startup/foundation/StartupWatchdog.h"
 
 void StartupInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<StartupStageGuard>().AsSingle();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/di/Deps.h"
-#include "startup/IStartupStageGuard.h"
-#include "startup/StartupWatchdog.h"
+#include "startup/foundation/IStartupStageGuard.h"
+#include "startup/foundation/StartupWatchdog.h"
 
 #include "ui/IModalPopupController.h"
 

@@ -9,7 +9,7 @@
 #include "engine/di/Deps.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskCompletionSource.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 
 class ViewProvider final : public IViewProvider {
  public:

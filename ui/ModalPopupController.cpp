@@ -3,12 +3,12 @@
 #include <exception>
 #include <utility>
 
-#include "economy/visuals/ICurrencyVisualProvider.h"
-#include "economy/visuals/IEventVisualProvider.h"
+#include "ui/ICurrencyVisualProvider.h"
+#include "ui/IEventVisualProvider.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/scene/Object.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/modal/ModalPopupView.h"
 
 struct ModalPopupController::State {

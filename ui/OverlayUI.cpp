@@ -35,7 +35,7 @@
 #include "ui/UIEventsListener.h"
 #include "ui/UINodes.h"
 #include "ui/UINonRaycastListener.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/overlay/CurrenciesView.h"
 #include "ui/particles/UIParticles.h"
 #include "ui/screens/HintScreen.h"

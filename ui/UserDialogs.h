@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/di/Deps.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/IUserDialogs.h"
 
 // The dialogs on the overlay's message and quick-message screens, with localized button texts.

@@ -33,10 +33,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "playerdata/IEncryption.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 #include "tests/support/SourceTree.h"
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/particles/CurrencyParticle.h"
 #include "ui/particles/UIParticles.h"
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/particles/UIParticles.h"
 
 namespace currency_bar_in_game_test {

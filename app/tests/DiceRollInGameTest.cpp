@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/MButton.h"
 
 namespace dice_roll_in_game_test {

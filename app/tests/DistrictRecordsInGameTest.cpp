@@ -26,7 +26,7 @@
 #include "playerdata/IEncryption.h"
 #include "playerdata/ISaveCorruptionReport.h"
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "worldmap/records/IDistrictsCompletedDataController.h"
 #include "worldmap/records/IDistrictsDromakStorage.h"
 #include "worldmap/records/IDistrictsEconomyController.h"

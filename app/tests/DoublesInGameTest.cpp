@@ -15,7 +15,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/MButton.h"
 
 namespace doubles_in_game_test {

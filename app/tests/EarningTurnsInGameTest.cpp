@@ -26,7 +26,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "player/IAuthorityController.h"
 #include "player/IPlayerStatsStorage.h"
 #include "ui/MButton.h"

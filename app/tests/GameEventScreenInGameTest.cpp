@@ -19,9 +19,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace game_event_screen_in_game_test {
 

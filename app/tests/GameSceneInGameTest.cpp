@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "startup/StartupScenes.h"
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace game_scene_in_game_test {
 

@@ -32,10 +32,10 @@
 #include "engine/ui/Text.h"
 #include "features/minigames/LootSubviews.h"
 #include "goals/PlayEvent.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace granny_in_game_test {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 

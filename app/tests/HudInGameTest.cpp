@@ -18,8 +18,8 @@
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
-#include "ui/hud/GameUI.h"
-#include "ui/hud/UI.h"
+#include "hud/GameUI.h"
+#include "hud/UI.h"
 
 namespace hud_in_game_test {
 

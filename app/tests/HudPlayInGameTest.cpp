@@ -38,7 +38,7 @@
 #include "tests/support/SourceTree.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/particles/CurrencyParticle.h"
 #include "ui/particles/UIParticles.h"
 

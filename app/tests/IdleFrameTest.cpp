@@ -8,7 +8,7 @@
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
-#include "startup/StartupProcesses.h"
+#include "startup/foundation/StartupProcesses.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace idle_frame_test {

@@ -9,7 +9,7 @@
 #include "characters/roster/DromaksInstaller.h"
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
-#include "config/conditions/IUniversalConditionsController.h"
+#include "config/IUniversalConditionsController.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"

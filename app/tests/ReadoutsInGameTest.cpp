@@ -18,7 +18,7 @@
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
 #include "ui/drawers/MDrawer.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace readouts_in_game_test {
 

@@ -19,10 +19,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
-#include "ui/hud/BannerDrawer.h"
-#include "ui/hud/GameUI.h"
-#include "ui/hud/JailPanelView.h"
-#include "ui/hud/TilePanelDrawer.h"
+#include "board/windows/BannerDrawer.h"
+#include "hud/GameUI.h"
+#include "hud/JailPanelView.h"
+#include "hud/TilePanelDrawer.h"
 
 namespace tile_panel_in_game_test {
 

@@ -45,9 +45,9 @@
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
-#include "ui/hud/BannerDrawer.h"
-#include "ui/hud/GameUI.h"
-#include "ui/hud/TilePanelDrawer.h"
+#include "board/windows/BannerDrawer.h"
+#include "hud/GameUI.h"
+#include "hud/TilePanelDrawer.h"
 
 namespace tile_windows_in_game_test {
 

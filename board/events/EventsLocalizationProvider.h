@@ -6,7 +6,7 @@
 #include "board/ETileType.h"
 #include "board/events/IEventsLocalizationProvider.h"
 #include "engine/di/Deps.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "startup/foundation/Initializables.h"
 
 // The board event texts, each the translation of its key.

@@ -9,7 +9,7 @@
 #include "board/events/IGameEventsStorage.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace game_event_detail {
 

@@ -22,9 +22,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "goals/PlaceHolderTargetExtensions.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace game_event_screen {
 

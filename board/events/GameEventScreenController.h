@@ -9,7 +9,7 @@
 #include "content/IRemoteAssetsManager.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Object.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 
 // Opens the board event screen from the event feature's content, loaded on demand; once the screen has
 // been closed for UnloadDelaySeconds of real time the view and the content are let go, and a reopen before

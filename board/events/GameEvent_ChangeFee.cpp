@@ -5,7 +5,7 @@
 #include "board/events/GameEventRules.h"
 #include "core/ServiceLocator.h"
 #include "engine/numeric/Value.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 float GameEvent_ChangeFee::amount() const {
   return SavedModel<ChangeFeeEventModel>("ChangeFeeEventModel")->Amount;

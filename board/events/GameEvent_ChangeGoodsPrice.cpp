@@ -13,7 +13,7 @@
 #include "economy/currency/IGoodsController.h"
 #include "engine/Log.h"
 #include "engine/numeric/Value.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 namespace {
 

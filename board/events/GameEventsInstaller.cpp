@@ -10,7 +10,7 @@
 #include "board/events/GameEventsMigrations.h"
 #include "board/events/GameEventsStorage.h"
 #include "engine/di/Container.h"
-#include "startup/ViewBinding.h"
+#include "ui/ViewBinding.h"
 
 GameEventsInstaller::GameEventsInstaller()
     : GameEventsInstaller(GameEventImagesLibrary::Load(GameEventImagesLibrary::DefaultPath())) {}

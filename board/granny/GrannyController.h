@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "board/granny/IGrannyController.h"
-#include "config/conditions/IMiscInfoDataProvider.h"
+#include "config/IMiscInfoDataProvider.h"
 #include "economy/presentation/IRewardPopupController.h"
 #include "economy/rewards/IRewardController.h"
 #include "engine/di/Deps.h"

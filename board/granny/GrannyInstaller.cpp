@@ -7,7 +7,7 @@
 #include "board/granny/GrannyWindow.h"
 #include "board/granny/GrannyWindowController.h"
 #include "engine/di/Container.h"
-#include "startup/ViewBinding.h"
+#include "ui/ViewBinding.h"
 
 void GrannyInstaller::InstallBindings(engine::di::Container& container) {
   // The templates the build carries, for the references to resolve to.

@@ -5,7 +5,7 @@
 #include "board/IDiceRollStateMachine.h"
 #include "engine/di/Deps.h"
 #include "goals/ITutorialRewardShowStarter.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 
 // Names the granny's throw button to the tutorial while her window waits for the throw.
 class GrannyTutorialRewardShowStarter final : public ITutorialRewardShowStarter {

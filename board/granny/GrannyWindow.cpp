@@ -10,7 +10,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "goals/PlaceHolderTargetExtensions.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/ObservedButton.h"
 
 GrannyWindow::GrannyWindow() = default;

@@ -13,7 +13,7 @@
 #include "engine/task/TaskFwd.h"
 #include "goals/EPlaceHolder.h"
 #include "goals/TutorialFocusTarget.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 class ObservedButton;
 namespace engine {

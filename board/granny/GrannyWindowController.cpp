@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/task/Task.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 GrannyWindowController::GrannyWindowController(std::shared_ptr<IViewProvider> viewProvider,
                                                std::shared_ptr<IPlayerStatsStorage> playerStats,

@@ -8,7 +8,7 @@
 #include "engine/di/Deps.h"
 #include "engine/scene/Object.h"
 #include "player/IPlayerStatsStorage.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 
 // Shows the granny's window from her feature content, loaded on first use and kept; its close returns the
 // HUD to the board and its throw asks the HUD for the roll.

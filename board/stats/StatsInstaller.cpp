@@ -3,7 +3,7 @@
 #include "board/stats/StatsAddressableIconProvider.h"
 #include "board/stats/StatsIconsContainerSo.h"
 #include "board/stats/StatsLocalizationProvider.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "content/IRemoteAssetsManager.h"
 #include "engine/di/Container.h"
 

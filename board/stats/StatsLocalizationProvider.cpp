@@ -1,7 +1,7 @@
 #include "board/stats/StatsLocalizationProvider.h"
 
 #include "engine/Enum.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 std::string StatsLocalizationProvider::Get(const std::string& key) {
   return _localization ? _localization->Get(key) : "#" + key + "#";

@@ -25,8 +25,8 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "goals/PlayEvent.h"
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
-#include "ui/hud/UI.h"
+#include "hud/GameUI.h"
+#include "hud/UI.h"
 
 namespace dice_roll_tests {
 

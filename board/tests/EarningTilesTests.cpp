@@ -13,7 +13,7 @@
 #include "board/tests/TileWorld.h"
 #include "board/windows/BusinessWindow.h"
 #include "board/windows/KioskWindow.h"
-#include "ui/hud/UI.h"
+#include "hud/UI.h"
 #include "engine/LogCapture.h"
 
 namespace earning_tiles_tests {

@@ -32,13 +32,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "startup/ViewBinding.h"
+#include "ui/ViewBinding.h"
 #include "startup/ViewProvider.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 #include "ui/ObservedButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace granny_tests {
 

@@ -17,7 +17,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
-#include "ui/hud/UI.h"
+#include "hud/UI.h"
 #include "features/shop/INotEnoughPopupController.h"
 #include "core/VezaDB.h"
 #include "tests/support/SourceTree.h"

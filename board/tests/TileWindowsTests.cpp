@@ -15,7 +15,7 @@
 #include "platform/MSound.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
-#include "ui/hud/TilePanelDrawer.h"
+#include "hud/TilePanelDrawer.h"
 
 namespace tile_windows_tests {
 

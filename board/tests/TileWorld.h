@@ -30,7 +30,7 @@
 #include "player/IAuthorityController.h"
 #include "player/IPlayerStatsStorage.h"
 #include "tests/support/PlayerStatsStorageStub.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "worldmap/records/DistrictsStats.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 

@@ -26,13 +26,13 @@
 #include "fight/FightData.h"
 #include "fight/IMobGenerationService.h"
 #include "goals/PlayEvent.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "platform/MSound.h"
 #include "player/IPlayerExperienceController.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/MButton.h"
-#include "ui/hud/BannerDrawer.h"
+#include "board/windows/BannerDrawer.h"
 
 namespace {
 

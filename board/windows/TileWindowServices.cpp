@@ -10,9 +10,9 @@
 #include "engine/numeric/Value.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "platform/ILocalization.h"
-#include "ui/hud/GameUI.h"
-#include "ui/hud/UI.h"
+#include "core/ILocalization.h"
+#include "hud/GameUI.h"
+#include "hud/UI.h"
 
 std::string tile_windows::LevelShortText(std::int32_t level) {
   const auto localization = LocatedService<ILocalization>();

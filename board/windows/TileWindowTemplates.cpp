@@ -13,12 +13,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/UIEventsListener.h"
 #include "ui/UINodes.h"
-#include "ui/hud/BannerDrawer.h"
+#include "board/windows/BannerDrawer.h"
 
 namespace tile_window_templates {
 

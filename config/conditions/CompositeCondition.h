@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "config/conditions/IUniversalConditionsController.h"
+#include "config/IUniversalConditionsController.h"
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
 #include "startup/foundation/Initializables.h"

@@ -9,7 +9,7 @@
 #include "config/IRemoteConfigs.h"
 #include "config/conditions/EConditionType.h"
 #include "config/conditions/IUniversalCondition.h"
-#include "config/conditions/IUniversalConditionsController.h"
+#include "config/IUniversalConditionsController.h"
 #include "config/conditions/UniversalConditionsData.h"
 #include "engine/di/Deps.h"
 #include "startup/foundation/Initializables.h"

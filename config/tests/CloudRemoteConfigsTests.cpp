@@ -14,7 +14,7 @@
 #include "config/BinaryConfigSnapshotStore.h"
 #include "config/RemoteConfigKey.h"
 #include "config/RemoteConfigsSettings.h"
-#include "config/conditions/MiscInfoData.h"
+#include "config/MiscInfoData.h"
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"

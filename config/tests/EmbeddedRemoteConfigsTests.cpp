@@ -8,7 +8,7 @@
 #include "board/BuildingsData.h"
 #include "config/BakedConfigPayloadCodec.h"
 #include "config/RemoteConfigsSettings.h"
-#include "config/conditions/MiscInfoData.h"
+#include "config/MiscInfoData.h"
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/codec/Gzip.h"

@@ -1,10 +1,10 @@
-#include "config/conditions/MiscInfoDataProvider.h"
+#include "config/MiscInfoDataProvider.h"
 
 #include <gtest/gtest.h>
 
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
-#include "config/conditions/TypedConfigValues.h"
+#include "config/TypedConfigValues.h"
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/LogCapture.h"
 

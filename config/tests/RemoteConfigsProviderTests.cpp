@@ -9,7 +9,7 @@
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
-#include "config/conditions/MiscInfoDataProvider.h"
+#include "config/MiscInfoDataProvider.h"
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"

@@ -14,8 +14,8 @@
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/task/Task.h"
-#include "startup/ILoadingScreenView.h"
-#include "startup/IStartupStageGuard.h"
+#include "startup/foundation/ILoadingScreenView.h"
+#include "startup/foundation/IStartupStageGuard.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 

@@ -5,7 +5,7 @@
 
 #include "economy/currency/IModifierStacksLocalizationProvider.h"
 #include "engine/di/Deps.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "startup/foundation/Initializables.h"
 
 class ModifierStacksLocalizationProvider final : public IModifierStacksLocalizationProvider,

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/ObservedButton.h"
 
 LootboxInfoView::LootboxInfoView(const LootboxInfoView& other)

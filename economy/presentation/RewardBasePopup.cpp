@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
 
 void RewardBasePopup::Construct(std::shared_ptr<IViewProvider> viewProvider) { _viewProvider = std::move(viewProvider); }

@@ -13,7 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 
 class LootSubviewBase;
 class LootViewRouter;

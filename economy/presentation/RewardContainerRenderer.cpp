@@ -9,7 +9,7 @@
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/RewardInfoData.h"
 #include "engine/task/Task.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/ColorPresetBundle.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "economy/presentation/IRewardContainerRenderer.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "engine/di/Container.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/ColorPresetBundle.h"
 
 class RewardContainerRenderer final : public IRewardContainerRenderer {

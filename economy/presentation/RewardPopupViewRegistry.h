@@ -7,7 +7,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/task/Task.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 #include "startup/foundation/Initializables.h"
 
 class PopupMediatorView;

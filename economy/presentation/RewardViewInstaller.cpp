@@ -13,9 +13,9 @@
 #include "engine/scene/Template.h"
 #include "features/minigames/LootViewRouterTemplate.h"
 #include "features/minigames/PopupDetails.h"
-#include "platform/ILocalization.h"
-#include "startup/IViewProvider.h"
-#include "startup/ViewBinding.h"
+#include "core/ILocalization.h"
+#include "ui/IViewProvider.h"
+#include "ui/ViewBinding.h"
 #include "ui/ColorPresetBundle.h"
 
 RewardViewInstaller::RewardViewInstaller(std::string presetBundleFile, AssetReference resultMediatorPrefabReference,

@@ -26,7 +26,7 @@
 #include "features/minigames/IRewardPopupDetails.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/IShopVisualProvider.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
 
 const EColorPreset RewardWindow::ListColor = EColorPreset::Positive;

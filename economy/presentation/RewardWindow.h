@@ -8,7 +8,7 @@
 #include "features/minigames/IRewardPopupDetails.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/IShopVisualProvider.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisual.h"
 #include "engine/di/Container.h"

@@ -11,7 +11,7 @@
 #include "economy/rewards/RewardContainer.h"
 #include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/IBuildingVisualProvider.h"
-#include "economy/visuals/ICurrencyVisualProvider.h"
+#include "ui/ICurrencyVisualProvider.h"
 #include "economy/visuals/IDromakShardsVisualProvider.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "economy/visuals/ILootboxVisualProvider.h"

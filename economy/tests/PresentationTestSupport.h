@@ -65,7 +65,7 @@ inline std::shared_ptr<const ItemCommonVisualData> Common(std::string name, EIte
 
 #include "economy/presentation/LootSubview.h"
 #include "engine/task/TaskCompletionSource.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 
 namespace PresentationTests {
 

@@ -27,7 +27,7 @@
 #include "engine/ui/Text.h"
 #include "features/minigames/LootViewRouterTemplate.h"
 #include "features/minigames/PopupDetails.h"
-#include "startup/IViewProvider.h"
+#include "ui/IViewProvider.h"
 #include "startup/ViewProvider.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/DromaksControllerStub.h"

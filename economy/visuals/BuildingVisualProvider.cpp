@@ -11,7 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/task/WhenAll.h"
 #include "features/offers/SpecialOffersSo.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "content/IRemoteAssetsManager.h"
 #include "economy/visuals/IBuildingVisualProvider.h"
-#include "economy/visuals/ICurrencyVisualProvider.h"
+#include "ui/ICurrencyVisualProvider.h"
 #include "engine/di/Deps.h"
 
 class IMapVisualProvider;

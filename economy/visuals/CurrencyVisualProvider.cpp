@@ -6,7 +6,7 @@
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/Log.h"
 #include "engine/task/WhenAll.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 CurrencyVisualProvider::CurrencyVisualProvider(AssetReference currencyIconBundleReference,
                                                std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,

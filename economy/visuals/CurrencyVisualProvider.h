@@ -7,8 +7,8 @@
 #include "content/AssetReference.h"
 #include "economy/visuals/BundleLoad.h"
 #include "economy/visuals/CurrencyIconBundle.h"
-#include "economy/visuals/ICurrencyVisualProvider.h"
-#include "economy/visuals/IEventVisualProvider.h"
+#include "ui/ICurrencyVisualProvider.h"
+#include "ui/IEventVisualProvider.h"
 
 class ILocalization;
 

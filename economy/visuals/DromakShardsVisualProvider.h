@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "characters/ERarity.h"
-#include "economy/visuals/ICurrencyVisualProvider.h"
+#include "ui/ICurrencyVisualProvider.h"
 #include "economy/visuals/IDromakShardsVisualProvider.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "economy/visuals/ItemVisual.h"

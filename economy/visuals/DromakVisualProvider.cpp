@@ -18,7 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/task/WhenAll.h"
 #include "fight/MobData.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 namespace {
 

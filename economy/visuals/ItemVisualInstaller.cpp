@@ -21,7 +21,7 @@
 #include "sdk/store/PaymentChannel.h"
 #include "economy/visuals/ItemVisualBundles.h"
 #include "engine/di/Container.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "economy/rewards/RewardContainer.h"
 #include "economy/visuals/BuildingVisualProvider.h"
 #include "economy/visuals/DromakVisual.h"
-#include "economy/visuals/ICurrencyVisualProvider.h"
+#include "ui/ICurrencyVisualProvider.h"
 #include "economy/visuals/IDromakShardsVisualProvider.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "economy/visuals/ILootboxVisualProvider.h"
@@ -19,7 +19,7 @@
 #include "economy/visuals/MonetizationItemVisual.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 bool ItemVisualProvider::IsCurrencyType(EItemType type) {
   switch (type) {

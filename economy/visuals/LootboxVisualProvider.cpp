@@ -11,7 +11,7 @@
 #include "engine/task/WhenAll.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/ShopItemData.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "sdk/store/PaymentChannel.h"
 
 DropChances ComputeDropChances(const std::optional<std::vector<std::int32_t>>& weights, std::size_t payloadCount) {

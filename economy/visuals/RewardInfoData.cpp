@@ -7,7 +7,7 @@
 #include "economy/currency/GoodInfo.h"
 #include "economy/currency/IGoodsController.h"
 #include "engine/Exception.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 namespace {
 

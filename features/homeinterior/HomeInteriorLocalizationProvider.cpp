@@ -1,6 +1,6 @@
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 std::string HomeInteriorLocalizationProvider::LevelShortLocalized() {
   return localization_ ? localization_->Get(LevelShortKey) : std::string("{0}");

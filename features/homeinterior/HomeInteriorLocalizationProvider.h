@@ -7,7 +7,7 @@
 #include "engine/di/Deps.h"
 
 #include "features/homeinterior/IHomeInteriorLocalizationProvider.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 // Least form until the home interior lands: of its texts only the short level format ("Main/level_short").
 class HomeInteriorLocalizationProvider final : public IHomeInteriorLocalizationProvider {

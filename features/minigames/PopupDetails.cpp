@@ -10,7 +10,7 @@
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksController.h"
 #include "economy/rewards/RewardContainer.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/di/Deps.h"
 #include "features/shop/IMonetizationLocalizationProvider.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 class MonetizationLocalizationProvider final : public IMonetizationLocalizationProvider {
  public:

@@ -12,7 +12,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "platform/notifications/INotificationsStorage.h"
 #include "platform/IUserAuthenticationController.h"
 #include "platform/IUserSettingsStorage.h"

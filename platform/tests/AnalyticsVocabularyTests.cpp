@@ -6,7 +6,7 @@
 #include "characters/ERarity.h"
 #include "platform/AnalyticsDetails.h"
 #include "platform/AnalyticsMechanics.h"
-#include "platform/AnalyticsParameter.h"
+#include "startup/foundation/AnalyticsParameter.h"
 
 namespace analytics_vocabulary_tests {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "config/conditions/IMiscInfoDataProvider.h"
+#include "config/IMiscInfoDataProvider.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"

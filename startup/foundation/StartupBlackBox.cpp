@@ -16,7 +16,7 @@
 #include "engine/fs/FileWriter.h"
 #include "engine/json/Json.h"
 #include "engine/serialization/JsonSerializer.h"
-#include "platform/AnalyticsEventDispatcher.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 
 namespace {
 

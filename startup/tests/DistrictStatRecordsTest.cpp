@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "engine/serialization/JsonSerializer.h"
-#include "startup/BattleData.h"
-#include "startup/GoodsData.h"
-#include "startup/MapTileData.h"
+#include "worldmap/records/BattleData.h"
+#include "worldmap/records/GoodsData.h"
+#include "worldmap/records/MapTileData.h"
 
 namespace district_stat_records_test {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/serialization/JsonSerializer.h"
-#include "startup/DromakData.h"
+#include "worldmap/records/DromakData.h"
 
 namespace dromak_data_test {
 

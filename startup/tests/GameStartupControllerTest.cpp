@@ -15,7 +15,7 @@
 #include "engine/scene/SceneContainerHolder.h"
 #include "engine/scene/Template.h"
 #include "startup/GameStartupController.h"
-#include "startup/IScenesController.h"
+#include "startup/foundation/IScenesController.h"
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"
 

@@ -10,7 +10,7 @@
 #include "content/IRemoteAssetsManager.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
-#include "startup/ReadinessSource.h"
+#include "ui/ReadinessSource.h"
 #include "startup/tests/FakeRemoteConfigs.h"
 #include "startup/tests/TestDataFolder.h"
 #include "tests/support/Harness.h"

@@ -19,7 +19,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 
 namespace loading_screen_view_test {
 

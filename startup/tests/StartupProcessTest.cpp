@@ -11,7 +11,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/task/TaskCompletionSource.h"
-#include "startup/StartupProcesses.h"
+#include "startup/foundation/StartupProcesses.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
 

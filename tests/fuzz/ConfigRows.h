@@ -11,7 +11,7 @@
 #include "config/ConfigDataType.h"
 #include "engine/serialization/JsonSerializer.h"
 #include "config/ERemoteConfigs.h"
-#include "config/conditions/MiscInfoData.h"
+#include "config/MiscInfoData.h"
 #include "goals/QuestDataRaw.h"
 #include "goals/QuestDialogueData.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/task/Task.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 
 // Terms by key in one current language; a missing key reads "#key#". Switching raises the change event.
 class FakeLocalization final : public ILocalization {

@@ -1,12 +1,12 @@
 #include "ui/modal/AlertPopupInstaller.h"
 
-#include "economy/visuals/ICurrencyVisualProvider.h"
-#include "economy/visuals/IEventVisualProvider.h"
+#include "ui/ICurrencyVisualProvider.h"
+#include "ui/IEventVisualProvider.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/ModalPopupController.h"
 #include "ui/modal/ModalPopupView.h"
 

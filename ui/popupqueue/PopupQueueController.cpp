@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "board/Game.h"
-#include "config/conditions/IUniversalConditionsController.h"
+#include "config/IUniversalConditionsController.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
 #include "engine/task/Task.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/conditions/IUniversalConditionsController.h"
+#include "config/IUniversalConditionsController.h"
 #include "engine/Event.h"
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
@@ -20,7 +20,7 @@
 #include "goals/ITutorialController.h"
 #include "goals/ITutorialStorage.h"
 #include "startup/foundation/Initializables.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/IBlockingUiState.h"
 #include "player/IPlayerStatsStorage.h"
 #include "ui/popupqueue/AutoShowParametersData.h"

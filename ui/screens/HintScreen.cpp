@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/UINonRaycastListener.h"
 
 void HintScreen::Init() {

@@ -9,7 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
 #include "ui/UIEventsListener.h"

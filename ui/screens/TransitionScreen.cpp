@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "ui/OverlayUI.h"
 #include "ui/UIEventsListener.h"
 

@@ -12,7 +12,7 @@
 #include "board/Game.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/MButton.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/overlay/CurrenciesView.h"
 #include "ui/tests/OverlayTestWorld.h"
 

@@ -22,7 +22,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "ui/MButton.h"
-#include "ui/hud/drawers/FurnitureDrawer.h"
+#include "hud/drawers/FurnitureDrawer.h"
 
 namespace furniture_drawer_tests {
 

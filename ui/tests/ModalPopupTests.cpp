@@ -7,7 +7,7 @@
 #include "content/AssetReference.h"
 #include "economy/presentation/ItemAmountView.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
-#include "economy/visuals/IEventVisualProvider.h"
+#include "ui/IEventVisualProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/LogCapture.h"
 #include "engine/camera/Screen.h"

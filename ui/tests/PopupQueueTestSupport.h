@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/Game.h"
-#include "config/conditions/IUniversalConditionsController.h"
+#include "config/IUniversalConditionsController.h"
 #include "core/TimeManager.h"
 #include "engine/Exception.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +19,7 @@
 #include "goals/ITutorialStorage.h"
 #include "tests/support/Harness.h"
 #include "ui/BlockingUiState.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "player/PlayerStatsStorage.h"
 #include "ui/popupqueue/IAutoShowController.h"
 #include "ui/popupqueue/IAutoShowParametersDataProviders.h"

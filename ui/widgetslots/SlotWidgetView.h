@@ -9,7 +9,7 @@
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "ui/hud/ILockableWidget.h"
+#include "ui/widgetslots/ILockableWidget.h"
 
 namespace engine {
 class GameObject;

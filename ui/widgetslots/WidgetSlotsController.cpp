@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/hud/GameUI.h"
+#include "hud/GameUI.h"
 #include "ui/widgetslots/IWidgetSlotContainer.h"
 
 WidgetSlotsController::WidgetSlotsController(std::shared_ptr<IWidgetSlotsDataProvider> data)

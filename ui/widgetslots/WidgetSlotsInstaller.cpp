@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/di/Container.h"
-#include "startup/ViewBinding.h"
+#include "ui/ViewBinding.h"
 #include "ui/widgetslots/SlotWidgetTemplates.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 #include "ui/widgetslots/WidgetSlotsController.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/MEvent.h"
-#include "startup/WrappingAdd.h"
+#include "core/WrappingAdd.h"
 
 // The controller shape the seven kinds share. `TStorage` is the kind's storage interface, `TInterface`
 // its controller interface, which begins with IDistrictRecordsController. A kind lists its handlers in

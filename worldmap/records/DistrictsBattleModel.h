@@ -6,7 +6,7 @@
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/serialization/Record.h"
 #include "fight/EFightType.h"
-#include "startup/BattleData.h"
+#include "worldmap/records/BattleData.h"
 
 // Fights won and lost per fight type, by district.
 struct DistrictsBattleModel {

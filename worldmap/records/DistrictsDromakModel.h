@@ -5,7 +5,7 @@
 
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/serialization/Record.h"
-#include "startup/DromakData.h"
+#include "worldmap/records/DromakData.h"
 
 // Characters received, upgraded and merged per character id, by district.
 struct DistrictsDromakModel {

@@ -5,7 +5,7 @@
 
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/serialization/Record.h"
-#include "startup/GoodsData.h"
+#include "worldmap/records/GoodsData.h"
 
 // Goods bought and sold per goods id, by district.
 struct DistrictsGoodsModel {

@@ -5,7 +5,7 @@
 
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/serialization/Record.h"
-#include "startup/MapTileData.h"
+#include "worldmap/records/MapTileData.h"
 
 // The play statistics of board tiles per tile id, by district (not the live tile state).
 struct DistrictsTileModel {

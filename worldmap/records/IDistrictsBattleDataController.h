@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fight/EFightType.h"
-#include "startup/BattleData.h"
+#include "worldmap/records/BattleData.h"
 #include "worldmap/records/IDistrictRecordsController.h"
 
 // Fights won and lost per district; the type None stands for every fight type together.

@@ -4,7 +4,7 @@
 
 #include "engine/collections/OrderedDictionary.h"
 #include "fight/EFightType.h"
-#include "startup/BattleData.h"
+#include "worldmap/records/BattleData.h"
 #include "worldmap/records/IDistrictRecordsStorage.h"
 
 class IDistrictsBattleStorage : public IDistrictRecordsStorage {

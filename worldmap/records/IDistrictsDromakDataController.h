@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "startup/DromakData.h"
+#include "worldmap/records/DromakData.h"
 #include "worldmap/records/IDistrictRecordsController.h"
 
 class IDistrictsDromakDataController : public IDistrictRecordsController {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/collections/OrderedDictionary.h"
-#include "startup/DromakData.h"
+#include "worldmap/records/DromakData.h"
 #include "worldmap/records/IDistrictRecordsStorage.h"
 
 class IDistrictsDromakStorage : public IDistrictRecordsStorage {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "startup/GoodsData.h"
+#include "worldmap/records/GoodsData.h"
 #include "worldmap/records/IDistrictRecordsController.h"
 
 // Goods bought and sold per district; every query creates a missing record.

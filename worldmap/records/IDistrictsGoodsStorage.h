@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/collections/OrderedDictionary.h"
-#include "startup/GoodsData.h"
+#include "worldmap/records/GoodsData.h"
 #include "worldmap/records/IDistrictRecordsStorage.h"
 
 class IDistrictsGoodsStorage : public IDistrictRecordsStorage {

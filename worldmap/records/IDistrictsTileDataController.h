@@ -5,7 +5,7 @@
 
 #include "board/ETileType.h"
 #include "engine/collections/OrderedDictionary.h"
-#include "startup/MapTileData.h"
+#include "worldmap/records/MapTileData.h"
 #include "worldmap/records/IDistrictRecordsController.h"
 
 // Tile statistics per district, by tile id or by the tile type its first letter gives; the type Empty

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/collections/OrderedDictionary.h"
-#include "startup/MapTileData.h"
+#include "worldmap/records/MapTileData.h"
 #include "worldmap/records/IDistrictRecordsStorage.h"
 
 class IDistrictsTileStorage : public IDistrictRecordsStorage {

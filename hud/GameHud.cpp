@@ -1,0 +1,394 @@
+#include "hud/GameHud.h"
+
+#include <string>
+
+#include "board/windows/BusinessWindow.h"
+#include "board/windows/KioskWindow.h"
+#include "core/ServiceLocator.h"
+#include "engine/localization/LocalizationManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
+#include "platform/MSound.h"
+#include "ui/MButton.h"
+#include "ui/ObservedButton.h"
+#include "ui/UIContainer.h"
+#include "ui/UINodes.h"
+#include "ui/drawers/MDrawer.h"
+#include "hud/GameUI.h"
+#include "hud/JailPanelView.h"
+#include "hud/MenuUI.h"
+#include "hud/TilePanelDrawer.h"
+#include "hud/UI.h"
+#include "hud/UIGoodsContainer.h"
+#include "hud/UILiveOpsContainer.h"
+#include "hud/drawers/DiceUI.h"
+#include "hud/drawers/QuestDrawerView.h"
+#include "ui/screens/EnemyScreen.h"
+#include "ui/screens/MenuScreen.h"
+
+namespace GameHud {
+
+namespace {
+
+// Over the board, under the loading screen and the windows.
+constexpr int kSortingOrder = 10;
+// The menu layer stands over the HUD.
+constexpr int kMenuSortingOrder = 20;
+constexpr engine::Color kDarkInk{0.12f, 0.1f, 0.08f, 1};
+
+using ui_nodes::Node;
+
+// A dark centred label filling the middle of `parent`.
+engine::ui::Text& Label(engine::RectTransform& parent, engine::Vector2 size, int fontSize) {
+  return ui_nodes::AddText(Node("Label", parent, {0.5f, 0.5f}, {0, 0}, size), fontSize, kDarkInk);
+}
+
+// A small grey button with a fixed label, for the tester moves.
+MButton_Click& TesterButton(const std::string& name, engine::RectTransform& parent, engine::Vector2 position,
+                            const char* caption) {
+  auto& rt = Node(name, parent, {0.5f, 0}, position, {120, 110});
+  rt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.75f, 0.78f, 0.82f, 1});
+  Label(rt, {120, 100}, 52).SetText(caption);
+  auto& button = rt.gameObject().AddComponent<MButton_Click>();
+  rt.gameObject().SetActive(false);
+  return button;
+}
+
+// A side panel for HUD widgets: a column on one screen edge, top-aligned, that lays its widgets out at
+// their own sizes; its live-ops container keeps the widget slots in order.
+engine::RectTransform& SidePanel(const std::string& name, engine::Transform& parent, float anchorX, float x) {
+  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, 240}, {140, 1000});
+  auto& column = rt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+  column.spacing = 16;
+  column.childAlignment = engine::ui::TextAnchor::UpperCenter;
+  column.childControlWidth = column.childControlHeight = false;
+  column.childForceExpandWidth = column.childForceExpandHeight = false;
+  rt.gameObject().AddComponent<UILiveOpsContainer>();
+  return rt;
+}
+
+// The goods strip under the top edge: a row of goods drawers (added by the HUD) before its arrow button
+// and its divider. Without drawers it stays hidden.
+UIGoodsContainer& GoodsStrip(engine::Transform& parent) {
+  auto& rt = Node("GoodsContainer", parent, {0.5f, 1}, {0, -260}, {900, 110});
+  auto& row = rt.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row.spacing = 16;
+  row.childAlignment = engine::ui::TextAnchor::MiddleCenter;
+  row.childControlWidth = row.childControlHeight = false;
+  row.childForceExpandWidth = row.childForceExpandHeight = false;
+  auto& arrowRt = Node("Arrow", rt, {0.5f, 0.5f}, {0, 0}, {70, 90});
+  auto& arrowFace = arrowRt.gameObject().AddComponent<engine::ui::Image>();
+  arrowFace.SetColor({0.95f, 0.85f, 0.45f, 1});
+  Label(arrowRt, {70, 90}, 60).SetText(">");
+  auto& divider = Node("Divider", rt, {0.5f, 0.5f}, {0, 0}, {6, 90});
+  divider.gameObject().AddComponent<engine::ui::Image>().SetColor({1, 1, 1, 0.6f});
+  auto& goods = rt.gameObject().AddComponent<UIGoodsContainer>();
+  goods._arrowButton = &arrowRt.gameObject().AddComponent<engine::ui::Button>();
+  goods._divider = &divider;
+  rt.gameObject().SetActive(false);
+  return goods;
+}
+
+
+// The readouts along the top edge: the portrait on the profile button with its premium fade, the
+// experience bar, energy, power and authority; the goods drawer template; the lap-event counters, the
+// quest list and the dice readout.
+void Readouts(GameUI& hud, engine::Transform& root) {
+  using ui_nodes::AddText;
+  using ui_nodes::Plate;
+  constexpr engine::Color kPaper{0.96f, 0.93f, 0.85f, 1};
+  // Under the overlay's currency bar and the goods strip, over the board.
+  auto& topRt = Node("TopPanel", root, {0.5f, 1}, {0, -395}, {1040, 140});
+  Plate(topRt, {0.1f, 0.1f, 0.12f, 0.75f});
+
+  auto& profileRt = Node("ProfileButton", topRt, {0, 0.5f}, {80, 0}, {124, 124});
+  hud.profileButtonImage = &Plate(profileRt, {0.55f, 0.5f, 0.42f, 1}, true);
+  auto& portraitRt = Node("Portrait", profileRt, {0.5f, 0.5f}, {0, 0}, {108, 108});
+  hud.profilePortrait = &Plate(portraitRt, engine::Color::white());
+  // The hero's card art until a chosen character's portrait is drawn over it.
+  hud.profilePortrait->SetSprite(engine::Sprites::Get("dromak_hero"));
+  auto& fadeRt = Node("PremiumFade", profileRt, {0.5f, 0.5f}, {0, 0}, {124, 124});
+  Plate(fadeRt, {1, 0.82f, 0.3f, 0.35f});
+  fadeRt.gameObject().SetActive(false);
+  hud.premiumFade = &fadeRt.gameObject();
+
+  auto& barRt = Node("ExpBar", topRt, {0, 0.5f}, {590, 40}, {840, 30});
+  Plate(barRt, {0.25f, 0.25f, 0.28f, 1});
+  auto& fillRt = Node("Fill", barRt, {0.5f, 0.5f}, {0, 0}, {832, 22});
+  auto& fill = Plate(fillRt, {0.45f, 0.8f, 0.35f, 1});
+  fill.type = engine::ui::Image::Type::Filled;
+  fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  hud.expBarImage = &fill;
+
+  const auto readout = [&topRt](const std::string& name, float x, engine::Color color) -> engine::ui::Text& {
+    auto& rt = Node(name, topRt, {0, 0.5f}, {x, -22}, {260, 64});
+    Plate(rt, {0, 0, 0, 0.35f});
+    return AddText(Node("Text", rt, {0.5f, 0.5f}, {0, 0}, {250, 60}), 44, color);
+  };
+  hud.energyText = &readout("Energy", 310, {0.55f, 0.85f, 1, 1});
+  hud.powerText = &readout("Power", 590, {1, 0.6f, 0.45f, 1});
+  hud.authorityText = &readout("Authority", 870, {1, 0.85f, 0.35f, 1});
+
+  // A goods drawer: its count, then its icon, over the stock's fill bar; hidden until drawn.
+  auto& drawerRt = Node("GoodsDrawer", root, {0.5f, 1}, {0, 0}, {150, 100});
+  Plate(drawerRt, {0.2f, 0.18f, 0.15f, 0.85f});
+  auto& drawer = drawerRt.gameObject().AddComponent<MDrawer>();
+  drawer.rootT = &drawerRt;
+  auto& stockRt = Node("Fill", drawerRt, {0.5f, 0}, {0, 10}, {140, 12});
+  auto& stock = Plate(stockRt, engine::Color::white());
+  stock.type = engine::ui::Image::Type::Filled;
+  stock.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  drawer._progressbarImage = &stock;
+  drawer.textArray.emplace_back(&AddText(Node("Count", drawerRt, {0, 0.5f}, {45, 8}, {80, 60}), 40, kPaper));
+  drawer.imageArray.emplace_back(&Plate(Node("Icon", drawerRt, {1, 0.5f}, {-40, 8}, {64, 64}), engine::Color::white()));
+  drawerRt.gameObject().SetActive(false);
+  hud.goodsDrawerTemplate = &drawer;
+
+  // The lap events under way, good and bad, between the roll button and the right-hand feature buttons.
+  auto& eventsRt = Node("GameEvents", root, {1, 0}, {-255, 300}, {170, 150});
+  Plate(eventsRt, {0.1f, 0.1f, 0.12f, 0.6f});
+  hud.goodText = &AddText(Node("Good", eventsRt, {0.5f, 1}, {0, -38}, {160, 64}), 48, {0.45f, 0.9f, 0.4f, 1});
+  hud.badText = &AddText(Node("Bad", eventsRt, {0.5f, 0}, {0, 38}, {160, 64}), 48, {1, 0.4f, 0.35f, 1});
+
+  // The running quests, one drawer each, inside the board's ring.
+  auto& questsRt = Node("Quests", root, {0.5f, 0.5f}, {0, 150}, {300, 400});
+  auto& column = questsRt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+  column.spacing = 12;
+  column.childAlignment = engine::ui::TextAnchor::UpperCenter;
+  column.childControlWidth = column.childControlHeight = false;
+  column.childForceExpandWidth = column.childForceExpandHeight = false;
+  hud.questContainer = &questsRt;
+  auto& questRt = Node("QuestDrawer", root, {0, 1}, {0, 0}, {300, 90});
+  Plate(questRt, {0.96f, 0.93f, 0.85f, 0.9f});
+  auto& quest = questRt.gameObject().AddComponent<QuestDrawerView>();
+  quest.titleText = &AddText(Node("Title", questRt, {0.5f, 0.5f}, {0, 0}, {280, 80}), 34, kDarkInk);
+  questRt.gameObject().SetActive(false);
+  hud.questDrawerTemplate = &quest;
+
+  // The dice readout, hidden until shown.
+  auto& diceRt = Node("Dice", root, {0.5f, 0.5f}, {0, 0}, {300, 140});
+  auto& dice = diceRt.gameObject().AddComponent<DiceUI>();
+  dice.dieAText = &AddText(Node("DieA", diceRt, {0.25f, 0.5f}, {0, 0}, {130, 130}), 90, kPaper);
+  dice.dieBText = &AddText(Node("DieB", diceRt, {0.75f, 0.5f}, {0, 0}, {130, 130}), 90, kPaper);
+  diceRt.gameObject().SetActive(false);
+  hud.diceUI = &dice;
+}
+// A label showing a term in the player's language.
+void Localize(engine::ui::Text& text, const char* term) {
+  auto& localized = text.gameObject().AddComponent<engine::ui::LocalizedText>();
+  if (auto* locator = ServiceLocator::Instance())
+    localized.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
+  localized.SetTerm(term);
+}
+
+// A HUD feature button: a coloured face with its caption (a term, else fixed text) and a toolkit button
+// under an ObservedButton.
+ObservedButton& FeatureButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                              engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                              const char* term, const char* text = "") {
+  auto& rt = Node(name, parent, anchor, position, size);
+  auto& object = rt.gameObject();
+  object.SetActive(false);
+  auto& face = object.AddComponent<engine::ui::Image>();
+  face.SetColor(color);
+  auto& caption = Label(rt, {size.x - 12, size.y - 8}, size.x < 150 ? 28 : 34);
+  if (term)
+    Localize(caption, term);
+  else
+    caption.SetText(text);
+  auto& toolkit = object.AddComponent<engine::ui::Button>();
+  toolkit.targetGraphic = &face;
+  auto& button = object.AddComponent<ObservedButton>();
+  button.Button = &toolkit;
+  object.SetActive(true);
+  return button;
+}
+
+// Makes an object of the template a button over its face, which takes taps from then on.
+ObservedButton& ButtonOn(engine::GameObject& object, engine::ui::Graphic& face) {
+  const bool active = object.activeSelf();
+  object.SetActive(false);
+  face.raycastTarget = true;
+  auto& toolkit = object.AddComponent<engine::ui::Button>();
+  toolkit.targetGraphic = &face;
+  auto& button = object.AddComponent<ObservedButton>();
+  button.Button = &toolkit;
+  object.SetActive(active);
+  return button;
+}
+
+// A red badge on the top right corner of a button, hidden until something waits.
+engine::GameObject& Badge(ObservedButton& button) {
+  auto& rt = Node("Notification", button.transform(), {1, 1}, {-8, -8}, {44, 44});
+  rt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.9f, 0.16f, 0.14f, 1});
+  auto& mark = Label(rt, {44, 44}, 34);
+  mark.SetColor({1, 1, 1, 1});
+  mark.SetText("!");
+  rt.gameObject().SetActive(false);
+  return rt.gameObject();
+}
+
+// The feature buttons: the readouts' profile portrait, stat readouts and lap-event counters become buttons;
+// the menu button stands right of the goods strip, one button over each currency of the overlay's bar;
+// the home, gang and dailies buttons on the left, the shop, map, mini-games and pass buttons on the right;
+// the boss, next-district and raid buttons are hidden until their features show them.
+void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
+  const engine::Color feature{0.98f, 0.9f, 0.72f, 1};
+  hud.profileButton = &ButtonOn(hud.profileButtonImage->gameObject(), *hud.profileButtonImage);
+  hud.profileNotification = &Badge(*hud.profileButton);
+  const auto readoutButton = [](engine::ui::Text& text) -> ObservedButton& {
+    auto& object = text.transform().parent()->gameObject();
+    auto& button = ButtonOn(object, *object.GetComponent<engine::ui::Image>());
+    // They take taps for their tooltips without a pressed tint: a tint walks the canvas groups above the
+    // button every frame, which allocates.
+    button.Button->transition = engine::ui::Selectable::Transition::None;
+    return button;
+  };
+  hud.AuthorityButton = &readoutButton(*hud.authorityText);
+  hud.PowerButton = &readoutButton(*hud.powerText);
+  hud.EnergyLimitButton = &readoutButton(*hud.energyText);
+  hud.lapTooltipButton = &readoutButton(*hud.goodText);
+  hud.menuButton = &FeatureButton("MenuButton", mapRoot, {1, 1}, {-70, -260}, {100, 90},
+                                  {0.82f, 0.84f, 0.88f, 1}, nullptr, MenuGlyph);
+  // Over the overlay's currency slots, whose pictures let taps through: a tap on a balance opens the shop.
+  const char* currencies[] = {"RubButton", "UsdButton", "SeedsButton"};
+  ObservedButton* currencyButtons[3];
+  for (int i = 0; i < 3; ++i) {
+    currencyButtons[i] = &FeatureButton(currencies[i], mapRoot, {0.5f, 1}, {-340.0f + 340.0f * i, -145},
+                                        {320, 96}, {1, 1, 1, 0.01f}, nullptr, "");
+    auto& plus = Label(*currencyButtons[i]->gameObject().rectTransform(), {48, 48}, 44);
+    plus.rectTransform().SetAnchoredPosition({136, 0});
+    plus.SetText("+");
+    plus.SetColor({0.55f, 0.95f, 0.45f, 1});
+  }
+  hud.rubButton = currencyButtons[0];
+  hud.usdButton = currencyButtons[1];
+  hud.seedsButton = currencyButtons[2];
+
+  hud.homeButton = &FeatureButton("HomeButton", mapRoot, {0, 0}, {80, 120}, {140, 120}, feature, HomeTerm);
+  hud.gangButton = &FeatureButton("GangButton", mapRoot, {0, 0}, {80, 260}, {140, 120}, feature, GangTerm);
+  hud.gangNotification = &Badge(*hud.gangButton);
+  hud.dailiesButton = &FeatureButton("DailiesButton", mapRoot, {0, 0}, {80, 400}, {140, 120}, feature, DailiesTerm);
+  // The time left of the daily period, along the button's lower edge; empty until the dailies write it.
+  auto& dailyTimerRt =
+      Node("DailyTimer", *hud.dailiesButton->gameObject().rectTransform(), {0.5f, 0}, {0, 18}, {136, 32});
+  hud.dailyTimer = &ui_nodes::AddText(dailyTimerRt, 24, kDarkInk);
+  hud.storeButton = &FeatureButton("StoreButton", mapRoot, {1, 0}, {-80, 120}, {140, 120}, feature, ShopTerm);
+  hud.storeNotification = &Badge(*hud.storeButton);
+  hud.areasButton = &FeatureButton("AreasButton", mapRoot, {1, 0}, {-80, 260}, {140, 120}, feature, MapTerm);
+  hud.MinigamesButton = &FeatureButton("MinigamesButton", mapRoot, {1, 0}, {-80, 400}, {140, 120}, feature,
+                                       MinigamesTerm);
+  hud.dromakPassButton = &FeatureButton("DromakPassButton", mapRoot, {1, 0}, {-80, 540}, {140, 120}, feature,
+                                        PassTerm);
+  hud.raidButton = &FeatureButton("RaidButton", mapRoot, {1, 0}, {-80, 680}, {140, 120}, feature, RaidTerm);
+  const engine::Color call{0.95f, 0.45f, 0.3f, 1};
+  // Their own features wire them; until then they take no taps.
+  for (ObservedButton* unwired :
+       {hud.dailiesButton.get(), hud.MinigamesButton.get(), hud.dromakPassButton.get(), hud.raidButton.get()})
+    unwired->SetInteractable(false);
+  hud.bossfightButton = &FeatureButton("BossfightButton", mapRoot, {0.5f, 0}, {0, 620}, {300, 90}, call, BossTerm);
+  hud.newAreaButton = &FeatureButton("NewAreaButton", mapRoot, {0.5f, 0}, {0, 720}, {300, 90}, call,
+                                     NextDistrictTerm);
+}
+
+}  // namespace
+
+MenuUI& BuildMenuLayer(engine::Transform& parent) {
+  auto& root = engine::GameObject::CreateUI("MenuUI", &parent);
+  auto& menu = root.AddComponent<MenuUI>();
+  root.AddComponent<engine::ui::Canvas>().sortingOrder = kMenuSortingOrder;
+  auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
+  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1080, 1920};
+  MenuScreen::Build(root.transform());
+  EnemyScreen::Build(root.transform());
+  return menu;
+}
+
+UI& BuildFacade(engine::Transform& parent, GameUI& hud, MenuUI& menu) {
+  auto& facade = engine::GameObject::Create("UI", &parent).AddComponent<UI>();
+  facade.gameUI = &hud;
+  facade.menuUI = &menu;
+  return facade;
+}
+
+GameUI& Build(engine::Transform& parent) {
+  auto& root = engine::GameObject::CreateUI("HUD", &parent);
+  auto& canvas = root.AddComponent<engine::ui::Canvas>();
+  canvas.sortingOrder = kSortingOrder;
+  auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
+  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1080, 1920};
+  auto& group = root.AddComponent<engine::ui::CanvasGroup>();
+  // The loading screen reveals the HUD when it hides.
+  group.alpha = 0;
+
+  // The map HUD root: hidden off the board by a canvas group, so its parts keep their state.
+  auto& mapRoot = ui_nodes::Stretch("MapRoot", root.transform());
+  auto& container = root.AddComponent<UIContainerBasic>();
+  container.Root = &mapRoot;
+  container.startShown = true;
+  container._showInstant = container._hideInstant = true;
+  container._containerAnimator = &root.AddComponent<UIContainerAnimatorBasic>();
+
+  // The roll button: a yellow face at the bottom centre, labelled in the player's language.
+  auto& buttonRt = Node("RollButton", mapRoot, {0.5f, 0}, {0, 260}, {360, 360});
+  auto& face = buttonRt.gameObject().AddComponent<engine::ui::Image>();
+  face.SetColor({1, 0.76f, 0.22f, 1});
+  auto& label = Label(buttonRt, {340, 120}, 72);
+  Localize(label, RollTerm);
+  auto& button = buttonRt.gameObject().AddComponent<MButton_Click>();
+  // The roll button as tutorial steps see it: its rectangle, taking no taps of its own.
+  auto& targetRt = ui_nodes::Stretch("RollDiceTarget", buttonRt);
+  targetRt.gameObject().SetActive(false);
+  auto& rollTarget = targetRt.gameObject().AddComponent<ObservedButton>();
+  rollTarget.Button = &targetRt.gameObject().AddComponent<engine::ui::Button>();
+  targetRt.gameObject().SetActive(true);
+
+  auto& hud = root.AddComponent<GameUI>();
+  hud.GameCanvasGroup = &group;
+  hud.rootCanvasGroup = &group;
+  hud.mapRootT = &container;
+  hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", root.transform(), 0, 72);
+  hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -72);
+  hud.goodsContainer = &GoodsStrip(root.transform());
+  Readouts(hud, mapRoot);
+  hud.rollButton = &button;
+  hud.rollDiceButton = &rollTarget;
+  BuildFeatureButtons(hud, mapRoot);
+  hud.tilePanelDrawer = &TilePanelDrawer::Build(root.transform());
+  hud.showTilePanelSoundRef = TilePanelSound;
+  hud.jailPanelView = &JailPanelView::Build(root.transform());
+  hud.kioskWindow = &KioskWindow::Build(root.transform());
+  hud.businessWindow = &BusinessWindow::Build(root.transform());
+  // The click sound is looked up at the tap: the sound registry is set up after the scene is built.
+  button.OnClickSet([hudRef = engine::Ref<GameUI>(&hud)] {
+    MSound::Play(ClickSound);
+    if (hudRef) hudRef->InvokeThrowDiceAction();
+  });
+
+  // The tester moves, between the left-hand feature buttons and the roll button; the HUD shows them in
+  // tester builds only.
+  hud.moveByOneButton = &TesterButton("MoveByOneButton", mapRoot, {-285, 200}, MoveByOneLabel);
+  hud.moveByTwoButton = &TesterButton("MoveByTwoButton", mapRoot, {-285, 340}, MoveByTwoLabel);
+
+  // The energy timer in the gap between the board's bottom row and the roll button, shown while energy is
+  // below the maximum.
+  auto& timerRt = Node("EnergyTimer", mapRoot, {0.5f, 0}, {0, 465}, {360, 50});
+  timerRt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.1f, 0.1f, 0.12f, 0.7f});
+  auto& timer = Label(timerRt, {340, 46}, 38);
+  timer.SetColor({1, 1, 1, 1});
+  hud.energyTimerParent = &timerRt.gameObject();
+  hud.energyTimerText = &timer;
+  timerRt.gameObject().SetActive(false);
+  return hud;
+}
+
+}  // namespace GameHud

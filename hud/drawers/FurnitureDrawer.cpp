@@ -1,0 +1,57 @@
+#include "hud/drawers/FurnitureDrawer.h"
+
+#include "board/Game.h"
+#include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
+#include "core/VezaExtensions.h"
+#include "engine/scene/GameObject.h"
+#include "engine/task/Task.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "features/homeinterior/Furniture.h"
+#include "features/homeinterior/FurnitureImagesDB.h"
+#include "features/homeinterior/IHomeController.h"
+#include "features/homeinterior/IHomeInteriorLocalizationProvider.h"
+#include "ui/MButton.h"
+
+void FurnitureDrawer::Draw(std::shared_ptr<const Furniture> furniture) {
+  if (!furniture) return;
+  engine::Task<> drawing = DrawAsync(engine::Ref<FurnitureDrawer>(this), std::move(furniture));
+  drawing.Forget();
+}
+
+engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, std::shared_ptr<const Furniture> furniture) {
+  try {
+    const bool locked = furniture->Level == 0;
+    if (self->lockedGroup) self->lockedGroup->SetActive(locked);
+    if (locked) co_return;
+    const engine::CultureInfo& culture = engine::CultureInfo::Current();
+    if (self->nameText) self->nameText->SetText(furniture->info.localizedName);
+    if (const auto texts = LocatedService<IHomeInteriorLocalizationProvider>(); texts && self->levelText)
+      self->levelText->SetText(engine::text::Format(culture, texts->LevelShortLocalized(), furniture->Level));
+    if (self->statText) {
+      std::string stat = furniture->GetStatText();
+      if (furniture->GetModifierType() == EModifierStackType::GoodsPrice) stat += self->statGoodsStyle;
+      self->statText->SetText(stat);
+    }
+    if (self->valueText)
+      self->valueText->SetText(VezaExtensions::Color(engine::text::Format(culture, "{0}%", furniture->GetModifierValue()),
+                                                     VezaDB::Color(VezaDB::TEXT_GREEN)));
+    if (self->button)
+      self->button->OnClickSet([furniture] {
+        if (const auto home = LocatedService<IHomeController>()) home->OpenFurniture(FurnitureWindowData{furniture});
+      });
+    // The level's picture from the board's furniture image database, written only if the view outlives the
+    // load.
+    const Game* game = Game::inst.get();
+    if (const std::shared_ptr<FurnitureImagesDB> images = game ? game->furnitureImagesDB : nullptr) {
+      std::shared_ptr<engine::Sprite> sprite =
+          co_await images->GetSprite(furniture->info.FurnitureType, furniture->Level - 1);
+      if (self && self->image) self->image->SetSprite(std::move(sprite));
+    }
+  } catch (...) {
+    // The drawer keeps what it showed so far.
+  }
+  co_return;
+}

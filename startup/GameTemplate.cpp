@@ -1,0 +1,37 @@
+#include "board/DefenceManager.h"
+#include "board/DiceSimulator.h"
+#include "board/DiceTemplate.h"
+#include "board/Game.h"
+#include "board/GameEventManager.h"
+#include "board/events/GameEventTemplates.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTileTemplates.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "features/homeinterior/FurnitureImagesDB.h"
+#include "platform/notifications/NotificationsManager.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "hud/GameHud.h"
+#include "worldmap/WorldManager.h"
+
+engine::Template Game::MakeTemplate() {
+  return engine::Template(TemplateName, [](engine::GameObject& root) {
+    auto& game = root.AddComponent<Game>();
+    game._config = GameConfigSO::Load();
+    game.targetFPS = 60;
+    game.furnitureImagesDB = FurnitureImagesDB::LoadShipped();
+    // The scene objects the start-up stages look up by type.
+    MapTileTemplates::SetUp(engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>());
+    engine::GameObject::Create("Hero", &root.transform()).AddComponent<HeroBehaviour>();
+    DiceTemplate::Build(root.transform());
+    engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
+    auto& events = engine::GameObject::Create("GameEventManager", &root.transform()).AddComponent<GameEventManager>();
+    events.gameEventTemplates = GameEventTemplates::LoadShipped();
+    engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
+    engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
+    GameUI& hud = GameHud::Build(root.transform());
+    MenuUI& menu = GameHud::BuildMenuLayer(root.transform());
+    GameHud::BuildFacade(root.transform(), hud, menu);
+  });
+}
