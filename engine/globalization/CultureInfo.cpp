@@ -82,6 +82,11 @@ void SetDates(CultureInfo& c, std::string shortDate, std::string longDate, std::
   c.pmDesignator = std::move(pm);
 }
 
+void SetMonthPatterns(CultureInfo& c, std::string monthDay, std::string yearMonth) {
+  c.monthDayPattern = std::move(monthDay);
+  c.yearMonthPattern = std::move(yearMonth);
+}
+
 void SetNames(CultureInfo& c, std::array<std::string, 12> months, std::array<std::string, 12> genitive,
               std::array<std::string, 12> monthsShort, std::array<std::string, 7> days,
               std::array<std::string, 7> daysShort) {
@@ -95,6 +100,7 @@ void SetNames(CultureInfo& c, std::array<std::string, 12> months, std::array<std
 CultureInfo MakeInvariant() {
   auto c = Base("", "Invariant Language (Invariant Country)", "IV", "iv");
   SetDates(c, "MM/dd/yyyy", "dddd, dd MMMM yyyy", "HH:mm", "HH:mm:ss", "/", "AM", "PM");
+  SetMonthPatterns(c, "MMMM dd", "yyyy MMMM");
   FinishPercent(c);
   return c;
 }
@@ -104,6 +110,7 @@ CultureInfo MakeEnUs() {
   c.percentPositivePattern = 1;
   c.percentNegativePattern = 1;
   SetDates(c, "M/d/yyyy", "dddd, MMMM d, yyyy", "h:mm tt", "h:mm:ss tt", "/", "AM", "PM");
+  SetMonthPatterns(c, "MMMM d", "MMMM yyyy");
   FinishPercent(c);
   return c;
 }
@@ -113,6 +120,7 @@ CultureInfo MakeEnGb() {
   c.percentPositivePattern = 1;
   c.percentNegativePattern = 1;
   SetDates(c, "dd/MM/yyyy", "dd MMMM yyyy", "HH:mm", "HH:mm:ss", "/", "AM", "PM");
+  SetMonthPatterns(c, "d MMMM", "MMMM yyyy");
   FinishPercent(c);
   return c;
 }
@@ -122,6 +130,7 @@ CultureInfo MakeRuRu() {
   SetNumbers(c, ",", kNbsp);
   SetInfinitySymbols(c);
   SetDates(c, "dd.MM.yyyy", "d MMMM yyyy 'г.'", "H:mm", "H:mm:ss", ".", "", "");
+  SetMonthPatterns(c, "d MMMM", "MMMM yyyy 'г.'");
   SetNames(c,
            {"Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август", "Сентябрь", "Октябрь",
             "Ноябрь", "Декабрь"},
@@ -139,6 +148,7 @@ CultureInfo MakeUkUa() {
   SetNumbers(c, ",", kNbsp);
   SetInfinitySymbols(c);
   SetDates(c, "dd.MM.yyyy", "d MMMM yyyy' р.'", "H:mm", "H:mm:ss", ".", "", "");
+  SetMonthPatterns(c, "d MMMM", "MMMM yyyy 'р.'");
   SetNames(c,
            {"Січень", "Лютий", "Березень", "Квітень", "Травень", "Червень", "Липень", "Серпень", "Вересень",
             "Жовтень", "Листопад", "Грудень"},
@@ -156,6 +166,7 @@ CultureInfo MakeDeDe() {
   SetNumbers(c, ",", ".");
   SetInfinitySymbols(c);
   SetDates(c, "dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm", "HH:mm:ss", ".", "", "");
+  SetMonthPatterns(c, "d. MMMM", "MMMM yyyy");
   std::array<std::string, 12> months = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                                         "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
   SetNames(c, months, months,
@@ -171,6 +182,7 @@ CultureInfo MakeFrFr() {
   SetNumbers(c, ",", kNbsp);
   SetInfinitySymbols(c);
   SetDates(c, "dd/MM/yyyy", "dddd d MMMM yyyy", "HH:mm", "HH:mm:ss", "/", "", "");
+  SetMonthPatterns(c, "d MMMM", "MMMM yyyy");
   std::array<std::string, 12> months = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                                         "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
   SetNames(
@@ -187,6 +199,7 @@ CultureInfo MakeEsEs() {
   SetNumbers(c, ",", ".");
   SetInfinitySymbols(c);
   SetDates(c, "dd/MM/yyyy", "dddd, d' de 'MMMM' de 'yyyy", "H:mm", "H:mm:ss", "/", "", "");
+  SetMonthPatterns(c, "d 'de' MMMM", "MMMM 'de' yyyy");
   std::array<std::string, 12> months = {"enero",      "febrero", "marzo",     "abril",
                                         "mayo",       "junio",   "julio",     "agosto",
                                         "septiembre", "octubre", "noviembre", "diciembre"};
@@ -205,6 +218,7 @@ CultureInfo MakeItIt() {
   c.percentPositivePattern = 1;
   c.percentNegativePattern = 1;
   SetDates(c, "dd/MM/yyyy", "dddd d MMMM yyyy", "HH:mm", "HH:mm:ss", "/", "", "");
+  SetMonthPatterns(c, "d MMMM", "MMMM yyyy");
   std::array<std::string, 12> months = {"gennaio",   "febbraio", "marzo",    "aprile",
                                         "maggio",    "giugno",   "luglio",   "agosto",
                                         "settembre", "ottobre",  "novembre", "dicembre"};
@@ -223,6 +237,7 @@ CultureInfo MakePtBr() {
   c.percentPositivePattern = 1;
   c.percentNegativePattern = 1;
   SetDates(c, "dd/MM/yyyy", "dddd, d' de 'MMMM' de 'yyyy", "HH:mm", "HH:mm:ss", "/", "", "");
+  SetMonthPatterns(c, "d 'de' MMMM", "MMMM 'de' yyyy");
   std::array<std::string, 12> months = {"janeiro",  "fevereiro", "março",    "abril",
                                         "maio",     "junho",     "julho",    "agosto",
                                         "setembro", "outubro",   "novembro", "dezembro"};
@@ -241,6 +256,7 @@ CultureInfo MakeTrTr() {
   c.percentPositivePattern = 2;
   c.percentNegativePattern = 2;
   SetDates(c, "dd.MM.yyyy", "d MMMM yyyy dddd", "HH:mm", "HH:mm:ss", ".", "ÖÖ", "ÖS");
+  SetMonthPatterns(c, "d MMMM", "MMMM yyyy");
   std::array<std::string, 12> months = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                         "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
   SetNames(c, months, months,

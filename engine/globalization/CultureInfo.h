@@ -45,6 +45,9 @@ struct CultureInfo {
   std::string longDatePattern;
   std::string shortTimePattern;
   std::string longTimePattern;
+  // The standard "M" (month and day) and "Y" (year and month) formats.
+  std::string monthDayPattern;
+  std::string yearMonthPattern;
   std::string dateSeparator;
   std::string timeSeparator;
   std::string amDesignator;

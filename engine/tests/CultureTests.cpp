@@ -83,7 +83,7 @@ TEST(CultureTest, EveryEntryIsCompleteAndFindable) {
     EXPECT_EQ(c->percentGroupSeparator, c->numberGroupSeparator) << c->name;
     EXPECT_NE(c->numberDecimalSeparator, c->numberGroupSeparator) << c->name;
     EXPECT_FALSE(c->shortDatePattern.empty() || c->longDatePattern.empty() || c->shortTimePattern.empty() ||
-                 c->longTimePattern.empty())
+                 c->longTimePattern.empty() || c->monthDayPattern.empty() || c->yearMonthPattern.empty())
         << c->name;
     for (int i = 0; i < 12; ++i) {
       EXPECT_FALSE(c->monthNames[i].empty() || c->abbreviatedMonthNames[i].empty() ||

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Exception.h"
 #include "engine/TimeSource.h"
 #include "engine/globalization/CultureInfo.h"
+#include "engine/text/Format.h"
 
 using engine::CultureInfo;
 using engine::DateTime;
@@ -130,6 +133,85 @@ TEST_F(DateTimeFormatTest, NegativeOffsetsAndMalformedFormats) {
 
   for (const char* bad : {"q", "z", "%", "'abc", "HH\\", "ffffffff", "%%"})
     EXPECT_THROW(FormatDateTime(local, bad, CultureInfo::Invariant()), engine::FormatError) << bad;
+}
+
+// "M" and "Y" of every table entry: the first day of a year, a leap day and the last day of a year. Days
+// stand before the month in most entries, so those take the genitive month name.
+TEST(MonthDayYearMonthFormatTest, EveryCultureInTheTable) {
+  struct Case {
+    const char* culture;
+    const char* firstDay;   // "M" of 2026-01-01
+    const char* leapDay;    // "M" of 2024-02-29
+    const char* lastMonth;  // "Y" of 2026-12-31
+  };
+  const Case cases[] = {
+      {"", "January 01", "February 29", "2026 December"},
+      {"en-US", "January 1", "February 29", "December 2026"},
+      {"en-GB", "1 January", "29 February", "December 2026"},
+      {"ru-RU", "1 января", "29 февраля", "Декабрь 2026 г."},
+      {"uk-UA", "1 січня", "29 лютого", "Грудень 2026 р."},
+      {"de-DE", "1. Januar", "29. Februar", "Dezember 2026"},
+      {"fr-FR", "1 janvier", "29 février", "décembre 2026"},
+      {"es-ES", "1 de enero", "29 de febrero", "diciembre de 2026"},
+      {"it-IT", "1 gennaio", "29 febbraio", "dicembre 2026"},
+      {"pt-BR", "1 de janeiro", "29 de fevereiro", "dezembro de 2026"},
+      {"tr-TR", "1 Ocak", "29 Şubat", "Aralık 2026"},
+  };
+  std::vector<std::string> covered;
+  for (const auto& c : cases) {
+    const CultureInfo& culture = Culture(c.culture);
+    covered.push_back(culture.name);
+    const DateTime first(2026, 1, 1), leap(2024, 2, 29, 23, 59, 59), last(2026, 12, 31, 12, 0, 0);
+    // The lower-case letters are the same formats.
+    for (const char* monthDay : {"M", "m"}) {
+      EXPECT_EQ(FormatDateTime(first, monthDay, culture), c.firstDay) << monthDay << ' ' << c.culture;
+      EXPECT_EQ(FormatDateTime(leap, monthDay, culture), c.leapDay) << monthDay << ' ' << c.culture;
+    }
+    for (const char* yearMonth : {"Y", "y"})
+      EXPECT_EQ(FormatDateTime(last, yearMonth, culture), c.lastMonth) << yearMonth << ' ' << c.culture;
+  }
+  std::vector<std::string> all;
+  for (const auto* c : CultureInfo::All()) all.push_back(c->name);
+  EXPECT_EQ(covered, all);
+}
+
+TEST(MonthDayYearMonthFormatTest, CompositeItemsAndMembers) {
+  const DateTime november(2026, 11, 17, 9, 30, 0);
+  struct Case {
+    const char* culture;
+    const char* pattern;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"en-US", "{0:M}", "November 17"},
+      {"en-US", "[{0,-15:m}]", "[November 17    ]"},
+      {"en-US", "[{0,15:Y}]", "[  November 2026]"},
+      {"ru-RU", "{0:M}", "17 ноября"},
+      // Alignment counts UTF-16 units, one per Cyrillic letter.
+      {"ru-RU", "[{0,-16:y}]", "[Ноябрь 2026 г.  ]"},
+      {"de-DE", "{0:d}, {0:M}, {0:Y}", "17.11.2026, 17. November, November 2026"},
+      {"", "[{0,12:m}]", "[ November 17]"},
+      // Two letters are a custom format: "yy" is the two-digit year, "MM" the month number.
+      {"en-US", "{0:yy}|{0:MM}", "26|11"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(engine::text::Format(Culture(c.culture), c.pattern, november), c.expected) << c.pattern;
+
+  engine::ScopedCurrentCulture ru(Culture("ru-RU"));
+  EXPECT_EQ(november.ToString("M"), "17 ноября");
+  EXPECT_EQ(november.ToString("Y"), "Ноябрь 2026 г.");
+  EXPECT_EQ(november.ToString("y", Culture("es-ES")), "noviembre de 2026");
+}
+
+TEST(MonthDayYearMonthFormatTest, UnknownStandardLetterNamesItself) {
+  for (const char* bad : {"q", "X", "e"}) {
+    try {
+      FormatDateTime(DateTime(2026, 11, 17), bad, Culture("ru-RU"));
+      ADD_FAILURE() << bad;
+    } catch (const engine::FormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("\"") + bad + '"'), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(TimeSpanFormatTest, StandardAndCustomFormats) {

@@ -228,7 +228,7 @@ std::string Custom(const DateTime& value, std::string_view format, const Culture
   return out;
 }
 
-// The standard formats as custom patterns; null for an unknown letter.
+// The standard formats as custom patterns; an unknown letter throws, naming it.
 std::string StandardPattern(char letter, const CultureInfo& c) {
   switch (letter) {
     case 'd':
@@ -247,8 +247,15 @@ std::string StandardPattern(char letter, const CultureInfo& c) {
       return c.shortTimePattern;
     case 'T':
       return c.longTimePattern;
+    case 'm':
+    case 'M':
+      return c.monthDayPattern;
+    case 'y':
+    case 'Y':
+      return c.yearMonthPattern;
     default:
-      BadFormat();
+      throw FormatError(std::string("Input string was not in a correct format: \"") + letter +
+                        "\" is not a standard date and time format.");
   }
 }
 

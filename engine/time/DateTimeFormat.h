@@ -10,10 +10,12 @@ namespace engine {
 struct CultureInfo;
 
 // .NET's date-time format strings, which the stored texts use. Standard: "d" "D" "f" "F" "g" "G" (also ""),
-// "t" "T" from the culture; "o"/"O" "s" "u" "r"/"R" culture-free. "u" and "r" print the value as it is, with
-// no conversion to UTC. Custom: yyyy yy y, MM M MMM MMMM, dd d ddd dddd, HH H hh h, mm m, ss s, f…fffffff,
-// F…FFFFFFF, t tt, z zz zzz, K, ':' and '/' (the culture's separators), quotes, '\' and '%' escapes; any
-// other character stands for itself. A malformed format throws FormatError.
+// "t" "T", "M"/"m" (month and day) and "Y"/"y" (year and month) from the culture; "o"/"O" "s" "u" "r"/"R"
+// culture-free. "u" and "r" print the value as it is, with no conversion to UTC. An unknown standard letter
+// throws FormatError naming it. Custom: yyyy yy y, MM M MMM MMMM, dd d ddd dddd, HH H hh h, mm m, ss s,
+// f…fffffff, F…FFFFFFF, t tt, z zz zzz, K, ':' and '/' (the culture's separators), quotes, '\' and '%'
+// escapes; any other character stands for itself. "MMMM" takes the genitive month name when a day number
+// stands in the format. A malformed format throws FormatError.
 std::string FormatDateTime(const DateTime& value, std::string_view format, const CultureInfo& culture);
 
 // .NET's duration format strings, which the stored texts use. Standard: "c" (also "", "t", "T")
