@@ -52,6 +52,7 @@ struct CultureInfo {
   std::string timeSeparator;
   std::string amDesignator;
   std::string pmDesignator;
+  // Month names standing alone ("декабрь 2026 г."), in the case the language writes them there.
   std::array<std::string, 12> monthNames;
   std::array<std::string, 12> abbreviatedMonthNames;
   // Month names as they stand after a day number ("26 декабря"); equal to monthNames where the

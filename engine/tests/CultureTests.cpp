@@ -62,7 +62,7 @@ TEST(CultureTest, TableHoldsThePlatformValues) {
   EXPECT_EQ(ru.longTimePattern, "H:mm:ss");
   EXPECT_EQ(ru.dateSeparator, ".");
   EXPECT_EQ(ru.monthGenitiveNames[11], "декабря");
-  EXPECT_EQ(ru.monthNames[11], "Декабрь");
+  EXPECT_EQ(ru.monthNames[11], "декабрь");
   EXPECT_EQ(ru.amDesignator, "");
 
   EXPECT_TRUE(CultureInfo::Find("tr-TR")->turkishCasing);

@@ -110,7 +110,7 @@ TEST_F(DateTimeFormatTest, CustomFormats) {
       {midnight, "M|MM|MMM|MMMM", "", "3|03|Mar|March"},
       {midnight, "d|dd|ddd|dddd", "", "5|05|Thu|Thursday"},
       {value, "d MMMM", "ru-RU", "26 декабря"},
-      {value, "MMMM yyyy", "ru-RU", "Декабрь 2026"},
+      {value, "MMMM yyyy", "ru-RU", "декабрь 2026"},
       {value, "dddd, d MMM", "ru-RU", "суббота, 26 дек"},
       {value, "%d", "", "26"},
       {value, "%M/%y", "", "12/26"},
@@ -148,8 +148,8 @@ TEST(MonthDayYearMonthFormatTest, EveryCultureInTheTable) {
       {"", "January 01", "February 29", "2026 December"},
       {"en-US", "January 1", "February 29", "December 2026"},
       {"en-GB", "1 January", "29 February", "December 2026"},
-      {"ru-RU", "1 января", "29 февраля", "Декабрь 2026 г."},
-      {"uk-UA", "1 січня", "29 лютого", "Грудень 2026 р."},
+      {"ru-RU", "1 января", "29 февраля", "декабрь 2026 г."},
+      {"uk-UA", "1 січня", "29 лютого", "грудень 2026 р."},
       {"de-DE", "1. Januar", "29. Februar", "Dezember 2026"},
       {"fr-FR", "1 janvier", "29 février", "décembre 2026"},
       {"es-ES", "1 de enero", "29 de febrero", "diciembre de 2026"},
@@ -188,7 +188,7 @@ TEST(MonthDayYearMonthFormatTest, CompositeItemsAndMembers) {
       {"en-US", "[{0,15:Y}]", "[  November 2026]"},
       {"ru-RU", "{0:M}", "17 ноября"},
       // Alignment counts UTF-16 units, one per Cyrillic letter.
-      {"ru-RU", "[{0,-16:y}]", "[Ноябрь 2026 г.  ]"},
+      {"ru-RU", "[{0,-16:y}]", "[ноябрь 2026 г.  ]"},
       {"de-DE", "{0:d}, {0:M}, {0:Y}", "17.11.2026, 17. November, November 2026"},
       {"", "[{0,12:m}]", "[ November 17]"},
       // Two letters are a custom format: "yy" is the two-digit year, "MM" the month number.
@@ -199,7 +199,7 @@ TEST(MonthDayYearMonthFormatTest, CompositeItemsAndMembers) {
 
   engine::ScopedCurrentCulture ru(Culture("ru-RU"));
   EXPECT_EQ(november.ToString("M"), "17 ноября");
-  EXPECT_EQ(november.ToString("Y"), "Ноябрь 2026 г.");
+  EXPECT_EQ(november.ToString("Y"), "ноябрь 2026 г.");
   EXPECT_EQ(november.ToString("y", Culture("es-ES")), "noviembre de 2026");
 }
 
