@@ -103,14 +103,23 @@ bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, D
   lastWrittenJsonByType.insert_or_assign(type, Written{std::string(json), write});
   writer->Replace(SaveFilePath(type), std::move(content),
                   [this, type, write, failed = std::move(failed)](std::exception_ptr failure) {
-                    if (!failure) return;
-                    if (const auto last = lastWrittenJsonByType.find(type);
-                        last != lastWrittenJsonByType.end() && last->second.write == write)
-                      lastWrittenJsonByType.erase(last);
+                    const auto last = lastWrittenJsonByType.find(type);
+                    const bool newest = last != lastWrittenJsonByType.end() && last->second.write == write;
+                    if (failure && newest) lastWrittenJsonByType.erase(last);
                     if (failed) {
-                      failed(failure);
+                      // Raised to the caller of SaveRawJson; a landed text still tells the handler.
+                      if (failure) {
+                        failed(failure);
+                      } else if (writeEnded && newest) {
+                        writeEnded(type, nullptr);
+                      }
                       return;
                     }
+                    if (writeEnded) {
+                      if (newest) writeEnded(type, failure);
+                      return;
+                    }
+                    if (!failure) return;
                     engine::Log::Error("[DefaultSaveBehaviour] The write of " + type.Name() +
                                        " failed: " + engine::ExceptionFullText(failure));
                   });

@@ -23,8 +23,9 @@
 // The model is serialised and encrypted on the main thread; the bytes go to the behaviour's file writer
 // thread, which replaces the file with the same durability (see engine::fs::FileWriter), in the order the
 // writes were made. Reads of a model whose write is on its way see the bytes it will write. A write that
-// fails is reported on the main thread, in the frame after it ended, as an error in the log, and its text
-// no longer counts as written, so the model's next save reaches the disk.
+// fails no longer counts as written, so the model's next save reaches the disk. The end of a SaveObject
+// write is reported on the main thread, in the frame after it ended: to the write-ended handler when one
+// is set, otherwise a failure as an error in the log.
 class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
  public:
   static constexpr std::string_view kFileExtension = ".save";
@@ -51,6 +52,7 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   ModelObject LoadObject(const IPlayerDataStorage& storage, std::string_view json) override;
   // Hands the bytes to the writer and returns; a failure shows later (see above).
   void SaveObject(const IPlayerDataStorage& storage) override;
+  void SetWriteEndedHandler(WriteEnded handler) override { writeEnded = std::move(handler); }
   // Waits for the write and raises its failure: the caller undoes what must not stand alone.
   void SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) override;
   void WaitForPendingWrites() override;
@@ -80,6 +82,7 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   // The plain JSON last written (or on its way) per model in this run; filled only by writes.
   std::unordered_map<ModelType, Written> lastWrittenJsonByType;
   std::uint64_t writes = 0;
+  WriteEnded writeEnded;
   // Last, so that it finishes its writes before the rest goes.
   std::unique_ptr<engine::fs::FileWriter> writer;
 };

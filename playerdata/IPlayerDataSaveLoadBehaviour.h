@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,11 @@ class IPlayerDataSaveLoadBehaviour {
   virtual ModelObject LoadObject(const IPlayerDataStorage& storage, std::string_view json) = 0;
   // Writes the storage's model, unless it is the text written last for that model in this run.
   virtual void SaveObject(const IPlayerDataStorage& storage) = 0;
+  // How the newest SaveObject write of a model ended, on the main thread: null once it reached the disk,
+  // the failure otherwise. An older write that ends after a newer one was handed in reports nothing, as
+  // the newer one decides. Behaviours that write at once raise their failures instead and never call it.
+  using WriteEnded = std::function<void(const ModelType& type, std::exception_ptr failure)>;
+  virtual void SetWriteEndedHandler(WriteEnded handler) { (void)handler; }
   // Writes the text as the model's file, unless it is the text written last for that model in this run.
   virtual void SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) = 0;
   // Blocks until every write made so far has reached the disk or failed, with failures reported as the

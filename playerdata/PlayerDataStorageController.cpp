@@ -1,5 +1,8 @@
 #include "playerdata/PlayerDataStorageController.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <typeinfo>
 #include <utility>
 
@@ -28,6 +31,33 @@ engine::Json ParseSaveDocument(const ModelType& type, const std::string& text) {
   return document;
 }
 
+// The file calls raise the OS error's text in their message: a full device (or a used-up quota) reads
+// as such, anything else is a refusal.
+ESaveFailure ClassifyWriteFailure(std::exception_ptr failure) {
+  std::string text;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    text = engine::ExceptionFullText(error);
+  } catch (...) {
+    return ESaveFailure::Refused;
+  }
+  for (const int full : {ENOSPC, EDQUOT}) {
+    if (text.find(std::system_category().message(full)) != std::string::npos) return ESaveFailure::DiskFull;
+  }
+  return ESaveFailure::Refused;
+}
+
+std::string FailureText(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return engine::ExceptionFullText(error);
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
 }  // namespace
 
 PlayerDataStorageController::PlayerDataStorageController(
@@ -36,11 +66,13 @@ PlayerDataStorageController::PlayerDataStorageController(
     std::vector<std::shared_ptr<IPlayerDataMigration>> migrations,
     std::vector<std::shared_ptr<ILegacyPlayerDataMigration>> legacyMigrations,
     std::shared_ptr<ILegacySaveDataProvider> legacySaveDataProvider,
-    std::vector<std::shared_ptr<DormantPlayerDataModel>> dormantModels)
+    std::vector<std::shared_ptr<DormantPlayerDataModel>> dormantModels,
+    std::shared_ptr<ISaveFailureNotice> failureNotice)
     : saveLoadBehaviour(std::move(saveLoadBehaviour)),
       corruptionReport(std::move(corruptionReport)),
       migrations(std::move(migrations)),
-      legacySaveDataProvider(std::move(legacySaveDataProvider)) {
+      legacySaveDataProvider(std::move(legacySaveDataProvider)),
+      failureNotice(std::move(failureNotice)) {
   if (!this->saveLoadBehaviour) throw engine::ArgumentNull("saveLoadBehaviour");
   if (!this->corruptionReport) throw engine::ArgumentNull("corruptionReport");
   if (!this->legacySaveDataProvider) throw engine::ArgumentNull("legacySaveDataProvider");
@@ -65,9 +97,12 @@ PlayerDataStorageController::PlayerDataStorageController(
 
   focusSubscription =
       engine::Application::FocusChanged.Subscribe([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+  this->saveLoadBehaviour->SetWriteEndedHandler(
+      [this](const ModelType& type, std::exception_ptr failure) { OnWriteEnded(type, std::move(failure)); });
 }
 
 PlayerDataStorageController::~PlayerDataStorageController() {
+  saveLoadBehaviour->SetWriteEndedHandler(nullptr);
   // Without a Dispose the handlers would outlive the controller.
   if (focusSubscription) engine::Application::FocusChanged.Unsubscribe(focusSubscription);
   UnsubscribeStorages();
@@ -307,6 +342,13 @@ void PlayerDataStorageController::ScheduleSave(IPlayerDataStorage& storage) {
 }
 
 void PlayerDataStorageController::LateTick() {
+  if (!failedWrites.empty() && engine::Time::unscaledTime() >= nextRetryTime) {
+    try {
+      RetryFailedWrites();
+    } catch (const std::exception& failure) {
+      engine::Log::Error(std::string(kLogTag) + " LateTick failed: " + engine::ExceptionFullText(failure));
+    }
+  }
   if (scheduledSaveQueue.empty()) return;
   if (!forceFlushThisTick && engine::Time::unscaledTime() - lastSaveTime < kMinSaveIntervalSeconds) return;
   try {
@@ -336,6 +378,36 @@ void PlayerDataStorageController::ProcessScheduledSaves(bool flushAll) {
   onGameSaved.OnNext();
 }
 
+void PlayerDataStorageController::OnWriteEnded(const ModelType& type, std::exception_ptr failure) {
+  if (!failure) {
+    if (!failedWrites.Remove(type) || !failedWrites.empty() || !savingFails) return;
+    savingFails = false;
+    retryDelaySeconds = kFirstRetrySeconds;
+    engine::Log::Info(std::string(kLogTag) + ": the save files are written again");
+    if (failureNotice && !disposed) failureNotice->SavingRecovered();
+    return;
+  }
+  const ESaveFailure reason = ClassifyWriteFailure(failure);
+  const bool first = failedWrites.empty();
+  failedWrites.Set(type, reason);
+  if (first) nextRetryTime = engine::Time::unscaledTime() + retryDelaySeconds;
+  if (savingFails) return;
+  savingFails = true;
+  engine::Log::Error(std::string(kLogTag) + ": the progress is not saved, the write of " + type.Name() +
+                     " failed (written again until it lands): " + FailureText(failure));
+  if (failureNotice && !disposed) failureNotice->SavingFailed(reason);
+}
+
+void PlayerDataStorageController::RetryFailedWrites() {
+  retryDelaySeconds = std::min(retryDelaySeconds * 2.0f, kMaxRetrySeconds);
+  nextRetryTime = engine::Time::unscaledTime() + retryDelaySeconds;
+  // Each model is written from what it holds now, so a newer text never gives way to an older one; one
+  // that changed since is written anyway by its queued save.
+  for (const ModelType& type : failedWrites.Keys()) {
+    if (const auto* storage = storagesByModelTypes.Find(type)) Save(**storage);
+  }
+}
+
 void PlayerDataStorageController::OnApplicationFocus(bool hasFocus) {
   if (hasFocus) return;
   // The app may not come back: everything now, whatever it costs.
@@ -356,6 +428,11 @@ void PlayerDataStorageController::Dispose() {
     ProcessScheduledSaves(true);
     // The app ends only once every write is on the disk, or its failure is in the log.
     saveLoadBehaviour->WaitForPendingWrites();
+    // A last try for the models whose writes failed: the space may have come back.
+    if (!failedWrites.empty()) {
+      RetryFailedWrites();
+      saveLoadBehaviour->WaitForPendingWrites();
+    }
   } catch (const std::exception& failure) {
     // The subscriptions still go, or the storages would call into a disposed controller.
     engine::Log::Error(std::string(kLogTag) +

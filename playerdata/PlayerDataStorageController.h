@@ -24,6 +24,7 @@
 #include "playerdata/IPlayerDataSaveLoadBehaviour.h"
 #include "playerdata/IPlayerDataStorage.h"
 #include "playerdata/IPlayerDataStorageController.h"
+#include "playerdata/ISaveFailureNotice.h"
 #include "playerdata/PlayerDataMigrationRunner.h"
 #include "playerdata/SaveCorruptionReport.h"
 
@@ -32,7 +33,10 @@
 // From then on a changed storage is queued once and written in the late tick, a few per frame within
 // 4 ms; focus loss and disposal write the whole queue. A model whose file cannot be read is reported,
 // runs on its defaults, and blocks every guarded write until the app restarts, so its file is never
-// overwritten. Main thread only.
+// overwritten. A model whose write fails stays owed and is written again from what it holds then (first
+// after 1 s, the wait doubling up to 30 s, and once more at disposal) until a write lands; the player is
+// told once when saving starts failing and once when it works again, and the log has one line for each
+// of those changes. Main thread only.
 class PlayerDataStorageController : public IPlayerDataStorageController,
                                     public engine::di::ILateTickable,
                                     public engine::IDisposable {
@@ -43,12 +47,15 @@ class PlayerDataStorageController : public IPlayerDataStorageController,
   static constexpr double kSaveBudgetSeconds = 0.004;
   // The least unscaled time between two batches that empty the queue.
   static constexpr float kMinSaveIntervalSeconds = 0.0f;
+  // The wait before the first write again of a model whose write failed, and the most it grows to.
+  static constexpr float kFirstRetrySeconds = 1.0f;
+  static constexpr float kMaxRetrySeconds = 30.0f;
 
   using Inject =
       engine::di::Deps<IPlayerDataSaveLoadBehaviour, SaveCorruptionReport,
                        engine::di::List<IPlayerDataStorage>, engine::di::List<IPlayerDataMigration>,
                        engine::di::List<ILegacyPlayerDataMigration>, ILegacySaveDataProvider,
-                       engine::di::List<DormantPlayerDataModel>>;
+                       engine::di::List<DormantPlayerDataModel>, engine::di::Optional<ISaveFailureNotice>>;
   using Interfaces =
       engine::di::Implements<IPlayerDataStorageController, engine::di::ILateTickable, engine::IDisposable>;
 
@@ -58,7 +65,8 @@ class PlayerDataStorageController : public IPlayerDataStorageController,
                               std::vector<std::shared_ptr<IPlayerDataMigration>> migrations,
                               std::vector<std::shared_ptr<ILegacyPlayerDataMigration>> legacyMigrations,
                               std::shared_ptr<ILegacySaveDataProvider> legacySaveDataProvider,
-                              std::vector<std::shared_ptr<DormantPlayerDataModel>> dormantModels = {});
+                              std::vector<std::shared_ptr<DormantPlayerDataModel>> dormantModels = {},
+                              std::shared_ptr<ISaveFailureNotice> failureNotice = nullptr);
   ~PlayerDataStorageController() override;
   PlayerDataStorageController(const PlayerDataStorageController&) = delete;
   PlayerDataStorageController& operator=(const PlayerDataStorageController&) = delete;
@@ -107,6 +115,8 @@ class PlayerDataStorageController : public IPlayerDataStorageController,
   void ScheduleSave(IPlayerDataStorage& storage);
   void ProcessScheduledSaves(bool flushAll);
   void OnApplicationFocus(bool hasFocus);
+  void OnWriteEnded(const ModelType& type, std::exception_ptr failure);
+  void RetryFailedWrites();
 
   std::vector<CloudDocument> ReadCloudDocuments(std::string_view jsonArray) const;
   void CheckCloudDocument(const IPlayerDataStorage& storage, const engine::Json& document,
@@ -130,6 +140,13 @@ class PlayerDataStorageController : public IPlayerDataStorageController,
   float lastSaveTime = -std::numeric_limits<float>::infinity();
   bool forceFlushThisTick = false;
   bool saveBlockedLogged = false;
+  std::shared_ptr<ISaveFailureNotice> failureNotice;
+  // Models whose newest write failed, in the order they failed; written again until a write lands.
+  engine::OrderedDictionary<ModelType, ESaveFailure> failedWrites;
+  // Whether the player was told that saving fails (and not yet that it works again).
+  bool savingFails = false;
+  float retryDelaySeconds = kFirstRetrySeconds;
+  float nextRetryTime = 0.0f;
   bool saveHandlersRegistered = false;
   bool disposed = false;
   std::vector<StorageSubscription> storageSubscriptions;

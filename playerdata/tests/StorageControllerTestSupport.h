@@ -94,6 +94,8 @@ class ScriptedSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
     inner_->SaveRawJson(storage, json);
   }
   void WaitForPendingWrites() override { inner_->WaitForPendingWrites(); }
+  // The ends of the writes are not passed on: the scripted failures are raised at once, and the inner
+  // behaviour logs those of its writer as it does on its own.
   std::string SerializeObject(const IPlayerDataStorage& storage) override {
     return inner_->SerializeObject(storage);
   }
