@@ -126,6 +126,22 @@ bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, D
   return true;
 }
 
+void DefaultSaveBehaviour::RemoveLeftoverTemporaryFiles() {
+  if (!engine::fs::DirectoryExists(saveDirectoryPath)) return;
+  const std::string pattern = "*" + std::string(kFileExtension) + std::string(kTemporarySuffix);
+  for (const std::string& temporary : engine::fs::GetFiles(saveDirectoryPath, pattern)) {
+    // A write on its way owns its temporary file (the writer may be filling it now).
+    const std::string target = temporary.substr(0, temporary.size() - kTemporarySuffix.size());
+    if (writer->Pending(target)) continue;
+    try {
+      engine::fs::DeleteFile(temporary);
+    } catch (const std::exception& failure) {
+      engine::Log::Warning("[DefaultSaveBehaviour] A leftover temporary file stays: " +
+                           engine::ExceptionFullText(failure));
+    }
+  }
+}
+
 void DefaultSaveBehaviour::WaitForPendingWrites() {
   writer->Flush();
 }

@@ -53,6 +53,7 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   // Hands the bytes to the writer and returns; a failure shows later (see above).
   void SaveObject(const IPlayerDataStorage& storage) override;
   void SetWriteEndedHandler(WriteEnded handler) override { writeEnded = std::move(handler); }
+  void RemoveLeftoverTemporaryFiles() override;
   // Waits for the write and raises its failure: the caller undoes what must not stand alone.
   void SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) override;
   void WaitForPendingWrites() override;

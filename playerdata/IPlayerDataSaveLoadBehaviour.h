@@ -34,6 +34,9 @@ class IPlayerDataSaveLoadBehaviour {
   virtual void SetWriteEndedHandler(WriteEnded handler) { (void)handler; }
   // Writes the text as the model's file, unless it is the text written last for that model in this run.
   virtual void SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) = 0;
+  // Deletes the temporary files that interrupted writes left in the save folder; the files of writes on
+  // their way stay. For the end of a load, once the save files were read.
+  virtual void RemoveLeftoverTemporaryFiles() {}
   // Blocks until every write made so far has reached the disk or failed, with failures reported as the
   // behaviour reports them. For the end of the app; behaviours that write at once have nothing to wait for.
   virtual void WaitForPendingWrites() {}

@@ -159,6 +159,8 @@ void PlayerDataStorageController::LoadData() {
   RawJsonByType rawJsonByType;
 
   PrepareModelsData(allModelsData, rawJsonByType);
+  // Every save file was read and no write is on its way: what an interrupted write left is rubbish.
+  saveLoadBehaviour->RemoveLeftoverTemporaryFiles();
   StartupBlackBox::Record("save_models_prepared", "total=" + std::to_string(storagesByModelTypes.Count()) +
                                                       " fresh=" + std::to_string(unsavedModels.Count()));
   ImportLegacyData(allModelsData);

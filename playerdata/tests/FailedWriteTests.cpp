@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/fs/detail/OsError.h"
 #include "playerdata/DefaultSaveBehaviour.h"
@@ -236,6 +237,25 @@ TEST_F(FailedWriteTest, AnOlderTextNeverOverwritesANewerOne) {
   wallet->Edit().Gold = 0;
   StartController();
   EXPECT_EQ(wallet->Model->Gold, 6);
+}
+
+// An interrupted write leaves "<file>.tmp" beside the save file; the next load reads the save file and
+// deletes the leftovers, whichever model they belong to.
+TEST_F(FailedWriteTest, LeftoverTemporaryFilesAreDeletedAtTheNextLoadAfterTheSaveFileIsRead) {
+  StartController();
+  ChangeWallet(10);
+  Play(0);
+  StopController();
+  engine::fs::WriteAllText(SavePathNow("WalletModel") + ".tmp", R"({"Version":"1.2.0","Gol)");
+  engine::fs::WriteAllText(SavePathNow("ProfileModel") + ".tmp", "");
+  engine::fs::WriteAllText(SavePathNow("GoneModel") + ".tmp", "{}");
+  engine::fs::WriteAllText(SavePathNow("Other") + ".bak", "kept");
+
+  wallet->Edit().Gold = 0;
+  StartController();
+  EXPECT_EQ(wallet->Model->Gold, 10);
+  EXPECT_THAT(engine::fs::GetFiles(engine::Application::PersistentDataPath() + "/Saves"),
+              ElementsAre(SavePathNow("Other") + ".bak", SavePathNow("ProfileModel"), SavePathNow("WalletModel")));
 }
 
 }  // namespace failed_write_tests

@@ -94,6 +94,7 @@ class ScriptedSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
     inner_->SaveRawJson(storage, json);
   }
   void WaitForPendingWrites() override { inner_->WaitForPendingWrites(); }
+  void RemoveLeftoverTemporaryFiles() override { inner_->RemoveLeftoverTemporaryFiles(); }
   // The ends of the writes are not passed on: the scripted failures are raised at once, and the inner
   // behaviour logs those of its writer as it does on its own.
   std::string SerializeObject(const IPlayerDataStorage& storage) override {
