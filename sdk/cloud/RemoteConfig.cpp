@@ -30,6 +30,7 @@ RemoteValues FromJson(const nlohmann::json& j) {
 
 RemoteValues ParseValues(const std::string& text, const std::string& where) {
   const auto j = engine::json::detail::ParseWithinDepthOrDiscarded<nlohmann::json>(text);
+  if (j.is_discarded()) throw RemoteConfigException(where + " is not JSON");
   if (!j.is_object()) throw RemoteConfigException(where + " is not a JSON object");
   return FromJson(j);
 }
@@ -66,6 +67,7 @@ LocalRemoteConfig::LocalRemoteConfig(std::shared_ptr<const SdkSettings> settings
   offline_ = settings->GetBool("http.offline", false);
   fetchTimeoutSeconds_ =
       settings->GetDouble("cloud.remoteConfig.timeoutSeconds", kDefaultFetchTimeoutSeconds);
+  maxFetchBytes_ = settings->GetInt("cloud.remoteConfig.maxBytes", kDefaultMaxFetchBytes);
   if (!folder_.empty() && !folder_.starts_with('/'))
     folder_ = engine::Application::AppDataPath() + "/" + folder_;
   knobs_.SetSettings(LocalKnobs::FromSettings(*settings, "cloud.remoteConfig"));
@@ -123,7 +125,8 @@ engine::Task<RemoteValues> LocalRemoteConfig::FetchFromSource() {
   }
   // A server that never answers must not hold the boot: the fetch fails and the caches and baked tables
   // answer.
-  const auto response = co_await http_->Send(http::Request::Get(url_).Timeout(fetchTimeoutSeconds_));
+  const auto response =
+      co_await http_->Send(http::Request::Get(url_).Timeout(fetchTimeoutSeconds_).MaxBody(maxFetchBytes_));
   if (!response.IsSuccess())
     throw RemoteConfigException(response.error.empty() ? "request failed" : response.error);
   co_return ParseValues(response.body, url_);

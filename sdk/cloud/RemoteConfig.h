@@ -58,6 +58,9 @@ class LocalRemoteConfig final : public IRemoteConfig {
  public:
   // "cloud.remoteConfig.timeoutSeconds": how long a fetch from the URL may take.
   static constexpr double kDefaultFetchTimeoutSeconds = 20;
+  // "cloud.remoteConfig.maxBytes": the largest answer a fetch from the URL takes. The values are a few
+  // hundred kilobytes; a larger answer ends the fetch as soon as its bytes pass the limit.
+  static constexpr std::int64_t kDefaultMaxFetchBytes = 8LL * 1024 * 1024;
 
   LocalRemoteConfig(std::shared_ptr<const SdkSettings> settings = nullptr,
                     std::shared_ptr<http::IHttpClient> http = nullptr);
@@ -80,6 +83,7 @@ class LocalRemoteConfig final : public IRemoteConfig {
   std::string url_;
   bool offline_ = false;
   double fetchTimeoutSeconds_ = kDefaultFetchTimeoutSeconds;
+  std::int64_t maxFetchBytes_ = kDefaultMaxFetchBytes;
   LocalKnobs knobs_;
   LocalStore store_{"remote_config"};
   SdkLog log_{"RemoteConfig"};

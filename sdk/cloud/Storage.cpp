@@ -380,8 +380,7 @@ engine::Task<engine::Bytes> LocalStorage::HttpGet(std::string bucket, std::strin
   // The client stops taking the body at the cap instead of holding all of it first.
   request.MaxBody(cap);
   const auto response = co_await http_->Send(WithAuth(std::move(request), auth_), token);
-  if (response.kind == http::ResultKind::DataProcessingError && response.error == http::errors::kBodyTooLarge)
-    throw TooLarge(cap);
+  if (response.IsBodyTooLarge()) throw TooLarge(cap);
   if (!response.IsSuccess()) throw FromResponse(response);
   const auto size = static_cast<std::int64_t>(response.body.size());
   if (size > cap) throw TooLarge(size, cap);

@@ -16,6 +16,14 @@ const char* MethodName(Method method) {
   return "GET";
 }
 
+std::string errors::BodyTooLarge(std::int64_t limitBytes) {
+  return std::string(kBodyTooLarge) + std::to_string(limitBytes) + " bytes";
+}
+
+bool Response::IsBodyTooLarge() const {
+  return kind == ResultKind::DataProcessingError && error.starts_with(errors::kBodyTooLarge);
+}
+
 const char* ResultKindName(ResultKind kind) {
   switch (kind) {
     case ResultKind::Success:

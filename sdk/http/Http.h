@@ -38,7 +38,10 @@ inline constexpr std::string_view kTimeout = "Request timeout";
 inline constexpr std::string_view kSsl = "Unable to complete SSL connection";
 inline constexpr std::string_view kDataProcessing = "Data processing error";
 inline constexpr std::string_view kInsecureUrl = "Insecure URL refused";
-inline constexpr std::string_view kBodyTooLarge = "Response body too large";
+// The start of BodyTooLarge's text.
+inline constexpr std::string_view kBodyTooLarge = "response larger than ";
+// "response larger than 8388608 bytes": a body past the request's limit.
+std::string BodyTooLarge(std::int64_t limitBytes);
 }  // namespace errors
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
@@ -59,7 +62,8 @@ struct Request {
   // limits.
   double timeoutSeconds = 0;
   // The most body bytes taken (after decoding); 0 or less: the client's own limit. A longer body ends
-  // the exchange as DataProcessingError errors::kBodyTooLarge.
+  // the exchange as DataProcessingError errors::BodyTooLarge(limit) as soon as the bytes past it arrive, and
+  // the body held never grows past the limit.
   std::int64_t maxBodyBytes = 0;
   // Download progress, on the main thread: bytes received and the total (-1 while unknown).
   std::function<void(std::int64_t received, std::int64_t total)> onProgress;
@@ -93,6 +97,8 @@ struct Response {
   Headers headers;
 
   bool IsSuccess() const { return kind == ResultKind::Success; }
+  // Ended because the body passed its limit (errors::BodyTooLarge).
+  bool IsBodyTooLarge() const;
   // The first header of that name, case-insensitively.
   std::optional<std::string> Header(std::string_view name) const;
 

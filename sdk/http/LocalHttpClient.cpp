@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <deque>
@@ -70,7 +71,17 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     transfer->bodyTooLarge = true;
     return 0;  // ends the transfer with a write error
   }
-  transfer->body.append(data, size * count);
+  // Grows by doubling but never past the limit, so the buffer held stays within it too. A fresh string
+  // takes the capacity asked for; reserve on the full one would double it past the limit.
+  auto& body = transfer->body;
+  const std::size_t needed = body.size() + size * count;
+  if (needed > body.capacity()) {
+    std::string grown;
+    grown.reserve(std::min(std::max(needed, 2 * body.capacity()), transfer->maxBody));
+    grown.append(body);
+    body.swap(grown);
+  }
+  body.append(data, size * count);
   return size * count;
 }
 
@@ -110,7 +121,8 @@ int OnTransferInfo(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t,
 
 Response Classify(CURLcode code, Transfer& transfer) {
   if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED)
-    return Response::Failed(ResultKind::DataProcessingError, errors::kBodyTooLarge);
+    return Response::Failed(ResultKind::DataProcessingError,
+                            errors::BodyTooLarge(static_cast<std::int64_t>(transfer.maxBody)));
   if (code == CURLE_OK) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);

@@ -7,6 +7,7 @@
 #include "sdk/http/FakeHttpClient.h"
 #include "sdk/http/LocalHttpClient.h"
 #include "sdk/tests/CloudTestSupport.h"
+#include "tests/support/FakeJsonServer.h"
 #include "tests/support/FakeRemoteConfigServer.h"
 
 namespace cloud_remote_config_tests {
@@ -133,6 +134,40 @@ TEST_F(CloudRemoteConfigTest, FetchesFromTheRemoteConfigServer) {
   EXPECT_THAT(e->what(), ::testing::HasSubstr("503"));
   EXPECT_FALSE(Await(config->ActivateAsync()));
   EXPECT_EQ(config->GetValue("ShopConfig"), R"({"v":3})");
+}
+
+TEST_F(CloudRemoteConfigTest, AnAnswerPastTheFetchLimitFailsTheFetchAsItsBytesArrive) {
+  // Streamed without a declared length, the way a misconfigured server sends a file that never ends.
+  testing_support::FakeJsonServer server;
+  server.On("GET", "/values.json",
+            testing_support::ServerAnswer::Text(200, "{\"k\":\"" + std::string(64 * 1024, 'v')).Endless());
+  server.Start();
+  client = std::make_shared<sdk::http::LocalHttpClient>();
+  auto config = Make({{"url", server.BaseUrl() + "/values.json"}, {"maxBytes", 300'000}});
+
+  const auto e = AwaitError<RemoteConfigException>(config->FetchAsync(TimeSpan::Zero()));
+  ASSERT_TRUE(e);
+  EXPECT_THAT(e->what(), ::testing::HasSubstr("response larger than 300000 bytes"));
+  EXPECT_EQ(server.Hits("GET", "/values.json"), 1u);
+  EXPECT_FALSE(Await(config->ActivateAsync()));
+}
+
+TEST_F(CloudRemoteConfigTest, AFetchAsksForAtMostTheConfiguredSize) {
+  auto fake = std::make_shared<sdk::http::FakeHttpClient>();
+  fake->On(sdk::http::Method::Get, "*", sdk::http::FakeAnswer::Status(200, R"({"k":"1"})"));
+  client = fake;
+  struct Case {
+    nlohmann::json remoteConfig;
+    std::int64_t maxBodyBytes;
+  };
+  for (const Case& c : {Case{{{"url", "http://127.0.0.1:9/v.json"}}, 8 * 1024 * 1024},
+                        Case{{{"url", "http://127.0.0.1:9/v.json"}, {"maxBytes", 4096}}, 4096}}) {
+    SCOPED_TRACE(c.remoteConfig.dump());
+    fake->ClearRequests();
+    Await(Make(c.remoteConfig)->FetchAsync(TimeSpan::Zero()));
+    ASSERT_EQ(fake->Requests().size(), 1u);
+    EXPECT_EQ(fake->Requests()[0].maxBodyBytes, c.maxBodyBytes);
+  }
 }
 
 TEST_F(CloudRemoteConfigTest, FakeAnswersEachStepAsScripted) {

@@ -21,6 +21,7 @@
 #include "sdk/http/LocalHttpClient.h"
 #include "sdk/http/Network.h"
 #include "sdk/tests/HttpTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/FakeJsonServer.h"
 
 namespace http_client_tests {
@@ -286,9 +287,35 @@ TEST_F(HttpClient, ABodyPastItsLimitEndsTheExchangeWithoutHoldingTheRest) {
         << "the endless body was not stopped";
     const auto response = task.Result();
     EXPECT_EQ(response.kind, c.kind);
-    EXPECT_EQ(response.error, c.kind == ResultKind::Success ? "" : "Response body too large");
+    const std::int64_t limit = c.requestMax > 0 ? c.requestMax : limits.maxBodyBytes;
+    EXPECT_EQ(response.error, c.kind == ResultKind::Success
+                                  ? ""
+                                  : "response larger than " + std::to_string(limit) + " bytes");
     EXPECT_EQ(response.body.size(), c.bodySize);
   }
+}
+
+TEST_F(HttpClient, ABodyWithoutALengthIsHeldToItsLimitAsItArrives) {
+  // Chunked, so no declared length lets the client refuse it up front: only the bytes as they come tell.
+  auto endless = ServerAnswer::Text(200, std::string(64 * 1024, 'n')).Endless();
+  endless.contentType = "application/octet-stream";
+  server.On("GET", "/stream", endless);
+  // Not a power of two: a buffer grown by doubling alone would pass it.
+  constexpr std::int64_t kLimit = 1'000'000;
+  testing_support::LargestAllocationScope largest;
+  auto task = client.Send(Request::Get(Url("/stream")).MaxBody(kLimit));
+  ASSERT_TRUE(PumpUntil(
+      h, [&] { return task.IsCompleted(); }, 10))
+      << "the endless body was not stopped";
+  const auto response = task.Result();
+  EXPECT_TRUE(response.IsBodyTooLarge());
+  EXPECT_EQ(response.error, "response larger than 1000000 bytes");
+  EXPECT_TRUE(response.body.empty());
+  // The body's buffer never held more than the limit (and its terminating zero).
+  EXPECT_LE(largest.Largest(), static_cast<std::size_t>(kLimit) + 1);
+  // The exchange ended at the request's limit, not at the client's own 64 MB: what the server got to send
+  // is the limit and what the loopback socket buffers took.
+  EXPECT_LT(server.StreamedBytes(), 24u * 1024 * 1024);
 }
 
 TEST_F(HttpClient, AServerThatNeverAnswersEndsAtTheLowSpeedLimit) {
@@ -316,7 +343,8 @@ class SilentTcpServer {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener_, 16) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        listen(listener_, 16) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
       throw std::runtime_error("SilentTcpServer: cannot listen");
     port_ = ntohs(address.sin_port);
     acceptor_ = std::thread([this] { Accept(); });

@@ -1,5 +1,6 @@
 #include "tests/support/AllocationCounter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -7,8 +8,16 @@ namespace {
 thread_local bool t_counting = false;
 thread_local std::size_t t_allocations = 0;
 
+std::atomic<bool> g_trackingLargest{false};
+std::atomic<std::size_t> g_largest{0};
+
 void* Allocate(std::size_t size) noexcept {
   if (t_counting) ++t_allocations;
+  if (g_trackingLargest.load(std::memory_order_relaxed)) {
+    std::size_t seen = g_largest.load(std::memory_order_relaxed);
+    while (size > seen && !g_largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
+    }
+  }
   return std::malloc(size ? size : 1);
 }
 }  // namespace
@@ -24,6 +33,17 @@ AllocationScope::~AllocationScope() {
 }
 std::size_t AllocationScope::Count() const {
   return t_allocations;
+}
+
+LargestAllocationScope::LargestAllocationScope() {
+  g_largest.store(0);
+  g_trackingLargest.store(true);
+}
+LargestAllocationScope::~LargestAllocationScope() {
+  g_trackingLargest.store(false);
+}
+std::size_t LargestAllocationScope::Largest() const {
+  return g_largest.load();
 }
 
 }  // namespace testing_support

@@ -64,7 +64,10 @@ void FakeJsonServer::Routes(httplib::Server& server) {
                                             [this, body = answer.body](std::size_t, httplib::DataSink& sink) {
                                               // A write fails once the client has gone; a stopping server
                                               // ends it too.
-                                              return IsRunning() && sink.write(body.data(), body.size());
+                                              if (!IsRunning() || !sink.write(body.data(), body.size()))
+                                                return false;
+                                              streamedBytes_ += body.size();
+                                              return true;
                                             });
       return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <string>
 #include <utility>
@@ -58,6 +59,8 @@ class FakeJsonServer : public FakeServer {
   void ClearRoutes();
   // Requests that reached the route's pattern so far.
   std::size_t Hits(const std::string& method, const std::string& path) const;
+  // Body bytes handed to the connections of endless answers so far.
+  std::size_t StreamedBytes() const { return streamedBytes_.load(); }
 
  protected:
   void Routes(httplib::Server& server) override;
@@ -72,6 +75,7 @@ class FakeJsonServer : public FakeServer {
 
   mutable std::mutex routesMutex_;
   std::vector<Route> routes_;
+  std::atomic<std::size_t> streamedBytes_{0};
 };
 
 bool PathMatches(const std::string& pattern, const std::string& path);
