@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/di/Deps.h"
-#include "platform/ILocalization.h"
+#include "core/ILocalization.h"
 #include "playerdata/ISaveFailureNotice.h"
 #include "ui/IUserDialogs.h"
 
