@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/MEvent.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "tests/support/DromaksStorageStub.h"
 #include "worldmap/records/DistrictsBattle.h"
 #include "worldmap/records/DistrictsCompleted.h"

@@ -21,7 +21,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/UiParticles.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "ui/MButton.h"
 #include "hud/GameUI.h"
 #include "worldmap/districts/IDistrictsStorage.h"

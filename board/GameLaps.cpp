@@ -15,7 +15,7 @@
 #include "core/MEvent.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "hud/GameUI.h"
 
 void Game::OnLapCompleted() {

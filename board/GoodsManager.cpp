@@ -19,7 +19,7 @@
 #include "economy/currency/IGoodsController.h"
 #include "economy/currency/ModifierStack.h"
 #include "engine/Log.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "platform/MSound.h"
 #include "player/IAuthorityController.h"
 #include "hud/GameUI.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/EDiceRollContext.h"
+#include "core/playevents/EDiceRollContext.h"
 
 // One roll context of the dice: what a press of the roll button does while it is current.
 class IDiceRollState {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/EDiceRollContext.h"
+#include "core/playevents/EDiceRollContext.h"
 
 class IDiceRollView;
 

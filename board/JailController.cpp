@@ -9,7 +9,7 @@
 #include "board/MapTile_Jail.h"
 #include "core/MEvent.h"
 #include "economy/currency/Economy.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "player/IAuthorityController.h"
 
 JailController::JailController(std::shared_ptr<IJailDataProvider> dataProvider,

@@ -17,7 +17,7 @@
 #include "core/ServiceLocator.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "player/IPlayerExperienceController.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 #include "worldmap/districts/TileData.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/ModifierStack.h"
 #include "engine/Log.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "platform/MSound.h"
 #include "board/windows/BusinessWindow.h"
 #include "hud/GameUI.h"

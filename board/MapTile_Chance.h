@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "board/MapTile.h"
-#include "features/minigames/EMinigameType.h"
+#include "core/playevents/EMinigameType.h"
 
 class IMinigameHubController;
 namespace engine {

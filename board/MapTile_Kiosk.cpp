@@ -18,7 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "fight/IMobGenerationService.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "platform/MSound.h"
 #include "board/windows/KioskWindow.h"
 #include "hud/GameUI.h"

@@ -6,7 +6,7 @@
 #include "board/HeroBehaviour.h"
 #include "core/MEvent.h"
 #include "economy/currency/CurrencyContainer.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "platform/MSound.h"
 #include "ui/MButton.h"
 #include "hud/GameUI.h"

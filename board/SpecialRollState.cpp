@@ -10,7 +10,7 @@
 #include "core/MEvent.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/ERarity.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/math/Color.h"
 
 struct DromakCard;

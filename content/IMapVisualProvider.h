@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/task/TaskFwd.h"
 
 namespace engine {

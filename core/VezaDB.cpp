@@ -8,7 +8,7 @@
 
 #include "board/ETileState.h"
 #include "core/MFormat.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "fight/EFightResult.h"
+#include "core/playevents/EFightResult.h"
 #include "fight/MobData.h"
 #include "platform/AnalyticsMechanics.h"
 

@@ -6,7 +6,7 @@
 
 #include "characters/DromakCard.h"
 #include "engine/serialization/Record.h"
-#include "fight/EFightType.h"
+#include "core/playevents/EFightType.h"
 
 // An enemy gang: its cards in the order they take the enemy slots, the fight it was made for and how its
 // leader is named. A kiosk's tile record holds the gang standing on it.

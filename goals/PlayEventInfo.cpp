@@ -3,7 +3,7 @@
 #include "engine/Enum.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/numeric/NumberParse.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "goals/PlayEventType.h"
+#include "core/playevents/PlayEventType.h"
 
 class PlayEvent;
 

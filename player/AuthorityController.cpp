@@ -5,7 +5,7 @@
 
 #include "core/MEvent.h"
 #include "engine/numeric/Math.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 AuthorityController::AuthorityController(std::shared_ptr<IAuthorityDataProvider> dataProvider,
                                          std::shared_ptr<IAuthorityStorage> storage,

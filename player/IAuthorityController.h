@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/rx/Observable.h"
-#include "fight/EFightResult.h"
+#include "core/playevents/EFightResult.h"
 
 // The hero's authority: one value between 0 and the configured maximum that scales the board income.
 class IAuthorityController {

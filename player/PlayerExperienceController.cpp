@@ -8,7 +8,7 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/Economy.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 PlayerExperienceController::PlayerExperienceController(std::shared_ptr<IPlayerStatsStorage> stats,
                                                        std::shared_ptr<IHeroController> heroController)

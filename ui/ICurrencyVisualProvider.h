@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/task/Task.h"
 
 class ItemCommonVisualData;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/Enum.h"
 #include "engine/task/Task.h"
 

@@ -10,7 +10,7 @@
 #include "core/RoutineUtils.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyEvent.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"

@@ -10,7 +10,7 @@
 
 #include "economy/currency/CurrencyContainer.h"
 #include "engine/Enum.h"
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 
 DROMAK_ENUM(EStatValueType, int, Int = 0, Float = 1, CurrencyContainer = 2)
 

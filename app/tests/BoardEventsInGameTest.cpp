@@ -20,7 +20,7 @@
 #include "board/events/GameEventScreen.h"
 #include "board/events/GameEvent_ChangeFee.h"
 #include "core/ServiceLocator.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/audio/AudioClips.h"

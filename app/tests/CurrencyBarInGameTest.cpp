@@ -9,7 +9,7 @@
 #include "board/HeroBehaviour.h"
 #include "core/VezaDB.h"
 #include "economy/currency/CurrencyEvent.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/input/InputScript.h"

@@ -14,7 +14,7 @@
 #include "board/MapTile.h"
 #include "board/MapTile_Kiosk.h"
 #include "core/ServiceLocator.h"
-#include "economy/currency/Collectable.h"
+#include "core/playevents/Collectable.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/Directory.h"

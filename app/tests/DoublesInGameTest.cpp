@@ -9,7 +9,7 @@
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapTile.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/input/InputScript.h"

@@ -17,7 +17,7 @@
 #include "board/MapTile.h"
 #include "board/MapTile_Kiosk.h"
 #include "core/ServiceLocator.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/LogCapture.h"

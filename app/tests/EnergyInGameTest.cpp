@@ -17,7 +17,7 @@
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
 #include "core/MEvent.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "platform/notifications/INotificationsStorage.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "sdk/notifications/LocalNotifications.h"

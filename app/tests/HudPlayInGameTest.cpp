@@ -18,7 +18,7 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/CurrencyEvent.h"
 #include "economy/currency/CurrencyOpArgs.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/Application.h"

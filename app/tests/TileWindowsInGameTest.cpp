@@ -26,7 +26,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyEvent.h"
 #include "economy/currency/CurrencyOpArgs.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/ModifierStack.h"
 #include "economy/currency/ModifierStackInfoData.h"

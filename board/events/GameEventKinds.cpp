@@ -29,7 +29,7 @@
 #include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "player/IPlayerExperienceController.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "board/events/GameEventSO.h"
 #include "economy/currency/Currency.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/scene/Object.h"
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 
 class MapTile;
 class MapTile_Business;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Cancellation.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 
 namespace engine {
 class Sprite;

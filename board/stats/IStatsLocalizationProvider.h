@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 
 // The stat texts: names of the stat rows, short stat labels and the upgrade button's max text.
 class IStatsLocalizationProvider {

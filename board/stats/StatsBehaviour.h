@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Enum.h"
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 #include "ui/StatContainers.h"
 
 // Whether a stat row is a plain row or one with an upgrade button.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 
 namespace engine {
 class Sprite;

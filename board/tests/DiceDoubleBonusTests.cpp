@@ -20,7 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 namespace dice_double_bonus_tests {
 

@@ -23,7 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "ui/MButton.h"
 #include "hud/GameUI.h"
 #include "hud/UI.h"

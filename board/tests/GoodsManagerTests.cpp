@@ -8,7 +8,7 @@
 #include "board/HeroBehaviour.h"
 #include "board/tests/TileWorld.h"
 #include "core/MEvent.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 namespace goods_manager_tests {
 

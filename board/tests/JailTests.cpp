@@ -24,7 +24,7 @@
 #include "engine/json/Json.h"
 #include "engine/rx/Subject.h"
 #include "engine/task/Task.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "player/IAuthorityController.h"
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"

@@ -15,7 +15,7 @@
 #include "board/tests/BoardFixture.h"
 #include "core/MEvent.h"
 #include "engine/LogCapture.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 namespace map_tile_tests {
 

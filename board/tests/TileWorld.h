@@ -26,7 +26,7 @@
 #include "fight/IBossController.h"
 #include "fight/IBossDataProvider.h"
 #include "fight/IMobGenerationService.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "player/IAuthorityController.h"
 #include "player/IPlayerStatsStorage.h"
 #include "tests/support/PlayerStatsStorageStub.h"

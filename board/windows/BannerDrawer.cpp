@@ -7,7 +7,7 @@
 
 #include "board/Game.h"
 #include "content/IMapVisualProvider.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"

@@ -20,7 +20,7 @@
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Text.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "core/ILocalization.h"
 #include "platform/MSound.h"
 #include "player/IPlayerExperienceController.h"

@@ -25,7 +25,7 @@
 #include "engine/ui/Text.h"
 #include "fight/FightData.h"
 #include "fight/IMobGenerationService.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "core/ILocalization.h"
 #include "platform/MSound.h"
 #include "player/IPlayerExperienceController.h"

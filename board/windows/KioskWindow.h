@@ -10,10 +10,10 @@
 
 #include "board/windows/TileWindow.h"
 #include "content/AssetReference.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 
 class BannerDrawer;
 class ColorPresetBundle;

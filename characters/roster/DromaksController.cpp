@@ -6,7 +6,7 @@
 
 #include "core/MEvent.h"
 #include "engine/Log.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 DromaksController::DromaksController(std::shared_ptr<IDromaksStorage> storage,
                                      ShardsControllerRef shardsController,

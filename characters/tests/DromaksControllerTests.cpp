@@ -10,7 +10,7 @@
 #include "characters/roster/DromaksStorage.h"
 #include "core/MEvent.h"
 #include "engine/LogCapture.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 namespace dromaks_controller_tests {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/ProductInfoSave.h"
 

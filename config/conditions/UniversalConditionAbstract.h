@@ -7,7 +7,7 @@
 
 #include "config/conditions/IUniversalCondition.h"
 #include "config/conditions/UniversalConditionsData.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 
 // Base of every condition class: the shared comparisons and the parsers of a row's argument. The
 // argument is the normalised ConditionItem (trimmed, inner spaces removed).

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/MapVisualProvider.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"

@@ -8,7 +8,7 @@
 #include "core/KeyValue.h"
 #include "core/NamedValue.h"
 #include "core/ValuePair.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/UpgradeableValue.h"
 #include "engine/serialization/JsonSerializer.h"
 

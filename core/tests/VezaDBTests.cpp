@@ -5,7 +5,7 @@
 
 #include "board/ETileState.h"
 #include "core/VezaDB.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/serialization/Record.h"
 
 // One item type and a signed 32-bit amount; negative amounts are deltas (payments). Arithmetic saturates

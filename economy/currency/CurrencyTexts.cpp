@@ -8,7 +8,7 @@
 #include "core/VezaExtensions.h"
 #include "economy/currency/Currency.h"
 #include "economy/currency/CurrencyContainer.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/math/Color.h"
 #include "engine/numeric/NumberFormat.h"
 

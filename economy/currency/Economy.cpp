@@ -14,7 +14,7 @@
 #include "engine/numeric/Math.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiParticles.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "player/IPlayerStatsStorage.h"
 #include "ui/OverlayUI.h"
 #include "ui/particles/UIParticles.h"

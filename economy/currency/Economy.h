@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "economy/currency/Collectable.h"
+#include "core/playevents/Collectable.h"
 #include "economy/currency/Currency.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/CurrencyDetails.h"

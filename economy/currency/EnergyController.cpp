@@ -6,7 +6,7 @@
 #include "core/MEvent.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "engine/numeric/Math.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 EnergyController::EnergyController(std::shared_ptr<IEconomyStorage> storage) : _storage(std::move(storage)) {}
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/visuals/EItemSize.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/di/Deps.h"
 #include "ui/ColorPresetBundle.h"
 #include "engine/scene/Component.h"

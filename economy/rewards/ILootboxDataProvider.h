@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/rewards/RewardContainer.h"
 
 // The catalogue's containers are shared, never copied: every look-up hands out the catalogue's own

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "characters/ERarity.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/rewards/RewardContainer.h"
 #include "features/offers/ESpecialOfferType.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/serialization/Record.h"
 
 // A row of the Lootboxes table: one reward container as the table writes it, its payload entries and

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/serialization/Record.h"
 
 // One reward of any kind: an item type, the amount range drawn when it is granted, and the item-specific

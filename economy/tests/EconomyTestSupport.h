@@ -14,7 +14,7 @@
 #include "economy/currency/IEconomyStorage.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/di/Container.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "player/IPlayerStatsStorage.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 #include "worldmap/districts/DistrictsStorage.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/visuals/ItemVisual.h"
 #include "engine/task/Task.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "characters/ERarity.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "engine/task/TaskFwd.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/visuals/EItemSize.h"
 #include "engine/Enum.h"
 #include "engine/math/Color.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/visuals/EItemSize.h"
 #include "economy/visuals/ItemVisual.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 
 // A small reward record from which inline reward icons and lines of reward text are made.
 class RewardInfoData {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/ERarity.h"
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "economy/visuals/ItemVisualSized.h"
 #include "economy/visuals/LootboxVisual.h"
 

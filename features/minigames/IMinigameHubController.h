@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "features/minigames/EMinigameType.h"
+#include "core/playevents/EMinigameType.h"
 
 // The mini-games as the board opens them.
 class IMinigameHubController {

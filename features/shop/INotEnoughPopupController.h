@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 
 // The offer window that sells a currency the player is short of.
 class INotEnoughPopupController {

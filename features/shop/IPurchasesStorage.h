@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "features/shop/ProductInfoSave.h"
 
 // The player's purchase records.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 #include "features/shop/ShopItemData.h"
 
 // The shop's product rows.

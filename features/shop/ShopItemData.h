@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/serialization/Record.h"
-#include "features/shop/ShopData.h"
+#include "core/playevents/ShopData.h"
 
 // One row of the Shop table: a sellable product with its price, limits, dates, section and payment methods.
 struct ShopItemData {

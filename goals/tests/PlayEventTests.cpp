@@ -1,4 +1,4 @@
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "engine/di/Container.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "player/IPlayerStatsStorage.h"
 #include "player/PlayerStatsInstaller.h"
 #include "player/PlayerStatsModel.h"

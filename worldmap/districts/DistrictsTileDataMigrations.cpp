@@ -12,7 +12,7 @@
 #include "fight/MobData.h"
 #include "platform/LegacySaveValues.h"
 #include "playerdata/SaveJsonSettings.h"
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 #include "worldmap/districts/DistrictsArchiveTileDataModel.h"
 #include "worldmap/districts/TileData.h"
 

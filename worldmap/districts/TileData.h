@@ -12,9 +12,9 @@
 #include "board/ETileType.h"
 #include "engine/Enum.h"
 #include "engine/serialization/Record.h"
-#include "features/minigames/EMinigameType.h"
+#include "core/playevents/EMinigameType.h"
 #include "fight/MobData.h"
-#include "ui/EStatType.h"
+#include "core/playevents/EStatType.h"
 
 // The saved state of one board tile, kept per district by tile number. Each tile type has its kind of
 // record; maps of records keep the kind through "$type", so a kind reads back as the kind that wrote it,

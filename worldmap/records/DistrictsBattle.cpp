@@ -1,6 +1,6 @@
 #include "worldmap/records/DistrictsBattle.h"
 
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 const IDistrictsBattleStorage::BattlesMap& DistrictsBattleStorage::GetBattleDataDict(std::int32_t districtIndex) {
   return GetDistrictData(districtIndex).BattlesData;

@@ -5,7 +5,7 @@
 
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/serialization/Record.h"
-#include "fight/EFightType.h"
+#include "core/playevents/EFightType.h"
 #include "worldmap/records/BattleData.h"
 
 // Fights won and lost per fight type, by district.

@@ -1,6 +1,6 @@
 #include "worldmap/records/DistrictsCompleted.h"
 
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 namespace {
 

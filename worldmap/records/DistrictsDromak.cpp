@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 const IDistrictsDromakStorage::DromaksMap& DistrictsDromakStorage::GetDromakDataDict(std::int32_t districtIndex) {
   return GetDistrictData(districtIndex).DromaksData;

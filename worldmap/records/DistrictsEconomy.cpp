@@ -1,7 +1,7 @@
 #include "worldmap/records/DistrictsEconomy.h"
 
 #include "economy/currency/Economy.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 const CurrencyContainer& DistrictsEconomyStorage::GetCurrenciesEarned(std::int32_t districtIndex) {
   return GetDistrictData(districtIndex).CurrenciesEarned;

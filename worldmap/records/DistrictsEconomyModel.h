@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/currency/Collectable.h"
+#include "core/playevents/Collectable.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/serialization/Record.h"

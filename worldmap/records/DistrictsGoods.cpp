@@ -1,6 +1,6 @@
 #include "worldmap/records/DistrictsGoods.h"
 
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 const IDistrictsGoodsStorage::GoodsMap& DistrictsGoodsStorage::GetGoodsDataDict(std::int32_t districtIndex) {
   return GetDistrictData(districtIndex).GoodsData;

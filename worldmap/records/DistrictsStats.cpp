@@ -1,6 +1,6 @@
 #include "worldmap/records/DistrictsStats.h"
 
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 std::int32_t DistrictsStatsStorage::GetLapsCount(std::int32_t districtIndex) {
   return GetDistrictData(districtIndex).LapsCount;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/ETileType.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 
 const IDistrictsTileStorage::TilesMap& DistrictsTileStorage::GetTileDataDict(std::int32_t districtIndex) {
   return GetDistrictData(districtIndex).TilesData;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fight/EFightType.h"
+#include "core/playevents/EFightType.h"
 #include "worldmap/records/BattleData.h"
 #include "worldmap/records/IDistrictRecordsController.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/collections/OrderedDictionary.h"
-#include "fight/EFightType.h"
+#include "core/playevents/EFightType.h"
 #include "worldmap/records/BattleData.h"
 #include "worldmap/records/IDistrictRecordsStorage.h"
 

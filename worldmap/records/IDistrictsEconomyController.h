@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "economy/currency/Collectable.h"
+#include "core/playevents/Collectable.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "worldmap/records/IDistrictRecordsController.h"
 

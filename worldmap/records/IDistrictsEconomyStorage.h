@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "economy/currency/Collectable.h"
+#include "core/playevents/Collectable.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "engine/collections/OrderedDictionary.h"
 #include "worldmap/records/IDistrictRecordsStorage.h"

@@ -11,7 +11,7 @@
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
 #include "engine/serialization/JsonSerializer.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "tests/support/DromaksStorageStub.h"
 #include "worldmap/records/DistrictsBattle.h"
 #include "worldmap/records/DistrictsCompleted.h"

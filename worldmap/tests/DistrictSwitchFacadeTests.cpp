@@ -6,7 +6,7 @@
 
 #include "characters/roster/DromaksStorage.h"
 #include "core/MEvent.h"
-#include "goals/PlayEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "playerdata/ModelType.h"
 #include "worldmap/districts/DistrictSwitchFacade.h"
 #include "worldmap/districts/DistrictsModel.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/currency/EItemType.h"
+#include "core/EItemType.h"
 
 // One shop product: what it gives, what it costs and how often it can be bought. Carried by value.
 struct ShopData {

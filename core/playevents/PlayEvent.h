@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <string>
 
-#include "board/EDiceRollContext.h"
+#include "core/playevents/EDiceRollContext.h"
 #include "core/AppEvent.h"
-#include "economy/currency/Collectable.h"
-#include "economy/currency/EItemType.h"
-#include "economy/rewards/ERewardSourceType.h"
-#include "features/minigames/EMinigameType.h"
-#include "features/shop/ShopData.h"
-#include "fight/EFightResult.h"
-#include "fight/EFightType.h"
-#include "goals/PlayEventType.h"
-#include "ui/EStatType.h"
+#include "core/playevents/Collectable.h"
+#include "core/EItemType.h"
+#include "core/playevents/ERewardSourceType.h"
+#include "core/playevents/EMinigameType.h"
+#include "core/playevents/ShopData.h"
+#include "core/playevents/EFightResult.h"
+#include "core/playevents/EFightType.h"
+#include "core/playevents/PlayEventType.h"
+#include "core/playevents/EStatType.h"
 
 // A game fact published on the MEvent bus the moment it happens. Publishers build a fresh event, fill
 // its fields and trigger it; listeners subscribe to one concrete class, since the bus delivers by exact
