@@ -8,16 +8,16 @@
 #include "board/BuildingsInstaller.h"
 #include "board/DiceDoubleBonusInstaller.h"
 #include "board/DiceInstaller.h"
-#include "board/granny/GrannyInstaller.h"
 #include "board/HeroInstaller.h"
-#include "board/events/GameEventsInstaller.h"
 #include "board/JailInstaller.h"
-#include "board/stats/StatsInstaller.h"
 #include "board/MapInstallers.h"
+#include "board/events/GameEventsInstaller.h"
+#include "board/granny/GrannyInstaller.h"
+#include "board/stats/StatsInstaller.h"
 #include "characters/roster/DromaksInstaller.h"
+#include "config/MiscInfoDataProvider.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
-#include "config/MiscInfoDataProvider.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
 #include "content/ContentInstaller.h"
 #include "content/LoadscreenInstaller.h"
@@ -34,13 +34,14 @@
 #include "engine/di/Container.h"
 #include "engine/localization/LocalizationManager.h"
 #include "goals/QuestsInstaller.h"
+#include "hud/HudLink.h"
 #include "platform/CloudSdkInitializer.h"
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
 #include "platform/LocalizationInstaller.h"
-#include "platform/notifications/NotificationsInstaller.h"
 #include "platform/SoundInstaller.h"
 #include "platform/UserSettingsInstaller.h"
+#include "platform/notifications/NotificationsInstaller.h"
 #include "player/AuthorityInstaller.h"
 #include "player/PlayerStatsInstaller.h"
 #include "player/PlayerTimeTrackingInstaller.h"
@@ -56,8 +57,8 @@
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 #include "ui/popupqueue/dev/FeatureAutoShowTestInstaller.h"
 #endif
-#include "ui/widgetslots/WidgetSlotsInstaller.h"
 #include "ui/modal/AlertPopupInstaller.h"
+#include "ui/widgetslots/WidgetSlotsInstaller.h"
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 #include "ui/screens/TransitionScreenCheats.h"
 #endif
@@ -122,6 +123,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<ContentInstaller>();
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
+  container.Install<HudInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   // Until the tutorial's installer takes it over.
   container.BindInterfacesTo<BlockingUiState>().AsSingle();

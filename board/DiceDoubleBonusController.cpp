@@ -10,10 +10,12 @@
 #include "board/ETileType.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "board/IBoardHud.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
+#include "core/playevents/PlayEvent.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/Economy.h"
@@ -21,9 +23,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/UiParticles.h"
-#include "core/playevents/PlayEvent.h"
 #include "ui/MButton.h"
-#include "hud/GameUI.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -102,10 +102,8 @@ void DiceDoubleBonusController::Reward() {
   args.MechanicName = EMechanicName::Map;
   args.MechanicDetail = EMechanicDetail::Home;
   std::optional<engine::Vector3> from;
-  if (GameUI* hud = GameUI::inst(); hud && hud->rollButton) {
-    const engine::Vector2 at = engine::ui::ScreenPositionOf(hud->rollButton->transform());
-    from = engine::Vector3{at.x, at.y, 0};
-  }
+  if (const auto hud = LocatedService<IBoardHud>())
+    if (const auto at = hud->RollButtonScreenPosition()) from = engine::Vector3{at->x, at->y, 0};
   Economy::AddWithParticles(CurrencyContainer::RUB(amount), args, from);
   DoubleBonusScreen& screen = DoubleBonusScreen::inst();
   screen.PlayDoubleMultiplier(strikeCount);

@@ -31,6 +31,7 @@
 #include "content/ILoadscreenController.h"
 #include "content/IMapContentLoadController.h"
 #include "content/IRemoteAssetsManager.h"
+#include "core/ILocalization.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/FightData.h"
 #include "fight/IBossController.h"
@@ -41,23 +42,22 @@
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IHardUpdateChecker.h"
 #include "platform/IHardUpdateController.h"
-#include "core/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
 #include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "startup/App.h"
+#include "startup/StartupFlow.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/IPlatformController.h"
 #include "startup/foundation/IScenesController.h"
 #include "startup/foundation/IStartupStageGuard.h"
-#include "startup/StartupFlow.h"
 #include "startup/foundation/StartupProcesses.h"
 #include "startup/foundation/StartupWatchdog.h"
-#include "startup/foundation/GameConfigSO.h"
 #include "worldmap/IDistrictSwitchFacade.h"
-#include "worldmap/records/IDistrictsStatsStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
+#include "worldmap/records/IDistrictsStatsStorage.h"
 
 class MapBehaviour;
 class MapTile_Kiosk;
@@ -117,7 +117,8 @@ class Game : public engine::Component {
   static inline engine::Event<> GameEntered;
   static inline LoadState loadState = LoadState::None;
   static inline GameMode gameMode = GameMode::Vovurido;
-  static inline std::shared_ptr<GameConfigSO> config;
+  // The same value as GameConfigSO::inUse, which the folders below the board read.
+  static inline std::shared_ptr<GameConfigSO>& config = GameConfigSO::inUse;
   static constexpr engine::TimeSpan ContentRetryDelay{2 * engine::TicksPerSecond};
 
   static bool GameIsReady() { return loadState == LoadState::Ready; }

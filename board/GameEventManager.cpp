@@ -6,6 +6,7 @@
 
 #include "board/Game.h"
 #include "board/GoodsManager.h"
+#include "board/IBoardHud.h"
 #include "board/events/GameEventInfoData.h"
 #include "board/events/IEventsDataProvider.h"
 #include "board/events/IGameEventsStorage.h"
@@ -14,7 +15,6 @@
 #include "engine/Log.h"
 #include "platform/MSound.h"
 #include "player/IPlayerStatsStorage.h"
-#include "hud/GameUI.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void GameEventManager::OnInit() {
 }
 
 void GameEventManager::DrawHudEvents() {
-  if (auto* ui = GameUI::inst()) ui->DrawGameEvents();
+  if (const auto ui = LocatedService<IBoardHud>()) ui->DrawGameEvents();
 }
 
 std::shared_ptr<GameEventSO> GameEventManager::FindTemplate(const std::string& subtype) const {

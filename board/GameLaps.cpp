@@ -7,16 +7,17 @@
 #include "board/GameEventManager.h"
 #include "board/GoodsManager.h"
 #include "board/HeroBehaviour.h"
+#include "board/IBoardHud.h"
 #include "board/IHeroToken.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile_Business.h"
 #include "board/MapTile_Fight.h"
 #include "board/MapTile_Kiosk.h"
 #include "core/MEvent.h"
+#include "core/ServiceLocator.h"
+#include "core/playevents/PlayEvent.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
-#include "core/playevents/PlayEvent.h"
-#include "hud/GameUI.h"
 
 void Game::OnLapCompleted() {
   if (_playerStatsStorage)
@@ -72,7 +73,7 @@ void Game::UnlockBossFight() {
   const std::int32_t district = CurrentDistrictIndex();
   const auto boss = _bossDataProvider ? _bossDataProvider->GetBossData(district) : nullptr;
   const std::int32_t districts = _mapsProvider ? _mapsProvider->GetMapsCount() : 0;
-  auto* ui = GameUI::inst();
+  const auto ui = LocatedService<IBoardHud>();
   if (boss) {
     if (_bossController) _bossController->ShowBossAnnouncement(district);
   } else if (district + 1 != districts) {

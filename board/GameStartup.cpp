@@ -7,15 +7,17 @@
 
 #include "board/DefenceManager.h"
 #include "board/DiceSimulator.h"
+#include "board/Game.h"
 #include "board/GameEventManager.h"
 #include "board/GoodsManager.h"
-#include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "board/IBoardHud.h"
 #include "board/IHeroController.h"
 #include "board/MapBehaviour.h"
 #include "characters/IDromaksStorage.h"
 #include "config/IMiscInfoDataProvider.h"
 #include "core/DiagLog.h"
+#include "core/ILocalization.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "core/VezaDB.h"
@@ -25,35 +27,32 @@
 #include "engine/DateTime.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
-#include "engine/fs/File.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/Screen.h"
+#include "engine/fs/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Waits.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IFightStorage.h"
 #include "goals/EventTriggersController.h"
 #include "platform/IGeneralFlagsStorage.h"
-#include "core/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
 #include "platform/MSound.h"
-#include "platform/notifications/NotificationsManager.h"
 #include "platform/SoundLibrary.h"
+#include "platform/notifications/NotificationsManager.h"
 #include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "playerdata/IPlayerDataStorageController.h"
+#include "startup/StartupFlow.h"
+#include "startup/foundation/AppData.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/IPlatformController.h"
 #include "startup/foundation/IScenesController.h"
 #include "startup/foundation/IStartupStageGuard.h"
-#include "startup/StartupFlow.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "startup/foundation/StartupProcess.h"
 #include "startup/foundation/StartupWatchdog.h"
-#include "startup/foundation/AppData.h"
-#include "startup/foundation/GameConfigSO.h"
-#include "startup/foundation/StartupBlackBox.h"
-#include "hud/GameUI.h"
-#include "hud/UI.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/WorldManager.h"
 #include "worldmap/districts/IDistrictsStorage.h"
@@ -141,11 +140,8 @@ engine::Task<> Game::PreLoad() {
   // Tile types are read from a tile id's first letter; the table needs no set-up.
   Crumb::Record("preload_tile_utils_init");
   Crumb::Record("preload_ui_preinit");
-  if (UI* ui = engine::Object::FindObjectOfType<UI>(true)) {
-    ui->PreInit();
-    if (!uiTick) uiTick = [] {
-      if (UI::inst) UI::inst->Tick();
-    };
+  if (const auto hud = LocatedService<IBoardHud>(); hud && hud->PreInitUI()) {
+    if (!uiTick) uiTick = [hud] { hud->Tick(); };
   }
   Crumb::Record("preload_pool_init");
   // The event bus keeps its subscribers in static state: there is no instance to set.
@@ -265,7 +261,7 @@ engine::Task<> Game::PostLoadBody() {
   Economy::Refresh();
   RefreshExperience();
   Crumb::Record("postload_ui_init");
-  if (UI::inst) UI::inst->InitFromServices();
+  if (const auto hud = LocatedService<IBoardHud>()) hud->InitFromServices();
   Crumb::Record("postload_game_event_manager_init");
   gameEventManager = engine::Object::FindObjectOfType<GameEventManager>(true);
   if (gameEventManager) {
@@ -276,7 +272,7 @@ engine::Task<> Game::PostLoadBody() {
   }
   ResumeBossFightState();
   Crumb::Record("postload_draw_area");
-  if (auto* ui = GameUI::inst()) ui->DrawArea();
+  if (const auto hud = LocatedService<IBoardHud>()) hud->DrawArea();
   Crumb::Record("postload_interior_init");
   engine::AudioListener::SetVolume(_userSettingsStorage && !_userSettingsStorage->IsSoundEnabled() ? 0.0f : 1.0f);
   Crumb::Record("postload_products_init");

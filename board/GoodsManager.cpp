@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "board/GameEventManager.h"
+#include "board/IBoardHud.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile_Kiosk.h"
 #include "board/TileIncome.h"
@@ -14,15 +15,14 @@
 #include "core/MFormat.h"
 #include "core/ResourceLogger.h"
 #include "core/ServiceLocator.h"
+#include "core/playevents/PlayEvent.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/GoodInfo.h"
 #include "economy/currency/IGoodsController.h"
 #include "economy/currency/ModifierStack.h"
 #include "engine/Log.h"
-#include "core/playevents/PlayEvent.h"
 #include "platform/MSound.h"
 #include "player/IAuthorityController.h"
-#include "hud/GameUI.h"
 
 namespace {
 
@@ -93,8 +93,9 @@ void GoodsManager::SellGoods(bool withoutLimitations) {
   CurrencyOpArgs args;
   args.MechanicName = EMechanicName::Map;
   args.MechanicDetail = EMechanicDetail::Home;
-  if (auto* ui = GameUI::inst())
-    Economy::AddWithParticles(total, args, ui->GetGoodsContainerPosition());
+  const auto hud = LocatedService<IBoardHud>();
+  if (const auto bar = hud ? hud->GoodsContainerPosition() : std::nullopt)
+    Economy::AddWithParticles(total, args, *bar);
   else
     Economy::Add(total, args);
 }

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "board/IBoardHud.h"
+#include "core/ServiceLocator.h"
 #include "ui/MButton.h"
-#include "hud/GameUI.h"
 
 GrannyRollState::GrannyRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator,
                                  std::shared_ptr<IGrannyController> grannyController,
@@ -13,9 +14,7 @@ GrannyRollState::GrannyRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnim
 
 // The tester move buttons would walk the hero off before the granny's throw; the move roll gives them back.
 void GrannyRollState::Enter() {
-  if (GameUI* hud = GameUI::inst())
-    for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()})
-      if (button) button->SetInteractable(false);
+  if (const auto hud = LocatedService<IBoardHud>()) hud->SetMoveButtonsInteractable(false);
   if (_view) _view->PlayStartVisuals();
 }
 

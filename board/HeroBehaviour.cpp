@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/IBoardHud.h"
 #include "board/IHeroStorage.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
 #include "platform/MSound.h"
-#include "hud/GameUI.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -251,8 +251,8 @@ void HeroBehaviour::Stop() { ResetState(); }
 
 void HeroBehaviour::CheckState() {
   if (!enableStateMonitor || state != EHeroState::ViewingCard) return;
-  const GameUI* hud = GameUI::inst();
+  const auto hud = LocatedService<IBoardHud>();
   // Least form until the HUD's windows land: none can be open.
-  if (!hud || hud->state != GameUI::EGameUIState::Vovurido) return;
+  if (!hud || hud->State() != EGameUIState::Vovurido) return;
   ResetState();
 }

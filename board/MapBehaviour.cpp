@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "board/IBoardHud.h"
 #include "board/IHeroToken.h"
 #include "board/IMapsProvider.h"
 #include "board/MapTile.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "hud/GameUI.h"
 #include "worldmap/districts/DistrictTilesPreparation.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/IDistrictsArchiveTileDataStorage.h"
@@ -314,8 +314,8 @@ void MapBehaviour::AddGoods(std::string_view goodID, std::int32_t amount) {
     if (amount <= 0) break;
     amount -= kiosk->AddGoods(amount);
   }
-  if (GameUI* ui = GameUI::inst())
-    if (auto* window = dynamic_cast<KioskWindow*>(ui->kioskWindow.get()); window && window->rootIsActive())
+  if (const auto ui = LocatedService<IBoardHud>())
+    if (auto* window = dynamic_cast<KioskWindow*>(ui->KioskWindow()); window && window->rootIsActive())
       window->Draw();
 }
 

@@ -4,16 +4,16 @@
 #include <variant>
 #include <vector>
 
+#include "board/IBoardHud.h"
 #include "board/IBuildingsDataProvider.h"
 #include "board/IMapLocalizationProvider.h"
+#include "board/windows/BusinessWindow.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
+#include "core/playevents/PlayEvent.h"
 #include "economy/currency/ModifierStack.h"
 #include "engine/Log.h"
-#include "core/playevents/PlayEvent.h"
 #include "platform/MSound.h"
-#include "board/windows/BusinessWindow.h"
-#include "hud/GameUI.h"
 
 std::shared_ptr<const BusinessInfo> MapTile_Business::Info(bool report) const {
   const auto buildings = LocatedService<IBuildingsDataProvider>();
@@ -93,8 +93,8 @@ void MapTile_Business::AcquireTile(bool animateStateChange, bool showWindow) {
 // Least form until the tile's level text and outline land: nothing on the tile shows the level yet.
 void MapTile_Business::OnDraw() {}
 
-void MapTile_Business::OpenTileWindow(GameUI& ui) {
-  auto* window = dynamic_cast<BusinessWindow*>(ui.businessWindow.get());
+void MapTile_Business::OpenTileWindow(IBoardHud& ui) {
+  auto* window = dynamic_cast<BusinessWindow*>(ui.BusinessWindow());
   if (!window) return;
   BusinessWindowData record;
   record.business = this;

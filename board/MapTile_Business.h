@@ -50,7 +50,7 @@ class MapTile_Business : public MapTile_Earning {
   EMechanicDetail FeeMechanicDetail() const override { return EMechanicDetail::Business; }
   const char* KindName() const override { return "business"; }
   const char* ClassName() const override { return "MapTile_Business"; }
-  void OpenTileWindow(GameUI& ui) override;
+  void OpenTileWindow(IBoardHud& ui) override;
 
  private:
   CurrencyContainer Fee(const BusinessInfo& info) const;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "board/GameEventManager.h"
-#include "board/events/GameEvent_ChangeFee.h"
+#include "board/IBoardHud.h"
 #include "board/TileIncome.h"
+#include "board/events/GameEvent_ChangeFee.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "engine/Log.h"
-#include "hud/GameUI.h"
 #include "player/IAuthorityController.h"
 
 void MapTile_Earning::OnCreated() {
@@ -43,7 +43,7 @@ void MapTile_Earning::Init() {
 }
 
 void MapTile_Earning::ShowTileUI(bool show) {
-  auto* ui = GameUI::inst();
+  const auto ui = LocatedService<IBoardHud>();
   if (!ui) return;
   if (show)
     ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Earning>(this)] {
@@ -55,5 +55,5 @@ void MapTile_Earning::ShowTileUI(bool show) {
 
 void MapTile_Earning::OpenWindow() {
   if (!HasBuildingRecord(true)) return;
-  if (GameUI* ui = GameUI::inst()) OpenTileWindow(*ui);
+  if (const auto ui = LocatedService<IBoardHud>()) OpenTileWindow(*ui);
 }

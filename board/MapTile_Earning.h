@@ -9,7 +9,7 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/CurrencyOpArgs.h"
 
-class GameUI;
+class IBoardHud;
 class IAuthorityController;
 
 // What the kiosk and the business share as earning tiles: the fee paid when the hero passes an acquired
@@ -40,7 +40,7 @@ class MapTile_Earning : public MapTile {
   virtual EMechanicDetail FeeMechanicDetail() const = 0;
   virtual const char* KindName() const = 0;
   // Opens the HUD's window of the kind with a fresh record naming this tile.
-  virtual void OpenTileWindow(GameUI& ui) = 0;
+  virtual void OpenTileWindow(IBoardHud& ui) = 0;
   virtual const char* ClassName() const = 0;
 
   std::shared_ptr<IAuthorityController> _authorityController;

@@ -1,11 +1,12 @@
 #include "board/MapTile_Jail.h"
 
+#include "board/IBoardHud.h"
 #include "board/IDiceRollStateMachine.h"
+#include "board/IJailPanel.h"
+#include "core/ServiceLocator.h"
 #include "engine/animation/Animator.h"
 #include "engine/task/Task.h"
 #include "platform/MSound.h"
-#include "hud/GameUI.h"
-#include "hud/JailPanelView.h"
 
 const int MapTile_Jail::LockStateHash = engine::Animator::StringToHash(MapTile_Jail::LockState);
 const int MapTile_Jail::UnlockStateHash = engine::Animator::StringToHash(MapTile_Jail::UnlockState);
@@ -45,22 +46,22 @@ void MapTile_Jail::SetHasEscaped(bool value) {
 
 namespace {
 
-JailPanelView* HudJailPanel() {
-  const GameUI* hud = GameUI::inst();
-  return hud ? hud->JailPanelView() : nullptr;
+IJailPanel* HudJailPanel() {
+  const auto hud = LocatedService<IBoardHud>();
+  return hud ? hud->JailPanel() : nullptr;
 }
 
 }  // namespace
 
 // Least form until the hero's character lands: there is no character to lock in or let out.
 void MapTile_Jail::PlayLockVisualsAndPanel() {
-  if (JailPanelView* panel = HudJailPanel()) panel->ShowJail();
+  if (IJailPanel* panel = HudJailPanel()) panel->ShowJail();
   PlayCage(LockStateHash);
   PlaySound(jailedSound);
 }
 
 void MapTile_Jail::PlayEscape() {
-  if (JailPanelView* panel = HudJailPanel()) {
+  if (IJailPanel* panel = HudJailPanel()) {
     panel->PlayJailSuccessPopup();
     panel->HideJail();
   }
@@ -69,7 +70,7 @@ void MapTile_Jail::PlayEscape() {
 }
 
 void MapTile_Jail::PlayFail(std::int32_t failStep, std::int32_t diceRollsLeft) {
-  if (JailPanelView* panel = HudJailPanel()) {
+  if (IJailPanel* panel = HudJailPanel()) {
     panel->PlayJailFailPopup(failStep);
     panel->SetJailAttempts(diceRollsLeft, maxDiceRolls);
   }
@@ -77,13 +78,13 @@ void MapTile_Jail::PlayFail(std::int32_t failStep, std::int32_t diceRollsLeft) {
 }
 
 void MapTile_Jail::SetPanelAttempts(std::int32_t left, std::int32_t max) {
-  if (JailPanelView* panel = HudJailPanel()) panel->SetJailAttempts(left, max);
+  if (IJailPanel* panel = HudJailPanel()) panel->SetJailAttempts(left, max);
 }
 
 engine::Task<> MapTile_Jail::PlayPayAndUnlock(Currency price) {
   PlaySound(failedSound);
   const engine::Ref<MapTile_Jail> self(this);
-  if (const engine::Ref<JailPanelView> panel(HudJailPanel()); panel) {
+  if (const engine::Ref<IJailPanel> panel(HudJailPanel()); panel) {
     panel->PlayJailFailPopup(maxDiceRolls);
     panel->SetJailAttempts(0, maxDiceRolls);
     engine::Task<> pay = panel->PayJailPrice(price);

@@ -7,22 +7,21 @@
 
 #include "board/Game.h"
 #include "board/GoodsManager.h"
+#include "board/IBoardHud.h"
 #include "board/IBuildingsDataProvider.h"
 #include "board/IMapLocalizationProvider.h"
+#include "board/windows/KioskWindow.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
+#include "core/playevents/PlayEvent.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IGoodsController.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "fight/IMobGenerationService.h"
-#include "core/playevents/PlayEvent.h"
 #include "platform/MSound.h"
-#include "board/windows/KioskWindow.h"
-#include "hud/GameUI.h"
-#include "hud/UI.h"
 
 namespace {
 
@@ -152,7 +151,7 @@ bool MapTile_Kiosk::BuyGoods(std::int32_t count) {
   }
   const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goods) * count;
   if (!Economy::CanBuy(price)) {
-    if (UI::inst) UI::inst->NotEnoughCurrencyPopup(price, "Goods");
+    if (const auto hud = LocatedService<IBoardHud>()) hud->NotEnoughCurrencyPopup(price, "Goods");
     return false;
   }
   auto purchase = std::make_shared<BuyItemInfo>();
@@ -298,8 +297,8 @@ void MapTile_Kiosk::DrawMobDromak(bool draw) {
                                 gang->mobsters.front().ID, tileID));
 }
 
-void MapTile_Kiosk::OpenTileWindow(GameUI& ui) {
-  auto* window = dynamic_cast<KioskWindow*>(ui.kioskWindow.get());
+void MapTile_Kiosk::OpenTileWindow(IBoardHud& ui) {
+  auto* window = dynamic_cast<KioskWindow*>(ui.KioskWindow());
   if (!window) return;
   KioskWindowData record;
   record.kiosk = this;

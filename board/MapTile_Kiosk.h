@@ -91,7 +91,7 @@ class MapTile_Kiosk : public MapTile_Earning {
   EMechanicDetail FeeMechanicDetail() const override { return EMechanicDetail::Kiosk; }
   const char* KindName() const override { return "kiosk"; }
   const char* ClassName() const override { return "MapTile_Kiosk"; }
-  void OpenTileWindow(GameUI& ui) override;
+  void OpenTileWindow(IBoardHud& ui) override;
 
  private:
   void DrawMobDromak(bool draw);

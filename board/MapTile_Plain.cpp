@@ -1,13 +1,13 @@
 #include "board/MapTile_Plain.h"
 
 #include "board/Game.h"
+#include "board/IBoardHud.h"
 #include "board/IBuildingsDataProvider.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "economy/currency/IGoodsController.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "hud/GameUI.h"
 
 void MapTile_Home::OnPassThrough() {
   if (Game::inst) Game::inst->OnLapCompleted();
@@ -48,7 +48,7 @@ std::shared_ptr<engine::Sprite> MapTile_Warehouse::GetGoodSprite() const {
 
 // Least form until the warehouse window lands: the panel's tap has no window to open.
 void MapTile_Warehouse::ShowTileUI(bool show) {
-  GameUI* ui = GameUI::inst();
+  const auto ui = LocatedService<IBoardHud>();
   if (!ui) return;
   if (show)
     ui->DrawTilePanel(*this, [] {});

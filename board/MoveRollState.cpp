@@ -4,13 +4,13 @@
 
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "board/IBoardHud.h"
 #include "core/MEvent.h"
-#include "economy/currency/CurrencyContainer.h"
+#include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
+#include "economy/currency/CurrencyContainer.h"
 #include "platform/MSound.h"
 #include "ui/MButton.h"
-#include "hud/GameUI.h"
-#include "hud/UI.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ MoveRollState::MoveRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator
 
 // The HUD's tester move buttons take taps again, where they are shown.
 void MoveRollState::Enter() {
-  GameUI* hud = GameUI::inst();
-  if (!hud) return;
-  for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()})
-    if (button && button->gameObject().activeInHierarchy()) button->SetInteractable(true);
+  if (const auto hud = LocatedService<IBoardHud>()) hud->SetMoveButtonsInteractable(true);
 }
 
 void MoveRollState::HandleRoll() {
@@ -41,11 +38,11 @@ void MoveRollState::HandleRoll() {
   if (_energyController->Energy() <= 0) {
     CurrencyContainer price;
     price.Set(Currency(EItemType::Energy, 1));
-    if (UI::inst) UI::inst->NotEnoughOfferWindow(price, OfferGoal, nullptr);
+    if (const auto hud = LocatedService<IBoardHud>()) hud->NotEnoughOfferWindow(price, OfferGoal, nullptr);
     return;
   }
   // Least form until the board camera lands: no camera to follow the hero.
-  if (GameUI* hud = GameUI::inst()) hud->ShowTilePanel(false);
+  if (const auto hud = LocatedService<IBoardHud>()) hud->ShowTilePanel(false);
   MSound::Play(ThrowSound);
   hero->state = EHeroState::ThrowingDice;
   _energyController->AddEnergy(-1, nullptr);

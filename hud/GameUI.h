@@ -18,6 +18,7 @@
 #include "engine/task/Routine.h"
 #include "engine/task/TaskFwd.h"
 #include "goals/EPlaceHolder.h"
+#include "ui/EGameUIState.h"
 
 struct GameEventWindowData;
 struct MapGoods;
@@ -99,8 +100,7 @@ class Text;
 // into OnTouchEvent, drives the energy timer and hands the roll button's press to the dice machine.
 class GameUI : public engine::Component {
  public:
-  DROMAK_NESTED_ENUM(EGameUIState, int, None = 0, Tile = 1, Vovurido = 2, Home = 3, Fight = 4, Any = 5,
-                     Minigames = 6, Paused = 7)
+  using EGameUIState = ::EGameUIState;
 
   // The developer panels a debug feature set switches on.
   enum UIDebugFeature : int { None = 0, DevConsole = 1, TopPanel = 2 };

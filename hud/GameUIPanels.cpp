@@ -8,7 +8,6 @@
 #include "board/events/GameEventSO.h"
 #include "board/events/GameEventWindowData.h"
 #include "board/events/IGameEventScreenController.h"
-#include "characters/IGangScreenController.h"
 #include "core/ITimeProvider.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
@@ -21,9 +20,10 @@
 #include "features/homeinterior/IHomeController.h"
 #include "goals/DailyManager.h"
 #include "goals/QuestManager.h"
-#include "ui/ReadinessSource.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
+#include "ui/IGangScreenController.h"
+#include "ui/ReadinessSource.h"
 #include "worldmap/records/IDistrictsCompletedDataController.h"
 
 namespace game_ui_panels {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/IJailPanel.h"
 #include "economy/currency/Currency.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -16,7 +17,7 @@ class Text;
 // The jail panel of the HUD, driven by the jail tile: it slides in while the hero is locked up, shows the
 // escape attempts left of their maximum, a success popup on an escape, a fail popup with the text of each
 // failed attempt, and the price of the paid release.
-class JailPanelView : public engine::Component {
+class JailPanelView : public engine::Component, public IJailPanel {
  public:
   static constexpr const char* ShowJailState = "Show_Jail";
   static constexpr const char* HideJailState = "Hide_Jail";
@@ -43,15 +44,15 @@ class JailPanelView : public engine::Component {
   engine::Ref<engine::ui::Text> _jailPriceDoubleText;
   engine::Ref<engine::Animator> _jailPriceAnimator;
 
-  void ShowJail();
-  void HideJail();
+  void ShowJail() override;
+  void HideJail() override;
   // "remaining/max".
-  void SetJailAttempts(int remaining, int max);
-  void PlayJailSuccessPopup();
+  void SetJailAttempts(int remaining, int max) override;
+  void PlayJailSuccessPopup() override;
   // The fail popup with the text of `failStep`; a step outside 1..3 shows the first step's text.
-  void PlayJailFailPopup(int failStep);
+  void PlayJailFailPopup(int failStep) override;
   // One second later shows the price paid, as a minus, the amount and the currency's icon at half size.
-  engine::Task<> PayJailPrice(Currency price);
+  engine::Task<> PayJailPrice(Currency price) override;
 
   // Builds the panel under `parent` (filling it; only its parts take space), with the five states on its
   // three animators.

@@ -5,12 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "board/Game.h"
-#include "characters/IGangScreenController.h"
+#include "core/EItemType.h"
 #include "core/RoutineUtils.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyEvent.h"
-#include "core/EItemType.h"
 #include "economy/currency/Economy.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
@@ -31,11 +29,12 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "ui/IGangScreenController.h"
+#include "ui/IHudState.h"
 #include "ui/MButton.h"
 #include "ui/UIEventsListener.h"
 #include "ui/UINodes.h"
 #include "ui/UINonRaycastListener.h"
-#include "hud/GameUI.h"
 #include "ui/overlay/CurrenciesView.h"
 #include "ui/particles/UIParticles.h"
 #include "ui/screens/HintScreen.h"
@@ -371,7 +370,7 @@ void OverlayUI::PreInit() {
     shadowMaskColor = shadowMask->color();
     maskColorKept_ = true;
   }
-  EnableDebugFeatures(Game::config && Game::config->IAmTester);
+  EnableDebugFeatures(GameConfigSO::inUse && GameConfigSO::inUse->IAmTester);
 }
 
 void OverlayUI::Init() {
@@ -451,11 +450,7 @@ bool OverlayUI::IsCurrencyViewVisible(EItemType itemType) const {
 // The tester flag decides, whatever `enable` says.
 void OverlayUI::EnableDebugFeatures(bool enable) {
   static_cast<void>(enable);
-  GameUI* hud = GameUI::inst();
-  if (!hud) return;
-  const bool tester = Game::config && Game::config->IAmTester;
-  for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()})
-    if (button) button->gameObject().SetActive(tester);
+  if (const auto hud = LocatedService<IHudState>()) hud->ApplyTesterControls();
 }
 
 MessageScreenResult OverlayUI::Message(const MessageArgs& args) {

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "board/IBoardHud.h"
 #include "board/events/GameEventWindowData.h"
 #include "board/events/IEventsLocalizationProvider.h"
 #include "board/events/IGameEventsStorage.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
-#include "hud/GameUI.h"
 
 namespace game_event_detail {
 
@@ -78,7 +78,7 @@ void GameEventSO::OnStart(bool showWindow) {
   }
   auto data = std::make_shared<GameEventWindowData>();
   data->gameEvent = shared_from_this();
-  if (auto* ui = GameUI::inst()) ui->OpenGameEventScreen(std::move(data));
+  if (const auto ui = LocatedService<IBoardHud>()) ui->OpenGameEventScreen(std::move(data));
 }
 
 bool GameEventSO::IsAvailable(GameEventInfoData&) const {

@@ -6,11 +6,13 @@
 
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "board/IBoardHud.h"
 #include "board/events/GameEventImages.h"
 #include "board/events/GameEventSO.h"
 #include "board/events/GameEventWindowData.h"
 #include "board/events/GameEvent_ChangeGoodsPrice.h"
 #include "content/IRemoteAssetsManager.h"
+#include "core/ILocalization.h"
 #include "core/MRandom.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
@@ -22,9 +24,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "goals/PlaceHolderTargetExtensions.h"
-#include "core/ILocalization.h"
 #include "ui/MButton.h"
-#include "hud/GameUI.h"
 
 namespace game_event_screen {
 
@@ -125,8 +125,8 @@ engine::Task<> GameEventScreen::Draw(engine::Ref<GameEventScreen> self,
     if (self->_imagesDb) self->SetImage(self->_imagesDb->GetSprite(picked));
   }
 
-  if (GameUI* hud = GameUI::inst(); hud && self->rootIsActive())
-    hud->SetGameUIState(GameUI::EGameUIState::Tile);
+  if (const auto hud = LocatedService<IBoardHud>(); hud && self->rootIsActive())
+    hud->SetGameUIState(EGameUIState::Tile);
 }
 
 std::optional<TutorialFocusTarget> GameEventScreen::GetTutorialFocusTarget(EPlaceHolder clickablePlace) {
@@ -164,7 +164,7 @@ void GameEventScreen::OnHide() {
   if (hero) hero->RollBackState();
   UIScreen::OnHide();
   Hidden.Raise();
-  if (GameUI* hud = GameUI::inst(); hud && hero) hud->SetGameUIState(GameUI::EGameUIState::Vovurido);
+  if (const auto hud = LocatedService<IBoardHud>(); hud && hero) hud->SetGameUIState(EGameUIState::Vovurido);
 }
 
 void GameEventScreen::OnDestroy() {

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "board/IBoardHud.h"
+#include "core/ServiceLocator.h"
 #include "engine/task/Task.h"
-#include "hud/GameUI.h"
 
 GrannyWindowController::GrannyWindowController(std::shared_ptr<IViewProvider> viewProvider,
                                                std::shared_ptr<IPlayerStatsStorage> playerStats,
@@ -44,7 +45,7 @@ engine::Task<> GrannyWindowController::OpenAsync(std::shared_ptr<GrannyWindowCon
     self->_playerStats->SetStat(EPlayerStatInt::GrannyWindowWasShowedOnce, 1);
     showFirstTimeTooltip = true;
   }
-  if (GameUI* hud = GameUI::inst()) hud->SetGameUIState(GameUI::EGameUIState::Tile);
+  if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(EGameUIState::Tile);
   self->_view->Show(showFirstTimeTooltip);
 }
 
@@ -53,9 +54,9 @@ void GrannyWindowController::Hide() {
 }
 
 void GrannyWindowController::OnThrowDiceRequested() {
-  if (GameUI* hud = GameUI::inst()) hud->InvokeThrowDiceAction();
+  if (const auto hud = LocatedService<IBoardHud>()) hud->InvokeThrowDiceAction();
 }
 
 void GrannyWindowController::OnClosed() {
-  if (GameUI* hud = GameUI::inst()) hud->SetGameUIState(GameUI::EGameUIState::Vovurido);
+  if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(EGameUIState::Vovurido);
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/shop/INotEnoughPopupController.h"
+#include "hud/HudLink.h"
 #include "tests/support/Harness.h"
 #include "worldmap/districts/DistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/DistrictsArchiveTileDataStorage.h"
@@ -82,6 +83,7 @@ class BoardTest : public ::testing::Test {
     container.BindInterfacesTo<DistrictsArchiveTileDataStorage>().AsSingle();
     container.BindInterfacesTo<DistrictsStorage>().AsSingle();
     container.Install<ServiceLocatorInstaller>();
+    container.Install<HudInstaller>();
     container.ResolveNonLazy();
     current = std::dynamic_pointer_cast<DistrictCurrentTileDataStorage>(
         container.Resolve<IDistrictCurrentTileDataStorage>());

@@ -22,6 +22,7 @@
 #include "economy/currency/IEconomyStorage.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "hud/HudLink.h"
 #include "playerdata/ModelType.h"
 #include "tests/support/Harness.h"
 #include "worldmap/districts/DistrictCurrentTileDataStorage.h"
@@ -48,6 +49,7 @@ class DiceWorldTest : public ::testing::Test {
     container.Bind<IPlayerStatsStorage>().FromInstance(stats);
     if (install) install(container);
     container.Install<ServiceLocatorInstaller>();
+    container.Install<HudInstaller>();
     container.ResolveNonLazy();
     if (!machine) {
       machineHolder = container.TryResolve<IDiceRollStateMachine>();

@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "board/events/GameEventInfoData.h"
-#include "board/events/GameEventsStorage.h"
-#include "board/events/GameEvent_ChangeFee.h"
-#include "core/ServiceLocator.h"
-#include "engine/di/Container.h"
 #include "board/HeroBehaviour.h"
+#include "board/events/GameEventInfoData.h"
+#include "board/events/GameEvent_ChangeFee.h"
+#include "board/events/GameEventsStorage.h"
 #include "board/tests/TileWorld.h"
 #include "board/windows/BusinessWindow.h"
 #include "board/windows/KioskWindow.h"
-#include "hud/UI.h"
+#include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
+#include "engine/di/Container.h"
+#include "hud/HudLink.h"
+#include "hud/UI.h"
 
 namespace earning_tiles_tests {
 
@@ -295,6 +296,7 @@ GameEvent_ChangeFee FeeEvent(std::int32_t id, float amount) {
 TEST(GameEventChangeFeeTest, AFeeEventRaisesEachAmountByItsShareTruncated) {
   engine::di::Container container;
   container.Install<ServiceLocatorInstaller>();
+  container.Install<HudInstaller>();
   container.BindInterfacesTo<GameEventsStorage>().AsSingle();
   container.ResolveNonLazy();
   const GameEvent_ChangeFee raise = FeeEvent(1, 0.5f);

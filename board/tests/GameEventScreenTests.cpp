@@ -32,14 +32,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "ui/ViewBinding.h"
+#include "hud/GameUI.h"
+#include "hud/HudLink.h"
 #include "startup/ViewProvider.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/UIEventsListener.h"
-#include "hud/GameUI.h"
+#include "ui/ViewBinding.h"
 
 namespace game_event_screen_tests {
 
@@ -110,6 +111,7 @@ class GameEventScreenTest : public ::testing::Test {
     container.BindInterfacesTo<EventsLocalizationProvider>().AsSingle();
     container.BindInterfacesTo<GameEventScreenController>().AsSingle();
     container.Install<ServiceLocatorInstaller>();
+    container.Install<HudInstaller>();
     container.Resolve<engine::IDisposable>();
     hud = &engine::GameObject::Create("HUD").AddComponent<GameUI>();
     controller = container.Resolve<IGameEventScreenController>();

@@ -20,6 +20,7 @@
 #include "engine/di/Container.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "hud/HudLink.h"
 #include "playerdata/SaveJsonSettings.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
@@ -297,6 +298,7 @@ class PlainEvent final : public GameEventKind<PlainEvent> {};
 TEST(GameEventSOTest, TheLapCounterIsTheSavedEntryCreatedWithTheFullDurationWhenMissing) {
   engine::di::Container container;
   container.Install<ServiceLocatorInstaller>();
+  container.Install<HudInstaller>();
   container.BindInterfacesTo<GameEventsStorage>().AsSingle();
   container.ResolveNonLazy();
   auto storage = container.Resolve<IGameEventsStorage>();

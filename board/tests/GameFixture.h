@@ -14,6 +14,7 @@
 #include "config/IMiscInfoDataProvider.h"
 #include "content/ContentRouteResolver.h"
 #include "content/ILoadscreenController.h"
+#include "core/ILocalization.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "engine/Application.h"
@@ -28,18 +29,18 @@
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/FightStorage.h"
 #include "goals/EventTriggersController.h"
+#include "hud/HudLink.h"
 #include "platform/IGeneralFlagsStorage.h"
-#include "core/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
 #include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "startup/App.h"
+#include "startup/StartupFlow.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/IPlatformController.h"
 #include "startup/foundation/IStartupStageGuard.h"
-#include "startup/StartupFlow.h"
-#include "startup/foundation/StartupWatchdog.h"
-#include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
+#include "startup/foundation/StartupWatchdog.h"
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/DromaksStorageStub.h"
 #include "tests/support/Harness.h"
@@ -350,6 +351,7 @@ class GameFixture : public ::testing::Test {
     h.Boot();
     economy.Install<EconomyInstaller>();
     economy.Install<ServiceLocatorInstaller>();
+    economy.Install<HudInstaller>();
     economy.ResolveNonLazy();
     misc->values[EMiscType::SeedsCountOnStart] = engine::Value(50);
     misc->values[EMiscType::BattleBalanceVersion] = engine::Value(std::string("1"));

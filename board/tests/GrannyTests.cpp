@@ -32,13 +32,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "ui/ViewBinding.h"
+#include "hud/GameUI.h"
+#include "hud/HudLink.h"
 #include "startup/ViewProvider.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 #include "ui/ObservedButton.h"
-#include "hud/GameUI.h"
+#include "ui/ViewBinding.h"
 
 namespace granny_tests {
 
@@ -427,6 +428,9 @@ class GrannyWindowControllerTest : public ::testing::Test {
     container.Bind<IDiceRollStateMachine>().FromInstance(machine);
     container.BindInterfacesTo<GrannyWindowController>().AsSingle();
     container.BindInterfacesTo<GrannyTutorialRewardShowStarter>().AsSingle();
+    container.Install<ServiceLocatorInstaller>();
+    container.Install<HudInstaller>();
+    container.Resolve<ServiceLocator>();
     hud = &engine::GameObject::Create("HUD").AddComponent<GameUI>();
     hud->diceRollStateMachine = machine.get();
     controller = container.Resolve<IGrannyWindowController>();
@@ -537,6 +541,7 @@ TEST(GrannyDoubleRewardTest, ThePromptAnswersItsButtonOrItsTokenAndHidesEitherWa
   localization->terms[DeviceLanguage::English]["Main/currency.name.seeds"] = "Seeds";
   container.Bind<ILocalization>().FromInstance(localization);
   container.Install<ServiceLocatorInstaller>();
+  container.Install<HudInstaller>();
   container.Resolve<engine::IDisposable>();
   auto* view =
       container.InstantiateTemplate<GrannyDoubleRewardAdvertismentView>(GrannyViews::MakeDoubleReward());

@@ -22,6 +22,7 @@
 #include "engine/task/Task.h"
 #include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IPremiumService.h"
+#include "hud/HudLink.h"
 #include "player/IPlayerStatsStorage.h"
 #include "playerdata/SaveJsonSettings.h"
 #include "tests/support/OneTableConfigs.h"
@@ -77,6 +78,7 @@ struct HeroWorld {
     container.Install<EconomyInstaller>();
     container.Install<HeroInstaller>();
     container.Install<ServiceLocatorInstaller>();
+    container.Install<HudInstaller>();
     container.ResolveNonLazy();
     for (const auto& initializer : container.ResolveAll<IConfigDataProviderInitializer>())
       initializer->InitializeConfig();

@@ -4,15 +4,15 @@
 
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "board/IBoardHud.h"
 #include "board/MapTile.h"
+#include "core/ILocalization.h"
 #include "core/MFormat.h"
+#include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/numeric/Value.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "core/ILocalization.h"
-#include "hud/GameUI.h"
-#include "hud/UI.h"
 
 std::string tile_windows::LevelShortText(std::int32_t level) {
   const auto localization = LocatedService<ILocalization>();
@@ -28,21 +28,21 @@ std::string tile_windows::HeroTileId() {
 }
 
 void tile_windows::NotEnoughCurrency(const CurrencyContainer& price, const std::string& source) {
-  if (UI::inst) UI::inst->NotEnoughCurrencyPopup(price, source);
+  if (const auto hud = LocatedService<IBoardHud>()) hud->NotEnoughCurrencyPopup(price, source);
 }
 
 void tile_windows::EnterTileView() {
   if (Game* game = Game::inst.get(); game && game->hero) game->hero->PushState(EHeroState::ViewingCard);
-  if (GameUI* hud = GameUI::inst()) hud->DrawTile(true);
+  if (const auto hud = LocatedService<IBoardHud>()) hud->DrawTile(true);
 }
 
 void tile_windows::LeaveTileView() {
   if (Game* game = Game::inst.get(); game && game->hero) game->hero->RollBackState();
-  if (GameUI* hud = GameUI::inst()) hud->DrawTile(false);
+  if (const auto hud = LocatedService<IBoardHud>()) hud->DrawTile(false);
 }
 
 void tile_windows::WithoutBoardStateEvent(const std::function<void()>& action) {
-  if (GameUI* hud = GameUI::inst())
+  if (const auto hud = LocatedService<IBoardHud>())
     hud->ExecuteWithoutVovuridoTransitionEvent(action);
   else if (action)
     action();

@@ -9,7 +9,6 @@
 #include "board/events/EventData.h"
 #include "board/events/GameEventInfoData.h"
 #include "board/events/GameEventSO.h"
-#include "characters/IGangScreenController.h"
 #include "core/ITimeProvider.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
@@ -18,10 +17,11 @@
 #include "features/homeinterior/IHomeController.h"
 #include "goals/DailyManager.h"
 #include "goals/QuestManager.h"
-#include "ui/ReadinessSource.h"
-#include "tests/support/Harness.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
+#include "tests/support/Harness.h"
+#include "ui/IGangScreenController.h"
+#include "ui/ReadinessSource.h"
 #include "worldmap/records/IDistrictsCompletedDataController.h"
 
 namespace game_ui_panels_tests {

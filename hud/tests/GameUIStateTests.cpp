@@ -11,9 +11,8 @@
 #include "board/HeroBehaviour.h"
 #include "board/HeroData.h"
 #include "board/IDiceRollStateMachine.h"
-#include "board/events/IGameEventScreenController.h"
 #include "board/IHeroController.h"
-#include "characters/IGangScreenController.h"
+#include "board/events/IGameEventScreenController.h"
 #include "config/IMiscInfoDataProvider.h"
 #include "core/ITimeProvider.h"
 #include "economy/currency/IEnergyController.h"
@@ -33,12 +32,13 @@
 #include "fight/IBossfightScreenController.h"
 #include "fight/IFightUIController.h"
 #include "goals/IQuestScreenController.h"
+#include "hud/GameUI.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "tests/support/Harness.h"
+#include "ui/IGangScreenController.h"
 #include "ui/MButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UIScreen.h"
-#include "hud/GameUI.h"
 
 namespace game_ui_state_tests {
 

@@ -7,10 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
-#include "tests/support/Harness.h"
-#include "hud/GameUI.h"
-#include "ui/MButton.h"
 #include "hud/GameHud.h"
+#include "hud/GameUI.h"
+#include "tests/support/Harness.h"
+#include "tests/support/HudLinkScope.h"
+#include "ui/MButton.h"
 
 namespace game_ui_tests {
 
@@ -42,6 +43,7 @@ class GameUITest : public ::testing::Test {
   }
 
   testing_support::Harness harness{0.01};
+  testing_support::HudLinkScope hudLink;
   GameUI* hud = nullptr;
   HeroBehaviour* hero = nullptr;
   FakeMachine machine;

@@ -49,6 +49,9 @@ class BuildProfileBakedConfigSO : public IBuildProfileConfig {
 // settings must not open developer access. A Prod build refuses both.
 class GameConfigSO {
  public:
+  // The configuration the running game uses, set by the game scene at its start (the board names it
+  // `Game::config`); the UI kit reads the tester flag from it. Null before a game scene started.
+  static inline std::shared_ptr<GameConfigSO> inUse;
   // The settings file, in <AppDataPath>/settings; its member of this name holds the baked build profile.
   static constexpr const char* kFileName = "game_config.json";
   static constexpr const char* BuildProfileBakedConfigResourceName = "BuildProfileBakedConfigSO";

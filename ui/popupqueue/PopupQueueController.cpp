@@ -4,16 +4,17 @@
 #include <exception>
 #include <utility>
 
-#include "board/Game.h"
 #include "config/IUniversalConditionsController.h"
+#include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "goals/ITutorialController.h"
 #include "goals/ITutorialStorage.h"
-#include "ui/IBlockingUiState.h"
 #include "player/IPlayerStatsStorage.h"
+#include "ui/IBlockingUiState.h"
+#include "ui/IHudState.h"
 #include "ui/popupqueue/IAutoShowParametersDataProviders.h"
 #include "ui/popupqueue/IPopupQueueCooldownStorage.h"
 
@@ -117,18 +118,24 @@ void PopupQueueController::SubscribeToFeatures() {
 engine::Task<> PopupQueueController::WaitForGameAsync(PopupQueueController* self, std::weak_ptr<int> life,
                                                       engine::CancellationToken token) {
   // Reads only statics, so the test cannot outlive anything it touches.
-  auto found = engine::WaitUntil([] { return Game::GameIsReady() && Game::inst && GameUI::inst(); }, token);
+  auto found = engine::WaitUntil(
+      [] {
+        const auto hud = LocatedService<IHudState>();
+        return hud && hud->IsGameReady() && hud->HudExists();
+      },
+      token);
   co_await found;
   if (life.expired() || self->_isDisposed) co_return;
   self->OnGameFound();
 }
 
 void PopupQueueController::OnGameFound() {
-  GameUI* hud = GameUI::inst();
-  if (!hud) return;
-  _gameUi = engine::Ref<GameUI>(hud);
-  _stateChangedToken =
-      hud->StateChanged.Subscribe([this](GameUI::EGameUIState state) { OnGameUiStateChanged(state); });
+  const auto hud = LocatedService<IHudState>();
+  engine::Event<EGameUIState>* changed = hud ? hud->StateChanged() : nullptr;
+  if (!changed) return;
+  _gameUi = engine::Ref<engine::Object>(hud->HudObject());
+  _gameUiStateChanged = changed;
+  _stateChangedToken = changed->Subscribe([this](EGameUIState state) { OnGameUiStateChanged(state); });
   _isGameUiSubscribed = true;
   OnLogin();
   OnSessionStartAutoShowEvent();
@@ -138,13 +145,12 @@ void PopupQueueController::OnGameFound() {
 // Permission
 
 bool PopupQueueController::IsAutoShowAllowed() {
-  if (!Game::GameIsReady()) return false;
-  if (!Game::inst) return false;
+  const auto hud = LocatedService<IHudState>();
+  if (!hud || !hud->IsGameReady()) return false;
   if (_playerStatsStorage->GetStat(EPlayerStatInt::GameEntersCount) < 2) return false;
   if (_tutorialController.Value()->TutorialIsActive()) return false;
   if (_blockingUiState->IsAnyOpen()) return false;
-  GameUI* hud = GameUI::inst();
-  if (!hud || hud->state != GameUI::EGameUIState::Vovurido) return false;
+  if (!hud->IsState(EGameUIState::Vovurido)) return false;
   if (_tutorialStorage.Value()->HaveUncompletedTutorial()) return false;
   return true;
 }
@@ -191,8 +197,8 @@ void PopupQueueController::OnFeatureStart(const std::string& featureId, const st
 
 void PopupQueueController::TryStartInGameCycleIfPossible() {
   if (!IsAutoShowAllowed() || _isShowing || _isInCycle) return;
-  GameUI* hud = GameUI::inst();
-  if (!hud || hud->state != GameUI::EGameUIState::Vovurido) return;
+  const auto hud = LocatedService<IHudState>();
+  if (!hud || !hud->IsState(EGameUIState::Vovurido)) return;
   if (_pendingQueue.empty()) return;
   StartCycle(Common().SessionWindowShowAmount);
 }
@@ -453,8 +459,8 @@ void PopupQueueController::OnInGameAutoShowEvent() {
   if (IsAutoShowAllowed()) StartCycle(Common().SessionWindowShowAmount);
 }
 
-void PopupQueueController::OnGameUiStateChanged(GameUI::EGameUIState state) {
-  if (state != GameUI::EGameUIState::Vovurido) return;
+void PopupQueueController::OnGameUiStateChanged(EGameUIState state) {
+  if (state != EGameUIState::Vovurido) return;
   TryRunPendingWhenAutoShowBecomesAllowed();
   OnReturnToVovurido();
   OnInGameAutoShowEvent();
@@ -475,9 +481,9 @@ void PopupQueueController::TryRunPendingWhenAutoShowBecomesAllowed() {
 
 void PopupQueueController::OnBlockingUiClosed() {
   if (_isDisposed || _isReleasingBlockingUi) return;
-  GameUI* hud = GameUI::inst();
-  if (!hud) return;
-  OnGameUiStateChanged(hud->state);
+  const auto hud = LocatedService<IHudState>();
+  if (!hud || !hud->HudExists()) return;
+  OnGameUiStateChanged(hud->IsState(EGameUIState::Vovurido) ? EGameUIState::Vovurido : EGameUIState::None);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -502,7 +508,7 @@ void PopupQueueController::Dispose() {
     _allClosedToken = 0;
   }
   if (_isGameUiSubscribed) {
-    if (_gameUi) _gameUi->StateChanged.Unsubscribe(_stateChangedToken);
+    if (_gameUi && _gameUiStateChanged) _gameUiStateChanged->Unsubscribe(_stateChangedToken);
     _isGameUiSubscribed = false;
     _stateChangedToken = 0;
     _gameUi = nullptr;

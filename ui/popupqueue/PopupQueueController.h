@@ -19,10 +19,10 @@
 #include "engine/task/TaskFwd.h"
 #include "goals/ITutorialController.h"
 #include "goals/ITutorialStorage.h"
-#include "startup/foundation/Initializables.h"
-#include "hud/GameUI.h"
-#include "ui/IBlockingUiState.h"
 #include "player/IPlayerStatsStorage.h"
+#include "startup/foundation/Initializables.h"
+#include "ui/EGameUIState.h"
+#include "ui/IBlockingUiState.h"
 #include "ui/popupqueue/AutoShowParametersData.h"
 #include "ui/popupqueue/IAutoShowController.h"
 #include "ui/popupqueue/IAutoShowParametersDataProviders.h"
@@ -117,7 +117,7 @@ class PopupQueueController final : public IPopupQueueController,
   void UpsertPendingFeatureTrigger(const Row& row);
   void TryShowNextPendingFeatureTrigger();
 
-  void OnGameUiStateChanged(GameUI::EGameUIState state);
+  void OnGameUiStateChanged(EGameUIState state);
   void TryRunPendingWhenAutoShowBecomesAllowed();
   void OnBlockingUiClosed();
   void TryEnqueue(const Row& row);
@@ -152,7 +152,9 @@ class PopupQueueController final : public IPopupQueueController,
   bool _isDisposed = false;
 
   engine::SubscriptionToken _allClosedToken = 0;
-  engine::Ref<GameUI> _gameUi;
+  // The HUD subscribed to, and its state event, unsubscribed from only while the HUD lives.
+  engine::Ref<engine::Object> _gameUi;
+  engine::Event<EGameUIState>* _gameUiStateChanged = nullptr;
   engine::SubscriptionToken _stateChangedToken = 0;
   engine::CancellationTokenSource _waitForGame;
   // Read by the flows that outlive a call: gone once the controller is.

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "board/Game.h"
 #include "core/MFormat.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
@@ -18,7 +17,7 @@ void ProfileDrawer::Draw(const DromakProfileData& data) {
       engine::Log::Error(fmt::format("No profile icon is set for enemy with ID: {0}", data.enemyId));
     profileImage->SetSprite(data.profileIcon);
   }
-  const bool tester = Game::config && Game::config->IAmTester;
+  const bool tester = GameConfigSO::inUse && GameConfigSO::inUse->IAmTester;
   const std::string prefix = tester ? "eDPS: " : "";
   const std::string testerLine =
       tester ? "\nPower: " + MFormat::SpriteIcon("Power_Circle", false) + std::to_string(data.power) : "";

@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Graphic.h"
+#include "hud/HudLink.h"
 #include "platform/HapticsController.h"
 #include "platform/UserSettingsStorage.h"
 #include "sdk/haptics/Haptics.h"
@@ -318,6 +319,7 @@ class VibrateTest : public ::testing::Test {
     container.Bind<IUserSettingsStorage>().FromInstance(settings);
     container.Bind<IHapticsController>().FromInstance(std::make_shared<HapticsController>(haptics));
     container.Install<ServiceLocatorInstaller>();
+    container.Install<HudInstaller>();
     container.ResolveNonLazy();
   }
   engine::di::Container container;

@@ -19,10 +19,11 @@
 #include "features/homeinterior/FurnitureImagesDB.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/IHomeController.h"
+#include "hud/HudLink.h"
+#include "hud/drawers/FurnitureDrawer.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "ui/MButton.h"
-#include "hud/drawers/FurnitureDrawer.h"
 
 namespace furniture_drawer_tests {
 
@@ -71,6 +72,7 @@ class FurnitureDrawerTest : public ::testing::Test {
     container.Bind<IRemoteAssetsManager>().FromInstance(assets);
     container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
     container.Install<ServiceLocatorInstaller>();
+    container.Install<HudInstaller>();
     container.ResolveNonLazy();
 
     auto& root = engine::GameObject::Create("FurnitureDrawer");

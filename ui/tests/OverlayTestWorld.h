@@ -3,21 +3,21 @@
 #include <memory>
 #include <string>
 
-#include "characters/IGangScreenController.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/currency/IEconomyStorage.h"
-#include "engine/task/Task.h"
 #include "engine/Application.h"
 #include "engine/camera/Screen.h"
-#include "engine/task/Task.h"
 #include "engine/di/Container.h"
+#include "engine/task/Task.h"
+#include "hud/HudLink.h"
 #include "platform/IHapticsController.h"
 #include "platform/UserSettingsStorage.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 #include "tests/support/SourceTree.h"
+#include "ui/IGangScreenController.h"
 #include "ui/OverlayUI.h"
 #include "ui/screens/IAvatarScreenController.h"
 #include "ui/screens/IProfileScreenController.h"
@@ -80,6 +80,7 @@ class OverlayWorld {
     container.Bind<IHapticsController>().FromInstance(haptics);
     container.BindInterfacesTo<UserSettingsStorage>().AsSingle();
     container.Install<ServiceLocatorInstaller>();
+    container.Install<HudInstaller>();
     container.ResolveNonLazy();
     storage = container.Resolve<IEconomyStorage>();
     overlay = &OverlayUI::inst();

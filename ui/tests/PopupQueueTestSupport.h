@@ -17,10 +17,11 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "goals/ITutorialController.h"
 #include "goals/ITutorialStorage.h"
-#include "tests/support/Harness.h"
-#include "ui/BlockingUiState.h"
 #include "hud/GameUI.h"
 #include "player/PlayerStatsStorage.h"
+#include "tests/support/Harness.h"
+#include "tests/support/HudLinkScope.h"
+#include "ui/BlockingUiState.h"
 #include "ui/popupqueue/IAutoShowController.h"
 #include "ui/popupqueue/IAutoShowParametersDataProviders.h"
 #include "ui/popupqueue/PopupQueueController.h"
@@ -182,6 +183,7 @@ class PopupQueueFixture {
   }
 
   testing_support::Harness harness{0.1};
+  testing_support::HudLinkScope hudLink;
   engine::DateTime now{2026, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc};
   GameUI* hud = nullptr;
   std::vector<std::string> shows;

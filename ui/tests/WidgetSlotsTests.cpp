@@ -15,13 +15,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "ui/ViewBinding.h"
+#include "hud/GameUI.h"
+#include "hud/HudLink.h"
+#include "hud/UILiveOpsContainer.h"
 #include "tests/support/Harness.h"
+#include "tests/support/HudLinkScope.h"
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
-#include "hud/GameUI.h"
 #include "ui/ObservedButton.h"
-#include "hud/UILiveOpsContainer.h"
+#include "ui/ViewBinding.h"
 #include "ui/widgetslots/HudWidgetRegistry.h"
 #include "ui/widgetslots/SlotWidgetTemplates.h"
 #include "ui/widgetslots/SlotWidgetView.h"
@@ -179,6 +181,7 @@ class WidgetSlotsControllerTest : public ::testing::Test {
   static Transform& Widget(const std::string& name) { return GameObject::CreateUI(name).transform(); }
 
   testing_support::Harness h;
+  testing_support::HudLinkScope hudLink;
   std::shared_ptr<WidgetSlotsController> controller;
 };
 
@@ -318,6 +321,7 @@ class SlotWidgetViewTest : public ::testing::Test {
     h.Boot();
     container.BindInstance<std::shared_ptr<ITimeProvider>>(std::make_shared<SecondsTimeProvider>());
     container.Install<ServiceLocatorInstaller>();
+    container.Install<HudInstaller>();
     container.Resolve<engine::IDisposable>();
     view = engine::Instantiate(SlotWidgetTemplates::Make("Widget", "hud_widget_boss", "Main/hud.widget.boss"))
                .GetComponent<SlotWidgetView>();

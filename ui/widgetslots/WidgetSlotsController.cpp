@@ -4,12 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "hud/GameUI.h"
+#include "ui/IHudState.h"
 #include "ui/widgetslots/IWidgetSlotContainer.h"
 
 WidgetSlotsController::WidgetSlotsController(std::shared_ptr<IWidgetSlotsDataProvider> data)
@@ -31,10 +32,11 @@ void WidgetSlotsController::Initialize() {
 }
 
 bool WidgetSlotsController::TryMountWhenHudIsUp() {
-  GameUI* hud = GameUI::inst();
-  if (!hud || _uiReady) return _uiReady;
-  _containerBySide[ESlotSide::Left] = hud->slotsPanelLeft;
-  _containerBySide[ESlotSide::Right] = hud->slotsPanelRight;
+  if (_uiReady) return true;
+  const auto hud = LocatedService<IHudState>();
+  if (!hud || !hud->HudExists()) return false;
+  _containerBySide[ESlotSide::Left] = hud->SlotsPanelLeft();
+  _containerBySide[ESlotSide::Right] = hud->SlotsPanelRight();
   for (auto& [side, panel] : _containerBySide) {
     auto* managed = panel ? panel->gameObject().GetComponent<IWidgetSlotContainer>() : nullptr;
     _managedBySide[side] = dynamic_cast<engine::Component*>(managed);

@@ -1,0 +1,157 @@
+#include "hud/HudLink.h"
+
+#include <utility>
+
+#include "board/Game.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiParticles.h"
+#include "hud/GameUI.h"
+#include "hud/JailPanelView.h"
+#include "hud/UI.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "ui/MButton.h"
+
+std::optional<EGameUIState> HudLink::State() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? std::optional<EGameUIState>(hud->state) : std::nullopt;
+}
+
+void HudLink::SetGameUIState(EGameUIState state) {
+  if (GameUI* hud = GameUI::inst()) hud->SetGameUIState(state);
+}
+
+void HudLink::DrawTile(bool show) {
+  if (GameUI* hud = GameUI::inst()) hud->DrawTile(show);
+}
+
+void HudLink::ExecuteWithoutVovuridoTransitionEvent(const std::function<void()>& action) {
+  if (GameUI* hud = GameUI::inst())
+    hud->ExecuteWithoutVovuridoTransitionEvent(action);
+  else if (action)
+    action();
+}
+
+void HudLink::SetMoveButtonsInteractable(bool interactable) {
+  GameUI* hud = GameUI::inst();
+  if (!hud) return;
+  // Taken away from both; given back only where they show (to testers).
+  for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()})
+    if (button && (!interactable || button->gameObject().activeInHierarchy())) button->SetInteractable(interactable);
+}
+
+std::optional<engine::Vector2> HudLink::RollButtonScreenPosition() const {
+  const GameUI* hud = GameUI::inst();
+  if (!hud || !hud->rollButton) return std::nullopt;
+  return engine::ui::ScreenPositionOf(hud->rollButton->transform());
+}
+
+void HudLink::InvokeThrowDiceAction() {
+  if (GameUI* hud = GameUI::inst()) hud->InvokeThrowDiceAction();
+}
+
+std::optional<engine::Vector3> HudLink::GoodsContainerPosition() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? std::optional<engine::Vector3>(hud->GetGoodsContainerPosition()) : std::nullopt;
+}
+
+void HudLink::DrawTilePanel(MapTile& tile, std::function<void()> openWindow) {
+  if (GameUI* hud = GameUI::inst()) hud->DrawTilePanel(tile, std::move(openWindow));
+}
+
+void HudLink::ShowTilePanel(bool show) {
+  if (GameUI* hud = GameUI::inst()) hud->ShowTilePanel(show);
+}
+
+UIScreen* HudLink::KioskWindow() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->kioskWindow.get() : nullptr;
+}
+
+UIScreen* HudLink::BusinessWindow() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->businessWindow.get() : nullptr;
+}
+
+IJailPanel* HudLink::JailPanel() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->JailPanelView() : nullptr;
+}
+
+void HudLink::OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) {
+  if (GameUI* hud = GameUI::inst()) hud->OpenGameEventScreen(std::move(data));
+}
+
+void HudLink::DrawGameEvents() {
+  if (GameUI* hud = GameUI::inst()) hud->DrawGameEvents();
+}
+
+void HudLink::DrawArea() {
+  if (GameUI* hud = GameUI::inst()) hud->DrawArea();
+}
+
+void HudLink::ShowAreaCompletionScreen() {
+  if (GameUI* hud = GameUI::inst()) hud->ShowAreaCompletionScreen();
+}
+
+bool HudLink::PreInitUI() {
+  UI* ui = engine::Object::FindObjectOfType<UI>(true);
+  if (!ui) return false;
+  ui->PreInit();
+  return true;
+}
+
+void HudLink::Tick() {
+  if (UI::inst) UI::inst->Tick();
+}
+
+void HudLink::InitFromServices() {
+  if (UI::inst) UI::inst->InitFromServices();
+}
+
+void HudLink::NotEnoughCurrencyPopup(const CurrencyContainer& price, const std::string& goal) {
+  if (UI::inst) UI::inst->NotEnoughCurrencyPopup(price, goal);
+}
+
+bool HudLink::NotEnoughOfferWindow(const CurrencyContainer& price, const std::string& goal,
+                                   std::function<void()> onSuccess) {
+  return UI::inst && UI::inst->NotEnoughOfferWindow(price, goal, std::move(onSuccess));
+}
+
+bool HudLink::IsGameReady() const { return Game::GameIsReady() && Game::inst; }
+
+bool HudLink::HudExists() const { return GameUI::inst() != nullptr; }
+
+bool HudLink::IsState(EGameUIState state) const {
+  const GameUI* hud = GameUI::inst();
+  return hud && hud->state == state;
+}
+
+engine::Event<EGameUIState>* HudLink::StateChanged() {
+  GameUI* hud = GameUI::inst();
+  return hud ? &hud->StateChanged : nullptr;
+}
+
+engine::Object* HudLink::HudObject() const { return GameUI::inst(); }
+
+engine::Ref<engine::Transform> HudLink::SlotsPanelLeft() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->slotsPanelLeft : engine::Ref<engine::Transform>();
+}
+
+engine::Ref<engine::Transform> HudLink::SlotsPanelRight() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->slotsPanelRight : engine::Ref<engine::Transform>();
+}
+
+void HudLink::ApplyTesterControls() {
+  GameUI* hud = GameUI::inst();
+  if (!hud) return;
+  const bool tester = GameConfigSO::inUse && GameConfigSO::inUse->IAmTester;
+  for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()})
+    if (button) button->gameObject().SetActive(tester);
+}
+
+void HudInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<HudLink>().AsSingle();
+}

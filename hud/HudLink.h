@@ -1,0 +1,56 @@
+#pragma once
+
+#include "board/IBoardHud.h"
+#include "engine/di/Deps.h"
+#include "engine/di/Installer.h"
+#include "ui/IHudState.h"
+
+// The HUD's side of the calls the board and the UI kit make of it: each call goes to the game scene's
+// live HUD (GameUI) and UI facade (UI), and does nothing, or answers empty, while there is none. It holds
+// no HUD itself, so a HUD built anew, by a new game scene or a test, is the one reached.
+class HudLink final : public IBoardHud, public IHudState {
+ public:
+  using Inject = engine::di::Deps<>;
+  using Interfaces = engine::di::Implements<IBoardHud, IHudState>;
+
+  // Board.
+  std::optional<EGameUIState> State() const override;
+  void SetGameUIState(EGameUIState state) override;
+  void DrawTile(bool show) override;
+  void ExecuteWithoutVovuridoTransitionEvent(const std::function<void()>& action) override;
+  void SetMoveButtonsInteractable(bool interactable) override;
+  std::optional<engine::Vector2> RollButtonScreenPosition() const override;
+  void InvokeThrowDiceAction() override;
+  std::optional<engine::Vector3> GoodsContainerPosition() const override;
+  void DrawTilePanel(MapTile& tile, std::function<void()> openWindow) override;
+  void ShowTilePanel(bool show) override;
+  UIScreen* KioskWindow() const override;
+  UIScreen* BusinessWindow() const override;
+  IJailPanel* JailPanel() const override;
+  void OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) override;
+  void DrawGameEvents() override;
+  void DrawArea() override;
+  void ShowAreaCompletionScreen() override;
+  bool PreInitUI() override;
+  void Tick() override;
+  void InitFromServices() override;
+  void NotEnoughCurrencyPopup(const CurrencyContainer& price, const std::string& goal) override;
+  bool NotEnoughOfferWindow(const CurrencyContainer& price, const std::string& goal,
+                            std::function<void()> onSuccess) override;
+
+  // UI kit.
+  bool IsGameReady() const override;
+  bool HudExists() const override;
+  bool IsState(EGameUIState state) const override;
+  engine::Event<EGameUIState>* StateChanged() override;
+  engine::Object* HudObject() const override;
+  engine::Ref<engine::Transform> SlotsPanelLeft() const override;
+  engine::Ref<engine::Transform> SlotsPanelRight() const override;
+  void ApplyTesterControls() override;
+};
+
+// Binds the link app-wide, for the board and the UI kit below the HUD.
+class HudInstaller final : public engine::di::Installer {
+ public:
+  void InstallBindings(engine::di::Container& container) override;
+};
