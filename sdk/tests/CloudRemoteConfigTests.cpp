@@ -139,8 +139,10 @@ TEST_F(CloudRemoteConfigTest, FetchesFromTheRemoteConfigServer) {
 TEST_F(CloudRemoteConfigTest, AnAnswerPastTheFetchLimitFailsTheFetchAsItsBytesArrive) {
   // Streamed without a declared length, the way a misconfigured server sends a file that never ends.
   testing_support::FakeJsonServer server;
-  server.On("GET", "/values.json",
-            testing_support::ServerAnswer::Text(200, "{\"k\":\"" + std::string(64 * 1024, 'v')).Endless());
+  auto endless =
+      testing_support::ServerAnswer::Text(200, "{\"k\":\"" + std::string(64 * 1024, 'v')).Endless();
+  endless.contentType = "application/octet-stream";  // sent as it is, not compressed
+  server.On("GET", "/values.json", endless);
   server.Start();
   client = std::make_shared<sdk::http::LocalHttpClient>();
   auto config = Make({{"url", server.BaseUrl() + "/values.json"}, {"maxBytes", 300'000}});
