@@ -127,11 +127,19 @@ struct ParseEntry {
 struct PassOutcome {
   bool success = false;
   std::int32_t durationMs = 0;
+  // What failed, even when the local tables still let the pass succeed; empty when nothing did.
+  std::string failure;
 };
 
 struct Pass {
   bool fetchStarted = false;
   std::int64_t startMs = 0;
+  // The first thing that failed.
+  std::string failure;
+
+  void Fail(std::string what) {
+    if (failure.empty()) failure = std::move(what);
+  }
 };
 
 struct DownloadJob {
@@ -146,6 +154,21 @@ struct DownloadState {
   std::atomic<int> completed{0};
   std::atomic<bool> failed{false};
   int total = 0;
+
+  // Keeps the first failure's text for the report.
+  void Fail(std::string what) {
+    std::lock_guard lock(mutex);
+    if (firstFailure.empty()) firstFailure = std::move(what);
+    failed.store(true);
+  }
+  std::string FirstFailure() {
+    std::lock_guard lock(mutex);
+    return firstFailure;
+  }
+
+ private:
+  std::mutex mutex;
+  std::string firstFailure;
 };
 
 using FileTexts = std::vector<std::pair<std::string, std::string>>;
@@ -170,6 +193,8 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
 
   engine::Event<> OnFetchStarted;
   engine::Event<bool, std::int32_t> OnFetchDone;
+  // What the last pass that failed reported; set before its OnFetchDone, on the main thread.
+  std::string _lastFetchFailure;
   engine::Event<> OnBakedFallbackUsed;
   engine::Event<ERemoteConfigs, std::int32_t, std::int32_t> OnStorageConfigFilesProgress;
 
@@ -208,8 +233,10 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     } catch (const std::exception& e) {
       // Whatever went wrong, the pass still ends with its one report.
       engine::Log::Error(std::string("[RemoteConfigs] Fetch pass failed: ") + engine::ExceptionFullText(e));
+      pass->Fail(e.what());
       outcome = self->FailPass(*self->Snapshot(), *pass);
     }
+    self->_lastFetchFailure = outcome.success ? std::string() : outcome.failure;
     self->InvokeOnFetchDone(outcome.success, outcome.durationMs);
   }
 
@@ -233,7 +260,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     const auto captured = self->Snapshot();
     if (!captured->settings) {
       engine::Log::Error("[RemoteConfigs] FetchRemoteConfigs was given no RemoteConfigsSettings.");
-      co_return PassOutcome{};
+      co_return PassOutcome{false, 0, "no configuration settings"};
     }
 
     // Dependencies.
@@ -245,10 +272,12 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     } catch (const std::exception& e) {
       StartupBlackBox::Record("config_deps_exception", e.what());
       engine::Log::Error("[RemoteConfigs] Waiting for the cloud SDK failed: " + engine::ExceptionFullText(e));
+      pass->Fail(std::string("the cloud SDK failed: ") + e.what());
       co_return self->FailPass(*captured, *pass);
     }
     if (!available) {
       StartupBlackBox::Record("config_deps_failed");
+      pass->Fail("the cloud SDK is not available");
       co_return self->FailPass(*captured, *pass);
     }
     StartupBlackBox::Record("config_deps_ok");
@@ -262,9 +291,10 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     } catch (const std::exception& e) {
       StartupBlackBox::Record("config_set_defaults_exception", e.what());
       engine::Log::Error("[RemoteConfigs] Setting the defaults failed: " + engine::ExceptionFullText(e));
+      pass->Fail(std::string("set_defaults: ") + e.what());
       co_return self->FailPass(*captured, *pass);
     }
-    if (!co_await StepCompleted(std::move(setDefaults), "set_defaults"))
+    if (!co_await StepCompleted(std::move(setDefaults), "set_defaults", pass))
       co_return self->FailPass(*captured, *pass);
 
     // Fetch, always afresh.
@@ -274,12 +304,13 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     self->RaiseFetchStarted();
     engine::Task<> fetch =
         CallService([&] { return self->_remoteConfig->FetchAsync(engine::TimeSpan::Zero()); });
-    if (!co_await StepCompleted(std::move(fetch), "fetch")) co_return self->FailPass(*captured, *pass);
+    if (!co_await StepCompleted(std::move(fetch), "fetch", pass)) co_return self->FailPass(*captured, *pass);
 
     // Activate.
     StartupBlackBox::Record("config_activate_begin");
     engine::Task<bool> activate = CallService([&] { return self->_remoteConfig->ActivateAsync(); });
-    if (!co_await StepCompleted(std::move(activate), "activate")) co_return self->FailPass(*captured, *pass);
+    if (!co_await StepCompleted(std::move(activate), "activate", pass))
+      co_return self->FailPass(*captured, *pass);
 
     co_return co_await Complete(self, captured, pass);
   }
@@ -296,7 +327,8 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
   }
 
   template <class T>
-  static engine::Task<bool> StepCompleted(engine::Task<T> step, std::string label) {
+  static engine::Task<bool> StepCompleted(engine::Task<T> step, std::string label,
+                                          std::shared_ptr<Pass> pass) {
     try {
       co_await step;
     } catch (...) {
@@ -306,12 +338,15 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
         co_return true;
       case engine::TaskStatus::Failed:
         StartupBlackBox::Record("config_step_faulted_" + label, engine::ExceptionFullText(step.Exception()));
+        pass->Fail(label + ": " + ExceptionMessage(step.Exception()));
         break;
       case engine::TaskStatus::Cancelled:
         StartupBlackBox::Record("config_step_canceled_" + label);
+        pass->Fail(label + ": cancelled");
         break;
       default:
         StartupBlackBox::Record("config_step_incomplete_" + label);
+        pass->Fail(label + ": did not complete");
         break;
     }
     co_return false;
@@ -321,12 +356,38 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
   // payload, so a start without network plays on. After it the configuration is already in use and a
   // failed refresh is reported as the failure it is.
   PassOutcome FailPass(const Captured& captured, const Pass& pass) {
-    if (_startupCachesReleased.load()) return PassOutcome{};
+    const std::string failure = pass.failure.empty() ? std::string("the fetch failed") : pass.failure;
+    if (_startupCachesReleased.load()) return PassOutcome{false, 0, failure};
     for (const ERemoteConfigs config : captured.AllConfigs()) {
       const auto payload = TryResolveConfigPayload(captured, config, false);
-      if (!payload || payload->empty()) return PassOutcome{};
+      if (!payload || payload->empty())
+        return PassOutcome{false, 0, failure + "; no cached or baked configuration for " + Name(config)};
     }
-    return PassOutcome{true, pass.fetchStarted ? ElapsedMs(pass.startMs) : 0};
+    engine::Log::Warning("[RemoteConfigs] Fetch failed (" + failure + "); " + ConfigurationInUse(captured) +
+                         " stays in use");
+    return PassOutcome{true, pass.fetchStarted ? ElapsedMs(pass.startMs) : 0, failure};
+  }
+
+  // Which local tables answer in place of a fetch: the cached ones, the baked ones, or both.
+  static std::string ConfigurationInUse(const Captured& captured) {
+    std::vector<std::string> baked;
+    for (const ERemoteConfigs config : captured.AllConfigs())
+      if (!engine::fs::FileExists(captured.PathOf(captured.Key(config)))) baked.push_back(Name(config));
+    if (baked.empty()) return "the cached configuration";
+    if (baked.size() == captured.AllConfigs().size()) return "the baked configuration";
+    std::string names;
+    for (const auto& name : baked) names += (names.empty() ? "" : ", ") + name;
+    return "the cached configuration (baked for " + names + ")";
+  }
+
+  static std::string ExceptionMessage(const std::exception_ptr& error) {
+    try {
+      if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      return e.what();
+    } catch (...) {
+    }
+    return "unknown error";
   }
 
   static engine::Task<PassOutcome> Complete(std::shared_ptr<Core> self,
@@ -346,13 +407,13 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
         engine::Log::Error("Error. Not found config: " + key);
         // Writes already started finish on their own; a failure among them is still logged.
         for (auto& write : writes) write.Forget();
-        co_return PassOutcome{};
+        co_return PassOutcome{false, 0, "the fetched values have no " + key};
       }
       try {
         const std::string cachePath = captured->PathOf(key);
         if (!captured->settings->UseStorage(config)) {
           if (!self->AcceptTableValue(config, value, key)) {
-            downloads->failed.store(true);
+            downloads->Fail("the fetched " + Name(config) + " is not a readable table");
             continue;
           }
           writes.push_back(WriteFilesOnWorker(self->encryption, {{cachePath, value}}));
@@ -371,7 +432,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
       } catch (const std::exception& e) {
         engine::Log::Error(fmt::format("Error processing config: {0}, error: {1}", Name(config), e.what()));
         // Nothing is written for it; whether it still has a payload is checked below.
-        downloads->failed.store(true);
+        downloads->Fail("the fetched " + Name(config) + " is not usable: " + e.what());
       }
     }
 
@@ -394,7 +455,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     } catch (const std::exception& e) {
       StartupBlackBox::Record("config_complete_failed", e.what());
       engine::Log::Error("[RemoteConfigs] Complete failed: " + engine::ExceptionFullText(e));
-      downloads->failed.store(true);
+      downloads->Fail(std::string("writing the configuration failed: ") + e.what());
     }
 
     if (total >= 1) {
@@ -404,10 +465,16 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     // Later reads see the new files, unless the tables handed out are pinned for the rest of the run.
     if (!self->_payloadsPinned.load()) self->ClearCaches();
 
-    bool success = !downloads->failed.load();
-    if (!success && !self->_startupCachesReleased.load())
-      success = co_await AllConfigsHaveReadablePayloadOnWorker(self, captured);
-    co_return PassOutcome{success, ElapsedMs(pass->startMs)};
+    if (!downloads->failed.load()) co_return PassOutcome{true, ElapsedMs(pass->startMs)};
+    const std::string failure = downloads->FirstFailure();
+    if (self->_startupCachesReleased.load()) co_return PassOutcome{false, ElapsedMs(pass->startMs), failure};
+    const std::string uncovered = co_await ConfigWithoutPayloadOnWorker(self, captured);
+    if (!uncovered.empty())
+      co_return PassOutcome{false, ElapsedMs(pass->startMs),
+                            failure + "; no cached or baked configuration for " + uncovered};
+    engine::Log::Warning("[RemoteConfigs] Fetch failed (" + failure + "); " + ConfigurationInUse(*captured) +
+                         " stays in use");
+    co_return PassOutcome{true, ElapsedMs(pass->startMs), failure};
   }
 
   // --- Storage downloads ---
@@ -447,7 +514,8 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
         StartupBlackBox::Record("config_storage_timeout", name);
         engine::Log::Error(fmt::format("[RemoteConfigs] Storage download for {0} timed out after {1}s: {2}",
                                        name, StorageDownloadTimeoutSeconds, job.url));
-        state->failed.store(true);
+        state->Fail(
+            fmt::format("the download of {0} timed out after {1}s", name, StorageDownloadTimeoutSeconds));
       } else if (static_cast<std::int64_t>(bytes->size()) > cap) {
         // The storage should have refused it already; the limit holds whatever it does.
         throw engine::InvalidData(
@@ -456,9 +524,9 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
         engine::Log::Error(fmt::format(
             "[RemoteConfigs] Storage download for {0} is not valid payload (wrapper or empty): {1}", name,
             job.url));
-        state->failed.store(true);
+        state->Fail("the download of " + name + " is empty or not a payload");
       } else if (!self->AcceptTableValue(job.config, text, job.url)) {
-        state->failed.store(true);
+        state->Fail("the downloaded " + name + " is not a readable table");
       } else {
         // The payload first: a cache file never names a payload file that is not there.
         FileTexts files{{job.payloadPath, std::move(text)}, {job.cachePath, job.wrapperJson}};
@@ -468,7 +536,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
         self->RaiseProgress(job.config, completed, state->total);
       }
     } catch (const std::exception& e) {
-      state->failed.store(true);
+      state->Fail("the download of " + name + " failed: " + e.what());
       engine::Log::Error(fmt::format("Error. Download storage file: {0} failed. {1}", job.url,
                                      engine::ExceptionFullText(e)));
     }
@@ -491,6 +559,18 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
       for (const ERemoteConfigs config : captured->AllConfigs())
         defaults[captured->Key(config)] = self->GetLocalConfig(*captured, config, false);
       return defaults;
+    });
+  }
+
+  // The name of the first config without a local or baked payload; empty when every config has one.
+  static engine::Task<std::string> ConfigWithoutPayloadOnWorker(std::shared_ptr<Core> self,
+                                                                std::shared_ptr<const Captured> captured) {
+    return engine::RunOnWorker([self = std::move(self), captured = std::move(captured)] {
+      for (const ERemoteConfigs config : captured->AllConfigs()) {
+        const auto payload = self->TryResolveConfigPayload(*captured, config, false);
+        if (!payload || payload->empty()) return Name(config);
+      }
+      return std::string();
     });
   }
 
@@ -820,6 +900,10 @@ std::shared_ptr<const void> CloudRemoteConfigs::GetData(ERemoteConfigs config, c
 
 std::string CloudRemoteConfigs::GetRawConfig(ERemoteConfigs config) {
   return _core->GetLocalConfig(*_core->Snapshot(), config, true);
+}
+
+std::string CloudRemoteConfigs::LastFetchFailure() const {
+  return _core->_lastFetchFailure;
 }
 
 void CloudRemoteConfigs::ReleaseStartupCaches() {

@@ -50,6 +50,8 @@ class CloudRemoteConfigs : public IRemoteConfigs {
 
   engine::Event<>& OnFetchStarted() override;
   engine::Event<bool, std::int32_t>& OnFetchDone() override;
+  // The failed step or table and its error, and the config left without a local table.
+  std::string LastFetchFailure() const override;
   // Always raised on the main thread.
   engine::Event<>& OnBakedFallbackUsed() override;
   engine::Event<ERemoteConfigs, std::int32_t, std::int32_t>& OnStorageConfigFilesProgress() override;

@@ -14,6 +14,7 @@ void EmbeddedRemoteConfigs::FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSett
   _resolver.Configure(std::move(settings), std::move(badge));
   _onFetchStarted.Raise();
   const bool complete = _resolver.AllConfigsHaveReadablePayload();
+  _lastFetchFailure = complete ? "" : "the build does not fetch and a table has no baked configuration";
   if (!complete) {
     engine::Log::Error(
         "[EmbeddedRemoteConfigs]: one or more configs have no embedded/baked payload. This build was "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "config/EmbeddedConfigResolver.h"
 #include "config/IRemoteConfigs.h"
@@ -15,6 +16,7 @@ class EmbeddedRemoteConfigs : public IRemoteConfigs {
 
   engine::Event<>& OnFetchStarted() override { return _onFetchStarted; }
   engine::Event<bool, std::int32_t>& OnFetchDone() override { return _onFetchDone; }
+  std::string LastFetchFailure() const override { return _lastFetchFailure; }
   engine::Event<>& OnBakedFallbackUsed() override { return _onBakedFallbackUsed; }
   // Never raised here: nothing is downloaded.
   engine::Event<ERemoteConfigs, std::int32_t, std::int32_t>& OnStorageConfigFilesProgress() override {
@@ -34,6 +36,7 @@ class EmbeddedRemoteConfigs : public IRemoteConfigs {
  private:
   engine::Event<> _onFetchStarted;
   engine::Event<bool, std::int32_t> _onFetchDone;
+  std::string _lastFetchFailure;
   engine::Event<> _onBakedFallbackUsed;
   engine::Event<ERemoteConfigs, std::int32_t, std::int32_t> _onStorageConfigFilesProgress;
   EmbeddedConfigResolver _resolver;

@@ -25,6 +25,9 @@ class IRemoteConfigs {
   // The configuration is ready (true) or unusable (false), with the duration in milliseconds; once per
   // fetch or successful local activation.
   virtual engine::Event<bool, std::int32_t>& OnFetchDone() = 0;
+  // Why the last fetch that reported false failed, for its report ("fetch: Request timeout; no cached or
+  // baked configuration for Misc"); empty when the source does not tell.
+  virtual std::string LastFetchFailure() const { return {}; }
   // A config was answered from its baked fallback.
   virtual engine::Event<>& OnBakedFallbackUsed() = 0;
   // Storage payload downloads of a fetch: config, completed, total.

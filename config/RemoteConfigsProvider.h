@@ -44,6 +44,7 @@ class RemoteConfigsProvider : public IRemoteConfigs {
 
   engine::Event<>& OnFetchStarted() override { return _remoteConfigs->OnFetchStarted(); }
   engine::Event<bool, std::int32_t>& OnFetchDone() override { return _remoteConfigs->OnFetchDone(); }
+  std::string LastFetchFailure() const override { return _remoteConfigs->LastFetchFailure(); }
   // Held here: the source's notices are re-raised to these subscribers.
   engine::Event<>& OnBakedFallbackUsed() override { return _onBakedFallbackUsed; }
   engine::Event<ERemoteConfigs, std::int32_t, std::int32_t>& OnStorageConfigFilesProgress() override {

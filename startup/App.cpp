@@ -183,13 +183,16 @@ engine::Task<> App::FetchConfigsAsync() {
   engine::TaskCompletionSource<> done;
   auto token = std::make_shared<engine::SubscriptionToken>(0);
   engine::Event<bool, std::int32_t>* fetchDone = &remoteConfigs->OnFetchDone();
-  *token = fetchDone->Subscribe([done, token, fetchDone](bool success, std::int32_t) {
+  *token = fetchDone->Subscribe([done, token, fetchDone, remoteConfigs](bool success, std::int32_t) {
     fetchDone->Unsubscribe(*token);
-    if (success)
+    if (success) {
       done.TrySetResult();
-    else
-      done.TrySetException(
-          engine::InvalidOperation("RemoteConfigs fetch failed (no network, no cached configs)"));
+      return;
+    }
+    const std::string failure = remoteConfigs->LastFetchFailure();
+    done.TrySetException(
+        engine::InvalidOperation("RemoteConfigs fetch failed (" +
+                                 (failure.empty() ? "no network, no cached configs" : failure) + ")"));
   });
   remoteConfigs->FetchRemoteConfigs(_remoteConfigsSettings,
                                     gameConfig ? gameConfig->ConfigsBadge : std::string());

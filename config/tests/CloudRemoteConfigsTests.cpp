@@ -29,6 +29,7 @@
 #include "sdk/http/LocalHttpClient.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "startup/foundation/StartupHeartbeat.h"
+#include "tests/support/FakeJsonServer.h"
 #include "tests/support/FakeRemoteConfigServer.h"
 #include "tests/support/Harness.h"
 
@@ -301,6 +302,84 @@ TEST_F(CloudRemoteConfigsTest, AServerThatNeverAnswersEndsTheFetchAtItsTimeoutAn
   ASSERT_TRUE(misc);
   EXPECT_EQ(misc->size(), 33u);
   server.Stop();
+}
+
+TEST_F(CloudRemoteConfigsTest, AFailedFetchSaysWhatFailedAndWhichConfigurationStaysInUse) {
+  const std::string baked = R"([{"Name":"TurnCooldownTime","Value":90}])";
+  const std::string fetched = R"([{"Name":"TurnCooldownTime","Value":45}])";
+  testing_support::FakeJsonServer server;
+  server.Start();
+  const std::string url = server.BaseUrl() + "/values.json";
+  testing_support::FakeJsonServer closed;  // nothing listens on its port once stopped
+  closed.Start();
+  const std::string refusedUrl = closed.BaseUrl() + "/values.json";
+  closed.Stop();
+  auto values = [](const std::string& misc) {
+    return nlohmann::json{{Key(ERemoteConfigs::Misc), misc}}.dump();
+  };
+  auto endless = testing_support::ServerAnswer::Text(200, "{\"" + std::string(64 * 1024, 'x')).Endless();
+  endless.contentType = "application/octet-stream";  // sent as it is, not compressed
+
+  struct Case {
+    const char* name;
+    testing_support::ServerAnswer answer;
+    std::string failure;
+    bool refused = false;
+  };
+  const Case cases[] = {
+      {"too large", endless, "fetch: response larger than 100000 bytes"},
+      {"not JSON", testing_support::ServerAnswer::Text(200, "<html>maintenance</html>"),
+       "fetch: " + url + " is not JSON"},
+      {"timed out", testing_support::ServerAnswer::Json(200, values(fetched)).After(20),
+       "fetch: Request timeout"},
+      {"refused", {}, "fetch: Cannot connect to destination host", true},
+      {"bad table", testing_support::ServerAnswer::Json(200, values(R"([{"Name":)")),
+       "the fetched Misc is not a readable table"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.ClearRoutes();
+    server.On("GET", "/values.json", c.answer);
+    auto remote = [&] {
+      return std::make_shared<sdk::cloud::LocalRemoteConfig>(
+          sdk::SdkSettings::FromJson({{"cloud",
+                                       {{"remoteConfig",
+                                         {{"url", c.refused ? refusedUrl : url},
+                                          {"timeoutSeconds", 0.5},
+                                          {"maxBytes", 100'000}}}}}}),
+          std::make_shared<sdk::http::LocalHttpClient>());
+    };
+    // A table nowhere on the device: the pass fails and its report says why.
+    Make(remote());
+    Fetch(config_test::MakeSettings({ERemoteConfigs::Misc}));
+    EXPECT_EQ(events_.back(), "done false");
+    EXPECT_EQ(configs_->LastFetchFailure(), c.failure + "; no cached or baked configuration for Misc");
+
+    // The baked table answers, and the warning names it.
+    auto settings = config_test::MakeSettings({ERemoteConfigs::Misc});
+    Bake(*settings, ERemoteConfigs::Misc, baked);
+    Make(remote());
+    engine::LogCapture log;
+    Fetch(settings);
+    EXPECT_EQ(events_.back(), "done true");
+    EXPECT_EQ(configs_->LastFetchFailure(), "");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[RemoteConfigs] Fetch failed (" + c.failure +
+                                                           "); the baked configuration stays in use"))
+        << log.Dump();
+
+    // With a cache from an earlier fetch, the warning names the cache.
+    engine::fs::WriteAllText(LocalPath(Key(ERemoteConfigs::Misc)), encryption_->Encrypt(fetched));
+    Make(remote());
+    log.Clear();
+    Fetch(settings);
+    EXPECT_EQ(events_.back(), "done true");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[RemoteConfigs] Fetch failed (" + c.failure +
+                                                           "); the cached configuration stays in use"))
+        << log.Dump();
+    EXPECT_EQ(configs_->GetRawConfig(ERemoteConfigs::Misc), fetched);
+    engine::fs::DeleteFile(LocalPath(Key(ERemoteConfigs::Misc)));
+  }
+  EXPECT_EQ(server.Hits("GET", "/values.json"), 12u) << "one request a fetch, none where refused";
 }
 
 TEST_F(CloudRemoteConfigsTest, StorageConfigDownloadsItsPayloadIntoAFileNamedByTheHash) {

@@ -215,8 +215,10 @@ TEST_F(AppTest, FreshConfigsFetchesOnceTheGameIsReadyAndRetriesAFailedFetch) {
   settings->_remoteConfigs = {ERemoteConfigs::Misc};
   ASSERT_TRUE(h.RunUntil([&] { return processes->FreshConfigs->Attempt() == 2; }, 200));
   h.RunFrames(1);
-  EXPECT_TRUE(log.ContainsPart(
-      "failed: InvalidOperationException: RemoteConfigs fetch failed (no network, no cached configs)"))
+  EXPECT_TRUE(
+      log.ContainsPart("failed: InvalidOperationException: RemoteConfigs fetch failed (the build does not "
+                       "fetch and a table has "
+                       "no baked configuration)"))
       << log.Dump();
   EXPECT_EQ(processes->FreshConfigs->State(), EStartupProcessState::Running);
 
