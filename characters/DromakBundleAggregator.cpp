@@ -9,7 +9,8 @@
 
 engine::Task<DromakSORef> DromakBundleAggregator::GetDromakSkin(std::string skinId) {
   if (auto it = cache_.find(skinId); it != cache_.end()) co_return it->second;
-  engine::Log::Error("DromakBundleAggregator: No dromak skin found for id " + skinId);
+  // A warning: no skin asset is built yet, so every launch misses the hero's and the cards' skins.
+  engine::Log::Warning("DromakBundleAggregator: No dromak skin found for id " + skinId);
   co_return nullptr;
 }
 
@@ -39,7 +40,7 @@ engine::Task<DromakSORef> DromakBundleAggregator::GetDromakSkin(std::int32_t cha
   engine::Task<DromakSORef> skin = GetDromakSkin(skinId);
   DromakSORef found = co_await skin;
   if (!found)
-    engine::Log::Error(fmt::format("DromakBundleAggregator: No dromak found for id {0}", characterId));
+    engine::Log::Warning(fmt::format("DromakBundleAggregator: No dromak found for id {0}", characterId));
   co_return found;
 }
 

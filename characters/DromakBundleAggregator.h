@@ -11,7 +11,8 @@
 #include "engine/di/Deps.h"
 
 // Least form until the skin assets land as content: no skin id names a skin asset yet, so every skin
-// lookup ends with its error and none; the template, index and skin id checks are the full ones.
+// lookup ends with a warning and none; the template, index and skin id checks are the full ones, and
+// their failures are errors.
 class DromakBundleAggregator final : public IDromakBundleAggregator {
  public:
   using Inject = engine::di::Deps<IDromakTemplatesProvider, IDromaksStorage>;

@@ -11,7 +11,8 @@
 class IDromakBundleAggregator {
  public:
   virtual ~IDromakBundleAggregator() = default;
-  // None, with "DromakBundleAggregator: No dromak skin found for id " and the id, when it is not found.
+  // None, with the warning "DromakBundleAggregator: No dromak skin found for id " and the id, when it is
+  // not found.
   virtual engine::Task<DromakSORef> GetDromakSkin(std::string skinId) = 0;
   // The skin at that index of the character template's skin list; none, with the error of the case, when
   // the template, the index, the skin id or the skin is missing.

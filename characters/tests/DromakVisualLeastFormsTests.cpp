@@ -30,20 +30,23 @@ class Templates final : public IDromakTemplatesProvider {
   std::shared_ptr<const DromakTemplateList> FriendlyAvailableDromaks() const override { return nullptr; }
 };
 
-TEST(DromakBundleAggregatorTest, EveryMissingSkinAnswersNoneWithTheErrorOfItsCase) {
+TEST(DromakBundleAggregatorTest, EveryMissingSkinAnswersNoneWithTheLineOfItsCase) {
   DromakBundleAggregator aggregator(std::make_shared<Templates>(), std::make_shared<DromaksStorage>());
+  // Faults of the templates are errors; a skin asset that is not there (none is built yet) is a warning.
   struct Case {
     std::int32_t character;
     std::int32_t skin;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
   };
   const std::vector<Case> cases = {
-      {3, 0, {"DromakBundleAggregator: No template found for dromak id 3"}},
-      {7, 1, {"DromakBundleAggregator: Invalid skin index 1 for dromak id 7"}},
-      {7, -1, {"DromakBundleAggregator: Invalid skin index -1 for dromak id 7"}},
-      {8, 0, {"DromakBundleAggregator: Empty skin id for dromak 8 at index 0"}},
+      {3, 0, {"DromakBundleAggregator: No template found for dromak id 3"}, {}},
+      {7, 1, {"DromakBundleAggregator: Invalid skin index 1 for dromak id 7"}, {}},
+      {7, -1, {"DromakBundleAggregator: Invalid skin index -1 for dromak id 7"}, {}},
+      {8, 0, {"DromakBundleAggregator: Empty skin id for dromak 8 at index 0"}, {}},
       {7,
        0,
+       {},
        {"DromakBundleAggregator: No dromak skin found for id skin_7",
         "DromakBundleAggregator: No dromak found for id 7"}},
   };
@@ -54,15 +57,18 @@ TEST(DromakBundleAggregatorTest, EveryMissingSkinAnswersNoneWithTheErrorOfItsCas
     ASSERT_TRUE(skin.IsCompleted());
     EXPECT_EQ(skin.Result(), nullptr);
     EXPECT_EQ(log.Lines(engine::LogType::Error), c.errors);
+    EXPECT_EQ(log.Lines(engine::LogType::Warning), c.warnings);
   }
   engine::LogCapture log;
   auto hero = aggregator.GetHeroSkin(1);
   EXPECT_EQ(hero.Result(), nullptr);
   EXPECT_TRUE(
-      log.Contains(engine::LogType::Error, "DromakBundleAggregator: No dromak skin found for id hero_1"));
+      log.Contains(engine::LogType::Warning, "DromakBundleAggregator: No dromak skin found for id hero_1"));
   auto preload = aggregator.PreloadSkinsAsync({"a", "b"});
   EXPECT_TRUE(preload.IsSucceeded());
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "DromakBundleAggregator: No dromak skin found for id b"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogType::Warning, "DromakBundleAggregator: No dromak skin found for id b"));
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 
 // The chosen hero character only.

@@ -87,8 +87,14 @@ class StartupProcess {
       } catch (const std::exception& error) {
         StartupBlackBox::Record(self->Stage("error"), fmt::format("{} {}", self->AttemptDetail(),
                                                                   engine::ExceptionTypeName(error)));
-        engine::Log::Error(fmt::format("[StartupProcess:{}] attempt {} failed: {}", self->_id, self->_attempt,
-                                       engine::ExceptionFullText(error)));
+        // A start without network fails its first attempts as a matter of course: they are warnings while
+        // the retries come quickly, errors once the process has waited its longest pause.
+        const auto text = fmt::format("[StartupProcess:{}] attempt {} failed: {}", self->_id, self->_attempt,
+                                      engine::ExceptionFullText(error));
+        if (self->NextPause() < MaxRetryPause)
+          engine::Log::Warning(text);
+        else
+          engine::Log::Error(text);
       }
       if (accepted) co_return;
       co_await engine::Delay(self->NextPause(), engine::TimeKind::Realtime);

@@ -77,7 +77,14 @@ TEST_F(StartupProcessTest, FailedAttemptsPauseWithBackOffOnTheRealClock) {
   EXPECT_EQ(crumbs[0], "bg_job_attempt 1");
   EXPECT_EQ(crumbs[1], "bg_job_error attempt:1 runtime_error");
   EXPECT_EQ(crumbs.back(), "bg_job_ok attempt:9");
-  EXPECT_TRUE(log.ContainsPart("[StartupProcess:job] attempt 1 failed: runtime_error: offline"));
+  // Failures retried within the minute are warnings; from the first longest pause on they are errors.
+  for (int attempt = 1; attempt <= 8; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const auto text =
+        "[StartupProcess:job] attempt " + std::to_string(attempt) + " failed: runtime_error: offline";
+    EXPECT_TRUE(log.Contains(attempt < 7 ? engine::LogType::Warning : engine::LogType::Error, text));
+  }
+  EXPECT_EQ(log.Count(engine::LogType::Error), 2u) << log.Dump();
 }
 
 TEST_F(StartupProcessTest, NextPauseTable) {
