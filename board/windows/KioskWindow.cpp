@@ -212,8 +212,9 @@ void KioskWindow::DrawUpgradables(MapTile_Kiosk& kiosk) {
     const auto found = steps.find(type);
     const std::int32_t step = found == steps.end() ? 1 : found->second;
     kiosk.SetUpgradableStatValue(type, step);
-    row->OnUpgrade = [self = engine::Ref<KioskWindow>(this), type](std::int32_t next) {
-      if (self) self->OnStatUpgraded(type, next);
+    // Copied in by name: clang 14 cannot capture a structured binding.
+    row->OnUpgrade = [self = engine::Ref<KioskWindow>(this), statType = type](std::int32_t next) {
+      if (self) self->OnStatUpgraded(statType, next);
     };
     row->Draw(step, *stat, true, "kiosk_button_" + engine::Enum::ToLowerString(type));
   }
