@@ -357,7 +357,9 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
   // failed refresh is reported as the failure it is.
   PassOutcome FailPass(const Captured& captured, const Pass& pass) {
     const std::string failure = pass.failure.empty() ? std::string("the fetch failed") : pass.failure;
-    if (_startupCachesReleased.load()) return PassOutcome{false, 0, failure};
+    // The tables handed out at start stay in use for the run; the report names where they came from.
+    if (_startupCachesReleased.load())
+      return PassOutcome{false, 0, failure + "; " + ConfigurationInUse(captured) + " stays in use"};
     for (const ERemoteConfigs config : captured.AllConfigs()) {
       const auto payload = TryResolveConfigPayload(captured, config, false);
       if (!payload || payload->empty())
@@ -467,7 +469,9 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
 
     if (!downloads->failed.load()) co_return PassOutcome{true, ElapsedMs(pass->startMs)};
     const std::string failure = downloads->FirstFailure();
-    if (self->_startupCachesReleased.load()) co_return PassOutcome{false, ElapsedMs(pass->startMs), failure};
+    if (self->_startupCachesReleased.load())
+      co_return PassOutcome{false, ElapsedMs(pass->startMs),
+                            failure + "; " + ConfigurationInUse(*captured) + " stays in use"};
     const std::string uncovered = co_await ConfigWithoutPayloadOnWorker(self, captured);
     if (!uncovered.empty())
       co_return PassOutcome{false, ElapsedMs(pass->startMs),

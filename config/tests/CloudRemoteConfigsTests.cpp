@@ -1,5 +1,6 @@
 #include "config/CloudRemoteConfigs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -663,6 +664,8 @@ TEST_F(CloudRemoteConfigsTest, OnceTheStartupCachesAreReleasedAFailingPassReport
   Fetch(settings);
   EXPECT_EQ(events_.back(), "done false");
   EXPECT_EQ(durations_.back(), 0);
+  EXPECT_EQ(configs_->LastFetchFailure(),
+            "fetch: offline; the cached configuration (baked for Misc) stays in use");
 
   // So does a pass whose download fails, although an older payload is still there.
   remote_->ScriptFetch(Scripted<>::Now());
@@ -672,6 +675,9 @@ TEST_F(CloudRemoteConfigsTest, OnceTheStartupCachesAreReleasedAFailingPassReport
   Fetch(settings);
   EXPECT_EQ(events_.back(), "done false");
   EXPECT_EQ(configs_->GetRawConfig(ERemoteConfigs::Quests), "[3]");
+  EXPECT_THAT(configs_->LastFetchFailure(),
+              testing::AllOf(testing::StartsWith("the download of Quests failed: "),
+                             testing::EndsWith("; the cached configuration stays in use")));
 
   // And a good pass after the release still succeeds.
   storage_->SetObject("fake-bucket", "missing.json", "[30]");
