@@ -1,12 +1,18 @@
 #include "startup/foundation/StartupBlackBox.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Exception.h"
@@ -19,6 +25,49 @@
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
 
 namespace {
+
+// The launch's journal, open for appending. Each line is "<attempt> <index in the session> <crumb JSON>".
+class JournalFile {
+ public:
+  JournalFile() = default;
+  JournalFile(JournalFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  JournalFile& operator=(JournalFile&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  ~JournalFile() { Close(); }
+
+  // `truncate`: the lines there were folded into the file already.
+  bool Open(const std::string& path, bool truncate) {
+    Close();
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644);
+    return fd_ >= 0;
+  }
+  bool IsOpen() const { return fd_ >= 0; }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  // One write call for the whole line, so that a crash after it leaves the line whole; the rest of a short
+  // write (a full disk) follows in more calls, and a torn line is skipped when read.
+  bool Append(std::string_view line) {
+    while (!line.empty()) {
+      const ssize_t wrote = ::write(fd_, line.data(), line.size());
+      if (wrote < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      line.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+};
 
 struct BlackBoxState {
   StartupBlackBox::Store store;
@@ -38,6 +87,9 @@ struct BlackBoxState {
   std::unique_ptr<engine::fs::FileWriter> writer;
   // The file's path, taken at the launch's first write.
   std::string path;
+  // Open from the launch's start until the valve opens; a failed append logs once.
+  JournalFile journal;
+  bool journalFailureLogged = false;
 };
 
 BlackBoxState& Box() {
@@ -128,6 +180,10 @@ std::string StartupBlackBox::FilePath() {
   return (std::filesystem::path(engine::Application::PersistentDataPath()) / FileName).string();
 }
 
+std::string StartupBlackBox::JournalPath() {
+  return (std::filesystem::path(engine::Application::PersistentDataPath()) / JournalFileName).string();
+}
+
 std::string StartupBlackBox::Truncate(std::string_view value) {
   std::size_t bytes = 0;
   int characters = 0;
@@ -158,7 +214,7 @@ void StartupBlackBox::Record(std::string_view stage, std::string_view detail) {
     EnsureStarted();
     Session* session = Current();
     if (!session || static_cast<int>(session->crumbs.size()) >= MaxCrumbsPerSession) return;
-    session->crumbs.push_back({std::string(stage), now.unixMs, now.sinceStartMs, cut});
+    AddCrumb({std::string(stage), now.unixMs, now.sinceStartMs, cut});
     Persist();
   } catch (const std::exception& e) {
     try {
@@ -190,7 +246,42 @@ void StartupBlackBox::EnsureStarted() {
     s.store.sessions.erase(s.store.sessions.begin(), s.store.sessions.begin() + extra);
   s.current = static_cast<int>(s.store.sessions.size()) - 1;
   s.textKept = false;
-  Persist();
+  StoreNowAndBeginJournal();
+}
+
+void StartupBlackBox::StoreNowAndBeginJournal() {
+  auto& s = Box();
+  bool stored = false;
+  try {
+    engine::fs::ReplaceAtomically(FilePath(), StoreText(), engine::fs::TemporaryName::Fixed,
+                                  engine::fs::Durability::Process);
+    stored = true;
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("{} Persist failed: {}", LogTag, e.what()));
+    Persist();
+  }
+  // The journal's lines are in the file now; when the file could not be written they stay for the next
+  // launch, and this launch's lines follow them.
+  if (!s.journal.Open(JournalPath(), stored)) {
+    s.journalFailureLogged = true;
+    engine::Log::Error(fmt::format("{} the journal cannot be opened: {}", LogTag, std::strerror(errno)));
+  }
+}
+
+void StartupBlackBox::AddCrumb(Breadcrumb crumb) {
+  auto& s = Box();
+  Session* session = Current();
+  if (!session) return;
+  session->crumbs.push_back(std::move(crumb));
+  if (!s.journal.IsOpen()) return;
+  const Breadcrumb& added = session->crumbs.back();
+  std::string line = fmt::format("{} {} ", session->attempt, session->crumbs.size() - 1);
+  line += engine::serialization::Serialize(added, FileSettings());
+  line += '\n';
+  if (!s.journal.Append(line) && !s.journalFailureLogged) {
+    s.journalFailureLogged = true;
+    engine::Log::Error(fmt::format("{} a crumb could not be journaled: {}", LogTag, std::strerror(errno)));
+  }
 }
 
 void StartupBlackBox::Flush(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher, bool sendToAnalytics) {
@@ -254,13 +345,49 @@ void StartupBlackBox::BufferInternalError(const std::string& detail) {
   try {
     EnsureStarted();
     const Stamp now = Now();
-    if (Session* session = Current())
-      session->crumbs.push_back({"blackbox_" + detail, now.unixMs, now.sinceStartMs, ""});
+    AddCrumb({"blackbox_" + detail, now.unixMs, now.sinceStartMs, ""});
     Persist();
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("{} could not buffer internal error '{}': {}", LogTag, detail, e.what()));
   }
 }
+
+namespace {
+
+// Adds the journal's crumbs that the file lacks to their session. Only a session the file holds takes
+// crumbs: its launch wrote it there before its first line, so lines of any other session are stale (the
+// file was deleted or replaced since).
+void FoldJournal(StartupBlackBox::Store& store) {
+  const std::string path = StartupBlackBox::JournalPath();
+  if (store.sessions.empty() || !engine::fs::FileExists(path)) return;
+  const std::string text = engine::fs::ReadAllText(path);
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos) break;  // torn by a crash mid-line
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+
+    std::int32_t attempt = 0;
+    std::size_t index = 0;
+    const char* cursor = line.data();
+    const char* last = line.data() + line.size();
+    auto parsed = std::from_chars(cursor, last, attempt);
+    if (parsed.ec != std::errc() || parsed.ptr == last || *parsed.ptr != ' ') continue;
+    parsed = std::from_chars(parsed.ptr + 1, last, index);
+    if (parsed.ec != std::errc() || parsed.ptr == last || *parsed.ptr != ' ') continue;
+    const auto session = std::find_if(store.sessions.rbegin(), store.sessions.rend(),
+                                      [attempt](const auto& candidate) { return candidate.attempt == attempt; });
+    if (session == store.sessions.rend() || index < session->crumbs.size() ||
+        static_cast<int>(session->crumbs.size()) >= StartupBlackBox::MaxCrumbsPerSession)
+      continue;
+    const auto crumb = engine::json::TryParse(std::string_view(parsed.ptr + 1, last));
+    if (!crumb || !crumb->is_object()) continue;
+    session->crumbs.push_back(engine::serialization::FromJson<StartupBlackBox::Breadcrumb>(*crumb, FileSettings()));
+  }
+}
+
+}  // namespace
 
 StartupBlackBox::Store StartupBlackBox::Load() {
   try {
@@ -268,7 +395,9 @@ StartupBlackBox::Store StartupBlackBox::Load() {
     if (!engine::fs::FileExists(path)) return {};
     const auto root = engine::json::TryParse(engine::fs::ReadAllText(path));
     if (!root || !root->is_object()) return {};
-    return engine::serialization::FromJson<Store>(*root, FileSettings());
+    Store store = engine::serialization::FromJson<Store>(*root, FileSettings());
+    FoldJournal(store);
+    return store;
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("{} Load failed: {}", LogTag, e.what()));
     return {};
@@ -326,6 +455,9 @@ void StartupBlackBox::DeleteFile() {
     // After the write on its way, which would bring the file back.
     WaitUntilStored();
     std::filesystem::remove(FilePath());
+    // The journal goes after the file: alone, its lines name no stored session and are never read.
+    Box().journal.Close();
+    std::filesystem::remove(JournalPath());
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("{} DeleteFile failed: {}", LogTag, e.what()));
   }

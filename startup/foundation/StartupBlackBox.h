@@ -14,6 +14,11 @@ class IAnalyticsEventDispatcher;
 // crumbs stay in memory and in "startup_blackbox.json" in the data folder, one session per launch, so a
 // launch that dies early leaves its trail on disk; once the valve opens, the stored trail is replayed to
 // analytics and every later crumb goes straight there. Static, main thread only; never throws.
+//
+// The stored file is rewritten off the main thread, so a crash may cut its last crumbs: each crumb is also
+// appended to "startup_blackbox.journal" with one write call before Record returns (in the kernel's hands,
+// not flushed to the device), and the next launch's start folds the journal's crumbs into its session of
+// the file, writes the file at once and starts the journal afresh.
 class StartupBlackBox {
  public:
   struct Breadcrumb {
@@ -46,6 +51,7 @@ class StartupBlackBox {
   static constexpr const char* AttemptKey = "attempt";
   static constexpr const char* DetailKey = "detail";
   static constexpr const char* FileName = "startup_blackbox.json";
+  static constexpr const char* JournalFileName = "startup_blackbox.journal";
   static constexpr int MaxStoredSessions = 10;
   static constexpr int MaxCrumbsPerSession = 500;
   static constexpr int MaxDetailLength = 180;
@@ -62,6 +68,7 @@ class StartupBlackBox {
   // The first 180 characters (code points, so a cut never splits one) of `value`.
   static std::string Truncate(std::string_view value);
   static std::string FilePath();
+  static std::string JournalPath();
 
   struct Testing {
     // Forgets everything held in memory, as a new launch of the process would.
@@ -74,6 +81,10 @@ class StartupBlackBox {
   static void EnsureStarted();
   static Store Load();
   static void Persist();
+  // Writes the file now, then begins this launch's journal; for the start of a launch.
+  static void StoreNowAndBeginJournal();
+  // Appends the crumb to the current session, in memory and in the journal.
+  static void AddCrumb(Breadcrumb crumb);
   static void DeleteFile();
   static void BufferInternalError(const std::string& detail);
 };

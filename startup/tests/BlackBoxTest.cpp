@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -296,6 +297,52 @@ TEST_F(BlackBoxTest, ALaunchThatEndsLeavesItsWholeTrail) {
   const auto& crumbs = store["sessions"][0]["crumbs"];
   ASSERT_EQ(crumbs.size(), static_cast<std::size_t>(StartupBlackBox::MaxCrumbsPerSession));
   EXPECT_EQ(crumbs.back()["stage"], "crumb_499");
+}
+
+// A launch that dies by a signal right after a crumb, while the file's rewrite could not land (a folder
+// stands where its temporary file goes): the crumb was journaled before Record returned, and the next
+// launch's start folds it into the file, once.
+TEST_F(BlackBoxTest, ACrumbRecordedJustBeforeTheProcessDiesReachesTheNextLaunch) {
+  const std::string blocker = StartupBlackBox::FilePath() + ".tmp";
+  for (const int signal : {SIGKILL, SIGSEGV}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove(StartupBlackBox::FilePath());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Relaunch();
+      StartupBlackBox::Record("app_start");
+      StartupBlackBox::WaitUntilStored();
+      std::filesystem::create_directory(blocker);
+      StartupBlackBox::Record("last_words", "before the crash");
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      std::signal(signal, SIG_DFL);
+      std::raise(signal);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    std::filesystem::remove(blocker);
+    ASSERT_EQ(ReadFile()["sessions"][0]["crumbs"].size(), 1u) << "the file's rewrite did not land";
+
+    Relaunch();
+    StartupBlackBox::Record("next_start");
+    const nlohmann::json sessions = ReadFile()["sessions"];
+    ASSERT_EQ(sessions.size(), 2u);
+    std::vector<std::string> stages;
+    for (const auto& crumb : sessions[0]["crumbs"]) stages.push_back(crumb["stage"]);
+    EXPECT_THAT(stages, ElementsAre("app_start", "last_words"));
+    EXPECT_EQ(sessions[0]["crumbs"][1]["detail"], "before the crash");
+    EXPECT_EQ(sessions[1]["crumbs"][0]["stage"], "next_start");
+
+    // Folded once: the launch after that finds the same two crumbs, not a second copy.
+    Relaunch();
+    StartupBlackBox::Record("third_start");
+    EXPECT_EQ(ReadFile()["sessions"][0]["crumbs"].size(), 2u);
+    Relaunch();
+  }
 }
 
 TEST_F(BlackBoxTest, ADetailWithInvalidUtf8StillReachesTheFile) {
