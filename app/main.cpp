@@ -25,6 +25,7 @@
 #include "sdk/core/SdkSettings.h"
 #include "sdk/http/LocalHttpClient.h"
 #include "sdk/http/Network.h"
+#include "startup/App.h"
 #include "startup/StartupBootHooks.h"
 #include "startup/StartupScenes.h"
 #include "startup/foundation/GameConfigSO.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     });
     auto backend = ChooseBackend(player, options.headless);
     player.SetBackend(backend);
+    App::SetHeadless(backend->IsHeadless());
     engine::AudioClips::SetSearchFolders({engine::Application::AppDataPath() + "/content/audio"});
     // Sound only with a window; headless runs keep the silent output.
     if (!backend->IsHeadless())

@@ -221,6 +221,12 @@ engine::Task<> App::BlockStartupOnCorruptSaveAsync() {
 
   const CorruptSaveTexts& texts =
       engine::Application::SystemLanguage() == engine::SystemLanguage::Russian ? kRussian : kEnglish;
+  if (_headless) {
+    engine::Log::Error(fmt::format("[App] {} {}: {}", texts.message,
+                                   id.IsDeviceFallback ? texts.deviceIdLabel : texts.yourIdLabel, id.Full));
+    engine::Application::Quit(CorruptSaveExitCode);
+    co_return;
+  }
   ModalPopupParams params;
   params.DescriptionText = fmt::format("{}\n{}: <u><link=\"{}\">{}</link></u> \u2014 {}.", texts.message,
                                        id.IsDeviceFallback ? texts.deviceIdLabel : texts.yourIdLabel,

@@ -96,6 +96,12 @@ class App : public engine::Component, public IAppLifecycleEvents {
   // Whether the corrupt-save block was started by a corruption registered after the first frame.
   bool CorruptSaveBlockShown() const { return _corruptSaveBlockShown; }
 
+  // The exit status of a headless run that a corrupt save blocks.
+  static constexpr int CorruptSaveExitCode = 1;
+  // A run without a window has no one to answer the corrupt-save popup: once the start is blocked it logs
+  // the support message and quits with CorruptSaveExitCode instead. Set by the executable.
+  static void SetHeadless(bool headless) { _headless = headless; }
+
   struct Testing {
     // Stands in for the game root's readiness, which the fresh-configs process waits for.
     static void SetGameIsReady(std::function<bool()> probe);
@@ -124,6 +130,7 @@ class App : public engine::Component, public IAppLifecycleEvents {
   engine::Task<> BlockStartupOnCorruptSaveAsync();
 
   static inline App* _instance = nullptr;
+  static inline bool _headless = false;
 
   engine::Event<> _tickEvent;
   engine::Event<> _lateTickEvent;

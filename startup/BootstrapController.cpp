@@ -40,7 +40,8 @@ BootstrapController::BootstrapController(
     std::shared_ptr<IMetaProfileSyncController> metaProfileSyncController, std::shared_ptr<IServerClock> serverClock,
     std::shared_ptr<IServerTimeSanitization> serverTimeSanitization, std::shared_ptr<StartupFlow> startupFlow,
     std::shared_ptr<IFirstLaunchCloudFlowController> firstLaunchCloudFlowController,
-    std::shared_ptr<IStartupStageGuard> startupStageGuard)
+    std::shared_ptr<IStartupStageGuard> startupStageGuard,
+    std::shared_ptr<ISaveCorruptionReport> saveCorruptionReport)
     : _remoteConfigsSettings(std::move(remoteConfigsSettings)),
       _remoteConfigs(std::move(remoteConfigs)),
       _gameConfig(std::move(gameConfig)),
@@ -60,7 +61,8 @@ BootstrapController::BootstrapController(
       _serverTimeSanitization(std::move(serverTimeSanitization)),
       _startupFlow(std::move(startupFlow)),
       _firstLaunchCloudFlowController(std::move(firstLaunchCloudFlowController)),
-      _startupStageGuard(std::move(startupStageGuard)) {
+      _startupStageGuard(std::move(startupStageGuard)),
+      _saveCorruptionReport(std::move(saveCorruptionReport)) {
   flow_ = RunBootstrapFlow();
   // Nobody awaits the boot: a failure is reported as it happens.
   engine::Task<> detached = flow_;
@@ -78,6 +80,12 @@ engine::Task<> BootstrapController::RunBootstrapFlow() {
   if (!co_await start) co_return;
   engine::Task<> unload = _scenesController->UnLoadSceneAsync(BootstrapSceneName, {});
   co_await unload;
+  if (_saveCorruptionReport && _saveCorruptionReport->HasCorruption()) {
+    // The game scene stands behind the app's block popup (headless, the block ends the run): nothing is
+    // played there, as nothing would be saved.
+    engine::Log::Warning("[BootstrapController] Boot blocked: a save file cannot be read.");
+    co_return;
+  }
   engine::Log::Info("[BootstrapController] Boot done: the game scene runs.");
 }
 

@@ -13,18 +13,19 @@
 #include "config/RemoteConfigsSettings.h"
 #include "content/ILoadscreenController.h"
 #include "content/IMapContentLoadController.h"
+#include "core/ILocalization.h"
 #include "platform/IHardUpdateChecker.h"
 #include "platform/IHardUpdateController.h"
-#include "core/ILocalization.h"
 #include "platform/IUserAuthenticationController.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "playerdata/IPlayerDataStorageController.h"
+#include "playerdata/ISaveCorruptionReport.h"
 #include "startup/IGameStartupController.h"
 #include "startup/IInitializableManager.h"
-#include "startup/foundation/IScenesController.h"
-#include "startup/foundation/IStartupStageGuard.h"
 #include "startup/StartupFlow.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "startup/foundation/IScenesController.h"
+#include "startup/foundation/IStartupStageGuard.h"
 #include "ui/ICharacterScreenController.h"
 
 // Runs the boot once its container creates it: from the bootstrap scene's container to the game scene,
@@ -43,7 +44,7 @@ class BootstrapController final {
                                   IInitializableManager, IPlayerDataStorageController, IGameStartupController,
                                   ILocalization, ICharacterScreenController, IMetaProfileSyncController, IServerClock,
                                   IServerTimeSanitization, StartupFlow, IFirstLaunchCloudFlowController,
-                                  engine::di::Optional<IStartupStageGuard>>;
+                                  engine::di::Optional<IStartupStageGuard>, engine::di::Optional<ISaveCorruptionReport>>;
 
   BootstrapController(std::shared_ptr<RemoteConfigsSettings> remoteConfigsSettings,
                       std::shared_ptr<IRemoteConfigs> remoteConfigs, std::shared_ptr<GameConfigSO> gameConfig,
@@ -63,7 +64,8 @@ class BootstrapController final {
                       std::shared_ptr<IServerTimeSanitization> serverTimeSanitization,
                       std::shared_ptr<StartupFlow> startupFlow,
                       std::shared_ptr<IFirstLaunchCloudFlowController> firstLaunchCloudFlowController,
-                      std::shared_ptr<IStartupStageGuard> startupStageGuard);
+                      std::shared_ptr<IStartupStageGuard> startupStageGuard,
+                      std::shared_ptr<ISaveCorruptionReport> saveCorruptionReport = nullptr);
 
   // Completes when the boot has ended, however it ended, or fails with its error.
   engine::Task<> Completion() const { return flow_; }
@@ -96,5 +98,7 @@ class BootstrapController final {
   std::shared_ptr<StartupFlow> _startupFlow;
   std::shared_ptr<IFirstLaunchCloudFlowController> _firstLaunchCloudFlowController;
   std::shared_ptr<IStartupStageGuard> _startupStageGuard;
+  // A save that cannot be read blocks the start: the boot does not call itself done.
+  std::shared_ptr<ISaveCorruptionReport> _saveCorruptionReport;
   engine::Task<> flow_;
 };

@@ -319,6 +319,37 @@ INSTANTIATE_TEST_SUITE_P(
             "\u2014 нажмите, чтобы скопировать."}),
     [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
+// Without a window nobody can answer the popup: the blocked run logs the support message with the id and
+// ends with a failure status, whether the corruption was known at the first frame or came later.
+class HeadlessCorruptSaveBlock : public AppTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  ~HeadlessCorruptSaveBlock() override { App::SetHeadless(false); }
+};
+
+TEST_P(HeadlessCorruptSaveBlock, LogsTheSupportMessageAndExitsWithAFailure) {
+  const bool beforeTheFirstFrame = GetParam();
+  App::SetHeadless(true);
+  if (beforeTheFirstFrame) report->Register("HeroModel");
+  CreateApp();
+  h.RunFrames(2);
+  if (!beforeTheFirstFrame) {
+    EXPECT_EQ(h.player().QuitRequestCount(), 0);
+    report->Register("HeroModel");
+    h.RunFrames(1);
+  }
+  EXPECT_EQ(h.player().QuitRequestCount(), 1);
+  EXPECT_EQ(h.player().ExitCode(), App::CorruptSaveExitCode);
+  EXPECT_EQ(testing_support::ModalPopupInput::Shown(), nullptr) << "no popup that nobody can answer";
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[App] Your save data is corrupted, and the game can't continue without risking "
+                           "your progress. Please contact support. Your ID: user-0123456789abcdef"))
+      << log.Dump();
+  engine::Application::Testing::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(KnownAt, HeadlessCorruptSaveBlock, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheFirstFrame" : "ALaterFrame"; });
+
 TEST_F(AppTest, RuntimeCorruptionBlocksOnceAndConfirmingQuitsThenTheBlockComesBack) {
   using testing_support::ModalPopupInput;
   using Which = ModalPopupInput::Which;

@@ -461,6 +461,21 @@ TEST_F(BootstrapTest, ForcedUpdateStopsTheBootBeforeTheLoadingScreen) {
   EXPECT_TRUE(SceneManager::GetSceneByName("Scn_Bootstrap").IsValid()) << "the bootstrap scene stays";
 }
 
+// A save file that cannot be read blocks the start: the boot never says it is done, only that it is blocked.
+TEST_F(BootstrapTest, ACorruptSaveEndsTheBootBlockedNotDone) {
+  configs->activatesLocally = true;
+  StartupScenes::Register([](engine::Scene) { engine::GameObject::Create("Board"); }, References());
+  std::filesystem::create_directories(engine::Application::PersistentDataPath() + "/PlayerData");
+  std::ofstream(engine::Application::PersistentDataPath() + "/PlayerData/UserSettingsModel.save") << "{broken";
+  engine::LogCapture log;
+  BootToTheEnd();
+  EXPECT_TRUE(log.ContainsPart("[BlackBox] save_model_corrupt UserSettingsModel")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Boot done")) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "[BootstrapController] Boot blocked: a save file cannot be read."))
+      << log.Dump();
+}
+
 class BootstrapProfileWaitTest : public BootstrapTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(BootstrapProfileWaitTest, BootWaitsForTheBackendProfileOnlyWithTheCloudSavePopup) {

@@ -117,6 +117,20 @@ TEST_F(Executable, HeadlessRunWithCommandsPipedInEndsWhenTheInputDoes) {
   EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands read have run; quitting."));
 }
 
+// A save that no longer reads blocks the start; headless nobody can answer the block, so the run says why
+// and ends with a failure status, before the boot calls itself done and before a piped command plays.
+TEST_F(Executable, AHeadlessRunBlockedByACorruptSaveSaysWhyAndFails) {
+  ASSERT_EQ(RunDromak("--headless --frames 200 --data-dir " + folder).exitCode, 0);
+  ASSERT_TRUE(fs::exists(folder + "/PlayerData/HeroModel.save"));
+  std::ofstream(folder + "/PlayerData/HeroModel.save", std::ios::trunc) << "{\"Version\":";
+
+  const auto run = RunDromak("--headless --data-dir " + folder, "help\\n");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Your save data is corrupted, and the game can't continue without risking "
+                                    "your progress. Please contact support."));
+  EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Boot done"))) << run.output;
+}
+
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 // Types `line` into the headless console once the run's output shows the ready game, then ends the input.
 Run RunDromakTypingWhenReady(const std::string& args, const std::string& line, const std::string& output) {
