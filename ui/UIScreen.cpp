@@ -10,6 +10,7 @@
 #include "ui/MButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UIEventsListener.h"
+#include "ui/UIScreenStack.h"
 
 bool UIScreen::rootIsActive() const { return contentRootT && contentRootT->gameObject().activeInHierarchy(); }
 
@@ -40,6 +41,13 @@ void UIScreen::Show(bool show) {
 }
 
 void UIScreen::ShowBase(bool show) {
+  // Listed before the open events run, so that a screen opened from them stands above this one.
+  if (show) {
+    if (!stack_) stack_ = UIScreenStack::Ensure();
+    if (stack_) stack_->Opened(*this);
+  } else if (stack_) {
+    stack_->Closed(*this);
+  }
   if (show) {
     hasJustOpened = true;
     engine::Ref<UIScreen> self(this);

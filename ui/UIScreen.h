@@ -19,6 +19,7 @@ class Image;
 class MButton_Click;
 class UIContainer;
 class UIEventsListener;
+class UIScreenStack;
 
 DROMAK_ENUM(ScreenEventType, int, None = 0, Init = 1, BeforeOpen = 2, AfterOpen = 3, BeforeClose = 4, AfterClose = 5)
 
@@ -29,7 +30,9 @@ struct ScreenEvent {
 
 // The base of every screen and window: a content root whose active state is the open state, an optional
 // container that animates it, a back button, closing by a tap on the background, an open sound, a
-// one-time Init on the first open and lifecycle events raised in the frame of the call.
+// one-time Init on the first open and lifecycle events raised in the frame of the call. Open screens are
+// listed in the world's UIScreenStack, through which the back key (Escape) reaches the back button of the
+// screen on top.
 class UIScreen : public engine::Component {
  public:
   // Frames after an open during which a background tap is ignored.
@@ -64,6 +67,7 @@ class UIScreen : public engine::Component {
   void Raise(ScreenEventType type) { OnEvent(ScreenEvent(type)); }
 
   engine::Ref<UIEventsListener> subscribedListener_;
+  engine::Ref<UIScreenStack> stack_;
 };
 
 // The empty base of every window's data record.

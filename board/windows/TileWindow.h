@@ -4,7 +4,6 @@
 
 #include "board/windows/TileWindowServices.h"
 #include "economy/currency/CurrencyContainer.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -23,7 +22,8 @@ struct TileStat;
 // The base of the kiosk, business and warehouse windows, opened from the tile panel for the tile the hero
 // stands on. While one is open the hero token views the card and the HUD is in its tile state; closing
 // restores both. It wires its two close buttons and offers a group and a stats container per tile state.
-// Escape, the desktop's back key, acts as its back button while it is open.
+// Escape, the desktop's back key, reaches its back button through the UI kit's screen stack while it is
+// the open window on top.
 template <typename T>
 class TileWindow : public UIWindow<T> {
  public:
@@ -67,14 +67,6 @@ class TileWindow : public UIWindow<T> {
   void OnHide() override {
     tile_windows::LeaveTileView();
     UIWindow<T>::OnHide();
-  }
-  // A press of Escape runs the back button's click action (its sound, then the close) as a tap on it
-  // would: only while the window is open and the button takes input. The debug console keeps the Escape
-  // that closes it to itself, so that press never reaches here.
-  void Update() override {
-    if (!this->rootIsActive() || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    MButton_Click* back = this->backButton.get();
-    if (back && back->interactable && back->CanInteract()) back->OnClickEvent.Invoke();
   }
   void OnDestroy() override {
     for (ObservedButton* button : {_exitInvisibleButton.get(), _exitButton.get()})

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+class UIScreen;
+
+// The screens of the UI kit that are open, in the order they opened, and the one listener of the back key
+// (Escape; the backends deliver the platform's back button as Escape too).
+//
+// A press acts as a tap on the back button of the window on top: it goes to the topmost open screen that
+// has a back button, whose click action runs when the button takes input (interactable, and nothing such
+// as a blocking state or a tutorial focus stops it); when the button takes no input, nothing happens, as a
+// tap on it would do nothing either. A screen without a back button (a HUD panel, a message strip) offers
+// no way back and leaves the press to the screen below it. One press acts on one screen at most.
+//
+// The stack lives on its own object in the persistent scene, found or made by the first screen that
+// opens, so every scene of the world shares one list without static state; it goes with the world.
+class UIScreenStack final : public engine::Component {
+ public:
+  // The current world's stack; null while none was made or outside a running world.
+  static UIScreenStack* Find();
+  // The current world's stack, made when there is none; null outside a running world.
+  static UIScreenStack* Ensure();
+
+  // Puts the screen on top (moving it there when listed already).
+  void Opened(UIScreen& screen);
+  void Closed(UIScreen& screen);
+  // The listed screens that are open now, lowest first. A listed screen whose root was switched off
+  // behind its back (a hidden parent) is left out while it stays off.
+  std::vector<UIScreen*> OpenScreens();
+  // Hands one back-key press to the screens as described above; answers the screen whose back button
+  // ran, null when none did.
+  UIScreen* GoBack();
+
+ protected:
+  void Update() override;
+
+ private:
+  std::vector<engine::Ref<UIScreen>> screens_;
+};

@@ -1,0 +1,176 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/UIUtils.h"
+#include "engine/LogCapture.h"
+#include "engine/console/ConsoleOverlay.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "platform/MSound.h"
+#include "tests/support/Harness.h"
+#include "ui/MButton.h"
+#include "ui/UIScreen.h"
+#include "ui/UIScreenStack.h"
+
+namespace back_key_tests {
+
+using engine::GameObject;
+
+constexpr const char* kBackSound = "Can't find the 'button_exit' sound!";
+
+class BackKeyTest : public ::testing::Test {
+ protected:
+  BackKeyTest() {
+    h.Boot();
+    canvas = &GameObject::CreateUI("Canvas").AddComponent<engine::ui::Canvas>();
+    // A registry without the standard UI sounds: each play by name shows as its error line.
+    MSound::Init(std::make_shared<MSound>());
+  }
+  ~BackKeyTest() override {
+    MSound::inst.reset();
+    UIUtils::uiInputReceivers.reset();
+  }
+
+  // A closed window named `name` with a content root and a back button; each run of the button's click
+  // action is counted in `backs`.
+  UIScreen& Window(const std::string& name) {
+    GameObject& go = GameObject::CreateUI(name, &canvas->transform());
+    GameObject& root = GameObject::CreateUI("Content", &go.transform());
+    root.SetActive(false);
+    GameObject& back = GameObject::CreateUI("Back", &root.transform());
+    back.AddComponent<engine::ui::Image>();
+    auto& screen = go.AddComponent<UIScreen>();
+    screen.contentRootT = static_cast<engine::RectTransform*>(&root.transform());
+    screen.backButton = &back.AddComponent<MButton_Click>();
+    // Init sets the close action on the first open; the counter joins it then.
+    screen.OnEvent.Subscribe([this, &screen, name](const ScreenEvent& e) {
+      if (e.type == ScreenEventType::Init) screen.backButton->OnClickAdd([this, name] { ++backs[name]; });
+    });
+    return screen;
+  }
+
+  void PressEscape() {
+    engine::Input::QueueKey(engine::KeyCode::Escape, true);
+    engine::Input::QueueKey(engine::KeyCode::Escape, false);
+    h.RunFrames(2);
+  }
+
+  testing_support::Harness h;
+  engine::ui::Canvas* canvas = nullptr;
+  std::map<std::string, int> backs;
+};
+
+// Two windows, "below" opened first and "top" over it; each case shapes them, presses Escape a number
+// of times and reads which stay open and which back buttons ran.
+TEST_F(BackKeyTest, EscapeGoesBackFromTheTopmostOpenWindowOnly) {
+  struct Windows {
+    UIScreen& below;
+    UIScreen& top;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Windows&)> shape;
+    int presses;
+    bool belowOpen, topOpen;
+    std::map<std::string, int> backs;
+  };
+  const std::vector<Case> cases = {
+      {"the window on top goes back, the one below stays", [](Windows&) {}, 1, true, false, {{"top", 1}}},
+      {"each press goes back from one window", [](Windows&) {}, 2, false, false, {{"below", 1}, {"top", 1}}},
+      {"a disabled back button on top takes the press and does nothing",
+       [](Windows& w) { w.top.backButton->interactable = false; }, 1, true, true, {}},
+      {"a back button outside the input receivers does nothing",
+       [](Windows&) { UIUtils::uiInputReceivers = std::vector<engine::Ref<GameObject>>{}; }, 1, true, true, {}},
+      {"a closed window gets nothing: the open one below goes back", [](Windows& w) { w.top.Show(false); }, 1,
+       false, false, {{"below", 1}}},
+      {"a window opened again stands on top", [](Windows& w) {
+         w.below.Show(false);
+         w.below.Show(true);
+       }, 1, false, true, {{"below", 1}}},
+      {"a screen without a back button leaves the press to the window below",
+       [](Windows& w) { w.top.backButton = nullptr; }, 1, false, true, {{"below", 1}}},
+      {"a window hidden with its parent is passed over",
+       [](Windows& w) { w.top.gameObject().SetActive(false); }, 1, false, false, {{"below", 1}}},
+      {"a destroyed window is forgotten", [](Windows& w) { engine::Object::DestroyImmediate(&w.top.gameObject()); },
+       1, false, false, {{"below", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backs.clear();
+    Windows w{Window("below"), Window("top")};
+    w.below.Show(true);
+    w.top.Show(true);
+    const engine::Ref<UIScreen> below(&w.below), top(&w.top);
+    c.shape(w);
+    engine::LogCapture log;
+    for (int i = 0; i < c.presses; ++i) PressEscape();
+    EXPECT_EQ(below && below->rootIsActive(), c.belowOpen);
+    EXPECT_EQ(top && top->rootIsActive(), c.topOpen);
+    EXPECT_EQ(backs, c.backs);
+    int ran = 0;
+    for (const auto& [name, count] : c.backs) ran += count;
+    EXPECT_EQ(log.Count(kBackSound), static_cast<size_t>(ran)) << "the back button's sound, once a run";
+    // The next case starts from a world without windows.
+    UIUtils::uiInputReceivers.reset();
+    for (const engine::Ref<UIScreen>& screen : {below, top})
+      if (screen) engine::Object::DestroyImmediate(&screen->gameObject());
+  }
+}
+
+TEST_F(BackKeyTest, WithoutAnOpenWindowEscapeDoesNothingAndOneStackServesTheWorld) {
+  engine::LogCapture log;
+  PressEscape();
+  EXPECT_EQ(UIScreenStack::Find(), nullptr) << "made only once a screen opens";
+  UIScreen& window = Window("window");
+  window.Show(true);
+  window.Show(false);
+  PressEscape();
+  EXPECT_EQ(log.Count(kBackSound), 0u);
+  EXPECT_TRUE(backs.empty());
+
+  UIScreen& other = Window("other");
+  other.Show(true);
+  UIScreenStack* stack = UIScreenStack::Find();
+  ASSERT_NE(stack, nullptr);
+  EXPECT_EQ(stack, UIScreenStack::Ensure());
+  EXPECT_EQ(GameObject::FindObjectsOfType<UIScreenStack>(true).size(), 1u);
+  EXPECT_EQ(stack->OpenScreens(), std::vector<UIScreen*>{&other});
+}
+
+// The window backend hands the debug console each event first and queues only the keys it leaves.
+TEST_F(BackKeyTest, TheEscapeThatClosesTheDebugConsoleNeverReachesTheWindows) {
+  auto console = std::make_shared<engine::console::DebugConsole>();
+  engine::console::ConsoleOverlay overlay{console};
+  const auto deliver = [&](SDL_Keycode sym) {
+    for (const bool down : {true, false}) {
+      SDL_Event e{};
+      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.keysym.sym = sym;
+      if (overlay.HandleEvent(e)) continue;
+      if (sym == SDLK_ESCAPE) engine::Input::QueueKey(engine::KeyCode::Escape, down);
+    }
+    h.RunFrames(2);
+  };
+  UIScreen& window = Window("window");
+  window.Show(true);
+  deliver(SDLK_BACKQUOTE);
+  ASSERT_TRUE(overlay.IsVisible());
+  deliver(SDLK_ESCAPE);
+  EXPECT_FALSE(overlay.IsVisible());
+  EXPECT_TRUE(window.rootIsActive()) << "the console's Escape";
+  deliver(SDLK_ESCAPE);
+  EXPECT_FALSE(window.rootIsActive());
+  EXPECT_EQ(backs["window"], 1);
+}
+
+}  // namespace back_key_tests
