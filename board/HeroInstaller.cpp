@@ -4,6 +4,7 @@
 #include "board/HeroController.h"
 #include "board/HeroMigrations.h"
 #include "board/HeroProvider.h"
+#include "board/HeroScreenCloseListener.h"
 #include "board/HeroStorage.h"
 #include "board/IHeroProvider.h"
 #include "economy/currency/IEnergyController.h"
@@ -18,4 +19,5 @@ void HeroInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<HeroStorage>().AsSingle();
   container.BindInterfacesTo<HeroMigration_1_36_0>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<HeroBinaryCodec>().AsSingle();
+  container.BindInterfacesTo<HeroScreenCloseListener>().AsSingle();
 }

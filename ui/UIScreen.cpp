@@ -1,12 +1,12 @@
 #include "ui/UIScreen.h"
 
-#include "board/Game.h"
-#include "board/HeroBehaviour.h"
 #include "core/RoutineUtils.h"
+#include "core/ServiceLocator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "platform/MSound.h"
+#include "ui/IScreenCloseListener.h"
 #include "ui/MButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UIEventsListener.h"
@@ -90,7 +90,7 @@ void UIScreen::OnShow() {
 }
 
 void UIScreen::OnHide() {
-  if (Game* game = Game::inst.get(); game && game->hero) game->hero->CheckState();
+  if (auto listener = LocatedService<IScreenCloseListener>()) listener->OnScreenClosed();
 }
 
 void UIScreen::OnBackgroundTap(engine::ui::PointerEventData&) {

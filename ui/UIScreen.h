@@ -57,6 +57,7 @@ class UIScreen : public engine::Component {
   void Awake() override;
   virtual void Init();
   virtual void OnShow();
+  // Tells the bound IScreenCloseListener, when there is one.
   virtual void OnHide();
   void ShowBase(bool show);
   void SetBackButtonId(const std::string& id);

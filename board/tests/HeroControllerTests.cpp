@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
 #include "board/HeroBinaryCodec.h"
 #include "board/HeroController.h"
 #include "board/HeroInstaller.h"
@@ -19,15 +21,20 @@
 #include "engine/di/Container.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
 #include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IPremiumService.h"
+#include "hud/GameUI.h"
 #include "hud/HudLink.h"
 #include "player/IPlayerStatsStorage.h"
 #include "playerdata/SaveJsonSettings.h"
+#include "tests/support/Harness.h"
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 #include "tests/support/SourceTree.h"
+#include "ui/UIScreen.h"
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 
@@ -270,6 +277,35 @@ TEST(HeroInstallerTest, OneControllerMadeWithTheContainerAndOneStorageBehindThei
   for (const auto& migration : world.container.ResolveAll<ILegacyPlayerDataMigration>())
     migrates = migrates || migration->DataType() == ModelType::Of<HeroModel>();
   EXPECT_TRUE(migrates);
+}
+
+// The installer's close listener: a screen of the UI kit that closes clears a card view the hero token was
+// left in, once the HUD is back on the board.
+TEST(HeroInstallerTest, AClosingScreenClearsACardViewLeftOverOnceTheHudIsOnTheBoard) {
+  testing_support::Harness harness;
+  harness.Boot();
+  HeroWorld world;
+  auto& hud = engine::GameObject::Create("hud").AddComponent<GameUI>();
+  auto& token = engine::GameObject::Create("hero").AddComponent<HeroBehaviour>();
+  engine::GameObject::Create("game").AddComponent<Game>();
+  ASSERT_TRUE(Game::inst);
+  Game::inst->hero = &token;
+  engine::GameObject& screenObject = engine::GameObject::CreateUI("screen");
+  engine::GameObject& content = engine::GameObject::CreateUI("content", &screenObject.transform());
+  content.SetActive(false);
+  auto& screen = screenObject.AddComponent<UIScreen>();
+  screen.contentRootT = static_cast<engine::RectTransform*>(&content.transform());
+
+  token.PushState(EHeroState::ViewingCard);
+  hud.state = GameUI::EGameUIState::Tile;
+  screen.Show(true);
+  screen.Show(false);
+  EXPECT_EQ(token.state, EHeroState::ViewingCard) << "the HUD is not on the board";
+  hud.state = GameUI::EGameUIState::Vovurido;
+  screen.Show(true);
+  screen.Show(false);
+  EXPECT_EQ(token.state, EHeroState::None);
+  Game::inst = nullptr;
 }
 
 }  // namespace hero_controller_tests

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Pool.h"
+#include "core/ServiceLocator.h"
+#include "engine/di/Container.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "platform/MSound.h"
 #include "tests/support/Harness.h"
+#include "ui/IScreenCloseListener.h"
 #include "ui/MButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UIEventsListener.h"
@@ -180,6 +183,30 @@ TEST_F(ScreenTest, OpeningAnOpenWindowTakesTheNewDataWithoutEvents) {
   window.Open(Tile(7));
   EXPECT_EQ(window.data.tileId, 7);
   EXPECT_EQ(log.size(), events);
+}
+
+class CountingCloseListener final : public IScreenCloseListener {
+ public:
+  void OnScreenClosed() override { ++closes; }
+  int closes = 0;
+};
+
+TEST_F(ScreenTest, EachCloseTellsTheBoundCloseListenerOnce) {
+  engine::di::Container container;
+  auto listener = std::make_shared<CountingCloseListener>();
+  container.BindInstance(std::static_pointer_cast<IScreenCloseListener>(listener));
+  container.Install<ServiceLocatorInstaller>();
+  container.ResolveNonLazy();
+  auto& screen = MakeScreen([](RecordingScreen&) {}, false);
+  screen.Show(true);
+  EXPECT_EQ(listener->closes, 0) << "an open tells nothing";
+  screen.Show(false);
+  screen.Show(false);
+  EXPECT_EQ(listener->closes, 1) << "closing a closed screen does nothing";
+  screen.Show(true);
+  TapBack(screen);
+  EXPECT_EQ(listener->closes, 2) << "the back button's close";
+  container.Dispose();
 }
 
 // A container over a root with the basic animator (no animation states: the clip events are sent by hand).
