@@ -14,7 +14,8 @@ class UIScreen;
 // has a back button, whose click action runs when the button takes input (interactable, and nothing such
 // as a blocking state or a tutorial focus stops it); when the button takes no input, nothing happens, as a
 // tap on it would do nothing either. A screen without a back button (a HUD panel, a message strip) offers
-// no way back and leaves the press to the screen below it. One press acts on one screen at most.
+// no way back and leaves the press to the screen below it. One press acts on one screen at most. The
+// debug console keeps the Escape that closes it to itself: that press never reaches the input.
 //
 // The stack lives on its own object in the persistent scene, found or made by the first screen that
 // opens, so every scene of the world shares one list without static state; it goes with the world.
