@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "characters/ERarity.h"
+#include "core/ERarity.h"
 #include "engine/serialization/Record.h"
 
 // A character card of the roster or of an enemy gang. Only the eight saved members are written; the

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/ERarity.h"
+#include "core/ERarity.h"
 
 // A character template, as the rewards read it.
 struct DromakInfoData {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/ERarity.h"
 #include "core/EItemType.h"
+#include "core/ERarity.h"
 #include "engine/math/Color.h"
 
 struct DromakCard;

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "characters/EDromakClass.h"
-#include "characters/ERarity.h"
 #include "config/ERemoteConfigs.h"
+#include "core/ERarity.h"
 #include "engine/Enum.h"
 #include "engine/serialization/Record.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "characters/ERarity.h"
+#include "core/ERarity.h"
 #include "engine/Event.h"
 #include "platform/AnalyticsMechanics.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "characters/ERarity.h"
+#include "core/ERarity.h"
 #include "platform/AnalyticsMechanics.h"
 
 // Shards analytics records of character and shard drops.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "characters/ERarity.h"
+#include "core/ERarity.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/rewards/ILootboxDataProvider.h"
 #include "economy/rewards/IRewardBehaviour.h"

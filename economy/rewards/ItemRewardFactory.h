@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/ERarity.h"
 #include "core/EItemType.h"
+#include "core/ERarity.h"
 #include "economy/rewards/RewardContainer.h"
 #include "features/offers/ESpecialOfferType.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/ERarity.h"
+#include "core/ERarity.h"
 #include "economy/visuals/ItemVisual.h"
 
 // The picture and name key of a random character of one rarity.

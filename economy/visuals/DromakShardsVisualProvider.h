@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "characters/ERarity.h"
-#include "ui/ICurrencyVisualProvider.h"
+#include "core/ERarity.h"
 #include "economy/visuals/IDromakShardsVisualProvider.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "economy/visuals/ItemVisual.h"
 #include "engine/di/Deps.h"
+#include "ui/ICurrencyVisualProvider.h"
 
 // Shards of one character: the currency record of the shards with the universal shard icons of the
 // character's rarity, the portrait and the rarity colour. Keeps nothing between calls.

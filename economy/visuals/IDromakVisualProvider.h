@@ -7,7 +7,7 @@
 
 #include "characters/DromakCard.h"
 #include "characters/DromakSO.h"
-#include "characters/ERarity.h"
+#include "core/ERarity.h"
 #include "engine/task/TaskFwd.h"
 
 class DromakVisual;

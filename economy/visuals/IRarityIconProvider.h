@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "characters/ERarity.h"
 #include "core/EItemType.h"
+#include "core/ERarity.h"
 #include "engine/task/TaskFwd.h"
 
 namespace engine {

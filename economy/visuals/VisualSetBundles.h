@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/ERarity.h"
 #include "core/EItemType.h"
+#include "core/ERarity.h"
 #include "economy/visuals/ItemVisualSized.h"
 #include "economy/visuals/LootboxVisual.h"
 

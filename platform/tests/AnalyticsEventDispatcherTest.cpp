@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/ERarity.h"
+#include "core/ERarity.h"
 #include "engine/LogCapture.h"
 #include "platform/AnalyticsMechanics.h"
 #include "sdk/analytics/CloudAnalytics.h"

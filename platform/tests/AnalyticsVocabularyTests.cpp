@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/ERarity.h"
+#include "core/ERarity.h"
 #include "platform/AnalyticsDetails.h"
 #include "platform/AnalyticsMechanics.h"
 #include "startup/foundation/AnalyticsParameter.h"
