@@ -1,4 +1,4 @@
-#include "characters/DromakLocalizationProvider.h"
+#include "economy/visuals/DromakLocalizationProvider.h"
 
 #include "board/IHeroStorage.h"
 #include "core/ILocalization.h"
