@@ -6,17 +6,17 @@
 
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksController.h"
+#include "core/ILocalization.h"
 #include "economy/presentation/LootViewRouter.h"
+#include "economy/presentation/LootViewRouterTemplate.h"
+#include "economy/presentation/PopupDetails.h"
 #include "economy/presentation/PopupMediatorView.h"
 #include "economy/presentation/RewardPopupViewRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Template.h"
-#include "features/minigames/LootViewRouterTemplate.h"
-#include "features/minigames/PopupDetails.h"
-#include "core/ILocalization.h"
+#include "ui/ColorPresetBundle.h"
 #include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
-#include "ui/ColorPresetBundle.h"
 
 RewardViewInstaller::RewardViewInstaller(std::string presetBundleFile, AssetReference resultMediatorPrefabReference,
                                          AssetReference lootViewRouterAssetReference)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "economy/presentation/ComplexItemView.h"
+#include "economy/presentation/IRewardPopupDetails.h"
 #include "economy/presentation/LootSubview.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/ResultView.h"
@@ -23,7 +24,6 @@
 #include "engine/task/WhenAll.h"
 #include "engine/task/WhenAny.h"
 #include "engine/ui/Layout.h"
-#include "features/minigames/IRewardPopupDetails.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/IShopVisualProvider.h"
 #include "ui/IViewProvider.h"

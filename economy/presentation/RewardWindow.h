@@ -3,12 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "economy/presentation/IRewardPopupDetails.h"
 #include "economy/presentation/IRewardWindow.h"
 #include "economy/visuals/IItemVisualProvider.h"
-#include "features/minigames/IRewardPopupDetails.h"
-#include "features/shop/IShopDataProvider.h"
-#include "features/shop/IShopVisualProvider.h"
-#include "ui/IViewProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisual.h"
 #include "engine/di/Container.h"
@@ -17,7 +14,10 @@
 #include "engine/scene/Template.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
+#include "features/shop/IShopDataProvider.h"
+#include "features/shop/IShopVisualProvider.h"
 #include "ui/ColorPresetBundle.h"
+#include "ui/IViewProvider.h"
 
 namespace engine {
 class GameObject;

@@ -12,6 +12,8 @@
 #include "characters/IDromaksController.h"
 #include "content/IRemoteAssetsManager.h"
 #include "economy/presentation/LootViewRouter.h"
+#include "economy/presentation/LootViewRouterTemplate.h"
+#include "economy/presentation/PopupDetails.h"
 #include "economy/presentation/PopupMediatorView.h"
 #include "economy/presentation/ResultView.h"
 #include "economy/presentation/RewardPopupViewRegistry.h"
@@ -25,9 +27,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "features/minigames/LootViewRouterTemplate.h"
-#include "features/minigames/PopupDetails.h"
-#include "ui/IViewProvider.h"
 #include "startup/ViewProvider.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/DromaksControllerStub.h"
@@ -35,6 +34,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 #include "ui/ColorPresetBundle.h"
+#include "ui/IViewProvider.h"
 
 namespace reward_view_installer_tests {
 

@@ -8,6 +8,7 @@
 
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/ComplexItemViewCustomAligment.h"
+#include "economy/presentation/IRewardPopupDetails.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/ResultView.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "features/minigames/IRewardPopupDetails.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/IShopVisualProvider.h"
 #include "tests/support/Harness.h"

@@ -1,4 +1,4 @@
-#include "features/minigames/PopupDetails.h"
+#include "economy/presentation/PopupDetails.h"
 
 #include <charconv>
 #include <string>
@@ -9,8 +9,8 @@
 #include "characters/DromakInfoData.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksController.h"
-#include "economy/rewards/RewardContainer.h"
 #include "core/ILocalization.h"
+#include "economy/rewards/RewardContainer.h"
 
 namespace {
 

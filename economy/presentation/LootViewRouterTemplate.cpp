@@ -1,4 +1,4 @@
-#include "features/minigames/LootViewRouterTemplate.h"
+#include "economy/presentation/LootViewRouterTemplate.h"
 
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "economy/presentation/DromakLootSubview.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ItemViewTemplates.h"
+#include "economy/presentation/LootSubviews.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/ResultView.h"
 #include "economy/presentation/RewardGridWaveAnimator.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "features/minigames/LootSubviews.h"
 #include "ui/UINodes.h"
 
 namespace LootViewRouterTemplate {

@@ -1,4 +1,4 @@
-#include "features/minigames/LootSubviews.h"
+#include "economy/presentation/LootSubviews.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "features/minigames/PopupDetails.h"
+#include "economy/presentation/PopupDetails.h"
 
 #include <gtest/gtest.h>
 

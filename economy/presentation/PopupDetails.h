@@ -5,8 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include "economy/presentation/IRewardPopupDetails.h"
 #include "engine/Event.h"
-#include "features/minigames/IRewardPopupDetails.h"
 
 class IDromaksController;
 class IDromakTemplatesProvider;
