@@ -11,12 +11,12 @@
 #include "economy/visuals/CurrencyVisualProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/MonetizationItemVisual.h"
+#include "economy/visuals/SpecialOffersSo.h"
 #include "engine/Exception.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/TaskCompletionSource.h"
-#include "features/offers/SpecialOffersSo.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 

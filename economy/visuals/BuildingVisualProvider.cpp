@@ -4,14 +4,14 @@
 
 #include <charconv>
 #include "content/IMapVisualProvider.h"
+#include "core/ILocalization.h"
 #include "economy/rewards/RewardContainer.h"
 #include "economy/visuals/MonetizationItemVisual.h"
+#include "economy/visuals/SpecialOffersSo.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/WhenAll.h"
-#include "features/offers/SpecialOffersSo.h"
-#include "core/ILocalization.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "content/AssetReference.h"
 #include "features/offers/ESpecialOfferType.h"
 
-// Least form until the offers' content lands: the special offers' icons, one sprite reference per type.
+// Least form until the offers' content lands: the special offers' icons, one sprite reference per type, as
+// the special offer visuals read them beside the other icon sets.
 struct SpecialOffersSo {
   struct Entry {
     ESpecialOfferType Type = ESpecialOfferType::StarterPack;
