@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "core/RewardContainer.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/ItemViewTemplates.h"
-#include "economy/rewards/RewardContainer.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisualBundles.h"

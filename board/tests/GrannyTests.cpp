@@ -18,7 +18,7 @@
 #include "content/RemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyOpArgs.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "engine/LogCapture.h"
 #include "engine/animation/Animator.h"
 #include "engine/di/Container.h"

@@ -10,7 +10,7 @@
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksController.h"
 #include "core/ILocalization.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 
 namespace {
 

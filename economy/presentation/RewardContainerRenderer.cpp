@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/ILocalization.h"
 #include "core/MFormat.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/RewardInfoData.h"
 #include "engine/task/Task.h"
-#include "core/ILocalization.h"
 #include "ui/ColorPresetBundle.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/RewardContainer.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/IRewardPopupDetails.h"
 #include "economy/presentation/LootSubview.h"
@@ -10,7 +11,6 @@
 #include "economy/presentation/ResultView.h"
 #include "economy/presentation/ResultViewData.h"
 #include "economy/presentation/RewardGridWaveAnimator.h"
-#include "economy/rewards/RewardContainer.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/LootboxVisual.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/EItemType.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 
 // The catalogue's containers are shared, never copied: every look-up hands out the catalogue's own
 // objects. Features that scale an amount make a copy through ItemRewardFactory::UpdateContainer.

@@ -8,7 +8,7 @@
 
 #include "core/EItemType.h"
 #include "core/ERarity.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "features/offers/ESpecialOfferType.h"
 
 // Reward containers the catalogue does not hold: a fixed amount of a currency, one character, an ad-hoc

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/IMapVisualProvider.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "economy/tests/VisualTestSupport.h"
 #include "economy/visuals/BuildingVisualProvider.h"
 #include "economy/visuals/CurrencyVisualProvider.h"

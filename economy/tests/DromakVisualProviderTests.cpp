@@ -11,7 +11,7 @@
 #include "characters/IDromakLocalizationProvider.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksStorage.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "economy/tests/VisualTestSupport.h"
 #include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/DromakVisualProvider.h"

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "characters/DromakCardDrawerData.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/IBuildingVisualProvider.h"
-#include "ui/ICurrencyVisualProvider.h"
 #include "economy/visuals/IDromakShardsVisualProvider.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "economy/visuals/ILootboxVisualProvider.h"
@@ -21,6 +20,7 @@
 #include "economy/visuals/MonetizationItemVisual.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
+#include "ui/ICurrencyVisualProvider.h"
 
 namespace VisualTests {
 

@@ -10,7 +10,7 @@
 #include "characters/DromakInfoData.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksController.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "engine/LogCapture.h"
 #include "tests/support/DromaksControllerStub.h"
 #include "tests/support/FakeLocalization.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/task/Task.h"

@@ -5,7 +5,7 @@
 #include <charconv>
 #include "content/IMapVisualProvider.h"
 #include "core/ILocalization.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "economy/visuals/MonetizationItemVisual.h"
 #include "economy/visuals/SpecialOffersSo.h"
 #include "engine/Exception.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "engine/Log.h"
 
 IconMapRef CurrencyIconBundle::GetCurrencyVisual(EItemType itemType) const {

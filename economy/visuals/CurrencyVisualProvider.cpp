@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "economy/rewards/RewardContainer.h"
+#include "core/ILocalization.h"
+#include "core/RewardContainer.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/Log.h"
 #include "engine/task/WhenAll.h"
-#include "core/ILocalization.h"
 
 CurrencyVisualProvider::CurrencyVisualProvider(AssetReference currencyIconBundleReference,
                                                std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,

@@ -8,7 +8,7 @@
 
 #include "characters/DromakCardDrawerData.h"
 #include "characters/DromakRarity.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/Log.h"

@@ -11,14 +11,14 @@
 #include "characters/IDromakLocalizationProvider.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksStorage.h"
-#include "economy/rewards/RewardContainer.h"
+#include "core/ILocalization.h"
+#include "core/RewardContainer.h"
 #include "economy/visuals/DromakVisual.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/WhenAll.h"
 #include "fight/MobData.h"
-#include "core/ILocalization.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "characters/DromakCardDrawerData.h"
+#include "core/ILocalization.h"
+#include "core/RewardContainer.h"
 #include "core/VezaDB.h"
 #include "economy/currency/GoodInfo.h"
 #include "economy/currency/IGoodsController.h"
-#include "economy/rewards/RewardContainer.h"
 #include "economy/visuals/BuildingVisualProvider.h"
 #include "economy/visuals/DromakVisual.h"
-#include "ui/ICurrencyVisualProvider.h"
 #include "economy/visuals/IDromakShardsVisualProvider.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "economy/visuals/ILootboxVisualProvider.h"
@@ -19,7 +19,7 @@
 #include "economy/visuals/MonetizationItemVisual.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
-#include "core/ILocalization.h"
+#include "ui/ICurrencyVisualProvider.h"
 
 bool ItemVisualProvider::IsCurrencyType(EItemType type) {
   switch (type) {

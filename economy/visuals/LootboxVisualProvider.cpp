@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include "core/ILocalization.h"
+#include "core/RewardContainer.h"
 #include "economy/rewards/ILootboxDataProvider.h"
-#include "economy/rewards/RewardContainer.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "engine/Log.h"
 #include "engine/task/WhenAll.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/ShopItemData.h"
-#include "core/ILocalization.h"
 #include "sdk/store/PaymentChannel.h"
 
 DropChances ComputeDropChances(const std::optional<std::vector<std::int32_t>>& weights, std::size_t payloadCount) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/RewardContainer.h"
+#include "core/RewardContainer.h"
 #include "engine/DateTime.h"
 #include "engine/serialization/Record.h"
 

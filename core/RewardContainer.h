@@ -11,7 +11,9 @@
 
 // One reward of any kind: an item type, the amount range drawn when it is granted, and the item-specific
 // payload. Lootboxes list the catalogue ids of their contents in `Payload`, with one weight per entry in
-// `Weights` when they draw instead of handing out everything. A container has no behaviour of its own.
+// `Weights` when they draw instead of handing out everything. A container has no behaviour of its own. It
+// stands beside the item type, since the rewards, the offers' saves and the UI kit's visual lookups all
+// carry it.
 struct RewardContainer {
   std::string Id;
   // Absent for types that read no payload.
