@@ -11,7 +11,6 @@
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisualBundles.h"
 #include "economy/visuals/ItemVisualProvider.h"
 #include "engine/Time.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace item_views_bench {
 

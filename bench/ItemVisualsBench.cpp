@@ -14,11 +14,11 @@
 #include "economy/visuals/CurrencyVisualProvider.h"
 #include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/DromakVisualProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisualBundles.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace item_visuals_bench {
 

@@ -21,7 +21,6 @@
 #include "core/playevents/PlayEvent.h"
 #include "economy/currency/Economy.h"
 #include "economy/presentation/IRewardPopupController.h"
-#include "economy/presentation/ItemAmountView.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/LootSubviews.h"
 #include "economy/presentation/RewardWindow.h"
@@ -36,6 +35,7 @@
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
+#include "ui/items/ItemAmountView.h"
 
 namespace granny_in_game_test {
 

@@ -12,15 +12,15 @@
 #include "economy/visuals/IItemVisualProvider.h"
 #include "economy/visuals/LootboxVisual.h"
 #include "engine/Application.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/LogCapture.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/IModalPopupController.h"
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/items/ItemAmountView.h"
 #include "ui/modal/ModalSubview.h"
 
 namespace item_visuals_in_game_test {

@@ -17,7 +17,7 @@
 #include "economy/currency/Economy.h"
 #include "economy/currency/ModifierStack.h"
 #include "economy/currency/ModifierStackInfoData.h"
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/items/ItemAmountView.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/numeric/NumberFormat.h"

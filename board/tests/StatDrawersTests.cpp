@@ -21,7 +21,7 @@
 #include "engine/ui/Controls.h"
 #include "tests/support/SourceTree.h"
 #include "ui/ObservedButton.h"
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/items/ItemAmountView.h"
 
 namespace stat_drawers_tests {
 

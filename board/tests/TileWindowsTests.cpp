@@ -7,7 +7,7 @@
 #include "board/stats/StatDrawers.h"
 #include "board/tests/TileWindowWorld.h"
 #include "board/windows/PurchaseStrategy_GameCurrency.h"
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/items/ItemAmountView.h"
 #include "engine/LogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"

@@ -5,7 +5,7 @@
 #include "board/windows/KioskWindow.h"
 #include "board/windows/TileStats.h"
 #include "board/windows/TileWindowServices.h"
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/items/ItemAmountView.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"

@@ -6,9 +6,9 @@
 #include "core/ObjectPool.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ShardItemView.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 class LootboxVisual;
 namespace engine {

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "economy/presentation/ItemAmountView.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/ColorPresetBundle.h"
+#include "ui/items/ItemAmountView.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 void ItemRootView::Draw(const std::shared_ptr<const ItemCommonVisualData>& item) {
   if (!item) {

@@ -5,7 +5,6 @@
 #include "characters/ShardMozaicView.h"
 #include "core/VezaDB.h"
 #include "economy/presentation/ComplexItemView.h"
-#include "economy/presentation/ItemAmountView.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/LootboxInfoView.h"
 #include "economy/presentation/ResultView.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
+#include "ui/items/ItemAmountView.h"
 
 namespace ItemViewTemplates {
 

@@ -5,12 +5,12 @@
 
 #include "economy/presentation/ResultView.h"
 #include "economy/presentation/ResultViewData.h"
-#include "ui/ColorPresetBundle.h"
-#include "economy/visuals/ItemVisual.h"
 #include "engine/Exception.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Task.h"
+#include "ui/ColorPresetBundle.h"
+#include "ui/items/ItemVisual.h"
 
 // One part of the shared loot router: draws the visual records of one type and frames them with its result
 // view.

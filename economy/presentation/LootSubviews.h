@@ -5,9 +5,9 @@
 
 #include "economy/presentation/LootSubview.h"
 #include "economy/visuals/DromakVisual.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/LootboxVisual.h"
 #include "economy/visuals/MonetizationItemVisual.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace engine {
 namespace ui {

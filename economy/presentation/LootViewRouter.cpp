@@ -3,10 +3,10 @@
 #include <string>
 
 #include "economy/presentation/LootSubview.h"
-#include "economy/visuals/ItemVisual.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "ui/items/ItemVisual.h"
 
 void LootViewRouter::Awake() {
   _viewByType.clear();

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "economy/presentation/ResultViewData.h"
 #include "economy/presentation/ResultView.h"
-#include "economy/visuals/ItemVisual.h"
+#include "economy/presentation/ResultViewData.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
 #include "ui/IViewProvider.h"
+#include "ui/items/ItemVisual.h"
 
 class LootSubviewBase;
 class LootViewRouter;

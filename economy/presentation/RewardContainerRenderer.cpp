@@ -7,10 +7,10 @@
 #include "core/MFormat.h"
 #include "core/RewardContainer.h"
 #include "economy/visuals/IItemVisualProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/RewardInfoData.h"
 #include "engine/task/Task.h"
 #include "ui/ColorPresetBundle.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace {
 

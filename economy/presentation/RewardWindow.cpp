@@ -12,7 +12,6 @@
 #include "economy/presentation/ResultViewData.h"
 #include "economy/presentation/RewardGridWaveAnimator.h"
 #include "economy/visuals/IItemVisualProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/LootboxVisual.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -28,6 +27,7 @@
 #include "features/shop/IShopVisualProvider.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 const EColorPreset RewardWindow::ListColor = EColorPreset::Positive;
 

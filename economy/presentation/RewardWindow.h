@@ -6,8 +6,6 @@
 #include "economy/presentation/IRewardPopupDetails.h"
 #include "economy/presentation/IRewardWindow.h"
 #include "economy/visuals/IItemVisualProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
-#include "economy/visuals/ItemVisual.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -18,6 +16,8 @@
 #include "features/shop/IShopVisualProvider.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/IViewProvider.h"
+#include "ui/items/ItemCommonVisualData.h"
+#include "ui/items/ItemVisual.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,6 @@
 #include "economy/tests/VisualTestSupport.h"
 #include "economy/visuals/BuildingVisualProvider.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/MonetizationItemVisual.h"
 #include "economy/visuals/SpecialOffersSo.h"
 #include "engine/Exception.h"
@@ -19,6 +18,7 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace currency_visual_provider_tests {
 

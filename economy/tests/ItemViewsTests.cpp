@@ -7,9 +7,9 @@
 #include "characters/ShardMozaicView.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/presentation/ComplexItemView.h"
-#include "economy/presentation/ItemAmountView.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootboxInfoView.h"
@@ -25,11 +25,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "tests/support/FakeLocalization.h"
-#include "core/VezaDB.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/ObservedButton.h"
+#include "ui/items/ItemAmountView.h"
 
 namespace item_views_tests {
 

@@ -15,12 +15,12 @@
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "economy/visuals/ILootboxVisualProvider.h"
 #include "economy/visuals/IRarityIconProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/LootboxVisual.h"
 #include "economy/visuals/MonetizationItemVisual.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
 #include "ui/ICurrencyVisualProvider.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace VisualTests {
 

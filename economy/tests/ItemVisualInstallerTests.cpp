@@ -8,9 +8,8 @@
 #include "content/RemoteAssetsManager.h"
 #include "economy/visuals/BuildingVisualProvider.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
-#include "economy/visuals/ItemVisualBundles.h"
 #include "economy/visuals/IRarityIconProvider.h"
+#include "economy/visuals/ItemVisualBundles.h"
 #include "economy/visuals/ItemVisualInstaller.h"
 #include "economy/visuals/VisualSetBundles.h"
 #include "engine/LogCapture.h"
@@ -21,6 +20,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace item_visual_installer_tests {
 

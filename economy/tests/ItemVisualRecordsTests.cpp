@@ -9,7 +9,6 @@
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
 #include "economy/visuals/DromakVisual.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisualSized.h"
 #include "economy/visuals/LootboxVisual.h"
 #include "economy/visuals/MonetizationItemVisual.h"
@@ -21,6 +20,7 @@
 #include "fight/TrophyData.h"
 #include "tests/support/FakeLocalization.h"
 #include "ui/DromakProfileData.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace item_visual_records_tests {
 

@@ -9,7 +9,6 @@
 #include "characters/ShardMozaicView.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/DromakLootSubview.h"
-#include "economy/presentation/ItemAmountView.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootViewRouter.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
 #include "ui/ObservedButton.h"
+#include "ui/items/ItemAmountView.h"
 
 namespace loot_subviews_tests {
 

@@ -7,8 +7,8 @@
 
 #include "core/RewardContainer.h"
 #include "economy/visuals/IItemVisualProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/task/Task.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace PresentationTests {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ERarity.h"
-#include "economy/visuals/ItemVisual.h"
+#include "ui/items/ItemVisual.h"
 
 // The picture and name key of a random character of one rarity.
 struct RandomDromakVisualData {

@@ -4,9 +4,9 @@
 
 #include "core/ILocalization.h"
 #include "core/RewardContainer.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/Log.h"
 #include "engine/task/WhenAll.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 CurrencyVisualProvider::CurrencyVisualProvider(AssetReference currencyIconBundleReference,
                                                std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,

@@ -10,8 +10,8 @@
 #include "characters/DromakRarity.h"
 #include "core/RewardContainer.h"
 #include "economy/visuals/DromakVisual.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/Log.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/ERarity.h"
 #include "economy/visuals/IDromakShardsVisualProvider.h"
 #include "economy/visuals/IDromakVisualProvider.h"
-#include "economy/visuals/ItemVisual.h"
 #include "engine/di/Deps.h"
 #include "ui/ICurrencyVisualProvider.h"
+#include "ui/items/ItemVisual.h"
 
 // Shards of one character: the currency record of the shards with the universal shard icons of the
 // character's rarity, the portrait and the rarity colour. Keeps nothing between calls.

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/math/Color.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 struct DromakCardDrawerData;
 struct DromakProfileData;

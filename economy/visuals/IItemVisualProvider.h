@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/EItemType.h"
-#include "economy/visuals/ItemVisual.h"
 #include "engine/task/Task.h"
+#include "ui/items/ItemVisual.h"
 
 class ItemCommonVisualData;
 class ItemCommonVisualList;

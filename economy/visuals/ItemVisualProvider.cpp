@@ -14,12 +14,12 @@
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "economy/visuals/ILootboxVisualProvider.h"
 #include "economy/visuals/IRarityIconProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/LootboxVisual.h"
 #include "economy/visuals/MonetizationItemVisual.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "ui/ICurrencyVisualProvider.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 bool ItemVisualProvider::IsCurrencyType(EItemType type) {
   switch (type) {

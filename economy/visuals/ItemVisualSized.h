@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/EItemType.h"
-#include "economy/visuals/EItemSize.h"
-#include "economy/visuals/ItemVisual.h"
+#include "ui/items/EItemSize.h"
+#include "ui/items/ItemVisual.h"
 
 // One icon of an icon set: its size variant and its sprite.
 class ItemVisualSized {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "economy/visuals/ItemVisualSized.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 // The look of one kind of lootbox, authored in the lootbox icon bundle: the closed and opened box and the
 // box's icons by size.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "economy/visuals/ItemVisual.h"
+#include "ui/items/ItemVisual.h"
 
 // A special offer's picture and name; of type SpecialOffer.
 class SpecialOfferVisual : public VisualRecord<SpecialOfferVisual, ItemVisual> {

@@ -1,7 +1,6 @@
 // The modal popup's template: a dim over the whole screen and four sliding panels, one per size.
 #include <string>
 
-#include "economy/presentation/ItemAmountView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Controls.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
+#include "ui/items/ItemAmountView.h"
 #include "ui/modal/ModalPopupView.h"
 #include "ui/modal/ModalSubview.h"
 

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ModalPopupController.h"
 #include "ui/ObservedButton.h"
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/items/ItemAmountView.h"
 #include "ui/modal/ModalSubview.h"
 
 namespace {

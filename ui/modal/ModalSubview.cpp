@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ModalPopupController.h"
 #include "ui/ObservedButton.h"
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/items/ItemAmountView.h"
 
 namespace {
 

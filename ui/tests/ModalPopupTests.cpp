@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "content/AssetReference.h"
-#include "economy/presentation/ItemAmountView.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
-#include "ui/IEventVisualProvider.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/LogCapture.h"
 #include "engine/camera/Screen.h"
 #include "engine/di/Container.h"
@@ -22,7 +19,10 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ModalPopupInput.h"
+#include "ui/IEventVisualProvider.h"
 #include "ui/ModalPopupController.h"
+#include "ui/items/ItemAmountView.h"
+#include "ui/items/ItemCommonVisualData.h"
 #include "ui/modal/AlertPopupInstaller.h"
 
 namespace modal_popup_tests {

@@ -1,4 +1,4 @@
-#include "economy/visuals/ItemCommonVisualData.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 #include "engine/Exception.h"
 

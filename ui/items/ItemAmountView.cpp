@@ -1,15 +1,15 @@
-#include "economy/presentation/ItemAmountView.h"
+#include "ui/items/ItemAmountView.h"
 
 #include <string>
 
 #include "core/MFormat.h"
 #include "economy/currency/CurrencyContainer.h"
-#include "economy/visuals/ItemCommonVisualData.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/items/ItemCommonVisualData.h"
 
 bool ItemAmountView::IsIAP(EItemType itemType) {
   return itemType == EItemType::IAP || itemType == EItemType::Subscription;

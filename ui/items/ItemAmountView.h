@@ -5,9 +5,9 @@
 #include <set>
 
 #include "core/EItemType.h"
-#include "economy/visuals/EItemSize.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "ui/items/EItemSize.h"
 
 class CurrencyContainer;
 class ItemCommonVisualData;

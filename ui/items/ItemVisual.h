@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "core/EItemType.h"
-#include "economy/visuals/EItemSize.h"
 #include "engine/Enum.h"
 #include "engine/math/Color.h"
+#include "ui/items/EItemSize.h"
 
 namespace engine {
 class Sprite;

@@ -1,4 +1,4 @@
-#include "economy/visuals/ItemVisual.h"
+#include "ui/items/ItemVisual.h"
 
 #include "engine/render/Sprite.h"
 

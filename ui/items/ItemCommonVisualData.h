@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/visuals/ItemVisual.h"
+#include "ui/items/ItemVisual.h"
 
 // The visual of one ordinary item (a currency, goods, a character, a lootbox as a box): its name, the
 // amount already formatted, its icon per size and an optional rarity badge.
