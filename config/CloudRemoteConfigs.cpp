@@ -17,6 +17,7 @@
 
 #include "config/BakedPayloadSource.h"
 #include "config/BinaryConfigSnapshotStore.h"
+#include "config/ICloudSdkInitializer.h"
 #include "config/LocalConfigFiles.h"
 #include "config/RemoteConfigKey.h"
 #include "config/RemoteConfigsSettings.h"
@@ -33,7 +34,6 @@
 #include "engine/task/WhenAll.h"
 #include "engine/task/Worker.h"
 #include "engine/text/Text.h"
-#include "platform/CloudSdkInitializer.h"
 #include "playerdata/IEncryption.h"
 #include "sdk/cloud/RemoteConfig.h"
 #include "sdk/cloud/Storage.h"

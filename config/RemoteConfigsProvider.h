@@ -4,9 +4,9 @@
 
 #include "config/BinaryConfigSnapshotStore.h"
 #include "config/IBinaryConfigCodec.h"
+#include "config/ICloudSdkInitializer.h"
 #include "config/IRemoteConfigs.h"
 #include "engine/di/Deps.h"
-#include "platform/CloudSdkInitializer.h"
 #include "playerdata/IEncryption.h"
 #include "sdk/cloud/RemoteConfig.h"
 #include "sdk/cloud/Storage.h"

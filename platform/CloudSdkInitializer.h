@@ -2,18 +2,10 @@
 
 #include <memory>
 
+#include "config/ICloudSdkInitializer.h"
 #include "engine/di/Deps.h"
 #include "engine/task/TaskFwd.h"
 #include "sdk/cloud/CloudApp.h"
-
-// Says whether the cloud platform SDK can be used on this device.
-class ICloudSdkInitializer {
- public:
-  virtual ~ICloudSdkInitializer() = default;
-  // True when the SDK's dependencies are available. The first call runs the SDK's check, calls made
-  // meanwhile wait for it, later calls answer the remembered result at once.
-  virtual engine::Task<bool> EnsureDependenciesAsync() = 0;
-};
 
 // Runs the cloud app's dependency check once per run and shares its outcome. A check that fails with an
 // error counts as no check: its caller gets the error, callers waiting for it get false, and the next
