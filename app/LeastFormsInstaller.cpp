@@ -5,7 +5,6 @@
 #include "characters/DromakBundleAggregator.h"
 #include "characters/ShardsController.h"
 #include "content/ContentRouteResolver.h"
-#include "content/IMapContentLoadController.h"
 #include "content/MapVisualProvider.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "economy/visuals/DromakLocalizationProvider.h"
@@ -45,6 +44,7 @@
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "ui/ICharacterScreenController.h"
+#include "worldmap/districts/MapContentLoadController.h"
 
 namespace app {
 

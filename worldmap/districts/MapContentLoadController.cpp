@@ -1,4 +1,4 @@
-#include "content/IMapContentLoadController.h"
+#include "worldmap/districts/MapContentLoadController.h"
 
 #include <string>
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "content/IMapContentLoadController.h"
+#include "content/IRemoteAssetsManager.h"
+#include "engine/di/Deps.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+
+// Least form until district content loading lands: the start content is the local catalogue's "start"
+// group, a district's content its "map_<index>" group, and nothing is queued for the background.
+class MapContentLoadController final : public IMapContentLoadController {
+ public:
+  static constexpr const char* StartLabel = "start";
+  using Inject = engine::di::Deps<IRemoteAssetsManager, engine::di::Optional<IDistrictsStorage>>;
+  explicit MapContentLoadController(std::shared_ptr<IRemoteAssetsManager> remoteAssets,
+                                    std::shared_ptr<IDistrictsStorage> districts = nullptr)
+      : _remoteAssets(std::move(remoteAssets)), _districts(std::move(districts)) {}
+  engine::Task<> CheckAndLoadStartContent() override;
+  engine::Task<> CheckAndLoadMissingContent() override;
+  void StartBackgroundLoad() override {}
+
+ private:
+  std::shared_ptr<IRemoteAssetsManager> _remoteAssets;
+  std::shared_ptr<IDistrictsStorage> _districts;
+};
