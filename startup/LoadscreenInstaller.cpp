@@ -1,4 +1,4 @@
-#include "content/LoadscreenInstaller.h"
+#include "startup/LoadscreenInstaller.h"
 
 #include "content/LoadscreenController.h"
 #include "engine/di/Container.h"
