@@ -7,7 +7,7 @@
 #include "engine/di/Deps.h"
 #include "engine/scene/Object.h"
 #include "player/IPlayerTimeTrackingController.h"
-#include "startup/App.h"
+#include "startup/foundation/IAppLifecycleEvents.h"
 #include "startup/foundation/Initializables.h"
 
 // Hands the app's focus changes, pauses and quit to the play-time tracking; resuming does nothing. Without
