@@ -4,12 +4,8 @@
 #include <string>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "board/ETileState.h"
-#include "core/MFormat.h"
 #include "core/EItemType.h"
-#include "economy/currency/GoodInfo.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
@@ -165,22 +161,6 @@ std::shared_ptr<engine::Sprite> VezaDB::GetLocaleFlag(engine::SystemLanguage lan
   for (const auto& [key, flag] : db->localeFlags)
     if (key == language) return flag;
   return db->localeFlags.front().value;
-}
-
-std::shared_ptr<engine::Sprite> VezaDB::GetGoodIconSprite(const GoodInfo* good) const {
-  if (!good) {
-    engine::Log::Error("VezaDB.GetGoodIconSprite(): Received null GoodInfo object.");
-    return nullptr;
-  }
-  if (good->iconID >= 0 && static_cast<std::size_t>(good->iconID) < goodIcons.size()) return goodIcons[good->iconID];
-  engine::Log::Error(fmt::format("{0}.GetGoodIconSprite(): Invalid iconID: {1}. List index out of range. GoodID: {2}",
-                                 "VezaDB", good->iconID, good->goodID));
-  return nullptr;
-}
-
-std::string VezaDB::GetGoodIconText(const GoodInfo* good) const {
-  const auto sprite = GetGoodIconSprite(good);
-  return sprite ? MFormat::SpriteTag(sprite->name(), false) : std::string();
 }
 
 engine::Color VezaDB::GetCurrencyButtonColor(EItemType type) const {

@@ -105,6 +105,7 @@ class VezaDB {
   // Always a new straight curve from (0, 0) to (1, 1), whatever the database holds.
   static engine::AnimationCurve CURVE_LINEAR() { return engine::AnimationCurve::Linear(0, 0, 1, 1); }
 
+  // The goods icons; defined in economy/currency/GoodIcons.cpp, beside the goods record they read.
   // The icon at the good's iconID; null, with an error naming the goods id, for an id outside the list.
   std::shared_ptr<engine::Sprite> GetGoodIconSprite(const GoodInfo* good) const;
   // The untinted inline sprite tag of the good's icon sprite ("" without one).
