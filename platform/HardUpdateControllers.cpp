@@ -2,29 +2,10 @@
 
 #include <exception>
 
-#include "core/ServiceLocator.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
-#include "core/ILocalization.h"
-#include "ui/OverlayUI.h"
-
-namespace {
-constexpr const char* kMessageKey = "Main/hard_update_text";
-}
-
-void ShowHardUpdateMessage(const std::string& storePageUrl) {
-  std::string text = kMessageKey;
-  if (auto* locator = ServiceLocator::Instance())
-    if (auto localization = locator->Get<ILocalization>()) text = localization->Get(kMessageKey);
-  QuickMessageScreenArgs args;
-  args.text = std::move(text);
-  args.type = QuickMessageType::Info;
-  args.autoHide = false;
-  args.buttonAction = [storePageUrl] { engine::Application::OpenURL(storePageUrl); };
-  OverlayUI::inst().ShowQuickMessage(std::move(args));
-}
 
 std::string GooglePlayHardUpdateController::StorePageUrl() {
   return "https://play.google.com/store/apps/details?id=" + engine::Application::Identifier();

@@ -8,7 +8,8 @@
 #include "platform/IHardUpdateController.h"
 
 // The store's forced-update message: "Main/hard_update_text" as an Info quick message that never hides by
-// itself; every press of its button opens `storePageUrl` again.
+// itself; every press of its button opens `storePageUrl` again. Defined in ui/HardUpdateMessage.cpp, beside
+// the overlay it shows on.
 void ShowHardUpdateMessage(const std::string& storePageUrl);
 
 // Google Play: the app's details page, addressed by the app's own identifier.
