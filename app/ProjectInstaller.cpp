@@ -53,6 +53,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/BlockingUiState.h"
 #include "ui/UIKitInstaller.h"
+#include "ui/UserDialogs.h"
 #include "ui/popupqueue/PopupQueueSystemInstaller.h"
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 #include "ui/popupqueue/dev/FeatureAutoShowTestInstaller.h"
@@ -92,6 +93,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<UserSettingsInstaller>();
   container.Install<GlobalMapInstaller>();
   container.Install<LocalizationInstaller>();
+  // The UI kit's dialogs, with button texts from the localization above.
+  container.BindInterfacesTo<UserDialogs>().AsSingle();
   container.Install<ServerClockInstaller>(ServerTimeSettings::Load());
   auto gameConfig = GameConfigProviderInstaller::FromSettings();
   container.Install(gameConfig);

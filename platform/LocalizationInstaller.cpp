@@ -4,11 +4,9 @@
 #include "platform/DummyYandexInterfaceLanguage.h"
 #include "platform/LocalizationCheats.h"
 #include "platform/LocalizationProvider.h"
-#include "ui/UserDialogs.h"
 
 void LocalizationInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<LocalizationProvider>().AsSingle().NonLazy();
   container.BindInterfacesTo<DummyYandexInterfaceLanguage>().AsSingle();
-  container.BindInterfacesTo<UserDialogs>().AsSingle();
   container.Bind<LocalizationCheats>().AsSingle().NonLazy();
 }
