@@ -3,14 +3,12 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Tasks.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "goals/TutorialFocusTarget.h"
 #include "ui/ColorPresetBundle.h"
 
 ObservedButton::ObservedButton()
@@ -110,17 +108,6 @@ void ObservedButton::Hide() { gameObject().SetActive(false); }
 
 void ObservedButton::Click() {
   if (Button) Button->onClick.Invoke();
-}
-
-TutorialFocusTarget ObservedButton::AsTutorialFocusTarget() {
-  TutorialFocusTarget target;
-  engine::ui::Image* image = nullptr;
-  if (Button) image = dynamic_cast<engine::ui::Image*>(Button->targetGraphic.get());
-  if (!image) image = gameObject().GetComponentInChildren<engine::ui::Image>();
-  target.Image = image;
-  target.ObservedButton = this;
-  target.PlaceRect = dynamic_cast<engine::RectTransform*>(&transform());
-  return target;
 }
 
 void ObservedButton::OnPointerDown(engine::ui::PointerEventData&) {

@@ -51,6 +51,8 @@ class ObservedButton : public engine::Component,
   virtual void Setup(const ElementUIStylePreset& style) { static_cast<void>(style); }
   // Fires the wrapped button's click as a press would.
   void Click();
+  // The button as a tutorial focus: its target graphic (else the first image below it) and its rect.
+  // Defined in goals/ObservedButtonFocusTarget.cpp, beside the record it makes.
   TutorialFocusTarget AsTutorialFocusTarget();
 
   void OnPointerDown(engine::ui::PointerEventData& e) override;
