@@ -12,12 +12,8 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/numeric/Math.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/UiParticles.h"
 #include "core/playevents/PlayEvent.h"
 #include "player/IPlayerStatsStorage.h"
-#include "ui/OverlayUI.h"
-#include "ui/particles/UIParticles.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/districts/IMapsBalanceStorage.h"
 
@@ -232,25 +228,6 @@ bool Economy::CanBuy(const CurrencyContainer& value) {
     if (Get(entry.type).amount < entry.amount) return false;
   }
   return true;
-}
-
-void Economy::AddWithParticles(const CurrencyContainer& value, CurrencyOpArgs& args,
-                               std::optional<engine::Vector3> position) {
-  OverlayUI* overlay = OverlayUI::Current();
-  engine::Vector2 spawn;
-  if (position)
-    spawn = {position->x, position->y};
-  else if (overlay && overlay->screenCenterT)
-    spawn = engine::ui::ScreenPositionOf(*overlay->screenCenterT);
-  const std::vector<Currency> entries = value.dict.Values();
-  for (const Currency& entry : entries) {
-    if (entry.amount == 0) continue;
-    // Without the particle layer nothing can fly: the entry is credited and drawn at once.
-    if (UIParticles* particles = UIParticles::inst.get())
-      particles->AddCurrencyWithParticles(spawn, entry, args);
-    else
-      Add(CurrencyContainer::Currency(entry), args);
-  }
 }
 
 void Economy::RaiseFakeEvent(Currency currency) {

@@ -57,7 +57,8 @@ class Economy : public engine::Component {
                   bool fireEvent = true);
   // Every non-zero amount is covered by its balance; true for an empty price.
   static bool CanBuy(const CurrencyContainer& value);
-  // Credits each non-zero entry through the currency particles, which may clear `args.draw`.
+  // Credits each non-zero entry through the currency particles, which may clear `args.draw`. Defined in
+  // ui/particles/EconomyParticles.cpp, beside the particle layer it uses.
   static void AddWithParticles(const CurrencyContainer& value, CurrencyOpArgs& args,
                                std::optional<engine::Vector3> position = std::nullopt);
   // Redraws a counter without touching any balance.
