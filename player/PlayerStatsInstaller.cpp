@@ -3,8 +3,11 @@
 #include "engine/di/Container.h"
 #include "player/PlayerExperienceController.h"
 #include "player/PlayerStatsStorage.h"
+#include "player/SessionTicketsCounter.h"
 
 void PlayerStatsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PlayerStatsStorage>().AsSingle();
   container.BindInterfacesTo<PlayerExperienceController>().AsSingle();
+  // The economy counts the session's tickets through it.
+  container.BindInterfacesTo<SessionTicketsCounter>().AsSingle();
 }

@@ -8,14 +8,12 @@
 
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
+#include "economy/currency/IDistrictRublesCounter.h"
 #include "economy/currency/IEconomyStorage.h"
+#include "economy/currency/ISessionTicketsCounter.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
-#include "engine/numeric/Math.h"
 #include "core/playevents/PlayEvent.h"
-#include "player/IPlayerStatsStorage.h"
-#include "worldmap/districts/IDistrictsStorage.h"
-#include "worldmap/districts/IMapsBalanceStorage.h"
 
 engine::Ref<Economy> Economy::inst;
 engine::Event<const CurrencyEvent&> Economy::OnCurrencyEvent;
@@ -162,11 +160,7 @@ void Economy::AddEntry(Currency entry, const CurrencyOpArgs& args) {
         Raise(OnTicketsChange, "OnTicketsChange", details);
       }
       if (!IsTicketsOfflineRegeneration(args)) {
-        if (const auto stats = LocatedService<IPlayerStatsStorage>()) {
-          const std::int32_t earned = stats->GetStat(EPlayerStatInt::TicketsEarnedLastSession);
-          stats->SetStat(EPlayerStatInt::TicketsEarnedLastSession,
-                         engine::Math::SaturatingAdd(earned, amount));
-        }
+        if (const auto counter = LocatedService<ISessionTicketsCounter>()) counter->AddTicketsEarned(amount);
       }
       break;
     default:
@@ -183,16 +177,8 @@ void Economy::AddEntry(Currency entry, const CurrencyOpArgs& args) {
 
   if (amount > 0) {
     Raise(OnCurrencyAdded, "OnCurrencyAdded", type, amount, args);
-    if (type == EItemType::RUB) {
-      const auto districts = LocatedService<IDistrictsStorage>();
-      const auto balances = LocatedService<IMapsBalanceStorage>();
-      std::int32_t total = 0;
-      if (districts && balances) {
-        const std::int32_t district = districts->DistrictIndex();
-        if (balances->TryGetValue(EMapValueKind::TotalRubs, district, total))
-          balances->Set(EMapValueKind::TotalRubs, district, engine::Math::SaturatingAdd(total, amount));
-      }
-    }
+    if (type == EItemType::RUB)
+      if (const auto counter = LocatedService<IDistrictRublesCounter>()) counter->AddRublesEarned(amount);
   }
 
   // The bus is static and always present. Payments publish their negative delta too.

@@ -20,8 +20,8 @@ class IEconomyStorage;
 // The one door through which balances change. Operations and events are class-level; the instance, a
 // component of the game scene, only anchors the storage subscription that redraws counters when a loaded
 // or restored model replaces the balances. The services are looked up through the service locator at
-// each use: the economy storage, and where present the player statistics, the districts and the maps
-// balance storages.
+// each use: the economy storage, and where present the session's ticket count and the current district's
+// rouble total, which the player and the districts keep (ISessionTicketsCounter, IDistrictRublesCounter).
 //
 // Every balance is floored at zero and has no other bound than the 32-bit range: a credit that would pass
 // it keeps the largest amount, with a warning. A handler that throws is logged and the other handlers,

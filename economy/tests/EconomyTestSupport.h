@@ -16,7 +16,9 @@
 #include "engine/di/Container.h"
 #include "core/playevents/PlayEvent.h"
 #include "player/IPlayerStatsStorage.h"
+#include "player/SessionTicketsCounter.h"
 #include "tests/support/PlayerStatsStorageStub.h"
+#include "worldmap/districts/DistrictRublesCounter.h"
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 
@@ -68,8 +70,10 @@ struct EconomyWorld {
   EconomyWorld() {
     container.Install<EconomyInstaller>();
     container.Bind<IPlayerStatsStorage>().FromInstance(stats);
+    container.BindInterfacesTo<SessionTicketsCounter>().AsSingle();
     container.BindInterfacesTo<DistrictsStorage>().AsSingle();
     container.BindInterfacesTo<MapsBalanceStorage>().AsSingle();
+    container.BindInterfacesTo<DistrictRublesCounter>().AsSingle();
     container.Install<ServiceLocatorInstaller>();
     container.ResolveNonLazy();
     storage = container.Resolve<IEconomyStorage>();

@@ -33,6 +33,8 @@
 #include "platform/IShardsEventController.h"
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
+#include "player/SessionTicketsCounter.h"
+#include "worldmap/districts/DistrictRublesCounter.h"
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
 
@@ -281,8 +283,10 @@ struct RewardWorld {
   RewardWorld() {
     container.Install<EconomyInstaller>();
     container.Bind<IPlayerStatsStorage>().FromInstance(stats);
+    container.BindInterfacesTo<SessionTicketsCounter>().AsSingle();
     container.BindInterfacesTo<DistrictsStorage>().AsSingle();
     container.BindInterfacesTo<MapsBalanceStorage>().AsSingle();
+    container.BindInterfacesTo<DistrictRublesCounter>().AsSingle();
     container.BindInstance(journal);
     container.Bind<ILootboxDataProvider>().FromInstance(catalogue);
     container.Bind<ILootboxController>().To<FakeLootboxController>().AsSingle();

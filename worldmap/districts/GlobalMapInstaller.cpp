@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "worldmap/districts/DistrictCurrentTileDataStorage.h"
+#include "worldmap/districts/DistrictRublesCounter.h"
 #include "worldmap/districts/DistrictSwitchFacade.h"
 #include "worldmap/districts/DistrictsArchiveTileDataStorage.h"
 #include "worldmap/districts/DistrictsMigrations.h"
@@ -21,6 +22,8 @@
 void GlobalMapInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<MapsBalanceStorage>().AsSingle();
   container.BindInterfacesTo<DistrictsStorage>().AsSingle();
+  // The economy counts the roubles earned per district through it.
+  container.BindInterfacesTo<DistrictRublesCounter>().AsSingle();
 
   container.BindInterfacesTo<DistrictsEconomyStorage>().AsSingle();
   container.BindInterfacesTo<DistrictsDromakStorage>().AsSingle();
