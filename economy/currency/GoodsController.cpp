@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 
 GoodsController::GoodsController(std::shared_ptr<IGoodsProvider> provider,
-                                 std::shared_ptr<IDistrictsStorage> districts)
+                                 std::shared_ptr<ICurrentDistrict> districts)
     : provider_(std::move(provider)), districts_(std::move(districts)) {}
 
 std::shared_ptr<const GoodInfo> GoodsController::GetRandomGood() const {

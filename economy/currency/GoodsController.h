@@ -2,18 +2,18 @@
 
 #include <memory>
 
+#include "economy/currency/ICurrentDistrict.h"
 #include "economy/currency/IGoodsController.h"
 #include "engine/di/Deps.h"
 #include "startup/foundation/Initializables.h"
-#include "worldmap/districts/IDistrictsStorage.h"
 
 // The catalogue's look-ups for the board, with the current district from the districts storage.
 class GoodsController final : public IGoodsController, public IInitializable {
  public:
-  using Inject = engine::di::Deps<IGoodsProvider, IDistrictsStorage>;
+  using Inject = engine::di::Deps<IGoodsProvider, ICurrentDistrict>;
   using Interfaces = engine::di::Implements<IGoodsController, IInitializable>;
 
-  GoodsController(std::shared_ptr<IGoodsProvider> provider, std::shared_ptr<IDistrictsStorage> districts);
+  GoodsController(std::shared_ptr<IGoodsProvider> provider, std::shared_ptr<ICurrentDistrict> districts);
 
   void Initialize() override {}
 
@@ -28,5 +28,5 @@ class GoodsController final : public IGoodsController, public IInitializable {
 
  private:
   std::shared_ptr<IGoodsProvider> provider_;
-  std::shared_ptr<IDistrictsStorage> districts_;
+  std::shared_ptr<ICurrentDistrict> districts_;
 };

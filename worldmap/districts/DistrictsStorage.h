@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "economy/currency/ICurrentDistrict.h"
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/Subject.h"
@@ -9,10 +10,14 @@
 #include "worldmap/districts/DistrictsModel.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
-// Keeps the saved district progress; before the first load it answers a new model's values.
-class DistrictsStorage final : public AbstractPlayerDataStorage<DistrictsModel>, public IDistrictsStorage {
+// Keeps the saved district progress; before the first load it answers a new model's values. It is the goods
+// catalogue's current district too.
+class DistrictsStorage final : public AbstractPlayerDataStorage<DistrictsModel>,
+                               public IDistrictsStorage,
+                               public ICurrentDistrict {
  public:
-  using Interfaces = engine::di::Implements<IDistrictsStorage, IPlayerDataStorage, engine::IDisposable>;
+  using Interfaces =
+      engine::di::Implements<IDistrictsStorage, ICurrentDistrict, IPlayerDataStorage, engine::IDisposable>;
 
   engine::rx::Observable<std::int32_t> OnDistrictChanged() const override {
     return _onDistrictChanged.AsObservable();
