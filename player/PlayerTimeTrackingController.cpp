@@ -7,7 +7,6 @@
 #include <exception>
 #include <utility>
 
-#include "board/Game.h"
 #include "core/TimeManager.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
@@ -19,8 +18,11 @@ constexpr const char* kName = "PlayerTimeTrackingController";
 }
 
 PlayerTimeTrackingController::PlayerTimeTrackingController(
-    std::shared_ptr<IPlayerStatsStorage> playerStatsStorage, std::shared_ptr<IServerClock> serverClock)
-    : _playerStatsStorage(std::move(playerStatsStorage)), _serverClock(std::move(serverClock)) {}
+    std::shared_ptr<IPlayerStatsStorage> playerStatsStorage, std::shared_ptr<IServerClock> serverClock,
+    std::shared_ptr<IGameReadiness> gameReadiness)
+    : _playerStatsStorage(std::move(playerStatsStorage)),
+      _serverClock(std::move(serverClock)),
+      _gameReadiness(std::move(gameReadiness)) {}
 
 PlayerTimeTrackingController::~PlayerTimeTrackingController() {
   if (_cts) _cts->Cancel();
@@ -34,7 +36,7 @@ void PlayerTimeTrackingController::Initialize() {
   _playerStatsStorage->SetStat(EPlayerStatDateTime::LastTimeTrackingSaveUtc, TimeManager::UtcNow());
   if (_cts) _cts->Cancel();
   _cts = std::make_unique<engine::CancellationTokenSource>();
-  engine::Task<> loop = PeriodicSaveLoop(this, _cts->Token());
+  engine::Task<> loop = PeriodicSaveLoop(this, _gameReadiness, _cts->Token());
   loop.Forget();
 }
 
@@ -48,10 +50,12 @@ void PlayerTimeTrackingController::Dispose() {
 }
 
 engine::Task<> PlayerTimeTrackingController::PeriodicSaveLoop(PlayerTimeTrackingController* self,
+                                                              std::shared_ptr<IGameReadiness> gameReadiness,
                                                               engine::CancellationToken token) {
-  // Every resumption tests the token before it touches `self`: a cancelled loop outlives its owner.
+  // Every resumption tests the token before it touches `self`: a cancelled loop outlives its owner. The
+  // readiness is held by the loop for the same reason.
   try {
-    engine::Task<> ready = engine::WaitUntil([] { return Game::GameIsReady(); }, token);
+    engine::Task<> ready = engine::WaitUntil([gameReadiness] { return gameReadiness->IsGameReady(); }, token);
     co_await ready;
   } catch (const engine::OperationCanceled&) {
     co_return;

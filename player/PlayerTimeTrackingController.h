@@ -10,6 +10,7 @@
 #include "engine/di/Deps.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
+#include "player/IGameReadiness.h"
 #include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "playerdata/ICloudSaveTrigger.h"
@@ -24,7 +25,7 @@ class PlayerTimeTrackingController final : public IPlayerTimeTrackingController,
                                            public ICloudSaveTrigger,
                                            public engine::IDisposable {
  public:
-  using Inject = engine::di::Deps<IPlayerStatsStorage, engine::di::Optional<IServerClock>>;
+  using Inject = engine::di::Deps<IPlayerStatsStorage, engine::di::Optional<IServerClock>, IGameReadiness>;
   using Interfaces = engine::di::Implements<IPlayerTimeTrackingController, IConfigRequiredInitializer,
                                             ICloudSaveTrigger, engine::IDisposable>;
 
@@ -34,7 +35,8 @@ class PlayerTimeTrackingController final : public IPlayerTimeTrackingController,
 
   // Without a server clock the game counts as running on device time.
   PlayerTimeTrackingController(std::shared_ptr<IPlayerStatsStorage> playerStatsStorage,
-                               std::shared_ptr<IServerClock> serverClock);
+                               std::shared_ptr<IServerClock> serverClock,
+                               std::shared_ptr<IGameReadiness> gameReadiness);
   ~PlayerTimeTrackingController() override;
 
   engine::Event<>& OnLastTimeCloseUpdated() override { return _onLastTimeCloseUpdated; }
@@ -59,11 +61,14 @@ class PlayerTimeTrackingController final : public IPlayerTimeTrackingController,
   void OnServerTimeCorrected(engine::TimeSpan delta, bool wasVerified);
   // Waits for the game to be ready, then saves every 10 s since the last save until cancelled. A failed
   // iteration is logged and the loop goes on.
-  static engine::Task<> PeriodicSaveLoop(PlayerTimeTrackingController* self, engine::CancellationToken token);
+  static engine::Task<> PeriodicSaveLoop(PlayerTimeTrackingController* self,
+                                         std::shared_ptr<IGameReadiness> gameReadiness,
+                                         engine::CancellationToken token);
   bool SaveIfDue();
 
   std::shared_ptr<IPlayerStatsStorage> _playerStatsStorage;
   std::shared_ptr<IServerClock> _serverClock;
+  std::shared_ptr<IGameReadiness> _gameReadiness;
   engine::Event<> _onLastTimeCloseUpdated;
   engine::Event<EMetaSavePriority> _onSaveTriggered;
   engine::TimeSpan _lastTimeGameOff = engine::TimeSpan::Zero();

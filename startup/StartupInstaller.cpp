@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "player/IPlayerStatsStorage.h"
+#include "startup/GameReadiness.h"
 #include "startup/PlatformController.h"
 #include "startup/StartupAnalyticsReporter.h"
 #include "startup/StartupCrashlyticsReporter.h"
@@ -20,4 +21,6 @@ void StartupInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<StartupProcesses>().AsSingle();
   container.Bind<StartupFlow>().AsSingle();
   container.Bind<IPlatformController>().To<PlatformController>().AsSingle();
+  // What the play-time tracking waits for before its periodic saves.
+  container.BindInterfacesTo<GameReadiness>().AsSingle();
 }

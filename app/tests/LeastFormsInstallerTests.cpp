@@ -24,6 +24,7 @@
 #include "player/PlayerTimeTrackingInstaller.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/EncryptionSettings.h"
+#include "startup/GameReadiness.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/SourceTree.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
@@ -47,6 +48,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<PlayerStatsInstaller>();
   container.Install<AuthorityInstaller>();
   container.Install<PlayerTimeTrackingInstaller>();
+  // What the play-time tracking waits for, as the boot binds it.
+  container.BindInterfacesTo<GameReadiness>().AsSingle();
   container.Install<app::LeastFormsInstaller>();
   // The hero level the conditions and the rewards read.
   container.Install<HeroInstaller>();

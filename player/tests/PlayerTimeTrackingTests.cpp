@@ -17,6 +17,7 @@
 #include "player/PlayerTimeTrackingInstaller.h"
 #include "player/PlayerTimeTrackingModel.h"
 #include "player/tests/PlayerTestSupport.h"
+#include "startup/GameReadiness.h"
 #include "tests/support/Harness.h"
 
 namespace player_time_tracking_tests {
@@ -52,7 +53,9 @@ class TimeTrackingTest : public testing::Test {
   testing_support::Harness harness;
   std::shared_ptr<PlayerStatsStorage> stats = std::make_shared<PlayerStatsStorage>();
   std::shared_ptr<FakeServerClock> serverClock = std::make_shared<FakeServerClock>();
-  PlayerTimeTrackingController tracking{stats, serverClock};
+  // The game root's readiness as the boot binds it; the tests set the root's load state.
+  std::shared_ptr<GameReadiness> readiness = std::make_shared<GameReadiness>();
+  PlayerTimeTrackingController tracking{stats, serverClock, readiness};
   std::vector<EMetaSavePriority> saves;
   int closeUpdates = 0;
   LoadState previousLoadState = Game::loadState;
@@ -82,7 +85,7 @@ TEST_F(TimeTrackingTest, TheFirstRunOpensOnceWithoutOfflineTimeAndStartsOneSessi
 TEST_F(TimeTrackingTest, TheOfflineTimeIsMeasuredFromTheLastCloseAndNeverNegative) {
   for (const auto& [closedAgo, offline] :
        std::vector<std::pair<double, double>>{{7200.5, 7200.5}, {-600, 0}}) {
-    PlayerTimeTrackingController run(stats, serverClock);
+    PlayerTimeTrackingController run(stats, serverClock, readiness);
     stats->SetStat(EPlayerStatDateTime::LastTimeClose, Now() - TimeSpan::FromSeconds(closedAgo));
     engine::LogCapture log;
     run.MarkGameOpened();
@@ -162,7 +165,7 @@ TEST_F(TimeTrackingTest, TheFirstUnverifiedCorrectionShiftsTheOfflineTimeOnceAnd
   // a pending one stops at zero.
   for (const auto state : {EServerClockState::Disabled, EServerClockState::Unverified}) {
     serverClock->state = state;
-    PlayerTimeTrackingController run(stats, serverClock);
+    PlayerTimeTrackingController run(stats, serverClock, readiness);
     run.Initialize();
     stats->SetStat(EPlayerStatDateTime::LastTimeClose, Now() - TimeSpan::FromHours(1));
     run.MarkGameOpened();
@@ -253,6 +256,7 @@ TEST_F(TimeTrackingTest, TheAppsFocusPauseAndQuitReachTheTrackingThroughTheInsta
   container.BindInstance(std::static_pointer_cast<IAppLifecycleEvents>(lifecycle));
   container.BindInstance(std::static_pointer_cast<IServerClock>(serverClock));
   container.BindInstance(std::static_pointer_cast<IPlayerStatsStorage>(stats));
+  container.BindInstance(std::static_pointer_cast<IGameReadiness>(readiness));
   container.Install<PlayerTimeTrackingInstaller>();
   for (const auto& service : container.ResolveAll<IInitializable>()) service->Initialize();
   auto controller = container.Resolve<IPlayerTimeTrackingController>();

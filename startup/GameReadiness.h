@@ -1,0 +1,12 @@
+#pragma once
+
+#include "board/Game.h"
+#include "engine/di/Deps.h"
+#include "player/IGameReadiness.h"
+
+// The game root's load state, for the services below the board that wait for it.
+class GameReadiness final : public IGameReadiness {
+ public:
+  using Interfaces = engine::di::Implements<IGameReadiness>;
+  bool IsGameReady() const override { return Game::GameIsReady(); }
+};
