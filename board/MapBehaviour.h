@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/ETileState.h"
+#include "core/ETileState.h"
 #include "board/ETileType.h"
 #include "board/MapConfigSO.h"
 #include "core/ESide.h"

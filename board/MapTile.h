@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "board/BannerImage.h"
-#include "board/ETileState.h"
+#include "core/ETileState.h"
 #include "board/ETileType.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"

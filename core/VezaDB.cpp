@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "board/ETileState.h"
+#include "core/ETileState.h"
 #include "core/EItemType.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"

@@ -12,7 +12,7 @@
 #include "app/tests/BootedGameRuns.h"
 #include "app/tests/PlayedClips.h"
 #include "board/EHeroState.h"
-#include "board/ETileState.h"
+#include "core/ETileState.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/IBuildingsDataProvider.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "board/ETileState.h"
+#include "core/ETileState.h"
 #include "core/VezaDB.h"
 #include "core/EItemType.h"
 #include "economy/currency/GoodInfo.h"

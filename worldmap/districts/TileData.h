@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "board/ETileState.h"
+#include "core/ETileState.h"
 #include "board/ETileType.h"
 #include "engine/Enum.h"
 #include "engine/serialization/Record.h"
