@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "core/IPlayerStatsStorage.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/random/Random.h"
-#include "player/IPlayerStatsStorage.h"
 
 namespace {
 

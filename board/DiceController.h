@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "board/IDiceController.h"
+#include "core/IPlayerStatsStorage.h"
 #include "engine/di/Deps.h"
-#include "player/IPlayerStatsStorage.h"
 
 // Draws the two die values of a roll, or splits the forced sum the player statistics hold for the next
 // roll (the tutorial's push roll and the developer dice command store it).

@@ -8,6 +8,8 @@
 #include "content/ContentRouteResolver.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/DiagLog.h"
+#include "core/ILocalization.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
@@ -16,22 +18,18 @@
 #include "engine/scene/GameObject.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IFightStorage.h"
-#include "goals/EventTriggersController.h"
+#include "goals/IEventTriggersController.h"
 #include "platform/IGeneralFlagsStorage.h"
-#include "core/ILocalization.h"
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
-#include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "playerdata/IPlayerDataStorageController.h"
-#include "startup/App.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/IPlatformController.h"
 #include "startup/foundation/IScenesController.h"
-#include "startup/StartupFlow.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "startup/foundation/StartupProcesses.h"
 #include "startup/foundation/StartupWatchdog.h"
-#include "startup/foundation/GameConfigSO.h"
-#include "startup/foundation/StartupBlackBox.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
@@ -83,7 +81,7 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
                      engine::di::Optional<GameConfigSO> gameConfig,
                      engine::di::Optional<IPlatformController> platformController,
                      engine::di::Optional<StartupProcesses> startupProcesses,
-                     engine::di::Optional<StartupFlow> startupFlow,
+                     engine::di::Optional<IStartupFlow> startupFlow,
                      engine::di::Optional<IStartupStageGuard> startupStageGuard,
                      engine::di::Optional<ILoadscreenController> loadscreenController,
                      engine::di::Optional<IMapContentLoadController> mapContentLoadController,

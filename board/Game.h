@@ -32,26 +32,26 @@
 #include "content/IMapContentLoadController.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
+#include "core/IPlayerStatsStorage.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/FightData.h"
 #include "fight/IBossController.h"
 #include "fight/IBossDataProvider.h"
 #include "fight/IFightStorage.h"
-#include "goals/EventTriggersController.h"
+#include "goals/IEventTriggersController.h"
 #include "platform/AnalyticsDetails.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IHardUpdateChecker.h"
 #include "platform/IHardUpdateController.h"
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
-#include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "playerdata/IPlayerDataStorageController.h"
-#include "startup/App.h"
-#include "startup/StartupFlow.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "startup/foundation/IAppLifecycleEvents.h"
 #include "startup/foundation/IPlatformController.h"
 #include "startup/foundation/IScenesController.h"
+#include "startup/foundation/IStartupFlow.h"
 #include "startup/foundation/IStartupStageGuard.h"
 #include "startup/foundation/StartupProcesses.h"
 #include "startup/foundation/StartupWatchdog.h"
@@ -221,7 +221,7 @@ class Game : public engine::Component {
                  engine::di::Optional<GameConfigSO> gameConfig,
                  engine::di::Optional<IPlatformController> platformController,
                  engine::di::Optional<StartupProcesses> startupProcesses,
-                 engine::di::Optional<StartupFlow> startupFlow,
+                 engine::di::Optional<IStartupFlow> startupFlow,
                  engine::di::Optional<IStartupStageGuard> startupStageGuard,
                  engine::di::Optional<ILoadscreenController> loadscreenController,
                  engine::di::Optional<IMapContentLoadController> mapContentLoadController,
@@ -364,7 +364,7 @@ class Game : public engine::Component {
   std::shared_ptr<GameConfigSO> _gameConfig;
   std::shared_ptr<IPlatformController> _platformController;
   std::shared_ptr<StartupProcesses> _startupProcesses;
-  std::shared_ptr<StartupFlow> _startupFlow;
+  std::shared_ptr<IStartupFlow> _startupFlow;
   std::shared_ptr<IStartupStageGuard> _startupStageGuard;
   std::shared_ptr<ILoadscreenController> _loadscreenController;
   std::shared_ptr<IMapContentLoadController> _mapContentLoadController;

@@ -9,15 +9,15 @@
 #include "board/Game.h"
 #include "board/IHeroController.h"
 #include "config/IMiscInfoDataProvider.h"
+#include "core/ILocalization.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/Log.h"
 #include "features/shop/IPremiumService.h"
-#include "core/ILocalization.h"
 #include "platform/notifications/NotificationsManager.h"
-#include "player/IPlayerStatsStorage.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "board/events/GameEventInfoData.h"
 #include "board/events/IEventsDataProvider.h"
 #include "board/events/IGameEventsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/MRandom.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "platform/MSound.h"
-#include "player/IPlayerStatsStorage.h"
 
 namespace {
 

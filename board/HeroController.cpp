@@ -1,6 +1,7 @@
 #include "board/HeroController.h"
 
 #include "board/IHeroProvider.h"
+#include "core/IPlayerStatsStorage.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/Economy.h"
@@ -8,7 +9,6 @@
 #include "engine/Log.h"
 #include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IPremiumService.h"
-#include "player/IPlayerStatsStorage.h"
 
 HeroController::HeroController(std::shared_ptr<IHeroProvider> heroProvider,
                                std::shared_ptr<IPlayerStatsStorage> playerStats,

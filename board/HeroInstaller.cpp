@@ -7,11 +7,11 @@
 #include "board/HeroScreenCloseListener.h"
 #include "board/HeroStorage.h"
 #include "board/IHeroProvider.h"
+#include "core/IPlayerStatsStorage.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/di/Container.h"
 #include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IPremiumService.h"
-#include "player/IPlayerStatsStorage.h"
 
 void HeroInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<HeroProvider>().AsSingle();

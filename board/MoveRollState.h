@@ -5,9 +5,9 @@
 
 #include "board/IDiceRollAnimator.h"
 #include "board/IDiceRollState.h"
+#include "core/IPlayerStatsStorage.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/di/Deps.h"
-#include "player/IPlayerStatsStorage.h"
 
 // The ordinary roll: one energy for two dice, whose sum the hero walks.
 class MoveRollState final : public IDiceRollState {

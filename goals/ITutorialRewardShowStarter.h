@@ -1,6 +1,6 @@
 #pragma once
 
-#include "goals/EPlaceHolder.h"
+#include "ui/tutorial/EPlaceHolder.h"
 
 // Something on screen whose press starts a pending reward show; the tutorial's wait-for-reward step asks
 // every bound one in turn and makes the player press the first target named.

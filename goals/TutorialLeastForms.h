@@ -1,7 +1,7 @@
 #pragma once
 
-#include "goals/ITutorialController.h"
-#include "goals/ITutorialStorage.h"
+#include "ui/tutorial/ITutorialController.h"
+#include "ui/tutorial/ITutorialStorage.h"
 
 // Least form until the tutorial lands: no tutorial ever runs.
 class TutorialController final : public ITutorialController {

@@ -17,7 +17,7 @@
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
 #include "engine/task/TaskFwd.h"
-#include "goals/EPlaceHolder.h"
+#include "ui/tutorial/EPlaceHolder.h"
 #include "ui/EGameUIState.h"
 
 struct GameEventWindowData;

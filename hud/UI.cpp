@@ -25,7 +25,7 @@
 #include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IShopUiController.h"
 #include "goals/EventTriggersController.h"
-#include "goals/ITutorialController.h"
+#include "ui/tutorial/ITutorialController.h"
 #include "core/ILocalization.h"
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"

@@ -11,7 +11,7 @@
 #include "player/IAuthorityController.h"
 #include "player/IAuthorityDataProvider.h"
 #include "player/IAuthorityStorage.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 #include "startup/foundation/Initializables.h"
 
 // The authority rules over the stored value and the Authority table's row.

@@ -6,7 +6,7 @@
 #include "board/IHeroController.h"
 #include "engine/di/Deps.h"
 #include "player/IPlayerExperienceController.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 
 // Experience is the Experience statistic. A gain that passes several levels grants the rewards of the
 // final level only (seeds, then roubles and dollars) and announces that level once; a level lost through

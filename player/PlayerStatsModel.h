@@ -7,7 +7,7 @@
 #include "engine/DateTime.h"
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/serialization/Record.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 
 // One integer statistic.
 struct PlayerStatIntPair {

@@ -6,7 +6,7 @@
 
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 #include "player/PlayerStatsModel.h"
 #include "playerdata/AbstractPlayerDataStorage.h"
 

@@ -11,7 +11,7 @@
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
 #include "player/IGameReadiness.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "playerdata/ICloudSaveTrigger.h"
 #include "startup/foundation/Initializables.h"

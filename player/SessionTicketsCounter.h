@@ -6,7 +6,7 @@
 
 #include "economy/currency/ISessionTicketsCounter.h"
 #include "engine/di/Deps.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 
 // Keeps the session's ticket count in the statistic TicketsEarnedLastSession.
 class SessionTicketsCounter final : public ISessionTicketsCounter {

@@ -1,7 +1,7 @@
 #include "startup/StartupFlow.h"
 
 #include "platform/IGeneralFlagsStorage.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 #include "startup/foundation/StartupBlackBox.h"
 
 StartupFlow::StartupFlow(std::shared_ptr<IGeneralFlagsStorage> generalFlagsStorage,

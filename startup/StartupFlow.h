@@ -4,12 +4,13 @@
 #include <optional>
 
 #include "engine/di/Deps.h"
+#include "startup/foundation/IStartupFlow.h"
 
 class IGeneralFlagsStorage;
 class IPlayerStatsStorage;
 
 // Decides once per launch between the fast first launch (a clean install) and the classic flow.
-class StartupFlow {
+class StartupFlow : public IStartupFlow {
  public:
   using Inject =
       engine::di::Deps<engine::di::Optional<IGeneralFlagsStorage>, engine::di::Optional<IPlayerStatsStorage>>;
@@ -18,8 +19,8 @@ class StartupFlow {
               std::shared_ptr<IPlayerStatsStorage> playerStatsStorage);
 
   // Resolved on the first read of either; the flow crumb is recorded then, once.
-  bool IsFast();
-  bool IsCleanInstall();
+  bool IsFast() override;
+  bool IsCleanInstall() override;
 
  private:
   void Resolve();

@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "platform/IGeneralFlagsStorage.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 #include "startup/GameReadiness.h"
 #include "startup/PlatformController.h"
 #include "startup/StartupAnalyticsReporter.h"
@@ -19,7 +19,7 @@ void StartupInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesAndSelfTo<StartupCrashlyticsReporter>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<StartupAnalyticsReporter>().AsSingle().NonLazy();
   container.Bind<StartupProcesses>().AsSingle();
-  container.Bind<StartupFlow>().AsSingle();
+  container.Bind<StartupFlow, IStartupFlow>().To<StartupFlow>().AsSingle();
   container.Bind<IPlatformController>().To<PlatformController>().AsSingle();
   // What the play-time tracking waits for before its periodic saves.
   container.BindInterfacesTo<GameReadiness>().AsSingle();

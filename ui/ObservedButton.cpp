@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Tasks.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/ColorPresetBundle.h"
+#include "ui/tutorial/TutorialFocusTarget.h"
 
 ObservedButton::ObservedButton()
     : _clickSubject(std::make_unique<engine::rx::Subject<engine::rx::Unit>>()),
@@ -108,6 +110,17 @@ void ObservedButton::Hide() { gameObject().SetActive(false); }
 
 void ObservedButton::Click() {
   if (Button) Button->onClick.Invoke();
+}
+
+TutorialFocusTarget ObservedButton::AsTutorialFocusTarget() {
+  TutorialFocusTarget target;
+  engine::ui::Image* image = nullptr;
+  if (Button) image = dynamic_cast<engine::ui::Image*>(Button->targetGraphic.get());
+  if (!image) image = gameObject().GetComponentInChildren<engine::ui::Image>();
+  target.Image = image;
+  target.ObservedButton = this;
+  target.PlaceRect = dynamic_cast<engine::RectTransform*>(&transform());
+  return target;
 }
 
 void ObservedButton::OnPointerDown(engine::ui::PointerEventData&) {

@@ -52,7 +52,6 @@ class ObservedButton : public engine::Component,
   // Fires the wrapped button's click as a press would.
   void Click();
   // The button as a tutorial focus: its target graphic (else the first image below it) and its rect.
-  // Defined in goals/ObservedButtonFocusTarget.cpp, beside the record it makes.
   TutorialFocusTarget AsTutorialFocusTarget();
 
   void OnPointerDown(engine::ui::PointerEventData& e) override;

@@ -16,8 +16,9 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "board/MapTile_Kiosk.h"
-#include "core/ServiceLocator.h"
 #include "core/EItemType.h"
+#include "core/IPlayerStatsStorage.h"
+#include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/LogCapture.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/GameUI.h"
 #include "player/IAuthorityController.h"
-#include "player/IPlayerStatsStorage.h"
 #include "ui/MButton.h"
 
 namespace earning_turns_in_game_test {

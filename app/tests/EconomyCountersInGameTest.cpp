@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/tests/BootedGameRuns.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
-#include "player/IPlayerStatsStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/districts/IMapsBalanceStorage.h"
 

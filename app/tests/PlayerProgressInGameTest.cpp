@@ -6,6 +6,7 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroController.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "economy/currency/Economy.h"
@@ -13,7 +14,6 @@
 #include "engine/fs/File.h"
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
-#include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 
 namespace player_progress_in_game_test {

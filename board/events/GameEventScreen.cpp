@@ -23,8 +23,8 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "goals/PlaceHolderTargetExtensions.h"
 #include "ui/MButton.h"
+#include "ui/tutorial/PlaceHolderTargetExtensions.h"
 
 namespace game_event_screen {
 

@@ -7,9 +7,9 @@
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
-#include "goals/EPlaceHolder.h"
-#include "goals/TutorialFocusTarget.h"
 #include "ui/UIScreen.h"
+#include "ui/tutorial/EPlaceHolder.h"
+#include "ui/tutorial/TutorialFocusTarget.h"
 
 class GameEventImagesDB;
 class GameEventSO;

@@ -10,8 +10,8 @@
 #include "engine/di/Deps.h"
 #include "features/offers/EAdTarget.h"
 #include "features/offers/IAdOfferController.h"
-#include "goals/ITutorialController.h"
 #include "startup/foundation/Initializables.h"
+#include "ui/tutorial/ITutorialController.h"
 
 // Pays the granny's seeds for her throw and presents them: the offer to multiply them for an ad when one
 // can be made, else the plain reward popup.

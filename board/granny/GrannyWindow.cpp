@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ILocalization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
@@ -9,9 +10,8 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
-#include "goals/PlaceHolderTargetExtensions.h"
-#include "core/ILocalization.h"
 #include "ui/ObservedButton.h"
+#include "ui/tutorial/PlaceHolderTargetExtensions.h"
 
 GrannyWindow::GrannyWindow() = default;
 

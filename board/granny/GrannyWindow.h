@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/ILocalization.h"
 #include "engine/Event.h"
 #include "engine/animation/Animator.h"
 #include "engine/di/Deps.h"
@@ -11,9 +12,8 @@
 #include "engine/scene/Object.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
-#include "goals/EPlaceHolder.h"
-#include "goals/TutorialFocusTarget.h"
-#include "core/ILocalization.h"
+#include "ui/tutorial/EPlaceHolder.h"
+#include "ui/tutorial/TutorialFocusTarget.h"
 
 class ObservedButton;
 namespace engine {

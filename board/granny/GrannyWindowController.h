@@ -5,9 +5,9 @@
 #include "board/granny/GrannyWindow.h"
 #include "board/granny/IGrannyWindowController.h"
 #include "content/IDemandLoader.h"
+#include "core/IPlayerStatsStorage.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Object.h"
-#include "player/IPlayerStatsStorage.h"
 #include "ui/IViewProvider.h"
 
 // Shows the granny's window from her feature content, loaded on first use and kept; its close returns the

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "core/IPlayerStatsStorage.h"
 #include "engine/random/Random.h"
-#include "player/IPlayerStatsStorage.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 
 namespace dice_testing {

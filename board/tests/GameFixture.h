@@ -15,6 +15,7 @@
 #include "content/ContentRouteResolver.h"
 #include "content/ILoadscreenController.h"
 #include "core/ILocalization.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "engine/Application.h"
@@ -32,7 +33,6 @@
 #include "hud/HudLink.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IUserSettingsStorage.h"
-#include "player/IPlayerStatsStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "startup/App.h"
 #include "startup/StartupFlow.h"
@@ -389,7 +389,7 @@ class GameFixture : public ::testing::Test {
                    Optional<ICdnRouteResolver>(route), {}, Optional<IEventTriggersController>(triggers),
                    Optional<IOfflineBonusController>(offlineBonus), Optional<ILocalization>(localization),
                    Optional<IGeneralFlagsStorage>(flags), Optional<IUserSettingsStorage>(settings), {}, {}, Optional<IStartupWatchdog>(watchdog), Optional<GameConfigSO>(config),
-                   Optional<IPlatformController>(platform), {}, Optional<StartupFlow>(flow),
+                   Optional<IPlatformController>(platform), {}, Optional<IStartupFlow>(flow),
                    Optional<IStartupStageGuard>(guard), Optional<ILoadscreenController>(loadscreen), {}, {}, {});
   }
 

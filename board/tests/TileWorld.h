@@ -14,7 +14,9 @@
 #include "board/MapTile_Fight.h"
 #include "board/MapTile_Kiosk.h"
 #include "board/tests/BoardFixture.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/MEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/currency/GoodInfo.h"
@@ -26,13 +28,11 @@
 #include "fight/IBossController.h"
 #include "fight/IBossDataProvider.h"
 #include "fight/IMobGenerationService.h"
-#include "core/playevents/PlayEvent.h"
-#include "player/IAuthorityController.h"
-#include "player/IPlayerStatsStorage.h"
-#include "tests/support/PlayerStatsStorageStub.h"
 #include "hud/GameUI.h"
-#include "worldmap/records/DistrictsStats.h"
+#include "player/IAuthorityController.h"
+#include "tests/support/PlayerStatsStorageStub.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
+#include "worldmap/records/DistrictsStats.h"
 
 namespace board_testing {
 

@@ -5,8 +5,8 @@
 #include "board/windows/TileWindowServices.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/Economy.h"
-#include "goals/ITutorialController.h"
 #include "ui/IModalPopupController.h"
+#include "ui/tutorial/ITutorialController.h"
 
 engine::Task<bool> PurchaseStrategy_GameCurrency::SpendCurrency(CurrencyContainer price, std::string itemId,
                                                                 std::string goal, std::int32_t objectLevel,

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "config/conditions/UniversalConditionAbstract.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/TimeManager.h"
 #include "engine/di/Deps.h"
-#include "player/IPlayerStatsStorage.h"
 
 // Compares the whole days since the game was first opened.
 class AccountAgeCondition final : public UniversalConditionAbstract {

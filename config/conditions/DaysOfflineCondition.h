@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "config/conditions/UniversalConditionAbstract.h"
+#include "core/IPlayerStatsStorage.h"
 #include "engine/di/Deps.h"
-#include "player/IPlayerStatsStorage.h"
 
 // Compares the calendar days without a game open before this one.
 class DaysOfflineCondition final : public UniversalConditionAbstract {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "config/conditions/UniversalConditionAbstract.h"
+#include "core/IPlayerStatsStorage.h"
 #include "engine/di/Deps.h"
-#include "player/IPlayerStatsStorage.h"
 
 // Compares the number of game starts.
 class TotalPlayDaysCondition final : public UniversalConditionAbstract {

@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/IPlayerStatsStorage.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
+#include "core/playevents/PlayEvent.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/currency/EconomyStorage.h"
 #include "economy/currency/IEconomyStorage.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/di/Container.h"
-#include "core/playevents/PlayEvent.h"
-#include "player/IPlayerStatsStorage.h"
 #include "player/SessionTicketsCounter.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 #include "worldmap/districts/DistrictRublesCounter.h"

@@ -18,7 +18,7 @@
 #include "features/shop/INotEnoughPopupController.h"
 #include "features/shop/MonetizationLocalizationProvider.h"
 #include "goals/EventTriggersController.h"
-#include "goals/ITutorialController.h"
+#include "ui/tutorial/ITutorialController.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "ui/OverlayUI.h"

@@ -11,7 +11,7 @@
 #include "economy/currency/EconomyInstaller.h"
 #include "engine/di/Container.h"
 #include "core/playevents/PlayEvent.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 #include "player/PlayerStatsInstaller.h"
 #include "player/PlayerStatsModel.h"
 #include "playerdata/ModelType.h"

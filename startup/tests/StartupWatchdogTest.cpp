@@ -12,7 +12,7 @@
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "platform/IGeneralFlagsStorage.h"
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 #include "startup/StartupFlow.h"
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/StartupProcesses.h"

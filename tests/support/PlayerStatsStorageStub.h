@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "player/IPlayerStatsStorage.h"
+#include "core/IPlayerStatsStorage.h"
 
 namespace testing_support {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "goals/TutorialFocusTarget.h"
+#include "ui/tutorial/TutorialFocusTarget.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 #include "ui/ColorPresetBundle.h"

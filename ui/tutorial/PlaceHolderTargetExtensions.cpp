@@ -1,4 +1,4 @@
-#include "goals/PlaceHolderTargetExtensions.h"
+#include "ui/tutorial/PlaceHolderTargetExtensions.h"
 
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "goals/EPlaceHolder.h"
-#include "goals/TutorialFocusTarget.h"
+#include "ui/tutorial/EPlaceHolder.h"
+#include "ui/tutorial/TutorialFocusTarget.h"
 
 namespace engine {
 class Component;

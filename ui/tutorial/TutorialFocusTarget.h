@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
-#include "goals/EPlaceHolder.h"
+#include "ui/tutorial/EPlaceHolder.h"
 
 namespace engine {
 class RectTransform;
