@@ -65,7 +65,7 @@ class HeroBehaviour;
 class DiceSimulator;
 class DefenceManager;
 class GameEventManager;
-class WorldManager;
+class IWorldManager;
 class IEnergyController;
 class IPremiumService;
 class IMapVisualProvider;
@@ -145,7 +145,7 @@ class Game : public engine::Component {
   engine::Ref<DiceSimulator> diceSimulator;
   engine::Ref<DefenceManager> defenceManager;
   engine::Ref<GameEventManager> gameEventManager;
-  engine::Ref<WorldManager> worldManager;
+  engine::Ref<IWorldManager> worldManager;
   // Present while a fight scene is open.
   std::shared_ptr<IFightTicker> fightManager;
   // The HUD and board camera, when the scene has them.

@@ -23,7 +23,7 @@
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
 #include "startup/foundation/IPlatformController.h"
-#include "worldmap/WorldManager.h"
+#include "worldmap/IWorldManager.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 std::shared_ptr<IMapVisualProvider> Game::MapVisualProvider() const { return LocatedService<IMapVisualProvider>(); }
@@ -138,7 +138,7 @@ engine::Task<> Game::WaitForUserDataAsync() {
 // the retry prompt, and the wait starts again once the player confirms.
 engine::Task<> Game::WaitForWorldManagerAsync() {
   if (!worldManager) co_return;
-  engine::Ref<WorldManager> world = worldManager;
+  engine::Ref<IWorldManager> world = worldManager;
   if (!_startupStageGuard) {
     engine::Wait wait = engine::WaitUntil([world] { return !world || world->IsReady(); });
     co_await wait;

@@ -54,7 +54,7 @@
 #include "startup/foundation/StartupProcess.h"
 #include "startup/foundation/StartupWatchdog.h"
 #include "worldmap/IDistrictSwitchFacade.h"
-#include "worldmap/WorldManager.h"
+#include "worldmap/IWorldManager.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -291,7 +291,7 @@ engine::Task<> Game::PostLoadBody() {
   if (_offlineBonusController) _offlineBonusController->ClearNotifications();
   GrantFirstEntranceSeedsIfNeeded();
 
-  worldManager = engine::Object::FindObjectOfType<WorldManager>(true);
+  worldManager = engine::Object::FindObjectOfType<IWorldManager>(true);
   engine::Task<> world = WaitForWorldManagerAsync();
   co_await world;
   if (_playerStatsStorage) _playerStatsStorage->SetStat(EPlayerStatInt::LastSessionDices, CurrentEnergy());

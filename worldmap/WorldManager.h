@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "worldmap/IWorldManager.h"
 
 // Least form until the world map lands: the board world is in place from the start.
-class WorldManager : public engine::Component {
+class WorldManager : public engine::Component, public IWorldManager {
  public:
   bool ready = true;
-  bool IsReady() const { return ready; }
+  bool IsReady() const override { return ready; }
 };
