@@ -15,7 +15,7 @@
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
 #include "economy/rewards/IItemBehaviourFactory.h"
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/task/Waits.h"

@@ -22,7 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "worldmap/districts/DistrictTilesPreparation.h"
+#include "board/DistrictTilesPreparation.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/IDistrictsArchiveTileDataStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "economy/currency/CurrencyOpArgs.h"
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "engine/Log.h"
 #include "engine/task/Task.h"
 

@@ -10,7 +10,7 @@
 #include "economy/rewards/ILootboxDataProvider.h"
 #include "economy/rewards/IRewardBehaviour.h"
 #include "engine/di/Deps.h"
-#include "features/offers/ESpecialOfferType.h"
+#include "core/ESpecialOfferType.h"
 
 class IAuthorityController;
 class IDromakTemplatesProvider;

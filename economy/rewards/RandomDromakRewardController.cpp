@@ -9,7 +9,7 @@
 #include "characters/IDromaksStorage.h"
 #include "core/MRandom.h"
 #include "economy/rewards/ItemBehaviours.h"
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/globalization/CultureInfo.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 
 const RewardNodeBuilder::SortWeights RewardNodeBuilder::DefaultSortWeights = {
     {EItemType::Lootbox, 9},

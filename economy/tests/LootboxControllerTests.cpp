@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "economy/rewards/LootboxController.h"
 #include "economy/rewards/LootboxDataProvider.h"
 #include "economy/rewards/LootboxEventController.h"

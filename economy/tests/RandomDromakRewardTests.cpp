@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "economy/tests/RewardTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"

@@ -5,7 +5,7 @@
 
 #include "economy/currency/IEnergyController.h"
 #include "economy/rewards/ItemBehaviours.h"
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "economy/tests/RewardTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"

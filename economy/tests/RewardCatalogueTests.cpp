@@ -10,7 +10,7 @@
 #include "config/IBinaryConfigCodec.h"
 #include "core/RewardContainer.h"
 #include "economy/rewards/ILootboxController.h"
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "economy/rewards/LootboxBinaryCodec.h"
 #include "economy/rewards/LootboxDataProvider.h"
 #include "economy/rewards/LootboxDataRaw.h"

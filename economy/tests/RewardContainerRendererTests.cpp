@@ -10,7 +10,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/GoodInfo.h"
 #include "economy/currency/IGoodsController.h"
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "economy/tests/PresentationTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "economy/tests/RewardTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/task/Task.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 
 namespace reward_node_builder_tests {
 

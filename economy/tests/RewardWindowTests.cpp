@@ -13,7 +13,7 @@
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/ResultView.h"
 #include "economy/presentation/RewardGridWaveAnimator.h"
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 #include "economy/tests/PresentationTestSupport.h"
 #include "economy/visuals/LootboxVisual.h"
 #include "economy/visuals/MonetizationItemVisual.h"

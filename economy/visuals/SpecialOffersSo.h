@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/AssetReference.h"
-#include "features/offers/ESpecialOfferType.h"
+#include "core/ESpecialOfferType.h"
 
 // Least form until the offers' content lands: the special offers' icons, one sprite reference per type, as
 // the special offer visuals read them beside the other icon sets.

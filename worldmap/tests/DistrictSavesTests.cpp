@@ -19,7 +19,7 @@
 #include "playerdata/PlayerStorageInstaller.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/DromaksStorageStub.h"
-#include "worldmap/districts/DistrictTilesPreparation.h"
+#include "board/DistrictTilesPreparation.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/IDistrictsArchiveTileDataStorage.h"

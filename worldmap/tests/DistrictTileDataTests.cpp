@@ -10,7 +10,7 @@
 #include "engine/json/Json.h"
 #include "playerdata/SaveJsonSettings.h"
 #include "worldmap/districts/DistrictCurrentTileDataStorage.h"
-#include "worldmap/districts/DistrictTilesPreparation.h"
+#include "board/DistrictTilesPreparation.h"
 #include "worldmap/districts/DistrictsArchiveTileDataStorage.h"
 #include "worldmap/districts/DistrictsTileDataMigrations.h"
 

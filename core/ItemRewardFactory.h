@@ -9,7 +9,7 @@
 #include "core/EItemType.h"
 #include "core/ERarity.h"
 #include "core/RewardContainer.h"
-#include "features/offers/ESpecialOfferType.h"
+#include "core/ESpecialOfferType.h"
 
 // Reward containers the catalogue does not hold: a fixed amount of a currency, one character, an ad-hoc
 // box of several catalogue rewards, display containers of buildings and offers. Every call makes a new

@@ -1,4 +1,4 @@
-#include "economy/rewards/ItemRewardFactory.h"
+#include "core/ItemRewardFactory.h"
 
 #include <utility>
 

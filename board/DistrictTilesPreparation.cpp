@@ -1,4 +1,4 @@
-#include "worldmap/districts/DistrictTilesPreparation.h"
+#include "board/DistrictTilesPreparation.h"
 
 #include <memory>
 
