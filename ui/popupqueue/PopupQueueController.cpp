@@ -482,8 +482,7 @@ void PopupQueueController::TryRunPendingWhenAutoShowBecomesAllowed() {
 void PopupQueueController::OnBlockingUiClosed() {
   if (_isDisposed || _isReleasingBlockingUi) return;
   const auto hud = LocatedService<IHudState>();
-  if (!hud || !hud->HudExists()) return;
-  OnGameUiStateChanged(hud->IsState(EGameUIState::Vovurido) ? EGameUIState::Vovurido : EGameUIState::None);
+  if (hud && hud->IsState(EGameUIState::Vovurido)) OnGameUiStateChanged(EGameUIState::Vovurido);
 }
 
 // ---------------------------------------------------------------------------------------------------
