@@ -1,4 +1,4 @@
-#include "features/minigames/MinigameRewardPopup.h"
+#include "economy/presentation/MinigameRewardPopup.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
