@@ -33,14 +33,14 @@
 namespace {
 
 // The window when one can be opened, else headless (said in one line).
-std::shared_ptr<engine::Backend> ChooseBackend(engine::Player& player, bool headless) {
+std::shared_ptr<engine::Backend> ChooseBackend(engine::Player& player, bool headless, int width, int height) {
   if (!headless && !engine::SdlBackend::DisplayAvailable()) {
     std::cout << "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless.\n";
     headless = true;
   }
   if (!headless) {
     std::string error;
-    if (auto window = engine::SdlBackend::Create(player, {}, &error)) return window;
+    if (auto window = engine::SdlBackend::Create(player, {.width = width, .height = height}, &error)) return window;
     std::cout << "Can't open a window (" << error << "): running headless.\n";
   }
   return std::make_shared<engine::HeadlessBackend>();
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
       sdk::http::LocalHttpClient::Shutdown();
       engine::WorkerPool::Shutdown(engine::TimeSpan::FromSeconds(1));
     });
-    auto backend = ChooseBackend(player, options.headless);
+    auto backend = ChooseBackend(player, options.headless, options.windowWidth, options.windowHeight);
     player.SetBackend(backend);
     App::SetHeadless(backend->IsHeadless());
     engine::AudioClips::SetSearchFolders({engine::Application::AppDataPath() + "/content/audio"});

@@ -33,6 +33,18 @@ CLI::Validator WholeNumber() {
       "N");
 }
 
+// "WIDTHxHEIGHT", each a whole number from 1 to 8192.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  const auto number = [](const char* from, const char* to, int& out) {
+    const auto [stop, error] = std::from_chars(from, to, out);
+    return from != to && error == std::errc() && stop == to && out >= 1 && out <= 8192;
+  };
+  return number(text.data(), text.data() + x, width) &&
+         number(text.data() + x + 1, text.data() + text.size(), height);
+}
+
 }  // namespace
 
 LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
@@ -62,6 +74,17 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
   app.add_flag("--offline", o.offline, "Fail every network request at once");
   app.add_option("--launch-url", o.launchUrl, "The URL the app was opened with")->type_name("URL");
   app.add_option("--screenshot", o.screenshot, "Save a screenshot of the last frame")->type_name("PATH");
+  std::string window;
+  app.add_option("--window", window, "Size of the window in pixels (default 540x960)")
+      ->type_name("WxH")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            int width = 0;
+            int height = 0;
+            if (ParseWindowSize(text, width, height)) return {};
+            return "'" + text + "' is not a window size such as 540x960";
+          },
+          "WxH"));
   std::uint64_t seed = 0;
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random generators")
                          ->type_name("N")
@@ -78,6 +101,7 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
     return result;
   }
   o.logLevel = *ParseLogLevel(logLevel);
+  if (!window.empty()) ParseWindowSize(window, o.windowWidth, o.windowHeight);
   if (seedOption->count() > 0) o.seed = seed;
   return result;
 }

@@ -27,6 +27,9 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   // Every network request fails at once.
   bool offline = false;
+  // The window's size in pixels.
+  int windowWidth = 540;
+  int windowHeight = 960;
 };
 
 struct LaunchParseResult {

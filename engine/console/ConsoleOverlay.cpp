@@ -209,6 +209,49 @@ Color ConsoleOverlay::ColorOf(LogType type) {
 
 namespace {
 
+// The byte after the UTF-8 character that starts at `at`.
+std::size_t NextCharacter(std::string_view text, std::size_t at) {
+  ++at;
+  while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  return at;
+}
+
+}  // namespace
+
+std::vector<std::string> ConsoleOverlay::Wrap(std::string_view text, int maxWidth,
+                                              const std::function<int(std::string_view)>& widthOf) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    if (widthOf(text) <= maxWidth) {
+      lines.emplace_back(text);
+      break;
+    }
+    // The longest head of whole characters that fits, at least one character.
+    std::size_t fits = NextCharacter(text, 0);
+    for (std::size_t next = NextCharacter(text, fits); fits < text.size() && widthOf(text.substr(0, next)) <= maxWidth;
+         next = NextCharacter(text, next))
+      fits = next;
+    std::size_t cut = fits;
+    std::size_t resume = fits;
+    if (fits < text.size() && text[fits] != ' ') {
+      const std::size_t space = text.substr(0, fits).rfind(' ');
+      if (space != std::string_view::npos && space > 0) {
+        cut = space;
+        resume = space;
+      }
+    }
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(resume);
+    // The space the line broke at starts no line.
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  // An empty entry still takes its line.
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
+namespace {
+
 void DrawLine(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, Color color, int x, int y) {
   if (text.empty()) return;
   const SDL_Color c{static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255),
@@ -248,11 +291,21 @@ void ConsoleOverlay::Draw(SDL_Renderer* renderer, TTF_Font* font, int width, int
   // Newest at the bottom, just above the input line.
   const int inputY = panelHeight - lineHeight - 4;
   DrawLine(renderer, font, "> " + input_ + "_", Color::white(), 6, inputY);
+  // A long entry wraps onto the lines above its last one, within the panel's margins.
+  const auto widthOf = [font](std::string_view part) {
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font, std::string(part).c_str(), &w, &h);
+    return w;
+  };
+  const int maxWidth = std::max(1, width - 12);
   int y = inputY - lineHeight;
   const int newest = static_cast<int>(entries_.size()) - 1 - scroll_;
-  for (int i = newest; i >= 0 && y >= 0; --i, y -= lineHeight) {
+  for (int i = newest; i >= 0 && y >= 0; --i) {
     const Entry& e = entries_[static_cast<std::size_t>(i)];
-    DrawLine(renderer, font, e.text, ColorOf(e.type), 6, y);
+    const std::vector<std::string> lines = Wrap(e.text, maxWidth, widthOf);
+    for (auto line = lines.rbegin(); line != lines.rend() && y >= 0; ++line, y -= lineHeight)
+      DrawLine(renderer, font, *line, ColorOf(e.type), 6, y);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ class ConsoleOverlay {
   // "<b>x</b>" and the other tags removed: the window shows plain text.
   static std::string StripTags(std::string_view text);
   static Color ColorOf(LogType type);
+  // `text` cut into lines no wider than `maxWidth` by `widthOf`: at the last space that fits, else at the
+  // last whole character that fits; a line always keeps at least one character, so nothing is lost.
+  static std::vector<std::string> Wrap(std::string_view text, int maxWidth,
+                                       const std::function<int(std::string_view)>& widthOf);
 
   // Routes one window event: the backquote toggles the overlay; while visible, text and the console's
   // keys go here. True when the event was used and must not reach Input.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/console/ConsoleOverlay.h"
 #include "engine/console/DebugConsole.h"
@@ -82,6 +84,31 @@ TEST_F(ConsoleOverlayEvents, WhileVisibleTextAndConsoleKeysStayOutOfTheGame) {
   EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_ESCAPE)));
   EXPECT_FALSE(overlay.IsVisible());
   EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_ESCAPE))) << "the next Escape is the game's again";
+}
+
+// Every character is 10 wide, a Cyrillic letter (two bytes) too, so the cuts are easy to read.
+TEST(ConsoleOverlayWrap, LongLinesBreakAtSpacesElseBetweenWholeCharacters) {
+  const auto widthOf = [](std::string_view text) {
+    int characters = 0;
+    for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return characters * 10;
+  };
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* text;
+    int maxWidth;
+    Lines lines;
+  } cases[] = {
+      {"short", 100, {"short"}},
+      {"", 100, {""}},
+      {"[TileIncome] T1_01 pays +40 RUB", 130, {"[TileIncome]", "T1_01 pays", "+40 RUB"}},
+      {"abcdefghij", 40, {"abcd", "efgh", "ij"}},
+      {"\xd0\x94\xd0\xb0\xd0\xb4\xd0\xb0", 20, {"\xd0\x94\xd0\xb0", "\xd0\xb4\xd0\xb0"}},
+      {"wide", 5, {"w", "i", "d", "e"}},
+      {"a  b", 10, {"a", "b"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(engine::console::ConsoleOverlay::Wrap(c.text, c.maxWidth, widthOf), c.lines) << c.text;
 }
 
 }  // namespace console_overlay_event_tests

@@ -23,6 +23,8 @@ TEST(LaunchOptionsTest, NoArgumentsGiveTheDefaults) {
   EXPECT_EQ(r.options.logLevel, engine::LogLevel::Info);
   EXPECT_EQ(r.options.language, "");
   EXPECT_FALSE(r.options.seed.has_value());
+  EXPECT_EQ(r.options.windowWidth, 540);
+  EXPECT_EQ(r.options.windowHeight, 960);
 }
 
 TEST(LaunchOptionsTest, EveryOptionIsRead) {
@@ -41,6 +43,9 @@ TEST(LaunchOptionsTest, EveryOptionIsRead) {
   EXPECT_EQ(r.options.seed, 18446744073709551615ull);
   EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u) << "zero is a seed too";
   EXPECT_EQ(Parse({"--frames=0"}).options.frames, 0);
+  const auto window = Parse({"--window", "444x962"});
+  EXPECT_EQ(window.options.windowWidth, 444);
+  EXPECT_EQ(window.options.windowHeight, 962);
 }
 
 TEST(LaunchOptionsTest, HelpAndVersionAskToExitCleanly) {
@@ -48,7 +53,7 @@ TEST(LaunchOptionsTest, HelpAndVersionAskToExitCleanly) {
   EXPECT_TRUE(help.exit);
   EXPECT_EQ(help.exitCode, 0);
   for (const char* flag : {"--headless", "--frames", "--data-dir", "--app-data", "--log-level", "--language",
-                           "--launch-url", "--screenshot", "--seed", "--version"})
+                           "--launch-url", "--screenshot", "--seed", "--window", "--version"})
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
 
   const auto version = Parse({"--version"});
@@ -66,6 +71,10 @@ TEST(LaunchOptionsTest, BadInputAsksToExitWithAnError) {
       {"--language", "russian"},
       {"--language", "ru"},
       {"--seed", "-1"},
+      {"--window", "540"},
+      {"--window", "0x960"},
+      {"--window", "540x"},
+      {"--window", "540x960x2"},
       {"--nope"},
       {"--data-dir"},
       {"stray"},
