@@ -102,14 +102,21 @@ void DoubleBonusScreen::Play(const char* trigger) {
   engine::Log::Info(fmt::format("[DoubleBonusScreen] {0}", trigger));
 }
 
+std::string DoubleBonusScreen::Term(const char* key, const char* fallback) const {
+  std::string text = localization ? localization->Get(key) : std::string();
+  // A missing term reads "#key#".
+  if (text.empty() || text == "#" + std::string(key) + "#") return fallback;
+  return text;
+}
+
 void DoubleBonusScreen::PlayDouble() {
   Play(DoubleTrigger);
-  ShowBanner("DOUBLE!");
+  ShowBanner(Term(DoubleTerm, "DOUBLE!"));
 }
 
 void DoubleBonusScreen::PlayFail() {
   Play(FailTrigger);
-  ShowBanner("TOO MANY DOUBLES!");
+  ShowBanner(Term(FailTerm, "TOO MANY DOUBLES!"));
 }
 
 void DoubleBonusScreen::PlayDoubleMultiplier(std::int32_t multiplier) {
@@ -125,7 +132,10 @@ void DoubleBonusScreen::PlayDoubleMultiplier(std::int32_t multiplier) {
   }
   textMultiplier = textMultiplierBackground = fmt::format("{0}{1}", prefix, multiplier);
   Play(MultiplierTrigger);
-  ShowBanner("DOUBLE " + textMultiplier);
+  // The multiplier goes in by plain replacement, so a translation with a stray brace cannot throw.
+  std::string banner = Term(MultiplierTerm, "DOUBLE {0}");
+  if (const auto at = banner.find("{0}"); at != std::string::npos) banner.replace(at, 3, textMultiplier);
+  ShowBanner(banner);
   engine::Log::Info(fmt::format("[DoubleBonusScreen] {0}", textMultiplier));
 }
 

@@ -34,6 +34,10 @@ class DoubleBonusScreen : public engine::Component {
   static DoubleBonusScreen* Current() { return _instance.get(); }
 
   std::string multiplierLocalizationKey = "Main/double_bonus.multiplier_prefix";
+  // The banners' texts; the multiplier's takes the multiplier text as {0}.
+  static constexpr const char* DoubleTerm = "Main/double_bonus.double";
+  static constexpr const char* FailTerm = "Main/double_bonus.too_many";
+  static constexpr const char* MultiplierTerm = "Main/double_bonus.double_multiplier";
   // What the multiplier text and its background copy show.
   std::string textMultiplier;
   std::string textMultiplierBackground;
@@ -65,6 +69,8 @@ class DoubleBonusScreen : public engine::Component {
   void Play(const char* trigger);
   void Build();
   void ShowBanner(const std::string& text);
+  // The term in the player's language; `fallback` when there is no localization or no such term.
+  std::string Term(const char* key, const char* fallback) const;
   engine::ui::Text& IncomeTextAt(std::size_t index);
 
   engine::Ref<engine::ui::Text> _banner;

@@ -118,7 +118,8 @@ TEST_F(DiceDoubleBonusTest, TheScreenShowsTheMultiplierAndOneTextPerDoubleInTheR
   engine::Transform* banner = screen.transform().Find("Banner");
   ASSERT_TRUE(banner);
   EXPECT_TRUE(banner->gameObject().activeSelf());
-  EXPECT_EQ(banner->gameObject().GetComponent<engine::ui::Text>()->text(), "<b>DOUBLE!</b>");
+  EXPECT_EQ(banner->gameObject().GetComponent<engine::ui::Text>()->text(), "<b>Main/double_bonus.double</b>")
+      << "the banner's text is the player's language's";
   engine::Transform* income = screen.transform().Find("IncomeText");
   ASSERT_TRUE(income);
   EXPECT_EQ(income->gameObject().GetComponent<engine::ui::Text>()->text(), "<b>+1 000</b>");
@@ -133,13 +134,19 @@ TEST_F(DiceDoubleBonusTest, TheScreenShowsTheMultiplierAndOneTextPerDoubleInTheR
   std::vector<std::pair<float, float>> points;
   for (const auto& income : screen.incomes) points.emplace_back(income.position.x, income.position.y);
   EXPECT_THAT(points, ElementsAre(std::pair{0.0f, 1.0f}, std::pair{-1.0f, 2.0f}, std::pair{0.0f, 3.0f}));
+  EXPECT_EQ(banner->gameObject().GetComponent<engine::ui::Text>()->text(),
+            "<b>Main/double_bonus.double_multiplier</b>")
+      << "the echoed term has no {0} to fill";
   Roll(4, 4);
   EXPECT_EQ(screen.lastTrigger, "TooManyDoubles");
+  EXPECT_EQ(banner->gameObject().GetComponent<engine::ui::Text>()->text(), "<b>Main/double_bonus.too_many</b>");
 
   engine::LogCapture log;
   screen.localization = nullptr;
   screen.PlayDoubleMultiplier(2);
   EXPECT_EQ(screen.textMultiplier, "x2");
+  EXPECT_EQ(banner->gameObject().GetComponent<engine::ui::Text>()->text(), "<b>DOUBLE x2</b>")
+      << "without a localization the banner keeps its English text";
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Localization key \"Main/double_bonus.multiplier_prefix\" is missing!"));
 }
 
