@@ -12,8 +12,14 @@ class AudioListener : public Component {
   // 0..1; 0 silences everything.
   static float volume();
   static void SetVolume(float volume);
-  // The listener sounds are heard from, or null.
+  // The listener sounds are heard from, or null. Found once and kept while it stays enabled on an active
+  // object: the scene is searched again only after a listener was enabled, disabled or destroyed.
   static AudioListener* Current();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 };
 
 }  // namespace engine

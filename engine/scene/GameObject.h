@@ -111,6 +111,13 @@ class GameObject final : public Object {
       if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
     return found;
   }
+  // Calls `f` with each component that is a T, in add order, without allocating; `f` answers false to stop.
+  template <typename T, typename F>
+  void ForEachComponent(F&& f) const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()))
+        if (!f(*t)) return;
+  }
   // Self first, then descendants depth-first in sibling order; inactive objects only when asked.
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const {

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Harness.h"
 
 namespace audio_tests {
@@ -198,6 +199,32 @@ TEST_F(AudioTest, PlaybackRunsOnRealTimeForLengthOverPitch) {
   s.Stop();
   EXPECT_FALSE(s.isPlaying());
   Time::SetTimeScale(1);
+}
+
+TEST_F(AudioTest, TheListenerIsKeptUntilItGoesAndSearchedForAgainAfterAChange) {
+  EXPECT_EQ(AudioListener::Current(), nullptr);
+  GameObject& first = GameObject::Create("first ears");
+  auto& a = first.AddComponent<AudioListener>();
+  EXPECT_EQ(AudioListener::Current(), &a) << "a new listener is found";
+  {
+    testing_support::AllocationScope allocations;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(AudioListener::Current(), &a);
+    EXPECT_EQ(allocations.Count(), 0u) << "the kept listener is answered without a search";
+  }
+  GameObject& second = GameObject::Create("second ears");
+  auto& b = second.AddComponent<AudioListener>();
+  EXPECT_EQ(AudioListener::Current(), &a) << "the first one found stays";
+  a.SetEnabled(false);
+  EXPECT_EQ(AudioListener::Current(), &b);
+  a.SetEnabled(true);
+  second.SetActive(false);
+  EXPECT_EQ(AudioListener::Current(), &a);
+  Object::DestroyImmediate(&first);
+  EXPECT_EQ(AudioListener::Current(), nullptr) << "the other one is on an inactive object";
+  second.SetActive(true);
+  EXPECT_EQ(AudioListener::Current(), &b);
+  Object::DestroyImmediate(&second);
+  EXPECT_EQ(AudioListener::Current(), nullptr);
 }
 
 TEST_F(AudioTest, GainIsVolumeTimesMasterTimesRolloffAtTheListenerDistance) {

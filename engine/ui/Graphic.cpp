@@ -130,12 +130,15 @@ void Image::SetNativeSize() {
 namespace {
 template <typename F>
 void WalkGroups(const Transform& t, F&& f) {
-  for (const Transform* p = &t; p; p = p->parent()) {
-    for (CanvasGroup* g : p->gameObject().GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      f(*g);
-      if (g->ignoreParentGroups) return;
-    }
+  // Runs for every UI element in every frame: walks the components in place.
+  bool stop = false;
+  for (const Transform* p = &t; p && !stop; p = p->parent()) {
+    p->gameObject().ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+      if (!g.enabled()) return true;
+      f(g);
+      stop = g.ignoreParentGroups;
+      return !stop;
+    });
   }
 }
 }  // namespace
