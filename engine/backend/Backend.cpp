@@ -1,5 +1,7 @@
 #include "engine/backend/Backend.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -12,6 +14,19 @@ void Backend::ScreenshotAtQuit(Player& player, std::string path) {
 void Backend::HandleMonitorKeys() {
   const bool ctrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
   if (ctrl && Input::GetKeyDown(KeyCode::G)) monitor_.Cycle();
+}
+
+bool Backend::RedrawNeeded(const DrawList& list) {
+  ++composed_;
+  return shown_.Changed(list);
+}
+
+void Backend::KeepShown(DrawList list, bool overdrawn) {
+  ++drawn_;
+  if (overdrawn)
+    shown_.Invalidate();
+  else
+    shown_.Keep(std::move(list));
 }
 
 }  // namespace engine

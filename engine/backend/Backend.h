@@ -4,6 +4,7 @@
 
 #include "engine/Player.h"
 #include "engine/backend/FrameMonitor.h"
+#include "engine/render/FrameChangeTracker.h"
 
 namespace engine {
 
@@ -18,12 +19,28 @@ class Backend : public IPlatformBackend {
   void ScreenshotAtQuit(Player& player, std::string path);
 
   FrameMonitor& monitor() { return monitor_; }
+  // Frames composed and frames drawn: a frame identical to the one on screen is not drawn again.
+  int FramesComposed() const { return composed_; }
+  int FramesDrawn() const { return drawn_; }
 
  protected:
   // Ctrl+G cycles the monitor; call after input was sampled.
   void HandleMonitorKeys();
 
+  // Whether `list` must be drawn and presented: it differs from the frame on screen. Counts the frame.
+  bool RedrawNeeded(const DrawList& list);
+  // After drawing `list`: it is now on screen. `overdrawn`: more than the list was drawn over it (an
+  // overlay outside the list), so the next frame is drawn whatever it holds.
+  void KeepShown(DrawList list, bool overdrawn = false);
+  // The window lost its contents (exposed, resized): the next frame is drawn.
+  void ForgetShown() { shown_.Invalidate(); }
+
   FrameMonitor monitor_;
+
+ private:
+  FrameChangeTracker shown_;
+  int composed_ = 0;
+  int drawn_ = 0;
 };
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameChangeTracker.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -22,6 +25,8 @@ namespace render_tests {
 
 using engine::Color;
 using engine::Color32;
+using engine::DrawList;
+using engine::FrameChangeTracker;
 using engine::GameObject;
 using engine::Graphics;
 using engine::Image;
@@ -248,6 +253,48 @@ TEST(Particles, EmitAlongForwardAndKeepLivingAfterStop) {
   particles.main.maxParticles = 2;
   particles.Emit(5);
   EXPECT_EQ(particles.particleCount(), 2);
+}
+
+TEST(FrameChangeTrackerTest, OnlyAFrameUnlikeTheOneOnScreenIsDrawnAgain) {
+  const auto texture = Texture2D::Create(2, 2);
+  const auto frame = [&] {
+    DrawList list(100, 50);
+    list.Clear(Color32{0, 0, 0, 255});
+    const Vector2 quad[4] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    list.AddQuad(quad, Rect(0, 0, 1, 1), Color32{255, 255, 255, 255}, texture);
+    list.AddText("12:00", {5, 5}, 14, Color32{255, 255, 255, 255});
+    return list;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> edit;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"the same frame", [](DrawList&) {}, false},
+      {"a vertex moves by a fraction of a pixel", [](DrawList& l) { l.commands[1].vertices[0].x += 0.25f; }, true},
+      {"a text changes", [](DrawList& l) { l.commands[2].text = "12:01"; }, true},
+      {"a colour changes", [](DrawList& l) { l.commands[1].vertices[2].color.a = 128; }, true},
+      {"a clip appears", [](DrawList& l) { l.commands[2].clip = Rect(0, 0, 10, 10); }, true},
+      {"one more command", [](DrawList& l) { l.AddRect(Rect(0, 0, 1, 1), Color32{1, 2, 3, 255}); }, true},
+      {"another texture", [](DrawList& l) { l.commands[1].texture = Texture2D::Create(2, 2); }, true},
+      {"the window's size", [](DrawList& l) { l.width = 101; }, true},
+      {"the texture's pixels change", [&](DrawList&) { texture->Apply(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrameChangeTracker tracker;
+    EXPECT_TRUE(tracker.Changed(frame())) << "nothing is on screen yet";
+    tracker.Keep(frame());
+    DrawList next = frame();
+    c.edit(next);
+    const DrawList drawn = next;
+    EXPECT_EQ(tracker.Changed(next), c.changed);
+    tracker.Keep(std::move(next));
+    EXPECT_FALSE(tracker.Changed(drawn)) << "the kept frame is the one drawn last";
+    tracker.Invalidate();
+    EXPECT_TRUE(tracker.Changed(drawn)) << "after the window lost its contents";
+  }
 }
 
 }  // namespace render_tests

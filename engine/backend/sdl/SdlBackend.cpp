@@ -244,6 +244,10 @@ void SdlBackend::PollEvents() {
           case SDL_WINDOWEVENT_CLOSE:
             player_.QueueQuit();
             break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            ForgetShown();
+            break;
           default:
             break;
         }
@@ -293,9 +297,15 @@ void SdlBackend::Present() {
   DrawList list = SceneRenderer::Compose(options_.width, options_.height, &stats);
   monitor_.RecordDraws(stats.cameras, stats.renderers, list.TriangleCount());
   monitor_.Draw(list);
-  Draw(list);
-  DrawConsole();
-  SDL_RenderPresent(renderer_);
+  // A frame that shows what is on screen already is neither drawn nor presented; the open console always is.
+  const bool changed = RedrawNeeded(list);
+  const bool console = console_ && console_->IsVisible();
+  if (changed || console) {
+    Draw(list);
+    DrawConsole();
+    SDL_RenderPresent(renderer_);
+    KeepShown(std::move(list), console);
+  }
 
   const double end = PerformanceSeconds();
   const double work = end - frameStart_;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// Tells whether a composed frame would put anything new on screen: a backend that keeps what it presented
+// last skips drawing and presenting a frame identical to it. Two frames are alike when their commands are
+// equal field by field and every texture they draw is the same object at the same version.
+class FrameChangeTracker {
+ public:
+  // True when `list` differs from the frame kept last, or none is kept.
+  bool Changed(const DrawList& list) const;
+  // Keeps `list` as the frame on screen.
+  void Keep(DrawList list);
+  // Forgets the kept frame: the next one is drawn whatever it holds (the window was exposed or resized).
+  void Invalidate();
+
+ private:
+  bool kept_ = false;
+  DrawList shown_;
+  // The version of each command's texture when it was kept, 0 without one.
+  std::vector<std::uint64_t> versions_;
+};
+
+}  // namespace engine
