@@ -1,0 +1,166 @@
+// The booted game's frames as the hero walks the board, and the files a boot reads, read and parsed
+// alone: what a launch costs beyond the data it reads.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGame.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "engine/Application.h"
+#include "engine/Player.h"
+#include "engine/TimeSource.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
+#include "startup/foundation/StartupBlackBox.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace walk_bench {
+
+// The booted game (headless, offline, virtual clock, fresh data folder, the shipped data of the source
+// tree) for the length of one benchmark.
+class BootedGame {
+ public:
+  BootedGame() : previousAppData_(engine::Application::AppDataPath()) {
+    engine::Application::Testing::SetAppDataPath(std::string(DROMAK_SOURCE_DIR) + "/data");
+    StartupBlackBox::Testing::Reset();
+    engine::TimeSource::Set(source_);
+    player_ = std::make_unique<engine::Player>();
+    app::InstallHeadlessGame(*player_);
+    player_->Boot();
+    for (int i = 0; i < 10'000 && engine::SceneManager::GetActiveScene().name() != "Scn_Game"; ++i) Frame();
+    booted_ = engine::SceneManager::GetActiveScene().name() == "Scn_Game" && Game::inst && Game::inst->hero;
+    for (int i = 0; i < 600; ++i) Frame();  // past the boot's one-off work
+  }
+  ~BootedGame() {
+    player_->RequestQuit();
+    Frame();
+    player_.reset();
+    engine::TimeSource::ResetToReal();
+    StartupBlackBox::Testing::Reset();
+    engine::Application::Testing::SetAppDataPath(previousAppData_);
+  }
+  bool Booted() const { return booted_; }
+  void Frame() {
+    source_->Advance(engine::TimeSpan::FromTicks(engine::TicksPerSecond / 60));
+    player_->RunFrame();
+  }
+
+ private:
+  std::string previousAppData_;
+  engine::TestDataFolder data_;
+  std::shared_ptr<engine::VirtualTimeSource> source_ = std::make_shared<engine::VirtualTimeSource>();
+  std::unique_ptr<engine::Player> player_;
+  bool booted_ = false;
+};
+
+// One frame of the hero walking: a move of six steps starts whenever the last one ended (a window the
+// stop opened is put aside), so the frames measured are steps over the ring and past home. The first
+// lap is walked before measuring, so pools and caches are warm. Counts the main thread's heap
+// allocations per walking frame (the start of each move, once in several dozen frames, not counted).
+void BM_WalkingFrame(benchmark::State& state) {
+  BootedGame game;
+  if (!game.Booted()) {
+    state.SkipWithError("the game did not boot");
+    return;
+  }
+  HeroBehaviour& hero = *Game::inst->hero;
+  const auto keepWalking = [&] {
+    if (hero.IsMoving()) return;
+    hero.ResetState();
+    hero.Move(6);
+  };
+  for (int i = 0; i < 60 * 30; ++i) {
+    keepWalking();
+    game.Frame();
+  }
+  std::size_t allocations = 0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    keepWalking();
+    testing_support::AllocationScope scope;
+    game.Frame();
+    allocations += scope.Count();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_WalkingFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 60);
+
+// One idle frame of the booted game with its heap allocations (main thread) per frame.
+void BM_IdleFrameAllocations(benchmark::State& state) {
+  BootedGame game;
+  if (!game.Booted()) {
+    state.SkipWithError("the game did not boot");
+    return;
+  }
+  std::size_t allocations = 0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    testing_support::AllocationScope scope;
+    game.Frame();
+    allocations += scope.Count();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(60 * 20);
+
+// The shipped files a boot reads, read and parsed alone: JSON parsed, PNG decoded, the rest read. The list
+// is the file DROMAK_BOOT_FILES names (one path a line, as scripts/boot-timing records from a boot),
+// else every JSON and PNG file of the shipped data.
+std::vector<std::string> BootFiles() {
+  std::vector<std::string> files;
+  if (const char* list = std::getenv("DROMAK_BOOT_FILES")) {
+    std::string text = engine::fs::ReadAllText(list);
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      if (end > start) files.push_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    return files;
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(DROMAK_SOURCE_DIR) + "/data")) {
+    const auto ext = entry.path().extension();
+    if (entry.is_regular_file() && (ext == ".json" || ext == ".png")) files.push_back(entry.path().string());
+  }
+  return files;
+}
+
+void BM_ReadAndParseBootFiles(benchmark::State& state) {
+  const std::vector<std::string> files = BootFiles();
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const std::string& path : files) {
+      const auto ext = std::filesystem::path(path).extension();
+      if (ext == ".json") {
+        const std::string text = engine::fs::ReadAllText(path);
+        bytes += static_cast<std::int64_t>(text.size());
+        engine::Json dom = engine::json::Parse(text);
+        benchmark::DoNotOptimize(dom);
+      } else {
+        const auto content = engine::fs::ReadAllBytes(path);
+        bytes += static_cast<std::int64_t>(content.size());
+        if (ext == ".png") {
+          engine::Image image;
+          benchmark::DoNotOptimize(engine::DecodePng(content, image));
+        }
+      }
+    }
+  }
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadAndParseBootFiles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace walk_bench
