@@ -101,8 +101,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
   container.Bind<LootboxEventController>().AsSingle().NonLazy();
-  // IPvpActiveMarker and IDromakShardsActiveMarker stay unbound, so the reward catalogue treats PvP tickets
-  // and shard rewards as unavailable: least form until PvP and character shards land.
+  // Least form until IPvpRunController exists. IPvpActiveMarker and IDromakShardsActiveMarker stay unbound,
+  // so the reward catalogue treats PvP tickets and shard rewards as unavailable.
 }
 
 }  // namespace app

@@ -114,7 +114,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<ModifierStacksInstaller>();
   container.Install<LootboxInstaller>();
   container.Install<ItemVisualInstaller>(engine::Application::AppDataPath() + "/content/item_visuals.json");
-  // Until the legal-information feature's installer takes it over.
+  // Least form until MiscInformationInstaller exists. The project binds the Misc values' reader itself.
   container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
   container.Install<UniversalConditionsInstaller>();
   // Reads the Misc values once the Misc table is read.
@@ -128,7 +128,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<HudInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
-  // Until the tutorial's installer takes it over.
+  // Least form until TutorialInstaller exists. The project binds the blocking-UI state itself.
   container.BindInterfacesTo<BlockingUiState>().AsSingle();
   container.Install<PopupQueueSystemInstaller>();
 #ifdef DROMAK_DEVELOPER_INSTALLERS

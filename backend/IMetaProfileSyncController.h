@@ -10,8 +10,7 @@ class IMetaProfileSyncController {
   virtual engine::Task<> WaitForProfileResolvedAsync() = 0;
 };
 
-// Least form until the backend profile sync lands: there is no backend profile, so it counts as resolved
-// at once.
+// Least form until IBackendController exists. There is no backend profile, so it counts as resolved at once.
 class MetaProfileSyncController final : public IMetaProfileSyncController {
  public:
   engine::Task<> WaitForProfileResolvedAsync() override;

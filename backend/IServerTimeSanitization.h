@@ -8,7 +8,7 @@ class IServerTimeSanitization {
   virtual bool IsDataReady() const = 0;
 };
 
-// Least form until the server time lands: records that the player data is ready; with no server clock
+// Least form until ServerClockService exists. Records that the player data is ready; with no server clock
 // there is nothing to check it against.
 class ServerTimeSanitization final : public IServerTimeSanitization {
  public:

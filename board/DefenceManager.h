@@ -2,14 +2,14 @@
 
 #include "engine/scene/Component.h"
 
-// Least form until the enemy attacks land: no kiosk is captured, so there is nothing to schedule.
+// Least form until FightManager exists. No kiosk is captured, so there is nothing to schedule.
 class DefenceManager : public engine::Component {
  public:
   void Init() { initialized_ = true; }
   // The captured kiosks draw new defence gangs; none is captured.
   void RegenerateDefenceGangs() { ++defenceRegenerations_; }
 
-  // Least form until the enemy attacks land: no attack can be placed and no kiosk is ever captured.
+  // Least form until FightManager exists. No attack can be placed and no kiosk is ever captured.
   bool IsEnemyAttackAvailable(int) const { return false; }
   bool IsAnyCapturedKiosk() const { return false; }
   void GenerateEnemyAttack(bool) {}

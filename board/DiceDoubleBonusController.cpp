@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* Tag = "DiceDoubleBonusController";
 
-// Least form until the tutorial lands: no tutorial is ever active.
+// Least form until TutorialInstaller exists. No tutorial is ever active.
 bool TutorialIsActive() { return false; }
 
 // ⌈value / 100⌉ × 100 in single precision, as the bonus table's rounding expects.

@@ -31,8 +31,8 @@ ui::Text& PlaceholderText(const std::string& name, engine::Transform& parent, en
   return text;
 }
 
-// Least form until the floating income text lands: "+" and the value with a space before every group of
-// three digits from the right.
+// Least form until IncomeText exists. "+" and the value with a space before every group of three digits from
+// the right.
 std::string IncomeLabel(std::int32_t value) {
   std::string digits = std::to_string(value < 0 ? -static_cast<std::int64_t>(value) : value);
   for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)

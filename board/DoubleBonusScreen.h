@@ -27,9 +27,9 @@ class DoubleBonusScreen : public engine::Component {
   static constexpr float BannerSeconds = 1.5f;
   static constexpr int SortingOrder = 900;
 
-  // Least form until the overlay layer lands: the screen is its own canvas, made on first use and kept
-  // across scene loads; a banner is a placeholder text shown for BannerSeconds, and each banner and
-  // income text is also logged, so a headless run shows it.
+  // Least form until OverlayUI exists. The screen is its own canvas, made on first use and kept across scene
+  // loads; a banner is a placeholder text shown for BannerSeconds, and each banner and income text is also
+  // logged, so a headless run shows it.
   static DoubleBonusScreen& inst();
   static DoubleBonusScreen* Current() { return _instance.get(); }
 

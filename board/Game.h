@@ -134,7 +134,7 @@ class Game : public engine::Component {
   std::shared_ptr<VezaDB> vezaDB;
   // The home interior's furniture pictures, loaded per kind on demand.
   std::shared_ptr<FurnitureImagesDB> furnitureImagesDB;
-  // The map art provider. Least form until the map visuals land: the one bound app-wide.
+  // The map art provider. Least form until MapAssetPackReferenceBundle exists. The one bound app-wide.
   std::shared_ptr<IMapVisualProvider> MapVisualProvider() const;
 
   // Scene objects, looked up in the scene by the start-up stages.
@@ -189,7 +189,8 @@ class Game : public engine::Component {
   // open takes the board into a fight, else out of it.
   void EnterFight(bool open, FightData fightData);
   // The board events' step of a district change: the lap events of the district left end, with their saved
-  // entries. The rest of the change (board, boss and goods of the new district) is not built yet.
+  // entries. Least form until GlobalMapManager exists. The rest of the change (board, boss and goods of the
+  // new district) is not done.
   void OnDistrictChanged();
   // After a cloud save or a server profile replaced the saves: the board events reload from them.
   void OnCloudSaveApplied();
@@ -313,7 +314,7 @@ class Game : public engine::Component {
   // dice; a hero saved in jail without an escape is locked in again.
   void InitBoardDice();
   void ReenterJailVisit();
-  // The calls into neighbours, each the least form of its contract until the neighbour lands.
+  // The calls into neighbours; where a neighbour is not built yet, the least form of its contract.
   bool HardUpdateRequired() const;
   void TryHardUpdate();
   void ShowLoadingProgress();

@@ -13,7 +13,7 @@
 
 void Game::InitBoardDice() {
   const auto machine = LocatedService<IDiceRollStateMachine>();
-  // Least form until the mini-games land: there is no mini-game hub to hand over.
+  // Least form until MinigameHubController exists. There is no mini-game hub to hand over.
   map->Init(nullptr, machine.get());
   if (const auto animator = LocatedService<IDiceRollAnimator>()) animator->SetSimulator(diceSimulator.get());
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-// Least form until premium lands: no premium data, so no multiplier is ever read.
+// Least form until PremiumDataProvider exists. No premium data, so no multiplier is ever read.
 constexpr float LeastFormPremiumRegenMultiplier = 1.0f;
 
 }  // namespace
@@ -86,7 +86,7 @@ void Game::AccrueEnergy(bool offline) {
   if (_playerStatsStorage)
     _playerStatsStorage->SetStat(EPlayerStatInt::DicesEarnedLastSession,
                                  _playerStatsStorage->GetStat(EPlayerStatInt::DicesEarnedLastSession) + gained);
-  // Least form until the resource logger lands: its line goes to the plain log.
+  // Least form until ResourceLogger exists. Its line goes to the plain log.
   engine::Log::Info(fmt::format("[Game] energy {0}", gained));
 }
 

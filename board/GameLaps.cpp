@@ -78,7 +78,7 @@ void Game::UnlockBossFight() {
     if (_bossController) _bossController->ShowBossAnnouncement(district);
   } else if (district + 1 != districts) {
     if (ui) ui->ShowAreaCompletionScreen();
-    // Least form until the world map lands: unlocking the next district is the districts storage's part.
+    // Least form until GlobalMapManager exists. Unlocking the next district is the districts storage's part.
     if (_districtsStorage) _districtsStorage->UnlockNewDistrict(district + 1);
   }
   if (ui) ui->DrawArea();
@@ -105,8 +105,8 @@ void Game::MoveBy(std::int32_t steps) {
   hero->Move(steps);
 }
 
-// Least form until the fight entry lands: the fight that would open is logged and the hero stays free; a
-// fight tile under the hero counts as fought, so the visit does not fight again.
+// Least form until FightManager exists. The fight that would open is logged and the hero stays free; a fight
+// tile under the hero counts as fought, so the visit does not fight again.
 void Game::EnterFight(bool open, FightData fightData) {
   currentFightData = std::move(fightData);
   if (!open) return;

@@ -1,5 +1,5 @@
-// The start-up's calls into its neighbours. Where a neighbour has not landed yet, its call stands as the
-// least form of its contract, so that the stages run through in order.
+// The start-up's calls into its neighbours. Where a neighbour is not built yet, its call is the least form of
+// its contract, marked as such, so that the stages run through in order.
 
 #include <fmt/format.h>
 
@@ -73,7 +73,7 @@ std::int32_t Game::CurrentEnergy() const {
   return energy ? energy->Energy() : 0;
 }
 
-// Least form until the authority lands: a new player's hero gets its starting energy and money.
+// Least form until AuthorityController exists. A new player's hero gets its starting energy and money.
 void Game::InitNewPlayerProgress() {
   if (_heroController) _heroController->Init();
   ServiceLocator* locator = ServiceLocator::Instance();
@@ -108,11 +108,11 @@ bool Game::GrantStartSeeds(std::int32_t seeds) {
   return true;
 }
 
-// Least form until the character screen lands: it is never open.
+// Least form until CharacterScreen exists. It is never open.
 bool Game::CharacterScreenIsOpen() const { return false; }
 
-// Least form until the consent window and the hero storage land: there is no consent to ask, so only the
-// notification permission is asked for.
+// Least form until ShowConsentController exists. There is no consent to ask, so only the notification
+// permission is asked for.
 engine::Task<> Game::RunConsentFlow() {
   if (NotificationsManager* notifications = NotificationsManager::Inst.get()) notifications->RequestPermissionAndInit();
   co_return;

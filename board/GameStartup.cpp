@@ -168,7 +168,7 @@ engine::Task<> Game::PreLoad() {
     co_await startContent;
   }
   _loadDurationMs = static_cast<std::int32_t>(std::clamp<std::int64_t>(UtcNowMs() - _loadStartUnixMs, 0, INT32_MAX));
-  // Least form until music lands: no music manager to start between these marks.
+  // Least form until MusicManager exists. No music manager to start between these marks.
   Crumb::Record("preload_music_init");
   Crumb::Record("preload_sound_init");
   if (!mSound) mSound = AppSoundRegistry();
@@ -233,7 +233,8 @@ engine::Task<> Game::PostLoadBody() {
   InitEconomy();
   Crumb::Record("postload_job_runner_init");
   hero = engine::Object::FindObjectOfType<HeroBehaviour>(true);
-  // The first-character screen joins once the roster's views land.
+  // Least form until CharacterScreen exists. No first-character screen is shown early; only the roster's
+  // views are prewarmed.
   if (std::shared_ptr<IDromakVisualProvider> visuals = DromakVisuals()) {
     if (_startupFlow && _startupFlow->IsFast()) {
       auto process = StartupProcess<bool>::Launch(
@@ -370,7 +371,7 @@ void Game::RecalculateBattleBalanceIfNeeded() {
   }
   if (map) map->RegenerateClaimGangs();
   if (defenceManager) defenceManager->RegenerateDefenceGangs();
-  // The district boss is generated again once the boss controller lands.
+  // Least form until GeneratedBossFightData exists. The district boss is not generated again.
   if (_generalFlagsStorage) _generalFlagsStorage->SetBattleBalanceVersion(version);
   engine::Log::Info("[Game] Battle balance recalculated for version '" + version + "'.");
 }
@@ -406,7 +407,7 @@ engine::Task<> Game::ConfigureLanguage() {
 engine::Task<> Game::StartAdSdkDeferredAsync() {
   co_await engine::DelayFrame(AdSdkStartDelayFrames);
   Crumb::Record("ad_sdk_start");
-  // The ad network starts here once the ad manager lands.
+  // Least form until AdManager exists. No ad network is started here.
 }
 
 engine::Task<> Game::HideLoadscreenAndEnterAsync() {
@@ -472,7 +473,7 @@ void Game::GrantFirstEntranceSeedsIfNeeded() {
 }
 
 bool Game::InitMainScene(bool loadTiles) {
-  // Least form until the district map change lands: the board is shown as it is.
+  // Least form until GlobalMapManager exists. The board is shown as it is.
   if (map && hero) map->hero = hero.get();
   if (loadTiles && map) map->LoadMapTiles(CurrentDistrictIndex());
   if (hero) hero->Init().Forget();
@@ -483,8 +484,8 @@ bool Game::InitMainScene(bool loadTiles) {
   return true;
 }
 
-// Least form until the fight entry lands: the scene switch only changes the mode.
+// Least form until FightManager exists. The scene switch only changes the mode.
 void Game::OnEnterFightScene() { gameMode = GameMode::Fight; }
 
-// Least form until the district map change lands: leaving the fight shows the board again.
+// Least form until GlobalMapManager exists. Leaving the fight shows the board again.
 void Game::OpenEneterMainScene() { gameMode = GameMode::Vovurido; }

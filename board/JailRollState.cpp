@@ -10,7 +10,7 @@ JailRollState::JailRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator
     : SpecialRollState(std::move(diceRollAnimator), std::move(stateMachine), "JailRollState"),
       _jailController(std::move(jailController)) {}
 
-// Least form until the HUD lands: there are no move, districts, shop, home and gang buttons to lock.
+// Least form until GameUI exists. There are no move, districts, shop, home and gang buttons to lock.
 void JailRollState::Enter() {
   if (!_view) return;
   if (_view->DiceRolls() == 0) _view->SetDiceRolls(_view->MaxDiceRolls());
@@ -18,7 +18,7 @@ void JailRollState::Enter() {
   _view->SetPanelAttempts(_view->DiceRolls(), _view->MaxDiceRolls());
 }
 
-// Least form until the HUD lands: there are no buttons to give back.
+// Least form until GameUI exists. There are no buttons to give back.
 void JailRollState::Exit() {}
 
 engine::Task<> JailRollState::Resolve(std::int32_t a, std::int32_t b, bool& ended) {

@@ -67,7 +67,7 @@ void MapBehaviour::LoadMapTiles(std::int32_t districtIndex) {
   PrepareStorage(districtIndex);
   InitTiles();
   PlaceHero(districtIndex);
-  // Least form until the board camera lands: no camera jump to the hero.
+  // Least form until GameCamera exists. No camera jump to the hero.
   loaded_ = true;
 }
 
@@ -125,7 +125,7 @@ void MapBehaviour::PlaceTiles(std::int32_t districtIndex, const std::vector<std:
     tiles.push_back(tile);
     if (auto* jail = dynamic_cast<MapTile_Jail*>(tile)) jail->diceRollStateMachine = diceRollStateMachine_;
     if (auto* granny = dynamic_cast<MapTile_Granny*>(tile)) granny->diceRollStateMachine = diceRollStateMachine_;
-    // Least form until the chance tile lands: the mini-game hub is kept here and handed to no tile.
+    // Least form until MinigameHubController exists. The mini-game hub is kept here and handed to no tile.
   }
 }
 
@@ -321,7 +321,7 @@ void MapBehaviour::AddGoods(std::string_view goodID, std::int32_t amount) {
 
 void MapBehaviour::UpdateWarehouseData() {
   for (auto* tile : GetTiles(ETileType::Store)) tile->Draw();
-  // Least form until the warehouse window lands: no open window to redraw.
+  // Least form until WarehouseWindow exists. No open window to redraw.
 }
 
 std::string_view MapBehaviour::TileIdOf(const MapTile& tile) { return tile.tileID; }

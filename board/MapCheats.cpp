@@ -118,13 +118,13 @@ MapCheats::MapCheats(std::shared_ptr<engine::console::DebugConsole> console) {
                {{"count"}, {"level"}});
 }
 
-// Least form until the district change lands: there is no district loading or switching to drive yet.
+// Least form until GlobalMapManager exists. There is no district loading or switching to drive yet.
 void MapCheats::ChangeMap(std::int32_t index) {
   engine::Log::Warning(
       fmt::format("[MapCheats]: The district change is not built yet; map {0} not loaded", index));
 }
 
-// Least form until the district change lands, as ChangeMap.
+// Least form until GlobalMapManager exists. As ChangeMap.
 void MapCheats::ChangeMapAnim(std::int32_t index) {
   ChangeMap(index);
 }

@@ -100,8 +100,8 @@ void MapTile::Init() {
 
 void MapTile::Draw() {
   if (dontDraw || !drawable()) return;
-  // Least form until the art database lands: it holds no tile-state visual, so the look stays as it is
-  // and OnDraw is not reached.
+  // Least form until TileStateVisual exists. The art database holds no tile-state visual, so the look stays
+  // as it is and OnDraw is not reached.
 }
 
 void MapTile::SetTileState(ETileState state, bool animate, bool showWindow) {
@@ -126,7 +126,7 @@ void MapTile::BuyTile(bool animateStateChange, bool showWindow) {
   if (auto* board = MapBehaviour::inst()) board->InvokeTileBought(*this);
 }
 
-// Least form until the quests land: the kiosk quest goals are not refreshed after these two.
+// Least form until QuestsEventController exists. The kiosk quest goals are not refreshed after these two.
 void MapTile::CaptureTile() { SetTileState(ETileState::Captured, false); }
 
 void MapTile::ReclaimTile(bool animateStateChange, bool showWindow) {

@@ -90,7 +90,7 @@ void MapTile_Business::AcquireTile(bool animateStateChange, bool showWindow) {
   MEvent::Trigger(upgraded);
 }
 
-// Least form until the tile's level text and outline land: nothing on the tile shows the level yet.
+// Least form until TileStateVisual exists. No level text or outline: nothing on the tile shows the level yet.
 void MapTile_Business::OnDraw() {}
 
 void MapTile_Business::OpenTileWindow(IBoardHud& ui) {

@@ -27,8 +27,8 @@ void MapTile_Granny::SetHasRolled(bool value) {
   StoreTileData(std::move(record));
 }
 
-// Least form until the hero's character lands: the hero is a marker without the seed animation. The
-// window's show is not awaited.
+// Least form until DromakBehaviour exists. The hero is a marker without the seed animation, and the window's
+// show is not awaited.
 void MapTile_Granny::PlayStartVisuals() {
   auto* locator = ServiceLocator::Instance();
   if (!locator) return;

@@ -273,19 +273,20 @@ void MapTile_Kiosk::InitAfterDeserialize() {
     const ESide direction = board->GetClockwiseDirection(this);
     _mobDromakSide = direction == ESide::Up || direction == ESide::Down ? ESide::Up : ESide::Right;
   }
-  // Least form until the tile's level text and goods bar land: a neutral kiosk has nothing to hide.
+  // Least form until TileStateVisual exists. No level text or goods bar: a neutral kiosk has nothing to hide.
   if (State() != ETileState::Neutral) Draw();
   if (icon) icon->SetSprite(GetGoodSprite());
 }
 
-// Least form until the tile's level text and goods bar land: only the enemy character follows the state.
+// Least form until TileStateVisual exists. No level text or goods bar: only the enemy character follows the
+// state.
 void MapTile_Kiosk::OnDraw() {
   const ETileState state = State();
   if (state == ETileState::Captured) DrawMobDromak(true);
 }
 
-// Least form until the character visuals land: there is no visual to stand beside the kiosk, so a captured
-// kiosk logs why it shows none.
+// Least form until DromakBehaviour exists. There is no visual to stand beside the kiosk, so a captured kiosk
+// logs why it shows none.
 void MapTile_Kiosk::DrawMobDromak(bool draw) {
   if (!draw) return;
   const auto gang = GetMobData();

@@ -46,7 +46,7 @@ std::shared_ptr<engine::Sprite> MapTile_Warehouse::GetGoodSprite() const {
   return good ? art->GetGoodIconSprite(good.get()) : nullptr;
 }
 
-// Least form until the warehouse window lands: the panel's tap has no window to open.
+// Least form until WarehouseWindow exists. The panel's tap has no window to open.
 void MapTile_Warehouse::ShowTileUI(bool show) {
   const auto ui = LocatedService<IBoardHud>();
   if (!ui) return;

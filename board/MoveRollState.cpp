@@ -41,7 +41,7 @@ void MoveRollState::HandleRoll() {
     if (const auto hud = LocatedService<IBoardHud>()) hud->NotEnoughOfferWindow(price, OfferGoal, nullptr);
     return;
   }
-  // Least form until the board camera lands: no camera to follow the hero.
+  // Least form until GameCamera exists. No camera to follow the hero.
   if (const auto hud = LocatedService<IBoardHud>()) hud->ShowTilePanel(false);
   MSound::Play(ThrowSound);
   hero->state = EHeroState::ThrowingDice;

@@ -20,8 +20,8 @@ CurrencyContainer Adjust(const CurrencyContainer& income, const IAuthorityContro
   return adjusted;
 }
 
-// Least form until the world popups land: the pool has no "popup_vovurido" to show the text, so the text
-// it would show is logged and the sound plays.
+// Least form until WorldPopup exists. The pool has no "popup_vovurido" to show the text, so the text it would
+// show is logged and the sound plays.
 void ShowFee(const MapTile& tile, const CurrencyContainer& fee) {
   std::string amounts;
   for (const auto& [type, currency] : fee.dict)

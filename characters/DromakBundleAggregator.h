@@ -10,9 +10,9 @@
 #include "characters/IDromaksStorage.h"
 #include "engine/di/Deps.h"
 
-// Least form until the skin assets land as content: no skin id names a skin asset yet, so every skin
-// lookup ends with a warning and none; the template, index and skin id checks are the full ones, and
-// their failures are errors.
+// Least form until DromakBundleRefs exists. No skin id names a skin asset yet, so every skin lookup ends with
+// a warning and none; the template, index and skin id checks are the full ones, and their failures are
+// errors.
 class DromakBundleAggregator final : public IDromakBundleAggregator {
  public:
   using Inject = engine::di::Deps<IDromakTemplatesProvider, IDromaksStorage>;

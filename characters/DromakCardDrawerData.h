@@ -9,8 +9,9 @@ namespace engine {
 class Sprite;
 }
 
-// The draw request of one character card view: the card, its portrait and the drawing options. A plain
-// data object compared by identity. Least form until the card views land: the rank progress is a fraction.
+// The draw request of one character card view: the card, its portrait and the drawing options. A plain data
+// object compared by identity. Least form until IDromakCardsViewController exists. The rank progress is a
+// fraction.
 struct DromakCardDrawerData {
   ::DromakCard DromakCard;
   std::shared_ptr<engine::Sprite> DromakSprite;

@@ -13,5 +13,5 @@ class UniversalShardTypes {
   static EItemType GetUniversalShardType(ERarity rarity);
 };
 
-// Least form until the characters' card rules land: the art database's named colour of the rarity's name.
+// Least form until DromakRarityDetailsProvider exists. The art database's named colour of the rarity's name.
 engine::Color GetRarityColor(const DromakCard& card);

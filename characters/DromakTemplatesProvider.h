@@ -5,8 +5,8 @@
 #include "characters/IDromakTemplatesProvider.h"
 #include "engine/Log.h"
 
-// Least form until the character templates land: the hero's template (id -1) only, so that the starting
-// card can be granted; no template is available to random draws.
+// Least form until DromakRarityDetailsProvider exists. The hero's template (id -1) only, so that the starting card
+// can be granted; no template is available to random draws.
 class DromakTemplatesProvider final : public IDromakTemplatesProvider {
  public:
   static constexpr std::int32_t HeroId = -1;

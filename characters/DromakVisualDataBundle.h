@@ -10,8 +10,8 @@ namespace engine {
 class Sprite;
 }
 
-// The character icon set: portraits by id. Least form until the character art lands as content of its
-// own: an entry's sprite is the named art, resolved when the set is read.
+// The character icon set: portraits by id. Least form until DromakBundleRefs exists. An entry's sprite is the
+// named art, resolved when the set is read.
 class DromakVisualDataBundle {
  public:
   struct Entry {

@@ -13,8 +13,8 @@ namespace engine::ui {
 class Image;
 }
 
-// A shard picture: the icon over a background tinted with the rarity colour. Least form until the
-// characters' card views land: one icon image over one tinted background image.
+// A shard picture: the icon over a background tinted with the rarity colour.
+// Least form until IDromakCardsViewController exists. One icon image over one tinted background image.
 class ShardMozaicView : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> _icon;

@@ -5,7 +5,7 @@
 #include "characters/IShardsController.h"
 #include "engine/Log.h"
 
-// Least form until character shards land: shards are not in use (their marker is unbound), so none can be
+// Least form until ShardsController exists. Shards are not in use (their marker is unbound), so none can be
 // added; a call says what was refused.
 class ShardsController final : public IShardsController {
  public:

@@ -20,15 +20,15 @@ class ICdnRouteResolver {
   virtual std::string CurrentProviderDisplayCode() const { return engine::Enum::ToString(CurrentProvider()); }
 };
 
-// The least resolver until remote content delivery lands: content routing is off, so the one default
-// route stays and resolving has nothing to choose.
+// Least form until GeoCdnRouteResolver exists. Content routing is off, so the one default route stays and
+// resolving has nothing to choose.
 class ContentRouteResolver : public ICdnRouteResolver {
  public:
   ECdnProvider CurrentProvider() const override { return _current; }
   engine::Task<> ResolveAsync() override;
   // Routing is disabled: the current provider is answered unchanged.
   ECdnProvider SwitchToNextProvider() override { return _current; }
-  // Least form until content routing lands: the one route is the content the build carries.
+  // Least form until GeoCdnRouteResolver exists. The one route is the content the build carries.
   std::string CurrentProviderDisplayCode() const override { return "local"; }
 
  private:

@@ -6,8 +6,8 @@
 #include "content/IRemoteAssetsManager.h"
 #include "engine/di/Deps.h"
 
-// The on-demand loader over the asset manager's groups. The delayed waiting cover of the full loader
-// comes with the remote content subsystem; until then the loads run without one.
+// The on-demand loader over the asset manager's groups. Least form until CdnUrlRouter exists. The loads run
+// without the full loader's delayed waiting cover.
 class DemandLoader final : public IDemandLoader {
  public:
   using Inject = engine::di::Deps<IRemoteAssetsManager>;

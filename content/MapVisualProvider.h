@@ -6,8 +6,8 @@
 
 #include "content/IMapVisualProvider.h"
 
-// Least form until the map visuals land: one banner set for every district and language, read from the
-// shipped content ("banners.json": the sprite names of "kioskIcons", "businessIcons" and
+// Least form until MapAssetPackReferenceBundle exists. One banner set for every district and language, read
+// from the shipped content ("banners.json": the sprite names of "kioskIcons", "businessIcons" and
 // "warehouseIcons", each list indexed by banner id) the first time a banner is asked for.
 class MapVisualProvider final : public IMapVisualProvider {
  public:

@@ -8,9 +8,9 @@
 #include "content/IRemoteAssetsManager.h"
 #include "engine/di/Deps.h"
 
-// The asset manager over the content the build carries (data/content/catalog.json). Remote delivery
-// with priority phases and routes replaces it when that subsystem lands; until then groups are loaded
-// from the catalogue and never block a load.
+// The asset manager over the content the build carries (data/content/catalog.json).
+// Least form until CdnUrlRouter exists. Groups are loaded from the catalogue, with no priority phases or
+// routes, and never block a load.
 class RemoteAssetsManager final : public IRemoteAssetsManager {
  public:
   using Interfaces = engine::di::Implements<IRemoteAssetsManager>;
@@ -22,11 +22,11 @@ class RemoteAssetsManager final : public IRemoteAssetsManager {
   engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool quietFailure,
                                                               DataAssetReader read) override;
   void ReleaseAsset(const AssetReference& reference) override;
-  // Least form until remote delivery lands: the group is forgotten and loads again from the catalogue on
-  // its next request; its assets stay cached while their own references hold them.
+  // Least form until CdnUrlRouter exists. The group is forgotten and loads again from the catalogue on its
+  // next request; its assets stay cached while their own references hold them.
   void ReleaseGroup(const std::string& label) override;
-  // Least form until remote delivery lands: the catalogue's groups load from disk at once, so nothing is
-  // ever in flight.
+  // Least form until CdnUrlRouter exists. The catalogue's groups load from disk at once, so nothing is ever
+  // in flight.
   std::optional<OverallProgress> GetOverallProgress() const override { return std::nullopt; }
 
   // References held for `key` (0 when it is not cached).

@@ -5,7 +5,7 @@
 #include "content/IResourceLocalizationController.h"
 #include "engine/di/Deps.h"
 
-// The least form until the world map's districts land: no district has per-language content groups, so
+// Least form until IAddressablesMapLoadController exists. No district has per-language content groups, so
 // every language's content counts as ready and loading it has nothing to do.
 class ResourceLocalizationController final : public IResourceLocalizationController {
  public:

@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 
-// The testers' on-screen resource log. Least form until the resource log lands: there is none, so every
-// line is refused with "ResourceLogger is NULL".
+// The testers' on-screen resource log. No scene installs its panel, so every line is refused with
+// "ResourceLogger is NULL".
 class ResourceLogger {
  public:
   template <class... Args>

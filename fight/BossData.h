@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// The boss row of a district. Least form until the boss table lands: it names its district only.
+// The boss row of a district. Least form until BossfightPlaceHolderDataProvider exists. It names its district
+// only.
 struct BossData {
   std::string ID;
   std::int32_t DistrictIndex = 0;

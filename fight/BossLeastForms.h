@@ -9,13 +9,14 @@
 #include "fight/IBossController.h"
 #include "fight/IBossDataProvider.h"
 
-// Least form until the boss table lands: no district has a boss (the shipped table is empty).
+// Least form until BossfightPlaceHolderDataProvider exists. No district has a boss (the shipped table is
+// empty).
 class BossDataProvider final : public IBossDataProvider {
  public:
   std::shared_ptr<const BossData> GetBossData(std::int32_t) const override { return nullptr; }
 };
 
-// Least form until the boss presentation lands: the announcement is logged.
+// Least form until BossBattleAnnouncement exists. The announcement is logged.
 class BossController final : public IBossController {
  public:
   void ShowBossAnnouncement(std::int32_t districtIndex) override {

@@ -2,7 +2,7 @@
 
 #include "fight/IFightStorage.h"
 
-// The least form until the fights land: the values live for the run and are not saved.
+// Least form until FightManager exists. The values live for the run and are not saved.
 class FightStorage final : public IFightStorage {
  public:
   std::int32_t LostFightsStreak() const override { return _lostFightsStreak; }

@@ -20,7 +20,7 @@ struct MobData {
   // The opponent avatar's skin id (PvP opponents); empty for other gangs.
   std::string enemyAvatarSkinId;
 
-  // Least form until the fight simulation lands: a gang's power is not computed; 0 has the next gang's
+  // Least form until IDromakPowerCalculator exists. A gang's power is not computed; 0 has the next gang's
   // power computed again.
   std::int32_t power() const { return 0; }
 

@@ -2,7 +2,7 @@
 
 #include "fight/IMobGenerationService.h"
 
-// Least form until the gang generation lands: each gang is made for its fight but holds no cards yet.
+// Least form until GangPresetFightSquad exists. Each gang is made for its fight but holds no cards yet.
 class MobGenerationService final : public IMobGenerationService {
  public:
   MobData GenerateForAttack() override { return Of(EFightType::Attack); }

@@ -5,7 +5,7 @@
 
 #include "economy/currency/CurrencyContainer.h"
 
-// Least form until the fight rewards land: the trophy of a won fight, the goods and the money taken.
+// Least form until FightTrophyPopup exists. The trophy of a won fight: the goods and the money taken.
 struct TrophyData {
   std::string goodsID;
   std::int32_t goodsCount = 0;

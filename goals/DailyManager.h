@@ -5,8 +5,8 @@
 
 DROMAK_ENUM(EDailyType, int, Common = 0)
 
-// The daily tasks' periods, reached through the current manager. Least form until the daily tasks land:
-// the game makes no manager, so no period runs.
+// The daily tasks' periods, reached through the current manager. Least form until DailyStorage exists. The
+// game makes no manager, so no period runs.
 class DailyManager {
  public:
   static DailyManager* inst() { return current_; }

@@ -5,8 +5,8 @@
 
 #include "goals/IEventTriggersController.h"
 
-// The least triggers controller until the live-ops calendar lands: only the game-enter and currency-not-
-// enough listeners, which do nothing; every other type is reported as unsupported.
+// Least form until EventsCalendarController exists. Only the game-enter and currency-not-enough listeners,
+// which do nothing; every other type is reported as unsupported.
 class EventTriggersController : public IEventTriggersController {
  public:
   EventTriggersController();

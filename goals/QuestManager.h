@@ -18,8 +18,8 @@ struct Quest {
   EQuestState state = EQuestState::None;
 };
 
-// The running quests in their order, reached through the current manager. Least form until the quests
-// land: the game makes no manager, so there are no quests to list.
+// The running quests in their order, reached through the current manager.
+// Least form until QuestsStorage exists. The game makes no manager, so there are no quests to list.
 class QuestManager {
  public:
   static QuestManager* inst() { return current_; }

@@ -123,7 +123,7 @@ void GameUI::SetGameUIState(EGameUIState next) {
     case EGameUIState::Vovurido: {
       SetMapActive(true);
       CheckGangNotification();
-      // Least form until the achievements land: no achievement banner to redraw.
+      // Least form until AchievementManager exists. No achievement banner to redraw.
       DrawQuests();
       DrawPower();
       DrawEnergy();
@@ -218,7 +218,7 @@ void GameUI::ExecuteWithoutVovuridoTransitionEvent(const std::function<void()>& 
   --suppressVovuridoStateChangedEventDepth;
 }
 
-// Least form until the world map lands: there is no world map manager, so the map is never open.
+// Least form until GlobalMapManager exists. There is no world map manager, so the map is never open.
 bool GameUI::IsGlobalMapOpen() { return false; }
 
 bool GameUI::IsSpecialDiceMechanicActive() {
@@ -363,8 +363,8 @@ void GameUI::Construct(std::shared_ptr<IBossfightScreenController> bossfightScre
 }
 
 void GameUI::ConstructFromServices() {
-  // Least form until their subsystems land: the avatar and achievement screens are not built, so they stay
-  // absent; the other screens are absent until they are bound.
+  // Least form until AchievementManager exists. The avatar and achievement screens are not built, so they
+  // stay absent; the other screens are absent until they are bound.
   Construct(LocatedService<IBossfightScreenController>(), LocatedService<IGameEventScreenController>(),
             LocatedService<IAreaCompletionScreenController>(), LocatedService<IGangScreenController>(),
             LocatedService<ISettingsScreenController>(), LocatedService<IQuestScreenController>(), nullptr, nullptr,

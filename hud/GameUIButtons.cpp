@@ -145,7 +145,7 @@ void GameUI::ShowNewDisctinctReady() {
   AnnounceDistrictUnlock(district);
   ShowAreaCompletionScreen();
   UpdateHudWidgetsState();
-  // Least form until the world map lands: the districts storage unlocks the next district, as the map's
+  // Least form until GlobalMapManager exists. The districts storage unlocks the next district, as the map's
   // unlock does, unless the current one is the last.
   const std::int32_t maps = _mapsProvider ? _mapsProvider->GetMapsCount() : 0;
   if (district + 1 == maps) return;
@@ -195,7 +195,7 @@ void GameUI::WireFeatureButtons() {
   WireOnDemand(areasButton.get(), {GlobalMapLabel}, ReadyTest(ReadinessOf(_globalMapController)), [self] {
     if (!self) return;
     if (self->newAreaButton) self->newAreaButton->Hide();
-    // Least form until the world map lands: there is no world map manager to show.
+    // Least form until GlobalMapManager exists. There is no world map manager to show.
   });
   std::function<bool()> shopReady;
   if (_shopUiController) shopReady = [shop = _shopUiController] { return shop->IsReady(); };
@@ -283,8 +283,8 @@ void GameUI::SubscribeBadges() {
         });
     disposables.Add(engine::rx::CreateDisposable([cards, added] { cards->NewDromaksAdded().Unsubscribe(added); }));
   }
-  // Least form until the shop lands: no purchase controller tells of purchases, so the badge follows the
-  // every-second check only.
+  // Least form until IShopPurchaseController exists. No purchase controller tells of purchases, so the badge
+  // follows the every-second check only.
   UpdateStoreHudNotificationBadge();
   if (storeBadge_.IsRunning()) StopRoutine(storeBadge_);
   storeBadge_ = StartRoutine(UpdateStoreBadgeEverySecond());
@@ -322,7 +322,7 @@ void GameUI::ShowGangNotification(bool show) {
 }
 
 bool GameUI::HasAnyLevelUpAvailable() const {
-  // Least form until the rarity rules land: without them no card is known to be upgradeable.
+  // Least form until DromakRarityDetailsProvider exists. Without it no card is known to be upgradeable.
   if (!_dromaksController || !_dromakRarityDetailsProvider) return false;
   for (const DromakCard& card : _dromaksController->DromakCards())
     if (_dromakRarityDetailsProvider->CanBeUpgraded(card) || _dromakRarityDetailsProvider->CanBeMerged(card))
@@ -331,7 +331,7 @@ bool GameUI::HasAnyLevelUpAvailable() const {
 }
 
 void GameUI::CheckProfileNotification() {
-  // Least form until the achievements land: there is no achievement manager, so nothing waits to be claimed.
+  // Least form until AchievementManager exists. Nothing waits to be claimed.
   ShowProfileNotification(false);
 }
 

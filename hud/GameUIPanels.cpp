@@ -114,7 +114,7 @@ void GameUI::DrawHome(bool show) {
     engine::Log::Error("GameUI:DrawHome: hero is null!");
     return;
   }
-  // Least form until the home interior lands: the board has no interior managers to draw the home with.
+  // Least form until InteriorManager exists. The board has no interior managers to draw the home with.
   engine::Log::Error("GameUI:DrawHome: interiorManager is null!");
 }
 

@@ -94,7 +94,7 @@ void GameUI::DrawEnergy() {
   energyText->SetText(fmt::format("{}/{}", _energyController->Energy(), _heroController->GetCurrentHeroInfo().MaxEnergy));
 }
 
-// Least form until the characters' stats land: no card carries an eDPS yet, so the squad's is 0.
+// Least form until IDromakPowerCalculator exists. No card carries an eDPS yet, so the squad's is 0.
 std::int64_t GameUI::MaxPlayerEDPS() const { return 0; }
 
 void GameUI::DrawPower() {
@@ -226,7 +226,8 @@ void GameUI::SubscribeReadouts() {
   if (_authorityController)
     readoutDisposables_.Add(_authorityController->OnAuthorityChanged().Subscribe(
         [this](const std::pair<std::int32_t, std::int32_t>&) { DrawAuthority(); }));
-  // Least form until premium lands: the premium state never changes, so there is no change to redraw on.
+  // Least form until PremiumDataProvider exists. The premium state never changes, so there is no change to
+  // redraw on.
   readoutSubscriptions_.emplace_back(
       GoodsManager::OnGoodsChanged,
       GoodsManager::OnGoodsChanged.Subscribe(

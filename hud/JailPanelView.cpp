@@ -42,7 +42,7 @@ void SetBoth(engine::ui::Text* text, engine::ui::Text* copy, const std::string& 
 
 }  // namespace jail_panel_view
 
-// Least form until the board camera lands: there is no camera to hold still or bring to the hero.
+// Least form until GameCamera exists. There is no camera to hold still or bring to the hero.
 void JailPanelView::ShowJail() { jail_panel_view::PlayFromStart(_mainAnimator.get(), ShowJailHash); }
 
 void JailPanelView::HideJail() { jail_panel_view::PlayFromStart(_mainAnimator.get(), HideJailHash); }

@@ -32,7 +32,7 @@ bool MinigameMenuOpen() {
   return hub && hub->IsMenuOpen();
 }
 
-// Least form until the achievements land: the HUD has no new-achievement banner, so none is ever active.
+// Least form until AchievementManager exists. The HUD has no new-achievement banner, so none is ever active.
 bool NewAchievementBannerActive() { return false; }
 
 MapTile* HeroTile() {

@@ -104,8 +104,8 @@ void UI::Init(std::shared_ptr<IEventTriggersController> eventTriggersController,
 }
 
 void UI::InitFromServices() {
-  // Least form until the shop, quests and announcements land: the quests storage, shop storage, shop
-  // purchases, announcement manager and quest-trigger texts are not built, so they stay absent.
+  // Least form until QuestsStorage exists. The quests storage, shop storage, shop purchases, announcement
+  // manager and quest-trigger texts are not built, so they stay absent.
   Init(LocatedService<IEventTriggersController>(), LocatedService<IShopUiController>(), LocatedService<INotEnoughPopupController>(),
        nullptr, LocatedService<IEnergyController>(), LocatedService<IDistrictsStorage>(), LocatedService<ISpecialOffersStorage>(),
        nullptr, LocatedService<IGoodsController>(), LocatedService<IMiscInfoDataProvider>(), LocatedService<IPremiumDataProvider>(),

@@ -24,8 +24,8 @@ class IAccountIdProvider {
   virtual AccountId Current() const = 0;
 };
 
-// The least account id provider until sign-in lands: the cloud identity's user when one is signed in, else
-// the id remembered at the last sign-in, else the device identifier.
+// Least form until IIdentitySignInService exists. The cloud identity's user when one is signed in, else the
+// id remembered at the last sign-in, else the device identifier.
 class AccountIdProvider : public IAccountIdProvider {
  public:
   static constexpr const char* SupportAccountIdKey = "support_account_id";

@@ -12,11 +12,11 @@ namespace sdk::analytics {
 class ICloudAnalytics;
 }
 
-// The least dispatcher until the analytics subsystem lands: one provider, the sdk's cloud analytics. Calls
-// before the consents are applied wait in a queue of at most 256 (the oldest dropped first, one warning).
-// Values reach the cloud analytics as it takes them: integers as 64-bit integers, reals as doubles, texts
-// as they are, null as "NULL", booleans as "True" or "False", enumeration members by name, anything else
-// as its invariant text.
+// Least form until IAnalyticsController exists. One provider, the sdk's cloud analytics. Calls before the
+// consents are applied wait in a queue of at most 256 (the oldest dropped first, one warning). Values reach
+// the cloud analytics as it takes them: integers as 64-bit integers, reals as doubles, texts as they are,
+// null as "NULL", booleans as "True" or "False", enumeration members by name, anything else as its invariant
+// text.
 class AnalyticsEventDispatcher : public IAnalyticsEventDispatcher {
  public:
   static constexpr std::size_t MaxQueued = 256;

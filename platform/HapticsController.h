@@ -6,7 +6,7 @@
 #include "platform/IHapticsController.h"
 #include "sdk/haptics/Haptics.h"
 
-// Least form until the platform services land: each pulse goes straight to the device's haptics.
+// Least form until DefaultHapticsController exists. Each pulse goes straight to the device's haptics.
 class HapticsController final : public IHapticsController {
  public:
   using Inject = engine::di::Deps<sdk::haptics::IHaptics>;

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "platform/IShardsEventController.h"
 
-// Least form until the shards analytics lands: each drop is written to the log.
+// Least form until IAnalyticsController exists. Each drop is written to the log.
 class ShardsEventController final : public IShardsEventController {
  public:
   void ReportLootboxCharacterDrop(std::int32_t characterId, EMechanicDetail mechanic,

@@ -11,8 +11,8 @@ class SoundLibrary;
 
 // Puts the shipped sound registry in use, registers the sound assets' templates and keeps the sound
 // objects' pool warm with the library's start count.
-// Least form until the game root lands: it owns the app-wide pool while no other does, with the sound
-// object as its one template.
+// Least form until Game exists. It owns the app-wide pool while no other does, with the sound object as its
+// one template.
 class SoundSystem final : public engine::IDisposable {
  public:
   using Inject = engine::di::Deps<SoundLibrary>;

@@ -12,8 +12,8 @@ class IFirstLaunchCloudFlowController {
   virtual engine::Task<bool> ResolveAsync() = 0;
 };
 
-// Least form until the cloud save lands: there is no cloud to connect to, so nothing is launched and no
-// cloud save is ever applied.
+// Least form until ICloudSaveController exists. There is no cloud to connect to, so nothing is launched and
+// no cloud save is ever applied.
 class FirstLaunchCloudFlowController final : public IFirstLaunchCloudFlowController {
  public:
   void StartConnections() override {}

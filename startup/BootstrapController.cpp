@@ -90,8 +90,8 @@ engine::Task<> BootstrapController::RunBootstrapFlow() {
 }
 
 engine::Task<bool> BootstrapController::Run() {
-  // The game root publishes the build configuration as its static config once it lands; until then
-  // every part reads the instance bound in the container, the same object.
+  // Least form until Game exists. No part reads the build configuration from the game root: every part reads
+  // the instance bound in the container, the same object.
   _serverClock->StartSync();
   _playerDataStorageController->StartLoadingData();
   const bool isFast = _startupFlow->IsFast();

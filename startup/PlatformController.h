@@ -2,7 +2,7 @@
 
 #include "startup/foundation/IPlatformController.h"
 
-// Least form until the platform controller lands: no store sign-in or backend check exists, so the
+// Least form until IStoreAuthenticationController exists. No store sign-in or backend check exists, so the
 // initialisation marks the player data ready on its next step.
 class PlatformController final : public IPlatformController {
  public:

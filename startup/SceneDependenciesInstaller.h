@@ -7,8 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
-// A scene's installer component: binds the board camera set on it into the scene's container. The board
-// camera is the engine camera until the world map's own camera class lands.
+// A scene's installer component: binds the board camera set on it into the scene's container. Least form
+// until GameCamera exists. The board camera is the engine camera.
 class SceneDependenciesInstaller : public engine::Component, public engine::di::Installer {
  public:
   engine::Ref<engine::Camera> gameCamera;

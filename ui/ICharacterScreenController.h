@@ -8,7 +8,7 @@ class ICharacterScreenController {
   virtual void BeginEarlyShow() = 0;
 };
 
-// Least form until the character screen lands: there is nothing to prepare.
+// Least form until CharacterScreen exists. There is nothing to prepare.
 class CharacterScreenController final : public ICharacterScreenController {
  public:
   void BeginEarlyShow() override {}

@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "worldmap/IWorldManager.h"
 
-// Least form until the world map lands: the board world is in place from the start.
+// Least form until GlobalMapManager exists. The board world is in place from the start.
 class WorldManager : public engine::Component, public IWorldManager {
  public:
   bool ready = true;

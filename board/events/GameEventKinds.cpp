@@ -491,10 +491,11 @@ std::string GameEvent_UpgradeBusiness::GetAdditionalLocalisation() const {
 }
 
 bool GameEvent_UpgradeDromak::IsAvailable(GameEventInfoData&) const {
-  // Least form until the card rules land: every card is at its maximum level.
+  // Least form until DromakRarityDetailsProvider exists. Every card is at its maximum level.
   return false;
 }
 
 void GameEvent_UpgradeDromak::OnStart(bool) {
-  // No card is below its maximum level (least form until the card rules land): nothing to act on.
+  // Least form until DromakRarityDetailsProvider exists. No card is below its maximum level: nothing to act
+  // on.
 }

@@ -145,8 +145,9 @@ class GameEvent_UpgradeKiosk final : public GameEventKind<GameEvent_UpgradeKiosk
   std::string GetAdditionalLocalisation() const override;
 };
 
-// A card below its maximum level gains the experience of its level. Least form until the card rules
-// land: every card counts as at its maximum level, so there is never a card to upgrade.
+// A card below its maximum level gains the experience of its level.
+// Least form until DromakRarityDetailsProvider exists. Every card counts as at its maximum level, so there is
+// never a card to upgrade.
 class GameEvent_UpgradeDromak final : public GameEventKind<GameEvent_UpgradeDromak> {
  public:
   void OnStart(bool showWindow) override;

@@ -163,6 +163,6 @@ void StatDrawerUpgradable_Int::OnUpgradeClick() {
   info->ObjectLevel = level;
   Economy::Buy(price, info, true);
   if (OnUpgrade) OnUpgrade(level + 1);
-  // Least form until the testers' resource log lands: the spend is not shown on screen.
+  // Least form until ResourceLogger exists. The spend is not shown on screen.
   MSound::Play(std::string("kiosk_upgrade"));
 }

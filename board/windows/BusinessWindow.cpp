@@ -38,7 +38,7 @@ CurrencyContainer BagStat(const StatContainerBase* stat, std::int32_t level) {
                                                                      : CurrencyContainer();
 }
 
-// Least form until the shop lands: its texts are read by their keys.
+// Least form until MonetizationLocalizationProvider exists. Its texts are read by their keys.
 std::string Term(const char* key) {
   const auto localization = LocatedService<ILocalization>();
   return localization ? localization->Get(key) : "#" + std::string(key) + "#";
@@ -169,7 +169,7 @@ engine::Task<> BusinessWindow::BuyAsync(engine::Ref<BusinessWindow> self, engine
   if (!paid || !business) co_return;
   business->BuyTile(true, true);
   business->OnStopBy(false);
-  // Least form until the testers' resource log lands: the purchase and the experience are not shown.
+  // Least form until ResourceLogger exists. The purchase and the experience are not shown.
   if (const auto experience = LocatedService<IPlayerExperienceController>())
     experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), business->level()));
   business->dontDraw = true;

@@ -6,8 +6,8 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "engine/task/Task.h"
 
-// Pays a price in game currencies. Least form until the shop lands: only the spend that the board's
-// windows make.
+// Pays a price in game currencies. Least form until IShopPurchaseController exists. Only the spend that the
+// board's windows make.
 class PurchaseStrategy_GameCurrency {
  public:
   static constexpr const char* CurrencyAlertKey = "PopupInfo/info.currency_alert";

@@ -12,8 +12,8 @@ class IDromaksController;
 class IDromakTemplatesProvider;
 class ILocalization;
 
-// Least form until the mini-games land: the titles and colour schemes the reward window and the reward
-// popups need, with the characters just unlocked by the roster's new cards.
+// Least form until MinigameHubController exists. The titles and colour schemes the reward window and the
+// reward popups need, with the characters just unlocked by the roster's new cards.
 class PopupDetails final : public IRewardPopupDetails {
  public:
   PopupDetails(std::shared_ptr<const ColorPresetBundle> presetBundle, std::shared_ptr<ILocalization> localization,

@@ -6,8 +6,9 @@
 #include "engine/di/Deps.h"
 #include "platform/AnalyticsEventDispatcher.h"
 
-// Sends every reported lootbox opening as the analytics event "Lootbox" with the mechanic, the detail
-// (member names), the object and the box: least form until the analytics event controllers land.
+// Sends every reported lootbox opening as the analytics event "Lootbox" with the mechanic, the detail (member
+// names), the object and the box. Least form until IAnalyticsController exists. It sends this one event
+// itself.
 class LootboxEventController final {
  public:
   static constexpr const char* EventName = "Lootbox";

@@ -8,9 +8,9 @@
 #include "core/ILocalization.h"
 #include "engine/di/Deps.h"
 
-// Least form until the characters' screens land: the names by their key rule, nothing cached. It stands
-// with the item visuals, which show the names, since the hero's name follows the board's saved hero and
-// characters/ lies below the board.
+// Least form until CharacterScreen exists. The names by their key rule, nothing cached. It stands with the
+// item visuals, which show the names, since the hero's name follows the board's saved hero and characters/
+// lies below the board.
 class DromakLocalizationProvider final : public IDromakLocalizationProvider {
  public:
   using Inject = engine::di::Deps<ILocalization, IHeroStorage>;

@@ -132,7 +132,7 @@ engine::Task<IDromakVisualProvider::DromakVisualRef> DromakVisualProvider::GetCo
   engine::Task<SpriteRef> sprites = GetDromakSprites(id);
   SpriteRef portrait = co_await sprites;
   const bool hasPortrait = portrait != nullptr;
-  // Least form until the characters' card rules land: the card takes its template's rarity, else Common.
+  // Least form until DromakRarityDetailsProvider exists. The card takes its template's rarity, else Common.
   const auto& templates = _dromakTemplatesProvider.Value();
   const auto found = templates ? templates->FindAnyDromakTemplate(id) : nullptr;
   auto visual = std::make_shared<const DromakVisual>(

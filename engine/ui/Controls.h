@@ -158,7 +158,7 @@ class Scrollbar : public Selectable, public IDragHandler, public IInitializePote
   float grab_ = 0;
 };
 
-// A static stand-in for a drop-down list: options, the chosen index and its caption; no pop-up list.
+// A static drop-down list: options, the chosen index and its caption; no pop-up list.
 class Dropdown : public Selectable {
  public:
   struct OptionData {

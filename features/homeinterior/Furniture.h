@@ -14,8 +14,8 @@ struct FurnitureInfo {
   EHomeInteriorType FurnitureType = EHomeInteriorType::Room;
 };
 
-// One piece of the home's furniture at its level (0 while not bought). Least form until the home interior
-// lands: the piece carries its modifier and its stat text as given.
+// One piece of the home's furniture at its level (0 while not bought).
+// Least form until InteriorManager exists. The piece carries its modifier and its stat text as given.
 struct Furniture {
   std::int32_t Level = 0;
   FurnitureInfo info;

@@ -9,7 +9,8 @@
 #include "features/homeinterior/IHomeInteriorLocalizationProvider.h"
 #include "core/ILocalization.h"
 
-// Least form until the home interior lands: of its texts only the short level format ("Main/level_short").
+// Least form until InteriorManager exists. Of the home interior's texts only the short level format
+// ("Main/level_short").
 class HomeInteriorLocalizationProvider final : public IHomeInteriorLocalizationProvider {
  public:
   using Inject = engine::di::Deps<ILocalization>;

@@ -2,7 +2,7 @@
 
 #include "features/homeinterior/IOfflineBonusDataProvider.h"
 
-// The least form until the offline bonus lands: there are no rows.
+// Least form until OfflineBonusAutoShowController exists. There are no rows.
 class OfflineBonusDataProvider final : public IOfflineBonusDataProvider {
  public:
   const OfflineBonusLevelConfigData* GetConfigForLevel(std::int32_t) const override { return nullptr; }

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "features/minigames/IMinigameHubController.h"
 
-// Least form until the mini-games land: the mini-game that would open is logged.
+// Least form until MinigameHubController exists. The mini-game that would open is logged.
 class MinigameHubLeastForm final : public IMinigameHubController {
  public:
   void Open(EMinigameType minigameType, std::string_view from, bool isFree) override {

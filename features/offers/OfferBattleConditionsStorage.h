@@ -3,7 +3,7 @@
 #include "engine/di/Deps.h"
 #include "features/offers/IOfferBattleConditionsStorage.h"
 
-// The least form until the offers land: the current boss was never fought.
+// Least form until OffersController exists. The current boss was never fought.
 class OfferBattleConditionsStorage final : public IOfferBattleConditionsStorage {
  public:
   using Interfaces = engine::di::Implements<IOfferBattleConditionsStorage>;

@@ -3,7 +3,7 @@
 #include "engine/di/Deps.h"
 #include "features/offers/IOfferFinanceConditionsStorage.h"
 
-// The least form until the offers land: no store purchase was made.
+// Least form until OffersController exists. No store purchase was made.
 class OfferFinanceConditionsStorage final : public IOfferFinanceConditionsStorage {
  public:
   using Interfaces = engine::di::Implements<IOfferFinanceConditionsStorage>;

@@ -3,7 +3,7 @@
 #include "engine/di/Deps.h"
 #include "features/offers/IOfferInteractionsStorage.h"
 
-// The least form until the offers land: no offer was shown or bought.
+// Least form until OffersController exists. No offer was shown or bought.
 class OfferInteractionsStorage final : public IOfferInteractionsStorage {
  public:
   using Interfaces = engine::di::Implements<IOfferInteractionsStorage>;

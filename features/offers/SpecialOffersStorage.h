@@ -6,8 +6,8 @@
 #include "features/offers/SpecialOffersModel.h"
 #include "playerdata/AbstractPlayerDataStorage.h"
 
-// Holds and persists the special offers' save. Least form until the offers land: the active offers are
-// kept in the file as they were read, with no operation on them yet. Before the first load the getters
+// Holds and persists the special offers' save. Least form until OffersController exists. The active offers
+// are kept in the file as they were read, with no operation on them yet. Before the first load the getters
 // answer a new model's values.
 class SpecialOffersStorage final : public AbstractPlayerDataStorage<SpecialOffersModel>,
                                    public ISpecialOffersStorage {

@@ -3,7 +3,8 @@
 #include "engine/Log.h"
 #include "features/offers/IStarterPackController.h"
 
-// Least form until the starter pack lands: the offer cannot be listed, so a grant of it says so.
+// Least form until StarterPackAutoShowController exists. The offer cannot be listed, so a grant of it says
+// so.
 class StarterPackController final : public IStarterPackController {
  public:
   void Add() override {

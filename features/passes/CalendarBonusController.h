@@ -2,7 +2,7 @@
 
 #include "features/passes/ICalendarBonusController.h"
 
-// The least form until the calendar bonus lands: no reward is ready.
+// Least form until CalendarBonusScreenController exists. No reward is ready.
 class CalendarBonusController final : public ICalendarBonusController {
  public:
   bool CanClaimReward() const override { return false; }

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "features/shop/IPremiumPackController.h"
 
-// Least form until the premium pack lands: the offer cannot be listed, so a grant of it says so.
+// Least form until PremiumPackPopUpView exists. The offer cannot be listed, so a grant of it says so.
 class PremiumPackController final : public IPremiumPackController {
  public:
   void Add() override {

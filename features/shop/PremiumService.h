@@ -2,7 +2,7 @@
 
 #include "features/shop/IPremiumService.h"
 
-// The least form until premium lands: the player has no premium.
+// Least form until PremiumDataProvider exists. The player has no premium.
 class PremiumService final : public IPremiumService {
  public:
   bool IsActive() const override { return false; }

@@ -2,7 +2,7 @@
 
 #include "features/shop/IPurchasesStorage.h"
 
-// The least form until the shop lands: nothing was bought.
+// Least form until IShopPurchaseController exists. Nothing was bought.
 class PurchasesStorage final : public IPurchasesStorage {
  public:
   const std::vector<ProductInfoSave>& ProductPurchases() const override { return _purchases; }

@@ -10,9 +10,9 @@
 #include "features/shop/ShopItemData.h"
 #include "startup/foundation/Initializables.h"
 
-// The shop's rows, read from the Shop table in the configuration phase of the start-up. Least form until
-// the shop lands: the look-ups the item visuals and the conditions use, without sections, dates or payment
-// methods.
+// The shop's rows, read from the Shop table in the configuration phase of the start-up.
+// Least form until IShopPurchaseController exists. The look-ups the item visuals and the conditions use,
+// without sections, dates or payment methods.
 class ShopDataProvider final : public IShopDataProvider, public IConfigDataProviderInitializer {
  public:
   using Inject = engine::di::Deps<IRemoteConfigs>;
@@ -24,7 +24,8 @@ class ShopDataProvider final : public IShopDataProvider, public IConfigDataProvi
   void InitializeConfig() override;
 
   bool IsReady() const override { return ready_; }
-  // Least form until the shop lands: no payment method is told apart, so the filter keeps every row.
+  // Least form until IShopPurchaseController exists. No payment method is told apart, so the filter keeps
+  // every row.
   const std::vector<ShopItemData>& GetAllItemsData(bool filterByPaymentMethod,
                                                    bool includeDisabled) const override;
   bool TryGetItemPriceType(std::string_view productId, EItemType& priceType) const override;

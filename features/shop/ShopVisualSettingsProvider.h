@@ -6,8 +6,8 @@
 
 #include "features/shop/IShopVisualProvider.h"
 
-// Least form until the shop lands: the settings are loaded once and hold no product images yet, so every
-// look-up of a named image reports it missing.
+// Least form until ShopScreenView exists. The settings are loaded once and hold no product images yet, so
+// every look-up of a named image reports it missing.
 class ShopVisualSettingsProvider final : public IShopVisualProvider {
  public:
   engine::Task<> EnsureLoadedAsync() override;

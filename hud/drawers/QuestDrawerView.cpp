@@ -8,5 +8,5 @@ void QuestDrawerView::Draw(const Quest& quest) {
   if (titleText) titleText->SetText(quest.info.Id);
 }
 
-// Least form until the quests land: there is no quest details screen to open.
+// Least form until QuestScreenController exists. There is no quest details screen to open.
 void QuestDrawerView::OpenQuestWindow(const Quest&) {}

@@ -12,8 +12,8 @@ namespace engine::ui {
 class Text;
 }
 
-// One running quest in the HUD's quest list. Least form until the quests land: it shows the quest's id and
-// opens no details screen.
+// One running quest in the HUD's quest list. Least form until QuestScreenController exists. It shows the
+// quest's id and opens no details screen.
 class QuestDrawerView : public engine::Component {
  public:
   engine::Ref<engine::ui::Text> titleText;

@@ -12,7 +12,7 @@ class Image;
 }
 }  // namespace engine
 
-// Least form until the world map lands: a flash of a progress bar's fill and a punch of its root.
+// Least form until GlobalMapManager exists. A flash of a progress bar's fill and a punch of its root.
 class ProgressBarColorFlash : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> fillImage;

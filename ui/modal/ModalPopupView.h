@@ -37,7 +37,7 @@ class ModalPopupView : public engine::Component {
   engine::Ref<ModalSubview> _modalSubviewWithProgressBar;
   engine::Ref<ModalSubview> _modalSubviewMedium;
   engine::Ref<ModalSubview> _modalSubviewLarge;
-  // Drawn by the pass purchase; unassigned until that lands.
+  // Least form until BattlepassLevelPurchaseSubview exists. Unassigned: no pass level purchase is drawn.
   engine::Ref<ModalSubview> _levelPurchaseSubview;
   engine::Ref<engine::ui::Image> _backGround;
   float _fadeDuration = 0.3f;

@@ -8,8 +8,8 @@
 
 class CurrencyEvent;
 
-// The sliding currencies panel of the card overlay. Least form until the shop lands: it slides in and out
-// and keeps its own slots current while enabled, without the power readout.
+// The sliding currencies panel of the card overlay. Least form until ShopScreenView exists. It slides in and
+// out and keeps its own slots current while enabled, without the power readout.
 class CurrenciesView : public engine::Component {
  public:
   static constexpr float ShownY = -50;

@@ -10,7 +10,7 @@
 #include "ui/MButton.h"
 
 void MenuScreen::Init() {
-  // Least form until the settings screen lands: there is no settings screen to open, so the tap does nothing.
+  // Least form until SettingsScreen exists. There is no settings screen to open, so the tap does nothing.
   if (settingsButton) settingsButton->OnClickSet([] {});
   UIScreen::Init();
 }

@@ -99,8 +99,8 @@ void TransitionScreen::WindowTest_Transition(int variation) {
   TransitionArgs args;
   args.direction = TransitionDireciton::In;
   args.palette = variation != 0 ? TransitionScreenPaletteType::Green : TransitionScreenPaletteType::Red;
-  // The fight's localization provider is not built: its fight-win text is read by its key, least form
-  // until the fights land.
+  // Least form until IFightLocalizationProvider exists. The fight's localization provider is not built: its
+  // fight-win text is read by its key.
   ServiceLocator* locator = ServiceLocator::Instance();
   const auto localization = locator ? locator->Get<ILocalization>() : nullptr;
   args.title = localization ? localization->Get("Main/transition.fight.win") : "#Main/transition.fight.win#";

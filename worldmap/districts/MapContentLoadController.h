@@ -7,7 +7,7 @@
 #include "engine/di/Deps.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
-// Least form until district content loading lands: the start content is the local catalogue's "start"
+// Least form until IAddressablesMapLoadController exists. The start content is the local catalogue's "start"
 // group, a district's content its "map_<index>" group, and nothing is queued for the background.
 class MapContentLoadController final : public IMapContentLoadController {
  public:
