@@ -73,11 +73,11 @@ std::int32_t Game::CurrentEnergy() const {
   return energy ? energy->Energy() : 0;
 }
 
-// Least form until AuthorityController exists. A new player's hero gets its starting energy and money.
+// A new player's progress: the authority first, then the hero, which gets its starting energy and money.
 void Game::InitNewPlayerProgress() {
-  if (_heroController) _heroController->Init();
   ServiceLocator* locator = ServiceLocator::Instance();
   if (const auto authority = locator ? locator->Get<IAuthorityController>() : nullptr) authority->Init();
+  if (_heroController) _heroController->Init();
 }
 
 // Re-evaluates the level of the stored experience once the balances are read.
