@@ -12,7 +12,8 @@
 #include "engine/di/Installer.h"
 #include "engine/task/Task.h"
 
-// Least form until ServerClockService exists. Nothing binds a time source in this build, so it runs on device time.
+// Least form until ServerClockService exists. Nothing binds a time source in this build, so the clock
+// keeps device time.
 // The server clock's boot synchronisation over the time source the build configures, if any. Without one
 // the game runs on device time and no boot wait waits. With one, StartSync runs one synchronisation and a
 // boot wait lasts only while it runs: it ends when the source answers or fails, when the boot wait has
