@@ -76,7 +76,8 @@ TEST_F(BootWaitServerClockTest, TheBootWaitLastsOnlyWhileATimeSourceSyncs) {
       harness.RunFrames(1);
       EXPECT_EQ(wait.IsCompleted(), c.source != Source::Silent) << "an answer or a failure ends the wait";
       if (c.source == Source::Silent) {
-        harness.RunFor(c.waitedSeconds - 0.5 - 0.25 - 0.01);
+        // One frame (0.25 s) short of the boot wait: 0.5 s and one frame have passed already.
+        harness.RunFor(c.waitedSeconds - 0.5 - 0.25 - 0.25);
         EXPECT_FALSE(wait.IsCompleted()) << "a silent source is waited for up to the boot wait";
         harness.RunFor(0.5);
       }
