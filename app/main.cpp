@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ProjectInstaller.h"
+#include "app/StdinConsole.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/LaunchOptions.h"
@@ -90,21 +91,21 @@ int main(int argc, char** argv) {
     engine::SceneManager::SetAppInstallers({std::make_shared<app::ProjectInstaller>()});
 
     // The build configuration switches the debug console; headless, it reads its commands from standard
-    // input and prints the answers (and, without a frame limit, the end of the input quits), in the
-    // window it is an overlay opened by the backquote key.
+    // input once the game is ready and prints the answers (and, without a frame limit, the end of the input
+    // quits once they have run and the game has settled), in the window it is an overlay opened by the
+    // backquote key.
     std::unique_ptr<engine::console::StdinFrontEnd> stdinConsole;
     player.shutdown.Add([&stdinConsole] {
       if (stdinConsole) stdinConsole->Stop();
     });
     engine::SceneManager::appContainerBuilt().Subscribe([&](engine::di::Container& appContainer) {
-      if (!appContainer.Resolve<GameConfigSO>()->ConsoleEnabled) return;
-      auto console = appContainer.Resolve<engine::console::DebugConsole>();
       if (backend->IsHeadless()) {
-        stdinConsole = std::make_unique<engine::console::StdinFrontEnd>(console);
-        stdinConsole->SetQuitAtEndOfInput(options.frames < 0);
-        stdinConsole->Start();
+        stdinConsole = app::StartStdinConsole(appContainer, options.frames < 0);
+        return;
       }
+      if (!appContainer.Resolve<GameConfigSO>()->ConsoleEnabled) return;
       if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get())) {
+        auto console = appContainer.Resolve<engine::console::DebugConsole>();
         window->SetConsoleOverlay(std::make_shared<engine::console::ConsoleOverlay>(console));
         player.shutdown.Add([window] { window->SetConsoleOverlay(nullptr); });
       }

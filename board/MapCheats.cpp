@@ -75,12 +75,16 @@ void Redraw(MapTile& tile) {
   tile.dontDraw = held;
 }
 
-void MoveHeroTo(const MapBehaviour& board, const MapTile* tile) {
-  if (!tile) return;
+// Walks the hero to the tile and answers the line saying so; nothing without a hero.
+std::optional<std::string> MoveHeroTo(const MapBehaviour& board, const MapTile& tile) {
   auto* game = Game::inst.get();
   auto* hero = game ? game->hero.get() : nullptr;
-  if (!hero) return;
-  hero->Move(board.GetRollDistance(tile->TileNumber));
+  if (!hero) return std::nullopt;
+  const std::int32_t steps = board.GetRollDistance(tile.TileNumber);
+  hero->Move(steps);
+  if (steps == 0) return fmt::format("[MapCheats]: The hero already stands on {0}.", tile.tileID);
+  return fmt::format("[MapCheats]: The hero walks {0} {1} to {2}.", steps, steps == 1 ? "tile" : "tiles",
+                     tile.tileID);
 }
 
 }  // namespace
@@ -91,15 +95,10 @@ MapCheats::MapCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   console->Add("map_change_anim", "Смена текущей карты с анимацией", &MapCheats::ChangeMapAnim, {{"index"}});
   // One word goes to the id search, two to the flag form; a lone "-t" is the flag form without its name.
   console->Add("map_goto", kGoToHelp,
-               [](const std::string& id) {
-                 if (id == "-t")
-                   GoTo(id, std::string());
-                 else
-                   GoTo(id);
-               },
+               [](const std::string& id) { return id == "-t" ? GoTo(id, std::string()) : GoTo(id); },
                {{"id"}});
   console->Add("map_goto", kGoToHelp,
-               [](const std::string& flag, const std::string& name) { GoTo(flag, name); },
+               [](const std::string& flag, const std::string& name) { return GoTo(flag, name); },
                {{"flag"}, {"name"}});
   console->Add("map_tiles_show", "Отображает информацию по тайлам карты", &MapCheats::ShowTiles);
   console->Add("kiosks_unlock_all", "Покупает все не купленные киоски на карте", &MapCheats::UnlockAllKiosks);
@@ -129,22 +128,36 @@ void MapCheats::ChangeMapAnim(std::int32_t index) {
   ChangeMap(index);
 }
 
-void MapCheats::GoTo(const std::string& flag, const std::string& name) {
-  if (flag != "-t") return;
+std::optional<std::string> MapCheats::GoTo(const std::string& flag, const std::string& name) {
+  if (flag != "-t") return std::nullopt;
   if (name.empty()) {
     engine::Log::Error("Tile type name is missing after '-t' flag.");
-    return;
+    return std::nullopt;
   }
   const auto type = engine::Enum::TryParse<ETileType>(name, true);
   if (!type) {
     engine::Log::Error("Invalid tile type: " + name);
-    return;
+    return std::nullopt;
   }
-  if (const auto* board = MapBehaviour::inst()) MoveHeroTo(*board, board->GetClosestTile<MapTile>(*type));
+  const auto* board = Board();
+  if (!board) return std::nullopt;
+  const auto* tile = board->GetClosestTile<MapTile>(*type);
+  if (!tile) {
+    engine::Log::Error("[MapCheats]: No tile of type " + name + " on this board.");
+    return std::nullopt;
+  }
+  return MoveHeroTo(*board, *tile);
 }
 
-void MapCheats::GoTo(const std::string& id) {
-  if (const auto* board = MapBehaviour::inst()) MoveHeroTo(*board, board->GetClosestTile<MapTile>(id));
+std::optional<std::string> MapCheats::GoTo(const std::string& id) {
+  const auto* board = Board();
+  if (!board) return std::nullopt;
+  const auto* tile = board->GetClosestTile<MapTile>(id);
+  if (!tile) {
+    engine::Log::Error("[MapCheats]: No tile id on this board contains '" + id + "'; map_tiles_show lists them.");
+    return std::nullopt;
+  }
+  return MoveHeroTo(*board, *tile);
 }
 
 void MapCheats::ShowTiles() {

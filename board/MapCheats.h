@@ -20,10 +20,11 @@ class MapCheats final {
 
   static void ChangeMap(std::int32_t index);
   static void ChangeMapAnim(std::int32_t index);
-  // With a flag only "-t" acts: the closest tile of the named type (ignoring case).
-  static void GoTo(const std::string& flag, const std::string& name);
+  // With a flag only "-t" acts: the closest tile of the named type (ignoring case). Both forms answer the
+  // line that says where the hero walks; a refusal (no such tile) is a log line and answers nothing.
+  static std::optional<std::string> GoTo(const std::string& flag, const std::string& name);
   // The closest tile whose id contains the text.
-  static void GoTo(const std::string& id);
+  static std::optional<std::string> GoTo(const std::string& id);
   static void ShowTiles();
   static void UnlockAllKiosks();
   static void UnlockAllBusinesses();

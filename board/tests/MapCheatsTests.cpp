@@ -80,10 +80,12 @@ class MapCheatsTest : public TileWorldTest {
   }
 
   // The lines of the run that are the cheats' own or errors of the tiles; the tile animations' lines aside.
-  std::vector<std::string> Run(const std::string& line) {
+  // The console's own answer lines go to `answers` when given.
+  std::vector<std::string> Run(const std::string& line, std::vector<std::string>* answers = nullptr) {
     events.clear();
     engine::LogCapture log;
-    console->Execute(line);
+    auto result = console->Execute(line);
+    if (answers) *answers = std::move(result.lines);
     std::vector<std::string> lines;
     for (auto& text : log.Lines())
       if (!text.starts_with("[Animator]")) lines.push_back(std::move(text));
@@ -157,15 +159,18 @@ TEST_F(MapCheatsTest, GoToMovesTheHeroToTheClosestTileByTypeOrById) {
     const char* line;
     int target;  // -1: the hero stays
     const char* error;
+    // The start of the command's answer; none when it refuses.
+    const char* answer;
   } cases[] = {
-      {"map_goto -t Fight", 5, nullptr},
-      {"map_goto -t tRaDe", 1, nullptr},
-      {"map_goto B1_02", 7, nullptr},
-      {"map_goto _09", 10, nullptr},
-      {"map_goto -t kiosk", -1, "Invalid tile type: kiosk"},
-      {"map_goto -t", -1, "Tile type name is missing after '-t' flag."},
-      {"map_goto -x Fight", -1, nullptr},
-      {"map_goto Z9", -1, nullptr},
+      {"map_goto -t Fight", 5, nullptr, "[MapCheats]: The hero walks 5 tiles to "},
+      {"map_goto -t tRaDe", 1, nullptr, "[MapCheats]: The hero walks 1 tile to "},
+      {"map_goto B1_02", 7, nullptr, "[MapCheats]: The hero walks 7 tiles to B1_02."},
+      {"map_goto _09", 10, nullptr, "[MapCheats]: The hero walks 10 tiles to "},
+      {"map_goto -t kiosk", -1, "Invalid tile type: kiosk", nullptr},
+      {"map_goto -t", -1, "Tile type name is missing after '-t' flag.", nullptr},
+      {"map_goto -x Fight", -1, nullptr, nullptr},
+      {"map_goto Z9", -1, "[MapCheats]: No tile id on this board contains 'Z9'; map_tiles_show lists them.",
+       nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -173,7 +178,8 @@ TEST_F(MapCheatsTest, GoToMovesTheHeroToTheClosestTileByTypeOrById) {
     hero.tile = &Tile(0);
     heroToken.state = EHeroState::None;
     districts->ClearTargetHeroTile(0);
-    const auto lines = Run(c.line);
+    std::vector<std::string> answers;
+    const auto lines = Run(c.line, &answers);
     std::int32_t target = -1;
     if (heroToken.state == EHeroState::Moving) districts->TryGetTargetHeroTile(0, target);
     EXPECT_EQ(target, c.target);
@@ -181,6 +187,10 @@ TEST_F(MapCheatsTest, GoToMovesTheHeroToTheClosestTileByTypeOrById) {
       EXPECT_THAT(lines, ElementsAre(c.error));
     else
       EXPECT_THAT(lines, IsEmpty());
+    if (c.answer)
+      EXPECT_THAT(answers, ElementsAre(::testing::StartsWith(c.answer)));
+    else
+      EXPECT_THAT(answers, IsEmpty());
   }
 }
 

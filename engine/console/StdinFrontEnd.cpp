@@ -5,17 +5,106 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <deque>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/Player.h"
 
 namespace engine::console {
 
+// What the main thread keeps of the front end: the lines read and not run yet and where the run stands.
+// Held by the front end and by the calls it posts and schedules, which may outlive it; main thread only
+// once Start has run.
+struct StdinFrontEnd::State {
+  std::weak_ptr<DebugConsole> console;
+  Writer write;
+  Gate ready;
+  Gate settled;
+  bool quitAtEnd = false;
+  std::deque<std::string> lines;
+  bool ended = false;
+  bool announced = false;
+  // A step is scheduled in the update passes.
+  bool pumping = false;
+  // The frame after a command ran is left to it, so that what it started is seen by `settled`.
+  bool skipFrame = false;
+  bool stopped = false;
+};
+
+namespace {
+
+void RunLine(StdinFrontEnd::State& s, const std::string& line) {
+  auto console = s.console.lock();
+  if (!console) return;
+  for (const auto& answer : console->Execute(line).lines) s.write(answer);
+}
+
+void QuitAtEnd(StdinFrontEnd::State& s, const char* message) {
+  s.quitAtEnd = false;
+  Log::Info(message);
+  Application::Quit();
+}
+
+// One update pass of a gated run; true once nothing is left to do until the next line or the end.
+bool Step(StdinFrontEnd::State& s) {
+  const bool quitDue = s.ended && s.quitAtEnd;
+  if (s.stopped || (s.lines.empty() && !quitDue)) {
+    s.pumping = false;
+    return true;
+  }
+  if (!s.ready()) return false;
+  if (!s.lines.empty() && !s.announced) {
+    s.announced = true;
+    Log::Info("[DebugConsole] The game is ready: running the commands from standard input.");
+  }
+  if (s.skipFrame) {
+    s.skipFrame = false;
+    return false;
+  }
+  if (!s.settled()) return false;
+  if (!s.lines.empty()) {
+    const std::string line = std::move(s.lines.front());
+    s.lines.pop_front();
+    RunLine(s, line);
+    s.skipFrame = true;
+    return false;
+  }
+  QuitAtEnd(s, "[DebugConsole] End of standard input: the commands have run and the game has settled; quitting.");
+  s.pumping = false;
+  return true;
+}
+
+// Runs what has been read: at once without gates, else from the update passes.
+void Pump(const std::shared_ptr<StdinFrontEnd::State>& state) {
+  auto& s = *state;
+  if (s.stopped) return;
+  auto* player = Player::Current();
+  if (!s.ready || !s.settled || !player) {
+    while (!s.lines.empty()) {
+      const std::string line = std::move(s.lines.front());
+      s.lines.pop_front();
+      RunLine(s, line);
+    }
+    if (s.ended && s.quitAtEnd)
+      QuitAtEnd(s, "[DebugConsole] End of standard input: the commands read have run; quitting.");
+    return;
+  }
+  if (s.pumping) return;
+  s.pumping = true;
+  player->Schedule(PlayerLoopTiming::Update, [state] { return Step(*state); });
+}
+
+}  // namespace
+
 StdinFrontEnd::StdinFrontEnd(std::shared_ptr<DebugConsole> console, int fd, Writer write)
-    : console_(std::move(console)), fd_(fd), write_(std::move(write)) {
-  if (!write_) {
-    write_ = [](const std::string& line) {
+    : state_(std::make_shared<State>()), fd_(fd) {
+  state_->console = console;
+  console_ = std::move(console);
+  state_->write = std::move(write);
+  if (!state_->write) {
+    state_->write = [](const std::string& line) {
       std::fwrite(line.data(), 1, line.size(), stdout);
       std::fputc('\n', stdout);
       std::fflush(stdout);
@@ -27,25 +116,44 @@ StdinFrontEnd::~StdinFrontEnd() {
   Stop();
 }
 
+void StdinFrontEnd::SetQuitAtEndOfInput(bool quit) {
+  quitAtEnd_ = quit;
+  state_->quitAtEnd = quit;
+}
+
+void StdinFrontEnd::SetGates(Gate ready, Gate settled) {
+  state_->ready = std::move(ready);
+  state_->settled = std::move(settled);
+}
+
 void StdinFrontEnd::Start() {
   if (reader_.joinable()) return;
   stop_ = false;
+  state_->stopped = false;
   reader_ = std::thread([this] { ReadLoop(); });
 }
 
 void StdinFrontEnd::Stop() {
   stop_ = true;
   if (reader_.joinable()) reader_.join();
+  // Lines read but not run yet are dropped with the run.
+  MainThread::RunOrPost([state = state_] { state->stopped = true; });
 }
 
 void StdinFrontEnd::Deliver(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.find_first_not_of(" \t") == std::string::npos) return;
-  // The posted call may outlive this front end: it holds the writer by value and the console weakly.
-  MainThread::Post([weak = std::weak_ptr<DebugConsole>(console_), write = write_, line = std::move(line)] {
-    auto console = weak.lock();
-    if (!console) return;
-    for (const auto& answer : console->Execute(line).lines) write(answer);
+  MainThread::Post([state = state_, line = std::move(line)]() mutable {
+    state->lines.push_back(std::move(line));
+    Pump(state);
+  });
+}
+
+void StdinFrontEnd::DeliverEnd() {
+  // Posted after the last line, so it is seen once they all are.
+  MainThread::Post([state = state_] {
+    state->ended = true;
+    Pump(state);
   });
 }
 
@@ -74,14 +182,9 @@ void StdinFrontEnd::ReadLoop() {
     }
   }
   if (!pending.empty() && !stop_) Deliver(std::move(pending));
-  if (!stop_ && quitAtEnd_) {
-    // Posted after the last command, so it runs once they all have.
-    MainThread::Post([] {
-      Log::Info("[DebugConsole] End of standard input: the commands read have run; quitting.");
-      Application::Quit();
-    });
-  } else if (!stop_) {
-    Log::Info("[DebugConsole] End of standard input; commands are no longer read.");
+  if (!stop_) {
+    if (!quitAtEnd_) Log::Info("[DebugConsole] End of standard input; commands are no longer read.");
+    DeliverEnd();
   }
   atEnd_ = true;
 }

@@ -11,12 +11,18 @@
 namespace engine::console {
 
 // The headless front end: a reader thread takes lines from a file descriptor (standard input by default)
-// and posts each to the main thread, where the console runs it; answers go to `write` (standard output by
+// and hands each to the main thread, where the console runs it; answers go to `write` (standard output by
 // default). End of input stops the reading; the game goes on, or quits once the commands read before the
 // end have run when asked to (a script piped in, with nothing else to stop the run).
+//
+// With gates set, the main thread holds the lines back: none runs before `ready` answers true (one log
+// line says when the commands start to run), each waits until `settled` answers true, so that a command
+// sees the effects of the one before it played out, and the quit at the end of input waits for `settled`
+// too. Without gates every line runs in the frame after it was read.
 class StdinFrontEnd {
  public:
   using Writer = std::function<void(const std::string&)>;
+  using Gate = std::function<bool()>;
 
   explicit StdinFrontEnd(std::shared_ptr<DebugConsole> console, int fd = 0, Writer write = {});
   ~StdinFrontEnd();
@@ -24,23 +30,28 @@ class StdinFrontEnd {
   StdinFrontEnd& operator=(const StdinFrontEnd&) = delete;
 
   // Before Start.
-  void SetQuitAtEndOfInput(bool quit) { quitAtEnd_ = quit; }
+  void SetQuitAtEndOfInput(bool quit);
+  void SetGates(Gate ready, Gate settled);
   void Start();
   // Joins the reader (it checks for a stop a few times a second).
   void Stop();
   bool AtEndOfInput() const { return atEnd_.load(); }
 
+  struct State;
+
  private:
   void ReadLoop();
   void Deliver(std::string line);
+  void DeliverEnd();
 
   std::shared_ptr<DebugConsole> console_;
+  std::shared_ptr<State> state_;
   int fd_;
-  Writer write_;
+  // The reader's copy of the choice (the main thread's is in the state).
+  bool quitAtEnd_ = false;
   std::thread reader_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> atEnd_{false};
-  bool quitAtEnd_ = false;
 };
 
 }  // namespace engine::console

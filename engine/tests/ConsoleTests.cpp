@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -198,6 +199,62 @@ TEST(ConsoleStdin, AskedToQuitAtTheEndOfInputItQuitsOnceTheCommandsReadHaveRun) 
   EXPECT_EQ(log.Count("[DebugConsole] End of standard input: the commands read have run; quitting."), 1u)
       << log.Dump();
   EXPECT_FALSE(log.ContainsPart("commands are no longer read")) << "one line says it";
+  front.Stop();
+  ::close(fds[0]);
+}
+
+// With gates, nothing runs before the game is ready, each line waits for the game to settle (and the frame
+// after a line is left to it), and the quit at the end of the input waits for the game to settle too.
+TEST(ConsoleStdin, GatedLinesWaitForTheReadyGameAndEachForItToSettle) {
+  testing_support::Harness h;
+  auto console = std::make_shared<DebugConsole>();
+  bool ready = false;
+  bool settled = true;
+  console->Add("walk", "", [&] {
+    settled = false;
+    return std::string("walking");
+  });
+  console->Add("stop", "", [] { return std::string("stopped"); });
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  std::vector<std::string> printed;
+  engine::console::StdinFrontEnd front(console, fds[0],
+                                       [&](const std::string& line) { printed.push_back(line); });
+  front.SetQuitAtEndOfInput(true);
+  front.SetGates([&] { return ready; }, [&] { return ready && settled; });
+  engine::LogCapture log;
+  front.Start();
+  const std::string input = "walk\nstop\n";
+  ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::close(fds[1]);
+  const auto runUntil = [&](const std::function<bool()>& done) {
+    return h.RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return done();
+        },
+        2500);
+  };
+
+  ASSERT_TRUE(runUntil([&] { return front.AtEndOfInput(); }));
+  h.RunFrames(5);
+  EXPECT_THAT(printed, ::testing::IsEmpty()) << "the game is not ready";
+  EXPECT_FALSE(log.ContainsPart("running the commands"));
+
+  ready = true;
+  ASSERT_TRUE(runUntil([&] { return !printed.empty(); }));
+  EXPECT_EQ(log.Count("[DebugConsole] The game is ready: running the commands from standard input."), 1u);
+  h.RunFrames(5);
+  EXPECT_THAT(printed, ElementsAre("walking")) << "the walk has not settled";
+  EXPECT_FALSE(h.player().HasQuit());
+
+  settled = true;
+  ASSERT_TRUE(runUntil([&] { return h.player().HasQuit(); }));
+  EXPECT_THAT(printed, ElementsAre("walking", "stopped"));
+  EXPECT_EQ(log.Count("[DebugConsole] End of standard input: the commands have run and the game has settled; "
+                      "quitting."),
+            1u)
+      << log.Dump();
   front.Stop();
   ::close(fds[0]);
 }

@@ -114,7 +114,8 @@ TEST_F(Executable, HeadlessRunWithCommandsPipedInEndsWhenTheInputDoes) {
   const auto run = RunDromak("--headless --data-dir " + folder, "help\\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("quit - Quits the game")) << "the piped command ran";
-  EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands read have run; quitting."));
+  EXPECT_THAT(run.output,
+              HasSubstr("End of standard input: the commands have run and the game has settled; quitting."));
 }
 
 // A save that no longer reads blocks the start; headless nobody can answer the block, so the run says why

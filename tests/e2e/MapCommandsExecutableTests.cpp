@@ -10,48 +10,102 @@
 namespace map_commands_executable_tests {
 
 namespace fs = std::filesystem;
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
-// Standard output and errors of a shell command.
-std::string Shell(const std::string& command) {
+struct Run {
+  int exitCode = -1;
   std::string output;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return output;
+};
+
+// The headless game with `input` piped in as a script pipes it, all at once and with no waits; capped at a
+// minute so that a run that never ends fails instead of hanging the suite.
+Run PipeInto(const std::string& dataDir, const std::string& input) {
+  Run run;
+  const std::string command = "printf '" + input + "' | timeout 60 " + DROMAK_EXECUTABLE +
+                              " --headless --data-dir " + dataDir + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
   char buffer[4096];
   std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  ::pclose(pipe);
-  return output;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
-// The headless game driven over standard input as a script drives it: once the game is ready, the tiles
-// are listed, every kiosk is bought and the hero walks to the second business, passing the kiosks, which
-// pay their fees; the input ends after the walk.
-TEST(MapCommandsExecutable, TheHeadlessConsoleListsTheTilesBuysTheKiosksAndWalksTheHeroPastThem) {
-  const std::string folder =
-      (fs::temp_directory_path() / ("dromak_e2e_map_commands_" + std::to_string(::getpid()))).string();
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const std::string output = folder + "/output.txt";
-  const std::string feed =
-      "{ for i in $(seq 1 600); do grep -qs load_state_ready " + output +
-      " && break; sleep 0.1; done; printf 'map_tiles_show\\nkiosks_unlock_all\\nmap_goto "
-      "B1_02\\n'; sleep 8; }";
-  const std::string run = Shell(feed + " | timeout 60 " + DROMAK_EXECUTABLE + " --headless --data-dir " +
-                                folder + "/data 2>&1 | tee " + output);
+class MapCommandsExecutable : public ::testing::Test {
+ protected:
+  MapCommandsExecutable() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = (fs::temp_directory_path() /
+              (std::string("dromak_e2e_map_") + info->name() + "_" + std::to_string(::getpid())))
+                 .string();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~MapCommandsExecutable() override { fs::remove_all(folder); }
+
+  std::string folder;
+};
+
+// The tiles are listed, every kiosk is bought and the hero walks to the second business, passing the
+// kiosks, which pay their fees; the run ends by itself once the walk is over.
+TEST_F(MapCommandsExecutable, TheHeadlessConsoleListsTheTilesBuysTheKiosksAndWalksTheHeroPastThem) {
+  const auto run = PipeInto(folder, "map_tiles_show\\nkiosks_unlock_all\\nmap_goto B1_02\\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
   // The play of the run is recorded in the first district's records, one save per kind.
   for (const char* model : {"DistrictsBattleModel", "DistrictsCompletedModel", "DistrictsDromakModel",
                             "DistrictsEconomyModel", "DistrictsGoodsModel", "DistrictsStatsModel",
                             "DistrictsTileModel"})
-    EXPECT_TRUE(fs::exists(folder + "/data/PlayerData/" + model + ".save")) << model;
-  fs::remove_all(folder);
-  EXPECT_THAT(run, HasSubstr("Id: X1 number: 0 type: XATA"));
-  EXPECT_THAT(run, HasSubstr("Id: B1_02 number: 10 type: Business"));
-  EXPECT_THAT(run, HasSubstr("[MapCheats]: Buyed 10 kiosks."));
+    EXPECT_TRUE(fs::exists(folder + "/PlayerData/" + model + ".save")) << model;
+  EXPECT_THAT(run.output, HasSubstr("Id: X1 number: 0 type: XATA"));
+  EXPECT_THAT(run.output, HasSubstr("Id: B1_02 number: 10 type: Business"));
+  EXPECT_THAT(run.output, HasSubstr("[MapCheats]: Buyed 10 kiosks."));
+  EXPECT_THAT(run.output, HasSubstr("[MapCheats]: The hero walks 10 tiles to B1_02."));
   // The first kiosk's level-1 fee of the shipped table, at the starting authority.
-  EXPECT_THAT(run, HasSubstr("[TileIncome] T1_01 pays +40 RUB"));
-  EXPECT_THAT(run, HasSubstr("[TileIncome] T1_05 pays +"));
-  EXPECT_THAT(run, ::testing::Not(HasSubstr("[TileIncome] T1_06 pays"))) << "the walk ends at B1_02";
+  EXPECT_THAT(run.output, HasSubstr("[TileIncome] T1_01 pays +40 RUB"));
+  EXPECT_THAT(run.output, HasSubstr("[TileIncome] T1_05 pays +"));
+  EXPECT_THAT(run.output, Not(HasSubstr("[TileIncome] T1_06 pays"))) << "the walk ends at B1_02";
+}
+
+// Piped at once, the commands wait for the ready game and each for the one before it to play out; the end
+// of the input quits once the game has settled, and what they did is in the saves, which the next run
+// reads: the hero stands on the tile and the kiosks are the player's.
+TEST_F(MapCommandsExecutable, PipedCommandsWaitForTheGameAndWhatTheyDidIsInTheSave) {
+  const auto first = PipeInto(folder, "map_goto T1_01\\nkiosks_unlock_all\\n");
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  const auto ready = first.output.find("[DebugConsole] The game is ready: running the commands from standard input.");
+  const auto walk = first.output.find("[MapCheats]: The hero walks 1 tile to T1_01.");
+  const auto bought = first.output.find("[MapCheats]: Buyed 10 kiosks.");
+  const auto end = first.output.find(
+      "[DebugConsole] End of standard input: the commands have run and the game has settled; quitting.");
+  ASSERT_NE(ready, std::string::npos) << first.output;
+  ASSERT_NE(walk, std::string::npos) << first.output;
+  ASSERT_NE(bought, std::string::npos) << first.output;
+  ASSERT_NE(end, std::string::npos) << first.output;
+  EXPECT_LT(first.output.find("Boot done"), ready) << "nothing runs before the game is ready";
+  EXPECT_LT(ready, walk);
+  EXPECT_LT(walk, bought);
+  EXPECT_LT(bought, end);
+  EXPECT_THAT(first.output, Not(HasSubstr("MapBehaviour.inst is null")));
+
+  const auto later = PipeInto(folder, "map_goto T1_01\\nkiosks_unlock_all\\n");
+  EXPECT_EQ(later.exitCode, 0) << later.output;
+  EXPECT_THAT(later.output, HasSubstr("[MapCheats]: The hero already stands on T1_01."));
+  EXPECT_THAT(later.output, HasSubstr("[MapCheats]: All kiosks are bought already."));
+}
+
+// An unknown command and a command that fails each say so in one line, and the commands after them run.
+TEST_F(MapCommandsExecutable, ABadPipedCommandSaysWhyInOneLineAndTheRunGoesOn) {
+  const auto run = PipeInto(folder, "teleport_home\\nmap_goto NOPE_99\\nmap_goto T1_01\\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, ContainsRegex("\nUnknown command 'teleport_home'. Type 'help' for the list.\n"));
+  EXPECT_THAT(run.output,
+              HasSubstr("[MapCheats]: No tile id on this board contains 'NOPE_99'; map_tiles_show lists them."));
+  EXPECT_THAT(run.output, HasSubstr("[MapCheats]: The hero walks 1 tile to T1_01."));
+  EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands have run"));
 }
 
 }  // namespace map_commands_executable_tests

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine::console {
+class StdinFrontEnd;
+}
+namespace engine::di {
+class Container;
+}
+
+namespace app {
+
+// The game as the piped commands of the headless console wait for it: ready once the start-up has
+// reached its ready state, settled while it is ready and nothing plays out (no walk or dice roll of the
+// hero, no window animation, nothing posted to the main thread waiting for its frame).
+bool GameReadyForCommands();
+bool GameSettled();
+
+// The headless console's front end over `fd` (standard input by default), started, when the build
+// configuration in `appContainer` turns the debug console on; its commands wait for the game as above,
+// and with `quitAtEndOfInput` the run quits once the input has ended, its commands have run and the game
+// has settled. The answers go to `write` (standard output by default). Null, with a line saying so, when
+// the build has no console.
+std::unique_ptr<engine::console::StdinFrontEnd> StartStdinConsole(
+    engine::di::Container& appContainer, bool quitAtEndOfInput, int fd = 0,
+    std::function<void(const std::string&)> write = {});
+
+}  // namespace app
