@@ -47,6 +47,12 @@ std::shared_ptr<engine::Backend> ChooseBackend(engine::Player& player, bool head
   return std::make_shared<engine::HeadlessBackend>();
 }
 
+// "[Application] The data folder ... is in use ..." without its leading "[Tag] ".
+std::string WithoutLogTag(const std::string& message) {
+  const auto close = message.find("] ");
+  return message.rfind('[', 0) == 0 && close != std::string::npos ? message.substr(close + 2) : message;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +66,8 @@ int main(int argc, char** argv) {
   try {
     engine::Application::Init(options);
   } catch (const engine::Exception& e) {
-    std::cerr << e.FullText() << '\n';
+    // Said to whoever started the game: the sentence without the exception's type or the log tag.
+    std::cerr << WithoutLogTag(e.Message()) << '\n';
     return 1;
   }
   engine::LayerMask::LoadNames(engine::Application::AppDataPath() + "/content/layers.json");

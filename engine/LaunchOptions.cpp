@@ -30,7 +30,17 @@ CLI::Validator WholeNumber() {
                  ")";
         return {};
       },
-      "N");
+      // No name of its own: the help shows the option's placeholder alone ("--frames N").
+      "");
+}
+
+// A folder option must name one: an empty text would silently mean the default folder.
+CLI::Validator FolderName() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        return text.empty() ? "an empty folder name; give a folder or leave the option out" : std::string();
+      },
+      "");
 }
 
 // "WIDTHxHEIGHT", each a whole number from 1 to 8192.
@@ -55,9 +65,12 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
   app.set_version_flag("--version", std::string("dromak ") + DROMAK_VERSION);
   app.add_flag("--headless", o.headless, "Run without a window");
   app.add_option("--frames", o.frames, "Quit after N frames")->type_name("N")->check(WholeNumber<int>());
-  app.add_option("--data-dir", o.dataDir, "Folder of saves, preferences and logs")->type_name("PATH");
+  app.add_option("--data-dir", o.dataDir, "Folder of saves, preferences and logs")
+      ->type_name("DIR")
+      ->check(FolderName());
   app.add_option("--app-data", o.appData, "Folder of the shipped data (default: data/ beside the executable)")
-      ->type_name("PATH");
+      ->type_name("DIR")
+      ->check(FolderName());
   std::string logLevel = "info";
   app.add_option("--log-level", logLevel, "Least severe console line: debug, info, warning, error or off")
       ->type_name("LEVEL")
@@ -68,7 +81,7 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
           [](std::string& name) {
             return ParseSystemLanguage(name) ? std::string() : "unknown language '" + name + "'";
           },
-          "NAME"));
+          ""));
   app.add_option("--culture", o.culture, "Culture of number and date texts (ru-RU, en-US, ...)")
       ->type_name("NAME");
   app.add_flag("--offline", o.offline, "Fail every network request at once");
@@ -93,11 +106,18 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    std::ostringstream out;
-    std::ostringstream err;
     result.exit = true;
-    result.exitCode = app.exit(e, out, err);
-    result.output = result.exitCode == 0 ? out.str() : err.str();
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+      // --help and --version.
+      std::ostringstream out;
+      std::ostringstream err;
+      result.exitCode = app.exit(e, out, err);
+      result.output = out.str();
+    } else {
+      // One line naming what is wrong; 2, as command-line tools answer a usage error.
+      result.exitCode = kUsageError;
+      result.output = "dromak: " + std::string(e.what()) + " (dromak --help lists the options)\n";
+    }
     return result;
   }
   o.logLevel = *ParseLogLevel(logLevel);

@@ -32,6 +32,9 @@ struct LaunchOptions {
   int windowHeight = 960;
 };
 
+// The exit status of a run stopped by a bad command line.
+inline constexpr int kUsageError = 2;
+
 struct LaunchParseResult {
   LaunchOptions options;
   // Set for --help, --version and bad input: print `output` (to stderr when `exitCode` != 0) and exit.

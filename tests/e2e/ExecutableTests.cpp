@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +119,48 @@ TEST_F(Executable, HeadlessRunWithCommandsPipedInEndsWhenTheInputDoes) {
   EXPECT_THAT(run.output, HasSubstr("quit - Quits the game")) << "the piped command ran";
   EXPECT_THAT(run.output,
               HasSubstr("End of standard input: the commands have run and the game has settled; quitting."));
+}
+
+// The command line as a person types it: the help names each value by its placeholder, a bad argument is
+// named in one line with status 2, and a second instance on a data folder in use says so in a sentence.
+TEST_F(Executable, TheCommandLineAnswersHelpBadArgumentsAndASecondInstanceInPlainLines) {
+  // The data folder's lock, held as a running instance holds it.
+  const std::string held = folder + "/held";
+  fs::create_directories(held);
+  const int lock = ::open((held + "/dromak.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  const std::string pid = std::to_string(::getpid());
+  ASSERT_EQ(::write(lock, (pid + "\n").data(), pid.size() + 1), static_cast<ssize_t>(pid.size() + 1));
+
+  const struct {
+    const char* name;
+    std::string args;
+    int exitCode;
+    std::vector<std::string> said;
+    bool oneLine;
+  } cases[] = {
+      {"help", "--help", 0, {"--frames N ", "--data-dir DIR ", "--seed N ", "--language NAME "}, false},
+      {"not a number", "--frames many", 2, {"dromak: --frames: 'many' is not a whole number of 0 or more"}, true},
+      {"unknown option", "--nope", 2, {"dromak: ", "--nope"}, true},
+      {"missing value", "--data-dir", 2, {"dromak: ", "--data-dir"}, true},
+      {"empty data folder", "--data-dir ''", 2, {"dromak: --data-dir: an empty folder name"}, true},
+      {"second instance",
+       "--headless --frames 10 --data-dir " + held,
+       1,
+       {"The data folder " + held + " is in use by another instance (process " + pid + ")."},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = RunDromak(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    for (const auto& text : c.said) EXPECT_THAT(run.output, HasSubstr(text));
+    if (c.oneLine) EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_THAT(run.output, ::testing::Not(::testing::ContainsRegex("[A-Z]+:[A-Z]+"))) << "N:N";
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Exception"))) << run.output;
+  }
+  ::close(lock);
 }
 
 // A save that no longer reads blocks the start; headless nobody can answer the block, so the run says why
