@@ -20,7 +20,7 @@ bool GameReadyForCommands() {
 
 bool GameSettled() {
   if (!GameReadyForCommands() || engine::MainThread::PendingCount() > 0) return false;
-  if (engine::TweenManager::Instance().PlayingCount() > 0) return false;
+  if (engine::tween::TweenManager::Instance().PlayingCount() > 0) return false;
   const auto* game = Game::inst.get();
   const auto* hero = game ? game->hero.get() : nullptr;
   return !hero || (hero->state == EHeroState::None && !hero->IsMoving());

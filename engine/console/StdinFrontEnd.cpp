@@ -35,20 +35,20 @@ struct StdinFrontEnd::State {
 
 namespace {
 
-void RunLine(StdinFrontEnd::State& s, const std::string& line) {
+void RunPipedLine(StdinFrontEnd::State& s, const std::string& line) {
   auto console = s.console.lock();
   if (!console) return;
   for (const auto& answer : console->Execute(line).lines) s.write(answer);
 }
 
-void QuitAtEnd(StdinFrontEnd::State& s, const char* message) {
+void QuitAtEndOfInput(StdinFrontEnd::State& s, const char* message) {
   s.quitAtEnd = false;
   Log::Info(message);
   Application::Quit();
 }
 
 // One update pass of a gated run; true once nothing is left to do until the next line or the end.
-bool Step(StdinFrontEnd::State& s) {
+bool StepGatedLines(StdinFrontEnd::State& s) {
   const bool quitDue = s.ended && s.quitAtEnd;
   if (s.stopped || (s.lines.empty() && !quitDue)) {
     s.pumping = false;
@@ -67,17 +67,18 @@ bool Step(StdinFrontEnd::State& s) {
   if (!s.lines.empty()) {
     const std::string line = std::move(s.lines.front());
     s.lines.pop_front();
-    RunLine(s, line);
+    RunPipedLine(s, line);
     s.skipFrame = true;
     return false;
   }
-  QuitAtEnd(s, "[DebugConsole] End of standard input: the commands have run and the game has settled; quitting.");
+  QuitAtEndOfInput(s, "[DebugConsole] End of standard input: the commands have run and the game has "
+                      "settled; quitting.");
   s.pumping = false;
   return true;
 }
 
 // Runs what has been read: at once without gates, else from the update passes.
-void Pump(const std::shared_ptr<StdinFrontEnd::State>& state) {
+void PumpLines(const std::shared_ptr<StdinFrontEnd::State>& state) {
   auto& s = *state;
   if (s.stopped) return;
   auto* player = Player::Current();
@@ -85,15 +86,15 @@ void Pump(const std::shared_ptr<StdinFrontEnd::State>& state) {
     while (!s.lines.empty()) {
       const std::string line = std::move(s.lines.front());
       s.lines.pop_front();
-      RunLine(s, line);
+      RunPipedLine(s, line);
     }
     if (s.ended && s.quitAtEnd)
-      QuitAtEnd(s, "[DebugConsole] End of standard input: the commands read have run; quitting.");
+      QuitAtEndOfInput(s, "[DebugConsole] End of standard input: the commands read have run; quitting.");
     return;
   }
   if (s.pumping) return;
   s.pumping = true;
-  player->Schedule(PlayerLoopTiming::Update, [state] { return Step(*state); });
+  player->Schedule(PlayerLoopTiming::Update, [state] { return StepGatedLines(*state); });
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ void StdinFrontEnd::Deliver(std::string line) {
   if (line.find_first_not_of(" \t") == std::string::npos) return;
   MainThread::Post([state = state_, line = std::move(line)]() mutable {
     state->lines.push_back(std::move(line));
-    Pump(state);
+    PumpLines(state);
   });
 }
 
@@ -153,7 +154,7 @@ void StdinFrontEnd::DeliverEnd() {
   // Posted after the last line, so it is seen once they all are.
   MainThread::Post([state = state_] {
     state->ended = true;
-    Pump(state);
+    PumpLines(state);
   });
 }
 
