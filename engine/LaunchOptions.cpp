@@ -97,7 +97,7 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
             if (ParseWindowSize(text, width, height)) return {};
             return "'" + text + "' is not a window size such as 540x960";
           },
-          "WxH"));
+          ""));
   std::uint64_t seed = 0;
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random generators")
                          ->type_name("N")

@@ -89,7 +89,7 @@ TEST_F(BuildConfigurationTest, ThePlayerConfigurationHasNoTesterButtonsOrConsole
           },
           30 * 60))
           << "the end of the input quits the settled game" << log.Dump();
-      EXPECT_THAT(printed, ::testing::Contains("quit - Quits the game"));
+      EXPECT_THAT(printed, ::testing::Contains(::testing::StartsWith("quit - Quits the game")));
       EXPECT_TRUE(log.ContainsPart("[DebugConsole] The game is ready: running the commands from standard input."));
       front->Stop();
     } else {

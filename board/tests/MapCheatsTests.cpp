@@ -110,7 +110,7 @@ TEST(MapCheatsWithoutBoardTest, TheBuyAndUpgradeCommandsRefuseWithoutABoard) {
   engine::LogCapture log;
   console->Execute("map_tiles_show");
   console->Execute("map_goto -t Trade");
-  EXPECT_THAT(log.Lines(), IsEmpty());
+  EXPECT_THAT(log.Lines(), ElementsAre("[MapCheats]: MapBehaviour.inst is null")) << "the walk says why not";
 }
 
 TEST_F(MapCheatsTest, EveryCommandIsRegisteredWithItsHelpText) {
