@@ -33,6 +33,11 @@ class IBoardHud {
 
   // false makes the move-by-one and by-two buttons take no taps; true gives them back where they show.
   virtual void SetMoveButtonsInteractable(bool interactable) = 0;
+  // true makes the move-by-one and by-two, districts, shop, home and gang buttons take no taps; false gives
+  // back those that took taps when the lock came, so a button waiting for its screen stays shut.
+  virtual void SetBoardButtonsLocked(bool locked) = 0;
+  // No tile window nor any other window of the HUD is open; true without a HUD.
+  virtual bool AreAllWindowsClosed() const = 0;
   // Where the roll button stands on the screen; empty without a HUD or its button.
   virtual std::optional<engine::Vector2> RollButtonScreenPosition() const = 0;
   virtual void InvokeThrowDiceAction() = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "board/IBoardHud.h"
+#include "core/ServiceLocator.h"
 #include "engine/Exception.h"
 
 JailRollState::JailRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator,
@@ -10,16 +12,19 @@ JailRollState::JailRollState(std::shared_ptr<IDiceRollAnimator> diceRollAnimator
     : SpecialRollState(std::move(diceRollAnimator), std::move(stateMachine), "JailRollState"),
       _jailController(std::move(jailController)) {}
 
-// Least form until GameUI exists. There are no move, districts, shop, home and gang buttons to lock.
+// While jailed the hero may neither move nor leave the board: the move, districts, shop, home and gang
+// buttons take no taps until the visit ends.
 void JailRollState::Enter() {
+  if (_view && _view->DiceRolls() == 0) _view->SetDiceRolls(_view->MaxDiceRolls());
+  if (const auto hud = LocatedService<IBoardHud>()) hud->SetBoardButtonsLocked(true);
   if (!_view) return;
-  if (_view->DiceRolls() == 0) _view->SetDiceRolls(_view->MaxDiceRolls());
   _view->PlayLockVisualsAndPanel();
   _view->SetPanelAttempts(_view->DiceRolls(), _view->MaxDiceRolls());
 }
 
-// Least form until GameUI exists. There are no buttons to give back.
-void JailRollState::Exit() {}
+void JailRollState::Exit() {
+  if (const auto hud = LocatedService<IBoardHud>()) hud->SetBoardButtonsLocked(false);
+}
 
 engine::Task<> JailRollState::Resolve(std::int32_t a, std::int32_t b, bool& ended) {
   PublishRolled(a, b);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,9 @@ class MapBehaviour : public engine::Component {
   void UpdateWarehouseData();
 
   void InvokeTileBought(MapTile& tile) { OnTileBought.Raise(tile); }
+  // Answers true the first time a state without a look in the art database is drawn on this board, so
+  // the tiles warn about it once.
+  bool NoteMissingTileVisual(ETileState state) { return missingTileVisuals_.insert(state).second; }
 
  protected:
   void OnDestroy() override;
@@ -119,6 +123,7 @@ class MapBehaviour : public engine::Component {
   std::int32_t preparedDistrict_ = -1;
   int claimRegenerations_ = 0;
   engine::SubscriptionToken modelUpdated_ = 0;
+  std::set<ETileState> missingTileVisuals_;
 };
 
 template <class T>

@@ -8,6 +8,7 @@
 #include "board/MapTileAnimator.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
 #include "engine/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "core/playevents/PlayEvent.h"
+#include "engine/Enum.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 
 namespace {
@@ -94,14 +96,32 @@ void MapTile::Init() {
     scale.y = board ? board->tileSlideRange.y : 1.0f;
     rootT->SetLocalScale(scale);
   }
-  if (model) modelRenderer = model->GetComponent<engine::MeshRenderer>();
+  if (model) modelRenderer = model->GetComponent<engine::Renderer>();
   Draw();
 }
 
 void MapTile::Draw() {
   if (dontDraw || !drawable()) return;
-  // Least form until TileStateVisual exists. The art database holds no tile-state visual, so the look stays
-  // as it is and OnDraw is not reached.
+  const ETileState state = State();
+  const TileStateVisual* visual = VezaDB::GetTileStateVisual(state);
+  // A state the art database has no look for is drawn as a free tile; its level and goods still show.
+  // Without a database (before the game root publishes it) there is nothing to warn about.
+  if (!visual && state != ETileState::Neutral) {
+    if (VezaDB::inst()) ReportMissingVisual(state);
+    visual = VezaDB::GetTileStateVisual(ETileState::Neutral);
+  }
+  if (visual) {
+    if (modelRenderer) modelRenderer->SetSharedMaterial(visual->material);
+    if (icon) icon->color = visual->accentColor;
+  }
+  OnDraw();
+}
+
+void MapTile::ReportMissingVisual(ETileState state) {
+  auto* board = MapBehaviour::inst();
+  if (!(board ? board->NoteMissingTileVisual(state) : _missingVisualsReported.insert(state).second)) return;
+  engine::Log::Warning(fmt::format("[MapTile] No tile-state visual for {0}; tile {1} is drawn as Neutral",
+                                   engine::Enum::ToString(state), tileID));
 }
 
 void MapTile::SetTileState(ETileState state, bool animate, bool showWindow) {
@@ -126,7 +146,7 @@ void MapTile::BuyTile(bool animateStateChange, bool showWindow) {
   if (auto* board = MapBehaviour::inst()) board->InvokeTileBought(*this);
 }
 
-// Least form until QuestsEventController exists. The kiosk quest goals are not refreshed after these two.
+// Least form until the quests land: the kiosk quest goals are not refreshed after these two.
 void MapTile::CaptureTile() { SetTileState(ETileState::Captured, false); }
 
 void MapTile::ReclaimTile(bool animateStateChange, bool showWindow) {

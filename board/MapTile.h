@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,7 +19,7 @@
 
 namespace engine {
 class GameObject;
-class MeshRenderer;
+class Renderer;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -41,7 +42,8 @@ class MapTile : public engine::Component {
   // The part whose vertical scale rises and falls.
   engine::Ref<engine::Transform> rootT;
   engine::Ref<engine::GameObject> model;
-  engine::Ref<engine::MeshRenderer> modelRenderer;
+  // The model's renderer, found at Init; the tile-state look sets its material.
+  engine::Ref<engine::Renderer> modelRenderer;
   engine::Ref<engine::SpriteRenderer> icon;
   engine::Ref<MapTileAnimator> animator;
   // Draw does nothing while set; tiles are made with it set.
@@ -105,6 +107,10 @@ class MapTile : public engine::Component {
 
  private:
   std::shared_ptr<TileData> FindOrCreate(bool report, bool (*isKind)(const TileData&)) const;
+  // Warns once per state that the art database has no look for it: by the board, else by this tile.
+  void ReportMissingVisual(ETileState state);
+
+  std::set<ETileState> _missingVisualsReported;
 };
 
 template <class T>

@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "ui/components/ObjectProgressbar.h"
 
 namespace {
 
@@ -111,6 +112,77 @@ engine::AnimatorControllerPtr CageController() {
   return controller;
 }
 
+// A flat sprite under the tile's raised part, above the plate.
+engine::SpriteRenderer& Decal(engine::Transform& slide, const char* name, const char* sprite, engine::Vector3 at,
+                              float scale, int order) {
+  auto& part = engine::GameObject::Create(name, &slide);
+  part.transform().SetLocalPosition(at);
+  part.transform().SetLocalRotation(kFlat);
+  part.transform().SetLocalScale({scale, scale, scale});
+  auto& renderer = part.AddComponent<engine::SpriteRenderer>();
+  renderer.SetSprite(engine::Sprites::Get(sprite));
+  renderer.sortingOrder = order;
+  return renderer;
+}
+
+// The level in the plate's top right corner; empty while the tile is free.
+engine::WorldText& LevelText(engine::Transform& slide) {
+  auto& part = engine::GameObject::Create("LevelText", &slide);
+  part.transform().SetLocalPosition({0.3f, 0.08f, 0.3f});
+  auto& text = part.AddComponent<engine::WorldText>();
+  text.characterSize = 0.24f;
+  text.color = {1, 1, 1, 1};
+  text.sortingOrder = 3;
+  return text;
+}
+
+// The goods icon sits in the plate's top left corner, clear of the letter.
+void CornerIcon(MapTile& tile) {
+  auto& icon = tile.icon->transform();
+  icon.SetLocalPosition({-0.29f, 0.06f, 0.29f});
+  icon.SetLocalScale({0.3f, 0.3f, 0.3f});
+}
+
+engine::Ref<MapTile> MakeKiosk(engine::Transform& holder) {
+  auto tile = Make<MapTile_Kiosk>(holder, "T", "kiosk");
+  auto& kiosk = static_cast<MapTile_Kiosk&>(*tile);
+  CornerIcon(kiosk);
+  auto& slide = *kiosk.rootT;
+  kiosk.levelText = &LevelText(slide);
+  // Ten segments along the plate's bottom edge.
+  auto& bar = engine::GameObject::Create("GoodsBar", &slide);
+  bar.transform().SetLocalPosition({0, 0.07f, -0.36f});
+  auto& progress = bar.AddComponent<ObjectProgressbar>();
+  progress.rootT = &bar.transform();
+  progress.segmentCount = 10;
+  progress.segmentOffset = 0.07f;
+  progress.fillColor = {1.0f, 0.84f, 0.25f, 1};
+  auto& segment = Decal(bar.transform(), "Segment", "tile_bar_segment", {}, 1, 2);
+  segment.gameObject().SetActive(false);
+  progress.segmentPrefab = &segment.gameObject();
+  bar.SetActive(false);
+  kiosk.goodsBar = &progress;
+  return tile;
+}
+
+engine::Ref<MapTile> MakeBusiness(engine::Transform& holder) {
+  auto tile = Make<MapTile_Business>(holder, "B", "business");
+  auto& business = static_cast<MapTile_Business&>(*tile);
+  auto& slide = *business.rootT;
+  business.levelText = &LevelText(slide);
+  auto& outline = Decal(slide, "Outline", "tile_outline", {0, 0.04f, 0}, 1, 1);
+  outline.color = {1.0f, 0.84f, 0.25f, 1};
+  outline.gameObject().SetActive(false);
+  business.outline = &outline.gameObject();
+  return tile;
+}
+
+engine::Ref<MapTile> MakeWarehouse(engine::Transform& holder) {
+  auto tile = Make<MapTile_Warehouse>(holder, "S", "warehouse");
+  CornerIcon(*tile);
+  return tile;
+}
+
 engine::Ref<MapTile> MakeJail(engine::Transform& holder) {
   auto tile = Make<MapTile_Jail>(holder, "J", "jail");
   auto& jail = static_cast<MapTile_Jail&>(*tile);
@@ -146,9 +218,9 @@ void SetUp(MapBehaviour& board) {
 std::vector<engine::Ref<MapTile>> Build(engine::Transform& holder) {
   return {
       Make<MapTile_Home>(holder, "X", "home"),
-      Make<MapTile_Kiosk>(holder, "T", "kiosk"),
-      Make<MapTile_Business>(holder, "B", "business"),
-      Make<MapTile_Warehouse>(holder, "S", "warehouse"),
+      MakeKiosk(holder),
+      MakeBusiness(holder),
+      MakeWarehouse(holder),
       Make<MapTile_Chance>(holder, "C", "chance"),
       Make<MapTile_Fight>(holder, "F", "fight"),
       MakeJail(holder),

@@ -16,7 +16,8 @@ namespace MapTileTemplates {
 // Builds the board's tile templates under `holder`, inactive: one per id letter in use (home, kiosk,
 // business, warehouse, chance, fight, jail, granny, hospital, market, empty), each with its placeholder
 // art "tile_<kind>" from data/content/sprites; the jail tile also carries its cage ("jail_cage") with the
-// lock and unlock states.
+// lock and unlock states. The kiosk carries its level text and goods bar, the business its level text and
+// owned outline; kiosk and warehouse show their goods icon in a corner, clear of the letter.
 std::vector<engine::Ref<MapTile>> Build(engine::Transform& holder);
 
 // Gives the board its scene values: the templates under an inactive holder of its own and the shipped

@@ -13,6 +13,8 @@
 #include "core/playevents/PlayEvent.h"
 #include "economy/currency/ModifierStack.h"
 #include "engine/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "platform/MSound.h"
 
 std::shared_ptr<const BusinessInfo> MapTile_Business::Info(bool report) const {
@@ -90,8 +92,11 @@ void MapTile_Business::AcquireTile(bool animateStateChange, bool showWindow) {
   MEvent::Trigger(upgraded);
 }
 
-// Least form until TileStateVisual exists. No level text or outline: nothing on the tile shows the level yet.
-void MapTile_Business::OnDraw() {}
+void MapTile_Business::OnDraw() {
+  const bool held = State() != ETileState::Neutral;
+  if (levelText) levelText->text = held ? std::to_string(level()) : std::string();
+  if (outline) outline->SetActive(held);
+}
 
 void MapTile_Business::OpenTileWindow(IBoardHud& ui) {
   auto* window = dynamic_cast<BusinessWindow*>(ui.BusinessWindow());

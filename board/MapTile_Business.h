@@ -6,8 +6,13 @@
 
 #include "board/MapTile_Earning.h"
 #include "economy/currency/CurrencyContainer.h"
+#include "engine/scene/Object.h"
 
 struct BusinessInfo;
+namespace engine {
+class GameObject;
+class WorldText;
+}  // namespace engine
 
 // The business tile ("B" ids): bought in its window, it then pays its fee whenever the hero passes it,
 // raised by the fee-income modifiers; its level is raised in its window. It holds no goods, has no gang
@@ -16,6 +21,10 @@ struct BusinessInfo;
 class MapTile_Business : public MapTile_Earning {
  public:
   ETileType type() const override { return ETileType::Business; }
+
+  // Scene parts, shown while the business is not neutral: its level and the outline that marks it owned.
+  engine::Ref<engine::WorldText> levelText;
+  engine::Ref<engine::GameObject> outline;
 
   // The building row; none (with the error line when `report`) for an id without one.
   std::shared_ptr<const BusinessInfo> Info(bool report = true) const;

@@ -11,17 +11,25 @@
 #include "board/IBuildingsDataProvider.h"
 #include "board/IMapLocalizationProvider.h"
 #include "board/windows/KioskWindow.h"
+#include "characters/DromakSO.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "core/playevents/PlayEvent.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IGoodsController.h"
+#include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/Log.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/task/Task.h"
 #include "fight/IMobGenerationService.h"
 #include "platform/MSound.h"
+#include "ui/components/ObjectProgressbar.h"
 
 namespace {
 
@@ -273,29 +281,93 @@ void MapTile_Kiosk::InitAfterDeserialize() {
     const ESide direction = board->GetClockwiseDirection(this);
     _mobDromakSide = direction == ESide::Up || direction == ESide::Down ? ESide::Up : ESide::Right;
   }
-  // Least form until TileStateVisual exists. No level text or goods bar: a neutral kiosk has nothing to hide.
-  if (State() != ETileState::Neutral) Draw();
+  if (State() != ETileState::Neutral) {
+    Draw();
+  } else {
+    if (goodsBar) goodsBar->gameObject().SetActive(false);
+    if (levelText) levelText->text.clear();
+  }
   if (icon) icon->SetSprite(GetGoodSprite());
 }
 
-// Least form until TileStateVisual exists. No level text or goods bar: only the enemy character follows the
-// state.
 void MapTile_Kiosk::OnDraw() {
   const ETileState state = State();
-  if (state == ETileState::Captured) DrawMobDromak(true);
+  const bool held = state != ETileState::Neutral;
+  if (goodsBar) {
+    const auto info = Info(false);
+    const std::int32_t capacity =
+        info ? IntAt(info->GetUpgradableStat(EStatType::Capacity), std::max(Step(EStatType::Capacity), 1)) : 0;
+    // A kiosk without a capacity table shows an empty bar rather than a division by zero.
+    if (held) goodsBar->SetValue(capacity > 0 ? static_cast<float>(GoodsCount()) / static_cast<float>(capacity) : 0.0f);
+    goodsBar->gameObject().SetActive(held);
+    if (const auto* visual = VezaDB::GetTileStateVisual(state)) {
+      const engine::Color main = visual->mainColor;
+      goodsBar->SetBackgroundColor({main.r * 0.5f, main.g * 0.5f, main.b * 0.5f, 1});
+    }
+  }
+  if (levelText) levelText->text = held ? std::to_string(level()) : std::string();
+  if (state == ETileState::Captured || _mobDromak) DrawMobDromak(state == ETileState::Captured);
 }
 
-// Least form until DromakBehaviour exists. There is no visual to stand beside the kiosk, so a captured kiosk
-// logs why it shows none.
 void MapTile_Kiosk::DrawMobDromak(bool draw) {
-  if (!draw) return;
+  if (!draw) {
+    if (_mobDromak) engine::Object::Destroy(_mobDromak.get());
+    _mobDromak = {};
+    return;
+  }
+  // Least form until DromakBehaviour exists. A shown character keeps its pose, there is no captured one.
+  if (_mobDromak || _mobDromakBeingMade) return;
   const auto gang = GetMobData();
   if (!gang || gang->mobsters.empty()) {
     engine::Log::Info("[MapTile_Kiosk] No mob data for tile " + tileID + ", skipping mob dromak draw");
     return;
   }
-  engine::Log::Info(fmt::format("[{0}] Missing visual for mob dromak {1} on tile {2}", "MapTile_Kiosk",
-                                gang->mobsters.front().ID, tileID));
+  _mobDromakBeingMade = true;
+  const auto* board = MapBehaviour::inst();
+  const bool up = _mobDromakSide == ESide::Up;
+  const engine::Vector2 offset = !board ? engine::Vector2{} : up ? board->upMobDromakOffset : board->rightMobDromakOffset * -1.0f;
+  engine::Task<> showing = ShowMobDromak(engine::Ref<MapTile_Kiosk>(this), gang->mobsters.front().ID, up ? -90.0f : 180.0f, offset);
+  showing.Forget();
+}
+
+engine::Task<> MapTile_Kiosk::ShowMobDromak(engine::Ref<MapTile_Kiosk> self, std::int32_t cardID, float angle,
+                                            engine::Vector2 offset) {
+  DromakSORef skin;
+  if (const auto visuals = LocatedService<IDromakVisualProvider>()) {
+    engine::Task<DromakSORef> load = visuals->GetDromakVisualData(cardID);
+    skin = co_await load;
+  }
+  if (!self) co_return;
+  self->_mobDromakBeingMade = false;
+  if (self->_mobDromak || self->State() != ETileState::Captured) co_return;
+  if (!skin || (!skin->Model.IsValid() && !skin->Icon)) {
+    engine::Log::Info(fmt::format("[{0}] Missing visual for mob dromak {1} on tile {2}", "MapTile_Kiosk", cardID,
+                                  self->tileID));
+    co_return;
+  }
+  engine::GameObject* character = nullptr;
+  if (skin->Model.IsValid()) {
+    character = &engine::Instantiate(skin->Model, &self->transform());
+    character->transform().SetLocalRotation(engine::Quaternion::Euler(0, angle, 0));
+  } else {
+    // A skin without a model stands its portrait on the board, lying flat beside the kiosk like the tiles.
+    character = &engine::GameObject::Create("MobDromak", &self->transform());
+    character->transform().SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
+    character->transform().SetLocalScale({0.55f, 0.55f, 0.55f});
+    auto& portrait = character->AddComponent<engine::SpriteRenderer>();
+    portrait.SetSprite(skin->Icon);
+    portrait.sortingOrder = 3;
+  }
+  character->transform().SetLocalPosition({offset.x, self->GetTileHeight() + 0.01f, offset.y});
+  self->_mobDromak = character;
+}
+
+void MapTile_Kiosk::AnimateSlide(float progress) {
+  MapTile::AnimateSlide(progress);
+  if (!_mobDromak) return;
+  auto position = _mobDromak->transform().localPosition();
+  position.y = GetTileHeight() + 0.01f;
+  _mobDromak->transform().SetLocalPosition(position);
 }
 
 void MapTile_Kiosk::OpenTileWindow(IBoardHud& ui) {

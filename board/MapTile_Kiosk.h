@@ -8,14 +8,20 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTile_Earning.h"
 #include "economy/currency/CurrencyContainer.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Object.h"
+#include "engine/task/TaskFwd.h"
 #include "fight/MobData.h"
 
 class GoodInfo;
 class IGoodsController;
+class ObjectProgressbar;
 struct KioskInfo;
 namespace engine {
+class GameObject;
 class Sprite;
-}
+class WorldText;
+}  // namespace engine
 
 // The trade tile ("T" ids): bought in its window or won in a claim fight, it then pays its fee whenever
 // the hero passes it, keeps a stock of one kind of goods that is sold on each lap, and rises in level
@@ -25,6 +31,10 @@ class Sprite;
 class MapTile_Kiosk : public MapTile_Earning {
  public:
   ETileType type() const override { return ETileType::Trade; }
+
+  // Scene parts: the level (empty while neutral) and the goods stock over the capacity (hidden while neutral).
+  engine::Ref<engine::WorldText> levelText;
+  engine::Ref<ObjectProgressbar> goodsBar;
 
   // The building row; none (with the error line when `report`) for an id without one.
   std::shared_ptr<const KioskInfo> Info(bool report = true) const;
@@ -79,6 +89,9 @@ class MapTile_Kiosk : public MapTile_Earning {
   void InitAfterDeserialize() override;
   // The side of the kiosk on which its enemy character stands.
   ESide mobDromakESide() const { return _mobDromakSide; }
+  // The enemy character standing beside a captured kiosk; empty while none is shown.
+  engine::Ref<engine::GameObject> mobDromak() const { return _mobDromak; }
+  void AnimateSlide(float progress) override;
 
  protected:
   void OnCreated() override;
@@ -95,9 +108,13 @@ class MapTile_Kiosk : public MapTile_Earning {
 
  private:
   void DrawMobDromak(bool draw);
+  static engine::Task<> ShowMobDromak(engine::Ref<MapTile_Kiosk> self, std::int32_t cardID, float angle,
+                                      engine::Vector2 offset);
   CurrencyContainer Fee(const KioskInfo& info) const;
   std::int32_t Step(EStatType stat) const;
 
   std::shared_ptr<IGoodsController> _goodsController;
   ESide _mobDromakSide = ESide::Up;
+  engine::Ref<engine::GameObject> _mobDromak;
+  bool _mobDromakBeingMade = false;
 };

@@ -11,6 +11,7 @@
 #include "hud/UI.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/MButton.h"
+#include "ui/ObservedButton.h"
 
 std::optional<EGameUIState> HudLink::State() const {
   const GameUI* hud = GameUI::inst();
@@ -38,6 +39,36 @@ void HudLink::SetMoveButtonsInteractable(bool interactable) {
   // Taken away from both; given back only where they show (to testers).
   for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()})
     if (button && (!interactable || button->gameObject().activeInHierarchy())) button->SetInteractable(interactable);
+}
+
+void HudLink::SetBoardButtonsLocked(bool locked) {
+  if (!locked) {
+    for (const auto& button : _lockedMButtons)
+      if (button) button->SetInteractable(true);
+    for (const auto& button : _lockedObservedButtons)
+      if (button) button->SetInteractable(true);
+    _lockedMButtons.clear();
+    _lockedObservedButtons.clear();
+    return;
+  }
+  GameUI* hud = GameUI::inst();
+  if (!hud) return;
+  for (MButton* button : {hud->moveByOneButton.get(), hud->moveByTwoButton.get()}) {
+    if (!button || !button->interactable) continue;
+    button->SetInteractable(false);
+    _lockedMButtons.emplace_back(button);
+  }
+  for (ObservedButton* button :
+       {hud->areasButton.get(), hud->storeButton.get(), hud->homeButton.get(), hud->gangButton.get()}) {
+    if (!button || !button->interactable()) continue;
+    button->SetInteractable(false);
+    _lockedObservedButtons.emplace_back(button);
+  }
+}
+
+bool HudLink::AreAllWindowsClosed() const {
+  const GameUI* hud = GameUI::inst();
+  return !hud || hud->AreAllWindowsClosed();
 }
 
 std::optional<engine::Vector2> HudLink::RollButtonScreenPosition() const {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "board/IBoardHud.h"
 #include "engine/di/Deps.h"
 #include "engine/di/Installer.h"
+#include "engine/scene/Object.h"
 #include "ui/IHudState.h"
+
+class MButton;
+class ObservedButton;
 
 // The HUD's side of the calls the board and the UI kit make of it: each call goes to the game scene's
 // live HUD (GameUI) and UI facade (UI), and does nothing, or answers empty, while there is none. It holds
@@ -19,6 +25,8 @@ class HudLink final : public IBoardHud, public IHudState {
   void DrawTile(bool show) override;
   void ExecuteWithoutVovuridoTransitionEvent(const std::function<void()>& action) override;
   void SetMoveButtonsInteractable(bool interactable) override;
+  void SetBoardButtonsLocked(bool locked) override;
+  bool AreAllWindowsClosed() const override;
   std::optional<engine::Vector2> RollButtonScreenPosition() const override;
   void InvokeThrowDiceAction() override;
   std::optional<engine::Vector3> GoodsContainerPosition() const override;
@@ -47,6 +55,11 @@ class HudLink final : public IBoardHud, public IHudState {
   engine::Ref<engine::Transform> SlotsPanelLeft() const override;
   engine::Ref<engine::Transform> SlotsPanelRight() const override;
   void ApplyTesterControls() override;
+
+ private:
+  // The buttons the board lock took taps from, given back when it ends; a rebuilt HUD's are not these.
+  std::vector<engine::Ref<MButton>> _lockedMButtons;
+  std::vector<engine::Ref<ObservedButton>> _lockedObservedButtons;
 };
 
 // Binds the link app-wide, for the board and the UI kit below the HUD.

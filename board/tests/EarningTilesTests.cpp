@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/HeroBehaviour.h"
@@ -12,10 +14,15 @@
 #include "board/windows/BusinessWindow.h"
 #include "board/windows/KioskWindow.h"
 #include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "hud/HudLink.h"
 #include "hud/UI.h"
+#include "ui/components/ObjectProgressbar.h"
 
 namespace earning_tiles_tests {
 
@@ -305,6 +312,81 @@ TEST(GameEventChangeFeeTest, AFeeEventRaisesEachAmountByItsShareTruncated) {
   const GameEvent_ChangeFee cut = FeeEvent(2, -0.25f);
   EXPECT_EQ(Entries(cut.ModifyPrice(CurrencyContainer::RUB(99))), (Amounts{{EItemType::RUB, 74}}));
   container.Dispose();
+}
+
+// An art database with looks for the free and the owned state only.
+std::shared_ptr<VezaDB> FreeAndOwnedLooks() {
+  auto db = std::make_shared<VezaDB>();
+  for (auto [state, name, colour] : {std::tuple{ETileState::Neutral, "free", engine::Color(0.6f, 0.6f, 0.6f, 1)},
+                                     std::tuple{ETileState::Acquired, "owned", engine::Color(0.2f, 0.8f, 0.4f, 1)}}) {
+    TileStateVisual visual;
+    visual.state = state;
+    visual.material = engine::Material::Create("Standard", name);
+    visual.mainColor = colour;
+    visual.accentColor = {1, 1, 0.5f, 1};
+    db->tileStateVisuals.push_back(visual);
+  }
+  return db;
+}
+
+std::string MaterialOf(const MapTile& tile) {
+  const auto material = tile.modelRenderer ? tile.modelRenderer->sharedMaterial() : nullptr;
+  return material ? material->name() : std::string("none");
+}
+
+TEST_F(EarningTilesTest, AKioskDrawsItsStateLookLevelAndGoodsAndAStateWithoutALookAsFreeWithOneWarning) {
+  const auto looks = FreeAndOwnedLooks();
+  VezaDB::TryInit(looks);
+  ASSERT_EQ(VezaDB::inst(), looks);
+  engine::LogCapture log;
+  MapTile_Kiosk& kiosk = Kiosk(1);
+  kiosk.Draw();
+  EXPECT_EQ(MaterialOf(kiosk), "free");
+  EXPECT_EQ(kiosk.levelText->text, "");
+  EXPECT_FALSE(kiosk.goodsBar->gameObject().activeSelf());
+
+  // Owned, at Capacity step 2 (10 goods) with 3 held: three of ten segments, the empty ones in the owned
+  // colour halved.
+  kiosk.SetState(ETileState::Acquired);
+  kiosk.SetUpgradableStatValue(EStatType::Capacity, 2);
+  kiosk.SetGoodsCount(3);
+  kiosk.Draw();
+  EXPECT_EQ(MaterialOf(kiosk), "owned");
+  EXPECT_EQ(kiosk.icon->color, engine::Color(1, 1, 0.5f, 1));
+  EXPECT_EQ(kiosk.levelText->text, "2");
+  EXPECT_TRUE(kiosk.goodsBar->gameObject().activeSelf());
+  ASSERT_EQ(kiosk.goodsBar->segments.size(), 10u);
+  EXPECT_EQ(kiosk.goodsBar->oldFillCount, 3);
+  EXPECT_EQ(kiosk.goodsBar->segments[2]->GetComponent<engine::SpriteRenderer>()->color, kiosk.goodsBar->fillColor);
+  EXPECT_EQ(kiosk.goodsBar->segments[3]->GetComponent<engine::SpriteRenderer>()->color,
+            engine::Color(0.1f, 0.4f, 0.2f, 1));
+
+  // Captured has no look here: drawn as free, its level still shown, and warned about once.
+  kiosk.SetState(ETileState::Captured);
+  kiosk.Draw();
+  kiosk.Draw();
+  Kiosk(3).SetState(ETileState::Captured);
+  Kiosk(3).Draw();
+  EXPECT_EQ(MaterialOf(kiosk), "free");
+  EXPECT_EQ(kiosk.levelText->text, "2");
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1u) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("No tile-state visual for Captured")) << log.Dump();
+}
+
+TEST_F(EarningTilesTest, ABusinessShowsItsLevelAndOutlineOnlyOnceOwnedAndRedrawsWhenItsLevelIsWritten) {
+  const auto looks = FreeAndOwnedLooks();
+  VezaDB::TryInit(looks);
+  MapTile_Business& business = Business(2);
+  business.InitAfterDeserialize();
+  EXPECT_EQ(business.levelText->text, "");
+  EXPECT_FALSE(business.outline->activeSelf());
+  business.SetState(ETileState::Acquired);
+  business.Draw();
+  EXPECT_EQ(MaterialOf(business), "owned");
+  EXPECT_EQ(business.levelText->text, "1");
+  EXPECT_TRUE(business.outline->activeSelf());
+  business.SetLevel(3);
+  EXPECT_EQ(business.levelText->text, "3");
 }
 
 }  // namespace earning_tiles_tests

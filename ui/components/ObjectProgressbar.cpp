@@ -1,0 +1,52 @@
+#include "ui/components/ObjectProgressbar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+
+void ObjectProgressbar::SetValue(float value) {
+  const float raw = std::clamp(value, 0.0f, 1.0f) * static_cast<float>(segmentCount);
+  std::int32_t fillCount = static_cast<std::int32_t>(std::trunc(raw));
+  if (value > 0 && fillCount == 0) fillCount = 1;
+  if (fillCount != oldFillCount || static_cast<std::int32_t>(segments.size()) != segmentCount) Refresh(fillCount);
+}
+
+void ObjectProgressbar::SetBackgroundColor(engine::Color color) {
+  const float dr = color.r - bgColor.r, dg = color.g - bgColor.g, db = color.b - bgColor.b, da = color.a - bgColor.a;
+  const bool same = dr * dr + dg * dg + db * db + da * da < 1e-10f;
+  if (same && static_cast<std::int32_t>(segments.size()) == segmentCount) return;
+  bgColor = color;
+  Refresh(oldFillCount);
+}
+
+void ObjectProgressbar::Refresh(std::int32_t fillCount) {
+  EnsureSegments();
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    if (!segments[i]) continue;
+    if (auto* renderer = segments[i]->GetComponent<engine::SpriteRenderer>())
+      renderer->color = static_cast<std::int32_t>(i) < fillCount ? fillColor : bgColor;
+  }
+  oldFillCount = fillCount;
+}
+
+// Least form until a world-object Pool holding the segment exists. Each segment is a copy of the template
+// made under the root and destroyed on a rebuild.
+void ObjectProgressbar::EnsureSegments() {
+  if (static_cast<std::int32_t>(segments.size()) == segmentCount) return;
+  for (auto& segment : segments)
+    if (segment) engine::Object::Destroy(segment.get());
+  segments.clear();
+  if (!segmentPrefab || !rootT) return;
+  const engine::Vector3 direction = rootT->right();
+  for (std::int32_t i = 0; i < segmentCount; ++i) {
+    auto& segment = engine::Instantiate(*segmentPrefab, rootT.get());
+    segment.SetActive(true);
+    const float c = segmentOffset * static_cast<float>(1 - segmentCount) * 0.5f + segmentOffset * static_cast<float>(i);
+    segment.transform().SetLocalPosition(direction * c);
+    segments.emplace_back(&segment);
+  }
+}
