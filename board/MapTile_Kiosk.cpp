@@ -340,13 +340,17 @@ engine::Task<> MapTile_Kiosk::ShowMobDromak(engine::Ref<MapTile_Kiosk> self, std
   if (!self) co_return;
   self->_mobDromakBeingMade = false;
   if (self->_mobDromak || self->State() != ETileState::Captured) co_return;
-  if (!skin || (!skin->Model.IsValid() && !skin->Icon)) {
+  std::shared_ptr<engine::Sprite> portrait = skin ? skin->Icon : nullptr;
+  // Least form until the character skins exist. A card without a skin stands its placeholder portrait.
+  if (!skin && engine::Sprites::HasArt("dromak_" + std::to_string(cardID)))
+    portrait = engine::Sprites::Get("dromak_" + std::to_string(cardID));
+  if (!(skin && skin->Model.IsValid()) && !portrait) {
     engine::Log::Info(fmt::format("[{0}] Missing visual for mob dromak {1} on tile {2}", "MapTile_Kiosk", cardID,
                                   self->tileID));
     co_return;
   }
   engine::GameObject* character = nullptr;
-  if (skin->Model.IsValid()) {
+  if (skin && skin->Model.IsValid()) {
     character = &engine::Instantiate(skin->Model, &self->transform());
     character->transform().SetLocalRotation(engine::Quaternion::Euler(0, angle, 0));
   } else {
@@ -354,9 +358,9 @@ engine::Task<> MapTile_Kiosk::ShowMobDromak(engine::Ref<MapTile_Kiosk> self, std
     character = &engine::GameObject::Create("MobDromak", &self->transform());
     character->transform().SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
     character->transform().SetLocalScale({0.55f, 0.55f, 0.55f});
-    auto& portrait = character->AddComponent<engine::SpriteRenderer>();
-    portrait.SetSprite(skin->Icon);
-    portrait.sortingOrder = 3;
+    auto& renderer = character->AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(std::move(portrait));
+    renderer.sortingOrder = 3;
   }
   character->transform().SetLocalPosition({offset.x, self->GetTileHeight() + 0.01f, offset.y});
   self->_mobDromak = character;

@@ -12,6 +12,7 @@
 #include "board/MapTile.h"
 #include "board/MapTile_Kiosk.h"
 #include "board/windows/KioskWindow.h"
+#include "characters/DromakCard.h"
 #include "core/EItemType.h"
 #include "core/ETileState.h"
 #include "core/ServiceLocator.h"
@@ -23,6 +24,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "fight/MobData.h"
 #include "hud/GameUI.h"
 #include "hud/TilePanelDrawer.h"
 #include "ui/IScreenCloseListener.h"
@@ -106,14 +108,21 @@ TEST_F(BoardLooksInGameTest, ABoughtKioskLooksOwnedWithItsLevelAndGoodsAndACaptu
   EXPECT_EQ(kiosk.goodsBar->oldFillCount, 10);
 
   // A captured kiosk stands its gang's first character beside it; reclaimed, the character goes.
-  kiosk.GenerateMobData(true);
-  ASSERT_TRUE(kiosk.GetMobData() && !kiosk.GetMobData()->mobsters.empty());
+  MobData gang;
+  gang.type = EFightType::Claim;
+  DromakCard leader;
+  leader.ID = 1;
+  gang.mobsters = {leader};
+  kiosk.SetMobData(gang);
+  // The state changes redraw nothing themselves; the attack and the fight exit that make them do.
   kiosk.CaptureTile();
+  kiosk.Draw();
   EXPECT_EQ(MaterialOf(kiosk), "tile_captured");
   ASSERT_TRUE(h->RunUntil([&] { return bool(kiosk.mobDromak()); }, 5 * 60)) << log.Dump();
   EXPECT_TRUE(kiosk.mobDromak()->activeInHierarchy());
   EXPECT_EQ(&kiosk.mobDromak()->transform().parent()->gameObject(), &kiosk.gameObject());
   kiosk.ReclaimTile(false, false);
+  kiosk.Draw();
   EXPECT_EQ(MaterialOf(kiosk), "tile_acquired");
   EXPECT_FALSE(kiosk.mobDromak());
   EXPECT_FALSE(log.ContainsPart("No tile-state visual")) << log.Dump();
@@ -154,8 +163,8 @@ TEST_F(BoardLooksInGameTest, AScreenClosingOverAnOpenTileWindowKeepsTheHeroHeldU
   GoTo("T1_02");
   OpenKioskWindow();
   ASSERT_EQ(Hero().state, EHeroState::ViewingCard);
-  // Another screen over the window hands the HUD back its board state and closes.
-  Hud().ExecuteWithoutVovuridoTransitionEvent([] { Hud().SetGameUIState(GameUI::EGameUIState::Vovurido); });
+  // Another screen over the window left the HUD in its board state, and closes.
+  Hud().state = GameUI::EGameUIState::Vovurido;
   ServiceLocator::Instance()->Get<IScreenCloseListener>()->OnScreenClosed();
   EXPECT_EQ(Hero().state, EHeroState::ViewingCard) << "the kiosk window still covers the board";
 
