@@ -50,7 +50,7 @@ engine::Task<> HeroBehaviour::Init() {
   if (fakeShadow) startShadowColor_ = fakeShadow->color;
   engine::Task<std::int32_t> load = SetHeroModel();
   const std::int32_t epoch = co_await load;
-  // Least form until the hero skins land: no load yields a model, so there is no model to set at rest.
+  // Least form until DromakBehaviour exists. No load yields a model, so there is no model to set at rest.
   static_cast<void>(epoch);
 }
 
@@ -58,8 +58,8 @@ engine::Task<std::int32_t> HeroBehaviour::SetHeroModel() {
   const std::int32_t epoch = ++modelEpoch_;
   auto* locator = ServiceLocator::Instance();
   if (!locator || !locator->Get<IHeroStorage>()) co_return epoch;
-  // Least form until the hero skins land: no character has a skin, so the token stays a placeholder
-  // marker without a model.
+  // Least form until DromakBehaviour exists. No character has a skin, so the token stays a placeholder marker
+  // without a model.
   engine::Log::Warning("[HeroBehaviour] No skin for the hero character: the token is drawn as a marker");
   co_return epoch;
 }
@@ -98,7 +98,7 @@ void HeroBehaviour::Move(std::int32_t amount) {
     const auto n = static_cast<std::int32_t>(board->tiles.size());
     StoreTargetTile(((currentTile_->TileNumber + amount) % n + n) % n);
   }
-  // Least form until the board camera lands: the camera does not follow the hero.
+  // Least form until GameCamera exists. The camera does not follow the hero.
   if (movement_.IsRunning()) StopRoutine(movement_);
   // A move that ends in its first frame has forgotten itself already, or started the next one.
   auto handle = StartRoutine(Movement(amount));
@@ -199,7 +199,7 @@ void HeroBehaviour::SetTile(MapTile* tile) {
     lastDirection = static_cast<std::int32_t>(board->GetClockwiseDirection(tile));
   tile->OnStopBy(false);
   OnHeroStopped.Raise(tile);
-  // Least form until the board camera lands: the camera does not follow the hero.
+  // Least form until GameCamera exists. The camera does not follow the hero.
 }
 
 void HeroBehaviour::MoveTo(MapTile* tile) {
@@ -221,7 +221,7 @@ void HeroBehaviour::MoveTo(MapTile* tile) {
   ClearTargetTile();
   state = EHeroState::None;
   oldState = EHeroState::None;
-  // Least form until the board camera lands: the camera neither jumps to nor follows the hero.
+  // Least form until GameCamera exists. The camera neither jumps to nor follows the hero.
   currentTile_->OnStopBy(false);
 }
 

@@ -146,7 +146,7 @@ void MapTile::BuyTile(bool animateStateChange, bool showWindow) {
   if (auto* board = MapBehaviour::inst()) board->InvokeTileBought(*this);
 }
 
-// Least form until the quests land: the kiosk quest goals are not refreshed after these two.
+// Least form until QuestsEventController exists. The kiosk quest goals are not refreshed after these two.
 void MapTile::CaptureTile() { SetTileState(ETileState::Captured, false); }
 
 void MapTile::ReclaimTile(bool animateStateChange, bool showWindow) {
