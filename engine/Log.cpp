@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include <spdlog/common.h>
+#include <spdlog/details/periodic_worker.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/dist_sink.h>
@@ -7,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -16,6 +19,7 @@
 #include "engine/LogCapture.h"
 #include "engine/MainThread.h"
 #include "engine/di/TypeName.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -36,6 +40,8 @@ struct Sinks {
   std::mutex setupMutex;
   std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
   std::string filePath;
+  // Flushes the file every second while it is open, so that a crash loses at most the last second.
+  std::unique_ptr<spdlog::details::periodic_worker> flusher;
 
   Sinks() {
     // Patterns go on each sink: the mux would hand its own to all of them.
@@ -87,9 +93,15 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 void ToSinks(const LogLine& line) {
   const std::string* text = &line.text;
+  // The console and the file get plain text: the rich-text tags some callers add are for the overlay.
+  std::string plain;
+  if (line.text.find('<') != std::string::npos) {
+    plain = ui::RichText::Strip(line.text);
+    text = &plain;
+  }
   std::string withTrace;
   if (!line.stackTrace.empty()) {
-    withTrace = line.text + "\n" + line.stackTrace;
+    withTrace = *text + "\n" + line.stackTrace;
     text = &withTrace;
   }
   LogSinks().logger->log(spdlog::source_loc{}, ToSpd(line.type), spdlog::string_view_t(text->data(), text->size()));
@@ -137,6 +149,8 @@ std::string TraceOf(const std::exception& error) {
 
 void CloseFileLocked(Sinks& s) {
   if (!s.file) return;
+  // Joins the flusher before the file goes.
+  s.flusher.reset();
   s.file->flush();
   s.all->remove_sink(s.file);
   s.file.reset();
@@ -258,6 +272,8 @@ void Log::Init(const LogSettings& settings) {
       s.all->add_sink(file);
       s.file = std::move(file);
       s.filePath = current.generic_string();
+      s.flusher = std::make_unique<spdlog::details::periodic_worker>([] { LogSinks().logger->flush(); },
+                                                                     std::chrono::seconds(1));
     } catch (const std::exception& e) {
       problem = e.what();
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -162,6 +163,45 @@ TEST_F(LogTest, ErrorsReachTheFileWithoutAFlush) {
   EXPECT_NE(ReadFile(Log::FilePath()).find("[Save] disk full"), std::string::npos);
   Log::Exception(engine::InvalidOperation("no slot"));
   EXPECT_NE(ReadFile(Log::FilePath()).find("InvalidOperationException: no slot"), std::string::npos);
+}
+
+TEST_F(LogTest, EveryLineReachesTheFileWithinAboutASecondWhileTheRunGoesOn) {
+  engine::TestDataFolder folder;
+  Log::Init({folder.Path(), LogLevel::Off});
+  Log::Info("[Run] still running");
+  Log::Debug("[Run] a detail");
+  // No flush, no error, no shutdown: the file catches up on its own. The wait is generous for loaded
+  // machines; the flush comes once a second.
+  std::string text;
+  for (int i = 0; i < 50 && text.find("[Run] a detail") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    text = ReadFile(Log::FilePath());
+  }
+  EXPECT_NE(text.find("[info] [Run] still running\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[debug] [Run] a detail\n"), std::string::npos) << text;
+}
+
+TEST_F(LogTest, TheFileAndTheConsoleGetTextWithoutRichTextTags) {
+  engine::TestDataFolder folder;
+  Log::Init({folder.Path(), LogLevel::Info});
+  LogCapture capture;
+  ::testing::internal::CaptureStdout();
+  Log::Warning("<color=#FF0000>Warning: Localization key Main/x not found</color>");
+  Log::Info("<b>ScenesController:</b> 'Boot' -> 'Game'");
+  Log::Info("[Console] map_goto <string flag> <string name>, 3 < 4");
+  const std::string console = ::testing::internal::GetCapturedStdout();
+  Log::Shutdown();
+  const std::string file = ReadFile(folder.Path() + "/" + Log::kFileName);
+  for (const std::string* out : {&console, &file}) {
+    EXPECT_NE(out->find("Warning: Localization key Main/x not found\n"), std::string::npos) << *out;
+    EXPECT_NE(out->find("ScenesController: 'Boot' -> 'Game'\n"), std::string::npos) << *out;
+    EXPECT_NE(out->find("map_goto <string flag> <string name>, 3 < 4\n"), std::string::npos)
+        << "what is not a tag stays: " << *out;
+    EXPECT_EQ(out->find("<color"), std::string::npos) << *out;
+    EXPECT_EQ(out->find("<b>"), std::string::npos) << *out;
+  }
+  // Listeners such as the overlay get the text as written and strip what they show themselves.
+  EXPECT_TRUE(capture.Contains("<b>ScenesController:</b> 'Boot' -> 'Game'"));
 }
 
 TEST_F(LogTest, AFileThatCannotOpenLeavesTheConsoleWorking) {
