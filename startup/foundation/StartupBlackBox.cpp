@@ -205,8 +205,9 @@ void StartupBlackBox::Record(std::string_view stage, std::string_view detail) {
   try {
     const Stamp now = Now();
     const std::string cut = Truncate(detail);
-    engine::Log::Info(fmt::format("{} {}{}{} t_ms={} {}", LogTag, stage, cut.empty() ? "" : " ", cut,
-                                  now.sinceStartMs, Box().valveOpen ? "live" : "buffered"));
+    // At debug level: a boot leaves dozens of crumbs, which the trail keeps; the log shows them on demand.
+    engine::Log::Debug(fmt::format("{} {}{}{} t_ms={} {}", LogTag, stage, cut.empty() ? "" : " ", cut,
+                                   now.sinceStartMs, Box().valveOpen ? "live" : "buffered"));
     if (Box().valveOpen) {
       SendLive(stage, now.unixMs, now.sinceStartMs, cut);
       return;

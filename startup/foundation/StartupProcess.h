@@ -87,16 +87,22 @@ class StartupProcess {
       } catch (const std::exception& error) {
         StartupBlackBox::Record(self->Stage("error"), fmt::format("{} {}", self->AttemptDetail(),
                                                                   engine::ExceptionTypeName(error)));
-        // A start without network fails its first attempts as a matter of course: they are warnings while
-        // the retries come quickly, errors once the process has waited its longest pause.
+        // A start without network fails its attempts as a matter of course, for as long as it lasts: the
+        // first failure of a run is a warning, the next ones debug lines beside their crumbs, so an offline
+        // run does not fill its log; the attempt that succeeds afterwards says so once.
         const auto text = fmt::format("[StartupProcess:{}] attempt {} failed: {}", self->_id, self->_attempt,
                                       engine::ExceptionFullText(error));
-        if (self->NextPause() < MaxRetryPause)
+        if (self->_failedInARow++ == 0)
           engine::Log::Warning(text);
         else
-          engine::Log::Error(text);
+          engine::Log::Debug(text);
       }
-      if (accepted) co_return;
+      if (accepted) {
+        if (self->_failedInARow > 0)
+          engine::Log::Info(fmt::format("[StartupProcess:{}] attempt {} succeeded after {} failed", self->_id,
+                                        self->_attempt, self->_failedInARow));
+        co_return;
+      }
       co_await engine::Delay(self->NextPause(), engine::TimeKind::Realtime);
     }
   }
@@ -139,5 +145,7 @@ class StartupProcess {
   EStartupProcessState _state = EStartupProcessState::Running;
   T _result{};
   std::int32_t _attempt = 0;
+  // Attempts failed with an error since the last warning's run began.
+  std::int32_t _failedInARow = 0;
   engine::TaskCompletionSource<> _completion;
 };

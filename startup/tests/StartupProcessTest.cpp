@@ -77,14 +77,16 @@ TEST_F(StartupProcessTest, FailedAttemptsPauseWithBackOffOnTheRealClock) {
   EXPECT_EQ(crumbs[0], "bg_job_attempt 1");
   EXPECT_EQ(crumbs[1], "bg_job_error attempt:1 runtime_error");
   EXPECT_EQ(crumbs.back(), "bg_job_ok attempt:9");
-  // Failures retried within the minute are warnings; from the first longest pause on they are errors.
+  // One warning when the failures begin, debug lines for the ones after, one line when it recovers.
   for (int attempt = 1; attempt <= 8; ++attempt) {
     SCOPED_TRACE(attempt);
     const auto text =
         "[StartupProcess:job] attempt " + std::to_string(attempt) + " failed: runtime_error: offline";
-    EXPECT_TRUE(log.Contains(attempt < 7 ? engine::LogType::Warning : engine::LogType::Error, text));
+    EXPECT_TRUE(log.Contains(attempt == 1 ? engine::LogType::Warning : engine::LogType::Debug, text));
   }
-  EXPECT_EQ(log.Count(engine::LogType::Error), 2u) << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1u) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "[StartupProcess:job] attempt 9 succeeded after 8 failed"));
 }
 
 TEST_F(StartupProcessTest, NextPauseTable) {
