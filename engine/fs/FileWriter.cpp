@@ -18,17 +18,6 @@ namespace engine::fs {
 
 namespace {
 
-struct Job {
-  std::string path;
-  std::shared_ptr<const std::string> content;
-  FileWriter::Done done;
-  std::uint64_t sequence = 0;
-  Durability durability = Durability::Device;
-  // Handed in by ReplaceLatest: a later one may take its content while it waits.
-  bool latest = false;
-  std::exception_ptr failure;
-};
-
 // The steps of ReplaceAtomically, without the folder's sync (the batch does that once per folder).
 void ReplaceOne(FileLayer& files, const std::string& path, const std::string& content, Durability durability) {
   const std::string temp = path + ".tmp";
@@ -60,6 +49,18 @@ void ReplaceOne(FileLayer& files, const std::string& path, const std::string& co
 }  // namespace
 
 struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
+  // Nested, not file-local: the types of a member of a class with linkage have linkage too.
+  struct Job {
+    std::string path;
+    std::shared_ptr<const std::string> content;
+    FileWriter::Done done;
+    std::uint64_t sequence = 0;
+    Durability durability = Durability::Device;
+    // Handed in by ReplaceLatest: a later one may take its content while it waits.
+    bool latest = false;
+    std::exception_ptr failure;
+  };
+
   struct Latest {
     std::uint64_t sequence;
     std::shared_ptr<const std::string> content;
@@ -184,7 +185,7 @@ void FileWriter::Replace(std::string path, std::string content, Done done, Durab
     const std::uint64_t sequence = ++shared_->nextSequence;
     shared_->pending.insert_or_assign(path, Shared::Latest{sequence, bytes});
     shared_->queue.push_back(
-        Job{std::move(path), std::move(bytes), std::move(done), sequence, durability, false, nullptr});
+        Shared::Job{std::move(path), std::move(bytes), std::move(done), sequence, durability, false, nullptr});
   }
   shared_->work.notify_one();
 }
@@ -195,7 +196,8 @@ void FileWriter::ReplaceLatest(std::string path, std::string content, Done done,
     std::lock_guard lock(shared_->mutex);
     auto& queue = shared_->queue;
     // Only the queue is searched: the batch being written has begun.
-    const auto last = std::find_if(queue.rbegin(), queue.rend(), [&path](const Job& job) { return job.path == path; });
+    const auto last = std::find_if(queue.rbegin(), queue.rend(),
+                                   [&path](const Shared::Job& job) { return job.path == path; });
     if (last != queue.rend() && last->latest && last->durability == durability) {
       last->content = bytes;
       last->done = std::move(done);
@@ -204,7 +206,7 @@ void FileWriter::ReplaceLatest(std::string path, std::string content, Done done,
     }
     const std::uint64_t sequence = ++shared_->nextSequence;
     shared_->pending.insert_or_assign(path, Shared::Latest{sequence, bytes});
-    queue.push_back(Job{std::move(path), std::move(bytes), std::move(done), sequence, durability, true, nullptr});
+    queue.push_back(Shared::Job{std::move(path), std::move(bytes), std::move(done), sequence, durability, true, nullptr});
   }
   shared_->work.notify_one();
 }

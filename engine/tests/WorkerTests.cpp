@@ -176,13 +176,16 @@ TEST(WorkerPool, JobsStartFirstInFirstOut) {
   });
 }
 
+const char* Where() {
+  return MainThread::IsMainThread() ? "main" : "worker";
+}
+
 Task<> Hop(std::vector<std::string>& log) {
-  auto where = [] { return MainThread::IsMainThread() ? "main" : "worker"; };
-  log.push_back(where());
+  log.push_back(Where());
   co_await engine::SwitchToWorker();
-  log.push_back(where());
+  log.push_back(Where());
   co_await engine::SwitchToMainThread();
-  log.push_back(where());
+  log.push_back(Where());
 }
 
 TEST(WorkerPool, ACoroutineHopsToAWorkerAndBackToTheMainThread) {

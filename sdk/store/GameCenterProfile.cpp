@@ -1,6 +1,7 @@
 #include "sdk/store/GameCenterProfile.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/Application.h"
 #include "engine/fs/File.h"
@@ -36,7 +37,8 @@ engine::Task<> LocalGameCenterProfile::Answer(std::optional<std::string> write, 
   if (knobs_.neverAnswer) co_return;
   co_await engine::Delay(engine::WaitDuration(knobs_.latencySeconds), engine::TimeKind::Realtime);
   if (!*alive) co_return;
-  auto fail = [&](GameCenterError e) {
+  // A std::function, not the lambda's own type: a coroutine keeps its locals in a frame with linkage.
+  const std::function<void(GameCenterError)> fail = [&](GameCenterError e) {
     log_.Info("failed: " + e.Name + (e.Description.empty() ? "" : " " + e.Description));
     if (onFailure) onFailure(e);
   };
