@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,16 +21,32 @@ namespace {
 constexpr float kMinPitch = 0.05f;
 constexpr float kMaxPitch = 8.0f;
 
-struct ChunkDeleter {
-  void operator()(Mix_Chunk* c) const {
-    if (c) Mix_FreeChunk(c);
-  }
-};
-using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+// ALSA's handler for its library errors has this form (alsa/error.h).
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                                  ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a line to stderr for each device SDL probes; the one line that matters
+// is the log's. The library is opened here first, so SDL's own opening shares the silenced instance, and
+// stays open so the handler holds for the run.
+void SilenceAlsaErrors() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+}
 
 }  // namespace
 
 struct SdlAudioOutput::Impl {
+  // Nested, not file-local: the types of a member of a class with linkage have linkage too.
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* c) const {
+      if (c) Mix_FreeChunk(c);
+    }
+  };
+  using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
   int frequency = 0;
   int channels = 0;
   Uint16 format = 0;
@@ -130,16 +147,17 @@ struct SdlAudioOutput::Impl {
 
 std::shared_ptr<SdlAudioOutput> SdlAudioOutput::Open(int frequency, int channels, int chunkSize) {
   auto impl = std::make_unique<Impl>();
+  SilenceAlsaErrors();
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Log::Warning(std::string("[SdlAudioOutput] No audio: ") + SDL_GetError());
+      Log::Warning(std::string("[SdlAudioOutput] Sound is off: no audio driver (") + SDL_GetError() + ")");
       return nullptr;
     }
     impl->ownsAudioSubsystem = true;
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   if (Mix_OpenAudio(frequency, AUDIO_S16SYS, channels, chunkSize) != 0) {
-    Log::Warning(std::string("[SdlAudioOutput] No audio device: ") + Mix_GetError());
+    Log::Warning(std::string("[SdlAudioOutput] Sound is off: no audio device (") + Mix_GetError() + ")");
     Mix_Quit();
     if (impl->ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
