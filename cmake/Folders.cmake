@@ -39,5 +39,12 @@ function(dromak_add_folder_tests name dir)
   add_executable(${name} ${_tests})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
   dromak_reuse_precompiled(${name} test_support)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  dromak_discover_tests(${name})
+endfunction()
+
+# Registers each test of a GoogleTest executable with CTest under its GoogleTest name alone: without the
+# printed parameter value (an object's bytes, which changed from build to build and made lines hundreds of
+# characters wide) or type.
+function(dromak_discover_tests name)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES NO_PRETTY_TYPES PROPERTIES TIMEOUT 120)
 endfunction()

@@ -19,6 +19,27 @@ function(dromak_keep_libraries_loaded target)
   endif()
 endfunction()
 
+# Under the sanitizers `target` carries the suppressions of cmake/LsanSuppressions.txt built in, so the
+# program run by hand (not only under ctest) reports no leak of the third-party libraries listed there.
+function(dromak_builtin_leak_suppressions target)
+  if(NOT DROMAK_SANITIZE)
+    return()
+  endif()
+  set(_in "${PROJECT_SOURCE_DIR}/cmake/LsanSuppressions.txt")
+  set(_out "${PROJECT_BINARY_DIR}/generated/LsanDefaults.cpp")
+  if(NOT TARGET dromak_lsan_defaults_source)
+    add_custom_command(OUTPUT "${_out}"
+      COMMAND ${CMAKE_COMMAND} -DIN=${_in} -DOUT=${_out} -P "${PROJECT_SOURCE_DIR}/cmake/GenerateLsanDefaults.cmake"
+      DEPENDS "${_in}" "${PROJECT_SOURCE_DIR}/cmake/GenerateLsanDefaults.cmake"
+      COMMENT "Building the LeakSanitizer suppressions in")
+    add_custom_target(dromak_lsan_defaults_source DEPENDS "${_out}")
+  endif()
+  add_dependencies(${target} dromak_lsan_defaults_source)
+  target_sources(${target} PRIVATE "${_out}")
+  set_source_files_properties("${_out}" TARGET_DIRECTORY ${target} PROPERTIES GENERATED ON
+                              SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Coverage-guided fuzzing (the "fuzz" preset, clang with libclang-rt): every target is instrumented for
 # libFuzzer; the fuzz targets link its driver (tests/fuzz).
 option(DROMAK_LIBFUZZER "Instrument for libFuzzer and link the fuzz targets with it (clang)" OFF)
