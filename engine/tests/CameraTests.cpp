@@ -20,7 +20,7 @@ using engine::Ray;
 using engine::Screen;
 using engine::Vector3;
 
-namespace {
+namespace camera_tests {
 
 void ExpectVec(Vector3 expected, Vector3 actual, float tol = 1e-3f) {
   EXPECT_NEAR(expected.x, actual.x, tol) << actual;
@@ -46,7 +46,9 @@ class CameraTest : public ::testing::Test {
   testing_support::Harness h;
 };
 
-}  // namespace
+}  // namespace camera_tests
+
+using namespace camera_tests;
 
 TEST_F(CameraTest, OrthographicWorldAndScreenConvertBothWays) {
   Camera& cam = TopDown();

@@ -231,9 +231,13 @@ TEST(CancellationTokens, ReArmingReplacesTheTimerAndDisposeStopsIt) {
   EXPECT_EQ(h.player().PendingCount(engine::PlayerLoopTiming::Update), 0u);
 }
 
+bool Never() {
+  return false;
+}
+
 Task<> WaitForever(CancellationToken token, std::vector<std::string>& log) {
   try {
-    co_await engine::WaitUntil([] { return false; }, token);
+    co_await engine::WaitUntil(Never, token);
   } catch (const OperationCanceled&) {
     log.push_back(std::string("cancelled on ") + (engine::MainThread::IsMainThread() ? "main" : "a worker") +
                   " in frame " + std::to_string(Time::frameCount()));

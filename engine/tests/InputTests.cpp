@@ -19,7 +19,7 @@ using engine::Touch;
 using engine::TouchPhase;
 using engine::Vector2;
 
-namespace {
+namespace input_tests {
 
 // Samples at the platform-events stage, as the window and headless backends do.
 class SamplingBackend : public engine::IPlatformBackend {
@@ -49,7 +49,9 @@ class InputTest : public ::testing::Test {
   }
 };
 
-}  // namespace
+}  // namespace input_tests
+
+using namespace input_tests;
 
 TEST_F(InputTest, FrameFlagsHoldFromUpdateThroughLateUpdate) {
   testing_support::Harness h;
