@@ -432,13 +432,15 @@ TEST_F(BlackBoxTest, AFailedSendKeepsTheFileAndTheNextLaunchReplaysEverythingAga
   EXPECT_FALSE(std::filesystem::exists(StartupBlackBox::FilePath()));
 }
 
-TEST_F(BlackBoxTest, RecordLogsTheCrumbBufferedThenLive) {
+TEST_F(BlackBoxTest, RecordLogsTheCrumbAtDebugLevelBufferedThenLive) {
   engine::LogCapture log;
   StartupBlackBox::Record("app_start");
   StartupBlackBox::Record("cfg", "from cache");
   StartupBlackBox::Flush(dispatcher, true);
   StartupBlackBox::Record("ready");
-  const auto lines = log.Lines(engine::LogType::Log);
+  for (const auto& line : log.Lines(engine::LogType::Log))
+    EXPECT_EQ(line.find(" t_ms="), std::string::npos) << "no crumb above debug level: " << line;
+  const auto lines = log.Lines(engine::LogType::Debug);
   EXPECT_THAT(lines,
               ::testing::Contains(::testing::MatchesRegex(R"(\[BlackBox\] app_start t_ms=[0-9]+ buffered)")));
   EXPECT_THAT(lines, ::testing::Contains(
