@@ -560,20 +560,12 @@ int Player::Run(int maxFrames) {
   const auto frameTime = std::chrono::duration_cast<clock::duration>(
       std::chrono::duration<double>(1.0 / (options_.targetFrameRate > 0 ? options_.targetFrameRate : 60.0)));
   auto next = clock::now();
-  bool gated = static_cast<bool>(pacingGate_);
   while (!quitDone_) {
     const bool wasPaused = paused_;
     RunFrame();
     if (!pace) continue;
     if (wasPaused && paused_) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      next = clock::now();
-      continue;
-    }
-    if (gated) {
-      // Back to back until the gate opens; the pacing counts from the first frame after it.
-      if (!pacingGate_()) continue;
-      gated = false;
       next = clock::now();
       continue;
     }

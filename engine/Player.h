@@ -136,12 +136,8 @@ class Player {
   // events queued runs nothing.
   bool RunFrame();
   // Runs frames until quit (or until `maxFrames` frames ran, which quits the same way); answers the exit
-  // code. On the real clock frames are paced to the target frame rate, from the first frame after which
-  // the pacing gate (if set) answers true: until then they run back to back.
+  // code.
   int Run(int maxFrames = -1);
-  // What Run asks after each frame until it first answers true: whether the app is ready to be paced
-  // (a start-up runs its frames as fast as it can). Null: paced from the first frame.
-  void SetPacingGate(std::function<bool()> ready) { pacingGate_ = std::move(ready); }
   bool HasQuit() const { return quitDone_; }
 
   // Task passes. `poll` is first called in the first pass of that timing that begins after this call, then
@@ -255,7 +251,6 @@ class Player {
   bool HasQueuedEvents() const;
 
   Options options_;
-  std::function<bool()> pacingGate_;
   std::shared_ptr<IPlatformBackend> backend_;
   std::array<std::vector<std::function<void()>>, 5> startupHooks_;
   std::function<void()> bootScene_;

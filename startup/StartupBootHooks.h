@@ -7,11 +7,7 @@ class Player;
 // Crumbs at the engine's earliest start-up moments, before any scene or container exists.
 class StartupBootHooks {
  public:
-  // How long at most the boot's frames run unpaced.
-  static constexpr double kUnpacedBootSeconds = 3.0;
-
-  // Adds the five hooks to `player`, in the engine's order, and the pacing gate: frames run back to back
-  // until the game is ready.
+  // Adds the five hooks to `player`, in the engine's order.
   static void Register(engine::Player& player);
 
   static void OnSubsystemRegistration();
