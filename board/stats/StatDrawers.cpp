@@ -10,6 +10,7 @@
 #include "board/stats/IStatsLocalizationProvider.h"
 #include "board/windows/TileWindowServices.h"
 #include "core/MFormat.h"
+#include "core/ResourceLogger.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "core/VezaExtensions.h"
@@ -163,6 +164,6 @@ void StatDrawerUpgradable_Int::OnUpgradeClick() {
   info->ObjectLevel = level;
   Economy::Buy(price, info, true);
   if (OnUpgrade) OnUpgrade(level + 1);
-  // Least form until ResourceLogger exists. The spend is not shown on screen.
+  ResourceLogger::Log(typeName, "upgrade", price * -1);
   MSound::Play(std::string("kiosk_upgrade"));
 }

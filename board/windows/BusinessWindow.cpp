@@ -12,6 +12,7 @@
 #include "board/windows/PurchaseStrategy_GameCurrency.h"
 #include "core/MEvent.h"
 #include "core/MFormat.h"
+#include "core/ResourceLogger.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/Economy.h"
 #include "engine/Log.h"
@@ -169,9 +170,10 @@ engine::Task<> BusinessWindow::BuyAsync(engine::Ref<BusinessWindow> self, engine
   if (!paid || !business) co_return;
   business->BuyTile(true, true);
   business->OnStopBy(false);
-  // Least form until ResourceLogger exists. The purchase and the experience are not shown.
-  if (const auto experience = LocatedService<IPlayerExperienceController>())
-    experience->AddExperience(IntStatValue(info->GetStat(EStatType::Exp), business->level()));
+  ResourceLogger::Log(business->tileID, "purchase", info->price * -1);
+  const std::int32_t exp = IntStatValue(info->GetStat(EStatType::Exp), business->level());
+  if (const auto experience = LocatedService<IPlayerExperienceController>()) experience->AddExperience(exp);
+  ResourceLogger::Log(business->tileID, "exp", exp);
   business->dontDraw = true;
   if (self) self->Hide();
 }

@@ -178,11 +178,9 @@ TEST_F(Executable, AHeadlessRunBlockedByACorruptSaveSaysWhyAndFails) {
 }
 
 #ifdef DROMAK_DEVELOPER_INSTALLERS
-// Types `line` into the headless console once the run's output shows the ready game, then ends the input.
+// Pipes `line` into the headless console, which runs it once the game is ready, and keeps the output.
 Run RunDromakTypingWhenReady(const std::string& args, const std::string& line, const std::string& output) {
-  const std::string feed = "{ for i in $(seq 1 600); do grep -qs load_state_ready " + output +
-                           " && break; sleep 0.1; done; echo '" + line + "'; }";
-  return Shell(feed + " | timeout 60 " + DROMAK_EXECUTABLE + " " + args + " 2>&1 | tee " + output);
+  return Shell("echo '" + line + "' | timeout 60 " + DROMAK_EXECUTABLE + " " + args + " 2>&1 | tee " + output);
 }
 
 TEST_F(Executable, TheAutoShowTestCommandWaitsOnTheFirstStartAndShowsThroughTheQueueFromTheSecondOn) {
