@@ -38,11 +38,8 @@ struct Image {
 // Source-over: the classic alpha blend with the result's alpha accumulated.
 Color32 BlendOver(Color32 dst, Color32 src);
 
-// PNG files: 8-bit greyscale, grey+alpha, RGB, RGBA and palette images, without interlacing. False with
-// `error` set on anything else.
-bool DecodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string* error = nullptr);
+// An 8-bit RGBA PNG file of the image (engine/render/PngReader.h reads them).
 std::vector<std::uint8_t> EncodePng(const Image& image);
-bool LoadPngFile(const std::string& path, Image& out, std::string* error = nullptr);
 bool SavePngFile(const std::string& path, const Image& image, std::string* error = nullptr);
 
 }  // namespace engine

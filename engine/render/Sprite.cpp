@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/render/BitmapFont.h"
+#include "engine/render/PngReader.h"
 
 namespace engine {
 
@@ -95,11 +96,26 @@ std::shared_ptr<Sprite> Sprites::Get(std::string_view name) {
   std::lock_guard lock(library.mutex);
   if (auto it = library.byName.find(name); it != library.byName.end()) return it->second;
   std::shared_ptr<Texture2D> texture;
+  bool placeholder = true;
   const std::string path = ArtPath(RootLocked(library), name);
   std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) texture = Texture2D::Load(path);
-  const bool placeholder = !texture;
-  if (placeholder) texture = Texture2D::FromImage(MakePlaceholder(name), std::string(name));
+  if (std::filesystem::is_regular_file(path, ec)) {
+    // Only the header is read now; the pixels are decoded when first drawn or read. A damaged file shows
+    // the placeholder, with its warning given then.
+    PngHeader header;
+    std::string error;
+    if (ReadPngFileHeader(path, header, &error)) {
+      placeholder = false;
+      texture = Texture2D::Load(path, header.width, header.height, [key = std::string(name)](int w, int h) {
+        return MakePlaceholder(key, w, h);
+      });
+    } else {
+      texture = Texture2D::CreateDeferred(100, 100, [key = std::string(name), path, error] {
+        return DeferredPixels{MakePlaceholder(key), "[Texture2D] Can't decode " + path + ": " + error};
+      });
+    }
+  }
+  if (!texture) texture = Texture2D::FromImage(MakePlaceholder(name), std::string(name));
   texture->SetName(std::string(name));
   auto sprite = Sprite::Create(
       texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));

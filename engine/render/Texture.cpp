@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/Log.h"
 #include "engine/fs/Path.h"
+#include "engine/render/PngReader.h"
 
 namespace engine {
 
@@ -26,12 +28,48 @@ int Wrap(int i, int n, TextureWrapMode mode) {
   return std::clamp(i, 0, n - 1);
 }
 
+// Guards making deferred pixels, so two threads drawing one texture first decode it once.
+std::mutex& DeferredMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, TextureFormat format)
     : Object(std::move(name)), image_(width, height), format_(format) {}
 
+Texture::Texture(const Texture& other)
+    : Object(other),
+      filterMode(other.filterMode),
+      wrapMode(other.wrapMode),
+      image_(other.image()),
+      format_(other.format_),
+      version_(other.version_) {}
+
+void Texture::MakeDeferredPixels() const {
+  std::string warning;
+  {
+    std::lock_guard lock(DeferredMutex());
+    if (!pending_.load(std::memory_order_relaxed)) return;
+    DeferredPixels made = makePixels_();
+    image_ = std::move(made.image);
+    warning = std::move(made.warning);
+    makePixels_ = nullptr;
+    pending_.store(false, std::memory_order_release);
+  }
+  // Outside the lock: a log listener may draw.
+  if (!warning.empty()) Log::Warning(warning);
+}
+
+void Texture::DropDeferred() {
+  std::lock_guard lock(DeferredMutex());
+  makePixels_ = nullptr;
+  pending_.store(false, std::memory_order_release);
+}
+
 void Texture::ReleaseResources() {
+  DropDeferred();
   image_ = Image();
   ++version_;
 }
@@ -42,12 +80,13 @@ Color32 Texture::Store(Color32 c) const {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-  if (image_.Empty()) return Color::clear();
-  return image_.At(Wrap(x, width(), wrapMode), Wrap(y, height(), wrapMode)).ToColor();
+  const Image& pixels = image();
+  if (pixels.Empty()) return Color::clear();
+  return pixels.At(Wrap(x, pixels.width, wrapMode), Wrap(y, pixels.height, wrapMode)).ToColor();
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
-  if (image_.Empty()) return Color::clear();
+  if (image().Empty()) return Color::clear();
   const float fx = u * width() - 0.5f, fy = v * height() - 0.5f;
   if (filterMode == FilterMode::Point)
     return GetPixel(static_cast<int>(std::floor(u * width())), static_cast<int>(std::floor(v * height())));
@@ -74,39 +113,67 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(Image image, std::string name) {
   return texture;
 }
 
-std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
-  Image image;
+std::shared_ptr<Texture2D> Texture2D::CreateDeferred(int width, int height, std::function<DeferredPixels()> make,
+                                                     std::string name) {
+  auto texture = std::make_shared<Texture2D>(0, 0, TextureFormat::RGBA32, std::move(name));
+  if (!make) return texture;
+  texture->deferredWidth_ = std::max(0, width);
+  texture->deferredHeight_ = std::max(0, height);
+  texture->makePixels_ = std::move(make);
+  texture->pending_.store(true, std::memory_order_release);
+  return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path, Fallback fallback) {
+  PngHeader header;
   std::string error;
-  if (!LoadPngFile(path, image, &error)) {
+  if (!ReadPngFileHeader(path, header, &error)) {
     Log::Warning("[Texture2D] Can't load " + path + ": " + error);
     return nullptr;
   }
-  return FromImage(std::move(image), fs::GetFileNameWithoutExtension(path));
+  return Load(path, header.width, header.height, std::move(fallback));
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path, int width, int height, Fallback fallback) {
+  auto decode = [path, width, height, fallback = std::move(fallback)] {
+    DeferredPixels made;
+    std::string error;
+    if (LoadPngFile(path, made.image, &error) && made.image.width == width && made.image.height == height)
+      return made;
+    if (error.empty()) error = "its size no longer matches its header";
+    made.image = fallback ? fallback(width, height) : Image(width, height);
+    made.warning = "[Texture2D] Can't decode " + path + ": " + error;
+    return made;
+  };
+  return CreateDeferred(width, height, std::move(decode), fs::GetFileNameWithoutExtension(path));
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
-  if (!image_.Contains(x, y)) return;
-  image_.At(x, y) = Store(Color32::FromColor(color));
+  Image& image = pixels();
+  if (!image.Contains(x, y)) return;
+  image.At(x, y) = Store(Color32::FromColor(color));
   ++version_;
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
-  return image_.pixels;
+  return image().pixels;
 }
 
-void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
-  if (pixels.size() != image_.pixels.size()) {
-    Log::Error("[Texture2D] SetPixels32 got " + std::to_string(pixels.size()) + " pixels for a " +
+void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
+  Image& image = pixels();
+  if (colors.size() != image.pixels.size()) {
+    Log::Error("[Texture2D] SetPixels32 got " + std::to_string(colors.size()) + " pixels for a " +
                std::to_string(width()) + "x" + std::to_string(height()) + " texture.");
     return;
   }
-  for (std::size_t i = 0; i < pixels.size(); ++i) image_.pixels[i] = Store(pixels[i]);
+  for (std::size_t i = 0; i < colors.size(); ++i) image.pixels[i] = Store(colors[i]);
   ++version_;
 }
 
 bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
   Image decoded;
   if (!DecodePng(bytes, decoded)) return false;
+  DropDeferred();
   image_ = std::move(decoded);
   format_ = TextureFormat::RGBA32;
   ++version_;
@@ -114,6 +181,7 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
 }
 
 void Texture2D::Reinitialize(int width, int height) {
+  DropDeferred();
   image_ = Image(width, height);
   ++version_;
 }
@@ -143,15 +211,17 @@ void RenderTexture::Create() {
 // --- Graphics ---
 
 void Graphics::Fill(Texture& target, Color color) {
-  target.image_.Fill(target.Store(Color32::FromColor(color)));
+  target.pixels().Fill(target.Store(Color32::FromColor(color)));
   ++target.version_;
 }
 
 void Graphics::DrawTexture(Texture& target, const Rect& r, const Texture& source, Color tint) {
-  if (target.image_.Empty() || source.image().Empty() || r.width <= 0 || r.height <= 0) return;
-  const int h = target.height();
+  if (target.width() <= 0 || target.height() <= 0 || source.image().Empty() || r.width <= 0 || r.height <= 0)
+    return;
+  Image& pixels = target.pixels();
+  const int h = pixels.height;
   const int x0 = std::max(0, static_cast<int>(std::floor(r.x)));
-  const int x1 = std::min(target.width(), static_cast<int>(std::ceil(r.x + r.width)));
+  const int x1 = std::min(pixels.width, static_cast<int>(std::ceil(r.x + r.width)));
   const int top0 = std::max(0, static_cast<int>(std::floor(r.y)));
   const int top1 = std::min(h, static_cast<int>(std::ceil(r.y + r.height)));
   for (int ty = top0; ty < top1; ++ty) {
@@ -161,7 +231,7 @@ void Graphics::DrawTexture(Texture& target, const Rect& r, const Texture& source
     for (int x = x0; x < x1; ++x) {
       const float u = ((x + 0.5f) - r.x) / r.width;
       const Color c = source.GetPixelBilinear(u, v) * tint;
-      target.image_.At(x, y) = target.Store(BlendOver(target.image_.At(x, y), Color32::FromColor(c)));
+      pixels.At(x, y) = target.Store(BlendOver(pixels.At(x, y), Color32::FromColor(c)));
     }
   }
   ++target.version_;
@@ -171,11 +241,12 @@ void Graphics::ReadPixels(const Texture& source, const Rect& rect, Texture2D& de
                           int destY) {
   const int rx = static_cast<int>(rect.x), ry = static_cast<int>(rect.y);
   const int rw = static_cast<int>(rect.width), rh = static_cast<int>(rect.height);
+  const Image& from = source.image();
+  Image& to = destination.pixels();
   for (int y = 0; y < rh; ++y)
     for (int x = 0; x < rw; ++x) {
-      if (!source.image().Contains(rx + x, ry + y) || !destination.image_.Contains(destX + x, destY + y))
-        continue;
-      destination.image_.At(destX + x, destY + y) = destination.Store(source.image().At(rx + x, ry + y));
+      if (!from.Contains(rx + x, ry + y) || !to.Contains(destX + x, destY + y)) continue;
+      to.At(destX + x, destY + y) = destination.Store(from.At(rx + x, ry + y));
     }
   ++destination.version_;
 }

@@ -11,6 +11,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"

@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameChangeTracker.h"
 #include "engine/render/Image.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
