@@ -78,6 +78,12 @@ std::int64_t UtcNowMs() {
   return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TicksPerMillisecond;
 }
 
+// The position of the language in the list, or -1 when it is not there.
+std::int32_t IndexOfLanguage(const std::vector<DeviceLanguage>& languages, DeviceLanguage language) {
+  auto it = std::find(languages.begin(), languages.end(), language);
+  return it == languages.end() ? -1 : static_cast<std::int32_t>(it - languages.begin());
+}
+
 }  // namespace
 
 std::int32_t Game::CurrentDistrictIndex() const {
@@ -381,23 +387,19 @@ engine::Task<> Game::ConfigureLanguage() {
   const std::vector<DeviceLanguage> languages = _localization->GetAllLanguages();
   if (_userSettingsStorage->Locale() >= static_cast<std::int32_t>(languages.size()))
     _userSettingsStorage->SetLocale(-1);
-  auto indexOf = [&languages](DeviceLanguage language) -> std::int32_t {
-    auto it = std::find(languages.begin(), languages.end(), language);
-    return it == languages.end() ? -1 : static_cast<std::int32_t>(it - languages.begin());
-  };
   if (config && config->Store() == EStore::YandexGames && _yandexInterfaceLanguage) {
     engine::Task<std::optional<DeviceLanguage>> wait = _yandexInterfaceLanguage->WaitForLanguageAsync({});
     const std::optional<DeviceLanguage> web = co_await wait;
-    if (web && indexOf(*web) >= 0) {
+    if (web && IndexOfLanguage(languages, *web) >= 0) {
       engine::Task<> set = _localization->SetLanguage(*web);
       co_await set;
-      _userSettingsStorage->SetLocale(indexOf(*web));
+      _userSettingsStorage->SetLocale(IndexOfLanguage(languages, *web));
       co_return;
     }
   }
   if (_userSettingsStorage->Locale() != -1 || languages.empty()) co_return;
-  std::int32_t index = indexOf(engine::Application::SystemLanguage());
-  if (index < 0) index = indexOf(_localization->DefaultLanguage());
+  std::int32_t index = IndexOfLanguage(languages, engine::Application::SystemLanguage());
+  if (index < 0) index = IndexOfLanguage(languages, _localization->DefaultLanguage());
   if (index < 0) index = 0;
   engine::Task<> set = _localization->SetLanguage(languages[static_cast<std::size_t>(index)]);
   co_await set;

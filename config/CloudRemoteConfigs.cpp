@@ -467,7 +467,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     // Later reads see the new files, unless the tables handed out are pinned for the rest of the run.
     if (!self->_payloadsPinned.load()) self->ClearCaches();
 
-    if (!downloads->failed.load()) co_return PassOutcome{true, ElapsedMs(pass->startMs)};
+    if (!downloads->failed.load()) co_return PassOutcome{true, ElapsedMs(pass->startMs), {}};
     const std::string failure = downloads->FirstFailure();
     if (self->_startupCachesReleased.load())
       co_return PassOutcome{false, ElapsedMs(pass->startMs),

@@ -6,7 +6,8 @@
 #include "engine/Time.h"
 #include "engine/task/Waits.h"
 
-namespace {
+// Named rather than anonymous: coroutine frames of this file hold its types.
+namespace retry_backoff_detail {
 
 engine::Task<std::shared_ptr<const void>> AwaitThenSentinel(engine::Task<> attempt) {
   co_await std::move(attempt);
@@ -38,7 +39,9 @@ class FocusSubscription {
   engine::SubscriptionToken token_;
 };
 
-}  // namespace
+}  // namespace retry_backoff_detail
+
+using namespace retry_backoff_detail;
 
 const std::shared_ptr<const void>& RetryBackoff::SuccessSentinel() {
   static const std::shared_ptr<const void> sentinel = std::make_shared<int>(0);

@@ -30,13 +30,19 @@ engine::Task<bool> CloudSdkInitializer::WaitForRunningCheck(std::shared_ptr<Stat
   co_return state->_dependenciesAvailable;
 }
 
+// A named type: the check's coroutine frame holds it.
+namespace cloud_sdk_initializer_detail {
+// Clears the flag however the scope ends.
+struct ClearOnExit {
+  bool& flag;
+  ~ClearOnExit() { flag = false; }
+};
+}  // namespace cloud_sdk_initializer_detail
+
 engine::Task<bool> CloudSdkInitializer::RunCheck(std::shared_ptr<State> state,
                                                  std::shared_ptr<sdk::cloud::ICloudApp> cloudApp) {
   state->_dependenciesCheckInProgress = true;
-  struct ClearInProgress {
-    State& s;
-    ~ClearInProgress() { s._dependenciesCheckInProgress = false; }
-  } clear{*state};
+  cloud_sdk_initializer_detail::ClearOnExit clear{state->_dependenciesCheckInProgress};
   if (!cloudApp) throw engine::InvalidOperation("[CloudSdkInitializer] No cloud app is bound.");
   const sdk::cloud::DependencyStatus status = co_await cloudApp->CheckAndFixDependenciesAsync();
   state->_dependenciesChecked = true;

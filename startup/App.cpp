@@ -31,7 +31,8 @@
 #include "startup/foundation/StartupBlackBox.h"
 #include "ui/IModalPopupController.h"
 
-namespace {
+// Named rather than anonymous: coroutine frames of this file hold its types.
+namespace app_detail {
 
 // Tests may stand in for the game root's readiness.
 std::function<bool()>& GameIsReadyProbe() {
@@ -67,7 +68,9 @@ std::function<void(const std::string&)> CopyIdOnLinkTap(std::string fullId) {
   };
 }
 
-}  // namespace
+}  // namespace app_detail
+
+using namespace app_detail;
 
 void App::Testing::SetGameIsReady(std::function<bool()> probe) {
   GameIsReadyProbe() = std::move(probe);

@@ -3,7 +3,8 @@
 #include "engine/Time.h"
 #include "engine/task/Waits.h"
 
-namespace {
+// Named rather than anonymous: coroutine frames of this file hold its types.
+namespace container_prewarm_detail {
 
 struct State {
   bool started = false;
@@ -16,7 +17,9 @@ State& Current() {
   return state;
 }
 
-}  // namespace
+}  // namespace container_prewarm_detail
+
+using namespace container_prewarm_detail;
 
 void ContainerPrewarmer::SetTypes(std::vector<Type> types) {
   Current().types = std::move(types);

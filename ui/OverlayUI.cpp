@@ -141,7 +141,7 @@ engine::AnimatorControllerPtr TransitionController(const Settings& settings) {
   layer.defaultState = "idle";
   auto idle = std::make_shared<engine::AnimationClip>();
   idle->name = "idle";
-  layer.states.push_back({"idle", idle});
+  layer.states.push_back({"idle", idle, 1, {}});
   for (const ClipSettings& c : settings.clips) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = c.name;
@@ -156,7 +156,7 @@ engine::AnimatorControllerPtr TransitionController(const Settings& settings) {
       if (auto* group = target.GetComponent<ui::CanvasGroup>()) group->SetAlpha(value);
     };
     clip->curves.push_back(std::move(alpha));
-    layer.states.push_back({c.name, clip});
+    layer.states.push_back({c.name, clip, 1, {}});
   }
   controller->layers.push_back(std::move(layer));
   return controller;

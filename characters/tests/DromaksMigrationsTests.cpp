@@ -105,7 +105,9 @@ TEST(DromaksMigration_1_43_0Test, TurnsExtraCopiesIntoTenShardsEachAndSetsTheFla
     const Json migrated = migration.Migrate(data, models);
     EXPECT_EQ(engine::json::Write(migrated["DromakShards"]), c.shards) << "replaces what was there";
     EXPECT_EQ(migrated["ShardsOverflowPending"], c.pending);
-    if (c.cards) EXPECT_EQ(migrated["DromakCards"], before) << "the counts stay";
+    if (c.cards) {
+      EXPECT_EQ(migrated["DromakCards"], before) << "the counts stay";
+    }
   }
 }
 

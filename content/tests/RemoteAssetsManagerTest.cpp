@@ -310,9 +310,10 @@ TEST(ContentCatalogTest, ShippedCatalogueResolvesEveryDeclaredSceneAndLabel) {
   EXPECT_EQ(catalog.Find("scene_fight")->target, "Scn_Fight");
   // Every data entry names a file the build carries.
   for (const auto& entry : catalog.Entries())
-    if (entry.kind == ContentCatalog::Kind::Data)
+    if (entry.kind == ContentCatalog::Kind::Data) {
       EXPECT_TRUE(engine::fs::FileExists(testing_support::ShippedDataFolder() + "/content/" + entry.target))
           << entry.key;
+    }
 }
 
 }  // namespace remote_assets_manager_test

@@ -59,6 +59,11 @@ engine::Task<> Dropped(engine::Task<IDromakVisualProvider::DromakVisualRef> task
   co_await task;
 }
 
+// Appends the id unless the list holds it already.
+void AddOnce(std::vector<std::int32_t>& ids, std::int32_t id) {
+  if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+
 }  // namespace
 
 DromakVisualProvider::DromakVisualProvider(
@@ -237,13 +242,10 @@ engine::Task<> DromakVisualProvider::LoadVisualDataAsync(std::int32_t id) {
 
 engine::Task<> DromakVisualProvider::PrewarmCacheForAlliedDromaksAsync() {
   std::vector<std::int32_t> ids;
-  auto add = [&ids](std::int32_t id) {
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-  };
   if (_dromaksStorage)
     for (const DromakCard& card : _dromaksStorage->DromakCards())
-      if (!card.isEnemy && card.ID >= 0) add(card.ID);
-  if (HeroCharacter() >= 0) add(-1);
+      if (!card.isEnemy && card.ID >= 0) AddOnce(ids, card.ID);
+  if (HeroCharacter() >= 0) AddOnce(ids, -1);
   std::vector<engine::Task<>> started;
   for (std::int32_t id : ids) {
     if (id == -1) {

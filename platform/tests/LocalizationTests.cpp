@@ -139,7 +139,9 @@ TEST_F(LocalizationTest, AFormatThatDoesNotFitItsArgumentsShowsAsWrittenWithOneW
     EXPECT_EQ(shown, c.shown) << c.term;
     const auto warnings = log.Lines(engine::LogType::Warning);
     ASSERT_EQ(warnings.size(), c.warns ? 1u : 0u) << c.term << "\n" << log.Dump();
-    if (c.warns) EXPECT_NE(warnings[0].find("'Main/t'"), std::string::npos) << warnings[0];
+    if (c.warns) {
+      EXPECT_NE(warnings[0].find("'Main/t'"), std::string::npos) << warnings[0];
+    }
   }
 }
 

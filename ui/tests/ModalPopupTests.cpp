@@ -242,7 +242,9 @@ TEST_F(ModalPopupTest, TextsComeFromKeysOverTextWithDefaultLabelsAndNoTitleWitho
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->_description->text(), c.description);
     EXPECT_EQ(shown->_title->gameObject().activeSelf(), !c.title.empty());
-    if (!c.title.empty()) EXPECT_EQ(shown->_title->text(), c.title);
+    if (!c.title.empty()) {
+      EXPECT_EQ(shown->_title->text(), c.title);
+    }
     EXPECT_EQ(shown->_confirmationText->text(), c.okLabel);
     EXPECT_EQ(shown->_confirmationTextBig->text(), c.okLabel);
     EXPECT_EQ(shown->_cancelationText->text(), c.cancelLabel);
