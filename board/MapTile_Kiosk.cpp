@@ -341,7 +341,7 @@ engine::Task<> MapTile_Kiosk::ShowMobDromak(engine::Ref<MapTile_Kiosk> self, std
   self->_mobDromakBeingMade = false;
   if (self->_mobDromak || self->State() != ETileState::Captured) co_return;
   std::shared_ptr<engine::Sprite> portrait = skin ? skin->Icon : nullptr;
-  // Least form until the character skins exist. A card without a skin stands its placeholder portrait.
+  // Least form until DromakBehaviour exists. A card without a skin stands its placeholder portrait.
   if (!skin && engine::Sprites::HasArt("dromak_" + std::to_string(cardID)))
     portrait = engine::Sprites::Get("dromak_" + std::to_string(cardID));
   if (!(skin && skin->Model.IsValid()) && !portrait) {

@@ -33,7 +33,7 @@ void ObjectProgressbar::Refresh(std::int32_t fillCount) {
   oldFillCount = fillCount;
 }
 
-// Least form until a world-object Pool holding the segment exists. Each segment is a copy of the template
+// Least form until Pool exists. The segments are not pooled: each is a copy of the template
 // made under the root and destroyed on a rebuild.
 void ObjectProgressbar::EnsureSegments() {
   if (static_cast<std::int32_t>(segments.size()) == segmentCount) return;
