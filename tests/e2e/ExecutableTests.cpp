@@ -156,7 +156,9 @@ TEST_F(Executable, TheCommandLineAnswersHelpBadArgumentsAndASecondInstanceInPlai
     const auto run = RunDromak(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
     for (const auto& text : c.said) EXPECT_THAT(run.output, HasSubstr(text));
-    if (c.oneLine) EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    if (c.oneLine) {
+      EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
     EXPECT_THAT(run.output, ::testing::Not(::testing::ContainsRegex("[A-Z]+:[A-Z]+"))) << "N:N";
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Exception"))) << run.output;
   }
