@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "core/ILocalization.h"
+#include "ui/UINodes.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ constexpr float CanvasUnitsPerBoardUnit = 60.0f;
 DoubleBonusScreen& DoubleBonusScreen::inst() {
   if (DoubleBonusScreen* screen = _instance.get()) return *screen;
   auto& object = engine::GameObject::CreateUI(ObjectName);
-  auto& canvas = object.AddComponent<ui::Canvas>();
-  canvas.sortingOrder = SortingOrder;
-  auto& scaler = object.AddComponent<ui::CanvasScaler>();
-  scaler.uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
+  ui_nodes::ScreenCanvas(object, SortingOrder);
   engine::Object::DontDestroyOnLoad(object);
   auto& screen = object.AddComponent<DoubleBonusScreen>();
   screen.Build();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "ui/EGameUIState.h"
@@ -41,6 +42,9 @@ class IBoardHud {
   // Where the roll button stands on the screen; empty without a HUD or its button.
   virtual std::optional<engine::Vector2> RollButtonScreenPosition() const = 0;
   virtual void InvokeThrowDiceAction() = 0;
+  // The part of the screen (pixels, y up) the HUD leaves clear for the board: below its top panels, above
+  // its bottom controls and between its side button columns; empty without a HUD.
+  virtual std::optional<engine::Rect> BoardViewArea() const = 0;
   // Where the goods bar stands; empty without a HUD.
   virtual std::optional<engine::Vector3> GoodsContainerPosition() const = 0;
 

@@ -107,6 +107,7 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   // Under the overlay's currency bar and the goods strip, over the board.
   auto& topRt = Node("TopPanel", root, {0.5f, 1}, {0, -395}, {1040, 140});
   Plate(topRt, {0.1f, 0.1f, 0.12f, 0.75f});
+  hud.topEdgeParts.emplace_back(&topRt);
 
   auto& profileRt = Node("ProfileButton", topRt, {0, 0.5f}, {80, 0}, {124, 124});
   hud.profileButtonImage = &Plate(profileRt, {0.55f, 0.5f, 0.42f, 1}, true);
@@ -154,6 +155,7 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   // The lap events under way, good and bad, between the roll button and the right-hand feature buttons.
   auto& eventsRt = Node("GameEvents", root, {1, 0}, {-255, 300}, {170, 150});
   Plate(eventsRt, {0.1f, 0.1f, 0.12f, 0.6f});
+  hud.bottomEdgeParts.emplace_back(&eventsRt);
   hud.goodText = &AddText(Node("Good", eventsRt, {0.5f, 1}, {0, -38}, {160, 64}), 48, {0.45f, 0.9f, 0.4f, 1});
   hud.badText = &AddText(Node("Bad", eventsRt, {0.5f, 0}, {0, 38}, {160, 64}), 48, {1, 0.4f, 0.35f, 1});
 
@@ -303,10 +305,7 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
 MenuUI& BuildMenuLayer(engine::Transform& parent) {
   auto& root = engine::GameObject::CreateUI("MenuUI", &parent);
   auto& menu = root.AddComponent<MenuUI>();
-  root.AddComponent<engine::ui::Canvas>().sortingOrder = kMenuSortingOrder;
-  auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
-  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
+  ui_nodes::ScreenCanvas(root, kMenuSortingOrder);
   MenuScreen::Build(root.transform());
   EnemyScreen::Build(root.transform());
   return menu;
@@ -321,11 +320,7 @@ UI& BuildFacade(engine::Transform& parent, GameUI& hud, MenuUI& menu) {
 
 GameUI& Build(engine::Transform& parent) {
   auto& root = engine::GameObject::CreateUI("HUD", &parent);
-  auto& canvas = root.AddComponent<engine::ui::Canvas>();
-  canvas.sortingOrder = kSortingOrder;
-  auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
-  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
+  ui_nodes::ScreenCanvas(root, kSortingOrder);
   auto& group = root.AddComponent<engine::ui::CanvasGroup>();
   // The loading screen reveals the HUD when it hides.
   group.alpha = 0;
@@ -388,6 +383,15 @@ GameUI& Build(engine::Transform& parent) {
   hud.energyTimerParent = &timerRt.gameObject();
   hud.energyTimerText = &timer;
   timerRt.gameObject().SetActive(false);
+
+  // What the board keeps clear of along each edge, wherever the part shows or will show.
+  const auto rectOf = [](engine::Component& part) { return part.gameObject().rectTransform(); };
+  hud.topEdgeParts.insert(hud.topEdgeParts.end(), {rectOf(*hud.menuButton), rectOf(*hud.goodsContainer)});
+  hud.bottomEdgeParts.insert(hud.bottomEdgeParts.end(), {&buttonRt, &timerRt, rectOf(*hud.moveByOneButton),
+                                                         rectOf(*hud.moveByTwoButton)});
+  hud.leftEdgeParts = {rectOf(*hud.homeButton), rectOf(*hud.gangButton), rectOf(*hud.dailiesButton)};
+  hud.rightEdgeParts = {rectOf(*hud.storeButton), rectOf(*hud.areasButton), rectOf(*hud.MinigamesButton),
+                        rectOf(*hud.dromakPassButton), rectOf(*hud.raidButton)};
   return hud;
 }
 

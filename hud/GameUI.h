@@ -10,6 +10,7 @@
 
 #include "engine/Enum.h"
 #include "engine/Event.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/rx/Disposable.h"
@@ -86,6 +87,7 @@ class IWidgetSlotsController;
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Sprite;
 class Transform;
 }  // namespace engine
@@ -130,6 +132,15 @@ class GameUI : public engine::Component {
   // The left and right side panels that HUD widgets are placed into.
   engine::Ref<engine::Transform> slotsPanelLeft;
   engine::Ref<engine::Transform> slotsPanelRight;
+  // The HUD parts standing along each screen edge, which the board keeps clear of; a hidden part counts
+  // too, so the board stays put when it shows.
+  std::vector<engine::Ref<engine::RectTransform>> topEdgeParts;
+  std::vector<engine::Ref<engine::RectTransform>> bottomEdgeParts;
+  std::vector<engine::Ref<engine::RectTransform>> leftEdgeParts;
+  std::vector<engine::Ref<engine::RectTransform>> rightEdgeParts;
+  // The screen rectangle (pixels, y up) between those parts: under the lowest top part, over the highest
+  // bottom part, right of the left parts and left of the right parts; an edge without parts is the screen's.
+  engine::Rect BoardViewArea() const;
   // The goods strip; the HUD fills it with one drawer per goods kind.
   engine::Ref<UIGoodsContainer> goodsContainer;
   // Where coins of the lap sale fly from: the goods strip, the origin without one.

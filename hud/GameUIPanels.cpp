@@ -12,10 +12,13 @@
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "features/homeinterior/IHomeController.h"
 #include "goals/DailyManager.h"
@@ -38,6 +41,23 @@ bool IsReady(const std::shared_ptr<Controller>& controller) {
 }
 
 }  // namespace game_ui_panels
+
+engine::Rect GameUI::BoardViewArea() const {
+  using engine::ui::RectTransformUtility;
+  float left = 0, bottom = 0;
+  float right = static_cast<float>(engine::Screen::width());
+  float top = static_cast<float>(engine::Screen::height());
+  // Calls `edge` with the screen rectangle of each part of `parts`.
+  auto each = [](const std::vector<engine::Ref<engine::RectTransform>>& parts, auto&& edge) {
+    for (const auto& part : parts)
+      if (part) edge(RectTransformUtility::ScreenRectOf(*part));
+  };
+  each(topEdgeParts, [&](const engine::Rect& r) { top = std::min(top, r.yMin()); });
+  each(bottomEdgeParts, [&](const engine::Rect& r) { bottom = std::max(bottom, r.yMax()); });
+  each(leftEdgeParts, [&](const engine::Rect& r) { left = std::max(left, r.xMax()); });
+  each(rightEdgeParts, [&](const engine::Rect& r) { right = std::min(right, r.xMin()); });
+  return engine::Rect::MinMaxRect(left, bottom, std::max(left, right), std::max(bottom, top));
+}
 
 void GameUI::DrawQuests() {
   const QuestManager* manager = QuestManager::inst();

@@ -77,6 +77,11 @@ std::optional<engine::Vector2> HudLink::RollButtonScreenPosition() const {
   return engine::ui::ScreenPositionOf(hud->rollButton->transform());
 }
 
+std::optional<engine::Rect> HudLink::BoardViewArea() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? std::optional<engine::Rect>(hud->BoardViewArea()) : std::nullopt;
+}
+
 void HudLink::InvokeThrowDiceAction() {
   if (GameUI* hud = GameUI::inst()) hud->InvokeThrowDiceAction();
 }

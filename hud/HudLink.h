@@ -29,6 +29,7 @@ class HudLink final : public IBoardHud, public IHudState {
   bool AreAllWindowsClosed() const override;
   std::optional<engine::Vector2> RollButtonScreenPosition() const override;
   void InvokeThrowDiceAction() override;
+  std::optional<engine::Rect> BoardViewArea() const override;
   std::optional<engine::Vector3> GoodsContainerPosition() const override;
   void DrawTilePanel(MapTile& tile, std::function<void()> openWindow) override;
   void ShowTilePanel(bool show) override;

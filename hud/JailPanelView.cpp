@@ -91,6 +91,12 @@ constexpr engine::Color kGold{1, 0.84f, 0.3f, 1};
 constexpr engine::Color kFail{1, 0.45f, 0.4f, 1};
 constexpr engine::Color kEscape{0.5f, 1, 0.55f, 1};
 constexpr float kSlide = 0.3f;
+// Heights from the screen's middle: the panel's, below the screen's lower edge on the tallest screen, and
+// the price's rise.
+constexpr float kBodyY = -215;
+constexpr float kBodyHiddenY = -1400;
+constexpr float kPriceFromY = -90;
+constexpr float kPriceToY = 30;
 
 engine::ClipCurve Anchored(const std::string& path, std::string channel, engine::AnimationCurve curve) {
   engine::ClipCurve move;
@@ -163,37 +169,38 @@ JailPanelView& JailPanelView::Build(engine::Transform& parent) {
   auto& root = ui_nodes::Stretch("JailPanel", parent);
   root.gameObject().SetActive(false);
 
-  // The panel over the roll button: bars, the jail's name and the attempts left. Slides up from below the
-  // screen edge when shown and back down when hidden.
-  auto& body = ui_nodes::Node("Body", root, {0.5f, 0}, {0, 650}, {760, 190});
+  // The panel inside the board's ring, low down, clear of the tiles and of the dice readout in the middle:
+  // bars, the jail's name and the attempts left. Slides up from below the screen edge when shown and back
+  // down when hidden.
+  auto& body = ui_nodes::Node("Body", root, {0.5f, 0.5f}, {0, kBodyY}, {440, 190});
   ui_nodes::Plate(body, kPlate);
   for (int i = 0; i < 6; ++i)
-    ui_nodes::Plate(ui_nodes::Node("Bar" + std::to_string(i), body, {0.5f, 0.5f}, {-330.0f + i * 26, 0}, {10, 170}), kBars);
-  Term(ui_nodes::Label("Title", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 50}, {460, 70}, 50, kGold), "Main/jail.name");
-  auto& attempts = ui_nodes::Label("Attempts", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, -35}, {460, 90}, 80, kInk);
+    ui_nodes::Plate(ui_nodes::Node("Bar" + std::to_string(i), body, {0.5f, 0.5f}, {-190.0f + i * 22, 0}, {8, 170}), kBars);
+  Term(ui_nodes::Label("Title", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50}, {300, 70}, 50, kGold), "Main/jail.name");
+  auto& attempts = ui_nodes::Label("Attempts", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, -35}, {300, 90}, 80, kInk);
   attempts.fontStyle = engine::ui::FontBold;
 
-  // The popups over the hero, in the middle of the screen.
+  // The popups inside the ring's upper half, clear of the tiles; long texts wrap.
   auto& popups = ui_nodes::Stretch("Popups", root);
-  auto& success = ui_nodes::Node("Success", popups, {0.5f, 0.5f}, {0, 260}, {820, 150});
+  auto& success = ui_nodes::Node("Success", popups, {0.5f, 0.5f}, {0, 190}, {440, 170});
   ui_nodes::Plate(success, {0.1f, 0.3f, 0.14f, 0.92f});
-  Term(ui_nodes::Label("Text", success, {0, 0}, {1, 1}, {}, {-40, 0}, 54, kEscape), "Main/jail.escape");
-  auto& fail = ui_nodes::Node("Fail", popups, {0.5f, 0.5f}, {0, 260}, {820, 220});
+  Term(ui_nodes::Label("Text", success, {0, 0}, {1, 1}, {}, {-40, -20}, 48, kEscape), "Main/jail.escape");
+  auto& fail = ui_nodes::Node("Fail", popups, {0.5f, 0.5f}, {0, 190}, {440, 270});
   ui_nodes::Plate(fail, {0.32f, 0.1f, 0.1f, 0.92f});
-  Term(ui_nodes::Label("Title", fail, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 50}, {780, 70}, 54, kFail), "Main/jail.failed");
-  auto [failText, failCopy] = ShadowedLabel("FailedAdditional", fail, {0, -40}, {780, 90}, 44, kInk);
+  Term(ui_nodes::Label("Title", fail, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 55}, {400, 130}, 48, kFail), "Main/jail.failed");
+  auto [failText, failCopy] = ShadowedLabel("FailedAdditional", fail, {0, -70}, {400, 90}, 44, kInk);
 
   // The price paid, rising over the panel.
   auto& price = ui_nodes::Stretch("Price", root);
-  auto& priceRt = ui_nodes::Node("PriceText", price, {0.5f, 0}, {0, 800}, {600, 130});
-  auto [priceText, priceCopy] = ShadowedLabel("Amount", priceRt, {0, 0}, {600, 130}, 96, kFail);
+  auto& priceRt = ui_nodes::Node("PriceText", price, {0.5f, 0.5f}, {0, kPriceFromY}, {440, 130});
+  auto [priceText, priceCopy] = ShadowedLabel("Amount", priceRt, {0, 0}, {440, 130}, 96, kFail);
 
   auto show = Clip(ShowJailState, kSlide);
   show->curves.push_back(Visible("Body", engine::AnimationCurve::Constant(0, kSlide, 1)));
-  show->curves.push_back(Anchored("Body", "jail_body_y", engine::AnimationCurve({{0, -200}, {kSlide, 650}})));
+  show->curves.push_back(Anchored("Body", "jail_body_y", engine::AnimationCurve({{0, kBodyHiddenY}, {kSlide, kBodyY}})));
   auto hide = Clip(HideJailState, kSlide);
   hide->curves.push_back(Visible("Body", engine::AnimationCurve({{0, 1}, {kSlide - 0.01f, 1}, {kSlide, 0}})));
-  hide->curves.push_back(Anchored("Body", "jail_body_y", engine::AnimationCurve({{0, 650}, {kSlide, -200}})));
+  hide->curves.push_back(Anchored("Body", "jail_body_y", engine::AnimationCurve({{0, kBodyY}, {kSlide, kBodyHiddenY}})));
   auto& mainAnimator = root.gameObject().AddComponent<engine::Animator>();
   mainAnimator.SetController(Controller("JailPanel", {"Body"}, {show, hide}));
 
@@ -205,7 +212,7 @@ JailPanelView& JailPanelView::Build(engine::Transform& parent) {
   popupAnimator.SetController(Controller("JailPopups", {"Success", "Fail"}, {run, failed}));
 
   auto pay = Popup(AnimJailPayState, "PriceText", 1.6f);
-  pay->curves.push_back(Anchored("PriceText", "jail_price_y", engine::AnimationCurve({{0, 760}, {1.6f, 880}})));
+  pay->curves.push_back(Anchored("PriceText", "jail_price_y", engine::AnimationCurve({{0, kPriceFromY}, {1.6f, kPriceToY}})));
   auto& priceAnimator = price.gameObject().AddComponent<engine::Animator>();
   priceAnimator.SetController(Controller("JailPrice", {"PriceText"}, {pay}));
 

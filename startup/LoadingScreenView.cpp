@@ -73,11 +73,7 @@ std::string PercentText(float progress) {
 engine::Template LoadingScreenView::MakeTemplate() {
   return engine::Template(TemplateName, [](GameObject& root) {
     const TemplateSettings settings = LoadTemplateSettings();
-    auto& canvas = root.AddComponent<ui::Canvas>();
-    canvas.sortingOrder = SortingOrder;
-    auto& scaler = root.AddComponent<ui::CanvasScaler>();
-    scaler.uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1080, 1920};
+    ui_nodes::ScreenCanvas(root, SortingOrder);
     engine::Transform& t = root.transform();
     const engine::Color light{0.93f, 0.92f, 0.88f, 1};
     const engine::Color dim{0.62f, 0.64f, 0.7f, 1};

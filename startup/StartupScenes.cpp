@@ -11,13 +11,15 @@
 #include "engine/scene/SceneContainerHolder.h"
 #include "engine/scene/Template.h"
 #include "startup/App.h"
+#include "startup/BoardCameraFraming.h"
 #include "startup/SceneDependenciesInstaller.h"
 #include "startup/SceneManagementInstaller.h"
 #include "startup/StartupDiPhaseProbe.h"
 
 namespace {
 
-// The board camera: straight above the board plane (world XZ), looking down on the whole ring.
+// The board camera: straight above the board plane (world XZ), looking down on the whole ring, framed
+// into the screen area the HUD leaves clear.
 engine::Camera& BuildBoardCamera() {
   engine::GameObject& cameraObject = engine::GameObject::Create(StartupScenes::BoardCamera);
   cameraObject.tag = engine::Camera::kMainCameraTag;
@@ -27,6 +29,7 @@ engine::Camera& BuildBoardCamera() {
   camera.orthographic = true;
   camera.orthographicSize = 8;
   camera.backgroundColor = {0.16f, 0.22f, 0.18f, 1};
+  cameraObject.AddComponent<BoardCameraFraming>();
   return camera;
 }
 

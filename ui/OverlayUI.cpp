@@ -317,11 +317,7 @@ void BuildCurrencyBar(Transform& parent, std::vector<CurrencyView>& slots) {
 OverlayUI& OverlayUI::inst() {
   if (OverlayUI* live = _instance.get()) return *live;
   auto& root = GameObject::CreateUI(ObjectName);
-  auto& canvas = root.AddComponent<ui::Canvas>();
-  canvas.sortingOrder = SortingOrder;
-  auto& scaler = root.AddComponent<ui::CanvasScaler>();
-  scaler.uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
+  ui_nodes::ScreenCanvas(root, SortingOrder);
   engine::Object::DontDestroyOnLoad(root);
   auto& overlay = root.AddComponent<OverlayUI>();
   _instance = &overlay;

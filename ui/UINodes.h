@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -54,6 +55,19 @@ inline engine::ui::Text& Label(const std::string& name, engine::Transform& paren
                                float fontSize, engine::Color color,
                                engine::ui::TextAlignment alignment = engine::ui::TextAlignment::Center) {
   return AddText(Node(name, parent, anchorMin, anchorMax, position, size), fontSize, color, alignment);
+}
+
+// The screen canvas a full-screen view is laid out on: a portrait area of 1080 by 1920 units that stays
+// whole on any screen shape; a narrower or wider screen gives the canvas more room along its longer side, so
+// views anchored to the edges stay on screen and clear of each other.
+inline engine::ui::Canvas& ScreenCanvas(engine::GameObject& object, int sortingOrder) {
+  auto& canvas = object.AddComponent<engine::ui::Canvas>();
+  canvas.sortingOrder = sortingOrder;
+  auto& scaler = object.AddComponent<engine::ui::CanvasScaler>();
+  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1080, 1920};
+  scaler.screenMatchMode = engine::ui::CanvasScaler::ScreenMatchMode::Expand;
+  return canvas;
 }
 
 // An image of one colour on `rt`, taking taps only when `raycast` says so.

@@ -35,10 +35,7 @@ const engine::Color kBad{0.78f, 0.24f, 0.22f, 1};
 const engine::Color kPictureGround{0.86f, 0.83f, 0.76f, 1};
 
 void EventCanvas(engine::GameObject& go) {
-  go.AddComponent<engine::ui::Canvas>().sortingOrder = kEventSortingOrder;
-  auto& scaler = go.AddComponent<engine::ui::CanvasScaler>();
-  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
+  ui_nodes::ScreenCanvas(go, kEventSortingOrder);
 }
 
 // A label that shows `term` in the player's language.

@@ -20,6 +20,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
+#include "ui/UINodes.h"
 
 namespace GrannyViews {
 
@@ -76,10 +77,7 @@ engine::ui::Button& PlainButton(engine::RectTransform& rt, engine::Color color) 
 }
 
 void CanvasRoot(engine::GameObject& go, int sortingOrder) {
-  go.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
-  auto& scaler = go.AddComponent<engine::ui::CanvasScaler>();
-  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
+  ui_nodes::ScreenCanvas(go, sortingOrder);
 }
 
 // "Show_Granny" pops the panel into place; "Hide_Granny" shrinks it away and leaves it inactive.
@@ -144,8 +142,8 @@ engine::Template MakeWindow() {
         auto& info = PlainButton(infoRt, {0.35f, 0.55f, 0.95f, 1});
         Label(Node("Label", infoRt, {0.5f, 0.5f}, {0, 0}, {80, 80}), 56, {1, 1, 1, 1}).SetText("<b>i</b>");
 
-        // Above the panel; a tap on it closes it.
-        auto& tooltipRt = Node("Tooltip", content, {0.5f, 0.5f}, {0, 420}, {820, 190});
+        // Under the panel, clear of the currency bar at the top; a tap on it closes it.
+        auto& tooltipRt = Node("Tooltip", content, {0.5f, 0.5f}, {0, -420}, {820, 190});
         auto& hideTooltip = PlainButton(tooltipRt, {0.16f, 0.12f, 0.2f, 0.94f});
         auto& tooltipText = Node("Text", tooltipRt, {0.5f, 0.5f}, {0, 0}, {780, 170});
         Label(tooltipText, 34, {1, 1, 1, 1});

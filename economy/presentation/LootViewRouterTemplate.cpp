@@ -82,11 +82,7 @@ engine::Template Make() {
   return engine::Template(
       Name,
       [](GameObject& root) {
-        auto& canvas = root.AddComponent<ui::Canvas>();
-        canvas.sortingOrder = SortingOrder;
-        auto& scaler = root.AddComponent<ui::CanvasScaler>();
-        scaler.uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        scaler.referenceResolution = {1080, 1920};
+        ui_nodes::ScreenCanvas(root, SortingOrder);
         auto& router = root.AddComponent<LootViewRouter>();
 
         auto& blackout = *GameObject::CreateUI("Blackout", &root.transform()).rectTransform();

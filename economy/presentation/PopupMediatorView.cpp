@@ -19,6 +19,7 @@
 #include "engine/task/WhenAny.h"
 #include "engine/ui/Text.h"
 #include "ui/ColorPresetBundle.h"
+#include "ui/UINodes.h"
 
 engine::Task<> PopupMediatorView::Show(ResultViewData visualData) {
   if (!_currentMediatorTitle) _currentMediatorTitle = _mediatrTitle;
@@ -101,11 +102,7 @@ engine::Template PopupMediatorView::MakeTemplate() {
   return engine::Template(
       TemplateName,
       [](engine::GameObject& root) {
-        auto& canvas = root.AddComponent<engine::ui::Canvas>();
-        canvas.sortingOrder = SortingOrder;
-        auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
-        scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        scaler.referenceResolution = {1080, 1920};
+        ui_nodes::ScreenCanvas(root, SortingOrder);
         auto& view = root.AddComponent<PopupMediatorView>();
 
         auto& panel = MediatorNode("Panel", root.transform(), {0, 0}, {900, 360});

@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UINodes.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ constexpr int LootboxUISortingOrder = 950;
 // The persistent root of the reward window, made with the window.
 engine::GameObject& MakeLootboxUI() {
   engine::GameObject& holder = engine::GameObject::CreateUI(LootboxUIName);
-  auto& canvas = holder.AddComponent<engine::ui::Canvas>();
-  canvas.sortingOrder = LootboxUISortingOrder;
-  auto& scaler = holder.AddComponent<engine::ui::CanvasScaler>();
-  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
+  ui_nodes::ScreenCanvas(holder, LootboxUISortingOrder);
   engine::Object::DontDestroyOnLoad(holder);
   return holder;
 }

@@ -24,6 +24,7 @@ struct ScaleCase {
   int width, height;
   float match;
   float scale;
+  CanvasScaler::ScreenMatchMode mode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
 };
 
 TEST_F(CanvasTest, ScalerFitsTheRootRectToTheScreen) {
@@ -35,11 +36,18 @@ TEST_F(CanvasTest, ScalerFitsTheRootRectToTheScreen) {
                              {1080, 1080, 0, 1},
                              {1080, 1080, 1, 0.5625f},
                              // Between the two: 2^lerp(log2 1, log2 0.5625, 0.5) = 0.75.
-                             {1080, 1080, 0.5f, 0.75f}};
+                             {1080, 1080, 0.5f, 0.75f},
+                             // Expand keeps the whole reference on screen: a narrow screen by its width, a
+                             // wide one by its height; Shrink the other way round.
+                             {444, 962, 0.5f, 444.0f / 1080, CanvasScaler::ScreenMatchMode::Expand},
+                             {720, 960, 0.5f, 0.5f, CanvasScaler::ScreenMatchMode::Expand},
+                             {444, 962, 0.5f, 962.0f / 1920, CanvasScaler::ScreenMatchMode::Shrink},
+                             {720, 960, 0.5f, 720.0f / 1080, CanvasScaler::ScreenMatchMode::Shrink}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
-                 std::to_string(c.match));
+                 std::to_string(c.match) + " mode " + std::to_string(static_cast<int>(c.mode)));
     scaler.matchWidthOrHeight = c.match;
+    scaler.screenMatchMode = c.mode;
     Screen::SetSize(c.width, c.height);
     h.RunFrames(1);
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);

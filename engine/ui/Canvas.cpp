@@ -243,8 +243,18 @@ void Canvas::OnDisable() {
 float CanvasScaler::ComputeScale(Vector2 screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
-  const float lw = std::log2(screen.x / referenceResolution.x);
-  const float lh = std::log2(screen.y / referenceResolution.y);
+  const float byWidth = screen.x / referenceResolution.x;
+  const float byHeight = screen.y / referenceResolution.y;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+      return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink:
+      return std::max(byWidth, byHeight);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
+  const float lw = std::log2(byWidth);
+  const float lh = std::log2(byHeight);
   return std::pow(2.0f, lw + (lh - lw) * matchWidthOrHeight);
 }
 

@@ -72,9 +72,15 @@ class Canvas : public Component {
 class CanvasScaler : public Component {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  // How a screen of another shape than the reference is met: by blending the width and height scales
+  // (`matchWidthOrHeight`, 0 the width, 1 the height), by the smaller scale so the whole reference area
+  // stays on screen and the canvas grows along the longer side (Expand), or by the larger one so the
+  // canvas is never bigger than the reference (Shrink).
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
   float scaleFactor = 1;
   Vector2 referenceResolution{1080, 1920};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.5f;
 
   float ComputeScale(Vector2 screen) const;

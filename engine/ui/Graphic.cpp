@@ -165,15 +165,7 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const Transform& t) {
 
 Rect Mask::ScreenRect() const {
   const auto* rt = gameObject().rectTransform();
-  if (!rt) return {};
-  Canvas* c = Canvas::FindCanvas(transform());
-  const Camera* cam = c ? c->EventCamera() : nullptr;
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  for (const Vector3& w : rt->GetWorldCorners()) {
-    const Vector2 s = RectTransformUtility::WorldToScreenPoint(cam, w);
-    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-  }
-  return Rect::MinMaxRect(x0, y0, x1, y1);
+  return rt ? RectTransformUtility::ScreenRectOf(*rt) : Rect{};
 }
 
 bool Mask::Contains(Vector2 screenPoint) const {

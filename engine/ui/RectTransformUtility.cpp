@@ -6,6 +6,7 @@
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 
@@ -13,6 +14,17 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 w
   if (!camera) return {world.x, world.y};
   const Vector3 s = camera->WorldToScreenPoint(world);
   return {s.x, s.y};
+}
+
+Rect RectTransformUtility::ScreenRectOf(const RectTransform& rect) {
+  const Canvas* canvas = Canvas::FindCanvas(rect);
+  const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vector3& corner : rect.GetWorldCorners()) {
+    const Vector2 s = WorldToScreenPoint(camera, corner);
+    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+  }
+  return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,

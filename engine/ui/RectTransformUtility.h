@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -23,6 +24,9 @@ class RectTransformUtility {
   static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
                                                  const Camera* camera, Vector2& local);
   static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera);
+  // The screen rectangle (pixels, y up) around the rect's corners as the canvas above it shows them; an
+  // overlay canvas when there is none.
+  static Rect ScreenRectOf(const RectTransform& rect);
   // Box in root's local space around the corners of child and every rect below it.
   static Bounds CalculateRelativeRectTransformBounds(const Transform& root, const Transform& child);
 };

@@ -1,3 +1,4 @@
+#include "ui/UINodes.h"
 #include "ui/modal/AlertPopupInstaller.h"
 
 #include "ui/ICurrencyVisualProvider.h"
@@ -14,11 +15,7 @@ AlertPopupInstaller::AlertPopupInstaller() : _modalPopupView(ModalPopupView::Mak
 
 void AlertPopupInstaller::InstallBindings(engine::di::Container& container) {
   engine::GameObject& holder = engine::GameObject::CreateUI(ModalPopupView::ObjectName);
-  auto& canvas = holder.AddComponent<engine::ui::Canvas>();
-  canvas.sortingOrder = ModalPopupView::SortingOrder;
-  auto& scaler = holder.AddComponent<engine::ui::CanvasScaler>();
-  scaler.uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
+  ui_nodes::ScreenCanvas(holder, ModalPopupView::SortingOrder);
   engine::Object::DontDestroyOnLoad(holder);
   container.Bind<ModalPopupView>().FromNewTemplate<ModalPopupView>(_modalPopupView, &holder.transform()).AsSingle();
   container.BindInterfacesTo<ModalPopupController>().AsSingle();

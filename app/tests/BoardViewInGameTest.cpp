@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/EHeroState.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile.h"
+#include "board/granny/GrannyWindow.h"
+#include "core/ServiceLocator.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/math/Rect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/GameUI.h"
+#include "hud/JailPanelView.h"
+#include "ui/IViewProvider.h"
+#include "ui/OverlayUI.h"
+
+namespace board_view_in_game_test {
+
+using engine::Rect;
+using engine::ui::RectTransformUtility;
+
+// The booted game at one screen shape: where the ring's tiles and the HUD's parts stand on the screen.
+class BoardViewInGameTest : public BootedGameRuns, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override { engine::Screen::SetSize(GetParam().first, GetParam().second); }
+  void TearDown() override { engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
+
+  // Each tile's footprint (one board unit square) as the board camera shows it.
+  static std::vector<Rect> TileRects() {
+    std::vector<Rect> rects;
+    const engine::Camera* camera = engine::Camera::main();
+    for (const MapTile* tile : Game::inst->map->tiles) {
+      const engine::Vector3 p = tile->transform().position();
+      const engine::Vector3 a = camera->WorldToScreenPoint(p + engine::Vector3{-0.45f, 0, -0.45f});
+      const engine::Vector3 b = camera->WorldToScreenPoint(p + engine::Vector3{0.45f, 0, 0.45f});
+      rects.push_back(Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                       std::max(a.y, b.y)));
+    }
+    return rects;
+  }
+  static std::vector<Rect> CurrencyBar() {
+    std::vector<Rect> rects;
+    for (const auto& view : OverlayUI::inst().currencyViews)
+      if (view._background) rects.push_back(RectTransformUtility::ScreenRectOf(view._background->rectTransform()));
+    return rects;
+  }
+  static std::string Describe(const Rect& r) {
+    return "(" + std::to_string(r.xMin()) + ", " + std::to_string(r.yMin()) + ")-(" + std::to_string(r.xMax()) +
+           ", " + std::to_string(r.yMax()) + ")";
+  }
+  // Every pair of `parts` and `others` that overlap, by name.
+  static void ExpectApart(const std::vector<engine::Ref<engine::RectTransform>>& parts, const std::vector<Rect>& others,
+                          const char* what) {
+    for (const auto& part : parts) {
+      if (!part) continue;
+      const Rect r = RectTransformUtility::ScreenRectOf(*part);
+      for (const Rect& other : others)
+        EXPECT_FALSE(r.Overlaps(other)) << part->gameObject().name() << " " << Describe(r) << " covers " << what
+                                        << " " << Describe(other);
+    }
+  }
+};
+
+TEST_P(BoardViewInGameTest, TheRingStandsWholeOnTheScreenClearOfTheHudTheJailPanelAndTheCurrencyBar) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::inst && Game::inst->map && GameUI::inst());
+  h->RunFrames(3);
+  const GameUI& hud = *GameUI::inst();
+  const std::vector<Rect> tiles = TileRects();
+  ASSERT_EQ(tiles.size(), Game::inst->map->tiles.size());
+  const Rect screen{0, 0, static_cast<float>(GetParam().first), static_cast<float>(GetParam().second)};
+  float tileWidth = 0;
+  for (const Rect& tile : tiles) {
+    EXPECT_TRUE(screen.Contains(tile.min()) && screen.Contains(tile.max() - engine::Vector2{1, 1})) << Describe(tile);
+    tileWidth = tile.width;
+  }
+  // Framed to fill the room the HUD leaves, not shrunk to a corner of it.
+  EXPECT_GT(tileWidth, GetParam().first / 14.0f);
+  for (const auto* parts : {&hud.topEdgeParts, &hud.bottomEdgeParts, &hud.leftEdgeParts, &hud.rightEdgeParts})
+    ExpectApart(*parts, tiles, "a tile");
+  // The readouts and the menu button stand under the currency bar.
+  ExpectApart(hud.topEdgeParts, CurrencyBar(), "the currency bar");
+
+  // In jail the panel shows inside the ring.
+  auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+  ASSERT_TRUE(console->Execute("map_goto J1_01").ok);
+  ASSERT_TRUE(h->RunUntil([] { return Game::inst->hero->state == EHeroState::None; }, 30 * 60)) << log.Dump();
+  h->RunFor(1);
+  const auto* body = hud.jailPanelView->transform().Find("Body");
+  ASSERT_TRUE(body && body->gameObject().activeInHierarchy()) << "the jail panel shows";
+  ExpectApart({engine::Ref(body->gameObject().rectTransform())}, TileRects(), "a tile");
+}
+
+TEST_P(BoardViewInGameTest, TheGrannyTooltipStandsClearOfTheCurrencyBar) {
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::inst && Game::inst->map);
+  auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+  ASSERT_TRUE(console->Execute("map_goto G1_01").ok);
+  GrannyWindow* window = nullptr;
+  auto views = ServiceLocator::Instance()->Get<IViewProvider>();
+  ASSERT_TRUE(h->RunUntil([&] { return views->TryGet(window) && window->IsAwaitingThrow(); }, 60 * 60));
+  ASSERT_TRUE(window->_tooltipView);
+  // The player's first window pops the tooltip up by itself; both are measured at their full size.
+  engine::GameObject& tooltip = *window->_tooltipView;
+  const engine::Transform* content = window->transform().Find("Content");
+  ASSERT_TRUE(content);
+  ASSERT_TRUE(h->RunUntil(
+      [&] {
+        return tooltip.activeInHierarchy() && std::abs(tooltip.transform().localScale().x - 1) < 1e-3f &&
+               std::abs(content->localScale().x - 1) < 1e-3f;
+      },
+      5 * 60));
+  ExpectApart({engine::Ref(window->_tooltipView->rectTransform())}, CurrencyBar(), "the currency bar");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardViewInGameTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{444, 962}, std::pair{720, 960}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace board_view_in_game_test
