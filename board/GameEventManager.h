@@ -62,7 +62,7 @@ class GameEventManager : public engine::Component {
   template <class T>
   bool TryGetEvent(std::shared_ptr<T>& gameEvent) const {
     for (const auto& event : activeEvents)
-      if (typeid(*event) == typeid(T)) {
+      if (const auto& held = *event; typeid(held) == typeid(T)) {
         gameEvent = std::static_pointer_cast<T>(event);
         return true;
       }
@@ -74,7 +74,7 @@ class GameEventManager : public engine::Component {
   bool TryGetEvents(std::vector<std::shared_ptr<T>>& gameEvents) const {
     gameEvents.clear();
     for (const auto& event : activeEvents)
-      if (typeid(*event) == typeid(T)) gameEvents.push_back(std::static_pointer_cast<T>(event));
+      if (const auto& held = *event; typeid(held) == typeid(T)) gameEvents.push_back(std::static_pointer_cast<T>(event));
     return true;
   }
   // The running events of the manager in use, none without one.

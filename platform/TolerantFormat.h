@@ -7,7 +7,7 @@
 #include "engine/numeric/Value.h"
 
 namespace engine {
-class CultureInfo;
+struct CultureInfo;
 }
 
 // Composite formatting ("{0}", "{1,5:N0}", "{{") that never throws: a translation is written by hand, so an

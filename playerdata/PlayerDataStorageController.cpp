@@ -143,8 +143,9 @@ void PlayerDataStorageController::ReloadFromDiskAndNotify() {
     try {
       storage->NotifyModelUpdated();
     } catch (const std::exception& failure) {
+      const auto& held = *storage;
       engine::Log::Error(std::string(kLogTag) + " NotifyAllStoragesUpdated failed for " +
-                         engine::di::ReadableTypeName(typeid(*storage)) + ": " +
+                         engine::di::ReadableTypeName(typeid(held)) + ": " +
                          engine::ExceptionFullText(failure));
     }
   }

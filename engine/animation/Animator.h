@@ -110,6 +110,8 @@ class Animator : public Component {
   static void StepAll(float scaledDelta, float unscaledDelta);
 
  protected:
+  // The frame hook stays the component's own; animators step in the animator stage instead.
+  using Component::Update;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -248,7 +248,6 @@ class Sequence final : public Tween {
   std::vector<Callback> callbacks_;
   double duration_ = 0;
   double lastAppendStart_ = 0;
-  double lastPosition_ = -1;
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;
