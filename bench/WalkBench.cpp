@@ -18,6 +18,7 @@
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/render/Image.h"
+#include "engine/render/PngReader.h"
 #include "engine/scene/Scene.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/AllocationCounter.h"
