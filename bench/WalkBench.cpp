@@ -19,7 +19,6 @@
 #include "engine/json/Json.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngReader.h"
-#include "engine/scene/Scene.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -32,18 +31,21 @@ class BootedGame {
   BootedGame() : previousAppData_(engine::Application::AppDataPath()) {
     engine::Application::Testing::SetAppDataPath(std::string(DROMAK_SOURCE_DIR) + "/data");
     StartupBlackBox::Testing::Reset();
+    Game::Testing::Reset();
     engine::TimeSource::Set(source_);
     player_ = std::make_unique<engine::Player>();
     app::InstallHeadlessGame(*player_);
     player_->Boot();
-    for (int i = 0; i < 10'000 && engine::SceneManager::GetActiveScene().name() != "Scn_Game"; ++i) Frame();
-    booted_ = engine::SceneManager::GetActiveScene().name() == "Scn_Game" && Game::inst && Game::inst->hero;
+    // The game scene comes first; the game root, the board and the hero are ready some frames later.
+    for (int i = 0; i < 10'000 && !Game::GameIsReady(); ++i) Frame();
+    booted_ = Game::GameIsReady() && Game::inst && Game::inst->hero;
     for (int i = 0; i < 600; ++i) Frame();  // past the boot's one-off work
   }
   ~BootedGame() {
     player_->RequestQuit();
     Frame();
     player_.reset();
+    Game::Testing::Reset();
     engine::TimeSource::ResetToReal();
     StartupBlackBox::Testing::Reset();
     engine::Application::Testing::SetAppDataPath(previousAppData_);

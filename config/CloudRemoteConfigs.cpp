@@ -85,13 +85,15 @@ std::int32_t ElapsedMs(std::int64_t startMs) {
 // Named rather than anonymous: CloudRemoteConfigs::Core, which has external linkage, holds these.
 namespace cloud_remote_configs {
 
-// What the main thread captured for a pass: worker threads read only this, never the assets or folders.
+// What the main thread captured for a pass: worker threads read only this, never the settings or folders.
+// The baked payloads and snapshots are held as their immutable assets and read when a fallback needs them,
+// so a pass that fails at once (offline) reads none of them.
 struct Captured {
   std::shared_ptr<RemoteConfigsSettings> settings;
   std::string badge;
   std::string root;
-  std::unordered_map<ERemoteConfigs, BakedPayloadSource> bakedPayloadSources;
-  std::map<std::pair<ERemoteConfigs, std::string>, engine::Bytes> bakedSnapshotSources;
+  std::unordered_map<ERemoteConfigs, std::shared_ptr<const ConfigAsset>> bakedPayloadSources;
+  std::map<std::pair<ERemoteConfigs, std::string>, std::shared_ptr<const ConfigAsset>> bakedSnapshotSources;
   std::unordered_map<ERemoteConfigs, std::string> overridePayloads;
 
   const std::vector<ERemoteConfigs>& AllConfigs() const {
@@ -208,10 +210,10 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     if (const auto& s = captured->settings) {
       for (const ERemoteConfigs config : s->AllConfigs())
         if (const auto asset = s->GetBakedFallbackAsset(config))
-          captured->bakedPayloadSources[config] = BakedPayloadSource{asset->Bytes()};
+          captured->bakedPayloadSources[config] = asset;
       for (const auto& record : s->BakedSnapshots())
         if (record.Snapshot && !record.TypeTag.empty())
-          captured->bakedSnapshotSources[{record.RemoteConfig, record.TypeTag}] = record.Snapshot->Bytes();
+          captured->bakedSnapshotSources[{record.RemoteConfig, record.TypeTag}] = record.Snapshot;
       for (const auto& record : s->OverrideConfigs())
         if (record.TextAsset)
           captured->overridePayloads.try_emplace(record.RemoteConfig, record.TextAsset->Text());
@@ -756,7 +758,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     const auto found = captured.bakedPayloadSources.find(config);
     if (found == captured.bakedPayloadSources.end()) return std::nullopt;
     std::string baked =
-        BakedPayloadSource::ResolvePayload(found->second.Bytes, *encryption, _limits.MaxPayloadBytes, config);
+        BakedPayloadSource::ResolvePayload(found->second->Bytes(), *encryption, _limits.MaxPayloadBytes, config);
     if (!IsUsablePayload(baked)) return std::nullopt;
     NotifyBakedFallbackUsed();
     return baked;
@@ -805,7 +807,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     if (auto rows = _snapshots->TryRead(path, *codec, hash)) return rows;
     if (const auto baked = captured.bakedSnapshotSources.find({config, typeTag});
         baked != captured.bakedSnapshotSources.end()) {
-      if (auto rows = _snapshots->TryDecode(baked->second, *codec, hash)) return rows;
+      if (auto rows = _snapshots->TryDecode(baked->second->Bytes(), *codec, hash)) return rows;
     }
     auto parsed = type.Parse(payload);
     if (!parsed) return nullptr;

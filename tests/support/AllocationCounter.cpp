@@ -4,6 +4,13 @@
 #include <cstdlib>
 #include <new>
 
+// The replaced allocation functions below take their memory from malloc and give it back with free. GCC 12,
+// once it inlines them into a caller, pairs that free with the caller's `new` and warns of a mismatch that is
+// not there.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 thread_local bool t_counting = false;
 thread_local std::size_t t_allocations = 0;
