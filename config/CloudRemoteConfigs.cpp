@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <map>
@@ -95,6 +96,8 @@ struct Captured {
   std::unordered_map<ERemoteConfigs, std::shared_ptr<const ConfigAsset>> bakedPayloadSources;
   std::map<std::pair<ERemoteConfigs, std::string>, std::shared_ptr<const ConfigAsset>> bakedSnapshotSources;
   std::unordered_map<ERemoteConfigs, std::string> overridePayloads;
+  // Which capture this is: every new capture has its own.
+  std::uint64_t generation = 0;
 
   const std::vector<ERemoteConfigs>& AllConfigs() const {
     static const std::vector<ERemoteConfigs> none;
@@ -203,7 +206,17 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
   // --- Capture and the entry points ---
 
   void CaptureMainThreadState(std::shared_ptr<RemoteConfigsSettings> settings, std::string badge) {
+    // Once the start-up is over a pass never falls back to the baked tables, so a refresh with the same
+    // settings keeps the capture the last pass left, stripped of them.
+    if (_startupCachesReleased.load()) {
+      std::lock_guard lock(_capturedLock);
+      if (_captured && _captured->settings == settings && _captured->badge == badge &&
+          _captured->root == engine::Application::PersistentDataPath() && _captured->bakedPayloadSources.empty() &&
+          _captured->bakedSnapshotSources.empty())
+        return;
+    }
     auto captured = std::make_shared<Captured>();
+    captured->generation = ++_captureGeneration;
     captured->root = engine::Application::PersistentDataPath();
     captured->settings = std::move(settings);
     captured->badge = std::move(badge);
@@ -372,8 +385,22 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     return PassOutcome{true, pass.fetchStarted ? ElapsedMs(pass.startMs) : 0, failure};
   }
 
-  // Which local tables answer in place of a fetch: the cached ones, the baked ones, or both.
-  static std::string ConfigurationInUse(const Captured& captured) {
+  // Which local tables answer in place of a fetch: the cached ones, the baked ones, or both. Kept until a
+  // pass writes tables, so the retries of a device without network build it once.
+  std::string ConfigurationInUse(const Captured& captured) {
+    std::lock_guard lock(_inUseLock);
+    if (_inUseGeneration != captured.generation || _inUseText.empty()) {
+      _inUseText = DescribeConfigurationInUse(captured);
+      _inUseGeneration = captured.generation;
+    }
+    return _inUseText;
+  }
+  // Tables are about to be written: the next report looks at the files again.
+  void ForgetConfigurationInUse() {
+    std::lock_guard lock(_inUseLock);
+    _inUseText.clear();
+  }
+  static std::string DescribeConfigurationInUse(const Captured& captured) {
     std::vector<std::string> baked;
     for (const ERemoteConfigs config : captured.AllConfigs())
       if (!engine::fs::FileExists(captured.PathOf(captured.Key(config)))) baked.push_back(Name(config));
@@ -398,6 +425,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
                                             std::shared_ptr<const Captured> captured,
                                             std::shared_ptr<Pass> pass) {
     StartupBlackBox::Record("config_complete_enter");
+    self->ForgetConfigurationInUse();
     auto downloads = std::make_shared<DownloadState>();
     std::vector<engine::Task<>> writes;
     std::vector<DownloadJob> jobs;
@@ -473,12 +501,12 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     const std::string failure = downloads->FirstFailure();
     if (self->_startupCachesReleased.load())
       co_return PassOutcome{false, ElapsedMs(pass->startMs),
-                            failure + "; " + ConfigurationInUse(*captured) + " stays in use"};
+                            failure + "; " + self->ConfigurationInUse(*captured) + " stays in use"};
     const std::string uncovered = co_await ConfigWithoutPayloadOnWorker(self, captured);
     if (!uncovered.empty())
       co_return PassOutcome{false, ElapsedMs(pass->startMs),
                             failure + "; no cached or baked configuration for " + uncovered};
-    engine::Log::Warning("[RemoteConfigs] Fetch failed (" + failure + "); " + ConfigurationInUse(*captured) +
+    engine::Log::Warning("[RemoteConfigs] Fetch failed (" + failure + "); " + self->ConfigurationInUse(*captured) +
                          " stays in use");
     co_return PassOutcome{true, ElapsedMs(pass->startMs), failure};
   }
@@ -696,6 +724,7 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
   void ClearStartupCaches() {
     ClearCaches();
     std::lock_guard lock(_capturedLock);
+    if (!_captured || (_captured->bakedPayloadSources.empty() && _captured->bakedSnapshotSources.empty())) return;
     auto stripped = std::make_shared<Captured>(*_captured);
     stripped->bakedPayloadSources.clear();
     stripped->bakedSnapshotSources.clear();
@@ -843,6 +872,10 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
 
   std::atomic<bool> _payloadsPinned{false};
   std::atomic<bool> _startupCachesReleased{false};
+  std::atomic<std::uint64_t> _captureGeneration{0};
+  std::mutex _inUseLock;
+  std::uint64_t _inUseGeneration = 0;
+  std::string _inUseText;
 
   mutable std::mutex _capturedLock;
   std::shared_ptr<const Captured> _captured;
