@@ -3,6 +3,8 @@
 
 Currencies: icon_<type>.png (100 px, the plate in the currency's colour with its label), icon_<type>_text.png
 (40 px, the label on a light plate for lines of text) and icon_<type>_text_colored.png (40 px, coloured).
+Rich text names a currency's inline icon by its item type, "<sprite name=RUB>" on light backgrounds and
+"<sprite name=RUBLight>" on dark ones: <Type>.png is the coloured text plate, <Type>Light.png the light one.
 Rarity badges: rarity_<rarity>.png (48 px, the rarity's initial on its colour). Lootboxes: lootbox_<id>.png
 (100 px), lootbox_<id>_text.png (40 px) and lootbox_<id>_closed.png / _opened.png (160 px, a box with its lid
 shut or lifted). Offers: offer_<key>.png and offer_<key>_text.png. Goods: Good_<icon id>.png, the good's
@@ -19,25 +21,25 @@ INK = (250, 248, 240, 255)
 EDGE = (24, 26, 30, 255)
 LIGHT = (236, 234, 226, 255)
 
-# sprite suffix, label, colour
+# sprite suffix, label, colour, item type (the inline icon's name)
 CURRENCIES = [
-    ("rub", "R", (70, 170, 90, 255)),
-    ("usd", "$", (40, 140, 70, 255)),
-    ("seeds", "S", (200, 160, 60, 255)),
-    ("energy", "E", (250, 200, 40, 255)),
-    ("iap", "$$", (30, 110, 200, 255)),
-    ("exp", "XP", (90, 120, 230, 255)),
-    ("authority", "A", (160, 70, 60, 255)),
-    ("minigamehubtickets", "T", (230, 110, 40, 255)),
-    ("subscription", "SU", (200, 60, 150, 255)),
-    ("bpexp", "BP", (120, 80, 200, 255)),
-    ("commonshards", "C", (150, 150, 150, 255)),
-    ("rareshards", "R", (60, 130, 230, 255)),
-    ("epicshards", "E", (160, 70, 220, 255)),
-    ("legendaryshards", "L", (240, 160, 30, 255)),
-    ("concretedromakshards", "D", (90, 180, 190, 255)),
-    ("randomdromakshards", "?", (120, 120, 160, 255)),
-    ("pvptickets", "PV", (210, 50, 60, 255)),
+    ("rub", "R", (70, 170, 90, 255), "RUB"),
+    ("usd", "$", (40, 140, 70, 255), "USD"),
+    ("seeds", "S", (200, 160, 60, 255), "Seeds"),
+    ("energy", "E", (250, 200, 40, 255), "Energy"),
+    ("iap", "$$", (30, 110, 200, 255), "IAP"),
+    ("exp", "XP", (90, 120, 230, 255), "Exp"),
+    ("authority", "A", (160, 70, 60, 255), "Authority"),
+    ("minigamehubtickets", "T", (230, 110, 40, 255), "MinigameHubTickets"),
+    ("subscription", "SU", (200, 60, 150, 255), "Subscription"),
+    ("bpexp", "BP", (120, 80, 200, 255), "BPexp"),
+    ("commonshards", "C", (150, 150, 150, 255), "CommonShards"),
+    ("rareshards", "R", (60, 130, 230, 255), "RareShards"),
+    ("epicshards", "E", (160, 70, 220, 255), "EpicShards"),
+    ("legendaryshards", "L", (240, 160, 30, 255), "LegendaryShards"),
+    ("concretedromakshards", "D", (90, 180, 190, 255), "ConcreteDromakShards"),
+    ("randomdromakshards", "?", (120, 120, 160, 255), "RandomDromakShards"),
+    ("pvptickets", "PV", (210, 50, 60, 255), "PvpTickets"),
 ]
 
 EVENTS = [
@@ -180,10 +182,12 @@ def box(size, text, color, opened):
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
-    for name, text, color in CURRENCIES:
+    for name, text, color, item_type in CURRENCIES:
         write_png(os.path.join(here, "icon_%s.png" % name), plate(100, text, color))
         write_png(os.path.join(here, "icon_%s_text.png" % name), plate(40, text, LIGHT))
         write_png(os.path.join(here, "icon_%s_text_colored.png" % name), plate(40, text, color))
+        write_png(os.path.join(here, "%s.png" % item_type), plate(40, text, color))
+        write_png(os.path.join(here, "%sLight.png" % item_type), plate(40, text, LIGHT))
     for name, text, color in EVENTS:
         write_png(os.path.join(here, "event_%s.png" % name), plate(100, text, color))
     for name, text, color in CHARACTERS:

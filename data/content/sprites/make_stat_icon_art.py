@@ -4,7 +4,12 @@ buildings and the fighters show (stat_fee.png, stat_capacity.png, ...).
 
 Each is a round badge with a dark rim in the stat's colour and one white symbol: a coin for money stats, a
 box for capacity, an arrow for sales and prices, a star for experience, a heart for health, a blade for
-damage, a shield for armour and so on. Only the standard library is used: python3 make_stat_icon_art.py
+damage, a shield for armour and so on.
+
+Rich text draws some of them inline by the icon type's name: Power.png and PowerLight.png (the power badge),
+Health.png and HealthLight.png (the health badge). Arrow_Green.png is the arrow between a value and its next
+one in the stat rows, white on clear so that the tag's colour tints it. Only the standard library is used:
+python3 make_stat_icon_art.py
 """
 import math
 import os
@@ -96,6 +101,18 @@ ICONS = [
 ]
 
 
+# Icon type, and the stat whose badge it shows.
+INLINE = [("Power", "power"), ("Health", "hp")]
+
+
+def arrow_right(x, y):
+    return (10 <= x <= 38 and abs(y - 32) <= 5) or (34 <= x <= 56 and abs(y - 32) <= (56 - x) * 0.85)
+
+
+def arrow():
+    return [[WHITE if arrow_right(x + 0.5, y + 0.5) else CLEAR for x in range(SIZE)] for y in range(SIZE)]
+
+
 def badge(face, symbol):
     px = [[CLEAR] * SIZE for _ in range(SIZE)]
     for y in range(SIZE):
@@ -116,3 +133,8 @@ if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     for name, face, symbol in ICONS:
         write_png(os.path.join(here, "stat_%s.png" % name), badge(face, symbol))
+    faces = {name: (face, symbol) for name, face, symbol in ICONS}
+    for icon_type, stat in INLINE:
+        for suffix in ("", "Light"):
+            write_png(os.path.join(here, "%s%s.png" % (icon_type, suffix)), badge(*faces[stat]))
+    write_png(os.path.join(here, "Arrow_Green.png"), arrow())
