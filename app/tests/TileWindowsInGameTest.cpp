@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -42,6 +44,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "hud/GameUI.h"
 #include "hud/TilePanelDrawer.h"
@@ -106,6 +109,22 @@ class TileWindowsInGameTest : public BootedGameRuns {
   }
   static std::string SpriteName(const engine::Ref<engine::ui::Image>& image) {
     return image && image->sprite() ? image->sprite()->name() : std::string("none");
+  }
+  // The fixed caption over a button's price or power.
+  static std::string Caption(const MButton& button) {
+    const engine::Transform* caption = button.transform().Find("Action");
+    const auto* text = caption ? caption->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string("<none>");
+  }
+  // The inline icons the shown texts of a window draw, each marked "(placeholder)" when no art is shipped
+  // for it.
+  static std::set<std::string> InlineIcons(const UIScreen& window) {
+    std::set<std::string> icons;
+    for (const engine::ui::Text* text : window.gameObject().GetComponentsInChildren<engine::ui::Text>())
+      for (const auto& e : engine::ui::RichText::Parse(text->text(), engine::Color::white(), 40).elements)
+        if (e.kind == engine::ui::TextElement::Kind::Sprite)
+          icons.insert(e.spriteName + (engine::Sprites::HasArt(e.spriteName) ? "" : " (placeholder)"));
+    return icons;
   }
 
   void GoTo(const std::string& tileID) {
@@ -275,6 +294,44 @@ TEST_F(TileWindowsInGameTest, TheWindowsButtonsPayThePricesTheyShowAndARestartFi
   OpenFromThePanel(Businesses());
   EXPECT_TRUE(Businesses().acquiredGroup->gameObject().activeSelf());
   EXPECT_FALSE(Businesses().acquiredButtonUpgrade->interactable);
+  Quit(*h);
+}
+
+// The windows read without guessing: the kiosk's buy and claim buttons carry their captions over the price
+// and the power, every icon in the windows' texts is shipped art (the currencies, the power and the arrow to
+// a next value), and the business window is headed by the business's name.
+TEST_F(TileWindowsInGameTest, TheWindowsButtonsCarryCaptionsAndShippedIconsAndTheBusinessWindowItsName) {
+  Boot();
+  CurrencyOpArgs cheat;
+  cheat.MechanicName = EMechanicName::Cheat;
+  Economy::Add(CurrencyContainer::RUB(20000), cheat);
+  const auto allShipped = ::testing::Each(::testing::Not(::testing::EndsWith("(placeholder)")));
+
+  GoTo("T1_01");
+  OpenFromThePanel(Kiosks());
+  EXPECT_EQ(Caption(*Kiosks().neutralButtonBuy), "BUY");
+  EXPECT_EQ(Caption(*Kiosks().neutralButtonClaim), "Fight");
+  EXPECT_THAT(InlineIcons(Kiosks()), ::testing::IsSupersetOf({"RUB", "Power"}));
+  EXPECT_THAT(InlineIcons(Kiosks()), allShipped);
+  ASSERT_TRUE(Kiosks()._buyCurrencyIcon);
+  EXPECT_EQ(SpriteName(Kiosks()._buyCurrencyIcon), "icon_rub");
+  EXPECT_FALSE(Kiosks()._buyCurrencyIcon->sprite()->isPlaceholder);
+
+  Tap(*Kiosks().neutralButtonBuy);
+  AwaitReopenedAcquired(Kiosks());
+  EXPECT_THAT(InlineIcons(Kiosks()), ::testing::IsSupersetOf({"RUB", "Arrow_Green"}))
+      << "the fee and the upgrade rows show their next values";
+  EXPECT_THAT(InlineIcons(Kiosks()), allShipped);
+  Tap(*Kiosks().backButton);
+
+  GoTo("B1_01");
+  OpenFromThePanel(Businesses());
+  EXPECT_EQ(Businesses()._businessNameText->text(), "Car Wash");
+  EXPECT_EQ(Label(*Businesses().neutralButtonBuy, 0), "BUY");
+  EXPECT_THAT(InlineIcons(Businesses()), ::testing::Contains("RUB"));
+  EXPECT_THAT(InlineIcons(Businesses()), allShipped);
+  Tap(*Businesses().backButton);
+  ExpectBackOnTheBoard();
   Quit(*h);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/HeroBehaviour.h"
+#include "board/MapLocalizationProvider.h"
 #include "board/stats/StatsLocalizationProvider.h"
 #include "board/tests/TileWorld.h"
 #include "board/windows/BusinessWindow.h"
@@ -68,8 +69,8 @@ class RecordingNotEnough final : public INotEnoughPopupController {
 // The tile world with the HUD's kiosk and business windows, a hero token standing on the ring and range
 // stats as the buildings configuration makes them. Kiosk T1_01 (tile 1): price 300 roubles, Exp 10..50 over
 // 5 levels, Fee 100..500 roubles over 5 levels, Capacity 10..50 and Sales 2..6 over 3 steps with step
-// prices 100..200 roubles. Business B1_01 (tile 2): price 400 roubles, 5 levels, Fee 50..250, upgrade
-// price 100..400 (levels 1 to 4), Exp 20..100.
+// prices 100..200 roubles. Business B1_01 (tile 2), the "Car Wash": price 400 roubles, 5 levels, Fee
+// 50..250, upgrade price 100..400 (levels 1 to 4), Exp 20..100.
 class TileWindowTest : public TileWorldTest {
  protected:
   std::shared_ptr<VezaDB> artDB = VezaDB::Load(testing_support::ShippedDataFolder() + "/content/vezadb.json");
@@ -81,11 +82,12 @@ class TileWindowTest : public TileWorldTest {
         {"Main/stat.name.Sales", "Sales"},    {"Main/upgrade", "UPGRADE"},
         {"Main/upgrade.max", "MAX"},          {"Main/buy", "BUY"},
         {"Main/max", "MAX LEVEL"},            {"Main/level_short", "Lv."},
-        {"Goods/good.name.fish", "Fish"}};
+        {"Goods/good.name.fish", "Fish"},     {"Buildings/business.name.B1_01", "Car Wash"}};
     container.BindInstance(std::static_pointer_cast<ILocalization>(localization));
     container.BindInstance(std::static_pointer_cast<IPlayerExperienceController>(experience));
     container.BindInstance(std::static_pointer_cast<IModalPopupController>(popups));
     container.BindInterfacesTo<StatsLocalizationProvider>().AsSingle();
+    container.BindInterfacesTo<MapLocalizationProvider>().AsSingle();
     for (const char* id : {"T1_01", "T1_02", "T1_03"}) RangeKiosk(id, CurrencyContainer::RUB(300));
     for (const char* id : {"B1_01", "B1_02"}) RangeBusiness(id, CurrencyContainer::RUB(400));
 

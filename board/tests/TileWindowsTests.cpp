@@ -13,6 +13,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "platform/MSound.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "tests/support/SourceTree.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "hud/TilePanelDrawer.h"
@@ -289,6 +291,7 @@ TEST_F(TileWindowsTest, ACapturedKioskOffersTheReclaimFight) {
 TEST_F(TileWindowsTest, ABusinessIsBoughtThenLevelsUpPayingTheShownPriceUntilItsTopLevel) {
   StopAndTap(2);
   BusinessWindow& window = Businesses();
+  EXPECT_EQ(TextOf(window._businessNameText), "Car Wash");
   EXPECT_EQ(Label(*window.neutralButtonBuy, 0), "BUY");
   EXPECT_EQ(Label(*window.neutralButtonBuy, 1), "<sprite name=\"RUB\" > 400");
   EXPECT_EQ(TextOf(window._neutralLevelText), "Lv.");
@@ -305,6 +308,7 @@ TEST_F(TileWindowsTest, ABusinessIsBoughtThenLevelsUpPayingTheShownPriceUntilIts
   FinishAnimations();
   ASSERT_TRUE(window.rootIsActive());
   EXPECT_EQ(Business(2).level(), 1);
+  EXPECT_EQ(TextOf(window._businessNameText), "Car Wash") << "in the acquired state too";
   EXPECT_EQ(Label(*window.acquiredButtonUpgrade, 1), "<sprite name=\"RUB\" > 100");
   EXPECT_THAT(FeeRows(*window.statsContainerT),
               ElementsAre("Fee: <sprite name=\"RUB\">50<color=#4CD964><sprite name=\"Arrow_Green\" "
@@ -358,6 +362,32 @@ TEST_F(TileWindowsTest, AWindowWithoutAPlainRowTemplateLogsItAndDrawsTheRest) {
   EXPECT_EQ(Label(*Businesses().neutralButtonBuy, 0), "BUY");
 }
 
+// The tile id line is a tester's aid: the developer settings show it, the player build's settings and a
+// game without settings leave it empty.
+TEST_F(TileWindowsTest, TheTileIdLineShowsOnlyUnderATestersSettings) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<GameConfigSO> config;
+    const char* kioskId;
+    const char* businessId;
+  };
+  const std::string settings = testing_support::ShippedDataFolder() + "/settings/";
+  const Case cases[] = {
+      {"developer settings", GameConfigSO::LoadFrom(settings + "game_config.json"), "ID: T1_01", "ID: B1_01"},
+      {"player settings", GameConfigSO::LoadFrom(settings + "player/game_config.json"), "", ""},
+      {"no settings", nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game::config = c.config;
+    StopAndTap(1);
+    EXPECT_EQ(TextOf(Kiosks()._devIdDisplay), c.kioskId);
+    Kiosks().Hide();
+    StopAndTap(2);
+    EXPECT_EQ(TextOf(Businesses()._devIdDisplayText), c.businessId);
+    Businesses().Hide();
+  }
+}
 
 class TilePanelTest : public board_testing::TileWorldTest {};
 

@@ -99,6 +99,7 @@ void BusinessWindow::Draw() {
                                                     : neutralStatsContainerT;
   // The banner's art may still be on its way; the drawer puts it up when it comes.
   if (bannerDrawer) bannerDrawer->Draw(info->bannerImageID, ETileType::Business).Forget();
+  if (_businessNameText) _businessNameText->SetText(business->businessNameLocalized());
   if (neutralGroup) neutralGroup->gameObject().SetActive(state == ETileState::Neutral);
   if (acquiredGroup) acquiredGroup->gameObject().SetActive(state == ETileState::Acquired);
 

@@ -24,15 +24,17 @@ struct BusinessWindowData : WindowData {
   bool interactable = true;
 };
 
-// The window of a business, under its banner: neutral with the price on the buy button, acquired with the fee
-// row (and the next level's fee) and a level-up button priced by the business's UpgradePrice at its level,
-// disabled with the max text at the last level. The business levels up as a whole; the click tests the
-// balance, pays the price shown, then raises the level.
+// The window of a business, under its banner and headed by its name: neutral with the price on the buy
+// button, acquired with the fee row (and the next level's fee) and a level-up button priced by the
+// business's UpgradePrice at its level, disabled with the max text at the last level. The business levels
+// up as a whole; the click tests the balance, pays the price shown, then raises the level.
 class BusinessWindow : public TileWindow<BusinessWindowData> {
  public:
   engine::Ref<MButton_Click> neutralButtonBuy;
   engine::Ref<MButton_Click> acquiredButtonUpgrade;
   engine::Ref<engine::ui::Text> _devIdDisplayText;
+  // The business's localized name.
+  engine::Ref<engine::ui::Text> _businessNameText;
   engine::Ref<BannerDrawer> bannerDrawer;
   engine::Ref<engine::ui::Text> _neutralLevelText;
   std::vector<engine::Ref<StatDrawerBase>> drawerPrefabs;

@@ -6,12 +6,14 @@
 #include "board/windows/TileStats.h"
 #include "board/windows/TileWindowServices.h"
 #include "ui/items/ItemAmountView.h"
+#include "engine/localization/LocalizationManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "core/ILocalization.h"
 #include "ui/MButton.h"
@@ -37,6 +39,13 @@ ui::Text& Label(const std::string& name, Transform& parent, Vector2 anchorMin, V
 std::string Term(const char* key) {
   const auto localization = LocatedService<ILocalization>();
   return localization ? localization->Get(key) : std::string(key);
+}
+
+void Localize(ui::Text& text, const char* term) {
+  auto& localized = text.gameObject().AddComponent<ui::LocalizedText>();
+  if (auto* locator = ServiceLocator::Instance())
+    localized.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
+  localized.SetTerm(term);
 }
 
 namespace {
@@ -82,24 +91,25 @@ Frame BuildFrame(const std::string& name, Transform& layer, Vector2 cardSize) {
 }
 
 MadeButton ActionButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size,
-                        engine::Color face, bool twoLabels) {
+                        engine::Color face, const char* captionTerm) {
   auto& rt = Node(name, parent, {0.5f, 0}, {0.5f, 0}, position, size);
   auto& image = rt.gameObject().AddComponent<ui::Image>();
   image.SetColor(face);
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
-  if (twoLabels) {
-    auto& action = Label("Action", rt, {0, 0.5f}, {1, 1}, {0, -4}, {-20, -8}, 44);
-    action.SetColor({1, 1, 1, 1});
-    action.fontStyle = ui::FontBold;
-    auto& price = Label("Price", rt, {0, 0}, {1, 0.5f}, {0, 4}, {-20, -8}, 40);
-    price.SetColor({1, 1, 1, 1});
-    button.buttonTextList = {&action, &price};
+  auto& action = Label("Action", rt, {0, 0.5f}, {1, 1}, {0, -4}, {-20, -8}, 44);
+  action.SetColor({1, 1, 1, 1});
+  action.fontStyle = ui::FontBold;
+  auto& value = Label("Price", rt, {0, 0}, {1, 0.5f}, {0, 4}, {-20, -8}, 40);
+  value.SetColor({1, 1, 1, 1});
+  if (captionTerm) {
+    // In capitals, as the windows' other action captions are.
+    action.fontStyle |= ui::FontUpperCase;
+    Localize(action, captionTerm);
+    button.buttonTextList = {&value};
   } else {
-    auto& label = Label("Label", rt, {0, 0}, {1, 1}, {}, {-20, 0}, 44);
-    label.SetColor({1, 1, 1, 1});
-    label.fontStyle = ui::FontBold;
+    button.buttonTextList = {&action, &value};
   }
-  return {&button, &Observed(rt.gameObject(), image)};
+  return {&button, &Observed(rt.gameObject(), image), &action};
 }
 
 RectTransform& StatsColumn(const std::string& name, Transform& parent, float y) {
@@ -258,13 +268,20 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
 
   auto& neutral = Node("Neutral", card, {0, 0}, {1, 1}, {}, {});
   auto& neutralStats = StatsColumn("Stats", neutral, -480);
-  const MadeButton buy = ActionButton("Buy", neutral, {-220, 140}, {400, 160}, kRub, false);
-  auto& money = Node(BuyCurrencyIconName, buy.button->transform(), {0, 0.5f}, {0, 0.5f}, {50, 0}, {60, 60});
+  // Buying shows the price's currency on the left, the caption and the price beside it; claiming shows the
+  // caption over the holding gang's power.
+  const MadeButton buy = ActionButton("Buy", neutral, {-220, 140}, {400, 160}, kRub, "Main/buy");
+  auto& money = Node(BuyCurrencyIconName, buy.button->transform(), {0, 0.5f}, {0, 0.5f}, {60, 0}, {84, 84});
   auto& moneyImage = money.gameObject().AddComponent<engine::ui::Image>();
   moneyImage.SetSprite(engine::Sprites::Get("icon_rub"));
   moneyImage.preserveAspect = true;
   moneyImage.raycastTarget = false;
-  const MadeButton claim = ActionButton("Claim", neutral, {220, 140}, {400, 160}, kClaim, false);
+  for (engine::ui::Text* label : {buy.caption, buy.button->buttonTextList.front().get()}) {
+    auto& rt = label->rectTransform();
+    rt.SetAnchoredPosition(rt.anchoredPosition() + engine::Vector2{50, 0});
+    rt.SetSizeDelta(rt.sizeDelta() - engine::Vector2{110, 0});
+  }
+  const MadeButton claim = ActionButton("Claim", neutral, {220, 140}, {400, 160}, kClaim, "Main/fight.name");
 
   auto& acquired = Node("Acquired", card, {0, 0}, {1, 1}, {}, {});
   auto& acquiredStats = StatsColumn("Stats", acquired, -480);
@@ -273,7 +290,8 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
 
   auto& captured = Node("Captured", card, {0, 0}, {1, 1}, {}, {});
   auto& capturedStats = StatsColumn("Stats", captured, -480);
-  const MadeButton reclaim = ActionButton("Reclaim", captured, {0, 140}, {500, 160}, kClaim, false);
+  const MadeButton reclaim =
+      ActionButton("Reclaim", captured, {0, 140}, {500, 160}, kClaim, "Main/fight.name");
 
   auto& window = AddWindow<KioskWindow>(
       frame, {&neutral, &neutralStats, &acquired, &acquiredStats, &captured, &capturedStats});
@@ -296,24 +314,28 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
 BusinessWindow& BusinessWindow::Build(engine::Transform& layer) {
   const Frame frame = BuildFrame("BusinessWindow", layer, {960, 900});
   engine::RectTransform& card = *frame.card;
+  // The business's name heads the card in every state.
+  auto& name = Label("BusinessName", card, {0, 1}, {1, 1}, {0, -105}, {-260, 90}, 60);
+  name.fontStyle = engine::ui::FontBold;
 
   auto& neutral = Node("Neutral", card, {0, 0}, {1, 1}, {}, {});
-  auto& neutralLevel = Label("Level", neutral, {0, 1}, {1, 1}, {0, -150}, {-260, 90}, 56);
-  auto& neutralStats = StatsColumn("Stats", neutral, -280);
-  const MadeButton buy = ActionButton("Buy", neutral, {0, 150}, {520, 180}, kRub, true);
+  auto& neutralLevel = Label("Level", neutral, {0, 1}, {1, 1}, {0, -195}, {-260, 80}, 50);
+  auto& neutralStats = StatsColumn("Stats", neutral, -310);
+  const MadeButton buy = ActionButton("Buy", neutral, {0, 150}, {520, 180}, kRub);
 
   auto& acquired = Node("Acquired", card, {0, 0}, {1, 1}, {}, {});
-  auto& acquiredLevel = Label("Level", acquired, {0, 1}, {1, 1}, {0, -150}, {-260, 90}, 56);
-  auto& acquiredStats = StatsColumn("Stats", acquired, -280);
-  const MadeButton upgrade = ActionButton("Upgrade", acquired, {0, 150}, {520, 180}, kUpgrade, true);
+  auto& acquiredLevel = Label("Level", acquired, {0, 1}, {1, 1}, {0, -195}, {-260, 80}, 50);
+  auto& acquiredStats = StatsColumn("Stats", acquired, -310);
+  const MadeButton upgrade = ActionButton("Upgrade", acquired, {0, 150}, {520, 180}, kUpgrade);
 
   auto& captured = Node("Captured", card, {0, 0}, {1, 1}, {}, {});
-  auto& capturedStats = StatsColumn("Stats", captured, -280);
+  auto& capturedStats = StatsColumn("Stats", captured, -310);
   captured.gameObject().SetActive(false);
 
   auto& window = AddWindow<BusinessWindow>(
       frame, {&neutral, &neutralStats, &acquired, &acquiredStats, &captured, &capturedStats});
   window._devIdDisplayText = frame.devId;
+  window._businessNameText = &name;
   window.bannerDrawer = &Banner(frame);
   window.acquiredLevelText = &acquiredLevel;
   window._neutralLevelText = &neutralLevel;

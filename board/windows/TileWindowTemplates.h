@@ -37,6 +37,8 @@ engine::ui::Text& Label(const std::string& name, engine::Transform& parent, engi
                         engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size, float fontSize);
 // A translated text of the shipped terms; the key itself when none is bound.
 std::string Term(const char* key);
+// Makes `text` show the term in the player's language, following language changes.
+void Localize(engine::ui::Text& text, const char* term);
 
 // The closed window's root and content; `content` is what opening shows.
 struct Frame {
@@ -52,13 +54,16 @@ struct Frame {
 // Builds the frame under `layer`, left inactive until the window's component is added and filled.
 Frame BuildFrame(const std::string& name, engine::Transform& layer, engine::Vector2 cardSize);
 
-// A face with one or two labels (action and price); it carries an observed button on the same object.
+// A face with two labels over each other; it carries an observed button on the same object. With
+// `captionTerm` the upper label shows that term in the player's language and the window writes the lower one
+// (a price or a power) as the button's text; without it the window writes both (action and price).
 struct MadeButton {
   MButton_Click* button;
   ObservedButton* observed;
+  engine::ui::Text* caption;
 };
 MadeButton ActionButton(const std::string& name, engine::Transform& parent, engine::Vector2 position,
-                        engine::Vector2 size, engine::Color face, bool twoLabels);
+                        engine::Vector2 size, engine::Color face, const char* captionTerm = nullptr);
 
 // A column that lays out the rows put under it.
 engine::RectTransform& StatsColumn(const std::string& name, engine::Transform& parent, float y);
