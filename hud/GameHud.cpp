@@ -97,9 +97,9 @@ UIGoodsContainer& GoodsStrip(engine::Transform& parent) {
 }
 
 
-// The readouts along the top edge: the portrait on the profile button with its premium fade, the
-// experience bar, energy, power and authority; the goods drawer template; the lap-event counters, the
-// quest list and the dice readout.
+// The readouts along the top edge: the portrait on the profile button with its premium fade, the hero's
+// level and experience bar, energy, power and authority, each with its icon; the goods drawer template;
+// the lap-event counters, the quest list and the dice readout.
 void Readouts(GameUI& hud, engine::Transform& root) {
   using ui_nodes::AddText;
   using ui_nodes::Plate;
@@ -120,22 +120,35 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   fadeRt.gameObject().SetActive(false);
   hud.premiumFade = &fadeRt.gameObject();
 
-  auto& barRt = Node("ExpBar", topRt, {0, 0.5f}, {590, 40}, {840, 30});
+  // An icon of the shipped art that takes no taps.
+  const auto icon = [](engine::RectTransform& rt, const char* sprite) {
+    auto& image = Plate(rt, engine::Color::white());
+    image.SetSprite(engine::Sprites::Get(sprite));
+    image.preserveAspect = true;
+  };
+  // The experience icon and the hero's level number, then the bar of the level's progress.
+  auto& levelRt = Node("Level", topRt, {0, 0.5f}, {225, 30}, {120, 56});
+  icon(Node("Icon", levelRt, {0, 0.5f}, {26, 0}, {52, 52}), "icon_exp");
+  hud.levelText = &AddText(Node("Text", levelRt, {1, 0.5f}, {-32, 0}, {64, 56}), 40, kPaper);
+  auto& barRt = Node("ExpBar", topRt, {0, 0.5f}, {650, 30}, {720, 30});
   Plate(barRt, {0.25f, 0.25f, 0.28f, 1});
-  auto& fillRt = Node("Fill", barRt, {0.5f, 0.5f}, {0, 0}, {832, 22});
+  auto& fillRt = Node("Fill", barRt, {0.5f, 0.5f}, {0, 0}, {712, 22});
   auto& fill = Plate(fillRt, {0.45f, 0.8f, 0.35f, 1});
   fill.type = engine::ui::Image::Type::Filled;
   fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
   hud.expBarImage = &fill;
 
-  const auto readout = [&topRt](const std::string& name, float x, engine::Color color) -> engine::ui::Text& {
+  // A readout: its icon on the left of the plate, its number beside it.
+  const auto readout = [&topRt, &icon](const std::string& name, float x, const char* sprite,
+                                       engine::Color color) -> engine::ui::Text& {
     auto& rt = Node(name, topRt, {0, 0.5f}, {x, -22}, {260, 64});
     Plate(rt, {0, 0, 0, 0.35f});
-    return AddText(Node("Text", rt, {0.5f, 0.5f}, {0, 0}, {250, 60}), 44, color);
+    icon(Node("Icon", rt, {0, 0.5f}, {32, 0}, {52, 52}), sprite);
+    return AddText(Node("Text", rt, {0.5f, 0.5f}, {28, 0}, {196, 60}), 44, color);
   };
-  hud.energyText = &readout("Energy", 310, {0.55f, 0.85f, 1, 1});
-  hud.powerText = &readout("Power", 590, {1, 0.6f, 0.45f, 1});
-  hud.authorityText = &readout("Authority", 870, {1, 0.85f, 0.35f, 1});
+  hud.energyText = &readout("Energy", 310, "icon_energy", {0.55f, 0.85f, 1, 1});
+  hud.powerText = &readout("Power", 590, "stat_power", {1, 0.6f, 0.45f, 1});
+  hud.authorityText = &readout("Authority", 870, "icon_authority", {1, 0.85f, 0.35f, 1});
 
   // A goods drawer: its count, then its icon, over the stock's fill bar; hidden until drawn.
   auto& drawerRt = Node("GoodsDrawer", root, {0.5f, 1}, {0, 0}, {150, 100});

@@ -159,6 +159,8 @@ class GameUI : public engine::Component {
     float percent() const;
   };
   engine::Ref<engine::ui::Image> expBarImage;
+  // The hero level's number beside the experience bar.
+  engine::Ref<engine::ui::Text> levelText;
   engine::Ref<engine::ui::Text> energyText;
   engine::Ref<engine::ui::Text> powerText;
   engine::Ref<engine::ui::Text> authorityText;
@@ -180,7 +182,7 @@ class GameUI : public engine::Component {
   engine::Ref<QuestDrawerView> questDrawerTemplate;
   std::vector<engine::Ref<QuestDrawerView>> questDrawers;
 
-  // The experience bar's fill, then the energy (its maximum follows the level).
+  // The hero level's number and the experience bar's fill, then the energy (its maximum follows the level).
   void DrawExperience();
   ExpInfo GetExpInfo() const;
   // "<energy>/<level maximum>".

@@ -85,7 +85,9 @@ GameUI::ExpInfo GameUI::GetExpInfo() const {
 }
 
 void GameUI::DrawExperience() {
-  if (expBarImage) expBarImage->SetFillAmount(GetExpInfo().percent());
+  const ExpInfo info = GetExpInfo();
+  if (levelText) levelText->SetText(std::to_string(info.currentLevel));
+  if (expBarImage) expBarImage->SetFillAmount(info.percent());
   DrawEnergy();
 }
 

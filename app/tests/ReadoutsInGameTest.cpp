@@ -13,6 +13,8 @@
 #include "economy/currency/IEnergyController.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "player/IAuthorityController.h"
@@ -24,14 +26,28 @@ namespace readouts_in_game_test {
 
 using ReadoutsInGameTest = BootedGameRuns;
 
-// The booted game's HUD shows energy against the level maximum, power, authority with its percent sign and
-// the experience bar, each redrawn when its value changes; goods bought for a kiosk appear in the goods strip
-// with their count.
+// The shipped art of the icon beside a readout's text; "none" without one, "placeholder" for generated art.
+std::string IconOf(const engine::ui::Text& readout) {
+  const engine::Transform* icon = readout.transform().parent()->Find("Icon");
+  const auto* image = icon ? icon->gameObject().GetComponent<engine::ui::Image>() : nullptr;
+  if (!image || !image->sprite()) return "none";
+  return image->sprite()->isPlaceholder ? "placeholder" : image->sprite()->name();
+}
+
+// The booted game's HUD shows the hero's level, energy against the level maximum, power, authority with its
+// percent sign and the experience bar, each readout with its icon and redrawn when its value changes; goods
+// bought for a kiosk appear in the goods strip with their count.
 TEST_F(ReadoutsInGameTest, TheHudReadoutsShowTheGamesNumbersAndFollowTheirChanges) {
   engine::LogCapture log;
   auto h = Boot(start);
   GameUI* hud = GameUI::inst();
-  ASSERT_TRUE(hud && hud->energyText && hud->powerText && hud->authorityText && hud->expBarImage) << log.Dump();
+  ASSERT_TRUE(hud && hud->energyText && hud->powerText && hud->authorityText && hud->expBarImage &&
+              hud->levelText)
+      << log.Dump();
+  EXPECT_EQ(IconOf(*hud->levelText), "icon_exp");
+  EXPECT_EQ(IconOf(*hud->energyText), "icon_energy");
+  EXPECT_EQ(IconOf(*hud->powerText), "stat_power");
+  EXPECT_EQ(IconOf(*hud->authorityText), "icon_authority");
   auto* locator = ServiceLocator::Instance();
   const auto energy = locator->Get<IEnergyController>();
   const auto heroes = locator->Get<IHeroController>();
@@ -45,6 +61,7 @@ TEST_F(ReadoutsInGameTest, TheHudReadoutsShowTheGamesNumbersAndFollowTheirChange
   EXPECT_EQ(hud->powerText->text(), "0");
   EXPECT_EQ(hud->authorityText->text(), std::to_string(authority->Authority()) + " %");
   EXPECT_FLOAT_EQ(hud->expBarImage->fillAmount(), hud->GetExpInfo().percent());
+  EXPECT_EQ(hud->levelText->text(), std::to_string(heroes->GetCurrentHeroInfo().Level));
 
   energy->SetEnergy(7, nullptr);
   EXPECT_EQ(hud->energyText->text(), "7/" + std::to_string(max));
@@ -55,6 +72,8 @@ TEST_F(ReadoutsInGameTest, TheHudReadoutsShowTheGamesNumbersAndFollowTheirChange
   ASSERT_GT(before.endExp, before.startExp);
   experience->SetExperience(before.startExp + (before.endExp - before.startExp) / 2);
   EXPECT_NEAR(hud->expBarImage->fillAmount(), 0.5f, 0.01f);
+  experience->SetExperience(before.endExp);
+  EXPECT_EQ(hud->levelText->text(), std::to_string(before.currentLevel + 1)) << "the next level's number";
 
   const auto console = locator->Get<engine::console::DebugConsole>();
   ASSERT_TRUE(console && console->Execute("kiosks_unlock_all").ok);

@@ -236,6 +236,7 @@ class ReadoutsTest : public ::testing::Test {
     auto& built = *GameHud::Build(root.transform()).gameObject().GetComponent<GameUI>();
     hud = &built.gameObject().AddComponent<BoardHud>();
     hud->expBarImage = built.expBarImage;
+    hud->levelText = built.levelText;
     hud->energyText = built.energyText;
     hud->powerText = built.powerText;
     hud->authorityText = built.authorityText;
@@ -287,7 +288,7 @@ class ReadoutsTest : public ::testing::Test {
   BoardHud* hud = nullptr;
 };
 
-TEST_F(ReadoutsTest, TheExperienceBarFillsWithTheLevelsShareAndStandsFullAtTheLastLevel) {
+TEST_F(ReadoutsTest, TheLevelNumberShowsAndTheExperienceBarFillsWithTheLevelsShareAndStandsFullAtTheLast) {
   struct Case {
     const char* name;
     std::int32_t level;
@@ -312,6 +313,7 @@ TEST_F(ReadoutsTest, TheExperienceBarFillsWithTheLevelsShareAndStandsFullAtTheLa
     EXPECT_EQ(info.startExp, c.info.startExp);
     EXPECT_EQ(info.endExp, c.info.endExp);
     EXPECT_FLOAT_EQ(hud->expBarImage->fillAmount(), c.fill);
+    EXPECT_EQ(hud->levelText->text(), std::to_string(c.level));
   }
 }
 
