@@ -438,8 +438,12 @@ void WorldText::Emit(const DrawContext& context) const {
   const Vector3 at = transform().position();
   const Vector3 s = context.ToScreen(at);
   if (!context.InFront(s.z)) return;
+  // The object's scale sizes the text (the largest axis of a non-uniform one); at zero nothing shows.
+  const Vector3 scale = transform().lossyScale();
+  const float k = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+  if (!(k > 0)) return;
   const Vector3 top = context.ToScreen(at + context.view.rotation * Vector3::up() * characterSize);
-  const float pixelsPerUnit = std::max(4.0f, std::fabs(top.y - s.y)) / std::max(1e-6f, characterSize);
+  const float pixelsPerUnit = k * std::max(4.0f, std::fabs(top.y - s.y)) / std::max(1e-6f, characterSize);
   const Color tint = SlotColor(0);
   // Screen y grows downwards.
   auto toScreen = [&](Vector2 p) { return Vector2{s.x + p.x * pixelsPerUnit, s.y - p.y * pixelsPerUnit}; };

@@ -113,4 +113,36 @@ TEST(WorldText, EmitsTextRunsSpriteQuadsAndABoldSecondPass) {
   EXPECT_THAT(list.commands[0].at, Near(Vector2(270, 480)));
 }
 
+// The object's scale sizes the text, as it sizes sprites; a text scaled to nothing draws nothing.
+TEST(WorldText, TheObjectsScaleSizesTheText) {
+  testing_support::Harness h;
+  GameObject& parent = GameObject::Create("popup");
+  parent.transform().SetPosition({0, 0, 10});
+  GameObject& go = GameObject::Create("label", &parent.transform());
+  auto& text = go.AddComponent<WorldText>();
+  text.characterSize = 0.5f;
+  text.text = "+3";
+  engine::CameraView view;  // 96 px a unit
+  engine::DrawList list(540, 960);
+  const engine::DrawContext context{list, view, engine::Rect(0, 0, 540, 960)};
+  const struct {
+    float parentScale;
+    float ownScale;
+    std::size_t commands;
+    float size;
+  } cases[] = {{1, 1, 1, 48}, {2, 1, 1, 96}, {2, 0.25f, 1, 24}, {0, 1, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.parentScale * c.ownScale);
+    parent.transform().SetLocalScale({c.parentScale, c.parentScale, c.parentScale});
+    go.transform().SetLocalScale({c.ownScale, c.ownScale, c.ownScale});
+    list.commands.clear();
+    text.Emit(context);
+    ASSERT_EQ(list.commands.size(), c.commands);
+    if (c.commands > 0) {
+      EXPECT_NEAR(list.commands[0].size, c.size, 1e-3);
+      EXPECT_THAT(list.commands[0].at, Near(Vector2(270, 480))) << "the anchor point stays where it was";
+    }
+  }
+}
+
 }  // namespace world_text_tests
