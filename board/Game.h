@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Pool.h"
 #include "core/TimeJumpMeter.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/EnergyRegenClock.h"
@@ -137,6 +138,8 @@ class Game : public engine::Component {
   // The map art provider. Least form until MapAssetPackReferenceBundle exists. The one bound app-wide.
   std::shared_ptr<IMapVisualProvider> MapVisualProvider() const;
 
+  // The scene's templates for the app-wide pool (board popups); the pool's pre-load stage adds them to it.
+  std::vector<engine::Ref<PoolObject>> poolTemplates;
   // Scene objects, looked up in the scene by the start-up stages.
   engine::Ref<MapBehaviour> map;
   engine::Ref<HeroBehaviour> hero;
@@ -323,6 +326,8 @@ class Game : public engine::Component {
   engine::Task<> CheckAndLoadMissingContent();
   void StartBackgroundLoad();
   void InitEconomy();
+  // Adds the scene's pool templates to the app-wide pool, making that pool when there is none yet.
+  void InitPool();
   std::int32_t CurrentEnergy() const;
   void InitNewPlayerProgress();
   void GrantStartingCard();
@@ -391,4 +396,6 @@ class Game : public engine::Component {
   engine::SubscriptionToken _fightDeactivatedToken = 0;
   engine::Task<> _preLoad;
   engine::Task<> _postLoad;
+  // The app-wide pool when this root had to make it (no other part of the app had one).
+  std::shared_ptr<Pool> _ownPool;
 };

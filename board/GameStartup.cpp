@@ -118,6 +118,17 @@ std::shared_ptr<VezaDB> Game::LoadArtDatabase() {
   return std::make_shared<VezaDB>();
 }
 
+void Game::InitPool() {
+  Pool* pool = Pool::Instance();
+  if (!pool) {
+    _ownPool = std::make_shared<Pool>();
+    pool = _ownPool.get();
+    pool->Init();
+  }
+  for (const auto& tmpl : poolTemplates)
+    if (tmpl) pool->AddTemplate(*tmpl);
+}
+
 engine::Task<> Game::PreLoad() {
   Crumb::Record("preload_enter");
   loadState = LoadState::PreLoad;
@@ -150,6 +161,7 @@ engine::Task<> Game::PreLoad() {
     if (!uiTick) uiTick = [hud] { hud->Tick(); };
   }
   Crumb::Record("preload_pool_init");
+  InitPool();
   // The event bus keeps its subscribers in static state: there is no instance to set.
   Crumb::Record("preload_event_manager_init");
   Crumb::Record("preload_change_map");

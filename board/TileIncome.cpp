@@ -7,10 +7,13 @@
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapTile.h"
+#include "core/MFormat.h"
+#include "core/Pool.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "platform/MSound.h"
 #include "player/IAuthorityController.h"
+#include "ui/components/WorldPopup.h"
 
 namespace TileIncome {
 
@@ -20,8 +23,7 @@ CurrencyContainer Adjust(const CurrencyContainer& income, const IAuthorityContro
   return adjusted;
 }
 
-// Least form until WorldPopup exists. The pool has no "popup_vovurido" to show the text, so the text it would
-// show is logged and the sound plays.
+// The popup rises from the tile's world position; the log line keeps the fee readable in a headless run.
 void ShowFee(const MapTile& tile, const CurrencyContainer& fee) {
   std::string amounts;
   for (const auto& [type, currency] : fee.dict)
@@ -29,6 +31,12 @@ void ShowFee(const MapTile& tile, const CurrencyContainer& fee) {
       amounts += fmt::format("{0}+{1} {2}", amounts.empty() ? "" : ", ", currency.amount,
                              engine::Enum::ToString(type));
   engine::Log::Info(fmt::format("[TileIncome] {0} pays {1}", tile.tileID, amounts));
+  if (WorldPopup* popup = Pool::Get<WorldPopup>(WorldPopup::FeeSubtype)) {
+    PopupData data;
+    data.text = "+" + MFormat::CurrencyContainer(fee, true, true, false);
+    data.position = tile.transform().position();
+    popup->Show(data);
+  }
   MSound::Play("fee_income_0", tile.position);
 }
 

@@ -31,16 +31,25 @@ void Pool::Init() {
 
   CreatePoolsBucket();
 
-  for (const auto& ref : templates) {
-    PoolObject* tmpl = ref.get();
-    if (!tmpl || tmpl->InitialSpawnCount() < 1) continue;
-    const std::type_info& type = tmpl->GetPoolObjectType();
-    const std::string subtype = tmpl->GetPoolObjectSubtype();
-    for (std::int32_t i = 0; i < tmpl->InitialSpawnCount(); ++i) {
-      PoolObject& clone = engine::Instantiate(*tmpl, &GetPoolParent(type));
-      clone.OnPush();
-      AddToAvailable(type, subtype, clone);
-    }
+  for (const auto& ref : templates)
+    if (PoolObject* tmpl = ref.get()) Prewarm(*tmpl);
+}
+
+void Pool::AddTemplate(PoolObject& tmpl) {
+  for (const auto& ref : templates)
+    if (ref.get() == &tmpl) return;
+  templates.emplace_back(tmpl);
+  if (_initialised) Prewarm(tmpl);
+}
+
+void Pool::Prewarm(PoolObject& tmpl) {
+  if (tmpl.InitialSpawnCount() < 1) return;
+  const std::type_info& type = tmpl.GetPoolObjectType();
+  const std::string subtype = tmpl.GetPoolObjectSubtype();
+  for (std::int32_t i = 0; i < tmpl.InitialSpawnCount(); ++i) {
+    PoolObject& clone = engine::Instantiate(tmpl, &GetPoolParent(type));
+    clone.OnPush();
+    AddToAvailable(type, subtype, clone);
   }
 }
 

@@ -58,6 +58,9 @@ class Pool {
 
   // Makes this the global pool, creates "Pools" and pre-creates each template's initial instances.
   void Init();
+  // Lists a template that a later part of the start brings (a scene's own templates); once the pool is in
+  // use its initial instances are made at once. A template listed already is left as it is.
+  void AddTemplate(PoolObject& tmpl);
 
   // An instance of T and the subtype under `parent` (the class's pool parent when none), activated; null
   // when no template matches (logged) or before Init.
@@ -73,6 +76,8 @@ class Pool {
  private:
   using IdleList = std::deque<engine::Ref<PoolObject>>;
 
+  // The template's initial idle instances.
+  void Prewarm(PoolObject& tmpl);
   PoolObject* Get_Internal(const std::type_info& type, const std::string& subtype, engine::Transform* parent);
   PoolObject* GetAvailable(const std::type_info& type, const std::string& subtype);
   // Logs the missing template when none matches.

@@ -3,16 +3,17 @@
 #include "board/DiceTemplate.h"
 #include "board/Game.h"
 #include "board/GameEventManager.h"
-#include "board/events/GameEventTemplates.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTileTemplates.h"
+#include "board/events/GameEventTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "features/homeinterior/FurnitureImagesDB.h"
+#include "hud/GameHud.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
-#include "hud/GameHud.h"
+#include "ui/components/WorldPopup.h"
 #include "worldmap/WorldManager.h"
 
 engine::Template Game::MakeTemplate() {
@@ -30,6 +31,13 @@ engine::Template Game::MakeTemplate() {
     events.gameEventTemplates = GameEventTemplates::LoadShipped();
     engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
     engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
+    // The board's popups for the app-wide pool: the passing fee over a tile and the fighters' popups.
+    auto& poolTemplates = engine::GameObject::Create("PoolTemplates", &root.transform());
+    poolTemplates.SetActive(false);
+    game.poolTemplates.emplace_back(
+        WorldPopup::MakeTemplate(poolTemplates.transform(), WorldPopup::FeeSubtype, 3));
+    game.poolTemplates.emplace_back(
+        WorldPopup::MakeTemplate(poolTemplates.transform(), WorldPopup::WorldSubtype, 0));
     GameUI& hud = GameHud::Build(root.transform());
     MenuUI& menu = GameHud::BuildMenuLayer(root.transform());
     GameHud::BuildFacade(root.transform(), hud, menu);

@@ -13,6 +13,8 @@
 #include "board/tests/TileWorld.h"
 #include "board/windows/BusinessWindow.h"
 #include "board/windows/KioskWindow.h"
+#include "core/MFormat.h"
+#include "core/Pool.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "engine/LogCapture.h"
@@ -23,6 +25,7 @@
 #include "hud/HudLink.h"
 #include "hud/UI.h"
 #include "ui/components/ObjectProgressbar.h"
+#include "ui/components/WorldPopup.h"
 
 namespace earning_tiles_tests {
 
@@ -86,6 +89,50 @@ TEST_F(EarningTilesTest, OnlyAnAcquiredTilePaysAndEveryPassClearsTheVisitLock) {
     Tile(number).OnPassThrough();
     EXPECT_EQ(Rub(), rub);
     EXPECT_FALSE(Tile(number).LockedForThisVisit());
+  }
+}
+
+// The paid fee rises over the tile in a pooled fee popup: "+" and the fee's currency text; a tile that pays
+// nothing shows none.
+TEST_F(EarningTilesTest, APaidFeeShowsAPooledPopupWithThePlusAndTheFeeOverTheTile) {
+  auto& holder = engine::GameObject::Create("templates");
+  holder.SetActive(false);
+  Pool pool;
+  pool.templates.emplace_back(WorldPopup::MakeTemplate(holder.transform(), WorldPopup::FeeSubtype, 2));
+  pool.Init();
+  auto showing = [] {
+    std::vector<WorldPopup*> popups;
+    for (engine::Transform* child :
+         engine::GameObject::Find("Pools")->transform().Find("WorldPopupPool")->children())
+      if (auto* popup = child->gameObject().GetComponent<WorldPopup>(); popup && popup->IsShowing())
+        popups.push_back(popup);
+    return popups;
+  };
+  Kiosk(3).CaptureTile();
+  Tile(3).OnPassThrough();
+  EXPECT_THAT(showing(), IsEmpty()) << "a captured kiosk pays nothing";
+
+  Kiosk(1).BuyTile(false, false);
+  Business(2).BuyTile(false, false);
+  struct Case {
+    int tile;
+    CurrencyContainer fee;
+  } const cases[] = {
+      {1, CurrencyContainer::RUB_USD(33, 5)},
+      {2, CurrencyContainer::RUB(33)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tile);
+    Tile(c.tile).OnPassThrough();
+    const auto popups = showing();
+    ASSERT_EQ(popups.size(), 1u);
+    WorldPopup& popup = *popups[0];
+    EXPECT_EQ(popup.poolObjectSubtype, WorldPopup::FeeSubtype);
+    EXPECT_EQ(popup.textMeshPro->text, "+" + MFormat::CurrencyContainer(c.fee, true, true, false));
+    const engine::Vector3 at = popup.transform().position(), tile = Tile(c.tile).transform().position();
+    EXPECT_FLOAT_EQ(at.x, tile.x);
+    EXPECT_FLOAT_EQ(at.z, tile.z);
+    popup.Push();
   }
 }
 

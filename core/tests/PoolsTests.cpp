@@ -121,6 +121,34 @@ TEST_F(PoolTest, HandsOutPushedInstancesFirstInFirstOutWithTheTemplatesLocalPose
   EXPECT_EQ(a->pops, 2);
 }
 
+// A template a scene brings after the start is made ahead of use at once; before Init it waits for Init; a
+// second listing changes nothing.
+TEST_F(PoolTest, ATemplateAddedLaterIsPrewarmedOnceAndThenHandedOut) {
+  auto& early = MakeTemplate<WorldPopup>("early");
+  early.poolObjectSubtype = "early";
+  early.initialSpawnCount = 1;
+  pool.AddTemplate(early);
+  EXPECT_EQ(GameObject::Find("Pools"), nullptr) << "nothing is made before Init";
+  pool.Init();
+  auto& late = MakeTemplate<WorldPopup>("late");
+  late.poolObjectSubtype = "late";
+  late.initialSpawnCount = 2;
+  pool.AddTemplate(late);
+  pool.AddTemplate(late);
+  pool.AddTemplate(early);
+  EXPECT_EQ(pool.templates.size(), 2u);
+  Transform* classParent = GameObject::Find("Pools")->transform().Find("WorldPopupPool");
+  ASSERT_NE(classParent, nullptr);
+  EXPECT_EQ(classParent->childCount(), 3) << "one early and two late instances";
+
+  WorldPopup* first = Pool::Get<WorldPopup>("late", &parent);
+  WorldPopup* second = Pool::Get<WorldPopup>("late", &parent);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->pushes, 1) << "handed out from the prewarmed ones";
+  EXPECT_EQ(second->pushes, 1);
+  EXPECT_EQ(classParent->childCount(), 1);
+}
+
 TEST_F(PoolTest, AMissingTemplateIsLoggedAndAnswersNull) {
   AddTemplate("coin", 0);
   pool.Init();
