@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ILocalization.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "core/ILocalization.h"
 #include "ui/UINodes.h"
 
 namespace {
@@ -32,17 +32,42 @@ ui::Text& PlaceholderText(const std::string& name, engine::Transform& parent, en
   return text;
 }
 
-// Least form until IncomeText exists. "+" and the value with a space before every group of three digits from
-// the right.
-std::string IncomeLabel(std::int32_t value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<std::int64_t>(value) : value);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), " ");
-  return (value < 0 ? "+-" : "+") + digits;
+// The floating income text: a dark copy under the light one, rising and fading as it hides.
+IncomeText& MakeIncomeText(engine::Transform& parent) {
+  auto& object = engine::GameObject::CreateUI("IncomeText", &parent);
+  auto& rect = *object.rectTransform();
+  rect.SetAnchorMin({0.5f, 0.5f});
+  rect.SetAnchorMax({0.5f, 0.5f});
+  rect.SetSizeDelta({600, 110});
+  auto& income = object.AddComponent<IncomeText>();
+  auto& root = *engine::GameObject::CreateUI("Root", &rect).rectTransform();
+  root.SetAnchorMin({0.5f, 0.5f});
+  root.SetAnchorMax({0.5f, 0.5f});
+  root.SetSizeDelta({600, 110});
+  income.rootRect = &root;
+  auto label = [&root](const char* name, engine::Vector2 at, engine::Color color) -> ui::Text& {
+    auto& part = *engine::GameObject::CreateUI(name, &root).rectTransform();
+    part.SetAnchorMin({0, 0});
+    part.SetAnchorMax({1, 1});
+    part.SetSizeDelta({0, 0});
+    part.SetAnchoredPosition(at);
+    auto& text = part.gameObject().AddComponent<ui::Text>();
+    text.SetFontSize(68);
+    text.fontStyle = ui::FontBold;
+    text.alignment = ui::TextAlignment::Center;
+    text.SetColor(color);
+    text.raycastTarget = false;
+    return text;
+  };
+  income.text = &label("Text", {5, -5}, {0.05f, 0.2f, 0.05f, 1});
+  income.text_fg = &label("Text_fg", {0, 0}, {0.55f, 0.95f, 0.45f, 1});
+  income.graphics = {engine::Ref<ui::Graphic>(&*income.text), engine::Ref<ui::Graphic>(&*income.text_fg)};
+  income.showDuration = 0.25f;
+  income.visibleDuration = 0.9f;
+  income.hideDuration = 0.6f;
+  income.hideMoveValue = 140;
+  return income;
 }
-
-// Board units of the income point to canvas units.
-constexpr float CanvasUnitsPerBoardUnit = 60.0f;
 
 }  // namespace
 
@@ -58,13 +83,21 @@ DoubleBonusScreen& DoubleBonusScreen::inst() {
 
 void DoubleBonusScreen::Build() {
   _banner = &PlaceholderText("Banner", transform(), {0, 420}, 96, {1, 0.84f, 0.25f, 1});
-  for (int i = 0; i < PooledIncomeTexts; ++i) IncomeTextAt(static_cast<std::size_t>(i));
-}
-
-ui::Text& DoubleBonusScreen::IncomeTextAt(std::size_t index) {
-  while (_incomeTexts.size() <= index)
-    _incomeTexts.emplace_back(&PlaceholderText("IncomeText", transform(), {}, 64, {0.55f, 0.95f, 0.45f, 1}));
-  return *_incomeTexts[index];
+  auto& point = *engine::GameObject::CreateUI("IncomePosition", &transform()).rectTransform();
+  point.SetAnchorMin({0.5f, 0.5f});
+  point.SetAnchorMax({0.5f, 0.5f});
+  point.SetAnchoredPosition({0, 120});
+  incomePosition = &point;
+  // World units on the overlay are screen pixels.
+  incomePositionOffset = {0, 0};
+  incomeNextPositionOffset = {45, 60};
+  // The template stays active, so that the pool's new copies are, under a holder that never shows.
+  auto& templates = engine::GameObject::CreateUI("Templates", &transform());
+  templates.SetActive(false);
+  incomeTextPrefab = &MakeIncomeText(templates.transform());
+  auto& pooled = engine::GameObject::CreateUI("IncomeTexts", &transform());
+  _incomePool = Misc::SimplePool<IncomeText>(&pooled.transform());
+  _incomePool.Prepare(*incomeTextPrefab, PooledIncomeTexts);
 }
 
 void DoubleBonusScreen::ShowBanner(const std::string& text) {
@@ -80,8 +113,6 @@ void DoubleBonusScreen::Update() {
   _bannerLeft -= engine::Time::unscaledDeltaTime();
   if (_bannerLeft > 0) return;
   if (_banner) _banner->gameObject().SetActive(false);
-  for (const auto& text : _incomeTexts)
-    if (text) text->gameObject().SetActive(false);
 }
 
 void DoubleBonusScreen::Awake() {
@@ -137,20 +168,20 @@ void DoubleBonusScreen::PlayDoubleMultiplier(std::int32_t multiplier) {
 }
 
 void DoubleBonusScreen::PlayIncome(std::int32_t income, std::int32_t count) {
-  incomes.clear();
-  for (const auto& text : _incomeTexts)
-    if (text) text->gameObject().SetActive(false);
-  if (count < 1) return;
-  const engine::Vector3 origin = incomePosition;
+  if (count < 1 || !incomeTextPrefab) return;
+  const engine::Vector3 origin = incomePosition ? incomePosition->position() : transform().position();
   engine::Vector3 point{origin.x + incomePositionOffset.x, origin.y + incomePositionOffset.y, origin.z};
   float side = -1;
   for (std::int32_t i = 0; i < count; ++i) {
-    incomes.push_back({income, point});
-    ui::Text& text = IncomeTextAt(static_cast<std::size_t>(i));
-    text.SetText("<b>" + IncomeLabel(income) + "</b>");
-    text.rectTransform().SetAnchoredPosition({point.x * CanvasUnitsPerBoardUnit, point.y * CanvasUnitsPerBoardUnit});
-    text.gameObject().SetActive(true);
-    engine::Log::Info(fmt::format("[DoubleBonusScreen] {0} at ({1}, {2})", IncomeLabel(income), point.x, point.y));
+    IncomeText* text = _incomePool.Get(*incomeTextPrefab);
+    if (!text) break;
+    text->transform().SetPosition(point);
+    text->SetValue(income);
+    text->PlayAnimation([screen = engine::Ref<DoubleBonusScreen>(this)](IncomeText& done) {
+      if (screen) screen->_incomePool.Return(&done);
+    });
+    engine::Log::Info(
+        fmt::format("[DoubleBonusScreen] {0} at ({1}, {2})", IncomeText::Format(income), point.x, point.y));
     point.y += incomeNextPositionOffset.y;
     point.x += side * incomeNextPositionOffset.x;
     side = -side;

@@ -3,17 +3,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "board/IncomeText.h"
+#include "core/SimplePool.h"
 #include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 class ILocalization;
-namespace engine::ui {
+namespace engine {
+class Transform;
+namespace ui {
 class Text;
 }
+}  // namespace engine
 
 // The doubles banner on the overlay: the triggers "Double", "Double2x" and "TooManyDoubles", the
 // multiplier text, and the floating income texts rising in a zig-zag from the income point.
@@ -41,19 +44,18 @@ class DoubleBonusScreen : public engine::Component {
   // What the multiplier text and its background copy show.
   std::string textMultiplier;
   std::string textMultiplierBackground;
-  engine::Vector3 incomePosition;
+  // The income text copied for each income shown.
+  engine::Ref<IncomeText> incomeTextPrefab;
+  // Where the first income text goes (its world position plus the offset); each next one steps up by the next
+  // offset's y and sideways by its x, left first, then right, alternating.
+  engine::Ref<engine::Transform> incomePosition;
   engine::Vector2 incomePositionOffset{0, 1};
   engine::Vector2 incomeNextPositionOffset{1, 1};
   // Looked up through the service locator when the screen wakes.
   std::shared_ptr<ILocalization> localization;
 
-  struct PlayedIncome {
-    std::int32_t value = 0;
-    engine::Vector3 position;
-  };
-  // The last trigger played, and the income texts of the last PlayIncome.
+  // The last trigger played.
   std::string lastTrigger;
-  std::vector<PlayedIncome> incomes;
 
   void PlayDoubleMultiplier(std::int32_t multiplier);
   void PlayIncome(std::int32_t income, std::int32_t count);
@@ -71,10 +73,10 @@ class DoubleBonusScreen : public engine::Component {
   void ShowBanner(const std::string& text);
   // The term in the player's language; `fallback` when there is no localization or no such term.
   std::string Term(const char* key, const char* fallback) const;
-  engine::ui::Text& IncomeTextAt(std::size_t index);
 
   engine::Ref<engine::ui::Text> _banner;
-  std::vector<engine::Ref<engine::ui::Text>> _incomeTexts;
+  // The income texts not in use, under the screen's "IncomeTexts".
+  Misc::SimplePool<IncomeText> _incomePool;
   float _bannerLeft = 0;
 
   static inline engine::Ref<DoubleBonusScreen> _instance;

@@ -12,15 +12,16 @@
 #include "board/DoubleBonusScreen.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "board/IncomeText.h"
 #include "board/tests/BoardFixture.h"
 #include "board/tests/GameFixture.h"
 #include "core/MEvent.h"
+#include "core/playevents/PlayEvent.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "core/playevents/PlayEvent.h"
 
 namespace dice_double_bonus_tests {
 
@@ -31,6 +32,18 @@ void Roll(int a, int b) {
   roll.dieA = a;
   roll.dieB = b;
   MEvent::Trigger(roll);
+}
+
+// The screen's income texts now playing that show `label`.
+std::vector<IncomeText*> Playing(DoubleBonusScreen& screen, const std::string& label) {
+  std::vector<IncomeText*> found;
+  engine::Transform* pooled = screen.transform().Find("IncomeTexts");
+  if (!pooled) return found;
+  for (engine::Transform* child : pooled->children())
+    if (auto* text = child->gameObject().GetComponent<IncomeText>();
+        text && child->gameObject().activeSelf() && text->IsPlaying() && text->text_fg->text() == label)
+      found.push_back(text);
+  return found;
 }
 
 // Settings as a test gives them.
@@ -111,29 +124,35 @@ TEST_F(DiceDoubleBonusTest, TheScreenShowsTheMultiplierAndOneTextPerDoubleInTheR
   auto controller = Start();
   DoubleBonusScreen& screen = DoubleBonusScreen::inst();
   screen.localization = localization;  // echoes the key: no term is missing
+  // The offsets as the class gives them, so the zig-zag reads in whole units.
+  screen.incomePositionOffset = {0, 1};
+  screen.incomeNextPositionOffset = {1, 1};
   Roll(1, 1);
   EXPECT_EQ(screen.lastTrigger, "Double");
-  ASSERT_EQ(screen.incomes.size(), 1u);
-  EXPECT_EQ(screen.incomes[0].value, 1000);
+  ASSERT_THAT(Playing(screen, "+1 000"), ::testing::SizeIs(1));
   engine::Transform* banner = screen.transform().Find("Banner");
   ASSERT_TRUE(banner);
   EXPECT_TRUE(banner->gameObject().activeSelf());
   EXPECT_EQ(banner->gameObject().GetComponent<engine::ui::Text>()->text(), "<b>Main/double_bonus.double</b>")
       << "the banner's text is the player's language's";
-  engine::Transform* income = screen.transform().Find("IncomeText");
-  ASSERT_TRUE(income);
-  EXPECT_EQ(income->gameObject().GetComponent<engine::ui::Text>()->text(), "<b>+1 000</b>");
+  EXPECT_EQ(Playing(screen, "+1 000")[0]->text_fg->text(), "+1 000");
   h.RunFor(DoubleBonusScreen::BannerSeconds + 0.1);
   EXPECT_FALSE(banner->gameObject().activeSelf()) << "the banner hides by itself";
   Roll(2, 2);
   Roll(3, 3);
   EXPECT_EQ(screen.lastTrigger, "Double2x");
   EXPECT_EQ(screen.textMultiplier, "Main/double_bonus.multiplier_prefix3");
-  ASSERT_EQ(screen.incomes.size(), 3u);
-  EXPECT_EQ(screen.incomes[0].value, 666) << "2,000 over three texts";
+  const std::vector<IncomeText*> thirds = Playing(screen, "+666");
+  ASSERT_EQ(thirds.size(), 3u) << "2,000 over three texts";
+  EXPECT_THAT(Playing(screen, "+750"), ::testing::SizeIs(2)) << "the second double's texts still play";
+  const engine::Vector3 origin = screen.incomePosition->position();
   std::vector<std::pair<float, float>> points;
-  for (const auto& income : screen.incomes) points.emplace_back(income.position.x, income.position.y);
-  EXPECT_THAT(points, ElementsAre(std::pair{0.0f, 1.0f}, std::pair{-1.0f, 2.0f}, std::pair{0.0f, 3.0f}));
+  for (const IncomeText* income : thirds) {
+    const engine::Vector3 at = income->transform().position();
+    points.emplace_back(at.x - origin.x, at.y - origin.y);
+  }
+  EXPECT_THAT(points, ::testing::UnorderedElementsAre(std::pair{0.0f, 1.0f}, std::pair{-1.0f, 2.0f},
+                                                      std::pair{0.0f, 3.0f}));
   EXPECT_EQ(banner->gameObject().GetComponent<engine::ui::Text>()->text(),
             "<b>Main/double_bonus.double_multiplier</b>")
       << "the echoed term has no {0} to fill";
