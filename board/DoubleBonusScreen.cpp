@@ -82,11 +82,13 @@ DoubleBonusScreen& DoubleBonusScreen::inst() {
 }
 
 void DoubleBonusScreen::Build() {
+  // Laid over the screen at once, so that the income point reads right before the canvas's first frame.
+  if (auto* canvas = GetComponent<ui::Canvas>()) canvas->FitToScreen();
   _banner = &PlaceholderText("Banner", transform(), {0, 420}, 96, {1, 0.84f, 0.25f, 1});
   auto& point = *engine::GameObject::CreateUI("IncomePosition", &transform()).rectTransform();
   point.SetAnchorMin({0.5f, 0.5f});
   point.SetAnchorMax({0.5f, 0.5f});
-  point.SetAnchoredPosition({0, 120});
+  point.SetAnchoredPosition({0, 20});
   incomePosition = &point;
   // World units on the overlay are screen pixels.
   incomePositionOffset = {0, 0};

@@ -100,14 +100,17 @@ WorldPopup& WorldPopup::MakeTemplate(engine::Transform& holder, const std::strin
   popup.gradient.SetKeys({{engine::Color::white(), 0}, {engine::Color::white(), 1}},
                          {{1, 0}, {1, 0.65f}, {0, 1}});
 
+  // The text stands over the far half of the point (the top of the screen), clear of the tile's letter.
+  // letter.
   auto& label = engine::GameObject::Create("Text", &root.transform());
+  label.transform().SetLocalPosition({0, 0.1f, 0.3f});
   auto& text = label.AddComponent<engine::WorldText>();
-  text.characterSize = 0.42f;
+  text.characterSize = 0.45f;
   text.sortingOrder = 20;
   popup.textMeshPro = &text;
 
   auto& icon = engine::GameObject::Create("Icon", &root.transform());
-  icon.transform().SetLocalPosition({0, 0, 0.45f});
+  icon.transform().SetLocalPosition({0, 0.1f, 0.75f});
   icon.transform().SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
   icon.transform().SetLocalScale({0.4f, 0.4f, 0.4f});
   auto& sprite = icon.AddComponent<engine::SpriteRenderer>();
