@@ -70,8 +70,12 @@ TEST_F(WorldPopupTest, APartWithoutContentIsHiddenAndBothPartsTakeThePopupsColou
     popup->Show(data);
     EXPECT_EQ(popup->textMeshPro->gameObject().activeSelf(), c.text);
     EXPECT_EQ(popup->image->gameObject().activeSelf(), c.sprite);
-    if (c.text) EXPECT_EQ(popup->textMeshPro->text, "+40");
-    if (c.sprite) EXPECT_EQ(popup->image->sprite(), data.sprite);
+    if (c.text) {
+      EXPECT_EQ(popup->textMeshPro->text, "+40");
+    }
+    if (c.sprite) {
+      EXPECT_EQ(popup->image->sprite(), data.sprite);
+    }
     EXPECT_EQ(popup->startTextColor, gold);
     EXPECT_EQ(popup->startImageColor, gold);
     popup->Push();
