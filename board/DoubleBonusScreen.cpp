@@ -84,7 +84,9 @@ DoubleBonusScreen& DoubleBonusScreen::inst() {
 void DoubleBonusScreen::Build() {
   // Laid over the screen at once, so that the income point reads right before the canvas's first frame.
   if (auto* canvas = GetComponent<ui::Canvas>()) canvas->FitToScreen();
-  _banner = &PlaceholderText("Banner", transform(), {0, 420}, 96, {1, 0.84f, 0.25f, 1});
+  // Inside the board's ring, under the dice and the rising income texts; a long banner wraps.
+  _banner = &PlaceholderText("Banner", transform(), {0, -210}, 72, {1, 0.84f, 0.25f, 1});
+  _banner->rectTransform().SetSizeDelta({440, 180});
   auto& point = *engine::GameObject::CreateUI("IncomePosition", &transform()).rectTransform();
   point.SetAnchorMin({0.5f, 0.5f});
   point.SetAnchorMax({0.5f, 0.5f});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "board/DoubleBonusScreen.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
@@ -72,7 +73,7 @@ class BoardViewInGameTest : public BootedGameRuns, public ::testing::WithParamIn
   }
 };
 
-TEST_P(BoardViewInGameTest, TheRingStandsWholeOnTheScreenClearOfTheHudTheJailPanelAndTheCurrencyBar) {
+TEST_P(BoardViewInGameTest, TheRingStandsWholeOnTheScreenClearOfTheHudTheBannersTheJailPanelAndTheCurrencyBar) {
   engine::LogCapture log;
   auto h = Boot(start);
   ASSERT_TRUE(Game::inst && Game::inst->map && GameUI::inst());
@@ -92,6 +93,14 @@ TEST_P(BoardViewInGameTest, TheRingStandsWholeOnTheScreenClearOfTheHudTheJailPan
     ExpectApart(*parts, tiles, "a tile");
   // The readouts and the menu button stand under the currency bar.
   ExpectApart(hud.topEdgeParts, CurrencyBar(), "the currency bar");
+
+  // So does the doubles banner, in its longest form.
+  DoubleBonusScreen& doubles = DoubleBonusScreen::inst();
+  doubles.PlayFail();
+  h->RunFrames(2);
+  const auto* banner = doubles.transform().Find("Banner");
+  ASSERT_TRUE(banner && banner->gameObject().activeInHierarchy()) << "the banner shows";
+  ExpectApart({engine::Ref(banner->gameObject().rectTransform())}, tiles, "a tile");
 
   // In jail the panel shows inside the ring.
   auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
