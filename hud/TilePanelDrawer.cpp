@@ -174,8 +174,9 @@ engine::AnimatorControllerPtr PanelController() {
 
 TilePanelDrawer& TilePanelDrawer::Build(engine::Transform& parent) {
   using namespace tile_panel_drawer;
-  // Inside the board's ring, under the quest list, so the tiles and the hero stay in sight.
-  auto& rt = ui_nodes::Node("TilePanel", parent, {0.5f, 0}, {0, 745}, {470, 250});
+  // Inside the board's ring, low down under the quest list and the dice, so the tiles and the hero stay in
+  // sight on any screen shape.
+  auto& rt = ui_nodes::Node("TilePanel", parent, {0.5f, 0.5f}, {0, -200}, {440, 250});
   engine::GameObject& object = rt.gameObject();
   // Built asleep, so that every part is in place when the panel and its button wake.
   object.SetActive(false);
@@ -190,7 +191,7 @@ TilePanelDrawer& TilePanelDrawer::Build(engine::Transform& parent) {
 
   // The caption along the top, the banner under it on the left and the goods icon on the right.
   auto& caption =
-      ui_nodes::Label("EnterText", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 75}, {440, 70}, 46, kCaption);
+      ui_nodes::Label("EnterText", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 75}, {420, 70}, 46, kCaption);
   auto& bannerRt = ui_nodes::Node("Banner", body, {0.5f, 0.5f}, {-70, -45}, {260, 110});
   auto& bannerImage = ui_nodes::Plate(bannerRt, {1, 1, 1, 1});
   auto& banner = bannerRt.gameObject().AddComponent<BannerDrawer>();

@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/GameUI.h"
 #include "hud/JailPanelView.h"
+#include "hud/TilePanelDrawer.h"
 #include "ui/IViewProvider.h"
 #include "ui/OverlayUI.h"
 
@@ -73,7 +74,7 @@ class BoardViewInGameTest : public BootedGameRuns, public ::testing::WithParamIn
   }
 };
 
-TEST_P(BoardViewInGameTest, TheRingStandsWholeOnTheScreenClearOfTheHudTheBannersTheJailPanelAndTheCurrencyBar) {
+TEST_P(BoardViewInGameTest, TheRingStandsWholeOnTheScreenClearOfTheHudItsPanelsTheBannerAndTheCurrencyBar) {
   engine::LogCapture log;
   auto h = Boot(start);
   ASSERT_TRUE(Game::inst && Game::inst->map && GameUI::inst());
@@ -102,8 +103,14 @@ TEST_P(BoardViewInGameTest, TheRingStandsWholeOnTheScreenClearOfTheHudTheBanners
   ASSERT_TRUE(banner && banner->gameObject().activeInHierarchy()) << "the banner shows";
   ExpectApart({engine::Ref(banner->gameObject().rectTransform())}, tiles, "a tile");
 
-  // In jail the panel shows inside the ring.
+  // A kiosk's panel shows inside the ring.
   auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+  ASSERT_TRUE(console->Execute("map_goto T1_01").ok);
+  ASSERT_TRUE(h->RunUntil([&] { return hud.tilePanelDrawer->IsShown(); }, 30 * 60)) << log.Dump();
+  h->RunFor(1);
+  ExpectApart({engine::Ref(hud.tilePanelDrawer->gameObject().rectTransform())}, tiles, "a tile");
+
+  // In jail the panel shows inside the ring.
   ASSERT_TRUE(console->Execute("map_goto J1_01").ok);
   ASSERT_TRUE(h->RunUntil([] { return Game::inst->hero->state == EHeroState::None; }, 30 * 60)) << log.Dump();
   h->RunFor(1);
