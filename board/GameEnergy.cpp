@@ -11,6 +11,7 @@
 #include "config/IMiscInfoDataProvider.h"
 #include "core/ILocalization.h"
 #include "core/IPlayerStatsStorage.h"
+#include "core/ResourceLogger.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "economy/currency/CurrencyOpArgs.h"
@@ -86,8 +87,7 @@ void Game::AccrueEnergy(bool offline) {
   if (_playerStatsStorage)
     _playerStatsStorage->SetStat(EPlayerStatInt::DicesEarnedLastSession,
                                  _playerStatsStorage->GetStat(EPlayerStatInt::DicesEarnedLastSession) + gained);
-  // Least form until ResourceLogger exists. Its line goes to the plain log.
-  engine::Log::Info(fmt::format("[Game] energy {0}", gained));
+  ResourceLogger::Log("Game", "energy", gained);
 }
 
 void Game::CalculateEnergyRegen(bool force) {

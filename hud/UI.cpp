@@ -20,7 +20,7 @@
 #include "engine/globalization/CultureInfo.h"
 #include "engine/text/Format.h"
 #include "features/offers/ISpecialOffersStorage.h"
-#include "features/shop/IMonetizationLocalizationProvider.h"
+#include "ui/IMonetizationLocalizationProvider.h"
 #include "features/shop/INotEnoughPopupController.h"
 #include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IShopUiController.h"

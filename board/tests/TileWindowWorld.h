@@ -19,7 +19,9 @@
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
 #include "hud/UI.h"
+#include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/shop/INotEnoughPopupController.h"
+#include "features/shop/MonetizationLocalizationProvider.h"
 #include "core/VezaDB.h"
 #include "tests/support/SourceTree.h"
 
@@ -88,6 +90,8 @@ class TileWindowTest : public TileWorldTest {
     container.BindInstance(std::static_pointer_cast<IModalPopupController>(popups));
     container.BindInterfacesTo<StatsLocalizationProvider>().AsSingle();
     container.BindInterfacesTo<MapLocalizationProvider>().AsSingle();
+    container.BindInterfacesTo<MonetizationLocalizationProvider>().AsSingle();
+    container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
     for (const char* id : {"T1_01", "T1_02", "T1_03"}) RangeKiosk(id, CurrencyContainer::RUB(300));
     for (const char* id : {"B1_01", "B1_02"}) RangeBusiness(id, CurrencyContainer::RUB(400));
 

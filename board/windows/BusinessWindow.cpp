@@ -22,11 +22,11 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Text.h"
 #include "core/playevents/PlayEvent.h"
-#include "core/ILocalization.h"
 #include "platform/MSound.h"
 #include "player/IPlayerExperienceController.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/ColorPresetBundle.h"
+#include "ui/IMonetizationLocalizationProvider.h"
 #include "ui/MButton.h"
 #include "board/windows/BannerDrawer.h"
 
@@ -39,10 +39,12 @@ CurrencyContainer BagStat(const StatContainerBase* stat, std::int32_t level) {
                                                                      : CurrencyContainer();
 }
 
-// Least form until MonetizationLocalizationProvider exists. Its texts are read by their keys.
-std::string Term(const char* key) {
-  const auto localization = LocatedService<ILocalization>();
-  return localization ? localization->Get(key) : "#" + std::string(key) + "#";
+// A purchase button's text from the monetization texts; the key between hashes, as a missing term shows,
+// without them.
+using Texts = IMonetizationLocalizationProvider;
+std::string Term(std::string (Texts::*text)(), const char* key) {
+  const auto texts = LocatedService<Texts>();
+  return texts ? (texts.get()->*text)() : "#" + std::string(key) + "#";
 }
 
 }  // namespace
@@ -140,17 +142,19 @@ void BusinessWindow::Draw() {
   const bool tint = !data.interactable;
   if (state == ETileState::Neutral && neutralButtonBuy) {
     neutralButtonBuy->SetTextList(
-        std::vector<std::string>{Term("Main/buy"), MFormat::CurrencyContainer(info->price, true, tint, false)});
+        std::vector<std::string>{Term(&Texts::BuyLocalized, Texts::BuyKey),
+                                 MFormat::CurrencyContainer(info->price, true, tint, false)});
     neutralButtonBuy->SetInteractable(data.interactable);
   } else if (state == ETileState::Acquired && acquiredButtonUpgrade) {
     if (business->isMaxLevel()) {
       acquiredButtonUpgrade->SetInteractable(false);
-      acquiredButtonUpgrade->SetTextList(std::vector<std::string>{Term("Main/max"), std::string()});
+      acquiredButtonUpgrade->SetTextList(std::vector<std::string>{Term(&Texts::MaxLocalized, Texts::MaxKey), std::string()});
     } else {
       acquiredButtonUpgrade->SetInteractable(data.interactable);
       const CurrencyContainer price = BagStat(info->GetStat(EStatType::UpgradePrice), business->level());
       acquiredButtonUpgrade->SetTextList(
-          std::vector<std::string>{Term("Main/upgrade"), MFormat::CurrencyContainer(price, true, tint, false)});
+          std::vector<std::string>{Term(&Texts::UpgradeLocalized, Texts::UpgradeKey),
+                                   MFormat::CurrencyContainer(price, true, tint, false)});
     }
   }
 }

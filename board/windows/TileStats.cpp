@@ -53,7 +53,6 @@ void KioskInfoDrawer::Draw(const MapTile_Kiosk& kiosk) {
   const auto sprite = kiosk.GetGoodSprite();
   for (auto& image : goodsImages)
     if (image) image->SetSprite(sprite);
-  // Least form until HomeInteriorLocalizationProvider exists. The short level text is read by its key.
   const std::string level = tile_windows::LevelShortText(kiosk.level());
   for (auto& text : levelTexts)
     if (text) text->SetText(level);

@@ -6,18 +6,19 @@
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
 #include "board/MapTile.h"
-#include "core/ILocalization.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
-#include "engine/numeric/Value.h"
+#include "engine/globalization/CultureInfo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Text.h"
+#include "ui/IHomeInteriorLocalizationProvider.h"
 
 std::string tile_windows::LevelShortText(std::int32_t level) {
-  const auto localization = LocatedService<ILocalization>();
-  const engine::Value args[] = {engine::Value(level)};
-  return localization ? localization->GetFormat(LevelShortKey, args) : std::to_string(level);
+  const auto texts = LocatedService<IHomeInteriorLocalizationProvider>();
+  return texts ? engine::text::Format(engine::CultureInfo::Current(), texts->LevelShortLocalized(), level)
+               : std::to_string(level);
 }
 
 std::string tile_windows::HeroTileId() {

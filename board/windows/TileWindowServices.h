@@ -10,10 +10,8 @@
 // Small look-ups and steps the tile windows and their stat rows share.
 namespace tile_windows {
 
-// The short level text, a format of the level as {0}.
-inline constexpr const char* LevelShortKey = "Main/level_short";
-
-// The short level text of `level`; the plain number without a localization.
+// The short level text of `level` from the home interior's short level format; the plain number without
+// those texts.
 std::string LevelShortText(std::int32_t level);
 
 // The id of the tile the hero stands on; empty without a game root, hero or tile.

@@ -6,7 +6,7 @@
 
 #include "engine/di/Deps.h"
 
-#include "features/homeinterior/IHomeInteriorLocalizationProvider.h"
+#include "ui/IHomeInteriorLocalizationProvider.h"
 #include "core/ILocalization.h"
 
 // Least form until InteriorManager exists. Of the home interior's texts only the short level format

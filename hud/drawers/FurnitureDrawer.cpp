@@ -12,7 +12,7 @@
 #include "features/homeinterior/Furniture.h"
 #include "features/homeinterior/FurnitureImagesDB.h"
 #include "features/homeinterior/IHomeController.h"
-#include "features/homeinterior/IHomeInteriorLocalizationProvider.h"
+#include "ui/IHomeInteriorLocalizationProvider.h"
 #include "ui/MButton.h"
 
 void FurnitureDrawer::Draw(std::shared_ptr<const Furniture> furniture) {

@@ -7,7 +7,7 @@
 
 // Least form until ShardsController exists. Shards are not in use (their marker is unbound), so none can be
 // added; a call says what was refused.
-class ShardsController final : public IShardsController {
+class UnusedShardsController final : public IShardsController {
  public:
   void AddDromakShards(std::int32_t id, std::int32_t amount, EMechanicDetail, const std::string&) override {
     if (amount < 1) {
