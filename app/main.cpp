@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -13,9 +12,8 @@
 #include "engine/Player.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/WindowModule.h"
 #include "engine/console/ConsoleOverlay.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/console/StdinFrontEnd.h"
@@ -33,16 +31,28 @@
 
 namespace {
 
-// The window when one can be opened, else headless (said in one line).
+// Whether a display server is reachable by its environment (X or Wayland).
+bool DisplayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+// The window when one can be opened, else headless (said in one line). Only a window loads the window
+// module, so a headless run maps none of its libraries.
 std::shared_ptr<engine::Backend> ChooseBackend(engine::Player& player, bool headless, int width, int height) {
-  if (!headless && !engine::SdlBackend::DisplayAvailable()) {
+  if (!headless && !DisplayAvailable()) {
     std::cout << "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless.\n";
     headless = true;
   }
   if (!headless) {
     std::string error;
-    if (auto window = engine::SdlBackend::Create(player, {.width = width, .height = height}, &error)) return window;
-    std::cout << "Can't open a window (" << error << "): running headless.\n";
+    if (auto* module = engine::IWindowModule::Load(&error)) {
+      if (auto window = module->OpenWindow(player, {.width = width, .height = height}, &error)) return window;
+      std::cout << "Can't open a window (" << error << "): running headless.\n";
+    } else {
+      std::cout << "Can't load the window (" << error << "): running headless.\n";
+    }
   }
   return std::make_shared<engine::HeadlessBackend>();
 }
@@ -87,9 +97,10 @@ int main(int argc, char** argv) {
     player.SetBackend(backend);
     App::SetHeadless(backend->IsHeadless());
     engine::AudioClips::SetSearchFolders({engine::Application::AppDataPath() + "/content/audio"});
-    // Sound only with a window; headless runs keep the silent output.
+    // Sound only with a window (whose module is loaded by then); headless runs keep the silent output.
     if (!backend->IsHeadless())
-      if (auto audio = engine::SdlAudioOutput::Open()) engine::AudioOutput::Set(audio);
+      if (auto* module = engine::IWindowModule::Load())
+        if (auto audio = module->OpenAudio()) engine::AudioOutput::Set(audio);
     backend->ScreenshotAtQuit(player, options.screenshot);
     engine::Log::Info("[App] Running " + backend->Name());
 
@@ -111,11 +122,9 @@ int main(int argc, char** argv) {
         return;
       }
       if (!appContainer.Resolve<GameConfigSO>()->ConsoleEnabled) return;
-      if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get())) {
-        auto console = appContainer.Resolve<engine::console::DebugConsole>();
-        window->SetConsoleOverlay(std::make_shared<engine::console::ConsoleOverlay>(console));
-        player.shutdown.Add([window] { window->SetConsoleOverlay(nullptr); });
-      }
+      auto console = appContainer.Resolve<engine::console::DebugConsole>();
+      backend->SetConsoleOverlay(std::make_shared<engine::console::ConsoleOverlay>(console));
+      player.shutdown.Add([window = backend.get()] { window->SetConsoleOverlay(nullptr); });
     });
 
     StartupScenes::Register(nullptr, StartupScenes::LoadReferences(engine::Application::AppDataPath() +
@@ -123,12 +132,7 @@ int main(int argc, char** argv) {
     player.SetBootScene([] { engine::SceneManager::LoadScene(StartupScenes::BootstrapScene); });
     exitCode = player.Run(options.frames);
 
-    if (auto* window = dynamic_cast<engine::SdlBackend*>(backend.get()))
-      engine::Log::Info(
-          fmt::format("[App] {} frames: {:.2f} ms of work per frame on average ({:.2f} ms worst), "
-                      "{:.2f} ms between frames",
-                      window->FramesPresented(), window->AverageWorkSeconds() * 1000,
-                      window->WorstWorkSeconds() * 1000, window->AverageIntervalSeconds() * 1000));
+    if (const auto summary = backend->RunSummary(); !summary.empty()) engine::Log::Info("[App] " + summary);
     player.SetBackend(nullptr);
   } catch (const std::exception& e) {
     std::cerr << engine::ExceptionFullText(e) << '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Player.h"
@@ -7,6 +8,10 @@
 #include "engine/render/FrameChangeTracker.h"
 
 namespace engine {
+
+namespace console {
+class ConsoleOverlay;
+}
 
 // A backend the frame loop presents through: the window (SdlBackend) or none (HeadlessBackend). Both
 // compose frames the same way (SceneRenderer); screenshots are PNG files of a composed frame.
@@ -17,6 +22,12 @@ class Backend : public IPlatformBackend {
   virtual bool SaveScreenshot(const std::string& path) = 0;
   // Writes a screenshot when the run ends (the quit sequence begins, before objects go).
   void ScreenshotAtQuit(Player& player, std::string path);
+  // The debug console's overlay, drawn over each frame and taking the keyboard while open; null removes
+  // it. Only a window shows one; other backends keep none.
+  virtual void SetConsoleOverlay(std::shared_ptr<console::ConsoleOverlay> /*overlay*/) {}
+  // One line on how the run's frames went (the window's frame times), for the log at the end of a run;
+  // empty when the backend keeps no such figures.
+  virtual std::string RunSummary() const { return {}; }
 
   FrameMonitor& monitor() { return monitor_; }
   // Frames composed and frames drawn: a frame identical to the one on screen is not drawn again.

@@ -1,8 +1,5 @@
 #include "engine/console/ConsoleOverlay.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -99,87 +96,75 @@ bool ConsoleOverlay::OnKey(Key key) {
 
 namespace {
 
-std::optional<ConsoleOverlay::Key> ConsoleKey(SDL_Keycode key) {
+std::optional<ConsoleOverlay::Key> ConsoleKey(KeyCode key) {
   using Key = ConsoleOverlay::Key;
   switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case KeyCode::Return:
       return Key::Enter;
-    case SDLK_BACKSPACE:
+    case KeyCode::Backspace:
       return Key::Backspace;
-    case SDLK_UP:
+    case KeyCode::UpArrow:
       return Key::Up;
-    case SDLK_DOWN:
+    case KeyCode::DownArrow:
       return Key::Down;
-    case SDLK_PAGEUP:
+    case KeyCode::PageUp:
       return Key::PageUp;
-    case SDLK_PAGEDOWN:
+    case KeyCode::PageDown:
       return Key::PageDown;
-    case SDLK_ESCAPE:
+    case KeyCode::Escape:
       return Key::Escape;
     default:
       return std::nullopt;
   }
 }
 
-void SetTextInput(bool on) {
-  // Tests route events without a video subsystem.
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-  if (on)
-    SDL_StartTextInput();
-  else
-    SDL_StopTextInput();
-}
-
 }  // namespace
 
-bool ConsoleOverlay::HandleEvent(const SDL_Event& event) {
+bool ConsoleOverlay::HandleKey(KeyCode key, bool down, bool repeat) {
   const bool wasVisible = visible_;
   bool used = false;
-  switch (event.type) {
-    case SDL_KEYDOWN:
-      // The toggle's own text comes straight after its key, if at all (text input may have been off).
-      if (event.key.keysym.sym != SDLK_BACKQUOTE) swallowBackquoteText_ = false;
-      if (event.key.keysym.sym == SDLK_BACKQUOTE) {
-        if (event.key.repeat == 0) {
-          Toggle();
-          swallowBackquoteText_ = true;
-        }
-        used = true;
-      } else if (visible_) {
-        // Letters typed into the console must not fire the game's hot keys either.
-        if (const auto key = ConsoleKey(event.key.keysym.sym)) OnKey(*key);
-        used = true;
+  if (down) {
+    // The toggle's own text comes straight after its key, if at all (text input may have been off).
+    if (key != KeyCode::BackQuote) swallowBackquoteText_ = false;
+    if (key == KeyCode::BackQuote) {
+      if (!repeat) {
+        Toggle();
+        swallowBackquoteText_ = true;
       }
-      break;
-    case SDL_KEYUP:
-      // Other releases pass so that a key held when the console opened does not stick in Input.
-      used = event.key.keysym.sym == SDLK_BACKQUOTE ||
-             (visible_ && ConsoleKey(event.key.keysym.sym).has_value());
-      break;
-    case SDL_TEXTINPUT:
-      if (swallowBackquoteText_ && std::string_view(event.text.text) == "`") {
-        swallowBackquoteText_ = false;
-        used = true;
-      } else if (visible_) {
-        swallowBackquoteText_ = false;
-        OnText(event.text.text);
-        used = true;
-      }
-      break;
-    default:
-      break;
-  }
-  // Escape hides as well as the backquote.
-  if (visible_ != wasVisible) {
-    if (visible_) {
-      textInputWasOn_ = SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive();
-      SetTextInput(true);
-    } else if (!textInputWasOn_) {
-      SetTextInput(false);
+      used = true;
+    } else if (visible_) {
+      // Letters typed into the console must not fire the game's hot keys either.
+      if (const auto consoleKey = ConsoleKey(key)) OnKey(*consoleKey);
+      used = true;
     }
+  } else {
+    // Other releases pass so that a key held when the console opened does not stick in Input.
+    used = key == KeyCode::BackQuote || (visible_ && ConsoleKey(key).has_value());
   }
+  FollowVisibility(wasVisible);
   return used;
+}
+
+bool ConsoleOverlay::HandleText(std::string_view utf8) {
+  if (swallowBackquoteText_ && utf8 == "`") {
+    swallowBackquoteText_ = false;
+    return true;
+  }
+  if (!visible_) return false;
+  swallowBackquoteText_ = false;
+  OnText(utf8);
+  return true;
+}
+
+void ConsoleOverlay::FollowVisibility(bool wasVisible) {
+  // Escape hides as well as the backquote.
+  if (visible_ == wasVisible || !textInput_.set) return;
+  if (visible_) {
+    textInputWasOn_ = textInput_.isOn && textInput_.isOn();
+    textInput_.set(true);
+  } else if (!textInputWasOn_) {
+    textInput_.set(false);
+  }
 }
 
 void ConsoleOverlay::OnText(std::string_view utf8) {
@@ -250,54 +235,25 @@ std::vector<std::string> ConsoleOverlay::Wrap(std::string_view text, int maxWidt
   return lines;
 }
 
-namespace {
-
-void DrawLine(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, Color color, int x, int y) {
-  if (text.empty()) return;
-  const SDL_Color c{static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255),
-                    static_cast<Uint8>(color.b * 255), 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), c);
-  if (!surface) return;
-  if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface)) {
-    const SDL_Rect dst{x, y, surface->w, surface->h};
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_DestroyTexture(texture);
-  }
-  SDL_FreeSurface(surface);
-}
-
-}  // namespace
-
-void ConsoleOverlay::Draw(SDL_Renderer* renderer, TTF_Font* font, int width, int height) const {
-  if (!renderer || !font) return;
-  const int lineHeight = std::max(1, TTF_FontLineSkip(font));
+void ConsoleOverlay::Draw(Painter& painter, int width, int height) const {
+  const int lineHeight = std::max(1, painter.LineHeight());
   if (!visible_) {
     if (!counterPopup) return;
     const std::string counter = "W " + std::to_string(warnings_) + "  E " + std::to_string(errors_);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 160);
-    const SDL_Rect box{width - 150, 8, 142, lineHeight + 8};
-    SDL_RenderFillRect(renderer, &box);
-    DrawLine(renderer, font, counter, errors_ ? ColorOf(LogType::Error) : Color::white(), box.x + 6,
-             box.y + 4);
+    const int x = width - 150;
+    const int y = 8;
+    painter.FillRect(x, y, 142, lineHeight + 8, {0, 0, 0, 160.0f / 255.0f});
+    painter.DrawText(counter, errors_ ? ColorOf(LogType::Error) : Color::white(), x + 6, y + 4);
     return;
   }
   const int panelHeight = height / 2;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 200);
-  const SDL_Rect panel{0, 0, width, panelHeight};
-  SDL_RenderFillRect(renderer, &panel);
+  painter.FillRect(0, 0, width, panelHeight, {0, 0, 0, 200.0f / 255.0f});
 
   // Newest at the bottom, just above the input line.
   const int inputY = panelHeight - lineHeight - 4;
-  DrawLine(renderer, font, "> " + input_ + "_", Color::white(), 6, inputY);
+  painter.DrawText("> " + input_ + "_", Color::white(), 6, inputY);
   // A long entry wraps onto the lines above its last one, within the panel's margins.
-  const auto widthOf = [font](std::string_view part) {
-    int w = 0;
-    int h = 0;
-    TTF_SizeUTF8(font, std::string(part).c_str(), &w, &h);
-    return w;
-  };
+  const auto widthOf = [&painter](std::string_view part) { return painter.TextWidth(part); };
   const int maxWidth = std::max(1, width - 12);
   int y = inputY - lineHeight;
   const int newest = static_cast<int>(entries_.size()) - 1 - scroll_;
@@ -305,7 +261,7 @@ void ConsoleOverlay::Draw(SDL_Renderer* renderer, TTF_Font* font, int width, int
     const Entry& e = entries_[static_cast<std::size_t>(i)];
     const std::vector<std::string> lines = Wrap(e.text, maxWidth, widthOf);
     for (auto line = lines.rbegin(); line != lines.rend() && y >= 0; ++line, y -= lineHeight)
-      DrawLine(renderer, font, *line, ColorOf(e.type), 6, y);
+      painter.DrawText(*line, ColorOf(e.type), 6, y);
   }
 }
 

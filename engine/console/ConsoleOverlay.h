@@ -10,11 +10,8 @@
 
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
-
-struct SDL_Renderer;
-union SDL_Event;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine::console {
 
@@ -22,7 +19,7 @@ class DebugConsole;
 
 // The window front end of the debug console: a log window (coloured by level, scrollable), an input line
 // with history and a floating counter of warnings and errors. The backend feeds it keys and text while it
-// is visible and draws it last; the backquote key toggles it. Main thread only.
+// is visible and draws it last through a Painter; the backquote key toggles it. Main thread only.
 class ConsoleOverlay {
  public:
   // QA listings of the UI skip the object of this name.
@@ -64,15 +61,37 @@ class ConsoleOverlay {
   static std::vector<std::string> Wrap(std::string_view text, int maxWidth,
                                        const std::function<int(std::string_view)>& widthOf);
 
-  // Routes one window event: the backquote toggles the overlay; while visible, text and the console's
-  // keys go here. True when the event was used and must not reach Input.
-  bool HandleEvent(const SDL_Event& event);
+  // Routes one key of the window: the backquote toggles the overlay; while visible, the console's keys go
+  // here and every other key press is held back from the game. True when the key was used and must not
+  // reach Input.
+  bool HandleKey(KeyCode key, bool down, bool repeat);
+  // Routes text typed in the window: while visible it goes to the input line. True when used.
+  bool HandleText(std::string_view utf8);
 
-  // Draws with SDL_ttf over what is on screen; `font` may be null (then nothing is drawn).
-  void Draw(SDL_Renderer* renderer, TTF_Font* font, int width, int height) const;
+  // The window's text input, switched on while the overlay shows (and off again at close unless it was on
+  // before it opened). Without one nothing is switched (tests route keys without a window).
+  struct TextInputSwitch {
+    std::function<bool()> isOn;
+    std::function<void(bool on)> set;
+  };
+  void SetTextInputSwitch(TextInputSwitch textInput) { textInput_ = std::move(textInput); }
+
+  // What the overlay draws with: the window's font and fills, in window pixels from the top left.
+  class Painter {
+   public:
+    virtual ~Painter() = default;
+    virtual int LineHeight() const = 0;
+    virtual int TextWidth(std::string_view text) const = 0;
+    virtual void FillRect(int x, int y, int width, int height, Color color) = 0;
+    virtual void DrawText(const std::string& text, Color color, int x, int y) = 0;
+  };
+  // Draws over what is on screen in a window of `width` × `height` pixels.
+  void Draw(Painter& painter, int width, int height) const;
 
  private:
   void Append(LogType type, std::string text);
+  // After a key or text: the window's text input follows the visibility when it changed.
+  void FollowVisibility(bool wasVisible);
 
   std::shared_ptr<DebugConsole> console_;
   std::size_t maxEntries_;
@@ -83,6 +102,7 @@ class ConsoleOverlay {
   bool visible_ = false;
   // Text input was already on when the overlay opened (an input field wants it): leave it on at close.
   bool textInputWasOn_ = false;
+  TextInputSwitch textInput_;
   // The backquote that toggled also arrives as text; that one is not typed anywhere.
   bool swallowBackquoteText_ = false;
   int scroll_ = 0;

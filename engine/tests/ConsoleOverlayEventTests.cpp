@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/console/ConsoleOverlay.h"
 #include "engine/console/DebugConsole.h"
 #include "tests/support/Harness.h"
@@ -39,51 +40,76 @@ class ConsoleOverlayEvents : public ::testing::Test {
   std::shared_ptr<engine::console::DebugConsole> console = std::make_shared<engine::console::DebugConsole>();
   Overlay overlay{console};
   std::string ran;
+
+  // As the window hands its events over.
+  bool Route(const SDL_Event& event) { return engine::SdlBackend::RouteToConsole(overlay, event); }
 };
 
 TEST_F(ConsoleOverlayEvents, BackquoteTogglesAndItsOwnTextIsNotTyped) {
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKQUOTE)));
+  EXPECT_TRUE(Route(Key(SDLK_BACKQUOTE)));
   EXPECT_TRUE(overlay.IsVisible());
-  EXPECT_TRUE(overlay.HandleEvent(Text("`"))) << "the toggling key's text is swallowed";
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKQUOTE, false)));
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKQUOTE, true, 1))) << "auto-repeat";
+  EXPECT_TRUE(Route(Text("`"))) << "the toggling key's text is swallowed";
+  EXPECT_TRUE(Route(Key(SDLK_BACKQUOTE, false)));
+  EXPECT_TRUE(Route(Key(SDLK_BACKQUOTE, true, 1))) << "auto-repeat";
   EXPECT_TRUE(overlay.IsVisible()) << "a held key does not flicker the overlay";
   EXPECT_EQ(overlay.InputLine(), "");
 
-  overlay.HandleEvent(Key(SDLK_BACKQUOTE));
+  Route(Key(SDLK_BACKQUOTE));
   EXPECT_FALSE(overlay.IsVisible());
-  EXPECT_TRUE(overlay.HandleEvent(Text("`")));
-  EXPECT_FALSE(overlay.HandleEvent(Text("`"))) << "a later backquote typed into a game field passes";
+  EXPECT_TRUE(Route(Text("`")));
+  EXPECT_FALSE(Route(Text("`"))) << "a later backquote typed into a game field passes";
 
   // With text input off the toggle brings no text: the next backquote typed elsewhere is not eaten.
-  overlay.HandleEvent(Key(SDLK_BACKQUOTE));
-  overlay.HandleEvent(Key(SDLK_BACKQUOTE));
-  overlay.HandleEvent(Key(SDLK_a));
-  EXPECT_FALSE(overlay.HandleEvent(Text("`")));
+  Route(Key(SDLK_BACKQUOTE));
+  Route(Key(SDLK_BACKQUOTE));
+  Route(Key(SDLK_a));
+  EXPECT_FALSE(Route(Text("`")));
 }
 
 TEST_F(ConsoleOverlayEvents, WhileVisibleTextAndConsoleKeysStayOutOfTheGame) {
-  EXPECT_FALSE(overlay.HandleEvent(Text("x"))) << "hidden: the game gets its text";
-  EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_RETURN)));
-  EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_ESCAPE))) << "hidden: Escape is the back button";
+  EXPECT_FALSE(Route(Text("x"))) << "hidden: the game gets its text";
+  EXPECT_FALSE(Route(Key(SDLK_RETURN)));
+  EXPECT_FALSE(Route(Key(SDLK_ESCAPE))) << "hidden: Escape is the back button";
 
-  overlay.HandleEvent(Key(SDLK_BACKQUOTE));
-  overlay.HandleEvent(Text("`"));
-  EXPECT_TRUE(overlay.HandleEvent(Text("echo ab")));
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKSPACE)));
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_BACKSPACE, true, 1))) << "held backspace keeps erasing";
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_g))) << "game hot keys are blocked while typing";
-  EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_g, false))) << "releases pass so nothing sticks";
-  overlay.HandleEvent(Text("z"));
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_KP_ENTER)));
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_RETURN, false)));
+  Route(Key(SDLK_BACKQUOTE));
+  Route(Text("`"));
+  EXPECT_TRUE(Route(Text("echo ab")));
+  EXPECT_TRUE(Route(Key(SDLK_BACKSPACE)));
+  EXPECT_TRUE(Route(Key(SDLK_BACKSPACE, true, 1))) << "held backspace keeps erasing";
+  EXPECT_TRUE(Route(Key(SDLK_g))) << "game hot keys are blocked while typing";
+  EXPECT_FALSE(Route(Key(SDLK_g, false))) << "releases pass so nothing sticks";
+  Route(Text("z"));
+  EXPECT_TRUE(Route(Key(SDLK_KP_ENTER)));
+  EXPECT_TRUE(Route(Key(SDLK_RETURN, false)));
   EXPECT_EQ(ran, "z;");
 
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_UP)));
+  EXPECT_TRUE(Route(Key(SDLK_UP)));
   EXPECT_EQ(overlay.InputLine(), "echo z") << "history through the arrow key";
-  EXPECT_TRUE(overlay.HandleEvent(Key(SDLK_ESCAPE)));
+  EXPECT_TRUE(Route(Key(SDLK_ESCAPE)));
   EXPECT_FALSE(overlay.IsVisible());
-  EXPECT_FALSE(overlay.HandleEvent(Key(SDLK_ESCAPE))) << "the next Escape is the game's again";
+  EXPECT_FALSE(Route(Key(SDLK_ESCAPE))) << "the next Escape is the game's again";
+}
+
+// The window's text input is on while the overlay shows; at close it goes off again only when the overlay
+// turned it on (an input field of the game may have it on already).
+TEST_F(ConsoleOverlayEvents, TextInputIsOnWhileVisibleAndStaysAsTheGameHadItAfterClose) {
+  for (const bool wasOn : {false, true}) {
+    SCOPED_TRACE(wasOn ? "on before" : "off before");
+    bool on = wasOn;
+    std::vector<bool> switched;
+    overlay.SetTextInputSwitch({[&] { return on; },
+                                [&](bool value) {
+                                  on = value;
+                                  switched.push_back(value);
+                                }});
+    Route(Key(SDLK_BACKQUOTE));
+    EXPECT_TRUE(on);
+    Route(Key(SDLK_ESCAPE));
+    EXPECT_FALSE(overlay.IsVisible());
+    EXPECT_EQ(on, wasOn);
+    const std::vector<bool> expected = wasOn ? std::vector<bool>{true} : std::vector<bool>{true, false};
+    EXPECT_EQ(switched, expected);
+  }
 }
 
 // Every character is 10 wide, a Cyrillic letter (two bytes) too, so the cuts are easy to read.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,6 +207,79 @@ TEST_F(Executable, TheAutoShowTestCommandWaitsOnTheFirstStartAndShowsThroughTheQ
   }
 }
 #endif
+
+// The shared libraries a run of the executable loads, as the dynamic loader reports them (LD_DEBUG=libs).
+std::vector<std::string> LoadedLibraries(const std::string& args) {
+  const auto run = Shell("true | LD_DEBUG=libs timeout 60 " + std::string(DROMAK_EXECUTABLE) + " " + args);
+  std::vector<std::string> libraries;
+  std::istringstream lines(run.output);
+  const std::string mark = "calling init: ";
+  for (std::string line; std::getline(lines, line);)
+    if (const auto at = line.find(mark); at != std::string::npos)
+      libraries.push_back(fs::path(line.substr(at + mark.size())).filename().string());
+  return libraries;
+}
+
+// The window, its input and sound and the HTTP client are modules loaded when needed: a headless run maps
+// none of their libraries, and one that stays offline never loads libcurl either.
+TEST_F(Executable, AHeadlessRunLoadsNoneOfTheWindowsSoundsOrNetworksLibraries) {
+  const struct {
+    const char* name;
+    std::string args;
+    std::size_t most;
+  } cases[] = {
+      {"version", "--headless --version", 25},
+      {"offline boot", "--headless --offline --frames 5 --data-dir " + folder, 25},
+  };
+  const std::regex foreign("SDL|libX|xcb|wayland|pulse|asound|curl|ssl|dromak-");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto libraries = LoadedLibraries(c.args);
+    ASSERT_THAT(libraries, ::testing::Contains(::testing::StartsWith("libc.so"))) << "the loader reported them";
+    EXPECT_LE(libraries.size(), c.most) << ::testing::PrintToString(libraries);
+    for (const auto& library : libraries) EXPECT_FALSE(std::regex_search(library, foreign)) << library;
+  }
+}
+
+// The executable in a folder of its own: what stands beside it there is what it finds.
+std::string ExecutableIn(const fs::path& bin) {
+  fs::create_directories(bin);
+  const fs::path built(DROMAK_EXECUTABLE);
+  std::error_code ec;
+  fs::create_hard_link(built, bin / "dromak", ec);
+  if (ec) fs::copy_file(built, bin / "dromak");
+  return (bin / "dromak").string();
+}
+
+TEST_F(Executable, AWindowModuleThatCannotBeLoadedIsSaidInOneLineAndTheRunGoesOnHeadless) {
+  const struct {
+    const char* name;
+    const char* module;  // copied in as the window module, or none
+    std::string said;
+  } cases[] = {
+      {"missing", nullptr, "the module {bin}/dromak-window.so is missing"},
+      {"no-entry", DROMAK_FIXTURE_MODULE, "the module {bin}/dromak-window.so has no entry DromakWindowModule"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The base of the same file system as the build, so the copy can be a link.
+    const fs::path bin = fs::path(DROMAK_EXECUTABLE).parent_path().parent_path() /
+                         ("e2e-bin-" + std::to_string(::getpid()) + "-" + c.name);
+    fs::remove_all(bin);
+    const std::string executable = ExecutableIn(bin);
+    if (c.module) fs::copy_file(c.module, bin / "dromak-window.so");
+    // A display is named, so the window is what the run asks for first.
+    const std::string shipped = (fs::path(DROMAK_EXECUTABLE).parent_path() / "data").string();
+    const auto run = Shell("true | DISPLAY=:4242 timeout 60 " + executable + " --offline --frames 5 --app-data " +
+                           shipped + " --data-dir " + folder + "/" + c.name);
+    fs::remove_all(bin);
+    std::string said = c.said;
+    said.replace(said.find("{bin}"), 5, bin.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Can't load the window (" + said + "): running headless.\n")) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[App] Running headless")) << run.output;
+  }
+}
 
 // The terms package keeps the code of its current language in the preferences; empty when none is kept.
 std::string KeptLanguage(const std::string& dataDir) {

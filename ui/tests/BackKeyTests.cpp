@@ -9,6 +9,7 @@
 
 #include "core/UIUtils.h"
 #include "engine/LogCapture.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/console/ConsoleOverlay.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/input/Input.h"
@@ -156,7 +157,7 @@ TEST_F(BackKeyTest, TheEscapeThatClosesTheDebugConsoleNeverReachesTheWindows) {
       SDL_Event e{};
       e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
       e.key.keysym.sym = sym;
-      if (overlay.HandleEvent(e)) continue;
+      if (engine::SdlBackend::RouteToConsole(overlay, e)) continue;
       if (sym == SDLK_ESCAPE) engine::Input::QueueKey(engine::KeyCode::Escape, down);
     }
     h.RunFrames(2);

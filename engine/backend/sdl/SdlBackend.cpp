@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <fmt/format.h>
@@ -16,6 +15,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/console/ConsoleOverlay.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -130,12 +130,6 @@ int MapButton(std::uint8_t button) {
 
 }  // namespace
 
-bool SdlBackend::DisplayAvailable() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wayland && *wayland);
-}
-
 SdlBackend::SdlBackend(Player& player, const Options& options) : player_(player), options_(options) {}
 
 std::shared_ptr<SdlBackend> SdlBackend::Create(Player& player, const Options& options, std::string* error) {
@@ -174,7 +168,6 @@ bool SdlBackend::Open(std::string* error) {
       }
     if (fontPath_.empty()) Log::Warning("[SdlBackend] No font found; texts are not drawn.");
   }
-  IMG_Init(IMG_INIT_PNG);
 
   Screen::SetSize(options_.width, options_.height);
   float ddpi = 0;
@@ -208,7 +201,6 @@ SdlBackend::~SdlBackend() {
   for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
   if (ttfReady_) TTF_Quit();
-  IMG_Quit();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   // Audio may still use SDL; only what this backend started goes.
@@ -220,7 +212,7 @@ void SdlBackend::PollEvents() {
   const float height = static_cast<float>(options_.height);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (console_ && console_->HandleEvent(e)) continue;
+    if (console_ && RouteToConsole(*console_, e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         player_.QueueQuit();
@@ -451,10 +443,88 @@ void SdlBackend::DrawText(const DrawCommand& c) {
   SDL_RenderCopy(renderer_, it->second.texture, nullptr, &dst);
 }
 
+namespace {
+
+// The console overlay's lines and panels with SDL_ttf on the window's renderer.
+class SdlConsolePainter final : public console::ConsoleOverlay::Painter {
+ public:
+  SdlConsolePainter(SDL_Renderer* renderer, TTF_Font* font) : renderer_(renderer), font_(font) {}
+
+  int LineHeight() const override { return TTF_FontLineSkip(font_); }
+  int TextWidth(std::string_view text) const override {
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font_, std::string(text).c_str(), &w, &h);
+    return w;
+  }
+  void FillRect(int x, int y, int width, int height, Color color) override {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_Rect rect{x, y, width, height};
+    SDL_RenderFillRect(renderer_, &rect);
+  }
+  void DrawText(const std::string& text, Color color, int x, int y) override {
+    if (text.empty()) return;
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font_, text.c_str(), {Byte(color.r), Byte(color.g), Byte(color.b), 255});
+    if (!surface) return;
+    if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
+      const SDL_Rect dst{x, y, surface->w, surface->h};
+      SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+      SDL_DestroyTexture(texture);
+    }
+    SDL_FreeSurface(surface);
+  }
+
+ private:
+  static Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+  }
+
+  SDL_Renderer* renderer_;
+  TTF_Font* font_;
+};
+
+}  // namespace
+
+void SdlBackend::SetConsoleOverlay(std::shared_ptr<console::ConsoleOverlay> overlay) {
+  if (console_) console_->SetTextInputSwitch({});
+  console_ = std::move(overlay);
+  if (!console_) return;
+  console_->SetTextInputSwitch({[] { return SDL_IsTextInputActive() == SDL_TRUE; },
+                                [](bool on) {
+                                  if (on)
+                                    SDL_StartTextInput();
+                                  else
+                                    SDL_StopTextInput();
+                                }});
+}
+
+bool SdlBackend::RouteToConsole(console::ConsoleOverlay& overlay, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return overlay.HandleKey(MapKey(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0);
+    case SDL_TEXTINPUT:
+      return overlay.HandleText(event.text.text);
+    default:
+      return false;
+  }
+}
+
 void SdlBackend::DrawConsole() {
   if (!console_) return;
+  TTF_Font* font = FontFor(16);
+  if (!font) return;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  console_->Draw(renderer_, FontFor(16), options_.width, options_.height);
+  SdlConsolePainter painter(renderer_, font);
+  console_->Draw(painter, options_.width, options_.height);
+}
+
+std::string SdlBackend::RunSummary() const {
+  return fmt::format("{} frames: {:.2f} ms of work per frame on average ({:.2f} ms worst), {:.2f} ms between frames",
+                     FramesPresented(), AverageWorkSeconds() * 1000, WorstWorkSeconds() * 1000,
+                     AverageIntervalSeconds() * 1000);
 }
 
 void SdlBackend::EvictUnused() {
@@ -481,14 +551,15 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
   monitor_.Draw(list);
   Draw(list);
   DrawConsole();
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ABGR8888);
-  bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
-                                            surface->pitch) == 0;
-  ok = ok && IMG_SavePNG(surface, path.c_str()) == 0;
-  if (surface) SDL_FreeSurface(surface);
+  // ABGR8888 is R, G, B, A in memory: the image's own layout, with the top row first.
+  Image rows(options_.width, options_.height);
+  std::string error;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rows.pixels.data(),
+                                 options_.width * 4) == 0;
+  if (!ok) error = SDL_GetError();
+  ok = ok && SavePngFile(path, rows.Flipped(), &error);
   if (!ok) {
-    Log::Error("[SdlBackend] Can't write the screenshot " + path + ": " + SDL_GetError());
+    Log::Error("[SdlBackend] Can't write the screenshot " + path + ": " + error);
     return false;
   }
   Log::Info("[SdlBackend] Screenshot saved to " + path);

@@ -12,6 +12,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+union SDL_Event;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -38,8 +39,6 @@ class SdlBackend final : public Backend {
   // Null with `error` set when no window could be opened.
   static std::shared_ptr<SdlBackend> Create(Player& player, const Options& options,
                                             std::string* error = nullptr);
-  // Whether a display server is reachable by its environment (X or Wayland).
-  static bool DisplayAvailable();
   ~SdlBackend() override;
 
   void PollEvents() override;
@@ -48,7 +47,13 @@ class SdlBackend final : public Backend {
   std::string Name() const override { return "window"; }
   bool SaveScreenshot(const std::string& path) override;
   // Drawn over each frame; while it is open it takes the keyboard. Null removes it.
-  void SetConsoleOverlay(std::shared_ptr<console::ConsoleOverlay> overlay) { console_ = std::move(overlay); }
+  void SetConsoleOverlay(std::shared_ptr<console::ConsoleOverlay> overlay) override;
+  // Frames presented and the work and interval averages below, in one line.
+  std::string RunSummary() const override;
+
+  // Hands one window event to the console overlay (keys and text, as Input names them); true when the
+  // overlay used it and the game must not see it.
+  static bool RouteToConsole(console::ConsoleOverlay& overlay, const SDL_Event& event);
 
   // Frames presented, and the average real seconds of a frame's work (events to presented) and of the
   // interval between frames.

@@ -1,0 +1,36 @@
+# Runtime modules (engine/RuntimeModule.h): parts of the program that bring heavy libraries (the window
+# and sound, the HTTP client) are built as shared modules beside the executable and loaded when first
+# needed. A module links only its own libraries; it reaches the engine, the sdk and the standard
+# libraries through the executable, which exports its symbols.
+
+# The code of a module as an object library `name`, compiled position-independent with the usage
+# requirements of `BASE` (the library whose code it calls); `LIBRARIES` are the module's own libraries.
+# A test program links `name` and so has the module built in (`BASE` and `LIBRARIES` come with it).
+function(dromak_module_objects name)
+  cmake_parse_arguments(PARSE_ARGV 1 _arg "" "BASE" "LIBRARIES;SOURCES")
+  add_library(${name} OBJECT ${_arg_SOURCES})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON DROMAK_MODULE_LIBRARIES "${_arg_LIBRARIES}")
+  target_link_libraries(${name} PUBLIC ${_arg_BASE} ${_arg_LIBRARIES})
+endfunction()
+
+# The module "<name>.so" from the object library `objects`, declared in the folder of `executable` so that
+# it is built beside it; building the executable builds its modules.
+function(dromak_runtime_module name executable objects)
+  # The objects as sources, not as a linked library: the base library must stay out of the module.
+  add_library(${name} MODULE $<TARGET_OBJECTS:${objects}>)
+  get_target_property(_libraries ${objects} DROMAK_MODULE_LIBRARIES)
+  target_link_libraries(${name} PRIVATE ${_libraries})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME "${name}")
+  add_dependencies(${executable} ${name})
+endfunction()
+
+# `executable` exports its symbols to the modules it loads, and carries the whole of each library in
+# `libraries` (however little of it the executable itself calls), so that every symbol a module needs is
+# there.
+function(dromak_module_host executable)
+  set_target_properties(${executable} PROPERTIES ENABLE_EXPORTS ON)
+  foreach(_library IN LISTS ARGN)
+    target_link_options(${executable} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${_library}>"
+                        "LINKER:--no-whole-archive")
+  endforeach()
+endfunction()
