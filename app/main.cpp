@@ -5,6 +5,7 @@
 
 #include "app/ProjectInstaller.h"
 #include "app/StdinConsole.h"
+#include "board/Game.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/LaunchOptions.h"
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
     StartupScenes::Register(nullptr, StartupScenes::LoadReferences(engine::Application::AppDataPath() +
                                                                    "/content/scene_references.json"));
     player.SetBootScene([] { engine::SceneManager::LoadScene(StartupScenes::BootstrapScene); });
+    // The boot's frames run back to back until the game is ready (the loading screen draws each one);
+    // pacing, and the count of --frames, start with the first frame of play. A boot still going after a
+    // few seconds waits on something (a question, the network) and is paced from then on.
+    player.SetBootFrames([] { return Game::GameIsReady(); }, engine::TimeSpan::FromSeconds(3));
     exitCode = player.Run(options.frames);
 
     if (const auto summary = backend->RunSummary(); !summary.empty()) engine::Log::Info("[App] " + summary);

@@ -64,7 +64,11 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
   CLI::App app{"dromak: the board game.", "dromak"};
   app.set_version_flag("--version", std::string("dromak ") + DROMAK_VERSION);
   app.add_flag("--headless", o.headless, "Run without a window");
-  app.add_option("--frames", o.frames, "Quit after N frames")->type_name("N")->check(WholeNumber<int>());
+  app.add_option("--frames", o.frames,
+                 "Quit after N frames of play: counted from the first paced frame, once the boot's frames "
+                 "(run back to back until the game is ready) are over")
+      ->type_name("N")
+      ->check(WholeNumber<int>());
   app.add_option("--data-dir", o.dataDir, "Folder of saves, preferences and logs")
       ->type_name("DIR")
       ->check(FolderName());

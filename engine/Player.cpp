@@ -390,7 +390,7 @@ bool Player::RunFrame() {
     if (backend_) backend_->Present();
   }
 
-  if (frameLimit_ >= 0 && Time::frameCount() >= frameLimit_) quitRequested_ = true;
+  if (frameLimit_ >= 0 && !booting_ && CountedFrames() >= frameLimit_) quitRequested_ = true;
   if (quitRequested_) {
     SetStage(FrameStage::Quit);
     RunQuitSequence();
@@ -553,18 +553,39 @@ void Player::DropPendingWork() {
   }
 }
 
+void Player::SetBootFrames(std::function<bool()> ready, TimeSpan longest) {
+  bootReady_ = std::move(ready);
+  bootLongest_ = longest;
+}
+
+int Player::CountedFrames() const {
+  return static_cast<int>(Time::frameCount() - countedFrom_);
+}
+
 int Player::Run(int maxFrames) {
   frameLimit_ = maxFrames;
   using clock = std::chrono::steady_clock;
   const bool pace = !TimeSource::Get().IsVirtual() && options_.targetFrameRate > 0;
   const auto frameTime = std::chrono::duration_cast<clock::duration>(
       std::chrono::duration<double>(1.0 / (options_.targetFrameRate > 0 ? options_.targetFrameRate : 60.0)));
+  // On the engine's clock, as the frames' time is.
+  const std::int64_t bootEnd = TimeSource::Get().MonotonicTicks() + bootLongest_.Ticks();
+  booting_ = static_cast<bool>(bootReady_);
   auto next = clock::now();
   while (!quitDone_) {
     const bool wasPaused = paused_;
     RunFrame();
+    const bool idle = wasPaused && paused_;
+    if (booting_ && !idle) {
+      if (!quitDone_ && !bootReady_() && TimeSource::Get().MonotonicTicks() < bootEnd) continue;
+      // The next frame is the first one counted and paced.
+      booting_ = false;
+      countedFrom_ = Time::frameCount();
+      next = clock::now();
+      continue;
+    }
     if (!pace) continue;
-    if (wasPaused && paused_) {
+    if (idle) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       next = clock::now();
       continue;
@@ -576,6 +597,7 @@ int Player::Run(int maxFrames) {
     else
       next = now;
   }
+  booting_ = false;
   return exitCode_;
 }
 

@@ -135,9 +135,17 @@ class Player {
   // Runs one frame. Answers false once the quit sequence has run. While paused, a call with no platform
   // events queued runs nothing.
   bool RunFrame();
-  // Runs frames until quit (or until `maxFrames` frames ran, which quits the same way); answers the exit
-  // code.
+  // Runs frames until quit (or until `maxFrames` frames ran after the boot frames, which quits the same
+  // way); answers the exit code. On the real clock frames are paced to the target frame rate, but for the
+  // boot frames.
   int Run(int maxFrames = -1);
+  // Boot frames: from the start of Run until `ready` answers true after a frame, frames run back to back,
+  // unpaced, and Run's frame limit does not count them; pacing starts with the next frame. After `longest`
+  // of real time the boot frames end whatever `ready` says, so a boot that waits (on a question, on the
+  // network) does not spin. Set before Run.
+  void SetBootFrames(std::function<bool()> ready, TimeSpan longest);
+  // Frames Run has counted towards its limit: those after the boot frames.
+  int CountedFrames() const;
   bool HasQuit() const { return quitDone_; }
 
   // Task passes. `poll` is first called in the first pass of that timing that begins after this call, then
@@ -279,6 +287,12 @@ class Player {
   int quitRequests_ = 0;
   int exitCode_ = 0;
   int frameLimit_ = -1;
+  std::function<bool()> bootReady_;
+  TimeSpan bootLongest_;
+  // Inside Run's boot frames.
+  bool booting_ = false;
+  // The frame count when the boot frames ended; the frame limit counts from it.
+  std::int64_t countedFrom_ = 0;
   QuitMode quitMode_ = QuitMode::Exit;
   Player* previous_ = nullptr;
   std::unique_ptr<SceneWorld> scenes_;

@@ -317,6 +317,37 @@ TEST(QuitTest, FrameLimitTakesTheQuitPath) {
   EXPECT_EQ(quitHooks, 1);
 }
 
+// Boot frames run until the game is ready, or until their time is up, and Run's frame limit counts only the
+// frames after them; a quit during the boot ends the run there.
+TEST(QuitTest, BootFramesEndWhenReadyOrOnTimeAndTheFrameLimitCountsTheFramesAfterThem) {
+  const struct {
+    const char* name;
+    int readyAfter;  // -1: never
+    int quitAt;      // -1: never
+    int frames;
+  } cases[] = {
+      {"ready after frame 6", 6, -1, 6 + 10},
+      {"ready after the first frame", 1, -1, 1 + 10},
+      {"never ready: their 2 s of 0.25 s frames are up after frame 8", -1, -1, 8 + 10},
+      {"a quit during the boot", -1, 3, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    h.player().update.Add([&] {
+      h.clock().Advance(engine::TimeSpan::FromSeconds(0.25));
+      if (Time::frameCount() == c.quitAt) Application::Quit();
+    });
+    h.player().SetBootFrames([&] { return c.readyAfter > 0 && Time::frameCount() >= c.readyAfter; },
+                             engine::TimeSpan::FromSeconds(2));
+    EXPECT_EQ(h.player().Run(10), 0);
+    EXPECT_EQ(Time::frameCount(), c.frames);
+    if (c.quitAt < 0) {
+      EXPECT_EQ(h.player().CountedFrames(), 10);
+    }
+  }
+}
+
 TEST(QuitTest, RunAnswersTheFirstFailureStatusAQuitAskedFor) {
   Harness h;
   h.player().SetBootScene([] {
