@@ -90,7 +90,7 @@ class ConsoleOverlay {
 
  private:
   void Append(LogType type, std::string text);
-  // After a key or text: the window's text input follows the visibility when it changed.
+  // After a key: the window's text input follows the visibility when it changed.
   void FollowVisibility(bool wasVisible);
 
   std::shared_ptr<DebugConsole> console_;
