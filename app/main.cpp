@@ -5,7 +5,6 @@
 
 #include "app/ProjectInstaller.h"
 #include "app/StdinConsole.h"
-#include "board/Game.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/LaunchOptions.h"
@@ -131,10 +130,17 @@ int main(int argc, char** argv) {
     StartupScenes::Register(nullptr, StartupScenes::LoadReferences(engine::Application::AppDataPath() +
                                                                    "/content/scene_references.json"));
     player.SetBootScene([] { engine::SceneManager::LoadScene(StartupScenes::BootstrapScene); });
-    // The boot's frames run back to back until the game is ready (the loading screen draws each one);
-    // pacing, and the count of --frames, start with the first frame of play. A boot still going after a
-    // few seconds waits on something (a question, the network) and is paced from then on.
-    player.SetBootFrames([] { return Game::GameIsReady(); }, engine::TimeSpan::FromSeconds(3));
+    // The boot's frames run back to back, the loading screen drawing each one, until the boot is done: the
+    // bootstrap scene that runs it has gone, the game scene runs and the loading screen's last stage (its
+    // ramp to 100 %) begins. Pacing, and the count of --frames, start there. A boot still going after a few
+    // seconds waits on something (a question, the network) and is paced from then on.
+    player.SetBootFrames(
+        [bootstrapSeen = false]() mutable {
+          const bool loaded = engine::SceneManager::GetSceneByName(StartupScenes::BootstrapScene).isLoaded();
+          bootstrapSeen = bootstrapSeen || loaded;
+          return bootstrapSeen && !loaded;
+        },
+        engine::TimeSpan::FromSeconds(3));
     exitCode = player.Run(options.frames);
 
     if (const auto summary = backend->RunSummary(); !summary.empty()) engine::Log::Info("[App] " + summary);

@@ -66,7 +66,7 @@ LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv) {
   app.add_flag("--headless", o.headless, "Run without a window");
   app.add_option("--frames", o.frames,
                  "Quit after N frames of play: counted from the first paced frame, once the boot's frames "
-                 "(run back to back until the game is ready) are over")
+                 "(run back to back until the boot is done) are over")
       ->type_name("N")
       ->check(WholeNumber<int>());
   app.add_option("--data-dir", o.dataDir, "Folder of saves, preferences and logs")

@@ -141,7 +141,7 @@ class Player {
   int Run(int maxFrames = -1);
   // Boot frames: from the start of Run until `ready` answers true after a frame, frames run back to back,
   // unpaced, and Run's frame limit does not count them; pacing starts with the next frame. After `longest`
-  // of real time the boot frames end whatever `ready` says, so a boot that waits (on a question, on the
+  // on the engine's clock they end whatever `ready` says, so a boot that waits (on a question, on the
   // network) does not spin. Set before Run.
   void SetBootFrames(std::function<bool()> ready, TimeSpan longest);
   // Frames Run has counted towards its limit: those after the boot frames.
