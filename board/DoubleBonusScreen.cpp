@@ -10,6 +10,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "ui/OverlayUI.h"
 #include "ui/UINodes.h"
 
 namespace {
@@ -73,17 +74,16 @@ IncomeText& MakeIncomeText(engine::Transform& parent) {
 
 DoubleBonusScreen& DoubleBonusScreen::inst() {
   if (DoubleBonusScreen* screen = _instance.get()) return *screen;
-  auto& object = engine::GameObject::CreateUI(ObjectName);
-  ui_nodes::ScreenCanvas(object, SortingOrder);
-  engine::Object::DontDestroyOnLoad(object);
-  auto& screen = object.AddComponent<DoubleBonusScreen>();
+  // A view on the overlay layer, over the whole screen, kept across scene loads with it.
+  auto& rect = ui_nodes::Stretch(ObjectName, OverlayUI::inst().transform());
+  auto& screen = rect.gameObject().AddComponent<DoubleBonusScreen>();
   screen.Build();
   return screen;
 }
 
 void DoubleBonusScreen::Build() {
   // Laid over the screen at once, so that the income point reads right before the canvas's first frame.
-  if (auto* canvas = GetComponent<ui::Canvas>()) canvas->FitToScreen();
+  if (auto* canvas = ui::Canvas::FindCanvas(transform())) canvas->FitToScreen();
   // Inside the board's ring, under the dice and the rising income texts; a long banner wraps.
   _banner = &PlaceholderText("Banner", transform(), {0, -210}, 72, {1, 0.84f, 0.25f, 1});
   _banner->rectTransform().SetSizeDelta({440, 180});

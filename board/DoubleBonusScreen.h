@@ -28,11 +28,10 @@ class DoubleBonusScreen : public engine::Component {
   static constexpr const char* FailTrigger = "TooManyDoubles";
   static constexpr int PooledIncomeTexts = 2;
   static constexpr float BannerSeconds = 1.5f;
-  static constexpr int SortingOrder = 900;
 
-  // Least form until OverlayUI exists. The screen is its own canvas, made on first use and kept across scene
-  // loads; a banner is a placeholder text shown for BannerSeconds, and each banner and income text is also
-  // logged, so a headless run shows it.
+  // The screen on the overlay layer (made with the overlay when there is none), made on first use; a banner
+  // is a placeholder text shown for BannerSeconds, and each banner and income text is also logged, so a
+  // headless run shows it.
   static DoubleBonusScreen& inst();
   static DoubleBonusScreen* Current() { return _instance.get(); }
 
