@@ -80,7 +80,10 @@ TEST_F(HudPlayInGameTest, TheRollButtonStaysBlockedWhileTheDiceFlyAndTakesTheNex
   std::vector<std::int32_t> walks;
   HeroBehaviour::OnHeroStartedMoving.Subscribe(this, [&](std::int32_t steps) { walks.push_back(steps); });
 
+  // The throws are forced so that the walks end on a business and then a kiosk, whose panels leave the
+  // roll button free: a chance tile's event screen would hold it.
   const engine::Vector2 roll = ScreenPointOf(*hud->rollButton);
+  Game::inst->SetForcedDiceValue(4);
   engine::InputScript(1).Click(roll);
   h->RunFrames(4);
   ASSERT_EQ(hero.state, EHeroState::ThrowingDice) << log.Dump();
@@ -104,6 +107,7 @@ TEST_F(HudPlayInGameTest, TheRollButtonStaysBlockedWhileTheDiceFlyAndTakesTheNex
   EXPECT_TRUE(hud->rollButton->interactable);
   EXPECT_TRUE(hud->GameCanvasGroup->interactable);
 
+  Game::inst->SetForcedDiceValue(3);
   engine::InputScript(1).Click(roll);
   h->RunFrames(4);
   EXPECT_EQ(hero.state, EHeroState::ThrowingDice) << "the next tap rolls";
