@@ -157,9 +157,13 @@ engine::Ref<MapTile> MakeKiosk(engine::Transform& holder) {
   progress.segmentCount = 10;
   progress.segmentOffset = 0.07f;
   progress.fillColor = {1.0f, 0.84f, 0.25f, 1};
+  // The segments come from the app-wide pool, which the game root gives this template.
   auto& segment = Decal(bar.transform(), "Segment", "tile_bar_segment", {}, 1, 2);
   segment.gameObject().SetActive(false);
-  progress.segmentPrefab = &segment.gameObject();
+  auto& pooled = segment.gameObject().AddComponent<MPoolObject>();
+  pooled.poolObjectSubtype = MapTileTemplates::GoodsBarSegmentSubtype;
+  pooled.initialSpawnCount = 0;
+  progress.segmentPrefab = &pooled;
   bar.SetActive(false);
   kiosk.goodsBar = &progress;
   return tile;
@@ -229,6 +233,14 @@ std::vector<engine::Ref<MapTile>> Build(engine::Transform& holder) {
       Make<MapTile_Market>(holder, "M", "market"),
       Make<MapTile_Empty>(holder, "E", "empty"),
   };
+}
+
+std::vector<engine::Ref<PoolObject>> PoolTemplates(const std::vector<engine::Ref<MapTile>>& templates) {
+  std::vector<engine::Ref<PoolObject>> pooled;
+  for (const auto& tile : templates)
+    if (const auto* kiosk = dynamic_cast<const MapTile_Kiosk*>(tile.get()); kiosk && kiosk->goodsBar)
+      if (kiosk->goodsBar->segmentPrefab) pooled.push_back(kiosk->goodsBar->segmentPrefab);
+  return pooled;
 }
 
 }  // namespace MapTileTemplates

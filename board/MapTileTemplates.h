@@ -10,6 +10,7 @@ class Transform;
 
 class MapBehaviour;
 class MapTile;
+class PoolObject;
 
 namespace MapTileTemplates {
 
@@ -19,6 +20,12 @@ namespace MapTileTemplates {
 // lock and unlock states. The kiosk carries its level text and goods bar, the business its level text and
 // owned outline; kiosk and warehouse show their goods icon in a corner, clear of the letter.
 std::vector<engine::Ref<MapTile>> Build(engine::Transform& holder);
+
+// The pool subtype of the kiosk goods bar's segments.
+inline constexpr const char* GoodsBarSegmentSubtype = "tile_bar_segment";
+
+// The pooled parts of `templates` the app-wide pool must hold for their tiles: the goods bars' segments.
+std::vector<engine::Ref<PoolObject>> PoolTemplates(const std::vector<engine::Ref<MapTile>>& templates);
 
 // Gives the board its scene values: the templates under an inactive holder of its own and the shipped
 // geometry of every district.

@@ -23,7 +23,8 @@ engine::Template Game::MakeTemplate() {
     game.targetFPS = 60;
     game.furnitureImagesDB = FurnitureImagesDB::LoadShipped();
     // The scene objects the start-up stages look up by type.
-    MapTileTemplates::SetUp(engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>());
+    auto& map = engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>();
+    MapTileTemplates::SetUp(map);
     engine::GameObject::Create("Hero", &root.transform()).AddComponent<HeroBehaviour>();
     DiceTemplate::Build(root.transform());
     engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
@@ -31,13 +32,15 @@ engine::Template Game::MakeTemplate() {
     events.gameEventTemplates = GameEventTemplates::LoadShipped();
     engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
     engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
-    // The board's popups for the app-wide pool: the passing fee over a tile and the fighters' popups.
+    // The board's parts for the app-wide pool: the passing fee over a tile, the fighters' popups and the
+    // kiosks' goods bar segments.
     auto& poolTemplates = engine::GameObject::Create("PoolTemplates", &root.transform());
     poolTemplates.SetActive(false);
     game.poolTemplates.emplace_back(
         WorldPopup::MakeTemplate(poolTemplates.transform(), WorldPopup::FeeSubtype, 3));
     game.poolTemplates.emplace_back(
         WorldPopup::MakeTemplate(poolTemplates.transform(), WorldPopup::WorldSubtype, 0));
+    for (const auto& tmpl : MapTileTemplates::PoolTemplates(map.tileTemplates)) game.poolTemplates.push_back(tmpl);
     GameUI& hud = GameHud::Build(root.transform());
     MenuUI& menu = GameHud::BuildMenuLayer(root.transform());
     GameHud::BuildFacade(root.transform(), hud, menu);

@@ -12,6 +12,7 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "board/MapTileTemplates.h"
+#include "core/Pool.h"
 #include "core/ServiceLocator.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
@@ -98,6 +99,10 @@ class BoardTest : public ::testing::Test {
     holder.SetActive(false);
     board = &engine::GameObject::Create("Board").AddComponent<MapBehaviour>();
     board->tileTemplates = MapTileTemplates::Build(holder.transform());
+    // The app-wide pool the goods bars take their segments from.
+    pool = std::make_unique<Pool>();
+    for (const auto& tmpl : MapTileTemplates::PoolTemplates(board->tileTemplates)) pool->templates.push_back(tmpl);
+    pool->Init();
     board->hero = &hero;
     board->Init(nullptr, nullptr);
   }
@@ -120,6 +125,7 @@ class BoardTest : public ::testing::Test {
   std::shared_ptr<DistrictsStorage> districts;
   FakeHero hero;
   MapBehaviour* board = nullptr;
+  std::unique_ptr<Pool> pool;
 };
 
 // An offer window that opens every time, as lines "<type> <amount> <goal>".

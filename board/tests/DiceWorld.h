@@ -12,6 +12,7 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "board/MapTileTemplates.h"
+#include "core/Pool.h"
 #include "board/tests/BoardFixture.h"
 #include "board/tests/DiceFakes.h"
 #include "core/MEvent.h"
@@ -77,6 +78,10 @@ class DiceWorldTest : public ::testing::Test {
     holder.SetActive(false);
     board = &engine::GameObject::Create("Board").AddComponent<MapBehaviour>();
     board->tileTemplates = MapTileTemplates::Build(holder.transform());
+    // The app-wide pool the goods bars take their segments from.
+    pool = std::make_unique<Pool>();
+    for (const auto& tmpl : MapTileTemplates::PoolTemplates(board->tileTemplates)) pool->templates.push_back(tmpl);
+    pool->Init();
     for (auto& extra : extraTemplates) board->tileTemplates.insert(board->tileTemplates.begin(), extra);
     hero = &engine::GameObject::Create("Hero").AddComponent<HeroBehaviour>();
     board->hero = hero;
@@ -114,6 +119,7 @@ class DiceWorldTest : public ::testing::Test {
   std::shared_ptr<IDiceRollStateMachine> machineHolder;
   Game* game = nullptr;
   MapBehaviour* board = nullptr;
+  std::unique_ptr<Pool> pool;
   HeroBehaviour* hero = nullptr;
 };
 

@@ -5,7 +5,6 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 
 void ObjectProgressbar::SetValue(float value) {
@@ -33,20 +32,30 @@ void ObjectProgressbar::Refresh(std::int32_t fillCount) {
   oldFillCount = fillCount;
 }
 
-// Least form until Pool exists. The segments are not pooled: each is a copy of the template
-// made under the root and destroyed on a rebuild.
+void ObjectProgressbar::ReturnSegments() {
+  Pool* pool = Pool::Instance();
+  for (auto& segment : segments) {
+    if (!segment) continue;
+    if (pool)
+      pool->Push(segment.get());
+    else
+      engine::Object::Destroy(&segment->gameObject());
+  }
+  segments.clear();
+}
+
 void ObjectProgressbar::EnsureSegments() {
   if (static_cast<std::int32_t>(segments.size()) == segmentCount) return;
-  for (auto& segment : segments)
-    if (segment) engine::Object::Destroy(segment.get());
-  segments.clear();
+  ReturnSegments();
   if (!segmentPrefab || !rootT) return;
   const engine::Vector3 direction = rootT->right();
+  const std::type_info& type = segmentPrefab->GetPoolObjectType();
+  const std::string& subtype = segmentPrefab->GetPoolObjectSubtype();
   for (std::int32_t i = 0; i < segmentCount; ++i) {
-    auto& segment = engine::Instantiate(*segmentPrefab, rootT.get());
-    segment.SetActive(true);
+    PoolObject* segment = Pool::Get(type, subtype, rootT.get());
+    if (!segment) return;
     const float c = segmentOffset * static_cast<float>(1 - segmentCount) * 0.5f + segmentOffset * static_cast<float>(i);
-    segment.transform().SetLocalPosition(direction * c);
-    segments.emplace_back(&segment);
+    segment->transform().SetLocalPosition(direction * c);
+    segments.emplace_back(segment);
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Pool.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -13,12 +14,14 @@ class Transform;
 }  // namespace engine
 
 // A world-space bar of separate segments in a row centred on `rootT`: the first N take the fill colour,
-// the rest the background colour. Segments are made on the first draw and again whenever their number
-// differs from `segmentCount`; a segment without a sprite renderer is placed but not coloured.
+// the rest the background colour. Segments are taken from the app-wide pool (by the template's class and
+// subtype) on the first draw and again whenever their number differs from `segmentCount`, the old ones
+// going back; without the pool or its template no segment is made. A segment without a sprite renderer is
+// placed but not coloured.
 class ObjectProgressbar : public engine::Component {
  public:
-  // The segment that is copied for each place in the row.
-  engine::Ref<engine::GameObject> segmentPrefab;
+  // The pooled segment template: its class and subtype select the pooled instances.
+  engine::Ref<PoolObject> segmentPrefab;
   engine::Color fillColor = engine::Color::white();
   engine::Color bgColor{0.2f, 0.2f, 0.2f, 1};
   // Parent of the segments; its right direction lays out the row.
@@ -26,7 +29,7 @@ class ObjectProgressbar : public engine::Component {
   std::int32_t segmentCount = 10;
   // Distance between neighbouring segment centres, in the root's local units.
   float segmentOffset = 0.25f;
-  std::vector<engine::Ref<engine::GameObject>> segments;
+  std::vector<engine::Ref<PoolObject>> segments;
   std::int32_t oldFillCount = 0;
 
   // Fills `value` (clamped to 0..1) of the segments, rounded down; any positive value fills one at least.
@@ -36,6 +39,7 @@ class ObjectProgressbar : public engine::Component {
   void SetBackgroundColor(engine::Color color);
 
  private:
+  void ReturnSegments();
   void Refresh(std::int32_t fillCount);
   void EnsureSegments();
 };
