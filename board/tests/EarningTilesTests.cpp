@@ -97,9 +97,8 @@ TEST_F(EarningTilesTest, OnlyAnAcquiredTilePaysAndEveryPassClearsTheVisitLock) {
 TEST_F(EarningTilesTest, APaidFeeShowsAPooledPopupWithThePlusAndTheFeeOverTheTile) {
   auto& holder = engine::GameObject::Create("templates");
   holder.SetActive(false);
-  Pool pool;
-  pool.templates.emplace_back(WorldPopup::MakeTemplate(holder.transform(), WorldPopup::FeeSubtype, 2));
-  pool.Init();
+  ASSERT_TRUE(pool);
+  pool->AddTemplate(WorldPopup::MakeTemplate(holder.transform(), WorldPopup::FeeSubtype, 2));
   auto showing = [] {
     std::vector<WorldPopup*> popups;
     for (engine::Transform* child :
