@@ -3,6 +3,7 @@
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerClock.h"
 #include "backend/IServerTimeSanitization.h"
+#include "board/Game.h"
 #include "config/IRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
 #include "content/ILoadscreenController.h"
@@ -90,8 +91,8 @@ engine::Task<> BootstrapController::RunBootstrapFlow() {
 }
 
 engine::Task<bool> BootstrapController::Run() {
-  // Least form until Game exists. No part reads the build configuration from the game root: every part reads
-  // the instance bound in the container, the same object.
+  // From now on every part reads the build configuration through the game root's shared reference.
+  if (_gameConfig) Game::config = _gameConfig;
   _serverClock->StartSync();
   _playerDataStorageController->StartLoadingData();
   const bool isFast = _startupFlow->IsFast();

@@ -300,8 +300,10 @@ TEST_F(BootstrapTest, BootRunsThePhasesLoadsTheGameSceneAndUnloadsTheBootstrapSc
   configs->activatesLocally = true;
   StartupScenes::Register([](engine::Scene) { engine::GameObject::Create("Board"); }, References());
   engine::LogCapture log;
+  Game::config = nullptr;
   Boot();
   auto& app = AppContainer();
+  EXPECT_EQ(Game::config, app.Resolve<GameConfigSO>()) << "the boot publishes the build configuration first";
 
   auto boot = app.Resolve<BootstrapController>();
   steps->content.TrySetResult();
