@@ -149,7 +149,8 @@ void BM_ReadAndParseBootFiles(benchmark::State& state) {
       if (ext == ".json") {
         const std::string text = engine::fs::ReadAllText(path);
         bytes += static_cast<std::int64_t>(text.size());
-        engine::Json dom = engine::json::Parse(text);
+        // Shipped files may carry comments, as the loaders allow.
+        engine::Json dom = engine::json::Parse(text, {.allowComments = true});
         benchmark::DoNotOptimize(dom);
       } else {
         const auto content = engine::fs::ReadAllBytes(path);
