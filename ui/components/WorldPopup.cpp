@@ -1,26 +1,13 @@
 #include "ui/components/WorldPopup.h"
 
-#include <algorithm>
-
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
-
-namespace {
-
-float PopupShare(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
-}
-
-engine::Color Tinted(engine::Color a, engine::Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-}  // namespace
 
 void WorldPopup::Awake() {
   if (textMeshPro) startTextColor = textMeshPro->color;
@@ -75,12 +62,12 @@ engine::Routine WorldPopup::Animate(engine::Vector3 start) {
     }
     t += engine::Time::deltaTime();
     const float k = duration > 0 ? t / duration : 1.0f;
-    _transform->SetLocalScale(endScale * PopupShare(scaleCurve.Evaluate(k)));
-    _transform->SetLocalPosition(start + (end - start) * PopupShare(positionCurve.Evaluate(k)));
+    _transform->SetLocalScale(endScale * engine::Mathf::Clamp01(scaleCurve.Evaluate(k)));
+    _transform->SetLocalPosition(start + (end - start) * engine::Mathf::Clamp01(positionCurve.Evaluate(k)));
     if (faceCamera && cameraTransform) _transform->SetEulerAngles(cameraTransform->eulerAngles());
     const engine::Color tint = gradient.Evaluate(k);
-    if (textMeshPro) textMeshPro->color = Tinted(startTextColor, tint);
-    if (image) image->color = Tinted(startImageColor, tint);
+    if (textMeshPro) textMeshPro->color = startTextColor * tint;
+    if (image) image->color = startImageColor * tint;
     co_await engine::NextFrame();
   }
 }

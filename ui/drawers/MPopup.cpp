@@ -1,25 +1,12 @@
 #include "ui/drawers/MPopup.h"
 
-#include <algorithm>
-
 #include "engine/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-float Clamp01(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
-}
-
-engine::Color Times(engine::Color a, engine::Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-}  // namespace
 
 void MPopup::Init() {
   if (!_transform) _transform = &transform();
@@ -71,11 +58,11 @@ engine::Routine MPopup::Animate(engine::Vector3 start) {
     elapsed += engine::Time::deltaTime();
     const float p = elapsed / duration;
     _transform->SetLocalScale(
-        engine::Vector3::Lerp(engine::Vector3::zero(), endScale, Clamp01(scaleCurve.Evaluate(p))));
-    _transform->SetLocalPosition(engine::Vector3::Lerp(start, end, Clamp01(positionCurve.Evaluate(p))));
+        engine::Vector3::Lerp(engine::Vector3::zero(), endScale, engine::Mathf::Clamp01(scaleCurve.Evaluate(p))));
+    _transform->SetLocalPosition(engine::Vector3::Lerp(start, end, engine::Mathf::Clamp01(positionCurve.Evaluate(p))));
     const engine::Color tint = gradient.Evaluate(p);
-    if (text) text->SetColor(Times(textColor, tint));
-    if (image) image->SetColor(Times(imageColor, tint));
+    if (text) text->SetColor(textColor * tint);
+    if (image) image->SetColor(imageColor * tint);
     co_await engine::NextFrame();
   }
   Push();
