@@ -34,14 +34,13 @@ void BoardCameraFraming::LateUpdate() {
   if (key.tiles == 0) return;
   key.area = ClearArea();
   if (key == framed_) return;
-  if (Frame()) framed_ = key;
+  if (Frame(key.area)) framed_ = key;
 }
 
-bool BoardCameraFraming::Frame() {
+bool BoardCameraFraming::Frame(const engine::Rect& area) {
   auto* camera = gameObject().GetComponent<engine::Camera>();
   const MapBehaviour* board = MapBehaviour::inst();
   if (!camera || !camera->orthographic || !board || !board->IsLoaded() || board->tiles.empty()) return false;
-  const engine::Rect area = ClearArea();
   const float screenHeight = static_cast<float>(engine::Screen::height());
   if (area.width <= 0 || area.height <= 0 || screenHeight <= 0) return false;
 

@@ -12,13 +12,13 @@ class BoardCameraFraming : public engine::Component {
   // Board units kept around the ring's tiles, beyond half a tile's footprint.
   float margin = 0.2f;
 
-  // Frames the board now; false when there is no camera, loaded board or room to frame it in.
-  bool Frame();
-
  protected:
   void LateUpdate() override;
 
  private:
+  // Frames the loaded board into `area` of the screen; false when there is no orthographic camera, loaded
+  // board or room to frame it in.
+  bool Frame(const engine::Rect& area);
   struct Key {
     int width = 0, height = 0;
     engine::Rect area;

@@ -1,14 +1,11 @@
 #include "board/windows/TileWindowServices.h"
 
-#include <fmt/format.h>
-
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
 #include "board/MapTile.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
-#include "engine/Log.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
