@@ -20,6 +20,7 @@
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
 #include "content/ContentInstaller.h"
+#include "core/Pool.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeProviderInstaller.h"
 #include "economy/currency/EconomyInstaller.h"
@@ -124,6 +125,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<ContentInstaller>();
+  // The app-wide pool: features list their templates in it; the game's start puts it in use.
+  container.BindInstance(std::make_shared<Pool>());
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<HudInstaller>();

@@ -86,7 +86,8 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
                      engine::di::Optional<ILoadscreenController> loadscreenController,
                      engine::di::Optional<IMapContentLoadController> mapContentLoadController,
                      engine::di::Optional<IHardUpdateChecker> hardUpdateChecker,
-                     engine::di::Optional<IHardUpdateController> hardUpdateController) {
+                     engine::di::Optional<IHardUpdateController> hardUpdateController,
+                     engine::di::Optional<Pool> pool) {
   StartupBlackBox::Record("game_install_enter");
   _appLifecycleEvents = std::move(appLifecycleEvents);
   // The app object is a scene object the container only points at: it may go before the root does.
@@ -124,6 +125,7 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
   _mapContentLoadController = std::move(mapContentLoadController);
   _hardUpdateChecker = std::move(hardUpdateChecker);
   _hardUpdateController = std::move(hardUpdateController);
+  _pool = std::move(pool);
   DiagLog::Configure(_gameConfig.get());
   StartupBlackBox::Record("game_install_done");
 }

@@ -230,7 +230,8 @@ class Game : public engine::Component {
                  engine::di::Optional<ILoadscreenController> loadscreenController,
                  engine::di::Optional<IMapContentLoadController> mapContentLoadController,
                  engine::di::Optional<IHardUpdateChecker> hardUpdateChecker,
-                 engine::di::Optional<IHardUpdateController> hardUpdateController);
+                 engine::di::Optional<IHardUpdateController> hardUpdateController,
+                 engine::di::Optional<Pool> pool = {});
   using InjectMethod = engine::di::Method<&Game::Construct>;
 
   // Start-up (called once by the game scene start).
@@ -326,7 +327,8 @@ class Game : public engine::Component {
   engine::Task<> CheckAndLoadMissingContent();
   void StartBackgroundLoad();
   void InitEconomy();
-  // Adds the scene's pool templates to the app-wide pool, making that pool when there is none yet.
+  // Puts the app-wide pool in use when nothing has yet and adds the scene's pool templates to it; makes a pool
+  // of its own when the app binds none and none is in use.
   void InitPool();
   std::int32_t CurrentEnergy() const;
   void InitNewPlayerProgress();
@@ -396,6 +398,6 @@ class Game : public engine::Component {
   engine::SubscriptionToken _fightDeactivatedToken = 0;
   engine::Task<> _preLoad;
   engine::Task<> _postLoad;
-  // The app-wide pool when this root had to make it (no other part of the app had one).
-  std::shared_ptr<Pool> _ownPool;
+  // The app-wide pool the app binds, or this root's own when there was none.
+  std::shared_ptr<Pool> _pool;
 };

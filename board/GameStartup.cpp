@@ -119,12 +119,12 @@ std::shared_ptr<VezaDB> Game::LoadArtDatabase() {
 }
 
 void Game::InitPool() {
-  Pool* pool = Pool::Instance();
+  Pool* pool = _pool ? _pool.get() : Pool::Instance();
   if (!pool) {
-    _ownPool = std::make_shared<Pool>();
-    pool = _ownPool.get();
-    pool->Init();
+    _pool = std::make_shared<Pool>();
+    pool = _pool.get();
   }
+  if (!pool->IsInitialised()) pool->Init();
   for (const auto& tmpl : poolTemplates)
     if (tmpl) pool->AddTemplate(*tmpl);
 }

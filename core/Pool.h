@@ -58,6 +58,7 @@ class Pool {
 
   // Makes this the global pool, creates "Pools" and pre-creates each template's initial instances.
   void Init();
+  bool IsInitialised() const { return _initialised; }
   // Lists a template that a later part of the start brings (a scene's own templates); once the pool is in
   // use its initial instances are made at once. A template listed already is left as it is.
   void AddTemplate(PoolObject& tmpl);

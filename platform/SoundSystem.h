@@ -9,19 +9,17 @@
 
 class SoundLibrary;
 
-// Puts the shipped sound registry in use, registers the sound assets' templates and keeps the sound
-// objects' pool warm with the library's start count.
-// Least form until Game exists. It owns the app-wide pool while no other does, with the sound object as its
-// one template.
+// Puts the shipped sound registry in use, registers the sound assets' templates and lists the sound object,
+// with the library's start count, among the app-wide pool's templates; the pool makes its idle instances when
+// the game's start puts it in use.
 class SoundSystem final : public engine::IDisposable {
  public:
-  using Inject = engine::di::Deps<SoundLibrary>;
-  explicit SoundSystem(std::shared_ptr<SoundLibrary> library);
+  using Inject = engine::di::Deps<SoundLibrary, engine::di::Optional<Pool>>;
+  SoundSystem(std::shared_ptr<SoundLibrary> library, engine::di::Optional<Pool> pool);
   ~SoundSystem() override;
   void Dispose() override;
 
  private:
   std::shared_ptr<SoundLibrary> library_;
-  std::unique_ptr<Pool> ownPool_;
   engine::Ref<engine::GameObject> template_;
 };
