@@ -34,6 +34,7 @@
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
 #include "core/IPlayerStatsStorage.h"
+#include "features/homeinterior/EInteriorType.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/FightData.h"
 #include "fight/IBossController.h"
@@ -66,6 +67,7 @@ class HeroBehaviour;
 class DiceSimulator;
 class DefenceManager;
 class GameEventManager;
+class IInteriorManager;
 class IWorldManager;
 class IEnergyController;
 class IPremiumService;
@@ -138,6 +140,14 @@ class Game : public engine::Component {
   // The map art provider. Least form until MapAssetPackReferenceBundle exists. The one bound app-wide.
   std::shared_ptr<IMapVisualProvider> MapVisualProvider() const;
 
+  // The engine time scale the main-scene set-up restores.
+  float defaultTimeScale = 1.0f;
+  // The scene's interiors, found by kind. Least form until InteriorManager exists. The scene brings no
+  // interior, so the list stays empty.
+  std::vector<IInteriorManager*> interiorManagers;
+  // The first interior of the kind, or null.
+  IInteriorManager* GetInteriorManager(EInteriorType type) const;
+
   // The scene's templates for the app-wide pool (board popups); the pool's pre-load stage adds them to it.
   std::vector<engine::Ref<PoolObject>> poolTemplates;
   // Scene objects, looked up in the scene by the start-up stages.
@@ -162,6 +172,13 @@ class Game : public engine::Component {
   engine::Event<const Analytics::Data::EnergyDetails&> OnNewSessionStartedEvent;
   engine::Event<> OnNewSessionStarted;
   engine::Event<> OnLapCompletedEvent;
+  // After a replaced profile was read into the running board.
+  engine::Event<> GameReloaded;
+  // A district change passed its checks; it has finished.
+  engine::Event<> MapChangingBegun;
+  engine::Event<> MapChanged;
+  // Half a second of real time into the transition to a fight, with the fight entered.
+  engine::Event<const FightData&> FightIntroStarted;
 
   // The fight being entered or left.
   FightData currentFightData;
@@ -195,7 +212,8 @@ class Game : public engine::Component {
   // entries. Least form until GlobalMapManager exists. The rest of the change (board, boss and goods of the
   // new district) is not done.
   void OnDistrictChanged();
-  // After a cloud save or a server profile replaced the saves: the board events reload from them.
+  // After a cloud save or a server profile replaced the saves: the board events reload from them, then
+  // GameReloaded.
   void OnCloudSaveApplied();
 
   void Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvents,

@@ -123,4 +123,5 @@ void Game::OnDistrictChanged() {
 
 void Game::OnCloudSaveApplied() {
   if (gameEventManager) gameEventManager->OnInit();
+  GameReloaded.Raise();
 }

@@ -19,12 +19,19 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/task/Waits.h"
+#include "features/homeinterior/IInteriorManager.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
 #include "startup/foundation/IPlatformController.h"
 #include "worldmap/IWorldManager.h"
 #include "worldmap/districts/IDistrictsStorage.h"
+
+IInteriorManager* Game::GetInteriorManager(EInteriorType type) const {
+  for (IInteriorManager* manager : interiorManagers)
+    if (manager && manager->type() == type) return manager;
+  return nullptr;
+}
 
 std::shared_ptr<IMapVisualProvider> Game::MapVisualProvider() const { return LocatedService<IMapVisualProvider>(); }
 

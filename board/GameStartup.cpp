@@ -28,6 +28,7 @@
 #include "engine/DateTime.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/Screen.h"
 #include "engine/fs/File.h"
@@ -487,13 +488,14 @@ void Game::GrantFirstEntranceSeedsIfNeeded() {
 }
 
 bool Game::InitMainScene(bool loadTiles) {
+  engine::Time::SetTimeScale(defaultTimeScale);
+  gameMode = GameMode::None;
   // Least form until GlobalMapManager exists. The board is shown as it is.
   if (map && hero) map->hero = hero.get();
   if (loadTiles && map) map->LoadMapTiles(CurrentDistrictIndex());
   if (hero) hero->Init().Forget();
   ReenterJailVisit();
   GoodsManager::OnMapChanged();
-  gameMode = GameMode::None;
   gameMode = GameMode::Vovurido;
   return true;
 }

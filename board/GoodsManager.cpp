@@ -42,13 +42,10 @@ CurrencyContainer Price(std::string_view goodsID, ETransactionType direction) {
   return price;
 }
 
-// The distinct goods of the kiosks in the state, in board order.
+// The ids of the distinct goods of the kiosks in the state, in board order.
 std::vector<std::string> GoodsOf(const MapBehaviour& board, ETileState state) {
   std::vector<std::string> ids;
-  for (auto* kiosk : board.GetTiles<MapTile_Kiosk>(ETileType::Trade, state)) {
-    const std::string id = kiosk->GoodsID();
-    if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-  }
+  for (const auto& good : board.GetGoodInfos(state)) ids.push_back(good->goodID);
   return ids;
 }
 

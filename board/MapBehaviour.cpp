@@ -18,6 +18,7 @@
 #include "board/MapTile_Plain.h"
 #include "board/windows/KioskWindow.h"
 #include "core/ServiceLocator.h"
+#include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -293,6 +294,17 @@ std::int32_t MapBehaviour::GetTotalCapacity(std::string_view goodID) const {
   for (auto* kiosk : Kiosks())
     if (kiosk->GetTileState() == ETileState::Acquired && Sells(*kiosk, goodID)) total += kiosk->GetCapacity();
   return total;
+}
+
+std::vector<std::shared_ptr<const GoodInfo>> MapBehaviour::GetGoodInfos(ETileState state) const {
+  std::vector<std::shared_ptr<const GoodInfo>> goods;
+  for (auto* kiosk : GetTiles<MapTile_Kiosk>(ETileType::Trade, state)) {
+    auto info = kiosk->GetGoodsInfo();
+    if (!info) continue;
+    const auto same = [&](const auto& known) { return known->goodID == info->goodID; };
+    if (std::none_of(goods.begin(), goods.end(), same)) goods.push_back(std::move(info));
+  }
+  return goods;
 }
 
 std::int32_t MapBehaviour::GetTotalFreeSpace(std::string_view goodID) const {

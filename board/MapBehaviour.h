@@ -20,6 +20,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+class GoodInfo;
 class IHeroToken;
 class MapTile;
 class MapTile_Kiosk;
@@ -92,6 +93,9 @@ class MapBehaviour : public engine::Component {
   std::int32_t GetGoodsCount(std::string_view goodID, bool onlyAcquired) const;
   std::int32_t GetTotalCapacity(std::string_view goodID) const;
   std::int32_t GetTotalFreeSpace(std::string_view goodID) const;
+  // The distinct goods of the kiosks in the state, in ring order of first appearance; a kiosk whose goods the
+  // catalogue does not know adds none.
+  std::vector<std::shared_ptr<const GoodInfo>> GetGoodInfos(ETileState state) const;
   // Spreads the amount over the acquired kiosks selling the goods, the emptiest first.
   void AddGoods(std::string_view goodID, std::int32_t amount);
   void UpdateWarehouseData();

@@ -8,13 +8,18 @@ namespace engine {
 class Sprite;
 }
 
-// The profile card data of a fighter: who it is, its portrait and its numbers. Compared by identity.
+// One side of a fight as its profile card shows it. Compared by identity.
 struct DromakProfileData {
-  std::int32_t enemyId = 0;
+  // The character or enemy id; -1 for the player.
+  std::int32_t enemyId = -1;
   std::string name;
+  // May be none.
   std::shared_ptr<engine::Sprite> profileIcon;
   std::int32_t level = 0;
+  // Carried, not shown.
   std::int32_t exp = 0;
+  // Shown to testers only.
   std::int32_t power = 0;
+  // The strength shown: the side's effective damage per second.
   std::int32_t eDPS = 0;
 };

@@ -221,7 +221,10 @@ TEST_F(GameEventManagerTest, TheGameRootEndsTheLapEventsOnADistrictChangeAndRelo
   model->ActiveEvents[2] = entry;
   storage->SetData(ModelObject::Of(model));
   engine::LogCapture log;
+  int reloaded = 0;
+  game->GameReloaded.Subscribe([&] { ++reloaded; });
   game->OnCloudSaveApplied();
+  EXPECT_EQ(reloaded, 1) << "after the board events were rebuilt";
   EXPECT_EQ(Running(), (std::vector<std::int32_t>{2}));
   EXPECT_EQ(manager->activeEvents[0]->lapCount(), 1);
   EXPECT_FALSE(log.ContainsPart("New lap event")) << "rebuilt, not started again";

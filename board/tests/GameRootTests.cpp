@@ -3,9 +3,11 @@
 
 #include "board/Game.h"
 #include "board/tests/GameFixture.h"
+#include "features/homeinterior/IInteriorManager.h"
 #include "core/TimeManager.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
+#include "engine/Time.h"
 #include "engine/backend/HeadlessBackend.h"
 
 namespace game_root_tests {
@@ -24,6 +26,13 @@ class Board : public IBoardLateTicker {
   void LateTick() override { ++lateTicks; }
   bool hudOnBoard = true;
   int lateTicks = 0;
+};
+
+class Interior : public IInteriorManager {
+ public:
+  explicit Interior(EInteriorType kind) : kind(kind) {}
+  EInteriorType type() const override { return kind; }
+  EInteriorType kind;
 };
 
 using GameRootTest = GameFixture;
@@ -157,6 +166,25 @@ TEST_F(GameRootTest, PauseAndQuitOnlyLogTheLoadState) {
       "[OfflineBonus] OnAppPause(false) вызван. loadState=Ready",
       "[OfflineBonus] OnAppExit - игра готова",
   }));
+}
+
+TEST_F(GameRootTest, AnInteriorIsFoundByItsKindFirstInTheList) {
+  Game& game = Make();
+  EXPECT_EQ(game.GetInteriorManager(EInteriorType::Home), nullptr) << "the scene brings none";
+  Interior none(EInteriorType::None), home(EInteriorType::Home), secondHome(EInteriorType::Home);
+  game.interiorManagers = {nullptr, &none, &home, &secondHome};
+  EXPECT_EQ(game.GetInteriorManager(EInteriorType::Home), &home);
+  EXPECT_EQ(game.GetInteriorManager(EInteriorType::None), &none);
+  game.interiorManagers.clear();
+}
+
+TEST_F(GameRootTest, TheMainSceneSetUpRestoresTheDefaultTimeScale) {
+  Game& game = Make();
+  engine::Time::SetTimeScale(0.25f);
+  game.defaultTimeScale = 1.0f;
+  ASSERT_TRUE(game.InitMainScene(false));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(Game::gameMode, GameMode::Vovurido);
 }
 
 // A correction of the game clock is not time away: the meter moves with it, unless the correction was

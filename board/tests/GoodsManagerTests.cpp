@@ -6,6 +6,7 @@
 
 #include "board/GoodsManager.h"
 #include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
 #include "board/tests/TileWorld.h"
 #include "core/MEvent.h"
 #include "core/playevents/PlayEvent.h"
@@ -83,6 +84,22 @@ TEST_F(GoodsManagerTest, TheBoardGoodsListAcquiredThenCapturedOnlyByAscendingSel
   EXPECT_THAT(notices, ElementsAre(" 0->0"));
   game->map = nullptr;
   board->gameObject().SetActive(false);
+}
+
+TEST_F(GoodsManagerTest, TheBoardGoodsRecordsOfAStateAreDistinctInRingOrder) {
+  const auto ids = [this](ETileState state) {
+    std::vector<std::string> found;
+    for (const auto& good : board->GetGoodInfos(state)) found.push_back(good->goodID);
+    return found;
+  };
+  Kiosk(8).BuyTile(false, false);  // kvass
+  Kiosk(3).BuyTile(false, false);  // fish
+  Kiosk(1).BuyTile(false, false);  // fish
+  Kiosk(9).BuyTile(false, false);  // no row: sells nothing the catalogue knows
+  EXPECT_THAT(ids(ETileState::Acquired), ElementsAre("fish", "kvass"));
+  EXPECT_EQ(board->GetGoodInfos(ETileState::Acquired).front(), goods->goods.at("fish")) << "the catalogue's record";
+  EXPECT_THAT(ids(ETileState::Neutral), ElementsAre("fish"));
+  EXPECT_THAT(ids(ETileState::Captured), IsEmpty());
 }
 
 }  // namespace goods_manager_tests

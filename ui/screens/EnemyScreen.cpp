@@ -10,9 +10,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "ui/DromakProfileData.h"
 #include "ui/UIEventsListener.h"
 #include "ui/UINodes.h"
-#include "ui/screens/DromakProfileData.h"
 #include "ui/screens/ProfileDrawer.h"
 
 void EnemyScreen::Init() {

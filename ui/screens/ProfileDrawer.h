@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "ui/screens/DromakProfileData.h"
+#include "ui/DromakProfileData.h"
 
 namespace engine::ui {
 class Image;
