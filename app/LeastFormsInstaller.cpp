@@ -3,7 +3,6 @@
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
 #include "characters/DromakBundleAggregator.h"
-#include "characters/UnusedShardsController.h"
 #include "content/ContentRouteResolver.h"
 #include "content/MapVisualProvider.h"
 #include "economy/rewards/LootboxEventController.h"
@@ -93,7 +92,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IMobGenerationService>().To<MobGenerationService>().AsSingle();
   container.Bind<IMinigameHubController>().To<MinigameHubLeastForm>().AsSingle();
   // What reward granting reaches.
-  container.Bind<IShardsController>().To<UnusedShardsController>().AsSingle();
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();

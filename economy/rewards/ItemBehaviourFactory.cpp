@@ -16,7 +16,7 @@ const std::set<EItemType> ItemBehaviourFactory::CurrencyTypes = {
 ItemBehaviourFactory::ItemBehaviourFactory(
     std::shared_ptr<ILootboxDataProvider> lootboxDataProvider,
     engine::di::Lazy<IDromakTemplatesProvider> dromakTemplatesProvider,
-    engine::di::Lazy<IShardsController> shardsController,
+    engine::di::Lazy<engine::di::Optional<IShardsController>> shardsController,
     engine::di::Lazy<IStarterPackController> starterPackController,
     engine::di::Lazy<IPremiumPackController> premiumPackController,
     std::shared_ptr<IPlayerExperienceController> playerExperienceController,

@@ -23,14 +23,14 @@ class ItemBehaviourFactory final : public IItemBehaviourFactory {
 
   using Inject =
       engine::di::Deps<ILootboxDataProvider, engine::di::Lazy<IDromakTemplatesProvider>,
-                       engine::di::Lazy<IShardsController>, engine::di::Lazy<IStarterPackController>,
+                       engine::di::Lazy<engine::di::Optional<IShardsController>>, engine::di::Lazy<IStarterPackController>,
                        engine::di::Lazy<IPremiumPackController>, IPlayerExperienceController,
                        IAuthorityController>;
   using Interfaces = engine::di::Implements<IItemBehaviourFactory>;
 
   ItemBehaviourFactory(std::shared_ptr<ILootboxDataProvider> lootboxDataProvider,
                        engine::di::Lazy<IDromakTemplatesProvider> dromakTemplatesProvider,
-                       engine::di::Lazy<IShardsController> shardsController,
+                       engine::di::Lazy<engine::di::Optional<IShardsController>> shardsController,
                        engine::di::Lazy<IStarterPackController> starterPackController,
                        engine::di::Lazy<IPremiumPackController> premiumPackController,
                        std::shared_ptr<IPlayerExperienceController> playerExperienceController,
@@ -44,7 +44,7 @@ class ItemBehaviourFactory final : public IItemBehaviourFactory {
  private:
   std::shared_ptr<ILootboxDataProvider> _lootboxDataProvider;
   engine::di::Lazy<IDromakTemplatesProvider> _dromakTemplatesProvider;
-  engine::di::Lazy<IShardsController> _shardsController;
+  engine::di::Lazy<engine::di::Optional<IShardsController>> _shardsController;
   engine::di::Lazy<IStarterPackController> _starterPackController;
   engine::di::Lazy<IPremiumPackController> _premiumPackController;
   std::shared_ptr<IPlayerExperienceController> _playerExperienceController;

@@ -168,6 +168,12 @@ ConcreteDromakShardsRewardBehavior::ConcreteDromakShardsRewardBehavior(
 
 void ConcreteDromakShardsRewardBehavior::Add() {
   if (!_id || _amount <= 0) return;
+  if (!_shards) {
+    engine::Log::Error(fmt::format("[ConcreteDromakShardsRewardBehavior] Character shards are not in use: {0} "
+                                   "shards of dromak {1} were not added",
+                                   _amount, *_id));
+    return;
+  }
   _shards->AddDromakShards(*_id, _amount, _mechanic, _objectId);
   if (const auto report = LocatedService<IShardsEventController>())
     report->ReportLootboxShardDrop(*_id, _amount, _mechanic, _objectId);

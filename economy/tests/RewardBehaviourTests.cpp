@@ -170,6 +170,22 @@ TEST_F(RewardBehaviourTest, CharacterAndShardRewardsWithoutAnIdOrAmountGrantNoth
   EXPECT_TRUE(world.roster->DromakCards().empty());
 }
 
+// While character shards are not in use no shards controller is bound: a shard reward says what it did not
+// add and grants nothing.
+TEST(RewardBehaviourWithoutShardsTest, AShardRewardIsRefusedWithOneError) {
+  RewardWorld world(false);
+  engine::LogCapture log;
+  const CurrencyOpArgs args = Detail(EMechanicDetail::Shop);
+  const RewardBehaviourPtr behaviour =
+      world.factory->Create(ItemRewardFactory::CreateConcreteDromakShards("9", 4), &args);
+  ASSERT_TRUE(behaviour);
+  behaviour->Add();
+  EXPECT_EQ(log.Count("[ConcreteDromakShardsRewardBehavior] Character shards are not in use: 4 shards of dromak 9 "
+                      "were not added"),
+            1u);
+  EXPECT_TRUE(world.journal->lines.empty()) << "nothing granted or reported";
+}
+
 TEST_F(RewardBehaviourTest, ACharacterWithoutATemplateIsAnAbsentCard) {
   engine::LogCapture log;
   ASSERT_TRUE(Grant(ItemRewardFactory::CreateConcreteDromak("42", 1), Detail(EMechanicDetail::Shop, "box")));

@@ -279,8 +279,9 @@ class FakeHero final : public IHeroController {
 
 // Reward granting over the economy and a roster, with fakes of the catalogue, the box opening and every
 // other neighbour; the services the behaviours look up are reached through a service locator as in the game.
+// Without shards no shards controller is bound, as while character shards are not in use.
 struct RewardWorld {
-  RewardWorld() {
+  explicit RewardWorld(bool withShards = true) {
     container.Install<EconomyInstaller>();
     container.Bind<IPlayerStatsStorage>().FromInstance(stats);
     container.BindInterfacesTo<SessionTicketsCounter>().AsSingle();
@@ -294,7 +295,7 @@ struct RewardWorld {
     container.Bind<IDromakTemplatesProvider>().FromInstance(templates);
     container.Bind<IDromaksStorage>().FromInstance(roster);
     container.Bind<IDromaksController>().To<DromaksController>().AsSingle();
-    container.Bind<IShardsController>().To<FakeShards>().AsSingle();
+    if (withShards) container.Bind<IShardsController>().To<FakeShards>().AsSingle();
     container.Bind<IShardsEventController>().To<FakeShardsEvents>().AsSingle();
     container.Bind<IPlayerExperienceController, IAuthorityController>().To<FakeProgress>().AsSingle();
     container.Bind<IStarterPackController>().FromInstance(starterPack);
