@@ -311,7 +311,6 @@ engine::Task<> Game::PostLoadBody() {
   if (_offlineBonusController) _offlineBonusController->ClearNotifications();
   GrantFirstEntranceSeedsIfNeeded();
 
-  worldManager = engine::Object::FindObjectOfType<IWorldManager>(true);
   engine::Task<> world = WaitForWorldManagerAsync();
   co_await world;
   if (_playerStatsStorage) _playerStatsStorage->SetStat(EPlayerStatInt::LastSessionDices, CurrentEnergy());
@@ -490,6 +489,13 @@ void Game::GrantFirstEntranceSeedsIfNeeded() {
 bool Game::InitMainScene(bool loadTiles) {
   engine::Time::SetTimeScale(defaultTimeScale);
   gameMode = GameMode::None;
+  if (!worldManager) worldManager = engine::Object::FindObjectOfType<IWorldManager>(true);
+  if (!worldManager) {
+    Crumb::Record("main_scene_world_manager_null");
+    engine::Log::Error("Game: worldManager is null!");
+    return false;
+  }
+  worldManager->Init();
   // Least form until GlobalMapManager exists. The board is shown as it is.
   if (map && hero) map->hero = hero.get();
   if (loadTiles && map) map->LoadMapTiles(CurrentDistrictIndex());

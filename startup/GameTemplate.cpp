@@ -14,6 +14,7 @@
 #include "platform/notifications/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/components/WorldPopup.h"
+#include "worldmap/BoardWorlds.h"
 #include "worldmap/WorldManager.h"
 
 engine::Template Game::MakeTemplate() {
@@ -30,7 +31,8 @@ engine::Template Game::MakeTemplate() {
     engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
     auto& events = engine::GameObject::Create("GameEventManager", &root.transform()).AddComponent<GameEventManager>();
     events.gameEventTemplates = GameEventTemplates::LoadShipped();
-    engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
+    auto& worlds = engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
+    for (const BoardWorldEntry& world : BoardWorlds::LoadShipped()) worlds.mapRefs.emplace_back(world.key);
     engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
     // The board's parts for the app-wide pool: the passing fee over a tile, the fighters' popups and the
     // kiosks' goods bar segments.

@@ -15,6 +15,7 @@
 #include "startup/SceneDependenciesInstaller.h"
 #include "startup/SceneManagementInstaller.h"
 #include "startup/StartupDiPhaseProbe.h"
+#include "worldmap/BoardWorlds.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
     if (gameContent) gameContent(scene);
   });
   engine::Templates::Register(Game::TemplateName, Game::MakeTemplate());
+  BoardWorlds::Register(BoardWorlds::LoadShipped());
   // Filled by the fight and raid subsystems; the root is what showing and hiding switches.
   engine::SceneManager::RegisterScene(FightScene,
                                       [](engine::Scene) { engine::GameObject::Create(FightSceneRoot); });

@@ -1,9 +1,15 @@
 #pragma once
 
-// The world the board stands in, as the game's start-up waits for it: ready once its districts are in
-// place.
+#include <cstdint>
+
+// The board's scenery, the world of the current district, as the game root drives it: loaded anew by
+// `Init` each time the board scene is set up, ready once its first load has ended.
 class IWorldManager {
  public:
   virtual ~IWorldManager() = default;
+  virtual void Init() = 0;
   virtual bool IsReady() const = 0;
+  virtual void ShowWorld(bool show) = 0;
+  // The number of districts that have a board world.
+  virtual std::int32_t WorldCount() const = 0;
 };

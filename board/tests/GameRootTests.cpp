@@ -4,6 +4,7 @@
 #include "board/Game.h"
 #include "board/tests/GameFixture.h"
 #include "features/homeinterior/IInteriorManager.h"
+#include "worldmap/WorldManager.h"
 #include "core/TimeManager.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
@@ -178,8 +179,13 @@ TEST_F(GameRootTest, AnInteriorIsFoundByItsKindFirstInTheList) {
   game.interiorManagers.clear();
 }
 
-TEST_F(GameRootTest, TheMainSceneSetUpRestoresTheDefaultTimeScale) {
+TEST_F(GameRootTest, TheMainSceneSetUpNeedsTheWorldAndRestoresTheDefaultTimeScale) {
   Game& game = Make();
+  engine::LogCapture log;
+  EXPECT_FALSE(game.InitMainScene(false));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Game: worldManager is null!"));
+  EXPECT_EQ(Game::gameMode, GameMode::None);
+  game.gameObject().AddComponent<WorldManager>();
   engine::Time::SetTimeScale(0.25f);
   game.defaultTimeScale = 1.0f;
   ASSERT_TRUE(game.InitMainScene(false));

@@ -354,11 +354,22 @@ TEST_F(GameGuardedStartupTest, UserDataThatNeverComesIsMarkedReadyAsDegradedAfte
   EXPECT_THAT(guard->marked, Contains("platform_ready"));
 }
 
+// A world whose load has not ended until the test says so.
+class HeldWorld final : public engine::Component, public IWorldManager {
+ public:
+  void Init() override {}
+  bool IsReady() const override { return ready; }
+  void ShowWorld(bool) override {}
+  std::int32_t WorldCount() const override { return 1; }
+  bool ready = false;
+};
+
 // A world that does not come brings up the retry prompt, and the wait starts again until it comes.
 TEST_F(GameGuardedStartupTest, AWorldThatIsNotReadyIsWaitedForAgainBehindTheRetryPrompt) {
   Game& game = MakeFromTemplate();
-  auto* world = engine::Object::FindObjectOfType<WorldManager>(true);
-  world->ready = false;
+  auto* shipped = engine::Object::FindObjectOfType<WorldManager>(true);
+  auto* world = &shipped->gameObject().AddComponent<HeldWorld>();
+  engine::Object::DestroyImmediate(shipped);
   game.Init();
   h.RunFrames(35);
   EXPECT_GE(guard->prompts, 2);
