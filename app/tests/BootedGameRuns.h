@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 
@@ -59,4 +61,17 @@ class BootedGameRuns : public ::testing::Test {
   std::string previousAppData = engine::Application::AppDataPath();
   engine::TestDataFolder data;
   const engine::DateTime start{2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+};
+
+// Boots on a copy of the shipped data folder, which a test changes first.
+class CopiedDataBootTest : public BootedGameRuns {
+ protected:
+  CopiedDataBootTest() {
+    std::filesystem::copy(testing_support::ShippedDataFolder(), copy.Path(),
+                          std::filesystem::copy_options::recursive);
+    engine::Application::Testing::SetAppDataPath(copy.Path());
+  }
+
+  codec_test::TempFolder copy;
+  const std::filesystem::path folder{copy.Path()};
 };

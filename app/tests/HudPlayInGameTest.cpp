@@ -272,19 +272,6 @@ TEST_F(HudPlayInGameTest, ThePortraitIsSkippedWithoutACharacterAndDrawnForTheSav
   Quit(*h);
 }
 
-// Boots on a copy of the shipped data folder, which a test changes first.
-class CopiedDataBootTest : public BootedGameRuns {
- protected:
-  CopiedDataBootTest() {
-    std::filesystem::copy(testing_support::ShippedDataFolder(), copy.Path(),
-                          std::filesystem::copy_options::recursive);
-    engine::Application::Testing::SetAppDataPath(copy.Path());
-  }
-
-  codec_test::TempFolder copy;
-  const std::filesystem::path folder{copy.Path()};
-};
-
 // A file that cannot be read ends the start-up at the art database's stage: the error names the file, the
 // later stages never run and the game does not become ready, without a crash. A missing file is logged
 // and the game plays on with every look-up missing.
