@@ -64,6 +64,7 @@
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 #include "ui/screens/TransitionScreenCheats.h"
 #endif
+#include "worldmap/areas/DistrictAreaInstaller.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
 
 namespace app {
@@ -104,6 +105,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<GameEventsInstaller>();
   container.Install<StatsInstaller>(engine::Application::AppDataPath() + "/content/stat_icons.json");
   container.Install<MapInstallers>();
+  container.Install<DistrictAreaInstaller>();
   container.Install<HeroInstaller>();
   container.Install<DromaksInstaller>();
   container.Install<JailInstaller>();
