@@ -1,0 +1,51 @@
+// The world map's route search over a road graph of the size a full map reaches.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "worldmap/globalmap/GlobalMapPathfinding.h"
+#include "worldmap/globalmap/GlobalMapVertex.h"
+
+namespace global_map_bench {
+
+// 64 vertices on an 8 by 8 grid with two-way roads to their right and lower neighbours, and a search from
+// one corner to the opposite one, which settles every vertex. Target: under 50 µs.
+void BM_GlobalMapShortestWay(benchmark::State& state) {
+  bench_support::Loop loop;
+  constexpr int side = 8;
+  std::vector<engine::Ref<GlobalMapVertex>> all;
+  std::vector<GlobalMapVertex*> grid;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      engine::GameObject& object = engine::GameObject::Create("vertex");
+      // A slight skew keeps the routes unequal, as roads on a drawn map are.
+      object.transform().SetPosition({x + 0.1f * std::sin(static_cast<float>(y)), 0, static_cast<float>(y)});
+      grid.push_back(&object.AddComponent<GlobalMapVertex>());
+      all.emplace_back(*grid.back());
+    }
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      GlobalMapVertex& v = *grid[y * side + x];
+      if (x + 1 < side) {
+        v._neighbors.emplace_back(*grid[y * side + x + 1]);
+        grid[y * side + x + 1]->_neighbors.emplace_back(v);
+      }
+      if (y + 1 < side) {
+        v._neighbors.emplace_back(*grid[(y + 1) * side + x]);
+        grid[(y + 1) * side + x]->_neighbors.emplace_back(v);
+      }
+    }
+  loop.Frame();
+  for (auto _ : state) {
+    auto route = GlobalMapPathfinding::FindShortestWay(grid.front(), grid.back(), all);
+    benchmark::DoNotOptimize(route);
+  }
+  state.SetLabel("64 vertices, corner to corner");
+}
+BENCHMARK(BM_GlobalMapShortestWay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace global_map_bench
