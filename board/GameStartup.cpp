@@ -239,7 +239,10 @@ engine::Task<> Game::PostLoadBody() {
   map->PrepareStorage(CurrentDistrictIndex());
   Crumb::Record("postload_defence_init");
   defenceManager = engine::Object::FindObjectOfType<DefenceManager>(true);
-  if (defenceManager) defenceManager->Init();
+  if (defenceManager) {
+    if (!defenceManager->newAttackSoundRef) defenceManager->newAttackSoundRef = MSound::FindRef("event_bad");
+    defenceManager->Init();
+  }
   {
     auto pause = StartupWatchdogExtensions::PauseScope(_startupWatchdog);
     engine::Task<> missingContent = RunContentLoadWithSilentRetryAsync(

@@ -12,4 +12,7 @@ class IFightStorage {
   // The power of the next attacking enemy gang; 0 has it computed again.
   virtual std::int32_t NextMobPower() const = 0;
   virtual void SetNextMobPower(std::int32_t power) = 0;
+  // The total lap count at which the next enemy attack comes; 0 while none is scheduled.
+  virtual std::int32_t NextLapCount() const = 0;
+  virtual void SetNextLapCount(std::int32_t lap) = 0;
 };

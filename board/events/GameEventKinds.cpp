@@ -97,7 +97,7 @@ void GameEvent_AddEnemies::OnStart(bool) {
   auto* defence = Defence();
   if (!defence || !eventInfo) return;
   const std::int32_t attacks = Truncated(game_event_rules::DrawValue(*eventInfo));
-  for (std::int32_t i = 0; i < attacks; ++i) defence->GenerateEnemyAttack(false);
+  for (std::int32_t i = 0; i < attacks; ++i) defence->GenerateEnemyAttack();
 }
 
 bool GameEvent_RemoveEnemies::IsAvailable(GameEventInfoData&) const {

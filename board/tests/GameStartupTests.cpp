@@ -106,7 +106,7 @@ TEST_F(GameStartupTest, AFirstStartRunsEveryStageInOrderAndEntersTheGameOnce) {
   ASSERT_TRUE(game.map);
   EXPECT_TRUE(game.map->IsInitialized());
   EXPECT_EQ(game.map->PreparedDistrict(), 0);
-  EXPECT_TRUE(game.defenceManager && game.defenceManager->IsInitialized());
+  EXPECT_TRUE(game.defenceManager && DefenceManager::inst.get() == game.defenceManager.get());
   EXPECT_TRUE(game.hero && game.worldManager);
 }
 

@@ -180,6 +180,8 @@ struct Player final : IDistrictsStorage,
   void SetLostFightsStreak(std::int32_t count) override { lostStreak = count; }
   std::int32_t NextMobPower() const override { return 0; }
   void SetNextMobPower(std::int32_t) override {}
+  std::int32_t NextLapCount() const override { return 0; }
+  void SetNextLapCount(std::int32_t) override {}
   const DromakCard* GetDromakCard(std::int32_t id) const override {
     for (const DromakCard& card : cards)
       if (card.ID == id) return &card;
