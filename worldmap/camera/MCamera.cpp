@@ -298,6 +298,8 @@ void MCamera::ReadMouse() {
     _eControlState = EControlState::None;
     return;
   }
+  // A wheel zoom ends before a press is read, so a drag that follows it does not return to zooming.
+  if (wheel == 0 && _eControlState == EControlState::Zooming) _eControlState = _oldEControlState;
   if (Input::GetMouseButtonDown(0)) {
     _panStartPos = _panPosition = pointer;
     Remember(EControlState::Panning);
@@ -310,8 +312,6 @@ void MCamera::ReadMouse() {
     if (_eControlState != EControlState::Zooming) Remember(EControlState::Zooming);
     _zoomDelta = -(wheel * MouseZoomSpeed);
     _zoomPosition = pointer;
-  } else if (_eControlState == EControlState::Zooming) {
-    _eControlState = _oldEControlState;
   }
   if (_eControlState == EControlState::Panning && !Input::GetMouseButton(0)) _eControlState = EControlState::None;
 }

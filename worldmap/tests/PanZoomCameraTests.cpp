@@ -210,6 +210,38 @@ TEST_F(PanZoomCameraTest, ALeftDragPansTheMouseWay) {
   ExpectNear(At(), {-2, 0}, "one unit of drag, twice the pan speed");
 }
 
+TEST_F(PanZoomCameraTest, ADragStraightAfterAWheelStepEndsAtRestNotZooming) {
+  cam->SetBounds({{-50, -50}, {50, 50}});
+  camera->orthographicSize = 4;
+  Input::SetSimulateTouchFromMouse(false);
+  Input::QueueMouseMove({200, 100});
+  Input::QueueMouseWheel({0, 1});
+  Frame();
+  ASSERT_EQ(cam->ControlState(), EControlState::Zooming);
+  Input::QueueMouseButton(0, true, {200, 100});
+  Frame();
+  EXPECT_EQ(cam->ControlState(), EControlState::Panning);
+  Input::QueueMouseButton(0, false, {200, 100});
+  Frame();
+  Frame();
+  EXPECT_EQ(cam->ControlState(), EControlState::None);
+  const float size = cam->GetZoom(false);
+  Frame();
+  EXPECT_FLOAT_EQ(cam->GetZoom(false), size) << "the wheel step is not applied again";
+
+  // A wheel step while dragging goes back to the drag, and the release ends it.
+  Input::QueueMouseButton(0, true, {200, 100});
+  Frame();
+  Input::QueueMouseWheel({0, -1});
+  Frame();
+  EXPECT_EQ(cam->ControlState(), EControlState::Zooming);
+  Frame();
+  EXPECT_EQ(cam->ControlState(), EControlState::Panning);
+  Input::QueueMouseButton(0, false, {200, 100});
+  Frame();
+  EXPECT_EQ(cam->ControlState(), EControlState::None);
+}
+
 TEST_F(PanZoomCameraTest, PinchingApartZoomsInAndStillFingersKeepZooming) {
   cam->SetBounds({{-50, -50}, {50, 50}});
   cam->TouchZoomSpeed = 0.01f;
