@@ -56,6 +56,7 @@
 #include "startup/foundation/StartupWatchdog.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/IWorldManager.h"
+#include "worldmap/camera/IGameCamera.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -78,6 +79,24 @@ std::shared_ptr<MSound> AppSoundRegistry() {
 std::int64_t UtcNowMs() {
   return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TicksPerMillisecond;
 }
+
+// The board HUD and the board camera as the root's late tick drives them: the camera runs while the HUD
+// shows the board.
+class BoardCameraTicker final : public IBoardLateTicker {
+ public:
+  explicit BoardCameraTicker(IGameCamera& camera) : camera_(&camera) {}
+  bool HudShowsBoard() const override {
+    const auto hud = LocatedService<IBoardHud>();
+    const auto state = hud ? hud->State() : std::nullopt;
+    return state == EGameUIState::Vovurido;
+  }
+  void LateTick() override {
+    if (IGameCamera::Inst() == camera_) camera_->LateTick();
+  }
+
+ private:
+  IGameCamera* camera_;
+};
 
 // The position of the language in the list, or -1 when it is not there.
 std::int32_t IndexOfLanguage(const std::vector<DeviceLanguage>& languages, DeviceLanguage language) {
@@ -492,6 +511,22 @@ void Game::GrantFirstEntranceSeedsIfNeeded() {
 bool Game::InitMainScene(bool loadTiles) {
   engine::Time::SetTimeScale(defaultTimeScale);
   gameMode = GameMode::None;
+  if (!hero) hero = engine::Object::FindObjectOfType<HeroBehaviour>(true);
+  if (!hero) {
+    Crumb::Record("main_scene_hero_null");
+    engine::Log::Error("Game: hero is null!");
+    return false;
+  }
+  IGameCamera* camera = engine::Object::FindObjectOfType<IGameCamera>(true);
+  if (!camera) {
+    Crumb::Record("main_scene_camera_null");
+    engine::Log::Error("Game: gameCamera is null!");
+    return false;
+  }
+  camera->SetHero(hero.get());
+  camera->Init();
+  camera->SetInputEnabled(true);
+  if (!boardView) boardView = std::make_shared<BoardCameraTicker>(*camera);
   if (!worldManager) worldManager = engine::Object::FindObjectOfType<IWorldManager>(true);
   if (!worldManager) {
     Crumb::Record("main_scene_world_manager_null");
@@ -500,12 +535,13 @@ bool Game::InitMainScene(bool loadTiles) {
   }
   worldManager->Init();
   // Least form until GlobalMapManager exists. The board is shown as it is.
-  if (map && hero) map->hero = hero.get();
+  if (map) map->hero = hero.get();
   if (loadTiles && map) map->LoadMapTiles(CurrentDistrictIndex());
-  if (hero) hero->Init().Forget();
+  hero->Init().Forget();
   ReenterJailVisit();
   GoodsManager::OnMapChanged();
   gameMode = GameMode::Vovurido;
+  camera->TeleportToHero();
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
 #include "platform/MSound.h"
+#include "worldmap/camera/IGameCamera.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -89,6 +90,18 @@ engine::Vector3 HeroBehaviour::WorldPosition() const {
   return {at.x, 0, at.z};
 }
 
+engine::Vector3 HeroBehaviour::CameraTargetPosition() const {
+  return cameraTarget ? cameraTarget->position() : WorldPosition();
+}
+
+namespace hero_behaviour {
+
+void FollowHero() {
+  if (IGameCamera* camera = IGameCamera::Inst()) camera->ShouldFollowHero();
+}
+
+}  // namespace hero_behaviour
+
 void HeroBehaviour::Move(std::int32_t amount) {
   if (state == EHeroState::Moving) return;
   state = EHeroState::Moving;
@@ -98,7 +111,7 @@ void HeroBehaviour::Move(std::int32_t amount) {
     const auto n = static_cast<std::int32_t>(board->tiles.size());
     StoreTargetTile(((currentTile_->TileNumber + amount) % n + n) % n);
   }
-  // Least form until GameCamera exists. The camera does not follow the hero.
+  hero_behaviour::FollowHero();
   if (movement_.IsRunning()) StopRoutine(movement_);
   // A move that ends in its first frame has forgotten itself already, or started the next one.
   auto handle = StartRoutine(Movement(amount));
@@ -199,7 +212,7 @@ void HeroBehaviour::SetTile(MapTile* tile) {
     lastDirection = static_cast<std::int32_t>(board->GetClockwiseDirection(tile));
   tile->OnStopBy(false);
   OnHeroStopped.Raise(tile);
-  // Least form until GameCamera exists. The camera does not follow the hero.
+  hero_behaviour::FollowHero();
 }
 
 void HeroBehaviour::MoveTo(MapTile* tile) {
@@ -221,7 +234,8 @@ void HeroBehaviour::MoveTo(MapTile* tile) {
   ClearTargetTile();
   state = EHeroState::None;
   oldState = EHeroState::None;
-  // Least form until GameCamera exists. The camera neither jumps to nor follows the hero.
+  if (IGameCamera* camera = IGameCamera::Inst()) camera->TeleportToHero();
+  hero_behaviour::FollowHero();
   currentTile_->OnStopBy(false);
 }
 
@@ -240,6 +254,8 @@ void HeroBehaviour::PushState(EHeroState s) {
 void HeroBehaviour::RollBackState() {
   if (state == oldState) return;
   state = oldState;
+  // A walk that goes on is followed again.
+  if (state == EHeroState::Moving) hero_behaviour::FollowHero();
 }
 
 void HeroBehaviour::ResetState() {

@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
 #include "engine/task/Task.h"
+#include "worldmap/camera/IBoardCameraHero.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -26,7 +27,7 @@ class Transform;
 // a move are stored in the district save, so a move cut short by closing the app ends on its target.
 // Least form until DromakBehaviour exists. The token is a flat placeholder marker with no character model, so
 // the model's walk, rest, turn, height and footstep steps are skipped.
-class HeroBehaviour : public engine::Component, public IHeroToken {
+class HeroBehaviour : public engine::Component, public IHeroToken, public IBoardCameraHero {
  public:
   // Raised when a move begins, with its step count.
   static inline engine::Event<std::int32_t> OnHeroStartedMoving;
@@ -44,6 +45,7 @@ class HeroBehaviour : public engine::Component, public IHeroToken {
   float moveSpeedSmoothing = 0.5f;
   // The shadow under the token, faded in on the first step of a move and out on the last.
   engine::Ref<engine::SpriteRenderer> fakeShadow;
+  // The point the board camera aims at; the token itself when unset.
   engine::Ref<engine::Transform> cameraTarget;
   // Lets CheckState clear a ViewingCard left over once the HUD is back on the board.
   bool enableStateMonitor = true;
@@ -98,6 +100,8 @@ class HeroBehaviour : public engine::Component, public IHeroToken {
   MapTile* CurrentTile() const override { return currentTile_.get(); }
   // The token's board point, x and z of its world position; the y is 0.
   engine::Vector3 WorldPosition() const override;
+  engine::Vector3 CameraTargetPosition() const override;
+  bool IsWalking() const override { return state == EHeroState::Moving; }
 
  protected:
   void Awake() override;

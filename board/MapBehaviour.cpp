@@ -24,6 +24,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "board/DistrictTilesPreparation.h"
+#include "worldmap/camera/IGameCamera.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/IDistrictsArchiveTileDataStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
@@ -68,7 +69,7 @@ void MapBehaviour::LoadMapTiles(std::int32_t districtIndex) {
   PrepareStorage(districtIndex);
   InitTiles();
   PlaceHero(districtIndex);
-  // Least form until GameCamera exists. No camera jump to the hero.
+  if (IGameCamera* camera = IGameCamera::Inst()) camera->TeleportToHero();
   loaded_ = true;
 }
 

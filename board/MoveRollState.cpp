@@ -11,6 +11,7 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "platform/MSound.h"
 #include "ui/MButton.h"
+#include "worldmap/camera/IGameCamera.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void MoveRollState::HandleRoll() {
     if (const auto hud = LocatedService<IBoardHud>()) hud->NotEnoughOfferWindow(price, OfferGoal, nullptr);
     return;
   }
-  // Least form until GameCamera exists. No camera to follow the hero.
+  if (IGameCamera* camera = IGameCamera::Inst()) camera->ShouldFollowHero();
   if (const auto hud = LocatedService<IBoardHud>()) hud->ShowTilePanel(false);
   MSound::Play(ThrowSound);
   hero->state = EHeroState::ThrowingDice;

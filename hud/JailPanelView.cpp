@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "core/ILocalization.h"
 #include "ui/UINodes.h"
+#include "worldmap/camera/IGameCamera.h"
 
 const int JailPanelView::ShowJailHash = engine::Animator::StringToHash(ShowJailState);
 const int JailPanelView::HideJailHash = engine::Animator::StringToHash(HideJailState);
@@ -42,10 +43,19 @@ void SetBoth(engine::ui::Text* text, engine::ui::Text* copy, const std::string& 
 
 }  // namespace jail_panel_view
 
-// Least form until GameCamera exists. There is no camera to hold still or bring to the hero.
-void JailPanelView::ShowJail() { jail_panel_view::PlayFromStart(_mainAnimator.get(), ShowJailHash); }
+// The board camera holds still on the hero while the panel shows.
+void JailPanelView::ShowJail() {
+  if (IGameCamera* camera = IGameCamera::Inst()) {
+    camera->SetInputEnabled(false);
+    camera->TeleportToHero();
+  }
+  jail_panel_view::PlayFromStart(_mainAnimator.get(), ShowJailHash);
+}
 
-void JailPanelView::HideJail() { jail_panel_view::PlayFromStart(_mainAnimator.get(), HideJailHash); }
+void JailPanelView::HideJail() {
+  if (IGameCamera* camera = IGameCamera::Inst()) camera->SetInputEnabled(true);
+  jail_panel_view::PlayFromStart(_mainAnimator.get(), HideJailHash);
+}
 
 void JailPanelView::SetJailAttempts(int remaining, int max) {
   if (_jailAttemptsText) _jailAttemptsText->SetText(fmt::format("{0}/{1}", remaining, max));

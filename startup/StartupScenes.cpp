@@ -4,37 +4,18 @@
 
 #include "board/Game.h"
 #include "engine/Log.h"
-#include "engine/camera/Camera.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneContainerHolder.h"
 #include "engine/scene/Template.h"
 #include "startup/App.h"
-#include "startup/BoardCameraFraming.h"
 #include "startup/SceneDependenciesInstaller.h"
 #include "startup/SceneManagementInstaller.h"
 #include "startup/StartupDiPhaseProbe.h"
 #include "worldmap/BoardWorlds.h"
+#include "worldmap/camera/BoardCameraRig.h"
 
-namespace {
-
-// The board camera: straight above the board plane (world XZ), looking down on the whole ring, framed
-// into the screen area the HUD leaves clear.
-engine::Camera& BuildBoardCamera() {
-  engine::GameObject& cameraObject = engine::GameObject::Create(StartupScenes::BoardCamera);
-  cameraObject.tag = engine::Camera::kMainCameraTag;
-  cameraObject.transform().SetPosition({0, 20, 0});
-  cameraObject.transform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = 8;
-  camera.backgroundColor = {0.16f, 0.22f, 0.18f, 1};
-  cameraObject.AddComponent<BoardCameraFraming>();
-  return camera;
-}
-
-}  // namespace
 
 void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
                              std::shared_ptr<SceneContentReferences> references) {
@@ -52,7 +33,8 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
     auto& context = engine::GameObject::Create("SceneContext");
     auto& holder = context.AddComponent<engine::SceneContainerHolder>();
     auto& dependencies = context.AddComponent<SceneDependenciesInstaller>();
-    dependencies.gameCamera = &BuildBoardCamera();
+    // The board camera rig over the board plane, with the shipped values.
+    dependencies.gameCamera = &BoardCameraRig::Build(BoardCameraSettings::LoadShipped());
     // The scene owns the component; the holder only runs it.
     holder.installers.push_back(
         std::shared_ptr<engine::di::Installer>(std::shared_ptr<void>(), &dependencies));

@@ -20,10 +20,8 @@ class StartupScenes {
   static constexpr const char* RaidScene = "Scn_Raid";
   static constexpr const char* FightSceneRoot = "FightSceneRoot";
   static constexpr const char* RaidSceneRoot = "RaidSceneRoot";
-  // The game scene's board camera, tagged as the main camera.
-  static constexpr const char* BoardCamera = "Main Camera";
 
-  // Registers the scenes with the current player. The game scene builds its board camera itself;
+  // Registers the scenes with the current player. The game scene builds its board camera rig itself;
   // `gameContent`, when given, adds to it (tests mark the scene with it). `references` are the build's scene
   // references (null when the build has none).
   static void Register(std::function<void(engine::Scene)> gameContent,

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "worldmap/camera/GameCamera.h"
 
 void World::Start() { SetCameraBounds(); }
 
@@ -27,6 +28,5 @@ void World::SetCameraBounds() {
     engine::Log::Warning("[World] " + gameObject().name() + " has no ground picture: the camera keeps its bounds.");
     return;
   }
-  // Least form until GameCamera exists. The rectangle is worked out, and no board camera takes it yet.
-  static_cast<void>(bounds);
+  if (GameCamera* camera = GameCamera::Inst.get()) camera->SetBounds(*bounds);
 }

@@ -26,6 +26,8 @@
 #include "hud/TilePanelDrawer.h"
 #include "ui/IViewProvider.h"
 #include "ui/OverlayUI.h"
+#include "worldmap/camera/ECameraState.h"
+#include "worldmap/camera/GameCamera.h"
 
 namespace board_view_in_game_test {
 
@@ -38,18 +40,28 @@ class BoardViewInGameTest : public BootedGameRuns, public ::testing::WithParamIn
   void SetUp() override { engine::Screen::SetSize(GetParam().first, GetParam().second); }
   void TearDown() override { engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
 
-  // Each tile's footprint (one board unit square) as the board camera shows it.
-  static std::vector<Rect> TileRects() {
-    std::vector<Rect> rects;
+  // The footprint (one board unit square) of a tile as the board camera shows it.
+  static Rect TileRect(const MapTile& tile) {
     const engine::Camera* camera = engine::Camera::main();
-    for (const MapTile* tile : Game::inst->map->tiles) {
-      const engine::Vector3 p = tile->transform().position();
-      const engine::Vector3 a = camera->WorldToScreenPoint(p + engine::Vector3{-0.45f, 0, -0.45f});
-      const engine::Vector3 b = camera->WorldToScreenPoint(p + engine::Vector3{0.45f, 0, 0.45f});
-      rects.push_back(Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                       std::max(a.y, b.y)));
-    }
+    const engine::Vector3 p = tile.transform().position();
+    const engine::Vector3 a = camera->WorldToScreenPoint(p + engine::Vector3{-0.45f, 0, -0.45f});
+    const engine::Vector3 b = camera->WorldToScreenPoint(p + engine::Vector3{0.45f, 0, 0.45f});
+    return Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+  }
+  // The hero's tile and the tiles up to `reach` steps either way round the ring from it.
+  static std::vector<Rect> TilesRoundTheHero(int reach = 2) {
+    std::vector<Rect> rects;
+    const auto& tiles = Game::inst->map->tiles;
+    const MapTile* at = Game::inst->hero->CurrentTile();
+    const int n = static_cast<int>(tiles.size());
+    if (!at || n == 0) return rects;
+    for (int step = -reach; step <= reach; ++step)
+      rects.push_back(TileRect(*tiles[static_cast<std::size_t>(((at->TileNumber + step) % n + n) % n)]));
     return rects;
+  }
+  // Waits until the board camera has come to rest.
+  static bool CameraSettles(testing_support::Harness& h) {
+    return h.RunUntil([] { return GameCamera::Inst && GameCamera::Inst->State() == ECameraState::None; }, 10 * 60);
   }
   static std::vector<Rect> CurrencyBar() {
     std::vector<Rect> rects;
@@ -74,24 +86,26 @@ class BoardViewInGameTest : public BootedGameRuns, public ::testing::WithParamIn
   }
 };
 
-TEST_P(BoardViewInGameTest, TheRingStandsWholeOnTheScreenClearOfTheHudItsPanelsTheBannerAndTheCurrencyBar) {
+TEST_P(BoardViewInGameTest, TheHeroAndTheTilesRoundItStandInTheHudsClearAreaAndNoPanelCoversThem) {
   engine::LogCapture log;
   auto h = Boot(start);
   ASSERT_TRUE(Game::inst && Game::inst->map && GameUI::inst());
   h->RunFrames(3);
+  ASSERT_TRUE(CameraSettles(*h));
   const GameUI& hud = *GameUI::inst();
-  const std::vector<Rect> tiles = TileRects();
-  ASSERT_EQ(tiles.size(), Game::inst->map->tiles.size());
-  const Rect screen{0, 0, static_cast<float>(GetParam().first), static_cast<float>(GetParam().second)};
-  float tileWidth = 0;
-  for (const Rect& tile : tiles) {
-    EXPECT_TRUE(screen.Contains(tile.min()) && screen.Contains(tile.max() - engine::Vector2{1, 1})) << Describe(tile);
-    tileWidth = tile.width;
-  }
-  // Framed to fill the room the HUD leaves, not shrunk to a corner of it.
-  EXPECT_GT(tileWidth, GetParam().first / 14.0f);
+  const Rect area = hud.BoardViewArea();
+  const auto expectInClearArea = [&](const std::vector<Rect>& tiles, const char* when) {
+    ASSERT_FALSE(tiles.empty()) << when;
+    for (const Rect& tile : tiles)
+      EXPECT_TRUE(area.Contains(tile.min()) && area.Contains(tile.max() - engine::Vector2{1, 1}))
+          << when << ": " << Describe(tile) << " outside the clear area " << Describe(area);
+  };
+  std::vector<Rect> near = TilesRoundTheHero();
+  expectInClearArea(near, "at the start");
+  // Big enough to read: a tile is more than a sixteenth of the screen's width.
+  EXPECT_GT(near.front().width, GetParam().first / 16.0f);
   for (const auto* parts : {&hud.topEdgeParts, &hud.bottomEdgeParts, &hud.leftEdgeParts, &hud.rightEdgeParts})
-    ExpectApart(*parts, tiles, "a tile");
+    ExpectApart(*parts, near, "a tile by the hero");
   // The readouts and the menu button stand under the currency bar.
   ExpectApart(hud.topEdgeParts, CurrencyBar(), "the currency bar");
 
@@ -101,22 +115,27 @@ TEST_P(BoardViewInGameTest, TheRingStandsWholeOnTheScreenClearOfTheHudItsPanelsT
   h->RunFrames(2);
   const auto* banner = doubles.transform().Find("Banner");
   ASSERT_TRUE(banner && banner->gameObject().activeInHierarchy()) << "the banner shows";
-  ExpectApart({engine::Ref(banner->gameObject().rectTransform())}, tiles, "a tile");
+  ExpectApart({engine::Ref(banner->gameObject().rectTransform())}, near, "a tile by the hero");
 
-  // A kiosk's panel shows inside the ring.
+  // The camera follows the walk: at a kiosk the hero and its neighbours are in the clear area again, and
+  // the kiosk's panel leaves them free.
   auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
   ASSERT_TRUE(console->Execute("map_goto T1_01").ok);
   ASSERT_TRUE(h->RunUntil([&] { return hud.tilePanelDrawer->IsShown(); }, 30 * 60)) << log.Dump();
+  ASSERT_TRUE(CameraSettles(*h));
   h->RunFor(1);
-  ExpectApart({engine::Ref(hud.tilePanelDrawer->gameObject().rectTransform())}, tiles, "a tile");
+  near = TilesRoundTheHero();
+  expectInClearArea(near, "at the kiosk");
+  ExpectApart({engine::Ref(hud.tilePanelDrawer->gameObject().rectTransform())}, TilesRoundTheHero(0), "the hero's tile");
 
-  // In jail the panel shows inside the ring.
+  // In jail the camera is on the hero, and the panel leaves the hero's tile free.
   ASSERT_TRUE(console->Execute("map_goto J1_01").ok);
   ASSERT_TRUE(h->RunUntil([] { return Game::inst->hero->state == EHeroState::None; }, 30 * 60)) << log.Dump();
   h->RunFor(1);
   const auto* body = hud.jailPanelView->transform().Find("Body");
   ASSERT_TRUE(body && body->gameObject().activeInHierarchy()) << "the jail panel shows";
-  ExpectApart({engine::Ref(body->gameObject().rectTransform())}, TileRects(), "a tile");
+  expectInClearArea(TilesRoundTheHero(1), "in jail");
+  ExpectApart({engine::Ref(body->gameObject().rectTransform())}, TilesRoundTheHero(0), "the hero's tile");
 }
 
 TEST_P(BoardViewInGameTest, TheGrannyTooltipStandsClearOfTheCurrencyBar) {

@@ -12,6 +12,9 @@
 #include "startup/StartupScenes.h"
 #include "ui/MButton.h"
 #include "hud/GameUI.h"
+#include "worldmap/camera/BoardCameraRig.h"
+#include "worldmap/camera/GameCamera.h"
+#include "worldmap/camera/IGameCamera.h"
 
 namespace game_scene_in_game_test {
 
@@ -22,14 +25,19 @@ TEST_F(GameSceneInGameTest, TheGameSceneLooksDownOnTheBoardThroughItsOwnCameraWi
   const engine::Scene scene = engine::SceneManager::GetSceneByName(StartupScenes::GameScene);
   ASSERT_TRUE(scene.IsValid());
 
-  // The board camera is the main camera, and the scene's container hands it out.
-  auto* camera = scene.FindRootComponent<engine::Camera>(StartupScenes::BoardCamera);
+  // The board camera rig moves the main camera, and the scene's container hands out both.
+  auto* rig = scene.FindRootComponent<GameCamera>(BoardCameraRig::RigName);
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(GameCamera::Inst.get(), rig);
+  engine::Camera* camera = rig->CameraObject.get();
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(engine::Camera::main(), camera);
   EXPECT_TRUE(camera->orthographic);
   auto* holder = engine::SceneContainerHolder::ForScene(scene);
   ASSERT_TRUE(holder && holder->Container());
   EXPECT_EQ(holder->Container()->Resolve<engine::Camera>().get(), camera);
+  EXPECT_EQ(holder->Container()->Resolve<GameCamera>().get(), rig);
+  EXPECT_EQ(holder->Container()->Resolve<IGameCamera>().get(), rig);
 
   // The board, the hero and the roll button stand; no decoration is left in the middle of the ring.
   ASSERT_TRUE(Game::inst && Game::inst->map && Game::inst->hero);

@@ -45,6 +45,7 @@
 #include "tests/support/DromaksStorageStub.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerStatsStorageStub.h"
+#include "worldmap/camera/IGameCamera.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace game_test {
@@ -342,6 +343,27 @@ inline std::vector<std::string> Crumbs(const engine::LogCapture& log) {
 
 // A game root on a headless player with fakes for every service it reaches; each test sets the fakes up
 // and calls Make().
+// The game scene's board camera as the board drives it: it records what it was asked.
+class FakeBoardCamera : public engine::Component, public IGameCamera {
+ public:
+  void SetHero(IBoardCameraHero* h) override { hero = h; }
+  void Init() override { ++inits; }
+  void LateTick() override { ++lateTicks; }
+  void SetInputEnabled(bool enabled) override { input = enabled; }
+  bool IsInputEnabled() const override { return input; }
+  ECameraState State() const override { return state; }
+  void ShouldFollowHero() override { state = ECameraState::ReturningToHero; }
+  void TeleportToHero() override { ++teleports; }
+  void PushCameraState(ECameraState s) override { state = s; }
+  void FocusVovurido() override {}
+  void HideVovuridoFocus() override {}
+
+  IBoardCameraHero* hero = nullptr;
+  int inits = 0, lateTicks = 0, teleports = 0;
+  bool input = false;
+  ECameraState state = ECameraState::None;
+};
+
 class GameFixture : public ::testing::Test {
  protected:
   GameFixture() {
@@ -373,8 +395,10 @@ class GameFixture : public ::testing::Test {
     return game;
   }
 
-  // The root as the game scene start makes it: from its template, with the board's stand-ins.
+  // The root as the game scene start makes it: from its template, with the board's stand-ins and the
+  // scene's board camera.
   Game& MakeFromTemplate() {
+    engine::GameObject::Create("CameraRig").AddComponent<FakeBoardCamera>();
     Game& game = *engine::Instantiate(Game::MakeTemplate()).GetComponent<Game>();
     Inject(game);
     return game;

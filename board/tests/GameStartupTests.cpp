@@ -7,6 +7,7 @@
 
 #include "board/DefenceManager.h"
 #include "board/Game.h"
+#include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/tests/GameFixture.h"
 #include "economy/currency/Economy.h"
@@ -108,6 +109,33 @@ TEST_F(GameStartupTest, AFirstStartRunsEveryStageInOrderAndEntersTheGameOnce) {
   EXPECT_EQ(game.map->PreparedDistrict(), 0);
   EXPECT_TRUE(game.defenceManager && DefenceManager::inst.get() == game.defenceManager.get());
   EXPECT_TRUE(game.hero && game.worldManager);
+}
+
+// The main scene's set-up hands the hero to the board camera, initialises it with input on, jumps it to the
+// hero once the tiles are placed, and gives the root its late ticker; without a camera it stops there.
+TEST_F(GameStartupTest, TheMainSceneSetsUpTheBoardCameraAndAMissingCameraStopsIt) {
+  Game& game = Start(MakeFromTemplate());
+  auto* camera = engine::Object::FindObjectOfType<game_test::FakeBoardCamera>();
+  ASSERT_TRUE(camera);
+  EXPECT_EQ(camera->hero, static_cast<IBoardCameraHero*>(game.hero.get()));
+  EXPECT_EQ(camera->inits, 1);
+  EXPECT_TRUE(camera->input);
+  EXPECT_GE(camera->teleports, 1);
+  ASSERT_TRUE(game.boardView);
+  // Without a HUD showing the board the late tick leaves the camera alone.
+  game.LateTick();
+  EXPECT_EQ(camera->lateTicks, 0);
+
+  const int teleports = camera->teleports;
+  camera->input = false;
+  EXPECT_TRUE(game.InitMainScene(false));
+  EXPECT_EQ(camera->teleports, teleports + 1) << "the last step jumps to the hero";
+  EXPECT_TRUE(camera->input);
+
+  engine::LogCapture log;
+  engine::Object::DestroyImmediate(&camera->gameObject());
+  EXPECT_FALSE(game.InitMainScene(false));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Game: gameCamera is null!"));
 }
 
 // A returning player whose roster holds the starting card: counted again, nothing granted, the classic

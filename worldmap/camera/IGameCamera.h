@@ -1,0 +1,31 @@
+#pragma once
+
+#include "worldmap/camera/ECameraState.h"
+
+class IBoardCameraHero;
+
+// The board camera as the board, its tiles and its panels drive it.
+class IGameCamera {
+ public:
+  // The board camera once it has been initialised; null before and after the game scene.
+  static IGameCamera* Inst();
+
+  virtual ~IGameCamera() = default;
+  // The hero it aims at; set before `Init`.
+  virtual void SetHero(IBoardCameraHero* hero) = 0;
+  // Registers the camera and sets its default bounds and size; only the first call does anything.
+  virtual void Init() = 0;
+  // One frame: the player's gestures, then the camera's own moves.
+  virtual void LateTick() = 0;
+  virtual void SetInputEnabled(bool enabled) = 0;
+  virtual bool IsInputEnabled() const = 0;
+  virtual ECameraState State() const = 0;
+  // Glides back to the hero, then follows it while it walks.
+  virtual void ShouldFollowHero() = 0;
+  // Jumps to the hero at once.
+  virtual void TeleportToHero() = 0;
+  virtual void PushCameraState(ECameraState state) = 0;
+  // The board is shown: its spotlight on and the camera rig active; and the reverse.
+  virtual void FocusVovurido() = 0;
+  virtual void HideVovuridoFocus() = 0;
+};
