@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Game.h"
+#include "board/HeroBehaviour.h"
 #include "board/tests/GameFixture.h"
 #include "features/homeinterior/IInteriorManager.h"
 #include "worldmap/WorldManager.h"
@@ -179,12 +180,26 @@ TEST_F(GameRootTest, AnInteriorIsFoundByItsKindFirstInTheList) {
   game.interiorManagers.clear();
 }
 
-TEST_F(GameRootTest, TheMainSceneSetUpNeedsTheWorldAndRestoresTheDefaultTimeScale) {
+// The main scene's set-up needs the hero, the board camera and the world, found in the scene in that order; a
+// missing one stops it with its crumb and error. Once all are there it restores the default time scale.
+TEST_F(GameRootTest, TheMainSceneSetUpNeedsHeroCameraAndWorldAndRestoresTheDefaultTimeScale) {
   Game& game = Make();
-  engine::LogCapture log;
-  EXPECT_FALSE(game.InitMainScene(false));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Game: worldManager is null!"));
-  EXPECT_EQ(Game::gameMode, GameMode::None);
+  const struct {
+    const char* crumb;
+    const char* error;
+  } missing[] = {{"main_scene_hero_null", "Game: hero is null!"},
+                 {"main_scene_camera_null", "Game: gameCamera is null!"},
+                 {"main_scene_world_manager_null", "Game: worldManager is null!"}};
+  for (const auto& m : missing) {
+    engine::LogCapture log;
+    EXPECT_FALSE(game.InitMainScene(false)) << m.error;
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, m.error));
+    EXPECT_THAT(game_test::Crumbs(log), ::testing::Contains(m.crumb));
+    EXPECT_EQ(Game::gameMode, GameMode::None);
+    if (!game.hero) engine::GameObject::Create("Hero", &game.transform()).AddComponent<HeroBehaviour>();
+    else if (!engine::Object::FindObjectOfType<game_test::FakeBoardCamera>())
+      engine::GameObject::Create("Camera").AddComponent<game_test::FakeBoardCamera>();
+  }
   game.gameObject().AddComponent<WorldManager>();
   engine::Time::SetTimeScale(0.25f);
   game.defaultTimeScale = 1.0f;

@@ -16,9 +16,10 @@ import re
 from placeholder_png import write_png
 
 PPU = 25
-# Ground beyond the ring's outer tile edges, in world units, on each side.
-MARGIN_X = 3.0
-MARGIN_Z = 6.0
+# Ground beyond the ring's outer tile edges, in world units, on each side: enough for the board camera at its usual
+# size to stand centred over a corner tile in a portrait window.
+MARGIN_X = 7.0
+MARGIN_Z = 9.5
 
 ASPHALT = (58, 60, 66, 255)
 KERB = (150, 150, 142, 255)
