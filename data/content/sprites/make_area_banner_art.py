@@ -11,7 +11,7 @@ import json
 import os
 import random
 
-from placeholder_png import write_png
+from placeholder_png import rounded, text, write_png
 
 WIDTH, HEIGHT = 320, 128
 CLEAR = (0, 0, 0, 0)
@@ -45,27 +45,6 @@ def shade(color, k):
     return tuple(min(255, int(c * k)) for c in color[:3]) + (255,)
 
 
-def rounded(px, x0, y0, x1, y1, r, color):
-    for y in range(y0, y1):
-        for x in range(x0, x1):
-            dx = max(x0 + r - x, 0, x - (x1 - 1 - r))
-            dy = max(y0 + r - y, 0, y - (y1 - 1 - r))
-            if dx * dx + dy * dy <= r * r:
-                px[y][x] = color
-
-
-def text(px, chars, left, top, cell, color):
-    for i, ch in enumerate(chars):
-        for gy, row in enumerate(GLYPHS[ch]):
-            for gx, on in enumerate(row):
-                if on != "#":
-                    continue
-                x0 = left + (i * 6 + gx) * cell
-                for y in range(top + gy * cell, top + (gy + 1) * cell):
-                    for x in range(x0, x0 + cell):
-                        px[y][x] = color
-
-
 def banner(index, color):
     px = [[CLEAR] * WIDTH for _ in range(HEIGHT)]
     rounded(px, 0, 0, WIDTH, HEIGHT, 14, EDGE)
@@ -97,11 +76,11 @@ def banner(index, color):
         x += w
     # The label plate with "AREA" over the district's number.
     rounded(px, 16, 16, 140, HEIGHT - 16, 8, PLATE)
-    text(px, "AREA", 22, 26, 4, INK)
+    text(px, GLYPHS, "AREA", 22, 26, 4, INK)
     number = str(index + 1)
     cell = 6
     width = (len(number) * 6 - 1) * cell
-    text(px, number, 78 - width // 2, 26 + 7 * 4 + 8, cell, shade(color, 0.6))
+    text(px, GLYPHS, number, 78 - width // 2, 26 + 7 * 4 + 8, cell, shade(color, 0.6))
     return px
 
 

@@ -11,7 +11,7 @@ is used: python3 make_banner_art.py
 import json
 import os
 
-from placeholder_png import write_png
+from placeholder_png import rounded, text, write_png
 
 WIDTH, HEIGHT = 240, 96
 CLEAR = (0, 0, 0, 0)
@@ -47,27 +47,6 @@ def darker(color, k=0.55):
     return tuple(int(c * k) for c in color[:3]) + (255,)
 
 
-def rounded(px, x0, y0, x1, y1, r, color):
-    for y in range(y0, y1):
-        for x in range(x0, x1):
-            dx = max(x0 + r - x, 0, x - (x1 - 1 - r))
-            dy = max(y0 + r - y, 0, y - (y1 - 1 - r))
-            if dx * dx + dy * dy <= r * r:
-                px[y][x] = color
-
-
-def text(px, chars, left, top, cell, color):
-    for i, ch in enumerate(chars):
-        for gy, row in enumerate(GLYPHS[ch]):
-            for gx, on in enumerate(row):
-                if on != "#":
-                    continue
-                x0 = left + (i * 6 + gx) * cell
-                for y in range(top + gy * cell, top + (gy + 1) * cell):
-                    for x in range(x0, x0 + cell):
-                        px[y][x] = color
-
-
 def banner(letter, color, banner_id):
     px = [[CLEAR] * WIDTH for _ in range(HEIGHT)]
     rounded(px, 0, 0, WIDTH, HEIGHT, 12, EDGE)
@@ -78,10 +57,10 @@ def banner(letter, color, banner_id):
     rounded(px, 4, 28, WIDTH - 4, HEIGHT - 4, 8, darker(color, 0.8))
     cell = 7
     top = 28 + (HEIGHT - 32 - 7 * cell) // 2
-    text(px, letter, 16, top, cell, INK)
+    text(px, GLYPHS, letter, 16, top, cell, INK)
     number = str(banner_id)
     width = (len(number) * 6 - 1) * cell
-    text(px, number, WIDTH - 16 - width, top, cell, INK)
+    text(px, GLYPHS, number, WIDTH - 16 - width, top, cell, INK)
     return px
 
 

@@ -10,7 +10,7 @@ standard library is used: python3 make_board_tile_art.py
 """
 import os
 
-from placeholder_png import write_png
+from placeholder_png import rounded, write_png
 
 SIZE = 100
 INK = (250, 248, 240, 255)
@@ -54,15 +54,6 @@ GLYPHS = {
 
 def canvas():
     return [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
-
-
-def rounded(px, x0, y0, x1, y1, r, color):
-    for y in range(y0, y1):
-        for x in range(x0, x1):
-            dx = max(x0 + r - x, 0, x - (x1 - 1 - r))
-            dy = max(y0 + r - y, 0, y - (y1 - 1 - r))
-            if dx * dx + dy * dy <= r * r:
-                px[y][x] = color
 
 
 def letter(px, ch, color, cell=8):

@@ -15,7 +15,7 @@ python3 make_item_visual_art.py
 """
 import os
 
-from placeholder_png import write_png
+from placeholder_png import rounded, write_png
 
 INK = (250, 248, 240, 255)
 EDGE = (24, 26, 30, 255)
@@ -119,15 +119,6 @@ GLYPHS = {
 
 def canvas(size):
     return [[(0, 0, 0, 0)] * size for _ in range(size)]
-
-
-def rounded(px, x0, y0, x1, y1, r, color):
-    for y in range(y0, y1):
-        for x in range(x0, x1):
-            dx = max(x0 + r - x, 0, x - (x1 - 1 - r))
-            dy = max(y0 + r - y, 0, y - (y1 - 1 - r))
-            if dx * dx + dy * dy <= r * r:
-                px[y][x] = color
 
 
 def label(px, text, color):
