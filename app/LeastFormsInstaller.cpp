@@ -4,6 +4,7 @@
 #include "backend/IServerTimeSanitization.h"
 #include "characters/DromakBundleAggregator.h"
 #include "content/ContentRouteResolver.h"
+#include "content/LoggedMapLoadPopupController.h"
 #include "content/MapVisualProvider.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "economy/visuals/DromakLocalizationProvider.h"
@@ -81,6 +82,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
   container.Bind<IFirstLaunchCloudFlowController>().To<FirstLaunchCloudFlowController>().AsSingle();
   container.Bind<IMapContentLoadController>().To<MapContentLoadController>().AsSingle();
+  container.Bind<IMapLoadPopupController>().To<LoggedMapLoadPopupController>().AsSingle();
   container.Bind<IMapVisualProvider>().To<MapVisualProvider>().AsSingle();
   container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
   container.Bind<IMetaProfileSyncController>().To<MetaProfileSyncController>().AsSingle();

@@ -208,10 +208,24 @@ class Game : public engine::Component {
   void MoveBy(std::int32_t steps);
   // open takes the board into a fight, else out of it.
   void EnterFight(bool open, FightData fightData);
-  // The board events' step of a district change: the lap events of the district left end, with their saved
-  // entries. Least form until GlobalMapManager exists. The rest of the change (board, boss and goods of the
-  // new district) is not done.
-  void OnDistrictChanged();
+  // District content and change (board/GameDistricts.cpp).
+  // Shows or hides the board scene; showing sets it up again without rebuilding its tiles.
+  void SetMainSceneEnabled(bool value);
+  // True when the district's content is on the device; otherwise its load starts in the background with the
+  // loading popup, and false.
+  bool OpenOrLoadMap(std::int32_t index);
+  // Loads the district's content when it is missing, behind the loading popup; false when every route failed.
+  engine::Task<bool> EnsureMapLoadedAsync(std::int32_t index);
+  // The load, falling back to the next content route after each failure until back at the first.
+  engine::Task<bool> LoadMapWithFallbackAsync(std::int32_t index);
+  // Switches the board to the district: its balances, authority, world, tiles, gangs and boss. False when the
+  // content is not there, the index is out of range, the hero is busy, the district is locked without
+  // `unlock`, or another change is running.
+  engine::Task<bool> ChangeMap(std::int32_t index, bool unlock, bool skipAnimation);
+  // Loads the district's content when needed and starts an unlocking change without its flight.
+  engine::Task<> ChangeMapForTest(std::int32_t index);
+  // The camera's flight over the new district, then the board back in the player's hands.
+  void AnimateMapOverview();
   // After a cloud save or a server profile replaced the saves: the board events reload from them, then
   // GameReloaded.
   void OnCloudSaveApplied();
@@ -356,6 +370,10 @@ class Game : public engine::Component {
   bool CharacterScreenIsOpen() const;
   engine::Task<> WaitForUserDataAsync();
   engine::Task<> WaitForWorldManagerAsync();
+  // The steps of a change once its checks passed.
+  engine::Task<bool> RunMapChange(std::int32_t index, bool skipAnimation);
+  // Whether a district change is running.
+  bool _changingMap = false;
   // The player's go-ahead before a content load is tried again after a run of silent failures.
   engine::Task<> AwaitContentRetryPromptAsync(const std::string& stageName);
   std::int32_t CurrentDistrictIndex() const;

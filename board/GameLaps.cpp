@@ -117,10 +117,6 @@ void Game::EnterFight(bool open, FightData fightData) {
       engine::Enum::ToString(currentFightData.MechanicName), currentFightData.mobData.mobsters.size()));
 }
 
-void Game::OnDistrictChanged() {
-  if (gameEventManager) gameEventManager->WipeLapEvents();
-}
-
 void Game::OnCloudSaveApplied() {
   if (gameEventManager) gameEventManager->OnInit();
   GameReloaded.Raise();

@@ -548,5 +548,3 @@ bool Game::InitMainScene(bool loadTiles) {
 // Least form until FightManager exists. The scene switch only changes the mode.
 void Game::OnEnterFightScene() { gameMode = GameMode::Fight; }
 
-// Least form until GlobalMapManager exists. Leaving the fight shows the board again.
-void Game::OpenEneterMainScene() { gameMode = GameMode::Vovurido; }

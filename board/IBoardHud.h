@@ -57,7 +57,12 @@ class IBoardHud {
   virtual void OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) = 0;
   virtual void DrawGameEvents() = 0;
   virtual void DrawArea() = 0;
+  virtual void DrawGoods() = 0;
   virtual void ShowAreaCompletionScreen() = 0;
+  // The roll button back to its plain roll.
+  virtual void ResetThrowDiceAction() = 0;
+  // Closes every HUD window; with the event, the HUD tells the board it is back on it.
+  virtual void CloseAllWindows(bool triggerVovuridoTransitionEvent) = 0;
 
   // The game scene's UI facade: pre-initialised by the start-up (false when the scene has none), then
   // ticked every frame and given the services.

@@ -17,6 +17,7 @@
 #include "core/ServiceLocator.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
+#include "engine/task/Task.h"
 #include "core/playevents/PlayEvent.h"
 #include "player/IPlayerExperienceController.h"
 
@@ -117,15 +118,24 @@ MapCheats::MapCheats(std::shared_ptr<engine::console::DebugConsole> console) {
                {{"count"}, {"level"}});
 }
 
-// Least form until GlobalMapManager exists. There is no district loading or switching to drive yet.
-void MapCheats::ChangeMap(std::int32_t index) {
-  engine::Log::Warning(
-      fmt::format("[MapCheats]: The district change is not built yet; map {0} not loaded", index));
+namespace {
+
+engine::Task<> ChangeMapAsync(std::int32_t index) {
+  const engine::Ref<Game> game = Game::inst;
+  if (!game) co_return;
+  engine::Task<bool> loading = game->EnsureMapLoadedAsync(index);
+  if (!co_await loading || !game) co_return;
+  engine::Task<bool> change = game->ChangeMap(index, true, true);
+  co_await change;
+  // Least form until QuestsStorage exists. The game makes no quest manager, so no quests are wiped.
 }
 
-// Least form until GlobalMapManager exists. As ChangeMap.
+}  // namespace
+
+void MapCheats::ChangeMap(std::int32_t index) { ChangeMapAsync(index).Forget(); }
+
 void MapCheats::ChangeMapAnim(std::int32_t index) {
-  ChangeMap(index);
+  if (Game* game = Game::inst.get()) game->ChangeMap(index, true, false).Forget();
 }
 
 std::optional<std::string> MapCheats::GoTo(const std::string& flag, const std::string& name) {

@@ -22,4 +22,6 @@ class BossController final : public IBossController {
   void ShowBossAnnouncement(std::int32_t districtIndex) override {
     engine::Log::Info(fmt::format("[BossController] Boss announcement of district {0}", districtIndex));
   }
+  // Least form until GeneratedBossFightData exists. No district has a boss to generate.
+  void GenerateBoss(std::int32_t) override {}
 };

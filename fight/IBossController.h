@@ -8,4 +8,6 @@ class IBossController {
   virtual ~IBossController() = default;
   // Announces the boss of the district.
   virtual void ShowBossAnnouncement(std::int32_t districtIndex) = 0;
+  // Generates the district's boss fight.
+  virtual void GenerateBoss(std::int32_t districtIndex) = 0;
 };

@@ -126,6 +126,18 @@ void HudLink::DrawArea() {
   if (GameUI* hud = GameUI::inst()) hud->DrawArea();
 }
 
+void HudLink::DrawGoods() {
+  if (GameUI* hud = GameUI::inst()) hud->DrawGoods();
+}
+
+void HudLink::ResetThrowDiceAction() {
+  if (GameUI* hud = GameUI::inst()) hud->ResetThrowDiceAction();
+}
+
+void HudLink::CloseAllWindows(bool triggerVovuridoTransitionEvent) {
+  if (GameUI* hud = GameUI::inst()) hud->CloseAllWindows(triggerVovuridoTransitionEvent);
+}
+
 void HudLink::ShowAreaCompletionScreen() {
   if (GameUI* hud = GameUI::inst()) hud->ShowAreaCompletionScreen();
 }

@@ -39,7 +39,10 @@ class HudLink final : public IBoardHud, public IHudState {
   void OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) override;
   void DrawGameEvents() override;
   void DrawArea() override;
+  void DrawGoods() override;
   void ShowAreaCompletionScreen() override;
+  void ResetThrowDiceAction() override;
+  void CloseAllWindows(bool triggerVovuridoTransitionEvent) override;
   bool PreInitUI() override;
   void Tick() override;
   void InitFromServices() override;

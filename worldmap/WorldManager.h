@@ -43,7 +43,7 @@ class WorldManager : public engine::Component, public IWorldManager {
   // Starts loading a district's world and returns at once: the current district's (district 0's past the
   // list), or `indexOverride` unless it is -1. `none` loads nothing. `mapSpawned` gets one value when the
   // load has ended, with or without a world.
-  void SetWorldMap(bool none, std::int32_t indexOverride, SpawnedSignal mapSpawned);
+  void SetWorldMap(bool none, std::int32_t indexOverride, SpawnedSignal mapSpawned) override;
   void ShowWorld(bool show) override;
   // False until the first load has ended, then true for good.
   bool IsReady() const override { return _isReady; }

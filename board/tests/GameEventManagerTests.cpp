@@ -201,12 +201,12 @@ TEST_F(GameEventManagerTest, AReloadRebuildsLapEventsFromTheSaveWithoutStartingT
   EXPECT_THAT(storage->AllIds(), IsEmpty());
 }
 
-TEST_F(GameEventManagerTest, TheGameRootEndsTheLapEventsOnADistrictChangeAndReloadsThemAfterARestore) {
+TEST_F(GameEventManagerTest, TheLapEventsOfADistrictLeftEndForGoodAndTheGameRootReloadsThemAfterARestore) {
   game->gameEventManager = manager;
   manager->GenerateGameEvent(1);
   manager->GenerateGameEvent(2);
   seen->clear();
-  game->OnDistrictChanged();
+  manager->WipeLapEvents();
   EXPECT_THAT(*seen, ElementsAre("end 1", "end 2"));
   EXPECT_THAT(Running(), IsEmpty());
   EXPECT_THAT(storage->AllIds(), IsEmpty()) << "nothing of the district left comes back at the next start";

@@ -386,6 +386,7 @@ TEST_F(GameGuardedStartupTest, UserDataThatNeverComesIsMarkedReadyAsDegradedAfte
 class HeldWorld final : public engine::Component, public IWorldManager {
  public:
   void Init() override {}
+  void SetWorldMap(bool, std::int32_t, std::shared_ptr<engine::rx::Subject<engine::rx::Unit>>) override {}
   bool IsReady() const override { return ready; }
   void ShowWorld(bool) override {}
   std::int32_t WorldCount() const override { return 1; }

@@ -263,9 +263,4 @@ TEST_F(MapCheatsTest, BusinessUpgradesRaiseOneLevelAtATimeUpToTheTopLevel) {
               ElementsAre("[MapCheats]: Can't find any businesses to upgrade."));
 }
 
-TEST_F(MapCheatsTest, TheDistrictChangeSaysItIsNotAvailableYet) {
-  EXPECT_THAT(Run("map_change 1"),
-              ElementsAre("[MapCheats]: The district change is not built yet; map 1 not loaded"));
-}
-
 }  // namespace map_cheats_tests

@@ -138,8 +138,10 @@ class FakeBosses final : public IBossDataProvider, public IBossController {
     return found == bosses.end() ? nullptr : found->second;
   }
   void ShowBossAnnouncement(std::int32_t district) override { announced.push_back(district); }
+  void GenerateBoss(std::int32_t district) override { generated.push_back(district); }
   std::map<std::int32_t, std::shared_ptr<const BossData>> bosses;
   std::vector<std::int32_t> announced;
+  std::vector<std::int32_t> generated;
 };
 
 class CountingStats final : public testing_support::PlayerStatsStorageStub {

@@ -123,6 +123,8 @@ struct BootSteps final : IServerClock,
   }
   engine::Task<> CheckAndLoadMissingContent() override { co_return; }
   void StartBackgroundLoad() override {}
+  bool IsMapLoaded(std::int32_t) const override { return true; }
+  engine::Task<> LoadMap(std::int32_t) override { co_return; }
   void BeginEarlyShow() override { journal->push_back("character_screen"); }
   engine::Task<> WaitForProfileResolvedAsync() override {
     journal->push_back("profile_wait");

@@ -11,8 +11,17 @@ engine::Task<> MapContentLoadController::CheckAndLoadStartContent() {
 }
 
 engine::Task<> MapContentLoadController::CheckAndLoadMissingContent() {
-  const std::string label = "map_" + std::to_string(_districts ? _districts->DistrictIndex() : 0);
+  const std::string label = MapLabel(_districts ? _districts->DistrictIndex() : 0);
   if (_remoteAssets->IsGroupLoaded({label})) co_return;
   engine::Task<> load = _remoteAssets->LoadGroupAsync(label);
+  co_await load;
+}
+
+bool MapContentLoadController::IsMapLoaded(std::int32_t mapId) const {
+  return _remoteAssets->IsGroupLoaded({MapLabel(mapId)});
+}
+
+engine::Task<> MapContentLoadController::LoadMap(std::int32_t mapId) {
+  engine::Task<> load = _remoteAssets->LoadGroupAsync(MapLabel(mapId));
   co_await load;
 }

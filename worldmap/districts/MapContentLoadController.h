@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "content/IMapContentLoadController.h"
 #include "content/IRemoteAssetsManager.h"
@@ -19,6 +21,9 @@ class MapContentLoadController final : public IMapContentLoadController {
   engine::Task<> CheckAndLoadStartContent() override;
   engine::Task<> CheckAndLoadMissingContent() override;
   void StartBackgroundLoad() override {}
+  bool IsMapLoaded(std::int32_t mapId) const override;
+  engine::Task<> LoadMap(std::int32_t mapId) override;
+  static std::string MapLabel(std::int32_t mapId) { return "map_" + std::to_string(mapId); }
 
  private:
   std::shared_ptr<IRemoteAssetsManager> _remoteAssets;
