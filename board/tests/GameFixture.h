@@ -353,6 +353,9 @@ class FakeBoardCamera : public engine::Component, public IGameCamera {
   bool IsInputEnabled() const override { return input; }
   ECameraState State() const override { return state; }
   void ShouldFollowHero() override { state = ECameraState::ReturningToHero; }
+  void MoveToTarget(engine::Transform&, float, std::function<void(float)>) override {
+    state = ECameraState::MovingToTarget;
+  }
   void TeleportToHero() override { ++teleports; }
   void PushCameraState(ECameraState s) override { state = s; }
   void FocusVovurido() override {}

@@ -41,7 +41,7 @@ class GameCamera : public MCamera, public IGameCamera {
   void ShouldFollowHero() override;
   // Glides to `target` (clamped into the bounds), blending the size to `cameraSize` when it is above 0;
   // `onMove` receives the share of the way done.
-  void MoveToTarget(engine::Transform& target, float cameraSize, std::function<void(float)> onMove);
+  void MoveToTarget(engine::Transform& target, float cameraSize, std::function<void(float)> onMove) override;
   void TeleportToHero() override;
   void PushCameraState(ECameraState state) override;
   void FocusVovurido() override;

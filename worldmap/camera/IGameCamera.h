@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "worldmap/camera/ECameraState.h"
 
 class IBoardCameraHero;
+namespace engine {
+class Transform;
+}  // namespace engine
 
 // The board camera as the board, its tiles and its panels drive it.
 class IGameCamera {
@@ -22,6 +27,9 @@ class IGameCamera {
   virtual ECameraState State() const = 0;
   // Glides back to the hero, then follows it while it walks.
   virtual void ShouldFollowHero() = 0;
+  // Glides to `target` (a tile chosen for a ride, say), blending the size to `cameraSize` when it is above
+  // 0 (0 leaves the size alone); `onMove` receives the share of the way done.
+  virtual void MoveToTarget(engine::Transform& target, float cameraSize, std::function<void(float)> onMove) = 0;
   // Jumps to the hero at once.
   virtual void TeleportToHero() = 0;
   virtual void PushCameraState(ECameraState state) = 0;
