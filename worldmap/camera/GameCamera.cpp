@@ -37,10 +37,7 @@ bool GameCamera::HasHero() const { return _hero && (_heroLife || !_heroIsCompone
 
 Vector3 GameCamera::AimAt(Vector3 point) const {
   // At the rig's own depth: the camera glides across the board, never towards it.
-  const engine::Transform& rig = transform();
-  Vector3 local = rig.InverseTransformVector(point);
-  local.z = rig.InverseTransformVector(rig.position()).z;
-  return ClampPosition(rig.TransformVector(local));
+  return ClampPosition(point + FromRigFrame({0, 0, ToRigFrame(transform().position() - point).z}));
 }
 
 void GameCamera::Init() {
@@ -48,7 +45,7 @@ void GameCamera::Init() {
   Inst = this;
   _zOffset = CameraObject ? CameraObject->transform().localPosition().z : 0;
   MCamera::Init();
-  _rigDepth = transform().InverseTransformVector(transform().position()).z;
+  _rigDepth = ToRigFrame(transform().position()).z;
   _isInited = true;
 }
 
@@ -64,7 +61,7 @@ float GameCamera::DistanceTo(Vector3 aim) const { return Vector3::Distance(trans
 
 void GameCamera::PlaceCamera() {
   if (!CameraObject || &CameraObject->transform() == &transform()) return;
-  const float depth = transform().InverseTransformVector(transform().position()).z - _rigDepth;
+  const float depth = ToRigFrame(transform().position()).z - _rigDepth;
   CameraObject->transform().SetLocalPosition({0, 0, _zOffset - depth});
 }
 

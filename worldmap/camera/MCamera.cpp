@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -68,24 +69,38 @@ Bounds2D MCamera::AdjustedBounds() const {
   return range;
 }
 
-Vector3 MCamera::ClampPosition(Vector3 position) const {
+Vector3 MCamera::ToRigFrame(Vector3 world) const {
   const engine::Transform& rig = transform();
-  Vector3 local = rig.InverseTransformVector(position);
+  const Vector3 turned = engine::Quaternion::Inverse(rig.rotation()) * world;
+  const Vector3 scale = rig.lossyScale();
+  const auto divide = [](float v, float by) { return by == 0 ? 0.0f : v / by; };
+  return {divide(turned.x, scale.x), divide(turned.y, scale.y), divide(turned.z, scale.z)};
+}
+
+Vector3 MCamera::FromRigFrame(Vector3 local) const {
+  const engine::Transform& rig = transform();
+  const Vector3 scale = rig.lossyScale();
+  return rig.rotation() * Vector3{local.x * scale.x, local.y * scale.y, local.z * scale.z};
+}
+
+Vector3 MCamera::ClampPosition(Vector3 position) const {
+  const Vector3 local = ToRigFrame(position);
   const Bounds2D range = AdjustedBounds();
-  local.x = std::clamp(local.x, range.Min.x, range.Max.x);
-  local.y = std::clamp(local.y, range.Min.y, range.Max.y);
-  return rig.TransformVector(local);
+  const float x = std::clamp(local.x, range.Min.x, range.Max.x);
+  const float y = std::clamp(local.y, range.Min.y, range.Max.y);
+  // Only the correction goes back through the rig's frame: a point inside stays exactly where it is.
+  if (x == local.x && y == local.y) return position;
+  return position + FromRigFrame({x - local.x, y - local.y, 0});
 }
 
 void MCamera::ClampRig() { transform().SetPosition(ClampPosition(transform().position())); }
 
 Vector3 MCamera::PanDelta(Vector3 delta) const {
-  const engine::Transform& rig = transform();
-  Vector3 local = rig.InverseTransformVector(delta);
+  Vector3 local = ToRigFrame(delta);
   if (!AllowPanX) local.x = 0;
   if (!AllowPanY) local.y = 0;
   local.z = 0;
-  return rig.TransformVector(local);
+  return FromRigFrame(local);
 }
 
 Vector3 MCamera::ScreenToWorld(Vector2 screen) const {
@@ -146,12 +161,9 @@ void MCamera::SetPosition(Vector3 position, bool ignoreBounds) {
 }
 
 void MCamera::MoveTo(Vector3 position, float maxStep) {
-  const engine::Transform& rig = transform();
-  const Vector3 current = rig.position();
+  const Vector3 current = transform().position();
   // The goal at the rig's own depth: only its x and y along the rig count.
-  Vector3 local = rig.InverseTransformVector(position);
-  local.z = rig.InverseTransformVector(current).z;
-  const Vector3 goal = ClampPosition(rig.TransformVector(local));
+  const Vector3 goal = ClampPosition(position + FromRigFrame({0, 0, ToRigFrame(current - position).z}));
   transform().SetPosition(Vector3::MoveTowards(current, goal, maxStep));
 }
 
@@ -225,14 +237,14 @@ void MCamera::Zoom() {
 }
 
 void MCamera::ApplyPanOverride() {
-  const engine::Transform& rig = transform();
-  Vector3 local = rig.InverseTransformVector(rig.position());
+  const Vector3 position = transform().position();
+  const Vector3 local = ToRigFrame(position);
   const Bounds2D range = AdjustedBounds();
   const float tx = std::clamp((PanOverride.x + 1) / 2, 0.0f, 1.0f);
   const float ty = std::clamp((PanOverride.y + 1) / 2, 0.0f, 1.0f);
-  local.x = engine::Mathf::Lerp(range.Min.x, range.Max.x, tx);
-  local.y = engine::Mathf::Lerp(range.Min.y, range.Max.y, ty);
-  transform().SetPosition(ClampPosition(rig.TransformVector(local)));
+  const float x = engine::Mathf::Lerp(range.Min.x, range.Max.x, tx);
+  const float y = engine::Mathf::Lerp(range.Min.y, range.Max.y, ty);
+  transform().SetPosition(ClampPosition(position + FromRigFrame({x - local.x, y - local.y, 0})));
 }
 
 void MCamera::ReadTouch() {

@@ -104,6 +104,9 @@ class MCamera : public engine::Component {
   void ClampRig();
   // The world point under a screen position, at the camera's current size.
   engine::Vector3 ScreenToWorld(engine::Vector2 screen) const;
+  // A world direction in the rig's own frame (its rotation and scale, no translation), and back.
+  engine::Vector3 ToRigFrame(engine::Vector3 world) const;
+  engine::Vector3 FromRigFrame(engine::Vector3 local) const;
   // `delta` along the rig's allowed pan axes only, its depth dropped.
   engine::Vector3 PanDelta(engine::Vector3 delta) const;
   // Moves the rig so that `worldPoint` stays under the same screen point after the size went from
