@@ -111,6 +111,30 @@ TEST_F(PanZoomCameraTest, BoundsKeepTheViewInsideAndPinANarrowAxisToItsMiddle) {
   }
 }
 
+TEST_F(PanZoomCameraTest, BoundsAndPanningFollowTheRigsOwnAxes) {
+  // Turned a quarter about the world's up: the rig's x is the world's -z, its y the world's x.
+  rig->transform().SetRotation(engine::Quaternion::Euler(90, 90, 0));
+  rig->transform().SetPosition({100, 20, -100});
+  cam->SetBounds({{-10, -10}, {10, 10}});
+  const Vector3 at = rig->transform().position();
+  EXPECT_NEAR(at.x, 8, 1e-3f) << "the rig's y, the half height 2 off";
+  EXPECT_NEAR(at.z, -6, 1e-3f) << "the rig's x, the half width 4 off";
+  EXPECT_NEAR(at.y, 20, 1e-3f);
+  // Panning along the rig's y alone moves the world's x alone.
+  cam->AllowPanX = false;
+  cam->SetPosition({0, 20, 0}, false);
+  Input::QueueTouch(0, TouchPhase::Began, {200, 100});
+  Frame();
+  Input::QueueTouch(0, TouchPhase::Moved, {100, 50});
+  Frame();
+  Input::QueueTouch(0, TouchPhase::Ended, {100, 50});
+  Frame();
+  const Vector3 panned = rig->transform().position();
+  EXPECT_NEAR(panned.x, 1, 1e-3f);
+  EXPECT_NEAR(panned.z, 0, 1e-3f);
+  EXPECT_NEAR(panned.y, 20, 1e-3f);
+}
+
 TEST_F(PanZoomCameraTest, TheNormalisedZoomRunsFromTheClosestToTheWidestFittingView) {
   cam->SetBounds({{-10, -5}, {10, 5}});  // widest fit: 5
   camera->orthographicSize = 3;
