@@ -10,9 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Text.h"
+#include "hud/JailPanelView.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
-#include "hud/JailPanelView.h"
+#include "worldmap/camera/BoardCameraRig.h"
+#include "worldmap/camera/GameCamera.h"
+#include "worldmap/camera/IBoardCameraHero.h"
 
 namespace jail_panel_view_tests {
 
@@ -73,6 +76,29 @@ TEST_F(JailPanelViewTest, ThePanelSlidesInAndOutAndShowsTheAttemptsLeftOfTheirMa
   h.RunFor(0.5);
   EXPECT_FALSE(panel->transform().Find("Body")->gameObject().activeInHierarchy());
   EXPECT_EQ(panel->_jailAttemptsText->text(), "2/3") << "kept until the next call";
+}
+
+// The hero the board camera aims at, standing still.
+struct StandingHero : IBoardCameraHero {
+  engine::Vector3 at;
+  engine::Vector3 CameraTargetPosition() const override { return at; }
+  bool IsWalking() const override { return false; }
+};
+
+TEST_F(JailPanelViewTest, ShowingThePanelHoldsTheBoardCameraOnTheHeroAndHidingItFreesIt) {
+  GameCamera& camera = BoardCameraRig::Build(BoardCameraSettings{});
+  StandingHero hero;
+  hero.at = {2, 0, -3};
+  camera.SetHero(&hero);
+  camera.Init();
+  camera.SetPosition({-4, 0, 5}, false);
+  panel->ShowJail();
+  EXPECT_FALSE(camera.InputEnabled);
+  const engine::Vector3 at = camera.transform().position();
+  EXPECT_NEAR(at.x, 2, 1e-4f);
+  EXPECT_NEAR(at.z, -3, 1e-4f);
+  panel->HideJail();
+  EXPECT_TRUE(camera.InputEnabled);
 }
 
 TEST_F(JailPanelViewTest, ThePaidPriceShowsOneSecondOfGameTimeAfterTheCall) {
