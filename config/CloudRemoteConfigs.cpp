@@ -240,6 +240,9 @@ class CloudRemoteConfigs::Core : public std::enable_shared_from_this<Core> {
     return _captured;
   }
 
+  // Without the cloud SDK or the remote config service a pass fails at its first step, every time.
+  bool CanReachSource() const { return _sdkInitializer && _remoteConfig && _remoteConfig->CanReachSource(); }
+
   static engine::Task<> RunFetchPass(std::shared_ptr<Core> self) {
     auto pass = std::make_shared<Pass>();
     PassOutcome outcome;
@@ -939,6 +942,10 @@ std::shared_ptr<const void> CloudRemoteConfigs::GetData(ERemoteConfigs config, c
 
 std::string CloudRemoteConfigs::GetRawConfig(ERemoteConfigs config) {
   return _core->GetLocalConfig(*_core->Snapshot(), config, true);
+}
+
+bool CloudRemoteConfigs::CanReachSource() const {
+  return _core->CanReachSource();
 }
 
 std::string CloudRemoteConfigs::LastFetchFailure() const {

@@ -60,6 +60,7 @@ class CloudRemoteConfigs : public IRemoteConfigs {
   // A pass that fails before its end still reports success while every config has a local or baked
   // payload (before ReleaseStartupCaches; after it a failing pass reports failure).
   void FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSettings> settings, std::string badge) override;
+  bool CanReachSource() const override;
   // True, with OnFetchStarted and OnFetchDone(true, 0), when every config has a payload locally (cache
   // files or baked tables); false otherwise. Asks nothing of the cloud services.
   engine::Task<bool> TryActivateFromLocal(std::shared_ptr<RemoteConfigsSettings> settings,

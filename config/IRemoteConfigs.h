@@ -35,6 +35,9 @@ class IRemoteConfigs {
 
   // Starts making every listed config ready; the outcome arrives through OnFetchDone.
   virtual void FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSettings> settings, std::string badge) = 0;
+  // Whether a fetch now can reach the source of fresh configs; false when the build has none or it is out
+  // of reach (no source configured, the network off), where a fetch fails as the last one did.
+  virtual bool CanReachSource() const { return true; }
   // Makes the configs ready from local data only; true when the caller need not fetch.
   virtual engine::Task<bool> TryActivateFromLocal(std::shared_ptr<RemoteConfigsSettings> settings,
                                                   std::string badge) = 0;

@@ -55,6 +55,10 @@ RemoteConfigsProvider* RemoteConfigsProvider::Instance() {
   return current;
 }
 
+RemoteConfigsProvider* RemoteConfigsProvider::Current() {
+  return instance.load();
+}
+
 void RemoteConfigsProvider::FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSettings> settings,
                                                std::string badge) {
   _remoteConfigs->FetchRemoteConfigs(std::move(settings), std::move(badge));

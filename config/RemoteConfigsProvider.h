@@ -41,6 +41,8 @@ class RemoteConfigsProvider : public IRemoteConfigs {
 
   // The provider constructed last; null, with an error, before any.
   static RemoteConfigsProvider* Instance();
+  // The same without the error: null before any.
+  static RemoteConfigsProvider* Current();
 
   engine::Event<>& OnFetchStarted() override { return _remoteConfigs->OnFetchStarted(); }
   engine::Event<bool, std::int32_t>& OnFetchDone() override { return _remoteConfigs->OnFetchDone(); }
@@ -52,6 +54,7 @@ class RemoteConfigsProvider : public IRemoteConfigs {
   }
 
   void FetchRemoteConfigs(std::shared_ptr<RemoteConfigsSettings> settings, std::string badge) override;
+  bool CanReachSource() const override { return _remoteConfigs->CanReachSource(); }
   engine::Task<bool> TryActivateFromLocal(std::shared_ptr<RemoteConfigsSettings> settings,
                                           std::string badge) override;
   using IRemoteConfigs::GetData;

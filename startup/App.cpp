@@ -168,9 +168,14 @@ engine::Task<> App::FirstFrameAsync() {
 }
 
 void App::LaunchFreshConfigsProcess() {
+  // A run without a source of configs (none configured, or offline) does not refetch until one is reachable.
   auto process = StartupProcess<bool>::Launch(
       "fresh_configs", [this] { return FreshConfigsAttemptAsync(); }, {},
-      engine::TimeSpan::FromTicks(2 * engine::TicksPerMinute), [] { return GameIsReady(); });
+      engine::TimeSpan::FromTicks(2 * engine::TicksPerMinute), [] { return GameIsReady(); },
+      [] {
+        const RemoteConfigsProvider* remoteConfigs = RemoteConfigsProvider::Current();
+        return !remoteConfigs || remoteConfigs->CanReachSource();
+      });
   if (_startupProcesses) _startupProcesses->FreshConfigs = std::move(process);
 }
 

@@ -21,18 +21,16 @@ TEST_F(BootedGameTest, ASteadyIdleFrameAllocatesNothing) {
   ASSERT_TRUE(h->RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Scn_Game"; }));
   // Past the boot's one-off work: first saves, pools warming up, layouts settling.
   h->RunFor(10.0);
-  // Offline, the ready game's refetch of the configuration retries with growing pauses: once one of its
-  // attempts has started, the pause after it is made an hour, and the frames are measured after that
-  // attempt's work on the worker threads has ended.
+  // Offline, the ready game's refetch of the configuration fails once and then runs no attempt while no
+  // source is reachable: not within the longest pause of its back-off either. The frames are measured
+  // after the work of that attempt on the worker threads has ended.
   auto processes = h->AppContainer()->Resolve<StartupProcesses>();
   ASSERT_TRUE(processes->FreshConfigs);
+  ASSERT_TRUE(h->RunUntil([&] { return processes->FreshConfigs->Attempt() >= 1; }, 60));
   const int attempt = processes->FreshConfigs->Attempt();
-  ASSERT_TRUE(h->RunUntil([&] { return processes->FreshConfigs->Attempt() != attempt; }, 60 * 60));
-  const auto firstPause = StartupProcess<bool>::FirstRetryPause, maxPause = StartupProcess<bool>::MaxRetryPause;
-  StartupProcess<bool>::FirstRetryPause = StartupProcess<bool>::MaxRetryPause = engine::TimeSpan::FromSeconds(3600);
+  h->RunFor(StartupProcess<bool>::MaxRetryPause.TotalSeconds() * 2);
+  EXPECT_EQ(processes->FreshConfigs->Attempt(), attempt);
   h->PumpRealTime([] { return false; }, 1.0);
-  StartupProcess<bool>::FirstRetryPause = firstPause;
-  StartupProcess<bool>::MaxRetryPause = maxPause;
 
   // The play time is saved every ten seconds of game time (and pumping real time above runs many frames):
   // the frames are measured just after one of those saves, once its hand-off to the writer thread is done,
@@ -48,6 +46,7 @@ TEST_F(BootedGameTest, ASteadyIdleFrameAllocatesNothing) {
   testing_support::AllocationScope allocations;
   h->RunFrames(120);
   EXPECT_EQ(allocations.Count(), 0u) << "heap allocations in two seconds of idle frames" << during.Dump();
+  EXPECT_EQ(processes->FreshConfigs->Attempt(), attempt);
   Quit(*h);
 }
 

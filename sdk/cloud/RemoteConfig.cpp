@@ -132,11 +132,15 @@ engine::Task<RemoteValues> LocalRemoteConfig::FetchFromSource() {
   co_return ParseValues(response.body, url_);
 }
 
-engine::Task<> LocalRemoteConfig::FetchAsync(engine::TimeSpan cacheExpiration) {
+bool LocalRemoteConfig::CanReachSource() const {
   const bool noSource = folder_.empty() && (url_.empty() || !http_);
   const bool unreachable = offline_ || (folder_.empty() && http_ && !http_->IsReachable());
+  return !noSource && !unreachable;
+}
+
+engine::Task<> LocalRemoteConfig::FetchAsync(engine::TimeSpan cacheExpiration) {
   // Fails before any wait, so that the caller's pass ends at once and falls back to its caches.
-  if (noSource || unreachable) {
+  if (!CanReachSource()) {
     log_.Info("fetch failed: offline");
     throw RemoteConfigException("offline");
   }

@@ -48,6 +48,9 @@ class IRemoteConfig {
   virtual engine::Task<bool> ActivateAsync() = 0;
   // The activated value, else the default, else "".
   virtual std::string GetValue(std::string_view key) const = 0;
+  // Whether a fetch now can reach a source; false when none is configured or the network is off, where
+  // a fetch fails at once as the last one did.
+  virtual bool CanReachSource() const { return true; }
 };
 
 // Fetches from "cloud.remoteConfig.folder" (a "values.json" of {key: text}, or one file per key named
@@ -69,6 +72,7 @@ class LocalRemoteConfig final : public IRemoteConfig {
   engine::Task<> FetchAsync(engine::TimeSpan cacheExpiration) override;
   engine::Task<bool> ActivateAsync() override;
   std::string GetValue(std::string_view key) const override;
+  bool CanReachSource() const override;
 
   LocalKnobs& Knobs() { return knobs_; }
   // Reads a source folder as a fetch would (thread-safe).

@@ -80,6 +80,7 @@ TEST_F(CloudRemoteConfigTest, FetchFailsAtOnceWithoutASourceOrOffline) {
                         Case{"url without a client", {{"url", "http://127.0.0.1:9/values.json"}}, false}}) {
     SCOPED_TRACE(c.name);
     auto config = Make(c.remoteConfig, {{"offline", c.offline}});
+    EXPECT_FALSE(config->CanReachSource());
     auto fetch = config->FetchAsync(TimeSpan::Zero());
     // No frame has run: the caller's pass ends in the same frame.
     ASSERT_TRUE(fetch.IsFailed());
@@ -94,8 +95,13 @@ TEST_F(CloudRemoteConfigTest, FetchFailsAtOnceWithoutASourceOrOffline) {
   unreachable->SetReachable(false);
   client = unreachable;
   auto config = Make({{"url", "https://config.example.com/values.json"}});
+  EXPECT_FALSE(config->CanReachSource());
   EXPECT_TRUE(config->FetchAsync(TimeSpan::Zero()).IsFailed());
   EXPECT_EQ(unreachable->Count(), 0u);
+  // Reachability is read at each call, so a network back on makes the same source reachable.
+  unreachable->SetReachable(true);
+  EXPECT_TRUE(config->CanReachSource());
+  EXPECT_TRUE(Make({{"folder", folder}})->CanReachSource()) << "a folder needs no network";
 }
 
 TEST_F(CloudRemoteConfigTest, ACacheExpirationSkipsTheSourceWhileTheFetchIsYoung) {

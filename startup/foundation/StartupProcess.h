@@ -24,13 +24,17 @@ DROMAK_ENUM(EStartupProcessState, std::int32_t, Running = 0, Succeeded = 1)
 
 // A background job of the boot that must succeed eventually without holding the boot up: it waits for its
 // precondition, then retries its work with back-off until an attempt's result is accepted. Every step
-// leaves a black-box crumb "bg_<id>_<event>". Pauses and attempt time-outs count real time.
+// leaves a black-box crumb "bg_<id>_<event>". Pauses and attempt time-outs count real time. A job whose
+// work depends on something that may be out of reach for a while (no source configured, the network
+// switched off) says so through `reachable`: after a failed attempt, while it answers false, no attempt
+// runs (one would fail as the last one did), and the back-off resumes once it answers true.
 template <typename T>
 class StartupProcess {
  public:
   using Work = std::function<engine::Task<T>()>;
   using Acceptance = std::function<bool(const T&)>;
   using Precondition = std::function<bool()>;
+  using Reachability = std::function<bool()>;
 
   static inline engine::TimeSpan FirstRetryPause = engine::TimeSpan::FromTicks(engine::TicksPerSecond);
   static inline engine::TimeSpan MaxRetryPause = engine::TimeSpan::FromTicks(60 * engine::TicksPerSecond);
@@ -40,9 +44,10 @@ class StartupProcess {
   // without limit.
   static std::shared_ptr<StartupProcess> Launch(std::string id, Work work, Acceptance isAcceptable,
                                                 engine::TimeSpan attemptTimeout,
-                                                Precondition precondition = {}) {
-    auto process = std::shared_ptr<StartupProcess>(new StartupProcess(
-        std::move(id), std::move(work), std::move(isAcceptable), attemptTimeout, std::move(precondition)));
+                                                Precondition precondition = {}, Reachability reachable = {}) {
+    auto process = std::shared_ptr<StartupProcess>(
+        new StartupProcess(std::move(id), std::move(work), std::move(isAcceptable), attemptTimeout,
+                           std::move(precondition), std::move(reachable)));
     Run(process).Forget();
     return process;
   }
@@ -63,12 +68,13 @@ class StartupProcess {
 
  private:
   StartupProcess(std::string id, Work work, Acceptance isAcceptable, engine::TimeSpan attemptTimeout,
-                 Precondition precondition)
+                 Precondition precondition, Reachability reachable)
       : _id(std::move(id)),
         _work(std::move(work)),
         _isAcceptable(std::move(isAcceptable)),
         _attemptTimeout(attemptTimeout),
-        _precondition(std::move(precondition)) {}
+        _precondition(std::move(precondition)),
+        _reachable(std::move(reachable)) {}
 
   std::string Stage(const char* event) const { return "bg_" + _id + "_" + event; }
   std::string AttemptDetail() const { return fmt::format("attempt:{}", _attempt); }
@@ -102,6 +108,16 @@ class StartupProcess {
           engine::Log::Info(fmt::format("[StartupProcess:{}] attempt {} succeeded after {} failed", self->_id,
                                         self->_attempt, self->_failedInARow));
         co_return;
+      }
+      // Out of reach, an attempt could only fail again (and costs a pass of work and crumbs each time):
+      // the process waits, testing reachability once a frame, until it can answer otherwise.
+      if (self->_reachable && !self->_reachable()) {
+        StartupBlackBox::Record(self->Stage("out_of_reach"), self->AttemptDetail());
+        engine::Log::Debug(fmt::format(
+            "[StartupProcess:{}] what attempt {} asks is out of reach: the next attempt waits until it is not",
+            self->_id, self->_attempt));
+        co_await engine::WaitUntil(self->_reachable);
+        StartupBlackBox::Record(self->Stage("reachable"), self->AttemptDetail());
       }
       co_await engine::Delay(self->NextPause(), engine::TimeKind::Realtime);
     }
@@ -142,6 +158,7 @@ class StartupProcess {
   Acceptance _isAcceptable;
   engine::TimeSpan _attemptTimeout;
   Precondition _precondition;
+  Reachability _reachable;
   EStartupProcessState _state = EStartupProcessState::Running;
   T _result{};
   std::int32_t _attempt = 0;

@@ -170,6 +170,39 @@ TEST_F(StartupProcessTest, RejectedResultsAndTimeoutsKeepTheProcessRunning) {
                           "bg_check_rejected attempt:2", "bg_check_attempt 3", "bg_check_ok attempt:3"));
 }
 
+TEST_F(StartupProcessTest, AttemptsWaitWhileWhatTheyAskIsOutOfReach) {
+  // The first attempt runs whatever reachability says; after it fails, none runs while out of reach, and
+  // once reachable again the back-off goes on from where it stood.
+  bool reachable = false;
+  std::vector<double> attemptTimes;
+  auto process = StartupProcess<bool>::Launch(
+      "fetch",
+      [&]() -> engine::Task<bool> {
+        attemptTimes.push_back(Now());
+        if (attemptTimes.size() < 3) return engine::Task<bool>::FromException(std::runtime_error("offline"));
+        return engine::Task<bool>::FromResult(true);
+      },
+      {}, engine::TimeSpan::Zero(), {}, [&] { return reachable; });
+  EXPECT_EQ(process->Attempt(), 1);
+  h.RunFor(600.0);
+  EXPECT_EQ(process->Attempt(), 1) << "out of reach, no attempt runs";
+  EXPECT_THAT(Crumbs(log, "bg_fetch"), ElementsAre("bg_fetch_attempt 1", "bg_fetch_error attempt:1 runtime_error",
+                                                    "bg_fetch_out_of_reach attempt:1"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Debug, "[StartupProcess:fetch] what attempt 1 asks is out of reach: "
+                                                   "the next attempt waits until it is not"));
+
+  reachable = true;
+  const double back = Now();
+  ASSERT_TRUE(h.RunUntil([&] { return process->State() == EStartupProcessState::Succeeded; }, 100));
+  ASSERT_EQ(attemptTimes.size(), 3u);
+  EXPECT_EQ(std::lround(attemptTimes[1] - back), 1) << "the pause after attempt 1";
+  EXPECT_EQ(std::lround(attemptTimes[2] - attemptTimes[1]), 2) << "reachable, attempt 2 fails and pauses as usual";
+  EXPECT_THAT(Crumbs(log, "bg_fetch"),
+              ElementsAre("bg_fetch_attempt 1", "bg_fetch_error attempt:1 runtime_error",
+                          "bg_fetch_out_of_reach attempt:1", "bg_fetch_reachable attempt:1", "bg_fetch_attempt 2",
+                          "bg_fetch_error attempt:2 runtime_error", "bg_fetch_attempt 3", "bg_fetch_ok attempt:3"));
+}
+
 TEST_F(StartupProcessTest, ZeroTimeoutWaitsForTheAttemptWithoutLimit) {
   engine::TaskCompletionSource<bool> answer;
   auto process = StartupProcess<bool>::Launch(
