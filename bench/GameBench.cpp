@@ -1,4 +1,5 @@
-// The whole game at rest, and the start-up black box's crumb: both run on the main thread in every boot.
+// The whole game at rest (its frame alone, and a turn of the headless loop around it), and the start-up black
+// box's crumb: both run on the main thread in every boot.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "app/HeadlessGame.h"
 #include "engine/Application.h"
+#include "engine/LaunchOptions.h"
 #include "engine/Player.h"
 #include "engine/TimeSource.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +46,48 @@ void BM_IdleFrameOfTheBootedGame(benchmark::State& state) {
   engine::Application::Testing::SetAppDataPath(previousAppData);
 }
 BENCHMARK(BM_IdleFrameOfTheBootedGame)->Unit(benchmark::kMicrosecond);
+
+// One turn of the headless process's loop once the game is ready, as `dromak --headless --offline` runs
+// it: the idle frame, then the one sleep to the next frame at 60 fps on the real clock, with the data
+// folder, the log file and its flushing thread set up as the executable sets them up. The CPU column is
+// the process's CPU time (every thread) per turn, the figure to hold the real process's CPU per frame
+// against; ten seconds of turns take in a periodic save.
+void BM_IdleTurnOfTheHeadlessLoop(benchmark::State& state) {
+  const std::string previousAppData = engine::Application::AppDataPath();
+  {
+    engine::TestDataFolder data;
+    engine::LaunchOptions options;
+    options.headless = true;
+    options.offline = true;
+    options.dataDir = data.Path();
+    options.appData = std::string(DROMAK_SOURCE_DIR) + "/data";
+    engine::Application::Init(options);
+    StartupBlackBox::Testing::Reset();
+    engine::TimeSource::ResetToReal();
+    {
+      engine::Player player;
+      app::InstallHeadlessGame(player);
+      player.Boot();
+      // The boot's frames back to back, as the executable runs them, then a second of play.
+      for (int i = 0; i < 10'000 && engine::SceneManager::GetActiveScene().name() != "Scn_Game"; ++i)
+        player.RunFrame();
+      if (engine::SceneManager::GetActiveScene().name() != "Scn_Game") state.SkipWithError("the game did not boot");
+      player.StartRun();
+      for (int i = 0; i < 60; ++i) player.RunTurn();
+      for (auto _ : state) player.RunTurn();
+      player.RequestQuit();
+      player.RunTurn();
+    }
+    StartupBlackBox::Testing::Reset();
+    engine::Application::Shutdown();
+  }
+  engine::Application::Testing::SetAppDataPath(previousAppData);
+}
+BENCHMARK(BM_IdleTurnOfTheHeadlessLoop)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(600);
 
 // One crumb of a boot's trail: a launch records about 34, each kept in the trail file. Every iteration is
 // a launch that dies before analytics opens, so the file soon holds the ten sessions it keeps, as in a

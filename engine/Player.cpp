@@ -562,43 +562,66 @@ int Player::CountedFrames() const {
   return static_cast<int>(Time::frameCount() - countedFrom_);
 }
 
+namespace {
+
+std::int64_t SteadyNanos() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
 int Player::Run(int maxFrames) {
-  frameLimit_ = maxFrames;
-  using clock = std::chrono::steady_clock;
-  const bool pace = !TimeSource::Get().IsVirtual() && options_.targetFrameRate > 0;
-  const auto frameTime = std::chrono::duration_cast<clock::duration>(
-      std::chrono::duration<double>(1.0 / (options_.targetFrameRate > 0 ? options_.targetFrameRate : 60.0)));
-  // On the engine's clock, as the frames' time is.
-  const std::int64_t bootEnd = TimeSource::Get().MonotonicTicks() + bootLongest_.Ticks();
-  booting_ = static_cast<bool>(bootReady_);
-  auto next = clock::now();
-  while (!quitDone_) {
-    const bool wasPaused = paused_;
-    RunFrame();
-    const bool idle = wasPaused && paused_;
-    if (booting_ && !idle) {
-      if (!quitDone_ && !bootReady_() && TimeSource::Get().MonotonicTicks() < bootEnd) continue;
-      // The next frame is the first one counted and paced.
-      booting_ = false;
-      countedFrom_ = Time::frameCount();
-      next = clock::now();
-      continue;
-    }
-    if (!pace) continue;
-    if (idle) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      next = clock::now();
-      continue;
-    }
-    next += frameTime;
-    const auto now = clock::now();
-    if (next > now)
-      std::this_thread::sleep_until(next);
-    else
-      next = now;
+  StartRun(maxFrames);
+  while (RunTurn()) {
   }
-  booting_ = false;
   return exitCode_;
+}
+
+void Player::StartRun(int maxFrames) {
+  frameLimit_ = maxFrames;
+  pace_ = !TimeSource::Get().IsVirtual() && options_.targetFrameRate > 0;
+  frameNanos_ = std::llround(1e9 / (options_.targetFrameRate > 0 ? options_.targetFrameRate : 60.0));
+  bootEndTicks_ = TimeSource::Get().MonotonicTicks() + bootLongest_.Ticks();
+  booting_ = static_cast<bool>(bootReady_);
+  nextDueNanos_ = SteadyNanos();
+}
+
+bool Player::RunTurn() {
+  if (quitDone_) {
+    booting_ = false;
+    return false;
+  }
+  const bool wasPaused = paused_;
+  RunFrame();
+  if (quitDone_) {
+    booting_ = false;
+    return false;
+  }
+  const bool idle = wasPaused && paused_;
+  if (booting_ && !idle) {
+    if (!bootReady_() && TimeSource::Get().MonotonicTicks() < bootEndTicks_) return true;
+    // The next frame is the first one counted and paced.
+    booting_ = false;
+    countedFrom_ = Time::frameCount();
+    nextDueNanos_ = SteadyNanos();
+    return true;
+  }
+  if (!pace_) return true;
+  if (idle) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    nextDueNanos_ = SteadyNanos();
+    return true;
+  }
+  // One sleep to the due time of the next frame; a frame that ran late moves the schedule, so the loop
+  // never races to catch up.
+  nextDueNanos_ += frameNanos_;
+  const std::int64_t now = SteadyNanos();
+  if (nextDueNanos_ > now)
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(nextDueNanos_)));
+  else
+    nextDueNanos_ = now;
+  return true;
 }
 
 }  // namespace engine

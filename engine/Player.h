@@ -139,6 +139,12 @@ class Player {
   // way); answers the exit code. On the real clock frames are paced to the target frame rate, but for the
   // boot frames.
   int Run(int maxFrames = -1);
+  // Run one turn at a time, for a host or a benchmark that drives the loop itself: StartRun once, then
+  // RunTurn until it answers false; Run is exactly that. A turn is one frame and then, on the real clock
+  // once the boot frames are over, one sleep until the next frame is due (10 ms while paused).
+  void StartRun(int maxFrames = -1);
+  // Answers false once the quit sequence has run; the exit code is ExitCode().
+  bool RunTurn();
   // Boot frames: from the start of Run until `ready` answers true after a frame, frames run back to back,
   // unpaced, and Run's frame limit does not count them; pacing starts with the next frame. After `longest`
   // on the engine's clock they end whatever `ready` says, so a boot that waits (on a question, on the
@@ -293,6 +299,13 @@ class Player {
   bool booting_ = false;
   // The frame count when the boot frames ended; the frame limit counts from it.
   std::int64_t countedFrom_ = 0;
+  // Pacing of Run's turns: on the real clock only; the steady clock's nanoseconds at which the next frame
+  // is due, and the length of a frame.
+  bool pace_ = false;
+  std::int64_t nextDueNanos_ = 0;
+  std::int64_t frameNanos_ = 0;
+  // On the engine's clock, when the boot frames end whatever their test says.
+  std::int64_t bootEndTicks_ = 0;
   QuitMode quitMode_ = QuitMode::Exit;
   Player* previous_ = nullptr;
   std::unique_ptr<SceneWorld> scenes_;
