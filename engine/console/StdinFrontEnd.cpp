@@ -1,5 +1,6 @@
 #include "engine/console/StdinFrontEnd.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -131,12 +132,26 @@ void StdinFrontEnd::Start() {
   if (reader_.joinable()) return;
   stop_ = false;
   state_->stopped = false;
+  int wake[2];
+  if (::pipe2(wake, O_CLOEXEC) == 0) {
+    wakeRead_ = wake[0];
+    wakeWrite_ = wake[1];
+  }
   reader_ = std::thread([this] { ReadLoop(); });
 }
 
 void StdinFrontEnd::Stop() {
   stop_ = true;
+  if (wakeWrite_ >= 0) {
+    const char byte = 0;
+    while (::write(wakeWrite_, &byte, 1) < 0 && errno == EINTR) {
+    }
+  }
   if (reader_.joinable()) reader_.join();
+  for (int* fd : {&wakeRead_, &wakeWrite_}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
   // Lines read but not run yet are dropped with the run.
   MainThread::RunOrPost([state = state_] { state->stopped = true; });
 }
@@ -162,13 +177,15 @@ void StdinFrontEnd::ReadLoop() {
   std::string pending;
   char buffer[4096];
   while (!stop_) {
-    pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, 100);
+    // Sleeps until input or Stop's wake-up; without the wake pipe, looks for a stop ten times a second.
+    pollfd p[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+    const int ready = ::poll(p, wakeRead_ >= 0 ? 2 : 1, wakeRead_ >= 0 ? -1 : 100);
     if (ready < 0) {
       if (errno == EINTR) continue;
       break;
     }
-    if (ready == 0) continue;
+    if (ready == 0 || stop_) continue;
+    if (p[0].revents == 0) continue;
     const ssize_t n = ::read(fd_, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;

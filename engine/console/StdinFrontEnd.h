@@ -33,7 +33,7 @@ class StdinFrontEnd {
   void SetQuitAtEndOfInput(bool quit);
   void SetGates(Gate ready, Gate settled);
   void Start();
-  // Joins the reader (it checks for a stop a few times a second).
+  // Wakes the reader and joins it (it sleeps until input or a stop arrives).
   void Stop();
   bool AtEndOfInput() const { return atEnd_.load(); }
 
@@ -50,6 +50,9 @@ class StdinFrontEnd {
   // The reader's copy of the choice (the main thread's is in the state).
   bool quitAtEnd_ = false;
   std::thread reader_;
+  // A pipe the reader waits on beside the input, written once by Stop to wake it.
+  int wakeRead_ = -1;
+  int wakeWrite_ = -1;
   std::atomic<bool> stop_{false};
   std::atomic<bool> atEnd_{false};
 };

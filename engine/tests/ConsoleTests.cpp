@@ -172,6 +172,32 @@ TEST(ConsoleStdin, ReadsLinesOnAThreadAndRunsThemOnTheMainLoop) {
   ::close(fds[0]);
 }
 
+TEST(ConsoleStdin, StopWakesAReaderWaitingOnInputThatStaysOpen) {
+  // The reader sleeps until input arrives; Stop must end it with the writing end still open.
+  testing_support::Harness h;
+  auto console = std::make_shared<DebugConsole>();
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  std::vector<std::string> printed;
+  {
+    engine::console::StdinFrontEnd front(console, fds[0],
+                                         [&](const std::string& line) { printed.push_back(line); });
+    front.Start();
+    const std::string input = "help\n";
+    ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    EXPECT_TRUE(h.RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return !printed.empty();
+        },
+        2500));
+    front.Stop();
+    front.Stop();  // a second stop has nothing left to do
+  }
+  ::close(fds[1]);
+  ::close(fds[0]);
+}
+
 TEST(ConsoleStdin, AskedToQuitAtTheEndOfInputItQuitsOnceTheCommandsReadHaveRun) {
   testing_support::Harness h;
   auto console = std::make_shared<DebugConsole>();
