@@ -52,6 +52,9 @@ class EnumInfo {
   std::string ToString(std::uint64_t value) const;
   // What ToString gives when that is a name (or names), nothing when it would be a number.
   std::optional<std::string> NameOf(std::uint64_t value) const;
+  // The name of a plain enumeration's member of that value without a copy, as NameOf spells it; nothing
+  // for flags or a value without a member.
+  std::optional<std::string_view> MemberName(std::uint64_t value) const;
   bool IsDefined(std::uint64_t value) const;
   // Trimmed text: a signed decimal number (any value of the underlying range), or one or more names
   // joined by ',' and OR-ed. Names compare exact first, then (with ignoreCase) ordinal ignoring case.

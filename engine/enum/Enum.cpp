@@ -61,6 +61,14 @@ std::optional<std::string> EnumInfo::NameOf(std::uint64_t value) const {
   return text;
 }
 
+std::optional<std::string_view> EnumInfo::MemberName(std::uint64_t value) const {
+  if (flags_) return std::nullopt;
+  for (const Member& m : members_) {
+    if (m.value == value) return m.name;
+  }
+  return std::nullopt;
+}
+
 std::string EnumInfo::ToString(std::uint64_t value) const {
   if (auto name = NameOf(value)) return *std::move(name);
   return NumberText(value);

@@ -146,6 +146,39 @@ std::string DateText(DateTime value) {
   return FormatDateTime(value, "yyyy-MM-ddTHH:mm:ss.FFFFFFFK", CultureInfo::Invariant());
 }
 
+std::optional<std::string_view> DateTextInto(DateTime value, std::array<char, 32>& buffer) {
+  if (value.Kind() == DateTimeKind::Local) return std::nullopt;
+  char* at = buffer.data();
+  const auto digits = [&at](int number, int count) {
+    for (int i = count - 1; i >= 0; --i, number /= 10) at[i] = static_cast<char>('0' + number % 10);
+    at += count;
+  };
+  digits(value.Year(), 4);
+  *at++ = '-';
+  digits(value.Month(), 2);
+  *at++ = '-';
+  digits(value.Day(), 2);
+  *at++ = 'T';
+  digits(value.Hour(), 2);
+  *at++ = ':';
+  digits(value.Minute(), 2);
+  *at++ = ':';
+  digits(value.Second(), 2);
+  // Seven fraction digits without their trailing zeros, and no point when all are zero.
+  int fraction = static_cast<int>(value.Ticks() % TicksPerSecond);
+  if (fraction != 0) {
+    int count = 7;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --count;
+    }
+    *at++ = '.';
+    digits(fraction, count);
+  }
+  if (value.Kind() == DateTimeKind::Utc) *at++ = 'Z';
+  return std::string_view(buffer.data(), static_cast<std::size_t>(at - buffer.data()));
+}
+
 bool ParseDate(std::string_view text, DateTime& value) {
   if (ParseIso(text::TrimAscii(text), value)) return true;
   auto parsed = TryParseDateTime(text, CultureInfo::Invariant(), DateTimeStyles::RoundtripKind);

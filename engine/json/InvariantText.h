@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,9 @@ bool ParseBool(std::string_view text, bool& value);
 // "yyyy-MM-ddTHH:mm:ss.FFFFFFFK": no fraction digits when they are zero; "Z" for UTC, the local
 // offset "+hh:mm" for local, nothing for unspecified.
 std::string DateText(DateTime value);
+// The same text spelled into `buffer` without allocating, for UTC and unspecified times; nothing for
+// local ones (their offset is the time zone's).
+std::optional<std::string_view> DateTextInto(DateTime value, std::array<char, 32>& buffer);
 // The ISO form above: "Z" gives UTC, an offset gives local time (converted), none unspecified.
 // Other texts go through the invariant general parser. False when nothing reads.
 bool ParseDate(std::string_view text, DateTime& value);

@@ -416,17 +416,21 @@ struct Codec<std::unordered_set<T, R...>> : SetCodec<std::unordered_set<T, R...>
 template <class T, class... R>
 struct Codec<OrderedSet<T, R...>> : SetCodec<OrderedSet<T, R...>> {};
 
-// Dictionary keys: texts as they are, integers in invariant decimal, enumerations by name.
+// Dictionary keys: texts as they are, integers in invariant decimal, enumerations by name. Write answers
+// the key's text, kept in `scratch` when it has to be made.
 template <class K>
 struct KeyCodec;
 template <>
 struct KeyCodec<std::string> {
-  static const std::string& Write(const std::string& key) { return key; }
+  static std::string_view Write(const std::string& key, std::string&) { return key; }
   static std::string Read(std::string_view key) { return std::string(key); }
 };
 template <IntegerMember K>
 struct KeyCodec<K> {
-  static std::string Write(K key) { return std::to_string(key); }
+  static std::string_view Write(K key, std::string& scratch) {
+    scratch = std::to_string(key);
+    return scratch;
+  }
   static K Read(std::string_view key) {
     if constexpr (std::is_signed_v<K>) {
       return static_cast<K>(node::ReadIntegerKey(key, std::numeric_limits<K>::min(),
@@ -438,7 +442,11 @@ struct KeyCodec<K> {
 };
 template <DeclaredEnum K>
 struct KeyCodec<K> {
-  static std::string Write(K key) { return Enum::ToString(key); }
+  static std::string_view Write(K key, std::string& scratch) {
+    if (const auto member = EnumInfoOf<K>().MemberName(engine::detail::EnumBits(key))) return *member;
+    scratch = Enum::ToString(key);
+    return scratch;
+  }
   static K Read(std::string_view key) { return EnumFromBits<K>(node::ReadEnumKey(key, EnumInfoOf<K>())); }
 };
 
@@ -455,8 +463,9 @@ struct MapCodec {
     } else {
       out.BeginObject(m.size());
     }
+    std::string scratch;
     for (const auto& [key, value] : m) {
-      const std::string& name = KeyCodec<K>::Write(key);
+      const std::string_view name = KeyCodec<K>::Write(key, scratch);
       out.Key(name);
       try {
         Codec<V>::Write(value, out, ctx);

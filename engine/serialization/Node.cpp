@@ -1,5 +1,6 @@
 #include "engine/serialization/Node.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/Exception.h"
@@ -310,7 +311,11 @@ std::uint64_t ReadEnum(const Json& value, const EnumInfo& info, const ReadContex
 
 void WriteEnum(Output& out, const EnumInfo& info, std::uint64_t bits, const WriteContext& ctx) {
   if (ctx.settings.enums == EnumFormat::Name) {
-    // A value without a name is written as its number.
+    // A value without a name is written as its number; a member's name is written without a copy.
+    if (const auto member = info.MemberName(bits)) {
+      out.String(*member);
+      return;
+    }
     if (auto name = info.NameOf(bits)) {
       out.String(*name);
       return;
@@ -330,6 +335,11 @@ DateTime ReadDate(const Json& value, const ReadContext&) {
   return result;
 }
 void WriteDate(Output& out, DateTime value) {
+  std::array<char, 32> buffer;
+  if (const auto text = json::detail::DateTextInto(value, buffer)) {
+    out.String(*text);
+    return;
+  }
   out.String(json::detail::DateText(value));
 }
 
