@@ -19,7 +19,9 @@
 #include "engine/json/Json.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngReader.h"
+#include "player/PlayerTimeTrackingController.h"
 #include "startup/foundation/StartupBlackBox.h"
+#include "startup/foundation/StartupProcess.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace walk_bench {
@@ -39,7 +41,12 @@ class BootedGame {
     // The game scene comes first; the game root, the board and the hero are ready some frames later.
     for (int i = 0; i < 10'000 && !Game::GameIsReady(); ++i) Frame();
     booted_ = Game::GameIsReady() && Game::inst && Game::inst->hero;
-    for (int i = 0; i < 600; ++i) Frame();  // past the boot's one-off work
+    // Past the boot's one-off work, and past a whole period of what recurs (the longest pause of a
+    // start-up job's back-off, a play-time save), so the frames measured after it take in the warm form
+    // of each and not its first run.
+    const double warmSeconds = StartupProcess<bool>::MaxRetryPause.TotalSeconds() +
+                               2 * PlayerTimeTrackingController::PeriodicSaveIntervalSeconds;
+    for (int i = 0; i < static_cast<int>(warmSeconds * 60); ++i) Frame();
   }
   ~BootedGame() {
     player_->RequestQuit();
@@ -97,7 +104,8 @@ void BM_WalkingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkingFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 60);
 
-// One idle frame of the booted game with its heap allocations (main thread) per frame.
+// One idle frame of the booted game with its heap allocations (main thread) per frame; the twenty seconds
+// measured take in two play-time saves.
 void BM_IdleFrameAllocations(benchmark::State& state) {
   BootedGame game;
   if (!game.Booted()) {

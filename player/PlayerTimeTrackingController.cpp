@@ -71,8 +71,8 @@ engine::Task<> PlayerTimeTrackingController::PeriodicSaveLoop(PlayerTimeTracking
       wait = engine::TimeSpan::FromSeconds(PeriodicSaveIntervalSeconds);
     }
     try {
-      engine::Task<> delay = engine::Delay(wait, engine::TimeKind::Unscaled, token).AsTask();
-      co_await delay;
+      // Awaited directly: a pooled wait, no task made for it.
+      co_await engine::Delay(wait, engine::TimeKind::Unscaled, token);
     } catch (const engine::OperationCanceled&) {
       co_return;
     }

@@ -340,7 +340,9 @@ void PlayerDataStorageController::ScheduleSave(IPlayerDataStorage& storage) {
   // Queued as the controller's own shared storage, so the queue never holds an object it does not own.
   const auto* known = storagesByModelTypes.Find(storage.DataType());
   if (!known || known->get() != &storage) return;
-  if (!scheduledSaveStorages.insert(&storage).second) return;
+  const auto owed = scheduledSaveQueue.begin() + static_cast<std::ptrdiff_t>(scheduledSaveHead);
+  if (std::any_of(owed, scheduledSaveQueue.end(), [&](const auto& queued) { return queued.get() == &storage; }))
+    return;
   scheduledSaveQueue.push_back(*known);
 }
 
@@ -363,18 +365,18 @@ void PlayerDataStorageController::LateTick() {
 }
 
 void PlayerDataStorageController::ProcessScheduledSaves(bool flushAll) {
-  if (scheduledSaveQueue.empty()) return;
+  if (scheduledSaveHead == scheduledSaveQueue.size()) return;
   const double deadline = engine::Time::realtimeSinceStartupAsDouble() + kSaveBudgetSeconds;
   do {
-    std::shared_ptr<IPlayerDataStorage> storage = std::move(scheduledSaveQueue.front());
-    scheduledSaveQueue.pop_front();
-    // Out of the set before the write: a change during or after it queues the storage again.
-    scheduledSaveStorages.erase(storage.get());
+    // Out of the owed part before the write: a change during or after it queues the storage again.
+    std::shared_ptr<IPlayerDataStorage> storage = std::move(scheduledSaveQueue[scheduledSaveHead++]);
     Save(*storage);
-  } while (!scheduledSaveQueue.empty() &&
+  } while (scheduledSaveHead < scheduledSaveQueue.size() &&
            (flushAll || engine::Time::realtimeSinceStartupAsDouble() < deadline));
 
-  if (scheduledSaveQueue.empty()) {
+  if (scheduledSaveHead == scheduledSaveQueue.size()) {
+    scheduledSaveQueue.clear();
+    scheduledSaveHead = 0;
     forceFlushThisTick = false;
     lastSaveTime = engine::Time::unscaledTime();
   }

@@ -135,8 +135,10 @@ class PlayerDataStorageController : public IPlayerDataStorageController,
   std::unordered_set<std::string> dormantModelNames;
   // Written at the end of the load: models without a file, and migrated ones.
   ModelTypeSet unsavedModels;
-  std::unordered_set<const IPlayerDataStorage*> scheduledSaveStorages;
-  std::deque<std::shared_ptr<IPlayerDataStorage>> scheduledSaveQueue;
+  // The storages queued for a save, in order, each once: those from scheduledSaveHead on are still owed.
+  // A vector emptied when all are saved keeps its room, so queueing allocates nothing once warm.
+  std::vector<std::shared_ptr<IPlayerDataStorage>> scheduledSaveQueue;
+  std::size_t scheduledSaveHead = 0;
   float lastSaveTime = -std::numeric_limits<float>::infinity();
   bool forceFlushThisTick = false;
   bool saveBlockedLogged = false;
