@@ -32,6 +32,7 @@
 #include "startup/foundation/StartupBlackBox.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/IWorldManager.h"
+#include "worldmap/camera/ICameraAnimator.h"
 #include "worldmap/camera/IGameCamera.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/districts/IMapsBalanceStorage.h"
@@ -256,11 +257,22 @@ engine::Task<> Game::ChangeMapForTest(std::int32_t index) {
 }
 
 void Game::AnimateMapOverview() {
-  IGameCamera* camera = BoardCamera();
-  if (camera) camera->SetInputEnabled(false);
-  // Least form until ICameraAnimator exists. The board has no overview flight to play; the hand-over runs at once.
-  if (camera) camera->SetInputEnabled(true);
-  if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(EGameUIState::Vovurido);
-  if (camera) camera->PushCameraState(ECameraState::ReturningToHero);
-  // Least form until QuestsStorage exists. The game makes no quest manager, so no quest is handed over.
+  if (IGameCamera* camera = BoardCamera()) camera->SetInputEnabled(false);
+  const engine::Ref<Game> self(this);
+  auto handOver = [self] {
+    if (!self) return;
+    IGameCamera* camera = BoardCamera();
+    if (camera) camera->SetInputEnabled(true);
+    if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(EGameUIState::Vovurido);
+    if (camera) camera->PushCameraState(ECameraState::ReturningToHero);
+    // Least form until QuestsStorage exists. The game makes no quest manager, so no quest is handed over.
+  };
+  ICameraAnimator* animator = engine::Object::FindObjectOfType<ICameraAnimator>(true);
+  if (!animator) {
+    handOver();
+    return;
+  }
+  if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(EGameUIState::Paused);
+  animator->Init();
+  animator->AnimateTransitionSequence(handOver);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "goals/IEventTriggersController.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/IWorldManager.h"
+#include "worldmap/camera/ICameraAnimator.h"
 #include "worldmap/districts/IMapsBalanceStorage.h"
 
 namespace district_change_tests {
@@ -217,6 +219,34 @@ TEST_F(DistrictChangeTest, MissingContentLoadsByEachRouteOnceAndTheChangeWaitsFo
   EXPECT_TRUE(ensured.Result()) << "the second route brings it";
   EXPECT_THAT(journal->lines, ElementsAre("popup 1", "popup hidden"));
   EXPECT_TRUE(Change(1, true));
+}
+
+// Holds the flight until the test ends it.
+class HeldFlight final : public engine::Component, public ICameraAnimator {
+ public:
+  void Init() override { ++inits; }
+  void AnimateTransitionSequence(std::function<void()> callback) override { done = std::move(callback); }
+  int inits = 0;
+  std::function<void()> done;
+};
+
+TEST_F(DistrictChangeTest, TheOverviewFlightKeepsTheCameraFromThePlayerUntilItEnds) {
+  auto& camera = engine::GameObject::Create("camera").AddComponent<game_test::FakeBoardCamera>();
+  camera.input = true;
+  game->AnimateMapOverview();
+  EXPECT_TRUE(camera.input) << "without a flight the board is handed back at once";
+  EXPECT_EQ(camera.state, ECameraState::ReturningToHero);
+
+  camera.state = ECameraState::None;
+  auto& flight = engine::GameObject::Create("flight").AddComponent<HeldFlight>();
+  game->AnimateMapOverview();
+  EXPECT_EQ(flight.inits, 1);
+  EXPECT_FALSE(camera.input);
+  EXPECT_EQ(camera.state, ECameraState::None);
+  ASSERT_TRUE(flight.done);
+  flight.done();
+  EXPECT_TRUE(camera.input);
+  EXPECT_EQ(camera.state, ECameraState::ReturningToHero);
 }
 
 }  // namespace district_change_tests

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
 #include "worldmap/camera/CameraTransition.h"
+#include "worldmap/camera/ICameraAnimator.h"
 
 class MCamera;
 namespace engine {
@@ -15,17 +16,17 @@ class SpriteRenderer;
 
 // Plays scripted camera flights: the overview of a district when it is entered, made of transitions in
 // order.
-class CameraAnimator : public engine::Component {
+class CameraAnimator : public engine::Component, public ICameraAnimator {
  public:
   engine::Ref<engine::SpriteRenderer> _background;
   engine::Ref<MCamera> _mCamera;
   std::vector<CameraTransition> _transitionSequence;
 
   // The camera becomes the board camera.
-  void Init();
+  void Init() override;
   // With transitions: stops this animator's flights and plays them in order with the camera's input off,
   // then input on and `callback`. Without any: `callback` at once, input untouched.
-  void AnimateTransitionSequence(std::function<void()> callback);
+  void AnimateTransitionSequence(std::function<void()> callback) override;
   // Stops the running single transition and plays this one (no rest after it, input untouched).
   void AnimateTransition(const CameraTransition& transition);
   // The camera over the middle of the background, ignoring the bounds, at the widest view.
