@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,9 +139,46 @@ TEST_F(Console, HelpListsNamesSignaturesAndTexts) {
   EXPECT_EQ(shown.size(), console.Commands().size());
 }
 
-TEST(ConsoleStdin, ReadsLinesOnAThreadAndRunsThemOnTheMainLoop) {
+// A console reading a pipe as its standard input; the test writes the lines and closes the writing end.
+class ConsoleStdin : public ::testing::Test {
+ protected:
+  ConsoleStdin() { EXPECT_EQ(::pipe(fds), 0); }
+  ~ConsoleStdin() override {
+    if (front) front->Stop();
+    CloseInput();
+    ::close(fds[0]);
+  }
+  engine::console::StdinFrontEnd& Front() {
+    if (!front)
+      front.emplace(console, fds[0], [this](const std::string& line) { printed.push_back(line); });
+    return *front;
+  }
+  void Write(const std::string& input) {
+    ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  }
+  void CloseInput() {
+    if (fds[1] < 0) return;
+    ::close(fds[1]);
+    fds[1] = -1;
+  }
+  // The reader runs on real time while the frames run on the virtual clock: give it a little each frame.
+  bool RunUntil(const std::function<bool()>& done) {
+    return h.RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return done();
+        },
+        2500);
+  }
+
   testing_support::Harness h;
-  auto console = std::make_shared<DebugConsole>();
+  std::shared_ptr<DebugConsole> console = std::make_shared<DebugConsole>();
+  int fds[2] = {-1, -1};
+  std::vector<std::string> printed;
+  std::optional<engine::console::StdinFrontEnd> front;
+};
+
+TEST_F(ConsoleStdin, ReadsLinesOnAThreadAndRunsThemOnTheMainLoop) {
   std::vector<int> got;
   console->Add("add", "",
                [&](int a, int b) -> std::string {
@@ -148,92 +186,43 @@ TEST(ConsoleStdin, ReadsLinesOnAThreadAndRunsThemOnTheMainLoop) {
                  return "sum " + std::to_string(a + b);
                },
                {{"a"}, {"b", "10"}});
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  std::vector<std::string> printed;
-  engine::console::StdinFrontEnd front(console, fds[0],
-                                       [&](const std::string& line) { printed.push_back(line); });
-  front.Start();
-  const std::string input = "add 2 3\nadd 4\r\n\nbogus\n";
-  ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  ::close(fds[1]);
-
-  // The reader runs on real time while the frames run on the virtual clock: give it a little each frame.
-  EXPECT_TRUE(h.RunUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return printed.size() >= 3 && front.AtEndOfInput();
-      },
-      2500));
+  Front().Start();
+  Write("add 2 3\nadd 4\r\n\nbogus\n");
+  CloseInput();
+  EXPECT_TRUE(RunUntil([&] { return printed.size() >= 3 && front->AtEndOfInput(); }));
   EXPECT_THAT(printed, ElementsAre("sum 5", "sum 14", HasSubstr("Unknown command 'bogus'")));
   EXPECT_THAT(got, ElementsAre(5, 14));
   h.RunFrames(2);  // the game goes on after the end of input
-  front.Stop();
-  ::close(fds[0]);
 }
 
-TEST(ConsoleStdin, StopWakesAReaderWaitingOnInputThatStaysOpen) {
+TEST_F(ConsoleStdin, StopWakesAReaderWaitingOnInputThatStaysOpen) {
   // The reader sleeps until input arrives; Stop must end it with the writing end still open.
-  testing_support::Harness h;
-  auto console = std::make_shared<DebugConsole>();
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  std::vector<std::string> printed;
-  {
-    engine::console::StdinFrontEnd front(console, fds[0],
-                                         [&](const std::string& line) { printed.push_back(line); });
-    front.Start();
-    const std::string input = "help\n";
-    ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    EXPECT_TRUE(h.RunUntil(
-        [&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(2));
-          return !printed.empty();
-        },
-        2500));
-    front.Stop();
-    front.Stop();  // a second stop has nothing left to do
-  }
-  ::close(fds[1]);
-  ::close(fds[0]);
+  Front().Start();
+  Write("help\n");
+  EXPECT_TRUE(RunUntil([&] { return !printed.empty(); }));
+  front->Stop();
+  front->Stop();  // a second stop has nothing left to do
+  front.reset();
 }
 
-TEST(ConsoleStdin, AskedToQuitAtTheEndOfInputItQuitsOnceTheCommandsReadHaveRun) {
-  testing_support::Harness h;
-  auto console = std::make_shared<DebugConsole>();
+TEST_F(ConsoleStdin, AskedToQuitAtTheEndOfInputItQuitsOnceTheCommandsReadHaveRun) {
   console->Add("add", "", [](int a, int b) { return "sum " + std::to_string(a + b); }, {{"a"}, {"b", "10"}});
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  std::vector<std::string> printed;
-  engine::console::StdinFrontEnd front(console, fds[0],
-                                       [&](const std::string& line) { printed.push_back(line); });
-  front.SetQuitAtEndOfInput(true);
+  Front().SetQuitAtEndOfInput(true);
   engine::LogCapture log;
-  front.Start();
+  front->Start();
   // The last line has no line break: it still runs before the quit.
-  const std::string input = "add 2 3\nadd 4";
-  ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  ::close(fds[1]);
-
-  EXPECT_TRUE(h.RunUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return h.player().HasQuit();
-      },
-      2500));
+  Write("add 2 3\nadd 4");
+  CloseInput();
+  EXPECT_TRUE(RunUntil([&] { return h.player().HasQuit(); }));
   EXPECT_THAT(printed, ElementsAre("sum 5", "sum 14"));
   EXPECT_EQ(log.Count("[DebugConsole] End of standard input: the commands read have run; quitting."), 1u)
       << log.Dump();
   EXPECT_FALSE(log.ContainsPart("commands are no longer read")) << "one line says it";
-  front.Stop();
-  ::close(fds[0]);
 }
 
 // With gates, nothing runs before the game is ready, each line waits for the game to settle (and the frame
 // after a line is left to it), and the quit at the end of the input waits for the game to settle too.
-TEST(ConsoleStdin, GatedLinesWaitForTheReadyGameAndEachForItToSettle) {
-  testing_support::Harness h;
-  auto console = std::make_shared<DebugConsole>();
+TEST_F(ConsoleStdin, GatedLinesWaitForTheReadyGameAndEachForItToSettle) {
   bool ready = false;
   bool settled = true;
   console->Add("walk", "", [&] {
@@ -241,48 +230,32 @@ TEST(ConsoleStdin, GatedLinesWaitForTheReadyGameAndEachForItToSettle) {
     return std::string("walking");
   });
   console->Add("stop", "", [] { return std::string("stopped"); });
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  std::vector<std::string> printed;
-  engine::console::StdinFrontEnd front(console, fds[0],
-                                       [&](const std::string& line) { printed.push_back(line); });
-  front.SetQuitAtEndOfInput(true);
-  front.SetGates([&] { return ready; }, [&] { return ready && settled; });
+  Front().SetQuitAtEndOfInput(true);
+  front->SetGates([&] { return ready; }, [&] { return ready && settled; });
   engine::LogCapture log;
-  front.Start();
-  const std::string input = "walk\nstop\n";
-  ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  ::close(fds[1]);
-  const auto runUntil = [&](const std::function<bool()>& done) {
-    return h.RunUntil(
-        [&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(2));
-          return done();
-        },
-        2500);
-  };
+  front->Start();
+  Write("walk\nstop\n");
+  CloseInput();
 
-  ASSERT_TRUE(runUntil([&] { return front.AtEndOfInput(); }));
+  ASSERT_TRUE(RunUntil([&] { return front->AtEndOfInput(); }));
   h.RunFrames(5);
   EXPECT_THAT(printed, ::testing::IsEmpty()) << "the game is not ready";
   EXPECT_FALSE(log.ContainsPart("running the commands"));
 
   ready = true;
-  ASSERT_TRUE(runUntil([&] { return !printed.empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return !printed.empty(); }));
   EXPECT_EQ(log.Count("[DebugConsole] The game is ready: running the commands from standard input."), 1u);
   h.RunFrames(5);
   EXPECT_THAT(printed, ElementsAre("walking")) << "the walk has not settled";
   EXPECT_FALSE(h.player().HasQuit());
 
   settled = true;
-  ASSERT_TRUE(runUntil([&] { return h.player().HasQuit(); }));
+  ASSERT_TRUE(RunUntil([&] { return h.player().HasQuit(); }));
   EXPECT_THAT(printed, ElementsAre("walking", "stopped"));
   EXPECT_EQ(log.Count("[DebugConsole] End of standard input: the commands have run and the game has settled; "
                       "quitting."),
             1u)
       << log.Dump();
-  front.Stop();
-  ::close(fds[0]);
 }
 
 TEST(ConsoleOverlay, RunsTheInputLineKeepsHistoryAndShowsTheLogPlain) {
