@@ -103,13 +103,15 @@ engine::Task<bool> Game::EnsureMapLoadedAsync(std::int32_t index) {
 }
 
 engine::Task<bool> Game::LoadMapWithFallbackAsync(std::int32_t index) {
-  if (!_mapContentLoadController) co_return false;
+  // Held here, so that the loop outlives the root it was started by.
+  const auto loader = _mapContentLoadController;
+  if (!loader) co_return false;
   const auto routes = _cdnRouteResolver;
   const std::optional<ECdnProvider> start =
       routes ? std::optional<ECdnProvider>(routes->CurrentProvider()) : std::nullopt;
   for (std::int32_t attempt = 1;; ++attempt) {
     try {
-      engine::Task<> load = _mapContentLoadController->LoadMap(index);
+      engine::Task<> load = loader->LoadMap(index);
       co_await load;
       co_return true;
     } catch (const std::exception& error) {
@@ -150,15 +152,16 @@ engine::Task<bool> Game::ChangeMap(std::int32_t index, bool unlock, bool skipAni
     }
   }
   _changingMap = true;
+  const engine::Ref<Game> self(this);
   bool changed = false;
   try {
     engine::Task<bool> run = RunMapChange(index, skipAnimation);
     changed = co_await run;
   } catch (...) {
-    _changingMap = false;
+    if (self) _changingMap = false;
     throw;
   }
-  _changingMap = false;
+  if (self) _changingMap = false;
   co_return changed;
 }
 
@@ -248,12 +251,13 @@ engine::Task<> Game::ChangeMapForTest(std::int32_t index) {
     co_return;
   }
   engine::Log::Info(fmt::format("[{0}] Map {1} not loaded, loading...", LoaderName, index));
-  if (_mapContentLoadController) {
-    engine::Task<> load = _mapContentLoadController->LoadMap(index);
+  const engine::Ref<Game> self(this);
+  if (const auto loader = _mapContentLoadController) {
+    engine::Task<> load = loader->LoadMap(index);
     co_await load;
   }
   co_await engine::Delay(1000);
-  ChangeMap(index, true, true).Forget();
+  if (self) ChangeMap(index, true, true).Forget();
 }
 
 void Game::AnimateMapOverview() {
