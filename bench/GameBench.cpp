@@ -2,6 +2,7 @@
 // box's crumb: both run on the main thread in every boot.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,9 +12,20 @@
 #include "engine/Player.h"
 #include "engine/TimeSource.h"
 #include "engine/scene/Scene.h"
+#include "startup/StartupScenes.h"
 #include "startup/foundation/StartupBlackBox.h"
 
 namespace game_bench {
+
+// Runs `frame` until the game scene is active (at most 10 000 frames); false, with the benchmark skipped, when
+// it never comes.
+bool BootToGameScene(benchmark::State& state, const std::function<void()>& frame) {
+  const auto inGame = [] { return engine::SceneManager::GetActiveScene().name() == StartupScenes::GameScene; };
+  for (int i = 0; i < 10'000 && !inGame(); ++i) frame();
+  if (inGame()) return true;
+  state.SkipWithError("the game did not boot");
+  return false;
+}
 
 // One steady idle frame of the booted game (headless, offline, virtual clock, fresh data folder, the
 // shipped data of the source tree).
@@ -33,8 +45,7 @@ void BM_IdleFrameOfTheBootedGame(benchmark::State& state) {
         source->Advance(engine::TimeSpan::FromTicks(engine::TicksPerSecond / 60));
         player.RunFrame();
       };
-      for (int i = 0; i < 10'000 && engine::SceneManager::GetActiveScene().name() != "Scn_Game"; ++i) frame();
-      if (engine::SceneManager::GetActiveScene().name() != "Scn_Game") state.SkipWithError("the game did not boot");
+      BootToGameScene(state, frame);
       for (int i = 0; i < 600; ++i) frame();  // past the boot's one-off work
       for (auto _ : state) frame();
       player.RequestQuit();
@@ -69,9 +80,7 @@ void BM_IdleTurnOfTheHeadlessLoop(benchmark::State& state) {
       app::InstallHeadlessGame(player);
       player.Boot();
       // The boot's frames back to back, as the executable runs them, then a second of play.
-      for (int i = 0; i < 10'000 && engine::SceneManager::GetActiveScene().name() != "Scn_Game"; ++i)
-        player.RunFrame();
-      if (engine::SceneManager::GetActiveScene().name() != "Scn_Game") state.SkipWithError("the game did not boot");
+      BootToGameScene(state, [&] { player.RunFrame(); });
       player.StartRun();
       for (int i = 0; i < 60; ++i) player.RunTurn();
       for (auto _ : state) player.RunTurn();

@@ -98,8 +98,8 @@ std::vector<MapTile_Kiosk*> DefenceManager::GetCapturedKiosks() const { return K
 void DefenceManager::GenerateEnemyAttack() {
   const auto row = DefenceRow();
   if (!row) return;
-  if (!IsEnemyAttackAvailable(1)) return;
   const std::vector<MapTile_Kiosk*> acquired = KiosksIn(ETileState::Acquired);
+  if (acquired.empty()) return;
   const auto captured = static_cast<std::int32_t>(GetCapturedKiosks().size());
   if (captured >= row->MaxMobsOnBoard() || row->MobsPerLap() < 0) return;
   const std::int32_t n = std::min(row->MobsPerLap(), row->MaxMobsOnBoard() - captured);

@@ -28,6 +28,7 @@
 #include "board/IMapsProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "config/IMiscInfoDataProvider.h"
+#include "content/AssetReference.h"
 #include "content/ContentRouteResolver.h"
 #include "content/ILoadscreenController.h"
 #include "content/IMapContentLoadController.h"
@@ -127,8 +128,8 @@ class Game : public engine::Component {
   static bool GameIsReady() { return loadState == LoadState::Ready; }
 
   // The game root's template: `Game` with the build configuration, and the scene objects the start-up
-  // stages look up (board, hero, dice, defence, world manager).
-  static engine::Template MakeTemplate();
+  // stages look up (board, hero, dice, defence, and the world manager with the districts' board worlds).
+  static engine::Template MakeTemplate(std::vector<AssetReference> boardWorlds = {});
 
   // Serialised on the scene root.
   std::shared_ptr<GameConfigSO> _config;
@@ -370,6 +371,8 @@ class Game : public engine::Component {
   bool CharacterScreenIsOpen() const;
   engine::Task<> WaitForUserDataAsync();
   engine::Task<> WaitForWorldManagerAsync();
+  // Whether the district's content is on the device, saying which in the log.
+  bool IsMapContentLoaded(std::int32_t index) const;
   // The steps of a change once its checks passed.
   engine::Task<bool> RunMapChange(std::int32_t index, bool skipAnimation);
   // Whether a district change is running.

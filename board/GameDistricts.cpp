@@ -77,23 +77,22 @@ void Game::OpenEneterMainScene() {
   SetMainSceneEnabled(true);
 }
 
+bool Game::IsMapContentLoaded(std::int32_t index) const {
+  const bool loaded = _mapContentLoadController && _mapContentLoadController->IsMapLoaded(index);
+  engine::Log::Info(loaded ? fmt::format("[{0}] Map {1} already loaded", LoaderName, index)
+                           : fmt::format("[{0}] Map {1} not loaded, loading...", LoaderName, index));
+  return loaded;
+}
+
 bool Game::OpenOrLoadMap(std::int32_t index) {
-  if (_mapContentLoadController && _mapContentLoadController->IsMapLoaded(index)) {
-    engine::Log::Info(fmt::format("[{0}] Map {1} already loaded", LoaderName, index));
-    return true;
-  }
-  engine::Log::Info(fmt::format("[{0}] Map {1} not loaded, loading...", LoaderName, index));
+  if (IsMapContentLoaded(index)) return true;
   LoadMapWithFallbackAsync(index).Forget();
   if (const auto popup = LocatedService<IMapLoadPopupController>()) popup->Show(index);
   return false;
 }
 
 engine::Task<bool> Game::EnsureMapLoadedAsync(std::int32_t index) {
-  if (_mapContentLoadController && _mapContentLoadController->IsMapLoaded(index)) {
-    engine::Log::Info(fmt::format("[{0}] Map {1} already loaded", LoaderName, index));
-    co_return true;
-  }
-  engine::Log::Info(fmt::format("[{0}] Map {1} not loaded, loading...", LoaderName, index));
+  if (IsMapContentLoaded(index)) co_return true;
   const auto popup = LocatedService<IMapLoadPopupController>();
   if (popup) popup->Show(index);
   engine::Task<bool> load = LoadMapWithFallbackAsync(index);
@@ -244,13 +243,11 @@ engine::Task<bool> Game::RunMapChange(std::int32_t index, bool skipAnimation) {
 }
 
 engine::Task<> Game::ChangeMapForTest(std::int32_t index) {
-  if (_mapContentLoadController && _mapContentLoadController->IsMapLoaded(index)) {
-    engine::Log::Info(fmt::format("[{0}] Map {1} already loaded", LoaderName, index));
+  if (IsMapContentLoaded(index)) {
     ChangeMap(index, true, true).Forget();
     co_await engine::Delay(1000);
     co_return;
   }
-  engine::Log::Info(fmt::format("[{0}] Map {1} not loaded, loading...", LoaderName, index));
   const engine::Ref<Game> self(this);
   if (const auto loader = _mapContentLoadController) {
     engine::Task<> load = loader->LoadMap(index);

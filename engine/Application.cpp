@@ -25,6 +25,7 @@
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/RuntimeModule.h"
 
 #ifndef DROMAK_VERSION
 #define DROMAK_VERSION "0.0.0"
@@ -113,10 +114,12 @@ std::string DefaultDataPath(std::string_view dataDir = {}) {
                                    home.empty() ? nullptr : home.c_str());
 }
 
+// The executable's folder, else the working folder.
 std::string ExecutableFolder() {
+  std::string folder = RuntimeModule::ExecutableFolder();
+  if (!folder.empty()) return folder;
   std::error_code ec;
-  const auto exe = stdfs::read_symlink("/proc/self/exe", ec);
-  return ec ? stdfs::current_path(ec).generic_string() : exe.parent_path().generic_string();
+  return stdfs::current_path(ec).generic_string();
 }
 
 std::string DefaultAppDataPath() {

@@ -14,11 +14,10 @@
 #include "platform/notifications/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/components/WorldPopup.h"
-#include "worldmap/BoardWorlds.h"
 #include "worldmap/WorldManager.h"
 
-engine::Template Game::MakeTemplate() {
-  return engine::Template(TemplateName, [](engine::GameObject& root) {
+engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
+  return engine::Template(TemplateName, [boardWorlds = std::move(boardWorlds)](engine::GameObject& root) {
     auto& game = root.AddComponent<Game>();
     game._config = GameConfigSO::Load();
     game.targetFPS = 60;
@@ -31,8 +30,7 @@ engine::Template Game::MakeTemplate() {
     engine::GameObject::Create("DefenceManager", &root.transform()).AddComponent<DefenceManager>();
     auto& events = engine::GameObject::Create("GameEventManager", &root.transform()).AddComponent<GameEventManager>();
     events.gameEventTemplates = GameEventTemplates::LoadShipped();
-    auto& worlds = engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>();
-    for (const BoardWorldEntry& world : BoardWorlds::LoadShipped()) worlds.mapRefs.emplace_back(world.key);
+    engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>().mapRefs = boardWorlds;
     engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
     // The board's parts for the app-wide pool: the passing fee over a tile, the fighters' popups and the
     // kiosks' goods bar segments.

@@ -1,5 +1,7 @@
 #include "startup/StartupScenes.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "board/Game.h"
@@ -40,8 +42,12 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
         std::shared_ptr<engine::di::Installer>(std::shared_ptr<void>(), &dependencies));
     if (gameContent) gameContent(scene);
   });
-  engine::Templates::Register(Game::TemplateName, Game::MakeTemplate());
-  BoardWorlds::Register(BoardWorlds::LoadShipped());
+  // The shipped board worlds are read once: their templates are registered and the game root lists them.
+  const std::vector<BoardWorldEntry> worlds = BoardWorlds::LoadShipped();
+  BoardWorlds::Register(worlds);
+  std::vector<AssetReference> worldRefs;
+  for (const BoardWorldEntry& world : worlds) worldRefs.emplace_back(world.key);
+  engine::Templates::Register(Game::TemplateName, Game::MakeTemplate(std::move(worldRefs)));
   // Filled by the fight and raid subsystems; the root is what showing and hiding switches.
   engine::SceneManager::RegisterScene(FightScene,
                                       [](engine::Scene) { engine::GameObject::Create(FightSceneRoot); });

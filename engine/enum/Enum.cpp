@@ -26,10 +26,8 @@ std::string EnumInfo::NumberText(std::uint64_t value) const {
 
 std::optional<std::string> EnumInfo::NameOf(std::uint64_t value) const {
   if (!flags_) {
-    for (const Member& m : members_) {
-      if (m.value == value) return std::string(m.name);
-    }
-    return std::nullopt;
+    const auto name = MemberName(value);
+    return name ? std::optional<std::string>(*name) : std::nullopt;
   }
   std::uint64_t key = Key(value);
   if (key == 0) {

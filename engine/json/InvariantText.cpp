@@ -142,9 +142,6 @@ bool ParseBool(std::string_view text, bool& value) {
   return TryParseBool(text, value);
 }
 
-std::string DateText(DateTime value) {
-  return FormatDateTime(value, "yyyy-MM-ddTHH:mm:ss.FFFFFFFK", CultureInfo::Invariant());
-}
 
 std::optional<std::string_view> DateTextInto(DateTime value, std::array<char, 32>& buffer) {
   if (value.Kind() == DateTimeKind::Local) return std::nullopt;
@@ -177,6 +174,12 @@ std::optional<std::string_view> DateTextInto(DateTime value, std::array<char, 32
   }
   if (value.Kind() == DateTimeKind::Utc) *at++ = 'Z';
   return std::string_view(buffer.data(), static_cast<std::size_t>(at - buffer.data()));
+}
+
+std::string DateText(DateTime value) {
+  std::array<char, 32> buffer;
+  if (const auto text = DateTextInto(value, buffer)) return std::string(*text);
+  return FormatDateTime(value, "yyyy-MM-ddTHH:mm:ss.FFFFFFFK", CultureInfo::Invariant());
 }
 
 bool ParseDate(std::string_view text, DateTime& value) {

@@ -18,6 +18,8 @@
 #include "engine/collections/OrderedSet.h"
 #include "engine/numeric/Value.h"
 #include "engine/json/InvariantText.h"
+#include "engine/globalization/CultureInfo.h"
+#include "engine/time/DateTimeFormat.h"
 #include "engine/serialization/JsonSerializer.h"
 
 // Compact text written straight from a value must be the bytes of the tree written out, for every member
@@ -287,17 +289,19 @@ TEST(SerializerTextTest, AFailedWriteNamesItsPathAsTheTreeDoes) {
   EXPECT_EQ(text, errorOf([&] { ToJson(e, JsonSettings::Save()); }));
 }
 
-TEST(SerializerTextTest, ADateSpelledIntoABufferIsTheDateText) {
+TEST(SerializerTextTest, ADateSpelledIntoABufferIsTheRoundTripDateFormat) {
   const DateTime base(2024, 5, 6, 7, 8, 9, 0, DateTimeKind::Utc);
   for (const DateTime value :
        {base, base.AddTicks(1), base.AddTicks(1'234'567), base.AddTicks(1'000'000), base.AddTicks(9'999'999),
         DateTime(2020, 1, 2, 3, 4, 5), DateTime::MinValue(), DateTime::MaxValue(),
         DateTime(DateTime::MaxValue().Ticks(), DateTimeKind::Utc), DateTime(1, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)}) {
-    SCOPED_TRACE(json::detail::DateText(value));
+    const std::string formatted = FormatDateTime(value, "yyyy-MM-ddTHH:mm:ss.FFFFFFFK", CultureInfo::Invariant());
+    SCOPED_TRACE(formatted);
     std::array<char, 32> buffer;
     const auto text = json::detail::DateTextInto(value, buffer);
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text, json::detail::DateText(value));
+    EXPECT_EQ(*text, formatted);
+    EXPECT_EQ(json::detail::DateText(value), formatted);
   }
   std::array<char, 32> buffer;
   EXPECT_FALSE(json::detail::DateTextInto(DateTime(2024, 5, 6, 7, 8, 9, 0, DateTimeKind::Local), buffer))

@@ -5,8 +5,8 @@
 #include "engine/math/Bounds.h"
 
 Bounds2D Bounds2D::FromBounds(const engine::Bounds& bounds) {
-  const engine::Vector3 min = bounds.center - bounds.extents;
-  const engine::Vector3 max = bounds.center + bounds.extents;
+  const engine::Vector3 min = bounds.min();
+  const engine::Vector3 max = bounds.max();
   return {{min.x, min.y}, {max.x, max.y}};
 }
 

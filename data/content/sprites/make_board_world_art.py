@@ -13,7 +13,7 @@ import json
 import os
 import re
 
-from placeholder_png import write_png
+from placeholder_png import GLYPHS, write_png
 
 PPU = 25
 # Ground beyond the ring's outer tile edges, in world units, on each side: enough for the board camera at its usual
@@ -38,14 +38,6 @@ DISTRICTS = [
     {"ground": (88, 98, 116, 255), "lawn": (90, 136, 110, 255),
      "roofs": [(70, 80, 110, 255), (140, 140, 150, 255), (110, 60, 80, 255)]},
 ]
-
-DIGITS = {
-    "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
-    "2": [".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"],
-    "3": ["####.", "....#", "....#", ".###.", "....#", "....#", "####."],
-    "4": ["...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."],
-    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
-}
 
 
 def read_rings(path):
@@ -143,7 +135,7 @@ def ground(ring, look, number):
         x, z = px0 + (px1 - px0) * tx, pz0 + (pz1 - pz0) * tz
         pic.disc(x, z, 0.28, TREE)
         pic.disc(x - 0.06, z + 0.06, 0.14, TREE_LIGHT)
-    glyph = DIGITS[str(number + 1)]
+    glyph = GLYPHS[str(number + 1)]
     cell = 0.16
     left, top = px0 + (px1 - px0) * 0.25 - 2.5 * cell, pz0 + (pz1 - pz0) * 0.75 + 3.5 * cell
     for gy, line in enumerate(glyph):
