@@ -60,6 +60,7 @@
 #include "startup/foundation/StartupWatchdog.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/districts/IDistrictsStorage.h"
+#include "worldmap/globalmap/IMapChanger.h"
 #include "worldmap/records/IDistrictsStatsStorage.h"
 
 class MapBehaviour;
@@ -100,7 +101,7 @@ class IBoardLateTicker {
   virtual void LateTick() = 0;
 };
 
-class Game : public engine::Component {
+class Game : public engine::Component, public IMapChanger {
  public:
   static constexpr const char* TemplateName = "Game";
   static constexpr int AdSdkStartDelayFrames = 5;
@@ -216,13 +217,13 @@ class Game : public engine::Component {
   // loading popup, and false.
   bool OpenOrLoadMap(std::int32_t index);
   // Loads the district's content when it is missing, behind the loading popup; false when every route failed.
-  engine::Task<bool> EnsureMapLoadedAsync(std::int32_t index);
+  engine::Task<bool> EnsureMapLoadedAsync(std::int32_t index) override;
   // The load, falling back to the next content route after each failure until back at the first.
   engine::Task<bool> LoadMapWithFallbackAsync(std::int32_t index);
   // Switches the board to the district: its balances, authority, world, tiles, gangs and boss. False when the
   // content is not there, the index is out of range, the hero is busy, the district is locked without
   // `unlock`, or another change is running.
-  engine::Task<bool> ChangeMap(std::int32_t index, bool unlock, bool skipAnimation);
+  engine::Task<bool> ChangeMap(std::int32_t index, bool unlock, bool skipAnimation) override;
   // Loads the district's content when needed and starts an unlocking change without its flight.
   engine::Task<> ChangeMapForTest(std::int32_t index);
   // The camera's flight over the new district, then the board back in the player's hands.
@@ -285,6 +286,8 @@ class Game : public engine::Component {
   // Always completes normally.
   static engine::Task<> RefreshContentCatalogAsync(std::string stageName);
 
+  // The scene's world map set up for the current district, when the scene has one.
+  void InitGlobalMap();
   // The main scene's set-up; false when it could not be set up.
   bool InitMainScene(bool tilesLoaded);
   void OnEnterFightScene();

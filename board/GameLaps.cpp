@@ -18,6 +18,7 @@
 #include "core/playevents/PlayEvent.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
+#include "worldmap/IGlobalMapManager.h"
 
 void Game::OnLapCompleted() {
   if (_playerStatsStorage)
@@ -78,8 +79,7 @@ void Game::UnlockBossFight() {
     if (_bossController) _bossController->ShowBossAnnouncement(district);
   } else if (district + 1 != districts) {
     if (ui) ui->ShowAreaCompletionScreen();
-    // Least form until GlobalMapManager exists. Unlocking the next district is the districts storage's part.
-    if (_districtsStorage) _districtsStorage->UnlockNewDistrict(district + 1);
+    IGlobalMapManager::UnlockNextDistinct();
   }
   if (ui) ui->DrawArea();
 }
@@ -119,5 +119,6 @@ void Game::EnterFight(bool open, FightData fightData) {
 
 void Game::OnCloudSaveApplied() {
   if (gameEventManager) gameEventManager->OnInit();
+  InitGlobalMap();
   GameReloaded.Raise();
 }

@@ -55,6 +55,7 @@
 #include "startup/foundation/StartupProcess.h"
 #include "startup/foundation/StartupWatchdog.h"
 #include "worldmap/IDistrictSwitchFacade.h"
+#include "worldmap/IGlobalMapManager.h"
 #include "worldmap/IWorldManager.h"
 #include "worldmap/camera/IGameCamera.h"
 #include "worldmap/districts/IDistrictsStorage.h"
@@ -322,6 +323,7 @@ engine::Task<> Game::PostLoadBody() {
   Crumb::Record("postload_daily_init");
   Crumb::Record("postload_quest_init");
   Crumb::Record("postload_global_map_init");
+  InitGlobalMap();
   Crumb::Record("postload_init_main_scene");
   if (!InitMainScene(true)) {
     Crumb::Record("init_main_scene_failed");
@@ -508,6 +510,11 @@ void Game::GrantFirstEntranceSeedsIfNeeded() {
   if (GrantStartSeeds(seeds)) _generalFlagsStorage->SetIsFirstEntrance(false);
 }
 
+void Game::InitGlobalMap() {
+  auto* globalMap = engine::Object::FindObjectOfType<IGlobalMapManager>(true);
+  if (globalMap) globalMap->Init();
+}
+
 bool Game::InitMainScene(bool loadTiles) {
   engine::Time::SetTimeScale(defaultTimeScale);
   gameMode = GameMode::None;
@@ -534,7 +541,6 @@ bool Game::InitMainScene(bool loadTiles) {
     return false;
   }
   worldManager->Init();
-  // Least form until GlobalMapManager exists. The board is shown as it is.
   if (map) map->hero = hero.get();
   if (loadTiles && map) map->LoadMapTiles(CurrentDistrictIndex());
   hero->Init().Forget();

@@ -58,6 +58,7 @@
 #include "ui/widgetslots/SlotWidgetView.h"
 #include "worldmap/IAreaCompletionScreenController.h"
 #include "worldmap/IGlobalMapController.h"
+#include "worldmap/IGlobalMapManager.h"
 #include "worldmap/records/IDistrictsCompletedDataController.h"
 
 namespace {
@@ -218,8 +219,10 @@ void GameUI::ExecuteWithoutVovuridoTransitionEvent(const std::function<void()>& 
   --suppressVovuridoStateChangedEventDepth;
 }
 
-// Least form until GlobalMapManager exists. There is no world map manager, so the map is never open.
-bool GameUI::IsGlobalMapOpen() { return false; }
+bool GameUI::IsGlobalMapOpen() {
+  const IGlobalMapManager* map = IGlobalMapManager::Inst();
+  return map && map->IsOpen();
+}
 
 bool GameUI::IsSpecialDiceMechanicActive() {
   const GameUI* hud = inst();

@@ -35,6 +35,7 @@
 #include "ui/widgetslots/SlotWidgetView.h"
 #include "worldmap/IAreaCompletionScreenController.h"
 #include "worldmap/IGlobalMapController.h"
+#include "worldmap/IGlobalMapManager.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace game_ui_buttons {
@@ -145,13 +146,7 @@ void GameUI::ShowNewDisctinctReady() {
   AnnounceDistrictUnlock(district);
   ShowAreaCompletionScreen();
   UpdateHudWidgetsState();
-  // Least form until GlobalMapManager exists. The districts storage unlocks the next district, as the map's
-  // unlock does, unless the current one is the last.
-  const std::int32_t maps = _mapsProvider ? _mapsProvider->GetMapsCount() : 0;
-  if (district + 1 == maps) return;
-  _districtsStorage->SetReadyToStartBossFight(false);
-  _districtsStorage->SetLastUnlockedMap(district + 1);
-  _districtsStorage->UnlockNewDistrict(district + 1);
+  IGlobalMapManager::UnlockNextDistinct();
 }
 
 void GameUI::ShowAreaCompletionScreen() {
@@ -195,7 +190,7 @@ void GameUI::WireFeatureButtons() {
   WireOnDemand(areasButton.get(), {GlobalMapLabel}, ReadyTest(ReadinessOf(_globalMapController)), [self] {
     if (!self) return;
     if (self->newAreaButton) self->newAreaButton->Hide();
-    // Least form until GlobalMapManager exists. There is no world map manager to show.
+    if (IGlobalMapManager* map = IGlobalMapManager::Inst()) map->ShowGlobalMap(std::nullopt).Forget();
   });
   std::function<bool()> shopReady;
   if (_shopUiController) shopReady = [shop = _shopUiController] { return shop->IsReady(); };

@@ -119,12 +119,11 @@ engine::Task<> GameUI::DrawAvatarAsync(engine::Ref<GameUI> self) {
   if (!provider) co_return;
   const std::int32_t avatar = self->_heroStorage->HeroAvatar();
   try {
-    engine::Task<IDromakVisualProvider::DromakVisualRef> visualLoad =
-        provider->GetConcreteDromakVisualData(std::to_string(avatar));
-    const IDromakVisualProvider::DromakVisualRef visual = co_await visualLoad;
+    engine::Task<IDromakVisualProvider::SpriteRef> portraitLoad =
+        provider->GetConcreteDromakCardSprite(std::to_string(avatar));
+    const IDromakVisualProvider::SpriteRef portrait = co_await portraitLoad;
     if (!self) co_return;
-    if (self->profilePortrait)
-      self->profilePortrait->SetSprite(visual && visual->CardDrawerData ? visual->CardDrawerData->DromakSprite : nullptr);
+    if (self->profilePortrait) self->profilePortrait->SetSprite(portrait);
     engine::Task<DromakSORef> skinLoad = provider->GetDromakVisualData(avatar);
     const DromakSORef skin = co_await skinLoad;
     if (!self) co_return;

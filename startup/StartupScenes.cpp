@@ -17,6 +17,8 @@
 #include "startup/StartupDiPhaseProbe.h"
 #include "worldmap/BoardWorlds.h"
 #include "worldmap/camera/BoardCameraRig.h"
+#include "worldmap/globalmap/GlobalMapScene.h"
+#include "worldmap/globalmap/GlobalMapViews.h"
 
 
 void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
@@ -29,9 +31,12 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
     holder.ownContainer = false;
     holder.installers.push_back(std::make_shared<SceneManagementInstaller>(references, App::MakeTemplate()));
   });
-  // The game scene: its container holder, through whose container the game root is created later, and the
-  // board camera, which the holder's scene installer binds into that container.
-  engine::SceneManager::RegisterScene(GameScene, [gameContent = std::move(gameContent)](engine::Scene scene) {
+  // The shipped board worlds are read once: their templates are registered and the game root lists them.
+  const std::vector<BoardWorldEntry> worlds = BoardWorlds::LoadShipped();
+  // The game scene: its container holder, through whose container the game root is created later, the
+  // board camera, which the holder's scene installer binds into that container, and the world map.
+  engine::SceneManager::RegisterScene(GameScene, [gameContent = std::move(gameContent),
+                                                  boards = worlds.size()](engine::Scene scene) {
     auto& context = engine::GameObject::Create("SceneContext");
     auto& holder = context.AddComponent<engine::SceneContainerHolder>();
     auto& dependencies = context.AddComponent<SceneDependenciesInstaller>();
@@ -40,11 +45,12 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
     // The scene owns the component; the holder only runs it.
     holder.installers.push_back(
         std::shared_ptr<engine::di::Installer>(std::shared_ptr<void>(), &dependencies));
+    GlobalMapScene::Build(GlobalMapLayout::LoadShipped(), boards);
     if (gameContent) gameContent(scene);
   });
-  // The shipped board worlds are read once: their templates are registered and the game root lists them.
-  const std::vector<BoardWorldEntry> worlds = BoardWorlds::LoadShipped();
   BoardWorlds::Register(worlds);
+  // The world map's screen, which its controller loads from the content once the game is up.
+  GlobalMapViews::Register();
   std::vector<AssetReference> worldRefs;
   for (const BoardWorldEntry& world : worlds) worldRefs.emplace_back(world.key);
   engine::Templates::Register(Game::TemplateName, Game::MakeTemplate(std::move(worldRefs)));

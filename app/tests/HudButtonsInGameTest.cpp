@@ -12,8 +12,8 @@
 
 namespace hud_buttons_in_game_test {
 
-// The booted game: the HUD stands with its feature buttons and badges; no feature screen is bound yet, so
-// every feature button takes no taps while the roll button does, the boss, next-district and raid buttons
+// The booted game: the HUD stands with its feature buttons and badges; the feature screens other than the
+// world map's are not bound yet, so their buttons take no taps while the roll button does, the boss, next-district and raid buttons
 // are hidden, no badge shows, and the finished district's widget stands locked.
 class HudButtonsInGameTest : public BootedGameRuns {};
 
@@ -24,7 +24,7 @@ TEST_F(HudButtonsInGameTest, TheFeatureButtonsStandWithoutTapsUntilTheirScreensA
   GameUI* hud = GameUI::inst();
   ASSERT_NE(hud, nullptr);
   for (ObservedButton* button : {hud->profileButton.get(), hud->menuButton.get(), hud->homeButton.get(),
-                                 hud->gangButton.get(), hud->areasButton.get(), hud->storeButton.get(),
+                                 hud->gangButton.get(), hud->storeButton.get(),
                                  hud->rubButton.get(), hud->usdButton.get(), hud->seedsButton.get()}) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();

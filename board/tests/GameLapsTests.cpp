@@ -74,10 +74,12 @@ TEST_F(GameLapsTest, OpeningTheBossFightAnnouncesTheBossOrCompletesTheDistrictUn
     std::vector<std::string> ui;
     std::vector<std::int32_t> announced;
     bool nextUnlocked;
+    // Unlocking the next district takes the boss fight's readiness back.
+    bool bossReady;
   } const cases[] = {
-      {"a boss", true, 0, {"draw area"}, {0}, false},
-      {"no boss", false, 0, {"completion", "draw area"}, {}, true},
-      {"no boss in the last district", false, 1, {"draw area"}, {}, false},
+      {"a boss", true, 0, {"draw area"}, {0}, false, true},
+      {"no boss", false, 0, {"completion", "draw area"}, {}, true, false},
+      {"no boss in the last district", false, 1, {"draw area"}, {}, false, true},
   };
   maps->rings.push_back(kRing);  // two districts
   auto& ui = engine::GameObject::Create("hud").AddComponent<board_testing::WatchedGameUI>();
@@ -90,7 +92,7 @@ TEST_F(GameLapsTest, OpeningTheBossFightAnnouncesTheBossOrCompletesTheDistrictUn
     bosses->announced.clear();
     ui.calls.clear();
     game->UnlockBossFight();
-    EXPECT_TRUE(districts->ReadyToStartBossFight());
+    EXPECT_EQ(districts->ReadyToStartBossFight(), c.bossReady);
     EXPECT_EQ(ui.calls, c.ui);
     EXPECT_EQ(bosses->announced, c.announced);
     EXPECT_EQ(districts->IsDistrictUnlocked(c.district + 1), c.nextUnlocked);

@@ -1,5 +1,9 @@
 #include "economy/visuals/DromakVisual.h"
 
+#include "characters/DromakCardDrawerData.h"
+#include "economy/visuals/IDromakVisualProvider.h"
+#include "engine/task/Task.h"
+
 #include "engine/Exception.h"
 #include "fight/FightData.h"
 #include "ui/DromakProfileData.h"
@@ -25,3 +29,9 @@ FightEndVisual::FightEndVisual(std::shared_ptr<const FightData> endData, ItemCom
     : VisualRecord(engine::Enum::ToString(Required(endData, "EndData").result), EItemType::ConcreteDromak),
       EndData(std::move(endData)),
       Rewards(std::move(rewards)) {}
+
+engine::Task<IDromakVisualProvider::SpriteRef> IDromakVisualProvider::GetConcreteDromakCardSprite(const std::string& id) {
+  engine::Task<DromakVisualRef> load = GetConcreteDromakVisualData(id);
+  const DromakVisualRef visual = co_await load;
+  co_return visual && visual->CardDrawerData ? visual->CardDrawerData->DromakSprite : nullptr;
+}

@@ -45,6 +45,8 @@ class IDromakVisualProvider {
   virtual engine::Task<DromakSORef> GetDromakVisualData(const std::string& skinId) = 0;
   virtual engine::Task<DromakSORef> GetHeroSO(std::int32_t skinNumber) = 0;
   virtual engine::Task<SpriteRef> GetCharacterSprite(std::string name) = 0;
+  // The card portrait of the concrete character `id`; none when it has no card art.
+  engine::Task<SpriteRef> GetConcreteDromakCardSprite(const std::string& id);
   // Always present; without a sprite when the leader's art is missing.
   virtual engine::Task<EnemyProfileVisual> GetEnemyProfileVisual(std::vector<DromakCard> mobsters) = 0;
   virtual engine::Task<SpriteRef> GetEnemyPortrait(std::shared_ptr<const MobData> mobData) = 0;

@@ -123,6 +123,22 @@ const Json* Find(const Json& object, std::string_view name) {
 Json* Find(Json& object, std::string_view name) {
   return FindIn(object, name, false);
 }
+bool ReadNumber(const Json& object, std::string_view name, float& into) {
+  const Json* value = Find(object, name);
+  if (!value || !value->is_number()) return false;
+  into = value->get<float>();
+  return true;
+}
+
+bool ReadNumbers(const Json& object, std::string_view name, float* into, std::size_t count) {
+  const Json* value = Find(object, name);
+  if (!value || !value->is_array() || value->size() != count) return false;
+  for (const Json& item : *value)
+    if (!item.is_number()) return false;
+  for (std::size_t i = 0; i < count; ++i) into[i] = (*value)[i].get<float>();
+  return true;
+}
+
 const Json* FindIgnoreCase(const Json& object, std::string_view name) {
   return FindIn(object, name, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ Json* Find(Json& object, std::string_view name);
 // The exact member if present, else the first member whose name equals ignoring case (ordinal).
 const Json* FindIgnoreCase(const Json& object, std::string_view name);
 Json* FindIgnoreCase(Json& object, std::string_view name);
+
+// The member's number into `into` when it is one; `into` is left alone otherwise. True when read.
+bool ReadNumber(const Json& object, std::string_view name, float& into);
+// A member written as an array of `count` numbers into `into`; left alone unless it is exactly that.
+bool ReadNumbers(const Json& object, std::string_view name, float* into, std::size_t count);
 
 // Same kinds and contents: numbers by value (2 equals 2.0), arrays in order, objects by member names
 // whatever their order.

@@ -155,6 +155,9 @@ class HudWidgetsTest : public ::testing::Test {
     container.BindInterfacesTo<DistrictsStorage>().AsSingle();
     districts = std::dynamic_pointer_cast<DistrictsStorage>(container.Resolve<IDistrictsStorage>());
     districts->SetDataSilent(ModelType::Of<DistrictsModel>().CreateDefault());
+    // The world map's district unlock finds the districts through the locator.
+    container.Install<ServiceLocatorInstaller>();
+    container.Resolve<ServiceLocator>();
     auto& root = engine::GameObject::Create("game");
     root.SetActive(false);
     game = &root.AddComponent<Game>();

@@ -9,6 +9,11 @@ void ProgressBarColorFlash::Awake() {
   if (fillImage) normalColor = fillImage->color();
 }
 
+void ProgressBarColorFlash::OnDestroy() {
+  if (colorTween_) colorTween_->Kill();
+  if (scaleTween_) scaleTween_->Kill();
+}
+
 void ProgressBarColorFlash::AnimateProgress() {
   if (!fillImage) return;
   if (colorTween_) colorTween_->Kill();
@@ -17,7 +22,8 @@ void ProgressBarColorFlash::AnimateProgress() {
   if (progressRoot) progressRoot->SetLocalScale(engine::Vector3::one());
   fillImage->SetColor(flashColor);
   colorTween_ = engine::tween::DOColor(*fillImage, normalColor, fadeDuration);
+  colorTween_->SetEase(engine::tween::Ease::OutQuad);
   if (progressRoot)
-    scaleTween_ =
-        engine::tween::DOPunchScale(*progressRoot, engine::Vector3::one() * maxScale, punchDuration);
+    scaleTween_ = engine::tween::DOPunchScale(*progressRoot, engine::Vector3::one() * maxScale, punchDuration,
+                                              PunchVibrato, PunchElasticity);
 }

@@ -12,7 +12,8 @@ class Image;
 }
 }  // namespace engine
 
-// Least form until GlobalMapManager exists. A flash of a progress bar's fill and a punch of its root.
+// A flash of a progress bar's fill and a punch of its root, played when the bar's colour is set. Both tweens die
+// with the component.
 class ProgressBarColorFlash : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> fillImage;
@@ -23,6 +24,8 @@ class ProgressBarColorFlash : public engine::Component {
   float fadeDuration = 0.5f;
   float maxScale = 0.2f;
   float punchDuration = 0.25f;
+  static constexpr int PunchVibrato = 5;
+  static constexpr float PunchElasticity = 0.5f;
 
   // Nothing without a fill image; else stops a running flash, sets the root's scale to 1, shows the flash
   // colour fading back to the normal one and punches the root's scale.
@@ -30,6 +33,7 @@ class ProgressBarColorFlash : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   engine::tween::TweenPtr colorTween_;

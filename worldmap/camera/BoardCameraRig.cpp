@@ -22,15 +22,11 @@ namespace {
 
 using engine::json::Json;
 
-void ReadFloat(const Json& object, const char* name, float& into) {
-  const Json* value = engine::json::Find(object, name);
-  if (value && value->is_number()) into = value->get<float>();
-}
+void ReadFloat(const Json& object, const char* name, float& into) { engine::json::ReadNumber(object, name, into); }
 
 void ReadPair(const Json& object, const char* name, engine::Vector2& into) {
-  const Json* value = engine::json::Find(object, name);
-  if (value && value->is_array() && value->size() == 2 && (*value)[0].is_number() && (*value)[1].is_number())
-    into = {(*value)[0].get<float>(), (*value)[1].get<float>()};
+  float pair[2];
+  if (engine::json::ReadNumbers(object, name, pair, 2)) into = {pair[0], pair[1]};
 }
 
 }  // namespace

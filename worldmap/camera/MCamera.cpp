@@ -160,6 +160,13 @@ void MCamera::SetPosition(Vector3 position, bool ignoreBounds) {
   transform().SetPosition(ignoreBounds ? position : ClampPosition(position));
 }
 
+Vector3 MCamera::AtRigDepth(Vector3 point) const {
+  const engine::Transform& rig = transform();
+  Vector3 local = rig.InverseTransformVector(point);
+  local.z = rig.InverseTransformVector(rig.position()).z;
+  return rig.TransformVector(local);
+}
+
 void MCamera::MoveTo(Vector3 position, float maxStep) {
   const Vector3 current = transform().position();
   // The goal at the rig's own depth: only its x and y along the rig count.

@@ -92,6 +92,8 @@ class MCamera : public engine::Component {
   float MaxFitSize() const;
   // The point clamped into the bounds along the rig's x and y; its depth is kept.
   engine::Vector3 ClampPosition(engine::Vector3 position) const;
+  // `point` at the rig's own depth, so that placing the rig there moves it across the view only.
+  engine::Vector3 AtRigDepth(engine::Vector3 point) const;
 
  protected:
   // Empty here; subclasses drive the camera by themselves in it.

@@ -1,6 +1,7 @@
 #include "worldmap/districts/GlobalMapInstaller.h"
 
 #include "engine/di/Container.h"
+#include "ui/ViewBinding.h"
 #include "worldmap/districts/DistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/DistrictRublesCounter.h"
 #include "worldmap/districts/DistrictSwitchFacade.h"
@@ -10,6 +11,11 @@
 #include "worldmap/districts/DistrictsTileDataMigrations.h"
 #include "worldmap/districts/MapsBalanceMigrations.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
+#include "worldmap/globalmap/GlobalMapController.h"
+#include "content/IRemoteAssetsManager.h"
+#include "ui/IHudState.h"
+#include "ui/IViewProvider.h"
+#include "worldmap/globalmap/GlobalMapUI.h"
 #include "worldmap/records/DistrictRecordsMigrations.h"
 #include "worldmap/records/DistrictsBattle.h"
 #include "worldmap/records/DistrictsCompleted.h"
@@ -20,6 +26,8 @@
 #include "worldmap/records/DistrictsTile.h"
 
 void GlobalMapInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInstance(ViewBinding::Of<GlobalMapUI>(_globalMapViewAssetReference.RuntimeKey));
+  container.BindInterfacesTo<GlobalMapController>().AsSingle();
   container.BindInterfacesTo<MapsBalanceStorage>().AsSingle();
   container.BindInterfacesTo<DistrictsStorage>().AsSingle();
   // The economy counts the roubles earned per district through it.

@@ -17,8 +17,7 @@
 
 namespace {
 
-// Least form until GlobalMapController exists. The screen is absent until it is loaded, and the walk then
-// skips its screen calls.
+// The screen is absent until its controller has loaded it; the walk skips its screen calls until then.
 GlobalMapUI* LoadedMapScreen() { return GlobalMapUI::Inst.get(); }
 
 std::string RoutePositionText(engine::Vector3 p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
@@ -41,7 +40,7 @@ void GlobalMapPlayerRouteAnimation::Init(GlobalMapVertex* currentVertex,
   const engine::Vector3 at = currentVertex->Position();
   transform().SetPosition(at);
   if (GlobalMapUI* screen = LoadedMapScreen()) screen->MoveHero(at);
-  if (_mapCamera) _mapCamera->SetPosition(AtRigDepth(at), false);
+  if (_mapCamera) _mapCamera->SetPosition(_mapCamera->AtRigDepth(at), false);
 }
 
 engine::Task<> GlobalMapPlayerRouteAnimation::MoveToTarget(GlobalMapVertex* from, GlobalMapVertex* target) {
@@ -125,7 +124,7 @@ std::shared_ptr<engine::tween::Tween> GlobalMapPlayerRouteAnimation::PlayZoomOut
                                       self->_fromVertex ? self->_fromVertex->Position() : start;
                                   if (MCamera* camera = self->_mapCamera.get()) {
                                     camera->SetZoom(value, false);
-                                    camera->SetPosition(self->AtRigDepth(start + (leaving - start) * v), false);
+                                    camera->SetPosition(camera->AtRigDepth(start + (leaving - start) * v), false);
                                   }
                                   if (GlobalMapUI* screen = LoadedMapScreen()) screen->MoveHero(leaving);
                                 },
@@ -145,12 +144,4 @@ void GlobalMapPlayerRouteAnimation::OnDestroy() {
     sequence->Kill();
   }
   _isMoving = false;
-}
-
-engine::Vector3 GlobalMapPlayerRouteAnimation::AtRigDepth(engine::Vector3 point) const {
-  if (!_mapCamera) return point;
-  const engine::Transform& rig = _mapCamera->transform();
-  engine::Vector3 local = rig.InverseTransformVector(point);
-  local.z = rig.InverseTransformVector(rig.position()).z;
-  return rig.TransformVector(local);
 }

@@ -67,9 +67,6 @@ class GlobalMapPlayerRouteAnimation final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  // `point` at the map camera rig's own depth, so that placing the rig there moves it across the map only.
-  engine::Vector3 AtRigDepth(engine::Vector3 point) const;
-
   std::vector<engine::Ref<GlobalMapVertex>> _allVertices;
   engine::rx::Subject<engine::rx::Unit> _onAnimationCompleted;
   engine::Ref<GlobalMapVertex> _fromVertex;

@@ -1,14 +1,70 @@
 #include "worldmap/globalmap/GlobalMapUI.h"
 
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "board/IHeroStorage.h"
+#include "characters/DromakSO.h"
+#include "core/ServiceLocator.h"
+#include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "worldmap/IWorldManager.h"
+#include "worldmap/areas/AreaCompletedInfoScreen.h"
+#include "worldmap/areas/AreaDrawer.h"
 #include "worldmap/camera/MCamera.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+#include "worldmap/globalmap/AreaInfoWindow.h"
+#include "worldmap/globalmap/GlobalMapManager.h"
+
+namespace {
+
+void SetPortraitFlip(engine::ui::Image* image, bool flip) {
+  if (!image) return;
+  engine::Transform& t = image->transform();
+  engine::Vector3 scale = t.localScale();
+  scale.x = flip ? -std::abs(scale.x) : std::abs(scale.x);
+  t.SetLocalScale(scale);
+}
+
+}  // namespace
 
 void GlobalMapUI::Init() { Inst = this; }
+
+void GlobalMapUI::Start() {
+  const engine::Ref<GlobalMapUI> self(this);
+  if (_closeButton)
+    _closeButton->onClick.AddListener([self] {
+      if (self) self->ReturnToBoard(true).Forget();
+    });
+}
+
+void GlobalMapUI::OnEnable() {
+  const auto heroes = LocatedService<IHeroStorage>();
+  if (!heroes) return;
+  const engine::Ref<GlobalMapUI> self(this);
+  _avatarSubscription = heroes->OnModelUpdated().Subscribe([self] {
+    if (self) self->DrawAvatarAsync().Forget();
+  });
+}
+
+void GlobalMapUI::OnDisable() {
+  if (const auto heroes = LocatedService<IHeroStorage>()) heroes->OnModelUpdated().Unsubscribe(_avatarSubscription);
+  _avatarSubscription = 0;
+}
+
+MCamera* GlobalMapUI::MapCamera() const {
+  const GlobalMapManager* map = GlobalMapManager::Inst.get();
+  return map ? map->MapCamera() : nullptr;
+}
 
 void GlobalMapUI::MoveHero(engine::Vector3 worldPos) {
   _heroWorldPos = worldPos;
@@ -28,15 +84,136 @@ void GlobalMapUI::EnableInput(bool enable) {
     _canvasGroup->blocksRaycasts = enable;
     _canvasGroup->interactable = enable;
   }
-  if (_mapCamera) _mapCamera->InputEnabled = enable;
+  if (MCamera* camera = MapCamera()) camera->InputEnabled = enable;
 }
 
-void GlobalMapUI::Draw(bool draw) {
+void GlobalMapUI::Draw(bool draw) { DrawAsync(draw).Forget(); }
+
+engine::Task<> GlobalMapUI::DrawAsync(bool draw) {
   if (_root) _root->SetActive(draw);
+  if (!draw) co_return;
+  const engine::Ref<GlobalMapUI> self(this);
+  const int generation = ++_drawGeneration;
+  engine::Task<> avatar = DrawAvatarAsync();
+  co_await avatar;
+  if (!self) co_return;
+  engine::Task<> again = DrawAvatarAsync();
+  co_await again;
+  if (!self || generation != _drawGeneration) co_return;
+
+  for (const engine::Ref<AreaDrawer>& drawer : _areaDrawers)
+    if (drawer) engine::Object::Destroy(&drawer->gameObject());
+  _areaDrawers.clear();
+  const GlobalMapManager* map = GlobalMapManager::Inst.get();
+  if (!map || !_areaDrawerPrefab) co_return;
+  const IWorldManager* worlds = engine::Object::FindObjectOfType<IWorldManager>(true);
+  const int boards = worlds ? worlds->WorldCount() : 0;
+  const auto districts = LocatedService<IDistrictsStorage>();
+  const int current = map->CurrentArea();
+  engine::Transform* parent = _areaDrawerContainerT ? static_cast<engine::Transform*>(_areaDrawerContainerT.get())
+                                                    : &transform();
+  for (int i = 0; i < static_cast<int>(map->Areas().size()); ++i) {
+    EAreaDrawerState state = EAreaDrawerState::Locked;
+    if (i > boards - 1) state = EAreaDrawerState::Dev;
+    else if (i < current) state = EAreaDrawerState::Completed;
+    else if (districts && districts->IsDistrictUnlocked(i)) state = EAreaDrawerState::Available;
+    AreaDrawer& drawer = engine::Instantiate(*_areaDrawerPrefab, parent);
+    drawer.gameObject().SetActive(true);
+    drawer.Draw(AreaDrawerArgs{i, state, [self](int index) {
+                                 if (self) self->OnAreaClicked(index);
+                               }});
+    _areaDrawers.emplace_back(drawer);
+  }
+  PlaceDrawers();
+}
+
+engine::Task<> GlobalMapUI::DrawAvatarAsync() {
+  const auto provider = LocatedService<IDromakVisualProvider>();
+  const auto heroes = LocatedService<IHeroStorage>();
+  if (!provider || !heroes || !_heroImage) co_return;
+  const engine::Ref<GlobalMapUI> self(this);
+  const std::int32_t avatar = heroes->HeroAvatar();
+  engine::Task<IDromakVisualProvider::SpriteRef> portraitLoad =
+      provider->GetConcreteDromakCardSprite(std::to_string(avatar));
+  const IDromakVisualProvider::SpriteRef portrait = co_await portraitLoad;
+  if (!self || !_heroImage) co_return;
+  _heroImage->SetSprite(portrait);
+  // Without a portrait the marker shows its frame alone rather than a blank plate.
+  _heroImage->SetEnabled(portrait != nullptr);
+  engine::Task<DromakSORef> skinLoad = provider->GetDromakVisualData(avatar);
+  const DromakSORef skin = co_await skinLoad;
+  if (!self) co_return;
+  SetPortraitFlip(_heroImage.get(), skin && skin->FlipPortraitX);
+}
+
+void GlobalMapUI::OnAreaClicked(int index) {
+  GlobalMapManager* map = GlobalMapManager::Inst.get();
+  if (!map) return;
+  const int current = map->CurrentArea();
+  if (index == current) {
+    ReturnToBoard(false).Forget();
+  } else if (index < current) {
+    if (_areaCompletedInfoScreen) {
+      _areaCompletedInfoScreen->Show(true);
+      _areaCompletedInfoScreen->Draw(index);
+    }
+  } else if (const auto districts = LocatedService<IDistrictsStorage>();
+             districts && districts->IsDistrictUnlocked(index)) {
+    OpenAreaInfo(index);
+  }
+}
+
+GlobalMapCameraZoomArgs GlobalMapUI::ZoomArgs(float amount) const {
+  return GlobalMapCameraZoomArgs{amount, _areaZoomArgs.Time, _areaZoomArgs.Curve, {}};
+}
+
+void GlobalMapUI::OpenAreaInfo(int index) {
+  GlobalMapManager* map = GlobalMapManager::Inst.get();
+  EnableInput(false);
+  if (map) map->AreaZoom(index, ZoomArgs(_areaZoomArgs.Amount));
+  HideCloseButton();
+  if (!_areaInfoWindow) return;
+  const engine::Ref<GlobalMapUI> self(this);
+  _areaInfoWindow->Open(AreaInfoWindowData{index, [self] {
+                                             if (!self) return;
+                                             self->ShowCloseButton();
+                                             GlobalMapCameraZoomArgs back = self->ZoomArgs(self->_areaZoomArgs.Amount);
+                                             back.Callback = [self] {
+                                               if (self) self->EnableInput(true);
+                                             };
+                                             if (GlobalMapManager* manager = GlobalMapManager::Inst.get())
+                                               manager->AreaZoom(-1, std::move(back));
+                                           }});
+}
+
+engine::Task<> GlobalMapUI::ReturnToBoard(bool fromCloseButton) {
+  GlobalMapManager* map = GlobalMapManager::Inst.get();
+  if (fromCloseButton) HideCloseButton();
+  if (!map) co_return;
+  const engine::Ref<GlobalMapManager> manager(map);
+  map->AreaZoom(-1, ZoomArgs(map->CameraZoom()));
+  co_await engine::Delay(_areaZoomArgs.Time);
+  if (manager) manager->HideGlobalMap(true, true).Forget();
 }
 
 void GlobalMapUI::LateUpdate() {
-  if (_root && _root->activeSelf()) PlaceHero();
+  if (!_root || !_root->activeSelf()) return;
+  PlaceDrawers();
+  PlaceHero();
+}
+
+void GlobalMapUI::PlaceDrawers() {
+  const GlobalMapManager* map = GlobalMapManager::Inst.get();
+  if (!map) return;
+  const float scale = 2 - map->CameraZoom();
+  const std::size_t count = std::min(_areaDrawers.size(), map->Areas().size());
+  for (std::size_t i = 0; i < count; ++i) {
+    AreaDrawer* drawer = _areaDrawers[i].get();
+    if (!drawer) continue;
+    const engine::Vector2 screen = map->AreaScreenPosition(static_cast<int>(i));
+    drawer->transform().SetPosition({screen.x, screen.y, 0});
+    drawer->transform().SetLocalScale({scale, scale, 1});
+  }
 }
 
 void GlobalMapUI::OnDestroy() {
@@ -44,9 +221,10 @@ void GlobalMapUI::OnDestroy() {
 }
 
 void GlobalMapUI::PlaceHero() {
-  if (!_heroRectT || !_mapCamera || !_mapCamera->CameraObject) return;
+  MCamera* camera = MapCamera();
+  if (!_heroRectT || !camera || !camera->CameraObject) return;
   // On an overlay canvas a rect's world x and y are its screen point.
   const engine::Vector2 screen =
-      engine::ui::RectTransformUtility::WorldToScreenPoint(_mapCamera->CameraObject.get(), _heroWorldPos);
+      engine::ui::RectTransformUtility::WorldToScreenPoint(camera->CameraObject.get(), _heroWorldPos);
   _heroRectT->SetPosition({screen.x, screen.y, 0});
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
 #include "worldmap/camera/MCamera.h"
+#include "worldmap/globalmap/GlobalMapManager.h"
 #include "worldmap/globalmap/GlobalMapPlayerRouteAnimation.h"
 #include "worldmap/globalmap/GlobalMapUI.h"
 #include "worldmap/globalmap/GlobalMapVertex.h"
@@ -62,6 +63,7 @@ class GlobalMapRouteTest : public ::testing::Test {
     engine::Input::Reset();
     engine::Screen::Reset();
     GlobalMapUI::Inst.Reset();
+    GlobalMapManager::Inst.Reset();
   }
 
   GlobalMapVertex& Vertex(const std::string& name, Vector3 position) {
@@ -99,7 +101,10 @@ class GlobalMapRouteTest : public ::testing::Test {
     ui._canvasGroup = &object.AddComponent<engine::ui::CanvasGroup>();
     ui._closeButton = &GameObject::CreateUI("Close", &ui._root->transform()).AddComponent<engine::ui::Button>();
     ui._heroRectT = dynamic_cast<engine::RectTransform*>(&GameObject::CreateUI("Hero", &ui._root->transform()).transform());
-    ui._mapCamera = cam;
+    // The screen reads the map camera through the world map.
+    auto& map = GameObject::Create("GlobalMap").AddComponent<GlobalMapManager>();
+    map._mapCamera = cam;
+    GlobalMapManager::Inst = &map;
     ui.Init();
     return ui;
   }
