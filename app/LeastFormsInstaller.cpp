@@ -32,7 +32,6 @@
 #include "fight/BossLeastForms.h"
 #include "fight/FightStorage.h"
 #include "fight/MobGenerationService.h"
-#include "fight/UnbalancedFightDataProvider.h"
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
 #include "platform/AccountIdProvider.h"
@@ -91,7 +90,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   container.Bind<IBossDataProvider>().To<BossDataProvider>().AsSingle();
   // What the enemy attacks on laps reach.
-  container.Bind<IFightDataProvider>().To<UnbalancedFightDataProvider>().AsSingle();
   container.Bind<IBossController>().To<BossController>().AsSingle();
   // What the board's tiles reach.
   container.Bind<IMobGenerationService>().To<MobGenerationService>().AsSingle();

@@ -33,6 +33,8 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
 #include "engine/localization/LocalizationManager.h"
+#include "fight/FightExperienceInstaller.h"
+#include "fight/FightInstaller.h"
 #include "goals/QuestsInstaller.h"
 #include "hud/HudLink.h"
 #include "platform/CloudSdkInitializer.h"
@@ -108,6 +110,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DistrictAreaInstaller>();
   container.Install<HeroInstaller>();
   container.Install<DromaksInstaller>();
+  container.Install<FightInstaller>();
+  container.Install<FightExperienceInstaller>();
   container.Install<JailInstaller>();
   container.Install<DiceInstaller>();
   container.Install<GrannyInstaller>();

@@ -23,6 +23,15 @@ struct MobData {
   // Least form until IDromakPowerCalculator exists. A gang's power is not computed; 0 has the next gang's
   // power computed again.
   std::int32_t power() const { return 0; }
+  // Least form until IDromakPowerCalculator exists. A gang's eDPS is not computed, so it is 0.
+  std::int32_t eDPS() const { return 0; }
+  // The mean of the cards' levels in double precision, truncated toward zero; 0 for a gang without cards.
+  std::int32_t avgLevel() const {
+    if (mobsters.empty()) return 0;
+    double sum = 0;
+    for (const DromakCard& card : mobsters) sum += card.level;
+    return static_cast<std::int32_t>(sum / static_cast<double>(mobsters.size()));
+  }
 
   DROMAK_RECORD(MobData, mobsters, type, enemyName, enemyNameKey, enemyAvatarSkinId)
 };

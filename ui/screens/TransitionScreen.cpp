@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "core/ILocalization.h"
+#include "ui/IFightLocalizationProvider.h"
 #include "ui/OverlayUI.h"
 #include "ui/UIEventsListener.h"
 
@@ -99,11 +99,9 @@ void TransitionScreen::WindowTest_Transition(int variation) {
   TransitionArgs args;
   args.direction = TransitionDireciton::In;
   args.palette = variation != 0 ? TransitionScreenPaletteType::Green : TransitionScreenPaletteType::Red;
-  // Least form until IFightLocalizationProvider exists. The fight's localization provider is not built: its
-  // fight-win text is read by its key.
   ServiceLocator* locator = ServiceLocator::Instance();
-  const auto localization = locator ? locator->Get<ILocalization>() : nullptr;
-  args.title = localization ? localization->Get("Main/transition.fight.win") : "#Main/transition.fight.win#";
+  const auto texts = locator ? locator->Get<IFightLocalizationProvider>() : nullptr;
+  args.title = texts ? texts->TransitionFightWinLocalized() : "#Main/transition.fight.win#";
   if (const auto db = VezaDB::inst(); variation != 0 && db) args.sprite = db->testTransitionSprite;
   screen->Fade(std::move(args));
 }

@@ -32,6 +32,7 @@
 #include "tests/support/SourceTree.h"
 #include "engine/Application.h"
 #include "ui/MButton.h"
+#include "ui/IFightLocalizationProvider.h"
 #include "ui/OverlayUI.h"
 #include "ui/UIEventsListener.h"
 #include "ui/screens/HintScreen.h"
@@ -68,6 +69,28 @@ class FormattingLocalization final : public ILocalization {
   engine::Event<> changed;
 };
 
+// The fight texts the transition screen's test window reads: the fight-win title only.
+class FightWinTexts final : public IFightLocalizationProvider {
+ public:
+  std::string NewAreaMessageLocalized() override { return {}; }
+  std::string BossfightTitleLocalized() override { return {}; }
+  std::string NoExpLocalized() override { return {}; }
+  std::string BossfightMessageLocalized() override { return {}; }
+  std::string OkLocalized() override { return {}; }
+  std::string CancelLocalized() override { return {}; }
+  std::string AttackLocalized() override { return {}; }
+  std::string TransitionFightWinLocalized() override { return "Victory!"; }
+  std::string TransitionFightLoseLocalized() override { return {}; }
+  std::string BattleFleeKeyLocalized() override { return {}; }
+  std::string TransitionFightStartLocalized() override { return {}; }
+  std::string LevelShortLocalized() override { return {}; }
+  std::string ArmorLocalized() override { return {}; }
+  std::string AttackDescLocalized() override { return {}; }
+  std::string GetAreaNameLocalized(std::int32_t) override { return {}; }
+  std::string GetAbilityNameLocalized(std::string_view) override { return {}; }
+  std::string GetAbilityNameByTypeLocalized(EDromakAbilityType) override { return {}; }
+};
+
 // The overlay on a 1080×1920 screen, its texts from a few terms, tapped with scripted input.
 class OverlayScreensTest : public ::testing::Test {
  protected:
@@ -85,9 +108,9 @@ class OverlayScreensTest : public ::testing::Test {
                            {"Main/title:error", "Error"},
                            {"Main/game_error:WrongPassword", "Wrong password."},
                            {"Main/game_error:Store", "The store is closed: {0} left."},
-                           {"Main/transition.fight.win", "Victory!"},
                            {"Main/hint.energy", "Energy refills over time."}};
     container.Bind<ILocalization>().FromInstance(localization);
+    container.Bind<IFightLocalizationProvider>().FromInstance(std::make_shared<FightWinTexts>());
     locator = std::make_unique<ServiceLocator>(container);
     overlay = &OverlayUI::inst();
   }

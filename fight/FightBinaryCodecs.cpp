@@ -1,0 +1,57 @@
+#include "fight/FightBinaryCodecs.h"
+
+#include "config/BinaryRowFields.h"
+#include "config/ConfigRowType.h"
+
+DROMAK_CONFIG_ROW_TYPE(std::vector<Fight::Data::FightData>);
+DROMAK_CONFIG_ROW_TYPE(std::vector<FightingExperienceData>);
+
+namespace {
+
+// The fields in snapshot order; `row` is const when writing.
+constexpr auto kFightFields = [](auto& io, auto& row) {
+  io(row.Id);
+  io(row.MapId);
+  io(row.Type);
+  io(row.DeltaPowerUp);
+  io(row.MinPowerUp);
+  io(row.MaxPowerUp);
+  io(row.PowerDown);
+  io(row.MaxPowerDown);
+  io(row.MinLaps);
+  io(row.MaxLaps);
+  io(row.MaxMobsOnBoard);
+  io(row.MobsQtyPerLap);
+  io(row.MinLootFactor);
+  io(row.MaxLootFactor);
+  io(row.MinRewardFactor);
+  io(row.MaxRewardFactor);
+  io(row.MinDmgFactor);
+  io(row.MaxDmgFactor);
+  io(row.MinHpFactor);
+  io(row.MaxHpFactor);
+};
+
+constexpr auto kFightExpFields = [](auto& io, auto& row) {
+  io(row.HeroLevel);
+  io(row.Exp);
+  io(row.LossFactor);
+};
+
+}  // namespace
+
+void FightBinaryCodec::WriteRow(engine::BinaryWriter& writer, const Fight::Data::FightData& row) const {
+  binary_row_fields::Write(writer, row, kFightFields);
+}
+
+Fight::Data::FightData FightBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
+  return binary_row_fields::Read<Fight::Data::FightData>(reader, kFightFields);
+}
+
+void FightExpBinaryCodec::WriteRow(engine::BinaryWriter& writer, const FightingExperienceData& row) const {
+  binary_row_fields::Write(writer, row, kFightExpFields);
+}
+
+FightingExperienceData FightExpBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
+  return binary_row_fields::Read<FightingExperienceData>(reader, kFightExpFields);
+}

@@ -1,0 +1,25 @@
+#include "fight/FightInstaller.h"
+
+#include <memory>
+
+#include "engine/di/Container.h"
+#include "engine/render/Sprite.h"
+#include "fight/FightBinaryCodecs.h"
+#include "fight/FightDataProvider.h"
+#include "fight/FightLocalizationProvider.h"
+#include "fight/FightSlotSettings.h"
+
+void FightInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<FightDataProvider>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<FightBinaryCodec>().AsSingle();
+  container.BindInterfacesTo<FightLocalizationProvider>().AsSingle();
+  container.Bind<FightSlotSettings>()
+      .FromMethod([] {
+        auto settings = std::make_shared<FightSlotSettings>();
+        settings->RatClassSprite = engine::Sprites::Get("class_rat");
+        settings->FighterClassSprite = engine::Sprites::Get("class_fighter");
+        settings->ToughguyClassSprite = engine::Sprites::Get("class_toughguy");
+        return settings;
+      })
+      .AsSingle();
+}
