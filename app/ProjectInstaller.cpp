@@ -14,6 +14,7 @@
 #include "board/events/GameEventsInstaller.h"
 #include "board/granny/GrannyInstaller.h"
 #include "board/stats/StatsInstaller.h"
+#include "characters/model/CharacterModelInstaller.h"
 #include "characters/roster/DromaksInstaller.h"
 #include "config/MiscInfoDataProvider.h"
 #include "config/RemoteConfigsInstaller.h"
@@ -134,6 +135,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   // The app-wide pool: features list their templates in it; the game's start puts it in use.
   container.BindInstance(std::make_shared<Pool>());
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
+  container.Install<CharacterModelInstaller>();
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<HudInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");

@@ -51,7 +51,7 @@ engine::Task<> HeroBehaviour::Init() {
   if (fakeShadow) startShadowColor_ = fakeShadow->color;
   engine::Task<std::int32_t> load = SetHeroModel();
   const std::int32_t epoch = co_await load;
-  // Least form until DromakBehaviour exists. No load yields a model, so there is no model to set at rest.
+  // Least form until DromakBundleRefs exists. No skin yields a model, so there is no model to set at rest.
   static_cast<void>(epoch);
 }
 
@@ -59,7 +59,7 @@ engine::Task<std::int32_t> HeroBehaviour::SetHeroModel() {
   const std::int32_t epoch = ++modelEpoch_;
   auto* locator = ServiceLocator::Instance();
   if (!locator || !locator->Get<IHeroStorage>()) co_return epoch;
-  // Least form until DromakBehaviour exists. No character has a skin, so the token stays a placeholder marker
+  // Least form until DromakBundleRefs exists. No character has a skin, so the token stays a placeholder marker
   // without a model.
   engine::Log::Warning("[HeroBehaviour] No skin for the hero character: the token is drawn as a marker");
   co_return epoch;

@@ -25,7 +25,7 @@ class Transform;
 // pass-through and stop operations, places or teleports the token onto a tile, and keeps the hero's state
 // that the dice and the windows read to know whether the hero is busy. The hero tile and the target tile of
 // a move are stored in the district save, so a move cut short by closing the app ends on its target.
-// Least form until DromakBehaviour exists. The token is a flat placeholder marker with no character model, so
+// Least form until DromakBundleRefs exists. The token is a flat placeholder marker with no character model, so
 // the model's walk, rest, turn, height and footstep steps are skipped.
 class HeroBehaviour : public engine::Component, public IHeroToken, public IBoardCameraHero {
  public:

@@ -27,8 +27,8 @@ void MapTile_Granny::SetHasRolled(bool value) {
   StoreTileData(std::move(record));
 }
 
-// Least form until DromakBehaviour exists. The hero is a marker without the seed animation, and the window's
-// show is not awaited.
+// Least form until DromakBundleRefs exists. The hero is a marker without a model to play the seed start, and the
+// window's show is not awaited.
 void MapTile_Granny::PlayStartVisuals() {
   auto* locator = ServiceLocator::Instance();
   if (!locator) return;

@@ -53,7 +53,7 @@ IJailPanel* HudJailPanel() {
 
 }  // namespace
 
-// Least form until DromakBehaviour exists. There is no character to lock in or let out.
+// Least form until DromakBundleRefs exists. The hero has no model, so there is no character to lock in or let out.
 void MapTile_Jail::PlayLockVisualsAndPanel() {
   if (IJailPanel* panel = HudJailPanel()) panel->ShowJail();
   PlayCage(LockStateHash);

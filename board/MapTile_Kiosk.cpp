@@ -315,7 +315,8 @@ void MapTile_Kiosk::DrawMobDromak(bool draw) {
     _mobDromak = {};
     return;
   }
-  // Least form until DromakBehaviour exists. A shown character keeps its pose, there is no captured one.
+  // Least form until DromakBundleRefs exists. No skin brings a model, so a shown character keeps its pose and takes
+  // no captured one.
   if (_mobDromak || _mobDromakBeingMade) return;
   const auto gang = GetMobData();
   if (!gang || gang->mobsters.empty()) {
@@ -341,7 +342,7 @@ engine::Task<> MapTile_Kiosk::ShowMobDromak(engine::Ref<MapTile_Kiosk> self, std
   self->_mobDromakBeingMade = false;
   if (self->_mobDromak || self->State() != ETileState::Captured) co_return;
   std::shared_ptr<engine::Sprite> portrait = skin ? skin->Icon : nullptr;
-  // Least form until DromakBehaviour exists. A card without a skin stands its placeholder portrait.
+  // Least form until DromakBundleRefs exists. A card without a skin stands its placeholder portrait.
   if (!skin && engine::Sprites::HasArt("dromak_" + std::to_string(cardID)))
     portrait = engine::Sprites::Get("dromak_" + std::to_string(cardID));
   if (!(skin && skin->Model.IsValid()) && !portrait) {

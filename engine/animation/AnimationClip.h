@@ -97,6 +97,11 @@ class AnimationEventReceiver {
   // Several handlers of one name run in registration order.
   void OnAnimationEvent(std::string functionName, std::function<void(const AnimationEvent&)> handler);
 
+ protected:
+  // Drops every handler: a copy of a live receiver holds its original's handlers, bound to the original, and
+  // clears them before registering its own.
+  void ClearAnimationEventHandlers() { handlers_.clear(); }
+
  private:
   std::vector<std::pair<std::string, std::function<void(const AnimationEvent&)>>> handlers_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 
 #include <cstdint>
@@ -16,6 +17,8 @@
 namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
 
 struct AnimatorStateInfo {
   int shortNameHash = 0;
@@ -98,13 +101,21 @@ class Animator : public Component {
   // negative value removes the override.
   void OverrideStateLength(std::string_view stateName, float seconds);
 
-  // No inverse kinematics here; the calls exist for code that sets them.
-  void SetIKPositionWeight(int, float) {}
-  void SetIKRotationWeight(int, float) {}
-  void SetIKPosition(int, Vector3) {}
-  void SetIKRotation(int, Quaternion) {}
-  void SetLookAtWeight(float) {}
-  void SetLookAtPosition(Vector3) {}
+  // Inverse kinematics goals: kept as set, for the pose code and tests to read; nothing solves them yet.
+  void SetIKPositionWeight(AvatarIKGoal goal, float weight) { Goal(goal).positionWeight = weight; }
+  void SetIKRotationWeight(AvatarIKGoal goal, float weight) { Goal(goal).rotationWeight = weight; }
+  void SetIKPosition(AvatarIKGoal goal, Vector3 position) { Goal(goal).position = position; }
+  void SetIKRotation(AvatarIKGoal goal, Quaternion rotation) { Goal(goal).rotation = rotation; }
+  float GetIKPositionWeight(AvatarIKGoal goal) const { return Goal(goal).positionWeight; }
+  float GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
+  Vector3 GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).position; }
+  Quaternion GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
+  void SetLookAtWeight(float weight) { lookAtWeight_ = weight; }
+  float lookAtWeight() const { return lookAtWeight_; }
+  void SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
+
+  // Whether the controller declares a parameter of that name hash.
+  bool HasParameter(int hash) const { return FindParam(hash) != nullptr; }
 
   // Steps every enabled animator (the frame loop's animator stage).
   static void StepAll(float scaledDelta, float unscaledDelta);
@@ -152,7 +163,19 @@ class Animator : public Component {
   void Register();
   void Unregister();
 
+  struct IKGoal {
+    float positionWeight = 0;
+    float rotationWeight = 0;
+    Vector3 position;
+    Quaternion rotation;
+  };
+  IKGoal& Goal(AvatarIKGoal goal) { return ikGoals_[static_cast<std::size_t>(goal)]; }
+  const IKGoal& Goal(AvatarIKGoal goal) const { return ikGoals_[static_cast<std::size_t>(goal)]; }
+
   AnimatorControllerPtr controller_;
+  std::array<IKGoal, 4> ikGoals_{};
+  float lookAtWeight_ = 0;
+  Vector3 lookAtPosition_;
   std::vector<Param> params_;
   std::vector<Layer> layers_;
   // Kept from frame to frame, so that sampling the pose allocates nothing.
