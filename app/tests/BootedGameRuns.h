@@ -37,10 +37,12 @@ class BootedGameRuns : public ::testing::Test {
     h->Boot();
     return h;
   }
-  // The same, up to the ready game.
+  // The same, up to the ready game. The boot waits on file work in worker threads as well as on frames, so
+  // the frames are paced by real time: on a loaded machine the virtual clock does not race ahead of the
+  // workers (which would stretch the boot over minutes of game time, or end the wait before they are done).
   std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc) {
     auto h = Launch(startUtc);
-    EXPECT_TRUE(h->RunUntil([] { return Game::GameIsReady(); }));
+    EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
     return h;
   }
 

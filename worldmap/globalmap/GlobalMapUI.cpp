@@ -114,7 +114,8 @@ engine::Task<> GlobalMapUI::DrawAsync(bool draw) {
                                                     : &transform();
   for (int i = 0; i < static_cast<int>(map->Areas().size()); ++i) {
     EAreaDrawerState state = EAreaDrawerState::Locked;
-    if (i > boards - 1) state = EAreaDrawerState::Dev;
+    // A district without a board world, or whose pin the map's layout does not place, is not playable yet.
+    if (i > boards - 1 || !map->Areas()[static_cast<std::size_t>(i)]) state = EAreaDrawerState::Dev;
     else if (i < current) state = EAreaDrawerState::Completed;
     else if (districts && districts->IsDistrictUnlocked(i)) state = EAreaDrawerState::Available;
     AreaDrawer& drawer = engine::Instantiate(*_areaDrawerPrefab, parent);

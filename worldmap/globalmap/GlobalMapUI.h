@@ -48,7 +48,7 @@ class GlobalMapUI final : public engine::Component {
   engine::Ref<engine::ui::Image> _heroImage;
   engine::Ref<AreaInfoWindow> _areaInfoWindow;
   // `Amount`, `Time` and `Curve` of every area zoom this screen starts.
-  GlobalMapCameraZoomArgs _areaZoomArgs{0.35f, 0.6f, {}, {}};
+  GlobalMapCameraZoomArgs _areaZoomArgs{0.35f, 0.6f, engine::AnimationCurve::EaseInOut(0, 0, 1, 1), {}};
   engine::Ref<AreaCompletedInfoScreen> _areaCompletedInfoScreen;
 
   // Makes this screen `Inst`.
