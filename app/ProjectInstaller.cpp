@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/DromakUnlockSources.h"
 #include "app/LeastFormsInstaller.h"
 #include "backend/BootWaitServerClock.h"
 #include "board/BuildingsInstaller.h"
@@ -14,6 +15,9 @@
 #include "board/events/GameEventsInstaller.h"
 #include "board/granny/GrannyInstaller.h"
 #include "board/stats/StatsInstaller.h"
+#include "characters/DromakCardsInstaller.h"
+#include "characters/DromakRarityParamsInstaller.h"
+#include "characters/DromakUnlockConditionsInstaller.h"
 #include "characters/model/CharacterModelInstaller.h"
 #include "characters/roster/DromaksInstaller.h"
 #include "config/MiscInfoDataProvider.h"
@@ -113,6 +117,10 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DromaksInstaller>();
   container.Install<FightInstaller>();
   container.Install<FightExperienceInstaller>();
+  container.Install<DromakRarityParamsInstaller>();
+  container.Install<DromakUnlockConditionsInstaller>();
+  container.Bind<IDromakUnlockSources>().To<DromakUnlockSources>().AsSingle();
+  container.Install<DromakCardsInstaller>();
   container.Install<JailInstaller>();
   container.Install<DiceInstaller>();
   container.Install<GrannyInstaller>();

@@ -1,9 +1,5 @@
 #include "characters/DromakRarity.h"
 
-#include "characters/DromakCard.h"
-#include "core/VezaDB.h"
-#include "engine/Enum.h"
-
 EItemType UniversalShardTypes::GetUniversalShardType(ERarity rarity) {
   switch (rarity) {
     case ERarity::Common:
@@ -17,8 +13,4 @@ EItemType UniversalShardTypes::GetUniversalShardType(ERarity rarity) {
     default:
       return EItemType::None;
   }
-}
-
-engine::Color GetRarityColor(const DromakCard& card) {
-  return VezaDB::Color(engine::Enum::ToLowerString(card.Rarity));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,11 +22,18 @@ struct MobData {
   // The opponent avatar's skin id (PvP opponents); empty for other gangs.
   std::string enemyAvatarSkinId;
 
-  // Least form until IDromakPowerCalculator exists. A gang's power is not computed; 0 has the next gang's
-  // power computed again.
-  std::int32_t power() const { return 0; }
-  // Least form until IDromakPowerCalculator exists. A gang's eDPS is not computed, so it is 0.
-  std::int32_t eDPS() const { return 0; }
+  // The sum of the cards' power.
+  std::int32_t power() const {
+    std::int64_t sum = 0;
+    for (const DromakCard& card : mobsters) sum += card.power();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+  }
+  // The sum of the cards' eDPS.
+  std::int32_t eDPS() const {
+    std::int64_t sum = 0;
+    for (const DromakCard& card : mobsters) sum += card.eDPS();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+  }
   // The mean of the cards' levels in double precision, truncated toward zero; 0 for a gang without cards.
   std::int32_t avgLevel() const {
     if (mobsters.empty()) return 0;

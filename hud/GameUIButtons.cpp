@@ -317,7 +317,6 @@ void GameUI::ShowGangNotification(bool show) {
 }
 
 bool GameUI::HasAnyLevelUpAvailable() const {
-  // Least form until DromakRarityDetailsProvider exists. Without it no card is known to be upgradeable.
   if (!_dromaksController || !_dromakRarityDetailsProvider) return false;
   for (const DromakCard& card : _dromaksController->DromakCards())
     if (_dromakRarityDetailsProvider->CanBeUpgraded(card) || _dromakRarityDetailsProvider->CanBeMerged(card))

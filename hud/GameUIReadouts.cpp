@@ -96,7 +96,7 @@ void GameUI::DrawEnergy() {
   energyText->SetText(fmt::format("{}/{}", _energyController->Energy(), _heroController->GetCurrentHeroInfo().MaxEnergy));
 }
 
-// Least form until IDromakPowerCalculator exists. No card carries an eDPS yet, so the squad's is 0.
+// Least form until DromakManager exists. The gang measures are not built, so the squad's eDPS is 0.
 std::int64_t GameUI::MaxPlayerEDPS() const { return 0; }
 
 void GameUI::DrawPower() {

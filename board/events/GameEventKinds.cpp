@@ -16,6 +16,8 @@
 #include "board/MapTile_Business.h"
 #include "board/MapTile_Kiosk.h"
 #include "board/events/GameEventRules.h"
+#include "characters/IDromakRarityDetailsProvider.h"
+#include "characters/IDromaksStorage.h"
 #include "core/MEvent.h"
 #include "core/MFormat.h"
 #include "core/MRandom.h"
@@ -490,12 +492,40 @@ std::string GameEvent_UpgradeBusiness::GetAdditionalLocalisation() const {
   return upgradedBusiness ? upgradedBusiness->businessNameLocalized() : std::string();
 }
 
-bool GameEvent_UpgradeDromak::IsAvailable(GameEventInfoData&) const {
-  // Least form until DromakRarityDetailsProvider exists. Every card is at its maximum level.
-  return false;
+namespace {
+
+// The owned cards below the cap of their rank.
+std::vector<DromakCard> UpgradableDromaks() {
+  std::vector<DromakCard> cards;
+  const auto storage = LocatedService<IDromaksStorage>();
+  const auto rules = LocatedService<IDromakRarityDetailsProvider>();
+  if (!storage || !rules) return cards;
+  for (const DromakCard& card : storage->DromakCards())
+    if (!rules->IsMaxLevel(card)) cards.push_back(card);
+  return cards;
 }
 
-void GameEvent_UpgradeDromak::OnStart(bool) {
-  // Least form until DromakRarityDetailsProvider exists. No card is below its maximum level: nothing to act
-  // on.
+}  // namespace
+
+bool GameEvent_UpgradeDromak::IsAvailable(GameEventInfoData&) const { return !UpgradableDromaks().empty(); }
+
+void GameEvent_UpgradeDromak::OnStart(bool showWindow) {
+  const auto candidates = UpgradableDromaks();
+  const auto rules = LocatedService<IDromakRarityDetailsProvider>();
+  if (candidates.empty() || !rules) return;
+  DromakCard card = MRandom::RandomItem(candidates);
+  const auto info = card.DromakInfo();
+  const std::int32_t exp = info ? IntStatValue(info->GetStat(EStatType::ExpRequired), card.level) : 0;
+  card.Upgrade(exp, rules->GetMaxLevelForRank(card));
+  _upgradedDromak = card;
+  GameEventSO::OnStart(showWindow);
+}
+
+std::string GameEvent_UpgradeDromak::GetValuesAsString() const {
+  return _upgradedDromak ? game_event_rules::Colored(DromakInfoData::LocalizedName(_upgradedDromak->ID), GetImpact())
+                         : std::string();
+}
+
+std::string GameEvent_UpgradeDromak::GetAdditionalLocalisation() const {
+  return _upgradedDromak ? DromakInfoData::LocalizedName(_upgradedDromak->ID) : std::string();
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/events/GameEventSO.h"
+#include "characters/DromakCard.h"
 #include "economy/currency/Currency.h"
 #include "core/EItemType.h"
 #include "engine/scene/Object.h"
@@ -146,10 +148,15 @@ class GameEvent_UpgradeKiosk final : public GameEventKind<GameEvent_UpgradeKiosk
 };
 
 // A card below its maximum level gains the experience of its level.
-// Least form until DromakRarityDetailsProvider exists. Every card counts as at its maximum level, so there is
-// never a card to upgrade.
 class GameEvent_UpgradeDromak final : public GameEventKind<GameEvent_UpgradeDromak> {
  public:
   void OnStart(bool showWindow) override;
   bool IsAvailable(GameEventInfoData& info) const override;
+  std::string GetValuesAsString() const override;
+  std::string GetAdditionalLocalisation() const override;
+  // The card the last start upgraded; none before.
+  const std::optional<DromakCard>& UpgradedDromak() const { return _upgradedDromak; }
+
+ private:
+  std::optional<DromakCard> _upgradedDromak;
 };

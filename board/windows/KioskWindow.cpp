@@ -155,7 +155,6 @@ void KioskWindow::Draw() {
       }
       auto gang = kiosk->GetMobData();
       if (!gang || gang->type == EFightType::None) {
-        // Least form until IDromakPowerCalculator exists. The gang's power is not computed, so it shows 0.
         if (const auto mobs = LocatedService<IMobGenerationService>()) {
           gang = mobs->GenerateForClaim(info->GangPresetIds, kiosk->tileID);
           kiosk->SetMobData(gang);

@@ -98,9 +98,8 @@ void DromaksController::AddDuplicate(const DromakCard& owned, EMechanicDetail me
 
 void DromaksController::Report(const DromakCard& card, bool isNew, EMechanicDetail mechanic,
                                const std::string& objectId, std::int32_t eventCount) {
-  ERarity rarity = card.Rarity;
-  if (_templates)
-    if (const auto found = _templates->FindAnyDromakTemplate(card.ID)) rarity = found->Rarity;
+  const auto info = _templates ? _templates->FindAnyDromakTemplate(card.ID) : card.DromakInfo();
+  const ERarity rarity = info ? info->Rarity : ERarity::Common;
   Analytics::Data::DromaksDetails details;
   details.MechanicName = EMechanicName::DromakAdd;
   details.MechanicDetail = mechanic;

@@ -138,7 +138,6 @@ void DromaksStorage::SaveDistrictStartDromakCards(std::int32_t districtIndex) {
     copy.rankSegment = card.rankSegment;
     copy.isEnemy = card.isEnemy;
     copy.isNew = card.isNew;
-    copy.Rarity = card.Rarity;
     snapshot.push_back(copy);
   }
   Edit().DistrictStartDromakCards[districtIndex] = std::move(snapshot);

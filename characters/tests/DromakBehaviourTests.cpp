@@ -54,7 +54,7 @@ engine::AnimatorControllerPtr TestController(int layers, bool withShowOff = true
     layer.name = "Layer" + std::to_string(i);
     layer.defaultWeight = i == 0 ? 1.0f : 0.0f;
     layer.defaultState = "Idle";
-    layer.states.push_back({"Idle", std::make_shared<engine::AnimationClip>()});
+    layer.states.push_back({"Idle", std::make_shared<engine::AnimationClip>(), 1.0f, {}});
     c->layers.push_back(layer);
   }
   return c;
@@ -256,8 +256,8 @@ TEST(DromakBehaviourTest, AHitFrameReportsTheLimbAndSideAndEffectsComeFromThePoo
 
   std::vector<std::pair<HitLimb, int>> hits;
   m.model->AnimateAttack(0, [&](HitLimb limb, int side) { hits.emplace_back(limb, side); });
-  m.animator->FireEvent({0.3f, "PunchHandAnimEvent", 1});
-  m.animator->FireEvent({0.3f, "KickFootAnimEvent", 0});
+  m.animator->FireEvent({0.3f, "PunchHandAnimEvent", 1, 0, {}});
+  m.animator->FireEvent({0.3f, "KickFootAnimEvent", 0, 0, {}});
   EXPECT_EQ(hits, (std::vector<std::pair<HitLimb, int>>{{HitLimb::Hand, 1}, {HitLimb::Foot, 0}}));
 
   // No superpunch effect: the crit one shows, at the limb, and goes back after its duration.
@@ -287,7 +287,7 @@ TEST(DromakBehaviourTest, ACopyOfALiveModelReportsItsHitsToItsOwnOwner) {
   int twinHits = 0;
   m.model->AnimateAttack(0, [&](HitLimb, int) { ++originalHits; });
   twin->AnimateAttack(0, [&](HitLimb, int) { ++twinHits; });
-  copy.GetComponent<engine::Animator>()->FireEvent({0.3f, "PunchHandAnimEvent", 0});
+  copy.GetComponent<engine::Animator>()->FireEvent({0.3f, "PunchHandAnimEvent", 0, 0, {}});
   EXPECT_EQ(twinHits, 1);
   EXPECT_EQ(originalHits, 0);
 }
@@ -404,10 +404,10 @@ TEST(DromakBehaviourTest, IKGoalsFollowTheirTargetsAndSwitches) {
   EXPECT_EQ(m.animator->lookAtWeight(), 0.0f);
 
   m.model->forceOffIK = false;
-  m.animator->FireEvent({0, "RightFootIKEvent"});
+  m.animator->FireEvent({0, "RightFootIKEvent", 0, 0, {}});
   m.h.RunFrames(1);
   EXPECT_EQ(m.animator->GetIKPositionWeight(AvatarIKGoal::RightFoot), 0.0f) << "the clip switched the foot off";
-  m.animator->FireEvent({0, "RightFootIKEvent"});
+  m.animator->FireEvent({0, "RightFootIKEvent", 0, 0, {}});
   m.h.RunFrames(1);
   EXPECT_FLOAT_EQ(m.animator->GetIKPositionWeight(AvatarIKGoal::RightFoot), 0.7f);
 }

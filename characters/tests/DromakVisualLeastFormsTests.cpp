@@ -10,11 +10,12 @@
 #include "engine/LogCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
+#include "tests/support/DromakTemplatesStub.h"
 
 namespace dromak_visual_least_forms_tests {
 
 // Character 7 has one skin id, character 8 an empty one; the hero has two skins.
-class Templates final : public IDromakTemplatesProvider {
+class Templates final : public testing_support::DromakTemplatesStub {
  public:
   std::shared_ptr<const DromakInfoData> FindAnyDromakTemplate(std::int32_t id) const override {
     if (id == 7) return std::make_shared<DromakInfoData>(DromakInfoData{7, ERarity::Common, {"skin_7"}});

@@ -11,6 +11,7 @@
 #include "core/MEvent.h"
 #include "engine/LogCapture.h"
 #include "core/playevents/PlayEvent.h"
+#include "tests/support/DromakTemplatesStub.h"
 
 namespace dromaks_controller_tests {
 
@@ -93,7 +94,7 @@ class RecordingShards final : public IShardsController {
   engine::Event<ERarity> _rarityEvent;
 };
 
-class OneTemplate final : public IDromakTemplatesProvider {
+class OneTemplate final : public testing_support::DromakTemplatesStub {
  public:
   std::shared_ptr<const DromakInfoData> FindAnyDromakTemplate(std::int32_t id) const override {
     return id == 7 ? std::make_shared<const DromakInfoData>(DromakInfoData{7, ERarity::Legendary, {}})

@@ -73,7 +73,6 @@ TEST_F(DromaksStorageTest, CardsAreSavedWithTheirEightKeysAndMapsKeyedByTheDecim
   card.experience = 40;
   card.rankSegment = 2;
   card.isNew = true;
-  card.Rarity = ERarity::Epic;
   storage.AddOrReplaceCard(card);
   storage.SaveDistrictStartDromakCards(2);
   storage.AddDromakShards(-1, 5);

@@ -23,7 +23,7 @@ class DromakRarityAvailableCondition final : public UniversalConditionAbstract {
     if (!engine::Enum::TryParse(row.ConditionItem, rarity, true)) return false;
     std::int32_t count = 0;
     for (const DromakCard& card : _dromaksStorage->DromakCards())
-      if (!card.isEnemy && card.Rarity == rarity) ++count;
+      if (!card.isEnemy && card.Rarity() == rarity) ++count;
     return Compare(row, static_cast<float>(count));
   }
 

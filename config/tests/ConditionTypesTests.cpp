@@ -317,7 +317,7 @@ TEST_F(ConditionTypesTest, EachTypeReadsItsQuantity) {
     c.ID = id;
     c.level = level;
     c.rank = rank;
-    c.Rarity = rarity;
+    c.SetDromakInfo(std::make_shared<const DromakInfoData>(id, rarity, std::vector<std::string>{}));
     c.isEnemy = enemy;
     return c;
   };

@@ -142,7 +142,7 @@ void ConcreteDromakRewardBehavior::Add() {
     card.ID = found->dromakID;
     card.rank = 1;
     card.level = 1;
-    card.Rarity = found->Rarity;
+    card.SetDromakInfo(found);
     cards.emplace_back(card);
   }
   const EMechanicDetail mechanic = MapMechanic(_mechanic);

@@ -73,7 +73,7 @@ std::optional<DromakCard> RandomDromakRewardController::GenerateRandomDromak(ERa
   card.ID = found->dromakID;
   card.rank = 1;
   card.level = 1;
-  card.Rarity = found->Rarity;
+  card.SetDromakInfo(found);
   return card;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
 #include "fight/MobData.h"
+#include "tests/support/DromakTemplatesStub.h"
 #include "tests/support/DromaksStorageStub.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
@@ -88,7 +89,7 @@ class FakeAggregator final : public IDromakBundleAggregator {
   std::vector<std::string> preloaded;
 };
 
-class FakeTemplates final : public IDromakTemplatesProvider {
+class FakeTemplates final : public testing_support::DromakTemplatesStub {
  public:
   std::shared_ptr<const DromakInfoData> FindAnyDromakTemplate(std::int32_t id) const override {
     if (id == 40) return nullptr;

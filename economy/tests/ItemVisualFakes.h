@@ -78,7 +78,8 @@ class FakeDromaks final : public IDromakVisualProvider {
     if (unknown.contains(id)) return engine::Task<DromakVisualRef>::FromResult(nullptr);
     auto data = std::make_shared<DromakCardDrawerData>();
     data->DromakCard.ID = id;
-    data->DromakCard.Rarity = rarities.contains(id) ? rarities[id] : ERarity::Common;
+    data->DromakCard.SetDromakInfo(std::make_shared<const DromakInfoData>(
+        id, rarities.contains(id) ? rarities[id] : ERarity::Common, std::vector<std::string>{}));
     if (!noPortrait.contains(id)) data->DromakSprite = Art("portrait_" + std::to_string(id));
     return engine::Task<DromakVisualRef>::FromResult(
         std::make_shared<const DromakVisual>(data, "Dromak " + std::to_string(id)));

@@ -12,6 +12,7 @@
 #include "characters/IDromaksController.h"
 #include "core/RewardContainer.h"
 #include "engine/LogCapture.h"
+#include "tests/support/DromakTemplatesStub.h"
 #include "tests/support/DromaksControllerStub.h"
 #include "tests/support/FakeLocalization.h"
 #include "ui/ColorPresetBundle.h"
@@ -20,7 +21,7 @@ namespace popup_details_tests {
 
 using Roster = testing_support::DromaksControllerStub;
 
-class Templates final : public IDromakTemplatesProvider {
+class Templates final : public testing_support::DromakTemplatesStub {
  public:
   std::shared_ptr<const DromakInfoData> FindAnyDromakTemplate(std::int32_t id) const override {
     const auto found = rarities.find(id);

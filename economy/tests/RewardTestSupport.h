@@ -34,6 +34,7 @@
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
 #include "player/SessionTicketsCounter.h"
+#include "tests/support/DromakTemplatesStub.h"
 #include "worldmap/districts/DistrictRublesCounter.h"
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
@@ -141,7 +142,7 @@ class FakePopup final : public IRewardPopupController {
   std::vector<RewardNodePtr> shown;
 };
 
-class FakeTemplates final : public IDromakTemplatesProvider {
+class FakeTemplates final : public testing_support::DromakTemplatesStub {
  public:
   void Add(std::int32_t id, ERarity rarity, bool available = true) {
     auto info = std::make_shared<const DromakInfoData>(DromakInfoData{id, rarity, {}});

@@ -8,7 +8,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "characters/DromakTemplatesProvider.h"
 #include "characters/IDromaksController.h"
 #include "content/IRemoteAssetsManager.h"
 #include "economy/presentation/LootViewRouter.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "startup/ViewProvider.h"
 #include "startup/foundation/Initializables.h"
+#include "tests/support/DromakTemplatesStub.h"
 #include "tests/support/DromaksControllerStub.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
@@ -49,7 +49,7 @@ class RewardViewInstallerTest : public ::testing::Test {
     h.Boot();
     container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
     container.Bind<IDromaksController>().FromInstance(roster);
-    container.Bind<IDromakTemplatesProvider>().To<DromakTemplatesProvider>().AsSingle();
+    container.Bind<IDromakTemplatesProvider>().FromInstance(std::make_shared<testing_support::DromakTemplatesStub>());
     container.Bind<IRemoteAssetsManager>().FromInstance(assets);
     container.BindInterfacesTo<ViewProvider>().AsSingle();
     container.Install<RewardViewInstaller>(testing_support::ShippedDataFolder() +

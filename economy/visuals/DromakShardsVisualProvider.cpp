@@ -44,12 +44,12 @@ engine::Task<std::shared_ptr<const ItemCommonVisualData>> DromakShardsVisualProv
     co_return common;
   }
   const DromakCard& drawn = visual->CardDrawerData->DromakCard;
-  engine::Task<IconMapRef> universal = GetUniversalShardIcons(drawn.Rarity, common);
+  engine::Task<IconMapRef> universal = GetUniversalShardIcons(drawn.Rarity(), common);
   IconMapRef icons = co_await universal;
   auto shards = common->Copy();
   shards->Icons = std::move(icons);
   co_return std::make_shared<const DromakShardsVisual>(std::move(shards), visual->CardDrawerData->DromakSprite,
-                                                       GetRarityColor(drawn));
+                                                       drawn.GetRarityColor());
 }
 
 engine::Task<IconMapRef> DromakShardsVisualProvider::GetUniversalShardIcons(

@@ -40,11 +40,9 @@ std::optional<std::int32_t> ParseId(const std::string& text) {
 }
 
 // A card of the character at level and rank 1, for drawing.
-std::shared_ptr<const DromakCardDrawerData> DrawRequest(std::int32_t id, SpriteRef portrait,
-                                                        ERarity rarity = ERarity::Common) {
+std::shared_ptr<const DromakCardDrawerData> DrawRequest(std::int32_t id, SpriteRef portrait) {
   auto data = std::make_shared<DromakCardDrawerData>();
   data->DromakCard.ID = id;
-  data->DromakCard.Rarity = rarity;
   data->DromakCard.level = 1;
   data->DromakCard.rank = 1;
   data->DromakCard.isEnemy = false;
@@ -137,11 +135,8 @@ engine::Task<IDromakVisualProvider::DromakVisualRef> DromakVisualProvider::GetCo
   engine::Task<SpriteRef> sprites = GetDromakSprites(id);
   SpriteRef portrait = co_await sprites;
   const bool hasPortrait = portrait != nullptr;
-  // Least form until DromakRarityDetailsProvider exists. The card takes its template's rarity, else Common.
-  const auto& templates = _dromakTemplatesProvider.Value();
-  const auto found = templates ? templates->FindAnyDromakTemplate(id) : nullptr;
   auto visual = std::make_shared<const DromakVisual>(
-      DrawRequest(id, std::move(portrait), found ? found->Rarity : ERarity::Common),
+      DrawRequest(id, std::move(portrait)),
       _dromakLocalizationProvider.Value()->GetDromakNameLocalizedById(id));
   // A visual without portrait is shown but not kept, so the portrait is looked up again next time.
   if (id >= 0 && hasPortrait) _concreteDromakVisualCache[id] = visual;

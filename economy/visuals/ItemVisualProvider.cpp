@@ -159,7 +159,7 @@ engine::Task<IItemVisualProvider::VisualRef> ItemVisualProvider::CreateVisualOfK
     // A card asked as a common record: its name, the reward's lower count, the portrait as the only icon and
     // the badge of the card's rarity.
     SpriteRef portrait = card->CardDrawerData ? card->CardDrawerData->DromakSprite : nullptr;
-    const ERarity rarity = card->CardDrawerData ? card->CardDrawerData->DromakCard.Rarity : ERarity::Common;
+    const ERarity rarity = card->CardDrawerData ? card->CardDrawerData->DromakCard.Rarity() : ERarity::Common;
     engine::Task<SpriteRef> badge = _rarityIconProvider->GetRarityIcon(EItemType::ConcreteDromak, rarity);
     SpriteRef rarityIcon = co_await badge;
     VisualRef common = std::make_shared<const ItemCommonVisualData>(

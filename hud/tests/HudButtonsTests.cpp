@@ -23,6 +23,7 @@
 #include "fight/IBossfightScreenController.h"
 #include "hud/GameHud.h"
 #include "hud/GameUI.h"
+#include "tests/support/DromakRarityDetailsStub.h"
 #include "tests/support/DromaksControllerStub.h"
 #include "tests/support/Harness.h"
 #include "ui/IGangScreenController.h"
@@ -170,7 +171,7 @@ class Shards final : public IShardsController {
 using Roster = testing_support::DromaksControllerStub;
 
 // A card can be levelled up when its level is below 5, merged when it has a second copy.
-class RarityRules final : public IDromakRarityDetailsProvider {
+class RarityRules final : public testing_support::DromakRarityDetailsStub {
  public:
   bool CanBeUpgraded(const DromakCard& card) const override { return card.level < 5; }
   bool CanBeMerged(const DromakCard& card) const override { return card.count > 1; }

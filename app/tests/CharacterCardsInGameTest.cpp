@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
+#include "characters/IDromakPowerCalculator.h"
+#include "characters/IDromakRarityDetailsProvider.h"
+#include "characters/IDromakTemplatesProvider.h"
+#include "characters/IDromaksStorage.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/Economy.h"
+#include "engine/LogCapture.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "hud/GameUI.h"
+#include "playerdata/IEncryption.h"
+#include "ui/StatContainers.h"
+
+namespace character_cards_in_game_test {
+
+// The booted game on the shipped tables: the starting card reads its template's curves and cap, and seeds
+// that pay its level-up light the HUD's gang badge.
+class CharacterCardsInGameTest : public BootedGameRuns {
+ protected:
+  template <class T>
+  static std::shared_ptr<T> Service() {
+    return ServiceLocator::Instance()->Get<T>();
+  }
+};
+
+TEST_F(CharacterCardsInGameTest, TheStartingCardReadsItsCurvesAndCapAndSeedsForALevelUpLightTheGangBadge) {
+  engine::LogCapture log;
+  std::shared_ptr<IEncryption> cipher;
+  {
+    auto h = Boot(start);
+    h->RunFrames(2);
+    const auto roster = Service<IDromaksStorage>();
+    const DromakCard* hero = roster->GetDromakCard(Game::StartingDromakId);
+    ASSERT_NE(hero, nullptr);
+    const auto info = hero->DromakInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->DromakSkins, (std::vector<std::string>{"hero_0", "hero_1", "hero_2"}));
+    EXPECT_EQ(info, Service<IDromakTemplatesProvider>()->FindAnyDromakTemplate(-1));
+    // The shipped Common Fighter curve starts at power 300; merge mode gives rank 1 no bonus.
+    EXPECT_EQ(IntStatValue(info->GetStat(EStatType::Power), 1), 300);
+    EXPECT_EQ(hero->power(), 300);
+    EXPECT_GT(hero->eDPS(), 0);
+    EXPECT_EQ(Service<IDromakRarityDetailsProvider>()->GetMaxLevelForRank(*hero), 10);
+    EXPECT_FALSE(Service<IDromakTemplatesProvider>()->FriendlyAvailableDromaks()->empty())
+        << "district 0 opens the friendly Commons";
+
+    GameUI* hud = GameUI::inst();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->gangNotification->activeSelf()) << "no seeds yet";
+    const auto rules = Service<IDromakRarityDetailsProvider>();
+    Economy::Add(rules->CalculateUpgradeCost(hero->level, hero->Rarity()));
+    h->RunFrames(1);
+    EXPECT_TRUE(hud->gangNotification->activeSelf());
+    cipher = Service<IEncryption>();
+    Quit(*h);
+  }
+  const engine::Json saved =
+      engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("DromaksModel"))));
+  ASSERT_FALSE(saved["DromakCards"].empty());
+  for (const auto& card : saved["DromakCards"]) EXPECT_EQ(card.size(), 8u) << engine::json::Write(card);
+  EXPECT_FALSE(log.ContainsPart("[DromakRarityParamsProvider]")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Config CharacterRangUp is missing")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Dromak template not found")) << log.Dump();
+}
+
+}  // namespace character_cards_in_game_test
