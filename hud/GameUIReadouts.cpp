@@ -10,6 +10,7 @@
 #include "board/IHeroStorage.h"
 #include "board/MapBehaviour.h"
 #include "characters/DromakCardDrawerData.h"
+#include "characters/DromakPortraitHelper.h"
 #include "characters/DromakSO.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
@@ -46,15 +47,6 @@ constexpr float kGoodsPunch = 0.15f;
 constexpr float kGoodsPunchSeconds = 0.25f;
 constexpr int kGoodsPunchVibrato = 8;
 constexpr float kRedrawAllDelaySeconds = 0.2f;
-
-// Mirrors a portrait by the sign of its x scale.
-void SetPortraitFlip(engine::ui::Image* image, bool flip) {
-  if (!image) return;
-  engine::Transform& t = image->transform();
-  engine::Vector3 scale = t.localScale();
-  scale.x = flip ? -std::abs(scale.x) : std::abs(scale.x);
-  t.SetLocalScale(scale);
-}
 
 // A goods drawer's fill: the stock over the acquired kiosks' capacity. Without capacity there is nothing
 // to divide by: full while goods are held, else empty.
@@ -127,7 +119,7 @@ engine::Task<> GameUI::DrawAvatarAsync(engine::Ref<GameUI> self) {
     engine::Task<DromakSORef> skinLoad = provider->GetDromakVisualData(avatar);
     const DromakSORef skin = co_await skinLoad;
     if (!self) co_return;
-    game_ui_readouts::SetPortraitFlip(self->profilePortrait.get(), skin && skin->FlipPortraitX);
+    DromakPortraitHelper::SetPortraitFlip(self->profilePortrait.get(), skin && skin->FlipPortraitX);
     if (self->_premiumService && self->_premiumService->IsActive()) {
       if (self->profileButtonImage) self->profileButtonImage->SetSprite(self->premiumPortraitBackground);
       if (self->premiumFade) self->premiumFade->SetActive(true);

@@ -1,10 +1,10 @@
 #include "worldmap/globalmap/GlobalMapUI.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "board/IHeroStorage.h"
+#include "characters/DromakPortraitHelper.h"
 #include "characters/DromakSO.h"
 #include "core/ServiceLocator.h"
 #include "economy/visuals/IDromakVisualProvider.h"
@@ -24,18 +24,6 @@
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/globalmap/AreaInfoWindow.h"
 #include "worldmap/globalmap/GlobalMapManager.h"
-
-namespace {
-
-void SetPortraitFlip(engine::ui::Image* image, bool flip) {
-  if (!image) return;
-  engine::Transform& t = image->transform();
-  engine::Vector3 scale = t.localScale();
-  scale.x = flip ? -std::abs(scale.x) : std::abs(scale.x);
-  t.SetLocalScale(scale);
-}
-
-}  // namespace
 
 void GlobalMapUI::Init() { Inst = this; }
 
@@ -144,7 +132,7 @@ engine::Task<> GlobalMapUI::DrawAvatarAsync() {
   engine::Task<DromakSORef> skinLoad = provider->GetDromakVisualData(avatar);
   const DromakSORef skin = co_await skinLoad;
   if (!self) co_return;
-  SetPortraitFlip(_heroImage.get(), skin && skin->FlipPortraitX);
+  DromakPortraitHelper::SetPortraitFlip(_heroImage.get(), skin && skin->FlipPortraitX);
 }
 
 void GlobalMapUI::OnAreaClicked(int index) {

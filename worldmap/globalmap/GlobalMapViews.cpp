@@ -66,6 +66,10 @@ engine::ui::Button& PlainButton(engine::RectTransform& rt, engine::Color color) 
 
 std::shared_ptr<engine::Sprite> Art(const char* name) { return engine::Sprites::Get(name); }
 
+// The windows over the map take taps while the map's own input is off: the screen switches it off for as
+// long as one of them is open.
+void OwnInput(engine::RectTransform& rt) { rt.gameObject().AddComponent<engine::ui::CanvasGroup>().ignoreParentGroups = true; }
+
 // One look of a pin: a round plate of its colour with the district's name under it.
 engine::GameObject& Look(const char* name, engine::RectTransform& pin, engine::Color color, engine::ui::Text** nameText,
                          const char* captionTerm) {
@@ -108,6 +112,7 @@ AreaDrawer& BuildPin(engine::Transform& parent) {
 
 AreaInfoWindow& BuildInfoWindow(engine::Transform& parent, const std::shared_ptr<AreaBannerDataProvider>& banners) {
   auto& holder = ui_nodes::Stretch("AreaInfoWindow", parent);
+  OwnInput(holder);
   auto& window = holder.gameObject().AddComponent<AreaInfoWindow>();
   auto& content = ui_nodes::Stretch("Content", holder);
   window.contentRootT = &content;
@@ -172,6 +177,7 @@ KeyValueDrawerUI& MoneyRow(const char* name, engine::RectTransform& panel, float
 AreaCompletedInfoScreen& BuildCompletedScreen(engine::Transform& parent,
                                               const std::shared_ptr<AreaBannerDataProvider>& banners) {
   auto& holder = ui_nodes::Stretch("AreaCompletedInfoScreen", parent);
+  OwnInput(holder);
   auto& screen = holder.gameObject().AddComponent<AreaCompletedInfoScreen>();
   auto& content = ui_nodes::Stretch("Content", holder);
   screen.contentRootT = &content;

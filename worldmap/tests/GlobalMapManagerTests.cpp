@@ -433,6 +433,9 @@ TEST_F(GlobalMapTest, EnterTravelsWithoutAZoomBackAndTheWindowShowsTheDistrictIn
       h.RunFor(1);
     }
   }
+  // The window takes taps while the map under it does not.
+  EXPECT_FALSE(InputOn());
+  EXPECT_TRUE(engine::ui::CanvasGroup::EffectiveInteractable(info._enterButton->transform()));
   info._enterButton->OnClickEvent.Invoke();
   EXPECT_FALSE(info.rootIsActive());
   EXPECT_EQ(changer->ensured, std::vector<std::int32_t>{1});
