@@ -3,7 +3,6 @@
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
 #include "characters/DromakBundleAggregator.h"
-#include "content/ContentRouteResolver.h"
 #include "content/LoggedMapLoadPopupController.h"
 #include "content/MapVisualProvider.h"
 #include "economy/rewards/LootboxEventController.h"
@@ -73,7 +72,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();
   // What the app lifecycle object reads.
   container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
-  container.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
   container.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
   container.BindInterfacesTo<HapticsController>().AsSingle();
   container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();

@@ -25,6 +25,7 @@
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
 #include "content/ContentInstaller.h"
+#include "content/cdn/CdnRoutingInstaller.h"
 #include "core/Pool.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeProviderInstaller.h"
@@ -139,6 +140,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<AuthorityInstaller>();
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<LeastFormsInstaller>();
+  container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());
   container.Install<ContentInstaller>();
   // The app-wide pool: features list their templates in it; the game's start puts it in use.
   container.BindInstance(std::make_shared<Pool>());

@@ -44,7 +44,7 @@ class InstantAssets final : public IRemoteAssetsManager {
     return engine::Task<std::vector<std::string>>::FromResult(std::vector<std::string>{});
   }
   bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupAsync(std::string) override { return engine::CompletedTask(); }
+  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { return engine::CompletedTask(); }
   engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool) override {
     return engine::Task<engine::Template>::FromResult(
         engine::Template(reference.RuntimeKey, [](engine::GameObject&) {}));

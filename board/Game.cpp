@@ -5,7 +5,7 @@
 #include "board/IHeroController.h"
 #include "characters/IDromaksStorage.h"
 #include "config/IMiscInfoDataProvider.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/DiagLog.h"
 #include "core/ILocalization.h"

@@ -29,7 +29,7 @@
 #include "characters/IDromaksStorage.h"
 #include "config/IMiscInfoDataProvider.h"
 #include "content/AssetReference.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "content/ILoadscreenController.h"
 #include "content/IMapContentLoadController.h"
 #include "content/IRemoteAssetsManager.h"

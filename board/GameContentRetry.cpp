@@ -8,7 +8,7 @@
 
 #include "board/Game.h"
 #include "content/ContentCatalogUpdates.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/task/Waits.h"

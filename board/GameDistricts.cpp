@@ -11,7 +11,7 @@
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
 #include "board/MapBehaviour.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "content/IMapContentLoadController.h"
 #include "content/IMapLoadPopupController.h"
 #include "core/MEvent.h"

@@ -47,7 +47,38 @@ bool StaysInContentFolder(std::string_view path) {
   return true;
 }
 
+bool IsSha256Hex(std::string_view text) {
+  return text.size() == 64 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A bundle without a usable size or hash is kept, refused, so that what needs it fails by name.
+ContentCatalog::Bundle ReadBundle(const engine::json::Json& item) {
+  ContentCatalog::Bundle bundle;
+  bundle.name = Text(item, "name", true);
+  bundle.url = Text(item, "url", true);
+  const auto* size = engine::json::Find(item, "size");
+  if (size && size->is_number_integer() && size->get<std::int64_t>() >= 0)
+    bundle.size = size->get<std::int64_t>();
+  else
+    bundle.refusal = "it has no size";
+  bundle.sha256 = Text(item, "sha256", false);
+  if (bundle.refusal.empty() && !IsSha256Hex(bundle.sha256)) bundle.refusal = "it has no SHA-256";
+  if (!bundle.refusal.empty())
+    engine::Log::Error(fmt::format("[ContentCatalog] The bundle '{}' is refused: {}.", bundle.name, bundle.refusal));
+  return bundle;
+}
+
 }  // namespace
+
+bool ContentCatalog::Bundle::IsBuiltIn() const {
+  return url.find("://") == std::string::npos;
+}
+
+const ContentCatalog::Bundle* ContentCatalog::FindBundle(std::string_view name) const {
+  auto it = std::find_if(bundles_.begin(), bundles_.end(), [name](const Bundle& b) { return b.name == name; });
+  return it == bundles_.end() ? nullptr : &*it;
+}
 
 ContentCatalog ContentCatalog::Parse(std::string_view text) {
   const auto root = engine::json::Parse(text, {.allowComments = true});
@@ -76,9 +107,15 @@ ContentCatalog ContentCatalog::Parse(std::string_view text) {
         if (label.is_string()) entry.labels.push_back(label.get<std::string>());
     if (const auto* size = engine::json::Find(item, "size"); size && size->is_number_integer())
       entry.size = size->get<std::int64_t>();
+    if (const auto* needs = engine::json::Find(item, "bundles"); needs && needs->is_array())
+      for (const auto& name : *needs)
+        if (name.is_string()) entry.bundles.push_back(name.get<std::string>());
     entries.push_back(std::move(entry));
   }
-  return ContentCatalog(std::move(entries));
+  std::vector<Bundle> bundles;
+  if (const auto* listed = engine::json::Find(root, "bundles"); listed && listed->is_array())
+    for (const auto& item : *listed) bundles.push_back(ReadBundle(item));
+  return ContentCatalog(std::move(entries), std::move(bundles));
 }
 
 ContentCatalog ContentCatalog::LoadFile(const std::string& path) {

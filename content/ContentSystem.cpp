@@ -2,8 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <set>
+
 #include "content/ContentCatalog.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/codec/Sha256.h"
+#include "engine/task/Cancellation.h"
+#include "sdk/http/Http.h"
 #include "engine/Exception.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
@@ -48,7 +55,7 @@ engine::Task<> LoadScene(std::string sceneName) {
 
 }  // namespace
 
-engine::Task<engine::Template> ContentSystem::LoadTemplateAsync(AssetReference reference) {
+engine::Task<engine::Template> ContentSystem::LoadTemplateFromBuildAsync(AssetReference reference) {
   co_await engine::NextFrame();
   const auto& entry = Lookup(reference, ContentCatalog::Kind::Template);
   engine::Template found = engine::Templates::Find(entry.target);
@@ -58,7 +65,7 @@ engine::Task<engine::Template> ContentSystem::LoadTemplateAsync(AssetReference r
   co_return found;
 }
 
-engine::Task<std::shared_ptr<const engine::Json>> ContentSystem::LoadDataAsync(AssetReference reference) {
+engine::Task<std::shared_ptr<const engine::Json>> ContentSystem::LoadDataFromBuildAsync(AssetReference reference) {
   co_await engine::NextFrame();
   const auto& entry = Lookup(reference, ContentCatalog::Kind::Data);
   const std::string path = engine::Application::AppDataPath() + "/content/" + entry.target;
@@ -90,4 +97,169 @@ engine::Task<> ContentSystem::UnloadSceneAsync(SceneHandle handle) {
   if (!handle.IsValid()) co_return;
   handle.state_->valid = false;
   co_await engine::SceneManager::UnloadSceneAsync(handle.state_->sceneName);
+}
+
+namespace {
+
+struct ContentHooks {
+  ContentSystem::InternalIdTransform transform;
+  ContentSystem::ExceptionHandler handler;
+};
+
+ContentHooks& Hooks() {
+  static ContentHooks hooks;
+  return hooks;
+}
+
+// Whether the entry answers to the key: its own key or one of its labels.
+bool AnswersTo(const ContentCatalog::Entry& entry, std::string_view key) {
+  return entry.key == key || std::find(entry.labels.begin(), entry.labels.end(), key) != entry.labels.end();
+}
+
+std::string BundleCachePath(const ContentCatalog::Bundle& bundle) {
+  return ContentSystem::BundleCacheFolder() + "/" + bundle.sha256;
+}
+
+// The bytes arrived: they enter the cache only when they match the catalogue's hash.
+void StoreFetchedBundle(const ContentCatalog::Bundle& bundle, const std::string& body) {
+  if (engine::Sha256Hex(body) != bundle.sha256)
+    throw engine::InvalidData(fmt::format(
+        "The bundle '{}' does not match its SHA-256 in the catalogue; the download was deleted.", bundle.name));
+  std::filesystem::create_directories(ContentSystem::BundleCacheFolder());
+  std::string error;
+  if (!engine::WriteFileAtomically(BundleCachePath(bundle), body, &error))
+    throw engine::IOError(fmt::format("The bundle '{}' could not be stored: {}", bundle.name, error));
+}
+
+engine::Task<> FetchBundleAsync(std::shared_ptr<sdk::http::IHttpClient> http, ContentCatalog::Bundle bundle,
+                                std::string url, std::shared_ptr<ContentOperation> op,
+                                std::shared_ptr<engine::CancellationTokenSource> stop) {
+  std::exception_ptr failure;
+  try {
+    auto request = sdk::http::Request::Get(url);
+    std::weak_ptr<ContentOperation> watched = op;
+    const std::int64_t size = bundle.size;
+    request.onProgress = [watched, size](std::int64_t received, std::int64_t total) {
+      if (auto o = watched.lock()) o->SetProgress(received, total > 0 ? total : size);
+    };
+    engine::Task<sdk::http::Response> send = http->Send(std::move(request), stop->Token());
+    const sdk::http::Response response = co_await send;
+    if (!response.IsSuccess()) throw sdk::http::RequestError(response);
+    StoreFetchedBundle(bundle, response.body);
+    op->Succeed();
+    co_return;
+  } catch (const engine::OperationCanceled&) {
+    failure = std::make_exception_ptr(
+        engine::OperationCanceled(fmt::format("The fetch of the bundle '{}' was stopped.", bundle.name)));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  op->Fail(failure);
+  ContentSystem::ReportOperationException(ContentOperationHandle(op), failure);
+}
+
+}  // namespace
+
+ContentSystem::ContentSystem(std::shared_ptr<sdk::http::IHttpClient> http) : http_(std::move(http)) {}
+
+std::string ContentSystem::BundleCacheFolder() {
+  return engine::Application::PersistentDataPath() + "/bundles";
+}
+
+bool ContentSystem::IsBundleCached(const ContentCatalog::Bundle& bundle) {
+  return bundle.IsBuiltIn() || engine::fs::FileExists(BundleCachePath(bundle));
+}
+
+void ContentSystem::SetInternalIdTransform(InternalIdTransform transform) {
+  Hooks().transform = std::move(transform);
+}
+
+std::string ContentSystem::TransformInternalId(const ResourceLocation& location) {
+  return Hooks().transform ? Hooks().transform(location) : location.InternalId;
+}
+
+void ContentSystem::SetExceptionHandler(ExceptionHandler handler) {
+  Hooks().handler = std::move(handler);
+}
+
+void ContentSystem::ReportOperationException(const ContentOperationHandle& handle, std::exception_ptr error) {
+  if (Hooks().handler) Hooks().handler(handle, std::move(error));
+}
+
+engine::Task<std::optional<std::vector<ResourceLocation>>> ContentSystem::LoadResourceLocationsAsync(
+    std::string key) {
+  // The catalogue is read from storage, as any load.
+  co_await engine::NextFrame();
+  const auto& catalog = ContentCatalog::Current();
+  std::vector<ResourceLocation> locations;
+  for (const auto& entry : catalog.Entries()) {
+    if (!AnswersTo(entry, key)) continue;
+    ResourceLocation location{entry.key, entry.target,
+                              entry.kind == ContentCatalog::Kind::Scene  ? "Scene"
+                              : entry.kind == ContentCatalog::Kind::Data ? "Data"
+                                                                         : "Template",
+                              {}};
+    for (const auto& name : entry.bundles) {
+      const auto* bundle = catalog.FindBundle(name);
+      location.Dependencies.push_back(
+          {name, bundle ? bundle->url : std::string(), ResourceLocation::AssetBundleType, {}});
+    }
+    locations.push_back(std::move(location));
+  }
+  co_return locations;
+}
+
+engine::Task<std::int64_t> ContentSystem::GetDownloadSizeAsync(std::vector<std::string> keys) {
+  const auto& catalog = ContentCatalog::Current();
+  std::set<std::string, std::less<>> counted;
+  std::int64_t bytes = 0;
+  for (const auto& entry : catalog.Entries()) {
+    if (std::none_of(keys.begin(), keys.end(), [&](const std::string& k) { return AnswersTo(entry, k); })) continue;
+    for (const auto& name : entry.bundles) {
+      if (!counted.insert(name).second) continue;
+      const auto* bundle = catalog.FindBundle(name);
+      if (!bundle) throw engine::KeyNotFound(fmt::format("No bundle '{}' in the content catalogue.", name));
+      if (!bundle->refusal.empty())
+        throw engine::InvalidData(fmt::format("The bundle '{}' is refused: {}.", name, bundle->refusal));
+      if (!IsBundleCached(*bundle)) bytes += bundle->size;
+    }
+  }
+  co_return bytes;
+}
+
+ContentOperationHandle ContentSystem::ProvideBundle(const ResourceLocation& location) {
+  const std::string debugName = "bundle " + location.PrimaryKey;
+  const auto* bundle = ContentCatalog::Current().FindBundle(location.PrimaryKey);
+  std::exception_ptr refused;
+  if (!bundle)
+    refused = std::make_exception_ptr(
+        engine::KeyNotFound(fmt::format("No bundle '{}' in the content catalogue.", location.PrimaryKey)));
+  else if (!bundle->refusal.empty())
+    refused = std::make_exception_ptr(
+        engine::InvalidData(fmt::format("The bundle '{}' is refused: {}.", bundle->name, bundle->refusal)));
+  if (refused) {
+    auto failed = ContentOperationHandle::Failed(debugName, refused);
+    ReportOperationException(failed, refused);
+    return failed;
+  }
+  const std::string url = TransformInternalId(location);
+  if (IsBundleCached(*bundle)) return ContentOperationHandle::Succeeded(debugName);
+  if (auto it = fetching_.find(bundle->name); it != fetching_.end())
+    if (auto running = it->second.lock(); running && ContentOperationHandle(running).IsValid() &&
+                                          !ContentOperationHandle(running).IsDone())
+      return ContentOperationHandle(running).Acquire();
+  if (!http_) {
+    auto offline = ContentOperationHandle::Failed(
+        debugName, std::make_exception_ptr(engine::InvalidOperation(
+                       fmt::format("The bundle '{}' cannot be fetched: no network here.", bundle->name))));
+    ReportOperationException(offline, offline.OperationException());
+    return offline;
+  }
+  auto op = std::make_shared<ContentOperation>(debugName);
+  op->SetProgress(0, bundle->size);
+  auto stop = std::make_shared<engine::CancellationTokenSource>();
+  op->onReleased_ = [stop] { stop->Cancel(); };
+  fetching_.insert_or_assign(bundle->name, op);
+  FetchBundleAsync(http_, *bundle, url, op, stop).Forget();
+  return ContentOperationHandle(op);
 }

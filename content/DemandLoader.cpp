@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
@@ -9,8 +10,17 @@
 
 engine::Task<> DemandLoader::EnsureReadyAsync(std::vector<std::string> labels) {
   if (labels.empty() || assets_->IsGroupLoaded(labels)) co_return;
+  // Background loads skip labels the catalogue does not know; a feature cannot open without them.
+  engine::Task<std::vector<std::string>> lookup = assets_->GetUnresolvedLabelsAsync(labels);
+  const std::vector<std::string> unresolved = co_await lookup;
+  if (!unresolved.empty())
+    throw engine::KeyNotFound("No content group '" + engine::text::Join("', '", unresolved) +
+                              "' in the content catalogue.");
   for (auto& label : labels)
-    if (!assets_->IsGroupLoaded({label})) co_await assets_->LoadGroupAsync(label);
+    if (!assets_->IsGroupLoaded({label})) {
+      engine::Task<> load = assets_->LoadGroupsAsync(std::vector<std::string>(1, label), EAddressablePriority::Low, false);
+      co_await load;
+    }
 }
 
 engine::Task<> DemandLoader::LoadGuardedAsync(std::vector<std::string> labels,

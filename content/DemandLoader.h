@@ -6,7 +6,7 @@
 #include "content/IRemoteAssetsManager.h"
 #include "engine/di/Deps.h"
 
-// The on-demand loader over the asset manager's groups. Least form until CdnUrlRouter exists. The loads run
+// The on-demand loader over the asset manager's groups. Least form until LoadingSpinner exists. The loads run
 // without the full loader's delayed waiting cover.
 class DemandLoader final : public IDemandLoader {
  public:

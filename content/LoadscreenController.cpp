@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "config/IRemoteConfigs.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "engine/Time.h"
 #include "engine/random/Random.h"
 #include "engine/task/Task.h"

@@ -15,7 +15,7 @@
 #include "engine/task/Cancellation.h"
 
 #include "config/IRemoteConfigs.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "core/ILocalization.h"
 #include "startup/foundation/ILoadingScreenView.h"
 #include "startup/foundation/IStartupStageGuard.h"

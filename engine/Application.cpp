@@ -529,6 +529,9 @@ void Application::SetBackend(Backend backend) {
 void Application::Testing::SetEditor(bool editor) {
   ChangeInfo([&](Info& i) { i.editor = editor; });
 }
+void Application::Testing::SetLaunchUrl(std::string_view url) {
+  ChangeInfo([&](Info& i) { i.launchUrl = std::string(url); });
+}
 void Application::Testing::SetDevelopmentBuild(bool development) {
   ChangeInfo([&](Info& i) { i.development = development; });
 }

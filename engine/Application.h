@@ -107,6 +107,7 @@ class Application {
     static void SetEditor(bool editor);
     static void SetDevelopmentBuild(bool development);
     static void SetPlatform(RuntimePlatform platform);
+    static void SetLaunchUrl(std::string_view url);
     static void SetLanguage(engine::SystemLanguage language);
     // Language, culture and region as a POSIX locale gives them ("ru_RU.UTF-8").
     static void SetLocale(std::string_view posixLocale);

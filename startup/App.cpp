@@ -11,7 +11,7 @@
 #include "config/IRemoteConfigs.h"
 #include "config/RemoteConfigsProvider.h"
 #include "config/RemoteConfigsSettings.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "core/ClipboardUtils.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"

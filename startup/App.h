@@ -23,7 +23,7 @@
 #include "engine/task/TaskFwd.h"
 
 #include "config/RemoteConfigsSettings.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "goals/EventTriggersController.h"
 #include "platform/AccountIdProvider.h"
 #include "playerdata/ISaveCorruptionReport.h"

@@ -12,7 +12,7 @@
 #include "board/HeroBehaviour.h"
 #include "board/tests/GameFixture.h"
 #include "board/tests/TileWorld.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "content/IMapContentLoadController.h"
 #include "content/IMapLoadPopupController.h"
 #include "economy/currency/CurrencyContainer.h"

@@ -121,7 +121,7 @@ TEST_F(GameContentRetryTest, AProviderSwitchIsRecordedOnlyWhenTheResolverMoves) 
   std::vector<std::string> switches;
   for (const auto& crumb : Crumbs(cycled))
     if (crumb.rfind("cdn_provider_switch", 0) == 0) switches.push_back(crumb);
-  EXPECT_THAT(switches, ElementsAre("cdn_provider_switch 1", "cdn_provider_switch 2"));
+  EXPECT_THAT(switches, ElementsAre("cdn_provider_switch EngineCloud", "cdn_provider_switch 2"));
 }
 
 TEST_F(GameContentRetryTest, AFailingCatalogueCheckWarnsAndTheNextAttemptStillRuns) {

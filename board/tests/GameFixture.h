@@ -12,7 +12,7 @@
 #include "board/IHeroController.h"
 #include "characters/IDromaksStorage.h"
 #include "config/IMiscInfoDataProvider.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "content/ILoadscreenController.h"
 #include "core/ILocalization.h"
 #include "core/IPlayerStatsStorage.h"
@@ -192,7 +192,7 @@ class SwitchingRoute : public ICdnRouteResolver {
     ++switches;
     return current;
   }
-  ECdnProvider current = ECdnProvider::Default;
+  ECdnProvider current = ECdnProvider::Yandex;
   int switches = 0;
 };
 

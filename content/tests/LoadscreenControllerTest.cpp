@@ -21,6 +21,15 @@
 
 namespace loadscreen_controller_test {
 
+// The route in force is Yandex, shown as "Y".
+class YandexRoute final : public ICdnRouteResolver {
+ public:
+  ECdnProvider CurrentProvider() const override { return ECdnProvider::Yandex; }
+  std::string CurrentProviderDisplayCode() const override { return "Y"; }
+  engine::Task<> ResolveAsync() override { return engine::CompletedTask(); }
+  ECdnProvider SwitchToNextProvider() override { return ECdnProvider::Yandex; }
+};
+
 using ::testing::ElementsAre;
 
 struct RecordingView final : ILoadingScreenView {
@@ -60,7 +69,7 @@ struct Assets final : IRemoteAssetsManager {
     return engine::Task<std::vector<std::string>>::FromResult({});
   }
   bool IsGroupLoaded(const std::vector<std::string>&) const override { return false; }
-  engine::Task<> LoadGroupAsync(std::string) override { return engine::CompletedTask(); }
+  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { return engine::CompletedTask(); }
   engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override {
     return engine::Task<engine::Template>::FromResult(engine::Template());
   }
@@ -132,7 +141,7 @@ class LoadscreenControllerTest : public ::testing::Test {
   }
   void Make() {
     controller = std::make_shared<LoadscreenController>(assets, view, localization, stages,
-                                                        std::make_shared<ContentRouteResolver>(), configs);
+                                                        std::make_shared<YandexRoute>(), configs);
   }
   float Displayed() const { return controller->DisplayedProgress(); }
   double Now() const { return engine::Time::realtimeSinceStartupAsDouble(); }
@@ -267,9 +276,9 @@ TEST_F(LoadscreenControllerTest, RetryPromptFreezesTheBarAndBeforeAnyByteTurnsIn
 
   configs->files.Raise(ERemoteConfigs::Misc, 12, 12);
   EXPECT_FLOAT_EQ(Displayed(), std::max(frozen, 0.12f)) << "real progress still counts";
-  assets->progress = OverallProgress{50'000'000, 0};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 0};
   h.RunFor(0.5);
-  assets->progress = OverallProgress{50'000'000, 1'000'000};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 1'000'000};
   const float beforeBytes = Displayed();
   h.RunFor(3.0);
   EXPECT_GT(Displayed(), beforeBytes) << "the first byte turns the invented movement back on";
@@ -278,20 +287,20 @@ TEST_F(LoadscreenControllerTest, RetryPromptFreezesTheBarAndBeforeAnyByteTurnsIn
 TEST_F(LoadscreenControllerTest, DownloadShowsItsSmoothedSpeedAndTheRoute) {
   stages->stage = "preload_addressables_start";
   Make();
-  assets->progress = OverallProgress{50'000'000, 0};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 0};
   controller->ShowLoadingProgress();
   ASSERT_EQ(view->downloads.size(), 1u);
-  assets->progress = OverallProgress{50'000'000, 10'000'000};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 10'000'000};
   h.RunUntil([&] { return view->downloads.size() == 2; });
   EXPECT_EQ(view->downloads[1].downloaded, 10'000'000);
   EXPECT_EQ(view->downloads[1].speed, 70'000'000) << "10 MB in one 100 ms tick after a speed of 0";
-  EXPECT_EQ(view->source, "local");
+  EXPECT_EQ(view->source, "Y");
   h.RunUntil([&] { return view->downloads.size() == 3; });
   EXPECT_LT(view->downloads[2].speed, 70'000'000) << "no new bytes: the speed drops";
 
   // Behind a prompt the bytes are counted without a speed.
   stages->prompt.Raise(true, "x");
-  assets->progress = OverallProgress{50'000'000, 40'000'000};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 40'000'000};
   h.RunFor(1.0);
   stages->prompt.Raise(false, "x");
   const std::size_t seen = view->downloads.size();

@@ -201,7 +201,7 @@ TEST_F(ContentTest, GroupsCountAsLoadedOnlyOnceRequested) {
   std::vector<std::string> loaded;
   assets.OnGroupLoaded.Subscribe([&](const std::string& label) { loaded.push_back(label); });
 
-  EXPECT_FALSE(assets.IsGroupLoaded({})) << "no labels";
+  EXPECT_TRUE(assets.IsGroupLoaded(std::vector<std::string>{})) << "no labels: all of them";
   EXPECT_FALSE(assets.IsGroupLoaded({"ui_common"})) << "never requested";
   EXPECT_THAT(Await(assets.GetUnresolvedLabelsAsync({"ui_common", "feature_moon", "feature_fight"})),
               ElementsAre("feature_moon"));
@@ -254,7 +254,8 @@ TEST_F(ContentTest, GuardedOpensRunOnceTheirContentIsReady) {
   Await(first);
   Await(second);
   EXPECT_THAT(opened, ElementsAre("first", "second"));
-  EXPECT_THAT(loaded, ElementsAre("ui_common"));
+  // Each request announces its label, the second finding it loaded.
+  EXPECT_THAT(loaded, ElementsAre("ui_common", "ui_common"));
 
   // Content ready: opens at once, within the call; no open function: nothing to do.
   auto ready = demand.OpenGuardedAsync({"ui_common"}, open("ready"));

@@ -58,12 +58,14 @@ class CountingWatchdog : public StartupWatchdog {
   int stops = 0;
 };
 
-class CountingRouteResolver : public ContentRouteResolver {
+class CountingRouteResolver : public ICdnRouteResolver {
  public:
+  ECdnProvider CurrentProvider() const override { return ECdnProvider::Yandex; }
   engine::Task<> ResolveAsync() override {
     ++calls;
-    return ContentRouteResolver::ResolveAsync();
+    return engine::CompletedTask();
   }
+  ECdnProvider SwitchToNextProvider() override { return ECdnProvider::Yandex; }
   int calls = 0;
 };
 

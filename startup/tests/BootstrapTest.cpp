@@ -17,9 +17,12 @@
 #include "config/RemoteConfigsSettings.h"
 #include "content/ContentCatalog.h"
 #include "content/ContentInstaller.h"
-#include "content/ContentRouteResolver.h"
+#include "content/cdn/CdnRoutingInstaller.h"
+#include "sdk/http/FakeHttpClient.h"
+#include "content/cdn/ICdnRouteResolver.h"
 #include "content/ILoadscreenController.h"
 #include "content/IMapContentLoadController.h"
+#include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
@@ -198,6 +201,11 @@ class TestProjectInstaller final : public engine::di::Installer {
     auto gameConfig = gameConfig_ ? gameConfig_ : std::make_shared<GameConfigSO>();
     gameConfig->ConfigsBadge = "2.4.1";
     c.Bind<GameConfigSO>().FromInstance(gameConfig);
+    // Routing off: the boot runs on the build's own content.
+    auto routing = std::make_shared<CdnRoutingSettings>();
+    routing->_enabled = false;
+    c.Install<CdnRoutingInstaller>(routing);
+    c.Bind<sdk::http::IHttpClient>().FromInstance(std::make_shared<sdk::http::FakeHttpClient>());
     c.Install<ContentInstaller>();
     auto terms = std::make_shared<engine::localization::LocalizationManager>();
     terms->LoadLanguageList(R"([{"name": "English", "code": "en"}])");
@@ -206,7 +214,6 @@ class TestProjectInstaller final : public engine::di::Installer {
     c.Install<LocalizationInstaller>();
     c.Install<InitializableInstaller>();
     c.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
-    c.Bind<ICdnRouteResolver>().To<ContentRouteResolver>().AsSingle();
     c.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
     if (popupView_) {
       // The shipped visual providers without their icon sets: amount rows and event icons are left out.
@@ -276,6 +283,8 @@ class BootstrapTest : public ::testing::Test {
   void Boot() {
     h.BootScene(StartupScenes::BootstrapScene,
                 {std::make_shared<TestProjectInstaller>(journal, configs, steps, gameConfig, flags, popupView)});
+    // The scripted start content stands in for the High load that would take the boot hold over.
+    if (h.AppContainer()) AppContainer().Resolve<IRemoteAssetsManager>()->ReleaseBootHold();
   }
   engine::di::Container& AppContainer() { return *h.AppContainer(); }
   std::shared_ptr<BootstrapController> Controller() { return AppContainer().Resolve<BootstrapController>(); }

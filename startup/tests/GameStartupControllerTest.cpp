@@ -50,7 +50,7 @@ class FixedAssets : public IRemoteAssetsManager {
  public:
   engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override { co_return {}; }
   bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupAsync(std::string) override { co_return; }
+  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
   engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool) override {
     requested = reference.RuntimeKey;
     co_return asset;

@@ -234,9 +234,11 @@ class FakeGroups final : public IRemoteAssetsManager {
       if (std::find(loaded.begin(), loaded.end(), l) == loaded.end()) return false;
     return !labels.empty();
   }
-  engine::Task<> LoadGroupAsync(std::string label) override {
-    loaded.push_back(label);
-    OnGroupLoaded.Raise(label);
+  engine::Task<> LoadGroupsAsync(std::vector<std::string> labels, EAddressablePriority, bool) override {
+    for (const auto& label : labels) {
+      loaded.push_back(label);
+      OnGroupLoaded.Raise(label);
+    }
     co_return;
   }
   engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override {
@@ -264,10 +266,10 @@ TEST(ReadinessSourcesTest, FlagRaisesOnRealChangesAndTheCompositeOnEveryChange) 
   EXPECT_FALSE(both->IsReady());
   EXPECT_EQ(bothChanges, 1) << "raised although the composite stayed not ready";
 
-  static_cast<void>(groups->LoadGroupAsync("other"));
+  static_cast<void>(groups->LoadGroupsAsync({"other"}, EAddressablePriority::Low, false));
   EXPECT_EQ(homeChanges, 1) << "every group loaded raises, whatever its label";
   EXPECT_FALSE(home->IsReady());
-  static_cast<void>(groups->LoadGroupAsync("feature_home"));
+  static_cast<void>(groups->LoadGroupsAsync({"feature_home"}, EAddressablePriority::Low, false));
   EXPECT_TRUE(home->IsReady());
   EXPECT_TRUE(both->IsReady());
   EXPECT_EQ(bothChanges, 3);

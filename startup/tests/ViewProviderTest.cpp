@@ -56,7 +56,7 @@ class ScriptedAssets final : public IRemoteAssetsManager {
     co_return std::vector<std::string>{};
   }
   bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupAsync(std::string) override { co_return; }
+  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
   engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool quietFailure) override {
     calls.push_back({reference.RuntimeKey, quietFailure, engine::Time::realtimeSinceStartupAsDouble()});
     Outcome outcome = Outcome::Load;

@@ -7,13 +7,13 @@
 
 engine::Task<> MapContentLoadController::CheckAndLoadStartContent() {
   if (_remoteAssets->IsGroupLoaded({StartLabel})) co_return;
-  co_await _remoteAssets->LoadGroupAsync(StartLabel);
+  co_await _remoteAssets->LoadGroupsAsync(std::vector<std::string>(1, StartLabel), EAddressablePriority::High, false);
 }
 
 engine::Task<> MapContentLoadController::CheckAndLoadMissingContent() {
   const std::string label = MapLabel(_districts ? _districts->DistrictIndex() : 0);
   if (_remoteAssets->IsGroupLoaded({label})) co_return;
-  engine::Task<> load = _remoteAssets->LoadGroupAsync(label);
+  engine::Task<> load = _remoteAssets->LoadGroupsAsync(std::vector<std::string>(1, label), EAddressablePriority::High, false);
   co_await load;
 }
 
@@ -22,6 +22,6 @@ bool MapContentLoadController::IsMapLoaded(std::int32_t mapId) const {
 }
 
 engine::Task<> MapContentLoadController::LoadMap(std::int32_t mapId) {
-  engine::Task<> load = _remoteAssets->LoadGroupAsync(MapLabel(mapId));
+  engine::Task<> load = _remoteAssets->LoadGroupsAsync(std::vector<std::string>(1, MapLabel(mapId)), EAddressablePriority::High, false);
   co_await load;
 }

@@ -40,7 +40,7 @@ class ScriptedWorlds final : public IRemoteAssetsManager {
     co_return std::vector<std::string>{};
   }
   bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupAsync(std::string) override { co_return; }
+  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
   engine::Task<engine::Template> LoadAssetAsync(AssetReference reference, bool) override {
     loads.push_back(reference.RuntimeKey);
     auto held = std::make_shared<engine::TaskCompletionSource<Outcome>>();
