@@ -8,7 +8,6 @@
 #include <set>
 
 #include "content/ContentSystem.h"
-#include "core/DiagLog.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
