@@ -54,7 +54,8 @@ struct OverallProgress {
   std::int64_t TotalBytes = 0;
   // At most TotalBytes.
   std::int64_t DownloadedBytes = 0;
-  std::map<std::string, std::shared_ptr<const GroupInfo>> Groups;
+  // The watched groups in label order (ordinal); the load screen asks every frame, so one flat list.
+  std::vector<std::shared_ptr<const GroupInfo>> Groups;
 };
 
 // The one gateway to remote content: label groups loaded with a priority, blocking phases, priority loads,

@@ -485,6 +485,7 @@ engine::Task<std::vector<std::string>> RemoteAssetsManager::GetUnresolvedLabelsA
 
 std::optional<OverallProgress> RemoteAssetsManager::GetOverallProgress() const {
   OverallProgress progress;
+  progress.Groups.reserve(_groups.size());
   bool anyPending = false;
   float progressSum = 0;
   for (const auto& [label, group] : _groups) {
@@ -498,7 +499,7 @@ std::optional<OverallProgress> RemoteAssetsManager::GetOverallProgress() const {
     progress.TotalBytes += std::max<std::int64_t>(0, group->TotalBytes);
     progress.DownloadedBytes += std::max<std::int64_t>(0, group->DownloadedBytes);
     progressSum += group->Progress;
-    progress.Groups.emplace(label, group);
+    progress.Groups.push_back(group);
   }
   if (progress.Groups.empty() || !anyPending) return std::nullopt;
   if (progress.TotalBytes < 1)
