@@ -299,7 +299,7 @@ class HeldLoads final : public IRemoteAssetsManager {
     co_return std::vector<std::string>{};
   }
   bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupAsync(std::string) override { co_return; }
+  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
   engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template{}; }
   engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool,
                                                               DataAssetReader) override {

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "content/IRemoteAssetsManager.h"
 #include "core/RetryBackoff.h"
@@ -36,20 +35,21 @@ engine::Task<> GlobalMapController::PreloadAsync(std::weak_ptr<GlobalMapControll
     const auto self = weak.lock();
     return !self || (self->_hudState && self->_hudState->IsGameReady());
   };
-  std::function<bool()> groupThere = [weak] {
-    // Asked every frame until the group is there: the label list is made once.
-    static const std::vector<std::string> labels{GlobalMapLabel};
-    const auto self = weak.lock();
-    return !self || !self->_remoteAssetsManager || self->_remoteAssetsManager->IsGroupLoaded(labels);
-  };
   try {
     co_await engine::WaitUntil(gameUp, token);
-    co_await engine::WaitUntil(groupThere, token);
   } catch (const engine::OperationCanceled&) {
     co_return;
   }
   auto self = weak.lock();
   if (!self) co_return;
+  if (const std::shared_ptr<IRemoteAssetsManager> assets = self->_remoteAssetsManager) {
+    self.reset();
+    // Some load brings the world map's group (the map button's, or the district content's); this waits for it.
+    engine::Task<> group = assets->WaitForGroupAsync(GlobalMapLabel);
+    co_await group;
+    self = weak.lock();
+    if (!self) co_return;
+  }
   if (!self->_view) {
     std::function<engine::Task<GlobalMapUI*>()> attempt = [weak]() -> engine::Task<GlobalMapUI*> {
       const auto controller = weak.lock();

@@ -25,6 +25,8 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
+#include "ui/IHudState.h"
+#include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/components/UINotification.h"
 #include "worldmap/IWorldManager.h"
@@ -38,6 +40,7 @@
 #include "worldmap/districts/MapsBalanceStorage.h"
 #include "worldmap/globalmap/AreaInfoWindow.h"
 #include "worldmap/globalmap/GlobalMapCloudsAnimation.h"
+#include "worldmap/globalmap/GlobalMapController.h"
 #include "worldmap/globalmap/GlobalMapManager.h"
 #include "worldmap/globalmap/GlobalMapPlayerRouteAnimation.h"
 #include "worldmap/globalmap/GlobalMapScene.h"
@@ -530,6 +533,74 @@ TEST(GlobalMapLayoutTest, TheShippedLayoutHasAVertexForEveryAreaAndConnectedTwoW
   EXPECT_FLOAT_EQ(map._cloudsAppearOffset, 4.5f);
   EXPECT_FALSE(map.IsOpen());
   engine::Application::Testing::SetAppDataPath(previous);
+}
+
+// The game is up when the test says so.
+class Hud final : public IHudState {
+ public:
+  bool IsGameReady() const override { return ready; }
+  bool HudExists() const override { return ready; }
+  bool IsState(EGameUIState) const override { return false; }
+  engine::Event<EGameUIState>* StateChanged() override { return nullptr; }
+  engine::Object* HudObject() const override { return nullptr; }
+  engine::Ref<engine::Transform> SlotsPanelLeft() const override { return {}; }
+  engine::Ref<engine::Transform> SlotsPanelRight() const override { return {}; }
+  void ApplyTesterControls() override {}
+  bool ready = false;
+};
+
+// Fails the first loads of the screen, then answers the screen it was given.
+class Views final : public IViewProvider {
+ public:
+  int failures = 0;
+  int requests = 0;
+  GlobalMapUI* view = nullptr;
+
+ protected:
+  engine::Task<engine::Component*> GetByBinding(Request) override {
+    ++requests;
+    if (requests <= failures) return engine::Task<engine::Component*>::FromResult(nullptr);
+    return engine::Task<engine::Component*>::FromResult(view);
+  }
+  engine::Task<engine::Component*> GetByReference(Request request, AssetReference) override {
+    return GetByBinding(std::move(request));
+  }
+  engine::Component* Cached(const ViewId&) const override { return nullptr; }
+  bool ReleaseBinding(const ViewId&) override { return false; }
+};
+
+TEST(GlobalMapControllerTest, TheScreenLoadsOnceTheGameIsUpAFailedLoadIsTriedAgainLaterAndReadinessIsToldOnce) {
+  testing_support::Harness h;
+  h.Boot();
+  auto hud = std::make_shared<Hud>();
+  auto views = std::make_shared<Views>();
+  views->failures = 2;
+  auto& object = engine::GameObject::CreateUI("Screen");
+  views->view = &object.AddComponent<GlobalMapUI>();
+  auto controller = std::make_shared<GlobalMapController>(views, nullptr, hud);
+  int told = 0;
+  controller->OnReadyChanged().Subscribe([&told] { ++told; });
+  controller->Initialize();
+  h.RunFrames(10);
+  EXPECT_EQ(views->requests, 0) << "nothing loads before the game is up";
+  hud->ready = true;
+  h.RunFrames(2);
+  EXPECT_EQ(views->requests, 1);
+  EXPECT_FALSE(controller->IsReady());
+  // The second attempt comes a second of real time later, the third two seconds after that.
+  h.AdvanceRealTime(1.1);
+  h.RunFrames(2);
+  EXPECT_EQ(views->requests, 2);
+  EXPECT_FALSE(controller->IsReady());
+  h.AdvanceRealTime(2.1);
+  h.RunFrames(2);
+  EXPECT_EQ(views->requests, 3);
+  EXPECT_TRUE(controller->IsReady());
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(GlobalMapUI::Inst.get(), views->view) << "the loaded screen is initialised";
+  h.RunFrames(10);
+  EXPECT_EQ(views->requests, 3);
+  GlobalMapUI::Inst.Reset();
 }
 
 }  // namespace global_map_manager_tests
