@@ -1,13 +1,20 @@
-// The world map's route search over a road graph of the size a full map reaches.
+// The world map's route search over a road graph of the size a full map reaches, and a frame of the open map.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "worldmap/globalmap/GlobalMapManager.h"
 #include "worldmap/globalmap/GlobalMapPathfinding.h"
+#include "worldmap/globalmap/GlobalMapScene.h"
+#include "worldmap/globalmap/GlobalMapUI.h"
+#include "worldmap/globalmap/GlobalMapViews.h"
 #include "worldmap/globalmap/GlobalMapVertex.h"
 
 namespace global_map_bench {
@@ -47,5 +54,31 @@ void BM_GlobalMapShortestWay(benchmark::State& state) {
   state.SetLabel("64 vertices, corner to corner");
 }
 BENCHMARK(BM_GlobalMapShortestWay)->Unit(benchmark::kMicrosecond);
+
+// One frame of the open world map at rest: the map camera's tick, the five pins placed and scaled at their
+// districts' screen points, and the hero marker. Target: under 5 µs.
+void BM_WorldMapOpenFrame(benchmark::State& state) {
+  bench_support::Loop loop;
+  engine::Screen::SetSize(540, 960);
+  GlobalMapLayout layout;
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "area_" + std::to_string(i);
+    layout.areas.push_back(name);
+    layout.vertices.push_back({name, {-6.0f + 3.0f * static_cast<float>(i), i % 2 == 0 ? -2.0f : 2.0f}});
+    if (i > 0) layout.roads.emplace_back("area_" + std::to_string(i - 1), name);
+  }
+  GlobalMapManager& map = GlobalMapScene::Build(layout, 3);
+  map.Init();
+  GlobalMapUI& screen = *engine::Instantiate(GlobalMapViews::MakeScreen()).GetComponent<GlobalMapUI>();
+  screen.Init();
+  map.Root()->SetActive(true);
+  screen.Draw(true);
+  for (int i = 0; i < 10; ++i) loop.Frame();
+  if (screen.AreaDrawers().size() != 5) state.SkipWithError("the pins were not drawn");
+  for (auto _ : state) loop.Frame();
+  state.SetLabel("5 pins");
+  engine::Screen::Reset();
+}
+BENCHMARK(BM_WorldMapOpenFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace global_map_bench

@@ -139,7 +139,8 @@ TEST(LocalizationDataTest, ShippedLanguagesAreEnglishAndRussianWithEveryEnglishT
   LocalizationManager terms;
   const std::string folder = testing_support::ShippedDataFolder() + "/localization";
   ASSERT_GE(terms.LoadFolder(folder), 2);
-  EXPECT_EQ(terms.LanguageNames(), (std::vector<std::string>{"English", "Russian"}));
+  // Russian stands first: the saved locale index 0 is Russian, which the language-dependent art reads.
+  EXPECT_EQ(terms.LanguageNames(), (std::vector<std::string>{"Russian", "English"}));
   EXPECT_EQ(terms.LanguageCode("English"), "en");
   EXPECT_EQ(terms.LanguageCode("Russian"), "ru");
   const auto read = [&](const std::string& name) {
