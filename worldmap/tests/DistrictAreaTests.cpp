@@ -25,8 +25,11 @@
 #include "worldmap/areas/DistrictAreaInstaller.h"
 #include "worldmap/areas/DistrictAreaLocalizationProvider.h"
 #include "worldmap/areas/IDistrictAreaLocalizationProvider.h"
+#include "worldmap/tests/ScriptedBannerAssets.h"
 
 namespace district_area_tests {
+
+using worldmap_testing::ScriptedBannerAssets;
 
 using SpritePtr = std::shared_ptr<engine::Sprite>;
 
@@ -94,52 +97,13 @@ TEST(DistrictAreaLocalizationProviderTest, TheShippedTermsHoldEveryAreaText) {
   }
 }
 
-// Each data load waits until the test answers it; records loads and releases by key.
-class ScriptedBannerAssets final : public IRemoteAssetsManager {
- public:
-  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
-    co_return std::vector<std::string>{};
-  }
-  bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
-  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
-  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool,
-                                                              DataAssetReader) override {
-    loads.push_back(reference.RuntimeKey);
-    pending.emplace_back();
-    engine::Task<std::shared_ptr<engine::Object>> wait = pending.back().Task();
-    co_return co_await wait;
-  }
-  void ReleaseAsset(const AssetReference& reference) override { released.push_back(reference.RuntimeKey); }
-
-  // Answers the oldest load still waiting with a banner of that sprite, or fails it.
-  void Answer(const std::string& sprite) {
-    auto banner = std::make_shared<AreaBannerSprite>(sprite);
-    banner->sprite = engine::Sprites::Get(sprite);
-    Next().TrySetResult(banner);
-  }
-  void Fail() { Next().TrySetException(std::runtime_error("bundle is corrupt")); }
-  std::size_t Waiting() const { return pending.size(); }
-
-  std::vector<std::string> loads;
-  std::vector<std::string> released;
-
- private:
-  engine::TaskCompletionSource<std::shared_ptr<engine::Object>> Next() {
-    auto next = std::move(pending.front());
-    pending.pop_front();
-    return next;
-  }
-  std::deque<engine::TaskCompletionSource<std::shared_ptr<engine::Object>>> pending;
-};
-
 class AreaBannerDataProviderTest : public ::testing::Test {
  protected:
   AreaBannerDataProviderTest() {
     harness.Boot();
     std::vector<ContentCatalog::Entry> entries;
     for (const char* key : {"banner_a", "banner_b", "banner_c"})
-      entries.push_back({key, ContentCatalog::Kind::Data, std::string(key) + ".json", {"feature_globalMap"}, 1});
+      entries.push_back({key, ContentCatalog::Kind::Data, std::string(key) + ".json", {"feature_globalMap"}, 1, {}});
     ContentCatalog::SetCurrent(ContentCatalog(std::move(entries)));
     container.Bind<IRemoteAssetsManager>().FromInstance(assets);
     locator = std::make_unique<ServiceLocator>(container);

@@ -7,7 +7,9 @@
 
 #include "board/IMapsProvider.h"
 #include "core/ILocalization.h"
+#include "content/ContentCatalog.h"
 #include "core/ServiceLocator.h"
+#include "worldmap/areas/AreaBannerDataProvider.h"
 #include "engine/Application.h"
 #include "economy/currency/EconomyStorage.h"
 #include "engine/LogCapture.h"
@@ -48,6 +50,7 @@
 #include "worldmap/globalmap/GlobalMapVertex.h"
 #include "worldmap/globalmap/GlobalMapViews.h"
 #include "worldmap/globalmap/IMapChanger.h"
+#include "worldmap/tests/ScriptedBannerAssets.h"
 
 namespace global_map_manager_tests {
 
@@ -473,6 +476,45 @@ TEST_F(GlobalMapTest, ThePassedDistrictsScreenShowsItsMoneyRedrawsOnlyWhileOpenA
   h.RunFrames(2);
   EXPECT_NE(passed._moneyDrawerArea->valueText->text().find("4"), std::string::npos)
       << passed._moneyDrawerArea->valueText->text();
+}
+
+TEST_F(GlobalMapTest, ABannerThatArrivesAfterALaterDrawOfAnotherDistrictStaysOffBothScreens) {
+  auto assets = std::make_shared<worldmap_testing::ScriptedBannerAssets>();
+  container.Bind<IRemoteAssetsManager>().FromInstance(assets);
+  std::vector<ContentCatalog::Entry> entries;
+  for (const char* key : {"banner_0", "banner_1", "banner_2"})
+    entries.push_back({key, ContentCatalog::Kind::Data, std::string(key) + ".json", {"feature_globalMap"}, 1, {}});
+  ContentCatalog::SetCurrent(ContentCatalog(std::move(entries)));
+  auto banners = std::make_shared<AreaBannerDataProvider>();
+  for (int i = 0; i < 3; ++i)
+    banners->_areaBanners.push_back(AreaBannerReference{i, AssetReference("banner_" + std::to_string(i))});
+  districts->SetDistrictIndex(2);
+  BuildMap();
+  BuildScreen();
+  AreaCompletedInfoScreen& passed = *screen->_areaCompletedInfoScreen;
+  passed._areaBannerDataProvider = banners;
+  passed.Show(true);
+  // District 0's banner is still loading when district 1 is drawn; 1's arrives first, then 0's.
+  passed.Draw(0);
+  passed.Draw(1);
+  ASSERT_EQ(assets->Waiting(), 2u);
+  assets->Answer("banner_test_0");
+  assets->Answer("banner_test_1");
+  h.RunFrames(2);
+  EXPECT_EQ(passed._areaBannerImage->sprite(), engine::Sprites::Get("banner_test_1"));
+  EXPECT_EQ(passed._titleText->text(), "#Maps_name/area.name.1#");
+
+  // The same in the info window: a district's banner is applied only while the window shows it.
+  AreaInfoWindow& info = *screen->_areaInfoWindow;
+  info._areaBannerDataProvider = banners;
+  info.Open(AreaInfoWindowData{2, {}});
+  info.data.MapIndex = 1;
+  info.DrawAsync().Forget();
+  ASSERT_EQ(assets->Waiting(), 1u) << "district 2's banner loads; district 1's is held already";
+  assets->Answer("banner_test_2");
+  h.RunFrames(2);
+  EXPECT_EQ(info._areaBannerImage->sprite(), engine::Sprites::Get("banner_test_1"));
+  ContentCatalog::SetCurrent(std::nullopt);
 }
 
 TEST(AreaDrawerTest, ARedrawnPinCallsOnlyTheNewestClickAndAPinWithoutALookStillClicks) {
