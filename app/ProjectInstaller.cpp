@@ -5,7 +5,7 @@
 
 #include "app/DromakUnlockSources.h"
 #include "app/LeastFormsInstaller.h"
-#include "backend/BootWaitServerClock.h"
+#include "backend/ServerClockInstaller.h"
 #include "board/BuildingsInstaller.h"
 #include "board/DiceDoubleBonusInstaller.h"
 #include "board/DiceInstaller.h"
@@ -105,8 +105,11 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<LocalizationInstaller>();
   // The UI kit's dialogs, with button texts from the localization above.
   container.BindInterfacesTo<UserDialogs>().AsSingle();
-  container.Install<ServerClockInstaller>(ServerTimeSettings::Load());
   auto gameConfig = GameConfigProviderInstaller::FromSettings();
+  // Server time takes the meta and auth servers of the build environment.
+  auto serverClock = ServerClockInstaller::FromSettings(gameConfig.Config() ? gameConfig.Config()->BuildEnvironment
+                                                                           : EBuildEnvironment::Prod);
+  container.Install(serverClock);
   container.Install(gameConfig);
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();

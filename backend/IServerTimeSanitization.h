@@ -8,8 +8,8 @@ class IServerTimeSanitization {
   virtual bool IsDataReady() const = 0;
 };
 
-// Least form until ServerClockService exists. Records that the player data is ready; with no server clock
-// there is nothing to check it against.
+// Least form until ServerTimeSanitizationController exists. Records that the player data is ready; with no
+// server clock there is nothing to check it against.
 class ServerTimeSanitization final : public IServerTimeSanitization {
  public:
   void MarkDataReady() override { _dataReady = true; }

@@ -1,16 +1,22 @@
 #include "backend/ServerTimeSettings.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/Application.h"
+#include "engine/Enum.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/serialization/JsonSerializer.h"
+#include "engine/text/Text.h"
+#include "sdk/core/SdkSettings.h"
 
-ServerTimeSettings ServerTimeSettings::Load() {
-  return LoadFrom(engine::Application::AppDataPath() + "/settings/" + kFileName);
+ServerTimeSettings ServerTimeSettings::Load(EBuildEnvironment environment) {
+  ServerTimeSettings settings = LoadFrom(engine::Application::AppDataPath() + "/settings/" + kFileName);
+  settings._baseUrl = BaseUrlFor(*sdk::SdkSettings::Current(), environment);
+  return settings;
 }
 
 ServerTimeSettings ServerTimeSettings::LoadFrom(const std::string& path) {
@@ -25,11 +31,26 @@ ServerTimeSettings ServerTimeSettings::LoadFrom(const std::string& path) {
     settings = engine::serialization::FromJson<ServerTimeSettings>(
         root, engine::serialization::JsonSettings::Plain());
   } catch (const std::exception& e) {
-    throw engine::InvalidOperation("[ServerTimeSettings] " + path +
-                                   " is not a JSON object of the settings: " + e.what());
+    engine::Log::Error("[ServerTimeSettings] " + path + " is not a JSON object of the settings (" + e.what() +
+                       "); the defaults apply.");
+    return {};
   }
-  if (settings.bootSyncWaitMs < 0) {
-    throw engine::InvalidOperation("[ServerTimeSettings] " + path + ": bootSyncWaitMs is negative.");
-  }
+  settings.ApplyLowerBounds();
   return settings;
+}
+
+std::string ServerTimeSettings::BaseUrlFor(const sdk::SdkSettings& settings, EBuildEnvironment environment) {
+  const auto url = settings.GetString(std::string(kBaseUrlKey) + "." + engine::Enum::ToString(environment));
+  return url ? std::string(engine::text::Trim(*url)) : std::string();
+}
+
+void ServerTimeSettings::ApplyLowerBounds() {
+  _baseUrl = std::string(engine::text::Trim(_baseUrl));
+  _resyncIntervalSeconds = std::max(_resyncIntervalSeconds, 10);
+  _bootWaitMs = std::max(_bootWaitMs, 0);
+  _correctionEventThresholdMs = std::max(_correctionEventThresholdMs, 0);
+  _requestTimeoutSeconds = std::max(_requestTimeoutSeconds, 1);
+  _maxRttMs = std::max(_maxRttMs, 100);
+  _retryBaseSeconds = std::max(_retryBaseSeconds, 0.1f);
+  _retryMaxSeconds = std::max(_retryMaxSeconds, _retryBaseSeconds);
 }

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backend/IServerClock.h"
+#include "core/IServerClock.h"
 #include "core/ITimeProvider.h"
 #include "core/ITimeProviderStorage.h"
 #include "engine/IDisposable.h"

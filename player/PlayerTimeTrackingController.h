@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "backend/IServerClock.h"
+#include "core/IServerClock.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/IDisposable.h"

@@ -1,7 +1,7 @@
 #include "startup/BootstrapController.h"
 
 #include "backend/IMetaProfileSyncController.h"
-#include "backend/IServerClock.h"
+#include "core/IServerClock.h"
 #include "backend/IServerTimeSanitization.h"
 #include "board/Game.h"
 #include "config/IRemoteConfigs.h"

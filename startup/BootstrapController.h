@@ -7,7 +7,7 @@
 #include "startup/StartupScenes.h"
 
 #include "backend/IMetaProfileSyncController.h"
-#include "backend/IServerClock.h"
+#include "core/IServerClock.h"
 #include "backend/IServerTimeSanitization.h"
 #include "config/IRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"

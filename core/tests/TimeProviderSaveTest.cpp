@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "backend/IServerClock.h"
+#include "core/IServerClock.h"
+#include "tests/support/ServerClockStub.h"
 #include "core/ITimeProvider.h"
 #include "core/ITimeProviderStorage.h"
 #include "core/TimeManager.h"
@@ -25,7 +26,7 @@ namespace time_provider_save_test {
 using engine::DateTime;
 using engine::TimeSpan;
 
-class SyncedServerClock final : public IServerClock {
+class SyncedServerClock final : public testing_support::ServerClockStub {
  public:
   EServerClockState State() const override { return EServerClockState::Synced; }
   using Interfaces = engine::di::Implements<IServerClock>;

@@ -10,6 +10,7 @@
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
+#include "tests/support/ServerClockStub.h"
 #include "core/TimeProviderCheats.h"
 #include "core/TimeProviderInstaller.h"
 #include "core/TimeProviderMigrations.h"
@@ -48,7 +49,7 @@ DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int sec
 }
 
 // The boot sync finishes when the test says so; the first wait's token is kept.
-class ScriptedServerClock final : public IServerClock {
+class ScriptedServerClock final : public testing_support::ServerClockStub {
  public:
   EServerClockState State() const override { return EServerClockState::Unverified; }
   using Interfaces = engine::di::Implements<IServerClock>;

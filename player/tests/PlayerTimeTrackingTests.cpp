@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/IServerClock.h"
+#include "core/IServerClock.h"
+#include "tests/support/ServerClockStub.h"
 #include "board/Game.h"
 #include "core/TimeManager.h"
 #include "engine/LogCapture.h"
@@ -25,7 +26,7 @@ namespace player_time_tracking_tests {
 using engine::DateTime;
 using engine::TimeSpan;
 
-class FakeServerClock final : public IServerClock {
+class FakeServerClock final : public testing_support::ServerClockStub {
  public:
   EServerClockState State() const override { return state; }
   engine::Task<> WaitForBootSyncAsync(engine::CancellationToken) override { co_return; }

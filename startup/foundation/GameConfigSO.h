@@ -110,6 +110,8 @@ class GameConfigProviderInstaller : public engine::di::Installer {
   static GameConfigProviderInstaller FromSettings();
 
   void InstallBindings(engine::di::Container& container) override;
+  // The configuration it binds; null when none is assigned.
+  const std::shared_ptr<GameConfigSO>& Config() const { return _config; }
 
  private:
   std::shared_ptr<GameConfigSO> _config;

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "backend/IMetaProfileSyncController.h"
-#include "backend/IServerClock.h"
+#include "core/IServerClock.h"
+#include "tests/support/ServerClockStub.h"
 #include "backend/IServerTimeSanitization.h"
 #include "board/Game.h"
 #include "config/RemoteConfigsSettings.h"
@@ -92,7 +93,7 @@ struct PhaseThree : IConfigRequiredInitializer {
 };
 
 // The services the boot drives, each writing its step into the journal.
-struct BootSteps final : IServerClock,
+struct BootSteps final : testing_support::ServerClockStub,
                          IUserAuthenticationController,
                          IFirstLaunchCloudFlowController,
                          IHardUpdateChecker,
