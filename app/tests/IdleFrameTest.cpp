@@ -30,6 +30,12 @@ TEST_F(BootedGameTest, ASteadyIdleFrameAllocatesNothing) {
   const int attempt = processes->FreshConfigs->Attempt();
   h->RunFor(StartupProcess<bool>::MaxRetryPause.TotalSeconds() * 2);
   EXPECT_EQ(processes->FreshConfigs->Attempt(), attempt);
+  // Offline, the server clock's sync fails and backs off 2, 4, 8 ... up to 60 seconds, its longest pause by
+  // now: the frames are measured right after an attempt.
+  {
+    engine::LogCapture log;
+    ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart("[ServerClock] sync failed #"); }, 70 * 60));
+  }
   h->PumpRealTime([] { return false; }, 1.0);
 
   // The play time is saved every ten seconds of game time (and pumping real time above runs many frames):

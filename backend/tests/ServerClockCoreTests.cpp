@@ -272,7 +272,9 @@ TEST_F(ServerClockCoreTest, AGapIsAppliedAtOnceUnlessSyncedAndOnlineAndSmallOrNe
     EXPECT_EQ(core.CatchUpAfterBackground(c.deferUntilSync, deferred), c.handled) << c.deviceMoves.ToString();
     EXPECT_FALSE(deferred);
     EXPECT_EQ(GameAhead(), before - c.deviceMoves + c.handled);
-    if (c.handled > TimeSpan::Zero()) EXPECT_EQ(corrections, (std::vector<Correction>{{c.handled, true}}));
+    if (c.handled > TimeSpan::Zero()) {
+      EXPECT_EQ(corrections, (std::vector<Correction>{{c.handled, true}}));
+    }
   }
   EXPECT_EQ(core.CatchUpAfterBackground(false), TimeSpan::Zero()) << "no mark";
 }

@@ -270,10 +270,10 @@ class BootstrapTest : public ::testing::Test {
   BootstrapTest() {
     Game::Testing::Reset();
     ContentCatalog::SetCurrent(
-        ContentCatalog({{"scene_game", ContentCatalog::Kind::Scene, "Scn_Game", {}, 0},
-                        {"game_root", ContentCatalog::Kind::Template, "Game", {}, 0},
-                        {"scene_fight", ContentCatalog::Kind::Scene, "Scn_Fight", {}, 0},
-                        {"scene_raid", ContentCatalog::Kind::Scene, "Scn_Raid", {}, 0}}));
+        ContentCatalog({{"scene_game", ContentCatalog::Kind::Scene, "Scn_Game", {}, 0, {}},
+                        {"game_root", ContentCatalog::Kind::Template, "Game", {}, 0, {}},
+                        {"scene_fight", ContentCatalog::Kind::Scene, "Scn_Fight", {}, 0, {}},
+                        {"scene_raid", ContentCatalog::Kind::Scene, "Scn_Raid", {}, 0, {}}}));
   }
   ~BootstrapTest() override {
     ContentCatalog::SetCurrent(std::nullopt);

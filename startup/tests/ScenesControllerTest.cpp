@@ -70,9 +70,9 @@ class ScenesControllerTest : public ::testing::Test {
  protected:
   ScenesControllerTest() {
     ContentCatalog::SetCurrent(
-        ContentCatalog({{"scene_game", ContentCatalog::Kind::Scene, "Scn_Game", {}, 0},
-                        {"scene_fight", ContentCatalog::Kind::Scene, "Scn_Fight", {}, 0},
-                        {"scene_raid", ContentCatalog::Kind::Scene, "Scn_Raid", {}, 0}}));
+        ContentCatalog({{"scene_game", ContentCatalog::Kind::Scene, "Scn_Game", {}, 0, {}},
+                        {"scene_fight", ContentCatalog::Kind::Scene, "Scn_Fight", {}, 0, {}},
+                        {"scene_raid", ContentCatalog::Kind::Scene, "Scn_Raid", {}, 0, {}}}));
     SceneManager::RegisterScene("Scn_Bootstrap", [](engine::Scene) { engine::GameObject::Create("Boot"); });
     SceneManager::RegisterScene("Scn_Game", [](engine::Scene) { engine::GameObject::Create("Board"); });
     SceneManager::RegisterScene("Scn_Fight", [](engine::Scene) {
@@ -238,7 +238,7 @@ TEST_F(ScenesControllerTest, FailedContentLoadReachesTheCallerWithoutTheCallback
   EXPECT_FALSE(called);
 
   ContentCatalog::SetCurrent(
-      ContentCatalog({{"scene_game", ContentCatalog::Kind::Scene, "Scn_Game", {}, 0}}));
+      ContentCatalog({{"scene_game", ContentCatalog::Kind::Scene, "Scn_Game", {}, 0, {}}}));
   Await(controller->LoadSceneAdditiveAsync("Scn_Game"));
   EXPECT_TRUE(controller->IsSceneLoaded("Scn_Game"));
 }

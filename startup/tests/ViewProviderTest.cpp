@@ -277,7 +277,7 @@ TEST_F(ViewProviderTest, ViewsByReferenceAreCachedByKeyAndInvalidReferencesFail)
 
 TEST_F(ViewProviderTest, ContainerBindingsServeViewsFromTheContentCatalogue) {
   ContentCatalog::SetCurrent(
-      ContentCatalog({{"view_shop", ContentCatalog::Kind::Template, "ShopView", {}, 0}}));
+      ContentCatalog({{"view_shop", ContentCatalog::Kind::Template, "ShopView", {}, 0, {}}}));
   engine::Templates::Register("ShopView", assets->templates["view_shop"]);
   engine::di::Container app;
   app.Bind<IRemoteConfigs>().FromInstance(std::make_shared<FakeRemoteConfigs>());
