@@ -13,6 +13,10 @@
 // The pieces the code-built views are made of: laid-out UI objects, the texts and the plain images on them.
 // Call them qualified (ui_nodes::Node): files of one folder compile together, and many keep helpers of
 // their own under these names.
+namespace engine::ui {
+class Button;
+}  // namespace engine::ui
+
 namespace ui_nodes {
 
 // A new UI object under `parent`, its anchors at `anchorMin` and `anchorMax`, its pivot at `position` from
@@ -77,5 +81,11 @@ inline engine::ui::Image& Plate(engine::RectTransform& rt, engine::Color color, 
   image.raycastTarget = raycast;
   return image;
 }
+
+// A plain button on `rt` whose face is an image of `color` that takes taps.
+engine::ui::Button& PlainButton(engine::RectTransform& rt, engine::Color color);
+
+// The text on `rt` shows `term` in the player's language, following language switches.
+void Term(engine::RectTransform& rt, const char* term);
 
 }  // namespace ui_nodes

@@ -5,19 +5,16 @@
 
 #include "board/granny/GrannyDoubleRewardAdvertismentView.h"
 #include "board/granny/GrannyWindow.h"
-#include "core/ServiceLocator.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/localization/LocalizationManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
@@ -61,20 +58,8 @@ engine::ui::Text& Label(engine::RectTransform& rt, int size, engine::Color color
   return text;
 }
 
-// A label that shows `term` in the player's language.
-void Term(engine::RectTransform& rt, const char* term) {
-  auto& localized = rt.gameObject().AddComponent<engine::ui::LocalizedText>();
-  if (auto* locator = ServiceLocator::Instance())
-    localized.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
-  localized.SetTerm(term);
-}
-
-engine::ui::Button& PlainButton(engine::RectTransform& rt, engine::Color color) {
-  auto& face = Plate(rt, color, true);
-  auto& button = rt.gameObject().AddComponent<engine::ui::Button>();
-  button.targetGraphic = &face;
-  return button;
-}
+using ui_nodes::PlainButton;
+using ui_nodes::Term;
 
 void CanvasRoot(engine::GameObject& go, int sortingOrder) {
   ui_nodes::ScreenCanvas(go, sortingOrder);

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "core/ServiceLocator.h"
-#include "engine/localization/LocalizationManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -12,7 +10,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -30,7 +27,9 @@ namespace GlobalMapViews {
 namespace {
 
 using ui_nodes::Node;
+using ui_nodes::PlainButton;
 using ui_nodes::Plate;
+using ui_nodes::Term;
 
 // Over the HUD (10), under the granny's window (15) and the menu layer (20).
 constexpr int kScreenSortingOrder = 14;
@@ -47,21 +46,6 @@ const engine::Color kCompleted{0.95f, 0.75f, 0.25f, 1};
 engine::ui::Text& Label(engine::RectTransform& rt, int size, engine::Color color,
                         engine::ui::TextAlignment alignment = engine::ui::TextAlignment::Center) {
   return ui_nodes::AddText(rt, static_cast<float>(size), color, alignment);
-}
-
-// A label that shows `term` in the player's language.
-void Term(engine::RectTransform& rt, const char* term) {
-  auto& localized = rt.gameObject().AddComponent<engine::ui::LocalizedText>();
-  if (auto* locator = ServiceLocator::Instance())
-    localized.SetManager(locator->Get<engine::localization::LocalizationManager>().get());
-  localized.SetTerm(term);
-}
-
-engine::ui::Button& PlainButton(engine::RectTransform& rt, engine::Color color) {
-  auto& face = Plate(rt, color, true);
-  auto& button = rt.gameObject().AddComponent<engine::ui::Button>();
-  button.targetGraphic = &face;
-  return button;
 }
 
 std::shared_ptr<engine::Sprite> Art(const char* name) { return engine::Sprites::Get(name); }
