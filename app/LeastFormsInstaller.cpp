@@ -2,11 +2,9 @@
 
 #include "backend/IMetaProfileSyncController.h"
 #include "backend/IServerTimeSanitization.h"
-#include "characters/DromakBundleAggregator.h"
 #include "content/LoggedMapLoadPopupController.h"
 #include "content/MapVisualProvider.h"
 #include "economy/rewards/LootboxEventController.h"
-#include "economy/visuals/DromakLocalizationProvider.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/OfflineBonusController.h"
@@ -43,6 +41,7 @@
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "ui/ICharacterScreenController.h"
+#include "ui/tutorial/LoggedTooltipController.h"
 #include "worldmap/districts/MapContentLoadController.h"
 
 namespace app {
@@ -55,8 +54,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IShopVisualProvider>().To<ShopVisualSettingsProvider>().AsSingle();
   container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
   container.Bind<IFightStorage>().To<FightStorage>().AsSingle();
-  container.Bind<IDromakBundleAggregator>().To<DromakBundleAggregator>().AsSingle();
-  container.Bind<IDromakLocalizationProvider>().To<DromakLocalizationProvider>().AsSingle();
   container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
   container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
   // What the HUD's not-enough-currency answer reads and opens.
@@ -67,6 +64,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
   container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
+  // What the card class icons' tooltip shows through.
+  container.Bind<ITooltipController>().To<LoggedTooltipController>().AsSingle();
   // What the popup queue asks of the tutorial.
   container.Bind<ITutorialController>().To<TutorialController>().AsSingle();
   container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/DromakUnlockSources.h"
+#include "app/HeroDromakSource.h"
 #include "app/LeastFormsInstaller.h"
 #include "backend/ServerClockInstaller.h"
 #include "board/BuildingsInstaller.h"
@@ -16,6 +17,7 @@
 #include "board/granny/GrannyInstaller.h"
 #include "board/stats/StatsInstaller.h"
 #include "characters/DromakCardsInstaller.h"
+#include "characters/DromakInstaller.h"
 #include "characters/DromakRarityParamsInstaller.h"
 #include "characters/DromakUnlockConditionsInstaller.h"
 #include "characters/model/CharacterModelInstaller.h"
@@ -125,6 +127,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DromakUnlockConditionsInstaller>();
   container.Bind<IDromakUnlockSources>().To<DromakUnlockSources>().AsSingle();
   container.Install<DromakCardsInstaller>();
+  container.Install<DromakInstaller>();
+  container.Bind<IHeroDromakSource>().To<HeroDromakSource>().AsSingle();
   container.Install<JailInstaller>();
   container.Install<DiceInstaller>();
   container.Install<GrannyInstaller>();

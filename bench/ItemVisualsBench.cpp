@@ -10,6 +10,7 @@
 #include "bench/BenchSupport.h"
 #include "characters/IDromakBundleAggregator.h"
 #include "characters/IDromakLocalizationProvider.h"
+#include "tests/support/DromakNamesStub.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
 #include "economy/visuals/DromakVisual.h"
@@ -47,7 +48,7 @@ class Skins final : public IDromakBundleAggregator {
       std::make_shared<DromakSO>(DromakSO{"dromak5_0", {}, engine::Sprites::Get("dromak_5"), false});
 };
 
-class Names final : public IDromakLocalizationProvider {
+class Names final : public testing_support::DromakNamesStub {
  public:
   std::string GetDromakNameLocalizedById(std::int32_t) override { return "Gosha"; }
 };

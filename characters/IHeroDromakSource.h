@@ -11,6 +11,8 @@
 class IHeroDromakSource {
  public:
   virtual ~IHeroDromakSource() = default;
+  // The hero's chosen character (skin) number; -1 before one is chosen.
+  virtual std::int32_t HeroCharacter() const = 0;
   // Raised with the hero's new character (skin) number.
   virtual engine::Event<std::int32_t>& OnHeroCharacterChanged() = 0;
   // The hero's character asset of a skin number; null when there is none.

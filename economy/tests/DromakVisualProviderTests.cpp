@@ -9,6 +9,7 @@
 #include "characters/DromakCardDrawerData.h"
 #include "characters/IDromakBundleAggregator.h"
 #include "characters/IDromakLocalizationProvider.h"
+#include "tests/support/DromakNamesStub.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "core/RewardContainer.h"
@@ -128,7 +129,7 @@ class FakeHero final : public IHeroStorage {
 
 using FakeRoster = testing_support::DromaksStorageStub;
 
-class FakeNames final : public IDromakLocalizationProvider {
+class FakeNames final : public testing_support::DromakNamesStub {
  public:
   std::string GetDromakNameLocalizedById(std::int32_t id) override { return "name " + std::to_string(id); }
 };

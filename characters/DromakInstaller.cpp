@@ -1,0 +1,14 @@
+#include "characters/DromakInstaller.h"
+
+#include "characters/DromakBundleAggregator.h"
+#include "characters/DromakLocalizationProvider.h"
+#include "characters/DromakPopupTooltipController.h"
+#include "engine/di/Container.h"
+
+void DromakInstaller::InstallBindings(engine::di::Container& container) {
+  // Least form until DromakBundleRefs exists. There are no skin bundle references or character screen views
+  // to bind; the gang screen's controller comes with the gang screen.
+  container.BindInterfacesTo<DromakLocalizationProvider>().AsSingle();
+  container.Bind<IDromakBundleAggregator>().To<DromakBundleAggregator>().AsSingle();
+  container.BindInterfacesTo<DromakPopupTooltipController>().AsSingle();
+}
