@@ -13,6 +13,7 @@
 #include "board/MapTile_Business.h"
 #include "board/MapTile_Fight.h"
 #include "board/MapTile_Kiosk.h"
+#include "characters/DromakManager.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
@@ -118,6 +119,11 @@ void Game::EnterFight(bool open, FightData fightData) {
 }
 
 void Game::OnCloudSaveApplied() {
+  // The replaced save may hold another hero: the manager collects the hero assets again.
+  if (DromakManager* dromaks = engine::Object::FindObjectOfType<DromakManager>(true)) {
+    engine::Task<> dromaksInit = dromaks->Init();
+    dromaksInit.Forget();
+  }
   if (gameEventManager) gameEventManager->OnInit();
   InitGlobalMap();
   GameReloaded.Raise();

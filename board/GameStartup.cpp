@@ -14,6 +14,7 @@
 #include "board/IBoardHud.h"
 #include "board/IHeroController.h"
 #include "board/MapBehaviour.h"
+#include "characters/DromakManager.h"
 #include "characters/IDromaksStorage.h"
 #include "config/IMiscInfoDataProvider.h"
 #include "core/DiagLog.h"
@@ -275,6 +276,10 @@ engine::Task<> Game::PostLoadBody() {
   InitEconomy();
   Crumb::Record("postload_job_runner_init");
   hero = engine::Object::FindObjectOfType<HeroBehaviour>(true);
+  if (DromakManager* dromaks = engine::Object::FindObjectOfType<DromakManager>(true)) {
+    engine::Task<> dromaksInit = dromaks->Init();
+    co_await dromaksInit;
+  }
   // Least form until CharacterScreen exists. No first-character screen is shown early; only the roster's
   // views are prewarmed.
   if (std::shared_ptr<IDromakVisualProvider> visuals = DromakVisuals()) {

@@ -9,6 +9,7 @@
 #include "characters/IHeroDromakSource.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
+#include "engine/numeric/Math.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ std::vector<const DromakCard*> StrongestCards(const std::vector<DromakCard>& car
   strongest.reserve(count);
   for (std::size_t i = 0; i < count; ++i) strongest.push_back(ranked[i].second);
   return strongest;
-}
-
-// Sums saturate: a roster of extreme cards must not wrap into a negative measure.
-std::int32_t SaturatingAdd(std::int32_t sum, std::int32_t value) {
-  const auto wide = static_cast<std::int64_t>(sum) + value;
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(wide, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -75,15 +69,16 @@ std::vector<std::shared_ptr<DromakAbilitySO>> DromakManager::GetDromakAbilities(
   return abilities;
 }
 
+// The sums saturate, so a roster of extreme cards cannot wrap into a negative measure.
 std::int32_t DromakManager::MaxPower(const std::vector<DromakCard>& cards) {
   std::int32_t sum = 0;
-  for (const DromakCard* card : StrongestCards(cards)) sum = SaturatingAdd(sum, card->power());
+  for (const DromakCard* card : StrongestCards(cards)) sum = engine::Math::SaturatingAdd(sum, card->power());
   return sum;
 }
 
 std::int32_t DromakManager::MaxEDPS(const std::vector<DromakCard>& cards) {
   std::int32_t sum = 0;
-  for (const DromakCard* card : StrongestCards(cards)) sum = SaturatingAdd(sum, card->eDPS());
+  for (const DromakCard* card : StrongestCards(cards)) sum = engine::Math::SaturatingAdd(sum, card->eDPS());
   return sum;
 }
 
@@ -104,7 +99,7 @@ std::int32_t DromakManager::GetGangEDPS() {
   if (!storage) return 0;
   std::int32_t sum = 0;
   for (const std::int32_t id : storage->GangPreset())
-    if (const DromakCard* card = storage->GetDromakCard(id)) sum = SaturatingAdd(sum, card->eDPS());
+    if (const DromakCard* card = storage->GetDromakCard(id)) sum = engine::Math::SaturatingAdd(sum, card->eDPS());
   return sum;
 }
 

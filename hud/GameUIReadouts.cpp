@@ -10,8 +10,10 @@
 #include "board/IHeroStorage.h"
 #include "board/MapBehaviour.h"
 #include "characters/DromakCardDrawerData.h"
+#include "characters/DromakManager.h"
 #include "characters/DromakPortraitHelper.h"
 #include "characters/DromakSO.h"
+#include "characters/IDromaksStorage.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
@@ -88,8 +90,11 @@ void GameUI::DrawEnergy() {
   energyText->SetText(fmt::format("{}/{}", _energyController->Energy(), _heroController->GetCurrentHeroInfo().MaxEnergy));
 }
 
-// Least form until DromakManager exists. The gang measures are not built, so the squad's eDPS is 0.
-std::int64_t GameUI::MaxPlayerEDPS() const { return 0; }
+// The manager stands on the game root; before it exists there is no squad to measure.
+std::int64_t GameUI::MaxPlayerEDPS() const {
+  DromakManager* manager = DromakManager::inst.get();
+  return manager ? manager->GetMaxPlayerEDPS() : 0;
+}
 
 void GameUI::DrawPower() {
   if (powerText) powerText->SetText(MFormat::SplitThousands(MaxPlayerEDPS(), true));
@@ -225,6 +230,12 @@ void GameUI::SubscribeReadouts() {
       GoodsManager::OnGoodsChanged,
       GoodsManager::OnGoodsChanged.Subscribe(
           [this](const std::string& id, std::int32_t before, std::int32_t after) { OnGoodsChangedEvent(id, before, after); }));
+  // The squad's measure follows the roster: a card gained, lost or levelled changes the five strongest.
+  if (const auto roster = LocatedService<IDromaksStorage>()) {
+    const auto token = roster->OnDromakCardsChanged().Subscribe([this] { DrawPower(); });
+    readoutDisposables_.Add(
+        engine::rx::CreateDisposable([roster, token] { roster->OnDromakCardsChanged().Unsubscribe(token); }));
+  }
   if (_localization) {
     auto& changed = _localization->OnLanguageChange();
     readoutSubscriptions_.emplace_back(changed, changed.Subscribe([this] { RedrawAll(); }));

@@ -2,6 +2,7 @@
 #include "board/DiceSimulator.h"
 #include "board/DiceTemplate.h"
 #include "board/Game.h"
+#include "characters/DromakManager.h"
 #include "board/GameEventManager.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
@@ -22,6 +23,9 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     game._config = GameConfigSO::Load();
     game.targetFPS = 60;
     game.furnitureImagesDB = FurnitureImagesDB::LoadShipped();
+    // Least form until DromakAbility_Berserk exists. No fight ability assets are made yet, so every card
+    // fights without abilities.
+    root.AddComponent<DromakManager>();
     // The scene objects the start-up stages look up by type.
     auto& map = engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>();
     MapTileTemplates::SetUp(map);

@@ -14,7 +14,10 @@
 #include "engine/ui/Graphic.h"
 #include "platform/MSound.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "tests/support/FlatCardRules.h"
 #include "tests/support/SourceTree.h"
+#include "core/MFormat.h"
+#include "engine/ui/Text.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "hud/TilePanelDrawer.h"
@@ -423,6 +426,38 @@ TEST_F(TilePanelTest, TheTilePanelShowsForTheTileTheHeroStandsOnAndItsTapOpensOn
   EXPECT_FALSE(panelShown()) << "a chance tile draws no panel";
   realHud.ShowTilePanel(true);
   EXPECT_FALSE(panelShown()) << "the hero left the tile drawn last";
+}
+
+// The claim and reclaim buttons show the summed power of the gang standing on the kiosk.
+TEST_F(TileWindowsTest, TheKioskWindowShowsTheGangsPowerOnItsClaimAndReclaimButtons) {
+  testing_support::FlatCardRules rules;
+  const auto gang = [&rules](std::vector<std::int32_t> powers) {
+    MobData mobs = board_testing::CountingMobs::Gang(EFightType::Claim, 0);
+    mobs.mobsters.clear();
+    std::int32_t id = 500;
+    for (const std::int32_t power : powers) {
+      DromakCard card = rules.Card(++id, power, 1);
+      card.SetDromakInfo(rules.templates->byId.at(id));
+      mobs.mobsters.push_back(card);
+    }
+    return mobs;
+  };
+  const auto shown = [](MButton& button) {
+    return button.buttonText ? button.buttonText->text() : std::string("no text");
+  };
+  Kiosk(1).SetMobData(gang({1200, 80}));
+  StopAndTap(1);
+  ASSERT_TRUE(Kiosks().rootIsActive());
+  const bool tint = !Kiosks().data.interactable;
+  EXPECT_EQ(shown(*Kiosks().neutralButtonClaim), MFormat::Power(1280, tint, true));
+  Press(*Kiosks()._exitButton);
+
+  Kiosk(1).BuyTile(false, false);
+  Kiosk(1).CaptureTile();
+  Kiosk(1).SetMobData(gang({300, 300, 45}));
+  StopAndTap(1);
+  ASSERT_TRUE(Kiosks().rootIsActive());
+  EXPECT_EQ(shown(*Kiosks().capturedButtonReclaim), MFormat::Power(645, !Kiosks().data.interactable, true));
 }
 
 }  // namespace tile_windows_tests

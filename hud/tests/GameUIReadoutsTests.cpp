@@ -10,6 +10,7 @@
 #include "board/IHeroController.h"
 #include "board/IHeroStorage.h"
 #include "characters/DromakCardDrawerData.h"
+#include "characters/DromakManager.h"
 #include "core/MFormat.h"
 #include "core/VezaDB.h"
 #include "economy/currency/GoodInfo.h"
@@ -30,6 +31,7 @@
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
 #include "tests/support/FakeLocalization.h"
+#include "tests/support/FlatCardRules.h"
 #include "tests/support/Harness.h"
 #include "ui/drawers/MDrawer.h"
 #include "hud/GameHud.h"
@@ -208,11 +210,13 @@ class FakeGoodsRows final : public IGoodsController {
 class BoardHud : public GameUI {
  public:
   std::int64_t edps = 0;
+  // Reads the squad's eDPS from the character manager, as the game's HUD does.
+  bool measured = false;
   std::vector<MapGoods> goods;
   std::map<std::string, std::int32_t, std::less<>> capacities;
 
  protected:
-  std::int64_t MaxPlayerEDPS() const override { return edps; }
+  std::int64_t MaxPlayerEDPS() const override { return measured ? GameUI::MaxPlayerEDPS() : edps; }
   std::vector<MapGoods> MapGoodsList() const override { return goods; }
   std::int32_t GoodsCapacity(std::string_view id) const override {
     const auto found = capacities.find(id);
@@ -315,6 +319,34 @@ TEST_F(ReadoutsTest, TheLevelNumberShowsAndTheExperienceBarFillsWithTheLevelsSha
     EXPECT_FLOAT_EQ(hud->expBarImage->fillAmount(), c.fill);
     EXPECT_EQ(hud->levelText->text(), std::to_string(c.level));
   }
+}
+
+TEST_F(ReadoutsTest, ThePowerShowsTheManagersSquadEDPSAndFollowsTheRoster) {
+  testing_support::FlatCardRules rules;
+  rules.Locate();
+  // Seven cards: the two weakest hit hardest and stay out of the five strongest.
+  rules.roster->cards = {rules.Card(1, 10, 5000), rules.Card(2, 500, 400), rules.Card(3, 400, 300),
+                         rules.Card(4, 300, 200), rules.Card(5, 20, 4000), rules.Card(6, 200, 100),
+                         rules.Card(7, 100, 50)};
+  hud->measured = true;
+  Start();
+  EXPECT_EQ(hud->powerText->text(), "0") << "no manager yet";
+
+  auto& manager = root.AddComponent<DromakManager>();
+  engine::Task<> init = manager.Init();
+  ASSERT_TRUE(init.IsCompleted());
+  hud->RedrawAll();
+  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(1050, true));
+  // A stronger card joins: it pushes the weakest of the five out.
+  rules.roster->cards.push_back(rules.Card(8, 1000, 2000));
+  rules.roster->changed.Raise();
+  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(3000, true));
+
+  hud->Dispose();
+  rules.roster->cards.clear();
+  rules.roster->changed.Raise();
+  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(3000, true)) << "disposed, the HUD no longer listens";
+  engine::Object::DestroyImmediate(&manager);
 }
 
 TEST_F(ReadoutsTest, TheTextsShowEnergyAgainstTheLevelMaximumPowerAndAuthorityAndFollowTheirChanges) {
