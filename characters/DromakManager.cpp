@@ -1,6 +1,7 @@
 #include "characters/DromakManager.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "characters/DromakAbilitySO.h"
@@ -13,19 +14,33 @@
 
 namespace {
 
-// The cards of the roster ordered by power, most powerful first; equal powers keep roster order.
-std::vector<const DromakCard*> StrongestCards(const std::vector<DromakCard>& cards) {
-  std::vector<std::pair<std::int32_t, const DromakCard*>> ranked;
-  ranked.reserve(cards.size());
-  for (const DromakCard& card : cards) ranked.emplace_back(card.power(), &card);
-  const std::size_t count = std::min(DromakManager::GangMeasureCount, ranked.size());
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<const DromakCard*> strongest;
-  strongest.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) strongest.push_back(ranked[i].second);
-  return strongest;
-}
+// The five most powerful cards of the roster, most powerful first, as a stable sort by power would give
+// them (equal powers keep roster order). One pass without allocation: the measure runs on every HUD redraw
+// and enemy generation over rosters of hundreds.
+struct Strongest {
+  std::array<const DromakCard*, DromakManager::GangMeasureCount> cards{};
+  std::array<std::int32_t, DromakManager::GangMeasureCount> powers{};
+  std::size_t count = 0;
+
+  explicit Strongest(const std::vector<DromakCard>& roster) {
+    for (const DromakCard& card : roster) {
+      const std::int32_t power = card.power();
+      if (count == cards.size() && power <= powers[count - 1]) continue;
+      // After every kept card of at least this power, so an earlier card wins a tie.
+      std::size_t at = count < cards.size() ? count : count - 1;
+      while (at > 0 && powers[at - 1] < power) {
+        powers[at] = powers[at - 1];
+        cards[at] = cards[at - 1];
+        --at;
+      }
+      powers[at] = power;
+      cards[at] = &card;
+      if (count < cards.size()) ++count;
+    }
+  }
+  auto begin() const { return cards.begin(); }
+  auto end() const { return cards.begin() + static_cast<std::ptrdiff_t>(count); }
+};
 
 }  // namespace
 
@@ -72,13 +87,14 @@ std::vector<std::shared_ptr<DromakAbilitySO>> DromakManager::GetDromakAbilities(
 // The sums saturate, so a roster of extreme cards cannot wrap into a negative measure.
 std::int32_t DromakManager::MaxPower(const std::vector<DromakCard>& cards) {
   std::int32_t sum = 0;
-  for (const DromakCard* card : StrongestCards(cards)) sum = engine::Math::SaturatingAdd(sum, card->power());
+  const Strongest strongest(cards);
+  for (std::size_t i = 0; i < strongest.count; ++i) sum = engine::Math::SaturatingAdd(sum, strongest.powers[i]);
   return sum;
 }
 
 std::int32_t DromakManager::MaxEDPS(const std::vector<DromakCard>& cards) {
   std::int32_t sum = 0;
-  for (const DromakCard* card : StrongestCards(cards)) sum = engine::Math::SaturatingAdd(sum, card->eDPS());
+  for (const DromakCard* card : Strongest(cards)) sum = engine::Math::SaturatingAdd(sum, card->eDPS());
   return sum;
 }
 
