@@ -12,6 +12,7 @@
 #include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
+#include "board/events/GameEventScreen.h"
 #include "characters/DromakManager.h"
 #include "characters/IDromaksStorage.h"
 #include "core/IPlayerStatsStorage.h"
@@ -21,8 +22,11 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "playerdata/IEncryption.h"
+#include "ui/IViewProvider.h"
+#include "ui/MButton.h"
 #include "hud/GameUI.h"
 
 namespace character_manager_in_game_test {
@@ -90,10 +94,19 @@ TEST_F(CharacterManagerInGameTest, GangsTakeAcquiredKiosksOnTheLoggedAttackLap) 
 
     MapBehaviour& board = *Game::inst->map;
     HeroBehaviour& hero = *Game::inst->hero;
+    // A lap may open a board event's screen, which holds the walk until its button is tapped.
+    const auto eventScreen = [views = locator->Get<IViewProvider>()]() -> GameEventScreen* {
+      GameEventScreen* screen = nullptr;
+      return views && views->TryGet(screen) && screen->rootIsActive() ? screen : nullptr;
+    };
     const auto walkTo = [&](const MapTile& tile) {
       ASSERT_TRUE(console->Execute("map_goto " + tile.tileID).ok);
-      ASSERT_TRUE(h->RunUntil([&] { return hero.state == EHeroState::None && !GameUI::inst()->IsRollLocked(); },
-                              60 * 60));
+      ASSERT_TRUE(h->RunUntil([&] { return hero.state == EHeroState::None || eventScreen(); }, 60 * 60));
+      if (GameEventScreen* screen = eventScreen()) {
+        engine::ui::PointerEventData tap;
+        (screen->_goodPanel->activeSelf() ? screen->_goodButton : screen->_badButton)->OnPointerClick(tap);
+        ASSERT_TRUE(h->RunUntil([&] { return hero.state == EHeroState::None && !eventScreen(); }, 60 * 60));
+      }
     };
     // Half the ring, then past home onto the first tile: one lap each.
     for (int lap = 0; lap < 8 && !DefenceManager::inst->IsAnyCapturedKiosk(); ++lap) {
