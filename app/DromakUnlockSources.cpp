@@ -1,6 +1,8 @@
 #include "app/DromakUnlockSources.h"
 
 #include "core/ServiceLocator.h"
+#include "fight/IBossDataProvider.h"
+#include "fight/IFightStorage.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 
 std::vector<std::int32_t> DromakUnlockSources::BoardGangDromakIds() const {
@@ -18,12 +20,14 @@ std::vector<std::int32_t> DromakUnlockSources::BoardGangDromakIds() const {
 }
 
 std::vector<std::int32_t> DromakUnlockSources::BossFightDromakIds() const {
-  // Least form until GeneratedBossFightData exists. The fight save keeps no generated boss gang, so none adds
-  // ids.
-  return {};
+  const auto fights = LocatedService<IFightStorage>();
+  const auto boss = fights ? fights->GeneratedBossFightData() : nullptr;
+  return boss ? boss->mobsterIDs : std::vector<std::int32_t>();
 }
 
-std::optional<std::vector<std::string>> DromakUnlockSources::BossMobPresetIds(std::int32_t) const {
-  // Least form until BossfightPlaceHolderDataProvider exists. The boss rows carry no gang presets.
-  return std::nullopt;
+std::optional<std::vector<std::string>> DromakUnlockSources::BossMobPresetIds(std::int32_t districtIndex) const {
+  const auto bosses = LocatedService<IBossDataProvider>();
+  const auto row = bosses ? bosses->GetBossData(districtIndex) : nullptr;
+  if (!row) return std::nullopt;
+  return row->MobPresetIds;
 }

@@ -26,9 +26,6 @@
 #include "features/shop/ShopBinaryCodec.h"
 #include "features/shop/ShopDataProvider.h"
 #include "features/shop/ShopVisualSettingsProvider.h"
-#include "fight/BossLeastForms.h"
-#include "fight/FightStorage.h"
-#include "fight/MobGenerationService.h"
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
 #include "platform/AccountIdProvider.h"
@@ -53,7 +50,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<ShopBinaryCodec>().AsSingle();
   container.Bind<IShopVisualProvider>().To<ShopVisualSettingsProvider>().AsSingle();
   container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
-  container.Bind<IFightStorage>().To<FightStorage>().AsSingle();
   container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
   container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
   // What the HUD's not-enough-currency answer reads and opens.
@@ -85,11 +81,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IServerTimeSanitization>().To<ServerTimeSanitization>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
-  container.Bind<IBossDataProvider>().To<BossDataProvider>().AsSingle();
-  // What the enemy attacks on laps reach.
-  container.Bind<IBossController>().To<BossController>().AsSingle();
   // What the board's tiles reach.
-  container.Bind<IMobGenerationService>().To<MobGenerationService>().AsSingle();
   container.Bind<IMinigameHubController>().To<MinigameHubLeastForm>().AsSingle();
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();

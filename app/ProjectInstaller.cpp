@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/DromakUnlockSources.h"
+#include "app/GameFightEntrance.h"
 #include "app/HeroDromakSource.h"
 #include "app/LeastFormsInstaller.h"
 #include "backend/ServerClockInstaller.h"
@@ -42,7 +43,11 @@
 #include "engine/di/Container.h"
 #include "engine/localization/LocalizationManager.h"
 #include "fight/FightExperienceInstaller.h"
+#include "fight/BossInstaller.h"
 #include "fight/FightInstaller.h"
+#include "fight/GangPresetInstaller.h"
+#include "fight/MapGangPowerInstaller.h"
+#include "fight/MobGenerationInstaller.h"
 #include "goals/QuestsInstaller.h"
 #include "hud/HudLink.h"
 #include "platform/CloudSdkInitializer.h"
@@ -123,6 +128,11 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DromaksInstaller>();
   container.Install<FightInstaller>();
   container.Install<FightExperienceInstaller>();
+  container.Install<GangPresetInstaller>();
+  container.Install<MapGangPowerInstaller>();
+  container.Install<MobGenerationInstaller>();
+  container.Install<BossInstaller>();
+  container.Bind<IFightEntrance>().To<app::GameFightEntrance>().AsSingle();
   container.Install<DromakRarityParamsInstaller>();
   container.Install<DromakUnlockConditionsInstaller>();
   container.Bind<IDromakUnlockSources>().To<DromakUnlockSources>().AsSingle();

@@ -3,14 +3,10 @@
 #include "characters/DromakUnlockConditionBinaryCodec.h"
 #include "characters/DromakUnlockConditionProvider.h"
 #include "characters/DromakUnlockController.h"
-#include "characters/IGangPresetDataProvider.h"
 #include "engine/di/Container.h"
 
 void DromakUnlockConditionsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<DromakUnlockConditionProvider>().AsSingle();
   container.Bind<IDromakUnlockController>().To<DromakUnlockController>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<DromakUnlockConditionBinaryCodec>().AsSingle();
-  // Least form until GangPresetDataProvider exists. No preset has entries, so preset draws and boss
-  // presets add no character.
-  container.Bind<IGangPresetDataProvider>().To<NoGangPresetDataProvider>().AsSingle();
 }

@@ -14,8 +14,3 @@ class IGangPresetDataProvider {
   virtual std::vector<DromakInGangPreset> GetGangPreset(const std::string& gangId) = 0;
 };
 
-// Least form until GangPresetDataProvider exists. No preset is known: every preset has no entries.
-class NoGangPresetDataProvider final : public IGangPresetDataProvider {
- public:
-  std::vector<DromakInGangPreset> GetGangPreset(const std::string&) override { return {}; }
-};

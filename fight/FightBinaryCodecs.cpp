@@ -5,6 +5,9 @@
 
 DROMAK_CONFIG_ROW_TYPE(std::vector<Fight::Data::FightData>);
 DROMAK_CONFIG_ROW_TYPE(std::vector<FightingExperienceData>);
+DROMAK_CONFIG_ROW_TYPE(std::vector<GangPresetDataRaw>);
+DROMAK_CONFIG_ROW_TYPE(std::vector<MapGangPowerData>);
+DROMAK_CONFIG_ROW_TYPE(std::vector<BossRowData>);
 
 namespace {
 
@@ -38,6 +41,30 @@ constexpr auto kFightExpFields = [](auto& io, auto& row) {
   io(row.LossFactor);
 };
 
+constexpr auto kGangPresetFields = [](auto& io, auto& row) {
+  io(row.GangId);
+  io(row.Rarities);
+  io(row.Classes);
+  io(row.IdOverrides);
+};
+
+constexpr auto kMapGangPowerFields = [](auto& io, auto& row) {
+  io(row.MapId);
+  io(row.MinPower);
+  io(row.MaxPower);
+  io(row.BossMaxPower);
+};
+
+constexpr auto kBossFields = [](auto& io, auto& row) {
+  io(row.mapID);
+  io(row.mobPresetId);
+  io(row.powerFactor);
+  io(row.bossPowerFactor);
+  io(row.dialogueStart);
+  io(row.dialogueEndWin);
+  io(row.dialogueEndLose);
+};
+
 }  // namespace
 
 void FightBinaryCodec::WriteRow(engine::BinaryWriter& writer, const Fight::Data::FightData& row) const {
@@ -54,4 +81,28 @@ void FightExpBinaryCodec::WriteRow(engine::BinaryWriter& writer, const FightingE
 
 FightingExperienceData FightExpBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
   return binary_row_fields::Read<FightingExperienceData>(reader, kFightExpFields);
+}
+
+void GangPresetBinaryCodec::WriteRow(engine::BinaryWriter& writer, const GangPresetDataRaw& row) const {
+  binary_row_fields::Write(writer, row, kGangPresetFields);
+}
+
+GangPresetDataRaw GangPresetBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
+  return binary_row_fields::Read<GangPresetDataRaw>(reader, kGangPresetFields);
+}
+
+void MapGangPowerBinaryCodec::WriteRow(engine::BinaryWriter& writer, const MapGangPowerData& row) const {
+  binary_row_fields::Write(writer, row, kMapGangPowerFields);
+}
+
+MapGangPowerData MapGangPowerBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
+  return binary_row_fields::Read<MapGangPowerData>(reader, kMapGangPowerFields);
+}
+
+void BossBinaryCodec::WriteRow(engine::BinaryWriter& writer, const BossRowData& row) const {
+  binary_row_fields::Write(writer, row, kBossFields);
+}
+
+BossRowData BossBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
+  return binary_row_fields::Read<BossRowData>(reader, kBossFields);
 }

@@ -7,12 +7,16 @@
 #include "fight/FightBinaryCodecs.h"
 #include "fight/FightDataProvider.h"
 #include "fight/FightLocalizationProvider.h"
+#include "fight/FightMigration_1_36_0.h"
 #include "fight/FightSlotSettings.h"
+#include "fight/FightStorage.h"
 
 void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<FightDataProvider>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<FightBinaryCodec>().AsSingle();
   container.BindInterfacesTo<FightLocalizationProvider>().AsSingle();
+  container.BindInterfacesTo<FightStorage>().AsSingle();
+  container.BindInterfacesTo<FightMigration_1_36_0>().AsSingle();
   container.Bind<FightSlotSettings>()
       .FromMethod([] {
         auto settings = std::make_shared<FightSlotSettings>();

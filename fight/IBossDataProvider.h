@@ -9,6 +9,6 @@
 class IBossDataProvider {
  public:
   virtual ~IBossDataProvider() = default;
-  // None when the district has no boss.
-  virtual std::shared_ptr<const BossData> GetBossData(std::int32_t districtIndex) const = 0;
+  // The first row of the district, in table order; none when the district has no boss.
+  virtual std::shared_ptr<const BossData> GetBossData(std::int32_t mapIndex) const = 0;
 };

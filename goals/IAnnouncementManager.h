@@ -22,4 +22,6 @@ class IAnnouncementManager {
   virtual ~IAnnouncementManager() = default;
   // Shows it at once when allowed, else keeps it as the single pending one.
   virtual void ShowAnnouncement(std::shared_ptr<IAnnounceable> announcement) = 0;
+  // Drops the pending announcement.
+  virtual void ClearPendingAnnouncement() = 0;
 };

@@ -19,6 +19,7 @@
 #include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
 #include "engine/di/Container.h"
+#include "fight/FightStorage.h"
 #include "player/AuthorityInstaller.h"
 #include "player/PlayerStatsInstaller.h"
 #include "player/PlayerTimeTrackingInstaller.h"
@@ -51,6 +52,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   // What the play-time tracking waits for, as the boot binds it.
   container.BindInterfacesTo<GameReadiness>().AsSingle();
   container.Install<app::LeastFormsInstaller>();
+  // The fight save the lose-streak rows read.
+  container.BindInterfacesTo<FightStorage>().AsSingle();
   // The hero level the conditions and the rewards read.
   container.Install<HeroInstaller>();
   // The roster the character conditions read.

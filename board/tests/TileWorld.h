@@ -112,6 +112,11 @@ class CountingMobs final : public IMobGenerationService {
     return Gang(EFightType::Claim, static_cast<std::int32_t>(claimPresets.size()));
   }
   MobData GenerateForDefence() override { return Gang(EFightType::Defence, 0); }
+  MobData GenerateForBossfight(const std::vector<std::string>&) override { return Gang(EFightType::Bossfight, 0); }
+  MobData GenerateForBossfightFromInfo(const MobInfo&) override { return Gang(EFightType::Bossfight, 0); }
+  MobData GenerateForRaid(const std::vector<std::string>&, std::int32_t) override { return Gang(EFightType::Raid, 0); }
+  std::optional<MobData> GenerateForPvp(std::int32_t) override { return std::nullopt; }
+  std::optional<MobData> GenerateForPvpFromInfo(const MobInfo&) override { return std::nullopt; }
   static MobData Gang(EFightType type, std::int32_t cardId) {
     MobData gang;
     gang.type = type;
@@ -139,6 +144,7 @@ class FakeBosses final : public IBossDataProvider, public IBossController {
   }
   void ShowBossAnnouncement(std::int32_t district) override { announced.push_back(district); }
   void GenerateBoss(std::int32_t district) override { generated.push_back(district); }
+  void StartBossFight(std::int32_t) override {}
   std::map<std::int32_t, std::shared_ptr<const BossData>> bosses;
   std::vector<std::int32_t> announced;
   std::vector<std::int32_t> generated;

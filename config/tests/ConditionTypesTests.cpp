@@ -182,6 +182,11 @@ struct Player final : IDistrictsStorage,
   void SetNextMobPower(std::int32_t) override {}
   std::int32_t NextLapCount() const override { return 0; }
   void SetNextLapCount(std::int32_t) override {}
+  engine::Event<std::int32_t>& OnNextMobPowerChanged() override { return intChanged; }
+  engine::Event<std::int32_t>& OnLostFightsStreakChanged() override { return intChanged; }
+  std::shared_ptr<const MobInfo> GeneratedBossFightData() const override { return nullptr; }
+  void SetBossFightData(std::shared_ptr<const MobInfo>) override {}
+  engine::Event<std::int32_t> intChanged;
   const DromakCard* GetDromakCard(std::int32_t id) const override {
     for (const DromakCard& card : cards)
       if (card.ID == id) return &card;
@@ -217,6 +222,9 @@ struct Player final : IDistrictsStorage,
   std::int32_t DaysAfterLastPurchase() const override { return daysAfterPurchase; }
   bool IsFirstPurchaseMade() const override { return firstPurchase; }
   std::int32_t AttemptsOnCurrentBoss() const override { return bossAttempts; }
+  std::int32_t CurrentBossMapId() const override { return 0; }
+  void SetAttemptsOnCurrentBoss(std::int32_t value) override { bossAttempts = value; }
+  void SetCurrentBossMapId(std::int32_t) override {}
   std::string OfferIdBuy() const override { return offerBuy; }
   std::string OfferIdNonBuy() const override { return offerNonBuy; }
   bool TryGetOfferFirstOpenUtc(std::string_view id, DateTime& when) const override {

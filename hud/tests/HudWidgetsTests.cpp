@@ -142,6 +142,7 @@ class Announcements final : public IAnnouncementManager {
     const auto* district = dynamic_cast<const DistrictUnlockAnnouncement*>(announcement.get());
     shown.push_back(district ? district->districtIndex : -1);
   }
+  void ClearPendingAnnouncement() override {}
   std::vector<std::int32_t> shown;
 };
 

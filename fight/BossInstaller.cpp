@@ -1,0 +1,12 @@
+#include "fight/BossInstaller.h"
+
+#include "engine/di/Container.h"
+#include "fight/BossController.h"
+#include "fight/BossDataProvider.h"
+#include "fight/FightBinaryCodecs.h"
+
+void BossInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<BossDataProvider>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<BossBinaryCodec>().AsSingle();
+  container.BindInterfacesTo<BossController>().AsSingle();
+}
