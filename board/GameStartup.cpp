@@ -418,7 +418,7 @@ void Game::RecalculateBattleBalanceIfNeeded() {
   }
   if (map) map->RegenerateClaimGangs();
   if (defenceManager) defenceManager->RegenerateDefenceGangs();
-  // Least form until GeneratedBossFightData exists. The district boss is not generated again.
+  if (_bossController) _bossController->GenerateBoss(CurrentDistrictIndex());
   if (_generalFlagsStorage) _generalFlagsStorage->SetBattleBalanceVersion(version);
   engine::Log::Info("[Game] Battle balance recalculated for version '" + version + "'.");
 }
