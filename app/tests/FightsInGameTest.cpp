@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/EHeroState.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "core/ServiceLocator.h"
+#include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "playerdata/IEncryption.h"
+
+namespace fights_in_game_test {
+
+// The whole game, booted headless on the shipped data: what the fights keep in their save.
+class FightsInGameTest : public BootedGameRuns {};
+
+TEST_F(FightsInGameTest, AFightTileSavesItsGangPowerAndADistrictChangeSavesTheBossLineup) {
+  std::shared_ptr<IEncryption> cipher;
+  engine::LogCapture log;
+  {
+    auto h = Boot(start);
+    cipher = ServiceLocator::Instance()->Get<IEncryption>();
+    auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+    ASSERT_TRUE(console->Execute("map_goto F1_01").ok);
+    ASSERT_TRUE(h->RunUntil([] { return Game::inst->hero->state == EHeroState::None; }, 60 * 60)) << log.Dump();
+    ASSERT_TRUE(console->Execute("map_change 1").ok);
+    h->RunFrames(30);
+    Quit(*h);
+  }
+  ASSERT_TRUE(cipher);
+  ASSERT_TRUE(engine::fs::FileExists(SaveFile("FightModel"))) << log.Dump();
+  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("FightModel"))));
+  EXPECT_EQ(saved["Version"], "1.36.0");
+  ASSERT_TRUE(saved.contains("NextMobPower"));
+  EXPECT_GT(saved["NextMobPower"].get<int>(), 0) << engine::json::Write(saved);
+  EXPECT_TRUE(saved.contains("NextLapCount"));
+  const engine::Json& boss = saved["GeneratedBossFightData"];
+  ASSERT_TRUE(boss.is_object()) << engine::json::Write(saved);
+  EXPECT_EQ(boss["type"], "Bossfight");
+  EXPECT_EQ(boss["MobPresetIds"], engine::json::Parse(R"(["boss_2"])"));
+  const auto ids = boss["mobsterIDs"];
+  EXPECT_NE(std::find(ids.begin(), ids.end(), engine::Json(1002)), ids.end()) << engine::json::Write(boss);
+}
+
+}  // namespace fights_in_game_test
