@@ -13,7 +13,10 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "engine/fs/Directory.h"
+#include "fight/IFightStorage.h"
 #include "playerdata/IEncryption.h"
+#include "playerdata/ISaveCorruptionReport.h"
 
 namespace fights_in_game_test {
 
@@ -46,6 +49,21 @@ TEST_F(FightsInGameTest, AFightTileSavesItsGangPowerAndADistrictChangeSavesTheBo
   EXPECT_EQ(boss["MobPresetIds"], engine::json::Parse(R"(["boss_2"])"));
   const auto ids = boss["mobsterIDs"];
   EXPECT_NE(std::find(ids.begin(), ids.end(), engine::Json(1002)), ids.end()) << engine::json::Write(boss);
+}
+
+TEST_F(FightsInGameTest, AnUnreadableFightSaveIsReportedAloneAndTheDefaultsServe) {
+  engine::fs::CreateDirectory(data.Path() + "/PlayerData");
+  engine::fs::WriteAllText(SaveFile("FightModel"), R"({"Version":"1.36.0","NextMobPower":"x")");
+  engine::LogCapture log;
+  auto h = Boot(start);
+  EXPECT_TRUE(Game::GameIsReady());
+  const auto& entries = ServiceLocator::Instance()->Get<ISaveCorruptionReport>()->Entries();
+  ASSERT_EQ(entries.size(), 1u) << log.Dump();
+  EXPECT_EQ(entries[0].ModelType, "FightModel");
+  const auto fights = ServiceLocator::Instance()->Get<IFightStorage>();
+  EXPECT_EQ(fights->LostFightsStreak(), 0);
+  EXPECT_LE(fights->NextMobPower(), 0) << "the new model's value, or the recalculation's 0";
+  Quit(*h);
 }
 
 }  // namespace fights_in_game_test
