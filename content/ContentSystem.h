@@ -13,7 +13,7 @@
 #include "engine/json/JsonFwd.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/task/TaskFwd.h"
+#include "engine/task/Task.h"
 
 namespace sdk::http {
 class IHttpClient;

@@ -133,7 +133,9 @@ TEST_F(CdnUrls, AnyAnswerToTheProbeIsAliveAndNoAnswerIsDead) {
     auto second = probe.IsReachableAsync(ECdnProvider::Yandex);
     ASSERT_TRUE(h.RunUntil([&] { return second.IsCompleted(); }));
     EXPECT_EQ(http->Count(Method::Head, kYandex), c.alive ? 1u : 2u) << c.name << ": an alive network is probed once";
-    if (!c.alive) EXPECT_TRUE(log.ContainsPart("[CDN] Yandex недостижим: ConnectionError")) << log.Dump();
+    if (!c.alive) {
+      EXPECT_TRUE(log.ContainsPart("[CDN] Yandex недостижим: ConnectionError")) << log.Dump();
+    }
   }
   // A network without a prefix is taken as reachable, unprobed.
   Networks bare("", "");

@@ -276,9 +276,9 @@ TEST_F(LoadscreenControllerTest, RetryPromptFreezesTheBarAndBeforeAnyByteTurnsIn
 
   configs->files.Raise(ERemoteConfigs::Misc, 12, 12);
   EXPECT_FLOAT_EQ(Displayed(), std::max(frozen, 0.12f)) << "real progress still counts";
-  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 0};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 0, .Groups = {}};
   h.RunFor(0.5);
-  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 1'000'000};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 1'000'000, .Groups = {}};
   const float beforeBytes = Displayed();
   h.RunFor(3.0);
   EXPECT_GT(Displayed(), beforeBytes) << "the first byte turns the invented movement back on";
@@ -287,10 +287,10 @@ TEST_F(LoadscreenControllerTest, RetryPromptFreezesTheBarAndBeforeAnyByteTurnsIn
 TEST_F(LoadscreenControllerTest, DownloadShowsItsSmoothedSpeedAndTheRoute) {
   stages->stage = "preload_addressables_start";
   Make();
-  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 0};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 0, .Groups = {}};
   controller->ShowLoadingProgress();
   ASSERT_EQ(view->downloads.size(), 1u);
-  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 10'000'000};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 10'000'000, .Groups = {}};
   h.RunUntil([&] { return view->downloads.size() == 2; });
   EXPECT_EQ(view->downloads[1].downloaded, 10'000'000);
   EXPECT_EQ(view->downloads[1].speed, 70'000'000) << "10 MB in one 100 ms tick after a speed of 0";
@@ -300,7 +300,7 @@ TEST_F(LoadscreenControllerTest, DownloadShowsItsSmoothedSpeedAndTheRoute) {
 
   // Behind a prompt the bytes are counted without a speed.
   stages->prompt.Raise(true, "x");
-  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 40'000'000};
+  assets->progress = OverallProgress{.TotalBytes = 50'000'000, .DownloadedBytes = 40'000'000, .Groups = {}};
   h.RunFor(1.0);
   stages->prompt.Raise(false, "x");
   const std::size_t seen = view->downloads.size();
