@@ -54,6 +54,14 @@ MobData BossfightMobStrategy::Build(const GangEntries& entries, std::int32_t pow
   return _facade->BuildMobData(std::move(cards), EFightType::Bossfight, std::move(key));
 }
 
-// The character texts offer no boss name keys yet (IDromakLocalizationProvider has no GetBossNameKey), so the
-// boss gang goes unnamed rather than under a made-up key.
-std::string BossfightMobStrategy::BossNameKey(const GangEntries&) const { return {}; }
+// The boss's own character names the gang: the first entry past the ordinary ids, else the first entry.
+std::string BossfightMobStrategy::BossNameKey(const GangEntries& entries) const {
+  if (entries.empty() || !_localization) return {};
+  std::int32_t id = entries.front().first;
+  for (const GangEntry& entry : entries)
+    if (entry.first > 999) {
+      id = entry.first;
+      break;
+    }
+  return _localization->GetBossNameKey(id);
+}

@@ -58,6 +58,9 @@ std::int32_t MobDromakProvider::GetRandomMobCount() {
   return std::max(1, std::min(owned, MaxMobCount));
 }
 
-// The character texts offer no bot name keys yet (IDromakLocalizationProvider has no GetRandomBotNameKey), so
-// the gang goes unnamed rather than under a made-up key.
-std::string MobDromakProvider::GetRandomBotNameKey(std::int32_t) { return {}; }
+std::string MobDromakProvider::GetRandomBotNameKey(std::int32_t dromakId) {
+  const auto info = _templates ? _templates->FindAnyDromakTemplate(dromakId) : nullptr;
+  const std::string model = info ? info->ModelTypeName : std::string();
+  const std::int32_t index = MRandom::Range(0, 50);
+  return _localization ? _localization->GetRandomBotNameKey(index, model) : std::string();
+}

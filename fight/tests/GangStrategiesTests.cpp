@@ -17,6 +17,7 @@
 #include "fight/DefenceMobStrategy.h"
 #include "fight/FightStorage.h"
 #include "fight/PvpMobStrategy.h"
+#include "tests/support/DromakNamesStub.h"
 #include "tests/support/DromakTemplatesStub.h"
 #include "worldmap/districts/DistrictsStorage.h"
 
@@ -279,8 +280,24 @@ struct Boss {
   Boss() { strategy.MaxPlayerPower = [] { return 1000; }; }
   std::shared_ptr<Caps> caps = std::make_shared<Caps>();
   std::shared_ptr<Facade> facade = std::make_shared<Facade>();
-  BossfightMobStrategy strategy{std::make_shared<Bosses>(), caps, std::make_shared<DistrictsStorage>(), facade, nullptr};
+  BossfightMobStrategy strategy{std::make_shared<Bosses>(), caps, std::make_shared<DistrictsStorage>(), facade,
+                               std::make_shared<testing_support::DromakNamesStub>()};
 };
+
+TEST(BossfightMobStrategyTest, TheBossCharacterNamesTheGangElseItsFirstMember) {
+  const struct {
+    std::vector<GangEntry> entries;
+    std::string key;
+  } cases[] = {
+      {{{101, ERarity::Common}, {1002, ERarity::Boss}, {1001, ERarity::Boss}}, "Characters/boss.name.1002"},
+      {{{103, ERarity::Common}, {102, ERarity::Rare}}, "Characters/boss.name.103"},
+  };
+  for (const auto& c : cases) {
+    Boss b;
+    b.facade->entries = c.entries;
+    EXPECT_EQ(b.strategy.Generate({"boss_1"}).enemyNameKey, c.key);
+  }
+}
 
 TEST(BossfightMobStrategyTest, AFreshGangIsCappedAndItsBossMembersAimHigherWithinTheCap) {
   struct Case {
