@@ -7,7 +7,7 @@
 #include "engine/task/TaskFwd.h"
 
 namespace engine {
-class AnimationClip;
+struct AnimationClip;
 class Animator;
 namespace ui {
 class CanvasGroup;
