@@ -94,7 +94,8 @@ void ServerClockService::StartSync() {
 void ServerClockService::RequestSync() {
   if (State() == EServerClockState::Disabled) return;
   if (_attemptDone.IsCompleted()) _attemptDone = engine::TaskCompletionSource<>();
-  _trigger.TrySetResult();
+  // A copy holds the task while its continuations run: they may replace the member.
+  engine::TaskCompletionSource<>(_trigger).TrySetResult();
 }
 
 void ServerClockService::SetEnabledOverride(bool enabled) {
@@ -145,7 +146,7 @@ void ServerClockService::StartClock() {
       ClockText("{0} started, initial deviceOffset={1:F3}s", LogTag, _core.DeviceOffset().TotalSeconds()));
   CancelLoop();
   // The first sync is owed from now on.
-  _attemptDone.TrySetResult();
+  engine::TaskCompletionSource<>(_attemptDone).TrySetResult();
   _attemptDone = engine::TaskCompletionSource<>();
   _loopCts.emplace();
   SyncLoop(shared_from_this(), _loopCts->Token()).Forget();
@@ -154,7 +155,7 @@ void ServerClockService::StartClock() {
 void ServerClockService::StopClock() {
   CancelLoop();
   _core.Stop();
-  _attemptDone.TrySetResult();
+  engine::TaskCompletionSource<>(_attemptDone).TrySetResult();
   engine::Log::Info("[ServerClock] stopped");
 }
 
@@ -198,13 +199,13 @@ engine::Task<> ServerClockService::SyncLoop(std::shared_ptr<ServerClockService> 
       } else if (outcome == EServerClockSyncOutcome::NotFound) {
         engine::Log::Warning("[ServerClock] 404 — server time disabled for this session");
         self->_analytics->Disabled404();
-        self->_attemptDone.TrySetResult();
+        engine::TaskCompletionSource<>(self->_attemptDone).TrySetResult();
         co_return;
       } else {
         co_return;
       }
       // Waiters are released after every attempt, whatever its outcome.
-      self->_attemptDone.TrySetResult();
+      engine::TaskCompletionSource<>(self->_attemptDone).TrySetResult();
       engine::Task<> wait = WaitForDelayOrTrigger(self, delay, token);
       co_await wait;
     }
