@@ -32,6 +32,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "fight/IFightStorage.h"
 #include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "tests/support/SourceTree.h"
@@ -164,6 +165,9 @@ TEST_F(BoardEventsInGameTest, TheFifthLapStartsALapEventWhoseFeeRiseLastsItsLaps
     const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
     ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
     ASSERT_TRUE(console->Execute("businesses_unlock_all").ok);
+    // No enemy gang takes a kiosk during these laps, so the fees are the ones the event raises. After the
+    // restart the attack lap is drawn again, three to five laps on, past the laps that part walks.
+    ServiceLocator::Instance()->Get<IFightStorage>()->SetNextLapCount(1000);
     auto* kiosk = dynamic_cast<MapTile_Kiosk*>(Game::inst->map->tiles[1]);
     ASSERT_TRUE(kiosk && kiosk->BuyGoods(4));
     GameEventManager::inst()->ForcePushEvent(150);
