@@ -9,7 +9,6 @@
 #include "board/IHeroController.h"
 #include "board/IHeroStorage.h"
 #include "board/MapBehaviour.h"
-#include "characters/DromakCardDrawerData.h"
 #include "characters/DromakManager.h"
 #include "characters/DromakPortraitHelper.h"
 #include "characters/DromakSO.h"

@@ -15,15 +15,6 @@
 
 namespace BoardWorlds {
 
-namespace {
-
-std::string Text(const engine::Json& entry, const char* key) {
-  const engine::Json* value = engine::json::Find(entry, key);
-  return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-}  // namespace
-
 std::vector<BoardWorldEntry> Parse(const engine::Json& content) {
   std::vector<BoardWorldEntry> entries;
   const engine::Json* worlds = content.is_object() ? engine::json::Find(content, "worlds") : nullptr;
@@ -33,7 +24,10 @@ std::vector<BoardWorldEntry> Parse(const engine::Json& content) {
   }
   for (const engine::Json& item : *worlds) {
     if (!item.is_object()) continue;
-    BoardWorldEntry entry{Text(item, "key"), Text(item, "template"), Text(item, "ground")};
+    BoardWorldEntry entry;
+    engine::json::ReadText(item, "key", entry.key);
+    engine::json::ReadText(item, "template", entry.templateName);
+    engine::json::ReadText(item, "ground", entry.ground);
     if (const engine::Json* scale = engine::json::Find(item, "groundScale"); scale && scale->is_number())
       entry.groundScale = scale->get<float>();
     if (entry.key.empty() || entry.templateName.empty()) {

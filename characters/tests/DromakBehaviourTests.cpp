@@ -283,13 +283,13 @@ TEST(DromakBehaviourTest, ACopyOfALiveModelReportsItsHitsToItsOwnOwner) {
   auto* twin = copy.GetComponent<DromakBehaviour>();
   ASSERT_TRUE(twin);
   twin->Init();
-  int originalHits = 0;
+  int sourceHits = 0;
   int twinHits = 0;
-  m.model->AnimateAttack(0, [&](HitLimb, int) { ++originalHits; });
+  m.model->AnimateAttack(0, [&](HitLimb, int) { ++sourceHits; });
   twin->AnimateAttack(0, [&](HitLimb, int) { ++twinHits; });
   copy.GetComponent<engine::Animator>()->FireEvent({0.3f, "PunchHandAnimEvent", 0, 0, {}});
   EXPECT_EQ(twinHits, 1);
-  EXPECT_EQ(originalHits, 0);
+  EXPECT_EQ(sourceHits, 0);
 }
 
 // Loads of the fight controller that wait for the test to finish them, with the holds they give back.

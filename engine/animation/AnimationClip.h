@@ -98,8 +98,8 @@ class AnimationEventReceiver {
   void OnAnimationEvent(std::string functionName, std::function<void(const AnimationEvent&)> handler);
 
  protected:
-  // Drops every handler: a copy of a live receiver holds its original's handlers, bound to the original, and
-  // clears them before registering its own.
+  // Drops every handler. A receiver copied from a live one starts with the source's handlers, which still
+  // call the source object, so the copy clears them before it registers its own.
   void ClearAnimationEventHandlers() { handlers_.clear(); }
 
  private:

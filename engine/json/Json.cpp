@@ -139,6 +139,20 @@ bool ReadNumbers(const Json& object, std::string_view name, float* into, std::si
   return true;
 }
 
+bool ReadVector2(const Json& object, std::string_view name, Vector2& into) {
+  float pair[2];
+  if (!ReadNumbers(object, name, pair, 2)) return false;
+  into = {pair[0], pair[1]};
+  return true;
+}
+
+bool ReadText(const Json& object, std::string_view name, std::string& into) {
+  const Json* value = Find(object, name);
+  if (!value || !value->is_string()) return false;
+  into = value->get<std::string>();
+  return true;
+}
+
 const Json* FindIgnoreCase(const Json& object, std::string_view name) {
   return FindIn(object, name, true);
 }

@@ -8,6 +8,7 @@
 #include "engine/json/JsonFwd.h"
 #include "engine/json/JsonLibrary.h"
 #include "engine/json/Limits.h"
+#include "engine/math/Vector2.h"
 
 // The JSON object model. Objects keep member order: parsing keeps the text's order, setting an
 // existing member replaces its value in place, a new member is appended, erasing closes the gap, and a
@@ -50,6 +51,10 @@ Json* FindIgnoreCase(Json& object, std::string_view name);
 bool ReadNumber(const Json& object, std::string_view name, float& into);
 // A member written as an array of `count` numbers into `into`; left alone unless it is exactly that.
 bool ReadNumbers(const Json& object, std::string_view name, float* into, std::size_t count);
+// The same for a pair of numbers.
+bool ReadVector2(const Json& object, std::string_view name, Vector2& into);
+// The member's text into `into` when it is a string; `into` is left alone otherwise.
+bool ReadText(const Json& object, std::string_view name, std::string& into);
 
 // Same kinds and contents: numbers by value (2 equals 2.0), arrays in order, objects by member names
 // whatever their order.

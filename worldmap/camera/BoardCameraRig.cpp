@@ -22,41 +22,34 @@ namespace {
 
 using engine::json::Json;
 
-void ReadFloat(const Json& object, const char* name, float& into) { engine::json::ReadNumber(object, name, into); }
-
-void ReadPair(const Json& object, const char* name, engine::Vector2& into) {
-  float pair[2];
-  if (engine::json::ReadNumbers(object, name, pair, 2)) into = {pair[0], pair[1]};
-}
-
 }  // namespace
 
 BoardCameraSettings BoardCameraSettings::Parse(std::string_view text) {
   const Json root = engine::json::Parse(text, {.allowComments = true});
   if (!root.is_object()) throw engine::Exception("not an object");
   BoardCameraSettings settings;
-  ReadFloat(root, "Size", settings.Size);
-  ReadPair(root, "SizeRange", settings.SizeRange);
-  ReadFloat(root, "FollowHeroSpeed", settings.FollowHeroSpeed);
-  ReadFloat(root, "ReturnToHeroSpeed", settings.ReturnToHeroSpeed);
-  ReadFloat(root, "MoveToTargetSpeed", settings.MoveToTargetSpeed);
-  ReadFloat(root, "PanSpeed", settings.PanSpeed);
-  ReadFloat(root, "TouchZoomSpeed", settings.TouchZoomSpeed);
-  ReadFloat(root, "MouseZoomSpeed", settings.MouseZoomSpeed);
-  ReadFloat(root, "Height", settings.Height);
+  engine::json::ReadNumber(root, "Size", settings.Size);
+  engine::json::ReadVector2(root, "SizeRange", settings.SizeRange);
+  engine::json::ReadNumber(root, "FollowHeroSpeed", settings.FollowHeroSpeed);
+  engine::json::ReadNumber(root, "ReturnToHeroSpeed", settings.ReturnToHeroSpeed);
+  engine::json::ReadNumber(root, "MoveToTargetSpeed", settings.MoveToTargetSpeed);
+  engine::json::ReadNumber(root, "PanSpeed", settings.PanSpeed);
+  engine::json::ReadNumber(root, "TouchZoomSpeed", settings.TouchZoomSpeed);
+  engine::json::ReadNumber(root, "MouseZoomSpeed", settings.MouseZoomSpeed);
+  engine::json::ReadNumber(root, "Height", settings.Height);
   if (const Json* bounds = engine::json::Find(root, "Bounds"); bounds && bounds->is_object()) {
-    ReadPair(*bounds, "Min", settings.Bounds.Min);
-    ReadPair(*bounds, "Max", settings.Bounds.Max);
+    engine::json::ReadVector2(*bounds, "Min", settings.Bounds.Min);
+    engine::json::ReadVector2(*bounds, "Max", settings.Bounds.Max);
   }
   if (const Json* steps = engine::json::Find(root, "Overview"); steps && steps->is_array()) {
     for (const Json& entry : *steps) {
       if (!entry.is_object()) continue;
       FlightStep step;
-      ReadPair(entry, "From", step.From);
-      ReadPair(entry, "To", step.To);
-      ReadFloat(entry, "Time", step.Time);
-      ReadFloat(entry, "Delay", step.Delay);
-      ReadPair(entry, "Zoom", step.Zoom);
+      engine::json::ReadVector2(entry, "From", step.From);
+      engine::json::ReadVector2(entry, "To", step.To);
+      engine::json::ReadNumber(entry, "Time", step.Time);
+      engine::json::ReadNumber(entry, "Delay", step.Delay);
+      engine::json::ReadVector2(entry, "Zoom", step.Zoom);
       settings.Overview.push_back(step);
     }
   }

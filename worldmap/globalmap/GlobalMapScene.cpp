@@ -39,16 +39,6 @@ constexpr int kCloudsSortingOrder = 30;
 constexpr int kMapSortingOrder = -50;
 constexpr int kTokenSortingOrder = 10;
 
-std::string TextOf(const Json& object, const char* name, const std::string& otherwise) {
-  const Json* value = engine::json::Find(object, name);
-  return value && value->is_string() ? value->get<std::string>() : otherwise;
-}
-
-void ReadVector2(const Json& object, const char* name, engine::Vector2& into) {
-  float pair[2];
-  if (engine::json::ReadNumbers(object, name, pair, 2)) into = {pair[0], pair[1]};
-}
-
 const Json& Section(const Json& root, const char* name) {
   static const Json empty = Json::object();
   const Json* section = engine::json::Find(root, name);
@@ -125,11 +115,11 @@ GlobalMapLayout GlobalMapLayout::Parse(std::string_view text) {
   GlobalMapLayout layout;
   float origin[3];
   if (engine::json::ReadNumbers(root, "origin", origin, 3)) layout.origin = {origin[0], origin[1], origin[2]};
-  layout.mapSprite = TextOf(Section(root, "map"), "sprite", layout.mapSprite);
+  engine::json::ReadText(Section(root, "map"), "sprite", layout.mapSprite);
   const Json& camera = Section(root, "camera");
   engine::json::ReadNumber(camera, "height", layout.cameraHeight);
   engine::json::ReadNumber(camera, "size", layout.cameraSize);
-  ReadVector2(camera, "sizeRange", layout.cameraSizeRange);
+  engine::json::ReadVector2(camera, "sizeRange", layout.cameraSizeRange);
   engine::json::ReadNumber(camera, "depth", layout.cameraDepth);
   const Json& manager = Section(root, "manager");
   engine::json::ReadNumber(manager, "gameCameraMinZoom", layout.gameCameraMinZoom);
@@ -145,19 +135,20 @@ GlobalMapLayout GlobalMapLayout::Parse(std::string_view text) {
   engine::json::ReadNumber(route, "cameraZoomTime", layout.routeCameraZoomTime);
   engine::json::ReadNumber(route, "cameraFollowSpeed", layout.routeCameraFollowSpeed);
   const Json& clouds = Section(root, "clouds");
-  layout.cloudSprite = TextOf(clouds, "sprite", layout.cloudSprite);
+  engine::json::ReadText(clouds, "sprite", layout.cloudSprite);
   engine::json::ReadNumber(clouds, "show", layout.cloudsShowTime);
   engine::json::ReadNumber(clouds, "hide", layout.cloudsHideTime);
   engine::json::ReadNumber(clouds, "fadeOut", layout.cloudsFadeOut);
-  layout.tokenSprite = TextOf(Section(root, "token"), "sprite", layout.tokenSprite);
+  engine::json::ReadText(Section(root, "token"), "sprite", layout.tokenSprite);
 
   if (const Json* areas = engine::json::Find(root, "areas"); areas && areas->is_array())
     for (const Json& area : *areas) layout.areas.push_back(area.is_string() ? area.get<std::string>() : std::string());
   if (const Json* vertices = engine::json::Find(root, "vertices"); vertices && vertices->is_array()) {
     for (const Json& entry : *vertices) {
       if (!entry.is_object()) continue;
-      Vertex vertex{TextOf(entry, "name", {}), {}};
-      ReadVector2(entry, "position", vertex.position);
+      Vertex vertex;
+      engine::json::ReadText(entry, "name", vertex.name);
+      engine::json::ReadVector2(entry, "position", vertex.position);
       if (vertex.name.empty()) {
         engine::Log::Error(fmt::format("[GlobalMapLayout] Vertex {0} has no name and is left out.", layout.vertices.size()));
         continue;
