@@ -28,6 +28,7 @@
 #include "engine/task/Cancellation.h"
 #include "engine/task/Waits.h"
 #include "features/homeinterior/IOfflineBonusController.h"
+#include "fight/IBossController.h"
 #include "fight/FightStorage.h"
 #include "goals/EventTriggersController.h"
 #include "hud/HudLink.h"
@@ -146,6 +147,15 @@ class FakeMisc : public IMiscInfoDataProvider {
 };
 
 using FakeRoster = testing_support::DromaksStorageStub;
+
+// Records the districts whose boss was generated.
+class CountingBosses : public IBossController {
+ public:
+  void ShowBossAnnouncement(std::int32_t) override {}
+  void GenerateBoss(std::int32_t district) override { generated.push_back(district); }
+  void StartBossFight(std::int32_t) override {}
+  std::vector<std::int32_t> generated;
+};
 
 class FakePlatform : public IPlatformController {
  public:
@@ -412,7 +422,7 @@ class GameFixture : public ::testing::Test {
     game.Construct(withLifecycle ? Optional<IAppLifecycleEvents>(lifecycle) : Optional<IAppLifecycleEvents>(),
                    {}, Optional<IPlayerTimeTrackingController>(timeTracking), Optional<IPlayerStatsStorage>(stats), Optional<IMiscInfoDataProvider>(misc),
                    Optional<IHeroController>(heroLevels), {},
-                   {}, {}, {}, {}, {}, Optional<IFightStorage>(fights), Optional<IDromaksStorage>(roster),
+                   {}, {}, Optional<IBossController>(bosses), {}, {}, Optional<IFightStorage>(fights), Optional<IDromaksStorage>(roster),
                    Optional<ICdnRouteResolver>(route), {}, Optional<IEventTriggersController>(triggers),
                    Optional<IOfflineBonusController>(offlineBonus), Optional<ILocalization>(localization),
                    Optional<IGeneralFlagsStorage>(flags), Optional<IUserSettingsStorage>(settings), {}, {}, Optional<IStartupWatchdog>(watchdog), Optional<GameConfigSO>(config),
@@ -432,6 +442,7 @@ class GameFixture : public ::testing::Test {
   std::shared_ptr<FakeMisc> misc = std::make_shared<FakeMisc>();
   std::shared_ptr<FakeRoster> roster = std::make_shared<FakeRoster>();
   std::shared_ptr<FightStorage> fights = std::make_shared<FightStorage>();
+  std::shared_ptr<CountingBosses> bosses = std::make_shared<CountingBosses>();
   std::shared_ptr<FakePlatform> platform = std::make_shared<FakePlatform>();
   std::shared_ptr<FakeOfflineBonus> offlineBonus = std::make_shared<FakeOfflineBonus>();
   std::shared_ptr<CountingTriggers> triggers = std::make_shared<CountingTriggers>();

@@ -301,12 +301,15 @@ TEST_F(GameStartupTest, BattleBalanceIsRecalculatedOnlyWhenTheVersionChanges) {
     fights->SetLostFightsStreak(3);
     const int claims = game.map->ClaimRegenerations();
     const int defences = game.defenceManager->DefenceRegenerations();
+    bosses->generated.clear();
     engine::LogCapture log;
     game.RecalculateBattleBalanceIfNeeded();
     EXPECT_EQ(fights->NextMobPower() == 0, c.recalculated);
     EXPECT_EQ(fights->LostFightsStreak() == 0, c.recalculated);
     EXPECT_EQ(game.map->ClaimRegenerations() - claims, c.recalculated ? 1 : 0);
     EXPECT_EQ(game.defenceManager->DefenceRegenerations() - defences, c.recalculated ? 1 : 0);
+    EXPECT_EQ(bosses->generated, c.recalculated ? std::vector<std::int32_t>{game.CurrentDistrictIndex()}
+                                                : std::vector<std::int32_t>{});
     EXPECT_EQ(flags->battleBalance, c.storedAfter);
     EXPECT_EQ(log.Contains(engine::LogType::Warning,
                            "[Game] BattleBalanceVersion is missing or empty in Misc config. Battle balance "

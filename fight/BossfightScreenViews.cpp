@@ -1,0 +1,3 @@
+#include "fight/BossfightScreenViews.h"
+
+void BossfightScreenViews::Open() { Show(true); }
