@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "engine/Application.h"
 #include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -59,6 +60,9 @@ BENCHMARK(BM_GlobalMapShortestWay)->Unit(benchmark::kMicrosecond);
 // districts' screen points, and the hero marker. Target: under 5 µs.
 void BM_WorldMapOpenFrame(benchmark::State& state) {
   bench_support::Loop loop;
+  // The pins read their banners from the shipped content.
+  const std::string previousAppData = engine::Application::AppDataPath();
+  engine::Application::Testing::SetAppDataPath(std::string(DROMAK_SOURCE_DIR) + "/data");
   engine::Screen::SetSize(540, 960);
   GlobalMapLayout layout;
   for (int i = 0; i < 5; ++i) {
@@ -78,6 +82,7 @@ void BM_WorldMapOpenFrame(benchmark::State& state) {
   for (auto _ : state) loop.Frame();
   state.SetLabel("5 pins");
   engine::Screen::Reset();
+  engine::Application::Testing::SetAppDataPath(previousAppData);
 }
 BENCHMARK(BM_WorldMapOpenFrame)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
+#include "engine/camera/CameraView.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -337,6 +338,13 @@ engine::Vector2 GlobalMapManager::AreaScreenPosition(std::int32_t index) const {
   const GlobalMapVertex* vertex = AreaVertex(index);
   if (!vertex || !_mapCamera || !_mapCamera->CameraObject) return {};
   return engine::ui::RectTransformUtility::WorldToScreenPoint(_mapCamera->CameraObject.get(), vertex->Position());
+}
+
+engine::Vector2 GlobalMapManager::AreaScreenPosition(std::int32_t index, const engine::CameraView& view) const {
+  const GlobalMapVertex* vertex = AreaVertex(index);
+  if (!vertex) return {};
+  const engine::Vector3 point = view.WorldToScreenPoint(vertex->Position());
+  return {point.x, point.y};
 }
 
 float GlobalMapManager::CameraZoom() const { return _mapCamera ? _mapCamera->GetZoom(true) : 1.0f; }

@@ -18,6 +18,7 @@
 #include "worldmap/globalmap/GlobalMapCameraZoomArgs.h"
 
 namespace engine {
+struct CameraView;
 class GameObject;
 class SpriteRenderer;
 }  // namespace engine
@@ -91,6 +92,8 @@ class GlobalMapManager final : public engine::Component, public IGlobalMapManage
   // Starts a zoom onto area `index` (-1: back to the current area), stopping the one running.
   void AreaZoom(std::int32_t index, GlobalMapCameraZoomArgs args);
   engine::Vector2 AreaScreenPosition(std::int32_t index) const;
+  // The same through a view of the map camera taken once for several areas.
+  engine::Vector2 AreaScreenPosition(std::int32_t index, const engine::CameraView& view) const;
   // The map camera's normalised zoom.
   float CameraZoom() const;
   static bool IsInterstitialSuppressed(std::int32_t fromArea, std::int32_t toArea);

@@ -1,6 +1,7 @@
 #include "worldmap/globalmap/GlobalMapUI.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/IHeroStorage.h"
@@ -9,6 +10,8 @@
 #include "core/ServiceLocator.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraView.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
@@ -194,14 +197,28 @@ void GlobalMapUI::LateUpdate() {
 void GlobalMapUI::PlaceDrawers() {
   const GlobalMapManager* map = GlobalMapManager::Inst.get();
   if (!map) return;
+  const MCamera* camera = map->MapCamera();
+  // One view of the camera and one inverse of the pins' parent serve every pin of the frame.
+  const std::optional<engine::CameraView> view =
+      camera && camera->CameraObject ? std::optional<engine::CameraView>(camera->CameraObject->View()) : std::nullopt;
   const float scale = 2 - map->CameraZoom();
   const std::size_t count = std::min(_areaDrawers.size(), map->Areas().size());
+  const engine::Transform* parent = nullptr;
+  engine::Matrix4x4 toParent = engine::Matrix4x4::identity();
+  bool haveParent = false;
   for (std::size_t i = 0; i < count; ++i) {
     AreaDrawer* drawer = _areaDrawers[i].get();
     if (!drawer) continue;
-    const engine::Vector2 screen = map->AreaScreenPosition(static_cast<int>(i));
-    drawer->transform().SetPosition({screen.x, screen.y, 0});
-    drawer->transform().SetLocalScale({scale, scale, 1});
+    const engine::Vector2 screen =
+        view ? map->AreaScreenPosition(static_cast<std::int32_t>(i), *view) : engine::Vector2{};
+    engine::Transform& transform = drawer->transform();
+    if (!haveParent || transform.parent() != parent) {
+      parent = transform.parent();
+      toParent = parent ? parent->worldToLocalMatrix() : engine::Matrix4x4::identity();
+      haveParent = true;
+    }
+    transform.SetLocalPosition(toParent.MultiplyPoint3x4({screen.x, screen.y, 0}));
+    transform.SetLocalScale({scale, scale, 1});
   }
 }
 
