@@ -39,15 +39,50 @@ double Sqrt(double x, const char* what) {
   return std::sqrt(x);
 }
 
+// The decimal holds a double as its 15 significant digits and at most 28 decimals, which moves it by at most
+// |x| * 5e-15 plus 5e-29. A value whose fraction stands farther than this margin from the edge a rounding
+// decides on rounds the same way in binary, so only values near that edge take the (much slower) way
+// through the decimal. Below the bound the fraction is exact and the margin stays far under one half.
+constexpr double kFastBound = 1e12;
+constexpr double kShiftMargin = 1e-13;
+constexpr double kDecimalResolution = 1e-27;
+
+double Margin(double x) { return std::fabs(x) * kShiftMargin + kDecimalResolution; }
+
+bool FastRange(double x) { return std::isfinite(x) && std::fabs(x) < kFastBound; }
+
+// The fraction's distance to the nearest whole number is clear of what the decimal's digits may move.
+bool ClearOfWhole(double x, double fraction) {
+  const double margin = Margin(x);
+  return fraction > margin && 1 - fraction > margin;
+}
+
 }  // namespace
 
 double DromakRarityStatsCalculator::Round(double x, int digits) {
+  if (digits == 0 && FastRange(x)) {
+    const double fraction = x - std::floor(x);
+    if (std::fabs(fraction - 0.5) > Margin(x)) return std::round(x);
+  }
   return Decimal::Round(ToDecimal(x), digits, engine::MidpointRounding::AwayFromZero).ToDouble();
 }
 
-double DromakRarityStatsCalculator::Floor(double x) { return Decimal::Floor(ToDecimal(x)).ToDouble(); }
+double DromakRarityStatsCalculator::Floor(double x) {
+  if (FastRange(x)) {
+    const double floor = std::floor(x);
+    const double fraction = x - floor;
+    if (fraction == 0 || ClearOfWhole(x, fraction)) return floor;
+  }
+  return Decimal::Floor(ToDecimal(x)).ToDouble();
+}
 
 double DromakRarityStatsCalculator::RoundUp(double x) {
+  if (FastRange(x)) {
+    const double floor = std::floor(x);
+    const double fraction = x - floor;
+    if (fraction == 0) return x;
+    if (ClearOfWhole(x, fraction)) return x < 0 ? floor : floor + 1;
+  }
   const Decimal d = ToDecimal(x);
   return (d.IsNegative() ? Decimal::Floor(d) : Decimal::Ceiling(d)).ToDouble();
 }

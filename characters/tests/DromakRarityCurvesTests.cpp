@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "characters/DromakRarityStatsCalculator.h"
 #include "characters/tests/CharacterTablesFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/numeric/Decimal.h"
 
 namespace dromak_rarity_curves_tests {
 
@@ -65,6 +68,44 @@ TEST(DromakRarityStatsCalculatorTest, RoundsThroughTheFifteenDigitTextAwayFromZe
   EXPECT_EQ(DromakRarityStatsCalculator::Stepped(5, 0.1, 0.05, 5, 3), 0.1);
   EXPECT_EQ(DromakRarityStatsCalculator::Stepped(6, 0.1, 0.05, 5, 3), 0.15);
   EXPECT_EQ(DromakRarityStatsCalculator::Stepped(11, 0.1, 0, 5, 3), 0.1) << "no step, no change";
+}
+
+// The binary shortcuts must give what the decimal gives, above all next to the edges where the decimal's
+// fifteen digits decide: a few units in the last place around every whole number and every half, at
+// magnitudes from tiny to past the shortcut's bound, and random values between.
+TEST(DromakRarityStatsCalculatorTest, RoundingAgreesWithTheDecimalNextToEveryEdge) {
+  using engine::Decimal;
+  const auto decimalRound = [](double x) {
+    return Decimal::Round(Decimal::FromDouble(x), 0, engine::MidpointRounding::AwayFromZero).ToDouble();
+  };
+  const auto decimalFloor = [](double x) { return Decimal::Floor(Decimal::FromDouble(x)).ToDouble(); };
+  const auto decimalRoundUp = [](double x) {
+    const Decimal d = Decimal::FromDouble(x);
+    return (d.IsNegative() ? Decimal::Floor(d) : Decimal::Ceiling(d)).ToDouble();
+  };
+  std::vector<double> values;
+  for (const double whole : {0.0, 1.0, 2.0, 7.0, 123.0, 4096.0, 99999.0, 1234567.0, 987654321.0, 5e11, 2e12}) {
+    for (const double edge : {whole, whole + 0.5}) {
+      double up = edge, down = edge;
+      for (int step = 0; step < 40; ++step) {
+        values.push_back(up);
+        values.push_back(down);
+        up = std::nextafter(up, 1e300);
+        down = std::nextafter(down, -1e300);
+      }
+    }
+  }
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> spread(-6, 13);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 4000; ++i) values.push_back(std::pow(10.0, spread(random)) * (unit(random) - 0.5));
+  const std::size_t count = values.size();
+  for (std::size_t i = 0; i < count; ++i) values.push_back(-values[i]);
+  for (const double x : values) {
+    ASSERT_EQ(DromakRarityStatsCalculator::Round(x, 0), decimalRound(x)) << fmt::format("{:.17g}", x);
+    ASSERT_EQ(DromakRarityStatsCalculator::Floor(x), decimalFloor(x)) << fmt::format("{:.17g}", x);
+    ASSERT_EQ(DromakRarityStatsCalculator::RoundUp(x), decimalRoundUp(x)) << fmt::format("{:.17g}", x);
+  }
 }
 
 TEST(DromakRarityParamsProviderTest, BothModelsGiveTheirDamageHealthAndDamagePerSecond) {
