@@ -42,6 +42,7 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
 #include "engine/localization/LocalizationManager.h"
+#include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
 #include "fight/BossInstaller.h"
 #include "fight/FightInstaller.h"
@@ -128,6 +129,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DromaksInstaller>();
   container.Install<FightInstaller>();
   container.Install<FightExperienceInstaller>();
+  container.Install<FightAbilitiesInstaller>();
   container.Install<GangPresetInstaller>();
   container.Install<MapGangPowerInstaller>();
   container.Install<MobGenerationInstaller>();

@@ -8,6 +8,7 @@ DROMAK_CONFIG_ROW_TYPE(std::vector<FightingExperienceData>);
 DROMAK_CONFIG_ROW_TYPE(std::vector<GangPresetDataRaw>);
 DROMAK_CONFIG_ROW_TYPE(std::vector<MapGangPowerData>);
 DROMAK_CONFIG_ROW_TYPE(std::vector<BossRowData>);
+DROMAK_CONFIG_ROW_TYPE(std::vector<DromakAbilityData>);
 
 namespace {
 
@@ -65,6 +66,13 @@ constexpr auto kBossFields = [](auto& io, auto& row) {
   io(row.dialogueEndLose);
 };
 
+constexpr auto kDromakAbilityFields = [](auto& io, auto& row) {
+  io(row.ID);
+  io(row.Value1);
+  io(row.Value2);
+  io(row.Value3);
+};
+
 }  // namespace
 
 void FightBinaryCodec::WriteRow(engine::BinaryWriter& writer, const Fight::Data::FightData& row) const {
@@ -105,4 +113,12 @@ void BossBinaryCodec::WriteRow(engine::BinaryWriter& writer, const BossRowData& 
 
 BossRowData BossBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
   return binary_row_fields::Read<BossRowData>(reader, kBossFields);
+}
+
+void DromakAbilityBinaryCodec::WriteRow(engine::BinaryWriter& writer, const DromakAbilityData& row) const {
+  binary_row_fields::Write(writer, row, kDromakAbilityFields);
+}
+
+DromakAbilityData DromakAbilityBinaryCodec::ReadRow(engine::BinaryReader& reader) const {
+  return binary_row_fields::Read<DromakAbilityData>(reader, kDromakAbilityFields);
 }

@@ -2,6 +2,7 @@
 
 #include "config/IBinaryConfigCodec.h"
 #include "fight/BossData.h"
+#include "fight/DromakAbilityData.h"
 #include "fight/FightRowData.h"
 #include "fight/FightingExperienceData.h"
 #include "fight/GangPresetData.h"
@@ -40,4 +41,11 @@ class BossBinaryCodec : public BinaryListCodec<BossRowData> {
  protected:
   void WriteRow(engine::BinaryWriter& writer, const BossRowData& row) const override;
   BossRowData ReadRow(engine::BinaryReader& reader) const override;
+};
+
+// The snapshot codec of the fight abilities' numbers.
+class DromakAbilityBinaryCodec : public BinaryListCodec<DromakAbilityData> {
+ protected:
+  void WriteRow(engine::BinaryWriter& writer, const DromakAbilityData& row) const override;
+  DromakAbilityData ReadRow(engine::BinaryReader& reader) const override;
 };
