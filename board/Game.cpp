@@ -87,7 +87,8 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
                      engine::di::Optional<IMapContentLoadController> mapContentLoadController,
                      engine::di::Optional<IHardUpdateChecker> hardUpdateChecker,
                      engine::di::Optional<IHardUpdateController> hardUpdateController,
-                     engine::di::Optional<Pool> pool) {
+                     engine::di::Optional<Pool> pool,
+                     engine::di::Optional<IFightSquadRouter> fightSquadRouter) {
   StartupBlackBox::Record("game_install_enter");
   _appLifecycleEvents = std::move(appLifecycleEvents);
   // The app object is a scene object the container only points at: it may go before the root does.
@@ -126,6 +127,7 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
   _hardUpdateChecker = std::move(hardUpdateChecker);
   _hardUpdateController = std::move(hardUpdateController);
   _pool = std::move(pool);
+  _fightSquadRouter = std::move(fightSquadRouter);
   DiagLog::Configure(_gameConfig.get());
   StartupBlackBox::Record("game_install_done");
 }

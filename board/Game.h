@@ -40,6 +40,7 @@
 #include "fight/FightData.h"
 #include "fight/IBossController.h"
 #include "fight/IBossDataProvider.h"
+#include "fight/IFightSquadRouter.h"
 #include "fight/IFightStorage.h"
 #include "goals/IEventTriggersController.h"
 #include "platform/AnalyticsDetails.h"
@@ -208,7 +209,9 @@ class Game : public engine::Component, public IMapChanger {
   void SetForcedDiceValue(std::int32_t value);
   void MoveByOne();
   void MoveBy(std::int32_t steps);
-  // open takes the board into a fight, else out of it.
+  // open takes the board into a fight, with the stored squad of its type (owned cards only, in stored order)
+  // appended to its SelectedAllies; closing takes the board out of it and stores its SelectedAllies as that
+  // squad.
   void EnterFight(bool open, FightData fightData);
   // District content and change (board/GameDistricts.cpp).
   // Shows or hides the board scene; showing sets it up again without rebuilding its tiles.
@@ -265,7 +268,8 @@ class Game : public engine::Component, public IMapChanger {
                  engine::di::Optional<IMapContentLoadController> mapContentLoadController,
                  engine::di::Optional<IHardUpdateChecker> hardUpdateChecker,
                  engine::di::Optional<IHardUpdateController> hardUpdateController,
-                 engine::di::Optional<Pool> pool = {});
+                 engine::di::Optional<Pool> pool = {},
+                 engine::di::Optional<IFightSquadRouter> fightSquadRouter = {});
   using InjectMethod = engine::di::Method<&Game::Construct>;
 
   // Start-up (called once by the game scene start).
@@ -442,4 +446,5 @@ class Game : public engine::Component, public IMapChanger {
   engine::Task<> _postLoad;
   // The app-wide pool the app binds, or this root's own when there was none.
   std::shared_ptr<Pool> _pool;
+  std::shared_ptr<IFightSquadRouter> _fightSquadRouter;
 };

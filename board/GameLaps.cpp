@@ -19,6 +19,7 @@
 #include "core/playevents/PlayEvent.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
+#include "fight/IFightSquad.h"
 #include "worldmap/IGlobalMapManager.h"
 
 void Game::OnLapCompleted() {
@@ -110,7 +111,15 @@ void Game::MoveBy(std::int32_t steps) {
 // tile under the hero counts as fought, so the visit does not fight again.
 void Game::EnterFight(bool open, FightData fightData) {
   currentFightData = std::move(fightData);
-  if (!open) return;
+  IFightSquad* squad = _fightSquadRouter ? &_fightSquadRouter->Get(currentFightData.mobData.type) : nullptr;
+  if (!open) {
+    if (squad) squad->Save(currentFightData.SelectedAllies);
+    return;
+  }
+  // A stored id whose card has left the roster is dropped without a word.
+  if (squad && _dromaksStorage)
+    for (const std::int32_t id : squad->Load())
+      if (_dromaksStorage->HasDromakCard(id)) currentFightData.SelectedAllies.push_back(id);
   if (map && map->hero)
     if (auto* tile = dynamic_cast<MapTile_Fight*>(map->hero->CurrentTile())) tile->SetHasFought(true);
   engine::Log::Info(fmt::format(

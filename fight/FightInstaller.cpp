@@ -4,17 +4,23 @@
 
 #include "engine/di/Container.h"
 #include "engine/render/Sprite.h"
+#include "fight/AllySelectionController.h"
 #include "fight/FightBinaryCodecs.h"
 #include "fight/FightDataProvider.h"
 #include "fight/FightLocalizationProvider.h"
 #include "fight/FightMigration_1_36_0.h"
 #include "fight/FightSlotSettings.h"
+#include "fight/FightSquadRouter.h"
 #include "fight/FightStorage.h"
+#include "fight/GangPresetFightSquad.h"
 
 void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<FightDataProvider>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<FightBinaryCodec>().AsSingle();
   container.BindInterfacesTo<FightLocalizationProvider>().AsSingle();
+  container.BindInterfacesTo<AllySelectionController>().AsSingle();
+  container.BindInterfacesTo<GangPresetFightSquad>().AsSingle();
+  container.BindInterfacesTo<FightSquadRouter>().AsSingle();
   container.BindInterfacesTo<FightStorage>().AsSingle();
   container.BindInterfacesTo<FightMigration_1_36_0>().AsSingle();
   container.Bind<FightSlotSettings>()

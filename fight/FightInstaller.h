@@ -3,7 +3,8 @@
 #include "engine/di/Installer.h"
 
 // The fights' app-wide services: the battle balance rows with their snapshot codec, the fight texts, the
-// fight save with its legacy import and the squad slots' settings.
+// squad selection with the stored squads and their router, the fight save with its legacy import and the
+// squad slots' settings.
 class FightInstaller final : public engine::di::Installer {
  public:
   void InstallBindings(engine::di::Container& container) override;

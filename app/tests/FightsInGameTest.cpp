@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "characters/IDromakAbilityDataProvider.h"
+#include "characters/IDromaksStorage.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
@@ -49,6 +54,23 @@ TEST_F(FightsInGameTest, AFightTileSavesItsGangPowerAndADistrictChangeSavesTheBo
   EXPECT_EQ(boss["MobPresetIds"], engine::json::Parse(R"(["boss_2"])"));
   const auto ids = boss["mobsterIDs"];
   EXPECT_NE(std::find(ids.begin(), ids.end(), engine::Json(1002)), ids.end()) << engine::json::Write(boss);
+}
+
+TEST_F(FightsInGameTest, AFightTileOpensWithTheOwnedCardsOfTheStoredSquadAndTheAbilitiesKnowTheirNumbers) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ServiceLocator::Instance()->Get<IDromaksStorage>()->SetGangPreset({777, -1});
+  ASSERT_TRUE(ServiceLocator::Instance()->Get<engine::console::DebugConsole>()->Execute("map_goto F1_01").ok);
+  ASSERT_TRUE(h->RunUntil([] { return Game::inst->hero->state == EHeroState::None; }, 60 * 60)) << log.Dump();
+  EXPECT_EQ(Game::inst->currentFightData.SelectedAllies, std::vector<std::int32_t>{-1})
+      << "the starting card; 777 is no owned card";
+
+  const auto abilities = ServiceLocator::Instance()->Get<IDromakAbilityDataProvider>();
+  ASSERT_TRUE(abilities);
+  EXPECT_EQ(abilities->GetValues(EDromakAbilityType::ParalyzeTarget), (std::array<float, 3>{8, 30, 3}));
+  EXPECT_EQ(abilities->GetAbilityDescriptionLocalized(EDromakAbilityType::HealTarget),
+            "Every 6 s heals a wounded teammate by 25% of its health.");
+  Quit(*h);
 }
 
 TEST_F(FightsInGameTest, AnUnreadableFightSaveIsReportedAloneAndTheDefaultsServe) {
