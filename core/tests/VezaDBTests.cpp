@@ -212,6 +212,11 @@ TEST_F(ShippedVezaDBTest, TheShippedDatabaseHoldsEveryEntryTheGameAsksFor) {
   ASSERT_FALSE(shipped->questIcons.empty());
   EXPECT_FALSE(shipped->questIcons.front()->isPlaceholder);
   ASSERT_NE(shipped->testTransitionSprite, nullptr);
+  for (const char* ability : {"Berserk", "BuffArmor", "HealTarget", "ParalyzeTarget"}) {
+    const AbilityVisual* visual = shipped->GetAbilityVisual(ability);
+    ASSERT_NE(visual, nullptr) << ability;
+    EXPECT_FALSE(visual->sprite->isPlaceholder) << ability;
+  }
 }
 
 TEST_F(ShippedVezaDBTest, AnUnreadableFileFailsNamingTheFile) {

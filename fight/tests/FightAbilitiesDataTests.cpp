@@ -142,6 +142,15 @@ TEST(DromakAbilitiesDataProviderTest, TheShippedTableGivesEveryAbilityItsNumbers
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
 }
 
+TEST(FightIconsContentTest, TheShippedFightIconsNameTheIconsFightersAskForAndEachHasArt) {
+  const std::string content = testing_support::ShippedDataFolder() + "/content";
+  const engine::Json icons =
+      engine::json::Parse(engine::fs::ReadAllText(content + "/fight/fight_icons.json"), {.allowComments = true});
+  EXPECT_THAT(icons.at("sprites").get<std::vector<std::string>>(), ElementsAre("miss", "knockout", "attack_cooldown"));
+  for (const auto& name : icons.at("sprites"))
+    EXPECT_TRUE(engine::fs::FileExists(content + "/sprites/" + name.get<std::string>() + ".png")) << name;
+}
+
 TEST(FightAbilitiesInstallerTest, BindsOneProviderForTheConfigurationPhaseAndTheTableCodecThatKeepsEveryField) {
   engine::di::Container container;
   container.Bind<IRemoteConfigs>().FromInstance(
