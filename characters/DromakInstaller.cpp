@@ -4,6 +4,7 @@
 #include "characters/DromakLocalizationProvider.h"
 #include "characters/DromakPopupTooltipController.h"
 #include "engine/di/Container.h"
+#include "ui/tutorial/ITooltipController.h"
 
 void DromakInstaller::InstallBindings(engine::di::Container& container) {
   // Least form until DromakBundleRefs exists. There are no skin bundle references or character screen views

@@ -308,8 +308,8 @@ TEST_F(GameStartupTest, BattleBalanceIsRecalculatedOnlyWhenTheVersionChanges) {
     EXPECT_EQ(fights->LostFightsStreak() == 0, c.recalculated);
     EXPECT_EQ(game.map->ClaimRegenerations() - claims, c.recalculated ? 1 : 0);
     EXPECT_EQ(game.defenceManager->DefenceRegenerations() - defences, c.recalculated ? 1 : 0);
-    EXPECT_EQ(bosses->generated, c.recalculated ? std::vector<std::int32_t>{game.CurrentDistrictIndex()}
-                                                : std::vector<std::int32_t>{});
+    // The fixture binds no district records, so the game stands in district 0.
+    EXPECT_EQ(bosses->generated, c.recalculated ? std::vector<std::int32_t>{0} : std::vector<std::int32_t>{});
     EXPECT_EQ(flags->battleBalance, c.storedAfter);
     EXPECT_EQ(log.Contains(engine::LogType::Warning,
                            "[Game] BattleBalanceVersion is missing or empty in Misc config. Battle balance "
