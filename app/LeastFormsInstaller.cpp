@@ -1,7 +1,6 @@
 #include "app/LeastFormsInstaller.h"
 
 #include "backend/IMetaProfileSyncController.h"
-#include "backend/IServerTimeSanitization.h"
 #include "content/LoggedMapLoadPopupController.h"
 #include "content/MapVisualProvider.h"
 #include "economy/rewards/LootboxEventController.h"
@@ -78,7 +77,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IMapVisualProvider>().To<MapVisualProvider>().AsSingle();
   container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
   container.Bind<IMetaProfileSyncController>().To<MetaProfileSyncController>().AsSingle();
-  container.Bind<IServerTimeSanitization>().To<ServerTimeSanitization>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What the board's tiles reach.

@@ -7,7 +7,7 @@
 #include "app/GameFightEntrance.h"
 #include "app/HeroDromakSource.h"
 #include "app/LeastFormsInstaller.h"
-#include "backend/ServerClockInstaller.h"
+#include "backend/ServerTimeInstaller.h"
 #include "board/BuildingsInstaller.h"
 #include "board/DiceDoubleBonusInstaller.h"
 #include "board/DiceInstaller.h"
@@ -115,9 +115,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<UserDialogs>().AsSingle();
   auto gameConfig = GameConfigProviderInstaller::FromSettings();
   // Server time takes the meta and auth servers of the build environment.
-  auto serverClock = ServerClockInstaller::FromSettings(gameConfig.Config() ? gameConfig.Config()->BuildEnvironment
-                                                                           : EBuildEnvironment::Prod);
-  container.Install(serverClock);
+  auto serverTime = ServerTimeInstaller::FromSettings(gameConfig.Config() ? gameConfig.Config()->BuildEnvironment
+                                                                          : EBuildEnvironment::Prod);
+  container.Install(serverTime);
   container.Install(gameConfig);
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "backend/MetaUrlBuilder.h"
 #include "engine/Application.h"
 #include "engine/Enum.h"
 #include "engine/Exception.h"
@@ -16,6 +17,7 @@
 ServerTimeSettings ServerTimeSettings::Load(EBuildEnvironment environment) {
   ServerTimeSettings settings = LoadFrom(engine::Application::AppDataPath() + "/settings/" + kFileName);
   settings._baseUrl = BaseUrlFor(*sdk::SdkSettings::Current(), environment);
+  settings.Validate();
   return settings;
 }
 
@@ -53,4 +55,11 @@ void ServerTimeSettings::ApplyLowerBounds() {
   _maxRttMs = std::max(_maxRttMs, 100);
   _retryBaseSeconds = std::max(_retryBaseSeconds, 0.1f);
   _retryMaxSeconds = std::max(_retryMaxSeconds, _retryBaseSeconds);
+}
+
+void ServerTimeSettings::Validate() {
+  ApplyLowerBounds();
+  std::string url;
+  if (!_baseUrl.empty() && !MetaUrlBuilder::TryBuildUrl(_baseUrl, "", url))
+    engine::Log::Error("[ServerTimeSettings] Некорректный BaseUrl: '" + _baseUrl + "'");
 }

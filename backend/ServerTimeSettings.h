@@ -50,7 +50,8 @@ struct ServerTimeSettings {
     b.Add("RetryMaxSeconds", &ServerTimeSettings::_retryMaxSeconds);
   }
 
-  // <AppDataPath>/settings/server_time.json with the base URL of `environment` in the sdk settings in use.
+  // <AppDataPath>/settings/server_time.json with the base URL of `environment` in the sdk settings in use,
+  // validated.
   static ServerTimeSettings Load(EBuildEnvironment environment);
   // A missing file gives the defaults with a warning; a file that is not a JSON object of the settings
   // gives the defaults with an error naming it. Values below their lower bounds are raised to them.
@@ -61,4 +62,7 @@ struct ServerTimeSettings {
   // Raises each value to its lower bound (interval 10 s, waits 0, time-out 1 s, RTT 100 ms, retry base
   // 0.1 s, retry maximum the base).
   void ApplyLowerBounds();
+  // ApplyLowerBounds, then an error line when the base URL is set but gives no request URL; the URL stays
+  // as it is (every request then fails with "No meta url").
+  void Validate();
 };

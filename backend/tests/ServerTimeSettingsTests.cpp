@@ -90,6 +90,28 @@ TEST(ServerTimeSettingsTest, ABrokenFileGivesTheDefaultsWithAnErrorNamingItAndLo
   EXPECT_FLOAT_EQ(raised.RetryMaxSeconds(), 0.1f);
 }
 
+TEST(ServerTimeSettingsTest, TheCheckRaisesLowValuesAndNamesABaseUrlThatGivesNoRequestUrl) {
+  struct Case {
+    const char* baseUrl;
+    bool reported;
+  };
+  for (const Case c : {Case{"https://meta.example", false}, Case{"", false}, Case{"://nohost", true}}) {
+    engine::LogCapture log;
+    ServerTimeSettings settings;
+    settings._baseUrl = c.baseUrl;
+    settings._retryBaseSeconds = 0;
+    settings._retryMaxSeconds = 0.05f;
+    settings.Validate();
+    EXPECT_FLOAT_EQ(settings.RetryBaseSeconds(), 0.1f);
+    EXPECT_FLOAT_EQ(settings.RetryMaxSeconds(), 0.1f);
+    EXPECT_EQ(settings.BaseUrl(), c.baseUrl);
+    EXPECT_EQ(log.Contains(engine::LogType::Error,
+                           std::string("[ServerTimeSettings] Некорректный BaseUrl: '") + c.baseUrl + "'"),
+              c.reported)
+        << c.baseUrl << log.Dump();
+  }
+}
+
 TEST(PlayerPrefsServerTimeStoreTest, StoredTextsReadAsIntegersOnly) {
   engine::TestDataFolder folder;
   PlayerPrefsServerTimeStore store;

@@ -1,23 +1,30 @@
-#include "backend/ServerClockInstaller.h"
+#include "backend/ServerTimeInstaller.h"
 
 #include <memory>
 
+#include "backend/DailyTimestampSanitizer.h"
 #include "backend/EngineNetworkReachability.h"
 #include "backend/PlayerPrefsServerTimeStore.h"
+#include "backend/PlayerStatsTimestampSanitizer.h"
 #include "backend/ServerClockService.h"
+#include "backend/ServerGameTime.h"
 #include "backend/ServerTimeAnalytics.h"
+#include "backend/ServerTimeCheats.h"
 #include "backend/ServerTimeEndpoint.h"
 #include "backend/ServerTimeHttpTransport.h"
+#include "backend/ServerTimeSanitizationController.h"
+#include "backend/TimeProviderTimestampSanitizer.h"
 #include "backend/auth/ServerEndpoints.h"
 #include "backend/auth/ServerSessionInfo.h"
 #include "core/GameClock.h"
 #include "engine/di/Container.h"
 #include "sdk/core/SdkSettings.h"
 
-void ServerClockInstaller::InstallBindings(engine::di::Container& container) {
+void ServerTimeInstaller::InstallBindings(engine::di::Container& container) {
   ServerEndpoints::Configure(*sdk::SdkSettings::Current(), _environment);
   container.BindInstance(std::make_shared<ServerTimeSettings>(_settings));
   container.Bind<IMonotonicClock>().To<StopwatchMonotonicClock>().AsSingle();
+  container.BindInterfacesTo<ServerGameTime>().AsSingle();
   container.BindInterfacesTo<EngineNetworkReachability>().AsSingle();
   container.BindInterfacesTo<ServerSessionInfo>().AsSingle();
   container.BindInterfacesTo<ServerTimeEndpoint>().AsSingle();
@@ -25,4 +32,10 @@ void ServerClockInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PlayerPrefsServerTimeStore>().AsSingle();
   container.BindInterfacesTo<ServerTimeAnalytics>().AsSingle();
   container.BindInterfacesTo<ServerClockService>().AsSingle().NonLazy();
+  // The order the stores are sanitized in.
+  container.Bind<IFutureTimestampSanitizer>().To<TimeProviderTimestampSanitizer>().AsSingle();
+  container.Bind<IFutureTimestampSanitizer>().To<DailyTimestampSanitizer>().AsSingle();
+  container.Bind<IFutureTimestampSanitizer>().To<PlayerStatsTimestampSanitizer>().AsSingle();
+  container.BindInterfacesTo<ServerTimeSanitizationController>().AsSingle().NonLazy();
+  container.Bind<ServerTimeCheats>().AsSingle().NonLazy();
 }
