@@ -1,6 +1,6 @@
 #include "app/LeastFormsInstaller.h"
 
-#include "backend/IMetaProfileSyncController.h"
+#include "app/CloudSaveChoicePopup.h"
 #include "content/LoggedMapLoadPopupController.h"
 #include "content/MapVisualProvider.h"
 #include "economy/rewards/LootboxEventController.h"
@@ -76,7 +76,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IMapLoadPopupController>().To<LoggedMapLoadPopupController>().AsSingle();
   container.Bind<IMapVisualProvider>().To<MapVisualProvider>().AsSingle();
   container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
-  container.Bind<IMetaProfileSyncController>().To<MetaProfileSyncController>().AsSingle();
+  container.Bind<ICloudSavePopupController>().To<CloudSaveChoicePopup>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What the board's tiles reach.

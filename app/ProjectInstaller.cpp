@@ -8,6 +8,7 @@
 #include "app/HeroDromakSource.h"
 #include "app/LeastFormsInstaller.h"
 #include "backend/ServerTimeInstaller.h"
+#include "backend/profile/MetaProfileSyncInstaller.h"
 #include "board/BuildingsInstaller.h"
 #include "board/DiceDoubleBonusInstaller.h"
 #include "board/DiceInstaller.h"
@@ -118,6 +119,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   auto serverTime = ServerTimeInstaller::FromSettings(gameConfig.Config() ? gameConfig.Config()->BuildEnvironment
                                                                           : EBuildEnvironment::Prod);
   container.Install(serverTime);
+  // The cloud save's profile sync with the meta server.
+  container.Install<MetaProfileSyncInstaller>();
   container.Install(gameConfig);
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();

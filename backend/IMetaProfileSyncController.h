@@ -2,16 +2,21 @@
 
 #include "engine/task/TaskFwd.h"
 
-// The backend profile sync, as the boot waits for it.
+// The backend profile sync, as the boot and the account sign-in wait for it.
 class IMetaProfileSyncController {
  public:
   virtual ~IMetaProfileSyncController() = default;
-  // Completes when the backend profile has been resolved against the local data on the first load.
+  // Whether the first load of this run may ask the player to choose between the
+  // local and the server profile.
+  virtual void ConfigureFirstLoadAsk(bool shouldAsk) = 0;
+  // The boot gate: completes when the first load was handled, at once without a
+  // session, or after 10 s (without a limit once a result is in and the choice
+  // is open).
   virtual engine::Task<> WaitForProfileResolvedAsync() = 0;
-};
-
-// Least form until IBackendController exists. There is no backend profile, so it counts as resolved at once.
-class MetaProfileSyncController final : public IMetaProfileSyncController {
- public:
-  engine::Task<> WaitForProfileResolvedAsync() override;
+  // Called before an account sign-in: the wait below then lasts until the new
+  // account's profile is in.
+  virtual void BeginAwaitingPostAuthProfileReload() = 0;
+  // At most 15 s; at once when no sign-in is awaited.
+  virtual engine::Task<> WaitForPostAuthProfileReloadAsync() = 0;
+  virtual void CancelAwaitingPostAuthProfileReload() = 0;
 };

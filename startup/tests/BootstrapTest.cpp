@@ -134,6 +134,10 @@ struct BootSteps final : testing_support::ServerClockStub,
     journal->push_back("profile_wait");
     return profile.Task();
   }
+  void ConfigureFirstLoadAsk(bool) override {}
+  void BeginAwaitingPostAuthProfileReload() override {}
+  engine::Task<> WaitForPostAuthProfileReloadAsync() override { co_return; }
+  void CancelAwaitingPostAuthProfileReload() override {}
   void MarkDataReady() override { journal->push_back("time_sanitization"); }
   bool IsDataReady() const override { return false; }
 
