@@ -23,7 +23,7 @@
 
 namespace engine {
 
-Event<LogType, const std::string&, const std::string&> Log::MessageReceived;
+Event<LogType, std::string_view, std::string_view> Log::MessageReceived;
 
 namespace {
 
@@ -91,47 +91,59 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
   return spdlog::level::info;
 }
 
-void ToSinks(const LogLine& line) {
-  const std::string* text = &line.text;
+// An entry as views of the caller's texts: writing one on the main thread copies nothing.
+struct Entry {
+  LogType type;
+  std::string_view text;
+  std::string_view stackTrace;
+  const void* context;
+};
+
+void ToSinks(const Entry& entry) {
+  std::string_view text = entry.text;
   // The console and the file get plain text: the rich-text tags some callers add are for the overlay.
   std::string plain;
-  if (line.text.find('<') != std::string::npos) {
-    plain = ui::RichText::Strip(line.text);
-    text = &plain;
+  if (text.find('<') != std::string_view::npos) {
+    plain = ui::RichText::Strip(text);
+    text = plain;
   }
   std::string withTrace;
-  if (!line.stackTrace.empty()) {
-    withTrace = *text + "\n" + line.stackTrace;
-    text = &withTrace;
+  if (!entry.stackTrace.empty()) {
+    withTrace.reserve(text.size() + 1 + entry.stackTrace.size());
+    withTrace.append(text).append(1, '\n').append(entry.stackTrace);
+    text = withTrace;
   }
-  LogSinks().logger->log(spdlog::source_loc{}, ToSpd(line.type), spdlog::string_view_t(text->data(), text->size()));
-  detail::DeliverToCaptures(line);
+  LogSinks().logger->log(spdlog::source_loc{}, ToSpd(entry.type), spdlog::string_view_t(text.data(), text.size()));
+  detail::DeliverToCaptures(entry.type, entry.text, entry.stackTrace, entry.context);
 }
 
 // A listener that logs must not hear itself again.
 thread_local bool t_raising = false;
 
-void RaiseReceived(const LogLine& line) {
+void RaiseReceived(const Entry& entry) {
   if (t_raising) return;
   t_raising = true;
   try {
-    Log::MessageReceived.RaiseAll(line.type, line.text, line.stackTrace);
+    Log::MessageReceived.RaiseAll(entry.type, entry.text, entry.stackTrace);
   } catch (...) {
-    LogLine failure;
-    failure.type = LogType::Error;
-    failure.text = "[Log] A MessageReceived listener failed: " + ExceptionFullText(std::current_exception());
-    ToSinks(failure);
+    const std::string failure =
+        "[Log] A MessageReceived listener failed: " + ExceptionFullText(std::current_exception());
+    ToSinks(Entry{LogType::Error, failure, {}, nullptr});
   }
   t_raising = false;
 }
 
-void Notify(LogLine line) {
+void Notify(const Entry& entry) {
   if (!Log::MessageReceived.HasSubscribers() || t_raising) return;
   if (MainThread::IsMainThread()) {
-    RaiseReceived(line);
-  } else {
-    MainThread::Post([line = std::move(line)] { RaiseReceived(line); });
+    RaiseReceived(entry);
+    return;
   }
+  // Another thread's texts may be gone by the next pass: the posted entry owns copies.
+  LogLine line{entry.type, std::string(entry.text), std::string(entry.stackTrace), entry.context};
+  MainThread::Post([line = std::move(line)] {
+    RaiseReceived(Entry{line.type, line.text, line.stackTrace, line.context});
+  });
 }
 
 std::string SimpleTypeName(const std::type_info& info) {
@@ -225,10 +237,10 @@ void Log::Write(LogType type, std::string_view text) {
 
 void Log::Write(LogType type, LogOption option, std::string_view text, std::string_view stackTrace,
                 const void* context) {
-  LogLine line{type, std::string(text), {}, context};
-  if (option != LogOption::NoStackTrace && StackTraceEnabled(type)) line.stackTrace = stackTrace;
-  ToSinks(line);
-  Notify(std::move(line));
+  const bool traced = option != LogOption::NoStackTrace && StackTraceEnabled(type);
+  const Entry entry{type, text, traced ? stackTrace : std::string_view(), context};
+  ToSinks(entry);
+  Notify(entry);
 }
 
 void Log::Flush() {

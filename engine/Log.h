@@ -68,8 +68,8 @@ class Log {
   static void Flush();
 
   // Every entry: raised inside the call on the main thread; entries of other threads are posted to the
-  // main thread's next task pass. Arguments: type, message, stack trace.
-  static Event<LogType, const std::string&, const std::string&> MessageReceived;
+  // main thread's next task pass. Arguments: type, message, stack trace (views valid during the call).
+  static Event<LogType, std::string_view, std::string_view> MessageReceived;
 
   // Whether entries of `type` keep their stack trace (all do by default).
   static void SetStackTrace(LogType type, bool enabled);

@@ -20,9 +20,12 @@ Registry& Captures() {
 }  // namespace
 
 // Holding the registry lock while adding keeps a capture from going away mid-delivery.
-void detail::DeliverToCaptures(const LogLine& line) {
+void detail::DeliverToCaptures(LogType type, std::string_view text, std::string_view stackTrace,
+                               const void* context) {
   auto& registry = Captures();
   std::lock_guard lock(registry.mutex);
+  if (registry.captures.empty()) return;
+  const LogLine line{type, std::string(text), std::string(stackTrace), context};
   for (auto* capture : registry.captures) capture->Add(line);
 }
 

@@ -11,8 +11,8 @@
 namespace engine {
 
 namespace detail {
-// Called by Log for every entry.
-void DeliverToCaptures(const LogLine& line);
+// Called by Log for every entry; copies the texts only while a capture lives.
+void DeliverToCaptures(LogType type, std::string_view text, std::string_view stackTrace, const void* context);
 }  // namespace detail
 
 // Records every log entry written while it lives (all levels, in order, from any thread), so tests can
@@ -41,7 +41,7 @@ class LogCapture {
   std::string Dump() const;
 
  private:
-  friend void detail::DeliverToCaptures(const LogLine& line);
+  friend void detail::DeliverToCaptures(LogType, std::string_view, std::string_view, const void*);
   void Add(const LogLine& line);
 
   mutable std::mutex mutex_;

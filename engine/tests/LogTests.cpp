@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/Exception.h"
 #include "engine/LogCapture.h"
 #include "engine/MainThread.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Harness.h"
 
 namespace log_tests {
@@ -237,7 +240,7 @@ TEST_F(LogTest, StackTraceFollowsTheLevelSwitchAndThePerCallOption) {
     engine::ScopedSubscription sub(
         Log::MessageReceived,
         Log::MessageReceived.Subscribe(
-            [&](LogType, const std::string&, const std::string& trace) { heard.push_back(trace); }));
+            [&](LogType, std::string_view, std::string_view trace) { heard.emplace_back(trace); }));
     LogCapture capture;
     Log::Write(c.type, c.option, "[T] line", "at A()");
     ASSERT_EQ(capture.Size(), 1u) << c.name;
@@ -267,8 +270,8 @@ TEST_F(LogTest, MessageReceivedInlineOnTheMainThreadAndAtTheNextPassFromOthers) 
   std::vector<std::tuple<LogType, std::string, bool>> heard;
   engine::ScopedSubscription sub(
       Log::MessageReceived,
-      Log::MessageReceived.Subscribe([&](LogType type, const std::string& text, const std::string&) {
-        heard.emplace_back(type, text, engine::MainThread::IsMainThread());
+      Log::MessageReceived.Subscribe([&](LogType type, std::string_view text, std::string_view) {
+        heard.emplace_back(type, std::string(text), engine::MainThread::IsMainThread());
       }));
 
   Log::Info("[Main] inline");
@@ -285,18 +288,40 @@ TEST_F(LogTest, MessageReceivedInlineOnTheMainThreadAndAtTheNextPassFromOthers) 
   EXPECT_EQ(heard[1], std::make_tuple(LogType::Warning, std::string("[Worker] из потока"), true));
 }
 
+// A game logs every few seconds while it plays: a line on the main thread reaches the console and its
+// listeners as the caller's text, copied nowhere.
+TEST_F(LogTest, AMainThreadLineReachesItsListenerWithoutAllocating) {
+  testing_support::Harness harness;
+  harness.RunFrames(1);
+  std::string heard;
+  heard.reserve(256);
+  engine::ScopedSubscription sub(
+      Log::MessageReceived,
+      Log::MessageReceived.Subscribe([&](LogType, std::string_view text, std::string_view) { heard = text; }));
+  const std::string line = "[Save] a line well past the small-string size, as a save's log line is";
+  Log::Info(line);
+  std::size_t allocations = 0;
+  {
+    testing_support::AllocationScope scope;
+    Log::Info(line);
+    allocations = scope.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(heard, line);
+}
+
 TEST_F(LogTest, AListenerThatLogsIsNotCalledAgainAndAFailingOneIsReported) {
   int calls = 0;
   engine::ScopedSubscription echo(
       Log::MessageReceived,
-      Log::MessageReceived.Subscribe([&](LogType, const std::string& text, const std::string&) {
+      Log::MessageReceived.Subscribe([&](LogType, std::string_view text, std::string_view) {
         ++calls;
-        Log::Info("[Echo] " + text);
+        Log::Info("[Echo] " + std::string(text));
       }));
   engine::ScopedSubscription failing(
       Log::MessageReceived,
       Log::MessageReceived.Subscribe(
-          [](LogType, const std::string&, const std::string&) { throw std::logic_error("listener broke"); }));
+          [](LogType, std::string_view, std::string_view) { throw std::logic_error("listener broke"); }));
   LogCapture capture;
   Log::Info("[T] hello");
   EXPECT_EQ(calls, 1);
