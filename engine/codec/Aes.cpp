@@ -3,6 +3,8 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -27,7 +29,14 @@ const EVP_CIPHER* Cipher() {
   return EVP_aes_256_cbc();
 }
 
-Bytes Run(bool encrypt, ByteView input, const Bytes& key, const Bytes& iv) {
+// The largest output of an input of `size` bytes: one block more.
+std::size_t MaxOutput(std::size_t size) {
+  return size + Aes256Cbc::kBlockSize;
+}
+
+// Runs the cipher over `input` into `out`, which has room for MaxOutput bytes; answers how many it wrote.
+// Decrypting clears `out` before it raises a padding error.
+std::size_t RunInto(bool encrypt, ByteView input, const Bytes& key, const Bytes& iv, std::uint8_t* out) {
   if (input.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - Aes256Cbc::kBlockSize)) {
     throw CryptographicError("The input is too large.");
   }
@@ -39,19 +48,23 @@ Bytes Run(bool encrypt, ByteView input, const Bytes& key, const Bytes& iv) {
       EVP_CipherInit_ex(ctx.get(), Cipher(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
     throw CryptographicError("The cipher could not be set up.");
   }
-  Bytes out(input.size() + Aes256Cbc::kBlockSize);
   int written = 0;
-  if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
+  if (EVP_CipherUpdate(ctx.get(), out, &written, input.data(), static_cast<int>(input.size())) != 1) {
     throw CryptographicError();
   }
   int last = 0;
-  if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) {
+  if (EVP_CipherFinal_ex(ctx.get(), out + written, &last) != 1) {
     // Decrypting whole blocks fails here only on the padding (an empty input has no final block either).
-    if (!encrypt) OPENSSL_cleanse(out.data(), out.size());
+    if (!encrypt) OPENSSL_cleanse(out, MaxOutput(input.size()));
     throw CryptographicError(input.empty() ? "The input data is not a complete block."
                                            : "Padding is invalid and cannot be removed.");
   }
-  out.resize(static_cast<std::size_t>(written + last));
+  return static_cast<std::size_t>(written + last);
+}
+
+Bytes Run(bool encrypt, ByteView input, const Bytes& key, const Bytes& iv) {
+  Bytes out(MaxOutput(input.size()));
+  out.resize(RunInto(encrypt, input, key, iv, out.data()));
   return out;
 }
 
@@ -84,6 +97,17 @@ Bytes Aes256Cbc::Decrypt(ByteView cipher) const {
 
 std::string Aes256Cbc::EncryptText(std::string_view text) const {
   return Base64Encode(Encrypt(AsBytes(text)));
+}
+
+void Aes256Cbc::EncryptTextInto(std::string_view text, std::string& out) const {
+  const ByteView plain = AsBytes(text);
+  if (plain.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - kBlockSize)) {
+    throw CryptographicError("The input is too large.");
+  }
+  // Room for the cipher bytes and for their Base64 over them.
+  out.resize(std::max(MaxOutput(plain.size()), Base64Length(MaxOutput(plain.size()))));
+  const std::size_t written = RunInto(true, plain, key_, iv_, reinterpret_cast<std::uint8_t*>(out.data()));
+  Base64EncodeInPlace(out, written);
 }
 
 std::string Aes256Cbc::DecryptText(std::string_view base64) const {

@@ -29,6 +29,9 @@ class Aes256Cbc {
 
   // Base64 of the encrypted UTF-8 bytes.
   std::string EncryptText(std::string_view text) const;
+  // EncryptText's Base64 into `out`, in place of what it held and within its capacity where that is
+  // enough: a caller that encrypts again and again reuses one buffer.
+  void EncryptTextInto(std::string_view text, std::string& out) const;
   // The inverse of EncryptText: FormatError for bad Base64, CryptographicError as Decrypt. Bytes that are
   // not UTF-8 come back as U+FFFD.
   std::string DecryptText(std::string_view base64) const;

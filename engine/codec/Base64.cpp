@@ -1,5 +1,6 @@
 #include "engine/codec/Base64.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Exception.h"
@@ -52,6 +53,37 @@ std::string Base64Encode(ByteView bytes) {
     to[3] = '=';
   }
   return out;
+}
+
+std::size_t Base64Length(std::size_t count) {
+  return (count + 2) / 3 * 4;
+}
+
+void Base64EncodeInPlace(std::string& buffer, std::size_t count) {
+  buffer.resize(std::max(buffer.size(), Base64Length(count)));
+  auto* data = reinterpret_cast<unsigned char*>(buffer.data());
+  // From the last group to the first: a group's four characters land at or after its own three bytes
+  // and after every byte of the groups before it, so nothing still to be read is overwritten.
+  std::size_t groups = count / 3;
+  if (const std::size_t rest = count % 3; rest > 0) {
+    const unsigned char* from = data + groups * 3;
+    const std::uint32_t n = (std::uint32_t{from[0]} << 16) | (rest == 2 ? std::uint32_t{from[1]} << 8 : 0);
+    char* to = buffer.data() + groups * 4;
+    to[0] = kAlphabet[n >> 18];
+    to[1] = kAlphabet[(n >> 12) & 63];
+    to[2] = rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
+    to[3] = '=';
+  }
+  while (groups-- > 0) {
+    const unsigned char* from = data + groups * 3;
+    const std::uint32_t n = (std::uint32_t{from[0]} << 16) | (std::uint32_t{from[1]} << 8) | from[2];
+    char* to = buffer.data() + groups * 4;
+    to[0] = kAlphabet[n >> 18];
+    to[1] = kAlphabet[(n >> 12) & 63];
+    to[2] = kAlphabet[(n >> 6) & 63];
+    to[3] = kAlphabet[n & 63];
+  }
+  buffer.resize(Base64Length(count));
 }
 
 Bytes Base64Decode(std::string_view text) {

@@ -49,21 +49,29 @@ void ReplaceOne(FileLayer& files, const std::string& path, const std::string& co
 }  // namespace
 
 struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
+  // Enough buffers for the writes a frame hands in; one beyond them is freed when its write ends.
+  static constexpr std::size_t kMaxSpares = 16;
+
+  // What a reader sees of a path: the content of its last write handed in, null once that write ended.
+  // Kept after the write ends, so a path is copied once and a job may point at its key.
+  struct Entry {
+    std::uint64_t sequence = 0;
+    const std::string* content = nullptr;
+  };
+  using Entries = std::unordered_map<std::string, Entry>;
+
   // Nested, not file-local: the types of a member of a class with linkage have linkage too.
   struct Job {
-    std::string path;
-    std::shared_ptr<const std::string> content;
+    // The path's entry: entries are never erased and their nodes never move, so this stays valid.
+    Entries::value_type* entry = nullptr;
+    // Owned through a pointer, so the entry's view of it survives the job moving between queues.
+    std::unique_ptr<std::string> content;
     FileWriter::Done done;
     std::uint64_t sequence = 0;
     Durability durability = Durability::Device;
     // Handed in by ReplaceLatest: a later one may take its content while it waits.
     bool latest = false;
     std::exception_ptr failure;
-  };
-
-  struct Latest {
-    std::uint64_t sequence;
-    std::shared_ptr<const std::string> content;
   };
 
   std::shared_ptr<FileLayer> files;
@@ -73,8 +81,9 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
   std::vector<Job> queue;
   std::size_t running = 0;
   std::vector<Job> ended;
-  // The last write handed in per path, while it has not ended.
-  std::unordered_map<std::string, Latest> pending;
+  Entries pending;
+  // Buffers of writes that ended, cleared, with their capacity.
+  std::vector<std::unique_ptr<std::string>> spares;
   std::uint64_t nextSequence = 0;
   bool deliveryPosted = false;
   bool stopping = false;
@@ -96,9 +105,9 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
       folders.clear();
       for (Job& job : batch) {
         try {
-          ReplaceOne(*files, job.path, *job.content, job.durability);
+          ReplaceOne(*files, job.entry->first, *job.content, job.durability);
           if (job.durability != Durability::Device) continue;
-          std::string folder = GetDirectoryName(job.path);
+          std::string folder = GetDirectoryName(job.entry->first);
           if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(std::move(folder));
         } catch (...) {
@@ -122,9 +131,9 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
     {
       std::lock_guard lock(mutex);
       for (Job& job : batch) {
-        if (auto it = pending.find(job.path); it != pending.end() && it->second.sequence == job.sequence)
-          pending.erase(it);
-        job.content.reset();
+        Entry& entry = job.entry->second;
+        if (entry.sequence == job.sequence) entry.content = nullptr;
+        Recycle(std::move(job.content));
         if (job.done) ended.push_back(std::move(job));
       }
       running = 0;
@@ -136,6 +145,44 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
         if (auto self = weak.lock()) self->Deliver();
       });
     }
+  }
+
+  // Under the lock: a cleared buffer for a content, a spare one where there is one.
+  std::unique_ptr<std::string> TakeBuffer() {
+    if (spares.empty()) return std::make_unique<std::string>();
+    std::unique_ptr<std::string> buffer = std::move(spares.back());
+    spares.pop_back();
+    return buffer;
+  }
+
+  // Under the lock.
+  void Recycle(std::unique_ptr<std::string> buffer) {
+    if (!buffer || spares.size() >= kMaxSpares) return;
+    buffer->clear();
+    spares.push_back(std::move(buffer));
+  }
+
+  // Under the lock: queues the write, or with `latest` gives its content to the path's waiting write.
+  template <class Path>
+  void Enqueue(Path&& path, std::unique_ptr<std::string> content, FileWriter::Done done, Durability durability,
+               bool latest) {
+    Entries::value_type& slot = *pending.try_emplace(std::forward<Path>(path)).first;
+    if (latest) {
+      // Only the queue is searched: the batch being written has begun.
+      const auto last = std::find_if(queue.rbegin(), queue.rend(),
+                                     [&slot](const Job& job) { return job.entry == &slot; });
+      if (last != queue.rend() && last->latest && last->durability == durability) {
+        Recycle(std::move(last->content));
+        last->content = std::move(content);
+        last->done = std::move(done);
+        // The last write of the path handed in, so the one a reader sees.
+        slot.second = Entry{last->sequence, last->content.get()};
+        return;
+      }
+    }
+    const std::uint64_t sequence = ++nextSequence;
+    slot.second = Entry{sequence, content.get()};
+    queue.push_back(Job{&slot, std::move(content), std::move(done), sequence, durability, latest, nullptr});
   }
 
   // Main thread: the callbacks of the writes that ended, in the order they were handed in.
@@ -152,7 +199,7 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
       try {
         job.done(job.failure);
       } catch (...) {
-        Log::Error("[FileWriter] The callback of the write of " + job.path +
+        Log::Error("[FileWriter] The callback of the write of " + job.entry->first +
                    " failed: " + ExceptionFullText(std::current_exception()));
       }
     }
@@ -179,34 +226,32 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::Replace(std::string path, std::string content, Done done, Durability durability) {
-  auto bytes = std::make_shared<const std::string>(std::move(content));
   {
     std::lock_guard lock(shared_->mutex);
-    const std::uint64_t sequence = ++shared_->nextSequence;
-    shared_->pending.insert_or_assign(path, Shared::Latest{sequence, bytes});
-    shared_->queue.push_back(
-        Shared::Job{std::move(path), std::move(bytes), std::move(done), sequence, durability, false, nullptr});
+    std::unique_ptr<std::string> bytes = shared_->TakeBuffer();
+    *bytes = std::move(content);
+    shared_->Enqueue(std::move(path), std::move(bytes), std::move(done), durability, false);
+  }
+  shared_->work.notify_one();
+}
+
+void FileWriter::ReplaceFromBuffer(const std::string& path, std::string& buffer, Done done,
+                                   Durability durability) {
+  {
+    std::lock_guard lock(shared_->mutex);
+    std::unique_ptr<std::string> bytes = shared_->TakeBuffer();
+    bytes->swap(buffer);
+    shared_->Enqueue(path, std::move(bytes), std::move(done), durability, false);
   }
   shared_->work.notify_one();
 }
 
 void FileWriter::ReplaceLatest(std::string path, std::string content, Done done, Durability durability) {
-  auto bytes = std::make_shared<const std::string>(std::move(content));
   {
     std::lock_guard lock(shared_->mutex);
-    auto& queue = shared_->queue;
-    // Only the queue is searched: the batch being written has begun.
-    const auto last = std::find_if(queue.rbegin(), queue.rend(),
-                                   [&path](const Shared::Job& job) { return job.path == path; });
-    if (last != queue.rend() && last->latest && last->durability == durability) {
-      last->content = bytes;
-      last->done = std::move(done);
-      shared_->pending.insert_or_assign(path, Shared::Latest{last->sequence, std::move(bytes)});
-      return;
-    }
-    const std::uint64_t sequence = ++shared_->nextSequence;
-    shared_->pending.insert_or_assign(path, Shared::Latest{sequence, bytes});
-    queue.push_back(Shared::Job{std::move(path), std::move(bytes), std::move(done), sequence, durability, true, nullptr});
+    std::unique_ptr<std::string> bytes = shared_->TakeBuffer();
+    *bytes = std::move(content);
+    shared_->Enqueue(std::move(path), std::move(bytes), std::move(done), durability, true);
   }
   shared_->work.notify_one();
 }
@@ -214,7 +259,7 @@ void FileWriter::ReplaceLatest(std::string path, std::string content, Done done,
 std::optional<std::string> FileWriter::Pending(const std::string& path) const {
   std::lock_guard lock(shared_->mutex);
   const auto it = shared_->pending.find(path);
-  if (it == shared_->pending.end()) return std::nullopt;
+  if (it == shared_->pending.end() || !it->second.content) return std::nullopt;
   return *it->second.content;
 }
 

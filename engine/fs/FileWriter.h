@@ -45,6 +45,10 @@ class FileLayer {
 // The end of each write is reported on the main thread: its `done` callback gets the failure or null, in
 // the posted callbacks of the next frame (MainThread::Post) or inside Flush. Writes without a callback
 // post nothing. Handing in and reading are main-thread calls.
+//
+// Once warm, handing in allocates nothing: a path's entry is kept after its write ends (a path is copied
+// once), the buffers of written contents are kept as spares for ReplaceFromBuffer, and the queues keep
+// their capacity.
 class FileWriter {
  public:
   using Done = std::function<void(std::exception_ptr failure)>;
@@ -61,6 +65,11 @@ class FileWriter {
   // these and has not begun, it takes `content` and `done` in place of a second write (the callback it
   // had is dropped). That write keeps its place in the queue, so the file's newest content lands no later
   // than a write after it would.
+  // Replace with the text of `buffer`, which gets in exchange a cleared spare buffer of a write that ended
+  // (its capacity kept), or an empty one when there is none: a caller that fills the same buffer for each
+  // write reuses the writer's buffers instead of allocating.
+  void ReplaceFromBuffer(const std::string& path, std::string& buffer, Done done = {},
+                         Durability durability = Durability::Device);
   void ReplaceLatest(std::string path, std::string content, Done done = {},
                      Durability durability = Durability::Device);
   // The content the file gets from the last write handed in for it that has not ended yet, so a reader

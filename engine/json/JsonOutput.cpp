@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/json/JsonLibrary.h"
 
@@ -97,6 +98,11 @@ bool IsPlain(std::string_view text) {
 }
 
 }  // namespace
+
+TextOutput::TextOutput(std::string buffer) : out_(std::move(buffer)) {
+  // Within the capacity: no allocation.
+  out_.resize(out_.capacity());
+}
 
 void TextOutput::Separate() {
   if (afterKey_) {

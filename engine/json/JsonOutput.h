@@ -65,6 +65,11 @@ class TreeOutput final : public Output {
 // no spaces, no line breaks, non-finite doubles as null.
 class TextOutput final : public Output {
  public:
+  TextOutput() = default;
+  // Writes into `buffer`'s storage (its text dropped, its capacity kept), so that a caller who hands back
+  // what Take gave reuses one buffer for every text.
+  explicit TextOutput(std::string buffer);
+
   void Null() override;
   void Bool(bool value) override;
   void Int(std::int64_t value) override;

@@ -180,6 +180,24 @@ TEST_F(FileWriterTest, ReadsSeeTheLastContentOnItsWayUntilItsWriteEnds) {
   EXPECT_EQ(ReadRaw(File("a")), "second");
 }
 
+// A caller that fills one buffer for each write gets back, in exchange, the buffer of a write that ended.
+TEST_F(FileWriterTest, ABufferHandedInIsSwappedForTheEmptiedBufferOfAWriteThatEnded) {
+  fs::FileWriter writer(files);
+  std::string buffer(4000, 'a');
+  writer.ReplaceFromBuffer(File("a"), buffer, Report("a"));
+  EXPECT_TRUE(buffer.empty()) << "no write had ended: nothing to give back";
+  writer.Flush();
+
+  buffer.assign("second");
+  writer.ReplaceFromBuffer(File("a"), buffer, Report("a"));
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_GE(buffer.capacity(), 4000u) << "the first write's buffer";
+  EXPECT_EQ(writer.Pending(File("a")), "second");
+  writer.Flush();
+  EXPECT_EQ(ReadRaw(File("a")), "second");
+  EXPECT_THAT(ends, ElementsAre("a ok", "a ok"));
+}
+
 TEST_F(FileWriterTest, TheEndOfAWriteIsReportedOnTheMainThreadInALaterFrame) {
   testing_support::Harness h;
   h.Boot();

@@ -1,5 +1,8 @@
 #include "engine/time/DateTimeFormat.h"
 
+#include <array>
+#include <charconv>
+
 #include "engine/Exception.h"
 #include "engine/TimeSource.h"
 #include "engine/globalization/CultureInfo.h"
@@ -18,9 +21,12 @@ constexpr std::int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 100
 
 // Zero-padded to `width` digits (at least).
 void AppendPadded(std::string& out, std::int64_t value, std::size_t width) {
-  std::string digits = std::to_string(value);
-  if (digits.size() < width) out.append(width - digits.size(), '0');
-  out += digits;
+  // Digits on the stack: the text grows in place, so a caller's buffer with room takes no allocation.
+  std::array<char, 24> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  const auto length = static_cast<std::size_t>(end - digits.data());
+  if (length < width) out.append(width - length, '0');
+  out.append(digits.data(), length);
 }
 
 // A quoted literal starting at format[pos]; backslashes escape inside it. Returns the length taken.
@@ -222,12 +228,6 @@ void FormatCustom(std::string& out, const DateTime& value, std::string_view form
   }
 }
 
-std::string Custom(const DateTime& value, std::string_view format, const CultureInfo& culture) {
-  std::string out;
-  FormatCustom(out, value, format, culture);
-  return out;
-}
-
 // The standard formats as custom patterns; an unknown letter throws, naming it.
 std::string StandardPattern(char letter, const CultureInfo& c) {
   switch (letter) {
@@ -388,28 +388,35 @@ void SpanCustom(std::string& out, const SpanParts& p, std::string_view format) {
 
 }  // namespace
 
-std::string FormatDateTime(const DateTime& value, std::string_view format, const CultureInfo& culture) {
+void AppendDateTime(std::string& out, const DateTime& value, std::string_view format,
+                    const CultureInfo& culture) {
   if (format.empty()) format = "G";
-  if (format.size() > 1) return Custom(value, format, culture);
+  if (format.size() > 1) return FormatCustom(out, value, format, culture);
   const CultureInfo& invariant = CultureInfo::Invariant();
   switch (format[0]) {
     case 'o':
     case 'O':
-      return Custom(value, "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK", invariant);
+      return FormatCustom(out, value, "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK", invariant);
     case 'r':
     case 'R':
-      return Custom(value, "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'", invariant);
+      return FormatCustom(out, value, "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'", invariant);
     case 's':
-      return Custom(value, "yyyy'-'MM'-'dd'T'HH':'mm':'ss", invariant);
+      return FormatCustom(out, value, "yyyy'-'MM'-'dd'T'HH':'mm':'ss", invariant);
     case 'u':
-      return Custom(value, "yyyy'-'MM'-'dd HH':'mm':'ss'Z'", invariant);
+      return FormatCustom(out, value, "yyyy'-'MM'-'dd HH':'mm':'ss'Z'", invariant);
     case 'U': {
       const CultureInfo& c = culture;
-      return Custom(value.ToUniversalTime(), c.longDatePattern + " " + c.longTimePattern, culture);
+      return FormatCustom(out, value.ToUniversalTime(), c.longDatePattern + " " + c.longTimePattern, culture);
     }
     default:
-      return Custom(value, StandardPattern(format[0], culture), culture);
+      return FormatCustom(out, value, StandardPattern(format[0], culture), culture);
   }
+}
+
+std::string FormatDateTime(const DateTime& value, std::string_view format, const CultureInfo& culture) {
+  std::string out;
+  AppendDateTime(out, value, format, culture);
+  return out;
 }
 
 std::string FormatTimeSpan(const TimeSpan& value, std::string_view format, const CultureInfo& culture) {

@@ -17,6 +17,9 @@ struct CultureInfo;
 // escapes; any other character stands for itself. "MMMM" takes the genitive month name when a day number
 // stands in the format. A malformed format throws FormatError.
 std::string FormatDateTime(const DateTime& value, std::string_view format, const CultureInfo& culture);
+// FormatDateTime's text appended to `out`: a reused buffer with room takes no allocation (for the
+// culture-free formats and custom ones).
+void AppendDateTime(std::string& out, const DateTime& value, std::string_view format, const CultureInfo& culture);
 
 // .NET's duration format strings, which the stored texts use. Standard: "c" (also "", "t", "T")
 // "[-][d.]hh:mm:ss[.fffffff]"; "g" "[-][d:]h:mm:ss[.FFFFFFF]" and "G" "[-]d:hh:mm:ss.fffffff" with the
