@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "core/TimeManager.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/globalization/CultureInfo.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "engine/time/DateTimeFormat.h"
 
 namespace {
 constexpr const char* kName = "PlayerTimeTrackingController";
@@ -150,8 +153,11 @@ void PlayerTimeTrackingController::SaveCloseTime(EMetaSavePriority priority) {
   _playerStatsStorage->RemoveOldSessions(now - engine::TimeSpan::FromDays(KeepSessionsDays));
   _playerStatsStorage->SetStat(EPlayerStatDateTime::LastTimeClose, now);
   _playerStatsStorage->SetStat(EPlayerStatDateTime::LastTimeTrackingSaveUtc, now);
-  engine::Log::Info(fmt::format("[{0}] {1}({2}): {3}={4}", kName, "SaveCloseTime",
-                                engine::Enum::ToString(priority), "LastTimeClose", now.ToString("o")));
+  _saveLogLine.clear();
+  fmt::format_to(std::back_inserter(_saveLogLine), "[{0}] {1}({2}): {3}=", kName, "SaveCloseTime",
+                 engine::Enum::ToString(priority), "LastTimeClose");
+  engine::AppendDateTime(_saveLogLine, now, "o", engine::CultureInfo::Current());
+  engine::Log::Info(_saveLogLine);
   _onLastTimeCloseUpdated.Raise();
   _onSaveTriggered.Raise(priority);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/IServerClock.h"
 #include "engine/DateTime.h"
@@ -76,4 +77,6 @@ class PlayerTimeTrackingController final : public IPlayerTimeTrackingController,
   bool _openTimeShiftPending = false;
   std::unique_ptr<engine::CancellationTokenSource> _cts;
   engine::SubscriptionToken _correctionToken = 0;
+  // The text of each save's log line, kept so that the periodic save allocates nothing once warm.
+  std::string _saveLogLine;
 };

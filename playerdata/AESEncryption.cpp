@@ -9,6 +9,10 @@ std::string AESEncryption::Encrypt(std::string_view text) {
   return aes.EncryptText(text);
 }
 
+void AESEncryption::EncryptInto(std::string_view text, std::string& out) {
+  aes.EncryptTextInto(text, out);
+}
+
 std::string AESEncryption::Decrypt(std::string_view base64) {
   return aes.DecryptText(base64);
 }

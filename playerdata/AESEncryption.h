@@ -21,6 +21,8 @@ class AESEncryption : public IEncryption {
   AESEncryption(std::string_view key, std::string_view iv);
 
   std::string Encrypt(std::string_view text) override;
+  // Within `out`'s capacity where that is enough.
+  void EncryptInto(std::string_view text, std::string& out) override;
   // FormatError for text that is not Base64; CryptographicError for a broken block count or padding.
   std::string Decrypt(std::string_view base64) override;
   engine::Bytes Encrypt(engine::ByteView plain) override;

@@ -1,5 +1,7 @@
 #include "playerdata/DefaultSaveBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
@@ -37,11 +39,18 @@ void DefaultSaveBehaviour::DeleteSaveDirectory() {
   // Writes on their way would land in the deleted folder or fail there.
   writer->Flush();
   if (engine::fs::DirectoryExists(saveDirectoryPath)) engine::fs::DeleteDirectory(saveDirectoryPath);
-  lastWrittenJsonByType.clear();
+  for (auto& [type, slot] : slots) slot.written = false;
 }
 
 std::string DefaultSaveBehaviour::SaveFilePath(const ModelType& type) const {
   return engine::fs::Combine(saveDirectoryPath, type.Name() + std::string(kFileExtension));
+}
+
+DefaultSaveBehaviour::Slot& DefaultSaveBehaviour::SlotOf(const ModelType& type) {
+  const auto [it, added] = slots.try_emplace(type);
+  // The folder is fixed for the behaviour's life, so the path is made once.
+  if (added) it->second.path = SaveFilePath(type);
+  return it->second;
 }
 
 std::optional<std::string> DefaultSaveBehaviour::LoadRawJson(const IPlayerDataStorage& storage) {
@@ -69,19 +78,28 @@ ModelObject DefaultSaveBehaviour::LoadObject(const IPlayerDataStorage& storage, 
 }
 
 std::string DefaultSaveBehaviour::SerializeObject(const IPlayerDataStorage& storage) {
+  std::string json;
+  SerializeInto(storage, json);
+  return json;
+}
+
+void DefaultSaveBehaviour::SerializeInto(const IPlayerDataStorage& storage, std::string& json) const {
   const ModelObject model = storage.GetData();
-  if (!model) return {};
-  return model.Type().WriteText(model, SaveJsonSettings());
+  if (!model) {
+    json.clear();
+    return;
+  }
+  model.Type().WriteText(model, SaveJsonSettings(), json);
 }
 
 void DefaultSaveBehaviour::SaveObject(const IPlayerDataStorage& storage) {
-  const std::string json = SerializeObject(storage);
-  if (json.empty()) {
+  SerializeInto(storage, jsonBuffer);
+  if (jsonBuffer.empty()) {
     engine::Log::Error("[DefaultSaveBehaviour]: модель " + storage.DataType().Name() +
                        " пуста, запись пропущена");
     return;
   }
-  Write(storage.DataType(), json, nullptr);
+  Write(storage.DataType(), jsonBuffer, nullptr);
 }
 
 void DefaultSaveBehaviour::SaveRawJson(const IPlayerDataStorage& storage, std::string_view json) {
@@ -93,37 +111,52 @@ void DefaultSaveBehaviour::SaveRawJson(const IPlayerDataStorage& storage, std::s
 }
 
 bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, Done failed) {
-  if (const auto last = lastWrittenJsonByType.find(type);
-      last != lastWrittenJsonByType.end() && last->second.json == json) {
-    return false;
+  Slot& slot = SlotOf(type);
+  if (slot.written && slot.json == json) return false;
+  if (settings->EncryptionEnabled()) {
+    encryption->EncryptInto(json, contentBuffer);
+  } else {
+    contentBuffer.assign(json);
   }
-  std::string content = settings->EncryptionEnabled() ? encryption->Encrypt(json) : std::string(json);
   const std::uint64_t write = ++writes;
   // Counted as written from now on, so the same text is not handed in twice; a failure takes it back.
-  lastWrittenJsonByType.insert_or_assign(type, Written{std::string(json), write});
-  writer->Replace(SaveFilePath(type), std::move(content),
-                  [this, type, write, failed = std::move(failed)](std::exception_ptr failure) {
-                    const auto last = lastWrittenJsonByType.find(type);
-                    const bool newest = last != lastWrittenJsonByType.end() && last->second.write == write;
-                    if (failure && newest) lastWrittenJsonByType.erase(last);
-                    if (failed) {
-                      // Raised to the caller of SaveRawJson; a landed text still tells the handler.
-                      if (failure) {
-                        failed(failure);
-                      } else if (writeEnded && newest) {
-                        writeEnded(type, nullptr);
-                      }
-                      return;
-                    }
-                    if (writeEnded) {
-                      if (newest) writeEnded(type, failure);
-                      return;
-                    }
-                    if (!failure) return;
-                    engine::Log::Error("[DefaultSaveBehaviour] The write of " + type.Name() +
-                                       " failed: " + engine::ExceptionFullText(failure));
-                  });
+  slot.json.assign(json);
+  slot.written = true;
+  slot.write = write;
+  inFlight.push_back(InFlight{write, type, std::move(failed)});
+  // The callback holds only what fits in the function's own storage; the rest waits in inFlight.
+  writer->ReplaceFromBuffer(slot.path, contentBuffer,
+                            [this, write](std::exception_ptr failure) { OnWriteEnded(write, std::move(failure)); });
   return true;
+}
+
+void DefaultSaveBehaviour::OnWriteEnded(std::uint64_t write, std::exception_ptr failure) {
+  const auto ended = std::find_if(inFlight.begin(), inFlight.end(),
+                                  [write](const InFlight& entry) { return entry.write == write; });
+  if (ended == inFlight.end()) return;
+  const ModelType type = ended->type;
+  const Done failed = std::move(ended->failed);
+  // Out before the handlers run: one of them may save again.
+  inFlight.erase(ended);
+  Slot& slot = SlotOf(type);
+  const bool newest = slot.written && slot.write == write;
+  if (failure && newest) slot.written = false;
+  if (failed) {
+    // Raised to the caller of SaveRawJson; a landed text still tells the handler.
+    if (failure) {
+      failed(failure);
+    } else if (writeEnded && newest) {
+      writeEnded(type, nullptr);
+    }
+    return;
+  }
+  if (writeEnded) {
+    if (newest) writeEnded(type, failure);
+    return;
+  }
+  if (!failure) return;
+  engine::Log::Error("[DefaultSaveBehaviour] The write of " + type.Name() +
+                     " failed: " + engine::ExceptionFullText(failure));
 }
 
 void DefaultSaveBehaviour::RemoveLeftoverTemporaryFiles() {
@@ -159,7 +192,7 @@ void DefaultSaveBehaviour::RestoreStoredContent(const IPlayerDataStorage& storag
   const ModelType type = storage.DataType();
   // After every write on its way, so none of them lands over the restored file.
   writer->Flush();
-  lastWrittenJsonByType.erase(type);
+  SlotOf(type).written = false;
   const std::string path = SaveFilePath(type);
   if (content) {
     engine::fs::ReplaceAtomically(path, engine::AsBytes(*content));

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/di/Deps.h"
 #include "engine/fs/FileWriter.h"
@@ -66,23 +67,42 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   std::string SaveFilePath(const ModelType& type) const;
 
  private:
-  struct Written {
+  // What the behaviour keeps of a model: its file's path, made once, and the plain JSON last written (or
+  // on its way) in this run.
+  struct Slot {
+    std::string path;
+    // Whether `json` counts as written; cleared (its buffer kept) when that no longer holds.
+    bool written = false;
     std::string json;
     // Which write handed it in, so that the failure of an older one does not forget a newer text.
     std::uint64_t write = 0;
   };
   using Done = std::function<void(std::exception_ptr)>;
+  // A write handed in whose end has not been reported yet.
+  struct InFlight {
+    std::uint64_t write;
+    ModelType type;
+    Done failed;
+  };
 
+  Slot& SlotOf(const ModelType& type);
+  // The model's JSON into `json` (empty for an absent model).
+  void SerializeInto(const IPlayerDataStorage& storage, std::string& json) const;
   // Hands the model's text to the writer unless it was written last; `failed` gets a failure instead of
   // the log. Answers whether a write was handed in.
   bool Write(const ModelType& type, std::string_view json, Done failed);
+  void OnWriteEnded(std::uint64_t write, std::exception_ptr failure);
 
   std::shared_ptr<IEncryption> encryption;
   std::shared_ptr<PlayerDataStorageSettings> settings;
   std::string saveDirectoryPath;
-  // The plain JSON last written (or on its way) per model in this run; filled only by writes.
-  std::unordered_map<ModelType, Written> lastWrittenJsonByType;
+  std::unordered_map<ModelType, Slot> slots;
+  std::vector<InFlight> inFlight;
   std::uint64_t writes = 0;
+  // Reused by every save, so that a warm save allocates nothing: the model's text, and the bytes handed
+  // to the writer (which gives a spare buffer back for them).
+  std::string jsonBuffer;
+  std::string contentBuffer;
   WriteEnded writeEnded;
   // Last, so that it finishes its writes before the rest goes.
   std::unique_ptr<engine::fs::FileWriter> writer;

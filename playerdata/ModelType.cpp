@@ -78,9 +78,21 @@ std::string ModelType::WriteText(const ModelObject& model,
   if (!model.Is(*this)) {
     throw engine::InvalidOperation("The model object is not a " + info_->name + ".");
   }
-  engine::json::TextOutput text;
-  WriteModel(*info_, model.Object().get(), settings, text);
-  return std::move(text).Take();
+  std::string text;
+  WriteText(model, settings, text);
+  return text;
+}
+
+void ModelType::WriteText(const ModelObject& model, const engine::serialization::JsonSettings& settings,
+                          std::string& text) const {
+  if (!model.Is(*this)) {
+    text.clear();
+    throw engine::InvalidOperation("The model object is not a " + info_->name + ".");
+  }
+  engine::json::TextOutput output(std::move(text));
+  text.clear();
+  WriteModel(*info_, model.Object().get(), settings, output);
+  text = std::move(output).Take();
 }
 
 ModelObject ModelType::Read(std::string_view text,

@@ -66,6 +66,10 @@ class ModelType {
   engine::Json Write(const ModelObject& model, const engine::serialization::JsonSettings& settings) const;
   // The compact text of Write, written without building the tree.
   std::string WriteText(const ModelObject& model, const engine::serialization::JsonSettings& settings) const;
+  // The same text into `text`, in place of what it held and within its capacity where that is enough (a
+  // save written again and again reuses one buffer); on a failure `text` is left empty.
+  void WriteText(const ModelObject& model, const engine::serialization::JsonSettings& settings,
+                 std::string& text) const;
   // A model read from JSON text; absent for blank text or the literal null. JsonReaderError for malformed
   // text, JsonSerializationError for text that does not fit the model (a "$type" that names no registered
   // type, or one that does not fit, among them).

@@ -41,10 +41,14 @@ TEST(AESEncryptionTest, TextEncryptionMatchesStandardCbcWithPkcs7AndBase64) {
        "Gsp14Tae9yEQJISYiko9kjredxOgfCYPD4ps1juwkEisMFgxRB7XxgmSQg7MfwYn", 48},
   };
   AESEncryption aes(kKey, kIv);
+  // Longer than every answer: what it held must not show through.
+  std::string reused(100, '#');
   for (const auto& c : cases) {
     SCOPED_TRACE(c.plain);
     const std::string encrypted = aes.Encrypt(std::string_view(c.plain));
     EXPECT_EQ(encrypted, c.base64);
+    aes.EncryptInto(c.plain, reused);
+    EXPECT_EQ(reused, c.base64) << "encrypted into a reused buffer";
     EXPECT_EQ(aes.Encrypt(std::string_view(c.plain)), encrypted)
         << "the IV is fixed: equal texts, equal ciphers";
     EXPECT_EQ(engine::Base64Decode(encrypted).size(), c.cipherBytes);

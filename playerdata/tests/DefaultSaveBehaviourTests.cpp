@@ -17,6 +17,7 @@
 #include "engine/json/Json.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/tests/TestModels.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/RecordingFileLayer.h"
 
 namespace default_save_behaviour_tests {
@@ -37,6 +38,10 @@ class FailingEncryption : public IEncryption {
   std::string Encrypt(std::string_view text) override {
     if (fail) throw engine::CryptographicError("cipher unavailable");
     return aes.Encrypt(text);
+  }
+  void EncryptInto(std::string_view text, std::string& out) override {
+    if (fail) throw engine::CryptographicError("cipher unavailable");
+    aes.EncryptInto(text, out);
   }
   std::string Decrypt(std::string_view base64) override { return aes.Decrypt(base64); }
   engine::Bytes Encrypt(engine::ByteView plain) override { return aes.Encrypt(plain); }
@@ -161,6 +166,27 @@ TEST_P(SaveBehaviourTest, AnUnchangedModelIsWrittenOncePerRun) {
   engine::fs::DeleteFile(WalletPath());
   MakeBehaviour()->SaveObject(wallet);
   EXPECT_TRUE(engine::fs::FileExists(WalletPath()));
+}
+
+// The periodic save runs on the main thread while the game plays: once the model's file, buffers and the
+// writer's spares exist, writing a changed model allocates nothing there, and each text still lands.
+// (The wallet without rewards: a polymorphic member's type tag is text the serialiser makes.)
+TEST_P(SaveBehaviourTest, AWarmSaveOfAChangedModelAllocatesNothingAndLands) {
+  wallet.Edit().Tags = {"starter", "a tag long enough to live outside the small-string buffer"};
+  std::vector<std::size_t> allocations;
+  for (std::int64_t gold = 1000001; gold <= 1000005; ++gold) {
+    wallet.Edit().Gold = gold;
+    {
+      testing_support::AllocationScope scope;
+      behaviour->SaveObject(wallet);
+      allocations.push_back(scope.Count());
+    }
+    behaviour->WaitForPendingWrites();
+    EXPECT_EQ(ReadPlain(WalletPath()), behaviour->SerializeObject(wallet)) << gold;
+  }
+  // The first two saves make the buffers that the later ones take turns with.
+  EXPECT_GT(allocations[0], 0u);
+  EXPECT_THAT(std::vector(allocations.begin() + 2, allocations.end()), ::testing::Each(0u));
 }
 
 // A crash while the temporary file is being written leaves that file torn and the save file whole; a
