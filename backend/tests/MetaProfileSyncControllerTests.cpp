@@ -517,6 +517,14 @@ TEST_F(SavingTest, NormalTriggersAreDebouncedCoalescedAndSpacedTenSecondsFromThe
   EXPECT_EQ(Saves(), 2u);
 }
 
+TEST_F(SavingTest, ADeviceClockSetBackADayDoesNotHoldTheNextUpload) {
+  Reconciled();
+  h.JumpWallClock(-86400);
+  trigger->triggered.Raise(EMetaSavePriority::Normal);
+  Run(2.7);
+  EXPECT_EQ(Saves(), 1u);
+}
+
 TEST_F(SavingTest, AnImmediateTriggerCancelsTheWaitAndATriggerDuringAnUploadFollowsUp) {
   Reconciled();
   http.ClearRoutes();
