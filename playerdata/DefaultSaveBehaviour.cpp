@@ -113,6 +113,9 @@ void DefaultSaveBehaviour::SaveRawJson(const IPlayerDataStorage& storage, std::s
 bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, Done failed) {
   Slot& slot = SlotOf(type);
   if (slot.written && slot.json == json) return false;
+  // The buffer takes turns with the writer's spares, so each of them would grow in turn as the text
+  // does: room for twice the text (its cipher's Base64 and some growth) keeps them from it.
+  if (contentBuffer.capacity() < 2 * json.size()) contentBuffer.reserve(2 * json.size());
   if (settings->EncryptionEnabled()) {
     encryption->EncryptInto(json, contentBuffer);
   } else {

@@ -49,8 +49,10 @@ void ReplaceOne(FileLayer& files, const std::string& path, const std::string& co
 }  // namespace
 
 struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
-  // Enough buffers for the writes a frame hands in; one beyond them is freed when its write ends.
-  static constexpr std::size_t kMaxSpares = 16;
+  // A buffer larger than this is freed when its write ends rather than kept: one large file must not
+  // hold its memory for the life of the writer. (Their count needs no bound: every spare was a write in
+  // flight, so there are never more than the most writes that were in flight at once.)
+  static constexpr std::size_t kMaxSpareCapacity = std::size_t{1} << 20;
 
   // What a reader sees of a path: the content of its last write handed in, null once that write ended.
   // Kept after the write ends, so a path is copied once and a job may point at its key.
@@ -157,7 +159,7 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
 
   // Under the lock.
   void Recycle(std::unique_ptr<std::string> buffer) {
-    if (!buffer || spares.size() >= kMaxSpares) return;
+    if (!buffer || buffer->capacity() > kMaxSpareCapacity) return;
     buffer->clear();
     spares.push_back(std::move(buffer));
   }
