@@ -493,11 +493,12 @@ void MetaProfileSyncController::OnAppExit() {
 
 bool MetaProfileSyncController::CanSave() {
   if (!ServerSession::IsAuthorized()) {
-    engine::Log::Info(std::string(kTag) + "save trigger ignored — no server session.");
+    // Whole literals: a save trigger comes with every periodic save, and its line allocates nothing.
+    engine::Log::Info("[MetaProfileSyncController] save trigger ignored — no server session.");
     return false;
   }
   if (!_serverStateKnown) {
-    engine::Log::Info(std::string(kTag) + "save trigger ignored — server profile not applied yet.");
+    engine::Log::Info("[MetaProfileSyncController] save trigger ignored — server profile not applied yet.");
     return false;
   }
   if (_saveInFlight) {
