@@ -1,8 +1,6 @@
 #include "app/LeastFormsInstaller.h"
 
 #include "app/CloudSaveChoicePopup.h"
-#include "content/LoggedMapLoadPopupController.h"
-#include "content/MapVisualProvider.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
@@ -38,7 +36,6 @@
 #include "sdk/notifications/LocalNotifications.h"
 #include "ui/ICharacterScreenController.h"
 #include "ui/tutorial/LoggedTooltipController.h"
-#include "worldmap/districts/MapContentLoadController.h"
 
 namespace app {
 
@@ -72,9 +69,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the boot flow drives.
   container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
   container.Bind<IFirstLaunchCloudFlowController>().To<FirstLaunchCloudFlowController>().AsSingle();
-  container.Bind<IMapContentLoadController>().To<MapContentLoadController>().AsSingle();
-  container.Bind<IMapLoadPopupController>().To<LoggedMapLoadPopupController>().AsSingle();
-  container.Bind<IMapVisualProvider>().To<MapVisualProvider>().AsSingle();
   container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
   container.Bind<ICloudSavePopupController>().To<CloudSaveChoicePopup>().AsSingle();
   // What the game root reaches.

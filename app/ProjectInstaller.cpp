@@ -28,7 +28,7 @@
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
-#include "content/ContentInstaller.h"
+#include "content/RemoteAssetsInstaller.h"
 #include "content/cdn/CdnRoutingInstaller.h"
 #include "core/Pool.h"
 #include "core/ServiceLocator.h"
@@ -42,6 +42,7 @@
 #include "engine/Application.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
+#include "engine/scene/Template.h"
 #include "engine/localization/LocalizationManager.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
@@ -66,7 +67,7 @@
 #include "playerdata/PlayerStorageInstaller.h"
 #include "sdk/SdkInstaller.h"
 #include "startup/InitializableInstaller.h"
-#include "startup/LoadscreenInstaller.h"
+#include "startup/LoadingScreenView.h"
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/BlockingUiState.h"
@@ -85,6 +86,22 @@
 #include "worldmap/districts/GlobalMapInstaller.h"
 
 namespace app {
+
+namespace {
+
+// The shipped district art and spinner, and the boot's load screen made from its template.
+RemoteAssetsSettings RemoteAssetsInstallerSettings() {
+  RemoteAssetsSettings settings = RemoteAssetsSettings::FromContent();
+  settings.loadingScreenView = [](engine::di::Container& container) {
+    container.Bind<LoadingScreenView, ILoadingScreenView>()
+        .FromNewTemplate<LoadingScreenView>(LoadingScreenView::MakeTemplate())
+        .AsSingle()
+        .NonLazy();
+  };
+  return settings;
+}
+
+}  // namespace
 
 void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   auto terms = std::make_shared<engine::localization::LocalizationManager>();
@@ -163,7 +180,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());
-  container.Install<ContentInstaller>();
+  container.Install<RemoteAssetsInstaller>(RemoteAssetsInstallerSettings());
   // The app-wide pool: features list their templates in it; the game's start puts it in use.
   container.BindInstance(std::make_shared<Pool>());
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
@@ -183,7 +200,6 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
 #ifdef DROMAK_DEVELOPER_INSTALLERS
   container.Bind<TransitionScreenCheats>().AsSingle().NonLazy();
 #endif
-  container.Install<LoadscreenInstaller>();
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();
   container.Install<StartupInstaller>();

@@ -25,6 +25,9 @@
 #include "sdk/http/LocalHttpClient.h"
 #include "sdk/http/Network.h"
 #include "startup/App.h"
+#include "content/AddressablesVariantSelector.h"
+#include "content/AtlasLateBinder.h"
+#include "content/ContentSystem.h"
 #include "startup/StartupBootHooks.h"
 #include "startup/StartupScenes.h"
 #include "startup/foundation/GameConfigSO.h"
@@ -89,6 +92,11 @@ int main(int argc, char** argv) {
   try {
     engine::Player player;
     StartupBootHooks::Register(player);
+    // The bundle variant and the atlas binding are set once, before the first scene loads.
+    player.AddStartupHook(engine::StartupHook::BeforeSceneLoad, [] {
+      AddressablesVariantSelector::Apply();
+      AtlasLateBinder::Apply(std::make_shared<ContentSystem>(nullptr));
+    });
     player.shutdown.Add([] {
       sdk::http::LocalHttpClient::Shutdown();
       engine::WorkerPool::Shutdown(engine::TimeSpan::FromSeconds(1));

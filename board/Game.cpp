@@ -84,7 +84,7 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
                      engine::di::Optional<IStartupFlow> startupFlow,
                      engine::di::Optional<IStartupStageGuard> startupStageGuard,
                      engine::di::Optional<ILoadscreenController> loadscreenController,
-                     engine::di::Optional<IMapContentLoadController> mapContentLoadController,
+                     engine::di::Optional<IAddressablesMapLoadController> mapContentLoadController,
                      engine::di::Optional<IHardUpdateChecker> hardUpdateChecker,
                      engine::di::Optional<IHardUpdateController> hardUpdateController,
                      engine::di::Optional<Pool> pool,

@@ -31,7 +31,7 @@
 #include "content/AssetReference.h"
 #include "content/cdn/ICdnRouteResolver.h"
 #include "content/ILoadscreenController.h"
-#include "content/IMapContentLoadController.h"
+#include "content/IAddressablesMapLoadController.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
 #include "core/IPlayerStatsStorage.h"
@@ -114,9 +114,9 @@ class Game : public engine::Component, public IMapChanger {
   // The preference holding the frame-rate monitor's switch: 2 on (also when unset), 1 off.
   static constexpr const char* FrameRateMonitorPrefKey = "frame_rate_monitor_state";
   // The content stage names of the silent retry; the load screen caps its progress by the first two.
-  static constexpr const char* StartContentStage = "addressables_start_content";
-  static constexpr const char* MissingContentStage = "addressables_missing_content";
-  static constexpr const char* CloudReloadContentStage = "addressables_cloud_reload";
+  static constexpr const char* StartContentStage = "addressables_start";
+  static constexpr const char* MissingContentStage = "addressables_missing";
+  static constexpr const char* CloudReloadContentStage = "cloud_save_reload_addressables";
 
   static inline engine::Ref<Game> inst;
   static inline bool HasEnteredGame = false;
@@ -140,7 +140,7 @@ class Game : public engine::Component, public IMapChanger {
   std::shared_ptr<VezaDB> vezaDB;
   // The home interior's furniture pictures, loaded per kind on demand.
   std::shared_ptr<FurnitureImagesDB> furnitureImagesDB;
-  // The map art provider. Least form until MapAssetPackReferenceBundle exists. The one bound app-wide.
+  // The district art provider, the one bound app-wide.
   std::shared_ptr<IMapVisualProvider> MapVisualProvider() const;
 
   // The engine time scale the main-scene set-up restores.
@@ -265,7 +265,7 @@ class Game : public engine::Component, public IMapChanger {
                  engine::di::Optional<IStartupFlow> startupFlow,
                  engine::di::Optional<IStartupStageGuard> startupStageGuard,
                  engine::di::Optional<ILoadscreenController> loadscreenController,
-                 engine::di::Optional<IMapContentLoadController> mapContentLoadController,
+                 engine::di::Optional<IAddressablesMapLoadController> mapContentLoadController,
                  engine::di::Optional<IHardUpdateChecker> hardUpdateChecker,
                  engine::di::Optional<IHardUpdateController> hardUpdateController,
                  engine::di::Optional<Pool> pool = {},
@@ -363,8 +363,8 @@ class Game : public engine::Component, public IMapChanger {
   void TryHardUpdate();
   void ShowLoadingProgress();
   engine::Task<> HideLoadscreen();
-  engine::Task<> CheckAndLoadStartContent();
-  engine::Task<> CheckAndLoadMissingContent();
+  engine::Task<> CheckAndLoadStartAddressables();
+  engine::Task<> CheckAndLoadMissingsAddressables();
   void StartBackgroundLoad();
   void InitEconomy();
   // Puts the app-wide pool in use when nothing has yet and adds the scene's pool templates to it; makes a pool
@@ -421,7 +421,7 @@ class Game : public engine::Component, public IMapChanger {
   std::shared_ptr<IStartupFlow> _startupFlow;
   std::shared_ptr<IStartupStageGuard> _startupStageGuard;
   std::shared_ptr<ILoadscreenController> _loadscreenController;
-  std::shared_ptr<IMapContentLoadController> _mapContentLoadController;
+  std::shared_ptr<IAddressablesMapLoadController> _mapContentLoadController;
   std::shared_ptr<IHardUpdateChecker> _hardUpdateChecker;
   std::shared_ptr<IHardUpdateController> _hardUpdateController;
 

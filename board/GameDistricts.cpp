@@ -12,7 +12,7 @@
 #include "board/IBoardHud.h"
 #include "board/MapBehaviour.h"
 #include "content/cdn/ICdnRouteResolver.h"
-#include "content/IMapContentLoadController.h"
+#include "content/IAddressablesMapLoadController.h"
 #include "content/IMapLoadPopupController.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
@@ -42,7 +42,7 @@ namespace {
 using Crumb = StartupBlackBox;
 
 // The district content loader's name in the load log lines.
-constexpr const char* LoaderName = "MapContentLoadController";
+constexpr const char* LoaderName = "AddressablesMapLoadController";
 
 IGameCamera* BoardCamera() { return engine::Object::FindObjectOfType<IGameCamera>(true); }
 

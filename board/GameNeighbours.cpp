@@ -51,15 +51,15 @@ engine::Task<> Game::HideLoadscreen() {
   co_await hide;
 }
 
-engine::Task<> Game::CheckAndLoadStartContent() {
+engine::Task<> Game::CheckAndLoadStartAddressables() {
   if (!_mapContentLoadController) co_return;
-  engine::Task<> load = _mapContentLoadController->CheckAndLoadStartContent();
+  engine::Task<> load = _mapContentLoadController->CheckAndLoadStartAddressables();
   co_await load;
 }
 
-engine::Task<> Game::CheckAndLoadMissingContent() {
+engine::Task<> Game::CheckAndLoadMissingsAddressables() {
   if (!_mapContentLoadController) co_return;
-  engine::Task<> load = _mapContentLoadController->CheckAndLoadMissingContent();
+  engine::Task<> load = _mapContentLoadController->CheckAndLoadMissingsAddressables();
   co_await load;
 }
 

@@ -204,7 +204,7 @@ engine::Task<> Game::PreLoad() {
   {
     auto pause = StartupWatchdogExtensions::PauseScope(_startupWatchdog);
     engine::Task<> startContent = RunContentLoadWithSilentRetryAsync(
-        [this] { return CheckAndLoadStartContent(); }, StartContentStage);
+        [this] { return CheckAndLoadStartAddressables(); }, StartContentStage);
     co_await startContent;
   }
   _loadDurationMs = static_cast<std::int32_t>(std::clamp<std::int64_t>(UtcNowMs() - _loadStartUnixMs, 0, INT32_MAX));
@@ -267,7 +267,7 @@ engine::Task<> Game::PostLoadBody() {
   {
     auto pause = StartupWatchdogExtensions::PauseScope(_startupWatchdog);
     engine::Task<> missingContent = RunContentLoadWithSilentRetryAsync(
-        [this] { return CheckAndLoadMissingContent(); }, MissingContentStage);
+        [this] { return CheckAndLoadMissingsAddressables(); }, MissingContentStage);
     co_await missingContent;
   }
   OnInitialBundlesLoaded.Raise(_loadDurationMs);

@@ -3,6 +3,8 @@
 #include "characters/DromakBundleAggregator.h"
 #include "characters/DromakLocalizationProvider.h"
 #include "characters/DromakPopupTooltipController.h"
+#include "characters/IHeroDromakSource.h"
+#include "core/ILocalization.h"
 #include "engine/di/Container.h"
 #include "ui/tutorial/ITooltipController.h"
 

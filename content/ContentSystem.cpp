@@ -1,5 +1,9 @@
 #include "content/ContentSystem.h"
 
+#include <map>
+#include <optional>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -104,6 +108,7 @@ namespace {
 struct ContentHooks {
   ContentSystem::InternalIdTransform transform;
   ContentSystem::ExceptionHandler handler;
+  std::map<std::string, std::string, std::less<>> properties;
 };
 
 ContentHooks& Hooks() {
@@ -175,8 +180,41 @@ void ContentSystem::SetInternalIdTransform(InternalIdTransform transform) {
 }
 
 std::string ContentSystem::TransformInternalId(const ResourceLocation& location) {
-  return Hooks().transform ? Hooks().transform(location) : location.InternalId;
+  if (Hooks().properties.empty()) return Hooks().transform ? Hooks().transform(location) : location.InternalId;
+  ResourceLocation evaluated = location;
+  evaluated.InternalId = EvaluateRuntimeProperties(location.InternalId);
+  return Hooks().transform ? Hooks().transform(evaluated) : evaluated.InternalId;
 }
+
+void ContentSystem::SetRuntimeProperty(const std::string& name, std::string value) {
+  Hooks().properties.insert_or_assign(name, std::move(value));
+}
+
+std::optional<std::string> ContentSystem::RuntimeProperty(std::string_view name) {
+  const auto found = Hooks().properties.find(name);
+  if (found == Hooks().properties.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string ContentSystem::EvaluateRuntimeProperties(std::string_view text) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find('{', at);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+    if (close == std::string_view::npos) break;
+    out.append(text.substr(at, open - at));
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    const auto found = Hooks().properties.find(name);
+    // An unknown name stays as written, braces included.
+    out.append(found != Hooks().properties.end() ? std::string_view(found->second) : text.substr(open, close - open + 1));
+    at = close + 1;
+  }
+  out.append(text.substr(std::min(at, text.size())));
+  return out;
+}
+
+void ContentSystem::Testing::ClearRuntimeProperties() { Hooks().properties.clear(); }
 
 void ContentSystem::SetExceptionHandler(ExceptionHandler handler) {
   Hooks().handler = std::move(handler);

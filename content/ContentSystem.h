@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include <exception>
 #include <functional>
 #include <map>
@@ -55,7 +58,15 @@ class ContentSystem final : public IContentSystem {
   using ExceptionHandler = std::function<void(const ContentOperationHandle&, std::exception_ptr)>;
   // Process-wide; empty puts the identity (or nothing) back.
   static void SetInternalIdTransform(InternalIdTransform transform);
+  // The internal id with "{Name}" runtime properties filled in, then the transform applied.
   static std::string TransformInternalId(const ResourceLocation& location);
+  // Runtime properties that locations refer to as "{Name}" (the texture variant among them).
+  static void SetRuntimeProperty(const std::string& name, std::string value);
+  static std::optional<std::string> RuntimeProperty(std::string_view name);
+  static std::string EvaluateRuntimeProperties(std::string_view text);
+  struct Testing {
+    static void ClearRuntimeProperties();
+  };
   static void SetExceptionHandler(ExceptionHandler handler);
   static void ReportOperationException(const ContentOperationHandle& handle, std::exception_ptr error);
 

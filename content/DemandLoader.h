@@ -1,19 +1,30 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "content/IContentPopups.h"
 #include "content/IDemandLoader.h"
+#include "content/ILoadingSpinner.h"
 #include "content/IRemoteAssetsManager.h"
 #include "engine/di/Deps.h"
 
-// The on-demand loader over the asset manager's groups. Least form until LoadingSpinner exists. The loads run
-// without the full loader's delayed waiting cover.
+// Makes a feature's content groups ready under a cover: input locked and the priority-load mark raised at
+// once, the spinner at once when something must be downloaded or after 0.5 s otherwise; the load retries
+// with back-off until every label is in. A cover still waiting after 60 s of real time ends and asks the
+// player whether to try again; declined, it fails with a time-out.
 class DemandLoader final : public IDemandLoader {
  public:
-  using Inject = engine::di::Deps<IRemoteAssetsManager>;
+  static constexpr float CachedLoadSpinnerDelaySeconds = 0.5f;
+  static constexpr float CoverTimeLimitSeconds = 60;
+
+  using Inject = engine::di::Deps<IRemoteAssetsManager, ILoadingSpinner, engine::di::Lazy<IContentPopups>>;
   using Interfaces = engine::di::Implements<IDemandLoader>;
 
-  explicit DemandLoader(std::shared_ptr<IRemoteAssetsManager> assets) : assets_(std::move(assets)) {}
+  DemandLoader(std::shared_ptr<IRemoteAssetsManager> remoteAssets, std::shared_ptr<ILoadingSpinner> spinner,
+               engine::di::Lazy<IContentPopups> popups);
 
   engine::Task<> EnsureReadyAsync(std::vector<std::string> labels) override;
   engine::Task<> LoadGuardedAsync(std::vector<std::string> labels,
@@ -24,8 +35,21 @@ class DemandLoader final : public IDemandLoader {
                                          std::function<void()> open) override;
 
  private:
-  // The labels, in order, that are not blank and not loaded yet.
-  std::vector<std::string> PendingLabels(std::vector<std::string> labels) const;
+  // The waiting part of a cover; it ends early once `stopped` turns true.
+  using Wait = std::function<engine::Task<>(std::shared_ptr<bool> stopped)>;
 
-  std::shared_ptr<IRemoteAssetsManager> assets_;
+  std::vector<std::string> Pending(const std::vector<std::string>& labels) const;
+  engine::Task<bool> NeedsNetworkAsync(std::vector<std::string> pending);
+  // Covers `wait` (time-limited) and then `after` (not limited).
+  engine::Task<> CoverAsync(std::vector<std::string> pending, Wait wait, std::function<engine::Task<>()> after);
+  engine::Task<> LoadUntilReadyAsync(std::vector<std::string> labels, std::shared_ptr<bool> stopped);
+  engine::Task<> LoadThenWaitReadyAsync(std::vector<std::string> labels, std::function<bool()> isReady,
+                                        std::shared_ptr<bool> stopped);
+  static engine::Task<> ShowSpinnerLaterAsync(std::shared_ptr<ILoadingSpinner> spinner, std::shared_ptr<bool> shown,
+                                              engine::CancellationToken token);
+  engine::Task<bool> AskRetryAsync();
+
+  std::shared_ptr<IRemoteAssetsManager> _remoteAssets;
+  std::shared_ptr<ILoadingSpinner> _spinner;
+  engine::di::Lazy<IContentPopups> _popups;
 };

@@ -1,5 +1,8 @@
 #include "content/FeatureUnloadScheduler.h"
 
+#include <fmt/format.h>
+
+#include <exception>
 #include <utility>
 
 #include "engine/Log.h"
@@ -19,8 +22,15 @@ engine::Task<> RunAfter(std::weak_ptr<FeatureUnloadScheduler*> owner, std::strin
   const auto scheduler = owner.lock();
   // A wait that ended in the frame of its cancellation is cancelled all the same.
   if (!scheduler || !*scheduler || token.IsCancellationRequested()) co_return;
+  // Removed before the teardown runs, so that it may schedule its own key again.
   (*scheduler)->Cancel(key);
-  if (teardown) teardown();
+  engine::Log::Info("[FeatureUnload] '" + key + "' teardown NOW");
+  if (!teardown) co_return;
+  try {
+    teardown();
+  } catch (const std::exception& e) {
+    engine::Log::Exception(e);
+  }
 }
 
 }  // namespace feature_unload_scheduler
@@ -28,6 +38,12 @@ engine::Task<> RunAfter(std::weak_ptr<FeatureUnloadScheduler*> owner, std::strin
 FeatureUnloadScheduler::~FeatureUnloadScheduler() {
   *self_ = nullptr;
   for (auto& [key, cts] : pending_) cts.Cancel();
+}
+
+void FeatureUnloadScheduler::Dispose() {
+  auto pending = std::move(pending_);
+  pending_.clear();
+  for (auto& [key, cts] : pending) cts.Cancel();
 }
 
 void FeatureUnloadScheduler::Cancel(const std::string& key) {
@@ -42,6 +58,7 @@ void FeatureUnloadScheduler::Cancel(const std::string& key) {
 void FeatureUnloadScheduler::Schedule(const std::string& key, float delaySeconds,
                                       std::function<void()> teardown) {
   Cancel(key);
+  engine::Log::Info(fmt::format("[FeatureUnload] '{0}' scheduled: teardown in {1:.0f}s", key, delaySeconds));
   const engine::CancellationToken token = pending_[key].Token();
   engine::Task<> run =
       feature_unload_scheduler::RunAfter(self_, key, delaySeconds, std::move(teardown), token);

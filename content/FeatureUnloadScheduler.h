@@ -6,14 +6,15 @@
 #include <string>
 
 #include "content/IFeatureUnloadScheduler.h"
+#include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
 #include "engine/task/Cancellation.h"
 
 // The pending teardowns by key, each a real-time wait on the frame loop that its key's next Cancel or
 // Schedule cancels. Teardowns still pending when the scheduler goes never run.
-class FeatureUnloadScheduler final : public IFeatureUnloadScheduler {
+class FeatureUnloadScheduler final : public IFeatureUnloadScheduler, public engine::IDisposable {
  public:
-  using Interfaces = engine::di::Implements<IFeatureUnloadScheduler>;
+  using Interfaces = engine::di::Implements<IFeatureUnloadScheduler, engine::IDisposable>;
 
   FeatureUnloadScheduler() = default;
   ~FeatureUnloadScheduler() override;
@@ -21,6 +22,8 @@ class FeatureUnloadScheduler final : public IFeatureUnloadScheduler {
   FeatureUnloadScheduler& operator=(const FeatureUnloadScheduler&) = delete;
 
   void Cancel(const std::string& key) override;
+  // Cancels every pending teardown; none runs afterwards.
+  void Dispose() override;
   void Schedule(const std::string& key, float delaySeconds, std::function<void()> teardown) override;
 
   // Whether a teardown of `key` is waiting.

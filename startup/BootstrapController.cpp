@@ -7,7 +7,7 @@
 #include "config/IRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
 #include "content/ILoadscreenController.h"
-#include "content/IMapContentLoadController.h"
+#include "content/IAddressablesMapLoadController.h"
 #include "engine/Log.h"
 #include "engine/camera/Screen.h"
 #include "engine/physics/Physics.h"
@@ -33,7 +33,7 @@ BootstrapController::BootstrapController(
     std::shared_ptr<IHardUpdateChecker> hardUpdateChecker,
     std::shared_ptr<IHardUpdateController> hardUpdateController,
     std::shared_ptr<ILoadscreenController> loadscreenController,
-    std::shared_ptr<IMapContentLoadController> mapContentLoadController,
+    std::shared_ptr<IAddressablesMapLoadController> mapContentLoadController,
     std::shared_ptr<IScenesController> scenesController, std::shared_ptr<IInitializableManager> initializableManager,
     std::shared_ptr<IPlayerDataStorageController> playerDataStorageController,
     std::shared_ptr<IGameStartupController> gameStartupController, std::shared_ptr<ILocalization> localization,
@@ -146,7 +146,7 @@ engine::Task<bool> BootstrapController::Run() {
     co_await signIn;
   }
   _characterScreenController->BeginEarlyShow();
-  engine::Task<> startContent = _mapContentLoadController->CheckAndLoadStartContent();
+  engine::Task<> startContent = _mapContentLoadController->CheckAndLoadStartAddressables();
   co_await startContent;
   if (isFast) {
     const bool applied = co_await cloudQuestion;

@@ -12,7 +12,7 @@
 #include "config/IRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
 #include "content/ILoadscreenController.h"
-#include "content/IMapContentLoadController.h"
+#include "content/IAddressablesMapLoadController.h"
 #include "core/ILocalization.h"
 #include "platform/IHardUpdateChecker.h"
 #include "platform/IHardUpdateController.h"
@@ -40,7 +40,7 @@ class BootstrapController final {
 
   using Inject = engine::di::Deps<RemoteConfigsSettings, IRemoteConfigs, engine::di::Optional<GameConfigSO>,
                                   IUserAuthenticationController, IHardUpdateChecker, IHardUpdateController,
-                                  ILoadscreenController, IMapContentLoadController, IScenesController,
+                                  ILoadscreenController, IAddressablesMapLoadController, IScenesController,
                                   IInitializableManager, IPlayerDataStorageController, IGameStartupController,
                                   ILocalization, ICharacterScreenController, IMetaProfileSyncController, IServerClock,
                                   IServerTimeSanitization, StartupFlow, IFirstLaunchCloudFlowController,
@@ -52,7 +52,7 @@ class BootstrapController final {
                       std::shared_ptr<IHardUpdateChecker> hardUpdateChecker,
                       std::shared_ptr<IHardUpdateController> hardUpdateController,
                       std::shared_ptr<ILoadscreenController> loadscreenController,
-                      std::shared_ptr<IMapContentLoadController> mapContentLoadController,
+                      std::shared_ptr<IAddressablesMapLoadController> mapContentLoadController,
                       std::shared_ptr<IScenesController> scenesController,
                       std::shared_ptr<IInitializableManager> initializableManager,
                       std::shared_ptr<IPlayerDataStorageController> playerDataStorageController,
@@ -85,7 +85,7 @@ class BootstrapController final {
   std::shared_ptr<IHardUpdateChecker> _hardUpdateChecker;
   std::shared_ptr<IHardUpdateController> _hardUpdateController;
   std::shared_ptr<ILoadscreenController> _loadscreenController;
-  std::shared_ptr<IMapContentLoadController> _mapContentLoadController;
+  std::shared_ptr<IAddressablesMapLoadController> _mapContentLoadController;
   std::shared_ptr<IScenesController> _scenesController;
   std::shared_ptr<IInitializableManager> _initializableManager;
   std::shared_ptr<IPlayerDataStorageController> _playerDataStorageController;

@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "core/IPlayerStatsStorage.h"
+#include "startup/DistrictContentContext.h"
 #include "startup/GameReadiness.h"
 #include "startup/PlatformController.h"
 #include "startup/StartupAnalyticsReporter.h"
@@ -23,4 +24,6 @@ void StartupInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IPlatformController>().To<PlatformController>().AsSingle();
   // What the play-time tracking waits for before its periodic saves.
   container.BindInterfacesTo<GameReadiness>().AsSingle();
+  // What the district content services read of the game.
+  container.BindInterfacesTo<DistrictContentContext>().AsSingle();
 }

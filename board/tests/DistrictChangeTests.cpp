@@ -13,7 +13,7 @@
 #include "board/tests/GameFixture.h"
 #include "board/tests/TileWorld.h"
 #include "content/cdn/ICdnRouteResolver.h"
-#include "content/IMapContentLoadController.h"
+#include "content/IAddressablesMapLoadController.h"
 #include "content/IMapLoadPopupController.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/Economy.h"
@@ -34,10 +34,12 @@ using ::testing::ElementsAre;
 using ::testing::Not;
 
 // Districts whose content is on the device, and loads that fail a given number of times first.
-class ScriptedContent final : public IMapContentLoadController {
+class ScriptedContent final : public IAddressablesMapLoadController {
  public:
-  engine::Task<> CheckAndLoadStartContent() override { co_return; }
-  engine::Task<> CheckAndLoadMissingContent() override { co_return; }
+  engine::Task<> CheckAndLoadStartAddressables() override { co_return; }
+  engine::Task<> CheckAndLoadMissingsAddressables() override { co_return; }
+  engine::Task<> ReleaseAssets(std::int32_t) override { co_return; }
+  bool IsMapFullyLoaded(std::int32_t mapId) const override { return IsMapLoaded(mapId); }
   void StartBackgroundLoad() override {}
   bool IsMapLoaded(std::int32_t mapId) const override { return loaded.count(mapId) > 0; }
   engine::Task<> LoadMap(std::int32_t mapId) override {
@@ -99,7 +101,7 @@ class DistrictChangeTest : public TileWorldTest {
   DistrictChangeTest() {
     SetRings({kRing, kRing, kRing});
     journal->districts = districts;
-    container.BindInstance(std::static_pointer_cast<IMapContentLoadController>(content));
+    container.BindInstance(std::static_pointer_cast<IAddressablesMapLoadController>(content));
     container.BindInstance(std::static_pointer_cast<ICdnRouteResolver>(routes));
     container.BindInstance(std::static_pointer_cast<IMapLoadPopupController>(journal));
     container.BindInstance(std::static_pointer_cast<IDistrictSwitchFacade>(journal));
@@ -155,7 +157,7 @@ TEST_F(DistrictChangeTest, ARefusedChangeChangesNothing) {
 TEST_F(DistrictChangeTest, AnUnlockingChangeStoresTheLeftDistrictWipesTheRoublesAndAnnouncesItLast) {
   engine::LogCapture log;
   engine::Task<bool> change = game->ChangeMap(1, true, true);
-  EXPECT_TRUE(log.Contains("[MapContentLoadController] Map 1 already loaded"));
+  EXPECT_TRUE(log.Contains("[AddressablesMapLoadController] Map 1 already loaded"));
   EXPECT_TRUE(log.Contains("index 1 current 0 last unlocked 0"));
   EXPECT_THAT(journal->lines, ElementsAre("begun", "switch 1", "world"));
   EXPECT_EQ(Rub(), 0) << "roubles are 0 on entering a district";

@@ -19,6 +19,7 @@
 #include "board/events/GameEvent_ChangeGoodsPrice.h"
 #include "content/ContentCatalog.h"
 #include "content/DemandLoader.h"
+#include "content/LoadingSpinner.h"
 #include "content/FeatureUnloadScheduler.h"
 #include "content/RemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
@@ -106,13 +107,14 @@ class GameEventScreenTest : public ::testing::Test {
     container.BindInstance(ViewBinding::Of<GameEventScreen>("game_event_screen"));
     container.BindInterfacesAndSelfTo<RemoteAssetsManager>().AsSingle();
     container.BindInterfacesTo<ViewProvider>().AsSingle();
+    container.Bind<ILoadingSpinner>().FromInstance(std::make_shared<LoadingSpinner>(nullptr));
     container.BindInterfacesTo<DemandLoader>().AsSingle();
     container.BindInterfacesTo<FeatureUnloadScheduler>().AsSingle();
     container.BindInterfacesTo<EventsLocalizationProvider>().AsSingle();
     container.BindInterfacesTo<GameEventScreenController>().AsSingle();
     container.Install<ServiceLocatorInstaller>();
     container.Install<HudInstaller>();
-    container.Resolve<engine::IDisposable>();
+    static_cast<void>(container.ResolveAll<engine::IDisposable>());
     hud = &engine::GameObject::Create("HUD").AddComponent<GameUI>();
     controller = container.Resolve<IGameEventScreenController>();
     assets = container.Resolve<RemoteAssetsManager>();
@@ -289,7 +291,7 @@ TEST_F(GameEventScreenTest, NothingOpensWhenTheContentOrTheViewCannotBeHad) {
     const char* catalog;
     const char* line;
   } cases[] = {
-      {"the feature's content is unknown", R"({"entries": []})", "[DemandLoader] Open failed"},
+      {"the feature's content is unknown", R"({"entries": []})", "InvalidOperationException: [DemandLoader] Requested label(s) not found"},
       {"the screen's template is missing",
        R"({"entries": [{"key": "game_event_screen", "target": "NotInThisBuild", "labels": ["feature_event"]}]})",
        "the remote view template is unavailable"},

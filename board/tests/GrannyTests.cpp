@@ -15,6 +15,7 @@
 #include "board/granny/GrannyWindowController.h"
 #include "content/ContentCatalog.h"
 #include "content/DemandLoader.h"
+#include "content/LoadingSpinner.h"
 #include "content/RemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyOpArgs.h"
@@ -423,6 +424,7 @@ class GrannyWindowControllerTest : public ::testing::Test {
     container.BindInstance(ViewBinding::Of<GrannyWindow>("granny_window"));
     container.BindInterfacesTo<RemoteAssetsManager>().AsSingle();
     container.BindInterfacesTo<ViewProvider>().AsSingle();
+    container.Bind<ILoadingSpinner>().FromInstance(std::make_shared<LoadingSpinner>(nullptr));
     container.BindInterfacesTo<DemandLoader>().AsSingle();
     container.Bind<IPlayerStatsStorage>().FromInstance(stats);
     container.Bind<IDiceRollStateMachine>().FromInstance(machine);
@@ -513,7 +515,7 @@ TEST_F(GrannyWindowControllerTest, NothingOpensWhenTheContentOrTheWindowCannotBe
     const char* catalog;
     const char* line;
   } cases[] = {
-      {"the feature's content is unknown", R"({"entries": []})", "[DemandLoader] Open failed"},
+      {"the feature's content is unknown", R"({"entries": []})", "InvalidOperationException: [DemandLoader] Requested label(s) not found"},
       {"the window's template is missing",
        R"({"entries": [{"key": "granny_window", "target": "NotInThisBuild", "labels": ["feature_granny"]}]})",
        "the remote view template is unavailable"},

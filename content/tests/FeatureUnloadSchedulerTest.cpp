@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "tests/support/Harness.h"
 
@@ -62,6 +64,32 @@ TEST_F(FeatureUnloadSchedulerTest, TeardownsStillWaitingWhenTheSchedulerGoesNeve
   scheduler.reset();
   RunSeconds(2);
   EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(FeatureUnloadSchedulerTest, ATeardownMayRescheduleItsKeyAndAThrowingOneIsLogged) {
+  engine::LogCapture log;
+  int runs = 0;
+  std::function<void()> stillInUse = [&] {
+    if (++runs == 1) scheduler->Schedule("feature_event", 20, stillInUse);
+  };
+  scheduler->Schedule("feature_event", 20, stillInUse);
+  EXPECT_TRUE(log.Contains("[FeatureUnload] 'feature_event' scheduled: teardown in 20s")) << log.Dump();
+  RunSeconds(20.1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(log.Contains("[FeatureUnload] 'feature_event' teardown NOW")) << log.Dump();
+  EXPECT_TRUE(scheduler->IsScheduled("feature_event")) << "the teardown scheduled its key again";
+  RunSeconds(20);
+  EXPECT_EQ(runs, 2);
+
+  scheduler->Schedule("feature_quests", 1, [] { throw std::runtime_error("view already gone"); });
+  scheduler->Schedule("feature_home", 1, Teardown("home"));
+  RunSeconds(1.2);
+  EXPECT_TRUE(log.ContainsPart("view already gone")) << log.Dump();
+  EXPECT_THAT(ran, ElementsAre("home"));
+  scheduler->Schedule("feature_home", 1, Teardown("home again"));
+  scheduler->Dispose();
+  RunSeconds(2);
+  EXPECT_THAT(ran, ElementsAre("home"));
 }
 
 }  // namespace feature_unload_scheduler_test

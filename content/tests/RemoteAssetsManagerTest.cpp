@@ -10,6 +10,7 @@
 
 #include "content/ContentCatalog.h"
 #include "content/DemandLoader.h"
+#include "content/LoadingSpinner.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
@@ -206,7 +207,8 @@ TEST_F(ContentTest, GroupsCountAsLoadedOnlyOnceRequested) {
   EXPECT_THAT(Await(assets.GetUnresolvedLabelsAsync({"ui_common", "feature_moon", "feature_fight"})),
               ElementsAre("feature_moon"));
 
-  DemandLoader demand(std::shared_ptr<IRemoteAssetsManager>(&assets, [](IRemoteAssetsManager*) {}));
+  DemandLoader demand(std::shared_ptr<IRemoteAssetsManager>(&assets, [](IRemoteAssetsManager*) {}),
+                      std::make_shared<LoadingSpinner>(nullptr), engine::di::Lazy<IContentPopups>());
   Await(demand.EnsureReadyAsync({"ui_common", "feature_fight"}));
   EXPECT_TRUE(assets.IsGroupLoaded({"ui_common", "feature_fight"}));
   EXPECT_THAT(loaded, ElementsAre("ui_common", "feature_fight"));
@@ -236,7 +238,8 @@ TEST_F(ContentTest, GroupsCountAsLoadedOnlyOnceRequested) {
 TEST_F(ContentTest, GuardedOpensRunOnceTheirContentIsReady) {
   std::vector<std::string> loaded;
   assets.OnGroupLoaded.Subscribe([&](const std::string& label) { loaded.push_back(label); });
-  DemandLoader demand(std::shared_ptr<IRemoteAssetsManager>(&assets, [](IRemoteAssetsManager*) {}));
+  DemandLoader demand(std::shared_ptr<IRemoteAssetsManager>(&assets, [](IRemoteAssetsManager*) {}),
+                      std::make_shared<LoadingSpinner>(nullptr), engine::di::Lazy<IContentPopups>());
   std::vector<std::string> opened;
   auto open = [&](std::string name) {
     return [&opened, name]() -> engine::Task<> {
@@ -268,7 +271,7 @@ TEST_F(ContentTest, GuardedOpensRunOnceTheirContentIsReady) {
     engine::LogCapture log;
     Await(demand.OpenGuardedAsync({"ui_common", "feature_moon"}, open("moon")));
     EXPECT_THAT(opened, ElementsAre("first", "second", "ready"));
-    EXPECT_TRUE(log.ContainsPart("[DemandLoader] Open failed")) << log.Dump();
+    EXPECT_TRUE(log.ContainsPart("InvalidOperationException: [DemandLoader] Requested label(s) not found")) << log.Dump();
     EXPECT_TRUE(log.ContainsPart("feature_moon")) << log.Dump();
   }
 

@@ -220,6 +220,11 @@ class LateBanners final : public IMapVisualProvider {
                                                  std::to_string(asked[i].first)));
   }
   std::vector<std::pair<std::int32_t, EItemType>> asked;
+  engine::Task<std::shared_ptr<engine::Sprite>> GetMapSprite() override { return engine::Task<std::shared_ptr<engine::Sprite>>::FromResult(nullptr); }
+  engine::Task<std::shared_ptr<engine::Sprite>> GetFightLocationSprite(std::int32_t) override { return GetMapSprite(); }
+  engine::Task<std::shared_ptr<engine::Sprite>> GetRandomFightLocationSprite() override { return GetMapSprite(); }
+  engine::Task<std::int32_t> GetRandomFightLocationIndex() override { return engine::Task<std::int32_t>::FromResult(0); }
+  void ReleaseFightLocations() override {}
   std::vector<engine::TaskCompletionSource<std::shared_ptr<engine::Sprite>>> waiting;
 };
 

@@ -65,6 +65,11 @@ class PendingBanners final : public IMapVisualProvider {
     requests.push_back({id, type, {}});
     return requests.back().answer.Task();
   }
+  engine::Task<std::shared_ptr<engine::Sprite>> GetMapSprite() override { return engine::Task<std::shared_ptr<engine::Sprite>>::FromResult(nullptr); }
+  engine::Task<std::shared_ptr<engine::Sprite>> GetFightLocationSprite(std::int32_t) override { return GetMapSprite(); }
+  engine::Task<std::shared_ptr<engine::Sprite>> GetRandomFightLocationSprite() override { return GetMapSprite(); }
+  engine::Task<std::int32_t> GetRandomFightLocationIndex() override { return engine::Task<std::int32_t>::FromResult(0); }
+  void ReleaseFightLocations() override {}
   std::vector<Request> requests;
 };
 

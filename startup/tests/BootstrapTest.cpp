@@ -17,12 +17,16 @@
 #include "board/Game.h"
 #include "config/RemoteConfigsSettings.h"
 #include "content/ContentCatalog.h"
-#include "content/ContentInstaller.h"
+#include "content/ContentSystem.h"
+#include "content/DemandLoader.h"
+#include "content/FeatureUnloadScheduler.h"
+#include "content/LoadingSpinner.h"
+#include "content/RemoteAssetsManager.h"
 #include "content/cdn/CdnRoutingInstaller.h"
 #include "sdk/http/FakeHttpClient.h"
 #include "content/cdn/ICdnRouteResolver.h"
 #include "content/ILoadscreenController.h"
-#include "content/IMapContentLoadController.h"
+#include "content/IAddressablesMapLoadController.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/EconomyInstaller.h"
@@ -99,7 +103,7 @@ struct BootSteps final : testing_support::ServerClockStub,
                          IHardUpdateChecker,
                          IHardUpdateController,
                          ILoadscreenController,
-                         IMapContentLoadController,
+                         IAddressablesMapLoadController,
                          ICharacterScreenController,
                          IMetaProfileSyncController,
                          IServerTimeSanitization {
@@ -121,11 +125,13 @@ struct BootSteps final : testing_support::ServerClockStub,
   void TryUpdate() override { journal->push_back("hard_update"); }
   void ShowLoadingProgress() override { journal->push_back("loading_screen"); }
   engine::Task<> Hide() override { return Step("loading_screen_hidden"); }
-  engine::Task<> CheckAndLoadStartContent() override {
+  engine::Task<> CheckAndLoadStartAddressables() override {
     journal->push_back("start_content");
     return content.Task();
   }
-  engine::Task<> CheckAndLoadMissingContent() override { co_return; }
+  engine::Task<> CheckAndLoadMissingsAddressables() override { co_return; }
+  engine::Task<> ReleaseAssets(std::int32_t) override { co_return; }
+  bool IsMapFullyLoaded(std::int32_t mapId) const override { return IsMapLoaded(mapId); }
   void StartBackgroundLoad() override {}
   bool IsMapLoaded(std::int32_t) const override { return true; }
   engine::Task<> LoadMap(std::int32_t) override { co_return; }
@@ -211,7 +217,12 @@ class TestProjectInstaller final : public engine::di::Installer {
     routing->_enabled = false;
     c.Install<CdnRoutingInstaller>(routing);
     c.Bind<sdk::http::IHttpClient>().FromInstance(std::make_shared<sdk::http::FakeHttpClient>());
-    c.Install<ContentInstaller>();
+    // The content services the boot reaches, without the district loaders the steps above stand in for.
+    c.BindInterfacesTo<ContentSystem>().AsSingle();
+    c.BindInterfacesTo<RemoteAssetsManager>().AsSingle().NonLazy();
+    c.Bind<ILoadingSpinner>().FromInstance(std::make_shared<LoadingSpinner>(nullptr));
+    c.BindInterfacesTo<DemandLoader>().AsSingle();
+    c.BindInterfacesTo<FeatureUnloadScheduler>().AsSingle();
     auto terms = std::make_shared<engine::localization::LocalizationManager>();
     terms->LoadLanguageList(R"([{"name": "English", "code": "en"}])");
     c.BindInstance(terms);
@@ -238,7 +249,7 @@ class TestProjectInstaller final : public engine::di::Installer {
     }
     c.Bind<StartupFlow>().AsSingle();
     c.Bind<IServerClock, IUserAuthenticationController, IFirstLaunchCloudFlowController, IHardUpdateChecker,
-           IHardUpdateController, ILoadscreenController, IMapContentLoadController, ICharacterScreenController,
+           IHardUpdateController, ILoadscreenController, IAddressablesMapLoadController, ICharacterScreenController,
            IMetaProfileSyncController, IServerTimeSanitization>()
         .FromInstance(steps_);
     c.Bind<IConfigDataProviderInitializer>().FromInstance(std::make_shared<PhaseOne>(journal_));

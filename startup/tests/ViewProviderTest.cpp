@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "content/ContentCatalog.h"
-#include "content/ContentInstaller.h"
+#include "content/ContentSystem.h"
+#include "content/RemoteAssetsManager.h"
+#include "sdk/http/Http.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/di/Container.h"
@@ -283,9 +285,10 @@ TEST_F(ViewProviderTest, ContainerBindingsServeViewsFromTheContentCatalogue) {
   app.Bind<IRemoteConfigs>().FromInstance(std::make_shared<FakeRemoteConfigs>());
   app.BindInstance(std::make_shared<Economy>());
   app.BindInstance(ViewBinding::Of<ShopView>("view_shop"));
-  ContentInstaller content;
+  app.BindInterfacesTo<ContentSystem>().AsSingle();
+  app.BindInterfacesTo<RemoteAssetsManager>().AsSingle().NonLazy();
   InitializableInstaller initializables;
-  app.Build({&content, &initializables});
+  app.Build({&initializables});
 
   auto provider = app.Resolve<IViewProvider>();
   ShopView* view = Await(provider->GetAsync<ShopView>());

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "core/ILocalization.h"
 #include "ui/ModalPopupController.h"
+#include "ui/modal/ContentPopups.h"
 #include "ui/modal/ModalPopupView.h"
 
 AlertPopupInstaller::AlertPopupInstaller() : _modalPopupView(ModalPopupView::MakeTemplate()) {}
@@ -19,4 +20,6 @@ void AlertPopupInstaller::InstallBindings(engine::di::Container& container) {
   engine::Object::DontDestroyOnLoad(holder);
   container.Bind<ModalPopupView>().FromNewTemplate<ModalPopupView>(_modalPopupView, &holder.transform()).AsSingle();
   container.BindInterfacesTo<ModalPopupController>().AsSingle();
+  // What the content services open their popups through.
+  container.BindInterfacesTo<ContentPopups>().AsSingle();
 }
