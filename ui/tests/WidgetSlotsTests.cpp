@@ -122,7 +122,7 @@ TEST(WidgetSlotsDataProviderTest, TheShippedTableDeclaresEverySlotTheGameUsesAnd
   ASSERT_NE(registry, nullptr);
   std::vector<EHudWidget> keys;
   for (const auto& entry : registry->_entries)
-    if (entry && !entry->_reference.RuntimeKey.empty()) keys.push_back(entry->_id);
+    if (entry && !entry->Reference().RuntimeKey.empty()) keys.push_back(entry->Id());
   EXPECT_EQ(keys, (std::vector<EHudWidget>{EHudWidget::Boss, EHudWidget::NextDistrict}));
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }

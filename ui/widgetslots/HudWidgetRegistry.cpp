@@ -16,12 +16,13 @@ std::shared_ptr<const HudWidgetRegistry> HudWidgetRegistry::Load(const std::stri
         registry->_entries.emplace_back(std::nullopt);
         continue;
       }
-      Entry entry;
+      EHudWidget widget = EHudWidget::None;
+      AssetReference viewTemplate;
       if (const auto* id = engine::json::Find(item, "id"); id && id->is_string())
-        entry._id = engine::Enum::TryParse<EHudWidget>(id->get<std::string>()).value_or(EHudWidget::None);
+        widget = engine::Enum::TryParse<EHudWidget>(id->get<std::string>()).value_or(EHudWidget::None);
       if (const auto* reference = engine::json::Find(item, "reference"); reference && reference->is_string())
-        entry._reference = AssetReference(reference->get<std::string>());
-      registry->_entries.emplace_back(std::move(entry));
+        viewTemplate = AssetReference(reference->get<std::string>());
+      registry->_entries.emplace_back(Entry(widget, std::move(viewTemplate)));
     }
     return registry;
   } catch (const std::exception& e) {

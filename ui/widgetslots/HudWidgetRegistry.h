@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "content/AssetReference.h"
+#include "content/KeyedAssetReference.h"
 #include "ui/widgetslots/EHudWidget.h"
 
 // Which widget template stands for which HUD widget key, read from the shipped content.
 class HudWidgetRegistry {
  public:
-  struct Entry {
-    EHudWidget _id = EHudWidget::None;
-    // Empty when the entry names no template.
-    AssetReference _reference;
-  };
+  // A widget kind and its template; the reference is empty when the entry names no template.
+  using Entry = KeyedAssetReference<EHudWidget>;
 
   // Entries as listed; an empty one stands for a JSON null.
   std::vector<std::optional<Entry>> _entries;

@@ -20,8 +20,8 @@ void WidgetSlotsInstaller::InstallBindings(engine::di::Container& container) {
     return;
   }
   for (const auto& entry : _hudWidgetRegistry->_entries) {
-    if (!entry || entry->_id == EHudWidget::None || entry->_reference.RuntimeKey.empty()) continue;
+    if (!entry || entry->Id() == EHudWidget::None || entry->Reference().RuntimeKey.empty()) continue;
     container.BindInstance(
-        ViewBinding::Of<SlotWidgetView>(entry->_reference.RuntimeKey, ViewKey(entry->_id)));
+        ViewBinding::Of<SlotWidgetView>(entry->Reference().RuntimeKey, ViewKey(entry->Id())));
   }
 }
