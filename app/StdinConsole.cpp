@@ -22,6 +22,7 @@ bool GameSettled() {
   if (!GameReadyForCommands() || engine::MainThread::PendingCount() > 0) return false;
   if (engine::tween::TweenManager::Instance().PlayingCount() > 0) return false;
   const auto* game = Game::inst.get();
+  if (game && game->IsDistrictChangeRunning()) return false;
   const auto* hero = game ? game->hero.get() : nullptr;
   return !hero || (hero->state == EHeroState::None && !hero->IsMoving());
 }

@@ -15,7 +15,8 @@ namespace app {
 
 // The game as the piped commands of the headless console wait for it: ready once the start-up has
 // reached its ready state, settled while it is ready and nothing plays out (no walk or dice roll of the
-// hero, no window animation, nothing posted to the main thread waiting for its frame).
+// hero, no district content load or district change, no window animation, nothing posted to the main thread
+// waiting for its frame).
 bool GameReadyForCommands();
 bool GameSettled();
 

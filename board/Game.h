@@ -223,6 +223,8 @@ class Game : public engine::Component, public IMapChanger {
   engine::Task<bool> EnsureMapLoadedAsync(std::int32_t index) override;
   // The load, falling back to the next content route after each failure until back at the first.
   engine::Task<bool> LoadMapWithFallbackAsync(std::int32_t index);
+  // A district's content load or a district change is running.
+  bool IsDistrictChangeRunning() const { return _changingMap || _districtLoadsRunning > 0; }
   // Switches the board to the district: its balances, authority, world, tiles, gangs and boss. False when the
   // content is not there, the index is out of range, the hero is busy, the district is locked without
   // `unlock`, or another change is running.
@@ -384,6 +386,8 @@ class Game : public engine::Component, public IMapChanger {
   engine::Task<bool> RunMapChange(std::int32_t index, bool skipAnimation);
   // Whether a district change is running.
   bool _changingMap = false;
+  // District content loads running through LoadMapWithFallbackAsync.
+  std::int32_t _districtLoadsRunning = 0;
   // The player's go-ahead before a content load is tried again after a run of silent failures.
   engine::Task<> AwaitContentRetryPromptAsync(const std::string& stageName);
   std::int32_t CurrentDistrictIndex() const;

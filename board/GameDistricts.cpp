@@ -105,6 +105,14 @@ engine::Task<bool> Game::LoadMapWithFallbackAsync(std::int32_t index) {
   // Held here, so that the loop outlives the root it was started by.
   const auto loader = _mapContentLoadController;
   if (!loader) co_return false;
+  // Counted while it runs, so that what waits for the board to settle waits for the load too.
+  struct Running {
+    engine::Ref<Game> game;
+    explicit Running(Game* g) : game(g) { ++game->_districtLoadsRunning; }
+    ~Running() {
+      if (game) --game->_districtLoadsRunning;
+    }
+  } running(this);
   const auto routes = _cdnRouteResolver;
   const std::optional<ECdnProvider> start =
       routes ? std::optional<ECdnProvider>(routes->CurrentProvider()) : std::nullopt;

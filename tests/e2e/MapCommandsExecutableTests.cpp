@@ -108,4 +108,26 @@ TEST_F(MapCommandsExecutable, ABadPipedCommandSaysWhyInOneLineAndTheRunGoesOn) {
   EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands have run"));
 }
 
+// The boot loads district 0's content in its three phases; changing to district 1 loads that district and
+// gives back the groups of district 0 that district 1 does not list, keeping the earlier districts' priority
+// groups.
+TEST_F(MapCommandsExecutable, ADistrictChangeLoadsTheNewDistrictAndGivesBackTheOldDistrictsOwnGroups) {
+  const auto run = PipeInto(folder, "map_change 1\\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("[AddressablesMapLoadController] Phase High ("));
+  EXPECT_THAT(run.output, HasSubstr("[AddressablesMapLoadController] Phase Medium ("));
+  EXPECT_THAT(run.output, HasSubstr("[AddressablesMapLoadController] Phase Low ("));
+  const auto loading = run.output.find("[AddressablesMapLoadController] Loading assets for map 1");
+  const auto leaving = run.output.find("[AddressableByMapController] Выгружаем предыдущий район 0 после входа в 1.");
+  ASSERT_NE(loading, std::string::npos) << run.output;
+  ASSERT_NE(leaving, std::string::npos) << run.output;
+  EXPECT_LT(loading, leaving) << "the new district is loaded before the old one is given back";
+  EXPECT_THAT(run.output, HasSubstr("Phase High (4): map_1, district1_board, banners1_en, start"));
+  for (const char* group : {"map_0", "district0_board"})
+    EXPECT_THAT(run.output, HasSubstr(std::string("[AddressablesMapLoadController] Released group: ") + group));
+  EXPECT_THAT(run.output, HasSubstr("[AddressablesMapLoadController] Released localized group: banners0_en"));
+  EXPECT_THAT(run.output, Not(HasSubstr("Released priority group:")))
+      << "districts 0 to 2 are all within one of district 1";
+}
+
 }  // namespace map_commands_executable_tests
