@@ -13,6 +13,8 @@
 #include "board/MapTile_Chance.h"
 #include "board/events/GameEventScreen.h"
 #include "board/events/IGameEventScreenController.h"
+#include "content/IRemoteAssetsManager.h"
+#include "content/LoadingSpinnerView.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/render/Sprite.h"
@@ -85,6 +87,56 @@ TEST_F(GameEventScreenInGameTest, AStopOnAChanceTileAnnouncesItsEventOnTheGoodPa
   EXPECT_TRUE(GameUI::inst()->AreAllWindowsClosed());
   EXPECT_FALSE(log.ContainsPart("[GameEventScreen]"));
   EXPECT_FALSE(log.ContainsPart("Failed to load asset 'game_event"));
+  Quit(*h);
+}
+
+// The event screen's content is loaded on demand under the input lock, without a spinner when it is on the
+// device and in before half a second; once the screen closes, its content is given back 20 s later.
+TEST_F(GameEventScreenInGameTest, TheScreensContentLoadsUnderTheInputLockAndIsGivenBackTwentySecondsAfterItCloses) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map && GameEventManager::inst());
+  const auto assets = ServiceLocator::Instance()->Get<IRemoteAssetsManager>();
+  ASSERT_TRUE(assets);
+  EXPECT_FALSE(assets->IsGroupLoaded({"feature_event"})) << "the boot does not load it";
+  const auto* overlay = engine::Object::FindObjectOfType<LoadingSpinnerView>(true);
+  ASSERT_NE(overlay, nullptr);
+  std::int32_t steps = 0;
+  ASSERT_TRUE(ChanceTileAhead(steps));
+
+  GameEventManager::inst()->ForcePushEvent(101);
+  Game::inst->MoveBy(steps);
+  bool locked = false;
+  bool spinner = false;
+  GameEventScreen* screen = nullptr;
+  ASSERT_TRUE(h->RunUntil(
+      [&] {
+        locked = locked || overlay->IsInputLockedFlag();
+        spinner = spinner || overlay->IsVisibleFlag();
+        return (screen = OpenScreen()) != nullptr;
+      },
+      60 * 60))
+      << log.Dump();
+  EXPECT_TRUE(locked) << "input is locked while the content loads";
+  EXPECT_FALSE(spinner) << "content on the device is in before the spinner's half second";
+  EXPECT_FALSE(overlay->IsInputLockedFlag());
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "[DemandLoader] Waiting on unloaded resource(s): [feature_event] — force-loading, overlay "
+                           "locked until ready."))
+      << log.Dump();
+  EXPECT_TRUE(assets->IsGroupLoaded({"feature_event"}));
+
+  engine::ui::PointerEventData tap;
+  screen->_goodButton->OnPointerClick(tap);
+  h->RunFrames(2);
+  ASSERT_EQ(OpenScreen(), nullptr);
+  EXPECT_TRUE(log.Contains("[FeatureUnload] 'feature_event' scheduled: teardown in 20s")) << log.Dump();
+  h->RunFor(19);
+  EXPECT_FALSE(log.Contains("[FeatureUnload] 'feature_event' teardown NOW"));
+  EXPECT_TRUE(assets->IsGroupLoaded({"feature_event"}));
+  h->RunFor(1.5);
+  EXPECT_TRUE(log.Contains("[FeatureUnload] 'feature_event' teardown NOW")) << log.Dump();
+  EXPECT_FALSE(assets->IsGroupLoaded({"feature_event"}));
   Quit(*h);
 }
 
