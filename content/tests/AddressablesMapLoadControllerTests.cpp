@@ -219,15 +219,17 @@ TEST_F(MapLoadTest, LeavingADistrictReleasesWhatTheCurrentOneDoesNotNeed) {
 
 TEST_F(MapLoadTest, ReleaseLogsEachGroupByKind) {
   Build(R"([{"MapId":0,"AdditionalLabels":"own0:H","PriorityLabels":"p0:H","LocalizedLabels":"b0_en"},
-            {"MapId":1},{"MapId":2},{"MapId":3,"PriorityLabels":"p3:H"}])", 4);
-  assets->loaded = {"own0", "p0", "b0_en"};
+            {"MapId":1},{"MapId":2},{"MapId":3,"PriorityLabels":"p3:H"},{"MapId":4},
+            {"MapId":5,"PriorityLabels":"p5:H"}])", 6);
+  assets->loaded = {"own0", "p0", "b0_en", "p5"};
   context->district = 3;
-  // p0 is in district 3's cumulative load set, so it stays.
+  // p0 is in district 3's cumulative load set, so it stays; p5 is two districts away and in no set of 3.
   engine::LogCapture log;
   EXPECT_TRUE(controller->ReleaseAssets(0).IsCompleted());
   EXPECT_TRUE(log.Contains("[AddressablesMapLoadController] Released group: own0")) << log.Dump();
   EXPECT_TRUE(log.Contains("[AddressablesMapLoadController] Released localized group: b0_en")) << log.Dump();
-  EXPECT_FALSE(log.ContainsPart("Released priority group")) << log.Dump();
+  EXPECT_TRUE(log.Contains("[AddressablesMapLoadController] Released priority group: p5")) << log.Dump();
+  EXPECT_EQ(log.Count("[AddressablesMapLoadController] Released priority group: p0"), 0u) << log.Dump();
   EXPECT_TRUE(assets->loaded.contains("p0"));
 }
 
