@@ -5,6 +5,8 @@
 #include "fight/BossDataProvider.h"
 #include "fight/BossfightScreenController.h"
 #include "fight/FightBinaryCodecs.h"
+#include "ui/IHudState.h"
+#include "ui/IViewProvider.h"
 
 void BossInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<BossDataProvider>().AsSingle();
