@@ -3,6 +3,7 @@
 #include "app/CloudSaveChoicePopup.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
+#include "fight/FightLeastForms.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
@@ -83,6 +84,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
   container.Bind<LootboxEventController>().AsSingle().NonLazy();
+  // What the fight manager and its fighters reach.
+  container.Bind<ISuperpunchController>().To<SuperpunchLeastForm>().AsSingle();
   // Least form until IPvpRunController exists. IPvpActiveMarker and IDromakShardsActiveMarker stay unbound,
   // so the reward catalogue treats PvP tickets and shard rewards as unavailable.
 }

@@ -37,6 +37,7 @@
 #include "core/IPlayerStatsStorage.h"
 #include "features/homeinterior/EInteriorType.h"
 #include "features/homeinterior/IOfflineBonusController.h"
+#include "board/IFightTicker.h"
 #include "fight/FightData.h"
 #include "fight/IBossController.h"
 #include "fight/IBossDataProvider.h"
@@ -85,12 +86,6 @@ class Template;
 DROMAK_ENUM(LoadState, std::int32_t, None = 0, PreLoad = 1, Ready = 2)
 DROMAK_ENUM(GameMode, std::int32_t, None = 0, Vovurido = 1, Fight = 2, Raid = 3)
 
-// A fight manager as the root drives it: the fight scene's per-frame update.
-class IFightTicker {
- public:
-  virtual ~IFightTicker() = default;
-  virtual void Tick() = 0;
-};
 
 // The board HUD and the board camera as the late tick reads them.
 class IBoardLateTicker {

@@ -73,7 +73,8 @@ void Game::SetMainSceneEnabled(bool value) {
 }
 
 void Game::OpenEneterMainScene() {
-  // Least form until FightManager exists. There is no fight manager to clear.
+  if (fightManager) fightManager->Clear();
+  fightManager.reset();
   SetMainSceneEnabled(true);
 }
 

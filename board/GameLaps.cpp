@@ -107,8 +107,9 @@ void Game::MoveBy(std::int32_t steps) {
   hero->Move(steps);
 }
 
-// Least form until FightManager exists. The fight that would open is logged and the hero stays free; a fight
-// tile under the hero counts as fought, so the visit does not fight again.
+// Least form until FightUIView exists. Without the fight screen nothing would start an entered fight, so the
+// fight that would open is logged and the hero stays free; a fight tile under the hero counts as fought, so
+// the visit does not fight again.
 void Game::EnterFight(bool open, FightData fightData) {
   currentFightData = std::move(fightData);
   IFightSquad* squad = _fightSquadRouter ? &_fightSquadRouter->Get(currentFightData.mobData.type) : nullptr;

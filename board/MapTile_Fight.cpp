@@ -21,7 +21,7 @@ void MapTile_Fight::OnStopBy(bool) {
   auto* locator = ServiceLocator::Instance();
   const auto generator = locator ? locator->Get<IMobGenerationService>() : nullptr;
   mobData = generator ? generator->GenerateForAttack() : ::MobData{};
-  // Least form until FightCheats exists. No spawn override is ever set for a tile.
+  // Least form until DromakCheats exists. No spawn override is ever set for a tile.
   if (const auto fights = locator ? locator->Get<IFightStorage>() : nullptr)
     fights->SetNextMobPower(mobData.power());
   MapTile::OnStopBy(false);

@@ -28,8 +28,8 @@ class AttackMobStrategy final {
 
   gang_strategy::MaxPowerSource MaxPlayerPower = gang_strategy::DefaultMaxPowerSource();
   // The fight entered or finished last, or none.
-  // Least form until FightManager exists. No fight has ended before fights run, so there is no previous
-  // result and the stored power and streak stay.
+  // Least form until FightUIView exists. The board enters no fight before the fight screen can start one, so
+  // there is no previous result and the stored power and streak stay.
   std::function<const FightData*()> LastFight = [] { return static_cast<const FightData*>(nullptr); };
 
  private:

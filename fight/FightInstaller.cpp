@@ -7,6 +7,7 @@
 #include "fight/AllySelectionController.h"
 #include "fight/FightBinaryCodecs.h"
 #include "fight/FightDataProvider.h"
+#include "fight/FightLeastForms.h"
 #include "fight/FightLocalizationProvider.h"
 #include "fight/FightMigration_1_36_0.h"
 #include "fight/FightSlotSettings.h"
@@ -21,6 +22,11 @@ void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<AllySelectionController>().AsSingle();
   container.BindInterfacesTo<GangPresetFightSquad>().AsSingle();
   container.BindInterfacesTo<FightSquadRouter>().AsSingle();
+  container.Bind<IAllySlotsController>().To<AllySlotsLeastForm>().AsSingle();
+  container.Bind<IEnemySlotsController>().To<EnemySlotsLeastForm>().AsSingle();
+  container.Bind<IFightAllyResultsController>().To<FightAllyResultsLeastForm>().AsSingle();
+  container.Bind<IAllyDragInput>().To<AllyDragLeastForm>().AsSingle();
+  container.Bind<IFightEndController>().To<FightEndLeastForm>().AsSingle();
   container.BindInterfacesTo<FightStorage>().AsSingle();
   container.BindInterfacesTo<FightMigration_1_36_0>().AsSingle();
   container.Bind<FightSlotSettings>()

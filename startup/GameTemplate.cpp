@@ -3,6 +3,7 @@
 #include "board/DiceTemplate.h"
 #include "board/Game.h"
 #include "characters/DromakManager.h"
+#include "fight/FighterAbilities.h"
 #include "board/GameEventManager.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
@@ -23,9 +24,8 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     game._config = GameConfigSO::Load();
     game.targetFPS = 60;
     game.furnitureImagesDB = FurnitureImagesDB::LoadShipped();
-    // Least form until DromakAbility_Berserk exists. No fight ability assets are made yet, so every card
-    // fights without abilities.
-    root.AddComponent<DromakManager>();
+    // One asset of each fight ability kind, which the fighters copy.
+    root.AddComponent<DromakManager>().abilitiesSO = FighterAbilities::MakeAssets();
     // The scene objects the start-up stages look up by type.
     auto& map = engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>();
     MapTileTemplates::SetUp(map);

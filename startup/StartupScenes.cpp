@@ -5,12 +5,16 @@
 #include <fmt/format.h>
 
 #include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapTile.h"
 #include "engine/Log.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneContainerHolder.h"
 #include "engine/scene/Template.h"
+#include "fight/FightManager.h"
+#include "fight/FighterTemplates.h"
 #include "startup/App.h"
 #include "startup/SceneDependenciesInstaller.h"
 #include "startup/SceneManagementInstaller.h"
@@ -55,8 +59,19 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
   for (const BoardWorldEntry& world : worlds) worldRefs.emplace_back(world.key);
   engine::Templates::Register(Game::TemplateName, Game::MakeTemplate(std::move(worldRefs)));
   // Filled by the fight and raid subsystems; the root is what showing and hiding switches.
-  engine::SceneManager::RegisterScene(FightScene,
-                                      [](engine::Scene) { engine::GameObject::Create(FightSceneRoot); });
+  // The fight scene's root carries its container, through which its fight manager is injected, and the manager.
+  FighterTemplates::Register();
+  engine::SceneManager::RegisterScene(FightScene, [](engine::Scene) {
+    auto& root = engine::GameObject::Create(FightSceneRoot);
+    root.AddComponent<engine::SceneContainerHolder>();
+    auto& manager = FighterTemplates::AddManager(root);
+    manager.currentTileId = []() -> std::optional<std::string> {
+      const Game* game = Game::inst.get();
+      const MapTile* tile = game && game->hero ? game->hero->CurrentTile() : nullptr;
+      if (!tile) return std::nullopt;
+      return tile->tileID;
+    };
+  });
   engine::SceneManager::RegisterScene(RaidScene,
                                       [](engine::Scene) { engine::GameObject::Create(RaidSceneRoot); });
 }

@@ -18,7 +18,9 @@ using game_test::GameFixture;
 
 class FightTicks : public IFightTicker {
  public:
+  void Init(const FightData&) override {}
   void Tick() override { ++ticks; }
+  void Clear() override {}
   int ticks = 0;
 };
 

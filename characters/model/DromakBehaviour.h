@@ -164,6 +164,7 @@ class DromakBehaviour : public engine::Component, public engine::AnimationEventR
   void SuperpunchEffectEvent(HitLimb limb, std::int32_t side) override;
   engine::Vector3 GetEffectPosition(HitLimb limb, std::int32_t side) const override;
   engine::Task<> EnsureFightAnimatorAsync() override;
+  engine::Event<std::int32_t>& OnFootStepEvent() override { return OnFootStep; }
 
   // Animation events of the clips: hit frames report the hit and show the effect; the others show the
   // effect, report a footstep or switch foot IK.

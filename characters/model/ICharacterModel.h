@@ -7,6 +7,7 @@
 #include "characters/EDromakClass.h"
 #include "characters/model/DromakAnimationType.h"
 #include "characters/model/HitLimb.h"
+#include "engine/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/task/TaskFwd.h"
 
@@ -47,6 +48,9 @@ class ICharacterModel {
   virtual void CritEffectEvent(HitLimb limb, std::int32_t side) = 0;
   virtual void SuperpunchEffectEvent(HitLimb limb, std::int32_t side) = 0;
   virtual engine::Vector3 GetEffectPosition(HitLimb limb, std::int32_t side) const = 0;
+
+  // Raised at each footstep of the walk, with the foot.
+  virtual engine::Event<std::int32_t>& OnFootStepEvent() = 0;
 
   // Swaps in the fight animator controller once; it is held until the model goes.
   virtual engine::Task<> EnsureFightAnimatorAsync() = 0;

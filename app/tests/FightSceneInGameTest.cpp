@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ProjectInstaller.h"
+#include "app/tests/BootedGameRuns.h"
+#include "board/IHeroStorage.h"
+#include "characters/IDromakBundleAggregator.h"
+#include "characters/IDromakTemplatesProvider.h"
+#include "characters/model/CharacterModelContent.h"
+#include "core/MEvent.h"
+#include "core/ServiceLocator.h"
+#include "core/playevents/PlayEvent.h"
+#include "engine/LogCapture.h"
+#include "engine/di/Container.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/scene/SceneWorld.h"
+#include "engine/scene/Template.h"
+#include "fight/FightCheats.h"
+#include "fight/FightManager.h"
+#include "playerdata/IEncryption.h"
+#include "startup/foundation/IScenesController.h"
+
+namespace fight_scene_in_game_test {
+
+// Every skin resolves to the placeholder model the build carries, so each fighter gets a model.
+class PlaceholderSkins final : public IDromakBundleAggregator {
+ public:
+  using Inject = engine::di::Deps<IDromakBundleAggregator>;
+  explicit PlaceholderSkins(std::shared_ptr<IDromakBundleAggregator> inner) : inner_(std::move(inner)) {}
+  engine::Task<DromakSORef> GetDromakSkin(std::string skinId) override {
+    return engine::Task<DromakSORef>::FromResult(std::make_shared<const DromakSO>(
+        DromakSO{skinId, engine::Templates::Find(CharacterModelContent::PlaceholderModelKey), nullptr}));
+  }
+  engine::Task<DromakSORef> GetDromakSkin(std::int32_t id, std::int32_t skin) override {
+    return inner_->GetDromakSkin(id, skin);
+  }
+  engine::Task<DromakSORef> GetHeroSkin(std::int32_t skin) override { return inner_->GetHeroSkin(skin); }
+  engine::Task<> PreloadHeroSkinAsync(std::int32_t skin) override { return inner_->PreloadHeroSkinAsync(skin); }
+  engine::Task<> PreloadNeededSkinsAsync() override { return inner_->PreloadNeededSkinsAsync(); }
+  engine::Task<> PreloadSkinsAsync(std::vector<std::string> ids) override {
+    return inner_->PreloadSkinsAsync(std::move(ids));
+  }
+
+ private:
+  std::shared_ptr<IDromakBundleAggregator> inner_;
+};
+
+class PlaceholderSkinsInstaller final : public engine::di::Installer {
+ public:
+  void InstallBindings(engine::di::Container& container) override {
+    container.Decorate<IDromakBundleAggregator>().With<PlaceholderSkins>();
+  }
+};
+
+// The whole game, booted headless on the shipped data, with a fight opened on the fight scene.
+class FightSceneInGameTest : public BootedGameRuns {
+ protected:
+  ~FightSceneInGameTest() override { FightCheats::infiniteHPAllies = false; }
+
+  std::unique_ptr<testing_support::Harness> BootWithPlaceholderSkins() {
+    Game::Testing::Reset();
+    auto h = std::make_unique<testing_support::Harness>();
+    h->clock().SetUtcNow(start);
+    app::InstallHeadlessGame(h->player());
+    h->player().Scenes().SetAppInstallers(
+        {std::make_shared<app::ProjectInstaller>(), std::make_shared<PlaceholderSkinsInstaller>()});
+    h->Boot();
+    EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
+    return h;
+  }
+};
+
+TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndSavesTheHerosExperience) {
+  // The hero's side cannot lose, so every enemy falls.
+  FightCheats::infiniteHPAllies = true;
+  engine::LogCapture log;
+  std::shared_ptr<IEncryption> cipher;
+  std::vector<EFightType> defeats;
+  Analytics::Data::FightDetails details;
+  bool ended = false;
+  {
+    auto h = BootWithPlaceholderSkins();
+    auto* locator = ServiceLocator::Instance();
+    cipher = locator->Get<IEncryption>();
+    locator->Get<IHeroStorage>()->SetHeroCharacter(0);
+    const auto enemies = locator->Get<IDromakTemplatesProvider>()->EnemyAvailableDromaks();
+    ASSERT_GE(enemies->size(), 2u);
+    FightData data;
+    data.mobData.type = EFightType::Attack;
+    for (std::size_t i = 0; i < 2; ++i) {
+      DromakCard card;
+      card.ID = (*enemies)[i]->dromakID;
+      card.level = 1;
+      card.rank = 1;
+      card.isEnemy = true;
+      data.mobData.mobsters.push_back(card);
+    }
+    data.SelectedAllies = {-1};
+    Game::inst->currentFightData = data;
+    MEvent::Subscribe<PlayEvent_EnemyDefeat>(this, [&defeats](const PlayEvent_EnemyDefeat& e) {
+      defeats.push_back(e.battleType);
+    });
+
+    locator->Get<IScenesController>()->SetFightSceneActive();
+    ASSERT_TRUE(h->PumpRealTime([] { return FightManager::inst && FightManager::inst->allies.size() == 1; }, 30))
+        << log.Dump();
+    FightManager& manager = *FightManager::inst;
+    EXPECT_EQ(manager.enemies.size(), 2u);
+    manager.OnFightEnding.Subscribe([&](const FightData&, const Analytics::Data::FightDetails& d) {
+      details = d;
+      ended = true;
+    });
+    engine::Task<> fight = manager.StartFight();
+    ASSERT_TRUE(h->PumpRealTime([&ended] { return ended; }, 120)) << log.Dump();
+    EXPECT_TRUE(fight.IsCompleted());
+    EXPECT_EQ(manager.fightData.result, EFightResult::Victory);
+    MEvent::Unsubscribe<PlayEvent_EnemyDefeat>(this);
+    Quit(*h);
+  }
+  EXPECT_EQ(defeats, std::vector<EFightType>(2, EFightType::Attack));
+  EXPECT_EQ(details.SpeedUpCoef, "1");
+  EXPECT_EQ(details.Status, "Victory");
+  EXPECT_FALSE(log.ContainsPart("SHOULD NEVER HAPPEN")) << log.Dump();
+  ASSERT_TRUE(cipher);
+  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("DromaksModel"))));
+  const engine::Json& hero = saved["DromakCards"].at(0);
+  EXPECT_EQ(hero["ID"], -1);
+  EXPECT_TRUE(hero["experience"].get<int>() > 0 || hero["level"].get<int>() > 1) << engine::json::Write(hero);
+}
+
+}  // namespace fight_scene_in_game_test

@@ -1,0 +1,109 @@
+#include "fight/FighterTemplates.h"
+
+#include <memory>
+
+#include "board/IHeroController.h"
+#include "characters/IDromakRarityDetailsProvider.h"
+#include "characters/IDromaksStorage.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "fight/FightManager.h"
+#include "fight/Fighter.h"
+#include "fight/FighterHealthBar.h"
+// The manager's injected services, complete where it is added.
+#include "fight/IAllySelectionController.h"
+#include "fight/IFightAllyResultsController.h"
+#include "fight/IFightDataProvider.h"
+#include "fight/IFightEndController.h"
+#include "fight/IFightSlots.h"
+#include "fight/IFightSquadRouter.h"
+#include "fight/IFightingExperienceDataProvider.h"
+#include "fight/ISuperpunchController.h"
+#include "platform/IUserSettingsStorage.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+
+namespace {
+
+// A fighter: its collider, its health bar (a back and a fill sprite) and its power text, above the model.
+engine::Template FighterTemplate(const char* key, engine::Color fillColor, float barWidth) {
+  return engine::Template(key, [fillColor, barWidth](engine::GameObject& root) {
+    auto& fighter = root.AddComponent<Fighter>();
+    fighter.allySafeRadius = 0.2f;
+    fighter.fightRange = 1.5f;
+    fighter.rotationOffset = 0;
+    fighter.minAnimationSpeed = 0.5f;
+    fighter.maxSpeed = 2.5f;
+    fighter.moveSpeedFactor = 1;
+    auto& capsule = root.AddComponent<engine::CapsuleCollider>();
+    capsule.radius = 0.35f;
+    capsule.height = 2;
+    capsule.direction = 1;
+    fighter.trigger = &capsule;
+
+    auto& bar = engine::GameObject::Create("HealthBar", &root.transform());
+    bar.transform().SetLocalPosition({0, 2.3f, 0});
+    auto& back = bar.AddComponent<engine::SpriteRenderer>();
+    back.SetSprite(engine::Sprites::Get("fight_hp_back"));
+    back.color = {0.1f, 0.1f, 0.1f, 0.8f};
+    bar.transform().SetLocalScale({barWidth, 0.12f, 1});
+    auto& fill = engine::GameObject::Create("Fill", &bar.transform());
+    auto& fillRenderer = fill.AddComponent<engine::SpriteRenderer>();
+    fillRenderer.SetSprite(engine::Sprites::Get("fight_hp_fill"));
+    fillRenderer.color = fillColor;
+    fillRenderer.sortingOrder = 1;
+    auto& healthBar = bar.AddComponent<FighterHealthBar>();
+    healthBar.fill = &fillRenderer;
+    fighter.healthBar = &healthBar;
+    bar.SetActive(false);
+
+    auto& power = engine::GameObject::Create("PowerText", &root.transform());
+    power.transform().SetLocalPosition({0, 2.6f, 0});
+    auto& text = power.AddComponent<engine::WorldText>();
+    text.characterSize = 0.25f;
+    fighter.powerText = &text;
+    power.SetActive(false);
+  });
+}
+
+}  // namespace
+
+engine::Template FighterTemplates::Ally() { return FighterTemplate(AllyKey, {0.3f, 0.85f, 0.3f, 1}, 1.0f); }
+engine::Template FighterTemplates::Enemy() { return FighterTemplate(EnemyKey, {0.9f, 0.25f, 0.2f, 1}, 1.0f); }
+engine::Template FighterTemplates::Boss() { return FighterTemplate(BossKey, {0.75f, 0.2f, 0.85f, 1}, 1.4f); }
+
+void FighterTemplates::Register() {
+  engine::Templates::Register(AllyKey, Ally());
+  engine::Templates::Register(EnemyKey, Enemy());
+  engine::Templates::Register(BossKey, Boss());
+  // The group's root: the three fighters lie under it, inactive, for the content system to hold.
+  engine::Templates::Register(CommonKey, engine::Template(CommonKey, [](engine::GameObject& root) {
+                                for (const engine::Template& fighter : {Ally(), Enemy(), Boss()})
+                                  engine::Instantiate(fighter, &root.transform()).SetActive(false);
+                                root.SetActive(false);
+                              }));
+}
+
+FightManager& FighterTemplates::AddManager(engine::GameObject& root) {
+  auto& manager = root.AddComponent<FightManager>();
+  manager.allyTemplate = Ally();
+  manager.enemyTemplate = Enemy();
+  manager.bossTemplate = Boss();
+  manager.teamSize = 5;
+  manager.allyMoveTime = 0.3f;
+  manager.allyMoveCurve = [](float t) { return t * t * (3 - 2 * t); };
+  manager._intervalMin = 0.1f;
+  manager._intervalMax = 0.4f;
+  manager.EnemyDamageColor = {1, 0.35f, 0.3f, 1};
+  manager.EnemyHealingColor = {0.55f, 1, 0.45f, 1};
+  manager.EnemyArmourColor = {0.6f, 0.75f, 1, 1};
+  manager.AllyDamageColor = {1, 0.6f, 0.2f, 1};
+  manager.AllyHealingColor = {0.3f, 1, 0.6f, 1};
+  manager.AllyArmourColor = {0.45f, 0.85f, 1, 1};
+  manager.fightSpriteAtlas = std::make_shared<engine::SpriteAtlas>("FightIcons");
+  for (const char* icon : Icons) manager.fightSpriteAtlas->Add(icon, engine::Sprites::Get(icon));
+  return manager;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Transform;
+}
+class Fighter;
+struct DromakCard;
+
+// The squad places under the ally column, as the fight manager drives them.
+class IAllySlotsController {
+ public:
+  virtual ~IAllySlotsController() = default;
+  virtual engine::Transform* GetSlotTransform(std::int32_t slotIndex) = 0;
+  virtual bool TryGetSlotIndexById(std::int32_t dromakId, std::int32_t& index) const = 0;
+  virtual void Rebuild(const std::vector<std::optional<std::int32_t>>& slotAssignment,
+                       const std::vector<DromakCard>& selectedCards, engine::Transform& parent,
+                       engine::Vector2 localOrigin, float spacing) = 0;
+  virtual void HideAll() = 0;
+  virtual void Clear() = 0;
+};
+
+// The markers under the enemy column.
+class IEnemySlotsController {
+ public:
+  virtual ~IEnemySlotsController() = default;
+  virtual void Rebuild(const std::vector<DromakCard>& enemyCards, std::int32_t teamSize, engine::Transform& parent,
+                       engine::Vector2 localOrigin, float spacing) = 0;
+  virtual void HideAll() = 0;
+  virtual void Clear() = 0;
+};
+
+// Dragging allies between squad places before the fight starts.
+class IAllyDragInput {
+ public:
+  virtual ~IAllyDragInput() = default;
+  virtual void Activate() = 0;
+  virtual void Deactivate() = 0;
+  virtual void Track(Fighter& fighter) = 0;
+  virtual void Untrack(Fighter& fighter) = 0;
+  virtual void Tick() = 0;
+};
