@@ -10,15 +10,19 @@
 #include "characters/IDromakRarityDetailsProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "characters/model/ICharacterModel.h"
+#include "content/IRemoteAssetsManager.h"
 #include "core/MEvent.h"
 #include "core/MRandom.h"
 #include "core/RoutineUtils.h"
+#include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
 #include "economy/currency/ModifierStack.h"
 #include "economy/currency/ModifierStackInfoData.h"
 #include "engine/Enum.h"
+#include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -83,9 +87,49 @@ void FightManager::Construct(engine::di::Optional<IAllySlotsController> slotsCon
   _fightEndController = std::move(fightEndController);
 }
 
-void FightManager::OnEnable() { inst = engine::Ref<FightManager>(this); }
+void FightManager::OnEnable() {
+  inst = engine::Ref<FightManager>(this);
+  if (_fightIconsRequested || fightSpriteAtlas || !fightIconsRef.RuntimeKeyIsValid()) return;
+  _fightIconsRequested = true;
+  _fightIconsLoad = LoadFightIconsAsync(engine::Ref<FightManager>(this));
+}
+
+engine::Task<> FightManager::LoadFightIconsAsync(engine::Ref<FightManager> self) {
+  const auto assets = LocatedService<IRemoteAssetsManager>();
+  if (!assets) co_return;
+  const AssetReference reference = self->fightIconsRef;
+  engine::Task<std::shared_ptr<engine::Object>> load = assets->LoadDataAsync(reference, false, &ReadFightIcons);
+  const std::shared_ptr<engine::Object> loaded = co_await load;
+  if (!loaded) co_return;
+  auto atlas = std::dynamic_pointer_cast<engine::SpriteAtlas>(loaded);
+  if (!self || !atlas) {
+    assets->ReleaseAsset(reference);
+    co_return;
+  }
+  self->fightSpriteAtlas = std::move(atlas);
+  self->_fightIconsHeld = true;
+}
+
+std::shared_ptr<engine::Object> FightManager::ReadFightIcons(const engine::Json& content) {
+  if (!content.is_object()) throw engine::InvalidData("the fight icons are an object");
+  const auto* name = engine::json::Find(content, "name");
+  auto atlas = std::make_shared<engine::SpriteAtlas>(name && name->is_string() ? name->get<std::string>() : "");
+  const auto* sprites = engine::json::Find(content, "sprites");
+  if (!sprites || !sprites->is_array()) throw engine::InvalidData("the fight icons have no \"sprites\" list");
+  for (const auto& entry : *sprites) {
+    if (!entry.is_string() || entry.get<std::string>().empty())
+      throw engine::InvalidData("a fight icon is a sprite name");
+    atlas->Add(entry.get<std::string>(), engine::Sprites::Get(entry.get<std::string>()));
+  }
+  return atlas;
+}
 
 void FightManager::OnDestroy() {
+  if (_fightIconsHeld) {
+    _fightIconsHeld = false;
+    fightSpriteAtlas.reset();
+    if (const auto assets = LocatedService<IRemoteAssetsManager>()) assets->ReleaseAsset(fightIconsRef);
+  }
   if (_selectionController && _selectionToken) _selectionController->OnSelectionChanged().Unsubscribe(_selectionToken);
   if (inst.get() == this) inst.Reset();
 }

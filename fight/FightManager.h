@@ -11,8 +11,10 @@
 
 #include "board/IFightTicker.h"
 #include "characters/DromakCard.h"
+#include "content/AssetReference.h"
 #include "engine/Event.h"
 #include "engine/di/Deps.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -68,6 +70,9 @@ class FightManager final : public engine::Component, public IFightTicker {
   float _fighterSpacing = 1.7f;
   float _allyXPosition = -1;
   float _enemyXPosition = 5;
+  // The content entry of the fight icons, loaded into fightSpriteAtlas once the manager is first enabled;
+  // until it has come, GetIcon answers none and popups go without their icon.
+  AssetReference fightIconsRef;
   std::shared_ptr<engine::SpriteAtlas> fightSpriteAtlas;
   engine::Color EnemyDamageColor, EnemyHealingColor, EnemyArmourColor, AllyDamageColor, AllyHealingColor,
       AllyArmourColor;
@@ -129,6 +134,8 @@ class FightManager final : public engine::Component, public IFightTicker {
   Analytics::Data::FightDetails CreateFightDetails() const;
   Fighter* GetClosestEnemy(const Fighter& fighter) const;
   std::shared_ptr<engine::Sprite> GetIcon(std::string_view name) const;
+  // The atlas a fight icons entry describes: its "name" and the art of every name in its "sprites".
+  static std::shared_ptr<engine::Object> ReadFightIcons(const engine::Json& content);
   std::map<const DromakCard*, engine::Transform*> GetSlotsPositions();
   void ShowAllHpBars();
   void HideAllHpBars();
@@ -150,6 +157,7 @@ class FightManager final : public engine::Component, public IFightTicker {
 
  private:
   static engine::Task<> StartFightAsync(engine::Ref<FightManager> self);
+  static engine::Task<> LoadFightIconsAsync(engine::Ref<FightManager> self);
   static engine::Task<> WaitForFighterInitialization(engine::Task<> task);
   static engine::Routine MoveAlly(engine::Ref<FightManager> self, engine::Ref<Fighter> fighter,
                                   engine::Vector2 place);
@@ -187,4 +195,7 @@ class FightManager final : public engine::Component, public IFightTicker {
   std::int32_t _fightGeneration = 0;
   std::vector<AllyAfterFightDifference> _skippedAllyResults;
   std::uint64_t _selectionToken = 0;
+  engine::Task<> _fightIconsLoad;
+  bool _fightIconsRequested = false;
+  bool _fightIconsHeld = false;
 };

@@ -103,7 +103,6 @@ FightManager& FighterTemplates::AddManager(engine::GameObject& root) {
   manager.AllyDamageColor = {1, 0.6f, 0.2f, 1};
   manager.AllyHealingColor = {0.3f, 1, 0.6f, 1};
   manager.AllyArmourColor = {0.45f, 0.85f, 1, 1};
-  manager.fightSpriteAtlas = std::make_shared<engine::SpriteAtlas>("FightIcons");
-  for (const char* icon : Icons) manager.fightSpriteAtlas->Add(icon, engine::Sprites::Get(icon));
+  manager.fightIconsRef = AssetReference(FightIconsKey);
   return manager;
 }

@@ -12,8 +12,8 @@ class FighterTemplates {
   static constexpr const char* AllyKey = "Fighter_Ally";
   static constexpr const char* EnemyKey = "Fighter_Enemy";
   static constexpr const char* BossKey = "Fighter_Boss";
-  // The fight icons the fighters and abilities ask the manager for.
-  static constexpr const char* Icons[] = {"miss", "knockout", "attack_cooldown"};
+  // The content entry of the fight icons the fighters and abilities ask the manager for.
+  static constexpr const char* FightIconsKey = "fight_icons";
 
   // Registers the four templates (again after a content reload); idempotent.
   static void Register();

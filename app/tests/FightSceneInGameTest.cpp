@@ -114,8 +114,13 @@ TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndS
       details = d;
       ended = true;
     });
+    // The icons the fighters' popups show come from their content entry.
+    ASSERT_TRUE(h->PumpRealTime([&manager] { return manager.GetIcon("knockout") != nullptr; }, 30)) << log.Dump();
+    EXPECT_NE(manager.GetIcon("miss"), nullptr);
+    EXPECT_NE(manager.GetIcon("attack_cooldown"), nullptr);
+    // From the start on, the fight runs on the virtual clock alone: the game root ticks it every frame.
     engine::Task<> fight = manager.StartFight();
-    ASSERT_TRUE(h->PumpRealTime([&ended] { return ended; }, 120)) << log.Dump();
+    ASSERT_TRUE(h->RunUntil([&ended] { return ended; }, 60 * 120)) << log.Dump();
     EXPECT_TRUE(fight.IsCompleted());
     EXPECT_EQ(manager.fightData.result, EFightResult::Victory);
     MEvent::Unsubscribe<PlayEvent_EnemyDefeat>(this);

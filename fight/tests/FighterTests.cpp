@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Pool.h"
@@ -152,6 +153,39 @@ TEST_F(FighterTest, ArmourIsTruncatedAndAFullyBlockedHitStillShowsAndReportsNoth
     EXPECT_NE(std::find(texts.begin(), texts.end(), "-" + std::to_string(c.taken)), texts.end());
     EXPECT_EQ(ModelOf(f)->getHits, 1);
     EXPECT_FLOAT_EQ(f.healthBar->Value(), static_cast<float>(200 - c.taken) / 200);
+  }
+}
+
+TEST_F(FighterTest, AHitsPopupTakesTheDamageColourOfTheSideItLandsOn) {
+  manager->AllyDamageColor = {0, 0, 1, 1};
+  manager->EnemyDamageColor = {1, 0, 0, 1};
+  manager->startAllyHealth = manager->startEnemyHealth = 1000;
+  for (const bool enemy : {false, true}) {
+    SCOPED_TRACE(enemy);
+    Fighter& f = Make(Card(enemy ? 51 : 52, Stats{}, enemy));
+    DamageArgs hit;
+    hit.damage = 7;
+    Script({0.5});  // the evade roll
+    f.GetDamage(hit);
+    engine::Random::Seed(7);
+    std::vector<engine::Color> colours;
+    for (auto* popup : engine::Object::FindObjectsOfType<WorldPopup>())
+      if (popup->IsShowing() && popup->textMeshPro && popup->textMeshPro->text == "-7")
+        colours.push_back(popup->startTextColor);
+    EXPECT_EQ(colours, std::vector<engine::Color>{enemy ? manager->EnemyDamageColor : manager->AllyDamageColor});
+    // The popup goes back to its pool before the other side is hit.
+    harness.RunFor(5);
+  }
+}
+
+TEST_F(FighterTest, EachFighterStartsItsAnimationCyclesFromTheOffsetItDraws) {
+  Fighter& a = Make(Card(53, Stats{}, false));
+  Fighter& b = Make(Card(54, Stats{}, false));
+  for (auto [fighter, offset] : {std::pair{&a, 0.7}, std::pair{&b, 0.2}}) {
+    Script({offset, 0.1});  // the offset, the unlock delay
+    fighter->StartFight();
+    engine::Random::Seed(7);
+    EXPECT_FLOAT_EQ(ModelOf(*fighter)->startOffset, static_cast<float>(offset));
   }
 }
 
