@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "engine/Player.h"
 #include "engine/Time.h"
+#include "engine/TimeSource.h"
 #include "fight/FightCheats.h"
 #include "fight/tests/FightFixture.h"
 #include "tests/support/AllocationCounter.h"
@@ -13,8 +18,45 @@
 namespace fight_bench {
 
 using fight_fixture::FakeModel;
-using fight_fixture::FightFixture;
 using fight_fixture::Stats;
+
+// A headless player whose frames advance a virtual clock by a 60th of a second each, as the tests' harness
+// does, without the test framework.
+class Frames {
+ public:
+  Frames() : source_(std::make_shared<engine::VirtualTimeSource>()) {
+    engine::TimeSource::Set(source_);
+    player_ = std::make_unique<engine::Player>();
+    player_->SetNominalStep(step_);
+  }
+  ~Frames() {
+    player_.reset();
+    engine::TimeSource::ResetToReal();
+  }
+  Frames(const Frames&) = delete;
+  Frames& operator=(const Frames&) = delete;
+
+  void Boot() { player_->Boot(); }
+  void RunFrames(int n) {
+    for (int i = 0; i < n && !player_->HasQuit(); ++i) {
+      if (engine::Time::frameCount() > 0) source_->Advance(step_);
+      player_->RunFrame();
+    }
+  }
+  void RunFor(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds / Step() - 1e-9))); }
+  bool RunUntil(const std::function<bool()>& pred, int maxFrames = 10'000) {
+    for (int i = 0; i < maxFrames && !pred(); ++i) RunFrames(1);
+    return pred();
+  }
+  double Step() const { return step_.TotalSeconds(); }
+
+ private:
+  std::shared_ptr<engine::VirtualTimeSource> source_;
+  std::unique_ptr<engine::Player> player_;
+  engine::TimeSpan step_ = engine::TimeSpan::FromTicks(engine::TicksPerSecond / 60);
+};
+
+using FightFixture = fight_fixture::BasicFightFixture<Frames>;
 
 // Five against five on fake models.
 FightData FiveAgainstFive(FightFixture& f, Stats allies, Stats enemies) {
@@ -35,7 +77,9 @@ void BM_FightTick(benchmark::State& state) {
   Stats s;
   s.cooldownMs = 300;
   s.crit = 0.2f;
-  s.miss = 0.1f;
+  // No misses: a miss shows a popup from the app's pool, which this player does not have (each would log
+  // that), and a popup's show is the popup's cost rather than the fight's.
+  s.miss = 0;
   s.evade = 0.1f;
   f.Start(FiveAgainstFive(f, s, s));
   f.Run(3);  // every fighter unlocked and engaged
@@ -49,6 +93,8 @@ void BM_FightTick(benchmark::State& state) {
     if (ticks % 64 == 0) {
       state.PauseTiming();
       f.harness.RunFrames(1);
+      // The fakes' record of attacks keeps its capacity, so its growth is not counted against the tick.
+      for (Fighter* fighter : f.manager->fighters) FightFixture::ModelOf(*fighter)->attacks.clear();
       state.ResumeTiming();
     }
   }

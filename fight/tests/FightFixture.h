@@ -21,6 +21,7 @@
 #include "core/playevents/PlayEvent.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/LogCapture.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/di/Container.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
@@ -268,10 +269,12 @@ struct Stats {
 
 // A booted player with the fight's services behind the service locator, a character manager, and a fight
 // manager built as the fight scene builds it, injected with fakes. Random draws are scripted when a test
-// says so, else seeded.
-class FightFixture {
+// says so, else seeded. `Runner` runs the player's frames on a virtual clock: the tests' harness, or a
+// runner without the test framework where that is not linked.
+template <class Runner>
+class BasicFightFixture {
  public:
-  FightFixture() {
+  BasicFightFixture() {
     engine::Random::Seed(7);
     harness.Boot();
     container.Bind<IDromakTemplatesProvider>().FromInstance(templates);
@@ -298,7 +301,7 @@ class FightFixture {
       defeatedTypes.push_back(e.battleType);
     });
   }
-  ~FightFixture() {
+  ~BasicFightFixture() {
     MEvent::Unsubscribe<PlayEvent_EnemyDefeat>(this);
     FakeModel::autoLand = false;
     FakeModel::landAtOnce = false;
@@ -389,7 +392,7 @@ class FightFixture {
   static FakeModel* ModelOf(const Fighter& f) { return dynamic_cast<FakeModel*>(f.dromak); }
 
   engine::LogCapture log;
-  testing_support::Harness harness;
+  Runner harness;
   engine::di::Container container;
   std::shared_ptr<Templates> templates = std::make_shared<Templates>();
   std::shared_ptr<FakeVisuals> visuals = std::make_shared<FakeVisuals>();
@@ -407,5 +410,7 @@ class FightFixture {
   FightManager* manager = nullptr;
   std::vector<EFightType> defeatedTypes;
 };
+
+using FightFixture = BasicFightFixture<testing_support::Harness>;
 
 }  // namespace fight_fixture
