@@ -28,6 +28,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAll.h"
+#include "fight/BattleInfoData.h"
 #include "fight/Fighter.h"
 #include "fight/IAllySelectionController.h"
 #include "fight/IFightAllyResultsController.h"
