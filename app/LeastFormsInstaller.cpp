@@ -4,6 +4,7 @@
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
 #include "fight/FightLeastForms.h"
+#include "features/homeinterior/HomeInteriorLeastForms.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
@@ -57,6 +58,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
   container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
+  // What the home furniture goals recount from.
+  container.Bind<IHomeInteriorStorage>().To<HomeInteriorStorageStandIn>().AsSingle();
   // What the card class icons' tooltip shows through.
   container.Bind<ITooltipController>().To<LoggedTooltipController>().AsSingle();
   // What the popup queue asks of the tutorial.

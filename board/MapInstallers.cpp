@@ -1,5 +1,6 @@
 #include "board/MapInstallers.h"
 
+#include "board/GameBoard.h"
 #include "board/MapCheats.h"
 #include "board/MapLocalizationProvider.h"
 #include "board/MapsBinaryCodec.h"
@@ -11,4 +12,5 @@ void MapInstallers::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<MapLocalizationProvider>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<MapsBinaryCodec>().AsSingle();
   container.Bind<MapCheats>().AsSingle().NonLazy();
+  container.BindInterfacesTo<GameBoard>().AsSingle();
 }

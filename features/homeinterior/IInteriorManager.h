@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "features/homeinterior/EInteriorType.h"
 
 // A scene's interior, as the game root lists it and finds it by its kind.
@@ -7,4 +10,8 @@ class IInteriorManager {
  public:
   virtual ~IInteriorManager() = default;
   virtual EInteriorType type() const = 0;
+  // The level of the scene's furniture of the id through `level`; false without such furniture.
+  virtual bool TryGetFurniture(std::int32_t id, std::int32_t& level) const = 0;
+  // The level of the furniture with the highest level over all rooms; none when no room has furniture.
+  virtual std::optional<std::int32_t> GetHighestLevelFurniture() const = 0;
 };
