@@ -159,6 +159,28 @@ TEST_F(EventTrackerCoreTest, ADroppedActiveTrackerLeavesTheBus) {
   EXPECT_EQ(world.callbacks, 0);
 }
 
+TEST_F(EventTrackerCoreTest, AnOwnerMayDropAnotherTrackerInTheMiddleOfADelivery) {
+  auto first = world.Make(EEventTrackerType::Win, "", 10);
+  auto second = world.Make(EEventTrackerType::Win, "", 10);
+  auto third = world.Make(EEventTrackerType::Win, "", 10);
+  int heard = 0;
+  first->Init(*first->Info(), [&](EventTracker&) {
+    ++heard;
+    second.reset();
+    third->Deactivate();
+  });
+  third->Init(*third->Info(), [&](EventTracker&) { ++heard; });
+  first->Activate(false);
+  second->Activate(false);
+  third->Activate(false);
+  Victory();
+  // The dropped tracker is skipped; the deactivated one still hears the event in hand, and no later one.
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(world.callbacks, 0);
+  Victory();
+  EXPECT_EQ(heard, 3);
+}
+
 TEST_F(EventTrackerCoreTest, AFailingOwnerIsLoggedByTheBusAndThePublisherGoesOn) {
   auto tracker = world.Make(EEventTrackerType::Win, "", 10);
   tracker->Init(*tracker->Info(), [](EventTracker&) { throw std::runtime_error("owner broke"); });

@@ -181,4 +181,13 @@ TEST_F(TileLevelTrackerTest, GetVovuridoRecountsTheMonopoliesOfTheBoardAndCounts
   EXPECT_EQ(world.Make(T::GetVovurido, "", 0)->Progress(), 0.0f);
 }
 
+TEST_F(TileLevelTrackerTest, AGoodsIdListedTwiceCountsOnce) {
+  world.board->tiles = {Kiosk("T1", 4, ETileState::Acquired, "beer"), Kiosk("T2", 1, ETileState::Acquired, "chips")};
+  auto levels = world.Make(T::UpgradeKioskbyGoodsID, "beer, Beer,chips", 3);
+  EXPECT_FLOAT_EQ(levels->Progress(), 0.5f);
+  auto monopolies = world.Make(T::GetVovurido, "beer,beer", 2, "all");
+  monopolies->Activate(true);
+  EXPECT_FLOAT_EQ(monopolies->Progress(), 0.5f);
+}
+
 }  // namespace tile_level_tracker_tests

@@ -66,7 +66,11 @@ class BaseEventTracker : public EventTracker {
     if (oldProgressCheck && progressCheck) OldProgressCheck();
     if (_isSubscribed) return;
     _isSubscribed = true;
-    MEvent::Subscribe<TEvent>(this, [this](const TEvent& e) { Callback(e); });
+    // A delivery under way calls a copy of the listener list: a tracker its owner destroyed from an
+    // earlier listener of the same event is skipped, one merely deactivated still hears the event.
+    MEvent::Subscribe<TEvent>(this, [this, alive = std::weak_ptr<const void>(_alive)](const TEvent& e) {
+      if (!alive.expired()) Callback(e);
+    });
   }
 
   void Deactivate() override {
@@ -160,4 +164,5 @@ class BaseEventTracker : public EventTracker {
 
  private:
   bool _isSubscribed = false;
+  std::shared_ptr<const void> _alive = std::make_shared<char>();
 };
