@@ -455,11 +455,11 @@ void FightManager::FinishFightWithEmptySide() {
 
 void FightManager::Tick() {
   if (_dragInput) _dragInput->Tick();
-  // By index: a fighter that dies inside a tick leaves the list, and the next one keeps its turn.
-  for (std::size_t i = 0; i < fighters.size(); ++i) {
-    Fighter* fighter = fighters[i];
+  // Over a copy kept between frames: a hit that lands inside a tick takes its victim out of the list, and
+  // every other fighter still gets its turn; the fallen one ignores its own.
+  _ticking.assign(fighters.begin(), fighters.end());
+  for (Fighter* fighter : _ticking)
     if (fighter) fighter->Tick();
-  }
 }
 
 void FightManager::OnFighterHealthChanged(Fighter& fighter, std::int32_t delta) {

@@ -195,6 +195,7 @@ class FightManager final : public engine::Component, public IFightTicker {
   std::int32_t _fightGeneration = 0;
   std::vector<AllyAfterFightDifference> _skippedAllyResults;
   std::uint64_t _selectionToken = 0;
+  std::vector<Fighter*> _ticking;
   engine::Task<> _fightIconsLoad;
   bool _fightIconsRequested = false;
   bool _fightIconsHeld = false;

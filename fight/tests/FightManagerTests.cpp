@@ -238,6 +238,30 @@ TEST_F(FightManagerTest, AWholeFightEndsInVictoryWithOneDefeatPerEnemy) {
   EXPECT_EQ(manager->deadFighters.size(), 3u);
 }
 
+TEST_F(FightManagerTest, AFighterFelledInsideATickCostsNoOtherFighterItsTurn) {
+  FakeModel::landAtOnce = true;
+  Start(Data(Side(100, 2, true), Side(200, 2, false)));
+  FightFixture::Run(0.6);  // every fighter unlocked
+  Fighter* victim = manager->allies[0];
+  Fighter* hitter = manager->enemies[0];
+  Fighter* next = manager->enemies[1];
+  // The victim ticks first and falls in the third fighter's tick, to a hit that lands at once.
+  ASSERT_EQ(manager->fighters, (std::vector<Fighter*>{victim, manager->allies[1], hitter, next}));
+  victim->currentPosition = {0, 0};
+  hitter->currentPosition = {1, 0};
+  next->currentPosition = {0, 3};
+  hitter->SetTarget(victim);
+  next->SetTarget(victim);
+  hitter->attackTimer = 10;
+  victim->currentHealth = 1;
+  ASSERT_FALSE(next->isSearchingTarget);
+  manager->Tick();
+  EXPECT_EQ(victim->CurrentState(), FighterState::Dying);
+  // The last fighter still had its turn: it saw its target fall and began to look for another.
+  EXPECT_EQ(next->target.get(), nullptr);
+  EXPECT_TRUE(next->isSearchingTarget);
+}
+
 TEST_F(FightManagerTest, ClosestEnemyIsTheNearestOfTheOtherSideAndTheFirstOnATie) {
   manager->Init(Data(Side(100, 3, true), Side(200, 1, false)));
   Fighter* ally = manager->allies[0];
