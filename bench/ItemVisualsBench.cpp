@@ -41,11 +41,14 @@ class Skins final : public IDromakBundleAggregator {
   engine::Task<DromakSORef> GetHeroSkin(std::int32_t) override {
     return engine::Task<DromakSORef>::FromResult(skin);
   }
+  bool IsSkinAvailable(const std::string&) const override { return false; }
+  const std::vector<std::string>& SkinsPlayerAlreadyNeed() const override { return noSkins_; }
   engine::Task<> PreloadHeroSkinAsync(std::int32_t) override { return engine::CompletedTask(); }
   engine::Task<> PreloadNeededSkinsAsync() override { return engine::CompletedTask(); }
   engine::Task<> PreloadSkinsAsync(std::vector<std::string>) override { return engine::CompletedTask(); }
   DromakSORef skin =
       std::make_shared<DromakSO>(DromakSO{"dromak5_0", {}, engine::Sprites::Get("dromak_5"), false});
+  std::vector<std::string> noSkins_;
 };
 
 class Names final : public testing_support::DromakNamesStub {

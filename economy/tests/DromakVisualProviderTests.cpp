@@ -17,6 +17,9 @@
 #include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/DromakVisualProvider.h"
 #include "engine/LogCapture.h"
+#include "core/ServiceLocator.h"
+#include "engine/di/Container.h"
+#include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
 #include "fight/MobData.h"
@@ -32,7 +35,7 @@ using Outcome = ScriptedAssets::Outcome;
 
 constexpr const char* kBundles = R"({
   "bundles": [
-    {"name": "CharacterIcons", "kind": "DromakVisualDataBundle", "icons": [{"id": "2", "sprite": "dromak_two"}]},
+    {"name": "CharacterIcons", "kind": "DromakVisualDataBundle", "icons": [{"id": "2", "reference": "icon_two"}]},
     {"name": "RandomCharacters", "kind": "AbstractDromakIconBundle", "visual": [
       {"rarity": "Rare", "sprite": "random_rare", "nameKey": "Characters/random.name.rare"},
       {"rarity": "Epic", "sprite": "random_epic", "nameKey": "Characters/random.name.epic"}
@@ -64,6 +67,8 @@ class FakeAggregator final : public IDromakBundleAggregator {
   engine::Task<DromakSORef> GetHeroSkin(std::int32_t skinNumber) override {
     return GetDromakSkin(-1, skinNumber);
   }
+  bool IsSkinAvailable(const std::string&) const override { return false; }
+  const std::vector<std::string>& SkinsPlayerAlreadyNeed() const override { return noSkins_; }
   engine::Task<> PreloadHeroSkinAsync(std::int32_t skinNumber) override {
     calls.push_back("hero " + std::to_string(skinNumber));
     return engine::CompletedTask();
@@ -88,6 +93,7 @@ class FakeAggregator final : public IDromakBundleAggregator {
   std::vector<std::pair<std::int32_t, std::int32_t>> byCharacter;
   std::vector<std::string> calls;
   std::vector<std::string> preloaded;
+  std::vector<std::string> noSkins_;
 };
 
 class FakeTemplates final : public testing_support::DromakTemplatesStub {
@@ -152,6 +158,9 @@ class DromakVisualTest : public ::testing::Test {
     assets->names = {{"character_icons", "CharacterIcons"}, {"random_characters", "RandomCharacters"}};
     localization->terms[DeviceLanguage::English] = {{"Characters/random.name.epic", "Random epic"}};
     provider = Make("character_icons", "random_characters");
+    assets->data["icon_two"] = engine::Json{{"sprite", "dromak_two"}};
+    container.Bind<IRemoteAssetsManager>().FromInstance(assets);
+    locator = std::make_unique<ServiceLocator>(container);
   }
 
   std::shared_ptr<DromakVisualProvider> Make(const std::string& icons, const std::string& randoms) {
@@ -184,6 +193,8 @@ class DromakVisualTest : public ::testing::Test {
   std::shared_ptr<FakeRoster> roster = std::make_shared<FakeRoster>();
   std::shared_ptr<ItemVisualBundles> bundles = VisualTests::Bundles(kBundles);
   std::shared_ptr<DromakVisualProvider> provider;
+  engine::di::Container container;
+  std::unique_ptr<ServiceLocator> locator;
 };
 
 TEST_F(DromakVisualTest, CardVisualsOfIdsFromZeroAreCachedWithTheirDrawRequest) {

@@ -9,6 +9,7 @@
 
 #include "content/IRemoteAssetsManager.h"
 #include "economy/visuals/ItemVisualBundles.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
@@ -51,6 +52,13 @@ class ScriptedAssets final : public IRemoteAssetsManager {
     }
     co_return Asset(reference.RuntimeKey);
   }
+  // A data asset read from the key's content in `data`; none for a key without content.
+  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool,
+                                                              DataAssetReader read) override {
+    ++loads[reference.RuntimeKey];
+    auto it = data.find(reference.RuntimeKey);
+    co_return it == data.end() ? nullptr : read(it->second);
+  }
   void ReleaseAsset(const AssetReference&) override {}
 
   // The template a key loads: a registered one, or one named after the bundle it stands for.
@@ -64,6 +72,7 @@ class ScriptedAssets final : public IRemoteAssetsManager {
   std::map<std::string, std::string> names;
   std::map<std::string, std::string> registered;
   std::map<std::string, std::deque<Outcome>> scripts;
+  std::map<std::string, engine::Json> data;
   engine::TaskCompletionSource<engine::Template> pending;
   std::map<std::string, int> loads;
   std::vector<bool> quiet;

@@ -59,9 +59,13 @@ std::shared_ptr<const EventIconBundle> ReadEvents(const std::string& name, const
 
 std::shared_ptr<const DromakVisualDataBundle> ReadCharacterIcons(const std::string& name,
                                                                  const engine::Json& bundle) {
-  std::vector<DromakVisualDataBundle::Entry> icons;
-  for (const engine::Json& icon : bundle.at("icons"))
-    icons.push_back({icon.at("id").get<std::string>(), SpriteOf(icon)});
+  std::vector<DromakVisualDataReference> icons;
+  for (const engine::Json& icon : bundle.at("icons")) {
+    // An entry without a key text keeps an empty reference: asking for it logs the missing icon.
+    auto key = icon.find("reference");
+    icons.push_back({icon.at("id").get<std::string>(),
+                     AssetReference(key != icon.end() && key->is_string() ? key->get<std::string>() : "")});
+  }
   return std::make_shared<const DromakVisualDataBundle>(name, std::move(icons));
 }
 

@@ -38,15 +38,6 @@ std::optional<AreaBannerReference> ReadBannerEntry(const engine::Json& entry) {
 
 }  // namespace
 
-std::shared_ptr<engine::Object> AreaBannerSprite::Read(const engine::Json& content) {
-  const auto* name = content.is_object() ? engine::json::Find(content, "sprite") : nullptr;
-  if (!name || !name->is_string() || name->get<std::string>().empty())
-    throw engine::InvalidData("an area banner names its sprite in \"sprite\"");
-  auto banner = std::make_shared<AreaBannerSprite>(name->get<std::string>());
-  banner->sprite = engine::Sprites::Get(name->get<std::string>());
-  return banner;
-}
-
 std::shared_ptr<AreaBannerDataProvider> AreaBannerDataProvider::Load(const std::string& path) {
   try {
     const auto root = engine::json::Parse(engine::fs::ReadAllText(path), {.allowComments = true});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/AssetReference.h"
+#include "content/SpriteAsset.h"
 #include "engine/json/JsonFwd.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Task.h"
@@ -17,18 +18,8 @@ namespace engine {
 class Sprite;
 }  // namespace engine
 
-// A district banner as a content asset: a data entry of the catalogue naming one sprite.
-//
-//   {"sprite": "area_banner_0"}
-class AreaBannerSprite final : public engine::Object {
- public:
-  explicit AreaBannerSprite(std::string name = "AreaBannerSprite") : Object(std::move(name)) {}
-
-  std::shared_ptr<engine::Sprite> sprite;
-
-  // Throws InvalidData on content without a sprite name.
-  static std::shared_ptr<engine::Object> Read(const engine::Json& content);
-};
+// A district banner is a sprite content asset.
+using AreaBannerSprite = SpriteAsset;
 
 // The districts' banners by map index: a data asset the area screens hold directly.
 //
