@@ -6,10 +6,13 @@
 #include "board/IHeroStorage.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
+#include "characters/IDromakBundleAggregator.h"
+#include "characters/model/DromakBehaviour.h"
 #include "core/ServiceLocator.h"
 #include "core/Utils.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -49,20 +52,95 @@ engine::Task<> HeroBehaviour::Init() {
   if (heroStorage && heroStorage->HeroCharacter() == -1) co_return;
   oldWorldPosition_ = transform().position();
   if (fakeShadow) startShadowColor_ = fakeShadow->color;
+  const engine::Ref<HeroBehaviour> self(this);
   engine::Task<std::int32_t> load = SetHeroModel();
   const std::int32_t epoch = co_await load;
-  // Least form until DromakBundleRefs exists. No skin yields a model, so there is no model to set at rest.
-  static_cast<void>(epoch);
+  if (!self || epoch != self->modelEpoch_) co_return;
+  DromakBehaviour* model = self->Model();
+  if (!model) co_return;
+  model->SetState(0);
+  model->SetInteger("idle_index", 1);
+  model->OnFootStep.Subscribe([self](std::int32_t foot) {
+    if (self) MSound::Play(foot == 0 ? self->rightFootStepRef : self->leftFootStepRef);
+  });
 }
 
 engine::Task<std::int32_t> HeroBehaviour::SetHeroModel() {
   const std::int32_t epoch = ++modelEpoch_;
+  if (DromakBehaviour* old = Model()) engine::Object::Destroy(&old->gameObject());
+  model_ = {};
+  ShowMarker(true);
   auto* locator = ServiceLocator::Instance();
-  if (!locator || !locator->Get<IHeroStorage>()) co_return epoch;
-  // Least form until DromakBundleRefs exists. No character has a skin, so the token stays a placeholder marker
-  // without a model.
-  engine::Log::Warning("[HeroBehaviour] No skin for the hero character: the token is drawn as a marker");
+  const auto heroStorage = locator ? locator->Get<IHeroStorage>() : nullptr;
+  const auto skins = locator ? locator->Get<IDromakBundleAggregator>() : nullptr;
+  if (!heroStorage || !skins) co_return epoch;
+  const engine::Ref<HeroBehaviour> self(this);
+  engine::Task<DromakSORef> load = skins->GetHeroSkin(heroStorage->HeroCharacter());
+  const DromakSORef skin = co_await load;
+  // The token may be gone, or a newer load may have started, while the skin loaded.
+  if (!self || epoch != self->modelEpoch_ || !skin || !skin->Model.IsValid()) co_return epoch;
+  engine::GameObject& created = engine::Instantiate(skin->Model, &self->transform());
+  auto* model = created.GetComponent<DromakBehaviour>();
+  if (!model) {
+    engine::Log::Error("[HeroBehaviour] The hero skin " + skin->VisualId + " has no character model");
+    engine::Object::Destroy(&created);
+    co_return epoch;
+  }
+  model->dromakSO = skin;
+  self->model_ = engine::Ref<DromakBehaviour>(model);
+  model->Init();
+  self->FaceDirection();
+  self->ShowMarker(false);
   co_return epoch;
+}
+
+DromakBehaviour* HeroBehaviour::Model() const { return model_.get(); }
+
+void HeroBehaviour::ShowMarker(bool show) {
+  if (engine::Transform* token = transform().Find("Token")) token->gameObject().SetActive(show);
+}
+
+void HeroBehaviour::DrawDromak(bool show) {
+  DromakBehaviour* model = Model();
+  if (!model) return;
+  model->gameObject().SetActive(show);
+  if (!show) return;
+  model->SetState(0);
+  model->SetInteger("idle_index", 1);
+}
+
+void HeroBehaviour::FaceDirection() {
+  if (DromakBehaviour* model = Model())
+    model->transform().SetLocalRotation(engine::Quaternion::Euler(0, static_cast<float>(lastDirection) * 90.0f, 0));
+}
+
+void HeroBehaviour::RotateDromak() {
+  DromakBehaviour* model = Model();
+  if (!model) return;
+  const engine::Quaternion target = engine::Quaternion::Euler(0, static_cast<float>(lastDirection) * 90.0f, 0);
+  model->transform().SetLocalRotation(
+      engine::Quaternion::Lerp(model->transform().localRotation(), target, engine::Time::deltaTime() * 5.0f));
+}
+
+void HeroBehaviour::RaiseModelTo(float height) {
+  DromakBehaviour* model = Model();
+  if (!model) return;
+  engine::Vector3 at = model->transform().localPosition();
+  at.y = engine::Mathf::MoveTowards(at.y, height, engine::Time::deltaTime());
+  model->transform().SetLocalPosition(at);
+}
+
+void HeroBehaviour::PlaceWalking(engine::Vector2 boardPoint, bool reset) {
+  Place(boardPoint);
+  const engine::Vector3 at = transform().position();
+  if (reset) oldWorldPosition_ = at;
+  if (DromakBehaviour* model = Model()) {
+    const float dt = engine::Time::deltaTime();
+    const float measured = dt > 0 ? engine::Vector3::Distance(at, oldWorldPosition_) / dt : 0.0f;
+    worldSpeed_ = engine::Mathf::MoveTowards(worldSpeed_, measured, moveSpeedSmoothing);
+    model->SetMoveSpeed(worldSpeed_);
+  }
+  oldWorldPosition_ = at;
 }
 
 void HeroBehaviour::StoreHeroTile(const MapTile& tile) const {
@@ -136,6 +214,7 @@ engine::Routine HeroBehaviour::Movement(std::int32_t amount) {
   const std::int32_t total = amount;
   std::int32_t remaining = amount;
   moveDuration = Utils::Remap(static_cast<float>(amount), 2.0f, 12.0f, moveDurationRange.x, moveDurationRange.y);
+  if (DromakBehaviour* model = Model()) model->SetState(1);
   OnHeroStartedMoving.Raise(amount);
   while (remaining != 0 && state != EHeroState::None) {
     // A window over the board holds the token until the hero walks again.
@@ -150,6 +229,8 @@ engine::Routine HeroBehaviour::Movement(std::int32_t amount) {
     const bool single = first && last;
     const float duration = first || last ? moveDuration * 3 : moveDuration;
     if (first) MSound::Play(board->slideOutSoundRef);
+    if (last)
+      if (DromakBehaviour* model = Model()) model->SetIdleVariant();
     bool slidIn = false;
     float t = 0;
     while (t < duration && state != EHeroState::None) {
@@ -171,15 +252,20 @@ engine::Routine HeroBehaviour::Movement(std::int32_t amount) {
         c = slowDownCurve.Evaluate(p);
         SetShadow(1 - p);
       }
+      // The ground under the model is the height of the tile that slid last.
+      MapTile* ground = current;
       if (first && p < 0.5f) {
         if (leaving) leaving->AnimateSlide(2 * p);
+        if (leaving) ground = leaving;
       } else if (last && p >= 0.5f) {
         if (current) current->AnimateSlide(1 - 2 * (p - 0.5f));
       } else {
         if (leaving) leaving->AnimateSlide(p + 0.3f);
         if (current) current->AnimateSlide(1 - (p - 0.3f));
       }
-      Place(oldPosition + (position - oldPosition) * std::clamp(c, 0.0f, 1.0f));
+      RotateDromak();
+      PlaceWalking(oldPosition + (position - oldPosition) * std::clamp(c, 0.0f, 1.0f), false);
+      RaiseModelTo((ground ? ground->GetTileHeight() : 0.0f) + 0.01f);
       co_await engine::NextFrame();
     }
     remaining += remaining > 0 ? -1 : 1;
@@ -206,10 +292,11 @@ void HeroBehaviour::SetTile(MapTile* tile) {
   position = oldPosition = tile->position;
   StoreHeroTile(*tile);
   tile->AnimateSlide(0);
-  Place(position);
+  PlaceWalking(position, true);
   StopDromak();
   if (auto* board = MapBehaviour::inst(); board && !board->tiles.empty())
     lastDirection = static_cast<std::int32_t>(board->GetClockwiseDirection(tile));
+  FaceDirection();
   tile->OnStopBy(false);
   OnHeroStopped.Raise(tile);
   hero_behaviour::FollowHero();
@@ -229,7 +316,9 @@ void HeroBehaviour::MoveTo(MapTile* tile) {
   currentTile_->AnimateSlide(0);
   if (board && !board->tiles.empty())
     lastDirection = static_cast<std::int32_t>(board->GetClockwiseDirection(currentTile_.get()));
-  Place(position);
+  FaceDirection();
+  PlaceWalking(position, true);
+  if (DromakBehaviour* model = Model()) model->SetRandomDelay();
   StopDromak();
   ClearTargetTile();
   state = EHeroState::None;
@@ -242,11 +331,21 @@ void HeroBehaviour::MoveTo(MapTile* tile) {
 void HeroBehaviour::StopDromak() {
   if (movement_.IsRunning()) StopRoutine(movement_);
   movement_ = {};
+  if (DromakBehaviour* model = Model()) {
+    model->SetState(0);
+    model->SetMoveSpeed(0);
+    model->SetRandomDelay();
+  }
   OnHeroStopped.Raise(currentTile_.get());
 }
 
 void HeroBehaviour::PushState(EHeroState s) {
   if (s == state) return;
+  if (state == EHeroState::Moving)
+    if (DromakBehaviour* model = Model()) {
+      model->SetState(0);
+      model->SetMoveSpeed(0);
+    }
   oldState = state;
   state = s;
 }
@@ -255,7 +354,9 @@ void HeroBehaviour::RollBackState() {
   if (state == oldState) return;
   state = oldState;
   // A walk that goes on is followed again.
-  if (state == EHeroState::Moving) hero_behaviour::FollowHero();
+  if (state != EHeroState::Moving) return;
+  hero_behaviour::FollowHero();
+  if (DromakBehaviour* model = Model()) model->SetState(1);
 }
 
 void HeroBehaviour::ResetState() {

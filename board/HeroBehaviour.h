@@ -16,6 +16,8 @@
 #include "engine/task/Task.h"
 #include "worldmap/camera/IBoardCameraHero.h"
 
+class DromakBehaviour;
+
 namespace engine {
 class SpriteRenderer;
 class Transform;
@@ -24,9 +26,9 @@ class Transform;
 // The hero token on the district board: walks the ring step by step on a move, running each tile's leave,
 // pass-through and stop operations, places or teleports the token onto a tile, and keeps the hero's state
 // that the dice and the windows read to know whether the hero is busy. The hero tile and the target tile of
-// a move are stored in the district save, so a move cut short by closing the app ends on its target.
-// Least form until DromakBundleRefs exists. The token is a flat placeholder marker with no character model, so
-// the model's walk, rest, turn, height and footstep steps are skipped.
+// a move are stored in the district save, so a move cut short by closing the app ends on its target. The
+// token wears the hero character's model; while it has none (no hero chosen, or a missing skin) it is drawn as
+// a flat marker and every model step is skipped.
 class HeroBehaviour : public engine::Component, public IHeroToken, public IBoardCameraHero {
  public:
   // Raised when a move begins, with its step count.
@@ -83,8 +85,12 @@ class HeroBehaviour : public engine::Component, public IHeroToken, public IBoard
   // Teleports the token to the tile: leave (also of the same tile), place, clear the target tile, state
   // None, stop operation.
   void MoveTo(MapTile* tile);
-  // Stops the running movement and raises OnHeroStopped with the current tile.
+  // Stops the running movement, puts the model at rest and raises OnHeroStopped with the current tile.
   void StopDromak();
+  // Shows or hides the model; showing puts it at rest with idle_index 1.
+  void DrawDromak(bool show);
+  // The hero character's model, or null while the token has none.
+  DromakBehaviour* Model() const;
 
   // Remembers the state (one level only) and enters `s`; nothing when already in it.
   void PushState(EHeroState s);
@@ -115,6 +121,14 @@ class HeroBehaviour : public engine::Component, public IHeroToken, public IBoard
   // Puts the token at the board point (x, 0, y).
   void Place(engine::Vector2 boardPoint);
   void SetShadow(float alpha);
+  // Places the token at the board point and hands the model the smoothed walk speed; with `reset` the
+  // speed is measured from the new point.
+  void PlaceWalking(engine::Vector2 boardPoint, bool reset);
+  // The model's heading for lastDirection: 0 looks along board +y, 90 degrees along board +x.
+  void FaceDirection();
+  void RotateDromak();
+  void RaiseModelTo(float height);
+  void ShowMarker(bool show);
   void StoreHeroTile(const MapTile& tile) const;
   void StoreTargetTile(std::int32_t tileNumber) const;
   void ClearTargetTile() const;
@@ -123,5 +137,7 @@ class HeroBehaviour : public engine::Component, public IHeroToken, public IBoard
   engine::RoutineHandle movement_;
   engine::Color startShadowColor_ = engine::Color::white();
   engine::Vector3 oldWorldPosition_;
+  float worldSpeed_ = 0;
+  engine::Ref<DromakBehaviour> model_;
   std::int32_t modelEpoch_ = 0;
 };

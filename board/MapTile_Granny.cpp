@@ -1,7 +1,10 @@
 #include "board/MapTile_Granny.h"
 
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
 #include "board/IDiceRollStateMachine.h"
 #include "board/granny/IGrannyWindowController.h"
+#include "characters/model/DromakBehaviour.h"
 #include "core/ServiceLocator.h"
 #include "engine/task/Task.h"
 
@@ -27,9 +30,10 @@ void MapTile_Granny::SetHasRolled(bool value) {
   StoreTileData(std::move(record));
 }
 
-// Least form until DromakBundleRefs exists. The hero is a marker without a model to play the seed start, and the
-// window's show is not awaited.
+// The window's show is not awaited: the roll goes on under it.
 void MapTile_Granny::PlayStartVisuals() {
+  if (HeroBehaviour* hero = Game::inst ? Game::inst->hero.get() : nullptr)
+    if (DromakBehaviour* model = hero->Model()) model->PlaySeedStart();
   auto* locator = ServiceLocator::Instance();
   if (!locator) return;
   if (auto windows = locator->Get<IGrannyWindowController>()) {

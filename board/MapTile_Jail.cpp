@@ -1,8 +1,11 @@
 #include "board/MapTile_Jail.h"
 
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
 #include "board/IDiceRollStateMachine.h"
 #include "board/IJailPanel.h"
+#include "characters/model/DromakBehaviour.h"
 #include "core/ServiceLocator.h"
 #include "engine/animation/Animator.h"
 #include "engine/task/Task.h"
@@ -51,12 +54,18 @@ IJailPanel* HudJailPanel() {
   return hud ? hud->JailPanel() : nullptr;
 }
 
+// The hero's character on the board, when the game, its hero and the hero's model exist.
+DromakBehaviour* JailedHeroModel() {
+  HeroBehaviour* hero = Game::inst ? Game::inst->hero.get() : nullptr;
+  return hero ? hero->Model() : nullptr;
+}
+
 }  // namespace
 
-// Least form until DromakBundleRefs exists. The hero has no model, so there is no character to lock in or let out.
 void MapTile_Jail::PlayLockVisualsAndPanel() {
   if (IJailPanel* panel = HudJailPanel()) panel->ShowJail();
   PlayCage(LockStateHash);
+  if (DromakBehaviour* hero = JailedHeroModel()) hero->TriggerJailCharacterLock();
   PlaySound(jailedSound);
 }
 
@@ -67,6 +76,7 @@ void MapTile_Jail::PlayEscape() {
   }
   PlaySound(escapeSound);
   PlayCage(UnlockStateHash);
+  if (DromakBehaviour* hero = JailedHeroModel()) hero->TriggerJailCharacterUnlock();
 }
 
 void MapTile_Jail::PlayFail(std::int32_t failStep, std::int32_t diceRollsLeft) {
@@ -91,7 +101,9 @@ engine::Task<> MapTile_Jail::PlayPayAndUnlock(Currency price) {
     co_await pay;
     if (panel) panel->HideJail();
   }
-  if (self) self->PlayCage(UnlockStateHash);
+  if (!self) co_return;
+  self->PlayCage(UnlockStateHash);
+  if (DromakBehaviour* hero = JailedHeroModel()) hero->TriggerJailCharacterUnlock();
 }
 
 void MapTile_Jail::PlayCage(int stateHash) {

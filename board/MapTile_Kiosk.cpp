@@ -12,6 +12,7 @@
 #include "board/IMapLocalizationProvider.h"
 #include "board/windows/KioskWindow.h"
 #include "characters/DromakSO.h"
+#include "characters/model/DromakBehaviour.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "fight/IMobGenerationService.h"
 #include "platform/MSound.h"
 #include "ui/components/ObjectProgressbar.h"
@@ -315,9 +317,11 @@ void MapTile_Kiosk::DrawMobDromak(bool draw) {
     _mobDromak = {};
     return;
   }
-  // Least form until DromakBundleRefs exists. No skin brings a model, so a shown character keeps its pose and takes
-  // no captured one.
-  if (_mobDromak || _mobDromakBeingMade) return;
+  if (_mobDromak) {
+    PoseMobDromak();
+    return;
+  }
+  if (_mobDromakBeingMade) return;
   const auto gang = GetMobData();
   if (!gang || gang->mobsters.empty()) {
     engine::Log::Info("[MapTile_Kiosk] No mob data for tile " + tileID + ", skipping mob dromak draw");
@@ -341,30 +345,35 @@ engine::Task<> MapTile_Kiosk::ShowMobDromak(engine::Ref<MapTile_Kiosk> self, std
   if (!self) co_return;
   self->_mobDromakBeingMade = false;
   if (self->_mobDromak || self->State() != ETileState::Captured) co_return;
-  std::shared_ptr<engine::Sprite> portrait = skin ? skin->Icon : nullptr;
-  // Least form until DromakBundleRefs exists. A card without a skin stands its placeholder portrait.
-  if (!skin && engine::Sprites::HasArt("dromak_" + std::to_string(cardID)))
-    portrait = engine::Sprites::Get("dromak_" + std::to_string(cardID));
-  if (!(skin && skin->Model.IsValid()) && !portrait) {
+  if (!skin || !skin->Model.IsValid()) {
     engine::Log::Info(fmt::format("[{0}] Missing visual for mob dromak {1} on tile {2}", "MapTile_Kiosk", cardID,
                                   self->tileID));
     co_return;
   }
-  engine::GameObject* character = nullptr;
-  if (skin && skin->Model.IsValid()) {
-    character = &engine::Instantiate(skin->Model, &self->transform());
-    character->transform().SetLocalRotation(engine::Quaternion::Euler(0, angle, 0));
-  } else {
-    // A skin without a model stands its portrait on the board, lying flat beside the kiosk like the tiles.
-    character = &engine::GameObject::Create("MobDromak", &self->transform());
-    character->transform().SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
-    character->transform().SetLocalScale({0.55f, 0.55f, 0.55f});
-    auto& renderer = character->AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(std::move(portrait));
-    renderer.sortingOrder = 3;
+  engine::GameObject& character = engine::Instantiate(skin->Model, &self->transform());
+  character.transform().SetLocalPosition({offset.x, self->GetTileHeight() + 0.01f, offset.y});
+  character.transform().SetLocalRotation(engine::Quaternion::Euler(0, angle, 0));
+  self->_mobDromak = &character;
+  if (auto* model = character.GetComponent<DromakBehaviour>()) {
+    model->dromakSO = skin;
+    model->Init();
   }
-  character->transform().SetLocalPosition({offset.x, self->GetTileHeight() + 0.01f, offset.y});
-  self->_mobDromak = character;
+  self->PoseMobDromak();
+}
+
+void MapTile_Kiosk::PoseMobDromak() {
+  if (!_mobDromak) return;
+  if (auto* model = _mobDromak->GetComponent<DromakBehaviour>()) model->SetCaptureIndex(1);
+}
+
+void MapTile_Kiosk::OnEnable() {
+  MapTile::OnEnable();
+  if (_mobDromak) StartRoutine(PoseMobDromakNextFrame());
+}
+
+engine::Routine MapTile_Kiosk::PoseMobDromakNextFrame() {
+  co_await engine::NextFrame();
+  if (_mobDromak && State() == ETileState::Captured) PoseMobDromak();
 }
 
 void MapTile_Kiosk::AnimateSlide(float progress) {

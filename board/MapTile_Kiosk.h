@@ -10,6 +10,7 @@
 #include "economy/currency/CurrencyContainer.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Object.h"
+#include "engine/task/Routine.h"
 #include "engine/task/TaskFwd.h"
 #include "fight/MobData.h"
 
@@ -95,6 +96,7 @@ class MapTile_Kiosk : public MapTile_Earning {
 
  protected:
   void OnCreated() override;
+  void OnEnable() override;
   void OnDraw() override;
   using MapTile::SetTileState;
   void SetTileState(ETileState state, bool animate, bool showWindow) override;
@@ -108,6 +110,9 @@ class MapTile_Kiosk : public MapTile_Earning {
 
  private:
   void DrawMobDromak(bool draw);
+  // Puts the shown character in its captured pose.
+  void PoseMobDromak();
+  engine::Routine PoseMobDromakNextFrame();
   static engine::Task<> ShowMobDromak(engine::Ref<MapTile_Kiosk> self, std::int32_t cardID, float angle,
                                       engine::Vector2 offset);
   CurrencyContainer Fee(const KioskInfo& info) const;

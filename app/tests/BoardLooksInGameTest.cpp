@@ -13,6 +13,7 @@
 #include "board/MapTile_Kiosk.h"
 #include "board/windows/KioskWindow.h"
 #include "characters/DromakCard.h"
+#include "characters/model/DromakBehaviour.h"
 #include "core/EItemType.h"
 #include "core/ETileState.h"
 #include "core/ServiceLocator.h"
@@ -20,6 +21,7 @@
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -121,6 +123,11 @@ TEST_F(BoardLooksInGameTest, ABoughtKioskLooksOwnedWithItsLevelAndGoodsAndACaptu
   ASSERT_TRUE(h->RunUntil([&] { return bool(kiosk.mobDromak()); }, 5 * 60)) << log.Dump();
   EXPECT_TRUE(kiosk.mobDromak()->activeInHierarchy());
   EXPECT_EQ(&kiosk.mobDromak()->transform().parent()->gameObject(), &kiosk.gameObject());
+  // The character is its skin's model, standing in its captured pose.
+  auto* character = kiosk.mobDromak()->GetComponent<DromakBehaviour>();
+  ASSERT_TRUE(character && character->dromakSO && character->animator);
+  EXPECT_EQ(character->dromakSO->VisualId, "skin_1");
+  EXPECT_EQ(character->animator->GetInteger("capture_index"), 1);
   kiosk.ReclaimTile(false, false);
   kiosk.Draw();
   EXPECT_EQ(MaterialOf(kiosk), "tile_acquired");

@@ -5,15 +5,20 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/IHeroStorage.h"
 #include "characters/DromakCardDrawerData.h"
 #include "characters/DromakManager.h"
 #include "characters/IDromakBundleAggregator.h"
+#include "characters/model/DromakBehaviour.h"
 #include "core/ServiceLocator.h"
 #include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/LogCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
 
 namespace character_skins_in_game_test {
@@ -21,7 +26,8 @@ namespace character_skins_in_game_test {
 using CharacterSkinsInGameTest = BootedGameRuns;
 
 // The booted game preloads the skins of every character the player can meet from the shipped content; the
-// hero's skins, a card's portrait and an enemy fighter's skin then come from the skin cache.
+// hero's skins, the board token's model, a card's portrait and an enemy fighter's skin then come from the
+// skin cache.
 TEST_F(CharacterSkinsInGameTest, TheNeededSkinsPreloadAndFightersCardsAndTheHeroWearTheirSkins) {
   engine::LogCapture log;
   auto h = Boot(start);
@@ -44,6 +50,16 @@ TEST_F(CharacterSkinsInGameTest, TheNeededSkinsPreloadAndFightersCardsAndTheHero
     ASSERT_TRUE(hero) << i;
     EXPECT_EQ(hero->VisualId, "hero_" + std::to_string(i));
   }
+
+  // Choosing a hero character dresses the board token in that hero skin's model.
+  const auto heroes = ServiceLocator::Instance()->Get<IHeroStorage>();
+  ASSERT_TRUE(heroes && Game::inst && Game::inst->hero);
+  heroes->SetHeroCharacter(1);
+  HeroBehaviour& token = *Game::inst->hero;
+  ASSERT_TRUE(h->PumpRealTime([&] { return token.Model() != nullptr; }, 5)) << log.Dump();
+  ASSERT_TRUE(token.Model()->dromakSO);
+  EXPECT_EQ(token.Model()->dromakSO->VisualId, "hero_1");
+  EXPECT_FALSE(token.transform().Find("Token")->gameObject().activeSelf()) << "the model replaces the marker";
 
   // An enemy of the fights: its skin loads on the fight's preload and builds its tinted model.
   auto fighter = std::make_shared<DromakCard>();

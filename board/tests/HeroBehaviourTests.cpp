@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/HeroBehaviour.h"
 #include "board/MapTile.h"
 #include "board/tests/BoardFixture.h"
+#include "board/tests/HeroSkinFakes.h"
+#include "characters/model/DromakBehaviour.h"
 #include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/task/Task.h"
 
 namespace hero_behaviour_tests {
 
@@ -263,6 +270,91 @@ TEST_F(HeroBehaviourTest, ARestartDuringAMoveStandsTheHeroOnItsTarget) {
   std::int32_t target = -1;
   EXPECT_FALSE(districts->TryGetTargetHeroTile(0, target));
   EXPECT_EQ(StoredHeroTile(), 5);
+}
+
+using board_testing::HeroCharacterStorage;
+using board_testing::HeroSkins;
+
+class HeroModelTest : public HeroBehaviourTest {
+ protected:
+  HeroModelTest() {
+    container.BindInstance(std::static_pointer_cast<IHeroStorage>(heroStorage));
+    container.BindInstance(std::static_pointer_cast<IDromakBundleAggregator>(skins));
+  }
+
+  int State() const { return token->Model()->animator->GetInteger("state"); }
+  float Speed() const { return token->Model()->animator->GetFloat("movespeed"); }
+  bool MarkerShown() { return token->transform().Find("Token")->gameObject().activeSelf(); }
+  float HeadingError() {
+    const engine::Quaternion heading =
+        engine::Quaternion::Euler(0, static_cast<float>(token->lastDirection) * 90.0f, 0);
+    return engine::Quaternion::Angle(token->Model()->transform().localRotation(), heading);
+  }
+  int Models() { return static_cast<int>(token->GetComponentsInChildren<DromakBehaviour>(true).size()); }
+
+  std::shared_ptr<HeroCharacterStorage> heroStorage = std::make_shared<HeroCharacterStorage>();
+  std::shared_ptr<HeroSkins> skins = std::make_shared<HeroSkins>();
+};
+
+TEST_F(HeroModelTest, TheTokenWearsTheHeroSkinsModelThatWalksDuringAMoveAndRestsAfterIt) {
+  heroStorage->character = 2;
+  LoadRing(8, 1);
+  engine::Task<> init = token->Init();
+  harness.RunFrames(1);
+  ASSERT_TRUE(init.IsSucceeded());
+  EXPECT_EQ(skins->asked, std::vector<std::int32_t>{2}) << "the skin number is the saved hero character";
+  ASSERT_TRUE(token->Model());
+  EXPECT_EQ(token->Model()->dromakSO->VisualId, "hero_2");
+  EXPECT_EQ(&token->Model()->transform().parent()->gameObject(), &token->gameObject());
+  EXPECT_FALSE(MarkerShown()) << "the model stands in for the marker";
+  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(token->Model()->animator->GetInteger("idle_index"), 1);
+  token->SetTile(&Tile(1));
+  EXPECT_LT(HeadingError(), 0.01f) << "a placed token faces the ring's way at once";
+
+  token->Move(3);
+  harness.RunFrames(5);
+  EXPECT_EQ(State(), 1);
+  EXPECT_GT(Speed(), 0.0f) << "the walk speed follows the token";
+  token->PushState(EHeroState::ViewingCard);
+  EXPECT_EQ(State(), 0) << "a window over the board stops the walk";
+  EXPECT_EQ(Speed(), 0.0f);
+  token->RollBackState();
+  EXPECT_EQ(State(), 1);
+  RunMove();
+  EXPECT_EQ(token->CurrentTile(), &Tile(4));
+  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(Speed(), 0.0f);
+
+  token->DrawDromak(false);
+  EXPECT_FALSE(token->Model()->gameObject().activeSelf());
+  token->DrawDromak(true);
+  EXPECT_TRUE(token->Model()->gameObject().activeSelf());
+}
+
+TEST_F(HeroModelTest, TheNewestModelLoadWinsAndAMissingSkinLeavesTheMarker) {
+  LoadRing(8, 0);
+  skins->deferred = true;
+  engine::Task<std::int32_t> older = token->SetHeroModel();
+  engine::Task<std::int32_t> newer = token->SetHeroModel();
+  skins->Answer(1);
+  skins->Answer(0);
+  harness.RunFrames(1);
+  ASSERT_TRUE(older.IsSucceeded() && newer.IsSucceeded());
+  EXPECT_EQ(Models(), 1) << "the overtaken load makes no model";
+  ASSERT_TRUE(token->Model());
+
+  skins->deferred = false;
+  skins->missing = true;
+  engine::Task<std::int32_t> bare = token->SetHeroModel();
+  harness.RunFrames(1);
+  ASSERT_TRUE(bare.IsSucceeded());
+  EXPECT_FALSE(token->Model());
+  EXPECT_EQ(Models(), 0) << "the old model goes";
+  EXPECT_TRUE(MarkerShown());
+  token->Move(2);
+  RunMove();
+  EXPECT_EQ(token->CurrentTile(), &Tile(2)) << "without a model every model step is skipped";
 }
 
 }  // namespace hero_behaviour_tests

@@ -15,8 +15,11 @@
 #include "board/MapTile_Jail.h"
 #include "board/MapTile_Plain.h"
 #include "board/tests/DiceWorld.h"
+#include "board/tests/HeroSkinFakes.h"
 #include "config/IBinaryConfigCodec.h"
 #include "engine/LogCapture.h"
+#include "board/HeroBehaviour.h"
+#include "characters/model/DromakBehaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/codec/BinaryReader.h"
 #include "engine/codec/BinaryWriter.h"
@@ -292,6 +295,30 @@ TEST_F(JailTilesTest, TheCageDropsOnTheLockAndLiftsOnAnEscapeOrAPaidRelease) {
   harness.RunFor(0.5);
   EXPECT_TRUE(CageIn(MapTile_Jail::UnlockState));
   EXPECT_FALSE(BarsShown());
+}
+
+TEST_F(JailTilesTest, TheHerosCharacterIsLockedInAndLetOutAndPlaysTheSeedStartAtTheGranny) {
+  container.BindInstance(std::static_pointer_cast<IHeroStorage>(std::make_shared<board_testing::HeroCharacterStorage>()));
+  container.BindInstance(std::static_pointer_cast<IDromakBundleAggregator>(std::make_shared<board_testing::HeroSkins>()));
+  engine::Task<std::int32_t> load = hero->SetHeroModel();
+  harness.RunFrames(1);
+  ASSERT_TRUE(load.IsSucceeded());
+  ASSERT_TRUE(hero->Model());
+  engine::Animator& character = *hero->Model()->animator;
+
+  Jail().PlayLockVisualsAndPanel();
+  EXPECT_TRUE(character.IsTriggerSet("JailCharacter_Lock"));
+  EXPECT_FALSE(character.IsTriggerSet("JailCharacter_Unlock"));
+  Jail().PlayEscape();
+  EXPECT_TRUE(character.IsTriggerSet("JailCharacter_Unlock"));
+  character.ResetTrigger("JailCharacter_Unlock");
+  engine::Task<> pay = Jail().PlayPayAndUnlock(Currency(EItemType::RUB, 200));
+  ASSERT_TRUE(pay.IsSucceeded());
+  EXPECT_TRUE(character.IsTriggerSet("JailCharacter_Unlock")) << "a paid release lets the character out too";
+
+  Granny().PlayStartVisuals();
+  harness.RunFrames(1);
+  EXPECT_TRUE(character.GetCurrentAnimatorStateInfo(0).IsName("Seed_Start"));
 }
 
 }  // namespace jail_tests
