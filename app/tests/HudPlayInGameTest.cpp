@@ -242,8 +242,7 @@ TEST_F(HudPlayInGameTest, CurrencyAddedWithParticlesFliesToItsSlotAndTheSlotUpda
 }
 
 // Without a chosen character the portrait is not drawn: it keeps the hero's art. With a character chosen,
-// the next run draws the saved avatar's card portrait, and the shipped data holds no character art, so it
-// stands empty.
+// the next run draws the saved avatar's card portrait, the portrait of that character's skin.
 TEST_F(HudPlayInGameTest, ThePortraitIsSkippedWithoutACharacterAndDrawnForTheSavedAvatarOnceOneIsChosen) {
   engine::LogCapture log;
   {
@@ -267,8 +266,12 @@ TEST_F(HudPlayInGameTest, ThePortraitIsSkippedWithoutACharacterAndDrawnForTheSav
   GameUI* hud = GameUI::inst();
   ASSERT_TRUE(hud && hud->profilePortrait);
   h->RunFor(1);
-  EXPECT_TRUE(log.ContainsPart("Concrete dromak visual not found for id 2")) << "the saved avatar's portrait";
-  EXPECT_EQ(hud->profilePortrait->sprite(), nullptr) << "a missing portrait leaves it empty";
+  auto drawn = [&] {
+    const auto sprite = hud->profilePortrait->sprite();
+    return sprite && sprite->name() == "portrait_skin_2";
+  };
+  EXPECT_TRUE(h->PumpRealTime(drawn, 5)) << "the saved avatar's portrait";
+  EXPECT_FALSE(log.ContainsPart("Concrete dromak visual not found")) << log.Dump();
   Quit(*h);
 }
 
