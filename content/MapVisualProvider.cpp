@@ -11,12 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
 
-std::shared_ptr<engine::Object> SpriteAsset::Read(const engine::Json& content) {
-  auto asset = std::make_shared<SpriteAsset>();
-  asset->sprite = engine::Sprites::Get(content.at("sprite").get<std::string>());
-  return asset;
-}
-
 MapVisualProvider::MapVisualProvider(std::shared_ptr<MapAssetPackReferenceBundle> mapAssetPacks,
                                      std::shared_ptr<MapAdditionalArtsBundle> additionalArts,
                                      std::shared_ptr<IRemoteAssetsManager> remoteAssets,

@@ -12,19 +12,12 @@
 #include "content/IRemoteAssetsManager.h"
 #include "content/MapAdditionalArtsBundle.h"
 #include "content/MapAssetPackReferenceBundle.h"
+#include "content/SpriteAsset.h"
 #include "core/ILocalization.h"
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Object.h"
 #include "startup/foundation/Initializables.h"
-
-// A sprite as a data asset of the catalogue: {"sprite": name}.
-class SpriteAsset final : public engine::Object {
- public:
-  explicit SpriteAsset(std::string name = "SpriteAsset") : Object(std::move(name)) {}
-  std::shared_ptr<engine::Sprite> sprite;
-  static std::shared_ptr<engine::Object> Read(const engine::Json& content);
-};
 
 // Loads the current district's banner pack in the current language and its fight locations on first use,
 // keeps them while district (and language) stay, and swaps them when they change. Every asset it obtains

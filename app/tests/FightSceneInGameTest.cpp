@@ -7,18 +7,14 @@
 #include "app/ProjectInstaller.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroStorage.h"
-#include "characters/IDromakBundleAggregator.h"
 #include "characters/IDromakTemplatesProvider.h"
-#include "characters/model/CharacterModelContent.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
 #include "engine/LogCapture.h"
-#include "engine/di/Container.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/SceneWorld.h"
-#include "engine/scene/Template.h"
 #include "fight/FightCheats.h"
 #include "fight/FightManager.h"
 #include "playerdata/IEncryption.h"
@@ -26,48 +22,17 @@
 
 namespace fight_scene_in_game_test {
 
-// Every skin resolves to the placeholder model the build carries, so each fighter gets a model.
-class PlaceholderSkins final : public IDromakBundleAggregator {
- public:
-  using Inject = engine::di::Deps<IDromakBundleAggregator>;
-  explicit PlaceholderSkins(std::shared_ptr<IDromakBundleAggregator> inner) : inner_(std::move(inner)) {}
-  engine::Task<DromakSORef> GetDromakSkin(std::string skinId) override {
-    return engine::Task<DromakSORef>::FromResult(std::make_shared<const DromakSO>(
-        DromakSO{skinId, engine::Templates::Find(CharacterModelContent::PlaceholderModelKey), nullptr}));
-  }
-  engine::Task<DromakSORef> GetDromakSkin(std::int32_t id, std::int32_t skin) override {
-    return inner_->GetDromakSkin(id, skin);
-  }
-  engine::Task<DromakSORef> GetHeroSkin(std::int32_t skin) override { return inner_->GetHeroSkin(skin); }
-  engine::Task<> PreloadHeroSkinAsync(std::int32_t skin) override { return inner_->PreloadHeroSkinAsync(skin); }
-  engine::Task<> PreloadNeededSkinsAsync() override { return inner_->PreloadNeededSkinsAsync(); }
-  engine::Task<> PreloadSkinsAsync(std::vector<std::string> ids) override {
-    return inner_->PreloadSkinsAsync(std::move(ids));
-  }
-
- private:
-  std::shared_ptr<IDromakBundleAggregator> inner_;
-};
-
-class PlaceholderSkinsInstaller final : public engine::di::Installer {
- public:
-  void InstallBindings(engine::di::Container& container) override {
-    container.Decorate<IDromakBundleAggregator>().With<PlaceholderSkins>();
-  }
-};
-
 // The whole game, booted headless on the shipped data, with a fight opened on the fight scene.
 class FightSceneInGameTest : public BootedGameRuns {
  protected:
   ~FightSceneInGameTest() override { FightCheats::infiniteHPAllies = false; }
 
-  std::unique_ptr<testing_support::Harness> BootWithPlaceholderSkins() {
+  std::unique_ptr<testing_support::Harness> BootShipped() {
     Game::Testing::Reset();
     auto h = std::make_unique<testing_support::Harness>();
     h->clock().SetUtcNow(start);
     app::InstallHeadlessGame(h->player());
-    h->player().Scenes().SetAppInstallers(
-        {std::make_shared<app::ProjectInstaller>(), std::make_shared<PlaceholderSkinsInstaller>()});
+    h->player().Scenes().SetAppInstallers({std::make_shared<app::ProjectInstaller>()});
     h->Boot();
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
     return h;
@@ -83,7 +48,7 @@ TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndS
   Analytics::Data::FightDetails details;
   bool ended = false;
   {
-    auto h = BootWithPlaceholderSkins();
+    auto h = BootShipped();
     auto* locator = ServiceLocator::Instance();
     cipher = locator->Get<IEncryption>();
     locator->Get<IHeroStorage>()->SetHeroCharacter(0);
