@@ -8,6 +8,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "fight/BossfightScreenViews.h"
+#include "ui/GameContentWait.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 
@@ -28,28 +29,21 @@ void BossfightScreenController::Initialize() {
 
 engine::Task<> BossfightScreenController::PreloadAsync(std::weak_ptr<BossfightScreenController> weak,
                                                        engine::CancellationToken token) {
-  std::function<bool()> gameUp = [weak] {
-    const auto self = weak.lock();
-    return !self || (self->_hudState && self->_hudState->IsGameReady());
-  };
-  try {
-    co_await engine::WaitUntil(gameUp, token);
-  } catch (const engine::OperationCanceled&) {
+  std::shared_ptr<IHudState> hudState;
+  std::shared_ptr<IRemoteAssetsManager> assets;
+  if (const auto self = weak.lock()) {
+    hudState = self->_hudState;
+    assets = self->_remoteAssetsManager;
+  } else {
     co_return;
   }
-  auto self = weak.lock();
-  if (!self) co_return;
-  if (const std::shared_ptr<IRemoteAssetsManager> assets = self->_remoteAssetsManager) {
-    self.reset();
-    engine::Task<> group = assets->WaitForGroupAsync(BossLabel);
-    co_await group;
-    self = weak.lock();
-    if (!self || token.IsCancellationRequested()) co_return;
-  }
-  self.reset();
+  std::function<bool()> alive = [weak] { return !weak.expired(); };
+  engine::Task<bool> wait =
+      WaitForGameAndContentAsync(std::move(hudState), std::move(assets), BossLabel, std::move(alive), token);
+  if (!co_await wait) co_return;
   engine::Task<BossfightScreenViews*> ensure = EnsureViewAsync(weak);
   BossfightScreenViews* view = co_await ensure;
-  self = weak.lock();
+  const auto self = weak.lock();
   if (view && self) self->_readiness.MarkReady();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Player.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "ui/GameContentWait.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 #include "worldmap/globalmap/GlobalMapUI.h"
@@ -30,26 +31,22 @@ void GlobalMapController::Initialize() {
 
 engine::Task<> GlobalMapController::PreloadAsync(std::weak_ptr<GlobalMapController> weak,
                                                  engine::CancellationToken token) {
-  // Typed, not lambdas: a coroutine frame must hold no type without linkage.
-  std::function<bool()> gameUp = [weak] {
-    const auto self = weak.lock();
-    return !self || (self->_hudState && self->_hudState->IsGameReady());
-  };
-  try {
-    co_await engine::WaitUntil(gameUp, token);
-  } catch (const engine::OperationCanceled&) {
+  std::shared_ptr<IHudState> hudState;
+  std::shared_ptr<IRemoteAssetsManager> assets;
+  if (const auto owner = weak.lock()) {
+    hudState = owner->_hudState;
+    assets = owner->_remoteAssetsManager;
+  } else {
     co_return;
   }
+  // Typed, not lambdas: a coroutine frame must hold no type without linkage. Some load brings the world
+  // map's group (the map button's, or the district content's); this waits for it.
+  std::function<bool()> alive = [weak] { return !weak.expired(); };
+  engine::Task<bool> wait =
+      WaitForGameAndContentAsync(std::move(hudState), std::move(assets), GlobalMapLabel, std::move(alive), token);
+  if (!co_await wait) co_return;
   auto self = weak.lock();
   if (!self) co_return;
-  if (const std::shared_ptr<IRemoteAssetsManager> assets = self->_remoteAssetsManager) {
-    self.reset();
-    // Some load brings the world map's group (the map button's, or the district content's); this waits for it.
-    engine::Task<> group = assets->WaitForGroupAsync(GlobalMapLabel);
-    co_await group;
-    self = weak.lock();
-    if (!self) co_return;
-  }
   if (!self->_view) {
     std::function<engine::Task<GlobalMapUI*>()> attempt = [weak]() -> engine::Task<GlobalMapUI*> {
       const auto controller = weak.lock();
