@@ -272,7 +272,6 @@ TEST_F(HeroBehaviourTest, ARestartDuringAMoveStandsTheHeroOnItsTarget) {
   EXPECT_EQ(StoredHeroTile(), 5);
 }
 
-using board_testing::HeroCharacterStorage;
 using board_testing::HeroSkins;
 
 class HeroModelTest : public HeroBehaviourTest {
@@ -292,7 +291,7 @@ class HeroModelTest : public HeroBehaviourTest {
   }
   int Models() { return static_cast<int>(token->GetComponentsInChildren<DromakBehaviour>(true).size()); }
 
-  std::shared_ptr<HeroCharacterStorage> heroStorage = std::make_shared<HeroCharacterStorage>();
+  std::shared_ptr<testing_support::HeroStorageStub> heroStorage = std::make_shared<testing_support::HeroStorageStub>(1);
   std::shared_ptr<HeroSkins> skins = std::make_shared<HeroSkins>();
 };
 

@@ -7,45 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "board/IHeroStorage.h"
 #include "characters/IDromakBundleAggregator.h"
 #include "characters/model/DromakBehaviour.h"
-#include "engine/Event.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
+#include "tests/support/HeroStorageStub.h"
 
 namespace board_testing {
-
-// The saved hero character, without a save behind it.
-class HeroCharacterStorage final : public IHeroStorage {
- public:
-  engine::Event<>& OnModelUpdated() override { return updated_; }
-  engine::Event<std::int32_t>& OnHeroCharacterChanged() override { return characterChanged_; }
-  engine::Event<const std::string&>& OnHeroNameChanged() override { return nameChanged_; }
-  engine::Event<bool>& OnCustomNameChanged() override { return customChanged_; }
-  engine::Event<std::int32_t>& OnHeroAvatarChanged() override { return avatarChanged_; }
-  std::int32_t HeroCharacter() const override { return character; }
-  const std::string& HeroName() const override { return name_; }
-  bool IsCustomName() const override { return false; }
-  std::int32_t HeroAvatar() const override { return 0; }
-  void SetHeroCharacter(std::int32_t value) override { character = value; }
-  void SetHeroName(const std::string&) override {}
-  void SetCustomName(bool) override {}
-  void SetHeroAvatar(std::int32_t) override {}
-
-  std::int32_t character = 1;
-
- private:
-  engine::Event<> updated_;
-  engine::Event<std::int32_t> characterChanged_;
-  engine::Event<const std::string&> nameChanged_;
-  engine::Event<bool> customChanged_;
-  engine::Event<std::int32_t> avatarChanged_;
-  std::string name_;
-};
 
 // Hero skins whose model is a brick with the animator parameters and states the board sets; a deferred one
 // answers each request when the test says, a missing one answers none.

@@ -298,7 +298,7 @@ TEST_F(JailTilesTest, TheCageDropsOnTheLockAndLiftsOnAnEscapeOrAPaidRelease) {
 }
 
 TEST_F(JailTilesTest, TheHerosCharacterIsLockedInAndLetOutAndPlaysTheSeedStartAtTheGranny) {
-  container.BindInstance(std::static_pointer_cast<IHeroStorage>(std::make_shared<board_testing::HeroCharacterStorage>()));
+  container.BindInstance(std::static_pointer_cast<IHeroStorage>(std::make_shared<testing_support::HeroStorageStub>(1)));
   container.BindInstance(std::static_pointer_cast<IDromakBundleAggregator>(std::make_shared<board_testing::HeroSkins>()));
   engine::Task<std::int32_t> load = hero->SetHeroModel();
   harness.RunFrames(1);

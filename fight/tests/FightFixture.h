@@ -41,6 +41,7 @@
 #include "tests/support/DromakTemplatesStub.h"
 #include "tests/support/DromaksStorageStub.h"
 #include "tests/support/Harness.h"
+#include "tests/support/HeroStorageStub.h"
 #include "ui/StatContainers.h"
 
 namespace fight_fixture {
@@ -158,29 +159,6 @@ class Templates final : public testing_support::DromakTemplatesStub {
     return it == byId.end() ? nullptr : it->second;
   }
   std::map<std::int32_t, std::shared_ptr<DromakInfoData>> byId;
-};
-
-class HeroStorage final : public IHeroStorage {
- public:
-  engine::Event<>& OnModelUpdated() override { return updated; }
-  engine::Event<std::int32_t>& OnHeroCharacterChanged() override { return changed; }
-  engine::Event<const std::string&>& OnHeroNameChanged() override { return named; }
-  engine::Event<bool>& OnCustomNameChanged() override { return custom; }
-  engine::Event<std::int32_t>& OnHeroAvatarChanged() override { return changed; }
-  std::int32_t HeroCharacter() const override { return character; }
-  const std::string& HeroName() const override { return name; }
-  bool IsCustomName() const override { return false; }
-  std::int32_t HeroAvatar() const override { return 0; }
-  void SetHeroCharacter(std::int32_t value) override { character = value; }
-  void SetHeroName(const std::string&) override {}
-  void SetCustomName(bool) override {}
-  void SetHeroAvatar(std::int32_t) override {}
-  std::int32_t character = 0;
-  std::string name;
-  engine::Event<> updated;
-  engine::Event<std::int32_t> changed;
-  engine::Event<const std::string&> named;
-  engine::Event<bool> custom;
 };
 
 // Rows of the skills table by type.
@@ -396,7 +374,7 @@ class BasicFightFixture {
   engine::di::Container container;
   std::shared_ptr<Templates> templates = std::make_shared<Templates>();
   std::shared_ptr<FakeVisuals> visuals = std::make_shared<FakeVisuals>();
-  std::shared_ptr<HeroStorage> hero = std::make_shared<HeroStorage>();
+  std::shared_ptr<testing_support::HeroStorageStub> hero = std::make_shared<testing_support::HeroStorageStub>(0);
   std::shared_ptr<AbilityValues> abilityValues = std::make_shared<AbilityValues>();
   std::shared_ptr<Roster> roster = std::make_shared<Roster>();
   std::shared_ptr<AllySelectionController> selection = std::make_shared<AllySelectionController>();

@@ -33,6 +33,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/FlatCardRules.h"
 #include "tests/support/Harness.h"
+#include "tests/support/HeroStorageStub.h"
 #include "ui/drawers/MDrawer.h"
 #include "hud/GameHud.h"
 #include "hud/GameUI.h"
@@ -116,32 +117,6 @@ class FakeAuthority final : public IAuthorityController {
   float GetProfitPercent() const override { return 1; }
   std::int32_t GetFightAuthority(float, EFightResult) const override { return 0; }
   std::int32_t GetStartingAuthority() const override { return 0; }
-};
-
-class FakeHeroStorage final : public IHeroStorage {
- public:
-  std::int32_t character = -1;
-  std::int32_t avatar = -1;
-  std::string name;
-  engine::Event<> updated;
-  engine::Event<std::int32_t> characterChanged;
-  engine::Event<const std::string&> nameChanged;
-  engine::Event<bool> customChanged;
-  engine::Event<std::int32_t> avatarChanged;
-
-  engine::Event<>& OnModelUpdated() override { return updated; }
-  engine::Event<std::int32_t>& OnHeroCharacterChanged() override { return characterChanged; }
-  engine::Event<const std::string&>& OnHeroNameChanged() override { return nameChanged; }
-  engine::Event<bool>& OnCustomNameChanged() override { return customChanged; }
-  engine::Event<std::int32_t>& OnHeroAvatarChanged() override { return avatarChanged; }
-  std::int32_t HeroCharacter() const override { return character; }
-  const std::string& HeroName() const override { return name; }
-  bool IsCustomName() const override { return false; }
-  std::int32_t HeroAvatar() const override { return avatar; }
-  void SetHeroCharacter(std::int32_t value) override { character = value; }
-  void SetHeroName(const std::string& value) override { name = value; }
-  void SetCustomName(bool) override {}
-  void SetHeroAvatar(std::int32_t value) override { avatar = value; }
 };
 
 // Answers a portrait and a skin for the ids it knows; counts the portrait requests.
@@ -283,7 +258,7 @@ class ReadoutsTest : public ::testing::Test {
   std::shared_ptr<FakeExperience> experience = std::make_shared<FakeExperience>();
   std::shared_ptr<FakeEnergy> energy = std::make_shared<FakeEnergy>();
   std::shared_ptr<FakeAuthority> authority = std::make_shared<FakeAuthority>();
-  std::shared_ptr<FakeHeroStorage> heroStorage = std::make_shared<FakeHeroStorage>();
+  std::shared_ptr<testing_support::HeroStorageStub> heroStorage = std::make_shared<testing_support::HeroStorageStub>();
   std::shared_ptr<FakeVisuals> visuals = std::make_shared<FakeVisuals>();
   std::shared_ptr<FakePremium> premium = std::make_shared<FakePremium>();
   std::shared_ptr<FakeGoodsRows> goodsRows = std::make_shared<FakeGoodsRows>();
