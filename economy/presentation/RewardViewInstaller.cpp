@@ -6,15 +6,19 @@
 
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksController.h"
+#include "content/IDemandLoader.h"
+#include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/LootViewRouterTemplate.h"
 #include "economy/presentation/PopupDetails.h"
 #include "economy/presentation/PopupMediatorView.h"
 #include "economy/presentation/RewardPopupViewRegistry.h"
+#include "economy/presentation/TrophyController.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Template.h"
 #include "ui/ColorPresetBundle.h"
+#include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
 
@@ -59,4 +63,6 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
         return std::make_shared<RewardPopupViewRegistry>(supported, c.Resolve<IViewProvider>());
       })
       .AsSingle();
+  // The trophy popup of won fights, loaded once the game is up and the result content is there.
+  container.BindInterfacesTo<TrophyController>().AsSingle();
 }

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/IDemandLoader.h"
+#include "content/IRemoteAssetsManager.h"
+#include "economy/presentation/FightTrophyPopup.h"
+#include "economy/presentation/IRewardPopupDetails.h"
+#include "economy/presentation/TrophyController.h"
+#include "engine/LogCapture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/task/Task.h"
+#include "engine/task/TaskCompletionSource.h"
+#include "fight/TrophyData.h"
+#include "tests/support/Harness.h"
+#include "ui/IHudState.h"
+#include "ui/IViewProvider.h"
+#include "ui/ObservedButton.h"
+
+namespace trophy_controller_tests {
+
+class Hud final : public IHudState {
+ public:
+  bool IsGameReady() const override { return ready; }
+  bool HudExists() const override { return ready; }
+  bool IsState(EGameUIState) const override { return false; }
+  engine::Event<EGameUIState>* StateChanged() override { return nullptr; }
+  engine::Object* HudObject() const override { return nullptr; }
+  engine::Ref<engine::Transform> SlotsPanelLeft() const override { return {}; }
+  engine::Ref<engine::Transform> SlotsPanelRight() const override { return {}; }
+  void ApplyTesterControls() override {}
+  bool ready = false;
+};
+
+// The result group arrives when the test completes it.
+class Assets final : public IRemoteAssetsManager {
+ public:
+  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
+    co_return std::vector<std::string>{};
+  }
+  bool IsGroupLoaded(const std::vector<std::string>&) const override { return false; }
+  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
+  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
+  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference, bool, DataAssetReader) override {
+    co_return nullptr;
+  }
+  void ReleaseAsset(const AssetReference&) override {}
+  engine::Task<> WaitForGroupAsync(std::string label) override {
+    waited.push_back(label);
+    return group.Task();
+  }
+  std::vector<std::string> waited;
+  engine::TaskCompletionSource<void> group;
+};
+
+// Answers the trophy popup it was given for its type and nothing for any other view.
+class Views final : public IViewProvider {
+ public:
+  int requests = 0;
+  FightTrophyPopup* popup = nullptr;
+
+ protected:
+  engine::Task<engine::Component*> GetByBinding(Request request) override {
+    if (request.id.type != typeid(FightTrophyPopup))
+      return engine::Task<engine::Component*>::FromResult(nullptr);
+    ++requests;
+    return engine::Task<engine::Component*>::FromResult(popup);
+  }
+  engine::Task<engine::Component*> GetByReference(Request request, AssetReference) override {
+    return GetByBinding(std::move(request));
+  }
+  engine::Component* Cached(const ViewId&) const override { return nullptr; }
+  bool ReleaseBinding(const ViewId&) override { return false; }
+};
+
+// Runs the open at once, noting the labels it was asked for.
+class Loader final : public IDemandLoader {
+ public:
+  engine::Task<> EnsureReadyAsync(std::vector<std::string>) override { co_return; }
+  engine::Task<> LoadGuardedAsync(std::vector<std::string>, std::function<engine::Task<>()>) override { co_return; }
+  engine::Task<> OpenGuardedAsync(std::vector<std::string> labels, std::function<engine::Task<>()> openAsync) override {
+    asked.push_back(labels);
+    if (openAsync) co_await openAsync();
+  }
+  engine::Task<> EnsureReadyAndOpenAsync(std::vector<std::string>, std::function<bool()>,
+                                         std::function<void()>) override {
+    co_return;
+  }
+  std::vector<std::vector<std::string>> asked;
+};
+
+class Details final : public IRewardPopupDetails {
+ public:
+  ResultViewData CreateRewardViewData(EColorPreset color, std::string_view topTitleKey,
+                                      std::string_view bottomTitleKey) override {
+    calls.push_back(std::string(engine::Enum::ToString(color)) + " '" + std::string(topTitleKey) + "' '" +
+                    std::string(bottomTitleKey) + "'");
+    return {};
+  }
+  ResultViewData CreateForReward(const RewardContainer*) override { return {}; }
+  std::vector<std::string> calls;
+};
+
+struct Fixture {
+  Fixture() {
+    h.Boot();
+    auto& object = engine::GameObject::CreateUI("FightTrophyPopup");
+    popup = &object.AddComponent<FightTrophyPopup>();
+    popup->Construct(views);
+    auto& button = engine::GameObject::CreateUI("Close", &object.transform());
+    popup->CloseButton = &button.AddComponent<ObservedButton>();
+    popup->CloseButton->Hide();
+    views->popup = popup;
+    controller = std::make_shared<TrophyController>(views, assets, details, loader, hud);
+  }
+  TrophyData Trophy() const {
+    TrophyData trophy;
+    trophy.goodsID = "beer";
+    trophy.goodsCount = 4;
+    trophy.money = CurrencyContainer::RUB(300);
+    return trophy;
+  }
+  testing_support::Harness h;
+  std::shared_ptr<Hud> hud = std::make_shared<Hud>();
+  std::shared_ptr<Assets> assets = std::make_shared<Assets>();
+  std::shared_ptr<Views> views = std::make_shared<Views>();
+  std::shared_ptr<Loader> loader = std::make_shared<Loader>();
+  std::shared_ptr<Details> details = std::make_shared<Details>();
+  FightTrophyPopup* popup = nullptr;
+  std::shared_ptr<TrophyController> controller;
+};
+
+TEST(TrophyControllerTest, ThePopupLoadsOnceTheGameIsUpAndTheResultContentIsThereAndIsKept) {
+  Fixture f;
+  f.controller->Initialize();
+  f.h.RunFrames(4);
+  EXPECT_TRUE(f.assets->waited.empty()) << "nothing is waited for before the game is up";
+  f.hud->ready = true;
+  f.h.RunFrames(2);
+  ASSERT_EQ(f.assets->waited, std::vector<std::string>{"feature_result"});
+  EXPECT_EQ(f.views->requests, 0);
+  f.assets->group.TrySetResult();
+  f.h.RunFrames(2);
+  EXPECT_EQ(f.views->requests, 1);
+  EXPECT_EQ(f.controller->Popup(), f.popup);
+
+  engine::LogCapture logs;
+  f.controller->ShowTrophyPopup(f.Trophy());
+  f.h.RunFrames(2);
+  EXPECT_EQ(f.views->requests, 1) << "the loaded popup is kept";
+  EXPECT_EQ(f.loader->asked, (std::vector<std::vector<std::string>>{{"feature_result"}}));
+  EXPECT_EQ(f.details->calls, std::vector<std::string>{"Positive 'Main/trophies.title' ''"});
+  EXPECT_TRUE(f.popup->CloseButton->gameObject().activeSelf()) << "the close button shows after the trophy";
+}
+
+TEST(TrophyControllerTest, ShowingTwiceLeavesOneCloseBindingAndItsClickHidesTheButton) {
+  Fixture f;
+  engine::LogCapture logs;
+  f.controller->ShowTrophyPopup(f.Trophy());
+  f.h.RunFrames(2);
+  f.controller->ShowTrophyPopup(f.Trophy());
+  f.h.RunFrames(2);
+  ASSERT_TRUE(f.popup->CloseButton->gameObject().activeSelf());
+  EXPECT_TRUE(f.popup->CloseButton->Clicked.Unsubscribe(f.controller.get(), &TrophyController::HidePopup));
+  EXPECT_FALSE(f.popup->CloseButton->Clicked.Unsubscribe(f.controller.get(), &TrophyController::HidePopup))
+      << "a second binding of the close button";
+  f.controller->ShowTrophyPopup(f.Trophy());
+  f.h.RunFrames(2);
+  f.popup->CloseButton->Clicked.Raise();
+  EXPECT_FALSE(f.popup->CloseButton->gameObject().activeSelf()) << "a click hides the popup";
+}
+
+TEST(TrophyControllerTest, WithoutAPopupToLoadShowingAndHidingDoNothing) {
+  Fixture f;
+  f.views->popup = nullptr;
+  f.controller->ShowTrophyPopup(f.Trophy());
+  f.h.RunFrames(2);
+  f.controller->HidePopup();
+  EXPECT_EQ(f.views->requests, 1);
+  EXPECT_TRUE(f.details->calls.empty());
+  EXPECT_EQ(f.controller->Popup(), nullptr);
+}
+
+}  // namespace trophy_controller_tests
