@@ -11,8 +11,8 @@
 #include "economy/visuals/DromakVisual.h"
 #include "engine/Player.h"
 #include "engine/task/Task.h"
-#include "engine/task/Waits.h"
 #include "economy/presentation/FightTrophyPopup.h"
+#include "ui/GameContentWait.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
@@ -41,28 +41,21 @@ void TrophyController::Initialize() {
 }
 
 engine::Task<> TrophyController::PreloadAsync(std::weak_ptr<TrophyController> weak, engine::CancellationToken token) {
-  std::function<bool()> gameUp = [weak] {
-    const auto self = weak.lock();
-    return !self || (self->_hudState && self->_hudState->IsGameReady());
-  };
-  try {
-    co_await engine::WaitUntil(gameUp, token);
-  } catch (const engine::OperationCanceled&) {
+  std::shared_ptr<IHudState> hudState;
+  std::shared_ptr<IRemoteAssetsManager> assets;
+  if (const auto self = weak.lock()) {
+    hudState = self->_hudState;
+    assets = self->_remoteAssetsManager;
+  } else {
     co_return;
   }
-  auto self = weak.lock();
-  if (!self) co_return;
-  if (const std::shared_ptr<IRemoteAssetsManager> assets = self->_remoteAssetsManager) {
-    self.reset();
-    engine::Task<> group = assets->WaitForGroupAsync(ResultUiLabel);
-    co_await group;
-    self = weak.lock();
-    if (!self || token.IsCancellationRequested()) co_return;
-  }
-  self.reset();
+  std::function<bool()> alive = [weak] { return !weak.expired(); };
+  engine::Task<bool> wait =
+      WaitForGameAndContentAsync(std::move(hudState), std::move(assets), ResultUiLabel, std::move(alive), token);
+  if (!co_await wait) co_return;
   engine::Task<FightTrophyPopup*> ensure = EnsurePopupAsync(weak);
   FightTrophyPopup* popup = co_await ensure;
-  self = weak.lock();
+  const auto self = weak.lock();
   if (popup && self) self->BindCloseButton();
 }
 
@@ -90,7 +83,9 @@ void TrophyController::BindCloseButton() {
   clicked.Subscribe(this, &TrophyController::HidePopup);
 }
 
-void TrophyController::ShowTrophyPopup(TrophyData trophyData) { ShowAsync(weak_from_this(), std::move(trophyData)).Forget(); }
+void TrophyController::ShowTrophyPopup(TrophyData trophyData) {
+  ShowAsync(weak_from_this(), std::move(trophyData)).Forget();
+}
 
 engine::Task<> TrophyController::ShowAsync(std::weak_ptr<TrophyController> weak, TrophyData trophyData) {
   auto self = weak.lock();
