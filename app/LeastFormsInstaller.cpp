@@ -27,11 +27,10 @@
 #include "fight/FightLeastForms.h"
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
-#include "platform/AccountIdProvider.h"
 #include "platform/AnalyticsEventDispatcher.h"
-#include "platform/HapticsController.h"
 #include "platform/ShardsEventController.h"
 #include "platform/UserAuthenticationController.h"
+#include "platform/signin/WebGLAuthController.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
@@ -67,8 +66,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();
   // What the app lifecycle object reads.
   container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
-  container.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
-  container.BindInterfacesTo<HapticsController>().AsSingle();
+  // Least form until StoreAuthenticationController exists. No store sign-in: unavailable for the run.
+  container.BindInterfacesTo<WebGLAuthController>().AsSingle();
   container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();
   // What the boot flow drives.
   container.BindInterfacesTo<UserAuthenticationController>().AsSingle();

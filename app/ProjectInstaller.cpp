@@ -59,6 +59,9 @@
 #include "platform/LocalizationInstaller.h"
 #include "platform/SoundInstaller.h"
 #include "platform/UserSettingsInstaller.h"
+#include "platform/services/HapticsInstaller.h"
+#include "platform/signin/PlatformInstaller.h"
+#include "platform/signin/UserAuthenticationInstaller.h"
 #include "platform/notifications/NotificationsInstaller.h"
 #include "player/AuthorityInstaller.h"
 #include "player/PlayerStatsInstaller.h"
@@ -127,6 +130,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<GeneralFlagsInstaller>();
   container.Install<NotificationsInstaller>();
   container.Install<UserSettingsInstaller>();
+  container.Install<HapticsInstaller>();
+  container.Install<UserAuthenticationInstaller>();
+  container.Install<PlatformInstaller>();
   container.Install<GlobalMapInstaller>();
   container.Install<LocalizationInstaller>();
   // The UI kit's dialogs, with button texts from the localization above.

@@ -10,8 +10,8 @@ namespace sdk::notifications {
 class ILocalNotifications;
 }
 
-// Least form until IStoreAuthenticationController exists. No store sign-in exists, so the classic sign-in
-// only marks the user data ready; the platform services (the local notifications) are set up once.
+// Least form until StoreAuthenticationController exists. Without the store sign-in the classic sign-in only
+// marks the user data ready; the platform services (the local notifications) are set up once.
 class UserAuthenticationController final : public IUserAuthenticationController {
  public:
   using Interfaces = engine::di::Implements<IUserAuthenticationController>;

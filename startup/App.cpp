@@ -22,7 +22,7 @@
 #include "engine/task/Waits.h"
 #include "engine/ui/EventSystem.h"
 #include "goals/EventTriggersController.h"
-#include "platform/AccountIdProvider.h"
+#include "platform/signin/AccountIdProvider.h"
 #include "playerdata/ISaveCorruptionReport.h"
 #include "startup/foundation/IPlatformController.h"
 #include "startup/foundation/StartupProcesses.h"

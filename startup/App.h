@@ -25,7 +25,7 @@
 #include "config/RemoteConfigsSettings.h"
 #include "content/cdn/ICdnRouteResolver.h"
 #include "goals/EventTriggersController.h"
-#include "platform/AccountIdProvider.h"
+#include "platform/signin/AccountIdProvider.h"
 #include "playerdata/ISaveCorruptionReport.h"
 #include "startup/foundation/IAppLifecycleEvents.h"
 #include "startup/foundation/IPlatformController.h"

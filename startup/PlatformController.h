@@ -2,8 +2,8 @@
 
 #include "startup/foundation/IPlatformController.h"
 
-// Least form until IStoreAuthenticationController exists. No store sign-in or backend check exists, so the
-// initialisation marks the player data ready on its next step.
+// Least form until ICloudSaveController exists. Without the cloud-save sync and the backend check there is
+// nothing to wait for, so the initialisation marks the player data ready on its next step.
 class PlatformController final : public IPlatformController {
  public:
   void OpenBlackBoxValveEarly() override {}

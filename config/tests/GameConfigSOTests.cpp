@@ -71,6 +71,18 @@ TEST_F(GameConfigSOTest, ReadsFieldsAndBuildProfileFromTheSettingsFile) {
   EXPECT_FALSE(config->TelegramSupportEnabled());
 }
 
+// A store this build does not know, from a newer pipeline or a typo, reads as Google Play with a warning;
+// the profile's other members keep their values.
+TEST_F(GameConfigSOTest, AnUnknownStoreInTheBuildProfileReadsGooglePlay) {
+  WriteSettings(R"({"BuildProfileBakedConfigSO":{"Store":"Steam","AppVariant":"Brasswick","TelegramSupportEnabled":false}})");
+  engine::LogCapture log;
+  const auto config = GameConfigSO::Load();
+  EXPECT_EQ(config->Store(), EStore::GooglePlay);
+  EXPECT_EQ(config->AppVariant(), EAppVariant::Brasswick);
+  EXPECT_FALSE(config->TelegramSupportEnabled());
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1u) << log.Dump();
+}
+
 TEST_F(GameConfigSOTest, MalformedFileIsLoggedAndGivesDefaults) {
   WriteSettings("{ not json");
   engine::LogCapture log;

@@ -38,7 +38,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "goals/EventTriggersController.h"
-#include "platform/AccountIdProvider.h"
+#include "platform/signin/AccountIdProvider.h"
+#include "platform/signin/WebGLAuthController.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IHardUpdateChecker.h"
 #include "platform/IHardUpdateController.h"
@@ -230,6 +231,7 @@ class TestProjectInstaller final : public engine::di::Installer {
     c.Install<LocalizationInstaller>();
     c.Install<InitializableInstaller>();
     c.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
+    c.BindInterfacesTo<WebGLAuthController>().AsSingle();
     c.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
     if (popupView_) {
       // The shipped visual providers without their icon sets: amount rows and event icons are left out.

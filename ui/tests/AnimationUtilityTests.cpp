@@ -16,7 +16,7 @@
 #include "engine/task/Waits.h"
 #include "engine/ui/Graphic.h"
 #include "hud/HudLink.h"
-#include "platform/HapticsController.h"
+#include "platform/services/DefaultHapticsController.h"
 #include "platform/UserSettingsStorage.h"
 #include "sdk/haptics/Haptics.h"
 #include "tests/support/Harness.h"
@@ -317,7 +317,7 @@ class VibrateTest : public ::testing::Test {
  protected:
   void Build() {
     container.Bind<IUserSettingsStorage>().FromInstance(settings);
-    container.Bind<IHapticsController>().FromInstance(std::make_shared<HapticsController>(haptics));
+    container.Bind<IHapticsController>().FromInstance(std::make_shared<DefaultHapticsController>(haptics));
     container.Install<ServiceLocatorInstaller>();
     container.Install<HudInstaller>();
     container.ResolveNonLazy();

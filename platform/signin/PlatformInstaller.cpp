@@ -1,0 +1,8 @@
+#include "platform/signin/PlatformInstaller.h"
+
+#include "engine/di/Container.h"
+#include "platform/signin/AccountIdProvider.h"
+
+void PlatformInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<AccountIdProvider>().AsSingle().NonLazy();
+}
