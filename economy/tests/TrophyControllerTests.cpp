@@ -15,46 +15,13 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "fight/TrophyData.h"
+#include "tests/support/ContentWaitStubs.h"
 #include "tests/support/Harness.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
 
 namespace trophy_controller_tests {
-
-class Hud final : public IHudState {
- public:
-  bool IsGameReady() const override { return ready; }
-  bool HudExists() const override { return ready; }
-  bool IsState(EGameUIState) const override { return false; }
-  engine::Event<EGameUIState>* StateChanged() override { return nullptr; }
-  engine::Object* HudObject() const override { return nullptr; }
-  engine::Ref<engine::Transform> SlotsPanelLeft() const override { return {}; }
-  engine::Ref<engine::Transform> SlotsPanelRight() const override { return {}; }
-  void ApplyTesterControls() override {}
-  bool ready = false;
-};
-
-// The result group arrives when the test completes it.
-class Assets final : public IRemoteAssetsManager {
- public:
-  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
-    co_return std::vector<std::string>{};
-  }
-  bool IsGroupLoaded(const std::vector<std::string>&) const override { return false; }
-  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
-  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
-  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference, bool, DataAssetReader) override {
-    co_return nullptr;
-  }
-  void ReleaseAsset(const AssetReference&) override {}
-  engine::Task<> WaitForGroupAsync(std::string label) override {
-    waited.push_back(label);
-    return group.Task();
-  }
-  std::vector<std::string> waited;
-  engine::TaskCompletionSource<void> group;
-};
 
 // Answers the trophy popup it was given for its type and nothing for any other view.
 class Views final : public IViewProvider {
@@ -124,8 +91,8 @@ struct Fixture {
     return trophy;
   }
   testing_support::Harness h;
-  std::shared_ptr<Hud> hud = std::make_shared<Hud>();
-  std::shared_ptr<Assets> assets = std::make_shared<Assets>();
+  std::shared_ptr<testing_support::ReadyHudStub> hud = std::make_shared<testing_support::ReadyHudStub>();
+  std::shared_ptr<testing_support::GroupWaitAssets> assets = std::make_shared<testing_support::GroupWaitAssets>();
   std::shared_ptr<Views> views = std::make_shared<Views>();
   std::shared_ptr<Loader> loader = std::make_shared<Loader>();
   std::shared_ptr<Details> details = std::make_shared<Details>();

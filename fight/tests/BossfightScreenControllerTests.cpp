@@ -11,46 +11,12 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "fight/BossfightScreenController.h"
 #include "fight/BossfightScreenViews.h"
+#include "tests/support/ContentWaitStubs.h"
 #include "tests/support/Harness.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 
 namespace bossfight_screen_controller_tests {
-
-// The game is up when the test says so.
-class Hud final : public IHudState {
- public:
-  bool IsGameReady() const override { return ready; }
-  bool HudExists() const override { return ready; }
-  bool IsState(EGameUIState) const override { return false; }
-  engine::Event<EGameUIState>* StateChanged() override { return nullptr; }
-  engine::Object* HudObject() const override { return nullptr; }
-  engine::Ref<engine::Transform> SlotsPanelLeft() const override { return {}; }
-  engine::Ref<engine::Transform> SlotsPanelRight() const override { return {}; }
-  void ApplyTesterControls() override {}
-  bool ready = false;
-};
-
-// The boss group arrives when the test completes it; records which groups were waited for.
-class Assets final : public IRemoteAssetsManager {
- public:
-  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
-    co_return std::vector<std::string>{};
-  }
-  bool IsGroupLoaded(const std::vector<std::string>&) const override { return false; }
-  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
-  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
-  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference, bool, DataAssetReader) override {
-    co_return nullptr;
-  }
-  void ReleaseAsset(const AssetReference&) override {}
-  engine::Task<> WaitForGroupAsync(std::string label) override {
-    waited.push_back(label);
-    return group.Task();
-  }
-  std::vector<std::string> waited;
-  engine::TaskCompletionSource<void> group;
-};
 
 // Answers the screen it was given (or none), counting the requests.
 class Views final : public IViewProvider {
@@ -84,8 +50,8 @@ struct Fixture {
     controller->OnReadyChanged().Subscribe([this] { ++told; });
   }
   testing_support::Harness h;
-  std::shared_ptr<Hud> hud = std::make_shared<Hud>();
-  std::shared_ptr<Assets> assets = std::make_shared<Assets>();
+  std::shared_ptr<testing_support::ReadyHudStub> hud = std::make_shared<testing_support::ReadyHudStub>();
+  std::shared_ptr<testing_support::GroupWaitAssets> assets = std::make_shared<testing_support::GroupWaitAssets>();
   std::shared_ptr<Views> views = std::make_shared<Views>();
   BossfightScreenViews* screen = nullptr;
   std::shared_ptr<BossfightScreenController> controller;

@@ -24,6 +24,7 @@
 #include "platform/UserSettingsStorage.h"
 #include "playerdata/ModelType.h"
 #include "tests/support/BoardHudStub.h"
+#include "tests/support/ContentWaitStubs.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
@@ -577,20 +578,6 @@ TEST(GlobalMapLayoutTest, TheShippedLayoutHasAVertexForEveryAreaAndConnectedTwoW
   engine::Application::Testing::SetAppDataPath(previous);
 }
 
-// The game is up when the test says so.
-class Hud final : public IHudState {
- public:
-  bool IsGameReady() const override { return ready; }
-  bool HudExists() const override { return ready; }
-  bool IsState(EGameUIState) const override { return false; }
-  engine::Event<EGameUIState>* StateChanged() override { return nullptr; }
-  engine::Object* HudObject() const override { return nullptr; }
-  engine::Ref<engine::Transform> SlotsPanelLeft() const override { return {}; }
-  engine::Ref<engine::Transform> SlotsPanelRight() const override { return {}; }
-  void ApplyTesterControls() override {}
-  bool ready = false;
-};
-
 // Fails the first loads of the screen, then answers the screen it was given.
 class Views final : public IViewProvider {
  public:
@@ -614,7 +601,7 @@ class Views final : public IViewProvider {
 TEST(GlobalMapControllerTest, TheScreenLoadsOnceTheGameIsUpAFailedLoadIsTriedAgainLaterAndReadinessIsToldOnce) {
   testing_support::Harness h;
   h.Boot();
-  auto hud = std::make_shared<Hud>();
+  auto hud = std::make_shared<testing_support::ReadyHudStub>();
   auto views = std::make_shared<Views>();
   views->failures = 2;
   auto& object = engine::GameObject::CreateUI("Screen");

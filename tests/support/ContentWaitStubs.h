@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/IRemoteAssetsManager.h"
+#include "engine/task/Task.h"
+#include "engine/task/TaskCompletionSource.h"
+#include "ui/IHudState.h"
+
+namespace testing_support {
+
+// The game is up when the test says so; nothing else of the HUD stands.
+class ReadyHudStub final : public IHudState {
+ public:
+  bool IsGameReady() const override { return ready; }
+  bool HudExists() const override { return ready; }
+  bool IsState(EGameUIState) const override { return false; }
+  engine::Event<EGameUIState>* StateChanged() override { return nullptr; }
+  engine::Object* HudObject() const override { return nullptr; }
+  engine::Ref<engine::Transform> SlotsPanelLeft() const override { return {}; }
+  engine::Ref<engine::Transform> SlotsPanelRight() const override { return {}; }
+  void ApplyTesterControls() override {}
+  bool ready = false;
+};
+
+// Content whose waited group arrives when the test completes `group`; records which groups were waited
+// for and loads nothing.
+class GroupWaitAssets final : public IRemoteAssetsManager {
+ public:
+  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
+    co_return std::vector<std::string>{};
+  }
+  bool IsGroupLoaded(const std::vector<std::string>&) const override { return false; }
+  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
+  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
+  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference, bool, DataAssetReader) override {
+    co_return nullptr;
+  }
+  void ReleaseAsset(const AssetReference&) override {}
+  engine::Task<> WaitForGroupAsync(std::string label) override {
+    waited.push_back(label);
+    return group.Task();
+  }
+  std::vector<std::string> waited;
+  engine::TaskCompletionSource<void> group;
+};
+
+}  // namespace testing_support
