@@ -4,8 +4,9 @@
 
 #include "engine/Event.h"
 
-// One combat stat of a fighter: its value is the original times every multiplicative modifier, in the
-// order they were added; every change raises the new value.
+// One combat stat of a fighter: `value` is the value it was built with (kept in `original`, so removing a
+// modifier restores it exactly) times every multiplicative modifier, in the order they were added; every
+// change raises the new value.
 class FighterStat {
  public:
   explicit FighterStat(float initial = 0) : value(initial), original(initial) {}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/HeadlessGame.h"
+#include "board/Game.h"
+#include "engine/Application.h"
+#include "engine/Player.h"
+#include "engine/TimeSource.h"
+#include "player/PlayerTimeTrackingController.h"
+#include "startup/foundation/StartupBlackBox.h"
+#include "startup/foundation/StartupProcess.h"
+
+namespace bench_support {
+
+// The booted game (headless, offline, virtual clock, fresh data folder, the shipped data of the source
+// tree) for the length of one benchmark.
+class BootedGame {
+ public:
+  BootedGame() : previousAppData_(engine::Application::AppDataPath()) {
+    engine::Application::Testing::SetAppDataPath(std::string(DROMAK_SOURCE_DIR) + "/data");
+    StartupBlackBox::Testing::Reset();
+    Game::Testing::Reset();
+    engine::TimeSource::Set(source_);
+    player_ = std::make_unique<engine::Player>();
+    app::InstallHeadlessGame(*player_);
+    player_->Boot();
+    // The game scene comes first; the game root, the board and the hero are ready some frames later.
+    for (int i = 0; i < 10'000 && !Game::GameIsReady(); ++i) Frame();
+    booted_ = Game::GameIsReady() && Game::inst && Game::inst->hero;
+    // Past the boot's one-off work, and past a whole period of what recurs (the longest pause of a
+    // start-up job's back-off, a play-time save), so the frames measured after it take in the warm form
+    // of each and not its first run.
+    const double warmSeconds = StartupProcess<bool>::MaxRetryPause.TotalSeconds() +
+                               2 * PlayerTimeTrackingController::PeriodicSaveIntervalSeconds;
+    for (int i = 0; i < static_cast<int>(warmSeconds * 60); ++i) Frame();
+  }
+  ~BootedGame() {
+    player_->RequestQuit();
+    Frame();
+    player_.reset();
+    Game::Testing::Reset();
+    engine::TimeSource::ResetToReal();
+    StartupBlackBox::Testing::Reset();
+    engine::Application::Testing::SetAppDataPath(previousAppData_);
+  }
+  bool Booted() const { return booted_; }
+  void Frame() {
+    source_->Advance(engine::TimeSpan::FromTicks(engine::TicksPerSecond / 60));
+    player_->RunFrame();
+  }
+
+ private:
+  std::string previousAppData_;
+  engine::TestDataFolder data_;
+  std::shared_ptr<engine::VirtualTimeSource> source_ = std::make_shared<engine::VirtualTimeSource>();
+  std::unique_ptr<engine::Player> player_;
+  bool booted_ = false;
+};
+
+}  // namespace bench_support
