@@ -4,6 +4,7 @@
 
 #include "app/HeadlessGame.h"
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/RoutedContentBootTest.h"
 #include "content/ContentCatalog.h"
 #include "content/ContentSystem.h"
 #include "engine/LogCapture.h"
@@ -29,39 +30,18 @@ TEST_F(BootedGameRuns, AFreshStartWithRoutingOffSkipsTheRouteWaitAndPlaysAtOnce)
 
 // The shipped game aimed at a local content network: routing on, the start content in two bundles baked
 // for the engine cloud, which the country "ru" routes to Yandex.
-class ContentRouteInGameTest : public CopiedDataBootTest {
+class ContentRouteInGameTest : public RoutedContentBootTest {
  protected:
   ContentRouteInGameTest() {
     server.ServeCountry(" ru ").ServeNetworks();
     server.ServeOnYandex("b1", "start_a.bundle", bodyA).ServeOnYandex("b1", "start_b.bundle", bodyB);
     server.Start();
-    engine::fs::WriteAllText(copy.Path() + "/settings/cdn_routing.json", R"({
-      "_enabled": true, "_geoServiceUrl": ")" + server.BaseUrl() + R"(/country",
-      "_defaultProvider": "EngineCloud",
-      "_countryRoutes": [{"CountryCode": "RU", "Provider": "Yandex"}, {"CountryCode": "*", "Provider": "EngineCloud"}],
-      "_yandex": {"UrlPrefix": ")" + server.YandexPrefix() + R"("},
-      "_engineCloud": {"UrlPrefix": ")" + server.EngineCloudPrefix() + R"("}})");
-    const std::string catalogPath = copy.Path() + "/content/catalog.json";
-    std::string catalog = engine::fs::ReadAllText(catalogPath);
-    catalog = engine::text::Replace(catalog, R"("target": "Game", "labels": ["start"], "size": 262144})",
-                                    R"("target": "Game", "labels": ["start"], "size": 262144, "bundles": ["start_a", "start_b"]})");
-    catalog = engine::text::Replace(catalog, "  \"bundles\": [\n", "  \"bundles\": [\n" + Bundle("start_a", bodyA) +
-                                                                       ",\n" + Bundle("start_b", bodyB) + ",\n");
-    engine::fs::WriteAllText(catalogPath, catalog);
-    ContentCatalog::SetCurrent(std::nullopt);
-    sdk::SdkSettings::SetCurrent(nullptr);
-  }
-  ~ContentRouteInGameTest() override {
-    ContentCatalog::SetCurrent(std::nullopt);
-    sdk::SdkSettings::SetCurrent(nullptr);
-    sdk::http::Network::SetOffline(false);
+    RouteToServer();
+    AddBundles(R"("target": "Game", "labels": ["start"], "size": 262144})",
+               R"("target": "Game", "labels": ["start"], "size": 262144, "bundles": ["start_a", "start_b"]})",
+               {{"start_a", &bodyA}, {"start_b", &bodyB}});
   }
 
-  std::string Bundle(const std::string& name, const std::string& body) const {
-    return R"(    {"name": ")" + name + R"(", "url": ")" + server.EngineCloudPrefix() +
-           "/release_by_badge/b1/entry_by_path/content/?path=" + name + R"(.bundle", "size": )" +
-           std::to_string(body.size()) + R"(, "sha256": ")" + engine::Sha256Hex(body) + R"("})";
-  }
   // A run online, booted up to the ready game; the network answers in real time.
   std::unique_ptr<testing_support::Harness> BootOnline() {
     Game::Testing::Reset();
@@ -74,7 +54,6 @@ class ContentRouteInGameTest : public CopiedDataBootTest {
     return h;
   }
 
-  FakeContentServer server;
   const std::string bodyA = std::string(1200, 'a');
   const std::string bodyB = std::string(1800, 'b');
 };

@@ -5,6 +5,7 @@
 
 #include "app/HeadlessGame.h"
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/RoutedContentBootTest.h"
 #include "board/Game.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
@@ -56,7 +57,7 @@ TEST_F(DistrictContentInGameTest, TheBootLoadsInPhasesAndADistrictChangeReleases
 
 // The shipped game on a local content network routed to Yandex ("Y"), where district 1's board needs two
 // more bundles: 5.5 MiB sent at once and 6.5 MiB sent late.
-class DistrictDownloadInGameTest : public CopiedDataBootTest {
+class DistrictDownloadInGameTest : public RoutedContentBootTest {
  protected:
   DistrictDownloadInGameTest() {
     using testing_support::FakeContentServer;
@@ -66,36 +67,12 @@ class DistrictDownloadInGameTest : public CopiedDataBootTest {
     late.contentType = "application/octet-stream";
     server.On("GET", std::string(FakeContentServer::YandexPath) + "/b1/board_b.bundle", late);
     server.Start();
-    engine::fs::WriteAllText(copy.Path() + "/settings/cdn_routing.json", R"({
-      "_enabled": true, "_geoServiceUrl": ")" + server.BaseUrl() + R"(/country",
-      "_defaultProvider": "EngineCloud",
-      "_countryRoutes": [{"CountryCode": "RU", "Provider": "Yandex"}, {"CountryCode": "*", "Provider": "EngineCloud"}],
-      "_yandex": {"UrlPrefix": ")" + server.YandexPrefix() + R"("},
-      "_engineCloud": {"UrlPrefix": ")" + server.EngineCloudPrefix() + R"("}})");
-    const std::string catalogPath = copy.Path() + "/content/catalog.json";
-    std::string catalog = engine::fs::ReadAllText(catalogPath);
-    const std::string board = R"("labels": ["district1_board"], "size": 614400, "bundles": ["district_parts/district1_board.json")";
-    EXPECT_NE(catalog.find(board), std::string::npos);
-    catalog = engine::text::Replace(catalog, board, board + R"(, "board_a", "board_b")");
-    catalog = engine::text::Replace(catalog, "  \"bundles\": [\n", "  \"bundles\": [\n" + Bundle("board_a", bodyA) +
-                                                                       ",\n" + Bundle("board_b", bodyB) + ",\n");
-    engine::fs::WriteAllText(catalogPath, catalog);
-    ContentCatalog::SetCurrent(std::nullopt);
-    sdk::SdkSettings::SetCurrent(nullptr);
-  }
-  ~DistrictDownloadInGameTest() override {
-    ContentCatalog::SetCurrent(std::nullopt);
-    sdk::SdkSettings::SetCurrent(nullptr);
-    sdk::http::Network::SetOffline(false);
+    RouteToServer();
+    const std::string board =
+        R"("labels": ["district1_board"], "size": 614400, "bundles": ["district_parts/district1_board.json")";
+    AddBundles(board, board + R"(, "board_a", "board_b")", {{"board_a", &bodyA}, {"board_b", &bodyB}});
   }
 
-  std::string Bundle(const std::string& name, const std::string& body) const {
-    return R"(    {"name": ")" + name + R"(", "url": ")" + server.EngineCloudPrefix() +
-           "/release_by_badge/b1/entry_by_path/content/?path=" + name + R"(.bundle", "size": )" +
-           std::to_string(body.size()) + R"(, "sha256": ")" + engine::Sha256Hex(body) + R"("})";
-  }
-
-  testing_support::FakeContentServer server;
   const std::string bodyA = std::string(5767168, 'a');
   const std::string bodyB = std::string(6815744, 'b');
 };
