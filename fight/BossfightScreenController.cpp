@@ -29,17 +29,9 @@ void BossfightScreenController::Initialize() {
 
 engine::Task<> BossfightScreenController::PreloadAsync(std::weak_ptr<BossfightScreenController> weak,
                                                        engine::CancellationToken token) {
-  std::shared_ptr<IHudState> hudState;
-  std::shared_ptr<IRemoteAssetsManager> assets;
-  if (const auto self = weak.lock()) {
-    hudState = self->_hudState;
-    assets = self->_remoteAssetsManager;
-  } else {
-    co_return;
-  }
-  std::function<bool()> alive = [weak] { return !weak.expired(); };
   engine::Task<bool> wait =
-      WaitForGameAndContentAsync(std::move(hudState), std::move(assets), BossLabel, std::move(alive), token);
+      WaitForGameAndContentAsync(weak, &BossfightScreenController::_hudState,
+                                 &BossfightScreenController::_remoteAssetsManager, BossLabel, token);
   if (!co_await wait) co_return;
   engine::Task<BossfightScreenViews*> ensure = EnsureViewAsync(weak);
   BossfightScreenViews* view = co_await ensure;

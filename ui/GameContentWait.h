@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/task/Cancellation.h"
-#include "engine/task/TaskFwd.h"
+#include "engine/task/Task.h"
 
 class IHudState;
 class IRemoteAssetsManager;
@@ -17,3 +17,17 @@ class IRemoteAssetsManager;
 engine::Task<bool> WaitForGameAndContentAsync(std::shared_ptr<IHudState> hudState,
                                               std::shared_ptr<IRemoteAssetsManager> assets, std::string label,
                                               std::function<bool()> alive, engine::CancellationToken token);
+
+// The same wait for a screen controller held by `owner`, reading the HUD state and content manager from its
+// members `hudState` and `assets` as it starts; false at once when the owner is already gone.
+template <class Owner>
+engine::Task<bool> WaitForGameAndContentAsync(std::weak_ptr<Owner> owner,
+                                              std::shared_ptr<IHudState> Owner::*hudState,
+                                              std::shared_ptr<IRemoteAssetsManager> Owner::*assets,
+                                              std::string label, engine::CancellationToken token) {
+  const std::shared_ptr<Owner> self = owner.lock();
+  if (!self) return engine::Task<bool>::FromResult(false);
+  std::function<bool()> alive = [owner] { return !owner.expired(); };
+  return WaitForGameAndContentAsync((*self).*hudState, (*self).*assets, std::move(label), std::move(alive),
+                                    std::move(token));
+}

@@ -41,17 +41,8 @@ void TrophyController::Initialize() {
 }
 
 engine::Task<> TrophyController::PreloadAsync(std::weak_ptr<TrophyController> weak, engine::CancellationToken token) {
-  std::shared_ptr<IHudState> hudState;
-  std::shared_ptr<IRemoteAssetsManager> assets;
-  if (const auto self = weak.lock()) {
-    hudState = self->_hudState;
-    assets = self->_remoteAssetsManager;
-  } else {
-    co_return;
-  }
-  std::function<bool()> alive = [weak] { return !weak.expired(); };
-  engine::Task<bool> wait =
-      WaitForGameAndContentAsync(std::move(hudState), std::move(assets), ResultUiLabel, std::move(alive), token);
+  engine::Task<bool> wait = WaitForGameAndContentAsync(
+      weak, &TrophyController::_hudState, &TrophyController::_remoteAssetsManager, ResultUiLabel, token);
   if (!co_await wait) co_return;
   engine::Task<FightTrophyPopup*> ensure = EnsurePopupAsync(weak);
   FightTrophyPopup* popup = co_await ensure;

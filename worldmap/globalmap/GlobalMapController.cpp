@@ -31,19 +31,11 @@ void GlobalMapController::Initialize() {
 
 engine::Task<> GlobalMapController::PreloadAsync(std::weak_ptr<GlobalMapController> weak,
                                                  engine::CancellationToken token) {
-  std::shared_ptr<IHudState> hudState;
-  std::shared_ptr<IRemoteAssetsManager> assets;
-  if (const auto owner = weak.lock()) {
-    hudState = owner->_hudState;
-    assets = owner->_remoteAssetsManager;
-  } else {
-    co_return;
-  }
-  // Typed, not lambdas: a coroutine frame must hold no type without linkage. Some load brings the world
-  // map's group (the map button's, or the district content's); this waits for it.
-  std::function<bool()> alive = [weak] { return !weak.expired(); };
+  // Some load brings the world map's group (the map button's, or the district content's); this waits for it.
+  // The callbacks below are typed, not lambdas: a coroutine frame must hold no type without linkage.
   engine::Task<bool> wait =
-      WaitForGameAndContentAsync(std::move(hudState), std::move(assets), GlobalMapLabel, std::move(alive), token);
+      WaitForGameAndContentAsync(weak, &GlobalMapController::_hudState,
+                                 &GlobalMapController::_remoteAssetsManager, GlobalMapLabel, token);
   if (!co_await wait) co_return;
   auto self = weak.lock();
   if (!self) co_return;
