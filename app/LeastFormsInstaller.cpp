@@ -12,6 +12,7 @@
 #include "features/offers/GiftForPurchaseEvent.h"
 #include "features/offers/OffersStateStorage.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
+#include "features/offers/RewardedAdLeastForms.h"
 #include "features/offers/SpecialOffersStorage.h"
 #include "features/offers/StarterPackController.h"
 #include "features/passes/CalendarBonusController.h"
@@ -81,6 +82,10 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
+  // What the fight's restart offer asks of the rewarded ads.
+  container.Bind<IAdsController>().To<AdsControllerLeastForm>().AsSingle();
+  container.Bind<IAdPermissionController>().To<AdPermissionLeastForm>().AsSingle();
+  container.Bind<IAdRewardController>().To<AdRewardLeastForm>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();

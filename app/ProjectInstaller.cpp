@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/DromakUnlockSources.h"
+#include "app/GameFightBoard.h"
 #include "app/GameFightEntrance.h"
 #include "app/HeroDromakSource.h"
 #include "app/LeastFormsInstaller.h"
@@ -161,6 +162,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<MobGenerationInstaller>();
   container.Install<BossInstaller>();
   container.Bind<IFightEntrance>().To<app::GameFightEntrance>().AsSingle();
+  container.Bind<IFightBoard>().To<app::GameFightBoard>().AsSingle();
   container.Install<DromakRarityParamsInstaller>();
   container.Install<DromakUnlockConditionsInstaller>();
   container.Bind<IDromakUnlockSources>().To<DromakUnlockSources>().AsSingle();

@@ -5,11 +5,15 @@
 #include "engine/di/Container.h"
 #include "engine/render/Sprite.h"
 #include "fight/AllySelectionController.h"
+#include "fight/FightAllyResultsController.h"
 #include "fight/FightBinaryCodecs.h"
 #include "fight/FightDataProvider.h"
+#include "fight/FightEndController.h"
 #include "fight/FightLeastForms.h"
 #include "fight/FightLocalizationProvider.h"
 #include "fight/FightMigration_1_36_0.h"
+#include "fight/FightRestartAdRewardBehavor.h"
+#include "fight/FightRestartController.h"
 #include "fight/FightSlotSettings.h"
 #include "fight/FightSquadRouter.h"
 #include "fight/FightStorage.h"
@@ -24,9 +28,15 @@ void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<FightSquadRouter>().AsSingle();
   container.Bind<IAllySlotsController>().To<AllySlotsLeastForm>().AsSingle();
   container.Bind<IEnemySlotsController>().To<EnemySlotsLeastForm>().AsSingle();
-  container.Bind<IFightAllyResultsController>().To<FightAllyResultsLeastForm>().AsSingle();
+  container.BindInterfacesTo<FightAllyResultsController>().AsSingle();
   container.Bind<IAllyDragInput>().To<AllyDragLeastForm>().AsSingle();
-  container.Bind<IFightEndController>().To<FightEndLeastForm>().AsSingle();
+  container.BindInterfacesTo<FightEndController>().AsSingle();
+  container.Bind<IFightResultPopupProvider>().To<FightResultPopupLeastForm>().AsSingle();
+  container.Bind<IFightEndDialogue>().To<FightEndDialogueLeastForm>().AsSingle();
+  container.BindInterfacesTo<FightRestartController>().AsSingle();
+  container.Bind<IFightRestartWindowProvider>().To<FightRestartWindowLeastForm>().AsSingle();
+  // Made afresh for each watched restart ad, by the rewarded ads' behaviour factory.
+  container.Bind<FightRestartAdRewardBehavor>().AsTransient();
   container.BindInterfacesTo<FightStorage>().AsSingle();
   container.BindInterfacesTo<FightMigration_1_36_0>().AsSingle();
   container.Bind<FightSlotSettings>()

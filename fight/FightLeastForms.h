@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
-#include "fight/IFightAllyResultsController.h"
-#include "fight/IFightEndController.h"
+#include "engine/task/Task.h"
+#include "fight/IFightEndDialogue.h"
+#include "fight/IFightRestartWindow.h"
+#include "fight/IFightResultPopup.h"
 #include "fight/IFightSlots.h"
 #include "fight/ISuperpunchController.h"
 
@@ -39,23 +43,29 @@ class AllyDragLeastForm final : public IAllyDragInput {
   void Tick() override {}
 };
 
-// Least form until FightAllyResultsController exists. It keeps the last list of the squad's lines.
-class FightAllyResultsLeastForm final : public IFightAllyResultsController {
+// Least form until FightPopup exists. No result popup can be loaded, so every fight goes from its aftermath
+// straight back to the board.
+class FightResultPopupLeastForm final : public IFightResultPopupProvider {
  public:
-  const std::vector<AllyAfterFightDifference>& Differences() const override { return _differences; }
-  void SetDifferences(const std::vector<AllyAfterFightDifference>& differences) override {
-    _differences = differences;
+  engine::Task<IFightResultPopup*> GetAsync() override {
+    return engine::Task<IFightResultPopup*>::FromResult(static_cast<IFightResultPopup*>(nullptr));
   }
-
- private:
-  std::vector<AllyAfterFightDifference> _differences;
 };
 
-// Least form until FightEndController exists. The end of a fight is logged with its details; the fight scene
-// stays until the board is re-entered by other means.
-class FightEndLeastForm final : public IFightEndController {
+// Least form until FightRestartWindowView exists. No offer window can be loaded, so no restart is offered.
+class FightRestartWindowLeastForm final : public IFightRestartWindowProvider {
  public:
-  void OutFightTransition(FightData& fightData, const Analytics::Data::FightDetails& fightDetails) override;
+  engine::Task<IFightRestartWindow*> GetAsync() override {
+    return engine::Task<IFightRestartWindow*>::FromResult(static_cast<IFightRestartWindow*>(nullptr));
+  }
+  void Release() override {}
+};
+
+// Least form until DialogsController exists. No dialogue is known, so every fight goes straight to its
+// result.
+class FightEndDialogueLeastForm final : public IFightEndDialogue {
+ public:
+  bool Play(std::string_view, std::function<void()>) override { return false; }
 };
 
 // Least form until SuperpunchController exists. No superpunch is ever armed, so there is nothing to count or

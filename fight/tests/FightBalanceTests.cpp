@@ -11,10 +11,14 @@
 #include "engine/di/Container.h"
 #include "engine/fs/File.h"
 #include "fight/BattleInfoData.h"
+#include "fight/FightAllyResultsController.h"
 #include "fight/FightBinaryCodecs.h"
 #include "fight/FightDataProvider.h"
+#include "fight/FightEndController.h"
 #include "fight/FightExperienceInstaller.h"
 #include "fight/FightInstaller.h"
+#include "fight/FightRestartAdRewardBehavor.h"
+#include "fight/FightRestartController.h"
 #include "fight/FightSlotSettings.h"
 #include "fight/FightingExperienceDataProvider.h"
 #include "startup/foundation/Initializables.h"
@@ -209,7 +213,16 @@ TEST(FightInstallersTest, BindTheProvidersForTheConfigurationPhaseWithTheirCodec
   EXPECT_EQ(codecs[0]->DataType().Type, std::type_index(typeid(std::vector<Fight::Data::FightData>)));
   EXPECT_EQ(codecs[1]->DataType().Type, std::type_index(typeid(std::vector<FightingExperienceData>)));
   EXPECT_EQ(container.Resolve<IFightLocalizationProvider>()->AttackLocalized(), "#Main/attack#");
-  EXPECT_EQ(container.ResolveAll<IInitializable>().size(), 1u);
+  // The texts and the fight's end start with the services.
+  const auto phase2 = container.ResolveAll<IInitializable>();
+  ASSERT_EQ(phase2.size(), 2u);
+  const auto end = std::dynamic_pointer_cast<FightEndController>(container.Resolve<IFightEndController>());
+  ASSERT_TRUE(end);
+  EXPECT_EQ(dynamic_cast<FightEndController*>(phase2[1].get()), end.get());
+  EXPECT_TRUE(std::dynamic_pointer_cast<FightAllyResultsController>(container.Resolve<IFightAllyResultsController>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<FightRestartController>(container.Resolve<IFightRestartController>()));
+  EXPECT_NE(container.Resolve<FightRestartAdRewardBehavor>(), container.Resolve<FightRestartAdRewardBehavor>())
+      << "a new reward for each watched ad";
 
   const auto slots = container.Resolve<FightSlotSettings>();
   EXPECT_EQ(slots, container.Resolve<FightSlotSettings>()) << "one shared instance";

@@ -30,6 +30,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "fight/AllySelectionController.h"
+#include "fight/FightAllyResultsController.h"
 #include "fight/FightLeastForms.h"
 #include "fight/FightManager.h"
 #include "fight/FighterAbilities.h"
@@ -231,6 +232,13 @@ class EndRecorder final : public IFightEndController {
     ended.push_back(data);
     lastDetails = details;
   }
+  engine::Event<>& OnFightTransitionEnded() override { return transitionEnded; }
+  engine::Event<const Analytics::Data::FightDetails&>& OnFightEnded() override { return fightEnded; }
+  bool IsResultShowing() const override { return false; }
+  void LeaveFight(FightData&) override {}
+  engine::Task<> HidePopup() override { return engine::CompletedTask(); }
+  engine::Event<> transitionEnded;
+  engine::Event<const Analytics::Data::FightDetails&> fightEnded;
   std::vector<FightData> ended;
   Analytics::Data::FightDetails lastDetails;
 };
@@ -378,7 +386,7 @@ class BasicFightFixture {
   std::shared_ptr<AbilityValues> abilityValues = std::make_shared<AbilityValues>();
   std::shared_ptr<Roster> roster = std::make_shared<Roster>();
   std::shared_ptr<AllySelectionController> selection = std::make_shared<AllySelectionController>();
-  std::shared_ptr<FightAllyResultsLeastForm> results = std::make_shared<FightAllyResultsLeastForm>();
+  std::shared_ptr<FightAllyResultsController> results = std::make_shared<FightAllyResultsController>();
   std::shared_ptr<Experience> experience = std::make_shared<Experience>();
   std::shared_ptr<BattleRows> battleRows = std::make_shared<BattleRows>();
   std::shared_ptr<Rarity> rarity = std::make_shared<Rarity>();

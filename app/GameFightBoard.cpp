@@ -1,0 +1,57 @@
+#include "app/GameFightBoard.h"
+
+#include <string>
+#include <utility>
+
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapTile.h"
+#include "board/MapTile_Kiosk.h"
+#include "board/windows/KioskWindow.h"
+#include "hud/GameUI.h"
+
+namespace app {
+
+namespace {
+
+MapTile* HeroTileOf() {
+  Game* game = Game::inst.get();
+  if (!game || !game->hero) return nullptr;
+  return game->hero->CurrentTile();
+}
+
+}  // namespace
+
+void GameFightBoard::OnAfterFight(FightData fightData, std::function<void(std::optional<TrophyData>)> onCompleted) {
+  if (Game* game = Game::inst.get()) game->EnterFight(false, std::move(fightData));
+  // The board pays no trophy yet, so the completion hears of none.
+  if (onCompleted) onCompleted(std::nullopt);
+}
+
+void GameFightBoard::DrawFight(bool show) {
+  if (GameUI* ui = GameUI::inst()) ui->DrawFight(show);
+}
+
+std::optional<FightHeroTile> GameFightBoard::HeroTile() const {
+  const MapTile* tile = HeroTileOf();
+  if (!tile) return std::nullopt;
+  return FightHeroTile{std::string(tile->tileID), tile->type(), tile->GetTileState()};
+}
+
+void GameFightBoard::ReopenHeroTile() {
+  MapTile* tile = HeroTileOf();
+  if (!tile) return;
+  tile->SetLockedForThisVisit(false);
+  tile->ShowTileUI(true);
+  // The window draws a kiosk; a restart is offered on kiosks only, so another tile opens none.
+  auto* kiosk = dynamic_cast<MapTile_Kiosk*>(tile);
+  GameUI* ui = GameUI::inst();
+  if (!kiosk || !ui) return;
+  if (auto* window = dynamic_cast<KioskWindow*>(ui->kioskWindow.get())) {
+    KioskWindowData record;
+    record.kiosk = kiosk;
+    window->Open(std::move(record));
+  }
+}
+
+}  // namespace app
