@@ -22,12 +22,6 @@ MapTile* HeroTileOf() {
 
 }  // namespace
 
-void GameFightBoard::OnAfterFight(FightData fightData, std::function<void(std::optional<TrophyData>)> onCompleted) {
-  if (Game* game = Game::inst.get()) game->EnterFight(false, std::move(fightData));
-  // The board pays no trophy yet, so the completion hears of none.
-  if (onCompleted) onCompleted(std::nullopt);
-}
-
 void GameFightBoard::DrawFight(bool show) {
   if (GameUI* ui = GameUI::inst()) ui->DrawFight(show);
 }

@@ -4,10 +4,10 @@
 
 namespace app {
 
-// The fight's end on the game root of the game scene and its HUD; without them every call does nothing.
+// The hero's tile of the game root and the HUD, as the fight's end reaches them; without them every call does
+// nothing.
 class GameFightBoard final : public IFightBoard {
  public:
-  void OnAfterFight(FightData fightData, std::function<void(std::optional<TrophyData>)> onCompleted) override;
   void DrawFight(bool show) override;
   std::optional<FightHeroTile> HeroTile() const override;
   void ReopenHeroTile() override;

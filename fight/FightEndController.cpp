@@ -18,6 +18,7 @@
 #include "features/offers/IAdsController.h"
 #include "features/offers/IOfferBattleConditionsStorage.h"
 #include "fight/FightManager.h"
+#include "fight/IFightAftermath.h"
 #include "fight/IFightBoard.h"
 #include "fight/IFightEndDialogue.h"
 #include "fight/IFightRestartController.h"
@@ -35,6 +36,7 @@ FightEndController::FightEndController(std::shared_ptr<IFightResultPopupProvider
                                        std::shared_ptr<IAuthorityController> authorityController,
                                        std::shared_ptr<IFightEndDialogue> dialogsController,
                                        std::shared_ptr<IBlockingUiState> blockingUiState,
+                                       std::shared_ptr<IFightAftermath> aftermath,
                                        std::shared_ptr<IFightBoard> board, std::shared_ptr<IHudState> hudState)
     : _viewProvider(std::move(viewProvider)),
       _resultPopupVisualProvider(std::move(resultPopupVisualProvider)),
@@ -45,6 +47,7 @@ FightEndController::FightEndController(std::shared_ptr<IFightResultPopupProvider
       _authorityController(std::move(authorityController)),
       _dialogsController(std::move(dialogsController)),
       _blockingUiState(std::move(blockingUiState)),
+      _aftermath(std::move(aftermath)),
       _board(std::move(board)),
       _hudState(std::move(hudState)) {}
 
@@ -174,19 +177,18 @@ engine::Task<> FightEndController::ResultSequenceAsync(Weak weak, FightData figh
   auto self = weak.lock();
   if (!self) co_return;
 
-  if (self->_board) {
-    self->_trophyData.reset();
-    self->_board->OnAfterFight(self->_fightData, [weak](std::optional<TrophyData> trophy) {
+  self->_trophyData.reset();
+  if (self->_aftermath)
+    self->_aftermath->OnAfterFight(self->_fightData, [weak](std::optional<TrophyData> trophy) {
       if (const auto owner = weak.lock()) {
         owner->_trophyData = std::move(trophy);
         owner->_loaded = true;
       }
     });
-    self->_board->DrawFight(false);
-  }
   // The board calls back before it returns; without a board, or one that never calls, the popup must still
   // be able to close.
   self->_loaded = true;
+  if (self->_board) self->_board->DrawFight(false);
 
   if (self->QualifiesForRestart(fight)) {
     const std::shared_ptr<IFightRestartController> restart = self->_fightRestartController;
@@ -328,9 +330,8 @@ void FightEndController::LeaveFight(FightData& fightData) {
 }
 
 void FightEndController::AfterFightWithoutResult(const FightData& fight) {
-  if (!_board) return;
-  _board->OnAfterFight(fight, nullptr);
-  _board->DrawFight(false);
+  if (_aftermath) _aftermath->OnAfterFight(fight, nullptr);
+  if (_board) _board->DrawFight(false);
 }
 
 void FightEndController::ScheduleFightEnded(const Analytics::Data::FightDetails& details) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/IDisposable.h"
@@ -19,6 +20,7 @@
 class IAdsController;
 class IAuthorityController;
 class IBlockingUiState;
+class IFightAftermath;
 class IFightBoard;
 class IFightEndDialogue;
 class IFightRestartController;
@@ -28,6 +30,7 @@ class IHudState;
 class IItemVisualProvider;
 class IOfferBattleConditionsStorage;
 class IRewardPopupDetails;
+struct RewardContainer;
 
 // Turns a finished fight into the board again: the end dialogue, a pause, the board's aftermath with the
 // trophy, the restart offer after a lost kiosk fight, the authority change, the result popup with the
@@ -56,7 +59,8 @@ class FightEndController final : public IFightEndController,
       engine::di::Optional<IItemVisualProvider>, engine::di::Optional<IFightRestartController>,
       engine::di::Optional<IOfferBattleConditionsStorage>, engine::di::Optional<IAdsController>,
       engine::di::Optional<IAuthorityController>, engine::di::Optional<IFightEndDialogue>,
-      engine::di::Optional<IBlockingUiState>, engine::di::Optional<IFightBoard>, engine::di::Optional<IHudState>>;
+      engine::di::Optional<IBlockingUiState>, engine::di::Optional<IFightAftermath>, engine::di::Optional<IFightBoard>,
+      engine::di::Optional<IHudState>>;
 
   FightEndController(std::shared_ptr<IFightResultPopupProvider> viewProvider,
                      std::shared_ptr<IRewardPopupDetails> resultPopupVisualProvider,
@@ -66,7 +70,8 @@ class FightEndController final : public IFightEndController,
                      std::shared_ptr<IAdsController> adsController,
                      std::shared_ptr<IAuthorityController> authorityController,
                      std::shared_ptr<IFightEndDialogue> dialogsController,
-                     std::shared_ptr<IBlockingUiState> blockingUiState, std::shared_ptr<IFightBoard> board,
+                     std::shared_ptr<IBlockingUiState> blockingUiState,
+                     std::shared_ptr<IFightAftermath> aftermath, std::shared_ptr<IFightBoard> board,
                      std::shared_ptr<IHudState> hudState);
   ~FightEndController() override;
 
@@ -102,7 +107,7 @@ class FightEndController final : public IFightEndController,
   bool QualifiesForRestart(const FightData& fight) const;
   // What the result popup lists: the trophy's money with the authority change and the goods, without
   // zero entries. Built on a copy, so the trophy the board credits keeps only what it pays.
-  std::vector<std::shared_ptr<const struct RewardContainer>> RewardsShown(std::int32_t authority) const;
+  std::vector<std::shared_ptr<const RewardContainer>> RewardsShown(std::int32_t authority) const;
   // Logs the failure of a result and completes its transition, unless it was released on the way.
   void FailTransition(std::exception_ptr failure);
   void CompleteTransition();
@@ -119,6 +124,7 @@ class FightEndController final : public IFightEndController,
   std::shared_ptr<IAuthorityController> _authorityController;
   std::shared_ptr<IFightEndDialogue> _dialogsController;
   std::shared_ptr<IBlockingUiState> _blockingUiState;
+  std::shared_ptr<IFightAftermath> _aftermath;
   std::shared_ptr<IFightBoard> _board;
   std::shared_ptr<IHudState> _hudState;
 

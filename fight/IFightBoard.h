@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "board/ETileType.h"
 #include "core/ETileState.h"
-#include "fight/FightData.h"
-#include "fight/TrophyData.h"
 
 // The tile the hero stands on, as the fight's end reads it.
 struct FightHeroTile {
@@ -16,15 +13,12 @@ struct FightHeroTile {
   ETileState state = ETileState::Neutral;
 };
 
-// What the end of a fight asks of the board and of the HUD above it, which the fight cannot reach itself.
-// Without a game root every call does nothing and every question has the empty answer.
+// What the end of a fight asks of the board and of the HUD above it beside the board's aftermath, which the
+// fight cannot reach itself. Without a game root every call does nothing and every question has the empty
+// answer.
 class IFightBoard {
  public:
   virtual ~IFightBoard() = default;
-  // The board's aftermath of a finished fight: its events, the trophy, the fight scene left, the tile
-  // fought on updated. `onCompleted`, when given, is called once with the fight's trophy (none when the
-  // fight earns none) before this returns.
-  virtual void OnAfterFight(FightData fightData, std::function<void(std::optional<TrophyData>)> onCompleted) = 0;
   // false returns the HUD to its board state; true closes its windows and shows the fight state.
   virtual void DrawFight(bool show) = 0;
   // None while the hero stands on no tile.

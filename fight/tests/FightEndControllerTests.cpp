@@ -25,6 +25,7 @@
 #include "fight/FightAllyResultsController.h"
 #include "fight/FightEndController.h"
 #include "fight/FightLeastForms.h"
+#include "fight/IFightAftermath.h"
 #include "fight/IFightBoard.h"
 #include "fight/IFightEndDialogue.h"
 #include "fight/IFightRestartController.h"
@@ -80,7 +81,7 @@ class PopupProvider final : public IFightResultPopupProvider {
   int loads = 0;
 };
 
-class Board final : public IFightBoard {
+class Board final : public IFightAftermath, public IFightBoard {
  public:
   explicit Board(Journal& journal) : journal_(journal) {}
   void OnAfterFight(FightData fightData, std::function<void(std::optional<TrophyData>)> onCompleted) override {
@@ -244,7 +245,7 @@ class FightEndControllerTest : public ::testing::Test {
   std::shared_ptr<OfferBattleConditionsStorage> boss = std::make_shared<OfferBattleConditionsStorage>();
   std::shared_ptr<BlockingUiState> blocking = std::make_shared<BlockingUiState>();
   std::shared_ptr<FightEndController> controller = std::make_shared<FightEndController>(
-      provider, titles, visuals, restart, boss, ads, authority, dialogue, blocking, board, nullptr);
+      provider, titles, visuals, restart, boss, ads, authority, dialogue, blocking, board, board, nullptr);
 };
 
 TEST_F(FightEndControllerTest, AWonFightGoesThroughPauseAftermathAuthorityPopupAndReportInOrder) {

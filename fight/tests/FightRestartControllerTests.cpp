@@ -73,7 +73,6 @@ class Premium final : public IPremiumService {
 
 class Board final : public IFightBoard {
  public:
-  void OnAfterFight(FightData, std::function<void(std::optional<TrophyData>)>) override {}
   void DrawFight(bool) override {}
   std::optional<FightHeroTile> HeroTile() const override { return FightHeroTile{"T1_02", ETileType::Trade, state}; }
   void ReopenHeroTile() override { ++reopened; }
