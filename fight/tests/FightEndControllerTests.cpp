@@ -256,7 +256,9 @@ TEST_F(FightEndControllerTest, AWonFightGoesThroughPauseAftermathAuthorityPopupA
 
   harness.RunFor(0.9);
   EXPECT_TRUE(journal.empty()) << "the board's aftermath waits a second";
-  RunToPopup();
+  ASSERT_TRUE(harness.RunUntil([this] { return !journal.empty(); }, 60));
+  EXPECT_THAT(journal, ElementsAre("aftermath", "hud board", "authority 7", "popup")) << "the report waits a frame";
+  harness.RunFrames(1);
   EXPECT_THAT(journal, ElementsAre("aftermath", "hud board", "authority 7", "popup", "fight ended s"));
   EXPECT_EQ(popup.shownTitles, "Main/title.fight.dromaks|Main/title.fight.dromaks.success");
   EXPECT_THAT(titles->colors, ElementsAre(EColorPreset::Positive));
