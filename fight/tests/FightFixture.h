@@ -37,6 +37,7 @@
 #include "fight/Fighter.h"
 #include "fight/FighterTemplates.h"
 #include "fight/IFightDataProvider.h"
+#include "fight/IFightEndController.h"
 #include "fight/IFightingExperienceDataProvider.h"
 #include "tests/support/DromakRarityDetailsStub.h"
 #include "tests/support/DromakTemplatesStub.h"
