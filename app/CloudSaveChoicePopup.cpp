@@ -1,5 +1,6 @@
 #include "app/CloudSaveChoicePopup.h"
 
+#include "engine/Log.h"
 #include "engine/task/Task.h"
 
 namespace app {
@@ -13,6 +14,12 @@ engine::Task<ECloudSaveChoice> CloudSaveChoicePopup::ShowChoiceAsync() {
       _modal->ShowModal(std::move(request), EModalViewMode::HaveChoiceMode, EModalPopupSize::OnlyDescription);
   const bool confirmed = co_await shown;
   co_return confirmed ? ECloudSaveChoice::PullServer : ECloudSaveChoice::KeepLocal;
+}
+
+engine::Task<> CloudSaveChoicePopup::ShowPopupAndSyncSave(std::shared_ptr<const std::vector<std::uint8_t>>) {
+  engine::Task<ECloudSaveChoice> asking = ShowChoiceAsync();
+  if (co_await asking == ECloudSaveChoice::PullServer)
+    engine::Log::Warning("[CloudSaveChoicePopup] No cloud save in this build to apply the cloud copy: the local data stays");
 }
 
 }  // namespace app

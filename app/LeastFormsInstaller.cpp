@@ -1,6 +1,7 @@
 #include "app/LeastFormsInstaller.h"
 
 #include "app/CloudSaveChoicePopup.h"
+#include "config/ICloudSdkInitializer.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/HomeInteriorLeastForms.h"
@@ -29,13 +30,15 @@
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
 #include "platform/AnalyticsEventDispatcher.h"
+#include "platform/AnalyticsStart.h"
+#include "platform/IFirebaseStateController.h"
 #include "platform/ShardsEventController.h"
-#include "platform/UserAuthenticationController.h"
-#include "platform/signin/WebGLAuthController.h"
+#include "playerdata/ICloudSaveController.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
+#include "sdk/social/SocialSdk.h"
 #include "ui/ICharacterScreenController.h"
 #include "ui/tutorial/LoggedTooltipController.h"
 
@@ -67,11 +70,15 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();
   // What the app lifecycle object reads.
   container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
-  // Least form until StoreAuthenticationController exists. No store sign-in: unavailable for the run.
-  container.BindInterfacesTo<WebGLAuthController>().AsSingle();
   container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();
+  // What the boot's sign-in and the consent step reach.
+  // Least form until FileCloudSaveController exists. The offline cloud save: unavailable, so the boot's cloud
+  // check ends false without a word.
+  container.BindInterfacesTo<MockCloudSaveController>().AsSingle();
+  container.BindInterfacesTo<CloudAnalyticsStart>().AsSingle();
+  container.BindInterfacesTo<SocialSdkStart>().AsSingle();
+  container.BindInterfacesTo<CloudSdkFirebaseState>().AsSingle();
   // What the boot flow drives.
-  container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
   container.Bind<IFirstLaunchCloudFlowController>().To<FirstLaunchCloudFlowController>().AsSingle();
   container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
   container.Bind<ICloudSavePopupController>().To<CloudSaveChoicePopup>().AsSingle();

@@ -25,7 +25,6 @@
 #include "characters/DromakUnlockConditionsInstaller.h"
 #include "characters/model/CharacterModelInstaller.h"
 #include "characters/roster/DromaksInstaller.h"
-#include "config/MiscInfoDataProvider.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
@@ -81,6 +80,7 @@
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 #include "ui/popupqueue/dev/FeatureAutoShowTestInstaller.h"
 #endif
+#include "ui/consent/MiscInformationInstaller.h"
 #include "ui/modal/AlertPopupInstaller.h"
 #include "ui/widgetslots/WidgetSlotsInstaller.h"
 #ifdef DROMAK_DEVELOPER_INSTALLERS
@@ -178,8 +178,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<ModifierStacksInstaller>();
   container.Install<LootboxInstaller>();
   container.Install<ItemVisualInstaller>(engine::Application::AppDataPath() + "/content/item_visuals.json");
-  // Least form until MiscInformationInstaller exists. The project binds the Misc values' reader itself.
-  container.BindInterfacesTo<MiscInfoDataProvider>().AsSingle().NonLazy();
+  // The Misc values' reader, with the consent message and the policy window on it.
+  container.Install<MiscInformationInstaller>();
   container.Install<UniversalConditionsInstaller>();
   // Reads the Misc values once the Misc table is read.
   container.Install<DiceDoubleBonusInstaller>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/IHeroStorage.h"
 #include "content/IMapVisualProvider.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
@@ -20,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/task/Waits.h"
 #include "features/homeinterior/IInteriorManager.h"
+#include "platform/IUserAuthenticationController.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "player/IAuthorityController.h"
 #include "player/IPlayerExperienceController.h"
@@ -118,11 +120,21 @@ bool Game::GrantStartSeeds(std::int32_t seeds) {
 // Least form until CharacterScreen exists. It is never open.
 bool Game::CharacterScreenIsOpen() const { return false; }
 
-// Least form until ShowConsentController exists. There is no consent to ask, so only the notification
-// permission is asked for.
+// Once a hero is chosen: the consent and the analytics start, then the notification permission. Started
+// detached, it reads only what it looked up first, so a board torn down meanwhile is never touched; a
+// failure is only logged.
 engine::Task<> Game::RunConsentFlow() {
+  std::shared_ptr<IHeroStorage> heroStorage = LocatedService<IHeroStorage>();
+  std::shared_ptr<IUserAuthenticationController> authentication = LocatedService<IUserAuthenticationController>();
+  if (heroStorage) {
+    engine::Wait heroChosen = engine::WaitUntil([heroStorage] { return heroStorage->HeroCharacter() != -1; });
+    co_await heroChosen;
+  }
+  if (authentication) {
+    engine::Task<> consent = authentication->EnsureConsentAndInitializeAnalytics();
+    co_await consent;
+  }
   if (NotificationsManager* notifications = NotificationsManager::Inst.get()) notifications->RequestPermissionAndInit();
-  co_return;
 }
 
 // The player data is waited for within the guard's time limit; after it the start goes on with the data

@@ -54,7 +54,7 @@ void AnalyticsEventDispatcher::LogEvent(const std::string& eventName,
 
 void AnalyticsEventDispatcher::LogCrashlyticEvent(const std::string&) {}
 
-void AnalyticsEventDispatcher::ApplyConsents() {
+void AnalyticsEventDispatcher::NotifyConsentsApplied() {
   if (_consentsApplied) return;
   _consentsApplied = true;
   while (!_queue.empty()) {

@@ -29,7 +29,7 @@ class AnalyticsEventDispatcher : public IAnalyticsEventDispatcher {
   void LogCrashlyticEvent(const std::string& message) override;
 
   // The player's consents are known: the queue is sent in order and later calls go straight out.
-  void ApplyConsents();
+  void NotifyConsentsApplied() override;
   bool ConsentsApplied() const { return _consentsApplied; }
   std::size_t QueuedCount() const { return _queue.size(); }
 

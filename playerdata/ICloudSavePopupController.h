@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/Enum.h"
 #include "engine/task/TaskFwd.h"
@@ -18,4 +20,6 @@ class ICloudSavePopupController {
   // The modal two-choice popup: PullServer when the player takes the saved
   // game, KeepLocal otherwise.
   virtual engine::Task<ECloudSaveChoice> ShowChoiceAsync() = 0;
+  // Asks once and applies the cloud copy `bytes` when the player takes it; completes when that is done.
+  virtual engine::Task<> ShowPopupAndSyncSave(std::shared_ptr<const std::vector<std::uint8_t>> bytes) = 0;
 };

@@ -121,6 +121,7 @@ class Popup final : public ICloudSavePopupController {
     answer = engine::TaskCompletionSource<ECloudSaveChoice>();
     return answer.Task();
   }
+  engine::Task<> ShowPopupAndSyncSave(std::shared_ptr<const std::vector<std::uint8_t>>) override { co_return; }
   int shown = 0;
   engine::TaskCompletionSource<ECloudSaveChoice> answer;
 };

@@ -1,8 +1,32 @@
 #include "platform/signin/UserAuthenticationInstaller.h"
 
+#include "backend/IMetaProfileSyncController.h"
 #include "engine/di/Container.h"
+#include "platform/AnalyticsStart.h"
+#include "platform/IGeneralFlagsStorage.h"
+#include "platform/IShowConsentController.h"
+#include "platform/IUserSettingsStorage.h"
+#include "platform/UserAuthenticationController.h"
 #include "platform/services/ReviewControllers.h"
+#include "platform/signin/DefaultPlatformCapabilities.h"
+#include "platform/signin/FirebaseIdentitySignInService.h"
+#include "platform/signin/GooglePlayTokenProvider.h"
+#include "platform/signin/StoreAuthenticationController.h"
+#include "playerdata/ICloudSaveController.h"
+#include "playerdata/ICloudSavePopupController.h"
+#include "sdk/ads/ThirdAdNetwork.h"
+#include "sdk/cloud/CloudApp.h"
+#include "sdk/cloud/Identity.h"
+#include "sdk/notifications/LocalNotifications.h"
+#include "sdk/store/GameServicesSignIn.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 
 void UserAuthenticationInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
+  container.BindInterfacesTo<StoreAuthenticationController>().AsSingle();
+  container.BindInterfacesTo<GooglePlayTokenProvider>().AsSingle();
+  container.BindInterfacesTo<FirebaseIdentitySignInService>().AsSingle();
+  container.BindInterfacesTo<DefaultPlatformCapabilities>().AsSingle();
   container.BindInterfacesTo<GooglePlayReviewController>().AsSingle();
 }

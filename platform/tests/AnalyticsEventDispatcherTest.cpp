@@ -36,7 +36,7 @@ TEST(AnalyticsEventDispatcherTest, QueuesUntilConsentsThenSendsInOrderDroppingTh
   EXPECT_EQ(dispatcher.QueuedCount(), 256u);
   EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
 
-  dispatcher.ApplyConsents();
+  dispatcher.NotifyConsentsApplied();
   ASSERT_EQ(cloud->names.size(), 256u);
   EXPECT_EQ(cloud->names.front(), "e44");
   EXPECT_EQ(cloud->names.back(), "e299");
@@ -53,7 +53,7 @@ TEST(AnalyticsEventDispatcherTest, QueuesUntilConsentsThenSendsInOrderDroppingTh
 TEST(AnalyticsEventDispatcherTest, BoxedValuesReachTheCloudAnalyticsAsItTakesThem) {
   auto cloud = std::make_shared<RecordingCloudAnalytics>();
   AnalyticsEventDispatcher dispatcher(cloud);
-  dispatcher.ApplyConsents();
+  dispatcher.NotifyConsentsApplied();
   dispatcher.LogEvent("mixed", {{"int", 4},
                                 {"long", std::int64_t{1} << 40},
                                 {"flag", true},

@@ -127,6 +127,11 @@ void GameConfigSO::Testing::ResetBuildProfile() {
   ProfileSlot().reset();
 }
 
+void GameConfigSO::Testing::SetBuildProfile(std::shared_ptr<IBuildProfileConfig> profile) {
+  std::lock_guard lock(ProfileMutex());
+  ProfileSlot() = std::move(profile);
+}
+
 GameConfigProviderInstaller GameConfigProviderInstaller::FromSettings() {
   return GameConfigProviderInstaller(GameConfigSO::Load(), GameConfigSO::BuildProfileConfig());
 }

@@ -96,6 +96,8 @@ class GameConfigSO {
   struct Testing {
     // Forgets the loaded build profile, so the next read loads it again.
     static void ResetBuildProfile();
+    // The profile every read answers until the next reset.
+    static void SetBuildProfile(std::shared_ptr<IBuildProfileConfig> profile);
   };
 };
 

@@ -12,4 +12,7 @@ class IAnalyticsEventDispatcher {
   virtual ~IAnalyticsEventDispatcher() = default;
   virtual void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) = 0;
   virtual void LogCrashlyticEvent(const std::string& message) = 0;
+  // The player's consents are known: events held back until now may go out. A dispatcher that holds
+  // nothing back has nothing to do.
+  virtual void NotifyConsentsApplied() {}
 };

@@ -115,8 +115,12 @@ struct BootSteps final : testing_support::ServerClockStub,
   engine::Task<> InitializePlatformServices() override { return Step("platform_services"); }
   engine::Task<> Initialization() override { return Step("sign_in"); }
   void MarkFirstLaunchDataReady() override { journal->push_back("first_launch_data_ready"); }
+  engine::Task<> EnsureConsentAndInitializeAnalytics() override { co_return; }
   bool IsUserDataReady() const override { return false; }
   std::shared_ptr<INotifications> Notifications() const override { return nullptr; }
+  bool IsSignedIn() const override { return false; }
+  std::string UserID() const override { return {}; }
+  std::string StoreUserID() const override { return {}; }
   void StartConnections() override { journal->push_back("cloud_connections"); }
   engine::Task<bool> ResolveAsync() override {
     journal->push_back("cloud_question");

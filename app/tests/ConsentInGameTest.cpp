@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/IHeroStorage.h"
+#include "core/ServiceLocator.h"
+#include "engine/Application.h"
+#include "engine/LogCapture.h"
+#include "engine/Prefs.h"
+#include "platform/IUserSettingsStorage.h"
+#include "tests/support/ModalPopupInput.h"
+
+namespace consent_in_game_test {
+
+using testing_support::ModalPopupInput;
+using Which = ModalPopupInput::Which;
+
+class ConsentInGameTest : public BootedGameRuns {};
+
+// The second launch signs in through the local store services before the board; with a hero chosen the
+// consent popup opens on the board, a link opens its page and leaves the popup up, and "Agree" stores the
+// consent and starts analytics.
+TEST_F(ConsentInGameTest, ASecondLaunchSignsInAndTheConsentPopupOpensItsLinksAndStoresTheAgreement) {
+  {
+    auto h = Boot(start);
+    const auto heroes = ServiceLocator::Instance()->Get<IHeroStorage>();
+    ASSERT_TRUE(heroes);
+    heroes->SetHeroCharacter(1);
+    h->RunFrames(3);
+    Quit(*h);
+  }
+  engine::LogCapture log;
+  auto h = Boot(start);
+  EXPECT_TRUE(log.Contains("[UserAuthenticationController] await _authController.SignIn()")) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("[StoreAuthenticationController]: sign-in via GooglePlay -> isSignedIn=True, uid="))
+      << log.Dump();
+  EXPECT_FALSE(engine::Prefs::GetString("support_account_id").empty());
+
+  ASSERT_TRUE(h->RunUntil([] { return ModalPopupInput::Settled(); }, 600)) << log.Dump();
+  EXPECT_NE(ModalPopupInput::Description().find("Terms of Use"), std::string::npos)
+      << ModalPopupInput::Description();
+  const auto link = ModalPopupInput::DescriptionPoint("terms_of_use");
+  ASSERT_TRUE(link);
+  ModalPopupInput input(*h);
+  const std::size_t opened = engine::Application::Testing::OpenedUrls().size();
+  input.TapAt(*link);
+  const auto urls = engine::Application::Testing::OpenedUrls();
+  ASSERT_EQ(urls.size(), opened + 1);
+  EXPECT_EQ(urls.back(), "https://dromak.example/terms");
+  EXPECT_TRUE(ModalPopupInput::Shown()) << "the popup stays";
+
+  const auto settings = ServiceLocator::Instance()->Get<IUserSettingsStorage>();
+  ASSERT_TRUE(settings);
+  EXPECT_FALSE(settings->IsConsentGiven());
+  ASSERT_TRUE(input.Tap(Which::Ok) || input.Tap(Which::Confirm));
+  EXPECT_TRUE(h->RunUntil([&] { return settings->IsConsentGiven(); }, 120)) << log.Dump();
+  EXPECT_TRUE(h->RunUntil([&] { return log.Contains("[UserAuthenticationController] TryInitAudienceNetwork"); }, 60))
+      << log.Dump();
+  Quit(*h);
+}
+
+}  // namespace consent_in_game_test
