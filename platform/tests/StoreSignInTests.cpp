@@ -13,6 +13,7 @@
 #include "platform/signin/EditorAuthController.h"
 #include "platform/signin/FirebaseIdentitySignInService.h"
 #include "platform/signin/GooglePlayGamesAuthController.h"
+#include "platform/signin/GooglePlayTokenProvider.h"
 #include "platform/signin/StoreAuthenticationController.h"
 #include "platform/signin/WebGLAuthController.h"
 #include "sdk/cloud/CloudApp.h"
@@ -152,6 +153,21 @@ TEST(StoreAuthenticationControllerTest, AFailedIdentityIsTriedAgainByTheNextCall
     EXPECT_EQ(s.controller.UserID(), "uid-2");
     EXPECT_EQ(s.events, 2);
   }
+}
+
+// The shipped pieces together: a RuStore build asks neither the game services nor the identity.
+TEST(StoreAuthenticationControllerTest, ARuStoreBuildStaysSignedOutWithoutAskingTheStore) {
+  auto profile = std::make_shared<BuildProfileBakedConfigSO>();
+  profile->_store = EStore::RuStore;
+  auto services = std::make_shared<sdk::store::FakeGameServicesSignIn>();
+  auto identity = std::make_shared<ScriptedIdentity>();
+  StoreAuthenticationController controller(std::make_shared<GooglePlayTokenProvider>(profile, services), identity);
+  engine::LogCapture log;
+  (void)controller.SignIn();
+  EXPECT_TRUE(controller.SignInUnavailable());
+  EXPECT_EQ(services->authenticateCalls, 0);
+  EXPECT_EQ(identity->calls, 0);
+  EXPECT_TRUE(log.Contains("[StoreAuthenticationController]: GooglePlay returned no credential, staying signed out"));
 }
 
 struct Identity {
