@@ -19,6 +19,7 @@
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/store/GameServicesSignIn.h"
+#include "sdk/store/ReviewFlow.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
 
