@@ -47,8 +47,14 @@ TEST_F(DiceRollInGameTest, ATapOnTheRollButtonSpendsOneEnergyAndTheHeroWalksTheS
     const std::int32_t energyBefore = Energy();
     ASSERT_GT(energyBefore, 0);
 
+    // The energy is read as the walk starts: the tile the hero lands on (or a lap passed on the way) may pay
+    // energy of its own afterwards.
     std::int32_t steps = 0;
-    HeroBehaviour::OnHeroStartedMoving.Subscribe(this, [&](std::int32_t count) { steps = count; });
+    std::int32_t energyAtWalk = -1;
+    HeroBehaviour::OnHeroStartedMoving.Subscribe(this, [&](std::int32_t count) {
+      steps = count;
+      energyAtWalk = Energy();
+    });
     GameUI* hud = GameUI::inst();
     ASSERT_TRUE(hud && hud->rollButton);
     const engine::Vector2 tap =
@@ -61,7 +67,7 @@ TEST_F(DiceRollInGameTest, ATapOnTheRollButtonSpendsOneEnergyAndTheHeroWalksTheS
     HeroBehaviour::OnHeroStartedMoving.UnsubscribeAll(this);
     EXPECT_GE(steps, 2);
     EXPECT_LE(steps, 12);
-    EXPECT_EQ(Energy(), energyBefore - 1);
+    EXPECT_EQ(energyAtWalk, energyBefore - 1);
     ASSERT_TRUE(hero.CurrentTile());
     landedOn = hero.CurrentTile()->TileNumber;
     EXPECT_EQ(landedOn, (from + steps) % ringSize);
