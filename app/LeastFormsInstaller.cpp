@@ -26,6 +26,7 @@
 #include "features/shop/ShopBinaryCodec.h"
 #include "features/shop/ShopDataProvider.h"
 #include "features/shop/ShopVisualSettingsProvider.h"
+#include "fight/FightEntryLeastForms.h"
 #include "fight/FightLeastForms.h"
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
@@ -84,6 +85,9 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ICloudSavePopupController>().To<CloudSaveChoicePopup>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
+  // What the board's way into a fight reaches.
+  container.Bind<IFightBeginController>().To<FightIntroLeastForm>().AsSingle();
+  container.Bind<IFightUIController>().To<FightUILeastForm>().AsSingle();
   // What the board's tiles reach.
   container.Bind<IMinigameHubController>().To<MinigameHubLeastForm>().AsSingle();
   // What reward granting reaches.

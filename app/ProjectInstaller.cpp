@@ -161,7 +161,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<MapGangPowerInstaller>();
   container.Install<MobGenerationInstaller>();
   container.Install<BossInstaller>();
-  container.Bind<IFightEntrance>().To<app::GameFightEntrance>().AsSingle();
+  container.BindInterfacesTo<app::GameFightEntrance>().AsSingle();
   container.Bind<IFightBoard>().To<app::GameFightBoard>().AsSingle();
   container.Install<DromakRarityParamsInstaller>();
   container.Install<DromakUnlockConditionsInstaller>();

@@ -128,6 +128,8 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
   _hardUpdateController = std::move(hardUpdateController);
   _pool = std::move(pool);
   _fightSquadRouter = std::move(fightSquadRouter);
+  // The intro hears the start of every fight this root enters.
+  if (!_fightIntroToken) _fightIntroToken = FightIntroStarted.Subscribe(this, &Game::PlayFightIntro);
   DiagLog::Configure(_gameConfig.get());
   StartupBlackBox::Record("game_install_done");
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "board/IFightTicker.h"
 #include "fight/FightData.h"
+#include "fight/TrophyData.h"
 #include "fight/IBossController.h"
 #include "fight/IBossDataProvider.h"
 #include "fight/IFightSquadRouter.h"
@@ -204,10 +206,29 @@ class Game : public engine::Component, public IMapChanger {
   void SetForcedDiceValue(std::int32_t value);
   void MoveByOne();
   void MoveBy(std::int32_t steps);
+
+  // Fights (board/GameFights.cpp).
   // open takes the board into a fight, with the stored squad of its type (owned cards only, in stored order)
-  // appended to its SelectedAllies; closing takes the board out of it and stores its SelectedAllies as that
-  // squad.
+  // appended to its SelectedAllies, and starts the transition; nothing without a HUD, and a fight is refused
+  // (logged) while another is entered or played, or when its gang has no cards. Closing takes the board out
+  // of it and stores its SelectedAllies as that squad.
   void EnterFight(bool open, FightData fightData);
+  // The fight's content and views made ready, then EnterFightSequence; a failure gives the board back.
+  engine::Task<> EnterFightTransitionAsync();
+  // The HUD paused, then half a second of real time later FightIntroStarted; ends once the camera rests.
+  engine::Task<> EnterFightSequence();
+  // Shows the fight scene; the intro calls it.
+  void LoadFightScene();
+  // Applies a finished fight to the board and takes the board out of it; onCompleted, when given, gets the
+  // trophy (none when the fight earned none) once, before this returns.
+  void OnAfterFight(FightData fightData, std::function<void(std::optional<TrophyData>)> onCompleted = {});
+  // Goods of a random kind the acquired kiosks sell, cut to their free space, and money from the income
+  // per lap, by the district's battle row of the current fight's type (empty without a row, logged).
+  TrophyData GenerateTrophyData() const;
+  // Two seconds of game time later, credits the trophy's money and spreads its goods over the kiosks.
+  engine::Task<> AddTrophyResources(std::optional<TrophyData> trophy);
+  // A fight is being entered or played.
+  bool IsFightRunning() const { return _fightRunning; }
   // District content and change (board/GameDistricts.cpp).
   // Shows or hides the board scene; showing sets it up again without rebuilding its tiles.
   void SetMainSceneEnabled(bool value);
@@ -446,4 +467,21 @@ class Game : public engine::Component, public IMapChanger {
   // The app-wide pool the app binds, or this root's own when there was none.
   std::shared_ptr<Pool> _pool;
   std::shared_ptr<IFightSquadRouter> _fightSquadRouter;
+
+  // Fights (board/GameFights.cpp).
+  static engine::Task<> EnterFightTransitionBody(engine::Ref<Game> self, std::int32_t entry);
+  static engine::Task<> PrepareFightAsync(engine::Ref<Game> self, std::int32_t entry, std::shared_ptr<bool> prepared);
+  static engine::Task<> EnterFightSequenceBody(engine::Ref<Game> self, std::int32_t entry);
+  static engine::Task<> AddTrophyResourcesBody(engine::Ref<Game> self, std::optional<TrophyData> trophy);
+  void PlayFightIntro(const FightData& fight);
+  void CloseFight(FightData fightData);
+  // After a failed way into a fight: the hero free, the HUD on the board, camera input back, the guard released.
+  void GiveBackBoardAfterFailedEntry(const std::string& why);
+  void ApplyFightToTile(EFightResult result, EFightType type);
+  // From EnterFight(true) until the fight is closed or its entry failed.
+  bool _fightRunning = false;
+  // Counts the accepted entries; a transition goes on only while its entry is the one running.
+  std::int32_t _fightEntries = 0;
+  bool IsEnteringFight(std::int32_t entry) const { return _fightRunning && _fightEntries == entry; }
+  engine::SubscriptionToken _fightIntroToken = 0;
 };

@@ -1,5 +1,5 @@
 // The board facts the game root answers: laps, the income per lap, monopolies, the boss flags, the
-// developer moves, the way into fights and the board events' steps of a district change and a restore.
+// developer moves and the board events' steps of a district change and a restore.
 
 #include <fmt/format.h>
 
@@ -105,27 +105,6 @@ void Game::MoveByOne() {
 void Game::MoveBy(std::int32_t steps) {
   if (!hero || hero->state != EHeroState::None) return;
   hero->Move(steps);
-}
-
-// Least form until FightUIView exists. Without the fight screen nothing would start an entered fight, so the
-// fight that would open is logged and the hero stays free; a fight tile under the hero counts as fought, so
-// the visit does not fight again.
-void Game::EnterFight(bool open, FightData fightData) {
-  currentFightData = std::move(fightData);
-  IFightSquad* squad = _fightSquadRouter ? &_fightSquadRouter->Get(currentFightData.mobData.type) : nullptr;
-  if (!open) {
-    if (squad) squad->Save(currentFightData.SelectedAllies);
-    return;
-  }
-  // A stored id whose card has left the roster is dropped without a word.
-  if (squad && _dromaksStorage)
-    for (const std::int32_t id : squad->Load())
-      if (_dromaksStorage->HasDromakCard(id)) currentFightData.SelectedAllies.push_back(id);
-  if (map && map->hero)
-    if (auto* tile = dynamic_cast<MapTile_Fight*>(map->hero->CurrentTile())) tile->SetHasFought(true);
-  engine::Log::Info(fmt::format(
-      "[Game] A {0} fight against a gang of {1} would open here; fights are not built yet",
-      engine::Enum::ToString(currentFightData.MechanicName), currentFightData.mobData.mobsters.size()));
 }
 
 void Game::OnCloudSaveApplied() {

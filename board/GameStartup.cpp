@@ -556,15 +556,3 @@ bool Game::InitMainScene(bool loadTiles) {
   return true;
 }
 
-void Game::OnEnterFightScene() {
-  gameMode = GameMode::Fight;
-  auto* manager = engine::Object::FindObjectOfType<IFightTicker>(true);
-  if (!manager) {
-    engine::Log::Error("Game: can't find FightManager!");
-    return;
-  }
-  // The fight scene owns its manager; the root holds it only while the scene is shown.
-  fightManager = std::shared_ptr<IFightTicker>(std::shared_ptr<void>(), manager);
-  fightManager->Init(currentFightData);
-}
-

@@ -63,6 +63,10 @@ class IBoardHud {
   virtual void ResetThrowDiceAction() = 0;
   // Closes every HUD window; with the event, the HUD tells the board it is back on it.
   virtual void CloseAllWindows(bool triggerVovuridoTransitionEvent) = 0;
+  // true draws the HUD in its fight form (its windows closed); false returns it to the board.
+  virtual void DrawFight(bool show) = 0;
+  // The HUD's root canvas fully shown and taking input, as a fight is played under it.
+  virtual void ShowRootCanvasOverFight() = 0;
 
   // The game scene's UI facade: pre-initialised by the start-up (false when the scene has none), then
   // ticked every frame and given the services.

@@ -5,6 +5,7 @@
 #include "board/Game.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiParticles.h"
 #include "hud/GameUI.h"
 #include "hud/JailPanelView.h"
@@ -136,6 +137,18 @@ void HudLink::ResetThrowDiceAction() {
 
 void HudLink::CloseAllWindows(bool triggerVovuridoTransitionEvent) {
   if (GameUI* hud = GameUI::inst()) hud->CloseAllWindows(triggerVovuridoTransitionEvent);
+}
+
+void HudLink::DrawFight(bool show) {
+  if (GameUI* hud = GameUI::inst()) hud->DrawFight(show);
+}
+
+void HudLink::ShowRootCanvasOverFight() {
+  GameUI* hud = GameUI::inst();
+  engine::ui::CanvasGroup* group = hud ? hud->rootCanvasGroup.get() : nullptr;
+  if (!group) return;
+  group->blocksRaycasts = true;
+  group->alpha = 1;
 }
 
 void HudLink::ShowAreaCompletionScreen() {

@@ -43,6 +43,8 @@ class HudLink final : public IBoardHud, public IHudState {
   void ShowAreaCompletionScreen() override;
   void ResetThrowDiceAction() override;
   void CloseAllWindows(bool triggerVovuridoTransitionEvent) override;
+  void DrawFight(bool show) override;
+  void ShowRootCanvasOverFight() override;
   bool PreInitUI() override;
   void Tick() override;
   void InitFromServices() override;

@@ -8,6 +8,7 @@
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroStorage.h"
 #include "characters/IDromakTemplatesProvider.h"
+#include "content/IDemandLoader.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
@@ -70,6 +71,9 @@ TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndS
       defeats.push_back(e.battleType);
     });
 
+    // The board's way into a fight makes the fighters' content ready first; the fight screen waits for it.
+    engine::Task<> fighters = locator->Get<IDemandLoader>()->EnsureReadyAsync({"fighters_common"});
+    ASSERT_TRUE(h->PumpRealTime([&fighters] { return fighters.IsCompleted(); }, 30)) << log.Dump();
     locator->Get<IScenesController>()->SetFightSceneActive();
     ASSERT_TRUE(h->PumpRealTime([] { return FightManager::inst && FightManager::inst->allies.size() == 1; }, 30))
         << log.Dump();
@@ -83,10 +87,10 @@ TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndS
     ASSERT_TRUE(h->PumpRealTime([&manager] { return manager.GetIcon("knockout") != nullptr; }, 30)) << log.Dump();
     EXPECT_NE(manager.GetIcon("miss"), nullptr);
     EXPECT_NE(manager.GetIcon("attack_cooldown"), nullptr);
-    // From the start on, the fight runs on the virtual clock alone: the game root ticks it every frame.
-    engine::Task<> fight = manager.StartFight();
+    // The fight HUD starts the fight once the fighters' content is there; from then on the fight runs on the
+    // virtual clock alone: the game root ticks it every frame.
     ASSERT_TRUE(h->RunUntil([&ended] { return ended; }, 60 * 120)) << log.Dump();
-    EXPECT_TRUE(fight.IsCompleted());
+    EXPECT_TRUE(manager.hasInitFighters);
     EXPECT_EQ(manager.fightData.result, EFightResult::Victory);
     MEvent::Unsubscribe<PlayEvent_EnemyDefeat>(this);
     Quit(*h);

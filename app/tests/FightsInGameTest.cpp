@@ -36,7 +36,10 @@ TEST_F(FightsInGameTest, AFightTileSavesItsGangPowerAndADistrictChangeSavesTheBo
     cipher = ServiceLocator::Instance()->Get<IEncryption>();
     auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
     ASSERT_TRUE(console->Execute("map_goto F1_01").ok);
-    ASSERT_TRUE(h->RunUntil([] { return Game::inst->hero->state == EHeroState::None; }, 60 * 60)) << log.Dump();
+    ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Fight; }, 60 * 60)) << log.Dump();
+    // Leaves the fight as the end of a fight does, so the board is free for the district change.
+    Game::inst->EnterFight(false, Game::inst->currentFightData);
+    ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Vovurido; }, 60)) << log.Dump();
     ASSERT_TRUE(console->Execute("map_change 1").ok);
     h->RunFrames(30);
     Quit(*h);
@@ -61,7 +64,7 @@ TEST_F(FightsInGameTest, AFightTileOpensWithTheOwnedCardsOfTheStoredSquadAndTheA
   auto h = Boot(start);
   ServiceLocator::Instance()->Get<IDromaksStorage>()->SetGangPreset({777, -1});
   ASSERT_TRUE(ServiceLocator::Instance()->Get<engine::console::DebugConsole>()->Execute("map_goto F1_01").ok);
-  ASSERT_TRUE(h->RunUntil([] { return Game::inst->hero->state == EHeroState::None; }, 60 * 60)) << log.Dump();
+  ASSERT_TRUE(h->RunUntil([] { return Game::inst->IsFightRunning(); }, 60 * 60)) << log.Dump();
   EXPECT_EQ(Game::inst->currentFightData.SelectedAllies, std::vector<std::int32_t>{-1})
       << "the starting card; 777 is no owned card";
 

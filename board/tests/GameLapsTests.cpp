@@ -212,7 +212,7 @@ TEST_F(GameLapsTest, AMinigameTileShowsItsIconOnlyWhenTheTemplateHasOne) {
 TEST_F(GameLapsTest, AFightTileFightsOncePerVisitWithAFreshGangEachVisit) {
   auto& fight = TileAs<MapTile_Fight>(5);
   fights->SetNextMobPower(40);
-  engine::LogCapture log;
+  engine::GameObject::Create("hud").AddComponent<board_testing::WatchedGameUI>();
   hero.SetTile(fight);
   EXPECT_EQ(mobs->attacks, 1);
   EXPECT_EQ(fights->NextMobPower(), 0) << "the generated gang's power";
@@ -220,7 +220,6 @@ TEST_F(GameLapsTest, AFightTileFightsOncePerVisitWithAFreshGangEachVisit) {
   EXPECT_EQ(game->currentFightData.MechanicName, EMechanicName::Attack);
   EXPECT_EQ(game->currentFightData.tilePosition, fight.position);
   EXPECT_EQ(game->currentFightData.mobData.mobsters.front().ID, 1);
-  EXPECT_TRUE(log.ContainsPart("A Attack fight against a gang of 1 would open"));
 
   hero.SetTile(fight);
   EXPECT_EQ(mobs->attacks, 1) << "one fight per visit";
@@ -236,65 +235,12 @@ TEST_F(GameLapsTest, AFightTileFightsOncePerVisitWithAFreshGangEachVisit) {
 
 TEST_F(GameLapsTest, AFoughtTileStaysFoughtAfterAReload) {
   auto& fight = TileAs<MapTile_Fight>(5);
+  engine::GameObject::Create("hud").AddComponent<board_testing::WatchedGameUI>();
   hero.SetTile(fight);
   board->LoadMapTiles(0);
   harness.RunFor(1);
   hero.SetTile(TileAs<MapTile_Fight>(5));
   EXPECT_EQ(mobs->attacks, 1);
-}
-
-
-// Stored squads by type, None serving every other type; each keeps what it was last given.
-class SquadsByType final : public IFightSquadRouter {
- public:
-  class Squad final : public IFightSquad {
-   public:
-    explicit Squad(EFightType type) : type(type) {}
-    EFightType Type() const override { return type; }
-    std::vector<std::int32_t> Load() const override { return ids; }
-    void Save(const std::vector<std::int32_t>& saved) override { ids = saved; }
-    EFightType type;
-    std::vector<std::int32_t> ids;
-  };
-  IFightSquad& Get(EFightType type) override { return type == EFightType::Pvp ? pvp : preset; }
-  Squad preset{EFightType::None};
-  Squad pvp{EFightType::Pvp};
-};
-
-TEST_F(GameLapsTest, AFightOpensWithTheOwnedCardsOfItsTypesSquadAndClosingStoresItsAllies) {
-  auto roster = std::make_shared<testing_support::DromaksStorageStub>();
-  for (const std::int32_t id : {1, 3, 4}) roster->cards.emplace_back().ID = id;
-  auto squads = std::make_shared<SquadsByType>();
-  squads->preset.ids = {1, 2, 3};
-  squads->pvp.ids = {4, 9};
-  container.BindInstance(std::static_pointer_cast<IDromaksStorage>(roster));
-  container.BindInstance(std::static_pointer_cast<IFightSquadRouter>(squads));
-  container.Inject(*game);
-
-  struct Case {
-    EFightType type;
-    std::vector<std::int32_t> allies;
-  } const cases[] = {{EFightType::Attack, {1, 3}}, {EFightType::Raid, {1, 3}}, {EFightType::Pvp, {4}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(engine::Enum::ToString(c.type));
-    FightData fight;
-    fight.mobData.type = c.type;
-    game->EnterFight(true, fight);
-    EXPECT_EQ(game->currentFightData.SelectedAllies, c.allies) << "owned cards only, in stored order";
-  }
-  EXPECT_THAT(squads->preset.ids, ElementsAre(1, 2, 3)) << "opening stores nothing";
-
-  FightData closed;
-  closed.mobData.type = EFightType::Claim;
-  closed.SelectedAllies = {3, 1};
-  game->EnterFight(false, closed);
-  EXPECT_THAT(squads->preset.ids, ElementsAre(3, 1));
-  EXPECT_THAT(squads->pvp.ids, ElementsAre(4, 9)) << "a claim fight leaves the PvP squad alone";
-  closed.mobData.type = EFightType::Pvp;
-  closed.SelectedAllies = {};
-  game->EnterFight(false, closed);
-  EXPECT_THAT(squads->pvp.ids, IsEmpty());
-  EXPECT_THAT(squads->preset.ids, ElementsAre(3, 1));
 }
 
 

@@ -109,7 +109,6 @@ TEST_F(TileWindowsTest, EscapeActsAsTheOpenWindowsBackButtonWhileTheButtonTakesI
 TEST_F(TileWindowsTest, ClaimAndReclaimCloseTheWindowQuietlyAndEnterTheFightAgainstTheKiosksGang) {
   std::vector<State> announced;
   hud->StateChanged.Subscribe(this, [&](State s) { announced.push_back(s); });
-  engine::LogCapture log;
   StopAndTap(1);
   announced.clear();
   Press(*Kiosks()._claimObserved);
@@ -123,8 +122,6 @@ TEST_F(TileWindowsTest, ClaimAndReclaimCloseTheWindowQuietlyAndEnterTheFightAgai
   ASSERT_EQ(game->currentFightData.mobData.mobsters.size(), 1u);
   EXPECT_EQ(game->currentFightData.mobData.mobsters.front().ID, 1) << "the gang the window drew";
   EXPECT_EQ(mobs->claimPresets.size(), 1u);
-  EXPECT_TRUE(
-      log.Contains("[Game] A Capture fight against a gang of 1 would open here; fights are not built yet"));
 
   Kiosk(1).BuyTile(false, false);
   Kiosk(1).CaptureTile();
@@ -137,8 +134,6 @@ TEST_F(TileWindowsTest, ClaimAndReclaimCloseTheWindowQuietlyAndEnterTheFightAgai
   EXPECT_EQ(game->currentFightData.MechanicName, EMechanicName::Recapture);
   ASSERT_EQ(game->currentFightData.mobData.mobsters.size(), 1u);
   EXPECT_EQ(game->currentFightData.mobData.mobsters.front().ID, 7);
-  EXPECT_TRUE(
-      log.Contains("[Game] A Recapture fight against a gang of 1 would open here; fights are not built yet"));
   hud->StateChanged.UnsubscribeAll(this);
 }
 

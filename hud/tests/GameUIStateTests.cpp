@@ -71,6 +71,7 @@ class FakeFightUI final : public IFightUIController {
   explicit FakeFightUI(CallLog& log) : log_(log) {}
   void Show() override { log_.Add("fight show"); }
   void Hide() override { log_.Add("fight hide"); }
+  bool IsReady() const override { return true; }
 
  private:
   CallLog& log_;

@@ -45,6 +45,8 @@ class BoardHudStub : public IBoardHud {
   void ShowAreaCompletionScreen() override {}
   void ResetThrowDiceAction() override {}
   void CloseAllWindows(bool) override {}
+  void DrawFight(bool) override {}
+  void ShowRootCanvasOverFight() override {}
   bool PreInitUI() override { return false; }
   void Tick() override {}
   void InitFromServices() override {}
