@@ -79,8 +79,13 @@ TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndS
         << log.Dump();
     FightManager& manager = *FightManager::inst;
     EXPECT_EQ(manager.enemies.size(), 2u);
-    manager.OnFightEnding.Subscribe([&](const FightData&, const Analytics::Data::FightDetails& d) {
+    // Read as the fight ends: the board takes the finished fight back in the same frame and clears the scene.
+    bool initialisedAtEnd = false;
+    EFightResult result = EFightResult::None;
+    manager.OnFightEnding.Subscribe([&](const FightData& fight, const Analytics::Data::FightDetails& d) {
       details = d;
+      initialisedAtEnd = manager.hasInitFighters;
+      result = fight.result;
       ended = true;
     });
     // The icons the fighters' popups show come from their content entry.
@@ -90,8 +95,8 @@ TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndS
     // The fight HUD starts the fight once the fighters' content is there; from then on the fight runs on the
     // virtual clock alone: the game root ticks it every frame.
     ASSERT_TRUE(h->RunUntil([&ended] { return ended; }, 60 * 120)) << log.Dump();
-    EXPECT_TRUE(manager.hasInitFighters);
-    EXPECT_EQ(manager.fightData.result, EFightResult::Victory);
+    EXPECT_TRUE(initialisedAtEnd);
+    EXPECT_EQ(result, EFightResult::Victory);
     MEvent::Unsubscribe<PlayEvent_EnemyDefeat>(this);
     Quit(*h);
   }
