@@ -85,7 +85,8 @@ engine::Task<> TrophyController::ShowAsync(std::weak_ptr<TrophyController> weak,
   self.reset();
   std::function<engine::Task<>()> open = [weak, trophyData]() { return OpenAsync(weak, trophyData); };
   if (!loader) {
-    co_await open();
+    engine::Task<> opening = open();
+    co_await opening;
     co_return;
   }
   engine::Task<> guarded = loader->OpenGuardedAsync({ResultUiLabel}, std::move(open));
