@@ -17,12 +17,17 @@
 // does nothing.
 class AllySlotsLeastForm final : public IAllySlotsController {
  public:
+  const std::vector<engine::Transform*>& ActiveSlotTransforms() const override { return _none; }
   engine::Transform* GetSlotTransform(std::int32_t) override { return nullptr; }
   bool TryGetSlotIndexById(std::int32_t, std::int32_t&) const override { return false; }
   void Rebuild(const std::vector<std::optional<std::int32_t>>&, const std::vector<DromakCard>&, engine::Transform&,
                engine::Vector2, float) override {}
+  void SetDragHighlight(bool, const DromakCard*, const std::vector<DromakCard>&) override {}
   void HideAll() override {}
   void Clear() override {}
+
+ private:
+  std::vector<engine::Transform*> _none;
 };
 
 // Least form until EnemySlotsController exists. No markers stand under the enemy column.

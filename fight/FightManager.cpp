@@ -9,12 +9,14 @@
 #include "board/IHeroController.h"
 #include "characters/IDromakRarityDetailsProvider.h"
 #include "characters/IDromaksStorage.h"
+#include "characters/model/CharacterLayerController.h"
 #include "characters/model/ICharacterModel.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/MEvent.h"
 #include "core/MRandom.h"
 #include "core/RoutineUtils.h"
 #include "core/ServiceLocator.h"
+#include "core/Utils.h"
 #include "core/playevents/PlayEvent.h"
 #include "economy/currency/ModifierStack.h"
 #include "economy/currency/ModifierStackInfoData.h"
@@ -22,7 +24,11 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/camera/Camera.h"
 #include "engine/json/Json.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -90,6 +96,7 @@ void FightManager::Construct(engine::di::Optional<IAllySlotsController> slotsCon
 
 void FightManager::OnEnable() {
   inst = engine::Ref<FightManager>(this);
+  CacheCameraDefaultsIfNeeded();
   if (_fightIconsRequested || fightSpriteAtlas || !fightIconsRef.RuntimeKeyIsValid()) return;
   _fightIconsRequested = true;
   _fightIconsLoad = LoadFightIconsAsync(engine::Ref<FightManager>(this));
@@ -158,12 +165,17 @@ std::vector<DromakCard> FightManager::OwnedCardsOf(const std::vector<std::int32_
 void FightManager::Init(const FightData& data) {
   inst = engine::Ref<FightManager>(this);
   _fighterInitializationTasks.clear();
-  // The camera framing and the fight area are left where the scene put them.
-  if (data.mobData.type == EFightType::Raid) superpunchCameraOverride = false;
+  CacheCameraDefaultsIfNeeded();
+  // A raid has put the camera where it wants it.
+  if (data.mobData.type == EFightType::Raid)
+    superpunchCameraOverride = false;
+  else
+    ResetCameraStateToDefaults();
   fightData = data;
   fightData.didFlee = false;
   enemiesCount = static_cast<std::int32_t>(fightData.mobData.mobsters.size());
   // Least form until FightLocationSprites exists. No fight location picture is drawn behind the fight.
+  SetUpFightArea();
 
   dromakCards = fightData.mobData.mobsters;
   for (const DromakCard& card : OwnedCardsOf(fightData.SelectedAllies)) dromakCards.push_back(card);
@@ -459,7 +471,110 @@ void FightManager::Tick() {
   // every other fighter still gets its turn; the fallen one ignores its own.
   _ticking.assign(fighters.begin(), fighters.end());
   for (Fighter* fighter : _ticking)
-    if (fighter) fighter->Tick();
+    if (fighter) {
+      AdjustFightArea(*fighter);
+      fighter->Tick();
+    }
+  AdjustCamera();
+}
+
+void FightManager::CacheCameraDefaultsIfNeeded() {
+  if (_hasCachedCameraDefaults || !fightCameraParent || !fightCamera) return;
+  _defaultCameraParentLocalPosition = fightCameraParent->localPosition();
+  _defaultCameraOrthoSize = fightCamera->orthographicSize;
+  _hasCachedCameraDefaults = true;
+}
+
+void FightManager::ResetCameraStateToDefaults() {
+  if (!_hasCachedCameraDefaults || !fightCameraParent || !fightCamera) return;
+  superpunchCameraOverride = false;
+  fightCameraParent->SetLocalPosition(_defaultCameraParentLocalPosition);
+  fightCamera->orthographicSize = _defaultCameraOrthoSize;
+}
+
+void FightManager::SetUpFightArea() {
+  // The editor rectangle is drawn square to the camera's view: it is turned back by the camera's yaw.
+  const float yaw = fightCamera ? fightCamera->transform().eulerAngles().y : 0.0f;
+  const engine::Quaternion turn = engine::Quaternion::Euler(0, -yaw, 0);
+  const engine::Vector3 origin = transform().position();
+  topLeft = origin + turn * engine::Vector3(fightAreaMin.x, 0, fightAreaMax.y);
+  bottomRight = origin + turn * engine::Vector3(fightAreaMax.x, 0, fightAreaMin.y);
+  if (!fightCamera) return;
+  const float aspect = fightCamera->aspect();
+  // The half diagonal fills the camera's height on a square screen; a narrower one needs more height.
+  cameraSizeFactor = 1 / aspect;
+  fightCamera->orthographicSize =
+      Utils::AdjustCameraSize(fightCamera->orthographicSize, aspect, cameraSizeFactor * 0.5f);
+}
+
+void FightManager::AdjustFightArea(Fighter& fighter) {
+  const engine::Vector3 p = fighter.transform().position();
+  engine::Vector3 extents;
+  const engine::Collider* collider = fighter.trigger ? fighter.trigger.get() : fighter.GetComponent<engine::Collider>();
+  if (collider) extents = collider->bounds().extents;
+  topLeft.x = std::min(topLeft.x, p.x - extents.x);
+  topLeft.z = std::max(topLeft.z, p.z + extents.z);
+  bottomRight.x = std::max(bottomRight.x, p.x + extents.x);
+  bottomRight.z = std::min(bottomRight.z, p.z - extents.z);
+}
+
+bool FightManager::IsFramed(const Fighter* fighter) const {
+  return fighter && fighter->CurrentState() != FighterState::Dying && fighter != _draggedFighter.get();
+}
+
+std::vector<Fighter*> FightManager::GetAliveFighters() const {
+  std::vector<Fighter*> alive;
+  for (Fighter* fighter : fighters)
+    if (IsFramed(fighter)) alive.push_back(fighter);
+  return alive;
+}
+
+FightFraming FightManager::CalculateDynamicBounds() const {
+  FightFraming bounds(topLeft, bottomRight);
+  if (_slotsController)
+    for (const engine::Transform* slot : _slotsController->ActiveSlotTransforms())
+      if (slot) bounds.Add(slot->position());
+  // The alive fighters, without building their list every frame.
+  for (const Fighter* fighter : fighters)
+    if (IsFramed(fighter)) bounds.Add(fighter->transform().position());
+  bounds.PadWhenSeen(2);
+  return bounds;
+}
+
+float FightManager::CalculateCameraSize(const FightFraming& bounds) const {
+  const float size = bounds.HalfDiagonal() * cameraSizeFactor;
+  if (size < minCameraSize) return minCameraSize;
+  return std::min(size, maxCameraSize);
+}
+
+void FightManager::AdjustCamera() {
+  if (superpunchCameraOverride || !fightCameraParent || !fightCamera) return;
+  const FightFraming bounds = CalculateDynamicBounds();
+  const float target = CalculateCameraSize(bounds);
+  // Scaled time, so the framing keeps pace with the fight speed.
+  const float dt = engine::Time::deltaTime();
+  fightCameraParent->SetPosition(
+      engine::Vector3::Lerp(fightCameraParent->position(), bounds.Centre(), engine::Mathf::Clamp01(dt * 0.5f)));
+  fightCamera->orthographicSize = engine::Mathf::Lerp(fightCamera->orthographicSize, target, dt);
+  if (fightCameraTop && fightCameraTop->gameObject().activeSelf())
+    fightCameraTop->orthographicSize = fightCamera->orthographicSize;
+}
+
+void FightManager::SetDragOverlay(bool active, Fighter* dragged) {
+  _draggedFighter = active ? engine::Ref<Fighter>(dragged) : engine::Ref<Fighter>();
+  if (screenDimming) screenDimming->SetActive(active);
+  if (fightCameraTop) {
+    fightCameraTop->gameObject().SetActive(active);
+    if (active && fightCamera) fightCameraTop->orthographicSize = fightCamera->orthographicSize;
+  }
+  if (dragged)
+    if (auto* layers = dragged->GetComponentInChildren<CharacterLayerController>(true)) layers->SetOverlayState(active);
+  if (_slotsController) {
+    std::vector<DromakCard> cards;
+    cards.reserve(allies.size());
+    for (const Fighter* ally : allies) cards.push_back(ally->DromakCard);
+    _slotsController->SetDragHighlight(active, dragged ? &dragged->DromakCard : nullptr, cards);
+  }
 }
 
 void FightManager::OnFighterHealthChanged(Fighter& fighter, std::int32_t delta) {
@@ -603,6 +718,9 @@ void FightManager::Clear() {
     _selectionToken = 0;
   }
   hasInitFighters = hasFinished = SkipDefaultEndHandler = superpunchCameraOverride = false;
+  _draggedFighter.Reset();
+  // A raid positions the camera itself.
+  if (fightData.mobData.type != EFightType::Raid) ResetCameraStateToDefaults();
 }
 
 void FightManager::SetPerks(const std::optional<std::map<EPerkType, float>>& perks) {

@@ -17,6 +17,7 @@
 #include "engine/json/JsonFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -25,9 +26,12 @@
 #include "fight/AllyAfterFightDifference.h"
 #include "fight/EPerkType.h"
 #include "fight/FightData.h"
+#include "fight/FightFraming.h"
 #include "platform/AnalyticsDetails.h"
 
 namespace engine {
+class Camera;
+class GameObject;
 class Sprite;
 class SpriteAtlas;
 class Transform;
@@ -93,7 +97,25 @@ class FightManager final : public engine::Component, public IFightTicker {
   float positionDelta = 1.7f;
   bool hasInitFighters = false;
   bool hasFinished = false;
+  // While set (the superpunch's zoom), the framing leaves the camera alone; the fight area still grows.
   bool superpunchCameraOverride = false;
+
+  // The camera rig the framing moves and sizes, the overlay camera shown while an ally is dragged (it takes
+  // the fight camera's size) and the dimming shown with it; the last two are optional.
+  engine::Ref<engine::Transform> fightCameraParent;
+  engine::Ref<engine::Camera> fightCamera;
+  engine::Ref<engine::Camera> fightCameraTop;
+  engine::Ref<engine::GameObject> screenDimming;
+  // The fight area's corners relative to the manager, on the fight plane (y stands for the world z).
+  engine::Vector2 fightAreaMin{-2.5f, -4.5f};
+  engine::Vector2 fightAreaMax{8.5f, 4.5f};
+  // The area's corners as world points: set by Init, grown by the fighters and never shrunk in a fight.
+  engine::Vector3 topLeft, bottomRight;
+  // The orthographic size the framing stays within.
+  float minCameraSize = 4.5f;
+  float maxCameraSize = 8.5f;
+  // The size per world unit of half the framed box's diagonal: 1 / the camera's aspect, set by Init.
+  float cameraSizeFactor = 1;
 
   engine::Event<const Analytics::Data::DromaksDetails&> OnDromakChanged;
   engine::Event<const FightData&, const Analytics::Data::FightDetails&> OnFightEnding;
@@ -147,6 +169,26 @@ class FightManager final : public engine::Component, public IFightTicker {
   // The fighters' initialisations not yet awaited by a fight start.
   std::size_t PendingInitializations() const { return _fighterInitializationTasks.size(); }
 
+  // Stores the camera parent's local position and the camera's size, once per manager.
+  void CacheCameraDefaultsIfNeeded();
+  // Puts the camera rig back to the stored defaults and hands the camera back from the superpunch.
+  void ResetCameraStateToDefaults();
+  // Grows the fight area to hold the fighter's collider.
+  void AdjustFightArea(Fighter& fighter);
+  // Moves the camera parent toward the framed box's centre and the size toward the one that fits it,
+  // scaled by the frame time.
+  void AdjustCamera();
+  // The fighters not dying and not held by a drag.
+  std::vector<Fighter*> GetAliveFighters() const;
+  // Shows or hides the drag overlay (dimming, overlay camera, the character on the overlay layer, the
+  // slots' highlight); while active the dragged ally leaves the framing.
+  void SetDragOverlay(bool active, Fighter* dragged);
+  // The box the camera frames this frame: the active slots and the alive fighters, padded, or the fight
+  // area when there are none.
+  FightFraming CalculateDynamicBounds() const;
+  // The orthographic size that fits `bounds`, within the camera size limits.
+  float CalculateCameraSize(const FightFraming& bounds) const;
+
   // The ally column's and the enemy column's place of slot `index`.
   engine::Vector2 AllyPlace(std::int32_t slot) const;
   float HalfSpan() const { return positionDelta * static_cast<float>(teamSize - 1) * 0.5f; }
@@ -173,6 +215,8 @@ class FightManager final : public engine::Component, public IFightTicker {
   void OnSelectionChangedHandler();
   std::vector<DromakCard> OwnedCardsOf(const std::vector<std::int32_t>& ids) const;
   void DestroyFighter(Fighter* fighter);
+  bool IsFramed(const Fighter* fighter) const;
+  void SetUpFightArea();
 
   std::shared_ptr<IAllySlotsController> _slotsController;
   std::shared_ptr<IEnemySlotsController> _enemySlotsController;
@@ -199,4 +243,8 @@ class FightManager final : public engine::Component, public IFightTicker {
   engine::Task<> _fightIconsLoad;
   bool _fightIconsRequested = false;
   bool _fightIconsHeld = false;
+  engine::Vector3 _defaultCameraParentLocalPosition;
+  float _defaultCameraOrthoSize = 0;
+  bool _hasCachedCameraDefaults = false;
+  engine::Ref<Fighter> _draggedFighter;
 };

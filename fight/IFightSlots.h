@@ -16,11 +16,17 @@ struct DromakCard;
 class IAllySlotsController {
  public:
   virtual ~IAllySlotsController() = default;
+  // The root transforms of the slots that are shown, in slot order; the fight camera frames them.
+  virtual const std::vector<engine::Transform*>& ActiveSlotTransforms() const = 0;
   virtual engine::Transform* GetSlotTransform(std::int32_t slotIndex) = 0;
   virtual bool TryGetSlotIndexById(std::int32_t dromakId, std::int32_t& index) const = 0;
   virtual void Rebuild(const std::vector<std::optional<std::int32_t>>& slotAssignment,
                        const std::vector<DromakCard>& selectedCards, engine::Transform& parent,
                        engine::Vector2 localOrigin, float spacing) = 0;
+  // Lights the free places up while an ally is dragged (`draggedCard` the one held, none when unknown), and
+  // puts them back once it is dropped.
+  virtual void SetDragHighlight(bool active, const DromakCard* draggedCard,
+                                const std::vector<DromakCard>& selectedCards) = 0;
   virtual void HideAll() = 0;
   virtual void Clear() = 0;
 };
