@@ -15,6 +15,8 @@ class FunctionNode final : public detail::CancellationCallbackNode {
   void OnCanceled() override {
     if (fn_) fn_();
   }
+  static void* operator new(std::size_t size) { return detail::FramePool::Allocate(size); }
+  static void operator delete(void* node) noexcept { detail::FramePool::Free(node); }
   void Retain() noexcept override { refs_.fetch_add(1, std::memory_order_relaxed); }
   void Release() noexcept override {
     if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
@@ -33,6 +35,8 @@ class LinkNode final : public detail::CancellationCallbackNode {
   void OnCanceled() override {
     if (auto child = child_.lock()) child->Cancel();
   }
+  static void* operator new(std::size_t size) { return detail::FramePool::Allocate(size); }
+  static void operator delete(void* node) noexcept { detail::FramePool::Free(node); }
   void Retain() noexcept override { refs_.fetch_add(1, std::memory_order_relaxed); }
   void Release() noexcept override {
     if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
@@ -187,7 +191,7 @@ void CancellationState::ArmTimer(std::int64_t ticks, TimeKind kind) {
 
 void CancellationState::Dispose() {
   std::vector<CancellationCallbackNode*> dropped;
-  std::vector<ParentLink> parents;
+  ParentLinks parents;
   {
     std::lock_guard lock(mutex_);
     if (disposed_) return;
@@ -213,21 +217,20 @@ bool CancellationState::IsDisposed() const {
   return disposed_;
 }
 
-void CancellationState::LinkTo(const std::vector<std::shared_ptr<CancellationState>>& parents) {
-  for (const auto& parent : parents) {
-    if (!parent) continue;
-    auto* node = new LinkNode(weak_from_this());
-    if (!parent->Register(node)) {
-      node->Release();
-      Cancel();
-      return;
-    }
-    std::lock_guard lock(mutex_);
-    parents_.push_back({parent, node});
+bool CancellationState::LinkTo(const std::shared_ptr<CancellationState>& parent) {
+  if (!parent) return true;
+  auto* node = new LinkNode(weak_from_this());
+  if (!parent->Register(node)) {
+    node->Release();
+    Cancel();
+    return false;
   }
+  std::lock_guard lock(mutex_);
+  parents_.push_back({parent, node});
+  return true;
 }
 
-void CancellationState::UnlinkParents(std::vector<ParentLink> parents) noexcept {
+void CancellationState::UnlinkParents(ParentLinks parents) noexcept {
   for (auto& link : parents) {
     if (auto parent = link.parent.lock()) parent->Unregister(link.node);
     link.node->Release();
@@ -283,14 +286,20 @@ Task<> CancellationTokenRegistration::DisposeAsync() {
   return state->UnregisterAsync(node_);
 }
 
-CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancellationState>()) {}
+// The state comes from the frame pool: linked sources are made and dropped around many waits.
+CancellationTokenSource::CancellationTokenSource()
+    : state_(std::allocate_shared<detail::CancellationState>(
+          detail::FramePoolAllocator<detail::CancellationState>())) {}
 
 CancellationTokenSource CancellationTokenSource::CreateLinked(const std::vector<CancellationToken>& tokens) {
+  return LinkedTo(tokens.data(), tokens.size());
+}
+
+CancellationTokenSource CancellationTokenSource::LinkedTo(const CancellationToken* tokens, std::size_t count) {
   CancellationTokenSource source;
-  std::vector<std::shared_ptr<detail::CancellationState>> parents;
-  parents.reserve(tokens.size());
-  for (const auto& token : tokens) parents.push_back(token.State());
-  source.state_->LinkTo(parents);
+  // A parent already cancelled cancels the source at once; the rest are not linked.
+  for (std::size_t i = 0; i < count; ++i)
+    if (!source.state_->LinkTo(tokens[i].State())) break;
   return source;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -12,6 +13,7 @@
 
 #include "engine/Exception.h"
 #include "engine/Time.h"
+#include "engine/task/FramePool.h"
 #include "engine/task/TaskFwd.h"
 #include "engine/task/WaitDuration.h"
 
@@ -65,16 +67,17 @@ class CancellationState : public std::enable_shared_from_this<CancellationState>
   void CancelAfter(std::int64_t ticks, TimeKind kind);
   void Dispose();
   bool IsDisposed() const;
-  // Cancels this state when any of the parents cancels.
-  void LinkTo(const std::vector<std::shared_ptr<CancellationState>>& parents);
+  // Cancels this state when the parent cancels (at once, answering false, when it already has).
+  bool LinkTo(const std::shared_ptr<CancellationState>& parent);
 
  private:
   struct ParentLink {
     std::weak_ptr<CancellationState> parent;
     CancellationCallbackNode* node;
   };
+  using ParentLinks = std::vector<ParentLink, FramePoolAllocator<ParentLink>>;
   void ArmTimer(std::int64_t ticks, TimeKind kind);
-  void UnlinkParents(std::vector<ParentLink> parents) noexcept;
+  void UnlinkParents(ParentLinks parents) noexcept;
 
   mutable std::mutex mutex_;
   std::atomic<bool> cancelled_{false};
@@ -82,7 +85,7 @@ class CancellationState : public std::enable_shared_from_this<CancellationState>
   CancellationCallbackNode* head_ = nullptr;
   CancellationCallbackNode* tail_ = nullptr;
   std::uint64_t timerGeneration_ = 0;
-  std::vector<ParentLink> parents_;
+  ParentLinks parents_;
 };
 
 }  // namespace detail
@@ -166,12 +169,14 @@ class CancellationTokenSource {
   template <typename... Ts>
   requires(sizeof...(Ts) > 0 && (std::same_as<Ts, CancellationToken> && ...)) static CancellationTokenSource
       CreateLinked(const Ts&... tokens) {
-    return CreateLinked(std::vector<CancellationToken>{tokens...});
+    const CancellationToken list[] = {tokens...};
+    return LinkedTo(list, sizeof...(Ts));
   }
 
   friend bool operator==(const CancellationTokenSource&, const CancellationTokenSource&) = default;
 
  private:
+  static CancellationTokenSource LinkedTo(const CancellationToken* tokens, std::size_t count);
   std::shared_ptr<detail::CancellationState> state_;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/task/Cancellation.h"
+#include "engine/task/FramePool.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 
@@ -90,6 +91,10 @@ class RoutineAwaiter {
 struct RoutinePromise {
   std::shared_ptr<RoutineRecord> record;
   std::exception_ptr error;
+
+  // Frames come from the pool, as task frames do.
+  static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+  static void operator delete(void* frame) noexcept { FramePool::Free(frame); }
 
   Routine get_return_object() noexcept;
   std::suspend_always initial_suspend() noexcept { return {}; }

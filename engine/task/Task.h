@@ -3,6 +3,7 @@
 #include <atomic>
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "engine/Exception.h"
 #include "engine/task/Cancellation.h"
+#include "engine/task/FramePool.h"
 #include "engine/task/TaskFwd.h"
 
 #if defined(DROMAK_DEBUG)
@@ -87,6 +89,10 @@ class TaskStateBase {
  public:
   TaskStateBase(const TaskStateBase&) = delete;
   TaskStateBase& operator=(const TaskStateBase&) = delete;
+
+  // States come from the frame pool, as the frames do.
+  static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+  static void operator delete(void* state) noexcept { FramePool::Free(state); }
 
   void AddRef() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
   void Release() noexcept {
@@ -349,6 +355,10 @@ class TaskPromiseBase : public TaskPromiseTag {
   TaskPromiseBase(const TaskPromiseBase&) = delete;
   TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
 
+  // Frames come from the pool, so a flow that runs again and again allocates nothing once warm.
+  static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+  static void operator delete(void* frame) noexcept { FramePool::Free(frame); }
+
   std::suspend_never initial_suspend() noexcept { return {}; }
 
   struct FinalAwaiter {
@@ -586,6 +596,8 @@ class CallbackNode final : public ContinuationNode {
  public:
   CallbackNode(TaskState<T>* state, F fn)
       : ContinuationNode(&Invoke, &Discard), state_(state), fn_(std::move(fn)) {}
+  static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+  static void operator delete(void* node) noexcept { FramePool::Free(node); }
 
  private:
   static void Invoke(ContinuationNode* node) noexcept {

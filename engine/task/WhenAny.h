@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <tuple>
@@ -29,8 +30,10 @@ void SettleWinner(const TaskCompletionSource<R>& done, const Task<T>& task, std:
   }
 }
 
-template <typename R, typename T>
-Task<R> RaceList(std::vector<Task<T>> tasks) {
+// Over a vector, or an array from the variadic form, which allocates no list.
+template <typename R, typename List>
+Task<R> RaceList(List tasks) {
+  using T = typename List::value_type::value_type;
   if (tasks.empty()) return Task<R>::FromException(ArgumentError("WhenAny needs at least one task."));
   for (auto& task : tasks)
     if (!task.IsValid()) task = Task<T>::FromException(InvalidOperation("WhenAny was given an empty task."));
@@ -82,12 +85,11 @@ auto WhenAny(A&& a, B&& b, Rest&&... rest) {
   constexpr bool same = (std::is_same_v<First, decltype(toTask(std::forward<B>(b)))> && ... &&
                          std::is_same_v<First, decltype(toTask(std::forward<Rest>(rest)))>);
   if constexpr (same) {
-    std::vector<First> tasks;
-    tasks.reserve(2 + sizeof...(Rest));
-    tasks.push_back(toTask(std::forward<A>(a)));
-    tasks.push_back(toTask(std::forward<B>(b)));
-    (tasks.push_back(toTask(std::forward<Rest>(rest))), ...);
-    return WhenAny(std::move(tasks));
+    using T = typename First::value_type;
+    using R = std::conditional_t<std::is_void_v<T>, std::size_t, std::pair<std::size_t, T>>;
+    std::array<First, 2 + sizeof...(Rest)> tasks{toTask(std::forward<A>(a)), toTask(std::forward<B>(b)),
+                                                 toTask(std::forward<Rest>(rest))...};
+    return detail::RaceList<R>(std::move(tasks));
   } else {
     // Mixed result types: race void views of the inputs, keeping the inputs' own handles alive.
     auto view = [](auto task) -> Task<> {
@@ -100,11 +102,9 @@ auto WhenAny(A&& a, B&& b, Rest&&... rest) {
       });
       return done.Task();
     };
-    std::vector<Task<>> views;
-    views.push_back(view(toTask(std::forward<A>(a))));
-    views.push_back(view(toTask(std::forward<B>(b))));
-    (views.push_back(view(toTask(std::forward<Rest>(rest)))), ...);
-    return WhenAny(std::move(views));
+    std::array<Task<>, 2 + sizeof...(Rest)> views{view(toTask(std::forward<A>(a))), view(toTask(std::forward<B>(b))),
+                                                  view(toTask(std::forward<Rest>(rest)))...};
+    return detail::RaceList<std::size_t>(std::move(views));
   }
 }
 
