@@ -27,6 +27,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/json/Json.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
@@ -56,6 +57,25 @@ float Mean(const std::vector<Fighter*>& side) {
   for (const Fighter* f : side) sum += f->level;
   return static_cast<float>(sum / static_cast<double>(side.size()));
 }
+
+// World positions of transforms that mostly share a parent (the squad places, the fighters): the parent's
+// matrix is built once for a run of siblings rather than once a transform.
+class WorldPositions {
+ public:
+  engine::Vector3 Of(const engine::Transform& t) {
+    const engine::Transform* parent = t.parent();
+    if (!parent) return t.localPosition();
+    if (parent != parent_) {
+      parent_ = parent;
+      matrix_ = parent->localToWorldMatrix();
+    }
+    return matrix_.MultiplyPoint3x4(t.localPosition());
+  }
+
+ private:
+  const engine::Transform* parent_ = nullptr;
+  engine::Matrix4x4 matrix_;
+};
 
 // The shortest text that reads back as the same float, with a dot.
 std::string ShortestFloat(float value) { return fmt::format("{}", value); }
@@ -531,12 +551,13 @@ std::vector<Fighter*> FightManager::GetAliveFighters() const {
 
 FightFraming FightManager::CalculateDynamicBounds() const {
   FightFraming bounds(topLeft, bottomRight);
+  WorldPositions world;
   if (_slotsController)
     for (const engine::Transform* slot : _slotsController->ActiveSlotTransforms())
-      if (slot) bounds.Add(slot->position());
+      if (slot) bounds.Add(world.Of(*slot));
   // The alive fighters, without building their list every frame.
   for (const Fighter* fighter : fighters)
-    if (IsFramed(fighter)) bounds.Add(fighter->transform().position());
+    if (IsFramed(fighter)) bounds.Add(world.Of(fighter->transform()));
   bounds.PadWhenSeen(2);
   return bounds;
 }

@@ -182,6 +182,27 @@ TEST_F(FightCameraTest, TheFramingHoldsTheSlotsAndAliveFightersPaddedOrElseTheAr
   ExpectNear(both.cornerTwo, {5, 0, -5});
 }
 
+TEST_F(FightCameraTest, TheFramingTakesWorldPositionsUnderTurnedAndMovedParents) {
+  InitFight();
+  auto& column = engine::GameObject::Create("Column");
+  column.transform().SetPosition({10, 0, 0});
+  column.transform().SetEulerAngles({0, 90, 0});
+  auto& places = engine::GameObject::Create("Places");
+  places.transform().SetPosition({0, 0, 5});
+  Fighter& a = Join({0, 0, 0});
+  Fighter& b = Join({0, 0, 0});
+  a.transform().SetParent(&column.transform(), false);
+  a.transform().SetLocalPosition({1, 0, 0});  // world (10, 0, -1)
+  auto& slot = engine::GameObject::Create("Slot", &places.transform());
+  slot.transform().SetLocalPosition({-3, 0, 0});  // world (-3, 0, 5)
+  slots->shown.push_back(&slot.transform());
+  b.transform().SetParent(&column.transform(), false);
+  b.transform().SetLocalPosition({0, 0, 2});  // world (12, 0, 0)
+  FightFraming bounds = manager->CalculateDynamicBounds();
+  ExpectNear(bounds.cornerOne, {-5, 0, 7});
+  ExpectNear(bounds.cornerTwo, {14, 0, -3});
+}
+
 TEST_F(FightCameraTest, ATickGrowsTheAreaAndFramesTheCameraUnlessTheSuperpunchOwnsIt) {
   InitFight();
   Join({12, 0, 0});

@@ -30,6 +30,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "fight/AllySelectionController.h"
+#include "fight/BattleInfoData.h"
 #include "fight/FightAllyResultsController.h"
 #include "fight/FightLeastForms.h"
 #include "fight/FightManager.h"
