@@ -51,7 +51,7 @@
 #include "fight/GangPresetInstaller.h"
 #include "fight/MapGangPowerInstaller.h"
 #include "fight/MobGenerationInstaller.h"
-#include "goals/QuestsInstaller.h"
+#include "goals/quests/QuestsInstaller.h"
 #include "hud/HudLink.h"
 #include "platform/CloudSdkInitializer.h"
 #include "platform/GeneralFlagsInstaller.h"

@@ -28,6 +28,7 @@
 #include "engine/task/Waits.h"
 #include "fight/IBossController.h"
 #include "goals/IEventTriggersController.h"
+#include "goals/quests/IQuestManager.h"
 #include "player/IAuthorityController.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "worldmap/IDistrictSwitchFacade.h"
@@ -275,7 +276,10 @@ void Game::AnimateMapOverview() {
     if (camera) camera->SetInputEnabled(true);
     if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(EGameUIState::Vovurido);
     if (camera) camera->PushCameraState(ECameraState::ReturningToHero);
-    // Least form until QuestsStorage exists. The game makes no quest manager, so no quest is handed over.
+    if (auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true)) {
+      quests->Init();
+      quests->WipeQuestsByMapId(self->CurrentDistrictIndex());
+    }
   };
   ICameraAnimator* animator = engine::Object::FindObjectOfType<ICameraAnimator>(true);
   if (!animator) {

@@ -19,7 +19,9 @@
 #include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "core/playevents/PlayEvent.h"
+#include "goals/quests/IQuestManager.h"
 #include "player/IPlayerExperienceController.h"
+#include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
 
@@ -127,7 +129,12 @@ engine::Task<> ChangeMapAsync(std::int32_t index) {
   if (!co_await loading || !game) co_return;
   engine::Task<bool> change = game->ChangeMap(index, true, true);
   co_await change;
-  // Least form until QuestsStorage exists. The game makes no quest manager, so no quests are wiped.
+  if (!game) co_return;
+  if (auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true)) {
+    const auto districts = LocatedService<IDistrictsStorage>();
+    quests->Init();
+    quests->WipeQuestsByMapId(districts ? districts->DistrictIndex() : index);
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 
 struct GameEventWindowData;
 struct MapGoods;
-struct Quest;
+class Quest;
 class DiceUI;
 class MDrawer;
 class QuestDrawerView;

@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "features/homeinterior/IHomeController.h"
 #include "goals/DailyManager.h"
-#include "goals/QuestManager.h"
+#include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
 #include "ui/IGangScreenController.h"
@@ -66,15 +66,15 @@ void GameUI::DrawQuests() {
   const std::vector<std::string>& done =
       _districtsCompletedDataController ? _districtsCompletedDataController->GetCompletedQuestsSum() : kNone;
   std::vector<const ::Quest*> shown;
-  for (const auto& quest : manager->Quests) {
-    if (!quest || (quest->state != EQuestState::Active && quest->state != EQuestState::Completed)) continue;
-    if (std::find(done.begin(), done.end(), quest->info.Id) != done.end()) continue;
+  for (const auto& quest : manager->Quests()) {
+    if (!quest || !quest->info() || !quest->activeOrCompleted()) continue;
+    if (std::find(done.begin(), done.end(), quest->info()->Id()) != done.end()) continue;
     shown.push_back(quest.get());
   }
   bool same = questDrawers.size() == shown.size();
   if (same && shown.empty()) return;
   for (std::size_t i = 0; same && i < shown.size(); ++i)
-    same = questDrawers[i] && questDrawers[i]->QuestId() == shown[i]->info.Id;
+    same = questDrawers[i] && questDrawers[i]->QuestId() == shown[i]->info()->Id();
   if (!same) {
     for (auto& drawer : questDrawers)
       if (drawer) {

@@ -11,7 +11,7 @@
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/fs/Path.h"
-#include "goals/QuestBinaryCodecs.h"
+#include "goals/quests/QuestBinaryCodecs.h"
 
 namespace binary_config_snapshot_store_tests {
 

@@ -14,8 +14,8 @@
 #include "engine/codec/Gzip.h"
 #include "engine/fs/Directory.h"
 #include "engine/task/Task.h"
-#include "goals/QuestDataRaw.h"
-#include "goals/QuestDialogueData.h"
+#include "goals/quests/QuestDataRaw.h"
+#include "goals/quests/QuestDialogueData.h"
 
 namespace embedded_remote_configs_tests {
 
@@ -70,11 +70,13 @@ TEST_F(EmbeddedRemoteConfigsTest, ShippedBakedTablesAnswerOfflineOnAFreshStart) 
   // The parse cache answers the same rows again.
   EXPECT_EQ(configs_.GetData<MiscRows>(ERemoteConfigs::Misc), misc);
 
-  // A table whose feature is not built yet is an empty list, not a missing table.
+  // The quest table's rows read both as quests and as dialogue steps.
   const auto quests = configs_.GetData<std::vector<QuestDataRaw>>(ERemoteConfigs::Quests);
-  ASSERT_TRUE(quests);
-  EXPECT_TRUE(quests->empty());
-  EXPECT_EQ(configs_.GetRawConfig(ERemoteConfigs::Quests), "[]");
+  ASSERT_TRUE(quests && !quests->empty());
+  EXPECT_EQ(quests->front().Id, "Q_0_01");
+  const auto steps = configs_.GetData<std::vector<QuestDialogueData>>(ERemoteConfigs::Quests);
+  ASSERT_TRUE(steps && steps->size() == quests->size());
+  EXPECT_EQ(steps->front().DialogueId1, "DQ_0_01_start");
 }
 
 TEST_F(EmbeddedRemoteConfigsTest, BakedPayloadIsReadInEachOfItsForms) {

@@ -13,7 +13,7 @@
 #include "config/tests/ConfigTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
-#include "goals/QuestsInstaller.h"
+#include "goals/quests/QuestsInstaller.h"
 #include "platform/CloudSdkInitializer.h"
 #include "sdk/cloud/CloudApp.h"
 #include "sdk/cloud/RemoteConfig.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Object.h"
 
 class IQuestTriggerLocalizationController;
-struct Quest;
+class Quest;
 namespace engine::ui {
 class Text;
 }

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "features/homeinterior/IHomeController.h"
 #include "goals/DailyManager.h"
-#include "goals/QuestManager.h"
+#include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
 #include "tests/support/Harness.h"
@@ -125,9 +125,24 @@ class PanelsTest : public ::testing::Test {
               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   }
 
+  // A fresh manager listing these quests in these states.
   void SetQuests(const std::vector<std::pair<std::string, EQuestState>>& quests) {
-    quests_->Quests.clear();
-    for (const auto& [id, state] : quests) quests_->Quests.push_back(std::make_shared<Quest>(Quest{{id}, state}));
+    DropQuestManager();
+    auto& object = engine::GameObject::Create("QuestManager");
+    auto* manager = &object.AddComponent<QuestManager>();
+    manager_ = engine::Ref<engine::GameObject>(&object);
+    manager->Init();
+    for (const auto& [id, state] : quests) {
+      auto quest = std::make_shared<Quest>();
+      quest->Init(std::make_shared<QuestInfoData>(id, "0", EventTrackerInfo{}, EventTrackerInfo{}, "", "",
+                                                  EQuestShortDescType::LocalizedText, "", "", std::nullopt, ""));
+      quest->SetState(state);
+      manager->AddQuest(quest);
+    }
+  }
+  void DropQuestManager() {
+    if (manager_) engine::Object::DestroyImmediate(manager_.get());
+    manager_ = {};
   }
   std::vector<std::string> DrawnIds() const {
     std::vector<std::string> ids;
@@ -137,7 +152,7 @@ class PanelsTest : public ::testing::Test {
 
   testing_support::Harness harness{0.05};
   GameUI* hud = nullptr;
-  std::optional<QuestManager> quests_{std::in_place};
+  engine::Ref<engine::GameObject> manager_;
   std::shared_ptr<FakeCompleted> completed = std::make_shared<FakeCompleted>();
   std::shared_ptr<FakeHome> home = std::make_shared<FakeHome>();
   std::shared_ptr<FakeGang> gang = std::make_shared<FakeGang>();
@@ -204,7 +219,7 @@ TEST_F(PanelsTest, WithoutQuestsToShowOrWithoutAQuestManagerTheDrawersAreLeftAlo
   hud->DrawQuests();
   ASSERT_EQ(hud->questDrawers.size(), 1u);
   QuestDrawerView* kept = hud->questDrawers[0].get();
-  quests_.reset();
+  DropQuestManager();
   hud->DrawQuests();
   ASSERT_EQ(hud->questDrawers.size(), 1u);
   EXPECT_EQ(hud->questDrawers[0].get(), kept);

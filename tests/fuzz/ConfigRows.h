@@ -7,13 +7,13 @@
 
 #include "board/BuildingsData.h"
 #include "board/BuildingsBinaryCodec.h"
-#include "goals/QuestBinaryCodecs.h"
+#include "goals/quests/QuestBinaryCodecs.h"
 #include "config/ConfigDataType.h"
 #include "engine/serialization/JsonSerializer.h"
 #include "config/ERemoteConfigs.h"
 #include "config/MiscInfoData.h"
-#include "goals/QuestDataRaw.h"
-#include "goals/QuestDialogueData.h"
+#include "goals/quests/QuestDataRaw.h"
+#include "goals/quests/QuestDialogueData.h"
 
 namespace fuzz {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/IBinaryConfigCodec.h"
-#include "goals/QuestDataRaw.h"
-#include "goals/QuestDialogueData.h"
+#include "goals/quests/QuestDataRaw.h"
+#include "goals/quests/QuestDialogueData.h"
 
 // The snapshot codecs of the quest and quest dialogue tables.
 

@@ -1,4 +1,4 @@
-#include "goals/QuestBinaryCodecs.h"
+#include "goals/quests/QuestBinaryCodecs.h"
 
 #include "config/BinaryRowFields.h"
 #include "config/ConfigRowType.h"

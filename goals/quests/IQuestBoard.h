@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Event.h"
+
+class MapTile;
+
+// What the quests read of the board and its hero, which stand beside them: whether the district's board
+// exists and has its tiles placed, whether the hero is rolling or walking, the tile under it and the stop
+// of its walks, and the boss fight the district offers. The board implements and binds it; without a board
+// every question answers no.
+class IQuestBoard {
+ public:
+  virtual ~IQuestBoard() = default;
+  virtual bool BoardExists() const = 0;
+  virtual bool IsMapLoaded() const = 0;
+  // The hero throws the dice or walks.
+  virtual bool IsHeroBusy() const = 0;
+  virtual MapTile* HeroTile() const = 0;
+  // The tile is a fight tile whose fight was not taken on this visit.
+  virtual bool IsUntakenFight(const MapTile* tile) const = 0;
+  // Raised with the hero's tile when its walk stops or it is put on a tile.
+  virtual engine::Event<MapTile*>& HeroStopped() = 0;
+  // Makes the district's boss fight ready and announces it.
+  virtual void UnlockBossFight() = 0;
+};

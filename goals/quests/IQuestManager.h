@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+class MapTile;
+
+// What the board calls of the game scene's quest manager, which it finds among the scene's objects.
+class IQuestManager {
+ public:
+  virtual ~IQuestManager() = default;
+  // Begins a new start run of the quest line; the run itself waits for the board.
+  virtual void Init() = 0;
+  // Removes the quests of districts other than `id`, except the global ones and the district's way in.
+  virtual void WipeQuestsByMapId(std::int32_t id) = 0;
+  // Retries an activation the board refused while the hero was busy.
+  virtual void OnHeroStopped(MapTile* tile) = 0;
+  // Recounts the kiosk-holding goals after a tile changed owner.
+  virtual void RefreshKiosksQuestsGoals() = 0;
+};
