@@ -38,6 +38,7 @@
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IFightStorage.h"
 #include "goals/IEventTriggersController.h"
+#include "goals/quests/IQuestManager.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IUserSettingsStorage.h"
 #include "platform/IYandexInterfaceLanguage.h"
@@ -327,6 +328,10 @@ engine::Task<> Game::PostLoadBody() {
   Crumb::Record("postload_achievement_init");
   Crumb::Record("postload_daily_init");
   Crumb::Record("postload_quest_init");
+  if (auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true)) {
+    quests->Init();
+    quests->WipeQuestsByMapId(CurrentDistrictIndex());
+  }
   Crumb::Record("postload_global_map_init");
   InitGlobalMap();
   Crumb::Record("postload_init_main_scene");
@@ -553,6 +558,7 @@ bool Game::InitMainScene(bool loadTiles) {
   GoodsManager::OnMapChanged();
   gameMode = GameMode::Vovurido;
   camera->TeleportToHero();
+  if (auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true)) quests->OnHeroStopped(hero->CurrentTile());
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "board/MapLocalizationProvider.h"
 #include "board/MapsBinaryCodec.h"
 #include "board/MapsDataProvider.h"
+#include "board/QuestBoard.h"
 #include "engine/di/Container.h"
 
 void MapInstallers::InstallBindings(engine::di::Container& container) {
@@ -13,4 +14,5 @@ void MapInstallers::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<MapsBinaryCodec>().AsSingle();
   container.Bind<MapCheats>().AsSingle().NonLazy();
   container.BindInterfacesTo<GameBoard>().AsSingle();
+  container.BindInterfacesTo<QuestBoard>().AsSingle();
 }

@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "core/playevents/PlayEvent.h"
 #include "engine/Enum.h"
+#include "goals/quests/IQuestManager.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
 
 namespace {
@@ -146,11 +147,14 @@ void MapTile::BuyTile(bool animateStateChange, bool showWindow) {
   if (auto* board = MapBehaviour::inst()) board->InvokeTileBought(*this);
 }
 
-// Least form until QuestsEventController exists. The kiosk quest goals are not refreshed after these two.
-void MapTile::CaptureTile() { SetTileState(ETileState::Captured, false); }
+void MapTile::CaptureTile() {
+  SetTileState(ETileState::Captured, false);
+  if (auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true)) quests->RefreshKiosksQuestsGoals();
+}
 
 void MapTile::ReclaimTile(bool animateStateChange, bool showWindow) {
   SetTileState(ETileState::Acquired, animateStateChange, showWindow);
+  if (auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true)) quests->RefreshKiosksQuestsGoals();
 }
 
 void MapTile::AcquireTile(bool animateStateChange, bool showWindow) {

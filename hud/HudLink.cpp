@@ -23,6 +23,14 @@ void HudLink::SetGameUIState(EGameUIState state) {
   if (GameUI* hud = GameUI::inst()) hud->SetGameUIState(state);
 }
 
+void HudLink::DrawQuests() {
+  if (GameUI* hud = GameUI::inst()) hud->DrawQuests();
+}
+
+void HudLink::ShowNewDisctinctReady() {
+  if (GameUI* hud = GameUI::inst()) hud->ShowNewDisctinctReady();
+}
+
 void HudLink::DrawTile(bool show) {
   if (GameUI* hud = GameUI::inst()) hud->DrawTile(show);
 }

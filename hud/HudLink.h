@@ -6,6 +6,8 @@
 #include "engine/di/Deps.h"
 #include "engine/di/Installer.h"
 #include "engine/scene/Object.h"
+#include "goals/quests/IQuestsHud.h"
+#include "hud/DialogueWindowLeastForm.h"
 #include "ui/IHudState.h"
 
 class MButton;
@@ -14,10 +16,10 @@ class ObservedButton;
 // The HUD's side of the calls the board and the UI kit make of it: each call goes to the game scene's
 // live HUD (GameUI) and UI facade (UI), and does nothing, or answers empty, while there is none. It holds
 // no HUD itself, so a HUD built anew, by a new game scene or a test, is the one reached.
-class HudLink final : public IBoardHud, public IHudState {
+class HudLink final : public IBoardHud, public IHudState, public IQuestsHud {
  public:
   using Inject = engine::di::Deps<>;
-  using Interfaces = engine::di::Implements<IBoardHud, IHudState>;
+  using Interfaces = engine::di::Implements<IBoardHud, IHudState, IQuestsHud>;
 
   // Board.
   std::optional<EGameUIState> State() const override;
@@ -61,6 +63,15 @@ class HudLink final : public IBoardHud, public IHudState {
   engine::Ref<engine::Transform> SlotsPanelLeft() const override;
   engine::Ref<engine::Transform> SlotsPanelRight() const override;
   void ApplyTesterControls() override;
+
+  // Quests.
+  void DrawQuests() override;
+  void ShowNewDisctinctReady() override;
+  bool IsDialogueOpen() const override { return dialogueWindow.isInDialogue(); }
+  void OpenDialogue(DialogueWindowData data) override { dialogueWindow.Open(std::move(data)); }
+
+  // The overlay's dialogue window; one for the app, as the overlay is.
+  DialogueWindowLeastForm dialogueWindow;
 
  private:
   // The buttons the board lock took taps from, given back when it ends; a rebuilt HUD's are not these.
