@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
+#include "core/ServiceLocator.h"
+#include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "goals/quests/QuestManager.h"
+#include "hud/GameUI.h"
+#include "hud/drawers/QuestDrawerView.h"
+#include "playerdata/IEncryption.h"
+#include "worldmap/records/IDistrictsCompletedDataController.h"
+
+namespace quests_in_game_test {
+
+class QuestsInGameTest : public BootedGameRuns {
+ protected:
+  template <class T>
+  static std::shared_ptr<T> Service() {
+    return ServiceLocator::Instance()->Get<T>();
+  }
+  static std::shared_ptr<Quest> Listed(const std::string& id) {
+    for (const auto& quest : QuestManager::inst()->Quests())
+      if (quest->info()->Id() == id) return quest;
+    return nullptr;
+  }
+  static std::vector<std::string> Drawn() {
+    std::vector<std::string> ids;
+    for (const auto& drawer : GameUI::inst()->questDrawers)
+      if (drawer) ids.push_back(drawer->QuestId());
+    return ids;
+  }
+};
+
+// A fresh start triggers the first quest of the line at once, a bought kiosk completes it, its claim pays and
+// starts the next one, and a restart reads both back.
+TEST_F(QuestsInGameTest, TheFirstQuestRunsFromAFreshStartToItsClaimAndTheNextOneIsActiveAfterARestart) {
+  engine::LogCapture log;
+  std::shared_ptr<IEncryption> cipher;
+  {
+    auto h = Boot(start);
+    h->RunFor(1.0);
+    ASSERT_TRUE(QuestManager::inst());
+    EXPECT_TRUE(log.Contains("[Quest] Q_0_01 init"));
+    EXPECT_TRUE(log.Contains("[QuestManager] quest: Q_0_01 has been triggered! Is in dialogue: False"));
+    EXPECT_TRUE(log.ContainsPart("[DialogueWindow] DQ_0_01_start: 3 steps"));
+    ASSERT_TRUE(Listed("Q_0_01"));
+    EXPECT_EQ(Listed("Q_0_01")->state(), EQuestState::Active);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Q_0_01"}));
+
+    const auto console = Service<engine::console::DebugConsole>();
+    ASSERT_TRUE(console);
+    ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
+    h->RunFor(1.0);
+    EXPECT_TRUE(log.Contains("[QuestManager]: quest Q_0_01 has been completed!"));
+    EXPECT_EQ(Listed("Q_0_01")->state(), EQuestState::Completed);
+
+    QuestManager::inst()->CompleteQuest("Q_0_01", true, false);
+    h->RunFor(1.0);
+    EXPECT_EQ(Listed("Q_0_01"), nullptr);
+    const auto& done = Service<IDistrictsCompletedDataController>()->GetCompletedQuestsSum();
+    EXPECT_NE(std::find(done.begin(), done.end(), "Q_0_01"), done.end());
+    ASSERT_TRUE(Listed("Q_0_02"));
+    EXPECT_EQ(Listed("Q_0_02")->state(), EQuestState::Active);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Q_0_02"}));
+    cipher = Service<IEncryption>();
+    Quit(*h);
+  }
+  ASSERT_TRUE(cipher);
+  ASSERT_TRUE(engine::fs::FileExists(SaveFile("QuestsModel")));
+  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("QuestsModel"))));
+  EXPECT_EQ(saved["Version"], "1.36.0");
+  std::vector<std::string> ids;
+  for (const auto& record : saved["QuestsData"]) ids.push_back(record["Id"].get<std::string>());
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), "Q_0_01"), 0) << "a claimed quest leaves the save";
+  EXPECT_NE(std::find(ids.begin(), ids.end(), "Q_0_02"), ids.end());
+
+  auto h = Boot(start.AddSeconds(600));
+  h->RunFor(1.0);
+  ASSERT_TRUE(Listed("Q_0_02"));
+  EXPECT_EQ(Listed("Q_0_02")->state(), EQuestState::Active);
+  EXPECT_EQ(Listed("Q_0_01"), nullptr) << "a claimed quest is never made again";
+  Quit(*h);
+}
+
+}  // namespace quests_in_game_test
