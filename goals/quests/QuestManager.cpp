@@ -84,11 +84,12 @@ void QuestManager::Awake() {
 void QuestManager::OnDestroy() {
   if (_subscribedToPassTutor) MEvent::Unsubscribe<PlayEvent_PassTutor>(this);
   OnQuestStatusChanged.Clear();
-  if (const auto board = LocatedService<IQuestBoard>())
-    for (const auto token : _heroStoppedTokens) board->HeroStopped().Unsubscribe(token);
-  if (const auto hud = LocatedService<IHudState>())
-    if (auto* changed = hud->StateChanged())
-      for (const auto token : _minigameEndedTokens) changed->Unsubscribe(token);
+  if (_heroStopped)
+    for (const auto token : _heroStoppedTokens) _heroStopped->Unsubscribe(token);
+  if (_hudStateChanged && _hudObject)
+    for (const auto token : _minigameEndedTokens) _hudStateChanged->Unsubscribe(token);
+  _heroStoppedTokens.clear();
+  _minigameEndedTokens.clear();
   if (_inst == this) _inst = nullptr;
 }
 
@@ -248,14 +249,24 @@ bool QuestManager::CanActivateQuest() {
 void QuestManager::AddHeroStoppedHandler() {
   const auto board = LocatedService<IQuestBoard>();
   if (!board) return;
-  _heroStoppedTokens.push_back(board->HeroStopped().Subscribe([this](MapTile* tile) { OnHeroStopped(tile); }));
+  _heroStopped = &board->HeroStopped();
+  const engine::Ref<QuestManager> self(this);
+  _heroStoppedTokens.push_back(_heroStopped->Subscribe([self](MapTile* tile) {
+    if (self) self->OnHeroStopped(tile);
+  }));
 }
 
 void QuestManager::AddMinigameEndedHandler() {
   const auto hud = LocatedService<IHudState>();
   auto* changed = hud ? hud->StateChanged() : nullptr;
   if (!changed) return;
-  _minigameEndedTokens.push_back(changed->Subscribe([this](EGameUIState state) { OnMinigameEnded(state); }));
+  if (changed != _hudStateChanged || !_hudObject) _minigameEndedTokens.clear();
+  _hudStateChanged = changed;
+  _hudObject = engine::Ref<engine::Object>(hud->HudObject());
+  const engine::Ref<QuestManager> self(this);
+  _minigameEndedTokens.push_back(changed->Subscribe([self](EGameUIState state) {
+    if (self) self->OnMinigameEnded(state);
+  }));
 }
 
 void QuestManager::OnHeroStopped(MapTile* tile) {
@@ -263,8 +274,8 @@ void QuestManager::OnHeroStopped(MapTile* tile) {
   if (board && board->IsUntakenFight(tile)) return;
   if (CountInState(EQuestState::Triggered) == 1)
     RoutineExt::Wait_Frames(*this, [this] { CheckQuestCompletion(false); }, 2);
-  if (board && !_heroStoppedTokens.empty()) {
-    board->HeroStopped().Unsubscribe(_heroStoppedTokens.front());
+  if (_heroStopped && !_heroStoppedTokens.empty()) {
+    _heroStopped->Unsubscribe(_heroStoppedTokens.front());
     _heroStoppedTokens.erase(_heroStoppedTokens.begin());
   }
 }
@@ -273,10 +284,8 @@ void QuestManager::OnMinigameEnded(EGameUIState gameUIState) {
   if (gameUIState == EGameUIState::Minigames) return;
   const auto board = LocatedService<IQuestBoard>();
   OnHeroStopped(board ? board->HeroTile() : nullptr);
-  const auto hud = LocatedService<IHudState>();
-  auto* changed = hud ? hud->StateChanged() : nullptr;
-  if (changed && !_minigameEndedTokens.empty()) {
-    changed->Unsubscribe(_minigameEndedTokens.front());
+  if (_hudStateChanged && _hudObject && !_minigameEndedTokens.empty()) {
+    _hudStateChanged->Unsubscribe(_minigameEndedTokens.front());
     _minigameEndedTokens.erase(_minigameEndedTokens.begin());
   }
 }

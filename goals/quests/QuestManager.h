@@ -15,6 +15,7 @@
 #include "engine/Event.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/task/Task.h"
 #include "goals/quests/IQuestManager.h"
 #include "goals/quests/Quest.h"
@@ -39,6 +40,11 @@ class QuestManager final : public engine::Component, public IQuestManager, publi
 
   // The manager of the last Init; never cleared while it lives.
   static QuestManager* inst() { return _inst; }
+
+  // A scene torn down without its destroy hooks still leaves no dangling manager behind.
+  ~QuestManager() override {
+    if (_inst == this) _inst = nullptr;
+  }
 
   engine::Event<Quest&> QuestTriggered;
   engine::Event<Quest&> QuestCompleted;
@@ -124,6 +130,11 @@ class QuestManager final : public engine::Component, public IQuestManager, publi
   std::set<const Quest*> _announced;
   // Dialogues asked for while one was open; each opens once the one before it has finished.
   std::deque<DialogueWindowData> _pendingDialogues;
+  // The retry handlers and the events they were added to, so that they leave with the manager even when
+  // the services that gave the events are gone by then.
   std::vector<engine::SubscriptionToken> _heroStoppedTokens;
+  engine::Event<MapTile*>* _heroStopped = nullptr;
   std::vector<engine::SubscriptionToken> _minigameEndedTokens;
+  engine::Event<EGameUIState>* _hudStateChanged = nullptr;
+  engine::Ref<engine::Object> _hudObject;
 };
