@@ -8,6 +8,8 @@
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "goals/quests/QuestManager.h"
+#include "goals/trackers/BoardTrackers.h"
+#include "goals/trackers/CharacterTrackers.h"
 #include "goals/tests/QuestWorld.h"
 #include "tests/support/Harness.h"
 
@@ -265,6 +267,22 @@ TEST_F(QuestManagerTest, AQuestTriggeredWhileTheHeroIsBusyWaitsForAStopOffAnUnta
   world.board->stopped.Raise(plain);
   harness.RunFrames(3);
   EXPECT_EQ(Find("Q_0_01")->state(), EQuestState::Active);
+}
+
+TEST_F(QuestManagerTest, AQuestTriggeredDuringTheMiniGamesWaitsUntilTheHudLeavesThem) {
+  auto& hudObject = engine::GameObject::Create("Hud");
+  world.hudState->hudObject = &hudObject;
+  world.hudState->state = EGameUIState::Minigames;
+  StartRun({Open("Q_0_01")});
+  harness.RunFrames(4);
+  EXPECT_EQ(Find("Q_0_01")->state(), EQuestState::Triggered);
+  world.hudState->Set(EGameUIState::Minigames);
+  harness.RunFrames(3);
+  EXPECT_EQ(Find("Q_0_01")->state(), EQuestState::Triggered) << "still in the mini-games";
+  world.hudState->Set(EGameUIState::Vovurido);
+  harness.RunFrames(3);
+  EXPECT_EQ(Find("Q_0_01")->state(), EQuestState::Active);
+  EXPECT_EQ(world.hudState->changed.SubscriberCount(), 0u) << "the retry leaves once it has run";
 }
 
 TEST_F(QuestManagerTest, WipesKeepGlobalQuestsTheDistrictsAndItsWayIn) {

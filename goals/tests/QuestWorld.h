@@ -19,6 +19,7 @@
 #include "goals/quests/QuestDialogueDataProvider.h"
 #include "goals/quests/QuestsStorage.h"
 #include "goals/tests/TrackerWorld.h"
+#include "ui/IHudState.h"
 #include "ui/tutorial/ITutorialController.h"
 
 // Small fakes of what the quests read and call: the reward catalogue and granting, the tutorial, the board
@@ -148,6 +149,27 @@ class FakeQuestsHud final : public IQuestsHud {
   }
 };
 
+// The HUD's state as the test sets it; each change is raised.
+class FakeHudState final : public IHudState {
+ public:
+  EGameUIState state = EGameUIState::Vovurido;
+  engine::Event<EGameUIState> changed;
+  engine::Object* hudObject = nullptr;
+
+  void Set(EGameUIState next) {
+    state = next;
+    changed.Raise(next);
+  }
+  bool IsGameReady() const override { return true; }
+  bool HudExists() const override { return true; }
+  bool IsState(EGameUIState s) const override { return state == s; }
+  engine::Event<EGameUIState>* StateChanged() override { return &changed; }
+  engine::Object* HudObject() const override { return hudObject; }
+  engine::Ref<engine::Transform> SlotsPanelLeft() const override { return {}; }
+  engine::Ref<engine::Transform> SlotsPanelRight() const override { return {}; }
+  void ApplyTesterControls() override {}
+};
+
 // The quest definitions as given.
 class ListedQuests final : public IQuestDataProvider {
  public:
@@ -200,6 +222,7 @@ class QuestWorld {
     Bind<ITutorialController>(tutorial);
     Bind<IQuestBoard>(board);
     Bind<IQuestsHud>(hud);
+    Bind<IHudState>(hudState);
     Bind<IQuestDataProvider>(quests);
     Bind<IQuestDialogueDataProvider>(dialogues);
     Bind<IQuestsStorage>(storage);
@@ -223,6 +246,7 @@ class QuestWorld {
   std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
   std::shared_ptr<FakeQuestBoard> board = std::make_shared<FakeQuestBoard>();
   std::shared_ptr<FakeQuestsHud> hud = std::make_shared<FakeQuestsHud>();
+  std::shared_ptr<FakeHudState> hudState = std::make_shared<FakeHudState>();
   std::shared_ptr<ListedQuests> quests = std::make_shared<ListedQuests>();
   std::shared_ptr<QuestDialogueDataProvider> dialogues = std::make_shared<QuestDialogueDataProvider>(nullptr);
   std::shared_ptr<QuestsStorage> storage = std::make_shared<QuestsStorage>();
