@@ -81,8 +81,17 @@ void QuestManager::Awake() {
   _tutorialController = LocatedService<ITutorialController>();
 }
 
-void QuestManager::OnDestroy() {
+QuestManager::~QuestManager() {
+  // A quest kept alive by a pending dialogue must not report to a manager that is gone.
+  for (const QuestPtr& quest : _quests) quest->ReleaseTrackers();
   if (_subscribedToPassTutor) MEvent::Unsubscribe<PlayEvent_PassTutor>(this);
+  if (_inst == this) _inst = nullptr;
+}
+
+void QuestManager::OnDestroy() {
+  for (const QuestPtr& quest : _quests) quest->ReleaseTrackers();
+  if (_subscribedToPassTutor) MEvent::Unsubscribe<PlayEvent_PassTutor>(this);
+  _subscribedToPassTutor = false;
   OnQuestStatusChanged.Clear();
   if (_heroStopped)
     for (const auto token : _heroStoppedTokens) _heroStopped->Unsubscribe(token);

@@ -42,9 +42,7 @@ class QuestManager final : public engine::Component, public IQuestManager, publi
   static QuestManager* inst() { return _inst; }
 
   // A scene torn down without its destroy hooks still leaves no dangling manager behind.
-  ~QuestManager() override {
-    if (_inst == this) _inst = nullptr;
-  }
+  ~QuestManager() override;
 
   engine::Event<Quest&> QuestTriggered;
   engine::Event<Quest&> QuestCompleted;
