@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
@@ -24,12 +25,18 @@ class BootedGameRuns : public ::testing::Test {
  protected:
   BootedGameRuns() { engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder()); }
   ~BootedGameRuns() override {
+    // The start-up trail is written off the main thread: it lands before the data folder goes, so a late
+    // write cannot fail into the next run's log.
+    StartupBlackBox::WaitUntilStored();
     Game::Testing::Reset();
     engine::Application::Testing::SetAppDataPath(previousAppData);
   }
 
   // Starts a run whose device clock starts at `startUtc`; the game boots in the frames the test runs.
   std::unique_ptr<testing_support::Harness> Launch(engine::DateTime startUtc) {
+    // A new process starts its start-up trail anew, in its own data folder.
+    StartupBlackBox::WaitUntilStored();
+    StartupBlackBox::Testing::Reset();
     Game::Testing::Reset();
     auto h = std::make_unique<testing_support::Harness>();
     h->clock().SetUtcNow(startUtc);
