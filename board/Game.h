@@ -249,8 +249,8 @@ class Game : public engine::Component, public IMapChanger {
   engine::Task<> ChangeMapForTest(std::int32_t index);
   // The camera's flight over the new district, then the board back in the player's hands.
   void AnimateMapOverview();
-  // After a cloud save or a server profile replaced the saves: the board events reload from them, then
-  // GameReloaded.
+  // After a cloud save or a server profile replaced the saves: the board events and the quest line reload
+  // from them, then GameReloaded.
   void OnCloudSaveApplied();
 
   void Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvents,
@@ -310,6 +310,9 @@ class Game : public engine::Component, public IMapChanger {
 
   // The scene's world map set up for the current district, when the scene has one.
   void InitGlobalMap();
+  // The scene's quest manager starts its quest line over for the current district, dropping the quests of
+  // the others.
+  void RestartQuestLine();
   // The main scene's set-up; false when it could not be set up.
   bool InitMainScene(bool tilesLoaded);
   void OnEnterFightScene();

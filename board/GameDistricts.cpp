@@ -267,6 +267,13 @@ engine::Task<> Game::ChangeMapForTest(std::int32_t index) {
   if (self) ChangeMap(index, true, true).Forget();
 }
 
+void Game::RestartQuestLine() {
+  if (auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true)) {
+    quests->Init();
+    quests->WipeQuestsByMapId(CurrentDistrictIndex());
+  }
+}
+
 void Game::AnimateMapOverview() {
   if (IGameCamera* camera = BoardCamera()) camera->SetInputEnabled(false);
   const engine::Ref<Game> self(this);
@@ -276,10 +283,7 @@ void Game::AnimateMapOverview() {
     if (camera) camera->SetInputEnabled(true);
     if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(EGameUIState::Vovurido);
     if (camera) camera->PushCameraState(ECameraState::ReturningToHero);
-    if (auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true)) {
-      quests->Init();
-      quests->WipeQuestsByMapId(self->CurrentDistrictIndex());
-    }
+    self->RestartQuestLine();
   };
   ICameraAnimator* animator = engine::Object::FindObjectOfType<ICameraAnimator>(true);
   if (!animator) {

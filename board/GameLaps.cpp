@@ -114,6 +114,7 @@ void Game::OnCloudSaveApplied() {
     dromaksInit.Forget();
   }
   if (gameEventManager) gameEventManager->OnInit();
+  RestartQuestLine();
   InitGlobalMap();
   GameReloaded.Raise();
 }

@@ -328,10 +328,7 @@ engine::Task<> Game::PostLoadBody() {
   Crumb::Record("postload_achievement_init");
   Crumb::Record("postload_daily_init");
   Crumb::Record("postload_quest_init");
-  if (auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true)) {
-    quests->Init();
-    quests->WipeQuestsByMapId(CurrentDistrictIndex());
-  }
+  RestartQuestLine();
   Crumb::Record("postload_global_map_init");
   InitGlobalMap();
   Crumb::Record("postload_init_main_scene");

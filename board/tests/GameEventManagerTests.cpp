@@ -10,6 +10,9 @@
 #include "board/tests/EventsWorld.h"
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "goals/quests/IQuestManager.h"
 
 namespace game_event_manager_tests {
 
@@ -28,6 +31,16 @@ constexpr const char* kRows = R"([
   {"Id":13,"Type":"Once","Subtype":"Refusing","MaxMapID":2,"Weight":50},
   {"Id":14,"Type":"Once","Subtype":"Rec","MinMapID":5,"MaxMapID":6,"Weight":0},
   {"Id":15,"Type":"lap","Subtype":"Rec","MaxMapID":2,"Weight":50}])";
+
+// The scene's quest manager, recording what the game root asks of it.
+class RecordingQuests final : public engine::Component, public IQuestManager {
+ public:
+  void Init() override { calls.push_back("init"); }
+  void WipeQuestsByMapId(std::int32_t id) override { calls.push_back("wipe " + std::to_string(id)); }
+  void OnHeroStopped(MapTile*) override {}
+  void RefreshKiosksQuestsGoals() override {}
+  std::vector<std::string> calls;
+};
 
 class GameEventManagerTest : public EventsWorldTest {
  protected:
@@ -201,7 +214,7 @@ TEST_F(GameEventManagerTest, AReloadRebuildsLapEventsFromTheSaveWithoutStartingT
   EXPECT_THAT(storage->AllIds(), IsEmpty());
 }
 
-TEST_F(GameEventManagerTest, TheLapEventsOfADistrictLeftEndForGoodAndTheGameRootReloadsThemAfterARestore) {
+TEST_F(GameEventManagerTest, TheLapEventsOfADistrictLeftEndForGoodAndTheGameRootReloadsThemAndTheQuestLineAfterARestore) {
   game->gameEventManager = manager;
   manager->GenerateGameEvent(1);
   manager->GenerateGameEvent(2);
@@ -222,9 +235,17 @@ TEST_F(GameEventManagerTest, TheLapEventsOfADistrictLeftEndForGoodAndTheGameRoot
   storage->SetData(ModelObject::Of(model));
   engine::LogCapture log;
   int reloaded = 0;
-  game->GameReloaded.Subscribe([&] { ++reloaded; });
+  auto& questsObject = engine::GameObject::Create("quests");
+  auto& quests = questsObject.AddComponent<RecordingQuests>();
+  std::vector<std::string> questsAtReload;
+  game->GameReloaded.Subscribe([&] {
+    ++reloaded;
+    questsAtReload = quests.calls;
+  });
   game->OnCloudSaveApplied();
   EXPECT_EQ(reloaded, 1) << "after the board events were rebuilt";
+  EXPECT_THAT(questsAtReload, ElementsAre("init", "wipe 0")) << "the quest line starts over from the restored save";
+  engine::Object::DestroyImmediate(&questsObject);
   EXPECT_EQ(Running(), (std::vector<std::int32_t>{2}));
   EXPECT_EQ(manager->activeEvents[0]->lapCount(), 1);
   EXPECT_FALSE(log.ContainsPart("New lap event")) << "rebuilt, not started again";
