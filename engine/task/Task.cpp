@@ -203,7 +203,11 @@ void TaskStateBase::Finish() noexcept {
       !error_ ? TaskPhase::Succeeded : (IsCancellation(error_) ? TaskPhase::Cancelled : TaskPhase::Failed);
   phase_.store(outcome, std::memory_order_release);
   if (MainThread::IsMainThread()) {
+    // A continuation may drop the last reference to this state (a flow that replaces the completion source
+    // it was waiting on): the state stays alive until its continuations have run.
+    AddRef();
     OnFinishedMain();
+    Release();
     return;
   }
   // The post owns a reference, so one dropped at quit frees the state too.

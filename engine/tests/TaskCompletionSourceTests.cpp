@@ -87,6 +87,29 @@ TEST(TaskCompletionSource, OnTheMainThreadContinuationsRunInsideTheSetCall) {
   EXPECT_THAT(log, ElementsAre("older call cleans up", "newer call goes on"));
 }
 
+// A flow that, once its answer comes, asks again through a new source held where the old one was.
+Task<> AskTwice(TaskCompletionSource<bool>& answer, std::vector<bool>& answers) {
+  for (int round = 0; round < 2; ++round) {
+    Task<bool> asked = answer.Task();
+    const bool yes = co_await asked;
+    answers.push_back(yes);
+    answer = TaskCompletionSource<bool>();
+  }
+}
+
+// The continuation drops the last hold on the state that is completing (the source is replaced inside the
+// set call): the state outlives its own completion, and the second source answers the second round.
+TEST(TaskCompletionSource, AContinuationMayReplaceTheSourceThatIsCompletingIt) {
+  auto answer = TaskCompletionSource<bool>();
+  std::vector<bool> answers;
+  Task<> flow = AskTwice(answer, answers);
+  EXPECT_TRUE(answer.TrySetResult(false));
+  EXPECT_FALSE(flow.IsCompleted());
+  EXPECT_TRUE(answer.TrySetResult(true));
+  EXPECT_TRUE(flow.IsCompleted());
+  EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
 Task<> AwaitOnMain(Task<int> task, std::vector<std::string>& log) {
   const int value = co_await task;
   log.push_back(
