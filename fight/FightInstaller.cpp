@@ -4,6 +4,9 @@
 
 #include "engine/di/Container.h"
 #include "engine/render/Sprite.h"
+#include "features/offers/IAdPermissionController.h"
+#include "features/offers/IAdRewardController.h"
+#include "features/shop/IPremiumService.h"
 #include "fight/AllySelectionController.h"
 #include "fight/FightAllyResultsController.h"
 #include "fight/FightBinaryCodecs.h"
@@ -18,6 +21,7 @@
 #include "fight/FightSquadRouter.h"
 #include "fight/FightStorage.h"
 #include "fight/GangPresetFightSquad.h"
+#include "fight/IFightBoard.h"
 
 void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<FightDataProvider>().AsSingle();
@@ -31,7 +35,6 @@ void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<FightAllyResultsController>().AsSingle();
   container.Bind<IAllyDragInput>().To<AllyDragLeastForm>().AsSingle();
   container.BindInterfacesTo<FightEndController>().AsSingle();
-  container.Bind<IFightResultPopupProvider>().To<FightResultPopupLeastForm>().AsSingle();
   container.Bind<IFightEndDialogue>().To<FightEndDialogueLeastForm>().AsSingle();
   container.BindInterfacesTo<FightRestartController>().AsSingle();
   container.Bind<IFightRestartWindowProvider>().To<FightRestartWindowLeastForm>().AsSingle();

@@ -9,7 +9,6 @@
 #include "engine/task/Task.h"
 #include "fight/IFightEndDialogue.h"
 #include "fight/IFightRestartWindow.h"
-#include "fight/IFightResultPopup.h"
 #include "fight/IFightSlots.h"
 #include "fight/ISuperpunchController.h"
 
@@ -46,15 +45,6 @@ class AllyDragLeastForm final : public IAllyDragInput {
   void Track(Fighter&) override {}
   void Untrack(Fighter&) override {}
   void Tick() override {}
-};
-
-// Least form until FightPopup exists. No result popup can be loaded, so every fight goes from its aftermath
-// straight back to the board.
-class FightResultPopupLeastForm final : public IFightResultPopupProvider {
- public:
-  engine::Task<IFightResultPopup*> GetAsync() override {
-    return engine::Task<IFightResultPopup*>::FromResult(static_cast<IFightResultPopup*>(nullptr));
-  }
 };
 
 // Least form until FightRestartWindowView exists. No offer window can be loaded, so no restart is offered.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroStorage.h"
@@ -10,6 +11,11 @@
 #include "board/MapTile_Kiosk.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
+#include "economy/presentation/ComplexItemView.h"
+#include "economy/presentation/FightEndRewardsSubview.h"
+#include "economy/presentation/FightPopup.h"
+#include "economy/presentation/ItemFlexView.h"
+#include "engine/ui/Text.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
@@ -17,7 +23,11 @@
 #include "fight/FightCheats.h"
 #include "fight/FightManager.h"
 #include "fight/IFightEndController.h"
+#include "player/IAuthorityController.h"
 #include "playerdata/IEncryption.h"
+#include "ui/IViewProvider.h"
+#include "ui/ObservedButton.h"
+#include "ui/items/ItemAmountView.h"
 
 namespace fight_entry_in_game_test {
 
@@ -55,6 +65,27 @@ class FightEntryInGameTest : public BootedGameRuns {
     return -1;
   }
 
+  // The result popup once it shows with its continue button; none before.
+  static FightPopup* ShownResultPopup() {
+    FightPopup* popup = nullptr;
+    const auto views = ServiceLocator::Instance()->Get<IViewProvider>();
+    if (!views || !views->TryGet(popup) || !popup->gameObject().activeInHierarchy()) return nullptr;
+    return popup->IsCloseEndButtonActiveAndEnabled() ? popup : nullptr;
+  }
+
+  // The popup's reward lines as the scene draws them: each tile's title and amount.
+  static std::vector<std::string> RewardLines(const FightPopup& popup) {
+    std::vector<std::string> lines;
+    for (const auto& view : popup.ActiveViews()) {
+      const auto* subview = dynamic_cast<const FightEndRewardsSubview*>(view.get());
+      if (!subview || !subview->_complexItemView) continue;
+      for (const auto& tile : subview->_complexItemView->ItemTransforms())
+        if (const auto* flex = tile->gameObject().GetComponent<ItemFlexView>())
+          lines.push_back(flex->_itemRootView->_title->text() + " " + flex->_amountView->_amountRange->text());
+    }
+    return lines;
+  }
+
   std::shared_ptr<IEncryption> cipher;
 };
 
@@ -66,6 +97,9 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
   bool endedByLeastForm = false;
   std::int32_t rubAtEnd = 0;
   std::int32_t goodsAtEnd = 0, goodsPaid = 0;
+  std::int32_t authorityBefore = 0, authorityGained = 0;
+  std::int64_t rubAtPopup = 0;
+  std::vector<std::string> popupLines;
   {
     auto h = Boot(start);
     auto* locator = ServiceLocator::Instance();
@@ -73,8 +107,15 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
     // The hero the player picked, whose skin the hero's card fights in.
     locator->Get<IHeroStorage>()->SetHeroCharacter(0);
     const auto console = locator->Get<engine::console::DebugConsole>();
+    const auto authority = locator->Get<IAuthorityController>();
+    ASSERT_NE(authority, nullptr);
+    authorityBefore = authority->Authority();
     // Owned kiosks make the won attack's trophy worth something.
     ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
+    // A kiosk's tile window gives it its first upgrade steps as it first shows it; these kiosks were bought
+    // without one, and a kiosk without a sales step earns nothing towards the trophy's money.
+    for (MapTile_Kiosk* kiosk : Game::inst->map->GetTiles<MapTile_Kiosk>(ETileType::Trade))
+      if (kiosk->UpgradableStatValues().empty()) kiosk->SetUpgradableStatValue(EStatType::Sales, 1);
     ASSERT_TRUE(console->Execute("map_goto F1_01").ok);
     ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
         << log.Dump();
@@ -93,6 +134,18 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
     }
     goodsAtEnd = BoardGoods();
     if (!endedByLeastForm) {
+      // The result popup lists the trophy's money and goods and the fight's authority, then closes by itself.
+      FightPopup* popup = nullptr;
+      ASSERT_TRUE(h->RunUntil([&popup] { return (popup = ShownResultPopup()) != nullptr; }, 60 * 30)) << log.Dump();
+      popupLines = RewardLines(*popup);
+      authorityGained = authority->Authority() - authorityBefore;
+      rubAtPopup = Economy::Get(EItemType::RUB).amount;
+      EXPECT_TRUE(Game::gameMode == GameMode::Vovurido) << "the board is back under the popup";
+      h->RunFor(2.5);
+      EXPECT_TRUE(popup->gameObject().activeSelf()) << "still open before its three seconds";
+      h->RunFor(1);
+      EXPECT_FALSE(popup->gameObject().activeSelf()) << "closed after three seconds";
+      EXPECT_FALSE(endController->IsResultShowing());
       ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Vovurido && !Game::inst->IsFightRunning(); },
                               60 * 30))
           << log.Dump();
@@ -120,6 +173,13 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
   EXPECT_EQ(attack["winCount"], 1) << engine::json::Write(battles);
   EXPECT_EQ(attack["loseCount"], 0) << engine::json::Write(battles);
   EXPECT_GT(goodsPaid, 0) << "the won attack's trophy brings goods to the owned kiosks";
+  EXPECT_GT(authorityGained, 0) << "a won fight raises the authority";
+  // Money, authority and goods, each with the amount the fight brought.
+  ASSERT_EQ(popupLines.size(), 3u) << ::testing::PrintToString(popupLines);
+  EXPECT_EQ(popupLines[0], "Roubles x" + std::to_string(rubAtEnd - rubAtPopup));
+  EXPECT_GT(rubAtEnd, rubAtPopup) << "the trophy's money is paid with it";
+  EXPECT_EQ(popupLines[1], "Authority x" + std::to_string(authorityGained));
+  EXPECT_EQ(popupLines[2].substr(popupLines[2].rfind(" x")), " x" + std::to_string(goodsPaid)) << popupLines[2];
 }
 
 }  // namespace fight_entry_in_game_test

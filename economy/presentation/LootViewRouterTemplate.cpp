@@ -6,6 +6,7 @@
 #include "characters/ShardMozaicView.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/DromakLootSubview.h"
+#include "economy/presentation/FightEndRewardsSubview.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootSubviews.h"
@@ -13,10 +14,12 @@
 #include "economy/presentation/ResultView.h"
 #include "economy/presentation/RewardGridWaveAnimator.h"
 #include "economy/presentation/ShardItemView.h"
+#include "economy/presentation/TrophySubview.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "ui/UINodes.h"
 
@@ -130,7 +133,25 @@ engine::Template Make() {
         slot._drawerPrefab = CardDrawer();
         card._dromakCardSlot = &slot;
 
-        router._lootViews = {&card, &currency, &list, &box, &none, &shards, &offer};
+        auto& fightEnd = Subview<FightEndRewardsSubview>(root.transform(), "FightEndSubview", content);
+        fightEnd._complexItemView =
+            engine::Instantiate(ItemViewTemplates::MakeGrid(), content).GetComponentInChildren<ComplexItemView>(true);
+
+        // The trophy's lines stacked down the middle, each a copy of the hidden line template.
+        auto& trophy = Subview<TrophySubview>(root.transform(), "TrophySubview", content);
+        auto& lines = Node("TrophyContainer", *content, {0, 0}, {700, 400});
+        auto& stack = lines.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+        stack.childAlignment = ui::TextAnchor::MiddleCenter;
+        stack.spacing = 12;
+        stack.childForceExpandHeight = false;
+        stack.childControlHeight = false;
+        trophy._trophyContainer = &lines;
+        auto& line = Label(Node("TrophyLine", lines, {0, 0}, {700, 80}), 56);
+        line.enableWordWrapping = false;
+        line.gameObject().SetActive(false);
+        trophy._lineTemplate = &line;
+
+        router._lootViews = {&card, &currency, &list, &box, &none, &shards, &offer, &fightEnd, &trophy};
       },
       true);
 }

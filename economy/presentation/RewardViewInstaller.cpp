@@ -9,6 +9,9 @@
 #include "content/IDemandLoader.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
+#include "economy/presentation/FightPopup.h"
+#include "economy/presentation/FightPopupTemplates.h"
+#include "economy/presentation/FightTrophyPopup.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/LootViewRouterTemplate.h"
 #include "economy/presentation/PopupDetails.h"
@@ -23,15 +26,20 @@
 #include "ui/ViewBinding.h"
 
 RewardViewInstaller::RewardViewInstaller(std::string presetBundleFile, AssetReference resultMediatorPrefabReference,
-                                         AssetReference lootViewRouterAssetReference)
+                                         AssetReference lootViewRouterAssetReference,
+                                         AssetReference fightPopupAssetReference,
+                                         AssetReference fightTrophyPopupAssetReference)
     : _presetBundleFile(std::move(presetBundleFile)),
       _resultMediatorPrefabReference(std::move(resultMediatorPrefabReference)),
-      _lootViewRouterAssetReference(std::move(lootViewRouterAssetReference)) {}
+      _lootViewRouterAssetReference(std::move(lootViewRouterAssetReference)),
+      _fightPopupAssetReference(std::move(fightPopupAssetReference)),
+      _fightTrophyPopupAssetReference(std::move(fightTrophyPopupAssetReference)) {}
 
 void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   // The templates the build carries, for the two references to resolve to.
   engine::Templates::Register(LootViewRouterTemplate::Name, LootViewRouterTemplate::Make());
   engine::Templates::Register(PopupMediatorView::TemplateName, PopupMediatorView::MakeTemplate());
+  FightPopupTemplates::Register();
   // The UI kit binds the shipped bundle when it runs first; one binding serves both.
   if (!container.HasBinding<ColorPresetBundle>())
     container.BindInstance(std::make_shared<ColorPresetBundle>(ColorPresetBundle::Load(_presetBundleFile)));
@@ -63,6 +71,10 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
         return std::make_shared<RewardPopupViewRegistry>(supported, c.Resolve<IViewProvider>());
       })
       .AsSingle();
-  // The trophy popup of won fights, loaded once the game is up and the result content is there.
+  // The fights' popups come with the result content: the result popup, which the end of a fight loads through
+  // its provider, and the trophy popup of won fights, loaded once the game is up and that content is there.
+  container.BindInstance(ViewBinding::Of<FightPopup>(_fightPopupAssetReference.RuntimeKey));
+  container.BindInstance(ViewBinding::Of<FightTrophyPopup>(_fightTrophyPopupAssetReference.RuntimeKey));
+  container.Bind<IFightResultPopupProvider>().To<FightPopupProvider>().AsSingle();
   container.BindInterfacesTo<TrophyController>().AsSingle();
 }

@@ -1,5 +1,6 @@
 #include "economy/presentation/TrophyController.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "content/IRemoteAssetsManager.h"
 #include "economy/presentation/IRewardPopupDetails.h"
 #include "economy/visuals/DromakVisual.h"
+#include "engine/Log.h"
 #include "engine/Player.h"
 #include "engine/task/Task.h"
 #include "economy/presentation/FightTrophyPopup.h"
@@ -44,8 +46,20 @@ engine::Task<> TrophyController::PreloadAsync(std::weak_ptr<TrophyController> we
   engine::Task<bool> wait = WaitForGameAndContentAsync(
       weak, &TrophyController::_hudState, &TrophyController::_remoteAssetsManager, ResultUiLabel, token);
   if (!co_await wait) co_return;
-  engine::Task<FightTrophyPopup*> ensure = EnsurePopupAsync(weak);
-  FightTrophyPopup* popup = co_await ensure;
+  FightTrophyPopup* popup = nullptr;
+  std::string failure;
+  try {
+    engine::Task<FightTrophyPopup*> ensure = EnsurePopupAsync(weak);
+    popup = co_await ensure;
+  } catch (const std::exception& e) {
+    failure = engine::ExceptionFullText(e);
+  }
+  // The preload runs unobserved: a view that cannot be loaded leaves the popup operations without effect,
+  // which one warning says, and a later show tries the load again.
+  if (!failure.empty()) {
+    engine::Log::Warning("[TrophyController] The trophy popup could not be loaded: " + failure);
+    co_return;
+  }
   const auto self = weak.lock();
   if (popup && self) self->BindCloseButton();
 }

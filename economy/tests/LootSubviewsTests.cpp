@@ -9,17 +9,20 @@
 #include "characters/ShardMozaicView.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/DromakLootSubview.h"
+#include "economy/presentation/FightEndRewardsSubview.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/LootViewRouterTemplate.h"
 #include "economy/presentation/ResultView.h"
 #include "economy/presentation/RewardGridWaveAnimator.h"
+#include "economy/presentation/TrophySubview.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "fight/TrophyData.h"
 #include "tests/support/Harness.h"
 #include "ui/ObservedButton.h"
 #include "ui/items/ItemAmountView.h"
@@ -69,7 +72,7 @@ class LootSubviewsTest : public ::testing::Test {
 // The shipped router serves every kind it holds by its record type.
 TEST_F(LootSubviewsTest, TheShippedRouterHoldsASubviewPerKind) {
   ASSERT_NE(router, nullptr);
-  EXPECT_EQ(router->_lootViews.size(), 7u);
+  EXPECT_EQ(router->_lootViews.size(), 9u);
   const auto box = std::make_shared<LootboxVisual>(Item("Case", EItemType::Lootbox),
                                                    std::make_shared<ItemCommonVisualDataList>(), nullptr, nullptr, "",
                                                    false);
@@ -77,6 +80,10 @@ TEST_F(LootSubviewsTest, TheShippedRouterHoldsASubviewPerKind) {
   EXPECT_EQ(router->Resolve(Item("Roubles", EItemType::RUB).get()), Find<CurrencyLootSubview>(*router));
   const Empty nothing;
   EXPECT_EQ(router->Resolve(&nothing), Find<NoLootSubview>(*router));
+  const TrophyVisual trophy(std::make_shared<TrophyData>());
+  EXPECT_EQ(router->Resolve(&trophy), Find<TrophySubview>(*router));
+  const FightEndVisual end(std::make_shared<FightData>(), nullptr);
+  EXPECT_EQ(router->Resolve(&end), Find<FightEndRewardsSubview>(*router));
 }
 
 // A subscription shows its tile without the amount and without triangles; the lose text takes the title

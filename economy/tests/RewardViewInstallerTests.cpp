@@ -10,6 +10,8 @@
 
 #include "characters/IDromaksController.h"
 #include "content/IRemoteAssetsManager.h"
+#include "economy/presentation/FightPopup.h"
+#include "economy/presentation/FightTrophyPopup.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/LootViewRouterTemplate.h"
 #include "economy/presentation/PopupDetails.h"
@@ -72,7 +74,8 @@ class RewardViewInstallerTest : public ::testing::Test {
   std::shared_ptr<VisualTests::ScriptedAssets> assets = [] {
     auto scripted = std::make_shared<VisualTests::ScriptedAssets>();
     scripted->registered = {{"loot_view_router", "LootViewRouter"},
-                            {"popup_mediator_view", "PopupMediatorView"}};
+                            {"popup_mediator_view", "PopupMediatorView"},
+                            {"fight_popup", "FightPopup"}};
     return scripted;
   }();
   std::shared_ptr<Roster> roster = std::make_shared<Roster>();
@@ -96,6 +99,8 @@ TEST_F(RewardViewInstallerTest, ItsServicesAndTheRouterResolveThroughTheContaine
     bound[binding->ViewType] = binding->Reference.RuntimeKey;
   EXPECT_EQ(bound[typeid(LootViewRouter)], "loot_view_router");
   EXPECT_EQ(bound[typeid(PopupMediatorView)], "popup_mediator_view");
+  EXPECT_EQ(bound[typeid(FightPopup)], "fight_popup");
+  EXPECT_EQ(bound[typeid(FightTrophyPopup)], "fight_trophy_popup");
 
   const auto registry = container.Resolve<RewardPopupViewRegistry>();
   bool initialisable = false;
@@ -106,9 +111,22 @@ TEST_F(RewardViewInstallerTest, ItsServicesAndTheRouterResolveThroughTheContaine
   engine::Task<LootViewRouter*> router = container.Resolve<IViewProvider>()->GetAsync<LootViewRouter>();
   ASSERT_TRUE(h.RunUntil([&] { return router.IsCompleted(); }, 60));
   ASSERT_NE(router.Result(), nullptr);
-  EXPECT_EQ(router.Result()->_lootViews.size(), 7u);
+  EXPECT_EQ(router.Result()->_lootViews.size(), 9u);
   EXPECT_EQ(router.Result()->GetComponent<engine::ui::Canvas>()->sortingOrder,
             LootViewRouterTemplate::SortingOrder);
+}
+
+// The end of a fight gets the shipped result popup through the provider, over the router's canvas.
+TEST_F(RewardViewInstallerTest, TheFightResultPopupComesThroughItsProvider) {
+  const auto provider = container.Resolve<IFightResultPopupProvider>();
+  ASSERT_NE(dynamic_cast<FightPopupProvider*>(provider.get()), nullptr);
+  engine::Task<IFightResultPopup*> popup = provider->GetAsync();
+  ASSERT_TRUE(h.RunUntil([&] { return popup.IsCompleted(); }, 60));
+  auto* view = dynamic_cast<FightPopup*>(popup.Result());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->CloseButton);
+  EXPECT_TRUE(view->CloseEndButton);
+  EXPECT_GT(view->GetComponent<engine::ui::Canvas>()->sortingOrder, LootViewRouterTemplate::SortingOrder);
 }
 
 // Before its load has ended the mediator does not resolve, at once and without a second load of the view;

@@ -10,6 +10,7 @@
 #include "economy/presentation/FightTrophyPopup.h"
 #include "economy/presentation/IRewardPopupDetails.h"
 #include "economy/presentation/TrophyController.h"
+#include "engine/Exception.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
@@ -28,18 +29,27 @@ class Views final : public IViewProvider {
  public:
   int requests = 0;
   FightTrophyPopup* popup = nullptr;
+  // The load fails as the view provider's does for a view without a binding.
+  bool unbound = false;
 
  protected:
   engine::Task<engine::Component*> GetByBinding(Request request) override {
     if (request.id.type != typeid(FightTrophyPopup))
       return engine::Task<engine::Component*>::FromResult(nullptr);
     ++requests;
+    if (unbound) return Unbound();
     return engine::Task<engine::Component*>::FromResult(popup);
   }
   engine::Task<engine::Component*> GetByReference(Request request, AssetReference) override {
     return GetByBinding(std::move(request));
   }
   engine::Component* Cached(const ViewId&) const override { return nullptr; }
+
+ private:
+  static engine::Task<engine::Component*> Unbound() {
+    throw engine::InvalidOperation("No view binding for FightTrophyPopup.");
+    co_return nullptr;
+  }
   bool ReleaseBinding(const ViewId&) override { return false; }
 };
 
@@ -149,6 +159,30 @@ TEST(TrophyControllerTest, WithoutAPopupToLoadShowingAndHidingDoNothing) {
   EXPECT_EQ(f.views->requests, 1);
   EXPECT_TRUE(f.details->calls.empty());
   EXPECT_EQ(f.controller->Popup(), nullptr);
+}
+
+TEST(TrophyControllerTest, AFailedPreloadEndsWithOneWarningAndALaterShowTriesAgain) {
+  Fixture f;
+  f.views->unbound = true;
+  engine::LogCapture logs;
+  f.hud->ready = true;
+  f.controller->Initialize();
+  f.h.RunFrames(2);
+  f.assets->group.TrySetResult();
+  f.h.RunFrames(4);
+  EXPECT_EQ(f.views->requests, 1);
+  EXPECT_EQ(logs.Count(engine::LogType::Warning), 1u) << logs.Dump();
+  EXPECT_TRUE(logs.ContainsPart("[TrophyController] The trophy popup could not be loaded: "
+                                "InvalidOperationException: No view binding for FightTrophyPopup."))
+      << logs.Dump();
+  EXPECT_EQ(logs.Count(engine::LogType::Exception), 0u) << "no unobserved failure: " << logs.Dump();
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 0u) << logs.Dump();
+
+  f.views->unbound = false;
+  f.controller->ShowTrophyPopup(f.Trophy());
+  f.h.RunFrames(2);
+  EXPECT_EQ(f.views->requests, 2);
+  EXPECT_EQ(f.controller->Popup(), f.popup);
 }
 
 }  // namespace trophy_controller_tests
