@@ -71,7 +71,7 @@ class ThreadLists {
   }
   void Trim() noexcept {
     for (std::size_t cls = 0; cls < kClasses; ++cls)
-      while (void* p = Take(cls)) ::operator delete(p, BlockSize(cls));
+      while (void* p = Take(cls)) ::operator delete(p);
   }
 
   // Set once this thread's lists are destroyed (its thread-locals going at exit): what is freed after
@@ -127,7 +127,7 @@ void FramePool::Free(void* p) noexcept {
   }
   if (ThreadLists* lists = Lists())
     if (lists->Keep(header, cls)) return;
-  ::operator delete(header, BlockSize(cls));
+  ::operator delete(header);
 }
 
 std::size_t FramePool::CachedBlocks() noexcept {
