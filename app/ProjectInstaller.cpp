@@ -44,6 +44,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Template.h"
 #include "engine/localization/LocalizationManager.h"
+#include "features/minigames/MinigameInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
 #include "fight/BossInstaller.h"
@@ -185,6 +186,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DiceDoubleBonusInstaller>();
   container.Install<PlayerStatsInstaller>();
   container.Install<AuthorityInstaller>();
+  container.Install<MinigameInstaller>();
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());

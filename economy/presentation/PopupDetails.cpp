@@ -11,6 +11,7 @@
 #include "characters/IDromaksController.h"
 #include "core/ILocalization.h"
 #include "core/RewardContainer.h"
+#include "engine/random/Random.h"
 
 namespace {
 
@@ -50,15 +51,32 @@ PopupDetails::~PopupDetails() {
   if (_dromaksController) _dromaksController->NewDromaksAdded().Unsubscribe(_newDromaksAdded);
 }
 
+std::shared_ptr<const ElementUIStylePreset> PopupDetails::GetColorScheme(EColorPreset color) {
+  if (!_presetBundle) return nullptr;
+  std::optional<ElementUIStylePreset> style = _presetBundle->GetColorScheme(color);
+  return style ? std::make_shared<const ElementUIStylePreset>(std::move(*style)) : nullptr;
+}
+
 ResultViewData PopupDetails::CreateRewardViewData(EColorPreset color, std::string_view topTitleKey,
                                                   std::string_view bottomTitleKey) {
   ResultViewData data;
   data.LocalizedUpTitle = topTitleKey.empty() ? std::string() : _localization->Get(topTitleKey);
   data.LocalizedDownTitle = bottomTitleKey.empty() ? std::string() : _localization->Get(bottomTitleKey);
-  if (_presetBundle)
-    if (std::optional<ElementUIStylePreset> style = _presetBundle->GetColorScheme(color))
-      data.Style = std::make_shared<const ElementUIStylePreset>(std::move(*style));
+  data.Style = GetColorScheme(color);
   return data;
+}
+
+ResultViewData PopupDetails::CreateRewardViewDataWithRandomLoseTitle(EColorPreset color,
+                                                                     std::string_view bottomTitleKey) {
+  return CreateRewardViewData(color, GetRandomLoseTitleKey(), bottomTitleKey);
+}
+
+std::string PopupDetails::GetRandomLoseTitle() {
+  return _localization->Get(GetRandomLoseTitleKey());
+}
+
+std::string PopupDetails::GetRandomLoseTitleKey() {
+  return std::string(LoseTextKey) + std::to_string(engine::Random::Range(1, LoseTextAmount));
 }
 
 ResultViewData PopupDetails::CreateForReward(const RewardContainer* reward) {

@@ -12,6 +12,7 @@
 #include "characters/IDromaksController.h"
 #include "core/RewardContainer.h"
 #include "engine/LogCapture.h"
+#include "engine/random/Random.h"
 #include "tests/support/DromakTemplatesStub.h"
 #include "tests/support/DromaksControllerStub.h"
 #include "tests/support/FakeLocalization.h"
@@ -154,6 +155,43 @@ TEST(PopupDetailsTest, AHeaderTranslatesItsKeysOverACopyOfTheSchemeOfItsColour) 
   const ResultViewData plain = bare.CreateRewardViewData(EColorPreset::Positive, "Main/bottom", "");
   EXPECT_EQ(plain.LocalizedUpTitle, "Below");
   EXPECT_FALSE(plain.Style);
+}
+
+// The lose titles: the key's number is drawn from 1 to 14 (never 0 or 15), the title is its translation and
+// a header with a random lose title keeps its translated bottom key over the scheme of its colour.
+TEST(PopupDetailsTest, ALoseTitleIsOneOfTheFourteenLoseKeys) {
+  auto bundle = std::make_shared<ColorPresetBundle>();
+  bundle->_stylePresets.push_back(ElementUIStylePreset{EColorPreset::Neutral, {}});
+  auto terms = std::make_shared<FakeLocalization>();
+  terms->terms[DeviceLanguage::English] = {{"Lottery/lose_1", "Not this time"},
+                                           {"Lottery/lose_14", "Almost"},
+                                           {"Main/bottom", "Below"}};
+  PopupDetails details(bundle, terms, nullptr, nullptr);
+  const auto saved = engine::Random::Source();
+  auto script = std::make_shared<engine::ScriptedRandomSource>(
+      std::initializer_list<double>{1, 14, 1, 14, 7});
+  engine::Random::SetSource(script);
+
+  EXPECT_EQ(details.GetRandomLoseTitleKey(), "Lottery/lose_1");
+  EXPECT_EQ(details.GetRandomLoseTitleKey(), "Lottery/lose_14");
+  EXPECT_EQ(details.GetRandomLoseTitle(), "Not this time");
+  const ResultViewData header = details.CreateRewardViewDataWithRandomLoseTitle(EColorPreset::Neutral, "Main/bottom");
+  EXPECT_EQ(header.LocalizedUpTitle, "Almost");
+  EXPECT_EQ(header.LocalizedDownTitle, "Below");
+  ASSERT_TRUE(header.Style);
+  EXPECT_EQ(header.Style->_colorPreset, EColorPreset::Neutral);
+  EXPECT_EQ(details.CreateRewardViewDataWithRandomLoseTitle(EColorPreset::Neutral, "").LocalizedDownTitle, "")
+      << "an empty key gives an empty title";
+  EXPECT_EQ(script->Remaining(), 0u);
+  // Any draw the key's range could not give (0 or 15) would throw from the script.
+  engine::Random::SetSource(std::make_shared<engine::ScriptedRandomSource>(std::initializer_list<double>{0}));
+  EXPECT_ANY_THROW(details.GetRandomLoseTitleKey());
+  engine::Random::SetSource(std::make_shared<engine::ScriptedRandomSource>(std::initializer_list<double>{15}));
+  EXPECT_ANY_THROW(details.GetRandomLoseTitleKey());
+  engine::Random::SetSource(saved);
+
+  EXPECT_FALSE(details.GetColorScheme(EColorPreset::Gold)) << "a preset the bundle lacks gives no scheme";
+  ASSERT_TRUE(details.GetColorScheme(EColorPreset::Neutral));
 }
 
 }  // namespace popup_details_tests

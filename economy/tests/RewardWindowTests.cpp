@@ -58,6 +58,12 @@ class FakeDetails final : public IRewardPopupDetails {
     data.LocalizedUpTitle += reward ? reward->Id : "none";
     return data;
   }
+  std::shared_ptr<const ElementUIStylePreset> GetColorScheme(EColorPreset) override { return nullptr; }
+  ResultViewData CreateRewardViewDataWithRandomLoseTitle(EColorPreset color, std::string_view bottom) override {
+    return CreateRewardViewData(color, "lose", bottom);
+  }
+  std::string GetRandomLoseTitle() override { return "lose"; }
+  std::string GetRandomLoseTitleKey() override { return "lose"; }
 };
 
 class FakeShop final : public IShopDataProvider {

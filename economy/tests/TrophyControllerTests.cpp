@@ -78,6 +78,10 @@ class Details final : public IRewardPopupDetails {
     return {};
   }
   ResultViewData CreateForReward(const RewardContainer*) override { return {}; }
+  std::shared_ptr<const ElementUIStylePreset> GetColorScheme(EColorPreset) override { return nullptr; }
+  ResultViewData CreateRewardViewDataWithRandomLoseTitle(EColorPreset, std::string_view) override { return {}; }
+  std::string GetRandomLoseTitle() override { return {}; }
+  std::string GetRandomLoseTitleKey() override { return {}; }
   std::vector<std::string> calls;
 };
 
