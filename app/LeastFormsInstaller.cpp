@@ -8,7 +8,6 @@
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
-#include "features/minigames/MinigameHubLeastForm.h"
 #include "features/offers/AdOfferController.h"
 #include "features/offers/GiftForPurchaseEvent.h"
 #include "features/offers/OffersStateStorage.h"
@@ -88,8 +87,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the board's way into a fight reaches.
   container.Bind<IFightBeginController>().To<FightIntroLeastForm>().AsSingle();
   container.Bind<IFightUIController>().To<FightUILeastForm>().AsSingle();
-  // What the board's tiles reach.
-  container.Bind<IMinigameHubController>().To<MinigameHubLeastForm>().AsSingle();
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();

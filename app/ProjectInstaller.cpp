@@ -72,6 +72,7 @@
 #include "sdk/SdkInstaller.h"
 #include "startup/InitializableInstaller.h"
 #include "startup/LoadingScreenView.h"
+#include "startup/MinigameBoard.h"
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/BlockingUiState.h"
@@ -187,6 +188,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<PlayerStatsInstaller>();
   container.Install<AuthorityInstaller>();
   container.Install<MinigameInstaller>();
+  container.Install<LocationFocusInstaller>();
+  container.BindInterfacesTo<MinigameBoard>().AsSingle();
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());

@@ -10,11 +10,12 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTile_Jail.h"
 #include "core/ServiceLocator.h"
+#include "features/minigames/IMinigameHubController.h"
 
 void Game::InitBoardDice() {
   const auto machine = LocatedService<IDiceRollStateMachine>();
-  // Least form until MinigameHubController exists. There is no mini-game hub to hand over.
-  map->Init(nullptr, machine.get());
+  // The container keeps the hub alive as long as the board.
+  map->Init(LocatedService<IMinigameHubController>().get(), machine.get());
   if (const auto animator = LocatedService<IDiceRollAnimator>()) animator->SetSimulator(diceSimulator.get());
 }
 

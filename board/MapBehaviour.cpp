@@ -37,7 +37,7 @@ bool Sells(const MapTile_Kiosk& kiosk, std::string_view goodID) {
 
 }  // namespace
 
-void MapBehaviour::Init(MinigameHubController* minigameHubController,
+void MapBehaviour::Init(IMinigameHubController* minigameHubController,
                         IDiceRollStateMachine* diceRollStateMachine) {
   _instance = this;
   initialized_ = true;
@@ -127,7 +127,7 @@ void MapBehaviour::PlaceTiles(std::int32_t districtIndex, const std::vector<std:
     tiles.push_back(tile);
     if (auto* jail = dynamic_cast<MapTile_Jail*>(tile)) jail->diceRollStateMachine = diceRollStateMachine_;
     if (auto* granny = dynamic_cast<MapTile_Granny*>(tile)) granny->diceRollStateMachine = diceRollStateMachine_;
-    // Least form until MinigameHubController exists. The mini-game hub is kept here and handed to no tile.
+    if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) chance->InjectMinigame(minigameHub_);
   }
 }
 

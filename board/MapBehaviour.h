@@ -24,7 +24,7 @@ class GoodInfo;
 class IHeroToken;
 class MapTile;
 class MapTile_Kiosk;
-class MinigameHubController;
+class IMinigameHubController;
 class IDiceRollStateMachine;
 
 // The board of the current district: places the district's ring of tiles from the geometry and the maps
@@ -53,7 +53,7 @@ class MapBehaviour : public engine::Component {
   IHeroToken* hero = nullptr;
   engine::Event<MapTile&> OnTileBought;
 
-  void Init(MinigameHubController* minigameHubController = nullptr,
+  void Init(IMinigameHubController* minigameHubController = nullptr,
             IDiceRollStateMachine* diceRollStateMachine = nullptr);
   bool IsInitialized() const { return initialized_; }
   bool IsLoaded() const { return loaded_; }
@@ -120,7 +120,7 @@ class MapBehaviour : public engine::Component {
 
   static inline engine::Ref<MapBehaviour> _instance;
 
-  MinigameHubController* minigameHub_ = nullptr;
+  IMinigameHubController* minigameHub_ = nullptr;
   IDiceRollStateMachine* diceRollStateMachine_ = nullptr;
   bool initialized_ = false;
   bool loaded_ = false;

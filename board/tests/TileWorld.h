@@ -24,6 +24,7 @@
 #include "economy/currency/ModifierStack.h"
 #include "engine/rx/Subject.h"
 #include "features/minigames/IMinigameHubController.h"
+#include "tests/support/MinigameHubStub.h"
 #include "fight/FightStorage.h"
 #include "fight/IBossController.h"
 #include "fight/IBossDataProvider.h"
@@ -128,7 +129,7 @@ class CountingMobs final : public IMobGenerationService {
   std::vector<std::vector<std::string>> claimPresets;
 };
 
-class RecordingHub final : public IMinigameHubController {
+class RecordingHub final : public testing_support::MinigameHubStub {
  public:
   void Open(EMinigameType type, std::string_view from, bool isFree) override {
     opened.push_back(engine::Enum::ToString(type) + " " + std::string(from) + (isFree ? " free" : ""));

@@ -22,6 +22,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "features/minigames/IMinigameHubController.h"
+#include "tests/support/MinigameHubStub.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "worldmap/districts/IDistrictCurrentTileDataStorage.h"
@@ -46,7 +47,7 @@ class MemoryTileRecords final : public IDistrictCurrentTileDataStorage {
   engine::Event<> updated;
 };
 
-class FakeHub final : public IMinigameHubController {
+class FakeHub final : public testing_support::MinigameHubStub {
  public:
   void Open(EMinigameType, std::string_view, bool) override {}
   bool IsMenuOpen() const override { return menuOpen; }

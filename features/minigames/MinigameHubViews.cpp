@@ -1,0 +1,32 @@
+#include "features/minigames/MinigameHubViews.h"
+
+#include <utility>
+
+#include "engine/task/Task.h"
+#include "features/minigames/MiniGamesHudUiView.h"
+#include "ui/IViewProvider.h"
+#include "ui/widgetslots/EHudWidget.h"
+#include "ui/widgetslots/SlotWidgetView.h"
+
+MinigameHubViews::MinigameHubViews(std::shared_ptr<IViewProvider> viewProvider)
+    : _viewProvider(std::move(viewProvider)) {}
+
+engine::Task<IMiniGamesMenuView*> MinigameHubViews::LoadMenuView() {
+  if (!_viewProvider) co_return nullptr;
+  MiniGamesHudUiView* view = co_await _viewProvider->GetAsync<MiniGamesHudUiView>();
+  co_return view;
+}
+
+IMiniGamesTicketsView* MinigameHubViews::TicketsViewOf(IMiniGamesMenuView* menu) {
+  return dynamic_cast<IMiniGamesTicketsView*>(menu);
+}
+
+engine::Task<bool> MinigameHubViews::LoadWheelCanvas() {
+  co_return true;
+}
+
+engine::Task<SlotWidgetView*> MinigameHubViews::LoadWidget() {
+  if (!_viewProvider) co_return nullptr;
+  SlotWidgetView* view = co_await _viewProvider->GetAsync<SlotWidgetView>(ViewKey(EHudWidget::Minigames));
+  co_return view;
+}

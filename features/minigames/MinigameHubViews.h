@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/di/Deps.h"
+#include "features/minigames/IMinigameHubViews.h"
+
+class IViewProvider;
+
+// The hub's views from the view provider: the menu bound to its template, the HUD widget of the
+// Minigames kind and the wheel's canvas.
+class MinigameHubViews final : public IMinigameHubViews {
+ public:
+  using Inject = engine::di::Deps<IViewProvider>;
+  using Interfaces = engine::di::Implements<IMinigameHubViews>;
+
+  explicit MinigameHubViews(std::shared_ptr<IViewProvider> viewProvider);
+
+  engine::Task<IMiniGamesMenuView*> LoadMenuView() override;
+  IMiniGamesTicketsView* TicketsViewOf(IMiniGamesMenuView* menu) override;
+  // Least form until FortuneWheelController exists. There is no wheel canvas to preload, so it is there.
+  engine::Task<bool> LoadWheelCanvas() override;
+  engine::Task<SlotWidgetView*> LoadWidget() override;
+
+ private:
+  std::shared_ptr<IViewProvider> _viewProvider;
+};
