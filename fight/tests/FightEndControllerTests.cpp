@@ -170,6 +170,10 @@ class Titles final : public IRewardPopupDetails {
     return data;
   }
   ResultViewData CreateForReward(const RewardContainer*) override { return {}; }
+  std::shared_ptr<const ElementUIStylePreset> GetColorScheme(EColorPreset) override { return nullptr; }
+  ResultViewData CreateRewardViewDataWithRandomLoseTitle(EColorPreset, std::string_view) override { return {}; }
+  std::string GetRandomLoseTitle() override { return {}; }
+  std::string GetRandomLoseTitleKey() override { return {}; }
   std::vector<EColorPreset> colors;
 };
 
