@@ -76,7 +76,9 @@ void MiniGamesHudUiView::ScheduleDeactivation() {
 engine::Task<> MiniGamesHudUiView::DeactivateLaterAsync(engine::Ref<MiniGamesHudUiView> self,
                                                         engine::CancellationToken token) {
   try {
-    co_await engine::Delay(engine::TimeSpan::FromSeconds(DisappearFallbackSeconds), engine::TimeKind::Realtime, token);
+    engine::Wait delay =
+        engine::Delay(engine::TimeSpan::FromSeconds(DisappearFallbackSeconds), engine::TimeKind::Realtime, token);
+    co_await delay;
   } catch (const engine::OperationCanceled&) {
     co_return;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/playevents/EMinigameType.h"
+#include "engine/Event.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"

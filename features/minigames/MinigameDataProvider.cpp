@@ -10,7 +10,7 @@
 #include "engine/json/Json.h"
 
 namespace {
-constexpr const char* kOwner = "[MinigameDataProvider] ";
+constexpr const char* kDataProviderName = "[MinigameDataProvider] ";
 }
 
 MinigameDataProvider::MinigameDataProvider(std::shared_ptr<IRemoteConfigs> remoteConfigs)
@@ -19,7 +19,7 @@ MinigameDataProvider::MinigameDataProvider(std::shared_ptr<IRemoteConfigs> remot
 void MinigameDataProvider::InitializeConfig() {
   const auto rows = _remoteConfigs->GetData<std::vector<MiniGamesData>>(ERemoteConfigs::MiniGames);
   if (!rows || rows->empty()) {
-    engine::Log::Error(std::string(kOwner) +
+    engine::Log::Error(std::string(kDataProviderName) +
                        "Config MiniGames has no rows: no tickets regenerate, no ad tickets, no mini-game tiles.");
     _data = MiniGamesData();
   } else {
@@ -39,7 +39,7 @@ void MinigameDataProvider::ReadSpawnRows() {
     const std::string raw = _remoteConfigs->GetRawConfig(ERemoteConfigs::MiniGamesMapSpawn);
     const engine::Json table = engine::Json::parse(raw, nullptr, false);
     if (!table.is_array()) {
-      engine::Log::Error(std::string(kOwner) + "Config MiniGamesMapSpawn is no list of rows: no mini-game tiles.");
+      engine::Log::Error(std::string(kDataProviderName) + "Config MiniGamesMapSpawn is no list of rows: no mini-game tiles.");
       return;
     }
     for (const engine::Json& row : table) {
@@ -51,7 +51,7 @@ void MinigameDataProvider::ReadSpawnRows() {
         }
       } catch (const std::exception&) {
       }
-      engine::Log::Error(std::string(kOwner) + "Config MiniGamesMapSpawn: dropped a row naming no mini-game: " +
+      engine::Log::Error(std::string(kDataProviderName) + "Config MiniGamesMapSpawn: dropped a row naming no mini-game: " +
                          row.dump());
     }
     return;
@@ -62,7 +62,7 @@ void MinigameDataProvider::ReadSpawnRows() {
       _spawn.push_back(row);
       continue;
     }
-    engine::Log::Error(std::string(kOwner) + "Config MiniGamesMapSpawn: dropped a row naming no mini-game: " +
+    engine::Log::Error(std::string(kDataProviderName) + "Config MiniGamesMapSpawn: dropped a row naming no mini-game: " +
                        std::to_string(static_cast<int>(row.MinigameType)));
   }
 }

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr const char* kName = "MinigameHubController";
+constexpr const char* kHubName = "MinigameHubController";
 
 // The granted tree as the result shows it: the root first, then every node below it in draw order.
 void Presentation(const RewardNodePtr& node, RewardNodeList& into) {
@@ -87,22 +87,24 @@ void MinigameHubController::Initialize() {
 
 engine::Task<> MinigameHubController::InitializeAsync(engine::CancellationToken token) {
   DelayedHudPartAsync(token).Forget();
-  co_await engine::WaitUntil([this] { return _board && _board->HasGame() && _board->IsGameReady(); }, token);
-  if (_assets) co_await _assets->WaitForGroupAsync(MenuContentLabel);
+  std::function<bool()> gameReady = [this] { return _board && _board->HasGame() && _board->IsGameReady(); };
+  engine::Wait waitGame = engine::WaitUntil(gameReady, token);
+  co_await waitGame;
+  if (_assets) {
+    engine::Task<> waitGroup = _assets->WaitForGroupAsync(MenuContentLabel);
+    co_await waitGroup;
+  }
   if (_disposed) co_return;
-  auto disposed = [this] { return _disposed; };
-  _menu = co_await RetryBackoff::UntilNotNull<IMiniGamesMenuView*>(
-      [this]() -> engine::Task<IMiniGamesMenuView*> {
-        if (_menu) co_return _menu;
-        co_return co_await _views->LoadMenuView();
-      },
-      RetryBackoff::BackgroundMaxDelaySeconds, disposed, token);
+  std::function<bool()> disposed = [this] { return _disposed; };
+  std::function<engine::Task<IMiniGamesMenuView*>()> loadMenu = [this] { return LoadMenuAttemptAsync(); };
+  engine::Task<IMiniGamesMenuView*> menu = RetryBackoff::UntilNotNull<IMiniGamesMenuView*>(
+      std::move(loadMenu), RetryBackoff::BackgroundMaxDelaySeconds, disposed, token);
+  _menu = co_await menu;
   if (_disposed || !_menu) co_return;
-  co_await RetryBackoff::UntilNotNull<std::shared_ptr<const void>>(
-      [this]() -> engine::Task<std::shared_ptr<const void>> {
-        co_return (co_await _views->LoadWheelCanvas()) ? RetryBackoff::SuccessSentinel() : nullptr;
-      },
-      RetryBackoff::BackgroundMaxDelaySeconds, disposed, token);
+  std::function<engine::Task<std::shared_ptr<const void>>()> loadCanvas = [this] { return LoadCanvasAttemptAsync(); };
+  engine::Task<std::shared_ptr<const void>> canvas = RetryBackoff::UntilNotNull<std::shared_ptr<const void>>(
+      std::move(loadCanvas), RetryBackoff::BackgroundMaxDelaySeconds, disposed, token);
+  co_await canvas;
   if (_disposed) co_return;
   for (const auto& game : _minigames) {
     _subscriptions.push_back(game->Begun().Subscribe([this](const EMinigameType& type) { OnBegun(type); }));
@@ -113,8 +115,23 @@ engine::Task<> MinigameHubController::InitializeAsync(engine::CancellationToken 
   _isReady = true;
 }
 
+engine::Task<IMiniGamesMenuView*> MinigameHubController::LoadMenuAttemptAsync() {
+  if (_menu) co_return _menu;
+  engine::Task<IMiniGamesMenuView*> load = _views->LoadMenuView();
+  IMiniGamesMenuView* menu = co_await load;
+  co_return menu;
+}
+
+engine::Task<std::shared_ptr<const void>> MinigameHubController::LoadCanvasAttemptAsync() {
+  engine::Task<bool> load = _views->LoadWheelCanvas();
+  const bool loaded = co_await load;
+  co_return loaded ? RetryBackoff::SuccessSentinel() : nullptr;
+}
+
 engine::Task<> MinigameHubController::DelayedHudPartAsync(engine::CancellationToken token) {
-  co_await engine::WaitUntil([this] { return _hudState && _hudState->HudExists(); }, token);
+  std::function<bool()> hudExists = [this] { return _hudState && _hudState->HudExists(); };
+  engine::Wait waitHud = engine::WaitUntil(hudExists, token);
+  co_await waitHud;
   if (_disposed) co_return;
   if ((_hudStateEvent = _hudState->StateChanged()))
     _hudStateToken = _hudStateEvent->Subscribe([this](EGameUIState state) { OnHudStateChanged(state); });
@@ -123,9 +140,11 @@ engine::Task<> MinigameHubController::DelayedHudPartAsync(engine::CancellationTo
 
 engine::Task<> MinigameHubController::RegisterWidgetAsync(engine::CancellationToken token) {
   if (_widget) co_return;
-  SlotWidgetView* view = co_await RetryBackoff::UntilNotNull<SlotWidgetView*>(
-      [this]() { return _views->LoadWidget(); }, RetryBackoff::BackgroundMaxDelaySeconds,
-      [this] { return _disposed || _widget; }, token);
+  std::function<engine::Task<SlotWidgetView*>()> loadWidget = [this] { return _views->LoadWidget(); };
+  std::function<bool()> stop = [this] { return _disposed || _widget; };
+  engine::Task<SlotWidgetView*> load = RetryBackoff::UntilNotNull<SlotWidgetView*>(
+      std::move(loadWidget), RetryBackoff::BackgroundMaxDelaySeconds, std::move(stop), token);
+  SlotWidgetView* view = co_await load;
   if (_disposed || !view || _widget) co_return;
   if (!_widgetSlots || !_widgetSlots->TryPlace(SlotId, &view->transform())) co_return;
   _widget = view;
@@ -200,7 +219,7 @@ void MinigameHubController::OpenLoaded(EMinigameType minigameType, const std::st
       break;
     }
   if (!game) {
-    engine::Log::Error(fmt::format("{0}: {1} not found", kName, engine::Enum::ToString(minigameType)));
+    engine::Log::Error(fmt::format("{0}: {1} not found", kHubName, engine::Enum::ToString(minigameType)));
     return;
   }
   if (isFree) {
@@ -211,7 +230,7 @@ void MinigameHubController::OpenLoaded(EMinigameType minigameType, const std::st
     _tickets->AddTicket(1, &args);
   }
   if (!CanStart()) {
-    engine::Log::Error(fmt::format("{0}: Have no tickets. Use CanStart() before!", kName));
+    engine::Log::Error(fmt::format("{0}: Have no tickets. Use CanStart() before!", kHubName));
     return;
   }
   _active = game;
@@ -231,11 +250,11 @@ void MinigameHubController::SetupActive(const std::string& source) {
 
 void MinigameHubController::Retry() {
   if (!_active) {
-    engine::Log::Error(fmt::format("{0}: ActiveMinigame is null", kName));
+    engine::Log::Error(fmt::format("{0}: ActiveMinigame is null", kHubName));
     return;
   }
   if (!CanStart()) {
-    engine::Log::Error(fmt::format("{0}: Have no tickets. Use CanStart() before!", kName));
+    engine::Log::Error(fmt::format("{0}: Have no tickets. Use CanStart() before!", kHubName));
     return;
   }
   SetupActive("PlayAgain");
@@ -277,7 +296,7 @@ void MinigameHubController::OnBegun(EMinigameType type) {
 
 void MinigameHubController::OnEnded(const MinigameEndedEventData& record) {
   if (!_active) {
-    engine::Log::Error(fmt::format("{0}: an attempt of {1} ended with no active game; the result is dropped", kName,
+    engine::Log::Error(fmt::format("{0}: an attempt of {1} ended with no active game; the result is dropped", kHubName,
                                    engine::Enum::ToString(record.Type())));
     return;
   }
@@ -303,7 +322,7 @@ void MinigameHubController::OnEnded(const MinigameEndedEventData& record) {
       result = record.WithFinalRewards(ClaimSilently(record.Reward(), detail));
     }
   } catch (const std::exception& error) {
-    engine::Log::Error(fmt::format("{0}: the end of the {1} attempt failed: {2}", kName,
+    engine::Log::Error(fmt::format("{0}: the end of the {1} attempt failed: {2}", kHubName,
                                    engine::Enum::ToString(record.Type()), error.what()));
   }
   _ended.OnNext(result);

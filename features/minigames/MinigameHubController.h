@@ -88,6 +88,9 @@ class MinigameHubController final : public IMinigameHubController, public IIniti
   engine::Task<> InitializeAsync(engine::CancellationToken token);
   engine::Task<> DelayedHudPartAsync(engine::CancellationToken token);
   engine::Task<> RegisterWidgetAsync(engine::CancellationToken token);
+  // One try at the menu and at the wheel's canvas; null when it failed, so the back-off tries again.
+  engine::Task<IMiniGamesMenuView*> LoadMenuAttemptAsync();
+  engine::Task<std::shared_ptr<const void>> LoadCanvasAttemptAsync();
   void OpenLoaded(EMinigameType minigameType, const std::string& from, bool isFree);
   void OnMenuSelected(EMinigameType type);
   void OnHudStateChanged(EGameUIState state);

@@ -13,7 +13,8 @@ MinigameHubViews::MinigameHubViews(std::shared_ptr<IViewProvider> viewProvider)
 
 engine::Task<IMiniGamesMenuView*> MinigameHubViews::LoadMenuView() {
   if (!_viewProvider) co_return nullptr;
-  MiniGamesHudUiView* view = co_await _viewProvider->GetAsync<MiniGamesHudUiView>();
+  engine::Task<MiniGamesHudUiView*> load = _viewProvider->GetAsync<MiniGamesHudUiView>();
+  MiniGamesHudUiView* view = co_await load;
   co_return view;
 }
 
@@ -27,6 +28,7 @@ engine::Task<bool> MinigameHubViews::LoadWheelCanvas() {
 
 engine::Task<SlotWidgetView*> MinigameHubViews::LoadWidget() {
   if (!_viewProvider) co_return nullptr;
-  SlotWidgetView* view = co_await _viewProvider->GetAsync<SlotWidgetView>(ViewKey(EHudWidget::Minigames));
+  engine::Task<SlotWidgetView*> load = _viewProvider->GetAsync<SlotWidgetView>(ViewKey(EHudWidget::Minigames));
+  SlotWidgetView* view = co_await load;
   co_return view;
 }

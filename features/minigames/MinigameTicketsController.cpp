@@ -1,6 +1,7 @@
 #include "features/minigames/MinigameTicketsController.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kName = "MinigameTicketsController";
+constexpr const char* kTicketsName = "MinigameTicketsController";
 
 CurrencyOpArgs RegenerationArgs() {
   CurrencyOpArgs args;
@@ -70,16 +71,24 @@ void MinigameTicketsController::Initialize() {
 }
 
 engine::Task<> MinigameTicketsController::RunMenuViewFlow(engine::CancellationToken token) {
-  co_await engine::WaitUntil([this] { return _board && _board->HasGame() && _board->IsGameReady(); }, token);
-  if (_assets) co_await _assets->WaitForGroupAsync("feature_minigames");
+  std::function<bool()> gameReady = [this] { return _board && _board->HasGame() && _board->IsGameReady(); };
+  engine::Wait waitGame = engine::WaitUntil(gameReady, token);
+  co_await waitGame;
+  if (_assets) {
+    engine::Task<> waitGroup = _assets->WaitForGroupAsync("feature_minigames");
+    co_await waitGroup;
+  }
   if (_disposed || !_views) co_return;
-  IMiniGamesMenuView* menu = co_await _views->LoadMenuView();
+  engine::Task<IMiniGamesMenuView*> load = _views->LoadMenuView();
+  IMiniGamesMenuView* menu = co_await load;
   if (_disposed || !menu) co_return;
   AttachMenuView(_views->TicketsViewOf(menu));
 }
 
 engine::Task<> MinigameTicketsController::RunStateFlow(engine::CancellationToken token) {
-  co_await engine::WaitUntil([this] { return _board && _board->HasGame() && Economy::inst; }, token);
+  std::function<bool()> economyReady = [this] { return _board && _board->HasGame() && Economy::inst; };
+  engine::Wait waitEconomy = engine::WaitUntil(economyReady, token);
+  co_await waitEconomy;
   if (_disposed) co_return;
   _playerStats.Value()->SetStat(EPlayerStatInt::LastSessionTickets, GetTickets());
   ReadInterval();
@@ -90,10 +99,14 @@ engine::Task<> MinigameTicketsController::RunStateFlow(engine::CancellationToken
   HandleFirstSession();
   CheckAndResetDailyAdWatchCounter();
   Refill(TimeManager::UtcNow(), false);
-  co_await engine::WaitUntil([this] { return _hudState && _hudState->HudExists(); }, token);
+  std::function<bool()> hudExists = [this] { return _hudState && _hudState->HudExists(); };
+  engine::Wait waitHud = engine::WaitUntil(hudExists, token);
+  co_await waitHud;
   if (_disposed) co_return;
   UpdateTicketsCount();
-  co_await engine::WaitUntil([this] { return _board->IsLoadReady(); }, token);
+  std::function<bool()> loadReady = [this] { return _board->IsLoadReady(); };
+  engine::Wait waitLoad = engine::WaitUntil(loadReady, token);
+  co_await waitLoad;
   if (_disposed) co_return;
   StartTimer();
   StartDisplayTimer();
@@ -123,7 +136,7 @@ void MinigameTicketsController::AddTicket(std::int32_t amount, const CurrencyOpA
 
 void MinigameTicketsController::AddTicketForAd(EMechanicDetail minigameDetail) {
   if (!AdTicketsAvailable()) {
-    engine::Log::Error(std::string(kName) + ": no ad tickets available. Use AdTicketsAvailable first.");
+    engine::Log::Error(std::string(kTicketsName) + ": no ad tickets available. Use AdTicketsAvailable first.");
     return;
   }
   CurrencyOpArgs args;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kOwner = "MinigameTicketsStorageMigration_1_36_0";
+constexpr const char* kMigrationName = "MinigameTicketsStorageMigration_1_36_0";
 
 engine::Json DateJson(engine::DateTime value) {
   engine::Json out;
@@ -29,7 +29,7 @@ engine::Json LegacyDate(const engine::Json& legacy, const char* key) {
     if (auto parsed = engine::TryParseDateTime(value->get<std::string>(), engine::CultureInfo::Invariant()))
       return DateJson(*parsed);
   if (value && !value->is_null())
-    engine::Log::Warning(std::string("[") + kOwner + "] The legacy \"" + key + "\" is no date (" +
+    engine::Log::Warning(std::string("[") + kMigrationName + "] The legacy \"" + key + "\" is no date (" +
                          engine::json::Write(*value) + "); it is left unset.");
   return DateJson(engine::DateTime::MinValue());
 }
@@ -46,7 +46,7 @@ engine::Json MinigameTicketsStorageMigration_1_36_0::Migrate(engine::Json data, 
   engine::Json count(0);
   if (legacyData.is_object() && engine::json::Find(legacyData, "MinigameTicketsAdWatchedToday"))
     if (auto value = LegacySaveValues::Read(legacyData, "MinigameTicketsAdWatchedToday",
-                                            LegacySaveValues::Kind::Integer, kOwner))
+                                            LegacySaveValues::Kind::Integer, kMigrationName))
       count = *value;
   data["MinigameTicketsAdWatchedToday"] = count;
   return data;

@@ -1,5 +1,6 @@
 #include "features/minigames/MinigameTileController.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -35,7 +36,9 @@ void MinigameTileController::Initialize() {
 }
 
 engine::Task<> MinigameTileController::SubscribeAsync(engine::CancellationToken token) {
-  co_await engine::WaitUntil([this] { return _board && _board->HasGame(); }, token);
+  std::function<bool()> hasGame = [this] { return _board && _board->HasGame(); };
+  engine::Wait waitGame = engine::WaitUntil(hasGame, token);
+  co_await waitGame;
   if (_disposed) co_return;
   if ((_lapEvent = _board->LapCompleted())) _lapToken = _lapEvent->Subscribe([this] { CreateTiles(); });
 }
