@@ -187,6 +187,18 @@ engine::Ref<MapTile> MakeWarehouse(engine::Transform& holder) {
   return tile;
 }
 
+// The chance tile shows the icon of the mini-game it was turned into.
+engine::Ref<MapTile> MakeChance(engine::Transform& holder) {
+  auto tile = Make<MapTile_Chance>(holder, "C", "chance");
+  auto& chance = static_cast<MapTile_Chance&>(*tile);
+  for (auto [type, art] : {std::tuple{EMinigameType::Lottery, "tile_icon_lottery"},
+                           std::tuple{EMinigameType::ThimblesNoBid, "tile_icon_thimbles_no_bid"},
+                           std::tuple{EMinigameType::ThimblesBid, "tile_icon_thimbles_bid"},
+                           std::tuple{EMinigameType::FortuneWheel, "tile_icon_fortune_wheel"}})
+    chance.minigameIcons[type] = engine::Sprites::Get(art);
+  return tile;
+}
+
 engine::Ref<MapTile> MakeJail(engine::Transform& holder) {
   auto tile = Make<MapTile_Jail>(holder, "J", "jail");
   auto& jail = static_cast<MapTile_Jail&>(*tile);
@@ -225,7 +237,7 @@ std::vector<engine::Ref<MapTile>> Build(engine::Transform& holder) {
       MakeKiosk(holder),
       MakeBusiness(holder),
       MakeWarehouse(holder),
-      Make<MapTile_Chance>(holder, "C", "chance"),
+      MakeChance(holder),
       Make<MapTile_Fight>(holder, "F", "fight"),
       MakeJail(holder),
       Make<MapTile_Granny>(holder, "G", "granny"),

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneContainerHolder.h"
 #include "engine/scene/Template.h"
 #include "fight/FightManager.h"
+#include "features/minigames/MiniGamesViews.h"
 #include "fight/FighterTemplates.h"
 #include "startup/App.h"
 #include "startup/SceneDependenciesInstaller.h"
@@ -55,6 +56,8 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
   BoardWorlds::Register(worlds);
   // The world map's screen, which its controller loads from the content once the game is up.
   GlobalMapViews::Register();
+  // The mini-games menu, which the hub loads from the content once the game is up.
+  MiniGamesViews::Register();
   std::vector<AssetReference> worldRefs;
   for (const BoardWorldEntry& world : worlds) worldRefs.emplace_back(world.key);
   engine::Templates::Register(Game::TemplateName, Game::MakeTemplate(std::move(worldRefs)));

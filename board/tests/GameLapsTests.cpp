@@ -7,6 +7,7 @@
 #include "board/HeroBehaviour.h"
 #include "board/tests/EventsWorld.h"
 #include "board/tests/TileWorld.h"
+#include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -192,8 +193,11 @@ TEST_F(GameLapsTest, AMinigameTileOpensItsMinigameForFreeOncePerVisitAndNothingE
 
 TEST_F(GameLapsTest, AMinigameTileShowsItsIconOnlyWhenTheTemplateHasOne) {
   auto& chance = TileAs<MapTile_Chance>(4);
+  for (EMinigameType type : engine::Enum::GetValues<EMinigameType>())
+    EXPECT_NE(chance.minigameIcons[type], nullptr) << "the shipped template's icon of " << engine::Enum::ToString(type);
   auto wheel = engine::Sprites::Get("tile_chance");
   ASSERT_NE(wheel, nullptr);
+  chance.minigameIcons.erase(EMinigameType::Lottery);
   chance.minigameIcons[EMinigameType::FortuneWheel] = wheel;
   chance.ChangeToMinigame(EMinigameType::Lottery);
   EXPECT_EQ(chance.icon->sprite(), nullptr) << "no icon: the look stays";

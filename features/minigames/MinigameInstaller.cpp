@@ -13,9 +13,11 @@
 #include "features/minigames/IMinigameBoard.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
+#include "ui/ViewBinding.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "features/minigames/LocationFocusController.h"
 #include "features/minigames/MiniGamesBinaryCodec.h"
+#include "features/minigames/MiniGamesHudUiView.h"
 #include "features/minigames/MinigameDataProvider.h"
 #include "features/minigames/MinigameHubController.h"
 #include "features/minigames/MinigameHubViews.h"
@@ -25,6 +27,7 @@
 #include "features/minigames/MinigameTileController.h"
 
 void MinigameInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInstance(ViewBinding::Of<MiniGamesHudUiView>(_menuViewReference.RuntimeKey));
   container.BindInterfacesTo<MinigameDataProvider>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<MiniGamesBinaryCodec>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<MiniGamesMapSpawnBinaryCodec>().AsSingle();

@@ -81,6 +81,8 @@ void Register() {
   engine::Templates::Register(BossTemplate, Make(BossTemplate, "hud_widget_boss", "Main/hud.widget.boss"));
   engine::Templates::Register(NextDistrictTemplate, Make(NextDistrictTemplate, "hud_widget_next_district",
                                                          "Main/hud.widget.next_district"));
+  engine::Templates::Register(MinigamesTemplate,
+                              Make(MinigamesTemplate, "hud_widget_minigames", "Main/hud.widget.minigames"));
 }
 
 }  // namespace SlotWidgetTemplates

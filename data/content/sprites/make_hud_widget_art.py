@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the HUD widgets' placeholder art beside this script: hud_widget_boss.png and
-hud_widget_next_district.png.
+"""Draws the HUD widgets' placeholder art beside this script: hud_widget_boss.png,
+hud_widget_next_district.png and hud_widget_minigames.png.
 
 Each is a rounded tile with a dark rim and one white-edged symbol: a gold crown on deep red for the boss
-fight, a white arrow on green for the next district. Only the standard library is used:
+fight, a white arrow on green for the next district, a gold ticket with punched sides on purple for the
+mini-games. Only the standard library is used:
 python3 make_hud_widget_art.py
 """
 import os
@@ -58,7 +59,20 @@ def arrow(x, y):
     return white if shaft or head else None
 
 
+def ticket(x, y):
+    gold, ink = (246, 196, 48, 255), (90, 40, 120, 255)
+    if not (28 <= x <= 100 and 44 <= y <= 84):
+        return None
+    # Punched half-circles on both short sides and a dashed tear line.
+    if (x - 28) ** 2 + (y - 64) ** 2 <= 64 or (x - 100) ** 2 + (y - 64) ** 2 <= 64:
+        return None
+    if 76 <= x <= 78 and int(y) % 8 < 4 and 48 <= y <= 80:
+        return ink
+    return gold
+
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     write_png(os.path.join(here, "hud_widget_boss.png"), tile((150, 28, 36), crown))
     write_png(os.path.join(here, "hud_widget_next_district.png"), tile((40, 140, 70), arrow))
+    write_png(os.path.join(here, "hud_widget_minigames.png"), tile((110, 50, 160), ticket))

@@ -9,11 +9,13 @@
 #include "engine/Enum.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "features/minigames/LocationFocusController.h"
 #include "features/minigames/MiniGamesHudUiView.h"
+#include "features/minigames/MiniGamesViews.h"
 #include "tests/support/BoardHudStub.h"
 #include "tests/support/Harness.h"
 #include "worldmap/camera/IGameCamera.h"
@@ -129,6 +131,31 @@ TEST_F(MenuTest, EntriesReportTheirGameAndTheCloseButtonRestoresThePanel) {
   EXPECT_EQ(view->MinigameTicketsCountText->text(), "3");
   EXPECT_EQ(view->MinigameTicketsTimer->text(), "07:59:59");
   EXPECT_FALSE(view->MinigameTicketsTimerHolder->activeSelf());
+}
+
+// The shipped menu: hidden until opened, one entry per mini-game in type order, the close button, both
+// clips of the tickets panel, and the counter and countdown; a tap on an entry reports its game.
+TEST(MiniGamesMenuTemplateTest, TheShippedMenuIsWiredWithOneEntryPerGame) {
+  testing_support::Harness harness;
+  auto* view = engine::Instantiate(MiniGamesViews::MakeMenu()).GetComponent<MiniGamesHudUiView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  std::vector<EMinigameType> types;
+  for (const MiniGameVariant& variant : view->_mingameChoiceGroup) {
+    EXPECT_TRUE(variant.OpenButton);
+    types.push_back(variant.MinigameType);
+  }
+  EXPECT_EQ(types, engine::Enum::GetValues<EMinigameType>());
+  EXPECT_TRUE(view->_closeButton);
+  ASSERT_TRUE(view->ticketsAnimation);
+  EXPECT_TRUE(view->ticketsAnimation->Play(MiniGamesHudUiView::AppearClip));
+  EXPECT_TRUE(view->ticketsAnimation->Play(MiniGamesHudUiView::DisappearClip));
+  EXPECT_TRUE(view->MinigameTicketsCountText && view->MinigameTicketsTimer && view->MinigameTicketsTimerHolder);
+
+  std::vector<EMinigameType> chosen;
+  view->OnMiniGameSelected().Subscribe([&](const EMinigameType& type) { chosen.push_back(type); });
+  view->_mingameChoiceGroup.back().OpenButton->onClick.Invoke();
+  EXPECT_EQ(chosen, (std::vector<EMinigameType>{EMinigameType::FortuneWheel}));
 }
 
 // The board camera as the focus sees it: its two focus calls go to the shared log.
