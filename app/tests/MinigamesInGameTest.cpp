@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/EHeroState.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile_Chance.h"
+#include "board/events/GameEventScreen.h"
+#include "core/ITimeProvider.h"
+#include "core/ServiceLocator.h"
+#include "engine/Enum.h"
+#include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "features/minigames/IMinigameHubController.h"
+#include "features/minigames/IMinigameTicketsController.h"
+#include "playerdata/IEncryption.h"
+#include "ui/IViewProvider.h"
+#include "ui/MButton.h"
+#include "ui/widgetslots/SlotWidgetView.h"
+
+namespace minigames_in_game_test {
+
+GameEventScreen* OpenEventScreen() {
+  GameEventScreen* screen = nullptr;
+  auto* locator = ServiceLocator::Instance();
+  if (!locator || !locator->Get<IViewProvider>()->TryGet(screen) || !screen->rootIsActive()) return nullptr;
+  return screen;
+}
+
+// The whole game over the shipped data: the hub's widget in the HUD, the chance tiles dealt at each lap of
+// the hero sent round with "map_goto", and the tickets on the game clock, saved with the economy.
+class MinigamesInGameTest : public BootedGameRuns {
+ protected:
+  // Sends the hero to `id` and runs until it stands there, answering any board event screen on the way.
+  static void GoTo(testing_support::Harness& h, const std::string& id) {
+    HeroBehaviour& hero = *Game::inst->hero;
+    ASSERT_TRUE(ServiceLocator::Instance()->Get<engine::console::DebugConsole>()->Execute("map_goto " + id).ok);
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+          if (GameEventScreen* screen = OpenEventScreen()) {
+            engine::ui::PointerEventData tap;
+            (screen->_goodPanel->activeSelf() ? screen->_goodButton : screen->_badButton)->OnPointerClick(tap);
+          }
+          return hero.state == EHeroState::None && hero.CurrentTile() && hero.CurrentTile()->tileID == id &&
+                 !OpenEventScreen();
+        },
+        60 * 60));
+    h.RunFor(0.5);
+  }
+
+  static std::vector<MapTile_Chance*> ChanceTiles() {
+    std::vector<MapTile_Chance*> tiles;
+    for (MapTile* tile : MapBehaviour::inst()->tiles)
+      if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) tiles.push_back(chance);
+    return tiles;
+  }
+
+  // Each chance tile's look as text: "C" plain, else its mini-game.
+  static std::map<std::string, std::string> Looks() {
+    std::map<std::string, std::string> looks;
+    for (MapTile_Chance* tile : ChanceTiles())
+      looks[tile->tileID] = tile->ChanceState() == EChanceTileState::Minigame
+                                ? engine::Enum::ToString(tile->MinigameType())
+                                : std::string("C");
+    return looks;
+  }
+
+  static SlotWidgetView* Widget() {
+    for (SlotWidgetView* view : engine::Object::FindObjectsOfType<SlotWidgetView>(true))
+      if (view->gameObject().name().find("Minigames") != std::string::npos) return view;
+    return nullptr;
+  }
+};
+
+// The very first start: the widget stands in the HUD with the first-entry ticket and the 8 h to the next
+// one; each lap deals the chance tiles anew, only the wheel among the shipped weights, with its icon; the
+// looks outlast a restart; 8 h later one more ticket is in the economy's save.
+TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRegeneratesATicket) {
+  engine::LogCapture log;
+  std::shared_ptr<IEncryption> cipher;
+  std::map<std::string, std::string> dealt;
+  {
+    auto h = Boot(start);
+    cipher = ServiceLocator::Instance()->Get<IEncryption>();
+    auto tickets = ServiceLocator::Instance()->Get<IMinigameTicketsController>();
+    ASSERT_TRUE(tickets);
+    ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600))
+        << log.Dump();
+    h->RunFor(1.1);
+    SlotWidgetView* widget = Widget();
+    EXPECT_EQ(tickets->GetTickets(), 1);
+    EXPECT_EQ(widget->_counterText->text(), "1");
+    ASSERT_TRUE(widget->_timerRoot->activeSelf());
+    const engine::TimeSpan due = tickets->GetTimeUntilNextTicket();
+    EXPECT_GT(due, engine::TimeSpan::FromHours(7.99));
+    EXPECT_LE(due, engine::TimeSpan::FromHours(8));
+    EXPECT_EQ(widget->_timerText->text(), ServiceLocator::Instance()->Get<ITimeProvider>()->FormatTimerString(due));
+
+    ASSERT_GE(ChanceTiles().size(), 2u);
+    int laps = 0;
+    const auto lapToken = Game::inst->OnLapCompletedEvent.Subscribe([&] { ++laps; });
+    const auto wheel = engine::Sprites::Get("tile_icon_fortune_wheel");
+    // Lottery tiles, which the shipped weights never deal, show that each lap deals every tile anew.
+    for (MapTile_Chance* tile : ChanceTiles()) tile->ChangeToMinigame(EMinigameType::Lottery);
+    for (int lap = 0; lap < 3; ++lap) {
+      SCOPED_TRACE(lap);
+      GoTo(*h, "E1_01");
+      GoTo(*h, "T1_02");
+      for (MapTile_Chance* tile : ChanceTiles()) {
+        if (tile->ChanceState() != EChanceTileState::Minigame) continue;
+        EXPECT_EQ(tile->MinigameType(), EMinigameType::FortuneWheel) << "the only shipped weight is the wheel's";
+        EXPECT_EQ(tile->icon->sprite(), wheel) << tile->tileID;
+      }
+    }
+    Game::inst->OnLapCompletedEvent.Unsubscribe(lapToken);
+    EXPECT_EQ(laps, 3);
+    dealt = Looks();
+
+    // A chance tile that shows a mini-game opens it for free; no game is bound yet, so it is not found and
+    // no ticket is added.
+    MapTile_Chance* first = ChanceTiles().front();
+    first->ChangeToMinigame(EMinigameType::FortuneWheel);
+    dealt[first->tileID] = "FortuneWheel";
+    GoTo(*h, first->tileID);
+    h->RunFrames(5);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "MinigameHubController: FortuneWheel not found")) << log.Dump();
+    EXPECT_EQ(tickets->GetTickets(), 1);
+
+    // Eight hours of play pay the next ticket.
+    h->SetStep(30);
+    h->RunFor(8 * 3600.0);
+    h->SetStep(1.0 / 60);
+    h->RunFor(1.1);
+    EXPECT_EQ(tickets->GetTickets(), 2);
+    EXPECT_EQ(Widget()->_counterText->text(), "2");
+    h->RunFor(2);
+    Quit(*h);
+  }
+  ASSERT_TRUE(cipher);
+  const engine::Json economy = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("EconomyModel"))));
+  EXPECT_EQ(economy["Currencies"]["dict"]["MinigameHubTickets"]["amount"], 2) << engine::json::Write(economy);
+
+  auto h = Boot(start.AddHours(9));
+  EXPECT_EQ(Looks(), dealt) << "the chance tiles keep their looks across a restart";
+  Quit(*h);
+}
+
+}  // namespace minigames_in_game_test
