@@ -60,10 +60,10 @@ void BuildTicketsPanel(MiniGamesHudUiView& view, engine::RectTransform& content)
   view.MinigameTicketsCountText =
       &ui_nodes::AddText(ui_nodes::Node("Count", panel, {0.5f, 0.5f}, {250, 45}, {120, 60}), 48, kLight);
 
-  auto& timer = ui_nodes::Node("NextTicket", panel, {0.5f, 0.5f}, {100, -35}, {500, 50});
-  Caption(ui_nodes::Node("Label", timer, {0, 0.5f}, {130, 0}, {260, 50}), 28, kLight, "Minigames/menu.next_ticket");
+  auto& timer = ui_nodes::Node("NextTicket", panel, {0.5f, 0.5f}, {60, -35}, {600, 50});
+  Caption(ui_nodes::Node("Label", timer, {0, 0.5f}, {170, 0}, {340, 50}), 28, kLight, "Minigames/menu.next_ticket");
   view.MinigameTicketsTimer =
-      &ui_nodes::AddText(ui_nodes::Node("Timer", timer, {1, 0.5f}, {-110, 0}, {220, 50}), 30, kLight);
+      &ui_nodes::AddText(ui_nodes::Node("Timer", timer, {1, 0.5f}, {-120, 0}, {220, 50}), 30, kLight);
   view.MinigameTicketsTimerHolder = &timer.gameObject();
 }
 
