@@ -22,6 +22,11 @@ MapTile* HeroTileOf() {
 
 }  // namespace
 
+const FightData* GameFightBoard::CurrentFight() const {
+  const Game* game = Game::inst.get();
+  return game ? &game->currentFightData : nullptr;
+}
+
 void GameFightBoard::DrawFight(bool show) {
   if (GameUI* ui = GameUI::inst()) ui->DrawFight(show);
 }

@@ -11,6 +11,7 @@ class GameFightBoard final : public IFightBoard {
   void DrawFight(bool show) override;
   std::optional<FightHeroTile> HeroTile() const override;
   void ReopenHeroTile() override;
+  const FightData* CurrentFight() const override;
 };
 
 }  // namespace app

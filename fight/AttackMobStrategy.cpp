@@ -4,8 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "fight/BattleInfoData.h"
+#include "fight/IFightBoard.h"
 
 namespace {
 
@@ -28,6 +30,11 @@ AttackMobStrategy::AttackMobStrategy(std::shared_ptr<IFightStorage> fightStorage
       _districts(std::move(districts)),
       _factors(std::move(misc), "AttackMobStrategy"),
       _facade(std::move(facade)) {}
+
+const FightData* AttackMobStrategy::BoardFightRecord() {
+  const auto board = LocatedService<IFightBoard>();
+  return board ? board->CurrentFight() : nullptr;
+}
 
 MobData AttackMobStrategy::Generate() {
   const std::int32_t power = CalculatePower();

@@ -27,10 +27,9 @@ class AttackMobStrategy final {
   std::int32_t CalculatePower();
 
   gang_strategy::MaxPowerSource MaxPlayerPower = gang_strategy::DefaultMaxPowerSource();
-  // The fight entered or finished last, or none.
-  // Least form until FightUIView exists. The board enters no fight before the fight screen can start one, so
-  // there is no previous result and the stored power and streak stay.
-  std::function<const FightData*()> LastFight = [] { return static_cast<const FightData*>(nullptr); };
+  // The fight entered or finished last, or none: the board's fight record.
+  std::function<const FightData*()> LastFight = BoardFightRecord;
+  static const FightData* BoardFightRecord();
 
  private:
   std::shared_ptr<IFightStorage> _fightStorage;

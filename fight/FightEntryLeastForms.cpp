@@ -2,13 +2,10 @@
 
 #include <utility>
 
-#include "characters/IDromaksStorage.h"
-#include "content/IRemoteAssetsManager.h"
 #include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "fight/FightManager.h"
-#include "fight/IAllySelectionController.h"
 
 engine::Task<> FightIntroLeastForm::PrewarmIntroAsync() { return engine::CompletedTask(); }
 
@@ -16,45 +13,47 @@ void FightIntroLeastForm::PlayIntro(const FightData&, std::function<void()> load
   if (loadFightScene) loadFightScene();
 }
 
-FightUILeastForm::FightUILeastForm(std::shared_ptr<IDromaksStorage> dromaksStorage,
-                                   std::shared_ptr<IAllySelectionController> selectionController,
-                                   std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager)
-    : _dromaksStorage(std::move(dromaksStorage)),
-      _selectionController(std::move(selectionController)),
-      _remoteAssetsManager(std::move(remoteAssetsManager)) {}
+FightUILeastForm::FightUILeastForm(std::shared_ptr<IViewProvider> viewProvider) {
+  _state->viewProvider = std::move(viewProvider);
+}
 
 void FightUILeastForm::Show() {
-  const std::int32_t generation = ++*_shown;
-  StartWhenReadyAsync(_dromaksStorage, _selectionController, _remoteAssetsManager, _shown, generation).Forget();
+  const std::int32_t generation = ++_state->shown;
+  if (_state->view) {
+    Activate(*_state, *_state->view);
+    return;
+  }
+  ShowAsync(_state, generation).Forget();
 }
 
-void FightUILeastForm::Hide() { ++*_shown; }
-
-void FightUILeastForm::FillEmptySelection(IAllySelectionController& selection, const IDromaksStorage& roster) {
-  if (!selection.SelectedIds().empty()) return;
-  for (const DromakCard& card : roster.DromakCards()) {
-    if (static_cast<std::int32_t>(selection.SelectedIds().size()) >= selection.TeamSize()) break;
-    if (!card.isEnemy) selection.TrySelect(card.ID);
-  }
+void FightUILeastForm::Hide() {
+  ++_state->shown;
+  if (_state->view) _state->view->gameObject().SetActive(false);
 }
 
-engine::Task<> FightUILeastForm::StartWhenReadyAsync(std::shared_ptr<IDromaksStorage> roster,
-                                                     std::shared_ptr<IAllySelectionController> selection,
-                                                     std::shared_ptr<IRemoteAssetsManager> assets,
-                                                     std::shared_ptr<std::int32_t> shown, std::int32_t generation) {
-  // The HUD is shown first; the fight manager takes the fight in the same call, right after.
-  co_await engine::NextFrame();
-  const auto stillShown = [shown, generation] { return *shown == generation; };
-  if (assets) {
-    engine::Wait loaded = engine::WaitUntil(
-        [assets, stillShown] { return !stillShown() || assets->IsGroupLoaded({FightersLabel}); });
-    co_await loaded;
+void FightUILeastForm::Activate(State& state, FightUIView& view) {
+  if (state.initialised != &view) {
+    state.initialised = &view;
+    view.Init();
   }
-  if (!stillShown()) co_return;
-  FightManager* manager = FightManager::inst.get();
-  if (!manager || manager->hasInitFighters || manager->hasFinished) co_return;
-  if (selection && roster) FillEmptySelection(*selection, *roster);
-  engine::Log::Info("[FightUIController] Starting the fight");
-  engine::Task<> start = manager->StartFight();
-  start.Forget();
+  view.gameObject().SetActive(true);
+}
+
+engine::Task<> FightUILeastForm::ShowAsync(std::shared_ptr<State> state, std::int32_t generation) {
+  if (!state->viewProvider) {
+    engine::Log::Error("[FightUIController] No view provider, so there is no fight screen.");
+    co_return;
+  }
+  engine::Task<FightUIView*> load = state->viewProvider->GetAsync<FightUIView>();
+  FightUIView* view = co_await load;
+  if (!view) {
+    engine::Log::Error("[FightUIController] The fight screen could not be loaded.");
+    co_return;
+  }
+  state->view = engine::Ref<FightUIView>(view);
+  if (state->shown != generation) co_return;
+  Activate(*state, *view);
+  // The fight manager drew nothing while the screen was on its way.
+  const FightManager* manager = FightManager::inst.get();
+  if (manager && !manager->hasInitFighters && !manager->hasFinished) view->Draw(manager->fightData.mobData);
 }

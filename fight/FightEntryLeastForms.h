@@ -5,13 +5,13 @@
 #include <memory>
 
 // The services of the injection, complete here, since the container names them by type.
-#include "characters/IDromaksStorage.h"
-#include "content/IRemoteAssetsManager.h"
 #include "engine/di/Deps.h"
+#include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
-#include "fight/IAllySelectionController.h"
 #include "fight/IFightBeginController.h"
 #include "fight/IFightUIController.h"
+#include "fight/presentation/FightUIView.h"
+#include "ui/IViewProvider.h"
 
 // Least form until FightBeginController exists. There is no intro to show: it is ready at once, and played it
 // opens the fight scene straight away.
@@ -21,35 +21,30 @@ class FightIntroLeastForm final : public IFightBeginController {
   void PlayIntro(const FightData& fight, std::function<void()> loadFightScene) override;
 };
 
-// Least form until FightUIController exists. The fight HUD is always ready, and shown it stands in for the
-// fight screen's start: a squad left empty is filled from the roster in roster order up to the team size, and
-// the fight starts once the fighters' content group is loaded. Hidden before that, the start is dropped.
+// Least form until FightUIController exists. The fight HUD is always ready: shown, it loads the fight screen
+// through the view provider when needed, sets each loaded screen up once and activates it; a screen that
+// arrives after the fight manager prepared its fight draws that fight. Hidden, it deactivates the screen, and
+// a load still running is not shown.
 class FightUILeastForm final : public IFightUIController {
  public:
-  static constexpr const char* FightersLabel = "fighters_common";
-
-  using Inject = engine::di::Deps<engine::di::Optional<IDromaksStorage>, engine::di::Optional<IAllySelectionController>,
-                                  engine::di::Optional<IRemoteAssetsManager>>;
-  FightUILeastForm(std::shared_ptr<IDromaksStorage> dromaksStorage,
-                   std::shared_ptr<IAllySelectionController> selectionController,
-                   std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager);
+  using Inject = engine::di::Deps<engine::di::Optional<IViewProvider>>;
+  explicit FightUILeastForm(std::shared_ptr<IViewProvider> viewProvider);
 
   void Show() override;
   void Hide() override;
   bool IsReady() const override { return true; }
 
-  // Fills an empty selection from the roster's own cards, in roster order, up to the selection's team size.
-  static void FillEmptySelection(IAllySelectionController& selection, const IDromaksStorage& roster);
-
  private:
-  static engine::Task<> StartWhenReadyAsync(std::shared_ptr<IDromaksStorage> roster,
-                                            std::shared_ptr<IAllySelectionController> selection,
-                                            std::shared_ptr<IRemoteAssetsManager> assets,
-                                            std::shared_ptr<std::int32_t> shown, std::int32_t generation);
+  struct State {
+    std::shared_ptr<IViewProvider> viewProvider;
+    engine::Ref<FightUIView> view;
+    // The screen Init ran on: a reloaded screen is set up again.
+    const FightUIView* initialised = nullptr;
+    // Counts the shows and hides, so a load from an earlier show is not shown.
+    std::int32_t shown = 0;
+  };
+  static engine::Task<> ShowAsync(std::shared_ptr<State> state, std::int32_t generation);
+  static void Activate(State& state, FightUIView& view);
 
-  std::shared_ptr<IDromaksStorage> _dromaksStorage;
-  std::shared_ptr<IAllySelectionController> _selectionController;
-  std::shared_ptr<IRemoteAssetsManager> _remoteAssetsManager;
-  // Counts the shows and hides, so a start waiting from an earlier show is dropped.
-  std::shared_ptr<std::int32_t> _shown = std::make_shared<std::int32_t>(0);
+  std::shared_ptr<State> _state = std::make_shared<State>();
 };

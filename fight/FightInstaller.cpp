@@ -22,8 +22,11 @@
 #include "fight/FightStorage.h"
 #include "fight/GangPresetFightSquad.h"
 #include "fight/IFightBoard.h"
+#include "fight/presentation/FightUIView.h"
+#include "ui/ViewBinding.h"
 
 void FightInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInstance(ViewBinding::Of<FightUIView>(FightUIViewKey));
   container.BindInterfacesTo<FightDataProvider>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<FightBinaryCodec>().AsSingle();
   container.BindInterfacesTo<FightLocalizationProvider>().AsSingle();

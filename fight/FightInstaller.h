@@ -4,8 +4,10 @@
 
 // The fights' app-wide services: the battle balance rows with their snapshot codec, the fight texts, the
 // squad selection with the stored squads and their router, the fight save with its legacy import and the
-// squad slots' settings.
+// squad slots' settings, and the fight HUD's content entry.
 class FightInstaller final : public engine::di::Installer {
  public:
+  static constexpr const char* FightUIViewKey = "fight_ui_view";
+
   void InstallBindings(engine::di::Container& container) override;
 };

@@ -46,6 +46,7 @@
 #include "fight/IFightSquadRouter.h"
 #include "fight/IFightingExperienceDataProvider.h"
 #include "fight/ISuperpunchController.h"
+#include "fight/presentation/FightUIView.h"
 #include "platform/IUserSettingsStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
@@ -234,7 +235,7 @@ void FightManager::Init(const FightData& data) {
         "отсутствует?).");
   CreateEnemies(enemyCards);
   CreateAllies(allyCards);
-  // Least form until FightUIView exists. There is no fight screen to draw for the gang.
+  if (FightUIView* view = FightUIView::inst.get()) view->Draw(fightData.mobData);
 }
 
 Fighter* FightManager::CreateFighter(const engine::Template& tmpl, const DromakCard& card, engine::Vector2 place) {
@@ -462,6 +463,7 @@ void FightManager::RemoveFighterWithoutVisual(Fighter& fighter) {
         {fighter.DromakCard.ID, 0, fighter.DromakCard.level, fighter.currentHealth,
          maximum < 1 ? 0.0f : static_cast<float>(fighter.currentHealth) / static_cast<float>(maximum), false});
   }
+  if (FightUIView* view = FightUIView::inst.get()) view->UpdateHealth(enemy);
   DestroyFighter(&fighter);
 }
 
@@ -603,6 +605,7 @@ void FightManager::OnFighterHealthChanged(Fighter& fighter, std::int32_t delta) 
     enemyHealth = std::clamp(enemyHealth + delta, 0, std::max(startEnemyHealth, 0));
   else
     allyHealth = std::clamp(allyHealth + delta, 0, std::max(startAllyHealth, 0));
+  if (FightUIView* view = FightUIView::inst.get()) view->UpdateHealth(fighter.isEnemy);
 }
 
 void FightManager::OnFighterDied(Fighter& fighter) {
@@ -642,7 +645,7 @@ void FightManager::DecideWhenASideIsEmpty() {
 
 void FightManager::FinalizeFight(std::optional<float> customDelay) {
   engine::Time::SetTimeScale(1);
-  // Least form until FightUIView exists. There are no speed buttons or superpunch dial to switch off.
+  // Least form until FIghtSpeedButtonView exists. There are no speed buttons or superpunch dial to switch off.
   RoutineExt::Wait(*this, [this] { EndFight(); }, customDelay ? *customDelay : fightEndDelay);
 }
 

@@ -248,7 +248,7 @@ void Fighter::BeginFight() {
 
   _abilityActivateHandlers.clear();
   for (const auto& ability : abilities) {
-    // Least form until FightUIView exists. Without a fight screen the ability banner has nowhere to show.
+    // Least form until FightAbilityBannerItemView exists. The fight screen has no ability banner to show.
     const std::uint64_t token = ability->OnActivate.Subscribe([] {});
     _abilityActivateHandlers.emplace_back(ability, token);
   }
@@ -517,7 +517,7 @@ void Fighter::GetDamage(const DamageArgs& args) {
                                 : isEnemy ? manager->EnemyDamageColor
                                           : manager->AllyDamageColor;
     ShowPopup(PopupData{fmt::format("-{0}", taken), color, {}, nullptr});
-    // Least form until FightUIView exists. A critical hit has no fight screen to show its text on.
+    // Least form until FightEventText exists. The fight screen has no floating text for a critical hit.
     MSound::Play(isEnemy ? "enemy_damage" : "hero_damage");
     if (_currentState != FighterState::Attacking)
       if (ICharacterModel* model = Model()) model->AnimateGetHit(args.limb);

@@ -5,6 +5,7 @@
 
 #include "board/ETileType.h"
 #include "core/ETileState.h"
+#include "fight/FightData.h"
 
 // The tile the hero stands on, as the fight's end reads it.
 struct FightHeroTile {
@@ -26,4 +27,6 @@ class IFightBoard {
   // The hero's tile open again after a paid restart: no longer locked for this visit, its UI shown, and the
   // kiosk window opened on it (on no kiosk when the tile is not one).
   virtual void ReopenHeroTile() = 0;
+  // The game's fight record: the fight last entered or finished; none without a game root.
+  virtual const FightData* CurrentFight() const = 0;
 };

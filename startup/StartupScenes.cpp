@@ -16,6 +16,7 @@
 #include "fight/FightManager.h"
 #include "features/minigames/MiniGamesViews.h"
 #include "fight/FighterTemplates.h"
+#include "fight/presentation/FightUIViews.h"
 #include "startup/App.h"
 #include "startup/SceneDependenciesInstaller.h"
 #include "startup/SceneManagementInstaller.h"
@@ -64,6 +65,8 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
   // Filled by the fight and raid subsystems; the root is what showing and hiding switches.
   // The fight scene's root carries its container, through which its fight manager is injected, and the manager.
   FighterTemplates::Register();
+  // The fight HUD, which its controller loads from the content with the fight.
+  FightUIViews::Register();
   engine::SceneManager::RegisterScene(FightScene, [](engine::Scene) {
     auto& root = engine::GameObject::Create(FightSceneRoot);
     root.AddComponent<engine::SceneContainerHolder>();

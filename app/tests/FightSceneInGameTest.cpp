@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/ProjectInstaller.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroStorage.h"
@@ -16,10 +18,14 @@
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/SceneWorld.h"
+#include "engine/ui/Text.h"
 #include "fight/FightCheats.h"
 #include "fight/FightManager.h"
+#include "fight/presentation/FightHudSideView.h"
+#include "fight/presentation/FightUIView.h"
 #include "playerdata/IEncryption.h"
 #include "startup/foundation/IScenesController.h"
+#include "ui/MButton.h"
 
 namespace fight_scene_in_game_test {
 
@@ -92,8 +98,23 @@ TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndS
     ASSERT_TRUE(h->PumpRealTime([&manager] { return manager.GetIcon("knockout") != nullptr; }, 30)) << log.Dump();
     EXPECT_NE(manager.GetIcon("miss"), nullptr);
     EXPECT_NE(manager.GetIcon("attack_cooldown"), nullptr);
-    // The fight HUD starts the fight once the fighters' content is there; from then on the fight runs on the
-    // virtual clock alone: the game root ticks it every frame.
+    // The fight screen comes with the fight: both sides drawn, and nothing starts until start is tapped.
+    MButton_Click* start = nullptr;
+    ASSERT_TRUE(h->PumpRealTime(
+        [&start] {
+          return ObjectRegistry::TryGetObject("fight_button_start", start) && start &&
+                 start->gameObject().activeInHierarchy();
+        },
+        30))
+        << log.Dump();
+    ASSERT_TRUE(FightUIView::inst && FightUIView::inst->HasHud());
+    EXPECT_EQ(FightUIView::inst->EnemyHud()->HealthText()->text(),
+              fmt::format("{0} / {0}", manager.startEnemyHealth));
+    h->RunFrames(30);
+    EXPECT_FALSE(manager.hasInitFighters);
+    ASSERT_TRUE(start->interactable);
+    start->OnClickEvent.Invoke();
+    // From then on the fight runs on the virtual clock alone: the game root ticks it every frame.
     ASSERT_TRUE(h->RunUntil([&ended] { return ended; }, 60 * 120)) << log.Dump();
     EXPECT_TRUE(initialisedAtEnd);
     EXPECT_EQ(result, EFightResult::Victory);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/visuals/EnemyProfileVisualData.h"
 #include "engine/math/Color.h"
 #include "ui/items/ItemCommonVisualData.h"
 
@@ -67,11 +68,6 @@ class DromakShardsVisual : public VisualRecord<DromakShardsVisual, ItemCommonVis
   DROMAK_VISUAL_MEMBERS(shards, DromakIcon, RarityColor)
 };
 
-// The portrait of an enemy gang's leader; no sprite when the leader's art is missing.
-struct EnemyProfileVisual {
-  SpriteRef Sprite;
-  bool FlipX = false;
-};
 
 // The intro of a fight: the enemy's profile (whose name it takes when built) and both sides' power; of type
 // ConcreteDromak.

@@ -92,6 +92,7 @@ class Board final : public IFightAftermath, public IFightBoard {
   void DrawFight(bool show) override { journal_.push_back(show ? "hud fight" : "hud board"); }
   std::optional<FightHeroTile> HeroTile() const override { return tile; }
   void ReopenHeroTile() override { journal_.push_back("reopen"); }
+  const FightData* CurrentFight() const override { return nullptr; }
   std::optional<TrophyData> trophy;
   std::optional<FightHeroTile> tile;
   std::vector<FightData> fights;

@@ -19,7 +19,10 @@
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
+#include "characters/DromakCardDrawerData.h"
+#include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/IDromakVisualProvider.h"
+#include "engine/render/Sprite.h"
 #include "engine/LogCapture.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/di/Container.h"
@@ -135,24 +138,42 @@ class FakeVisuals final : public IDromakVisualProvider {
     throw std::logic_error("unused");
   }
   engine::Task<DromakVisualRef> GetConcreteDromakVisualData(std::int32_t) override { throw std::logic_error("unused"); }
-  engine::Task<DromakVisualRef> GetConcreteDromakVisualData(const std::string&) override {
-    throw std::logic_error("unused");
+  // A card portrait "portrait_<id>" for every id but those in `missing`.
+  engine::Task<DromakVisualRef> GetConcreteDromakVisualData(const std::string& id) override {
+    askedPortraits.push_back(id);
+    if (missing.contains(id)) return engine::Task<DromakVisualRef>::FromResult(nullptr);
+    auto data = std::make_shared<DromakCardDrawerData>();
+    data->DromakSprite = PortraitOf(id);
+    return engine::Task<DromakVisualRef>::FromResult(std::make_shared<const DromakVisual>(data));
   }
   engine::Task<DromakVisualRef> GetHeroDromakVisualData() override { throw std::logic_error("unused"); }
   engine::Task<DromakSORef> GetHeroSO(std::int32_t) override { throw std::logic_error("unused"); }
   engine::Task<SpriteRef> GetCharacterSprite(std::string) override { throw std::logic_error("unused"); }
   engine::Task<EnemyProfileVisual> GetEnemyProfileVisual(std::vector<DromakCard>) override {
-    throw std::logic_error("unused");
+    return engine::Task<EnemyProfileVisual>::FromResult(enemyProfile);
   }
-  engine::Task<SpriteRef> GetEnemyPortrait(std::shared_ptr<const MobData>) override { throw std::logic_error("unused"); }
+  engine::Task<SpriteRef> GetEnemyPortrait(std::shared_ptr<const MobData>) override {
+    return engine::Task<SpriteRef>::FromResult(enemyPortrait);
+  }
   engine::Task<> PrewarmCacheForAlliedDromaksAsync() override { return engine::CompletedTask(); }
   engine::Task<> PreloadNeededSkinsAsync() override { return engine::CompletedTask(); }
   engine::Task<> PreloadFighterSkinsAsync(std::vector<std::shared_ptr<const DromakCard>>) override {
     return engine::CompletedTask();
   }
 
+  // One sprite per id, so a test can tell whose portrait an image shows.
+  SpriteRef PortraitOf(const std::string& id) {
+    auto& sprite = portraits[id];
+    if (!sprite) sprite = engine::Sprite::Create(nullptr, engine::Rect{0, 0, 1, 1});
+    return sprite;
+  }
+
   std::set<std::string> missing;
   std::vector<std::string> asked;
+  std::vector<std::string> askedPortraits;
+  std::map<std::string, SpriteRef> portraits;
+  SpriteRef enemyPortrait;
+  EnemyProfileVisual enemyProfile;
 };
 
 class Templates final : public testing_support::DromakTemplatesStub {
@@ -237,11 +258,12 @@ class EndRecorder final : public IFightEndController {
   engine::Event<>& OnFightTransitionEnded() override { return transitionEnded; }
   engine::Event<const Analytics::Data::FightDetails&>& OnFightEnded() override { return fightEnded; }
   bool IsResultShowing() const override { return false; }
-  void LeaveFight(FightData&) override {}
+  void LeaveFight(FightData& data) override { left.push_back(data); }
   engine::Task<> HidePopup() override { return engine::CompletedTask(); }
   engine::Event<> transitionEnded;
   engine::Event<const Analytics::Data::FightDetails&> fightEnded;
   std::vector<FightData> ended;
+  std::vector<FightData> left;
   Analytics::Data::FightDetails lastDetails;
 };
 

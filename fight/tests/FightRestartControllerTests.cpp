@@ -76,6 +76,7 @@ class Board final : public IFightBoard {
   void DrawFight(bool) override {}
   std::optional<FightHeroTile> HeroTile() const override { return FightHeroTile{"T1_02", ETileType::Trade, state}; }
   void ReopenHeroTile() override { ++reopened; }
+  const FightData* CurrentFight() const override { return nullptr; }
   ETileState state = ETileState::Neutral;
   int reopened = 0;
 };

@@ -1,0 +1,336 @@
+#include "fight/presentation/FightUIView.h"
+
+#include <exception>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "board/IHeroStorage.h"
+#include "characters/DromakPortraitHelper.h"
+#include "characters/IDromakLocalizationProvider.h"
+#include "content/IDemandLoader.h"
+#include "economy/visuals/EnemyProfileVisualData.h"
+#include "economy/visuals/IDromakVisualProvider.h"
+#include "engine/Exception.h"
+#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/task/Task.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "fight/FightCheats.h"
+#include "fight/FightManager.h"
+#include "fight/IAllySelectionController.h"
+#include "fight/IFightEndController.h"
+#include "fight/presentation/FightDefenceModeView.h"
+#include "fight/presentation/FightHudSideView.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "ui/IModalPopupController.h"
+#include "ui/MButton.h"
+
+namespace {
+
+bool IsTester() { return GameConfigSO::inUse && GameConfigSO::inUse->IAmTester; }
+
+void SetShown(const engine::Ref<MButton_Click>& button, bool shown) {
+  if (button) button->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selectionController,
+                            engine::di::Optional<IModalPopupController> modalPopupController,
+                            engine::di::Optional<IHeroStorage> heroStorage,
+                            engine::di::Optional<IDromakLocalizationProvider> dromakLocalizationProvider,
+                            engine::di::Optional<IDromakVisualProvider> dromakVisualProvider,
+                            engine::di::Optional<IDemandLoader> demandLoader,
+                            engine::di::Optional<IFightEndController> fightEndController) {
+  _selectionController = std::move(selectionController);
+  _modalPopupController = std::move(modalPopupController);
+  _heroStorage = std::move(heroStorage);
+  _dromakLocalizationProvider = std::move(dromakLocalizationProvider);
+  _dromakVisualProvider = std::move(dromakVisualProvider);
+  _demandLoader = std::move(demandLoader);
+  _fightEndController = std::move(fightEndController);
+}
+
+void FightUIView::Awake() { SelectHudLayout(EFightType::None); }
+
+void FightUIView::OnEnable() { inst = engine::Ref<FightUIView>(this); }
+
+void FightUIView::OnDisable() {
+  if (_selectionController) _selectionController->OnSelectionChanged().UnsubscribeAll(this);
+}
+
+void FightUIView::OnDestroy() {
+  if (inst.get() == this) inst.Reset();
+}
+
+void FightUIView::Init() {
+  if (startFightButton) {
+    engine::Ref<FightUIView> self(this);
+    startFightButton->OnClickSet([self] {
+      if (self) self->StartFight();
+    });
+  }
+  const FightManager* manager = FightManager::inst.get();
+  const bool raid = manager && manager->fightData.mobData.type == EFightType::Raid;
+  const bool tester = IsTester() && !raid;
+  if (winFightButton) winFightButton->OnClickSet([] { FightCheats::WinFight(); });
+  if (defeatFightButton) defeatFightButton->OnClickSet([] { FightCheats::DefeatFight(); });
+  ShowTesterButtons(tester);
+  if (_defenceMode) {
+    _defenceMode->OnSaveExitClicked.Unsubscribe(this, &FightUIView::OnDefenceSaveExitClicked);
+    _defenceMode->OnSaveExitClicked.Subscribe(this, &FightUIView::OnDefenceSaveExitClicked);
+  }
+}
+
+void FightUIView::ShowTesterButtons(bool show) {
+  SetShown(winFightButton, show);
+  SetShown(defeatFightButton, show);
+}
+
+void FightUIView::SelectHudLayout(EFightType fightType) {
+  if (_hudLayouts.empty()) {
+    engine::Log::Error("No HUD layouts are set on FightUIView");
+    return;
+  }
+  const FightHudLayoutEntry* chosen = &_hudLayouts.front();
+  for (const FightHudLayoutEntry& entry : _hudLayouts)
+    if (entry.Matches(fightType)) {
+      chosen = &entry;
+      break;
+    }
+  for (const FightHudLayoutEntry& entry : _hudLayouts) {
+    const bool on = &entry == chosen;
+    if (entry._ally) entry._ally->gameObject().SetActive(on);
+    if (entry._enemy) entry._enemy->gameObject().SetActive(on);
+  }
+  _allyHud = chosen->_ally;
+  _enemyHud = chosen->_enemy;
+}
+
+void FightUIView::Draw(const MobData& enemies) { DrawAsync(enemies).Forget(); }
+
+engine::Task<> FightUIView::DrawAsync(MobData enemies) {
+  return DrawBody(engine::Ref<FightUIView>(this), std::move(enemies));
+}
+
+engine::Task<> FightUIView::DrawBody(engine::Ref<FightUIView> self, MobData enemies) {
+  self->_isDefenceSetUp = enemies.type == EFightType::PvpDefence;
+  self->_fightType = enemies.type;
+  self->_fleeAsked = false;
+  self->_fled = false;
+  self->SelectHudLayout(enemies.type);
+  if (!self->HasHud()) co_return;
+  const FightManager* manager = FightManager::inst.get();
+  const bool anyAlly = manager && manager->alliesCount > 0;
+  if (self->_defenceMode) {
+    self->_defenceMode->SetActive(self->_isDefenceSetUp);
+    self->_defenceMode->SetSaveInteractable(anyAlly);
+  }
+  if (self->startFightButton) {
+    SetShown(self->startFightButton, !self->_isDefenceSetUp);
+    self->startFightButton->RegisterAs(StartButtonId);
+    self->startFightButton->SetInteractable(anyAlly);
+  }
+  if (self->fleeFightButton) {
+    SetShown(self->fleeFightButton, !self->_isDefenceSetUp);
+    self->fleeFightButton->RegisterAs(FleeButtonId);
+    self->fleeFightButton->SetInteractable(enemies.type != EFightType::Bossfight);
+    self->fleeFightButton->OnClickSet([self] {
+      if (self) self->ShowFleeDialog();
+    });
+  }
+  self->ShowTesterButtons(false);
+  if (self->gangMemberDrawerScrollParent) self->gangMemberDrawerScrollParent->SetActive(true);
+
+  if (self->_dromakVisualProvider && self->_heroStorage) {
+    engine::Task<IDromakVisualProvider::SpriteRef> avatar =
+        self->_dromakVisualProvider->GetConcreteDromakCardSprite(std::to_string(self->_heroStorage->HeroAvatar()));
+    const IDromakVisualProvider::SpriteRef portrait = co_await avatar;
+    if (!self || !self->HasHud()) co_return;
+    if (portrait && self->_allyHud->ProfileImage()) self->_allyHud->ProfileImage()->SetSprite(portrait);
+  }
+  self->_enemyHud->HideStaticAbilityBanner();
+  self->_allyHud->HideStaticAbilityBanner();
+  self->SetAllyPowerText();
+  self->UpdatePowerSumTexts();
+  self->UpdateHealth(false);
+  if (self->_heroStorage) self->_allyHud->SetDisplayName(self->_heroStorage->HeroName());
+
+  if (self->_isDefenceSetUp) {
+    self->_enemyHud->gameObject().SetActive(false);
+  } else {
+    std::string name = enemies.enemyName;
+    if (name.empty() && self->_dromakLocalizationProvider)
+      name = self->_dromakLocalizationProvider->GetName(enemies.enemyNameKey);
+    self->_enemyHud->SetDisplayName(name);
+    if (self->_dromakVisualProvider) {
+      engine::Task<IDromakVisualProvider::SpriteRef> portraitLoad =
+          self->_dromakVisualProvider->GetEnemyPortrait(std::make_shared<const MobData>(enemies));
+      const IDromakVisualProvider::SpriteRef portrait = co_await portraitLoad;
+      if (!self || !self->HasHud()) co_return;
+      engine::ui::Image* image = self->_enemyHud->ProfileImage();
+      if (image) image->SetSprite(portrait);
+      bool flip = false;
+      if (!enemies.mobsters.empty()) {
+        engine::Task<EnemyProfileVisual> profileLoad =
+            self->_dromakVisualProvider->GetEnemyProfileVisual(enemies.mobsters);
+        const EnemyProfileVisual profile = co_await profileLoad;
+        if (!self || !self->HasHud()) co_return;
+        // The profile's mirroring is meant for its own picture only.
+        flip = portrait && profile.Sprite == portrait && profile.FlipX;
+      }
+      DromakPortraitHelper::SetPortraitFlip(self->_enemyHud->ProfileImage(), flip);
+    }
+    if (const FightManager* current = FightManager::inst.get(); current && self->_enemyHud->PowerText())
+      self->_enemyHud->PowerText()->SetText(std::to_string(current->enemyEDPS()));
+    self->UpdatePowerSumTexts();
+    self->UpdateHealth(true);
+  }
+
+  if (self->_selectionController) {
+    self->_selectionController->OnSelectionChanged().UnsubscribeAll(self.get());
+    self->_selectionController->OnSelectionChanged().Subscribe(self.get(), [raw = self.get()] {
+      raw->UpdateSelectionUI();
+    });
+  }
+}
+
+void FightUIView::StartFight() { StartFightAsync().Forget(); }
+
+engine::Task<> FightUIView::StartFightAsync() { return StartFightBody(engine::Ref<FightUIView>(this)); }
+
+engine::Task<> FightUIView::StartFightBody(engine::Ref<FightUIView> self) {
+  SetShown(self->startFightButton, false);
+  SetShown(self->fleeFightButton, false);
+  if (self->gangMemberDrawerScrollParent) self->gangMemberDrawerScrollParent->SetActive(false);
+  if (IsTester()) {
+    for (const engine::Ref<MButton_Click>& button : {self->winFightButton, self->defeatFightButton}) {
+      if (!button) continue;
+      engine::Transform* parent = button->transform().parent();
+      if (parent && !parent->gameObject().activeInHierarchy()) button->transform().SetParent(&self->transform(), true);
+      button->transform().SetAsLastSibling();
+      button->gameObject().SetActive(true);
+    }
+  }
+  // A failure before the fight began gives the selection back; one after it leaves the fight as lost, so
+  // the player is never left on a screen without a way on.
+  bool started = false;
+  try {
+    if (self->_demandLoader) {
+      engine::Task<> ready = self->_demandLoader->EnsureReadyAsync({FightersCommonLabel});
+      co_await ready;
+    }
+    if (!self) co_return;
+    FightManager* manager = FightManager::inst.get();
+    if (!manager) throw engine::InvalidOperation("there is no fight manager");
+    started = true;
+    engine::Task<> start = manager->StartFight();
+    co_await start;
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("[FightUIView] The fight could not start: {}", engine::ExceptionFullText(e)));
+    if (!self) co_return;
+    if (!started) {
+      self->RestoreSelection();
+      co_return;
+    }
+    FightManager* manager = FightManager::inst.get();
+    if (manager && !manager->hasFinished && self->_fightEndController) {
+      manager->hasFinished = true;
+      manager->fightData.result = EFightResult::Defeat;
+      self->_fightEndController->LeaveFight(manager->fightData);
+    }
+  }
+}
+
+void FightUIView::RestoreSelection() {
+  const FightManager* manager = FightManager::inst.get();
+  if (startFightButton && !_isDefenceSetUp) {
+    SetShown(startFightButton, true);
+    startFightButton->SetInteractable(manager && manager->alliesCount > 0);
+  }
+  if (!_isDefenceSetUp) SetShown(fleeFightButton, true);
+  if (gangMemberDrawerScrollParent) gangMemberDrawerScrollParent->SetActive(true);
+}
+
+void FightUIView::ShowFleeDialog() { ShowFleeDialogAsync().Forget(); }
+
+engine::Task<> FightUIView::ShowFleeDialogAsync() { return FleeDialogBody(engine::Ref<FightUIView>(this)); }
+
+engine::Task<> FightUIView::FleeDialogBody(engine::Ref<FightUIView> self) {
+  if (self->_fleeAsked || self->_fled || !self->_modalPopupController) co_return;
+  self->_fleeAsked = true;
+  ModalPopupParams question;
+  question.DescriptionKey = BattleFleeDialogKey;
+  engine::Task<bool> answer = self->_modalPopupController->ShowModal(std::move(question), EModalViewMode::HaveChoiceMode,
+                                                                     EModalPopupSize::OnlyDescription);
+  const bool confirmed = co_await answer;
+  if (!self) co_return;
+  self->_fleeAsked = false;
+  if (confirmed) self->Flee();
+}
+
+void FightUIView::Flee() {
+  if (_fled) return;
+  FightManager* manager = FightManager::inst.get();
+  if (!manager || !_fightEndController) return;
+  _fled = true;
+  manager->fightData.didFlee = true;
+  manager->fightData.result = EFightResult::Defeat;
+  _fightEndController->LeaveFight(manager->fightData);
+}
+
+void FightUIView::SetAllyPowerText() {
+  const FightManager* manager = FightManager::inst.get();
+  if (manager && _allyHud && _allyHud->PowerText()) _allyHud->PowerText()->SetText(std::to_string(manager->allyEDPS()));
+}
+
+void FightUIView::UpdateSelectionUI() {
+  const FightManager* manager = FightManager::inst.get();
+  if (!manager || !HasHud()) return;
+  const bool anyAlly = manager->alliesCount > 0;
+  if (startFightButton) startFightButton->SetInteractable(anyAlly);
+  if (_defenceMode && _defenceMode->IsActive()) _defenceMode->SetSaveInteractable(anyAlly);
+  SetAllyPowerText();
+  UpdatePowerSumTexts();
+  UpdateHealth(false);
+}
+
+void FightUIView::UpdatePlayerData() {
+  if (!FightManager::inst || !HasHud()) return;
+  SetAllyPowerText();
+  UpdatePowerSumTexts();
+  UpdateHealth(false);
+}
+
+void FightUIView::UpdateHealth(bool isEnemy) {
+  if (!HasHud()) return;
+  const FightManager* manager = FightManager::inst.get();
+  const std::int32_t current = !manager ? 0 : isEnemy ? manager->enemyHealth : manager->allyHealth;
+  const std::int32_t start = !manager ? 0 : isEnemy ? manager->startEnemyHealth : manager->startAllyHealth;
+  FightHudSideView& side = isEnemy ? *_enemyHud : *_allyHud;
+  if (side.HealthBar())
+    side.HealthBar()->SetFillAmount(start == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(start));
+  if (side.HealthText()) side.HealthText()->SetText(fmt::format("{} / {}", current, start));
+}
+
+void FightUIView::UpdatePowerSumTexts() {
+  if (!HasHud()) return;
+  const bool tester = IsTester();
+  const FightManager* manager = FightManager::inst.get();
+  if (engine::ui::Text* ally = _allyHud->PowerSumText()) {
+    ally->gameObject().SetActive(tester);
+    if (tester && manager) ally->SetText(fmt::format("A_PWR_Sum: {}", manager->allyPower()));
+  }
+  if (engine::ui::Text* enemy = _enemyHud->PowerSumText()) {
+    enemy->gameObject().SetActive(tester);
+    if (tester && manager) enemy->SetText(fmt::format("E_PWR_Sum: {}", manager->enemyPower()));
+  }
+}
+
+void FightUIView::OnDefenceSaveExitClicked() {
+  // Least form until IPvpDefenceUIController exists. PvP is not built, so the defence cannot be saved.
+  engine::Log::Error("FightUIView: запрошено сохранение защиты PvP, но PvP выключен.");
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/di/Deps.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/task/TaskFwd.h"
+#include "fight/MobData.h"
+#include "fight/presentation/FightHudLayoutEntry.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+class FightDefenceModeView;
+class FightHudSideView;
+class IAllySelectionController;
+class IDemandLoader;
+class IDromakLocalizationProvider;
+class IDromakVisualProvider;
+class IFightEndController;
+class IHeroStorage;
+class IModalPopupController;
+class MButton_Click;
+
+// The screen layer of the fight scene: both sides' portrait, name, power and team health, the start and flee
+// buttons and, in tester builds, instant win and defeat. The fight manager draws it for each fight; the
+// start button starts the fight and the flee button, after a question, leaves it as a defeat. It is `inst`
+// from its first enabling on. Main thread only.
+class FightUIView final : public engine::Component {
+ public:
+  static constexpr const char* BattleFleeDialogKey = "Main/battle.flee.dialog";
+  static constexpr const char* FightersCommonLabel = "fighters_common";
+  static constexpr const char* StartButtonId = "fight_button_start";
+  static constexpr const char* FleeButtonId = "fight_button_flee";
+
+  static inline engine::Ref<FightUIView> inst;
+
+  std::vector<FightHudLayoutEntry> _hudLayouts;
+  engine::Ref<FightDefenceModeView> _defenceMode;
+  engine::Ref<engine::GameObject> gangMemberDrawerScrollParent;
+  engine::Ref<MButton_Click> startFightButton;
+  engine::Ref<MButton_Click> fleeFightButton;
+  engine::Ref<MButton_Click> winFightButton;
+  engine::Ref<MButton_Click> defeatFightButton;
+
+  void Construct(engine::di::Optional<IAllySelectionController> selectionController,
+                 engine::di::Optional<IModalPopupController> modalPopupController,
+                 engine::di::Optional<IHeroStorage> heroStorage,
+                 engine::di::Optional<IDromakLocalizationProvider> dromakLocalizationProvider,
+                 engine::di::Optional<IDromakVisualProvider> dromakVisualProvider,
+                 engine::di::Optional<IDemandLoader> demandLoader,
+                 engine::di::Optional<IFightEndController> fightEndController);
+  using InjectMethod = engine::di::Method<&FightUIView::Construct>;
+
+  // Binds the buttons; the fight UI controller calls it once per loaded view.
+  void Init();
+  // Shows the side panels of the first layout entry serving the type (else of the first entry), hides the
+  // others.
+  void SelectHudLayout(EFightType fightType);
+  // Draws the screen for the gang; the fight manager calls it as its last step of preparing a fight.
+  void Draw(const MobData& enemies);
+  engine::Task<> DrawAsync(MobData enemies);
+  // The start button: hides the selection and starts the fight.
+  void StartFight();
+  engine::Task<> StartFightAsync();
+  // The flee button: asks whether to run, and leaves the fight as a defeat on yes.
+  void ShowFleeDialog();
+  engine::Task<> ShowFleeDialogAsync();
+  void Flee();
+
+  void UpdateSelectionUI();
+  void UpdatePlayerData();
+  void UpdateHealth(bool isEnemy);
+  void UpdatePowerSumTexts();
+  void OnDefenceSaveExitClicked();
+
+  bool HasHud() const { return _allyHud && _enemyHud; }
+  FightHudSideView* AllyHud() const { return _allyHud.get(); }
+  FightHudSideView* EnemyHud() const { return _enemyHud.get(); }
+  bool IsDefenceSetUp() const { return _isDefenceSetUp; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  static engine::Task<> DrawBody(engine::Ref<FightUIView> self, MobData enemies);
+  static engine::Task<> StartFightBody(engine::Ref<FightUIView> self);
+  static engine::Task<> FleeDialogBody(engine::Ref<FightUIView> self);
+  // The selection is back after a start that failed before the fight began.
+  void RestoreSelection();
+  void ShowTesterButtons(bool show);
+  void SetAllyPowerText();
+
+  engine::Ref<FightHudSideView> _allyHud;
+  engine::Ref<FightHudSideView> _enemyHud;
+  bool _isDefenceSetUp = false;
+  EFightType _fightType = EFightType::None;
+  // One flee question at a time, and one flee per drawn fight.
+  bool _fleeAsked = false;
+  bool _fled = false;
+
+  std::shared_ptr<IAllySelectionController> _selectionController;
+  std::shared_ptr<IModalPopupController> _modalPopupController;
+  std::shared_ptr<IHeroStorage> _heroStorage;
+  std::shared_ptr<IDromakLocalizationProvider> _dromakLocalizationProvider;
+  std::shared_ptr<IDromakVisualProvider> _dromakVisualProvider;
+  std::shared_ptr<IDemandLoader> _demandLoader;
+  std::shared_ptr<IFightEndController> _fightEndController;
+};

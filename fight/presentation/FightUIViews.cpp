@@ -1,0 +1,162 @@
+#include "fight/presentation/FightUIViews.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "fight/presentation/FightDefenceModeView.h"
+#include "fight/presentation/FightHudSideView.h"
+#include "fight/presentation/FightUIView.h"
+#include "ui/MButton.h"
+#include "ui/UINodes.h"
+
+namespace FightUIViews {
+
+namespace {
+
+using ui_nodes::Node;
+using ui_nodes::Plate;
+
+// Over the fight scene, under the popups.
+constexpr int kScreenSortingOrder = 12;
+const engine::Color kInk{0.12f, 0.13f, 0.16f, 1};
+const engine::Color kLight{1, 1, 1, 1};
+const engine::Color kAllyTint{0.36f, 0.62f, 0.95f, 1};
+const engine::Color kEnemyTint{0.92f, 0.36f, 0.32f, 1};
+const engine::Color kHealthBack{0.1f, 0.1f, 0.12f, 0.85f};
+const engine::Color kStart{0.35f, 0.78f, 0.4f, 1};
+const engine::Color kFlee{0.85f, 0.55f, 0.25f, 1};
+const engine::Color kTester{0.55f, 0.57f, 0.6f, 1};
+
+std::shared_ptr<engine::Sprite> Art(const char* name) { return engine::Sprites::Get(name); }
+
+engine::ui::Text& Label(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                        engine::Vector2 size, float fontSize, engine::Color color,
+                        engine::ui::TextAlignment alignment = engine::ui::TextAlignment::Center) {
+  return ui_nodes::AddText(Node(name, parent, {0.5f, 0.5f}, position, size), fontSize, color, alignment);
+}
+
+// One side panel at the top of the screen: the enemy's stands on the right, mirrored.
+FightHudSideView& BuildSide(engine::Transform& parent, const std::string& name, bool enemy) {
+  const float sign = enemy ? 1.0f : -1.0f;
+  auto& panel = Node(name, parent, {0.5f, 1}, {sign * 270, -190}, {520, 260});
+  Plate(panel, kLight, false).SetSprite(Art("fight_hud_panel"));
+  auto& side = panel.gameObject().AddComponent<FightHudSideView>();
+  const engine::Color tint = enemy ? kEnemyTint : kAllyTint;
+  auto& frame = Node("Portrait", panel, {0.5f, 0.5f}, {sign * 170, 20}, {150, 150});
+  Plate(frame, tint, false);
+  side._profileImage = &Plate(Node("Image", frame, {0.5f, 0.5f}, {0, 0}, {136, 136}), kLight, false);
+  const engine::ui::TextAlignment align = enemy ? engine::ui::TextAlignment::Right : engine::ui::TextAlignment::Left;
+  side._displayNameText = &Label(panel, "Name", {-sign * 70, 80}, {340, 56}, 38, kInk, align);
+  side._powerText = &Label(panel, "Power", {-sign * 70, 24}, {340, 50}, 34, kInk, align);
+  side._powerSumText = &Label(panel, "PowerSum", {-sign * 70, -24}, {340, 40}, 24, kInk, align);
+  auto& bar = Node("Health", panel, {0.5f, 0.5f}, {0, -90}, {480, 48});
+  Plate(bar, kHealthBack, false);
+  auto& fill = Plate(Node("Fill", bar, {0.5f, 0.5f}, {0, 0}, {472, 40}), tint, false);
+  fill.SetSprite(Art("fight_hud_bar"));
+  fill.type = engine::ui::Image::Type::Filled;
+  fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  side._healthBar = &fill;
+  side._healthText = &Label(bar, "Text", {0, 0}, {470, 44}, 30, kLight);
+  // The banners of the side stack under the panel.
+  auto& banners = Node("AbilityBanners", panel, {0.5f, 0}, {0, -200}, {520, 320});
+  side._abilityContainer = &banners.gameObject();
+  side._abilityBannersRoot = &banners;
+  return side;
+}
+
+MButton_Click& BuildButton(engine::Transform& parent, const char* name, const char* term, const char* text,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           engine::Color color) {
+  auto& root = Node(name, parent, anchor, position, size);
+  auto& face = Plate(root, color, true);
+  auto& button = root.gameObject().AddComponent<MButton_Click>();
+  button.buttonFaceImage = &face;
+  auto& label = Node("Label", root, {0.5f, 0.5f}, {0, 0}, {size.x - 20, size.y - 20});
+  ui_nodes::AddText(label, size.y * 0.4f, kInk);
+  if (term) ui_nodes::Term(label, term);
+  if (text) label.gameObject().GetComponent<engine::ui::Text>()->SetText(text);
+  return button;
+}
+
+FightDefenceModeView& BuildDefencePanel(engine::Transform& parent) {
+  auto& holder = Node("DefenceMode", parent, {0.5f, 0}, {0, 420}, {760, 200});
+  // The container and the button are set before the panel wakes, which hides both.
+  auto& container = Node("Container", holder, {0.5f, 0.5f}, {0, 40}, {760, 120});
+  Plate(container, {0, 0, 0, 0.55f}, false);
+  auto& caption = Node("Caption", container, {0.5f, 0.5f}, {0, 0}, {740, 100});
+  ui_nodes::AddText(caption, 40, kLight);
+  ui_nodes::Term(caption, "Main/fight.defence.caption");
+  auto& save = BuildButton(holder, "SaveExit", "Main/fight.defence.save", nullptr, {0.5f, 0.5f}, {0, -60},
+                           {360, 110}, kStart);
+  auto& view = holder.gameObject().AddComponent<FightDefenceModeView>();
+  view._defenceContainer = &container.gameObject();
+  view._saveExitButton = &save;
+  return view;
+}
+
+}  // namespace
+
+engine::Template MakeScreen() {
+  return engine::Template(
+      ScreenTemplate,
+      [](engine::GameObject& root) {
+        ui_nodes::ScreenCanvas(root, kScreenSortingOrder);
+        auto& content = ui_nodes::Stretch("Content", root.transform());
+        auto& sides = ui_nodes::Stretch("Sides", content);
+        struct Layout {
+          const char* name;
+          std::optional<std::vector<EFightType>> types;
+        };
+        const std::vector<Layout> layouts{
+            {"Default", std::vector<EFightType>{EFightType::Attack, EFightType::Defence, EFightType::Claim,
+                                                EFightType::Pvp}},
+            {"Boss", std::vector<EFightType>{EFightType::Bossfight}},
+            {"Raid", std::vector<EFightType>{EFightType::Raid}},
+            {"PvpDefence", std::vector<EFightType>{EFightType::PvpDefence}}};
+        std::vector<FightHudLayoutEntry> entries;
+        for (const Layout& layout : layouts) {
+          auto& group = ui_nodes::Stretch(layout.name, sides);
+          FightHudLayoutEntry entry;
+          entry._fightTypes = layout.types;
+          entry._ally = &BuildSide(group, "Ally", false);
+          entry._enemy = &BuildSide(group, "Enemy", true);
+          entries.push_back(std::move(entry));
+        }
+        FightDefenceModeView& defence = BuildDefencePanel(content);
+
+        auto& strip = Node("GangMembers", content, {0.5f, 0}, {0, 330}, {1040, 360});
+        Plate(strip, {0, 0, 0, 0.35f}, false);
+
+        auto& start = BuildButton(content, "StartButton", "Main/fight.start", nullptr, {0.5f, 0}, {160, 100},
+                                  {420, 150}, kStart);
+        auto& flee = BuildButton(content, "FleeButton", "Main/fight.flee", nullptr, {0.5f, 0}, {-300, 100},
+                                 {300, 130}, kFlee);
+        auto& tester = Node("TesterButtons", content, {1, 0.5f}, {-110, 0}, {200, 280});
+        auto& win = BuildButton(tester, "Win", nullptr, "WIN", {0.5f, 0.5f}, {0, 70}, {180, 110}, kTester);
+        auto& lose = BuildButton(tester, "Defeat", nullptr, "LOSE", {0.5f, 0.5f}, {0, -70}, {180, 110}, kTester);
+
+        auto& view = root.AddComponent<FightUIView>();
+        view._hudLayouts = std::move(entries);
+        view._defenceMode = &defence;
+        view.gangMemberDrawerScrollParent = &strip.gameObject();
+        view.startFightButton = &start;
+        view.fleeFightButton = &flee;
+        view.winFightButton = &win;
+        view.defeatFightButton = &lose;
+        // Loaded hidden: the fight UI controller shows it with the fight.
+        root.SetActive(false);
+      },
+      true);
+}
+
+void Register() { engine::Templates::Register(ScreenTemplate, MakeScreen()); }
+
+}  // namespace FightUIViews
