@@ -1,11 +1,15 @@
 #include "fight/presentation/FightUIView.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "board/IHeroStorage.h"
+#include "characters/DromakCardDrawerData.h"
+#include "characters/IDromakShardsActiveMarker.h"
+#include "characters/IDromaksStorage.h"
 #include "characters/DromakPortraitHelper.h"
 #include "characters/IDromakLocalizationProvider.h"
 #include "content/IDemandLoader.h"
@@ -15,7 +19,9 @@
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "fight/FightCheats.h"
@@ -44,7 +50,9 @@ void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selec
                             engine::di::Optional<IDromakLocalizationProvider> dromakLocalizationProvider,
                             engine::di::Optional<IDromakVisualProvider> dromakVisualProvider,
                             engine::di::Optional<IDemandLoader> demandLoader,
-                            engine::di::Optional<IFightEndController> fightEndController) {
+                            engine::di::Optional<IFightEndController> fightEndController,
+                            engine::di::Optional<IDromaksStorage> dromaksStorage,
+                            engine::di::Optional<IDromakShardsActiveMarker> shardsActiveMarker) {
   _selectionController = std::move(selectionController);
   _modalPopupController = std::move(modalPopupController);
   _heroStorage = std::move(heroStorage);
@@ -52,14 +60,24 @@ void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selec
   _dromakVisualProvider = std::move(dromakVisualProvider);
   _demandLoader = std::move(demandLoader);
   _fightEndController = std::move(fightEndController);
+  _dromaksStorage = std::move(dromaksStorage);
+  _shardsActiveMarker = std::move(shardsActiveMarker);
 }
 
-void FightUIView::Awake() { SelectHudLayout(EFightType::None); }
+void FightUIView::Awake() {
+  SelectHudLayout(EFightType::None);
+  CreatePool();
+}
 
 void FightUIView::OnEnable() { inst = engine::Ref<FightUIView>(this); }
 
 void FightUIView::OnDisable() {
-  if (_selectionController) _selectionController->OnSelectionChanged().UnsubscribeAll(this);
+  ClearPulse();
+  if (_selectionController && _useInternalSelection) {
+    _selectionController->OnSelected().UnsubscribeAll(this);
+    _selectionController->OnDeselected().UnsubscribeAll(this);
+    _selectionController->OnSelectionChanged().UnsubscribeAll(this);
+  }
 }
 
 void FightUIView::OnDestroy() {
@@ -190,11 +208,19 @@ engine::Task<> FightUIView::DrawBody(engine::Ref<FightUIView> self, MobData enem
     self->UpdateHealth(true);
   }
 
-  if (self->_selectionController) {
-    self->_selectionController->OnSelectionChanged().UnsubscribeAll(self.get());
-    self->_selectionController->OnSelectionChanged().Subscribe(self.get(), [raw = self.get()] {
-      raw->UpdateSelectionUI();
-    });
+  engine::Task<> picker = self->DrawGangMembersAsync();
+  co_await picker;
+  if (!self) co_return;
+
+  if (self->_selectionController && self->_useInternalSelection) {
+    IAllySelectionController& selection = *self->_selectionController;
+    FightUIView* raw = self.get();
+    selection.OnSelected().UnsubscribeAll(raw);
+    selection.OnDeselected().UnsubscribeAll(raw);
+    selection.OnSelectionChanged().UnsubscribeAll(raw);
+    selection.OnSelected().Subscribe(raw, [raw](std::int32_t id) { raw->OnAllySelected(id); });
+    selection.OnDeselected().Subscribe(raw, [raw](std::int32_t id) { raw->OnAllyDeselected(id); });
+    selection.OnSelectionChanged().Subscribe(raw, [raw] { raw->UpdateSelectionUI(); });
   }
 }
 
@@ -203,8 +229,10 @@ void FightUIView::StartFight() { StartFightAsync().Forget(); }
 engine::Task<> FightUIView::StartFightAsync() { return StartFightBody(engine::Ref<FightUIView>(this)); }
 
 engine::Task<> FightUIView::StartFightBody(engine::Ref<FightUIView> self) {
+  self->ClearPulse();
   SetShown(self->startFightButton, false);
   SetShown(self->fleeFightButton, false);
+  self->ReturnGangMembers();
   if (self->gangMemberDrawerScrollParent) self->gangMemberDrawerScrollParent->SetActive(false);
   if (IsTester()) {
     for (const engine::Ref<MButton_Click>& button : {self->winFightButton, self->defeatFightButton}) {
@@ -253,6 +281,7 @@ void FightUIView::RestoreSelection() {
   }
   if (!_isDefenceSetUp) SetShown(fleeFightButton, true);
   if (gangMemberDrawerScrollParent) gangMemberDrawerScrollParent->SetActive(true);
+  DrawGangMembers();
 }
 
 void FightUIView::ShowFleeDialog() { ShowFleeDialogAsync().Forget(); }
@@ -277,6 +306,7 @@ void FightUIView::Flee() {
   FightManager* manager = FightManager::inst.get();
   if (!manager || !_fightEndController) return;
   _fled = true;
+  ClearPulse();
   manager->fightData.didFlee = true;
   manager->fightData.result = EFightResult::Defeat;
   _fightEndController->LeaveFight(manager->fightData);
@@ -333,4 +363,160 @@ void FightUIView::UpdatePowerSumTexts() {
 void FightUIView::OnDefenceSaveExitClicked() {
   // Least form until IPvpDefenceUIController exists. PvP is not built, so the defence cannot be saved.
   engine::Log::Error("FightUIView: запрошено сохранение защиты PvP, но PvP выключен.");
+}
+
+void FightUIView::CreatePool() {
+  if (_drawerPool || !gangMemberDrawerContainterT) return;
+  FightDromakCardDrawer* tmpl = _shardsActiveMarker && _dromakShardsCardPrefab ? _dromakShardsCardPrefab.get()
+                                                                               : _dromakCardPrefab.get();
+  if (!tmpl) return;
+  _drawerPool = std::make_unique<ComponentPool<FightDromakCardDrawer>>(*tmpl, *gangMemberDrawerContainterT, 25, 4);
+  _drawerPool->Prewarm();
+}
+
+void FightUIView::DrawGangMembers() { DrawGangMembersAsync().Forget(); }
+
+engine::Task<> FightUIView::DrawGangMembersAsync() { return DrawGangMembersBody(engine::Ref<FightUIView>(this)); }
+
+engine::Task<> FightUIView::DrawGangMembersBody(engine::Ref<FightUIView> self) {
+  if (!self->_drawerPool || !self->gangMemberDrawerScrollParent || !self->gangMemberDrawerContainterT) co_return;
+  std::vector<std::int32_t> selectedIds;
+  if (const FightManager* manager = FightManager::inst.get())
+    for (const DromakCard& card : manager->dromakCards)
+      if (!card.isEnemy) selectedIds.push_back(card.ID);
+  const std::vector<DromakCard> offered =
+      self->_dromaksStorage ? DromakCard::SortDromakCards(self->_dromaksStorage->DromakCards()) : std::vector<DromakCard>{};
+  engine::Task<> capacity =
+      self->_drawerPool->EnsureCapacityAsync(static_cast<int>(offered.size()), self->_gangMemberDrawers);
+  co_await capacity;
+  if (!self) co_return;
+  const std::size_t count = std::min(offered.size(), self->_gangMemberDrawers.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    FightDromakCardDrawer* drawer = self->_gangMemberDrawers[i].get();
+    if (!drawer) continue;
+    const DromakCard& card = offered[i];
+    drawer->ClearEventHandlers();
+    DromakCardDrawerData request;
+    request.DromakCard = card;
+    request.coloredAbilities = false;
+    drawer->Draw(request);
+    if (drawer->mainButton) drawer->mainButton->RegisterAs(fmt::format("fight_dromak_{0}", card.ID));
+    if (self->_useInternalSelection) {
+      engine::Ref<FightUIView> view = self;
+      drawer->OnClickAction = [view](FightDromakCardDrawer& tapped) {
+        if (view) view->ClickOnCardDrawer(tapped);
+      };
+    } else {
+      drawer->OnClickAction = nullptr;
+    }
+    engine::Ref<FightDromakCardDrawer> held(drawer);
+    FightUIView* raw = self.get();
+    drawer->OnSelected.Subscribe([raw, held] {
+      if (held) raw->AddObjectTween(held->IsSelected(), held->rootT.get());
+    });
+    drawer->SetSelected(std::find(selectedIds.begin(), selectedIds.end(), card.ID) != selectedIds.end());
+    self->AddObjectTween(drawer->IsSelected(), drawer->rootT.get());
+  }
+  self->StartQueuedTweens();
+}
+
+void FightUIView::ReturnGangMembers() {
+  if (_drawerPool) _drawerPool->ReturnAll(_gangMemberDrawers);
+  _gangMemberDrawers.clear();
+}
+
+void FightUIView::ClickOnCardDrawer(FightDromakCardDrawer& drawer) { SelectGangMember(drawer); }
+
+void FightUIView::SelectGangMember(FightDromakCardDrawer& drawer) {
+  if (!_selectionController) return;
+  const std::int32_t id = drawer.Card().ID;
+  if (drawer.IsSelected())
+    _selectionController->TryDeselect(id);
+  else
+    _selectionController->TrySelect(id);
+}
+
+void FightUIView::OnAllySelected(std::int32_t id) { SetDromakSelected(id, true); }
+
+void FightUIView::OnAllyDeselected(std::int32_t id) { SetDromakSelected(id, false); }
+
+void FightUIView::SetDromakSelected(std::int32_t id, bool isSelected) {
+  const std::string text = std::to_string(id);
+  for (const engine::Ref<FightDromakCardDrawer>& drawer : _gangMemberDrawers)
+    if (drawer && drawer->DromakId() == text) {
+      drawer->SetSelected(isSelected);
+      return;
+    }
+}
+
+std::int32_t FightUIView::SelectAllGangMembers() {
+  if (!_selectionController) return 0;
+  std::int32_t selected = 0;
+  // A copy: each success redraws a card through the selection events.
+  const std::vector<engine::Ref<FightDromakCardDrawer>> drawers = _gangMemberDrawers;
+  for (const engine::Ref<FightDromakCardDrawer>& drawer : drawers)
+    if (drawer && !drawer->DromakId().empty() && !drawer->IsSelected() &&
+        _selectionController->TrySelect(drawer->Card().ID))
+      ++selected;
+  return selected;
+}
+
+const TutorialFocusTarget* FightUIView::GetCharacterPlaceHolderData(const std::string& id) const {
+  for (const engine::Ref<FightDromakCardDrawer>& drawer : _gangMemberDrawers)
+    if (drawer && drawer->DromakId() == id) return &drawer->focusTarget;
+  return nullptr;
+}
+
+void FightUIView::AddObjectTween(bool isSelected, engine::RectTransform* cardRoot) {
+  if (!cardRoot) return;
+  engine::tween::Kill(static_cast<const void*>(cardRoot));
+  cardRoot->SetLocalScale(engine::Vector3::one());
+  const auto member = std::find_if(_pulseSet.begin(), _pulseSet.end(),
+                                   [cardRoot](const engine::Ref<engine::RectTransform>& r) { return r.get() == cardRoot; });
+  if (isSelected) {
+    if (member != _pulseSet.end()) _pulseSet.erase(member);
+  } else if (member == _pulseSet.end()) {
+    _pulseSet.emplace_back(cardRoot);
+  }
+}
+
+engine::tween::TweenPtr FightUIView::CreateTween(engine::RectTransform& cardRoot) const {
+  const engine::Vector3 start = engine::Vector3::one();
+  engine::tween::SequencePtr pulse = engine::tween::MakeSequence();
+  auto down = engine::tween::DOScale(cardRoot, start * _scaleRange, _scaleCycleDuration * 0.55f);
+  down->SetEase(engine::tween::Ease::OutQuad);
+  auto up = engine::tween::DOScale(cardRoot, start, _scaleCycleDuration * 0.45f);
+  up->SetEase(engine::tween::Ease::OutQuad);
+  pulse->Append(down);
+  pulse->Append(up);
+  pulse->SetTarget(static_cast<const void*>(&cardRoot));
+  return pulse;
+}
+
+void FightUIView::StartQueuedTweens() {
+  if (!gameObject().activeInHierarchy()) return;
+  StopPulse();
+  std::erase_if(_pulseSet, [](const engine::Ref<engine::RectTransform>& r) { return !r; });
+  _pulse = engine::tween::MakeSequence();
+  // Every unselected card pulses in every cycle, all together.
+  for (const engine::Ref<engine::RectTransform>& root : _pulseSet) _pulse->Join(CreateTween(*root));
+  _pulse->AppendInterval(0.15f);
+  engine::Ref<FightUIView> self(this);
+  _pulse->OnComplete([self] {
+    if (self) self->StartQueuedTweens();
+  });
+}
+
+void FightUIView::StopPulse() {
+  if (!_pulse) return;
+  engine::tween::SequencePtr running = std::move(_pulse);
+  _pulse.reset();
+  running->Kill();
+}
+
+void FightUIView::ClearPulse() {
+  StopPulse();
+  for (const engine::Ref<engine::RectTransform>& root : _pulseSet)
+    if (root) root->SetLocalScale(engine::Vector3::one());
+  _pulseSet.clear();
 }

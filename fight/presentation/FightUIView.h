@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "characters/FightDromakCardDrawer.h"
+#include "core/ComponentPool.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
+#include "engine/tween/Tween.h"
 #include "fight/MobData.h"
 #include "fight/presentation/FightHudLayoutEntry.h"
 
@@ -20,6 +23,8 @@ class FightDefenceModeView;
 class FightHudSideView;
 class IAllySelectionController;
 class IDemandLoader;
+class IDromakShardsActiveMarker;
+class IDromaksStorage;
 class IDromakLocalizationProvider;
 class IDromakVisualProvider;
 class IFightEndController;
@@ -27,8 +32,9 @@ class IHeroStorage;
 class IModalPopupController;
 class MButton_Click;
 
-// The screen layer of the fight scene: both sides' portrait, name, power and team health, the start and flee
-// buttons and, in tester builds, instant win and defeat. The fight manager draws it for each fight; the
+// The screen layer of the fight scene: both sides' portrait, name, power and team health, the squad strip of
+// every owned card (unselected cards pulse), the start and flee buttons and, in tester builds, instant win
+// and defeat. The fight manager draws it for each fight; the
 // start button starts the fight and the flee button, after a question, leaves it as a defeat. It is `inst`
 // from its first enabling on. Main thread only.
 class FightUIView final : public engine::Component {
@@ -40,9 +46,17 @@ class FightUIView final : public engine::Component {
 
   static inline engine::Ref<FightUIView> inst;
 
+  float _scaleCycleDuration = 1.0f;
+  float _scaleRange = 0.9f;
+  // Off: an outside controller drives the strip's selection.
+  bool _useInternalSelection = true;
   std::vector<FightHudLayoutEntry> _hudLayouts;
   engine::Ref<FightDefenceModeView> _defenceMode;
   engine::Ref<engine::GameObject> gangMemberDrawerScrollParent;
+  engine::Ref<engine::Transform> gangMemberDrawerContainterT;
+  // The card templates of the strip, plain and with character shards.
+  engine::Ref<FightDromakCardDrawer> _dromakCardPrefab;
+  engine::Ref<FightDromakCardDrawer> _dromakShardsCardPrefab;
   engine::Ref<MButton_Click> startFightButton;
   engine::Ref<MButton_Click> fleeFightButton;
   engine::Ref<MButton_Click> winFightButton;
@@ -54,7 +68,9 @@ class FightUIView final : public engine::Component {
                  engine::di::Optional<IDromakLocalizationProvider> dromakLocalizationProvider,
                  engine::di::Optional<IDromakVisualProvider> dromakVisualProvider,
                  engine::di::Optional<IDemandLoader> demandLoader,
-                 engine::di::Optional<IFightEndController> fightEndController);
+                 engine::di::Optional<IFightEndController> fightEndController,
+                 engine::di::Optional<IDromaksStorage> dromaksStorage,
+                 engine::di::Optional<IDromakShardsActiveMarker> shardsActiveMarker);
   using InjectMethod = engine::di::Method<&FightUIView::Construct>;
 
   // Binds the buttons; the fight UI controller calls it once per loaded view.
@@ -79,6 +95,25 @@ class FightUIView final : public engine::Component {
   void UpdatePowerSumTexts();
   void OnDefenceSaveExitClicked();
 
+  // The squad strip.
+  void DrawGangMembers();
+  engine::Task<> DrawGangMembersAsync();
+  void ClickOnCardDrawer(FightDromakCardDrawer& drawer);
+  void SelectGangMember(FightDromakCardDrawer& drawer);
+  void OnAllySelected(std::int32_t id);
+  void OnAllyDeselected(std::int32_t id);
+  void SetDromakSelected(std::int32_t id, bool isSelected);
+  // Asks to select every unselected card in strip order; answers how many requests succeeded.
+  std::int32_t SelectAllGangMembers();
+  // The tutorial target of the card with the id (decimal); none without such a card.
+  const TutorialFocusTarget* GetCharacterPlaceHolderData(const std::string& id) const;
+  void AddObjectTween(bool isSelected, engine::RectTransform* cardRoot);
+  engine::tween::TweenPtr CreateTween(engine::RectTransform& cardRoot) const;
+  void StartQueuedTweens();
+  const std::vector<engine::Ref<FightDromakCardDrawer>>& GangMemberDrawers() const { return _gangMemberDrawers; }
+  const std::vector<engine::Ref<engine::RectTransform>>& PulseSet() const { return _pulseSet; }
+  const ComponentPool<FightDromakCardDrawer>* DrawerPool() const { return _drawerPool.get(); }
+
   bool HasHud() const { return _allyHud && _enemyHud; }
   FightHudSideView* AllyHud() const { return _allyHud.get(); }
   FightHudSideView* EnemyHud() const { return _enemyHud.get(); }
@@ -98,6 +133,11 @@ class FightUIView final : public engine::Component {
   void RestoreSelection();
   void ShowTesterButtons(bool show);
   void SetAllyPowerText();
+  static engine::Task<> DrawGangMembersBody(engine::Ref<FightUIView> self);
+  void CreatePool();
+  void ReturnGangMembers();
+  void StopPulse();
+  void ClearPulse();
 
   engine::Ref<FightHudSideView> _allyHud;
   engine::Ref<FightHudSideView> _enemyHud;
@@ -114,4 +154,12 @@ class FightUIView final : public engine::Component {
   std::shared_ptr<IDromakVisualProvider> _dromakVisualProvider;
   std::shared_ptr<IDemandLoader> _demandLoader;
   std::shared_ptr<IFightEndController> _fightEndController;
+  std::shared_ptr<IDromaksStorage> _dromaksStorage;
+  std::shared_ptr<IDromakShardsActiveMarker> _shardsActiveMarker;
+
+  std::unique_ptr<ComponentPool<FightDromakCardDrawer>> _drawerPool;
+  std::vector<engine::Ref<FightDromakCardDrawer>> _gangMemberDrawers;
+  // The card roots that pulse, each once.
+  std::vector<engine::Ref<engine::RectTransform>> _pulseSet;
+  engine::tween::SequencePtr _pulse;
 };

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "characters/FightDromakCardDrawer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
@@ -86,6 +88,34 @@ MButton_Click& BuildButton(engine::Transform& parent, const char* name, const ch
   return button;
 }
 
+// The strip's card: a rarity plate with the level, a tap face, and the selected and knocked-out overlays. It
+// stays inactive: the strip's pool copies it.
+FightDromakCardDrawer& BuildCard(engine::Transform& parent) {
+  auto& root = Node("FightDromakCard", parent, {0.5f, 0.5f}, {0, 0}, {130, 180});
+  auto& face = Plate(root, kLight, true);
+  auto& drawer = root.gameObject().AddComponent<FightDromakCardDrawer>();
+  drawer.background = &face;
+  drawer.rootT = &root;
+  drawer.portrait = &Plate(Node("Portrait", root, {0.5f, 0.5f}, {0, 14}, {110, 130}), kLight, false);
+  drawer.level = &Label(root, "Level", {0, -70}, {120, 34}, 28, kInk);
+  auto& selected = Node("Selected", root, {0.5f, 0.5f}, {0, 0}, {130, 180});
+  Plate(selected, {0.35f, 0.78f, 0.4f, 0.45f}, false);
+  Label(selected, "Tick", {0, 10}, {120, 80}, 64, kLight).SetText("OK");
+  selected.gameObject().SetActive(false);
+  drawer.selectedOverlay = &selected.gameObject();
+  auto& dead = Node("Dead", root, {0.5f, 0.5f}, {0, 0}, {130, 180});
+  Plate(dead, {0.1f, 0.1f, 0.12f, 0.7f}, false);
+  dead.gameObject().SetActive(false);
+  drawer.deadOverlay = &dead.gameObject();
+  auto& button = root.gameObject().AddComponent<MButton_Click>();
+  button.buttonFaceImage = &face;
+  drawer.mainButton = &button;
+  drawer.focusTarget.PlaceRect = &root;
+  drawer.focusTarget.Image = &face;
+  root.gameObject().SetActive(false);
+  return drawer;
+}
+
 FightDefenceModeView& BuildDefencePanel(engine::Transform& parent) {
   auto& holder = Node("DefenceMode", parent, {0.5f, 0}, {0, 420}, {760, 200});
   // The container and the button are set before the panel wakes, which hides both.
@@ -132,8 +162,16 @@ engine::Template MakeScreen() {
         }
         FightDefenceModeView& defence = BuildDefencePanel(content);
 
-        auto& strip = Node("GangMembers", content, {0.5f, 0}, {0, 330}, {1040, 360});
+        auto& strip = Node("GangMembers", content, {0.5f, 0}, {0, 420}, {1040, 460});
         Plate(strip, {0, 0, 0, 0.35f}, false);
+        auto& cards = Node("Content", strip, {0.5f, 0.5f}, {0, 0}, {1010, 440});
+        auto& grid = cards.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
+        grid.cellSize = {130, 180};
+        grid.spacing = {12, 14};
+        grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid.constraintCount = 7;
+        grid.childAlignment = engine::ui::TextAnchor::UpperCenter;
+        FightDromakCardDrawer& card = BuildCard(root.transform());
 
         auto& start = BuildButton(content, "StartButton", "Main/fight.start", nullptr, {0.5f, 0}, {160, 100},
                                   {420, 150}, kStart);
@@ -147,6 +185,8 @@ engine::Template MakeScreen() {
         view._hudLayouts = std::move(entries);
         view._defenceMode = &defence;
         view.gangMemberDrawerScrollParent = &strip.gameObject();
+        view.gangMemberDrawerContainterT = &cards;
+        view._dromakCardPrefab = &card;
         view.startFightButton = &start;
         view.fleeFightButton = &flee;
         view.winFightButton = &win;

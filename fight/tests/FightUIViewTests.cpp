@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "characters/FightDromakCardDrawer.h"
 #include "content/IDemandLoader.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -349,6 +352,142 @@ TEST_F(FightUIViewTest, TheViewIsTheCurrentOneFromItsEnablingUntilItGoes) {
   EXPECT_EQ(FightUIView::inst.get(), view);
   engine::Object::DestroyImmediate(&view->gameObject());
   EXPECT_FALSE(FightUIView::inst);
+}
+
+class FightSquadPickerTest : public FightUIViewTest {
+ protected:
+  // Owned cards beside the one fighting, so the strip offers more than the squad.
+  void Own(std::initializer_list<DromakCard> cards) {
+    for (const DromakCard& card : cards) roster->AddOrReplaceCard(card);
+  }
+  std::vector<std::string> StripIds() const {
+    std::vector<std::string> ids;
+    for (const auto& drawer : view->GangMemberDrawers()) ids.push_back(drawer ? drawer->DromakId() : "<gone>");
+    return ids;
+  }
+  FightDromakCardDrawer& DrawerOf(const std::string& id) const {
+    for (const auto& drawer : view->GangMemberDrawers())
+      if (drawer && drawer->DromakId() == id) return *drawer;
+    throw std::logic_error("no card " + id);
+  }
+  bool Pulses(const FightDromakCardDrawer& drawer) const {
+    for (const auto& root : view->PulseSet())
+      if (root.get() == drawer.rootT.get()) return true;
+    return false;
+  }
+  static void Tap(FightDromakCardDrawer& drawer) { drawer.mainButton->OnClickEvent.Invoke(); }
+};
+
+TEST_F(FightSquadPickerTest, EveryOwnedCardIsOfferedStrongestFirstWithTheFightsSquadSelected) {
+  Own({Card(300, Stats{}, false, 1, ERarity::Rare), Card(301, Stats{}, false, 3), Card(302, Stats{}, false, 1),
+       Card(303, Stats{}, false, 1)});
+  manager->Init(Fight());  // card 200 fights, level 1 common
+  EXPECT_EQ(StripIds(), (std::vector<std::string>{"300", "301", "303", "302", "200"}));
+  for (const std::string& id : StripIds()) {
+    SCOPED_TRACE(id);
+    FightDromakCardDrawer& drawer = DrawerOf(id);
+    EXPECT_EQ(drawer.IsSelected(), id == "200");
+    EXPECT_EQ(drawer.selectedOverlay->activeSelf(), id == "200");
+    EXPECT_EQ(Pulses(drawer), id != "200");
+    EXPECT_EQ(ObjectRegistry::GetObject<MButton_Click>("fight_dromak_" + id), drawer.mainButton.get());
+  }
+  EXPECT_EQ(view->PulseSet().size(), 4u);
+}
+
+TEST_F(FightSquadPickerTest, TapsAskTheSelectionWhichMarksTheCardsAndTheStartButton) {
+  Own({Card(300, Stats{}, false)});
+  roster->AddOrReplaceCard(Card(200, Stats{}, false));
+  manager->Init(Fight(EFightType::Attack, 0));
+  EXPECT_FALSE(view->startFightButton->interactable);
+  Tap(DrawerOf("300"));
+  EXPECT_TRUE(DrawerOf("300").IsSelected());
+  EXPECT_FALSE(Pulses(DrawerOf("300")));
+  EXPECT_EQ(selection->SelectedIds(), std::vector<std::int32_t>{300});
+  EXPECT_EQ(manager->alliesCount, 1);
+  EXPECT_TRUE(view->startFightButton->interactable);
+  Tap(DrawerOf("300"));
+  EXPECT_FALSE(DrawerOf("300").IsSelected());
+  EXPECT_TRUE(Pulses(DrawerOf("300")));
+  EXPECT_EQ(manager->alliesCount, 0);
+  EXPECT_FALSE(view->startFightButton->interactable);
+}
+
+TEST_F(FightSquadPickerTest, SelectingAllStopsAtTheSquadSizeAndAFullSquadTakesNoMore) {
+  for (int i = 0; i < 6; ++i) Own({Card(300 + i, Stats{}, false)});
+  manager->Init(Fight(EFightType::Attack, 0));
+  EXPECT_EQ(view->SelectAllGangMembers(), manager->teamSize);
+  EXPECT_EQ(view->SelectAllGangMembers(), 0);
+  const auto unselected = std::count_if(view->GangMemberDrawers().begin(), view->GangMemberDrawers().end(),
+                                        [](const auto& d) { return !d->IsSelected(); });
+  ASSERT_EQ(unselected, 1);
+  for (const auto& drawer : view->GangMemberDrawers())
+    if (!drawer->IsSelected()) Tap(*drawer);
+  EXPECT_EQ(std::count_if(view->GangMemberDrawers().begin(), view->GangMemberDrawers().end(),
+                          [](const auto& d) { return d->IsSelected(); }),
+            manager->teamSize);
+}
+
+TEST_F(FightSquadPickerTest, ASecondFightWithFewerCardsGivesTheSurplusBackToThePool) {
+  for (int i = 0; i < 6; ++i) Own({Card(300 + i, Stats{}, false)});
+  manager->Init(Fight());
+  ASSERT_EQ(view->GangMemberDrawers().size(), 7u);
+  const int idle = view->DrawerPool()->AvailableCount();
+  manager->Clear();
+  roster->cards.resize(3);
+  manager->Init(Data({Card(100, Stats{}, true)}, {roster->cards[0]}));
+  EXPECT_EQ(view->GangMemberDrawers().size(), 3u);
+  EXPECT_EQ(view->DrawerPool()->AvailableCount(), idle + 4);
+  // Reused drawers keep no subscriber of the earlier fight: one change, one pulse-set update.
+  EXPECT_EQ(std::count_if(view->GangMemberDrawers().begin(), view->GangMemberDrawers().end(),
+                          [](const auto& d) { return d->IsSelected(); }),
+            1);
+
+  view->StartFight();
+  EXPECT_TRUE(view->GangMemberDrawers().empty());
+  EXPECT_TRUE(view->PulseSet().empty());
+  EXPECT_EQ(view->DrawerPool()->AvailableCount(), idle + 7);
+}
+
+TEST_F(FightSquadPickerTest, WithoutInternalSelectionTapsDoNothingButOutsideMarksShow) {
+  Own({Card(300, Stats{}, false)});
+  view->_useInternalSelection = false;
+  manager->Init(Fight());
+  Tap(DrawerOf("300"));
+  EXPECT_FALSE(DrawerOf("300").IsSelected());
+  EXPECT_EQ(selection->SelectedIds(), std::vector<std::int32_t>{200});
+  ASSERT_TRUE(selection->TrySelect(300));
+  EXPECT_FALSE(DrawerOf("300").IsSelected());
+  view->SetDromakSelected(300, true);
+  EXPECT_TRUE(DrawerOf("300").IsSelected());
+  EXPECT_FALSE(Pulses(DrawerOf("300")));
+  view->SetDromakSelected(999, true);
+}
+
+TEST_F(FightSquadPickerTest, TheTutorialFindsACardByItsIdAndTheHerosAsMinusOne) {
+  Own({Card(-1, Stats{}, false)});
+  manager->Init(Fight());
+  const TutorialFocusTarget* hero = view->GetCharacterPlaceHolderData("-1");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->PlaceRect.get(), DrawerOf("-1").rootT.get());
+  EXPECT_EQ(view->GetCharacterPlaceHolderData("12345"), nullptr);
+}
+
+TEST_F(FightSquadPickerTest, UnselectedCardsPulseTogetherWhileTheViewIsActive) {
+  Own({Card(300, Stats{}, false)});
+  manager->Init(Fight());
+  engine::RectTransform& pulsing = *DrawerOf("300").rootT;
+  engine::RectTransform& still = *DrawerOf("200").rootT;
+  float lowest = 1;
+  for (int i = 0; i < 40; ++i) {
+    harness.RunFrames(1);
+    lowest = std::min(lowest, pulsing.localScale().x);
+    EXPECT_FLOAT_EQ(still.localScale().x, 1);
+  }
+  EXPECT_LT(lowest, 0.95f);
+  EXPECT_GE(lowest, 0.9f - 1e-4f);
+  view->gameObject().SetActive(false);
+  EXPECT_TRUE(view->PulseSet().empty());
+  EXPECT_FLOAT_EQ(pulsing.localScale().x, 1);
 }
 
 }  // namespace fight_ui_view_tests
