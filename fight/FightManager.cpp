@@ -645,7 +645,7 @@ void FightManager::DecideWhenASideIsEmpty() {
 
 void FightManager::FinalizeFight(std::optional<float> customDelay) {
   engine::Time::SetTimeScale(1);
-  // Least form until FIghtSpeedButtonView exists. There are no speed buttons or superpunch dial to switch off.
+  if (FightUIView* view = FightUIView::inst.get()) view->DisableSpeedButtons();
   RoutineExt::Wait(*this, [this] { EndFight(); }, customDelay ? *customDelay : fightEndDelay);
 }
 

@@ -1,7 +1,9 @@
 #include "fight/presentation/FightUIView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,6 +12,9 @@
 #include "characters/DromakCardDrawerData.h"
 #include "characters/IDromakShardsActiveMarker.h"
 #include "characters/IDromaksStorage.h"
+#include "config/IMiscInfoDataProvider.h"
+#include "config/IUniversalConditionsController.h"
+#include "core/ILocalization.h"
 #include "characters/DromakPortraitHelper.h"
 #include "characters/IDromakLocalizationProvider.h"
 #include "content/IDemandLoader.h"
@@ -17,6 +22,7 @@
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/RectTransform.h"
@@ -28,8 +34,10 @@
 #include "fight/FightManager.h"
 #include "fight/IAllySelectionController.h"
 #include "fight/IFightEndController.h"
+#include "fight/SpeedInfo.h"
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
+#include "platform/IUserSettingsStorage.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
@@ -52,7 +60,11 @@ void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selec
                             engine::di::Optional<IDemandLoader> demandLoader,
                             engine::di::Optional<IFightEndController> fightEndController,
                             engine::di::Optional<IDromaksStorage> dromaksStorage,
-                            engine::di::Optional<IDromakShardsActiveMarker> shardsActiveMarker) {
+                            engine::di::Optional<IDromakShardsActiveMarker> shardsActiveMarker,
+                            engine::di::Optional<IUserSettingsStorage> userSettingsStorage,
+                            engine::di::Optional<IMiscInfoDataProvider> miscInfoDataProvider,
+                            engine::di::Optional<IUniversalConditionsController> universalConditionsController,
+                            engine::di::Optional<ILocalization> localization) {
   _selectionController = std::move(selectionController);
   _modalPopupController = std::move(modalPopupController);
   _heroStorage = std::move(heroStorage);
@@ -62,6 +74,10 @@ void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selec
   _fightEndController = std::move(fightEndController);
   _dromaksStorage = std::move(dromaksStorage);
   _shardsActiveMarker = std::move(shardsActiveMarker);
+  _userSettingsStorage = std::move(userSettingsStorage);
+  _miscInfoDataProvider = std::move(miscInfoDataProvider);
+  _universalConditionsController = std::move(universalConditionsController);
+  _localization = std::move(localization);
 }
 
 void FightUIView::Awake() {
@@ -73,6 +89,8 @@ void FightUIView::OnEnable() { inst = engine::Ref<FightUIView>(this); }
 
 void FightUIView::OnDisable() {
   ClearPulse();
+  for (const engine::Ref<FIghtSpeedButtonView>& button : SpeedButtons)
+    if (button) button->RemoveClickListeners();
   if (_selectionController && _useInternalSelection) {
     _selectionController->OnSelected().UnsubscribeAll(this);
     _selectionController->OnDeselected().UnsubscribeAll(this);
@@ -211,6 +229,7 @@ engine::Task<> FightUIView::DrawBody(engine::Ref<FightUIView> self, MobData enem
   engine::Task<> picker = self->DrawGangMembersAsync();
   co_await picker;
   if (!self) co_return;
+  self->DisableSpeedButtons();
 
   if (self->_selectionController && self->_useInternalSelection) {
     IAllySelectionController& selection = *self->_selectionController;
@@ -256,6 +275,7 @@ engine::Task<> FightUIView::StartFightBody(engine::Ref<FightUIView> self) {
     if (!manager) throw engine::InvalidOperation("there is no fight manager");
     started = true;
     engine::Task<> start = manager->StartFight();
+    self->SetUpSpeedButtons();
     co_await start;
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("[FightUIView] The fight could not start: {}", engine::ExceptionFullText(e)));
@@ -519,4 +539,77 @@ void FightUIView::ClearPulse() {
   for (const engine::Ref<engine::RectTransform>& root : _pulseSet)
     if (root) root->SetLocalScale(engine::Vector3::one());
   _pulseSet.clear();
+}
+
+bool FightUIView::IsUnlocked(const SpeedInfo& speedInfo) const {
+  if (speedInfo.Speed() == 1.0f) return true;
+  if (!_miscInfoDataProvider || !_universalConditionsController) return false;
+  // No value names no condition: the speed stays locked whatever the conditions say of an empty id.
+  const std::string condition = _miscInfoDataProvider->GetValue<std::string>(speedInfo.UnlockKey());
+  return !condition.empty() && _universalConditionsController->IsConditionSatisfied(condition);
+}
+
+void FightUIView::DisableSpeedButtons() {
+  for (const engine::Ref<FIghtSpeedButtonView>& button : SpeedButtons) {
+    if (!button) continue;
+    button->gameObject().SetActive(false);
+    button->RemoveClickListeners();
+  }
+}
+
+void FightUIView::SetUpSpeedButtons() {
+  constexpr auto speeds = SpeedInfo::Options();
+  const float saved = _userSettingsStorage ? _userSettingsStorage->FightSpeed() : 1.0f;
+  std::optional<std::size_t> defaultRow, savedRow;
+  std::vector<bool> unlocked(speeds.size(), false);
+  bool missingButton = false;
+  for (std::size_t i = 0; i < speeds.size(); ++i) {
+    const SpeedInfo& row = speeds[i];
+    unlocked[i] = IsUnlocked(row);
+    if (row.Speed() == 1.0f && !defaultRow) defaultRow = i;
+    if (std::fabs(row.Speed() - saved) < 0.001f && !savedRow) savedRow = i;
+    FIghtSpeedButtonView* button = i < SpeedButtons.size() ? SpeedButtons[i].get() : nullptr;
+    if (!button) {
+      missingButton = true;
+      continue;
+    }
+    std::string tooltip;
+    if (row.Speed() != 1.0f && _localization) {
+      const std::string key = std::string(speedTooltipText) + engine::Enum::ToString(row.UnlockKey());
+      const std::string value =
+          _miscInfoDataProvider ? _miscInfoDataProvider->GetValue<std::string>(row.UnlockKey()) : std::string();
+      tooltip = _localization->GetAndReplace(key, "{0}", value);
+    }
+    button->gameObject().SetActive(true);
+    button->Initialize(tooltip, static_cast<std::int32_t>(i));
+    if (unlocked[i]) {
+      button->SetNonActive();
+      engine::Ref<FIghtSpeedButtonView> held(button);
+      const float speed = row.Speed();
+      const std::shared_ptr<IUserSettingsStorage> settings = _userSettingsStorage;
+      button->ActivateAction = [held, speed, settings] {
+        if (settings) settings->SetFightSpeed(speed);
+        engine::Time::SetTimeScale(speed);
+        if (held) held->SetActive();
+      };
+    } else {
+      button->SetLocked();
+      // Least form until PremiumPackPopUpView exists. The premium pack offer cannot be opened, so its
+      // conditions never hold: a locked speed is never offered for purchase and a tap on it only explains.
+      button->OfferAction = nullptr;
+    }
+  }
+  // A row list longer than the row of buttons is a broken template: said once, the rest still works.
+  if (missingButton)
+    engine::Log::Error(fmt::format("[FightUIView] {} speed buttons for {} speeds; the speeds without one are left out.",
+                                   SpeedButtons.size(), speeds.size()));
+  for (std::size_t i = speeds.size(); i < SpeedButtons.size(); ++i)
+    if (SpeedButtons[i]) SpeedButtons[i]->gameObject().SetActive(false);
+
+  const std::size_t chosen = savedRow && unlocked[*savedRow] ? *savedRow : defaultRow.value_or(0);
+  if (chosen < SpeedButtons.size() && SpeedButtons[chosen]) SpeedButtons[chosen]->SetActive();
+  const float speed = speeds[chosen].Speed();
+  if (_userSettingsStorage) _userSettingsStorage->SetFightSpeed(speed);
+  if (const FightManager* manager = FightManager::inst.get(); manager && manager->hasInitFighters)
+    engine::Time::SetTimeScale(speed);
 }

@@ -13,6 +13,7 @@
 #include "engine/task/TaskFwd.h"
 #include "engine/tween/Tween.h"
 #include "fight/MobData.h"
+#include "fight/presentation/FIghtSpeedButtonView.h"
 #include "fight/presentation/FightHudLayoutEntry.h"
 
 namespace engine {
@@ -25,6 +26,11 @@ class IAllySelectionController;
 class IDemandLoader;
 class IDromakShardsActiveMarker;
 class IDromaksStorage;
+class ILocalization;
+class IMiscInfoDataProvider;
+class IUniversalConditionsController;
+class IUserSettingsStorage;
+class SpeedInfo;
 class IDromakLocalizationProvider;
 class IDromakVisualProvider;
 class IFightEndController;
@@ -43,6 +49,7 @@ class FightUIView final : public engine::Component {
   static constexpr const char* FightersCommonLabel = "fighters_common";
   static constexpr const char* StartButtonId = "fight_button_start";
   static constexpr const char* FleeButtonId = "fight_button_flee";
+  static constexpr const char* speedTooltipText = "Tooltips/fightspeed.";
 
   static inline engine::Ref<FightUIView> inst;
 
@@ -61,6 +68,8 @@ class FightUIView final : public engine::Component {
   engine::Ref<MButton_Click> fleeFightButton;
   engine::Ref<MButton_Click> winFightButton;
   engine::Ref<MButton_Click> defeatFightButton;
+  // One button per fight speed, in speed order; the fight manager switches them off at the fight's end.
+  std::vector<engine::Ref<FIghtSpeedButtonView>> SpeedButtons;
 
   void Construct(engine::di::Optional<IAllySelectionController> selectionController,
                  engine::di::Optional<IModalPopupController> modalPopupController,
@@ -70,7 +79,11 @@ class FightUIView final : public engine::Component {
                  engine::di::Optional<IDemandLoader> demandLoader,
                  engine::di::Optional<IFightEndController> fightEndController,
                  engine::di::Optional<IDromaksStorage> dromaksStorage,
-                 engine::di::Optional<IDromakShardsActiveMarker> shardsActiveMarker);
+                 engine::di::Optional<IDromakShardsActiveMarker> shardsActiveMarker,
+                 engine::di::Optional<IUserSettingsStorage> userSettingsStorage,
+                 engine::di::Optional<IMiscInfoDataProvider> miscInfoDataProvider,
+                 engine::di::Optional<IUniversalConditionsController> universalConditionsController,
+                 engine::di::Optional<ILocalization> localization);
   using InjectMethod = engine::di::Method<&FightUIView::Construct>;
 
   // Binds the buttons; the fight UI controller calls it once per loaded view.
@@ -114,6 +127,13 @@ class FightUIView final : public engine::Component {
   const std::vector<engine::Ref<engine::RectTransform>>& PulseSet() const { return _pulseSet; }
   const ComponentPool<FightDromakCardDrawer>* DrawerPool() const { return _drawerPool.get(); }
 
+  // The speed row: one button per speed with its state, the saved speed chosen while it is unlocked (else
+  // speed 1) and saved back; the time scale follows once the fighters are ready.
+  void SetUpSpeedButtons();
+  bool IsUnlocked(const SpeedInfo& speedInfo) const;
+  // Deactivates every speed button and drops its click listeners.
+  void DisableSpeedButtons();
+
   bool HasHud() const { return _allyHud && _enemyHud; }
   FightHudSideView* AllyHud() const { return _allyHud.get(); }
   FightHudSideView* EnemyHud() const { return _enemyHud.get(); }
@@ -156,6 +176,10 @@ class FightUIView final : public engine::Component {
   std::shared_ptr<IFightEndController> _fightEndController;
   std::shared_ptr<IDromaksStorage> _dromaksStorage;
   std::shared_ptr<IDromakShardsActiveMarker> _shardsActiveMarker;
+  std::shared_ptr<IUserSettingsStorage> _userSettingsStorage;
+  std::shared_ptr<IMiscInfoDataProvider> _miscInfoDataProvider;
+  std::shared_ptr<IUniversalConditionsController> _universalConditionsController;
+  std::shared_ptr<ILocalization> _localization;
 
   std::unique_ptr<ComponentPool<FightDromakCardDrawer>> _drawerPool;
   std::vector<engine::Ref<FightDromakCardDrawer>> _gangMemberDrawers;

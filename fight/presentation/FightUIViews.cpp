@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "fight/presentation/FIghtSpeedButtonView.h"
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
 #include "fight/presentation/FightUIView.h"
@@ -86,6 +87,49 @@ MButton_Click& BuildButton(engine::Transform& parent, const char* name, const ch
   if (term) ui_nodes::Term(label, term);
   if (text) label.gameObject().GetComponent<engine::ui::Text>()->SetText(text);
   return button;
+}
+
+// The speed row over the strip: one button per speed with its lock, "new" marker and tooltip.
+std::vector<engine::Ref<FIghtSpeedButtonView>> BuildSpeedRow(engine::Transform& parent) {
+  auto& row = Node("SpeedButtons", parent, {0.5f, 0}, {0, 120}, {600, 120});
+  const char* labels[] = {"x1", "x1.3", "x1.75", "x2"};
+  std::vector<engine::Ref<FIghtSpeedButtonView>> buttons;
+  for (int i = 0; i < 4; ++i) {
+    auto& root = Node(std::string("Speed") + labels[i], row, {0.5f, 0.5f}, {-225.0f + 150.0f * i, 0}, {130, 100});
+    auto& face = Plate(root, kLight, true);
+    auto& speed = root.gameObject().AddComponent<FIghtSpeedButtonView>();
+    auto& button = root.gameObject().AddComponent<MButton_Click>();
+    button.buttonFaceImage = &face;
+    speed._button = &button;
+    speed._background = &face;
+    speed._unlockedSprite = Art("fight_speed_unlocked");
+    speed._lockedsprite = Art("fight_speed_locked");
+    speed._activeColor = {1, 0.85f, 0.35f, 1};
+    speed._nonActiveColor = kLight;
+    speed._lockedColor = {0.75f, 0.75f, 0.78f, 1};
+    speed._activeTextColor = kInk;
+    speed._nonActiveTextColor = {0.3f, 0.3f, 0.34f, 1};
+    speed._lockedTextColor = {0.85f, 0.85f, 0.88f, 1};
+    speed._text = &Label(root, "Label", {0, 0}, {120, 90}, 40, kInk);
+    speed._text->SetText(labels[i]);
+    auto& lock = Node("Lock", root, {0.5f, 0.5f}, {44, 30}, {40, 48});
+    Plate(lock, kLight, false).SetSprite(Art("fight_speed_lock"));
+    lock.gameObject().SetActive(false);
+    speed._lock = &lock.gameObject();
+    auto& fresh = Node("New", root, {0.5f, 0.5f}, {40, -40}, {60, 40});
+    Plate(fresh, kLight, false).SetSprite(Art("fight_speed_new"));
+    fresh.gameObject().SetActive(false);
+    speed._new = &fresh.gameObject();
+    auto& tooltip = Node("Tooltip", root, {0.5f, 0.5f}, {0, 150}, {420, 130});
+    Plate(tooltip, {0.1f, 0.1f, 0.12f, 0.9f}, true);
+    speed._tooltipText = &Label(tooltip, "Text", {0, 0}, {400, 120}, 30, kLight);
+    tooltip.gameObject().SetActive(false);
+    speed._tooltip = &tooltip.gameObject();
+    root.gameObject().SetActive(false);
+    buttons.emplace_back(&speed);
+  }
+  for (const auto& button : buttons) button->_anotherButtons = buttons;
+  return buttons;
 }
 
 // The strip's card: a rarity plate with the level, a tap face, and the selected and knocked-out overlays. It
@@ -191,6 +235,7 @@ engine::Template MakeScreen() {
         view.fleeFightButton = &flee;
         view.winFightButton = &win;
         view.defeatFightButton = &lose;
+        view.SpeedButtons = BuildSpeedRow(content);
         // Loaded hidden: the fight UI controller shows it with the fight.
         root.SetActive(false);
       },

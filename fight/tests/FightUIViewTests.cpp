@@ -4,24 +4,33 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "characters/FightDromakCardDrawer.h"
+#include "config/IMiscInfoDataProvider.h"
+#include "config/IUniversalConditionsController.h"
 #include "content/IDemandLoader.h"
+#include "core/ILocalization.h"
+#include "engine/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "fight/ISuperpunchController.h"
+#include "fight/presentation/FIghtSpeedButtonView.h"
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
 #include "fight/presentation/FightUIViews.h"
 #include "fight/tests/FightFixture.h"
+#include "platform/IUserSettingsStorage.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "tests/support/DromakNamesStub.h"
+#include "tests/support/FakeLocalization.h"
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
 
@@ -488,6 +497,211 @@ TEST_F(FightSquadPickerTest, UnselectedCardsPulseTogetherWhileTheViewIsActive) {
   view->gameObject().SetActive(false);
   EXPECT_TRUE(view->PulseSet().empty());
   EXPECT_FLOAT_EQ(pulsing.localScale().x, 1);
+}
+
+class Settings final : public IUserSettingsStorage {
+ public:
+  engine::Event<>& OnModelUpdated() override { return updated; }
+  bool IsSoundEnabled() const override { return true; }
+  bool IsMusicEnabled() const override { return true; }
+  bool IsVibrationEnabled() const override { return true; }
+  float SoundVolume() const override { return 1; }
+  float MusicVolume() const override { return 1; }
+  float FightSpeed() const override { return speed; }
+  bool IsConsentGiven() const override { return true; }
+  std::int32_t Locale() const override { return 0; }
+  engine::rx::Observable<bool> OnSoundEnabledChanged() const override { return {}; }
+  engine::rx::Observable<bool> OnMusicEnabledChanged() const override { return {}; }
+  engine::rx::Observable<bool> OnVibrationEnabledChanged() const override { return {}; }
+  engine::rx::Observable<float> OnSoundVolumeChanged() const override { return {}; }
+  engine::rx::Observable<float> OnMusicVolumeChanged() const override { return {}; }
+  engine::rx::Observable<float> OnFightSpeedChanged() const override { return {}; }
+  engine::rx::Observable<bool> OnConsentGivenChanged() const override { return {}; }
+  engine::rx::Observable<std::int32_t> OnLocaleChanged() const override { return {}; }
+  void SetIsSoundEnabled(bool) override {}
+  void SetMusicEnabled(bool) override {}
+  void SetVibrationEnabled(bool) override {}
+  void SetSoundVolume(float) override {}
+  void SetMusicVolume(float) override {}
+  void SetFightSpeed(float value) override { speed = value; }
+  void SetConsentGiven(bool) override {}
+  void SetLocale(std::int32_t) override {}
+  void SetNotificationPermissionState(::ENotificationPermissionState) override {}
+  engine::Event<> updated;
+  float speed = 1;
+};
+
+class Misc final : public IMiscInfoDataProvider {
+ public:
+  void InitializeConfig() override {}
+  const engine::Value* GetValue(EMiscType type) const override {
+    auto it = values.find(type);
+    return it == values.end() ? nullptr : &it->second;
+  }
+  bool HasValue(EMiscType type) const override { return values.count(type) != 0; }
+  std::map<EMiscType, engine::Value> values{{EMiscType::UnlockFightSpeed15, engine::Value(std::string("fight_speed_15"))},
+                                            {EMiscType::UnlockFightSpeed20, engine::Value(std::string("fight_speed_20"))},
+                                            {EMiscType::UnlockFightSpeed30, engine::Value(std::string("fight_speed_30"))}};
+};
+
+// The ids in `met` hold; any other, or an empty one, does not.
+class Conditions final : public IUniversalConditionsController {
+ public:
+  bool IsConditionSatisfied(std::string_view id) override { return met.contains(std::string(id)); }
+  bool IsAllConditionsSatisfied(const std::vector<std::string>& ids) override {
+    return std::all_of(ids.begin(), ids.end(), [this](const std::string& id) { return met.contains(id); });
+  }
+  std::set<std::string> met;
+};
+
+class FightSpeedButtonsTest : public FightUIViewTest {
+ protected:
+  FightSpeedButtonsTest() {
+    container.Bind<IUserSettingsStorage>().FromInstance(settings);
+    container.Bind<IMiscInfoDataProvider>().FromInstance(misc);
+    container.Bind<IUniversalConditionsController>().FromInstance(conditions);
+    container.Bind<ILocalization>().FromInstance(localization);
+    localization->terms[DeviceLanguage::English]["Tooltips/fightspeed.UnlockFightSpeed20"] = "Speed x1.75 later";
+    // A view made with the speed services.
+    engine::Object::DestroyImmediate(&view->gameObject());
+    view = engine::InstantiateTemplate<FightUIView>(container, FightUIViews::MakeScreen());
+    view->Init();
+    view->gameObject().SetActive(true);
+    engine::Time::SetTimeScale(1);
+  }
+  ~FightSpeedButtonsTest() override { engine::Time::SetTimeScale(1); }
+
+  std::vector<ESpeedButtonStatus> Statuses() const {
+    std::vector<ESpeedButtonStatus> statuses;
+    for (const auto& button : view->SpeedButtons) statuses.push_back(button->Status());
+    return statuses;
+  }
+  std::vector<bool> NewMarkers() const {
+    std::vector<bool> markers;
+    for (const auto& button : view->SpeedButtons) markers.push_back(button->_new->activeSelf());
+    return markers;
+  }
+  static void Tap(FIghtSpeedButtonView& button) { button.UseButton()->OnClickEvent.Invoke(); }
+
+  std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+  std::shared_ptr<Misc> misc = std::make_shared<Misc>();
+  std::shared_ptr<Conditions> conditions = std::make_shared<Conditions>();
+  std::shared_ptr<FakeLocalization> localization =
+      std::make_shared<FakeLocalization>();
+};
+
+TEST_F(FightSpeedButtonsTest, TheSavedSpeedIsChosenWhileItIsUnlockedElseSpeedOneAndTheChoiceIsSaved) {
+  using S = ESpeedButtonStatus;
+  struct Case {
+    const char* name;
+    float saved;
+    std::set<std::string> met;
+    std::vector<S> statuses;
+    std::vector<bool> markers;
+    float chosen;
+  };
+  const std::vector<Case> cases{
+      {"fresh", 1, {"fight_speed_15"}, {S::Active, S::Inactive, S::Locked, S::Locked}, {false, true, false, false}, 1},
+      {"saved 1.75 unlocked", 1.75f, {"fight_speed_15", "fight_speed_20", "fight_speed_30"},
+       {S::Inactive, S::Inactive, S::Active, S::Inactive}, {false, false, false, true}, 1.75f},
+      {"saved 2 no longer unlocked", 2, {"fight_speed_15", "fight_speed_20"},
+       {S::Active, S::Inactive, S::Inactive, S::Locked}, {false, true, true, false}, 1},
+      {"saved speed of no row", 1.5f, {}, {S::Active, S::Locked, S::Locked, S::Locked}, {false, false, false, false}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings->speed = c.saved;
+    conditions->met = c.met;
+    view->SetUpSpeedButtons();
+    EXPECT_EQ(Statuses(), c.statuses);
+    EXPECT_EQ(NewMarkers(), c.markers);
+    EXPECT_FLOAT_EQ(settings->speed, c.chosen);
+    for (const auto& button : view->SpeedButtons) {
+      EXPECT_TRUE(button->gameObject().activeSelf());
+      EXPECT_EQ(button->_lock->activeSelf(), button->Status() == S::Locked);
+    }
+  }
+  // Without ready fighters the fight manager applies the speed itself.
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(FightSpeedButtonsTest, AMissingUnlockValueLocksItsSpeed) {
+  misc->values.erase(EMiscType::UnlockFightSpeed20);
+  conditions->met = {"fight_speed_15", "fight_speed_20", ""};
+  view->SetUpSpeedButtons();
+  EXPECT_EQ(view->SpeedButtons[2]->Status(), ESpeedButtonStatus::Locked);
+  EXPECT_EQ(view->SpeedButtons[1]->Status(), ESpeedButtonStatus::Inactive);
+}
+
+TEST_F(FightSpeedButtonsTest, AStartedFightRunsAtTheChosenSpeedAndATapSwitchesItOnceInTheCooldown) {
+  settings->speed = 1.3f;
+  conditions->met = {"fight_speed_15", "fight_speed_20"};
+  manager->Init(Fight());
+  for (const auto& button : view->SpeedButtons) EXPECT_FALSE(button->gameObject().activeSelf());
+  view->StartFight();
+  ASSERT_TRUE(harness.RunUntil([this] { return manager->hasInitFighters; }));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
+  EXPECT_EQ(view->SpeedButtons[1]->Status(), ESpeedButtonStatus::Active);
+
+  FIghtSpeedButtonView& faster = *view->SpeedButtons[2];
+  Tap(faster);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.75f);
+  EXPECT_FLOAT_EQ(settings->speed, 1.75f);
+  EXPECT_EQ(faster.Status(), ESpeedButtonStatus::Active);
+  EXPECT_EQ(view->SpeedButtons[1]->Status(), ESpeedButtonStatus::Inactive);
+  // A second tap on the same button within its cooldown is dropped; the cooldown runs in real time, so it
+  // ends even while the game stands still.
+  Tap(*view->SpeedButtons[1]);
+  EXPECT_FLOAT_EQ(settings->speed, 1.3f);
+  engine::Time::SetTimeScale(0);
+  Tap(*view->SpeedButtons[1]);
+  Tap(*view->SpeedButtons[0]);
+  EXPECT_FLOAT_EQ(settings->speed, 1);
+  faster.SetNonActive();
+  Tap(faster);
+  EXPECT_FLOAT_EQ(settings->speed, 1);
+  harness.RunFrames(30);
+  Tap(faster);
+  EXPECT_FLOAT_EQ(settings->speed, 1.75f);
+}
+
+TEST_F(FightSpeedButtonsTest, ALockedSpeedExplainsItselfInItsTooltip) {
+  conditions->met = {"fight_speed_15"};
+  view->SetUpSpeedButtons();
+  FIghtSpeedButtonView& locked = *view->SpeedButtons[2];
+  Tap(locked);
+  EXPECT_TRUE(locked.IsTooltipShown());
+  EXPECT_EQ(locked._tooltipText->text(), "Speed x1.75 later");
+  EXPECT_FLOAT_EQ(settings->speed, 1);
+  // The premium offer cannot be opened, so no locked speed is offered.
+  for (const auto& button : view->SpeedButtons) EXPECT_NE(button->Status(), ESpeedButtonStatus::ReadyToPurchase);
+  locked.HideTooltip();
+  EXPECT_FALSE(locked.IsTooltipShown());
+}
+
+TEST_F(FightSpeedButtonsTest, FewerButtonsThanSpeedsLeaveTheRestOutWithOneError) {
+  view->SpeedButtons[3]->gameObject().SetActive(false);
+  view->SpeedButtons.pop_back();
+  settings->speed = 2;
+  conditions->met = {"fight_speed_15", "fight_speed_20", "fight_speed_30"};
+  view->SetUpSpeedButtons();
+  EXPECT_EQ(log.Count("[FightUIView] 3 speed buttons for 4 speeds; the speeds without one are left out."), 1u)
+      << log.Dump();
+  EXPECT_EQ(Statuses(), (std::vector<ESpeedButtonStatus>{ESpeedButtonStatus::Inactive, ESpeedButtonStatus::Inactive,
+                                                         ESpeedButtonStatus::Inactive}));
+  EXPECT_FLOAT_EQ(settings->speed, 2);
+}
+
+TEST_F(FightSpeedButtonsTest, TheFightsEndSwitchesTheSpeedRowOff) {
+  conditions->met = {"fight_speed_15"};
+  manager->Init(Fight());
+  view->StartFight();
+  ASSERT_TRUE(harness.RunUntil([this] { return manager->hasInitFighters; }));
+  manager->FinalizeFight(0.0f);
+  for (const auto& button : view->SpeedButtons) {
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    EXPECT_EQ(button->UseButton()->OnClickEvent.Count(), 0);
+  }
 }
 
 }  // namespace fight_ui_view_tests
