@@ -32,6 +32,7 @@
 #include "fight/FightManager.h"
 #include "fight/FighterHealthBar.h"
 #include "fight/ISuperpunchController.h"
+#include "fight/presentation/FightUIView.h"
 #include "platform/MSound.h"
 #include "ui/components/WorldPopup.h"
 #include "ui/tutorial/ITutorialController.h"
@@ -248,8 +249,13 @@ void Fighter::BeginFight() {
 
   _abilityActivateHandlers.clear();
   for (const auto& ability : abilities) {
-    // Least form until FightAbilityBannerItemView exists. The fight screen has no ability banner to show.
-    const std::uint64_t token = ability->OnActivate.Subscribe([] {});
+    const std::weak_ptr<DromakAbilitySO> cast = ability;
+    const engine::Ref<Fighter> self(this);
+    const std::uint64_t token = ability->OnActivate.Subscribe([self, cast] {
+      FightUIView* view = FightUIView::inst.get();
+      const std::shared_ptr<DromakAbilitySO> activated = cast.lock();
+      if (view && self && activated) view->ShowAbilityBanner(self.get(), activated);
+    });
     _abilityActivateHandlers.emplace_back(ability, token);
   }
 
@@ -501,6 +507,7 @@ bool Fighter::IsHealthLocked() const {
 void Fighter::GetDamage(const DamageArgs& args) {
   if (_currentState == FighterState::Dying || IsHealthLocked()) return;
   if (!args.isSuperpunch && Rolls(evadeChance.value)) {
+    if (FightUIView* view = FightUIView::inst.get()) view->ShowDodgeText(InfoAnchor());
     Dodge();
     return;
   }
@@ -517,12 +524,18 @@ void Fighter::GetDamage(const DamageArgs& args) {
                                 : isEnemy ? manager->EnemyDamageColor
                                           : manager->AllyDamageColor;
     ShowPopup(PopupData{fmt::format("-{0}", taken), color, {}, nullptr});
-    // Least form until FightEventText exists. The fight screen has no floating text for a critical hit.
+    if (args.isCrit)
+      if (FightUIView* view = FightUIView::inst.get()) view->ShowCritText(InfoAnchor());
     MSound::Play(isEnemy ? "enemy_damage" : "hero_damage");
     if (_currentState != FighterState::Attacking)
       if (ICharacterModel* model = Model()) model->AnimateGetHit(args.limb);
   }
   if (auto* manager = FightManager::inst.get()) manager->OnFighterHealthChanged(*this, currentHealth - before);
+}
+
+engine::Transform* Fighter::InfoAnchor() {
+  ICharacterModel* model = Model();
+  return model ? &model->InfoTransform() : nullptr;
 }
 
 void Fighter::Dodge() {

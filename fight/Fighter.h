@@ -99,6 +99,8 @@ class Fighter final : public engine::Component, public IDromakAbilityOwner, publ
   void StartFight();
   void Tick();
   void SetSuperpunch(float damageMultiplier);
+  // The character's info anchor, where its floating texts stand; none without a character.
+  engine::Transform* InfoAnchor();
   void GetDamage(const DamageArgs& args);
   void Heal(std::int32_t amount);
   void ShowPopup(const PopupData& data) override;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "fight/presentation/FightAbilityBannerItemView.h"
 
 void FightHudSideView::SetDisplayName(const std::string& value) {
   if (_displayNameText) _displayNameText->SetText(value);
@@ -16,5 +17,5 @@ void FightHudSideView::HideStaticAbilityBanner() {
   // A copy: nothing here reparents, but the list is the transform's own.
   const std::vector<engine::Transform*> children = _abilityBannersRoot->children();
   for (engine::Transform* child : children)
-    child->gameObject().SetActive(false);
+    if (!child->gameObject().GetComponent<FightAbilityBannerItemView>()) child->gameObject().SetActive(false);
 }

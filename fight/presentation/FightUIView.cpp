@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "board/IHeroStorage.h"
+#include "characters/DromakAbilitySO.h"
 #include "characters/DromakCardDrawerData.h"
 #include "characters/IDromakShardsActiveMarker.h"
 #include "characters/IDromaksStorage.h"
@@ -23,15 +24,18 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "fight/FightCheats.h"
 #include "fight/FightManager.h"
+#include "fight/Fighter.h"
 #include "fight/IAllySelectionController.h"
 #include "fight/IFightEndController.h"
 #include "fight/SpeedInfo.h"
@@ -89,6 +93,8 @@ void FightUIView::OnEnable() { inst = engine::Ref<FightUIView>(this); }
 
 void FightUIView::OnDisable() {
   ClearPulse();
+  ClearAbilityBanners();
+  ClearFightEventTexts();
   for (const engine::Ref<FIghtSpeedButtonView>& button : SpeedButtons)
     if (button) button->RemoveClickListeners();
   if (_selectionController && _useInternalSelection) {
@@ -612,4 +618,97 @@ void FightUIView::SetUpSpeedButtons() {
   if (_userSettingsStorage) _userSettingsStorage->SetFightSpeed(speed);
   if (const FightManager* manager = FightManager::inst.get(); manager && manager->hasInitFighters)
     engine::Time::SetTimeScale(speed);
+}
+
+void FightUIView::ShowCritText(engine::Transform* worldTarget) { ShowFightEventText(worldTarget, CritTrigger); }
+
+void FightUIView::ShowDodgeText(engine::Transform* worldTarget) { ShowFightEventText(worldTarget, DodgeTrigger); }
+
+void FightUIView::ShowFightEventText(engine::Transform* worldTarget, const char* trigger) {
+  if (!_fightEventTextPrefab || !worldTarget || !FightManager::inst) return;
+  if (!_fightEventTextPool) _fightEventTextPool = std::make_unique<Misc::SimplePool<engine::Animator>>(&transform());
+  engine::Animator* text = _fightEventTextPool->Get(*_fightEventTextPrefab);
+  text->transform().SetParent(&transform(), false);
+  // A new copy keeps the template's hidden state.
+  text->gameObject().SetActive(true);
+  text->SetTrigger(trigger);
+  FightEventText live{engine::Ref<engine::Animator>(text), engine::Ref<engine::Transform>(worldTarget),
+                      _fightEventTextLifetime};
+  MoveFightEventText(live);
+  _fightEventTexts.push_back(std::move(live));
+}
+
+void FightUIView::MoveFightEventText(const FightEventText& text) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera || !text.Text || !text.WorldTarget) return;
+  const engine::Vector2 screen =
+      engine::ui::RectTransformUtility::WorldToScreenPoint(camera, text.WorldTarget->position()) +
+      _fightEventTextScreenOffset;
+  text.Text->transform().SetPosition({screen.x, screen.y, 0});
+}
+
+void FightUIView::LateUpdate() {
+  SpawnPendingAbilityBanners();
+  const float step = engine::Time::deltaTime();
+  for (std::size_t i = _fightEventTexts.size(); i-- > 0;) {
+    FightEventText& text = _fightEventTexts[i];
+    text.TimeLeft -= step;
+    if (text.TimeLeft > 0 && text.WorldTarget) {
+      MoveFightEventText(text);
+      continue;
+    }
+    if (text.Text && _fightEventTextPool) _fightEventTextPool->Return(text.Text.get());
+    _fightEventTexts.erase(_fightEventTexts.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void FightUIView::ShowAbilityBanner(Fighter* caster, std::shared_ptr<const DromakAbilitySO> ability) {
+  if (!caster || !ability || !_abilityBannerPrefab || !HasHud()) return;
+  BannerSide& side = _bannerSides[caster->isEnemy ? 1 : 0];
+  side.waiting.push_back({engine::Ref<Fighter>(caster), std::move(ability)});
+  while (side.waiting.size() > static_cast<std::size_t>(MaxQueuedAbilityBannersPerSide)) side.waiting.pop_front();
+}
+
+void FightUIView::SpawnPendingAbilityBanners() {
+  if (!_abilityBannerPrefab || !HasHud()) return;
+  const double now = engine::Time::timeAsDouble();
+  for (BannerSide& side : _bannerSides) {
+    if (side.waiting.empty() || now < side.nextSpawn) continue;
+    PendingBanner cast = std::move(side.waiting.front());
+    side.waiting.pop_front();
+    SpawnAbilityBanner(cast.caster.get(), cast.ability.get());
+    side.nextSpawn = now + AbilityBannerSpawnIntervalSeconds;
+  }
+}
+
+void FightUIView::SpawnAbilityBanner(Fighter* caster, const DromakAbilitySO* ability) {
+  if (!caster || !ability) return;
+  FightHudSideView* panel = caster->isEnemy ? _enemyHud.get() : _allyHud.get();
+  engine::Transform* bannersRoot = panel ? panel->AbilityBannersRoot() : nullptr;
+  if (!bannersRoot) return;
+  BannerSide& side = _bannerSides[caster->isEnemy ? 1 : 0];
+  while (side.spawned.size() >= static_cast<std::size_t>(MaxAbilityBannersPerSide)) {
+    engine::Ref<FightAbilityBannerItemView> oldest = side.spawned.front();
+    side.spawned.pop_front();
+    if (oldest) oldest->Hide();
+  }
+  FightAbilityBannerItemView& banner = engine::Instantiate(*_abilityBannerPrefab, bannersRoot);
+  banner.gameObject().SetActive(true);
+  side.spawned.emplace_back(&banner);
+  banner.Show(caster, ability, _heroStorage, _dromakVisualProvider);
+}
+
+void FightUIView::ClearAbilityBanners() {
+  for (BannerSide& side : _bannerSides) {
+    side.waiting.clear();
+    for (const engine::Ref<FightAbilityBannerItemView>& banner : side.spawned)
+      if (banner) engine::Object::Destroy(&banner->gameObject());
+    side.spawned.clear();
+  }
+}
+
+void FightUIView::ClearFightEventTexts() {
+  for (const FightEventText& text : _fightEventTexts)
+    if (text.Text && _fightEventTextPool) _fightEventTextPool->Return(text.Text.get());
+  _fightEventTexts.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +14,21 @@
 #include "engine/task/TaskFwd.h"
 #include "engine/tween/Tween.h"
 #include "fight/MobData.h"
+#include "core/SimplePool.h"
+#include "engine/animation/Animator.h"
+#include "engine/math/Vector2.h"
 #include "fight/presentation/FIghtSpeedButtonView.h"
+#include "fight/presentation/FightAbilityBannerItemView.h"
+#include "fight/presentation/FightEventText.h"
 #include "fight/presentation/FightHudLayoutEntry.h"
 
 namespace engine {
 class GameObject;
 class RectTransform;
 }  // namespace engine
+class DromakAbilitySO;
 class FightDefenceModeView;
+class Fighter;
 class FightHudSideView;
 class IAllySelectionController;
 class IDemandLoader;
@@ -40,7 +48,8 @@ class MButton_Click;
 
 // The screen layer of the fight scene: both sides' portrait, name, power and team health, the squad strip of
 // every owned card (unselected cards pulse), the start and flee buttons and, in tester builds, instant win
-// and defeat. The fight manager draws it for each fight; the
+// and defeat; once the fight runs, the speed row, the floating crit and dodge texts over the fighters and
+// the ability banners of each side (at most two waiting and two shown, 0.4 s of game time apart). The fight manager draws it for each fight; the
 // start button starts the fight and the flee button, after a question, leaves it as a defeat. It is `inst`
 // from its first enabling on. Main thread only.
 class FightUIView final : public engine::Component {
@@ -50,6 +59,11 @@ class FightUIView final : public engine::Component {
   static constexpr const char* StartButtonId = "fight_button_start";
   static constexpr const char* FleeButtonId = "fight_button_flee";
   static constexpr const char* speedTooltipText = "Tooltips/fightspeed.";
+  static constexpr const char* CritTrigger = "Fight_Crit";
+  static constexpr const char* DodgeTrigger = "Fight_Dodge";
+  static constexpr int MaxAbilityBannersPerSide = 2;
+  static constexpr int MaxQueuedAbilityBannersPerSide = 2;
+  static constexpr float AbilityBannerSpawnIntervalSeconds = 0.4f;
 
   static inline engine::Ref<FightUIView> inst;
 
@@ -70,6 +84,11 @@ class FightUIView final : public engine::Component {
   engine::Ref<MButton_Click> defeatFightButton;
   // One button per fight speed, in speed order; the fight manager switches them off at the fight's end.
   std::vector<engine::Ref<FIghtSpeedButtonView>> SpeedButtons;
+  // The floating text: an animated text with one state per trigger, its lifetime and its offset on screen.
+  engine::Ref<engine::Animator> _fightEventTextPrefab;
+  float _fightEventTextLifetime = 1.0f;
+  engine::Vector2 _fightEventTextScreenOffset{0, 0};
+  engine::Ref<FightAbilityBannerItemView> _abilityBannerPrefab;
 
   void Construct(engine::di::Optional<IAllySelectionController> selectionController,
                  engine::di::Optional<IModalPopupController> modalPopupController,
@@ -134,6 +153,21 @@ class FightUIView final : public engine::Component {
   // Deactivates every speed button and drops its click listeners.
   void DisableSpeedButtons();
 
+  // Feedback of the running fight.
+  void ShowCritText(engine::Transform* worldTarget);
+  void ShowDodgeText(engine::Transform* worldTarget);
+  void ShowFightEventText(engine::Transform* worldTarget, const char* trigger);
+  void MoveFightEventText(const FightEventText& text);
+  void ShowAbilityBanner(Fighter* caster, std::shared_ptr<const DromakAbilitySO> ability);
+  void SpawnPendingAbilityBanners();
+  void SpawnAbilityBanner(Fighter* caster, const DromakAbilitySO* ability);
+  const std::vector<FightEventText>& FightEventTexts() const { return _fightEventTexts; }
+  // The banners of a side on screen, oldest first, and how many casts wait.
+  const std::deque<engine::Ref<FightAbilityBannerItemView>>& SpawnedBanners(bool enemy) const {
+    return _bannerSides[enemy ? 1 : 0].spawned;
+  }
+  std::size_t WaitingBanners(bool enemy) const { return _bannerSides[enemy ? 1 : 0].waiting.size(); }
+
   bool HasHud() const { return _allyHud && _enemyHud; }
   FightHudSideView* AllyHud() const { return _allyHud.get(); }
   FightHudSideView* EnemyHud() const { return _enemyHud.get(); }
@@ -144,8 +178,21 @@ class FightUIView final : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
+  struct PendingBanner {
+    engine::Ref<Fighter> caster;
+    std::shared_ptr<const DromakAbilitySO> ability;
+  };
+  struct BannerSide {
+    std::deque<PendingBanner> waiting;
+    std::deque<engine::Ref<FightAbilityBannerItemView>> spawned;
+    double nextSpawn = 0;
+  };
+  void ClearAbilityBanners();
+  void ClearFightEventTexts();
+
   static engine::Task<> DrawBody(engine::Ref<FightUIView> self, MobData enemies);
   static engine::Task<> StartFightBody(engine::Ref<FightUIView> self);
   static engine::Task<> FleeDialogBody(engine::Ref<FightUIView> self);
@@ -186,4 +233,8 @@ class FightUIView final : public engine::Component {
   // The card roots that pulse, each once.
   std::vector<engine::Ref<engine::RectTransform>> _pulseSet;
   engine::tween::SequencePtr _pulse;
+  std::unique_ptr<Misc::SimplePool<engine::Animator>> _fightEventTextPool;
+  std::vector<FightEventText> _fightEventTexts;
+  // Ally side first, then the enemy's.
+  BannerSide _bannerSides[2];
 };

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "characters/FightDromakCardDrawer.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "fight/presentation/FIghtSpeedButtonView.h"
+#include "fight/presentation/FightAbilityBannerItemView.h"
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
 #include "fight/presentation/FightUIView.h"
@@ -70,6 +75,11 @@ FightHudSideView& BuildSide(engine::Transform& parent, const std::string& name, 
   side._healthText = &Label(bar, "Text", {0, 0}, {470, 44}, 30, kLight);
   // The banners of the side stack under the panel.
   auto& banners = Node("AbilityBanners", panel, {0.5f, 0}, {0, -200}, {520, 320});
+  auto& stack = banners.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+  stack.spacing = 8;
+  stack.childAlignment = engine::ui::TextAnchor::UpperCenter;
+  stack.childControlWidth = stack.childControlHeight = false;
+  stack.childForceExpandWidth = stack.childForceExpandHeight = false;
   side._abilityContainer = &banners.gameObject();
   side._abilityBannersRoot = &banners;
   return side;
@@ -130,6 +140,67 @@ std::vector<engine::Ref<FIghtSpeedButtonView>> BuildSpeedRow(engine::Transform& 
   }
   for (const auto& button : buttons) button->_anotherButtons = buttons;
   return buttons;
+}
+
+// A clip that shows one of the two words, rising and fading in a second.
+engine::AnimationClipPtr WordClip(const char* name, const char* shown, const char* hidden) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = name;
+  clip->length = 1;
+  clip->curves.push_back({shown, engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, 1, 1), {}, {}});
+  clip->curves.push_back({hidden, engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, 1, 0), {}, {}});
+  clip->curves.push_back({shown, engine::ClipProperty::LocalPositionY, engine::AnimationCurve::EaseInOut(0, 0, 1, 90), {}, {}});
+  clip->curves.push_back({shown, engine::ClipProperty::LocalScaleX, engine::AnimationCurve::EaseInOut(0, 1.4f, 0.3f, 1), {}, {}});
+  clip->curves.push_back({shown, engine::ClipProperty::LocalScaleY, engine::AnimationCurve::EaseInOut(0, 1.4f, 0.3f, 1), {}, {}});
+  return clip;
+}
+
+// The floating fight text: "Crit" and "Dodge" words, one shown by each trigger's state.
+engine::Animator& BuildFightEventText(engine::Transform& parent) {
+  auto& root = Node("FightEventText", parent, {0.5f, 0.5f}, {0, 0}, {300, 90});
+  auto& crit = Node("Crit", root, {0.5f, 0.5f}, {0, 0}, {300, 90});
+  ui_nodes::AddText(crit, 56, {1, 0.82f, 0.2f, 1});
+  ui_nodes::Term(crit, "Main/fight.crit");
+  auto& dodge = Node("Dodge", root, {0.5f, 0.5f}, {0, 0}, {300, 90});
+  ui_nodes::AddText(dodge, 52, {0.75f, 0.9f, 1, 1});
+  ui_nodes::Term(dodge, "Main/fight.dodge");
+  crit.gameObject().SetActive(false);
+  dodge.gameObject().SetActive(false);
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "FightEventText";
+  for (const char* trigger : {FightUIView::CritTrigger, FightUIView::DodgeTrigger})
+    controller->parameters.push_back({trigger, engine::AnimatorControllerParameterType::Trigger});
+  engine::AnimatorControllerLayer layer;
+  layer.defaultState = "Idle";
+  layer.states.push_back({"Idle", nullptr});
+  layer.states.push_back({FightUIView::CritTrigger, WordClip(FightUIView::CritTrigger, "Crit", "Dodge")});
+  layer.states.push_back({FightUIView::DodgeTrigger, WordClip(FightUIView::DodgeTrigger, "Dodge", "Crit")});
+  for (const char* trigger : {FightUIView::CritTrigger, FightUIView::DodgeTrigger})
+    layer.transitions.push_back({"", trigger, {{engine::AnimatorConditionMode::If, trigger, 0}}});
+  controller->layers.push_back(std::move(layer));
+  auto& animator = root.gameObject().AddComponent<engine::Animator>();
+  animator.SetController(controller);
+  root.gameObject().SetActive(false);
+  return animator;
+}
+
+// The ability banner: a strip with the caster's portrait on its rarity colour, the ability's icon and name.
+FightAbilityBannerItemView& BuildBanner(engine::Transform& parent) {
+  auto& holder = Node("FightAbilityBanner", parent, {0.5f, 1}, {0, 0}, {500, 120});
+  auto& group = holder.gameObject().AddComponent<engine::ui::CanvasGroup>();
+  group.blocksRaycasts = false;
+  auto& body = Node("Body", holder, {0.5f, 0.5f}, {0, 0}, {500, 120});
+  Plate(body, kLight, false).SetSprite(Art("fight_banner"));
+  auto& back = Node("PortraitBack", body, {0.5f, 0.5f}, {-190, 0}, {100, 100});
+  auto& banner = holder.gameObject().AddComponent<FightAbilityBannerItemView>();
+  banner.canvasGroup = &group;
+  banner.root = &body;
+  banner.dromakIconBackground = &Plate(back, kLight, false);
+  banner.dromakIcon = &Plate(Node("Portrait", back, {0.5f, 0.5f}, {0, 0}, {90, 90}), kLight, false);
+  banner.abilityIcon = &Plate(Node("AbilityIcon", body, {0.5f, 0.5f}, {-90, 0}, {80, 80}), kLight, false);
+  banner.abilityName = &Label(body, "AbilityName", {80, 0}, {260, 90}, 36, kLight, engine::ui::TextAlignment::Left);
+  holder.gameObject().SetActive(false);
+  return banner;
 }
 
 // The strip's card: a rarity plate with the level, a tap face, and the selected and knocked-out overlays. It
@@ -236,6 +307,9 @@ engine::Template MakeScreen() {
         view.winFightButton = &win;
         view.defeatFightButton = &lose;
         view.SpeedButtons = BuildSpeedRow(content);
+        view._fightEventTextPrefab = &BuildFightEventText(root.transform());
+        view._fightEventTextScreenOffset = {0, 40};
+        view._abilityBannerPrefab = &BuildBanner(root.transform());
         // Loaded hidden: the fight UI controller shows it with the fight.
         root.SetActive(false);
       },

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/DromakAbilitySO.h"
 #include "characters/FightDromakCardDrawer.h"
 #include "config/IMiscInfoDataProvider.h"
 #include "config/IUniversalConditionsController.h"
@@ -21,8 +22,10 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "fight/FightEntryLeastForms.h"
 #include "fight/ISuperpunchController.h"
 #include "fight/presentation/FIghtSpeedButtonView.h"
+#include "fight/presentation/FightAbilityBannerItemView.h"
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
 #include "fight/presentation/FightUIViews.h"
@@ -32,6 +35,7 @@
 #include "tests/support/DromakNamesStub.h"
 #include "tests/support/FakeLocalization.h"
 #include "ui/IModalPopupController.h"
+#include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 
 namespace fight_ui_view_tests {
@@ -702,6 +706,233 @@ TEST_F(FightSpeedButtonsTest, TheFightsEndSwitchesTheSpeedRowOff) {
     EXPECT_FALSE(button->gameObject().activeSelf());
     EXPECT_EQ(button->UseButton()->OnClickEvent.Count(), 0);
   }
+}
+
+class FightFeedbackTest : public FightUIViewTest {
+ protected:
+  FightFeedbackTest() {
+    manager->Init(Data({Card(100, Stats{}, true), Card(101, Stats{}, true)}, {Card(200, Stats{}, false)}));
+    ally = manager->allies.at(0);
+    enemy = manager->enemies.at(0);
+  }
+  ~FightFeedbackTest() override { engine::Time::SetTimeScale(1); }
+  static std::shared_ptr<const DromakAbilitySO> Ability(EDromakAbilityType type = EDromakAbilityType::Berserk) {
+    return std::make_shared<DromakAbilitySO>(type);
+  }
+  // Frames until `seconds` of real time have passed.
+  int FramesFor(double seconds) const { return static_cast<int>(seconds / harness.Step() + 0.5); }
+  bool IsLive(const FightAbilityBannerItemView* banner) const {
+    for (bool side : {false, true})
+      for (const auto& b : view->SpawnedBanners(side))
+        if (b.get() == banner) return true;
+    return false;
+  }
+
+  Fighter* ally = nullptr;
+  Fighter* enemy = nullptr;
+};
+
+TEST_F(FightFeedbackTest, AFloatingTextLivesItsLifetimeOfGameTimeAndGoesBackToThePool) {
+  engine::Time::SetTimeScale(2);
+  view->ShowCritText(ally->InfoAnchor());
+  view->ShowDodgeText(nullptr);
+  ASSERT_EQ(view->FightEventTexts().size(), 1u);
+  engine::Animator* text = view->FightEventTexts()[0].Text.get();
+  EXPECT_TRUE(text->gameObject().activeSelf());
+  // One second of game time at speed 2 is half a second of real time.
+  harness.RunFrames(FramesFor(0.5) - 2);
+  EXPECT_EQ(view->FightEventTexts().size(), 1u);
+  harness.RunFrames(3);
+  EXPECT_TRUE(view->FightEventTexts().empty());
+  EXPECT_FALSE(text->gameObject().activeSelf());
+  // The pooled text comes back for the next one.
+  view->ShowDodgeText(enemy->InfoAnchor());
+  EXPECT_EQ(view->FightEventTexts().at(0).Text.get(), text);
+}
+
+TEST_F(FightFeedbackTest, ATextWhoseTargetIsGoneLeavesAtTheNextFrameAndDisablingClearsThemAll) {
+  auto& target = engine::GameObject::Create("Target");
+  view->ShowCritText(&target.transform());
+  view->ShowCritText(ally->InfoAnchor());
+  engine::Object::DestroyImmediate(&target);
+  harness.RunFrames(1);
+  ASSERT_EQ(view->FightEventTexts().size(), 1u);
+  EXPECT_EQ(view->FightEventTexts()[0].WorldTarget.get(), ally->InfoAnchor());
+  view->gameObject().SetActive(false);
+  EXPECT_TRUE(view->FightEventTexts().empty());
+}
+
+TEST_F(FightFeedbackTest, ASideShowsItsTwoNewestCastsAGapApartAndNeverMoreThanTwoBanners) {
+  std::vector<std::shared_ptr<const DromakAbilitySO>> casts;
+  for (EDromakAbilityType type : {EDromakAbilityType::Berserk, EDromakAbilityType::BuffArmor,
+                                  EDromakAbilityType::HealTarget, EDromakAbilityType::ParalyzeTarget,
+                                  EDromakAbilityType::Berserk}) {
+    casts.push_back(Ability(type));
+    view->ShowAbilityBanner(ally, casts.back());
+  }
+  view->ShowAbilityBanner(enemy, Ability());
+  EXPECT_EQ(view->WaitingBanners(false), 2u);
+  harness.RunFrames(1);
+  ASSERT_EQ(view->SpawnedBanners(false).size(), 1u);
+  EXPECT_EQ(view->SpawnedBanners(true).size(), 1u);
+  EXPECT_EQ(view->SpawnedBanners(false)[0]->abilityName->text(), casts[3]->NameLocalized());
+  EXPECT_FALSE(view->SpawnedBanners(false)[0]->SlidesFromRight());
+  EXPECT_TRUE(view->SpawnedBanners(true)[0]->SlidesFromRight());
+  harness.RunFrames(FramesFor(0.4) - 2);
+  EXPECT_EQ(view->SpawnedBanners(false).size(), 1u);
+  harness.RunFrames(3);
+  ASSERT_EQ(view->SpawnedBanners(false).size(), 2u);
+  EXPECT_EQ(view->SpawnedBanners(false)[1]->abilityName->text(), casts[4]->NameLocalized());
+
+  // A third hides the oldest still on screen.
+  FightAbilityBannerItemView* oldest = view->SpawnedBanners(false)[0].get();
+  view->ShowAbilityBanner(ally, Ability());
+  harness.RunFrames(FramesFor(0.45));
+  ASSERT_EQ(view->SpawnedBanners(false).size(), 2u);
+  EXPECT_FALSE(IsLive(oldest));
+  EXPECT_TRUE(oldest->IsHiding());
+
+  view->ShowAbilityBanner(enemy, Ability());
+  view->gameObject().SetActive(false);
+  EXPECT_TRUE(view->SpawnedBanners(false).empty());
+  EXPECT_EQ(view->WaitingBanners(true), 0u);
+}
+
+TEST_F(FightFeedbackTest, ABannerSlidesInFromItsSideAndEndsItselfAfterItsVisibleTimeAndHide) {
+  FightAbilityBannerItemView& prefab = *view->_abilityBannerPrefab;
+  for (const bool enemySide : {false, true}) {
+    SCOPED_TRACE(enemySide);
+    auto& banner = engine::Instantiate(prefab, view->AllyHud()->AbilityBannersRoot());
+    banner.gameObject().SetActive(true);
+    const float rest = banner.root->children().at(0)->gameObject().rectTransform()->anchoredPosition().x;
+    engine::Ref<FightAbilityBannerItemView> held(banner);
+    banner.Show(enemySide ? enemy : ally, Ability().get(), hero, visuals);
+    const float start = banner.root->children().at(0)->gameObject().rectTransform()->anchoredPosition().x;
+    EXPECT_FLOAT_EQ(start - rest, enemySide ? 60.0f : -60.0f);
+    harness.RunFrames(FramesFor(2.3 + 0.7) - 3);
+    EXPECT_TRUE(held);
+    harness.RunFrames(6);
+    EXPECT_FALSE(held);
+  }
+}
+
+TEST_F(FightFeedbackTest, AnEarlyHideTakesItsOwnTimeFromWhereTheBannerStandsAndOnlyOnce) {
+  auto& banner = engine::Instantiate(*view->_abilityBannerPrefab, view->AllyHud()->AbilityBannersRoot());
+  banner.gameObject().SetActive(true);
+  engine::Ref<FightAbilityBannerItemView> held(banner);
+  banner.Show(ally, Ability().get(), hero, visuals);
+  harness.RunFrames(FramesFor(0.2));
+  banner.Hide();
+  banner.Hide();
+  harness.RunFrames(FramesFor(0.7) - 3);
+  EXPECT_TRUE(held);
+  harness.RunFrames(6);
+  EXPECT_FALSE(held);
+}
+
+TEST_F(FightFeedbackTest, ABannerWithoutABodyStillEndsAndOneWithoutACasterEndsAtOnce) {
+  auto& bare = engine::Instantiate(*view->_abilityBannerPrefab, view->AllyHud()->AbilityBannersRoot());
+  bare.gameObject().SetActive(true);
+  bare.root = engine::Ref<engine::RectTransform>();
+  engine::Ref<FightAbilityBannerItemView> held(bare);
+  bare.Show(ally, Ability().get(), hero, visuals);
+  harness.RunFrames(FramesFor(3.0) + 3);
+  EXPECT_FALSE(held);
+
+  auto& orphan = engine::Instantiate(*view->_abilityBannerPrefab, view->AllyHud()->AbilityBannersRoot());
+  engine::Ref<FightAbilityBannerItemView> lost(orphan);
+  orphan.Show(nullptr, Ability().get(), hero, visuals);
+  harness.RunFrames(1);
+  EXPECT_FALSE(lost);
+}
+
+TEST_F(FightFeedbackTest, TheHerosBannerShowsTheHeroAvatarsPortrait) {
+  hero->avatar = 12;
+  manager->Clear();
+  manager->Init(Data({Card(100, Stats{}, true)}, {Card(-1, Stats{}, false)}));
+  auto& banner = engine::Instantiate(*view->_abilityBannerPrefab, view->AllyHud()->AbilityBannersRoot());
+  banner.gameObject().SetActive(true);
+  banner.Show(manager->allies.at(0), Ability().get(), hero, visuals);
+  EXPECT_EQ(banner.dromakIcon->sprite(), visuals->PortraitOf("12"));
+}
+
+TEST_F(FightFeedbackTest, DrawingAFightHidesOnlyTheStaticBannerPartsOfEachPanel) {
+  engine::Transform& root = *view->AllyHud()->AbilityBannersRoot();
+  auto& still = engine::GameObject::CreateUI("StaticBanner", &root);
+  auto& spawned = engine::Instantiate(*view->_abilityBannerPrefab, &root);
+  spawned.gameObject().SetActive(true);
+  view->AllyHud()->HideStaticAbilityBanner();
+  EXPECT_FALSE(still.activeSelf());
+  EXPECT_TRUE(spawned.gameObject().activeSelf());
+}
+
+// Hands out one fight screen made from the shipped template, at once or when the test lets the load end.
+class Views final : public IViewProvider {
+ public:
+  explicit Views(engine::di::Container& container) : container_(container) {}
+  std::shared_ptr<engine::TaskCompletionSource<engine::Component*>> held;
+  int loads = 0;
+  FightUIView* made = nullptr;
+
+ protected:
+  engine::Task<engine::Component*> GetByBinding(Request) override {
+    ++loads;
+    if (!made) made = engine::InstantiateTemplate<FightUIView>(container_, FightUIViews::MakeScreen());
+    if (held) return held->Task();
+    return engine::Task<engine::Component*>::FromResult(made);
+  }
+  engine::Task<engine::Component*> GetByReference(Request, AssetReference) override {
+    return engine::Task<engine::Component*>::FromResult(nullptr);
+  }
+  engine::Component* Cached(const ViewId&) const override { return made; }
+  bool ReleaseBinding(const ViewId&) override { return false; }
+
+ private:
+  engine::di::Container& container_;
+};
+
+class FightUIControllerTest : public FightUIViewTest {
+ protected:
+  FightUIControllerTest() {
+    engine::Object::DestroyImmediate(&view->gameObject());
+    view = nullptr;
+  }
+  std::shared_ptr<Views> views = std::make_shared<Views>(container);
+  FightUILeastForm controller{views};
+};
+
+TEST_F(FightUIControllerTest, ShowLoadsTheScreenOnceSetsItUpOnceAndHideTurnsItOff) {
+  controller.Show();
+  ASSERT_NE(views->made, nullptr);
+  EXPECT_TRUE(views->made->gameObject().activeSelf());
+  EXPECT_EQ(FightUIView::inst.get(), views->made);
+  // Init bound the start button.
+  EXPECT_EQ(views->made->startFightButton->OnClickEvent.Count(), 1);
+  controller.Hide();
+  EXPECT_FALSE(views->made->gameObject().activeSelf());
+  views->made->startFightButton->OnClickEvent.Clear();
+  controller.Show();
+  EXPECT_TRUE(views->made->gameObject().activeSelf());
+  EXPECT_EQ(views->loads, 1);
+  EXPECT_EQ(views->made->startFightButton->OnClickEvent.Count(), 0);
+}
+
+TEST_F(FightUIControllerTest, AScreenArrivingAfterTheFightWasPreparedDrawsItUnlessHiddenMeanwhile) {
+  views->held = std::make_shared<engine::TaskCompletionSource<engine::Component*>>();
+  controller.Show();
+  manager->Init(Fight());
+  views->held->TrySetResult(views->made);
+  ASSERT_TRUE(views->made->gameObject().activeSelf());
+  EXPECT_EQ(views->made->EnemyHud()->HealthText()->text(), "100 / 100");
+
+  manager->Clear();
+  FightUILeastForm second{views};
+  views->made->gameObject().SetActive(false);
+  views->held = std::make_shared<engine::TaskCompletionSource<engine::Component*>>();
+  second.Show();
+  second.Hide();
+  views->held->TrySetResult(views->made);
+  EXPECT_FALSE(views->made->gameObject().activeSelf());
 }
 
 }  // namespace fight_ui_view_tests
