@@ -639,7 +639,8 @@ void FightUIView::ShowFightEventText(engine::Transform* worldTarget, const char*
 }
 
 void FightUIView::MoveFightEventText(const FightEventText& text) {
-  const engine::Camera* camera = engine::Camera::main();
+  const FightManager* manager = FightManager::inst.get();
+  const engine::Camera* camera = manager ? manager->fightCamera.get() : nullptr;
   if (!camera || !text.Text || !text.WorldTarget) return;
   const engine::Vector2 screen =
       engine::ui::RectTransformUtility::WorldToScreenPoint(camera, text.WorldTarget->position()) +
