@@ -15,6 +15,7 @@
 #include "engine/task/TaskFwd.h"
 #include "features/minigames/IMinigameController.h"
 #include "features/minigames/IMinigameHubController.h"
+#include "ui/EGameUIState.h"
 #include "startup/foundation/Initializables.h"
 
 class IBoardHud;
