@@ -26,6 +26,7 @@
 #include "player/IAuthorityController.h"
 #include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
+#include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/items/ItemAmountView.h"
 
@@ -123,6 +124,21 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
     EXPECT_EQ(Game::inst->currentFightData.mobData.type, EFightType::Attack);
     FightManager& manager = *FightManager::inst;
     manager.OnFightEnding.Subscribe([&](const FightData&, const Analytics::Data::FightDetails&) { ended = true; });
+    // A fresh game has no saved squad: the player taps the hero's card in the fight screen's strip, then start.
+    MButton_Click* heroCard = nullptr;
+    MButton_Click* startButton = nullptr;
+    ASSERT_TRUE(h->PumpRealTime(
+        [&] {
+          return ObjectRegistry::TryGetObject("fight_dromak_-1", heroCard) && heroCard &&
+                 ObjectRegistry::TryGetObject("fight_button_start", startButton) && startButton &&
+                 startButton->gameObject().activeInHierarchy();
+        },
+        30))
+        << log.Dump();
+    heroCard->OnClickEvent.Invoke();
+    h->RunFrames(2);
+    ASSERT_TRUE(startButton->interactable) << "the hero's card is picked";
+    startButton->OnClickEvent.Invoke();
     ASSERT_TRUE(h->RunUntil([&ended] { return ended; }, 60 * 180)) << log.Dump();
     EXPECT_EQ(manager.fightData.result, EFightResult::Victory);
 
