@@ -4,9 +4,10 @@
 
 #include "engine/Event.h"
 
-// One combat stat of a fighter: `value` is the value it was built with (kept in `original`, so removing a
-// modifier restores it exactly) times every multiplicative modifier, in the order they were added; every
-// change raises the new value.
+// One combat stat of a fighter: `value` is the base it was built with times every multiplicative modifier,
+// in the order they were added. The base is kept apart and every change recomputes from it, so removing a
+// modifier gives back exactly the value before it rather than a divided approximation. Every change raises
+// the new value.
 class FighterStat {
  public:
   explicit FighterStat(float initial = 0) : value(initial), original(initial) {}
@@ -14,6 +15,7 @@ class FighterStat {
   float value;
   std::vector<float> modifiers;
   engine::Event<float> OnChangedEvent;
+  // The base the stat was built with, which the modifiers multiply.
   float original;
 
   void AddModifier(float modifier);
