@@ -22,6 +22,8 @@ IMiniGamesTicketsView* MinigameHubViews::TicketsViewOf(IMiniGamesMenuView* menu)
   return dynamic_cast<IMiniGamesTicketsView*>(menu);
 }
 
+// Least form until FortuneWheelController exists. No mini-game brings a screen canvas yet, so there is nothing
+// to wait for and the hub goes on at once.
 engine::Task<bool> MinigameHubViews::LoadWheelCanvas() {
   co_return true;
 }
