@@ -189,8 +189,11 @@ engine::Task<> ServerClockService::SyncLoop(std::shared_ptr<ServerClockService> 
         delay = self->ResyncDelay();
       } else if (outcome == EServerClockSyncOutcome::Failed) {
         ++failures;
-        engine::Log::Warning(ClockText("{0} sync failed #{1}: code={2} {3}", LogTag, failures,
-                                       result.HttpCode, self->_core.LastError().value_or("")));
+        self->_failureText.clear();
+        engine::text::FormatTo(self->_failureText, engine::CultureInfo::Invariant(),
+                               "{0} sync failed #{1}: code={2} {3}", LogTag, failures, result.HttpCode,
+                               self->_core.LastError().value_or(""));
+        engine::Log::Warning(self->_failureText);
         if (failures <= FailedAnalyticsAttempts) {
           self->_analytics->SyncFailed(result.HttpCode, failures, self->_core.LastError());
         }

@@ -112,6 +112,8 @@ class ServerClockService final : public IServerClock,
   bool _autoStartDone = false;
   bool _refineDone = false;
   std::optional<engine::TimeSpan> _bootWaitDeadline;
+  // The failure warning's text, formatted into the same room each time the sync fails.
+  std::string _failureText;
   engine::Event<> _synced;
 
   engine::SubscriptionToken _pauseSubscription = 0;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/Exception.h"
+#include "tests/support/AllocationCounter.h"
 
 using engine::CultureInfo;
 using engine::text::Format;
@@ -78,4 +80,20 @@ TEST(CompositeFormatTest, MalformedPatternsThrow) {
     }
   }
   EXPECT_THROW(Format(Inv(), "{0}"), engine::FormatError);
+}
+
+// Formatting into a kept buffer appends to what it holds and, once the buffer has room, allocates nothing:
+// a warning written every minute costs no heap traffic.
+TEST(CompositeFormatTest, FormatToAppendsIntoTheBuffersRoom) {
+  std::string out = "x: ";
+  engine::text::FormatTo(out, Inv(), "[{0,4}] {1}", 7, "ok");
+  EXPECT_EQ(out, "x: [   7] ok");
+  out.clear();
+  engine::text::FormatTo(out, Inv(), "#{0}: code={1}", 12, 0);
+  EXPECT_EQ(out, "#12: code=0");
+  testing_support::AllocationScope allocations;
+  out.clear();
+  engine::text::FormatTo(out, Inv(), "#{0}: code={1}", 13, 0);
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(out, "#13: code=0");
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/tests/UiTestSupport.h"
+#include "engine/ui/Canvas.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 
@@ -112,6 +114,24 @@ TEST_F(TextOverflowTest, AWrappedLineIsAlignedByWhatItShowsNotByTheBlankItEndsWi
     EXPECT_NEAR(first, c.firstX, 1e-3) << static_cast<int>(c.alignment);
     EXPECT_NEAR(second, c.secondX, 1e-3) << static_cast<int>(c.alignment);
   }
+}
+
+// A label whose text changes every second (a countdown) is parsed, wrapped and rebuilt by the canvas
+// update into buffers kept from the last time, so once they have grown a change allocates nothing.
+TEST_F(TextOverflowTest, ATextChangedAgainIsLaidOutWithoutAllocating) {
+  Text& t = Label("aaaa bbbb cccc", TextOverflow::Overflow, true);
+  const auto change = [&](const char* s) {
+    t.SetText(s);
+    CanvasUpdateRegistry::ForceUpdateCanvases();
+  };
+  change("dddd eeee ffff");
+  change("gggg hhhh iiii");
+  ASSERT_EQ(Shown(t), "gggg hhhh iiii");
+  ASSERT_EQ(t.glyphs().back().line, 1) << "the text wraps";
+  testing_support::AllocationScope allocations;
+  change("jjjj kkkk llll");
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(Shown(t), "jjjj kkkk llll");
 }
 
 }  // namespace text_overflow_tests

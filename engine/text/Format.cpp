@@ -16,7 +16,13 @@ namespace {
 
 std::string FormatValues(const CultureInfo& culture, std::string_view pattern, std::span<const Value> args) {
   std::string out;
-  out.reserve(pattern.size() + 16 * args.size());
+  FormatValuesTo(out, culture, pattern, args);
+  return out;
+}
+
+void FormatValuesTo(std::string& out, const CultureInfo& culture, std::string_view pattern,
+                    std::span<const Value> args) {
+  out.reserve(out.size() + pattern.size() + 16 * args.size());
   const std::size_t len = pattern.size();
   std::size_t pos = 0;
   for (;;) {
@@ -108,7 +114,6 @@ std::string FormatValues(const CultureInfo& culture, std::string_view pattern, s
     out += text;
     if (leftAlign) out.append(pad, ' ');
   }
-  return out;
 }
 
 }  // namespace engine::text

@@ -19,6 +19,17 @@ namespace engine::text {
 // the argument list.".
 std::string FormatValues(const CultureInfo& culture, std::string_view pattern, std::span<const Value> args);
 
+// The same text appended to `out`, so a caller that formats often can keep one buffer and its room. On a
+// FormatError `out` keeps what was appended before the fault.
+void FormatValuesTo(std::string& out, const CultureInfo& culture, std::string_view pattern,
+                    std::span<const Value> args);
+
+template <class... Args>
+void FormatTo(std::string& out, const CultureInfo& culture, std::string_view pattern, const Args&... args) {
+  const std::array<Value, sizeof...(Args)> values{Value(args)...};
+  FormatValuesTo(out, culture, pattern, values);
+}
+
 template <class... Args>
 std::string Format(const CultureInfo& culture, std::string_view pattern, const Args&... args) {
   const std::array<Value, sizeof...(Args)> values{Value(args)...};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/Player.h"
 #include "engine/TimeSource.h"
@@ -29,6 +31,13 @@ std::vector<SortingLayers::Layer>& LayerList() {
   return layers;
 }
 
+// A dirty layout root with its depth in the hierarchy and its place in the queue.
+struct LayoutToRebuild {
+  int depth;
+  std::size_t queued;
+  RectTransform* rect;
+};
+
 // UI state of one player run. Keyed by the player and its clock source (each test harness installs a new
 // source, so a new player at an old address never inherits a finished run's state).
 struct UiState {
@@ -39,6 +48,16 @@ struct UiState {
   Ref<EventSystem> eventSystem;
   int screenW = -1, screenH = -1;
   bool hooked = false;
+  // Working lists of the outermost canvas update, kept so that an update allocates nothing once they have
+  // grown; an update forced from inside another works on lists of its own.
+  struct UpdateLists {
+    std::vector<Ref<RectTransform>> layouts;
+    std::vector<LayoutToRebuild> ordered;
+    std::vector<Ref<Component>> graphics;
+    std::vector<Ref<Text>> changed;
+  };
+  UpdateLists lists;
+  int updateDepth = 0;
 };
 
 std::map<std::pair<const void*, const void*>, std::unique_ptr<UiState>>& States() {
@@ -86,28 +105,49 @@ void Prune(std::vector<Ref<T>>& list) {
   std::erase_if(list, [](const Ref<T>& r) { return !r; });
 }
 
-void RebuildDirtyLayouts(UiState& s) {
+void RebuildDirtyLayouts(UiState& s, UiState::UpdateLists& lists) {
   // Structural changes (children added, removed, reordered, (de)activated) are found by comparing each
   // group's child list with the one it laid out last.
   Prune(s.groups);
   for (auto& g : s.groups)
     if (g->isActiveAndEnabled() && g->ChildrenChanged())
       CanvasUpdateRegistry::MarkLayoutForRebuild(g->rectTransform());
-  auto dirty = std::move(s.dirtyLayouts);
-  s.dirtyLayouts.clear();
-  // Parents first, so nested roots see their final parent size.
-  std::vector<std::pair<int, RectTransform*>> ordered;
+  std::vector<Ref<RectTransform>>& dirty = lists.layouts;
+  dirty.clear();
+  dirty.swap(s.dirtyLayouts);
+  // Parents first, so nested roots see their final parent size; equal depths keep their queue order.
+  std::vector<LayoutToRebuild>& ordered = lists.ordered;
+  ordered.clear();
   for (auto& r : dirty) {
     if (!r || !r->gameObject().activeInHierarchy()) continue;
     int depth = 0;
     for (const Transform* t = r.get(); t; t = t->parent()) ++depth;
-    ordered.emplace_back(depth, r.get());
+    ordered.push_back({depth, ordered.size(), r.get()});
   }
-  std::stable_sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [depth, rect] : ordered) LayoutRebuilder::Rebuild(*rect);
+  std::sort(ordered.begin(), ordered.end(), [](const LayoutToRebuild& a, const LayoutToRebuild& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.queued < b.queued;
+  });
+  for (const LayoutToRebuild& layout : ordered) LayoutRebuilder::Rebuild(*layout.rect);
+  dirty.clear();
 }
 
+void RunCanvasUpdate(UiState& s, UiState::UpdateLists& lists);
+
 void RunCanvasUpdate(UiState& s) {
+  ++s.updateDepth;
+  struct DepthGuard {
+    UiState& state;
+    ~DepthGuard() { --state.updateDepth; }
+  } guard{s};
+  if (s.updateDepth == 1) {
+    RunCanvasUpdate(s, s.lists);
+  } else {
+    UiState::UpdateLists own;
+    RunCanvasUpdate(s, own);
+  }
+}
+
+void RunCanvasUpdate(UiState& s, UiState::UpdateLists& lists) {
   Prune(s.canvases);
   if (Screen::width() != s.screenW || Screen::height() != s.screenH) {
     s.screenW = Screen::width();
@@ -121,10 +161,12 @@ void RunCanvasUpdate(UiState& s) {
     for (auto& c : s.canvases)
       if (c->isRootCanvas()) c->FitToScreen();
   }
-  RebuildDirtyLayouts(s);
-  auto graphics = std::move(s.dirtyGraphics);
-  s.dirtyGraphics.clear();
-  std::vector<Ref<Text>> changed;
+  RebuildDirtyLayouts(s, lists);
+  std::vector<Ref<Component>>& graphics = lists.graphics;
+  graphics.clear();
+  graphics.swap(s.dirtyGraphics);
+  std::vector<Ref<Text>>& changed = lists.changed;
+  changed.clear();
   for (auto& g : graphics) {
     if (!g || !g->gameObject().activeInHierarchy()) continue;
     if (auto* graphic = dynamic_cast<Graphic*>(g.get())) graphic->RebuildMesh();
@@ -133,8 +175,10 @@ void RunCanvasUpdate(UiState& s) {
       if (t->NeedsTextChangedNotification()) changed.emplace_back(t);
     }
   }
+  graphics.clear();
   for (auto& t : changed)
     if (t) t->NotifyTextChanged();
+  changed.clear();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "engine/scene/GameObject.h"
@@ -21,52 +22,65 @@ template <typename F>
 float Property(const RectTransform& rect, F&& get, float fallback) {
   float value = fallback;
   int maxPriority = std::numeric_limits<int>::min();
-  for (ILayoutElement* e : rect.gameObject().GetComponents<ILayoutElement>()) {
-    auto* c = dynamic_cast<Component*>(e);
-    if (c && !c->isActiveAndEnabled()) continue;
-    const int priority = e->layoutPriority();
-    if (priority < maxPriority) continue;
-    const float prop = get(*e);
-    if (prop < 0) continue;
+  rect.gameObject().ForEachComponent<ILayoutElement>([&](ILayoutElement& e) {
+    auto* c = dynamic_cast<Component*>(&e);
+    if (c && !c->isActiveAndEnabled()) return true;
+    const int priority = e.layoutPriority();
+    if (priority < maxPriority) return true;
+    const float prop = get(e);
+    if (prop < 0) return true;
     if (priority > maxPriority) {
       value = prop;
       maxPriority = priority;
     } else if (prop > value) {
       value = prop;
     }
-  }
+    return true;
+  });
   return value;
 }
 
 bool Ignored(const RectTransform& rect) {
-  for (ILayoutIgnorer* i : rect.gameObject().GetComponents<ILayoutIgnorer>()) {
-    auto* c = dynamic_cast<Component*>(i);
-    if ((!c || c->isActiveAndEnabled()) && i->ignoreLayout()) return true;
-  }
-  return false;
+  bool ignored = false;
+  rect.gameObject().ForEachComponent<ILayoutIgnorer>([&](ILayoutIgnorer& i) {
+    auto* c = dynamic_cast<Component*>(&i);
+    ignored = (!c || c->isActiveAndEnabled()) && i.ignoreLayout();
+    return !ignored;
+  });
+  return ignored;
+}
+
+// Calls `f` with each child that is a rect transform, by index, so a child added or removed meanwhile
+// neither invalidates the walk nor costs a copy of the list.
+template <typename F>
+void ForEachRectChild(RectTransform& rect, F&& f) {
+  for (std::size_t i = 0; i < rect.children().size(); ++i)
+    if (Transform* child = rect.children()[i]; child->IsRectTransform()) f(static_cast<RectTransform&>(*child));
 }
 
 template <typename F>
 void Calculate(RectTransform& rect, F&& f) {
   if (!rect.gameObject().activeInHierarchy()) return;
-  for (Transform* child : std::vector<Transform*>(rect.children()))
-    if (child->IsRectTransform()) Calculate(static_cast<RectTransform&>(*child), f);
-  for (ILayoutElement* e : rect.gameObject().GetComponents<ILayoutElement>()) {
-    auto* c = dynamic_cast<Component*>(e);
-    if (!c || c->isActiveAndEnabled()) f(*e);
-  }
+  ForEachRectChild(rect, [&](RectTransform& child) { Calculate(child, f); });
+  rect.gameObject().ForEachComponent<ILayoutElement>([&](ILayoutElement& e) {
+    auto* c = dynamic_cast<Component*>(&e);
+    if (!c || c->isActiveAndEnabled()) f(e);
+    return true;
+  });
 }
 
 template <typename F>
 void Control(RectTransform& rect, F&& f) {
   if (!rect.gameObject().activeInHierarchy()) return;
-  auto controllers = rect.gameObject().GetComponents<ILayoutController>();
-  for (ILayoutController* c : controllers)
-    if (dynamic_cast<ILayoutSelfController*>(c) && dynamic_cast<Component*>(c)->isActiveAndEnabled()) f(*c);
-  for (ILayoutController* c : controllers)
-    if (!dynamic_cast<ILayoutSelfController*>(c) && dynamic_cast<Component*>(c)->isActiveAndEnabled()) f(*c);
-  for (Transform* child : std::vector<Transform*>(rect.children()))
-    if (child->IsRectTransform()) Control(static_cast<RectTransform&>(*child), f);
+  // Controllers that size their own rect go first, then those that place their children.
+  for (const bool self : {true, false})
+    rect.gameObject().ForEachComponent<ILayoutController>([&](ILayoutController& c) {
+      if ((dynamic_cast<ILayoutSelfController*>(&c) != nullptr) == self &&
+          dynamic_cast<Component*>(&c)->isActiveAndEnabled())
+        f(c);
+      return true;
+    });
+  ForEachRectChild(rect, [&](RectTransform& child) { Control(child, f); });
 }
 
 }  // namespace
@@ -104,8 +118,11 @@ RectTransform& LayoutRebuilder::LayoutRootOf(RectTransform& rect) {
   RectTransform* root = &rect;
   for (Transform* p = rect.parent(); p && p->IsRectTransform(); p = p->parent()) {
     bool group = false;
-    for (ILayoutGroup* g : p->gameObject().GetComponents<ILayoutGroup>())
-      if (auto* c = dynamic_cast<Component*>(g); c && c->isActiveAndEnabled()) group = true;
+    p->gameObject().ForEachComponent<ILayoutGroup>([&](ILayoutGroup& g) {
+      auto* c = dynamic_cast<Component*>(&g);
+      group = c && c->isActiveAndEnabled();
+      return !group;
+    });
     if (!group) break;
     root = static_cast<RectTransform*>(p);
   }

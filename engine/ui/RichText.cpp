@@ -88,7 +88,8 @@ std::optional<Tag> ParseTag(std::string_view body) {
 }
 
 struct Parser {
-  ParsedText out;
+  explicit Parser(ParsedText& into) : out(into) {}
+  ParsedText& out;
   Color baseColor;
   float baseSize;
   std::vector<Color> colors;
@@ -332,11 +333,19 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
 }
 
 ParsedText RichText::Parse(std::string_view text, Color baseColor, float baseSize, bool richText) {
-  Parser p;
+  ParsedText out;
+  ParseInto(out, text, baseColor, baseSize, richText);
+  return out;
+}
+
+void RichText::ParseInto(ParsedText& out, std::string_view text, Color baseColor, float baseSize,
+                         bool richText) {
+  out.elements.clear();
+  out.links.clear();
+  Parser p(out);
   p.baseColor = baseColor;
   p.baseSize = baseSize;
   p.Run(text, richText);
-  return std::move(p.out);
 }
 
 std::string RichText::Strip(std::string_view text) {

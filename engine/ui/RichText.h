@@ -63,6 +63,9 @@ struct ParsedText {
 class RichText {
  public:
   static ParsedText Parse(std::string_view text, Color baseColor, float baseSize, bool richText = true);
+  // The same parse into `out`, whose buffers are kept: a text parsed again reuses their room.
+  static void ParseInto(ParsedText& out, std::string_view text, Color baseColor, float baseSize,
+                        bool richText = true);
   static std::optional<Color> ParseColor(std::string_view value);
   // The text without its tags (sprites and breaks dropped).
   static std::string Strip(std::string_view text);

@@ -1,6 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +41,20 @@ float AdvanceOf(const TextElement& e) {
   }
   if (e.kind == TextElement::Kind::LineBreak) return 0;
   return FontMetrics::Advance(e.codepoint, e.size);
+}
+
+// Working buffers of a layout. Layouts never nest, so one set per thread serves every text and keeps its
+// room from one layout to the next.
+struct LayoutScratch {
+  std::vector<std::size_t> items;
+  std::vector<std::size_t> starts;
+  std::vector<float> xs;
+  std::vector<float> lineWidth;
+};
+
+LayoutScratch& Scratch() {
+  thread_local LayoutScratch scratch;
+  return scratch;
 }
 
 }  // namespace
@@ -101,7 +118,7 @@ void Text::Refresh() const {
   const Rect r = gameObject().rectTransform() ? gameObject().rectTransform()->rect() : Rect();
   if (!dirty_ && laidOutFor_ == r.size()) return;
   if (dirty_) {
-    parsed_ = RichText::Parse(text_, color(), fontSize_, richText);
+    RichText::ParseInto(parsed_, text_, color(), fontSize_, richText);
     for (auto& e : parsed_.elements) {
       e.codepoint = CaseOf(e.codepoint, fontStyle);
       if (fontStyle & FontBold) e.bold = true;
@@ -123,7 +140,8 @@ void Text::Refresh() const {
     ClipToArea(glyphs_, size, areaW, areaH, overflowMode == TextOverflow::Ellipsis);
   const float top = areaTop - (areaH - size.y) * ay;
   // Per-line horizontal offsets, by what a line shows: the blank a wrapped line ends with takes no room.
-  std::vector<float> lineWidth;
+  std::vector<float>& lineWidth = Scratch().lineWidth;
+  lineWidth.clear();
   for (auto& g : glyphs_) {
     if (g.line >= static_cast<int>(lineWidth.size())) lineWidth.resize(g.line + 1, 0);
     const bool blank = g.element.kind == TextElement::Kind::LineBreak ||
@@ -142,49 +160,57 @@ void Text::Refresh() const {
 void Text::Layout(const ParsedText& parsed, float width, bool wrap, std::vector<TextGlyph>& out,
                   Vector2& size) const {
   out.clear();
-  // Lines of element indices; a break opportunity follows each blank.
-  std::vector<std::vector<std::size_t>> lines(1);
-  std::vector<float> xs(parsed.elements.size(), 0);
+  // Lines of element indices, kept flat: `items` holds every line's indices in order and `starts` where
+  // each line begins in it. A break opportunity follows each blank. The buffers are shared by all texts,
+  // so a text laid out again allocates nothing once they have grown.
+  LayoutScratch& scratch = Scratch();
+  std::vector<std::size_t>& items = scratch.items;
+  std::vector<std::size_t>& starts = scratch.starts;
+  std::vector<float>& xs = scratch.xs;
+  items.clear();
+  starts.assign(1, 0);
+  xs.assign(parsed.elements.size(), 0);
   float x = 0;
   int lastBlank = -1;  // index within the current line
   for (std::size_t i = 0; i < parsed.elements.size(); ++i) {
     const TextElement& e = parsed.elements[i];
     if (e.kind == TextElement::Kind::LineBreak) {
-      lines.back().push_back(i);
-      lines.emplace_back();
+      items.push_back(i);
+      starts.push_back(items.size());
       x = 0;
       lastBlank = -1;
       continue;
     }
     const float adv = AdvanceOf(e);
     const bool blank = e.kind == TextElement::Kind::Char && (e.codepoint == U' ' || e.codepoint == U'\t');
-    if (wrap && width > 0 && !blank && x + adv > width + 0.001f && !lines.back().empty()) {
-      auto& line = lines.back();
-      std::vector<std::size_t> carry;
-      if (lastBlank >= 0) {
-        carry.assign(line.begin() + lastBlank + 1, line.end());
-        line.resize(lastBlank + 1);
-      }
-      lines.push_back(carry);
+    if (wrap && width > 0 && !blank && x + adv > width + 0.001f && items.size() > starts.back()) {
+      // The word after the last blank moves down with the new line; without a blank the line just ends.
+      const std::size_t carried = lastBlank >= 0 ? starts.back() + lastBlank + 1 : items.size();
+      starts.push_back(carried);
       x = 0;
-      for (std::size_t k : lines.back()) {
-        xs[k] = x;
-        x += AdvanceOf(parsed.elements[k]);
+      for (std::size_t c = carried; c < items.size(); ++c) {
+        xs[items[c]] = x;
+        x += AdvanceOf(parsed.elements[items[c]]);
       }
       lastBlank = -1;
     }
     xs[i] = x;
     x += adv;
-    lines.back().push_back(i);
-    if (blank) lastBlank = static_cast<int>(lines.back().size()) - 1;
+    items.push_back(i);
+    if (blank) lastBlank = static_cast<int>(items.size() - starts.back()) - 1;
   }
+  const std::size_t lineCount = starts.size();
+  const auto lineItems = [&](std::size_t li) {
+    const std::size_t end = li + 1 < lineCount ? starts[li + 1] : items.size();
+    return std::span<const std::size_t>(items.data() + starts[li], end - starts[li]);
+  };
   float y = 0;
   float maxWidth = 0;
   const float spacing = lineSpacing / 100.0f * fontSize_;
-  for (std::size_t li = 0; li < lines.size(); ++li) {
+  for (std::size_t li = 0; li < lineCount; ++li) {
     float lineSize = 0;
     float w = 0;
-    for (std::size_t k : lines[li]) {
+    for (std::size_t k : lineItems(li)) {
       lineSize = std::max(lineSize, parsed.elements[k].size);
       const TextElement& e = parsed.elements[k];
       const bool blank = e.kind == TextElement::Kind::Char && e.codepoint == U' ';
@@ -192,7 +218,7 @@ void Text::Layout(const ParsedText& parsed, float width, bool wrap, std::vector<
     }
     if (lineSize == 0) lineSize = fontSize_;
     const float baseline = y - FontMetrics::Ascent(lineSize);
-    for (std::size_t k : lines[li]) {
+    for (std::size_t k : lineItems(li)) {
       const TextElement& e = parsed.elements[k];
       TextGlyph g;
       g.element = e;
@@ -206,7 +232,7 @@ void Text::Layout(const ParsedText& parsed, float width, bool wrap, std::vector<
       out.push_back(g);
     }
     maxWidth = std::max(maxWidth, w);
-    y -= FontMetrics::LineHeight(lineSize) + (li + 1 < lines.size() ? spacing : 0);
+    y -= FontMetrics::LineHeight(lineSize) + (li + 1 < lineCount ? spacing : 0);
   }
   size = {maxWidth, -y};
 }
