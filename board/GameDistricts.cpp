@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -103,18 +104,32 @@ engine::Task<bool> Game::EnsureMapLoadedAsync(std::int32_t index) {
   co_return loaded;
 }
 
+namespace game_districts {
+
+// Counts one running district load on the game for as long as it lives; a game gone meanwhile is left
+// alone. A named type, so the load's coroutine frame that holds it has linkage.
+class RunningCount {
+ public:
+  RunningCount(Game* game, std::int32_t& count) : _game(game), _count(&count) { ++*_count; }
+  ~RunningCount() {
+    if (_game) --*_count;
+  }
+  RunningCount(const RunningCount&) = delete;
+  RunningCount& operator=(const RunningCount&) = delete;
+
+ private:
+  engine::Ref<Game> _game;
+  std::int32_t* _count;
+};
+
+}  // namespace game_districts
+
 engine::Task<bool> Game::LoadMapWithFallbackAsync(std::int32_t index) {
   // Held here, so that the loop outlives the root it was started by.
   const auto loader = _mapContentLoadController;
   if (!loader) co_return false;
   // Counted while it runs, so that what waits for the board to settle waits for the load too.
-  struct Running {
-    engine::Ref<Game> game;
-    explicit Running(Game* g) : game(g) { ++game->_districtLoadsRunning; }
-    ~Running() {
-      if (game) --game->_districtLoadsRunning;
-    }
-  } running(this);
+  const game_districts::RunningCount running(this, _districtLoadsRunning);
   const auto routes = _cdnRouteResolver;
   const std::optional<ECdnProvider> start =
       routes ? std::optional<ECdnProvider>(routes->CurrentProvider()) : std::nullopt;

@@ -260,7 +260,7 @@ TEST_F(UserAuthenticationControllerTest, ConsentIsAskedWhileNotGivenAndAnalytics
     ASSERT_TRUE(second.IsCompleted());
     std::vector<std::string> expected;
     if (!c.consentGiven) expected.push_back("ShowConsentMessage");
-    for (const std::string call : {std::string("InitializeAll player"), "SetupUserDetails " + c.userId,
+    for (const std::string& call : {std::string("InitializeAll player"), "SetupUserDetails " + c.userId,
                                    std::string("Facebook"), std::string("NotifyConsentsApplied")})
       expected.push_back(call);
     EXPECT_EQ(journal.calls, expected);

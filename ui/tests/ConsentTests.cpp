@@ -260,9 +260,10 @@ TEST_F(PolicyWindowTest, ShowsTheAskedDocumentInOneWindowLoadedOnceAndClosesFrom
   EXPECT_EQ(views->requests, 1);
   view._closeButton->onClick.Invoke();
   EXPECT_FALSE(view.IsShown());
-  controller.ShowTermsOfUseAsync();
+  engine::Task<> termsShown = controller.ShowTermsOfUseAsync();
   EXPECT_TRUE(view.IsShown());
   EXPECT_EQ(views->requests, 1);
+  EXPECT_TRUE(termsShown.IsSucceeded()) << "the window already loaded opens at once";
 }
 
 // A window that cannot load fails its own request only: the consent popup stays up, still waiting.
