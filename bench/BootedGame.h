@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,14 @@ class BootedGame {
     player_ = std::make_unique<engine::Player>();
     app::InstallHeadlessGame(*player_);
     player_->Boot();
-    // The game scene comes first; the game root, the board and the hero are ready some frames later.
-    for (int i = 0; i < 10'000 && !Game::GameIsReady(); ++i) Frame();
+    // The game scene comes first; the game root, the board and the hero are ready some frames later. Some
+    // boot work runs on worker threads in real time, which a loaded machine slows while the frames of the
+    // virtual clock race on, so the wait also lasts at least ten seconds of real time.
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; !Game::GameIsReady() &&
+                    (i < 10'000 || std::chrono::steady_clock::now() - started < std::chrono::seconds(10));
+         ++i)
+      Frame();
     booted_ = Game::GameIsReady() && Game::inst && Game::inst->hero;
     // Past the boot's one-off work, and past a whole period of what recurs (the longest pause of a
     // start-up job's back-off, a play-time save), so the frames measured after it take in the warm form

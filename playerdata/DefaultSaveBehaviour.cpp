@@ -28,6 +28,9 @@ DefaultSaveBehaviour::DefaultSaveBehaviour(std::shared_ptr<IEncryption> encrypti
   if (!this->settings) throw engine::ArgumentNull("settings");
   saveDirectoryPath = engine::fs::Combine(engine::Application::PersistentDataPath(),
                                           this->settings->SavePlayerDataFolderName());
+  // How many writes are on their way at once depends on how fast the disk answers: room for more than a
+  // save round ever has, so a slow disk does not make a save allocate.
+  inFlight.reserve(kInFlightRoom);
   CreateSaveDirectory();
 }
 
@@ -113,9 +116,11 @@ void DefaultSaveBehaviour::SaveRawJson(const IPlayerDataStorage& storage, std::s
 bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, Done failed) {
   Slot& slot = SlotOf(type);
   if (slot.written && slot.json == json) return false;
-  // The buffer takes turns with the writer's spares, so each of them would grow in turn as the text
-  // does: room for twice the text (its cipher's Base64 and some growth) keeps them from it.
-  if (contentBuffer.capacity() < 2 * json.size()) contentBuffer.reserve(2 * json.size());
+  // The buffer takes turns with the writer's spares, which have held other models' texts: each gets room
+  // for twice the longest text saved so far (its cipher's Base64 and some growth), so once every one of
+  // them has had its turn none grows again, whichever model comes next.
+  contentRoom = std::max(contentRoom, 2 * json.size());
+  if (contentBuffer.capacity() < contentRoom) contentBuffer.reserve(contentRoom);
   if (settings->EncryptionEnabled()) {
     encryption->EncryptInto(json, contentBuffer);
   } else {
@@ -123,6 +128,8 @@ bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, D
   }
   const std::uint64_t write = ++writes;
   // Counted as written from now on, so the same text is not handed in twice; a failure takes it back.
+  // A model's text grows a little now and then (a longer name, one more record): room to spare for it.
+  if (slot.json.capacity() < json.size()) slot.json.reserve(json.size() + json.size() / 2);
   slot.json.assign(json);
   slot.written = true;
   slot.write = write;

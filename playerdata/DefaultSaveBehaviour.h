@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -79,6 +80,7 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   };
   using Done = std::function<void(std::exception_ptr)>;
   // A write handed in whose end has not been reported yet.
+  static constexpr std::size_t kInFlightRoom = 64;
   struct InFlight {
     std::uint64_t write;
     ModelType type;
@@ -103,6 +105,8 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   // to the writer (which gives a spare buffer back for them).
   std::string jsonBuffer;
   std::string contentBuffer;
+  // Twice the longest text saved so far: the room every content buffer is given.
+  std::size_t contentRoom = 0;
   WriteEnded writeEnded;
   // Last, so that it finishes its writes before the rest goes.
   std::unique_ptr<engine::fs::FileWriter> writer;
