@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,18 @@
 
 namespace bench_support {
 
+// Runs `frame` until `done` answers true: at least 10 000 frames and ten seconds of real time. Some boot work
+// (reading the shipped tables) runs on worker threads in real time, which a loaded machine slows while the
+// frames of a virtual clock race on, so a frame count alone gives up on a boot that is merely slow.
+inline bool FrameUntil(const std::function<bool()>& done, const std::function<void()>& frame) {
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; !done(); ++i) {
+    if (i >= 10'000 && std::chrono::steady_clock::now() - started >= std::chrono::seconds(10)) return false;
+    frame();
+  }
+  return true;
+}
+
 // The booted game (headless, offline, virtual clock, fresh data folder, the shipped data of the source
 // tree) for the length of one benchmark.
 class BootedGame {
@@ -27,14 +40,8 @@ class BootedGame {
     player_ = std::make_unique<engine::Player>();
     app::InstallHeadlessGame(*player_);
     player_->Boot();
-    // The game scene comes first; the game root, the board and the hero are ready some frames later. Some
-    // boot work runs on worker threads in real time, which a loaded machine slows while the frames of the
-    // virtual clock race on, so the wait also lasts at least ten seconds of real time.
-    const auto started = std::chrono::steady_clock::now();
-    for (int i = 0; !Game::GameIsReady() &&
-                    (i < 10'000 || std::chrono::steady_clock::now() - started < std::chrono::seconds(10));
-         ++i)
-      Frame();
+    // The game scene comes first; the game root, the board and the hero are ready some frames later.
+    FrameUntil([] { return Game::GameIsReady(); }, [this] { Frame(); });
     booted_ = Game::GameIsReady() && Game::inst && Game::inst->hero;
     // Past the boot's one-off work, and past a whole period of what recurs (the longest pause of a
     // start-up job's back-off, a play-time save), so the frames measured after it take in the warm form

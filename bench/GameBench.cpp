@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "bench/BootedGame.h"
 #include "engine/Application.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Player.h"
@@ -17,12 +18,10 @@
 
 namespace game_bench {
 
-// Runs `frame` until the game scene is active (at most 10 000 frames); false, with the benchmark skipped, when
-// it never comes.
+// Runs `frame` until the game scene is active; false, with the benchmark skipped, when it never comes.
 bool BootToGameScene(benchmark::State& state, const std::function<void()>& frame) {
   const auto inGame = [] { return engine::SceneManager::GetActiveScene().name() == StartupScenes::GameScene; };
-  for (int i = 0; i < 10'000 && !inGame(); ++i) frame();
-  if (inGame()) return true;
+  if (bench_support::FrameUntil(inGame, frame)) return true;
   state.SkipWithError("the game did not boot");
   return false;
 }

@@ -17,6 +17,7 @@
 #include "sdk/cloud/CrashReporter.h"
 #include "sdk/cloud/Functions.h"
 #include "sdk/cloud/Identity.h"
+#include "sdk/core/LocalKnobs.h"
 #include "sdk/cloud/RemoteConfig.h"
 #include "sdk/cloud/Storage.h"
 #include "sdk/core/SdkSettings.h"
@@ -92,7 +93,11 @@ void SdkInstaller::InstallBindings(engine::di::Container& c) {
   c.Bind<cloud::ICrashReporter>()
       .FromMethod([] { return std::make_shared<cloud::LocalCrashReporter>(); })
       .AsSingle();
-  c.Bind<cloud::IAuth>().FromMethod([] { return std::make_shared<cloud::LocalAuth>(); }).AsSingle();
+  c.Bind<cloud::IAuth>()
+      .FromMethod([settings] {
+        return std::make_shared<cloud::LocalAuth>(LocalKnobs::FromSettings(*settings, "cloud.auth"));
+      })
+      .AsSingle();
   c.Bind<cloud::IFunctions>()
       .FromMethod([settings](Container& k) {
         return std::make_shared<cloud::LocalFunctions>(k.Resolve<cloud::IAuth>(), settings,
@@ -137,7 +142,12 @@ void SdkInstaller::InstallBindings(engine::di::Container& c) {
       .FromMethod([] { return std::make_shared<store::LocalGameCenterProfile>(); })
       .AsSingle();
   c.Bind<store::IGameServicesSignIn>()
-      .FromMethod([] { return std::make_shared<store::LocalGameServicesSignIn>(); })
+      .FromMethod([settings] {
+        store::LocalGameServicesKnobs knobs;
+        knobs.latencySeconds =
+            settings->GetDouble("store.gameServices.local.latencyMs", knobs.latencySeconds * 1000.0) / 1000.0;
+        return std::make_shared<store::LocalGameServicesSignIn>(knobs);
+      })
       .AsSingle();
   c.Bind<web::IPage>()
       .FromMethod([settings] { return std::shared_ptr<web::IPage>(web::LocalPage::FromSettings(*settings)); })
