@@ -16,7 +16,6 @@
 #include "features/offers/SpecialOffersStorage.h"
 #include "features/offers/StarterPackController.h"
 #include "features/passes/CalendarBonusController.h"
-#include "features/raids/RaidStorage.h"
 #include "features/shop/MonetizationLocalizationProvider.h"
 #include "features/shop/NotEnoughPopupController.h"
 #include "features/shop/PremiumPackController.h"
@@ -51,7 +50,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<ShopBinaryCodec>().AsSingle();
   container.Bind<IShopVisualProvider>().To<ShopVisualSettingsProvider>().AsSingle();
   container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
-  container.Bind<IRaidStorage>().To<RaidStorage>().AsSingle();
   container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
   // What the HUD's not-enough-currency answer reads and opens.
   container.BindInterfacesTo<SpecialOffersStorage>().AsSingle();

@@ -45,6 +45,7 @@
 #include "engine/scene/Template.h"
 #include "engine/localization/LocalizationManager.h"
 #include "features/minigames/MinigameInstaller.h"
+#include "features/raids/RaidInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
 #include "fight/BossInstaller.h"
@@ -189,6 +190,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<AuthorityInstaller>();
   container.Install<MinigameInstaller>();
   container.Install<LocationFocusInstaller>();
+  auto raids = RaidInstaller::Shipped();
+  container.Install(raids);
   container.BindInterfacesTo<MinigameBoard>().AsSingle();
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<LeastFormsInstaller>();

@@ -78,7 +78,6 @@ struct Player final : IDistrictsStorage,
                       IPremiumService,
                       IFightStorage,
                       IDromaksStorage,
-                      IRaidStorage,
                       IOfferFinanceConditionsStorage,
                       IOfferBattleConditionsStorage,
                       IOfferInteractionsStorage,
@@ -99,7 +98,8 @@ struct Player final : IDistrictsStorage,
   bool premium = false;
   std::int32_t lostStreak = 0;
   std::vector<DromakCard> cards;
-  std::int32_t raid = 0;
+  // The real raid save: its best completed difficulty is what the raid condition compares.
+  std::shared_ptr<RaidStorage> raids = std::make_shared<RaidStorage>();
   float avgCheck = 0, maxCheck = 0;
   std::int32_t daysAfterPurchase = 0;
   bool firstPurchase = false;
@@ -216,7 +216,6 @@ struct Player final : IDistrictsStorage,
   void SetGangPreset(const std::vector<std::int32_t>&) override {}
   std::vector<std::int32_t> gangPreset;
   std::map<std::int32_t, std::int32_t> dromakShards;
-  std::int32_t MaxCompletedDifficulty() const override { return raid; }
   float AvgCheck() const override { return avgCheck; }
   float MaxCheck() const override { return maxCheck; }
   std::int32_t DaysAfterLastPurchase() const override { return daysAfterPurchase; }
@@ -268,7 +267,7 @@ std::map<EConditionType, std::shared_ptr<IUniversalCondition>> MakeConditions(
       std::make_shared<CurrencyBalanceCondition>(),
       std::make_shared<HasDromakCondition>(p),
       std::make_shared<HasDromakLevelCondition>(p),
-      std::make_shared<RaidComplexityCompleteCondition>(p),
+      std::make_shared<RaidComplexityCompleteCondition>(p->raids),
       std::make_shared<AvgCheckCondition>(p),
       std::make_shared<MaxCheckCondition>(p),
       std::make_shared<DaysAfterLastPurchaseCondition>(p),
@@ -389,7 +388,7 @@ TEST_F(ConditionTypesTest, EachTypeReadsItsQuantity) {
       {T::HasDromak, "x17", 0, "", [&](Player& p) { p.cards = {card(17, 1, 3, ERarity::Rare)}; }, false},
       {T::HasDromakLevel, "17", 5, "<", [&](Player& p) { p.cards = {card(17, 5, 1, ERarity::Rare)}; }, true},
       {T::HasDromakLevel, "18", 0, "", [&](Player& p) { p.cards = {card(17, 5, 1, ERarity::Rare)}; }, false},
-      {T::RaidComplexityComplete, "", 2, "", [](Player& p) { p.raid = 2; }, true},
+      {T::RaidComplexityComplete, "", 2, "", [](Player& p) { p.raids->SetMaxCompletedDifficulty(2); }, true},
       {T::AvgCheck, "", 4.5f, "<=", [](Player& p) { p.avgCheck = 4.49f; }, true},
       {T::MaxCheck, "", 10, ">", [](Player& p) { p.maxCheck = 10; }, false},
       {T::DaysAfterLastPurchase, "", 14, "", [](Player& p) { p.daysAfterPurchase = 14; }, true},

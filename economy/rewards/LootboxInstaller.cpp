@@ -8,6 +8,7 @@
 #include "economy/rewards/LootboxController.h"
 #include "economy/rewards/LootboxDataProvider.h"
 #include "economy/rewards/RandomDromakRewardController.h"
+#include "economy/rewards/RewardDisplayLists.h"
 #include "economy/rewards/RewardController.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
@@ -35,6 +36,7 @@ engine::GameObject& MakeLootboxUI() {
 void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<LootboxDataProvider>().AsSingle();
   container.BindInterfacesTo<LootboxController>().AsSingle();
+  container.BindInterfacesTo<RewardDisplayLists>().AsSingle();
   // Made when the container is built.
   container.BindInterfacesTo<ItemBehaviourFactory>().AsSingle().NonLazy();
   container.BindInterfacesTo<RewardController>().AsSingle().NonLazy();

@@ -1,0 +1,12 @@
+#include "economy/rewards/RewardDisplayLists.h"
+
+#include <utility>
+
+#include "economy/rewards/RewardNodeBuilder.h"
+
+RewardNodeList RewardDisplayLists::BuildFlat(std::shared_ptr<RewardNodeList> nodes,
+                                             const std::set<EItemType>& excludedTypes) const {
+  RewardNodeBuilder builder(std::move(nodes));
+  builder.Flatten().ExcludeTypes(excludedTypes);
+  return builder.Build();
+}
