@@ -19,6 +19,7 @@
 #include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
 #include "engine/di/Container.h"
+#include "features/raids/RaidStorage.h"
 #include "fight/FightStorage.h"
 #include "player/AuthorityInstaller.h"
 #include "player/PlayerStatsInstaller.h"
@@ -54,6 +55,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<app::LeastFormsInstaller>();
   // The fight save the lose-streak rows read.
   container.BindInterfacesTo<FightStorage>().AsSingle();
+  // The raid save the raid difficulty rows read.
+  container.BindInterfacesTo<RaidStorage>().AsSingle();
   // The hero level the conditions and the rewards read.
   container.Install<HeroInstaller>();
   // The roster the character conditions read.
@@ -81,6 +84,11 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   EXPECT_FALSE(controller.IsConditionSatisfied("fight_speed_30"));
   EXPECT_TRUE(controller.IsConditionSatisfied("no_purchase_yet"));
   EXPECT_TRUE(controller.IsConditionSatisfied("premium_inactive"));
+  // Raids and their first difficulty are open from the start; the second raid and the harder levels are not.
+  EXPECT_TRUE(controller.IsConditionSatisfied("raid_unlock"));
+  EXPECT_TRUE(controller.IsConditionSatisfied("raid_diff_1"));
+  EXPECT_FALSE(controller.IsConditionSatisfied("raid_market_unlock"));
+  EXPECT_FALSE(controller.IsConditionSatisfied("raid_diff_2"));
   for (const std::string& id : ids) controller.IsConditionSatisfied(id);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   TimeManager::ResetForTests();
