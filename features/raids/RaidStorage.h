@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/di/Deps.h"
 #include "features/raids/IRaidStorage.h"

@@ -263,6 +263,26 @@ TEST(RaidLevelsDataProviderTest, StagesFollowTheRowsAndTheirListsAreTrimmed) {
   EXPECT_FALSE(provider.TryGetLevels("x", levels));
   EXPECT_EQ(provider.GetMaxFightForRaid("x"), 0);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "No levels found for raid id x"));
+
+  RaidLevelsDataProvider absent(std::make_shared<RaidTables>());
+  absent.InitializeConfig();
+  EXPECT_EQ(absent.GetMaxFightForRaid("r"), 0);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[RaidLevelsDataProvider] Raid_Levels config is null!"));
+}
+
+// A row the typed read refuses spoils the table's whole read, so the table is read row by row: the
+// refused rows are skipped with a warning naming the table and the row, and the others stay.
+TEST(RaidLevelsDataProviderTest, UnreadableRowsAreSkippedAndTheOthersKept) {
+  engine::LogCapture log;
+  RaidLevelsDataProvider provider(One(ERemoteConfigs::RaidLevels, R"([
+    {"RaidID":"r","BasePower":"lots"}, 5, {"RaidID":"r","RaidFight":1,"BasePower":400}])"));
+  provider.InitializeConfig();
+  RaidLevelData level;
+  ASSERT_TRUE(provider.TryGetLevel("r", 1, level));
+  EXPECT_EQ(level.BasePower, 400);
+  EXPECT_EQ(provider.GetMaxFightForRaid("r"), 1);
+  EXPECT_TRUE(log.ContainsPart("[RaidLevelsDataProvider] Raid_Levels row 0 is unreadable, skipping")) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("[RaidLevelsDataProvider] Raid_Levels row 1 is unreadable, skipping")) << log.Dump();
 }
 
 // The type reads in any case, the rarity only exactly; a second id of one pair replaces it in the pair's
