@@ -34,7 +34,7 @@ void GameFightBoard::DrawFight(bool show) {
 std::optional<FightHeroTile> GameFightBoard::HeroTile() const {
   const MapTile* tile = HeroTileOf();
   if (!tile) return std::nullopt;
-  return FightHeroTile{std::string(tile->tileID), tile->type(), tile->GetTileState()};
+  return FightHeroTile{std::string(tile->tileID), tile->type(), tile->GetTileState(), tile->GetBannerImage().id};
 }
 
 void GameFightBoard::ReopenHeroTile() {
@@ -51,6 +51,16 @@ void GameFightBoard::ReopenHeroTile() {
     record.kiosk = kiosk;
     window->Open(std::move(record));
   }
+}
+
+void GameFightBoard::SetHeroViewingCard(bool viewing) {
+  Game* game = Game::inst.get();
+  HeroBehaviour* hero = game ? game->hero.get() : nullptr;
+  if (!hero) return;
+  if (viewing)
+    hero->PushState(EHeroState::ViewingCard);
+  else
+    hero->RollBackState();
 }
 
 }  // namespace app

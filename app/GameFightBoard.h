@@ -12,6 +12,7 @@ class GameFightBoard final : public IFightBoard {
   std::optional<FightHeroTile> HeroTile() const override;
   void ReopenHeroTile() override;
   const FightData* CurrentFight() const override;
+  void SetHeroViewingCard(bool viewing) override;
 };
 
 }  // namespace app

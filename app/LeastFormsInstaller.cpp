@@ -84,7 +84,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What the board's way into a fight reaches.
   container.Bind<IFightBeginController>().To<FightIntroLeastForm>().AsSingle();
-  container.Bind<IFightUIController>().To<FightUILeastForm>().AsSingle();
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();

@@ -19,6 +19,7 @@
 #include "board/events/GameEventsInstaller.h"
 #include "board/granny/GrannyInstaller.h"
 #include "board/stats/StatsInstaller.h"
+#include "board/windows/FightRestartWindowInstaller.h"
 #include "characters/DromakCardsInstaller.h"
 #include "characters/DromakInstaller.h"
 #include "characters/DromakRarityParamsInstaller.h"
@@ -158,6 +159,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<HeroInstaller>();
   container.Install<DromaksInstaller>();
   container.Install<FightInstaller>();
+  container.Install<FightRestartWindowInstaller>();
   container.Install<FightExperienceInstaller>();
   container.Install<FightAbilitiesInstaller>();
   container.Install<GangPresetInstaller>();

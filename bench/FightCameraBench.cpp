@@ -32,6 +32,7 @@ class Slots final : public IAllySlotsController {
   void SetDragHighlight(bool, const DromakCard*, const std::vector<DromakCard>&) override {}
   void HideAll() override {}
   void Clear() override {}
+  void ReleaseSlotTemplates() override {}
   std::vector<engine::Transform*> shown;
 };
 

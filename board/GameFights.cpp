@@ -34,6 +34,7 @@
 #include "fight/IFightDataProvider.h"
 #include "fight/IFightSquad.h"
 #include "fight/IFightUIController.h"
+#include "fight/IFightUnloadController.h"
 #include "platform/MSound.h"
 #include "player/IPlayerExperienceController.h"
 #include "worldmap/camera/IGameCamera.h"
@@ -115,8 +116,8 @@ engine::Task<> Game::EnterFightTransitionAsync() {
 
 // Each step goes on only while its fight is still being entered: a fight closed meanwhile stops it.
 engine::Task<> Game::EnterFightTransitionBody(engine::Ref<Game> self, std::int32_t entry) {
-  // Least form until FightUnloadController exists. The fight content is never unloaded, so no unload is
-  // scheduled that could be cancelled here.
+  // The fight content a release is about to give back is kept for this fight.
+  if (const auto unload = LocatedService<IFightUnloadController>()) unload->CancelScheduledUnload();
   std::vector<std::string> labels{"feature_fight", "fighters_common", "feature_result"};
   const std::string backdrop = fmt::format("L{0}_back_fight", self->CurrentDistrictIndex());
   if (const auto assets = self->_remoteAssetsManager) {

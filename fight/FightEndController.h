@@ -17,19 +17,19 @@
 #include "platform/AnalyticsDetails.h"
 #include "startup/foundation/Initializables.h"
 
-class IAdsController;
-class IAuthorityController;
-class IBlockingUiState;
-class IFightAftermath;
-class IFightBoard;
-class IFightEndDialogue;
-class IFightRestartController;
-class IFightResultPopup;
-class IFightResultPopupProvider;
-class IHudState;
-class IItemVisualProvider;
-class IOfferBattleConditionsStorage;
-class IRewardPopupDetails;
+// The services of the injection, complete here, since the container names them by type.
+#include "economy/presentation/IRewardPopupDetails.h"
+#include "economy/visuals/IItemVisualProvider.h"
+#include "features/offers/IAdsController.h"
+#include "features/offers/IOfferBattleConditionsStorage.h"
+#include "fight/IFightAftermath.h"
+#include "fight/IFightBoard.h"
+#include "fight/IFightEndDialogue.h"
+#include "fight/IFightRestartController.h"
+#include "fight/IFightResultPopup.h"
+#include "player/IAuthorityController.h"
+#include "ui/IBlockingUiState.h"
+#include "ui/IHudState.h"
 struct RewardContainer;
 
 // Turns a finished fight into the board again: the end dialogue, a pause, the board's aftermath with the

@@ -20,6 +20,8 @@
 #include "fight/FightSlotSettings.h"
 #include "fight/FightSquadRouter.h"
 #include "fight/FightStorage.h"
+#include "fight/FightUIController.h"
+#include "fight/FightUnloadController.h"
 #include "fight/GangPresetFightSquad.h"
 #include "fight/IFightBoard.h"
 #include "fight/presentation/FightUIView.h"
@@ -27,24 +29,6 @@
 
 void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInstance(ViewBinding::Of<FightUIView>(FightUIViewKey));
-  container.BindInterfacesTo<FightDataProvider>().AsSingle();
-  container.Bind<IBinaryConfigCodec>().To<FightBinaryCodec>().AsSingle();
-  container.BindInterfacesTo<FightLocalizationProvider>().AsSingle();
-  container.BindInterfacesTo<AllySelectionController>().AsSingle();
-  container.BindInterfacesTo<GangPresetFightSquad>().AsSingle();
-  container.BindInterfacesTo<FightSquadRouter>().AsSingle();
-  container.Bind<IAllySlotsController>().To<AllySlotsLeastForm>().AsSingle();
-  container.Bind<IEnemySlotsController>().To<EnemySlotsLeastForm>().AsSingle();
-  container.BindInterfacesTo<FightAllyResultsController>().AsSingle();
-  container.Bind<IAllyDragInput>().To<AllyDragLeastForm>().AsSingle();
-  container.BindInterfacesTo<FightEndController>().AsSingle();
-  container.Bind<IFightEndDialogue>().To<FightEndDialogueLeastForm>().AsSingle();
-  container.BindInterfacesTo<FightRestartController>().AsSingle();
-  container.Bind<IFightRestartWindowProvider>().To<FightRestartWindowLeastForm>().AsSingle();
-  // Made afresh for each watched restart ad, by the rewarded ads' behaviour factory.
-  container.Bind<FightRestartAdRewardBehavor>().AsTransient();
-  container.BindInterfacesTo<FightStorage>().AsSingle();
-  container.BindInterfacesTo<FightMigration_1_36_0>().AsSingle();
   container.Bind<FightSlotSettings>()
       .FromMethod([] {
         auto settings = std::make_shared<FightSlotSettings>();
@@ -54,4 +38,23 @@ void FightInstaller::InstallBindings(engine::di::Container& container) {
         return settings;
       })
       .AsSingle();
+  container.BindInterfacesTo<FightUIController>().AsSingle();
+  container.BindInterfacesTo<FightDataProvider>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<FightBinaryCodec>().AsSingle();
+  container.BindInterfacesTo<FightLocalizationProvider>().AsSingle();
+  container.Bind<IAllySlotsController>().To<AllySlotsLeastForm>().AsSingle();
+  container.Bind<IEnemySlotsController>().To<EnemySlotsLeastForm>().AsSingle();
+  container.BindInterfacesTo<AllySelectionController>().AsSingle();
+  container.BindInterfacesTo<GangPresetFightSquad>().AsSingle();
+  container.BindInterfacesTo<FightSquadRouter>().AsSingle();
+  container.BindInterfacesTo<FightAllyResultsController>().AsSingle();
+  container.Bind<IAllyDragInput>().To<AllyDragLeastForm>().AsSingle();
+  container.BindInterfacesTo<FightRestartController>().AsSingle();
+  // Made afresh for each watched restart ad, by the rewarded ads' behaviour factory.
+  container.Bind<FightRestartAdRewardBehavor>().AsTransient();
+  container.BindInterfacesTo<FightUnloadController>().AsSingle();
+  container.BindInterfacesTo<FightEndController>().AsSingle();
+  container.Bind<IFightEndDialogue>().To<FightEndDialogueLeastForm>().AsSingle();
+  container.BindInterfacesTo<FightStorage>().AsSingle();
+  container.BindInterfacesTo<FightMigration_1_36_0>().AsSingle();
 }

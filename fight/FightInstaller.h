@@ -4,7 +4,8 @@
 
 // The fights' app-wide services: the battle balance rows with their snapshot codec, the fight texts, the
 // squad selection with the stored squads and their router, the fight save with its legacy import and the
-// squad slots' settings, and the fight HUD's content entry.
+// squad slots' settings, the fight screen's content entry and controller, and the release of the fight
+// content after a fight.
 class FightInstaller final : public engine::di::Installer {
  public:
   static constexpr const char* FightUIViewKey = "fight_ui_view";

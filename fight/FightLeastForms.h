@@ -8,7 +8,6 @@
 
 #include "engine/task/Task.h"
 #include "fight/IFightEndDialogue.h"
-#include "fight/IFightRestartWindow.h"
 #include "fight/IFightSlots.h"
 #include "fight/ISuperpunchController.h"
 
@@ -24,6 +23,7 @@ class AllySlotsLeastForm final : public IAllySlotsController {
   void SetDragHighlight(bool, const DromakCard*, const std::vector<DromakCard>&) override {}
   void HideAll() override {}
   void Clear() override {}
+  void ReleaseSlotTemplates() override {}
 
  private:
   std::vector<engine::Transform*> _none;
@@ -45,15 +45,6 @@ class AllyDragLeastForm final : public IAllyDragInput {
   void Track(Fighter&) override {}
   void Untrack(Fighter&) override {}
   void Tick() override {}
-};
-
-// Least form until FightRestartWindowView exists. No offer window can be loaded, so no restart is offered.
-class FightRestartWindowLeastForm final : public IFightRestartWindowProvider {
- public:
-  engine::Task<IFightRestartWindow*> GetAsync() override {
-    return engine::Task<IFightRestartWindow*>::FromResult(static_cast<IFightRestartWindow*>(nullptr));
-  }
-  void Release() override {}
 };
 
 // Least form until DialogsController exists. No dialogue is known, so every fight goes straight to its

@@ -79,7 +79,8 @@ engine::Task<bool> FightRestartController::OfferAsync(Weak weak, bool& windowSho
   });
   std::optional<FightHeroTile> tile;
   if (self->_board) tile = self->_board->HeroTile();
-  window->Show(status.currentAds, status.availableAds, tile ? tile->type : ETileType::Empty);
+  window->Show(status.currentAds, status.availableAds, tile ? tile->bannerImageId : -1,
+               tile ? tile->type : ETileType::Empty);
   windowShown = true;
   self.reset();
 

@@ -6,12 +6,11 @@
 #include "engine/di/Deps.h"
 #include "engine/task/Task.h"
 #include "fight/IFightRestartController.h"
+#include "fight/IFightRestartWindow.h"
 
 class IAdPermissionController;
 class IAdRewardController;
 class IFightBoard;
-class IFightRestartWindow;
-class IFightRestartWindowProvider;
 class IPremiumService;
 
 // The restart offer after a lost kiosk fight: while restart ads are left it shows the offer window, and a

@@ -14,4 +14,6 @@ class IFightBeginController {
   virtual engine::Task<> PrewarmIntroAsync() = 0;
   // Shows the intro of `fight`; `loadFightScene` opens the fight scene behind it.
   virtual void PlayIntro(const FightData& fight, std::function<void()> loadFightScene) = 0;
+  // Gives the intro's loaded views back once the fight content is released.
+  virtual void ReleaseIntroViews() = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@ struct FightHeroTile {
   std::string tileID;
   ETileType type = ETileType::Empty;
   ETileState state = ETileState::Neutral;
+  // The banner picture of the tile's building; -1 for none.
+  std::int32_t bannerImageId = -1;
 };
 
 // What the end of a fight asks of the board and of the HUD above it beside the board's aftermath, which the
@@ -29,4 +32,7 @@ class IFightBoard {
   virtual void ReopenHeroTile() = 0;
   // The game's fight record: the fight last entered or finished; none without a game root.
   virtual const FightData* CurrentFight() const = 0;
+  // True parks the hero token while cards are viewed (its state ViewingCard pushed); false rolls that state
+  // back. Nothing without a game root or its hero token.
+  virtual void SetHeroViewingCard(bool viewing) = 0;
 };

@@ -12,9 +12,11 @@ class IFightRestartWindow {
   virtual ~IFightRestartWindow() = default;
   virtual engine::Event<>& OnClaimClicked() = 0;
   virtual engine::Event<>& OnCloseClicked() = 0;
-  // Draws the tile's banner and "{available} / {total}", and stops game time while it is up.
-  virtual void Show(std::int32_t availableAdvertisements, std::int32_t totalAdvertisements, ETileType tileType) = 0;
-  // Hides the window and lets game time run again.
+  // Draws the banner `bannerImageId` of the tile type's building and "{available} / {total}", and stops game
+  // time while it is up.
+  virtual void Show(std::int32_t availableAdvertisements, std::int32_t totalAdvertisements,
+                    std::int32_t bannerImageId, ETileType tileType) = 0;
+  // Hides the window and lets game time run again at speed 1.
   virtual void Hide() = 0;
 };
 

@@ -29,6 +29,8 @@ class IAllySlotsController {
                                 const std::vector<DromakCard>& selectedCards) = 0;
   virtual void HideAll() = 0;
   virtual void Clear() = 0;
+  // Gives the loaded slot templates back once the fight content is released.
+  virtual void ReleaseSlotTemplates() = 0;
 };
 
 // The markers under the enemy column.

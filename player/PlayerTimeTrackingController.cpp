@@ -17,7 +17,7 @@
 #include "engine/time/DateTimeFormat.h"
 
 namespace {
-constexpr const char* kName = "PlayerTimeTrackingController";
+constexpr const char* kTimeTrackingName = "PlayerTimeTrackingController";
 }
 
 PlayerTimeTrackingController::PlayerTimeTrackingController(
@@ -70,7 +70,7 @@ engine::Task<> PlayerTimeTrackingController::PeriodicSaveLoop(PlayerTimeTracking
       wait = std::max(engine::TimeSpan::Zero(),
                       engine::TimeSpan::FromSeconds(PeriodicSaveIntervalSeconds) - sinceSave);
     } catch (const std::exception& e) {
-      engine::Log::Error(fmt::format("[{0}] Periodic save failed: {1}", kName, engine::ExceptionFullText(e)));
+      engine::Log::Error(fmt::format("[{0}] Periodic save failed: {1}", kTimeTrackingName, engine::ExceptionFullText(e)));
       wait = engine::TimeSpan::FromSeconds(PeriodicSaveIntervalSeconds);
     }
     try {
@@ -84,7 +84,7 @@ engine::Task<> PlayerTimeTrackingController::PeriodicSaveLoop(PlayerTimeTracking
       self->SaveIfDue();
     } catch (const std::exception& e) {
       // One failed save must not end the saves of the whole run.
-      engine::Log::Error(fmt::format("[{0}] Periodic save failed: {1}", kName, engine::ExceptionFullText(e)));
+      engine::Log::Error(fmt::format("[{0}] Periodic save failed: {1}", kTimeTrackingName, engine::ExceptionFullText(e)));
     }
   }
 }
@@ -111,7 +111,7 @@ void PlayerTimeTrackingController::MarkGameOpened() {
   if (offline < engine::TimeSpan::Zero()) offline = engine::TimeSpan::Zero();
   _lastTimeGameOff = offline;
   _openTimeShiftPending = _serverClock && _serverClock->State() == EServerClockState::Unverified;
-  engine::Log::Info(fmt::format("[{0}] {1}: {2}={3}, offlineSeconds={4:.1f}", kName, "MarkGameOpened",
+  engine::Log::Info(fmt::format("[{0}] {1}: {2}={3}, offlineSeconds={4:.1f}", kTimeTrackingName, "MarkGameOpened",
                                 "LastTimeClose", lastClose.ToString("o"), offline.TotalSeconds()));
   _playerStatsStorage->SetStat(EPlayerStatDateTime::LastTimeOpen, now);
   _playerStatsStorage->StartNewSession(now);
@@ -154,7 +154,7 @@ void PlayerTimeTrackingController::SaveCloseTime(EMetaSavePriority priority) {
   _playerStatsStorage->SetStat(EPlayerStatDateTime::LastTimeClose, now);
   _playerStatsStorage->SetStat(EPlayerStatDateTime::LastTimeTrackingSaveUtc, now);
   _saveLogLine.clear();
-  fmt::format_to(std::back_inserter(_saveLogLine), "[{0}] {1}({2}): {3}=", kName, "SaveCloseTime",
+  fmt::format_to(std::back_inserter(_saveLogLine), "[{0}] {1}({2}): {3}=", kTimeTrackingName, "SaveCloseTime",
                  engine::Enum::ToString(priority), "LastTimeClose");
   engine::AppendDateTime(_saveLogLine, now, "o", engine::CultureInfo::Current());
   engine::Log::Info(_saveLogLine);

@@ -1,3 +1,4 @@
+#include "economy/presentation/FightEndWindowView.h"
 #include "board/DefenceManager.h"
 #include "board/DiceSimulator.h"
 #include "board/DiceTemplate.h"
@@ -47,6 +48,8 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     game.poolTemplates.emplace_back(
         WorldPopup::MakeTemplate(poolTemplates.transform(), WorldPopup::WorldSubtype, 0));
     for (const auto& tmpl : MapTileTemplates::PoolTemplates(map.tileTemplates)) game.poolTemplates.push_back(tmpl);
+    // The floating experience and level popups of the fight end window.
+    game.poolTemplates.emplace_back(&FightEndWindowView::MakePopupTemplate(poolTemplates.transform()));
     GameUI& hud = GameHud::Build(root.transform());
     MenuUI& menu = GameHud::BuildMenuLayer(root.transform());
     GameHud::BuildFacade(root.transform(), hud, menu);

@@ -16,6 +16,7 @@
 #include "fight/FightManager.h"
 #include "features/minigames/MiniGamesViews.h"
 #include "fight/FighterTemplates.h"
+#include "fight/presentation/FightSkipAdvertisementView.h"
 #include "fight/presentation/FightUIViews.h"
 #include "startup/App.h"
 #include "startup/SceneDependenciesInstaller.h"
@@ -67,6 +68,8 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
   FighterTemplates::Register();
   // The fight HUD, which its controller loads from the content with the fight.
   FightUIViews::Register();
+  // The ad-skip prompt the content carries; no flow opens it yet.
+  engine::Templates::Register(FightSkipAdvertisementView::TemplateName, FightSkipAdvertisementView::MakeTemplate());
   engine::SceneManager::RegisterScene(FightScene, [](engine::Scene) {
     auto& root = engine::GameObject::Create(FightSceneRoot);
     root.AddComponent<engine::SceneContainerHolder>();

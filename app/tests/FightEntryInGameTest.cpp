@@ -12,7 +12,8 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "economy/presentation/ComplexItemView.h"
-#include "economy/presentation/FightEndRewardsSubview.h"
+#include "economy/presentation/FightEndSubview.h"
+#include "economy/presentation/FightEndWindowView.h"
 #include "economy/presentation/FightPopup.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "engine/ui/Text.h"
@@ -66,21 +67,26 @@ class FightEntryInGameTest : public BootedGameRuns {
     return -1;
   }
 
-  // The result popup once it shows with its continue button; none before.
-  static FightPopup* ShownResultPopup() {
+  // The result popup while it is open; none before.
+  static FightPopup* OpenResultPopup() {
     FightPopup* popup = nullptr;
     const auto views = ServiceLocator::Instance()->Get<IViewProvider>();
     if (!views || !views->TryGet(popup) || !popup->gameObject().activeInHierarchy()) return nullptr;
-    return popup->IsCloseEndButtonActiveAndEnabled() ? popup : nullptr;
+    return popup;
+  }
+  // The result popup once it shows with its continue button; none before.
+  static FightPopup* ShownResultPopup() {
+    FightPopup* popup = OpenResultPopup();
+    return popup && popup->IsCloseEndButtonActiveAndEnabled() ? popup : nullptr;
   }
 
   // The popup's reward lines as the scene draws them: each tile's title and amount.
   static std::vector<std::string> RewardLines(const FightPopup& popup) {
     std::vector<std::string> lines;
     for (const auto& view : popup.ActiveViews()) {
-      const auto* subview = dynamic_cast<const FightEndRewardsSubview*>(view.get());
-      if (!subview || !subview->_complexItemView) continue;
-      for (const auto& tile : subview->_complexItemView->ItemTransforms())
+      const auto* subview = dynamic_cast<const FightEndSubview*>(view.get());
+      if (!subview || !subview->fightEndWindowView || !subview->fightEndWindowView->complexItemView) continue;
+      for (const auto& tile : subview->fightEndWindowView->complexItemView->ItemTransforms())
         if (const auto* flex = tile->gameObject().GetComponent<ItemFlexView>())
           lines.push_back(flex->_itemRootView->_title->text() + " " + flex->_amountView->_amountRange->text());
     }
@@ -150,12 +156,14 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
     }
     goodsAtEnd = BoardGoods();
     if (!endedByLeastForm) {
-      // The result popup lists the trophy's money and goods and the fight's authority, then closes by itself.
+      // The result popup opens before the trophy is paid; once its story has ended it lists the trophy's money
+      // and goods and the fight's authority, then closes by itself.
+      ASSERT_TRUE(h->RunUntil([] { return OpenResultPopup() != nullptr; }, 60 * 30)) << log.Dump();
+      rubAtPopup = Economy::Get(EItemType::RUB).amount;
       FightPopup* popup = nullptr;
       ASSERT_TRUE(h->RunUntil([&popup] { return (popup = ShownResultPopup()) != nullptr; }, 60 * 30)) << log.Dump();
       popupLines = RewardLines(*popup);
       authorityGained = authority->Authority() - authorityBefore;
-      rubAtPopup = Economy::Get(EItemType::RUB).amount;
       EXPECT_TRUE(Game::gameMode == GameMode::Vovurido) << "the board is back under the popup";
       h->RunFor(2.5);
       EXPECT_TRUE(popup->gameObject().activeSelf()) << "still open before its three seconds";

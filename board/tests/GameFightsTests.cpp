@@ -119,7 +119,10 @@ class FakeFightUI final : public IFightUIController {
   void Show() override {}
   void Hide() override {}
   bool IsReady() const override { return ready; }
+  engine::Event<>& OnReadyChanged() override { return readyChanged; }
+  void Teardown() override {}
   bool ready = true;
+  engine::Event<> readyChanged;
 };
 
 // Plays no intro: records the fight and opens the fight scene.
@@ -135,6 +138,7 @@ class PassingIntro final : public IFightBeginController {
     hudAtIntro = hud ? hud->State() : std::nullopt;
     loadFightScene();
   }
+  void ReleaseIntroViews() override {}
   int prewarms = 0;
   std::vector<EFightType> played;
   std::optional<EGameUIState> hudAtIntro;

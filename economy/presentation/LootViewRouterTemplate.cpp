@@ -6,7 +6,10 @@
 #include "characters/ShardMozaicView.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/DromakLootSubview.h"
-#include "economy/presentation/FightEndRewardsSubview.h"
+#include "characters/FightDromakCardDrawer.h"
+#include "economy/presentation/FightEndGlowSpinAnimation.h"
+#include "economy/presentation/FightEndSubview.h"
+#include "economy/presentation/FightEndWindowView.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootSubviews.h"
@@ -15,6 +18,7 @@
 #include "economy/presentation/RewardGridWaveAnimator.h"
 #include "economy/presentation/ShardItemView.h"
 #include "economy/presentation/TrophySubview.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -79,6 +83,93 @@ engine::Template CardDrawer() {
       true);
 }
 
+// A card of the fight's squad: its rarity plate with portrait and level, and the knocked-out shade.
+engine::Template FightCardDrawer() {
+  return engine::Template(
+      "FightEndDromakCard",
+      [](GameObject& root) {
+        auto& rt = *root.rectTransform();
+        rt.SetSizeDelta({200, 270});
+        auto& face = root.AddComponent<ui::Image>();
+        face.SetColor({0.27f, 0.22f, 0.17f, 1});
+        face.raycastTarget = false;
+        auto& drawer = root.AddComponent<FightDromakCardDrawer>();
+        drawer.background = &face;
+        drawer.rootT = &rt;
+        drawer.portrait = &Picture(Node("Portrait", root.transform(), {0, 20}, {180, 200}));
+        drawer.level = &Label(Node("Level", root.transform(), {0, -110}, {190, 44}), 34);
+        auto& dead = Node("Dead", root.transform(), {0, 0}, {200, 270});
+        auto& shade = dead.gameObject().AddComponent<ui::Image>();
+        shade.SetColor({0.08f, 0.08f, 0.1f, 0.7f});
+        shade.raycastTarget = false;
+        dead.gameObject().SetActive(false);
+        drawer.deadOverlay = &dead.gameObject();
+      },
+      true);
+}
+
+// One row of cards, centred.
+engine::Transform& CardRow(const char* name, Transform& parent, float y) {
+  auto& row = Node(name, parent, {0, y}, {700, 270});
+  auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+  layout.childAlignment = ui::TextAnchor::MiddleCenter;
+  layout.spacing = 24;
+  layout.childControlWidth = false;
+  layout.childControlHeight = false;
+  layout.childForceExpandWidth = false;
+  layout.childForceExpandHeight = false;
+  return row;
+}
+
+// The fight end window over its result view's frame: titles, the squad's two rows, the authority block,
+// the street-king banner, and the rewards under the glow.
+FightEndWindowView& FightEndWindow(Transform& content) {
+  auto& root = Node("FightEndWindowView", content, {0, -40}, {1000, 1000});
+  auto& window = root.gameObject().AddComponent<FightEndWindowView>();
+  window.gainedExpDelay = 0.6f;
+  window.popupDelay = 0.35f;
+  window.newLevelDelay = 0.5f;
+
+  auto& glow = Node("Glow", root, {0, -40}, {760, 760});
+  Picture(glow).SetSprite(engine::Sprites::Get("fight_end_glow"));
+  glow.gameObject().AddComponent<FightEndGlowSpinAnimation>().endGlowSpin = &glow;
+  glow.gameObject().SetActive(false);
+  window.glowAnimation = &glow.gameObject();
+
+  auto& rewards = Node("Rewards", root, {0, -40}, {900, 520});
+  window.rewardsRoot = &rewards.gameObject().AddComponent<ui::CanvasGroup>();
+  window.complexItemView =
+      engine::Instantiate(ItemViewTemplates::MakeGrid(), &rewards).GetComponentInChildren<ComplexItemView>(true);
+  if (window.complexItemView) window.complexItemView->gameObject().SetActive(false);
+
+  auto& title = Node("MainTitle", root, {0, 250}, {900, 80});
+  window.mainTitle = &Label(title, 56);
+  ui_nodes::Term(title, "Main/title.fight.dromaks");
+  auto& down = Node("DownTitle", root, {0, 190}, {900, 50});
+  window.downTitleText = &Label(down, 36);
+  ui_nodes::Term(down, "Main/title.fight.dromaks.success");
+  down.gameObject().SetActive(false);
+
+  auto& row = Node("DromakRow", root, {0, -20}, {1000, 600});
+  window.dromakRow = &row.gameObject();
+  window.rowTopT = &CardRow("RowTop", row, 120);
+  window.rowBottomT = &CardRow("RowBottom", row, -170);
+  window.dromakDrawerPrefab = FightCardDrawer();
+
+  auto& authority = Node("Authority", root, {0, -400}, {420, 90});
+  auto& icon = Node("Icon", authority, {-120, 0}, {80, 80});
+  Picture(icon).SetSprite(engine::Sprites::Get("Authority"));
+  window.authorityCounter = &Label(Node("Counter", authority, {40, 0}, {220, 80}), 52);
+  authority.gameObject().SetActive(false);
+  window.authorityContainer = &authority.gameObject();
+
+  auto& banner = Node("StreetKingPoints", root, {0, 330}, {360, 70});
+  window.streetKingPointsText = &Label(Node("Text", banner, {0, 0}, {360, 70}), 44);
+  banner.gameObject().SetActive(false);
+  window.streetKingPointsBanner = &banner.gameObject();
+  return window;
+}
+
 }  // namespace
 
 engine::Template Make() {
@@ -133,9 +224,11 @@ engine::Template Make() {
         slot._drawerPrefab = CardDrawer();
         card._dromakCardSlot = &slot;
 
-        auto& fightEnd = Subview<FightEndRewardsSubview>(root.transform(), "FightEndSubview", content);
-        fightEnd._complexItemView =
-            engine::Instantiate(ItemViewTemplates::MakeGrid(), content).GetComponentInChildren<ComplexItemView>(true);
+        auto& fightEnd = Subview<FightEndSubview>(root.transform(), "FightEndSubview", content);
+        auto& window = FightEndWindow(*content);
+        fightEnd.fightEndWindowView = &window;
+        // The window stays closed until a fight's end shows it.
+        window.gameObject().SetActive(false);
 
         // The trophy's lines stacked down the middle, each a copy of the hidden line template.
         auto& trophy = Subview<TrophySubview>(root.transform(), "TrophySubview", content);

@@ -10,7 +10,8 @@
 #include "economy/currency/GoodInfo.h"
 #include "economy/currency/IGoodsController.h"
 #include "economy/presentation/ComplexItemView.h"
-#include "economy/presentation/FightEndRewardsSubview.h"
+#include "economy/presentation/FightEndSubview.h"
+#include "economy/presentation/FightEndWindowView.h"
 #include "economy/presentation/FightPopupTemplates.h"
 #include "economy/presentation/FightTrophyPopup.h"
 #include "economy/presentation/ItemFlexView.h"
@@ -98,11 +99,13 @@ class FightPopupTest : public ::testing::Test {
     views->popup = popup;
   }
 
-  // The amount texts of the fight-end subview's active reward tiles, in order.
+  // The amount texts of the reward tiles the fight end window shows, in order.
   std::vector<std::string> RewardAmounts() const {
     std::vector<std::string> amounts;
-    auto* subview = Find<FightEndRewardsSubview>(*views->router);
-    for (const auto& tile : subview->_complexItemView->ItemTransforms())
+    auto* subview = Find<FightEndSubview>(*views->router);
+    const auto& grid = subview->fightEndWindowView->complexItemView;
+    if (!grid->gameObject().activeInHierarchy()) return amounts;
+    for (const auto& tile : grid->ItemTransforms())
       if (auto* flex = tile->gameObject().GetComponent<ItemFlexView>())
         amounts.push_back(flex->_amountView->_amountRange->text());
     return amounts;
@@ -131,10 +134,11 @@ TEST_F(FightPopupTest, AResultShowsItsRewardsThroughTheFightEndSubview) {
                                      {Reward("RUB", EItemType::RUB, "1 200"), Reward("Good_7", EItemType::Goods, "40"),
                                       Reward("Authority", EItemType::Authority, "12")},
                                      titles);
-  h.RunFor(1);
+  // The end window's story runs before the rewards come in.
+  h.RunFor(3);
   EXPECT_TRUE(shown.IsSucceeded());
   EXPECT_TRUE(popup->gameObject().activeSelf());
-  auto* subview = Find<FightEndRewardsSubview>(*views->router);
+  auto* subview = Find<FightEndSubview>(*views->router);
   ASSERT_EQ(popup->ActiveViews().size(), 1u);
   EXPECT_EQ(popup->ActiveViews().front().get(), subview);
   EXPECT_EQ(subview->_resultView->_titleText->text(), "FIGHT RESULT");
@@ -147,7 +151,7 @@ TEST_F(FightPopupTest, AResultShowsItsRewardsThroughTheFightEndSubview) {
   FightData lost;
   lost.result = EFightResult::Defeat;
   engine::Task<> again = result.Show(lost, {}, titles);
-  h.RunFor(1);
+  h.RunFor(3);
   EXPECT_TRUE(again.IsSucceeded());
   EXPECT_TRUE(RewardAmounts().empty()) << "a defeat without rewards keeps none of the victory's tiles";
 }

@@ -9,7 +9,7 @@
 #include "characters/ShardMozaicView.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/DromakLootSubview.h"
-#include "economy/presentation/FightEndRewardsSubview.h"
+#include "economy/presentation/FightEndSubview.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/presentation/LootViewRouter.h"
@@ -83,7 +83,7 @@ TEST_F(LootSubviewsTest, TheShippedRouterHoldsASubviewPerKind) {
   const TrophyVisual trophy(std::make_shared<TrophyData>());
   EXPECT_EQ(router->Resolve(&trophy), Find<TrophySubview>(*router));
   const FightEndVisual end(std::make_shared<FightData>(), nullptr);
-  EXPECT_EQ(router->Resolve(&end), Find<FightEndRewardsSubview>(*router));
+  EXPECT_EQ(router->Resolve(&end), Find<FightEndSubview>(*router));
 }
 
 // A subscription shows its tile without the amount and without triangles; the lose text takes the title

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/IBinaryConfigCodec.h"
+#include "content/FeatureUnloadScheduler.h"
 #include "engine/LogCapture.h"
 #include "engine/codec/BinaryReader.h"
 #include "engine/codec/BinaryWriter.h"
@@ -20,7 +21,10 @@
 #include "fight/FightRestartAdRewardBehavor.h"
 #include "fight/FightRestartController.h"
 #include "fight/FightSlotSettings.h"
+#include "fight/FightUIController.h"
+#include "fight/FightUnloadController.h"
 #include "fight/FightingExperienceDataProvider.h"
+#include "fight/tests/FightUnloadFakes.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/OneTableConfigs.h"
@@ -194,11 +198,16 @@ TEST(FightBinaryCodecsTest, TheSnapshotCodecsKeepEveryField) {
 }
 
 TEST(FightInstallersTest, BindTheProvidersForTheConfigurationPhaseWithTheirCodecsAndTheTexts) {
+  fight_unload_fakes::Calls calls;
   engine::di::Container container;
   container.Bind<IRemoteConfigs>().FromInstance(
       std::make_shared<OneTableConfigs>(std::nullopt, Table({Row(0, "Attack", 0.5f)})));
   container.BindInterfacesTo<DistrictsStorage>().AsSingle();
   container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
+  // What the fight unload reaches beyond the fight.
+  container.Bind<IScenesController>().FromInstance(std::make_shared<fight_unload_fakes::Scenes>());
+  container.BindInterfacesTo<FeatureUnloadScheduler>().AsSingle();
+  container.Bind<IFightBeginController>().FromInstance(std::make_shared<fight_unload_fakes::Intro>(calls));
   container.Install<FightInstaller>();
   container.Install<FightExperienceInstaller>();
   const auto phase1 = container.ResolveAll<IConfigDataProviderInitializer>();
@@ -213,12 +222,17 @@ TEST(FightInstallersTest, BindTheProvidersForTheConfigurationPhaseWithTheirCodec
   EXPECT_EQ(codecs[0]->DataType().Type, std::type_index(typeid(std::vector<Fight::Data::FightData>)));
   EXPECT_EQ(codecs[1]->DataType().Type, std::type_index(typeid(std::vector<FightingExperienceData>)));
   EXPECT_EQ(container.Resolve<IFightLocalizationProvider>()->AttackLocalized(), "#Main/attack#");
-  // The texts and the fight's end start with the services.
+  // The fight screen's preload, the texts, the fight unload and the fight's end start with the services.
   const auto phase2 = container.ResolveAll<IInitializable>();
-  ASSERT_EQ(phase2.size(), 2u);
+  ASSERT_EQ(phase2.size(), 4u);
+  EXPECT_EQ(dynamic_cast<IFightUIController*>(phase2[0].get()), container.Resolve<IFightUIController>().get());
+  EXPECT_TRUE(dynamic_cast<FightUIController*>(phase2[0].get()));
+  EXPECT_EQ(dynamic_cast<IFightUnloadController*>(phase2[2].get()),
+            container.Resolve<IFightUnloadController>().get());
+  EXPECT_TRUE(dynamic_cast<FightUnloadController*>(phase2[2].get()));
   const auto end = std::dynamic_pointer_cast<FightEndController>(container.Resolve<IFightEndController>());
   ASSERT_TRUE(end);
-  EXPECT_EQ(dynamic_cast<FightEndController*>(phase2[1].get()), end.get());
+  EXPECT_EQ(dynamic_cast<FightEndController*>(phase2[3].get()), end.get());
   EXPECT_TRUE(std::dynamic_pointer_cast<FightAllyResultsController>(container.Resolve<IFightAllyResultsController>()));
   EXPECT_TRUE(std::dynamic_pointer_cast<FightRestartController>(container.Resolve<IFightRestartController>()));
   EXPECT_NE(container.Resolve<FightRestartAdRewardBehavor>(), container.Resolve<FightRestartAdRewardBehavor>())

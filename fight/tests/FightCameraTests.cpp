@@ -38,6 +38,7 @@ class Slots final : public IAllySlotsController {
   }
   void HideAll() override {}
   void Clear() override {}
+  void ReleaseSlotTemplates() override {}
 
   struct Highlight {
     bool active;

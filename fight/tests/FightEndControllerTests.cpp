@@ -93,6 +93,7 @@ class Board final : public IFightAftermath, public IFightBoard {
   std::optional<FightHeroTile> HeroTile() const override { return tile; }
   void ReopenHeroTile() override { journal_.push_back("reopen"); }
   const FightData* CurrentFight() const override { return nullptr; }
+  void SetHeroViewingCard(bool) override {}
   std::optional<TrophyData> trophy;
   std::optional<FightHeroTile> tile;
   std::vector<FightData> fights;

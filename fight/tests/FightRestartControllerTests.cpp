@@ -28,8 +28,9 @@ class Window final : public IFightRestartWindow {
  public:
   engine::Event<>& OnClaimClicked() override { return claim; }
   engine::Event<>& OnCloseClicked() override { return close; }
-  void Show(std::int32_t available, std::int32_t total, ETileType tileType) override {
+  void Show(std::int32_t available, std::int32_t total, std::int32_t banner, ETileType tileType) override {
     shown = true;
+    bannerId = banner;
     counts = std::to_string(available) + " / " + std::to_string(total);
     type = tileType;
   }
@@ -38,6 +39,7 @@ class Window final : public IFightRestartWindow {
   bool shown = false;
   std::string counts;
   ETileType type = ETileType::Empty;
+  std::int32_t bannerId = -2;
 };
 
 // Answers the window the test gives, at once or when the test completes the load.
@@ -74,9 +76,10 @@ class Premium final : public IPremiumService {
 class Board final : public IFightBoard {
  public:
   void DrawFight(bool) override {}
-  std::optional<FightHeroTile> HeroTile() const override { return FightHeroTile{"T1_02", ETileType::Trade, state}; }
+  std::optional<FightHeroTile> HeroTile() const override { return FightHeroTile{"T1_02", ETileType::Trade, state, 4}; }
   void ReopenHeroTile() override { ++reopened; }
   const FightData* CurrentFight() const override { return nullptr; }
+  void SetHeroViewingCard(bool) override {}
   ETileState state = ETileState::Neutral;
   int reopened = 0;
 };
@@ -149,6 +152,7 @@ TEST_F(FightRestartControllerTest, WithoutAWindowTheAnswerIsFalseAndTheNextReque
   EXPECT_TRUE(window.shown);
   EXPECT_EQ(window.counts, "2 / 3");
   EXPECT_EQ(window.type, ETileType::Trade);
+  EXPECT_EQ(window.bannerId, 4) << "the banner of the hero's kiosk";
 }
 
 TEST_F(FightRestartControllerTest, ClosingTheWindowAnswersFalseAndSpendsNothing) {
@@ -232,18 +236,6 @@ TEST_F(FightRestartControllerTest, AFailingAdStillHidesTheWindowAndFreesItThenFa
   EXPECT_FALSE(window.shown);
   controller->ReleaseView();
   EXPECT_EQ(provider->releases, 1) << "no request is in flight any more";
-}
-
-TEST(FightRestartLeastFormTest, WithoutTheOfferWindowNoRestartIsOffered) {
-  testing_support::Harness harness;
-  harness.Boot();
-  auto permissions = std::make_shared<Permissions>();
-  auto controller = std::make_shared<FightRestartController>(std::make_shared<FightRestartWindowLeastForm>(), nullptr,
-                                                             permissions, nullptr, nullptr);
-  engine::Task<bool> request = controller->RequestRestart();
-  ASSERT_TRUE(request.IsCompleted());
-  EXPECT_FALSE(request.Result());
-  EXPECT_TRUE(permissions->asked.empty());
 }
 
 }  // namespace fight_restart_controller_tests

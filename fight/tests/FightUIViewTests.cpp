@@ -13,6 +13,7 @@
 
 #include "characters/DromakAbilitySO.h"
 #include "characters/FightDromakCardDrawer.h"
+#include "characters/IDromakShardsActiveMarker.h"
 #include "config/IMiscInfoDataProvider.h"
 #include "config/IUniversalConditionsController.h"
 #include "content/IDemandLoader.h"
@@ -22,7 +23,7 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "fight/FightEntryLeastForms.h"
+#include "fight/FightUIController.h"
 #include "fight/ISuperpunchController.h"
 #include "fight/presentation/FIghtSpeedButtonView.h"
 #include "fight/presentation/FightAbilityBannerItemView.h"
@@ -898,7 +899,7 @@ class FightUIControllerTest : public FightUIViewTest {
     view = nullptr;
   }
   std::shared_ptr<Views> views = std::make_shared<Views>(container);
-  FightUILeastForm controller{views};
+  FightUIController controller{views, nullptr, nullptr};
 };
 
 TEST_F(FightUIControllerTest, ShowLoadsTheScreenOnceSetsItUpOnceAndHideTurnsItOff) {
@@ -926,7 +927,7 @@ TEST_F(FightUIControllerTest, AScreenArrivingAfterTheFightWasPreparedDrawsItUnle
   EXPECT_EQ(views->made->EnemyHud()->HealthText()->text(), "100 / 100");
 
   manager->Clear();
-  FightUILeastForm second{views};
+  FightUIController second{views, nullptr, nullptr};
   views->made->gameObject().SetActive(false);
   views->held = std::make_shared<engine::TaskCompletionSource<engine::Component*>>();
   second.Show();

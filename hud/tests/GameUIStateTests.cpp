@@ -72,9 +72,12 @@ class FakeFightUI final : public IFightUIController {
   void Show() override { log_.Add("fight show"); }
   void Hide() override { log_.Add("fight hide"); }
   bool IsReady() const override { return true; }
+  engine::Event<>& OnReadyChanged() override { return readyChanged_; }
+  void Teardown() override {}
 
  private:
   CallLog& log_;
+  engine::Event<> readyChanged_;
 };
 
 class FakeBossfight final : public IBossfightScreenController {

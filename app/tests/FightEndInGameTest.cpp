@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/IHeroStorage.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile_Kiosk.h"
+#include "characters/FightDromakCardDrawer.h"
+#include "core/ObjectRegistry.h"
+#include "core/ServiceLocator.h"
+#include "economy/presentation/ComplexItemView.h"
+#include "economy/presentation/FightEndSubview.h"
+#include "economy/presentation/FightEndWindowView.h"
+#include "economy/presentation/FightPopup.h"
+#include "engine/LogCapture.h"
+#include "engine/Time.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "fight/FightManager.h"
+#include "fight/IFightUIController.h"
+#include "fight/presentation/FightUIView.h"
+#include "startup/foundation/IScenesController.h"
+#include "ui/IViewProvider.h"
+#include "ui/MButton.h"
+
+namespace fight_end_in_game_test {
+
+// The whole game, booted headless on the shipped data: a fight won with the tester button ends in the
+// result popup's end window, and the fight content goes 20 s after the board is back.
+class FightEndInGameTest : public BootedGameRuns {
+ protected:
+  static FightEndWindowView* ShownEndWindow() {
+    FightPopup* popup = nullptr;
+    const auto views = ServiceLocator::Instance()->Get<IViewProvider>();
+    if (!views || !views->TryGet(popup) || !popup->gameObject().activeInHierarchy()) return nullptr;
+    for (const auto& view : popup->ActiveViews())
+      if (const auto* subview = dynamic_cast<const FightEndSubview*>(view.get()))
+        if (subview->fightEndWindowView && subview->fightEndWindowView->gameObject().activeInHierarchy())
+          return subview->fightEndWindowView.get();
+    return nullptr;
+  }
+};
+
+TEST_F(FightEndInGameTest, AWonFightShowsTheEndWindowAndItsContentIsReleasedTwentySecondsAfterTheBoardIsBack) {
+  engine::LogCapture log;
+  std::vector<std::int32_t> drawnCards;
+  std::string titleAtEnd;
+  std::size_t rewardTiles = 0;
+  bool readyAfterRelease = true;
+  double sceneClosedAt = -1;
+  {
+    auto h = Boot(start);
+    auto* locator = ServiceLocator::Instance();
+    locator->Get<IHeroStorage>()->SetHeroCharacter(0);
+    const auto console = locator->Get<engine::console::DebugConsole>();
+    // Owned kiosks with a sales step make the won attack's trophy worth something, so it has rewards.
+    ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
+    for (MapTile_Kiosk* kiosk : Game::inst->map->GetTiles<MapTile_Kiosk>(ETileType::Trade))
+      if (kiosk->UpgradableStatValues().empty()) kiosk->SetUpgradableStatValue(EStatType::Sales, 1);
+    // The 20 s count from the moment the board comes back, under the result popup.
+    locator->Get<IScenesController>()->OnFightSceneDeactivated.Subscribe(
+        [&sceneClosedAt] { sceneClosedAt = engine::Time::realtimeSinceStartupAsDouble(); });
+    ASSERT_TRUE(console->Execute("map_goto F1_01").ok);
+    ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
+        << log.Dump();
+    // The player picks the hero's card, starts, and wins at once with the tester button.
+    MButton_Click* heroCard = nullptr;
+    MButton_Click* startButton = nullptr;
+    ASSERT_TRUE(h->PumpRealTime(
+        [&] {
+          return ObjectRegistry::TryGetObject("fight_dromak_-1", heroCard) && heroCard &&
+                 ObjectRegistry::TryGetObject("fight_button_start", startButton) && startButton &&
+                 startButton->gameObject().activeInHierarchy();
+        },
+        30))
+        << log.Dump();
+    heroCard->OnClickEvent.Invoke();
+    h->RunFrames(2);
+    startButton->OnClickEvent.Invoke();
+    h->RunFrames(2);
+    FightUIView* screen = FightUIView::inst.get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->winFightButton && screen->winFightButton->gameObject().activeInHierarchy())
+        << "the tester buttons of a developer build";
+    screen->winFightButton->OnClickEvent.Invoke();
+
+    FightEndWindowView* window = nullptr;
+    ASSERT_TRUE(h->RunUntil([&window] { return (window = ShownEndWindow()) != nullptr; }, 60 * 30)) << log.Dump();
+    for (const auto& drawer : window->Drawers()) drawnCards.push_back(drawer->Card().ID);
+    // The story ends in the rewards of the won attack.
+    ASSERT_TRUE(h->RunUntil([window] { return window->complexItemView->gameObject().activeInHierarchy(); },
+                            60 * 10))
+        << log.Dump();
+    h->RunFor(0.6);
+    titleAtEnd = window->mainTitle->text();
+    rewardTiles = window->complexItemView->ItemTransforms().size();
+
+    ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Vovurido && !Game::inst->IsFightRunning(); },
+                            60 * 30))
+        << log.Dump();
+    ASSERT_GT(sceneClosedAt, 0);
+    ASSERT_TRUE(h->RunUntil(
+        [sceneClosedAt] { return engine::Time::realtimeSinceStartupAsDouble() >= sceneClosedAt + 19.5; }, 60 * 30));
+    EXPECT_FALSE(log.ContainsPart("[FightUnload] Released fight resources")) << "not before 20 s";
+    h->RunFor(1);
+    readyAfterRelease = locator->Get<IFightUIController>()->IsReady();
+    Quit(*h);
+  }
+  EXPECT_EQ(drawnCards, std::vector<std::int32_t>{-1}) << "the hero's card fought";
+  EXPECT_EQ(titleAtEnd, "REWARDS");
+  EXPECT_GT(rewardTiles, 0u);
+  EXPECT_TRUE(log.ContainsPart("[FightUnload] Released fight resources: [feature_fight, fighters_common, L0_back_fight]"))
+      << log.Dump();
+  EXPECT_FALSE(readyAfterRelease) << "the fight screen waits for the next fight's content";
+}
+
+}  // namespace fight_end_in_game_test
