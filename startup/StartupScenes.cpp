@@ -8,6 +8,11 @@
 #include "board/HeroBehaviour.h"
 #include "board/MapTile.h"
 #include "engine/Log.h"
+#include "engine/camera/Camera.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +32,69 @@
 #include "worldmap/globalmap/GlobalMapScene.h"
 #include "worldmap/globalmap/GlobalMapViews.h"
 
+namespace {
+
+// The fight camera's pose and look: it looks down on the fight plane at this pitch, from this far along its
+// view, facing +z, so the squad stands on the left and the enemies on the right.
+constexpr float kFightCameraPitch = 50;
+constexpr float kFightCameraDistance = 30;
+// Above the board camera's depth: the fight is drawn over whatever the board's camera left.
+constexpr float kFightCameraDepth = 1;
+constexpr engine::Color kFightBackground{0.2f, 0.21f, 0.24f, 1};
+// The dimming: a sprite of one unit square, scaled past any view the framing allows, drawn after the fighters.
+constexpr const char* kDimmingSprite = "fight_screen_dimming";
+constexpr float kDimmingScale = 80;
+constexpr engine::Color kDimmingColor{0, 0, 0, 0.6f};
+constexpr int kDimmingSortingOrder = 1000;
+
+}  // namespace
+
+void StartupScenes::AddFightCameraRig(engine::GameObject& root, FightManager& manager) {
+  auto& parent = engine::GameObject::Create("FightCameraParent", &root.transform());
+  // Midway between the squad's line and the enemies' line.
+  parent.transform().SetLocalPosition({(manager._allyXPosition + manager._enemyXPosition) * 0.5f, 0, 0});
+
+  const engine::Quaternion look = engine::Quaternion::Euler(kFightCameraPitch, 0, 0);
+  auto& lens = engine::GameObject::Create("FightCamera", &parent.transform());
+  lens.transform().SetLocalRotation(look);
+  lens.transform().SetLocalPosition(look * engine::Vector3::back() * kFightCameraDistance);
+  auto& camera = lens.AddComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = manager.maxCameraSize;
+  camera.depth = kFightCameraDepth;
+  camera.clearFlags = engine::CameraClearFlags::SolidColor;
+  camera.backgroundColor = kFightBackground;
+  const int topLayer = engine::LayerMask::NameToLayer("TopCharacter");
+  if (topLayer < 0)
+    engine::Log::Error("[StartupScenes] No \"TopCharacter\" layer is named: a dragged ally is not lifted over the dimming.");
+  const int topMask = topLayer < 0 ? 0 : 1 << topLayer;
+  camera.cullingMask = ~topMask;
+
+  // Drawn by the fight camera after the fighters, just past its near plane.
+  auto& dimming = engine::GameObject::Create("ScreenDimming", &lens.transform());
+  dimming.transform().SetLocalPosition({0, 0, camera.nearClipPlane + 1});
+  dimming.transform().SetLocalScale({kDimmingScale, kDimmingScale, 1});
+  auto& shade = dimming.AddComponent<engine::SpriteRenderer>();
+  shade.SetSprite(engine::Sprites::Get(kDimmingSprite));
+  shade.color = kDimmingColor;
+  shade.sortingOrder = kDimmingSortingOrder;
+  dimming.SetActive(false);
+
+  // Same pose as the fight camera; keeps the colours drawn so far and adds the lifted character.
+  auto& overlay = engine::GameObject::Create("FightCameraTop", &lens.transform());
+  auto& top = overlay.AddComponent<engine::Camera>();
+  top.orthographic = true;
+  top.orthographicSize = camera.orthographicSize;
+  top.depth = kFightCameraDepth + 1;
+  top.clearFlags = engine::CameraClearFlags::Depth;
+  top.cullingMask = topMask;
+  overlay.SetActive(false);
+
+  manager.fightCameraParent = &parent.transform();
+  manager.fightCamera = &camera;
+  manager.fightCameraTop = &top;
+  manager.screenDimming = &dimming;
+}
 
 void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
                              std::shared_ptr<SceneContentReferences> references) {
@@ -74,6 +142,7 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
     auto& root = engine::GameObject::Create(FightSceneRoot);
     root.AddComponent<engine::SceneContainerHolder>();
     auto& manager = FighterTemplates::AddManager(root);
+    AddFightCameraRig(root, manager);
     manager.currentTileId = []() -> std::optional<std::string> {
       const Game* game = Game::inst.get();
       const MapTile* tile = game && game->hero ? game->hero->CurrentTile() : nullptr;
