@@ -30,7 +30,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "fight/FightCheats.h"
@@ -421,6 +423,8 @@ engine::Task<> FightUIView::DrawGangMembersBody(engine::Ref<FightUIView> self) {
     FightDromakCardDrawer* drawer = self->_gangMemberDrawers[i].get();
     if (!drawer) continue;
     const DromakCard& card = offered[i];
+    // A card the pool made past its idle ones keeps the template's hidden state.
+    drawer->gameObject().SetActive(true);
     drawer->ClearEventHandlers();
     DromakCardDrawerData request;
     request.DromakCard = card;
@@ -444,6 +448,19 @@ engine::Task<> FightUIView::DrawGangMembersBody(engine::Ref<FightUIView> self) {
     self->AddObjectTween(drawer->IsSelected(), drawer->rootT.get());
   }
   self->StartQueuedTweens();
+  self->RefreshScrollbar();
+}
+
+void FightUIView::RefreshScrollbar() {
+  if (!verticalScrollbar) return;
+  auto* content = dynamic_cast<engine::RectTransform*>(gangMemberDrawerContainterT.get());
+  bool overflows = false;
+  if (content && viewport) {
+    // The grid and its size fitter run before the next frame's layout; the bar is decided now.
+    engine::ui::LayoutRebuilder::Rebuild(*content);
+    overflows = content->rect().height > viewport->rect().height + 0.5f;
+  }
+  verticalScrollbar->gameObject().SetActive(overflows);
 }
 
 void FightUIView::ReturnGangMembers() {

@@ -25,6 +25,9 @@
 namespace engine {
 class GameObject;
 class RectTransform;
+namespace ui {
+class Scrollbar;
+}  // namespace ui
 }  // namespace engine
 class DromakAbilitySO;
 class FightDefenceModeView;
@@ -75,6 +78,10 @@ class FightUIView final : public engine::Component {
   engine::Ref<FightDefenceModeView> _defenceMode;
   engine::Ref<engine::GameObject> gangMemberDrawerScrollParent;
   engine::Ref<engine::Transform> gangMemberDrawerContainterT;
+  // The strip's visible window over its cards and the vertical scroll bar, shown only while the cards are
+  // taller than the window.
+  engine::Ref<engine::RectTransform> viewport;
+  engine::Ref<engine::ui::Scrollbar> verticalScrollbar;
   // The card templates of the strip, plain and with character shards.
   engine::Ref<FightDromakCardDrawer> _dromakCardPrefab;
   engine::Ref<FightDromakCardDrawer> _dromakShardsCardPrefab;
@@ -142,6 +149,8 @@ class FightUIView final : public engine::Component {
   void AddObjectTween(bool isSelected, engine::RectTransform* cardRoot);
   engine::tween::TweenPtr CreateTween(engine::RectTransform& cardRoot) const;
   void StartQueuedTweens();
+  // Lays the cards out and shows the scroll bar when they overflow the window, hides it otherwise.
+  void RefreshScrollbar();
   const std::vector<engine::Ref<FightDromakCardDrawer>>& GangMemberDrawers() const { return _gangMemberDrawers; }
   const std::vector<engine::Ref<engine::RectTransform>>& PulseSet() const { return _pulseSet; }
   const ComponentPool<FightDromakCardDrawer>* DrawerPool() const { return _drawerPool.get(); }

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -279,13 +280,33 @@ engine::Template MakeScreen() {
 
         auto& strip = Node("GangMembers", content, {0.5f, 0}, {0, 420}, {1040, 460});
         Plate(strip, {0, 0, 0, 0.35f}, false);
-        auto& cards = Node("Content", strip, {0.5f, 0.5f}, {0, 0}, {1010, 440});
+        // Two rows of cards show at once; more scroll up and down in the window, beside the scroll bar.
+        auto& window = Node("Viewport", strip, {0, 0}, {1, 1}, {-18, 0}, {-56, -20});
+        window.gameObject().AddComponent<engine::ui::RectMask2D>();
+        auto& cards = Node("Content", window, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+        cards.SetPivot({0.5f, 1});
         auto& grid = cards.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
         grid.cellSize = {130, 180};
         grid.spacing = {12, 14};
         grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
         grid.constraintCount = 7;
         grid.childAlignment = engine::ui::TextAnchor::UpperCenter;
+        cards.gameObject().AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
+            engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+        auto& scroll = strip.gameObject().AddComponent<engine::ui::ScrollRect>();
+        scroll.content = &cards;
+        scroll.viewport = &window;
+        scroll.horizontal = false;
+        scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
+        auto& track = Node("Scrollbar", strip, {1, 0}, {1, 1}, {-22, 0}, {16, -20});
+        Plate(track, {1, 1, 1, 0.15f}, true);
+        auto& handle = Node("Handle", track, {0, 0}, {1, 1}, {}, {});
+        Plate(handle, {1, 1, 1, 0.65f}, false);
+        auto& bar = track.gameObject().AddComponent<engine::ui::Scrollbar>();
+        bar.direction = engine::ui::Scrollbar::Direction::BottomToTop;
+        bar.handleRect = &handle;
+        scroll.SetVerticalScrollbar(&bar);
+        track.gameObject().SetActive(false);
         FightDromakCardDrawer& card = BuildCard(root.transform());
 
         auto& start = BuildButton(content, "StartButton", "Main/fight.start", nullptr, {0.5f, 0}, {160, 100},
@@ -301,6 +322,8 @@ engine::Template MakeScreen() {
         view._defenceMode = &defence;
         view.gangMemberDrawerScrollParent = &strip.gameObject();
         view.gangMemberDrawerContainterT = &cards;
+        view.viewport = &window;
+        view.verticalScrollbar = &bar;
         view._dromakCardPrefab = &card;
         view.startFightButton = &start;
         view.fleeFightButton = &flee;

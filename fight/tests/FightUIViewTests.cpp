@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/TaskCompletionSource.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "fight/FightUIController.h"
@@ -460,6 +461,37 @@ TEST_F(FightSquadPickerTest, ASecondFightWithFewerCardsGivesTheSurplusBackToTheP
   EXPECT_TRUE(view->GangMemberDrawers().empty());
   EXPECT_TRUE(view->PulseSet().empty());
   EXPECT_EQ(view->DrawerPool()->AvailableCount(), idle + 7);
+}
+
+TEST_F(FightSquadPickerTest, TheScrollBarShowsOnlyWhileTheCardsAreTallerThanTheStripsWindow) {
+  ASSERT_NE(view->verticalScrollbar.get(), nullptr);
+  EXPECT_FALSE(view->verticalScrollbar->gameObject().activeSelf());
+  // Seven cards a row and two rows in the window: fourteen fit, the fifteenth starts a third row.
+  for (int i = 0; i < 13; ++i) Own({Card(300 + i, Stats{}, false)});
+  manager->Init(Fight());
+  // The pool makes at most four new cards a frame.
+  harness.RunFrames(5);
+  ASSERT_EQ(view->GangMemberDrawers().size(), 14u);
+  EXPECT_FALSE(view->verticalScrollbar->gameObject().activeSelf());
+
+  manager->Clear();
+  Own({Card(399, Stats{}, false)});
+  manager->Init(Data({Card(100, Stats{}, true)}, {roster->cards[0]}));
+  harness.RunFrames(5);
+  ASSERT_EQ(view->GangMemberDrawers().size(), 15u);
+  // Also the cards the pool made fresh for this fill are shown.
+  for (const auto& drawer : view->GangMemberDrawers()) EXPECT_TRUE(drawer->gameObject().activeSelf()) << drawer->DromakId();
+  EXPECT_TRUE(view->verticalScrollbar->gameObject().activeSelf());
+  auto* cards = dynamic_cast<engine::RectTransform*>(view->gangMemberDrawerContainterT.get());
+  ASSERT_NE(cards, nullptr);
+  EXPECT_GT(cards->rect().height, view->viewport->rect().height);
+
+  // A later fight with fewer cards puts the bar away again.
+  manager->Clear();
+  roster->cards.resize(3);
+  manager->Init(Data({Card(100, Stats{}, true)}, {roster->cards[0]}));
+  ASSERT_EQ(view->GangMemberDrawers().size(), 3u);
+  EXPECT_FALSE(view->verticalScrollbar->gameObject().activeSelf());
 }
 
 TEST_F(FightSquadPickerTest, WithoutInternalSelectionTapsDoNothingButOutsideMarksShow) {
