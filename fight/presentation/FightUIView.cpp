@@ -33,7 +33,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "fight/FightCheats.h"
 #include "fight/FightManager.h"
@@ -658,21 +657,29 @@ void FightUIView::ShowFightEventText(engine::Transform* worldTarget, const char*
 void FightUIView::MoveFightEventText(const FightEventText& text) {
   const FightManager* manager = FightManager::inst.get();
   const engine::Camera* camera = manager ? manager->fightCamera.get() : nullptr;
-  if (!camera || !text.Text || !text.WorldTarget) return;
-  const engine::Vector2 screen =
-      engine::ui::RectTransformUtility::WorldToScreenPoint(camera, text.WorldTarget->position()) +
-      _fightEventTextScreenOffset;
-  text.Text->transform().SetPosition({screen.x, screen.y, 0});
+  if (camera) MoveFightEventText(text, camera->View());
+}
+
+void FightUIView::MoveFightEventText(const FightEventText& text, const engine::CameraView& camera) {
+  if (!text.Text || !text.WorldTarget) return;
+  const engine::Vector3 screen = camera.WorldToScreenPoint(text.WorldTarget->position());
+  text.Text->transform().SetPosition(
+      {screen.x + _fightEventTextScreenOffset.x, screen.y + _fightEventTextScreenOffset.y, 0});
 }
 
 void FightUIView::LateUpdate() {
   SpawnPendingAbilityBanners();
   const float step = engine::Time::deltaTime();
+  // The camera's pose is read once for all the texts of the frame.
+  const FightManager* manager = FightManager::inst.get();
+  const engine::Camera* camera = manager ? manager->fightCamera.get() : nullptr;
+  std::optional<engine::CameraView> view;
+  if (camera && !_fightEventTexts.empty()) view = camera->View();
   for (std::size_t i = _fightEventTexts.size(); i-- > 0;) {
     FightEventText& text = _fightEventTexts[i];
     text.TimeLeft -= step;
     if (text.TimeLeft > 0 && text.WorldTarget) {
-      MoveFightEventText(text);
+      if (view) MoveFightEventText(text, *view);
       continue;
     }
     if (text.Text && _fightEventTextPool) _fightEventTextPool->Return(text.Text.get());

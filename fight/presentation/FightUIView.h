@@ -23,6 +23,7 @@
 #include "fight/presentation/FightHudLayoutEntry.h"
 
 namespace engine {
+struct CameraView;
 class GameObject;
 class RectTransform;
 namespace ui {
@@ -190,6 +191,8 @@ class FightUIView final : public engine::Component {
   void LateUpdate() override;
 
  private:
+  // Puts the text at the camera's screen point of its target, plus the screen offset.
+  void MoveFightEventText(const FightEventText& text, const engine::CameraView& camera);
   struct PendingBanner {
     engine::Ref<Fighter> caster;
     std::shared_ptr<const DromakAbilitySO> ability;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/FightDromakCardDrawer.h"
@@ -173,9 +174,15 @@ engine::Animator& BuildFightEventText(engine::Transform& parent) {
     controller->parameters.push_back({trigger, engine::AnimatorControllerParameterType::Trigger});
   engine::AnimatorControllerLayer layer;
   layer.defaultState = "Idle";
-  layer.states.push_back({"Idle", nullptr});
-  layer.states.push_back({FightUIView::CritTrigger, WordClip(FightUIView::CritTrigger, "Crit", "Dodge")});
-  layer.states.push_back({FightUIView::DodgeTrigger, WordClip(FightUIView::DodgeTrigger, "Dodge", "Crit")});
+  const auto state = [](const char* name, engine::AnimationClipPtr clip) {
+    engine::AnimatorState made;
+    made.name = name;
+    made.clip = std::move(clip);
+    return made;
+  };
+  layer.states.push_back(state("Idle", nullptr));
+  layer.states.push_back(state(FightUIView::CritTrigger, WordClip(FightUIView::CritTrigger, "Crit", "Dodge")));
+  layer.states.push_back(state(FightUIView::DodgeTrigger, WordClip(FightUIView::DodgeTrigger, "Dodge", "Crit")));
   for (const char* trigger : {FightUIView::CritTrigger, FightUIView::DodgeTrigger})
     layer.transitions.push_back({"", trigger, {{engine::AnimatorConditionMode::If, trigger, 0}}});
   controller->layers.push_back(std::move(layer));
