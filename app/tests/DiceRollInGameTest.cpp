@@ -62,7 +62,8 @@ TEST_F(DiceRollInGameTest, ATapOnTheRollButtonSpendsOneEnergyAndTheHeroWalksTheS
     engine::InputScript(1).Click(tap);
 
     // The dice land after about 1.5 s, then the hero walks; the walk of twelve steps ends well within 20 s.
-    ASSERT_TRUE(h->RunUntil([&] { return steps > 0 && hero.state == EHeroState::None; }, 20 * 60))
+    // What the tile landed on does next (a fight, a window) is its own business: the walk's end is enough.
+    ASSERT_TRUE(h->RunUntil([&] { return steps > 0 && !hero.IsMoving(); }, 20 * 60))
         << log.Dump();
     HeroBehaviour::OnHeroStartedMoving.UnsubscribeAll(this);
     EXPECT_GE(steps, 2);
