@@ -7,6 +7,7 @@
 #include "app/GameFightBoard.h"
 #include "app/GameFightEntrance.h"
 #include "app/HeroDromakSource.h"
+#include "app/GameFightEndDialogue.h"
 #include "app/LeastFormsInstaller.h"
 #include "backend/ServerTimeInstaller.h"
 #include "backend/profile/MetaProfileSyncInstaller.h"
@@ -54,6 +55,7 @@
 #include "fight/GangPresetInstaller.h"
 #include "fight/MapGangPowerInstaller.h"
 #include "fight/MobGenerationInstaller.h"
+#include "goals/dialogs/DialogsInstaller.h"
 #include "goals/quests/QuestsInstaller.h"
 #include "hud/HudLink.h"
 #include "platform/CloudSdkInitializer.h"
@@ -168,6 +170,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<BossInstaller>();
   container.BindInterfacesTo<app::GameFightEntrance>().AsSingle();
   container.Bind<IFightBoard>().To<app::GameFightBoard>().AsSingle();
+  container.Bind<IFightEndDialogue>().To<app::GameFightEndDialogue>().AsSingle();
   container.Install<DromakRarityParamsInstaller>();
   container.Install<DromakUnlockConditionsInstaller>();
   container.Bind<IDromakUnlockSources>().To<DromakUnlockSources>().AsSingle();
@@ -178,6 +181,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DiceInstaller>();
   container.Install<GrannyInstaller>();
   container.Install<QuestsInstaller>();
+  container.Install<DialogsInstaller>();
   container.Install<EconomyInstaller>();
   container.Install<GoodsInstaller>();
   container.Install<ModifierStacksInstaller>();

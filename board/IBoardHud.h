@@ -50,6 +50,8 @@ class IBoardHud {
 
   virtual void DrawTilePanel(MapTile& tile, std::function<void()> openWindow) = 0;
   virtual void ShowTilePanel(bool show) = 0;
+  // Shows or hides the HUD's bottom panel; nothing without a HUD.
+  virtual void DrawBottomPanel(bool show) = 0;
   virtual UIScreen* KioskWindow() const = 0;
   virtual UIScreen* BusinessWindow() const = 0;
   virtual IJailPanel* JailPanel() const = 0;

@@ -54,7 +54,6 @@ void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<FightRestartAdRewardBehavor>().AsTransient();
   container.BindInterfacesTo<FightUnloadController>().AsSingle();
   container.BindInterfacesTo<FightEndController>().AsSingle();
-  container.Bind<IFightEndDialogue>().To<FightEndDialogueLeastForm>().AsSingle();
   container.BindInterfacesTo<FightStorage>().AsSingle();
   container.BindInterfacesTo<FightMigration_1_36_0>().AsSingle();
 }

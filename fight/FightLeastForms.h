@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "engine/task/Task.h"
-#include "fight/IFightEndDialogue.h"
 #include "fight/IFightSlots.h"
 #include "fight/ISuperpunchController.h"
 
@@ -45,13 +43,6 @@ class AllyDragLeastForm final : public IAllyDragInput {
   void Track(Fighter&) override {}
   void Untrack(Fighter&) override {}
   void Tick() override {}
-};
-
-// Least form until DialogsController exists. No dialogue is known, so every fight goes straight to its
-// result.
-class FightEndDialogueLeastForm final : public IFightEndDialogue {
- public:
-  bool Play(std::string_view, std::function<void()>) override { return false; }
 };
 
 // Least form until SuperpunchController exists. No superpunch is ever armed, so there is nothing to count or

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/Game.h"
+#include "board/dialogue/DialogueWindow.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -106,6 +107,17 @@ void HudLink::DrawTilePanel(MapTile& tile, std::function<void()> openWindow) {
 
 void HudLink::ShowTilePanel(bool show) {
   if (GameUI* hud = GameUI::inst()) hud->ShowTilePanel(show);
+}
+
+bool HudLink::IsDialogueOpen() const {
+  const DialogueWindow* window = DialogueWindow::Current();
+  return window && window->IsInDialogue();
+}
+
+void HudLink::OpenDialogue(DialogueWindowData data) { DialogueWindow::inst().Open(std::move(data)); }
+
+void HudLink::DrawBottomPanel(bool show) {
+  if (GameUI* hud = GameUI::inst()) hud->DrawBottomPanel(show);
 }
 
 UIScreen* HudLink::KioskWindow() const {

@@ -7,7 +7,6 @@
 #include "engine/di/Installer.h"
 #include "engine/scene/Object.h"
 #include "goals/quests/IQuestsHud.h"
-#include "hud/DialogueWindowLeastForm.h"
 #include "ui/IHudState.h"
 
 class MButton;
@@ -35,6 +34,7 @@ class HudLink final : public IBoardHud, public IHudState, public IQuestsHud {
   std::optional<engine::Vector3> GoodsContainerPosition() const override;
   void DrawTilePanel(MapTile& tile, std::function<void()> openWindow) override;
   void ShowTilePanel(bool show) override;
+  void DrawBottomPanel(bool show) override;
   UIScreen* KioskWindow() const override;
   UIScreen* BusinessWindow() const override;
   IJailPanel* JailPanel() const override;
@@ -67,11 +67,9 @@ class HudLink final : public IBoardHud, public IHudState, public IQuestsHud {
   // Quests.
   void DrawQuests() override;
   void ShowNewDisctinctReady() override;
-  bool IsDialogueOpen() const override { return dialogueWindow.isInDialogue(); }
-  void OpenDialogue(DialogueWindowData data) override { dialogueWindow.Open(std::move(data)); }
-
-  // The overlay's dialogue window; one for the app, as the overlay is.
-  DialogueWindowLeastForm dialogueWindow;
+  // The overlay's dialogue window, made on first use.
+  bool IsDialogueOpen() const override;
+  void OpenDialogue(DialogueWindowData data) override;
 
  private:
   // The buttons the board lock took taps from, given back when it ends; a rebuilt HUD's are not these.

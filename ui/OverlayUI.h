@@ -13,6 +13,7 @@
 #include "ui/screens/MessageScreen.h"
 
 class CurrenciesView;
+class DialogueWindow;
 class HintScreen;
 class QuickMessageScreen;
 class TransitionScreen;
@@ -57,6 +58,8 @@ class OverlayUI : public engine::Component {
   engine::Ref<QuickMessageScreen> quickMessageScreen;
   engine::Ref<HintScreen> hintScreen;
   engine::Ref<TransitionScreen> transitionScreen;
+  // The dialogue window, made on the overlay by its first use (DialogueWindow::inst).
+  engine::Ref<DialogueWindow> dialogueWindow;
   engine::Ref<UIParticles> uiParticles;
   engine::Ref<engine::ui::Image> shadowMask;
   // The default start point of reward particles.

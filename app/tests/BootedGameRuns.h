@@ -8,11 +8,14 @@
 
 #include "app/HeadlessGame.h"
 #include "board/Game.h"
+#include "board/dialogue/DialogueWindow.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/CodecTestSupport.h"
@@ -47,10 +50,23 @@ class BootedGameRuns : public ::testing::Test {
   // The same, up to the ready game. The boot waits on file work in worker threads as well as on frames, so
   // the frames are paced by real time: on a loaded machine the virtual clock does not race ahead of the
   // workers (which would stretch the boot over minutes of game time, or end the wait before they are done).
-  std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc) {
+  // A fresh game greets the player with the first quest's dialogue, which takes the screen's taps; unless
+  // told to leave it open, the boot taps through it as the player does before playing.
+  std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc, bool tapThroughDialogues = true) {
     auto h = Launch(startUtc);
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
+    if (tapThroughDialogues) TapThroughDialogues();
     return h;
+  }
+  // Taps the skip button of the open dialogue until none is open (a line whose speaker takes the place of
+  // another on the same side shows only after a wait, and the taps do not wait).
+  static void TapThroughDialogues() {
+    for (int taps = 0; taps < 40; ++taps) {
+      DialogueWindow* window = DialogueWindow::Current();
+      if (!window || !window->IsInDialogue()) return;
+      engine::ui::PointerEventData tap;
+      window->_skipButton->OnPointerClick(tap);
+    }
   }
 
   static void Quit(testing_support::Harness& h) {

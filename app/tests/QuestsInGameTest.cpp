@@ -7,11 +7,15 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
+#include "board/dialogue/DialogueWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
@@ -31,6 +35,28 @@ class QuestsInGameTest : public BootedGameRuns {
       if (quest->info()->Id() == id) return quest;
     return nullptr;
   }
+  // "Speaker: line" of the open dialogue, on whichever side the line stands; empty with no dialogue open.
+  static std::string ShownLine() {
+    const DialogueWindow* window = DialogueWindow::Current();
+    if (!window || !window->IsInDialogue()) return {};
+    const std::string left = window->_dialogueLText->text();
+    if (!left.empty()) return window->_nameLText->text() + ": " + left;
+    return window->_nameRText->text() + ": " + window->_dialogueRText->text();
+  }
+  // Taps the skip button until no dialogue is open, waiting out each change of speaker; the lines read.
+  static std::vector<std::string> SkipDialogues(testing_support::Harness& h) {
+    std::vector<std::string> lines;
+    for (int taps = 0; taps < 20; ++taps) {
+      DialogueWindow* window = DialogueWindow::Current();
+      if (!window || !window->IsInDialogue()) break;
+      h.RunFor(0.5);
+      lines.push_back(ShownLine());
+      engine::ui::PointerEventData tap;
+      window->_skipButton->OnPointerClick(tap);
+    }
+    h.RunFor(0.5);
+    return lines;
+  }
   static std::vector<std::string> Drawn() {
     std::vector<std::string> ids;
     for (const auto& drawer : GameUI::inst()->questDrawers)
@@ -45,12 +71,15 @@ TEST_F(QuestsInGameTest, TheFirstQuestRunsFromAFreshStartToItsClaimAndTheNextOne
   engine::LogCapture log;
   std::shared_ptr<IEncryption> cipher;
   {
-    auto h = Boot(start);
+    auto h = Boot(start, false);
     h->RunFor(1.0);
     ASSERT_TRUE(QuestManager::inst());
     EXPECT_TRUE(log.Contains("[Quest] Q_0_01 init"));
     EXPECT_TRUE(log.Contains("[QuestManager] quest: Q_0_01 has been triggered! Is in dialogue: False"));
-    EXPECT_TRUE(log.ContainsPart("[DialogueWindow] DQ_0_01_start: 3 steps"));
+    ASSERT_TRUE(DialogueWindow::Current());
+    EXPECT_EQ(DialogueWindow::Current()->data.info->dialogueID, "DQ_0_01_start");
+    EXPECT_EQ(SkipDialogues(*h), (std::vector<std::string>{"Granny: Welcome to the street. Let's get to work!",
+                                                           "You: Got it.", "Granny: First, get yourself a kiosk."}));
     ASSERT_TRUE(Listed("Q_0_01"));
     EXPECT_EQ(Listed("Q_0_01")->state(), EQuestState::Active);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Q_0_01"}));
@@ -64,6 +93,11 @@ TEST_F(QuestsInGameTest, TheFirstQuestRunsFromAFreshStartToItsClaimAndTheNextOne
 
     QuestManager::inst()->CompleteQuest("Q_0_01", true, false);
     h->RunFor(1.0);
+    ASSERT_TRUE(DialogueWindow::Current()->IsInDialogue()) << "the claim plays the end dialogue";
+    EXPECT_EQ(DialogueWindow::Current()->data.info->dialogueID, "DQ_0_01_end");
+    // The next quest's start dialogue follows the end one.
+    EXPECT_EQ(SkipDialogues(*h), (std::vector<std::string>{"Granny: Well done, here is your share.", "You: Thanks!",
+                                                           "Granny: Welcome to the street. Let's get to work!"}));
     EXPECT_EQ(Listed("Q_0_01"), nullptr);
     const auto& done = Service<IDistrictsCompletedDataController>()->GetCompletedQuestsSum();
     EXPECT_NE(std::find(done.begin(), done.end(), "Q_0_01"), done.end());

@@ -462,13 +462,6 @@ TEST_F(FightEndControllerTest, TheEndDialogueOfTheResultRunsFirstAndAnUnknownOne
   EXPECT_THAT(journal, testing::Contains("popup"));
 }
 
-TEST_F(FightEndControllerTest, TheLeastDialogueKnowsNoneSoTheResultFollowsAtOnce) {
-  FightEndDialogueLeastForm none;
-  bool finished = false;
-  EXPECT_FALSE(none.Play("d_known", [&finished] { finished = true; }));
-  EXPECT_FALSE(finished);
-}
-
 struct BossCase {
   const char* name;
   std::vector<std::int32_t> mobsters;

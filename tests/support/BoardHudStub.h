@@ -35,6 +35,7 @@ class BoardHudStub : public IBoardHud {
   std::optional<engine::Vector3> GoodsContainerPosition() const override { return std::nullopt; }
   void DrawTilePanel(MapTile&, std::function<void()>) override {}
   void ShowTilePanel(bool) override {}
+  void DrawBottomPanel(bool) override {}
   UIScreen* KioskWindow() const override { return nullptr; }
   UIScreen* BusinessWindow() const override { return nullptr; }
   IJailPanel* JailPanel() const override { return nullptr; }

@@ -30,7 +30,7 @@ KEY_PREFIX = "dromak_skin_"
 SPEAKER_PREFIX = "speaker_icon_"
 # The dialogue speakers' ids and their sprites.
 SPEAKERS = [("hero", "dromak_hero"), ("1", "dromak_1"), ("2", "dromak_2"), ("3", "dromak_3"), ("4", "dromak_4"),
-            ("5", "dromak_5")]
+            ("5", "dromak_5"), ("granny", "dromak_granny"), ("thimbler", "dromak_thimbler"), ("boss_0", "dromak_boss_0")]
 # Class: hue of the tint, and the initial on the portrait (Rat, Fighter, Toughguy).
 CLASSES = {0: ((0.32, 0.62, 0.30), "R"), 1: ((0.78, 0.26, 0.22), "F"), 2: ((0.26, 0.42, 0.80), "T")}
 # Rarity: how much of the class colour shows against grey, and the rim colour (Common ... Boss).

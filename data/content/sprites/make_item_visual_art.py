@@ -57,6 +57,10 @@ CHARACTERS = [
     ("3", "3", (170, 110, 70, 255)),
     ("4", "4", (150, 90, 150, 255)),
     ("5", "5", (90, 150, 150, 255)),
+    # The dialogue speakers who are no card: the granny, the thimbles host and district 0's boss.
+    ("granny", "G", (225, 120, 170, 255)),
+    ("thimbler", "T", (200, 150, 40, 255)),
+    ("boss_0", "B", (150, 40, 40, 255)),
 ]
 
 RARITIES = [
