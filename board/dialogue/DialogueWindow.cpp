@@ -71,9 +71,8 @@ void DialogueWindow::Awake() {
   if (!localization) localization = LocatedService<ILocalization>();
   if (!templatesProvider) templatesProvider = LocatedService<IDromakTemplatesProvider>();
   OnAnimationEvent(CharacterAnimEvent, [this](const engine::AnimationEvent&) { OnCharacterAnimEvent(); });
-}
-
-void DialogueWindow::Start() {
+  // Wired as the window wakes rather than at its first frame: the window is made by its first dialogue,
+  // which opens it (and shows a tester the language button) before that frame comes.
   engine::Ref<DialogueWindow> self(this);
   if (_skipButton)
     _skipToken = _skipButton->onClick.AddListener([self] {

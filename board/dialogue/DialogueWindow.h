@@ -91,7 +91,6 @@ class DialogueWindow : public UIWindow<DialogueWindowData>, public engine::Anima
 
  protected:
   void Awake() override;
-  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -344,7 +344,11 @@ TEST_F(DialogueWindowTest, TestersCycleTheLanguageAndTheLineIsDrawnAgain) {
   window->Show(false);
 
   config->IAmTester = true;
+  // A window made by the dialogue it opens with shows the button from its first frame on.
+  engine::Object::DestroyImmediate(&window->gameObject());
+  window = &DialogueWindow::inst();
   Open(Dialogue({{"granny", Side::Left, "a"}}));
+  h.RunFrames(2);
   ASSERT_TRUE(window->_changeLanguageButton->gameObject().activeSelf());
   Tap(window->_changeLanguageButton.get());
   h.RunFrames(2);
