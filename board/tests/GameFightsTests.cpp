@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "board/EHeroState.h"
+#include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
 #include "board/tests/GameFixture.h"
 #include "board/tests/TileWorld.h"
