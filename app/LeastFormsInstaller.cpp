@@ -24,7 +24,6 @@
 #include "features/shop/ShopBinaryCodec.h"
 #include "features/shop/ShopDataProvider.h"
 #include "features/shop/ShopVisualSettingsProvider.h"
-#include "fight/FightEntryLeastForms.h"
 #include "fight/FightLeastForms.h"
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
@@ -83,7 +82,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What the board's way into a fight reaches.
-  container.Bind<IFightBeginController>().To<FightIntroLeastForm>().AsSingle();
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();

@@ -8,6 +8,7 @@
 #include "app/GameFightEntrance.h"
 #include "app/HeroDromakSource.h"
 #include "app/GameFightEndDialogue.h"
+#include "app/GameFightIntroDialogue.h"
 #include "app/LeastFormsInstaller.h"
 #include "backend/ServerTimeInstaller.h"
 #include "backend/profile/MetaProfileSyncInstaller.h"
@@ -171,6 +172,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<app::GameFightEntrance>().AsSingle();
   container.Bind<IFightBoard>().To<app::GameFightBoard>().AsSingle();
   container.Bind<IFightEndDialogue>().To<app::GameFightEndDialogue>().AsSingle();
+  container.Bind<IFightIntroDialogue>().To<app::GameFightIntroDialogue>().AsSingle();
   container.Install<DromakRarityParamsInstaller>();
   container.Install<DromakUnlockConditionsInstaller>();
   container.Bind<IDromakUnlockSources>().To<DromakUnlockSources>().AsSingle();

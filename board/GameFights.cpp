@@ -212,7 +212,7 @@ void Game::PlayFightIntro(const FightData& fight) {
     return;
   }
   engine::Ref<Game> self(this);
-  intro->PlayIntro(fight, [self] {
+  intro->InFightTransition(fight, [self] {
     if (self) self->LoadFightScene();
   });
 }

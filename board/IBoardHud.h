@@ -69,6 +69,8 @@ class IBoardHud {
   virtual void DrawFight(bool show) = 0;
   // The HUD's root canvas fully shown and taking input, as a fight is played under it.
   virtual void ShowRootCanvasOverFight() = 0;
+  // Fades the HUD's root canvas in from transparent, as a fight's intro hands over to the fight.
+  virtual void FadeInRootCanvas() = 0;
 
   // The game scene's UI facade: pre-initialised by the start-up (false when the scene has none), then
   // ticked every frame and given the services.

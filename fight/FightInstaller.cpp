@@ -25,6 +25,7 @@
 #include "fight/GangPresetFightSquad.h"
 #include "fight/IFightBoard.h"
 #include "fight/presentation/FightUIView.h"
+#include "fight/presentation/intro/FightBeginController.h"
 #include "ui/ViewBinding.h"
 
 void FightInstaller::InstallBindings(engine::di::Container& container) {
@@ -53,6 +54,7 @@ void FightInstaller::InstallBindings(engine::di::Container& container) {
   // Made afresh for each watched restart ad, by the rewarded ads' behaviour factory.
   container.Bind<FightRestartAdRewardBehavor>().AsTransient();
   container.BindInterfacesTo<FightUnloadController>().AsSingle();
+  container.BindInterfacesTo<FightBeginController>().AsSingle();
   container.BindInterfacesTo<FightEndController>().AsSingle();
   container.BindInterfacesTo<FightStorage>().AsSingle();
   container.BindInterfacesTo<FightMigration_1_36_0>().AsSingle();

@@ -171,6 +171,10 @@ void HudLink::ShowRootCanvasOverFight() {
   group->alpha = 1;
 }
 
+void HudLink::FadeInRootCanvas() {
+  if (GameUI* hud = GameUI::inst()) hud->EnableRootCanvas();
+}
+
 void HudLink::ShowAreaCompletionScreen() {
   if (GameUI* hud = GameUI::inst()) hud->ShowAreaCompletionScreen();
 }

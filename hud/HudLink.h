@@ -47,6 +47,7 @@ class HudLink final : public IBoardHud, public IHudState, public IQuestsHud {
   void CloseAllWindows(bool triggerVovuridoTransitionEvent) override;
   void DrawFight(bool show) override;
   void ShowRootCanvasOverFight() override;
+  void FadeInRootCanvas() override;
   bool PreInitUI() override;
   void Tick() override;
   void InitFromServices() override;

@@ -18,11 +18,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneContainerHolder.h"
 #include "engine/scene/Template.h"
+#include "fight/BossfightScreenViews.h"
 #include "fight/FightManager.h"
 #include "features/minigames/MiniGamesViews.h"
 #include "fight/FighterTemplates.h"
 #include "fight/presentation/FightSkipAdvertisementView.h"
 #include "fight/presentation/FightUIViews.h"
+#include "fight/presentation/intro/FightIntroViews.h"
 #include "startup/App.h"
 #include "startup/SceneDependenciesInstaller.h"
 #include "startup/SceneManagementInstaller.h"
@@ -138,6 +140,10 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
   FightUIViews::Register();
   // The ad-skip prompt the content carries; no flow opens it yet.
   engine::Templates::Register(FightSkipAdvertisementView::TemplateName, FightSkipAdvertisementView::MakeTemplate());
+  // The boss presentation, which the fight intro loads from the content with the fight.
+  FightIntroViews::Register();
+  // The district boss's offer screen, which its controller loads once the boss content is there.
+  BossfightScreenViews::RegisterTemplate();
   engine::SceneManager::RegisterScene(FightScene, [](engine::Scene) {
     auto& root = engine::GameObject::Create(FightSceneRoot);
     root.AddComponent<engine::SceneContainerHolder>();

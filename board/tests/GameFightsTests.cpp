@@ -134,13 +134,16 @@ class PassingIntro final : public IFightBeginController {
     ++prewarms;
     co_return;
   }
-  void PlayIntro(const FightData& fight, std::function<void()> loadFightScene) override {
+  engine::Event<>& OnTransitionEnded() override { return transitionEnded; }
+  void InFightTransition(const FightData& fight, std::function<void()> loadFightScene) override {
     played.push_back(fight.mobData.type);
     const auto hud = LocatedService<IBoardHud>();
     hudAtIntro = hud ? hud->State() : std::nullopt;
     loadFightScene();
   }
+  void HidePopup() override {}
   void ReleaseIntroViews() override {}
+  engine::Event<> transitionEnded;
   int prewarms = 0;
   std::vector<EFightType> played;
   std::optional<EGameUIState> hudAtIntro;

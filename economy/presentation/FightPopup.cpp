@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "economy/presentation/LootViewRouter.h"
 #include "economy/visuals/DromakVisual.h"
+#include "engine/Exception.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "ui/ColorPresetBundle.h"
@@ -45,6 +47,28 @@ engine::Task<> FightPopup::Show(const FightData& fightData, std::vector<ItemComm
 
 engine::Task<> FightPopup::Hide() { return RewardBasePopup::Hide(EWindowEffectsMode::Default); }
 
+engine::Event<>& FightPopup::CloseClicked() { return CloseButton ? CloseButton->Clicked : _noCloseButton; }
+
+engine::Task<> FightPopup::ShowEncounter(std::shared_ptr<const FightEncounterData> encounter, ResultViewData viewData) {
+  if (!encounter || !encounter->EnemyLeader)
+    return engine::Task<>::FromException(engine::ArgumentNull("An encounter needs its enemy leader."));
+  std::shared_ptr<const ItemVisual> visual;
+  if (encounter->PlayerProfile)
+    visual = std::make_shared<const PvpFightBeginVisual>(encounter->EnemyLeader, encounter->PlayerProfile,
+                                                         encounter->EnemyPortrait, encounter->PlayerPortrait,
+                                                         encounter->PlayerPowerSum, encounter->EnemyPowerSum,
+                                                         encounter->FlipPlayerPortrait);
+  else
+    visual = std::make_shared<const FightBeginVisual>(encounter->EnemyLeader, encounter->PlayerPowerSum,
+                                                      encounter->EnemyPowerSum);
+  return RewardBasePopup::Show(std::move(visual), std::move(viewData), false);
+}
+
+engine::Task<> FightPopup::PrewarmAsync() {
+  engine::Task<LootViewRouter*> router = GetSubviewRouterAsync();
+  co_await router;
+}
+
 FightPopupProvider::FightPopupProvider(std::shared_ptr<IViewProvider> viewProvider)
     : _viewProvider(std::move(viewProvider)) {}
 
@@ -52,6 +76,13 @@ engine::Task<IFightResultPopup*> FightPopupProvider::GetAsync() {
   if (_popup || !_viewProvider)
     return engine::Task<IFightResultPopup*>::FromResult(static_cast<IFightResultPopup*>(_popup.get()));
   return LoadAsync(weak_from_this(), _viewProvider);
+}
+
+engine::Task<IFightEncounterPopup*> FightPopupProvider::GetEncounterAsync() {
+  engine::Task<IFightResultPopup*> load = GetAsync();
+  IFightResultPopup* popup = co_await load;
+  // Every popup this provider answers is the fights' reward popup.
+  co_return static_cast<FightPopup*>(popup);
 }
 
 engine::Task<IFightResultPopup*> FightPopupProvider::LoadAsync(std::weak_ptr<FightPopupProvider> weak,

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "characters/DromakCardSlot.h"
+#include "characters/FightDromakCardDrawer.h"
 #include "characters/ShardMozaicView.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/DromakLootSubview.h"
-#include "characters/FightDromakCardDrawer.h"
+#include "economy/presentation/FightBeginSubview.h"
 #include "economy/presentation/FightEndGlowSpinAnimation.h"
 #include "economy/presentation/FightEndSubview.h"
 #include "economy/presentation/FightEndWindowView.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "ui/UINodes.h"
+#include "ui/screens/ProfileDrawer.h"
 
 namespace LootViewRouterTemplate {
 
@@ -39,6 +41,8 @@ using engine::Vector2;
 
 constexpr engine::Color kBlackout{0.02f, 0.02f, 0.05f, 0.78f};
 constexpr engine::Color kInk{0.97f, 0.95f, 0.9f, 1};
+constexpr engine::Color kEnemyCard{0.55f, 0.16f, 0.18f, 1};
+constexpr engine::Color kPlayerCard{0.2f, 0.34f, 0.58f, 1};
 
 // Anchored at the parent's centre.
 RectTransform& Node(const std::string& name, Transform& parent, Vector2 position, Vector2 size) {
@@ -170,6 +174,25 @@ FightEndWindowView& FightEndWindow(Transform& content) {
   return window;
 }
 
+// A profile card: the portrait on the left, the name at the top, the level under the portrait, the strength.
+ProfileDrawer& ProfileCard(const char* name, Transform& parent, Vector2 position, engine::Color face) {
+  auto& card = Node(name, parent, position, {700, 420});
+  ui_nodes::Plate(card, face, false);
+  auto& drawer = card.gameObject().AddComponent<ProfileDrawer>();
+  drawer.profileImage = &Picture(ui_nodes::Node("Portrait", card, {0, 0.5f}, {150, 20}, {220, 220}));
+  drawer.nameText = &ui_nodes::Label("Name", card, {0, 1}, {1, 1}, {130, -70}, {-300, 70}, 52, kInk);
+  drawer.levelText = &ui_nodes::Label("Level", card, {0, 0.5f}, {0, 0.5f}, {150, -150}, {220, 50}, 40, kInk);
+  drawer.powerText = &ui_nodes::Label("Power", card, {0, 0}, {1, 0}, {130, 130}, {-300, 160}, 44, kInk);
+  return drawer;
+}
+
+// A tester-only power sum, hidden until a subview shows it.
+ui::Text& PowerSum(const char* name, Transform& parent, Vector2 position) {
+  auto& text = ui_nodes::AddText(Node(name, parent, position, {500, 60}), 38, kInk);
+  text.gameObject().SetActive(false);
+  return text;
+}
+
 }  // namespace
 
 engine::Template Make() {
@@ -230,6 +253,19 @@ engine::Template Make() {
         // The window stays closed until a fight's end shows it.
         window.gameObject().SetActive(false);
 
+        // The encounter as a fight opens: the enemy leader's card; in PvP both players' portraits and cards.
+        auto& begin = Subview<FightBeginSubview>(root.transform(), "FightBeginSubview", content);
+        begin._profileDrawer = &ProfileCard("EnemyLeader", *content, {0, 40}, kEnemyCard);
+        begin._playerPowerSumText = &PowerSum("PlayerPowerSum", *content, {-260, -240});
+        begin._enemyPowerSumText = &PowerSum("EnemyPowerSum", *content, {260, -240});
+        auto& pvp = Subview<PvpFightBeginSubview>(root.transform(), "PvpFightBeginSubview", content);
+        pvp._playerPortrait = &Picture(Node("PlayerPortrait", *content, {-260, 380}, {300, 300}));
+        pvp._enemyPortrait = &Picture(Node("EnemyPortrait", *content, {260, 380}, {300, 300}));
+        pvp._playerProfile = &ProfileCard("PlayerProfile", *content, {0, 0}, kPlayerCard);
+        pvp._enemyProfile = &ProfileCard("EnemyProfile", *content, {0, -440}, kEnemyCard);
+        pvp._playerPowerSumText = &PowerSum("PlayerPowerSum", *content, {-260, -700});
+        pvp._enemyPowerSumText = &PowerSum("EnemyPowerSum", *content, {260, -700});
+
         // The trophy's lines stacked down the middle, each a copy of the hidden line template.
         auto& trophy = Subview<TrophySubview>(root.transform(), "TrophySubview", content);
         auto& lines = Node("TrophyContainer", *content, {0, 0}, {700, 400});
@@ -244,7 +280,7 @@ engine::Template Make() {
         line.gameObject().SetActive(false);
         trophy._lineTemplate = &line;
 
-        router._lootViews = {&card, &currency, &list, &box, &none, &shards, &offer, &fightEnd, &trophy};
+        router._lootViews = {&card, &currency, &list, &box, &none, &shards, &offer, &fightEnd, &begin, &pvp, &trophy};
       },
       true);
 }

@@ -75,6 +75,6 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   // its provider, and the trophy popup of won fights, loaded once the game is up and that content is there.
   container.BindInstance(ViewBinding::Of<FightPopup>(_fightPopupAssetReference.RuntimeKey));
   container.BindInstance(ViewBinding::Of<FightTrophyPopup>(_fightTrophyPopupAssetReference.RuntimeKey));
-  container.Bind<IFightResultPopupProvider>().To<FightPopupProvider>().AsSingle();
+  container.BindInterfacesTo<FightPopupProvider>().AsSingle();
   container.BindInterfacesTo<TrophyController>().AsSingle();
 }

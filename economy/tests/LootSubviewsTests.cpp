@@ -9,6 +9,7 @@
 #include "characters/ShardMozaicView.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/DromakLootSubview.h"
+#include "economy/presentation/FightBeginSubview.h"
 #include "economy/presentation/FightEndSubview.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ItemViewTemplates.h"
@@ -72,7 +73,7 @@ class LootSubviewsTest : public ::testing::Test {
 // The shipped router serves every kind it holds by its record type.
 TEST_F(LootSubviewsTest, TheShippedRouterHoldsASubviewPerKind) {
   ASSERT_NE(router, nullptr);
-  EXPECT_EQ(router->_lootViews.size(), 9u);
+  EXPECT_EQ(router->_lootViews.size(), 11u);
   const auto box = std::make_shared<LootboxVisual>(Item("Case", EItemType::Lootbox),
                                                    std::make_shared<ItemCommonVisualDataList>(), nullptr, nullptr, "",
                                                    false);
@@ -84,6 +85,12 @@ TEST_F(LootSubviewsTest, TheShippedRouterHoldsASubviewPerKind) {
   EXPECT_EQ(router->Resolve(&trophy), Find<TrophySubview>(*router));
   const FightEndVisual end(std::make_shared<FightData>(), nullptr);
   EXPECT_EQ(router->Resolve(&end), Find<FightEndSubview>(*router));
+  // The PvP encounter goes to its own body, not to the plain one it derives from.
+  const auto leader = std::make_shared<const DromakProfileData>();
+  const FightBeginVisual begin(leader, 1, 2);
+  EXPECT_EQ(router->Resolve(&begin), Find<FightBeginSubview>(*router));
+  const PvpFightBeginVisual pvp(leader, leader, nullptr, nullptr, 1, 2, false);
+  EXPECT_EQ(router->Resolve(&pvp), Find<PvpFightBeginSubview>(*router));
 }
 
 // A subscription shows its tile without the amount and without triangles; the lose text takes the title

@@ -24,6 +24,8 @@
 #include "fight/FightUIController.h"
 #include "fight/FightUnloadController.h"
 #include "fight/FightingExperienceDataProvider.h"
+#include "fight/IFightBeginController.h"
+#include "fight/presentation/intro/FightBeginController.h"
 #include "fight/tests/FightUnloadFakes.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/FakeLocalization.h"
@@ -222,17 +224,21 @@ TEST(FightInstallersTest, BindTheProvidersForTheConfigurationPhaseWithTheirCodec
   EXPECT_EQ(codecs[0]->DataType().Type, std::type_index(typeid(std::vector<Fight::Data::FightData>)));
   EXPECT_EQ(codecs[1]->DataType().Type, std::type_index(typeid(std::vector<FightingExperienceData>)));
   EXPECT_EQ(container.Resolve<IFightLocalizationProvider>()->AttackLocalized(), "#Main/attack#");
-  // The fight screen's preload, the texts, the fight unload and the fight's end start with the services.
+  // The fight screen's preload, the texts, the fight unload, the intro and the fight's end start with the
+  // services.
   const auto phase2 = container.ResolveAll<IInitializable>();
-  ASSERT_EQ(phase2.size(), 4u);
+  ASSERT_EQ(phase2.size(), 5u);
   EXPECT_EQ(dynamic_cast<IFightUIController*>(phase2[0].get()), container.Resolve<IFightUIController>().get());
   EXPECT_TRUE(dynamic_cast<FightUIController*>(phase2[0].get()));
   EXPECT_EQ(dynamic_cast<IFightUnloadController*>(phase2[2].get()),
             container.Resolve<IFightUnloadController>().get());
   EXPECT_TRUE(dynamic_cast<FightUnloadController*>(phase2[2].get()));
+  const auto intro = std::dynamic_pointer_cast<FightBeginController>(container.Resolve<IFightBeginController>());
+  ASSERT_TRUE(intro);
+  EXPECT_EQ(dynamic_cast<FightBeginController*>(phase2[3].get()), intro.get());
   const auto end = std::dynamic_pointer_cast<FightEndController>(container.Resolve<IFightEndController>());
   ASSERT_TRUE(end);
-  EXPECT_EQ(dynamic_cast<FightEndController*>(phase2[3].get()), end.get());
+  EXPECT_EQ(dynamic_cast<FightEndController*>(phase2[4].get()), end.get());
   EXPECT_TRUE(std::dynamic_pointer_cast<FightAllyResultsController>(container.Resolve<IFightAllyResultsController>()));
   EXPECT_TRUE(std::dynamic_pointer_cast<FightRestartController>(container.Resolve<IFightRestartController>()));
   EXPECT_NE(container.Resolve<FightRestartAdRewardBehavor>(), container.Resolve<FightRestartAdRewardBehavor>())

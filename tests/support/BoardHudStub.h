@@ -48,6 +48,7 @@ class BoardHudStub : public IBoardHud {
   void CloseAllWindows(bool) override {}
   void DrawFight(bool) override {}
   void ShowRootCanvasOverFight() override {}
+  void FadeInRootCanvas() override {}
   bool PreInitUI() override { return false; }
   void Tick() override {}
   void InitFromServices() override {}

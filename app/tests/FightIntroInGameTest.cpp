@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/IHeroStorage.h"
+#include "core/ServiceLocator.h"
+#include "economy/presentation/FightBeginSubview.h"
+#include "economy/presentation/FightPopup.h"
+#include "economy/presentation/ResultView.h"
+#include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "fight/IFightBeginController.h"
+#include "hud/GameUI.h"
+#include "ui/IViewProvider.h"
+#include "ui/screens/ProfileDrawer.h"
+
+namespace fight_intro_in_game_test {
+
+// The whole game, booted headless on the shipped data: a fight tile opens the fight behind the encounter
+// popup, which shows the enemy leader for a second and a half and hands over to the fight.
+class FightIntroInGameTest : public BootedGameRuns {
+ protected:
+  // The encounter body while the popup shows it; none otherwise.
+  static FightBeginSubview* ShownEncounter() {
+    FightPopup* popup = nullptr;
+    const auto views = ServiceLocator::Instance()->Get<IViewProvider>();
+    if (!views || !views->TryGet(popup) || !popup->gameObject().activeInHierarchy()) return nullptr;
+    for (const auto& view : popup->ActiveViews())
+      if (auto* encounter = dynamic_cast<FightBeginSubview*>(view.get())) return encounter;
+    return nullptr;
+  }
+};
+
+TEST_F(FightIntroInGameTest, AFightTileShowsTheEncounterThenHandsOverToTheFight) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  auto* locator = ServiceLocator::Instance();
+  locator->Get<IHeroStorage>()->SetHeroCharacter(0);
+  const auto intro = locator->Get<IFightBeginController>();
+  ASSERT_NE(intro, nullptr);
+  int handedOver = 0;
+  intro->OnTransitionEnded().Subscribe([&handedOver] { ++handedOver; });
+  ASSERT_TRUE(locator->Get<engine::console::DebugConsole>()->Execute("map_goto F1_01").ok);
+
+  FightBeginSubview* encounter = nullptr;
+  ASSERT_TRUE(h->RunUntil([&encounter] { return (encounter = ShownEncounter()) != nullptr; }, 60 * 120))
+      << log.Dump();
+  EXPECT_EQ(encounter->_resultView->_titleText->text(), "ENEMY ENCOUNTER");
+  ASSERT_TRUE(encounter->_profileDrawer);
+  EXPECT_FALSE(encounter->_profileDrawer->nameText->text().empty()) << "the leader's card is drawn";
+  EXPECT_TRUE(Game::gameMode == GameMode::Fight) << "the fight scene is on behind the popup";
+  EXPECT_EQ(handedOver, 0);
+
+  h->RunFor(1.2);
+  EXPECT_NE(ShownEncounter(), nullptr) << "still up before its second and a half";
+  ASSERT_TRUE(h->RunUntil([&handedOver] { return handedOver > 0; }, 60 * 5)) << log.Dump();
+  EXPECT_EQ(ShownEncounter(), nullptr);
+  h->RunFor(1);
+  EXPECT_EQ(handedOver, 1);
+  GameUI* hud = GameUI::inst();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FLOAT_EQ(hud->rootCanvasGroup->alpha, 1) << "the HUD faded back in";
+  Quit(*h);
+  EXPECT_FALSE(log.ContainsPart("No mobsters in mob data")) << log.Dump();
+}
+
+}  // namespace fight_intro_in_game_test
