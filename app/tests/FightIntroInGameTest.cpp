@@ -11,9 +11,12 @@
 #include "economy/presentation/ResultView.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "fight/IBossController.h"
 #include "fight/IFightBeginController.h"
+#include "fight/presentation/BossPresentationScreen.h"
 #include "hud/GameUI.h"
 #include "ui/IViewProvider.h"
 #include "ui/screens/ProfileDrawer.h"
@@ -32,6 +35,14 @@ class FightIntroInGameTest : public BootedGameRuns {
     for (const auto& view : popup->ActiveViews())
       if (auto* encounter = dynamic_cast<FightBeginSubview*>(view.get())) return encounter;
     return nullptr;
+  }
+
+  // The boss presentation while it blocks the screen; none otherwise.
+  static BossPresentationScreen* PresentedBoss() {
+    BossPresentationScreen* screen = nullptr;
+    const auto views = ServiceLocator::Instance()->Get<IViewProvider>();
+    if (!views || !views->TryGet(screen) || !screen->root || !screen->root->blocksRaycasts) return nullptr;
+    return screen;
   }
 };
 
@@ -66,6 +77,34 @@ TEST_F(FightIntroInGameTest, AFightTileShowsTheEncounterThenHandsOverToTheFight)
   EXPECT_FLOAT_EQ(hud->rootCanvasGroup->alpha, 1) << "the HUD faded back in";
   Quit(*h);
   EXPECT_FALSE(log.ContainsPart("No mobsters in mob data")) << log.Dump();
+}
+
+// The district boss's fight: after the encounter the boss flies in from the bottom-left, stays three seconds
+// without a tap and drops out; only then is the fight handed over.
+TEST_F(FightIntroInGameTest, ABossFightPresentsTheBossAfterTheEncounter) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  auto* locator = ServiceLocator::Instance();
+  locator->Get<IHeroStorage>()->SetHeroCharacter(0);
+  const auto intro = locator->Get<IFightBeginController>();
+  ASSERT_NE(intro, nullptr);
+  int handedOver = 0;
+  intro->OnTransitionEnded().Subscribe([&handedOver] { ++handedOver; });
+  locator->Get<IBossController>()->StartBossFight(0);
+
+  ASSERT_TRUE(h->RunUntil([] { return ShownEncounter() != nullptr; }, 60 * 120)) << log.Dump();
+  EXPECT_EQ(Game::inst->currentFightData.mobData.type, EFightType::Bossfight);
+  BossPresentationScreen* boss = nullptr;
+  ASSERT_TRUE(h->RunUntil([&boss] { return (boss = PresentedBoss()) != nullptr; }, 60 * 5)) << log.Dump();
+  EXPECT_LT(boss->bossPicture->transform().localPosition().x, 0) << "from the bottom-left";
+  EXPECT_EQ(handedOver, 0);
+  h->RunFor(3.5);
+  EXPECT_NE(PresentedBoss(), nullptr) << "the boss holds three seconds without a tap";
+  EXPECT_EQ(handedOver, 0);
+  ASSERT_TRUE(h->RunUntil([&handedOver] { return handedOver > 0; }, 60 * 3)) << log.Dump();
+  EXPECT_EQ(PresentedBoss(), nullptr);
+  EXPECT_EQ(handedOver, 1);
+  Quit(*h);
 }
 
 }  // namespace fight_intro_in_game_test
