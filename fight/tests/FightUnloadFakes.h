@@ -9,6 +9,7 @@
 #include "content/IDistrictContentContext.h"
 #include "content/IMapVisualProvider.h"
 #include "content/IRemoteAssetsManager.h"
+#include "engine/Event.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "fight/IFightBeginController.h"
@@ -114,14 +115,17 @@ class MapVisuals final : public IMapVisualProvider {
 class Intro final : public IFightBeginController {
  public:
   explicit Intro(Calls& calls) : calls_(calls) {}
-  engine::Task<> PrewarmIntroAsync() override { co_return; }
-  void PlayIntro(const FightData&, std::function<void()> loadFightScene) override {
+  engine::Event<>& OnTransitionEnded() override { return transitionEnded_; }
+  void InFightTransition(const FightData&, std::function<void()> loadFightScene) override {
     if (loadFightScene) loadFightScene();
   }
+  void HidePopup() override {}
+  engine::Task<> PrewarmIntroAsync() override { co_return; }
   void ReleaseIntroViews() override { calls_.push_back("intro views"); }
 
  private:
   Calls& calls_;
+  engine::Event<> transitionEnded_;
 };
 
 class Restart final : public IFightRestartController {
