@@ -48,6 +48,7 @@
 #include "engine/scene/Template.h"
 #include "engine/localization/LocalizationManager.h"
 #include "features/minigames/MinigameInstaller.h"
+#include "features/minigames/fortunewheel/FortuneWheelInstaller.h"
 #include "features/raids/RaidInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
@@ -201,6 +202,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   auto raids = RaidInstaller::Shipped();
   container.Install(raids);
   container.BindInterfacesTo<MinigameBoard>().AsSingle();
+  container.Install<FortuneWheelInstaller>();
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());

@@ -21,6 +21,7 @@
 #include "fight/BossfightScreenViews.h"
 #include "fight/FightManager.h"
 #include "features/minigames/MiniGamesViews.h"
+#include "features/minigames/fortunewheel/FortuneWheelViews.h"
 #include "fight/FighterTemplates.h"
 #include "fight/presentation/FightSkipAdvertisementView.h"
 #include "fight/presentation/FightUIViews.h"
@@ -130,6 +131,8 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
   GlobalMapViews::Register();
   // The mini-games menu, which the hub loads from the content once the game is up.
   MiniGamesViews::Register();
+  // The fortune wheel's view and canvas, loaded with the mini-games' content.
+  FortuneWheelViews::Register();
   std::vector<AssetReference> worldRefs;
   for (const BoardWorldEntry& world : worlds) worldRefs.emplace_back(world.key);
   engine::Templates::Register(Game::TemplateName, Game::MakeTemplate(std::move(worldRefs)));

@@ -4,6 +4,7 @@
 
 #include "engine/task/Task.h"
 #include "features/minigames/MiniGamesHudUiView.h"
+#include "features/minigames/fortunewheel/NewFortuneWheelView.h"
 #include "ui/IViewProvider.h"
 #include "ui/widgetslots/EHudWidget.h"
 #include "ui/widgetslots/SlotWidgetView.h"
@@ -22,10 +23,11 @@ IMiniGamesTicketsView* MinigameHubViews::TicketsViewOf(IMiniGamesMenuView* menu)
   return dynamic_cast<IMiniGamesTicketsView*>(menu);
 }
 
-// Least form until FortuneWheelController exists. No mini-game brings a screen canvas yet, so there is nothing
-// to wait for and the hub goes on at once.
 engine::Task<bool> MinigameHubViews::LoadWheelCanvas() {
-  co_return true;
+  if (!_viewProvider) co_return false;
+  engine::Task<FortuneWheelScreenCanvas*> load = _viewProvider->GetAsync<FortuneWheelScreenCanvas>();
+  FortuneWheelScreenCanvas* canvas = co_await load;
+  co_return canvas != nullptr;
 }
 
 engine::Task<SlotWidgetView*> MinigameHubViews::LoadWidget() {

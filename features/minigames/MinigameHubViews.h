@@ -18,7 +18,7 @@ class MinigameHubViews final : public IMinigameHubViews {
 
   engine::Task<IMiniGamesMenuView*> LoadMenuView() override;
   IMiniGamesTicketsView* TicketsViewOf(IMiniGamesMenuView* menu) override;
-  // Least form until FortuneWheelController exists. There is no wheel canvas to preload, so it is there.
+  // The wheel's screen canvas, which the hub loads before it takes any game.
   engine::Task<bool> LoadWheelCanvas() override;
   engine::Task<SlotWidgetView*> LoadWidget() override;
 

@@ -19,6 +19,7 @@
 #include "features/minigames/MiniGamesBinaryCodec.h"
 #include "features/minigames/MiniGamesHudUiView.h"
 #include "features/minigames/MinigameDataProvider.h"
+#include "features/minigames/MinigameDialogues.h"
 #include "features/minigames/MinigameHubController.h"
 #include "features/minigames/MinigameHubViews.h"
 #include "features/minigames/MinigameTicketsController.h"
@@ -37,6 +38,7 @@ void MinigameInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<MinigameHubController>().AsSingle();
   container.BindInterfacesTo<MinigameTileController>().AsSingle();
   container.BindInterfacesTo<MinigameTicketsStorageMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<MinigameDialogues>().AsSingle();
 }
 
 void LocationFocusInstaller::InstallBindings(engine::di::Container& container) {
