@@ -28,6 +28,8 @@
 #include "engine/ui/Text.h"
 #include "features/minigames/IMinigameHubController.h"
 #include "features/minigames/IMinigameTicketsController.h"
+#include "features/minigames/fortunewheel/NewFortuneWheelView.h"
+#include "ui/ObservedButton.h"
 #include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
@@ -80,6 +82,11 @@ class MinigamesInGameTest : public BootedGameRuns {
     return looks;
   }
 
+  static NewFortuneWheelView* Wheel() {
+    const auto views = engine::Object::FindObjectsOfType<NewFortuneWheelView>(true);
+    return views.empty() ? nullptr : views.front();
+  }
+
   static SlotWidgetView* Widget() {
     for (SlotWidgetView* view : engine::Object::FindObjectsOfType<SlotWidgetView>(true))
       if (view->gameObject().name().find("Minigames") != std::string::npos) return view;
@@ -89,7 +96,8 @@ class MinigamesInGameTest : public BootedGameRuns {
 
 // The very first start: the widget stands in the HUD with the first-entry ticket and the 8 h to the next
 // one; each lap deals the chance tiles anew, only the wheel among the shipped weights, with its icon; the
-// looks outlast a restart; 8 h later one more ticket is in the economy's save.
+// the wheel's tile opens the wheel with its free ticket; the looks outlast a restart; 8 h later one more
+// ticket is in the economy's save.
 TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRegeneratesATicket) {
   engine::LogCapture log;
   std::shared_ptr<IEncryption> cipher;
@@ -131,29 +139,33 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
     EXPECT_EQ(laps, 3);
     dealt = Looks();
 
-    // A chance tile that shows a mini-game opens it for free; no game is bound yet, so it is not found and
-    // no ticket is added.
+    // A chance tile that shows a mini-game opens it for free: the wheel comes with the ticket it will spend,
+    // and closing it unplayed keeps that ticket.
     MapTile_Chance* first = ChanceTiles().front();
     first->ChangeToMinigame(EMinigameType::FortuneWheel);
     dealt[first->tileID] = "FortuneWheel";
     GoTo(*h, first->tileID);
+    ASSERT_TRUE(h->RunUntil([] { return Wheel() && Wheel()->CloseButton->gameObject().activeInHierarchy(); }, 600))
+        << log.Dump();
+    EXPECT_EQ(tickets->GetTickets(), 2);
+    Wheel()->CloseButton->Clicked.Raise();
     h->RunFrames(5);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "MinigameHubController: FortuneWheel not found")) << log.Dump();
-    EXPECT_EQ(tickets->GetTickets(), 1);
+    EXPECT_FALSE(Wheel()->gameObject().activeSelf());
+    EXPECT_EQ(tickets->GetTickets(), 2);
 
     // Eight hours of play pay the next ticket.
     h->SetStep(30);
     h->RunFor(8 * 3600.0);
     h->SetStep(1.0 / 60);
     h->RunFor(1.1);
-    EXPECT_EQ(tickets->GetTickets(), 2);
-    EXPECT_EQ(Widget()->_counterText->text(), "2");
+    EXPECT_EQ(tickets->GetTickets(), 3);
+    EXPECT_EQ(Widget()->_counterText->text(), "3");
     h->RunFor(2);
     Quit(*h);
   }
   ASSERT_TRUE(cipher);
   const engine::Json economy = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("EconomyModel"))));
-  EXPECT_EQ(economy["Currencies"]["dict"]["MinigameHubTickets"]["amount"], 2) << engine::json::Write(economy);
+  EXPECT_EQ(economy["Currencies"]["dict"]["MinigameHubTickets"]["amount"], 3) << engine::json::Write(economy);
 
   auto h = Boot(start.AddHours(9));
   EXPECT_EQ(Looks(), dealt) << "the chance tiles keep their looks across a restart";

@@ -138,6 +138,11 @@ class Offers final : public IAdOfferController {
     answer = {};
     return answer.Task();
   }
+  engine::Task<std::optional<RewardContainerList>> TryShowRewardMultiplierOffer(RewardContainerList, EAdTarget,
+                                                                                std::vector<CurrencyOpArgs>,
+                                                                                bool) override {
+    return engine::Task<std::optional<RewardContainerList>>::FromResult(std::nullopt);
+  }
   Journal& journal;
   engine::TaskCompletionSource<std::optional<RewardContainerList>> answer;
 };

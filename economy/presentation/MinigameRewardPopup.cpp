@@ -81,3 +81,72 @@ void MinigameRewardPopup::HideAllButtons() {
   if (_endAttemptsView) _endAttemptsView->Hide(EWindowEffectsMode::Default).Forget();
   if (CloseButton) CloseButton->Hide();
 }
+
+MinigameRewardPopup::MinigameRewardPopup(const MinigameRewardPopup& other)
+    : RewardBasePopup(other),
+      AgainButton(other.AgainButton),
+      BigCloseButton(other.BigCloseButton),
+      _endAttemptsView(other._endAttemptsView),
+      _resultView(other._resultView) {}
+
+MinigameRewardPopup::~MinigameRewardPopup() = default;
+
+// The buttons' clicks come out as the popup's own three events; both close buttons are one.
+void MinigameRewardPopup::Awake() {
+  if (AgainButton) AgainButton->Clicked.Subscribe(this, [this] { _againClicked.Raise(); });
+  if (BigCloseButton) BigCloseButton->Clicked.Subscribe(this, [this] { _closeClicked.Raise(); });
+  if (CloseButton) CloseButton->Clicked.Subscribe(this, [this] { _closeClicked.Raise(); });
+  if (_endAttemptsView) _endAttemptsView->WatchAdClicked.Subscribe(this, [this] { _watchAdClicked.Raise(); });
+}
+
+void MinigameRewardPopup::OnDestroy() {
+  if (AgainButton) AgainButton->Clicked.UnsubscribeAll(this);
+  if (BigCloseButton) BigCloseButton->Clicked.UnsubscribeAll(this);
+  if (CloseButton) CloseButton->Clicked.UnsubscribeAll(this);
+  if (_endAttemptsView) _endAttemptsView->WatchAdClicked.UnsubscribeAll(this);
+  _againClicked.Clear();
+  _closeClicked.Clear();
+  _watchAdClicked.Clear();
+}
+
+engine::Task<> MinigameRewardPopup::Show(std::shared_ptr<const ItemVisual> visual, const ResultViewData& viewData) {
+  return RewardBasePopup::Show(std::move(visual), viewData, false);
+}
+
+engine::Task<> MinigameRewardPopup::Hide() {
+  return RewardBasePopup::Hide(EWindowEffectsMode::Default);
+}
+
+void MinigameRewardPopup::SetAgainButtonActive(bool active) {
+  if (!AgainButton) return;
+  if (active)
+    AgainButton->Show();
+  else
+    AgainButton->Hide();
+}
+
+void MinigameRewardPopup::SetBigCloseButtonActive(bool active) {
+  if (!BigCloseButton) return;
+  if (active)
+    BigCloseButton->Show();
+  else
+    BigCloseButton->Hide();
+}
+
+void MinigameRewardPopup::SetCloseButtonActive(bool active) {
+  if (!CloseButton) return;
+  if (active)
+    CloseButton->Show();
+  else
+    CloseButton->Hide();
+}
+
+void MinigameRewardPopup::ShowNoAttempts() {
+  SetAgainButtonActive(false);
+  HideResultContainer().Forget();
+  if (_endAttemptsView) _endAttemptsView->Show().Forget();
+}
+
+void MinigameRewardPopup::HideNoAttempts() {
+  if (_endAttemptsView) _endAttemptsView->Hide(EWindowEffectsMode::Default).Forget();
+}

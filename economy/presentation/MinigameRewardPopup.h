@@ -7,7 +7,9 @@
 #include "engine/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/task/TaskFwd.h"
+#include "features/minigames/IMinigameResultPopup.h"
 
 namespace engine {
 class Animator;
@@ -51,15 +53,48 @@ class EndAttemptsView : public engine::Component {
 
 // The result popup of a mini-game: the reward (or the lose text) with play again, a big close button, the
 // small close button and the out-of-attempts panel.
-class MinigameRewardPopup : public RewardBasePopup {
+class MinigameRewardPopup : public RewardBasePopup, public IMinigameResultPopup {
  public:
+  static constexpr const char* TemplateName = "MinigameRewardPopup";
+
   engine::Ref<BoxWithTextButton> AgainButton;
   engine::Ref<BoxWithTextButton> BigCloseButton;
   engine::Ref<EndAttemptsView> _endAttemptsView;
   engine::Ref<ResultView> _resultView;
 
+  MinigameRewardPopup() = default;
+  // Copies carry the template's parts; the clicks of a copy are its own.
+  MinigameRewardPopup(const MinigameRewardPopup& other);
+  ~MinigameRewardPopup() override;
+
   EndAttemptsView* EndAttempts() const { return _endAttemptsView.get(); }
 
   void ChangeStyle(const ElementUIStylePreset& style) override;
-  void HideAllButtons();
+  void HideAllButtons() override;
+
+  using RewardBasePopup::Hide;
+  using RewardBasePopup::Show;
+  engine::Task<> Show(std::shared_ptr<const ItemVisual> visual, const ResultViewData& viewData) override;
+  engine::Task<> Hide() override;
+  void SetAgainButtonActive(bool active) override;
+  void SetBigCloseButtonActive(bool active) override;
+  void SetCloseButtonActive(bool active) override;
+  void ShowNoAttempts() override;
+  void HideNoAttempts() override;
+  engine::Event<>& AgainClicked() override { return _againClicked; }
+  engine::Event<>& CloseClicked() override { return _closeClicked; }
+  engine::Event<>& WatchAdClicked() override { return _watchAdClicked; }
+
+  // The popup over the loot router: the close cross, play again and the big close button under the result,
+  // and the out-of-attempts panel; it starts hidden.
+  static engine::Template MakeTemplate();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Event<> _againClicked;
+  engine::Event<> _closeClicked;
+  engine::Event<> _watchAdClicked;
 };

@@ -50,6 +50,10 @@ engine::Task<> PopupMediatorView::Show(ResultViewData visualData) {
   loser.Cancel();
 }
 
+engine::Task<> PopupMediatorView::ShowBanner(const ResultViewData& viewData) {
+  return Show(viewData);
+}
+
 engine::Task<> PopupMediatorView::ShowAsync(ResultViewData visualData) {
   engine::Task<> show = Show(std::move(visualData));
   co_await show;

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/task/TaskFwd.h"
+#include "features/minigames/IMinigameResultPopup.h"
 
 namespace engine {
 class Animation;
@@ -18,7 +19,7 @@ class RhombusBackgroundView;
 
 // A short title popup between the steps of a result flow: it plays its start clip, lets the flow go on
 // near the clip's end (or at a tap) and hides itself a little later in real time.
-class PopupMediatorView : public engine::Component {
+class PopupMediatorView : public engine::Component, public IMinigameWinBanner {
  public:
   engine::Ref<engine::Animation> _eventStartAnimation;
   engine::Ref<engine::ui::Text> _mediatrTitle;
@@ -32,6 +33,7 @@ class PopupMediatorView : public engine::Component {
   // Ends at the first of: the wait share of the clip in scaled time, or a tap.
   engine::Task<> Show(ResultViewData visualData);
   engine::Task<> ShowAsync(ResultViewData visualData);
+  engine::Task<> ShowBanner(const ResultViewData& viewData) override;
   void Hide();
   void ChangeStyle(const ResultViewData& visualData);
 

@@ -14,6 +14,8 @@
 #include "economy/presentation/FightTrophyPopup.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/LootViewRouterTemplate.h"
+#include "economy/presentation/MinigameResultViews.h"
+#include "economy/presentation/MinigameRewardPopup.h"
 #include "economy/presentation/PopupDetails.h"
 #include "economy/presentation/PopupMediatorView.h"
 #include "economy/presentation/RewardPopupViewRegistry.h"
@@ -40,6 +42,7 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   engine::Templates::Register(LootViewRouterTemplate::Name, LootViewRouterTemplate::Make());
   engine::Templates::Register(PopupMediatorView::TemplateName, PopupMediatorView::MakeTemplate());
   FightPopupTemplates::Register();
+  engine::Templates::Register(MinigameRewardPopup::TemplateName, MinigameRewardPopup::MakeTemplate());
   // The UI kit binds the shipped bundle when it runs first; one binding serves both.
   if (!container.HasBinding<ColorPresetBundle>())
     container.BindInstance(std::make_shared<ColorPresetBundle>(ColorPresetBundle::Load(_presetBundleFile)));
@@ -77,4 +80,7 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInstance(ViewBinding::Of<FightTrophyPopup>(_fightTrophyPopupAssetReference.RuntimeKey));
   container.BindInterfacesTo<FightPopupProvider>().AsSingle();
   container.BindInterfacesTo<TrophyController>().AsSingle();
+  // The mini-games' result popup, loaded with the result content, and the banner it opens a win with.
+  container.BindInstance(ViewBinding::Of<MinigameRewardPopup>(MinigameRewardPopupKey));
+  container.BindInterfacesTo<MinigameResultViews>().AsSingle();
 }

@@ -13,6 +13,7 @@ class RewardViewInstaller final : public engine::di::Installer {
   static constexpr const char* LootViewRouterKey = "loot_view_router";
   static constexpr const char* FightPopupKey = "fight_popup";
   static constexpr const char* FightTrophyPopupKey = "fight_trophy_popup";
+  static constexpr const char* MinigameRewardPopupKey = "minigame_reward_popup";
 
   // The content file of the shipped colour presets and the content keys of the views.
   explicit RewardViewInstaller(std::string presetBundleFile,

@@ -26,6 +26,7 @@
 #include "features/minigames/MinigameTicketsStorage.h"
 #include "features/minigames/MinigameTicketsStorageMigration_1_36_0.h"
 #include "features/minigames/MinigameTileController.h"
+#include "features/minigames/MinigameUIController.h"
 
 void MinigameInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInstance(ViewBinding::Of<MiniGamesHudUiView>(_menuViewReference.RuntimeKey));
@@ -39,6 +40,7 @@ void MinigameInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<MinigameTileController>().AsSingle();
   container.BindInterfacesTo<MinigameTicketsStorageMigration_1_36_0>().AsSingle();
   container.BindInterfacesTo<MinigameDialogues>().AsSingle();
+  container.BindInterfacesTo<MinigameUIController>().AsSingle();
 }
 
 void LocationFocusInstaller::InstallBindings(engine::di::Container& container) {

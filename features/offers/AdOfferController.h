@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/currency/CurrencyOpArgs.h"
 #include "engine/di/Deps.h"
 #include "engine/task/Task.h"
 #include "features/offers/IAdOfferController.h"
@@ -12,6 +13,11 @@ class AdOfferController final : public IAdOfferController {
 
   engine::Task<std::optional<RewardContainerList>> TryShowRewardMultiplierOffer(RewardContainerPtr, EAdTarget,
                                                                                 const CurrencyOpArgs&,
+                                                                                bool) override {
+    return engine::Task<std::optional<RewardContainerList>>::FromResult(std::nullopt);
+  }
+  engine::Task<std::optional<RewardContainerList>> TryShowRewardMultiplierOffer(RewardContainerList, EAdTarget,
+                                                                                std::vector<CurrencyOpArgs>,
                                                                                 bool) override {
     return engine::Task<std::optional<RewardContainerList>>::FromResult(std::nullopt);
   }

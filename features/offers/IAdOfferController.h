@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "economy/rewards/ILootboxDataProvider.h"
 #include "engine/task/TaskFwd.h"
@@ -17,5 +18,9 @@ class IAdOfferController {
   // `showResultInSameWindow`); none when no offer was made.
   virtual engine::Task<std::optional<RewardContainerList>> TryShowRewardMultiplierOffer(
       RewardContainerPtr reward, EAdTarget target, const CurrencyOpArgs& args,
+      bool showResultInSameWindow) = 0;
+  // The same over several rewards at once, with one context per reward in list order.
+  virtual engine::Task<std::optional<RewardContainerList>> TryShowRewardMultiplierOffer(
+      RewardContainerList rewards, EAdTarget target, std::vector<CurrencyOpArgs> args,
       bool showResultInSameWindow) = 0;
 };

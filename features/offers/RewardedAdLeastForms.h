@@ -1,14 +1,21 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/task/Task.h"
 #include "features/offers/IAdPermissionController.h"
 #include "features/offers/IAdRewardController.h"
 #include "features/offers/IAdsController.h"
 
-// Least form until AdManagerAdsController exists. No ad network runs, so no ad is ever loaded.
+// Least form until AdManagerAdsController exists. No ad network runs, so no ad is ever loaded and a rewarded
+// show fails at once.
 class AdsControllerLeastForm final : public IAdsController {
  public:
   bool IsLoaded(AdType) const override { return false; }
+  void ShowRewarded(std::function<void(const RewardAdEvent&)> callback, std::string rewardId,
+                    EMechanicName mechanicName, EMechanicDetail mechanicDetail) override {
+    if (callback) callback(RewardAdEvent{false, std::move(rewardId), mechanicName, mechanicDetail});
+  }
 };
 
 // Least form until AdPermissionController exists. No ad reward settings are read: every target has no

@@ -119,6 +119,10 @@ class Restart final : public IFightRestartController {
 class Ads final : public IAdsController {
  public:
   bool IsLoaded(AdType type) const override { return loaded && type == AdType::Reward; }
+  void ShowRewarded(std::function<void(const RewardAdEvent&)> callback, std::string, EMechanicName,
+                    EMechanicDetail) override {
+    if (callback) callback(RewardAdEvent{});
+  }
   bool loaded = true;
 };
 

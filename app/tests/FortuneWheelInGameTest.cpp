@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
+#include "core/ServiceLocator.h"
+#include "engine/LogCapture.h"
+#include "engine/fs/File.h"
+#include "engine/input/Input.h"
+#include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Controls.h"
+#include "features/minigames/IMinigameTicketsController.h"
+#include "features/minigames/MiniGamesHudUiView.h"
+#include "features/minigames/fortunewheel/FortuneWheelRotation.h"
+#include "features/minigames/fortunewheel/NewFortuneWheelView.h"
+#include "playerdata/IEncryption.h"
+#include "ui/IHudState.h"
+#include "ui/ObservedButton.h"
+#include "ui/widgetslots/SlotWidgetView.h"
+
+namespace fortune_wheel_in_game_test {
+
+template <class T>
+T* Find() {
+  const auto found = engine::Object::FindObjectsOfType<T>(true);
+  return found.empty() ? nullptr : found.front();
+}
+
+SlotWidgetView* Widget() {
+  for (SlotWidgetView* view : engine::Object::FindObjectsOfType<SlotWidgetView>(true))
+    if (view->gameObject().name().find("Minigames") != std::string::npos) return view;
+  return nullptr;
+}
+
+// The whole game over the shipped data, played through the screen as a player would.
+class FortuneWheelInGameTest : public BootedGameRuns {
+ protected:
+  static void Tap(testing_support::Harness& h, engine::Vector2 at) {
+    engine::Input::QueueMouseButton(0, true, at);
+    h.RunFrames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    h.RunFrames(2);
+  }
+  // Press, a drag to the right in even steps one frame apart, and release.
+  static void Swipe(testing_support::Harness& h, engine::Vector2 from, float dx, int steps) {
+    engine::Input::QueueMouseButton(0, true, from);
+    h.RunFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+      engine::Input::QueueMouseMove({from.x + dx * static_cast<float>(i) / static_cast<float>(steps), from.y});
+      h.RunFrames(1);
+    }
+    engine::Input::QueueMouseButton(0, false, {from.x + dx, from.y});
+    h.RunFrames(1);
+  }
+};
+
+// The first entry's ticket plays the wheel from the mini-games menu: it flies in over the board, a weak
+// swipe snaps back, a strong one spins it onto its drawn segment, the ticket is spent, the prize granted
+// and the weights saved.
+TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  auto tickets = ServiceLocator::Instance()->Get<IMinigameTicketsController>();
+  std::shared_ptr<IEncryption> cipher = ServiceLocator::Instance()->Get<IEncryption>();
+  ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600)) << log.Dump();
+  h->RunFor(1);
+  ASSERT_EQ(tickets->GetTickets(), 1);
+
+  Tap(*h, ScreenPointOf(*Widget()->ObservedButton()));
+  ASSERT_TRUE(h->RunUntil([] { return Find<MiniGamesHudUiView>() && Find<MiniGamesHudUiView>()->IsMenuOpen(); }, 600))
+      << log.Dump();
+  h->RunFor(0.5);
+  MiniGamesHudUiView* menu = Find<MiniGamesHudUiView>();
+  engine::ui::Button* wheelEntry = nullptr;
+  for (const MiniGameVariant& variant : menu->_mingameChoiceGroup)
+    if (variant.MinigameType == EMinigameType::FortuneWheel) wheelEntry = variant.OpenButton.get();
+  ASSERT_TRUE(wheelEntry);
+  Tap(*h, ScreenPointOf(*wheelEntry));
+
+  ASSERT_TRUE(h->RunUntil([] { return Find<NewFortuneWheelView>() && Find<NewFortuneWheelView>()->CloseButton &&
+                                      Find<NewFortuneWheelView>()->CloseButton->gameObject().activeInHierarchy(); },
+                          600))
+      << log.Dump();
+  NewFortuneWheelView* view = Find<NewFortuneWheelView>();
+  FortuneWheelRotation* wheel = view->RotationView();
+  ASSERT_TRUE(Game::inst && Game::inst->gameObject().activeInHierarchy()) << "the board stays behind the wheel";
+  EXPECT_EQ(wheel->State(), EFortuneWheelState::Waiting);
+  const engine::Vector2 middle = ScreenPointOf(*wheel);
+
+  // A tap is no swipe: the wheel stays and the hint is there.
+  Tap(*h, middle);
+  h->RunFor(0.2);
+  EXPECT_EQ(wheel->State(), EFortuneWheelState::Waiting);
+  EXPECT_TRUE(view->_tooltip->activeSelf());
+
+  Swipe(*h, middle, 240, 4);
+  EXPECT_EQ(wheel->State(), EFortuneWheelState::Stopped);
+  EXPECT_FALSE(view->_tooltip->activeSelf());
+  EXPECT_FALSE(view->CloseButton->gameObject().activeSelf());
+  ASSERT_TRUE(wheel->CurrentSpin());
+  const std::int32_t segment = wheel->CurrentSpin()->segment;
+  // The spin runs its five seconds at most, then the wheel goes.
+  ASSERT_TRUE(h->RunUntil([&] { return !view->gameObject().activeSelf(); }, 60 * 8));
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  EXPECT_EQ(tickets->GetTickets(), 0);
+  const float width = 360.0f / 12;
+  float off = wheel->Angle() - width * static_cast<float>(segment);
+  off = std::fmod(off + 720.0f, 360.0f);
+  EXPECT_TRUE(off <= 0.47f * width || off >= 360 - 0.23f * width) << wheel->Angle() << " for " << segment;
+
+  h->RunFor(3);
+  Quit(*h);
+  const engine::Json save = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("FortuneWheelStorageModel"))));
+  EXPECT_EQ(save["LastResultSegment"], segment) << engine::json::Write(save);
+  EXPECT_EQ(save["CurrentWeightsBySegment"].size(), 12u) << engine::json::Write(save);
+  EXPECT_EQ(save["Version"], "1.41.0");
+}
+
+}  // namespace fortune_wheel_in_game_test
