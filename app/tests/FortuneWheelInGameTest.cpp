@@ -14,6 +14,11 @@
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "economy/presentation/MinigameRewardPopup.h"
+#include "engine/ui/Text.h"
+#include "economy/currency/Economy.h"
+#include "features/minigames/IMinigameHubController.h"
+#include "features/minigames/fortunewheel/IFortuneWheelStorage.h"
 #include "features/minigames/IMinigameTicketsController.h"
 #include "features/minigames/MiniGamesHudUiView.h"
 #include "features/minigames/fortunewheel/FortuneWheelRotation.h"
@@ -25,10 +30,20 @@
 
 namespace fortune_wheel_in_game_test {
 
+// The shipped wheel's USD_S segment.
+constexpr std::int32_t kUsdSegment = 2;
+
 template <class T>
 T* Find() {
   const auto found = engine::Object::FindObjectsOfType<T>(true);
   return found.empty() ? nullptr : found.front();
+}
+
+// Some active text of the scene reads `text`.
+bool ShownText(const std::string& text) {
+  for (engine::ui::Text* shown : engine::Object::FindObjectsOfType<engine::ui::Text>(false))
+    if (shown->gameObject().activeInHierarchy() && shown->text() == text) return true;
+  return false;
 }
 
 SlotWidgetView* Widget() {
@@ -61,7 +76,7 @@ class FortuneWheelInGameTest : public BootedGameRuns {
 
 // The first entry's ticket plays the wheel from the mini-games menu: it flies in over the board, a weak
 // swipe snaps back, a strong one spins it onto its drawn segment, the ticket is spent, the prize granted
-// and the weights saved.
+// and the weights saved; the prize shows in the result popup, whose big close goes back to the board.
 TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
   engine::LogCapture log;
   auto h = Boot(start);
@@ -70,6 +85,14 @@ TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
   ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600)) << log.Dump();
   h->RunFor(1);
   ASSERT_EQ(tickets->GetTickets(), 1);
+  // Only the USD segment has weight, so the draw is known.
+  IFortuneWheelStorage::Weights weights;
+  for (std::int32_t i = 0; i < 12; ++i) weights[i] = i == kUsdSegment ? 100.0f : 0.0f;
+  ServiceLocator::Instance()->Get<IFortuneWheelStorage>()->SetSpinResult(-1, start, weights);
+  const std::int32_t usdBefore = Economy::Get(EItemType::USD).amount;
+  std::vector<MinigameEndedEventData> ended;
+  auto endedSubscription = ServiceLocator::Instance()->Get<IMinigameHubController>()->Ended().Subscribe(
+      [&](const MinigameEndedEventData& record) { ended.push_back(record); });
 
   Tap(*h, ScreenPointOf(*Widget()->ObservedButton()));
   ASSERT_TRUE(h->RunUntil([] { return Find<MiniGamesHudUiView>() && Find<MiniGamesHudUiView>()->IsMenuOpen(); }, 600))
@@ -104,6 +127,7 @@ TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
   EXPECT_FALSE(view->CloseButton->gameObject().activeSelf());
   ASSERT_TRUE(wheel->CurrentSpin());
   const std::int32_t segment = wheel->CurrentSpin()->segment;
+  EXPECT_EQ(segment, kUsdSegment);
   // The spin runs its five seconds at most, then the wheel goes.
   ASSERT_TRUE(h->RunUntil([&] { return !view->gameObject().activeSelf(); }, 60 * 8));
   EXPECT_FALSE(view->gameObject().activeSelf());
@@ -113,10 +137,31 @@ TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
   off = std::fmod(off + 720.0f, 360.0f);
   EXPECT_TRUE(off <= 0.47f * width || off >= 360 - 0.23f * width) << wheel->Angle() << " for " << segment;
 
+  // The banner, then the prize in the result popup; out of tickets and without an ad there is only the big
+  // close, which takes the player back to the board.
+  ASSERT_EQ(ended.size(), 1u);
+  ASSERT_TRUE(ended.front().Reward());
+  EXPECT_EQ(ended.front().Reward()->Id, "USD_S");
+  const std::int32_t won = Economy::Get(EItemType::USD).amount - usdBefore;
+  EXPECT_GE(won, 5);
+  EXPECT_LE(won, 10);
+  ASSERT_TRUE(h->RunUntil([] { return ShownText("Prize!"); }, 60 * 5)) << log.Dump();
+  MinigameRewardPopup* popup = Find<MinigameRewardPopup>();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(h->RunUntil([&] { return popup->BigCloseButton->gameObject().activeInHierarchy(); }, 60 * 3));
+  EXPECT_FALSE(popup->AgainButton->gameObject().activeSelf());
+  EXPECT_EQ(popup->BigCloseButton->_text->text(), "CLOSE");
+  Tap(*h, ScreenPointOf(*popup->BigCloseButton));
+  ASSERT_TRUE(h->RunUntil([&] { return !popup->gameObject().activeSelf(); }, 60 * 3));
+  EXPECT_FALSE(ServiceLocator::Instance()->Get<IMinigameHubController>()->CurrentMinigame());
+
   h->RunFor(3);
   Quit(*h);
   const engine::Json save = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("FortuneWheelStorageModel"))));
-  EXPECT_EQ(save["LastResultSegment"], segment) << engine::json::Write(save);
+  EXPECT_EQ(save["LastResultSegment"], kUsdSegment) << engine::json::Write(save);
+  // The winner is back at its base weight, the others grew by their increments.
+  EXPECT_EQ(save["CurrentWeightsBySegment"][std::to_string(kUsdSegment)], 14) << engine::json::Write(save);
+  EXPECT_EQ(save["CurrentWeightsBySegment"]["0"], 0.5) << engine::json::Write(save);
   EXPECT_EQ(save["CurrentWeightsBySegment"].size(), 12u) << engine::json::Write(save);
   EXPECT_EQ(save["Version"], "1.41.0");
 }
