@@ -16,6 +16,7 @@
 #include "ui/ViewBinding.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "features/minigames/LocationFocusController.h"
+#include "features/minigames/MinigameCheats.h"
 #include "features/minigames/MiniGamesBinaryCodec.h"
 #include "features/minigames/MiniGamesHudUiView.h"
 #include "features/minigames/MinigameDataProvider.h"
@@ -41,6 +42,7 @@ void MinigameInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<MinigameTicketsStorageMigration_1_36_0>().AsSingle();
   container.BindInterfacesTo<MinigameDialogues>().AsSingle();
   container.BindInterfacesTo<MinigameUIController>().AsSingle();
+  container.Bind<MinigameCheats>().To<MinigameCheats>().AsSingle().NonLazy();
 }
 
 void LocationFocusInstaller::InstallBindings(engine::di::Container& container) {
