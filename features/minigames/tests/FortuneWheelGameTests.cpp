@@ -17,6 +17,9 @@
 #include "features/minigames/IMinigameDialogues.h"
 #include "board/dialogue/DialogueInfo.h"
 #include "board/dialogue/DialogueWindowData.h"
+#include "engine/codec/BinaryReader.h"
+#include "engine/codec/BinaryWriter.h"
+#include "features/minigames/fortunewheel/FortuneWheelBinaryCodec.h"
 #include "features/minigames/fortunewheel/FortuneWheelController.h"
 #include "features/minigames/fortunewheel/FortuneWheelDataProvider.h"
 #include "features/minigames/fortunewheel/FortuneWheelDialogueController.h"
@@ -136,6 +139,16 @@ TEST(FortuneWheelDataProviderTest, TheShippedTableGivesTwelveSegmentsWithTheirPr
   // The segments beside the two cases stop on the edge.
   EXPECT_TRUE(provider->IsOnTheEdge(8) && provider->IsOnTheEdge(10) && provider->IsOnTheEdge(0));
   EXPECT_FALSE(provider->IsOnTheEdge(9) || provider->IsOnTheEdge(11));
+}
+
+TEST(FortuneWheelDataProviderTest, TheSnapshotCodecKeepsTheRows) {
+  const std::vector<NewFortuneWheelData> rows = {{0, "RUB_S", 18, 0.5f, 1}, {7, "", -2.25f, -1, 0}};
+  FortuneWheelBinaryCodec codec;
+  engine::BinaryWriter writer;
+  codec.Write(writer, &rows);
+  const engine::Bytes bytes = writer.Take();
+  engine::BinaryReader reader(bytes);
+  EXPECT_EQ(*std::static_pointer_cast<const std::vector<NewFortuneWheelData>>(codec.Read(reader)), rows);
 }
 
 TEST(FortuneWheelDataProviderTest, BadRowsGiveSegmentsWithoutPrizeAndValuesAreReadAsConfigured) {
