@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "economy/presentation/FightPopupTemplates.h"
 #include "economy/presentation/MinigameRewardPopup.h"
 #include "engine/render/Sprite.h"
