@@ -9,6 +9,7 @@
 #include "app/HeroDromakSource.h"
 #include "app/GameFightEndDialogue.h"
 #include "app/GameFightIntroDialogue.h"
+#include "app/GameMinigameDialogues.h"
 #include "app/LeastFormsInstaller.h"
 #include "backend/ServerTimeInstaller.h"
 #include "backend/profile/MetaProfileSyncInstaller.h"
@@ -174,6 +175,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IFightBoard>().To<app::GameFightBoard>().AsSingle();
   container.Bind<IFightEndDialogue>().To<app::GameFightEndDialogue>().AsSingle();
   container.Bind<IFightIntroDialogue>().To<app::GameFightIntroDialogue>().AsSingle();
+  container.Bind<IMinigameDialogues>().To<app::GameMinigameDialogues>().AsSingle();
   container.Install<DromakRarityParamsInstaller>();
   container.Install<DromakUnlockConditionsInstaller>();
   container.Bind<IDromakUnlockSources>().To<DromakUnlockSources>().AsSingle();

@@ -5,6 +5,7 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroStorage.h"
+#include "board/dialogue/DialogueWindow.h"
 #include "core/ServiceLocator.h"
 #include "economy/presentation/FightBeginSubview.h"
 #include "economy/presentation/FightPopup.h"
@@ -94,16 +95,26 @@ TEST_F(FightIntroInGameTest, ABossFightPresentsTheBossAfterTheEncounter) {
 
   ASSERT_TRUE(h->RunUntil([] { return ShownEncounter() != nullptr; }, 60 * 120)) << log.Dump();
   EXPECT_EQ(Game::inst->currentFightData.mobData.type, EFightType::Bossfight);
+  // District 0's boss opens with its dialogue: the intro hands over as the window opens, and the boss is
+  // presented once the player has gone through the lines.
+  const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
+  ASSERT_TRUE(h->RunUntil(inDialogue, 60 * 5)) << log.Dump();
+  EXPECT_EQ(handedOver, 1) << "handed over when the dialogue window opens";
+  EXPECT_EQ(PresentedBoss(), nullptr) << "no boss before the lines are gone through";
+  // A tap a line, each waited out only until the next line shows, so the boss is caught as it comes in.
+  for (int line = 0; line < 4 && inDialogue(); ++line) {
+    const int step = DialogueWindow::Current()->CurrentStep();
+    DialogueWindow::Current()->Skip();
+    h->RunUntil([&] { return !inDialogue() || DialogueWindow::Current()->CurrentStep() != step; }, 60);
+  }
+  ASSERT_FALSE(inDialogue());
   BossPresentationScreen* boss = nullptr;
   ASSERT_TRUE(h->RunUntil([&boss] { return (boss = PresentedBoss()) != nullptr; }, 60 * 5)) << log.Dump();
-  EXPECT_LT(boss->bossPicture->transform().localPosition().x, 0) << "from the bottom-left";
-  EXPECT_EQ(handedOver, 0);
+  EXPECT_LT(boss->bossPicture->transform().localPosition().x, 0) << "from the last line's side, the left";
   h->RunFor(3.5);
   EXPECT_NE(PresentedBoss(), nullptr) << "the boss holds three seconds without a tap";
-  EXPECT_EQ(handedOver, 0);
-  ASSERT_TRUE(h->RunUntil([&handedOver] { return handedOver > 0; }, 60 * 3)) << log.Dump();
-  EXPECT_EQ(PresentedBoss(), nullptr);
-  EXPECT_EQ(handedOver, 1);
+  ASSERT_TRUE(h->RunUntil([] { return PresentedBoss() == nullptr; }, 60 * 3)) << log.Dump();
+  EXPECT_EQ(handedOver, 1) << "handed over once";
   Quit(*h);
 }
 

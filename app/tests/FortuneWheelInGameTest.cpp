@@ -7,6 +7,7 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
+#include "board/dialogue/DialogueWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
@@ -104,6 +105,16 @@ TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
     if (variant.MinigameType == EMinigameType::FortuneWheel) wheelEntry = variant.OpenButton.get();
   ASSERT_TRUE(wheelEntry);
   Tap(*h, ScreenPointOf(*wheelEntry));
+
+  // The first open plays the wheel's dialogue: a tap a line goes through it.
+  const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
+  ASSERT_TRUE(h->RunUntil(inDialogue, 600)) << log.Dump();
+  for (int line = 0; line < 4 && inDialogue(); ++line) {
+    const int step = DialogueWindow::Current()->CurrentStep();
+    DialogueWindow::Current()->Skip();
+    h->RunUntil([&] { return !inDialogue() || DialogueWindow::Current()->CurrentStep() != step; }, 60);
+  }
+  ASSERT_FALSE(inDialogue());
 
   ASSERT_TRUE(h->RunUntil([] { return Find<NewFortuneWheelView>() && Find<NewFortuneWheelView>()->CloseButton &&
                                       Find<NewFortuneWheelView>()->CloseButton->gameObject().activeInHierarchy(); },

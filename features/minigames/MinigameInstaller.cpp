@@ -20,7 +20,6 @@
 #include "features/minigames/MiniGamesBinaryCodec.h"
 #include "features/minigames/MiniGamesHudUiView.h"
 #include "features/minigames/MinigameDataProvider.h"
-#include "features/minigames/MinigameDialogues.h"
 #include "features/minigames/MinigameHubController.h"
 #include "features/minigames/MinigameHubViews.h"
 #include "features/minigames/MinigameTicketsController.h"
@@ -40,7 +39,6 @@ void MinigameInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<MinigameHubController>().AsSingle();
   container.BindInterfacesTo<MinigameTileController>().AsSingle();
   container.BindInterfacesTo<MinigameTicketsStorageMigration_1_36_0>().AsSingle();
-  container.BindInterfacesTo<MinigameDialogues>().AsSingle();
   container.BindInterfacesTo<MinigameUIController>().AsSingle();
   container.Bind<MinigameCheats>().To<MinigameCheats>().AsSingle().NonLazy();
 }

@@ -200,7 +200,6 @@ TEST(FightBinaryCodecsTest, TheSnapshotCodecsKeepEveryField) {
 }
 
 TEST(FightInstallersTest, BindTheProvidersForTheConfigurationPhaseWithTheirCodecsAndTheTexts) {
-  fight_unload_fakes::Calls calls;
   engine::di::Container container;
   container.Bind<IRemoteConfigs>().FromInstance(
       std::make_shared<OneTableConfigs>(std::nullopt, Table({Row(0, "Attack", 0.5f)})));
@@ -209,7 +208,6 @@ TEST(FightInstallersTest, BindTheProvidersForTheConfigurationPhaseWithTheirCodec
   // What the fight unload reaches beyond the fight.
   container.Bind<IScenesController>().FromInstance(std::make_shared<fight_unload_fakes::Scenes>());
   container.BindInterfacesTo<FeatureUnloadScheduler>().AsSingle();
-  container.Bind<IFightBeginController>().FromInstance(std::make_shared<fight_unload_fakes::Intro>(calls));
   container.Install<FightInstaller>();
   container.Install<FightExperienceInstaller>();
   const auto phase1 = container.ResolveAll<IConfigDataProviderInitializer>();
