@@ -5,6 +5,8 @@
 #include "board/windows/BusinessWindow.h"
 #include "board/windows/KioskWindow.h"
 #include "core/ServiceLocator.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +31,7 @@
 #include "hud/UIGoodsContainer.h"
 #include "hud/UILiveOpsContainer.h"
 #include "hud/drawers/DiceUI.h"
+#include "hud/drawers/MapQuestProgressView.h"
 #include "hud/drawers/QuestDrawerView.h"
 #include "ui/screens/EnemyScreen.h"
 #include "ui/screens/MenuScreen.h"
@@ -180,12 +183,65 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   column.childControlWidth = column.childControlHeight = false;
   column.childForceExpandWidth = column.childForceExpandHeight = false;
   hud.questContainer = &questsRt;
-  auto& questRt = Node("QuestDrawer", root, {0, 1}, {0, 0}, {300, 90});
-  Plate(questRt, {0.96f, 0.93f, 0.85f, 0.9f});
-  auto& quest = questRt.gameObject().AddComponent<QuestDrawerView>();
-  quest.titleText = &AddText(Node("Title", questRt, {0.5f, 0.5f}, {0, 0}, {280, 80}), 34, kDarkInk);
+  // A quest entry: its goal's icon, its title and its progress bar, a tick once it is completed; a tap
+  // opens its details window.
+  auto& questRt = Node("QuestDrawer", root, {0, 1}, {0, 0}, {300, 110});
+  // Inactive while it is put together, so its observed button finds the toolkit button when it wakes.
   questRt.gameObject().SetActive(false);
+  auto& questFace = Plate(questRt, {0.96f, 0.93f, 0.85f, 0.9f}, true);
+  auto& questToolkit = questRt.gameObject().AddComponent<engine::ui::Button>();
+  questToolkit.targetGraphic = &questFace;
+  auto& questButton = questRt.gameObject().AddComponent<ObservedButton>();
+  questButton.Button = &questToolkit;
+  auto& quest = questRt.gameObject().AddComponent<QuestDrawerView>();
+  quest.rootT = &questRt;
+  quest._button = &questButton;
+  quest._icon = &Plate(Node("Icon", questRt, {0, 0.5f}, {44, 8}, {68, 68}), engine::Color::white());
+  quest._icon->preserveAspect = true;
+  auto& questTitle = AddText(Node("Title", questRt, {0.5f, 0.5f}, {38, 12}, {210, 80}), 26, kDarkInk);
+  questTitle.alignment = engine::ui::TextAlignment::Left;
+  quest._descText = &questTitle;
+  auto& questTrack = Node("Track", questRt, {0.5f, 0}, {0, 12}, {280, 12});
+  Plate(questTrack, {0.75f, 0.71f, 0.63f, 1});
+  auto& questFill = Plate(Node("Fill", questTrack, {0, 0}, {1, 1}, {}, {}), {0.3f, 0.66f, 0.36f, 1});
+  questFill.type = engine::ui::Image::Type::Filled;
+  questFill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  questFill.SetFillAmount(0);
+  quest._progressbar = &questFill;
+  auto& questOpen = Node("Incomplete", questRt, {1, 1}, {-16, -16}, {18, 18});
+  Plate(questOpen, {0.85f, 0.55f, 0.2f, 1});
+  quest._incompleteGroup = &questOpen.gameObject();
+  auto& questDone = Node("Complete", questRt, {1, 1}, {-22, -22}, {34, 34});
+  Plate(questDone, {0.3f, 0.66f, 0.36f, 1});
+  questDone.gameObject().SetActive(false);
+  quest._completeGroup = &questDone.gameObject();
+  // A completed entry's tick pulses until it is claimed.
+  auto pulse = std::make_shared<engine::AnimationClip>();
+  pulse->name = "QuestCompletePulse";
+  pulse->length = 0.8f;
+  pulse->loop = true;
+  for (auto axis : {engine::ClipProperty::LocalScaleX, engine::ClipProperty::LocalScaleY})
+    pulse->curves.push_back({"Complete", axis, engine::AnimationCurve({{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}), {}, {}});
+  auto& questAnimation = questRt.gameObject().AddComponent<engine::Animation>();
+  questAnimation.playAutomatically = false;
+  questAnimation.wrapMode = engine::WrapMode::Loop;
+  questAnimation.SetClip(pulse);
+  quest._animation = &questAnimation;
   hud.questDrawerTemplate = &quest;
+
+  // The district's quest line over the quest list: "<district> <done> / <total>" and its bar.
+  auto& lineRt = Node("DistrictQuests", root, {0.5f, 0.5f}, {0, 395}, {300, 70});
+  Plate(lineRt, {0.1f, 0.1f, 0.12f, 0.6f});
+  auto& line = lineRt.gameObject().AddComponent<MapQuestProgressView>();
+  line._text = &AddText(Node("Text", lineRt, {0.5f, 1}, {0, -24}, {290, 40}), 28, kPaper);
+  auto& lineTrack = Node("Track", lineRt, {0.5f, 0}, {0, 14}, {280, 12});
+  Plate(lineTrack, {0.3f, 0.3f, 0.32f, 1});
+  auto& lineFill = Plate(Node("Fill", lineTrack, {0, 0}, {1, 1}, {}, {}), {0.95f, 0.75f, 0.25f, 1});
+  lineFill.type = engine::ui::Image::Type::Filled;
+  lineFill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  lineFill.SetFillAmount(0);
+  line._progressBar = &lineFill;
+  lineRt.gameObject().AddComponent<MapQuestProgressUIController>().view = &line;
 
   // The dice readout, hidden until shown.
   auto& diceRt = Node("Dice", root, {0.5f, 0.5f}, {0, 0}, {300, 140});

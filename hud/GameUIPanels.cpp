@@ -86,7 +86,7 @@ void GameUI::DrawQuests() {
     for (std::size_t i = 0; i < shown.size(); ++i) {
       QuestDrawerView& drawer = engine::Instantiate(*questDrawerTemplate, questContainer.get());
       drawer.gameObject().SetActive(true);
-      drawer.SetQuestTriggerLocalization(_questTriggerLocalizationController);
+      drawer.Setup(_questTriggerLocalizationController);
       questDrawers.emplace_back(&drawer);
     }
   }
@@ -102,7 +102,7 @@ QuestDrawerView* GameUI::FindQuestDrawer(std::string_view questId) const {
 
 void GameUI::OpenQuestWindow(const ::Quest& quest) {
   if (!questDrawerTemplate) return;
-  questDrawerTemplate->SetQuestTriggerLocalization(_questTriggerLocalizationController);
+  questDrawerTemplate->Setup(_questTriggerLocalizationController);
   questDrawerTemplate->OpenQuestWindow(quest);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/globalization/CultureInfo.h"
 #include "engine/text/Format.h"
 #include "features/offers/ISpecialOffersStorage.h"
+#include "goals/quests/IQuestTriggerLocalizationController.h"
 #include "goals/quests/IQuestsStorage.h"
 #include "ui/IMonetizationLocalizationProvider.h"
 #include "features/shop/INotEnoughPopupController.h"
@@ -105,15 +106,16 @@ void UI::Init(std::shared_ptr<IEventTriggersController> eventTriggersController,
 }
 
 void UI::InitFromServices() {
-  // Least form until ShopStorage exists. The shop storage, shop purchases, announcement manager and
-  // quest-trigger texts are not built, so they stay absent.
+  // Least form until ShopStorage exists. The shop storage, shop purchases and announcement manager are not
+  // built, so they stay absent.
   Init(LocatedService<IEventTriggersController>(), LocatedService<IShopUiController>(), LocatedService<INotEnoughPopupController>(),
        LocatedService<IQuestsStorage>(), LocatedService<IEnergyController>(), LocatedService<IDistrictsStorage>(), LocatedService<ISpecialOffersStorage>(),
        nullptr, LocatedService<IGoodsController>(), LocatedService<IMiscInfoDataProvider>(), LocatedService<IPremiumDataProvider>(),
        LocatedService<IWidgetSlotsController>(), LocatedService<IViewProvider>(), nullptr, LocatedService<IAuthorityController>(),
        nullptr, LocatedService<IHeroController>(), LocatedService<IHeroStorage>(), LocatedService<IPlayerExperienceController>(),
        LocatedService<IDromaksController>(), LocatedService<ITutorialController>(), LocatedService<IDromakVisualProvider>(),
-       LocatedService<ILocalization>(), LocatedService<IRemoteAssetsManager>(), nullptr);
+       LocatedService<ILocalization>(), LocatedService<IRemoteAssetsManager>(),
+       LocatedService<IQuestTriggerLocalizationController>());
 }
 
 void UI::Tick() {

@@ -17,6 +17,14 @@ ObservedButton::ObservedButton()
     : _clickSubject(std::make_unique<engine::rx::Subject<engine::rx::Unit>>()),
       _lifetimeCts(std::make_unique<engine::CancellationTokenSource>()) {}
 
+ObservedButton::ObservedButton(const ObservedButton& other)
+    : engine::Component(other),
+      Button(other.Button),
+      _clickThresholdSeconds(other._clickThresholdSeconds),
+      _enableHoldMode(other._enableHoldMode),
+      _clickSubject(std::make_unique<engine::rx::Subject<engine::rx::Unit>>()),
+      _lifetimeCts(std::make_unique<engine::CancellationTokenSource>()) {}
+
 ObservedButton::~ObservedButton() = default;
 
 void ObservedButton::Awake() {

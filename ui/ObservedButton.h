@@ -33,6 +33,10 @@ class ObservedButton : public engine::Component,
   bool _enableHoldMode = false;
 
   ObservedButton();
+  // A copy made for an instantiated object: the same wrapped button and settings, its own click stream and
+  // no listeners.
+  ObservedButton(const ObservedButton& other);
+  ObservedButton& operator=(const ObservedButton&) = delete;
   ~ObservedButton() override;
 
   engine::rx::Observable<engine::rx::Unit> OnClickAsObservable() const { return _clickSubject->AsObservable(); }

@@ -13,13 +13,18 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "goals/quests/QuestManager.h"
+#include "goals/quests/QuestScreenView.h"
 #include "hud/GameUI.h"
+#include "hud/drawers/MapQuestProgressView.h"
 #include "hud/drawers/QuestDrawerView.h"
 #include "playerdata/IEncryption.h"
+#include "ui/IViewProvider.h"
+#include "ui/ObservedButton.h"
 #include "worldmap/records/IDistrictsCompletedDataController.h"
 
 namespace quests_in_game_test {
@@ -56,6 +61,16 @@ class QuestsInGameTest : public BootedGameRuns {
     }
     h.RunFor(0.5);
     return lines;
+  }
+  // The quest window once the view provider holds it and it is open; null until then.
+  static QuestScreenView* OpenWindow() {
+    QuestScreenView* view = nullptr;
+    auto* locator = ServiceLocator::Instance();
+    if (!locator || !locator->Get<IViewProvider>()->TryGet(view) || !view->rootIsActive()) return nullptr;
+    return view;
+  }
+  static MapQuestProgressView* Line() {
+    return GameUI::inst() ? GameUI::inst()->gameObject().GetComponentInChildren<MapQuestProgressView>() : nullptr;
   }
   static std::vector<std::string> Drawn() {
     std::vector<std::string> ids;
@@ -121,6 +136,63 @@ TEST_F(QuestsInGameTest, TheFirstQuestRunsFromAFreshStartToItsClaimAndTheNextOne
   ASSERT_TRUE(Listed("Q_0_02"));
   EXPECT_EQ(Listed("Q_0_02")->state(), EQuestState::Active);
   EXPECT_EQ(Listed("Q_0_01"), nullptr) << "a claimed quest is never made again";
+  Quit(*h);
+}
+
+// The HUD lists the first quest under the district's line; its entry opens the quest window, which the
+// background closes; once the quest is done the window offers the claim, and the claim moves the line on.
+TEST_F(QuestsInGameTest, TheHudEntryOpensTheQuestWindowWhoseClaimCompletesTheQuestAndMovesTheDistrictLine) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  h->RunFor(1.0);
+  ASSERT_EQ(Drawn(), (std::vector<std::string>{"Q_0_01"}));
+  QuestDrawerView* entry = GameUI::inst()->questDrawers[0].get();
+  EXPECT_EQ(entry->_descText->text(), "Get 1 kiosk(s)\nID: Q_0_01") << "the developer build is a tester's";
+  EXPECT_FLOAT_EQ(entry->_progressbar->fillAmount(), 0);
+  EXPECT_FALSE(entry->_completeGroup->activeSelf());
+  ASSERT_TRUE(entry->_icon->sprite());
+  ASSERT_TRUE(Line());
+  EXPECT_EQ(Line()->_text->text(), "Old Harbour 0 / 8");
+
+  entry->_button->Click();
+  QuestScreenView* window = nullptr;
+  ASSERT_TRUE(h->RunUntil([&] { return (window = OpenWindow()) != nullptr; }, 60 * 10)) << log.Dump();
+  h->RunFrames(5);
+  EXPECT_EQ(window->nameText->text(), "Get 1 kiosk(s)");
+  EXPECT_EQ(window->progressText->text(), "0 / 1");
+  EXPECT_EQ(window->descrText->text(), "Get 1 kiosk(s) to earn this quest's reward.");
+  EXPECT_FALSE(window->rewardText->text().empty());
+  EXPECT_FALSE(window->claimRewardButton->gameObject().activeSelf());
+  ASSERT_TRUE(window->questImage->sprite());
+  EXPECT_EQ(window->questImage->sprite()->name(), "quest_q_0_01");
+  EXPECT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Tile);
+  window->_backgroundCloseButton->Click();
+  h->RunFrames(3);
+  EXPECT_EQ(OpenWindow(), nullptr);
+  EXPECT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Vovurido);
+
+  const auto console = Service<engine::console::DebugConsole>();
+  ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
+  h->RunFor(1.0);
+  ASSERT_EQ(Drawn(), (std::vector<std::string>{"Q_0_01"}));
+  EXPECT_EQ(GameUI::inst()->questDrawers[0].get(), entry) << "the entry is redrawn, not made again";
+  EXPECT_TRUE(entry->_completeGroup->activeSelf());
+  entry->_button->Click();
+  ASSERT_TRUE(h->RunUntil([&] { return (window = OpenWindow()) != nullptr; }, 60 * 10));
+  h->RunFrames(5);
+  EXPECT_EQ(window->progressText->text(), "1 / 1");
+  ASSERT_TRUE(window->claimRewardButton->gameObject().activeSelf());
+  window->claimRewardButton->Click();
+  h->RunFor(2.0);
+  // The claim closes the window and plays the end dialogue, then the next quest's start dialogue.
+  EXPECT_FALSE(SkipDialogues(*h).empty());
+  EXPECT_EQ(OpenWindow(), nullptr);
+  EXPECT_EQ(Listed("Q_0_01"), nullptr);
+  EXPECT_TRUE(Listed("Q_0_02"));
+  EXPECT_EQ(Line()->_text->text(), "Old Harbour 1 / 8");
+
+  h->RunFor(21.0);
+  EXPECT_TRUE(log.Contains("[FeatureUnload] 'feature_quests' teardown NOW")) << log.Dump();
   Quit(*h);
 }
 

@@ -32,6 +32,7 @@
 #include "fight/IBossfightScreenController.h"
 #include "fight/IFightUIController.h"
 #include "goals/IQuestScreenController.h"
+#include "goals/quests/ScreenWithRewardsData.h"
 #include "hud/GameUI.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "tests/support/Harness.h"
@@ -122,10 +123,15 @@ class FakeGang final : public IGangScreenController {
 class FakeQuest final : public IQuestScreenController {
  public:
   explicit FakeQuest(CallLog& log) : log_(log) {}
+  bool IsVisible() const override { return false; }
+  engine::Event<const ScreenEvent&>& OnEvent() override { return events_; }
+  engine::Task<> OpenAsync(ScreenWithRewardsData) override { return engine::CompletedTask(); }
   void Hide() override { log_.Add("quest hide"); }
+  std::optional<TutorialFocusTarget> GetClaimRewardTutorialFocusTarget() override { return std::nullopt; }
 
  private:
   CallLog& log_;
+  engine::Event<const ScreenEvent&> events_;
 };
 
 // Its Hide may run a closing action, as a screen whose closing returns the HUD to the board does.

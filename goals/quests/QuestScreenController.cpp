@@ -1,0 +1,82 @@
+#include "goals/quests/QuestScreenController.h"
+
+#include <utility>
+
+#include "engine/task/Task.h"
+
+QuestScreenController::QuestScreenController(std::shared_ptr<IViewProvider> viewProvider,
+                                             std::shared_ptr<IDemandLoader> demandLoader,
+                                             std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,
+                                             std::shared_ptr<IFeatureUnloadScheduler> unloadScheduler)
+    : _viewProvider(std::move(viewProvider)),
+      _demandLoader(std::move(demandLoader)),
+      _remoteAssetsManager(std::move(remoteAssetsManager)),
+      _unloadScheduler(std::move(unloadScheduler)) {}
+
+QuestScreenController::~QuestScreenController() { Detach(); }
+
+bool QuestScreenController::IsVisible() const { return _view && _view->rootIsActive(); }
+
+engine::Task<> QuestScreenController::OpenAsync(ScreenWithRewardsData data) {
+  _unloadScheduler->Cancel(QuestsLabel);
+  std::weak_ptr<QuestScreenController> weak = weak_from_this();
+  engine::Task<> open =
+      _demandLoader->OpenGuardedAsync({QuestsLabel}, [weak, data = std::move(data)]() -> engine::Task<> {
+        if (auto self = weak.lock()) return OpenLoaded(std::move(self), data);
+        return engine::CompletedTask();
+      });
+  co_await open;
+}
+
+engine::Task<> QuestScreenController::OpenLoaded(std::shared_ptr<QuestScreenController> self,
+                                                 ScreenWithRewardsData data) {
+  if (!self->_view) {
+    engine::Task<QuestScreenView*> load = self->_viewProvider->GetAsync<QuestScreenView>();
+    QuestScreenView* view = co_await load;
+    // An open that overlapped this one may have stored the view already.
+    if (!self->_view) self->_view = view;
+    if (self->_view) {
+      // Exactly one relay and one unload handler, however often the view is stored.
+      self->Detach();
+      QuestScreenController* raw = self.get();
+      std::weak_ptr<QuestScreenController> weak = self;
+      self->_view->OnEvent.Subscribe(raw, [raw, weak](const ScreenEvent& e) {
+        if (weak.lock()) raw->_onEvent.Raise(e);
+      });
+      self->_view->Hidden.Subscribe(raw, [weak] {
+        if (auto controller = weak.lock()) controller->ScheduleUnload();
+      });
+    }
+  }
+  if (self->_view) self->_view->Open(std::move(data));
+}
+
+void QuestScreenController::Detach() {
+  if (!_view) return;
+  _view->OnEvent.UnsubscribeAll(this);
+  _view->Hidden.UnsubscribeAll(this);
+}
+
+void QuestScreenController::Hide() {
+  if (_view) _view->Show(false);
+}
+
+std::optional<TutorialFocusTarget> QuestScreenController::GetClaimRewardTutorialFocusTarget() {
+  if (!IsVisible()) return std::nullopt;
+  return _view->GetClaimRewardTutorialFocusTarget();
+}
+
+void QuestScreenController::ScheduleUnload() {
+  std::weak_ptr<QuestScreenController> weak = weak_from_this();
+  _unloadScheduler->Schedule(QuestsLabel, UnloadDelaySeconds, [weak] {
+    if (auto self = weak.lock()) self->Teardown();
+  });
+}
+
+void QuestScreenController::Teardown() {
+  if (!_view || _view->rootIsActive()) return;
+  Detach();
+  _viewProvider->Release<QuestScreenView>();
+  _view = nullptr;
+  _remoteAssetsManager->ReleaseGroup(QuestsLabel);
+}
