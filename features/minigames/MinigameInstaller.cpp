@@ -8,6 +8,7 @@
 #include "core/ITimeProvider.h"
 #include "core/IntervalRegen.h"
 #include "economy/presentation/IRewardPopupDetails.h"
+#include "economy/visuals/IItemVisualProvider.h"
 #include "economy/rewards/IRewardController.h"
 #include "engine/di/Container.h"
 #include "features/minigames/IMinigameBoard.h"
@@ -26,7 +27,11 @@
 #include "features/minigames/MinigameTicketsStorage.h"
 #include "features/minigames/MinigameTicketsStorageMigration_1_36_0.h"
 #include "features/minigames/MinigameTileController.h"
+#include "features/minigames/IMinigameResultPopup.h"
 #include "features/minigames/MinigameUIController.h"
+#include "features/offers/IAdOfferController.h"
+#include "features/offers/IAdsController.h"
+#include "features/shop/IPremiumService.h"
 
 void MinigameInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInstance(ViewBinding::Of<MiniGamesHudUiView>(_menuViewReference.RuntimeKey));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ class FakeAds final : public IAdsController {
  public:
   bool loaded = false;
   bool IsLoaded(AdType type) const override { return loaded && type == AdType::Reward; }
+  void ShowRewarded(std::function<void(const RewardAdEvent&)> callback, std::string, EMechanicName,
+                    EMechanicDetail) override {
+    if (callback) callback(RewardAdEvent{});
+  }
 };
 
 class FakePremium final : public IPremiumService {
