@@ -145,8 +145,12 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
     first->ChangeToMinigame(EMinigameType::FortuneWheel);
     dealt[first->tileID] = "FortuneWheel";
     GoTo(*h, first->tileID);
-    ASSERT_TRUE(h->RunUntil([] { return Wheel() && Wheel()->CloseButton->gameObject().activeInHierarchy(); }, 600))
-        << log.Dump();
+    // The wheel's first open plays its dialogue, which the player taps through.
+    const auto wheelShown = [] { return Wheel() && Wheel()->CloseButton->gameObject().activeInHierarchy(); };
+    const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
+    ASSERT_TRUE(h->RunUntil([&] { return inDialogue() || wheelShown(); }, 600)) << log.Dump();
+    TapThroughDialogues();
+    ASSERT_TRUE(h->RunUntil(wheelShown, 600)) << log.Dump();
     EXPECT_EQ(tickets->GetTickets(), 2);
     Wheel()->CloseButton->Clicked.Raise();
     h->RunFrames(5);
