@@ -16,6 +16,7 @@
 #include "economy/visuals/IItemVisualProvider.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/task/Waits.h"
 #include "features/minigames/IMinigameBoard.h"
 #include "features/minigames/IMinigameHubController.h"
@@ -43,6 +44,15 @@ EMechanicDetail ParsedDetail(EMinigameType type) {
   if (engine::Enum::TryParse(engine::Enum::ToString(type), detail)) return detail;
   engine::Log::Info(fmt::format("[Economy] Failed to parse MechanicDetail from '{0}'", engine::Enum::ToString(type)));
   return EMechanicDetail::Error;
+}
+
+// For a view that is a scene object, a test that tells when it has been destroyed; none for other views.
+template <class View>
+std::function<bool()> GoneTest(View* view) {
+  auto* object = dynamic_cast<engine::Object*>(view);
+  if (!object) return {};
+  engine::Ref<engine::Object> alive(object);
+  return [alive] { return !alive; };
 }
 
 }  // namespace
@@ -114,6 +124,7 @@ engine::Task<> MinigameUIController::InitializeAsync(engine::CancellationToken t
 }
 
 engine::Task<IMinigameResultPopup*> MinigameUIController::EnsureViewLoadedAsync() {
+  ForgetReleasedViews();
   if (_view) co_return _view;
   if (!_views) co_return nullptr;
   if (!_viewLoadTask) _viewLoadTask = _views->LoadPopup();
@@ -125,18 +136,35 @@ engine::Task<IMinigameResultPopup*> MinigameUIController::EnsureViewLoadedAsync(
 }
 
 engine::Task<IMinigameWinBanner*> MinigameUIController::EnsureMediatorLoadedAsync() {
+  ForgetReleasedViews();
   if (_mediatorView) co_return _mediatorView;
   if (!_views) co_return nullptr;
   if (!_mediatorLoadTask) _mediatorLoadTask = _views->LoadBanner();
   engine::Task<IMinigameWinBanner*> load = *_mediatorLoadTask;
   IMinigameWinBanner* banner = co_await load;
   _mediatorLoadTask.reset();
-  if (banner) _mediatorView = banner;
+  if (banner && !_mediatorView) {
+    _mediatorView = banner;
+    _mediatorGone = GoneTest(banner);
+  }
   co_return _mediatorView;
+}
+
+void MinigameUIController::ForgetReleasedViews() {
+  if (_view && _viewGone && _viewGone()) {
+    engine::Log::Info("[MinigameUIController] the result popup was released; it is loaded again when needed.");
+    _view = nullptr;
+    _viewGone = nullptr;
+  }
+  if (_mediatorView && _mediatorGone && _mediatorGone()) {
+    _mediatorView = nullptr;
+    _mediatorGone = nullptr;
+  }
 }
 
 void MinigameUIController::BindPopup(IMinigameResultPopup* popup) {
   _view = popup;
+  _viewGone = GoneTest(popup);
   // The popup is a scene object that may go before this controller, or stay after it: its handlers check
   // that the controller is still there instead of being taken back.
   std::shared_ptr<bool> alive = _alive;
@@ -270,6 +298,7 @@ engine::Task<> MinigameUIController::SingleRewardFlowAsync(IMinigameResultPopup*
 // --- The buttons.
 
 void MinigameUIController::ChooseButtons() {
+  ForgetReleasedViews();
   if (!_view) return;
   const bool adRoute = _tickets->AdTicketsAvailable() && _adsShownInRow < MaxAdsInRow && _adsController &&
                        _adsController->IsLoaded(AdType::Reward);
@@ -280,6 +309,7 @@ void MinigameUIController::ChooseButtons() {
 }
 
 void MinigameUIController::OnAgainClicked() {
+  ForgetReleasedViews();
   if (!_view) return;
   _view->SetAgainButtonActive(false);
   if (!_hub->CanStart()) {
@@ -295,6 +325,7 @@ void MinigameUIController::GrantAdTicket(EMechanicDetail detail) {
   ++_adsShownInRow;
   _tickets->AddTicketForAd(detail);
   _hub->Retry();
+  ForgetReleasedViews();
   if (!_view) return;
   _view->HideAllButtons();
   _view->Hide().Forget();
@@ -329,6 +360,7 @@ void MinigameUIController::OnWatchAdClicked() {
 }
 
 void MinigameUIController::OnCloseClicked() {
+  ForgetReleasedViews();
   _adsShownInRow = 0;
   _hub->Close();
   if (_view) _view->Hide().Forget();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,9 @@ class MinigameUIController final : public IInitializable, public engine::IDispos
   void ChooseButtons();
   void GrantAdTicket(EMechanicDetail detail);
   void BindPopup(IMinigameResultPopup* popup);
+  // A popup or banner that is a scene object goes with its content: once destroyed it is let go here, so
+  // the next result loads it again instead of reaching a dead object.
+  void ForgetReleasedViews();
 
   std::shared_ptr<IMinigameResultViews> _views;
   std::shared_ptr<IMinigameHubController> _hub;
@@ -94,6 +98,9 @@ class MinigameUIController final : public IInitializable, public engine::IDispos
 
   IMinigameResultPopup* _view = nullptr;
   IMinigameWinBanner* _mediatorView = nullptr;
+  // True once the held view was destroyed; empty for a view that is no scene object.
+  std::function<bool()> _viewGone;
+  std::function<bool()> _mediatorGone;
   std::optional<engine::Task<IMinigameResultPopup*>> _viewLoadTask;
   std::optional<engine::Task<IMinigameWinBanner*>> _mediatorLoadTask;
   engine::rx::Disposable _endedSubscription;

@@ -14,6 +14,8 @@
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/rx/Subject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "features/minigames/IMinigameBoard.h"
@@ -51,9 +53,13 @@ std::string Describe(const std::shared_ptr<const ItemVisual>& visual) {
   return visual->LocalizedName;
 }
 
-class Popup final : public IMinigameResultPopup {
+struct NoBase {};
+
+// The popup, on its own or (Base a component) as a scene object that a content release destroys.
+template <class Base>
+class PopupOn final : public Base, public IMinigameResultPopup {
  public:
-  explicit Popup(Journal& journal) : journal(journal) {}
+  explicit PopupOn(Journal& journal) : journal(journal) {}
   void HideAllButtons() override {
     again = bigClose = close = noAttempts = false;
   }
@@ -92,6 +98,8 @@ class Popup final : public IMinigameResultPopup {
   bool again = false, bigClose = false, close = false, noAttempts = false, shown = false;
   engine::Event<> againClicked, closeClicked, watchAdClicked;
 };
+using Popup = PopupOn<NoBase>;
+using ScenePopup = PopupOn<engine::Component>;
 
 class Banner final : public IMinigameWinBanner {
  public:
@@ -357,6 +365,31 @@ TEST(MinigameResultFlowTest, AWinIsNeverShownAsNothing) {
   EXPECT_EQ(f.journal, (Journal{"offer MinigameReward RUB_S/Minigame/FortuneWheel/RUB_S",
                                 "popup Positive Main/title.prize: RUB_S x0", "popup Positive Main/title.prize: empty"}));
   EXPECT_TRUE(log.ContainsPart("the win banner is unavailable"));
+}
+
+// The popup goes with the content that made it: a result after it was destroyed loads a new one and shows
+// there, its buttons wired, and never reaches the dead one.
+TEST(MinigameResultFlowTest, APopupDestroyedBetweenTwoResultsIsLoadedAgainForTheNext) {
+  Flow f(true, true);
+  engine::GameObject& firstObject = engine::GameObject::Create("first popup");
+  ScenePopup& first = firstObject.AddComponent<ScenePopup>(f.journal);
+  f.views->heldPopup->TrySetResult(&first);
+  f.h.RunFrames(2);
+  f.End(EMinigameEndOption::Lose, nullptr);
+  EXPECT_TRUE(first.shown);
+  engine::Object::DestroyImmediate(&firstObject);
+
+  engine::GameObject& secondObject = engine::GameObject::Create("second popup");
+  ScenePopup& second = secondObject.AddComponent<ScenePopup>(f.journal);
+  f.views->heldPopup.reset();
+  f.views->popup = &second;
+  f.tickets->count = 1;
+  f.End(EMinigameEndOption::Lose, nullptr);
+  EXPECT_TRUE(second.shown);
+  EXPECT_EQ(second.Buttons(), "again+close");
+  f.journal.clear();
+  second.againClicked.Raise();
+  EXPECT_EQ(f.journal, (Journal{"popup hide", "retry"}));
 }
 
 TEST(MinigameResultFlowTest, TheButtonsOfferPlayAgainWithATicketOrOneAdTicketPerStretch) {
