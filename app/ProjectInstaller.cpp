@@ -10,6 +10,7 @@
 #include "app/GameFightEndDialogue.h"
 #include "app/GameFightIntroDialogue.h"
 #include "app/GameMinigameDialogues.h"
+#include "app/GameMinigameHudTexts.h"
 #include "app/LeastFormsInstaller.h"
 #include "backend/ServerTimeInstaller.h"
 #include "backend/profile/MetaProfileSyncInstaller.h"
@@ -176,6 +177,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IFightEndDialogue>().To<app::GameFightEndDialogue>().AsSingle();
   container.Bind<IFightIntroDialogue>().To<app::GameFightIntroDialogue>().AsSingle();
   container.Bind<IMinigameDialogues>().To<app::GameMinigameDialogues>().AsSingle();
+  container.Bind<IMinigameHudTexts>().To<app::GameMinigameHudTexts>().AsSingle();
   container.Install<DromakRarityParamsInstaller>();
   container.Install<DromakUnlockConditionsInstaller>();
   container.Bind<IDromakUnlockSources>().To<DromakUnlockSources>().AsSingle();

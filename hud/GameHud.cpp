@@ -356,6 +356,16 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   hud.areasButton = &FeatureButton("AreasButton", mapRoot, {1, 0}, {-80, 260}, {140, 120}, feature, MapTerm);
   hud.MinigamesButton = &FeatureButton("MinigamesButton", mapRoot, {1, 0}, {-80, 400}, {140, 120}, feature,
                                        MinigamesTerm);
+  // The tickets in hand in a round mark at the corner, and the time to the next one along the lower edge;
+  // both empty until the mini-games menu writes them.
+  auto& gamesRt = *hud.MinigamesButton->gameObject().rectTransform();
+  auto& ticketsRt = Node("TicketsCount", gamesRt, {1, 1}, {-8, -8}, {48, 48});
+  ticketsRt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.35f, 0.2f, 0.55f, 1});
+  hud.MinigameTicketsCountText = &Label(ticketsRt, {48, 48}, 30);
+  hud.MinigameTicketsCountText->SetColor({1, 1, 1, 1});
+  auto& ticketsTimerRt = Node("TicketsTimer", gamesRt, {0.5f, 0}, {0, 18}, {136, 32});
+  hud.MinigameTicketsTimer = &ui_nodes::AddText(ticketsTimerRt, 24, kDarkInk);
+  hud.MinigameTicketsTimerHolder = &ticketsTimerRt.gameObject();
   hud.dromakPassButton = &FeatureButton("DromakPassButton", mapRoot, {1, 0}, {-80, 540}, {140, 120}, feature,
                                         PassTerm);
   hud.raidButton = &FeatureButton("RaidButton", mapRoot, {1, 0}, {-80, 680}, {140, 120}, feature, RaidTerm);

@@ -298,6 +298,11 @@ class GameUI : public engine::Component {
   engine::Ref<ObservedButton> EnergyLimitButton;
   engine::Ref<ObservedButton> dromakPassButton;
   engine::Ref<ObservedButton> MinigamesButton;
+  // The mini-game tickets on the GAMES button: the count, and the time to the next ticket inside a holder
+  // that shows only below the maximum; the mini-games menu writes them.
+  engine::Ref<engine::ui::Text> MinigameTicketsCountText;
+  engine::Ref<engine::ui::Text> MinigameTicketsTimer;
+  engine::Ref<engine::GameObject> MinigameTicketsTimerHolder;
   // The roll button as tutorial steps see it; its taps are the roll button's own.
   engine::Ref<ObservedButton> rollDiceButton;
   // The raid button view's button, hidden by Init; absent without a raid button view.

@@ -29,10 +29,11 @@
 #include "features/minigames/IMinigameHubController.h"
 #include "features/minigames/IMinigameTicketsController.h"
 #include "features/minigames/fortunewheel/NewFortuneWheelView.h"
-#include "ui/ObservedButton.h"
+#include "hud/GameUI.h"
 #include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
+#include "ui/ObservedButton.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 
 namespace minigames_in_game_test {
@@ -118,6 +119,12 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
     EXPECT_GT(due, engine::TimeSpan::FromHours(7.99));
     EXPECT_LE(due, engine::TimeSpan::FromHours(8));
     EXPECT_EQ(widget->_timerText->text(), ServiceLocator::Instance()->Get<ITimeProvider>()->FormatTimerString(due));
+    // The HUD's GAMES button carries the same count and time, written by the mini-games menu.
+    const GameUI* hud = GameUI::inst();
+    ASSERT_TRUE(hud && hud->MinigameTicketsCountText && hud->MinigameTicketsTimer);
+    EXPECT_EQ(hud->MinigameTicketsCountText->text(), "1");
+    EXPECT_TRUE(hud->MinigameTicketsTimerHolder->activeSelf());
+    EXPECT_EQ(hud->MinigameTicketsTimer->text(), widget->_timerText->text());
 
     ASSERT_GE(ChanceTiles().size(), 2u);
     int laps = 0;

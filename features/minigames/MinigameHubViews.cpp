@@ -9,13 +9,21 @@
 #include "ui/widgetslots/EHudWidget.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 
-MinigameHubViews::MinigameHubViews(std::shared_ptr<IViewProvider> viewProvider)
-    : _viewProvider(std::move(viewProvider)) {}
+MinigameHubViews::MinigameHubViews(std::shared_ptr<IViewProvider> viewProvider,
+                                   std::shared_ptr<IMinigameHudTexts> hudTexts)
+    : _viewProvider(std::move(viewProvider)), _hudTexts(std::move(hudTexts)) {}
 
 engine::Task<IMiniGamesMenuView*> MinigameHubViews::LoadMenuView() {
   if (!_viewProvider) co_return nullptr;
   engine::Task<MiniGamesHudUiView*> load = _viewProvider->GetAsync<MiniGamesHudUiView>();
   MiniGamesHudUiView* view = co_await load;
+  // The menu writes the tickets into the main HUD's own texts; a text the HUD lacks stays as the view has it.
+  if (view && _hudTexts) {
+    const MinigameHudTexts texts = _hudTexts->TicketTexts();
+    if (texts.count) view->MinigameTicketsCountText = texts.count;
+    if (texts.timer) view->MinigameTicketsTimer = texts.timer;
+    if (texts.timerHolder) view->MinigameTicketsTimerHolder = texts.timerHolder;
+  }
   co_return view;
 }
 
