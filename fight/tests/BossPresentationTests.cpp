@@ -23,6 +23,7 @@
 #include "fight/IBossController.h"
 #include "fight/IFightBoard.h"
 #include "fight/presentation/intro/FightIntroViews.h"
+#include "tests/support/DistrictsStorageStub.h"
 #include "tests/support/Harness.h"
 #include "ui/IFightLocalizationProvider.h"
 #include "ui/MButton.h"
@@ -109,29 +110,6 @@ class Boss final : public IBossController {
   std::vector<std::int32_t> started;
 };
 
-class Districts final : public IDistrictsStorage {
- public:
-  engine::rx::Observable<std::int32_t> OnDistrictChanged() const override { return changed.AsObservable(); }
-  engine::Event<>& OnModelUpdated() override { return updated; }
-  std::int32_t DistrictIndex() const override { return 2; }
-  std::int32_t LastUnlockedDistrict() const override { return 2; }
-  bool ReadyEnterNewDistinct() const override { return false; }
-  void SetReadyEnterNewDistinct(bool) override {}
-  bool ReadyToStartBossFight() const override { return true; }
-  void SetReadyToStartBossFight(bool) override {}
-  void SetHeroTile(std::int32_t, std::int32_t) override {}
-  bool TryGetHeroTile(std::int32_t, std::int32_t&) const override { return false; }
-  void SetTargetHeroTile(std::int32_t, std::int32_t) override {}
-  bool TryGetTargetHeroTile(std::int32_t, std::int32_t&) const override { return false; }
-  void ClearTargetHeroTile(std::int32_t) override {}
-  void SetLastUnlockedMap(std::int32_t) override {}
-  void UnlockNewDistrict(std::int32_t) override {}
-  bool IsDistrictUnlocked(std::int32_t) const override { return true; }
-  void LockAllDistrictsExcept(std::int32_t) override {}
-  void SetDistrictIndex(std::int32_t) override {}
-  engine::Event<> updated;
-  engine::rx::Subject<std::int32_t> changed;
-};
 
 // Records the hero token's parking.
 class Board final : public IFightBoard {
@@ -183,7 +161,12 @@ class BossfightScreenViewsTest : public ::testing::Test {
   engine::di::Container container;
   std::unique_ptr<ServiceLocator> located;
   std::shared_ptr<Boss> boss = std::make_shared<Boss>();
-  std::shared_ptr<Districts> districts = std::make_shared<Districts>();
+  std::shared_ptr<DistrictsStorageStub> districts = [] {
+    auto stub = std::make_shared<DistrictsStorageStub>();
+    stub->index = 2;
+    stub->bossReady = true;
+    return stub;
+  }();
   std::shared_ptr<Board> board = std::make_shared<Board>();
   BossfightScreenViews* screen = nullptr;
 };

@@ -52,7 +52,7 @@ class MapQuestProgressTest : public ::testing::Test {
   }
 
   std::shared_ptr<quest_world::ListedQuests> quests = std::make_shared<quest_world::ListedQuests>();
-  std::shared_ptr<tracker_world::FakeDistricts> districts = std::make_shared<tracker_world::FakeDistricts>();
+  std::shared_ptr<DistrictsStorageStub> districts = std::make_shared<DistrictsStorageStub>();
   std::shared_ptr<FakeCompleted> completed = std::make_shared<FakeCompleted>();
 };
 

@@ -18,6 +18,7 @@
 #include "features/homeinterior/IInteriorManager.h"
 #include "goals/trackers/EventTracker.h"
 #include "player/IAuthorityController.h"
+#include "tests/support/DistrictsStorageStub.h"
 #include "tests/support/DromaksControllerStub.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/records/IDistrictsBattleDataController.h"
@@ -260,30 +261,6 @@ class FakeBoard final : public IGameBoard {
   }
 };
 
-class FakeDistricts final : public IDistrictsStorage {
- public:
-  std::int32_t index = 0;
-  engine::rx::Subject<std::int32_t> changed;
-  engine::Event<> updated;
-  engine::rx::Observable<std::int32_t> OnDistrictChanged() const override { return changed.AsObservable(); }
-  engine::Event<>& OnModelUpdated() override { return updated; }
-  std::int32_t DistrictIndex() const override { return index; }
-  std::int32_t LastUnlockedDistrict() const override { return index; }
-  bool ReadyEnterNewDistinct() const override { return false; }
-  void SetReadyEnterNewDistinct(bool) override {}
-  bool ReadyToStartBossFight() const override { return false; }
-  void SetReadyToStartBossFight(bool) override {}
-  void SetHeroTile(std::int32_t, std::int32_t) override {}
-  bool TryGetHeroTile(std::int32_t, std::int32_t&) const override { return false; }
-  void SetTargetHeroTile(std::int32_t, std::int32_t) override {}
-  bool TryGetTargetHeroTile(std::int32_t, std::int32_t&) const override { return false; }
-  void ClearTargetHeroTile(std::int32_t) override {}
-  void SetLastUnlockedMap(std::int32_t) override {}
-  void UnlockNewDistrict(std::int32_t) override {}
-  bool IsDistrictUnlocked(std::int32_t) const override { return true; }
-  void LockAllDistrictsExcept(std::int32_t) override {}
-  void SetDistrictIndex(std::int32_t d) override { index = d; }
-};
 
 class FakeHero final : public IHeroController {
  public:
@@ -372,7 +349,7 @@ class TrackerWorld {
   std::shared_ptr<FakeCompletedRecords> completedRecords = std::make_shared<FakeCompletedRecords>();
   std::shared_ptr<FakeGoodsRecords> goodsRecords = std::make_shared<FakeGoodsRecords>();
   std::shared_ptr<FakeCardRecords> cardRecords = std::make_shared<FakeCardRecords>();
-  std::shared_ptr<FakeDistricts> districts = std::make_shared<FakeDistricts>();
+  std::shared_ptr<DistrictsStorageStub> districts = std::make_shared<DistrictsStorageStub>();
   std::shared_ptr<FakeHero> hero = std::make_shared<FakeHero>();
   std::shared_ptr<FakeAuthority> authority = std::make_shared<FakeAuthority>();
   std::shared_ptr<FakeHomeSave> homeSave = std::make_shared<FakeHomeSave>();

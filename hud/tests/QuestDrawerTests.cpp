@@ -28,6 +28,7 @@
 #include "hud/drawers/MapQuestProgressView.h"
 #include "hud/drawers/QuestDrawerView.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "tests/support/DistrictsStorageStub.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "ui/ObservedButton.h"
@@ -68,29 +69,6 @@ class FakeProgress final : public IMapQuestProgressProvider {
   }
 };
 
-class FakeDistricts final : public IDistrictsStorage {
- public:
-  engine::rx::Subject<std::int32_t> changed;
-  engine::Event<> updated;
-  engine::rx::Observable<std::int32_t> OnDistrictChanged() const override { return changed.AsObservable(); }
-  engine::Event<>& OnModelUpdated() override { return updated; }
-  std::int32_t DistrictIndex() const override { return 0; }
-  std::int32_t LastUnlockedDistrict() const override { return 0; }
-  bool ReadyEnterNewDistinct() const override { return false; }
-  void SetReadyEnterNewDistinct(bool) override {}
-  bool ReadyToStartBossFight() const override { return false; }
-  void SetReadyToStartBossFight(bool) override {}
-  void SetHeroTile(std::int32_t, std::int32_t) override {}
-  bool TryGetHeroTile(std::int32_t, std::int32_t&) const override { return false; }
-  void SetTargetHeroTile(std::int32_t, std::int32_t) override {}
-  bool TryGetTargetHeroTile(std::int32_t, std::int32_t&) const override { return false; }
-  void ClearTargetHeroTile(std::int32_t) override {}
-  void SetLastUnlockedMap(std::int32_t) override {}
-  void UnlockNewDistrict(std::int32_t) override {}
-  bool IsDistrictUnlocked(std::int32_t) const override { return true; }
-  void LockAllDistrictsExcept(std::int32_t) override {}
-  void SetDistrictIndex(std::int32_t index) override { changed.OnNext(index); }
-};
 
 // An entry copied from a template as the HUD builds one (title, bar, both looks, its button and a looping
 // clip), and win quests whose progress the test sets.
@@ -155,7 +133,7 @@ class QuestDrawerTest : public ::testing::Test {
   std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
   std::shared_ptr<FakeQuestScreen> screen = std::make_shared<FakeQuestScreen>();
   std::shared_ptr<FakeProgress> progress = std::make_shared<FakeProgress>();
-  std::shared_ptr<FakeDistricts> districts = std::make_shared<FakeDistricts>();
+  std::shared_ptr<DistrictsStorageStub> districts = std::make_shared<DistrictsStorageStub>();
   std::unique_ptr<ServiceLocator> locator;
   QuestDrawerView* drawer = nullptr;
 };
