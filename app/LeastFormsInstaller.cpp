@@ -81,7 +81,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ICloudSavePopupController>().To<CloudSaveChoicePopup>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
-  // What the board's way into a fight reaches.
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
