@@ -12,9 +12,13 @@ namespace {
 class FunctionNode final : public detail::CancellationCallbackNode {
  public:
   explicit FunctionNode(std::function<void()> fn) : fn_(std::move(fn)) {}
+  // A callback runs at most once; it is released as soon as it has run.
   void OnCanceled() override {
-    if (fn_) fn_();
+    std::function<void()> fn = std::move(fn_);
+    fn_ = nullptr;
+    if (fn) fn();
   }
+  void OnUnlinked() noexcept override { fn_ = nullptr; }
   static void* operator new(std::size_t size) { return detail::FramePool::Allocate(size); }
   static void operator delete(void* node) noexcept { detail::FramePool::Free(node); }
   void Retain() noexcept override { refs_.fetch_add(1, std::memory_order_relaxed); }
@@ -56,6 +60,7 @@ CancellationState::~CancellationState() {
   for (auto* node = head_; node;) {
     auto* next = node->next_;
     node->phase_ = CancellationCallbackNode::Phase::Done;
+    node->OnUnlinked();
     node->Release();
     node = next;
   }
@@ -93,6 +98,7 @@ void CancellationState::Unregister(CancellationCallbackNode* node) noexcept {
     node->prev_ = node->next_ = nullptr;
     node->phase_ = CancellationCallbackNode::Phase::Done;
   }
+  node->OnUnlinked();
   node->Release();
 }
 
@@ -208,7 +214,10 @@ void CancellationState::Dispose() {
     }
     parents.swap(parents_);
   }
-  for (auto* node : dropped) node->Release();
+  for (auto* node : dropped) {
+    node->OnUnlinked();
+    node->Release();
+  }
   UnlinkParents(std::move(parents));
 }
 

@@ -32,6 +32,9 @@ class CancellationCallbackNode {
   virtual void OnCanceled() = 0;
   virtual void Retain() noexcept = 0;
   virtual void Release() noexcept = 0;
+  // Called once the callback can no longer run (unregistered, or its source disposed or destroyed): a node
+  // drops what its callback holds, so a callback that holds its own registration does not keep itself alive.
+  virtual void OnUnlinked() noexcept {}
 
  protected:
   CancellationCallbackNode() = default;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <latch>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -102,6 +103,33 @@ TEST(CancellationTokens, ARegistrationDisposedByAnEarlierCallbackDoesNotRun) {
   });
   cts.Cancel();
   EXPECT_THAT(log, ElementsAre("second"));
+}
+
+// A callback that holds its own registration (to dispose it from another way out) must not keep itself
+// alive once it can no longer run: after it ran, after Dispose, and when its source goes away.
+TEST(CancellationTokens, ACallbackHoldingItsOwnRegistrationIsFreedOnceItCanNoLongerRun) {
+  const std::vector<std::pair<const char*, std::function<void(CancellationTokenSource&,
+                                                                 engine::CancellationTokenRegistration&)>>>
+      cases{
+          {"cancelled", [](CancellationTokenSource& cts, auto&) { cts.Cancel(); }},
+          {"disposed", [](auto&, engine::CancellationTokenRegistration& registration) { registration.Dispose(); }},
+          {"source dropped", [](CancellationTokenSource& cts, auto&) { cts = CancellationTokenSource(); }},
+      };
+  for (const auto& [name, end] : cases) {
+    SCOPED_TRACE(name);
+    std::weak_ptr<int> watch;
+    {
+      auto cts = std::make_unique<CancellationTokenSource>();
+      auto registration = std::make_shared<engine::CancellationTokenRegistration>();
+      auto held = std::make_shared<int>(0);
+      watch = held;
+      *registration = cts->Token().Register([registration, held] { ++*held; });
+      end(*cts, *registration);
+      registration.reset();
+      held.reset();
+      EXPECT_TRUE(watch.expired()) << "while the source still lives";
+    }
+  }
 }
 
 TEST(CancellationTokens, DisposeAsyncCompletesOnceTheCallbackIsNotRunning) {
