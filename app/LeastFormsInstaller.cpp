@@ -20,6 +20,7 @@
 #include "features/shop/NotEnoughPopupController.h"
 #include "features/shop/PremiumPackController.h"
 #include "features/shop/PremiumService.h"
+#include "features/shop/ProductsManagerLeastForm.h"
 #include "features/shop/PurchasesStorage.h"
 #include "features/shop/ShopBinaryCodec.h"
 #include "features/shop/ShopDataProvider.h"
@@ -49,6 +50,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<ShopBinaryCodec>().AsSingle();
   container.Bind<IShopVisualProvider>().To<ShopVisualSettingsProvider>().AsSingle();
   container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
+  // What the pass purchases ask.
+  container.Bind<IProductsManager>().To<UnavailableProductsManager>().AsSingle();
   container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
   // What the HUD's not-enough-currency answer reads and opens.
   container.BindInterfacesTo<SpecialOffersStorage>().AsSingle();

@@ -51,6 +51,8 @@
 #include "engine/localization/LocalizationManager.h"
 #include "features/minigames/MinigameInstaller.h"
 #include "features/minigames/fortunewheel/FortuneWheelInstaller.h"
+#include "features/passes/BattlePassInstaller.h"
+#include "features/passes/dromakpass/DromakPassInstaller.h"
 #include "features/raids/RaidInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
@@ -202,6 +204,10 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<PlayerStatsInstaller>();
   container.Install<AuthorityInstaller>();
   container.Install<MinigameInstaller>();
+  container.Install<BattlePassInstaller>();
+  container.Install<BattlePassesStorageInstaller>();
+  container.Install<DromakPassDataProvidersInstaller>();
+  container.Install<DromakPassInstaller>();
   container.Install<LocationFocusInstaller>();
   auto raids = RaidInstaller::Shipped();
   container.Install(raids);
