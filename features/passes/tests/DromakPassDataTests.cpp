@@ -15,6 +15,7 @@
 #include "features/passes/dromakpass/DromakPassRewardDataProvider.h"
 #include "features/passes/dromakpass/DromakPassSeasonDataProvider.h"
 #include "features/passes/dromakpass/DromakPassStorage.h"
+#include "features/passes/dromakpass/DromakPassUIConditionsChecker.h"
 #include "features/passes/tests/PassTestSupport.h"
 
 namespace dromak_pass_data_tests {
@@ -239,3 +240,40 @@ TEST(DromakPassCodecsTest, RowsComeBackAsWrittenAndValuesKeepTheirKind) {
 }
 
 }  // namespace dromak_pass_data_tests
+
+namespace dromak_pass_ui_tests {
+
+class Hud final : public IHudState {
+ public:
+  bool IsGameReady() const override { return exists; }
+  bool HudExists() const override { return exists; }
+  bool IsState(EGameUIState s) const override { return exists && s == state; }
+  engine::Event<EGameUIState>* StateChanged() override { return nullptr; }
+  engine::Object* HudObject() const override { return nullptr; }
+  engine::Ref<engine::Transform> SlotsPanelLeft() const override { return {}; }
+  engine::Ref<engine::Transform> SlotsPanelRight() const override { return {}; }
+  void ApplyTesterControls() override {}
+  bool exists = true;
+  EGameUIState state = EGameUIState::Vovurido;
+};
+
+TEST(DromakPassUIConditionsTest, TheTooltipAndTutorialShowOnlyOverTheBoard) {
+  struct Case {
+    bool exists;
+    EGameUIState state;
+    bool shown;
+  };
+  const Case cases[] = {{true, EGameUIState::Vovurido, true}, {true, EGameUIState::Home, false},
+                        {false, EGameUIState::Vovurido, false}};
+  auto hud = std::make_shared<Hud>();
+  DromakPassUIConditionsChecker checker(pass_tests::LazyOf<IHudState>(hud));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::Enum::ToString(c.state) + (c.exists ? "" : " without a HUD"));
+    hud->exists = c.exists;
+    hud->state = c.state;
+    EXPECT_EQ(checker.CanShowButtonTooltip(), c.shown);
+    EXPECT_EQ(checker.CanShowTutorial(), c.shown);
+  }
+}
+
+}  // namespace dromak_pass_ui_tests

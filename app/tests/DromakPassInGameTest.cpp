@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/BootedGameRuns.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/Economy.h"
+#include "engine/LogCapture.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/task/Task.h"
+#include "features/passes/dromakpass/IDromakPassController.h"
+#include "playerdata/IEncryption.h"
+
+namespace dromak_pass_in_game_test {
+
+// The whole game over the shipped pass tables: the pass starts once the game is ready, BPexp gains become
+// progress and levels, and a later season hands the old rewards out and starts over.
+class DromakPassInGameTest : public BootedGameRuns {
+ protected:
+  engine::Json ReadSave(const std::string& model) const {
+    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
+  }
+  static std::shared_ptr<IDromakPassController> Pass() {
+    return ServiceLocator::Instance()->Get<IDromakPassController>();
+  }
+  // The pass has started: its save entry exists.
+  static bool Started() {
+    auto pass = Pass();
+    return pass && !pass->GetDromakPassLines().empty();
+  }
+
+  std::shared_ptr<IEncryption> cipher;
+};
+
+TEST_F(DromakPassInGameTest, GainsBecomeProgressAcrossRestartsAndTheNextSeasonHandsTheOldRewardsOut) {
+  {
+    auto h = Boot(start);
+    cipher = ServiceLocator::Instance()->Get<IEncryption>();
+    ASSERT_TRUE(h->RunUntil(Started, 600));
+    EXPECT_EQ(Pass()->Progress(), 0);
+    EXPECT_FALSE(Pass()->HasRegularPass());
+    EXPECT_EQ(Pass()->GetPremiumShopData().Sku, "dromakpass_regular");
+    {
+      // The shop sells nothing yet: the purchase is refused and nothing is unlocked.
+      engine::LogCapture log;
+      std::vector<bool> outcomes;
+      engine::Task<bool> bought = Pass()->TryUnlockPremiumAsync([&](bool outcome) { outcomes.push_back(outcome); });
+      ASSERT_TRUE(h->RunUntil([&] { return bought.IsCompleted(); }, 10));
+      EXPECT_FALSE(bought.Result());
+      EXPECT_EQ(outcomes, std::vector<bool>{false});
+      EXPECT_FALSE(Pass()->HasRegularPass());
+      EXPECT_TRUE(log.ContainsPart("[ProductsManager] No purchase routing yet: 'dromakpass_regular'")) << log.Dump();
+    }
+    Economy::Add(CurrencyContainer::BPexp(150));
+    EXPECT_EQ(Pass()->Progress(), 150);
+    EXPECT_EQ(Pass()->CurrentLevel(), 1);
+    EXPECT_TRUE(Pass()->CanClaimReward());
+    h->RunFor(2);
+    Quit(*h);
+  }
+  ASSERT_TRUE(cipher);
+  {
+    const engine::Json passes = ReadSave("BattlePassesModel");
+    EXPECT_EQ(passes["Version"], "1.37.0");
+    ASSERT_EQ(passes["BattlePassModels"].size(), 1u) << engine::json::Write(passes);
+    const engine::Json& pass = passes["BattlePassModels"][0];
+    EXPECT_EQ(pass["Id"], "DromakPassController");
+    EXPECT_EQ(pass["Progress"], 150);
+    ASSERT_EQ(pass["Lines"].size(), 2u);
+    EXPECT_EQ(pass["Lines"][0]["Rewards"].size(), 30u);
+    EXPECT_EQ(pass["Lines"][0]["IsUnlocked"], true);
+    EXPECT_EQ(pass["Lines"][1]["IsUnlocked"], false);
+    EXPECT_EQ(ReadSave("DromakPassSavingModel")["LastSeasonEventId"], "dromakpass_2026_q1");
+  }
+  {
+    // The balance held from the last run is the starting point, not a gain.
+    auto h = Boot(start.AddHours(1));
+    ASSERT_TRUE(h->RunUntil(Started, 600));
+    EXPECT_EQ(Pass()->Progress(), 150);
+    Quit(*h);
+  }
+  std::vector<std::string> passGrants;
+  const auto grants = Economy::OnCurrencyAdded.Subscribe([&](EItemType type, std::int32_t, const CurrencyOpArgs& args) {
+    if (args.MechanicName == EMechanicName::BP) passGrants.push_back(engine::Enum::ToString(type) + " " + args.ObjectName.value_or(""));
+  });
+  {
+    engine::LogCapture log;
+    auto h = Boot(engine::DateTime(2026, 4, 2, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+    ASSERT_TRUE(h->RunUntil(Started, 600));
+    ASSERT_TRUE(h->RunUntil([] { return Pass()->Progress() == 0 && !Pass()->HasPreviousSeasonRewardsToShow(); }, 600))
+        << log.Dump();
+    h->RunFor(2);
+    Quit(*h);
+  }
+  Economy::OnCurrencyAdded.Unsubscribe(grants);
+  // The reached free reward of level 1 came in the season-end box; the locked pass line's did not.
+  EXPECT_EQ(passGrants, std::vector<std::string>{"RUB 1"});
+  const engine::Json pass = ReadSave("BattlePassesModel")["BattlePassModels"][0];
+  EXPECT_EQ(pass["Progress"], 0);
+  EXPECT_EQ(pass["Lines"][0]["Rewards"][0]["IsClaimed"], false);
+  EXPECT_EQ(ReadSave("DromakPassSavingModel")["LastSeasonEventId"], "dromakpass_2026_q2");
+}
+
+}  // namespace dromak_pass_in_game_test
