@@ -144,8 +144,9 @@ std::vector<BattlePassLineModel> BattlePassesStorage::GetLinesToShow(const std::
     line._isUnlocked = saved.IsUnlocked;
     for (std::size_t i = 0; i < saved.Rewards.size(); ++i) {
       const BattlePassRewardSavingModel& reward = saved.Rewards[i];
-      line._rewards[static_cast<std::int32_t>(i)] =
-          BattlePassRewardModel{reward.Id, reward.RequiredProgress, reward.IsClaimed};
+      // Positions arrive in order, so each one goes at the end of the map.
+      line._rewards.emplace_hint(line._rewards.end(), static_cast<std::int32_t>(i),
+                                 BattlePassRewardModel{reward.Id, reward.RequiredProgress, reward.IsClaimed});
     }
     lines.push_back(std::move(line));
   }
