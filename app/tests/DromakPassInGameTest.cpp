@@ -104,4 +104,31 @@ TEST_F(DromakPassInGameTest, GainsBecomeProgressAcrossRestartsAndTheNextSeasonHa
   EXPECT_EQ(ReadSave("DromakPassSavingModel")["LastSeasonEventId"], "dromakpass_2026_q2");
 }
 
+// A pass save that cannot be read is reported alone: the pass's own save and the rest load, and the pass
+// starts over in the same season.
+TEST_F(DromakPassInGameTest, ABrokenPassSaveIsReportedAloneAndThePassStartsOver) {
+  {
+    auto h = Boot(start);
+    cipher = ServiceLocator::Instance()->Get<IEncryption>();
+    ASSERT_TRUE(h->RunUntil(Started, 600));
+    Economy::Add(CurrencyContainer::BPexp(120));
+    h->RunFor(2);
+    Quit(*h);
+  }
+  engine::fs::WriteAllText(SaveFile("BattlePassesModel"), "{ not a save");
+  engine::LogCapture log;
+  auto h = Boot(start.AddHours(1));
+  ASSERT_TRUE(h->RunUntil(Started, 600));
+  std::vector<std::string> reports;
+  for (const std::string& line : log.Lines(engine::LogType::Error))
+    if (line.find("повреждёнными моделями") != std::string::npos) reports.push_back(line);
+  ASSERT_EQ(reports.size(), 1u) << log.Dump();
+  EXPECT_TRUE(reports[0].ends_with(": BattlePassesModel")) << reports[0];
+  EXPECT_EQ(Pass()->Progress(), 0);
+  EXPECT_FALSE(Pass()->HasPreviousSeasonRewardsToShow());
+  Economy::Add(CurrencyContainer::BPexp(30));
+  EXPECT_EQ(Pass()->Progress(), 30);
+  Quit(*h);
+}
+
 }  // namespace dromak_pass_in_game_test
