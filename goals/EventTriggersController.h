@@ -5,7 +5,7 @@
 
 #include "goals/IEventTriggersController.h"
 
-// Least form until EventsCalendarController exists. Only the game-enter and currency-not-enough listeners,
+// Least form until EventTriggersInstaller exists. Only the game-enter and currency-not-enough listeners,
 // which do nothing; every other type is reported as unsupported.
 class EventTriggersController : public IEventTriggersController {
  public:

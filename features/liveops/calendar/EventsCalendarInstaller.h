@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+
+// The events calendar: the table's reader and snapshot codec, the started periods' save and the schedule.
+class EventsCalendarInstaller final : public engine::di::Installer {
+ public:
+  void InstallBindings(engine::di::Container& container) override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The saved ids of the started calendar periods.
+class IEventsCalendarStorage {
+ public:
+  virtual ~IEventsCalendarStorage() = default;
+  virtual std::vector<std::string> GetAllStartedPeriodIds() const = 0;
+  virtual bool IsPeriodStarted(const std::string& periodId) const = 0;
+  // Appends and saves a new id; false, changing nothing, when it is already there.
+  virtual bool AddStartedPeriod(const std::string& periodId) = 0;
+  // Removes and saves the first occurrence; false when there was none.
+  virtual bool RemoveStartedPeriod(const std::string& periodId) = 0;
+};
