@@ -49,6 +49,9 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Template.h"
 #include "engine/localization/LocalizationManager.h"
+#include "features/liveops/calendar/EventsCalendarInstaller.h"
+#include "features/liveops/eventinfo/EventInfoInstaller.h"
+#include "features/liveops/ratrace/RatRaceInstaller.h"
 #include "features/minigames/MinigameInstaller.h"
 #include "features/minigames/fortunewheel/FortuneWheelInstaller.h"
 #include "features/passes/BattlePassInstaller.h"
@@ -199,6 +202,10 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   // The Misc values' reader, with the consent message and the policy window on it.
   container.Install<MiscInformationInstaller>();
   container.Install<UniversalConditionsInstaller>();
+  // The live-ops events: the calendar that runs them, the bots and info window they share, the rat race.
+  container.Install<EventsCalendarInstaller>();
+  container.Install<LiveOpsInstaller>();
+  container.Install<RatRaceInstaller>();
   // Reads the Misc values once the Misc table is read.
   container.Install<DiceDoubleBonusInstaller>();
   container.Install<PlayerStatsInstaller>();

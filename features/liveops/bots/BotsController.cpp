@@ -39,7 +39,7 @@ BotsController::~BotsController() {
 void BotsController::Initialize() {
   if (_lifetime) _lifetime->Cancel();
   _lifetime = std::make_unique<engine::CancellationTokenSource>();
-  engine::Task<> ready = WaitForReady(this, _readiness, _lifetime->Token());
+  engine::Task<> ready = WaitForReady(this, _readiness.get(), _lifetime->Token());
   ready.Forget();
 }
 
@@ -54,9 +54,11 @@ void BotsController::Dispose() {
   _onBatchUpdated.Clear();
 }
 
-engine::Task<> BotsController::WaitForReady(BotsController* self, std::shared_ptr<IGameReadiness> readiness,
+engine::Task<> BotsController::WaitForReady(BotsController* self, IGameReadiness* readiness,
                                             engine::CancellationToken token) {
-  // The token is tested before `self` is touched: a cancelled wait may outlive the controller.
+  // The token is tested before `self` is touched: a cancelled wait may outlive the controller. The
+  // readiness is the controller's; the wait holds no share of it, so a wait still listed when the player
+  // goes keeps nothing alive.
   if (readiness && !readiness->IsGameReady()) {
     try {
       co_await engine::WaitUntil([readiness] { return readiness->IsGameReady(); }, token);

@@ -57,7 +57,7 @@ class BotsController final : public IBotsController, public IInitializable, publ
   bool HasPendingWait() const { return _pending != nullptr; }
 
  private:
-  static engine::Task<> WaitForReady(BotsController* self, std::shared_ptr<IGameReadiness> readiness,
+  static engine::Task<> WaitForReady(BotsController* self, IGameReadiness* readiness,
                                      engine::CancellationToken token);
   static engine::Task<> WaitAndUpdate(BotsController* self, double seconds, engine::CancellationToken token);
 
