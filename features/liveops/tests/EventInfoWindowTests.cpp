@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/LocalizedText.h"
+#include "features/liveops/bots/IBotsController.h"
+#include "features/liveops/bots/IBotsStorage.h"
+#include "features/liveops/eventinfo/EventInfoInstaller.h"
 #include "features/liveops/eventinfo/EventInfoWindowController.h"
 #include "features/liveops/eventinfo/EventInfoWindowView.h"
 #include "tests/support/Harness.h"
+#include "ui/ViewBinding.h"
 
 namespace event_info_window_tests {
 
@@ -122,3 +127,24 @@ TEST_F(EventInfoWindowTest, ShowsDuringALoadShareItAndTheLastKeysStay) {
 }
 
 }  // namespace event_info_window_tests
+
+namespace event_info_installer_tests {
+
+// The live-ops installer brings the bots and, given a reference, the window; without one the window's
+// controller is not bound.
+TEST(LiveOpsInstallerTest, TheWindowIsBoundOnlyWithAReference) {
+  testing_support::Harness h;
+  h.Boot();
+  for (const bool withReference : {true, false}) {
+    engine::di::Container container;
+    LiveOpsInstaller installer;
+    if (!withReference) installer.eventInfoWindowReference.reset();
+    container.Install(installer);
+    EXPECT_EQ(container.HasBinding<IEventInfoWindowController>(), withReference);
+    EXPECT_EQ(container.HasBinding<ViewBinding>(), withReference);
+    EXPECT_TRUE(container.HasBinding<IBotsController>());
+    EXPECT_TRUE(container.HasBinding<IBotsStorage>());
+  }
+}
+
+}  // namespace event_info_installer_tests
