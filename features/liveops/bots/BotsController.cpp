@@ -61,7 +61,10 @@ engine::Task<> BotsController::WaitForReady(BotsController* self, IGameReadiness
   // goes keeps nothing alive.
   if (readiness && !readiness->IsGameReady()) {
     try {
-      co_await engine::WaitUntil([readiness] { return readiness->IsGameReady(); }, token);
+      // Named before it is awaited: GCC 12 destroys the temporaries of a co_await expression inside a try
+      // block twice.
+      engine::Task<> ready = engine::WaitUntil([readiness] { return readiness->IsGameReady(); }, token);
+      co_await ready;
     } catch (const engine::OperationCanceled&) {
       co_return;
     }
