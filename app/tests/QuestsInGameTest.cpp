@@ -13,6 +13,7 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
