@@ -86,6 +86,8 @@
 #include "startup/InitializableInstaller.h"
 #include "startup/LoadingScreenView.h"
 #include "startup/MinigameBoard.h"
+#include "startup/RaidFightSurface.h"
+#include "startup/RaidGameSession.h"
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/BlockingUiState.h"
@@ -218,6 +220,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<LocationFocusInstaller>();
   auto raids = RaidInstaller::Shipped();
   container.Install(raids);
+  // The raid's view of the fight scene's manager and of the game root's sessions.
+  container.BindInterfacesTo<RaidFightSurfaceProvider>().AsSingle();
+  container.BindInterfacesTo<RaidGameSession>().AsSingle();
   container.BindInterfacesTo<MinigameBoard>().AsSingle();
   container.Install<FortuneWheelInstaller>();
   container.Install<PlayerTimeTrackingInstaller>();

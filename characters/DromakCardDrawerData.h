@@ -10,7 +10,7 @@ class Sprite;
 }
 
 // The draw request of one character card view: the card, its portrait and the drawing options. A plain data
-// object compared by identity. Least form until IDromakCardsViewController exists. The rank progress is a
+// object compared by identity. Least form until DromakCardsViewController exists. The rank progress is a
 // fraction.
 struct DromakCardDrawerData {
   ::DromakCard DromakCard;

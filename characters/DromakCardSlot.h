@@ -10,7 +10,7 @@ class Text;
 }  // namespace engine::ui
 struct DromakCardDrawerData;
 
-// Least form until IDromakCardsViewController exists. Draws a card's portrait and level.
+// Least form until DromakCardsViewController exists. Draws a card's portrait and level.
 class DromakCardDrawer : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> portrait;

@@ -14,7 +14,7 @@ class Image;
 }
 
 // A shard picture: the icon over a background tinted with the rarity colour.
-// Least form until IDromakCardsViewController exists. One icon image over one tinted background image.
+// Least form until DromakCardsViewController exists. One icon image over one tinted background image.
 class ShardMozaicView : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> _icon;

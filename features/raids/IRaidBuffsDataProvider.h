@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/raids/EPerkRarity.h"
-#include "features/raids/EPerkType.h"
+#include "fight/EPerkType.h"
 #include "features/raids/RaidPerkData.h"
 
 // The perks of the RaidBuffs table, by pair of type and rarity and by id.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "features/raids/EPerkRarity.h"
-#include "features/raids/EPerkType.h"
+#include "fight/EPerkType.h"
 
 // One perk stack as the perk screens show it, with its texts localized and filled with its bonus.
 struct PerkInfo {

@@ -5,7 +5,7 @@
 
 #include "engine/serialization/Record.h"
 #include "features/raids/EPerkRarity.h"
-#include "features/raids/EPerkType.h"
+#include "fight/EPerkType.h"
 
 // How many times one perk, the pair of type and rarity, was taken in the current raid.
 struct PerkStack {

@@ -2,29 +2,52 @@
 
 #include <memory>
 
+#include "characters/IDromaksStorage.h"
 #include "config/IBinaryConfigCodec.h"
+#include "config/IUniversalConditionsController.h"
 #include "engine/DateTime.h"
 #include "engine/di/Container.h"
+#include "features/raids/DromakInteractionController.h"
+#include "features/raids/IGameSession.h"
+#include "features/raids/IRaidFightSurface.h"
+#include "features/raids/EnemyDeckController.h"
 #include "features/raids/PerkInfoBuilder.h"
 #include "features/raids/PerksController.h"
 #include "features/raids/PerksDataProvider.h"
 #include "features/raids/RaidBinaryCodecs.h"
+#include "features/raids/PlayerDeckController.h"
 #include "features/raids/RaidBuffsDataProvider.h"
-#include "features/raids/RaidControllerLeastForm.h"
+#include "features/raids/RaidController.h"
 #include "features/raids/RaidDifficultiesDataProvider.h"
 #include "features/raids/RaidEventsDataProvider.h"
 #include "features/raids/RaidLevelsDataProvider.h"
 #include "features/raids/RaidLocationConfigProvider.h"
+#include "features/raids/RaidFightManager.h"
 #include "features/raids/RaidMainDataProvider.h"
+#include "features/raids/RaidPlayerHealthController.h"
 #include "features/raids/RaidRewardProvider.h"
+#include "features/raids/RaidScreensLeastForms.h"
+#include "features/raids/RaidStateMachineLeastForm.h"
 #include "features/raids/RaidStorage.h"
+#include "features/raids/RaidSystemController.h"
+#include "fight/IAllySelectionController.h"
+#include "fight/IMobGenerationService.h"
+#include "ui/IHudState.h"
 
 RaidInstaller RaidInstaller::Shipped() {
   RaidInstaller settings;
+  settings.refreshHourUtc = 3;
   // The tiles arrive with the raid location; until then a location is its id alone.
   settings.locationConfigs = {RaidLocationConfig("RaidLocation_Docks", "loc_docks", {}),
                               RaidLocationConfig("RaidLocation_Market", "loc_market", {})};
   return settings;
+}
+
+std::string RaidInstaller::RefreshTimeLocal() const {
+  const engine::DateTime moment = engine::DateTime(2000, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc) +
+                                  engine::TimeSpan::FromHours(refreshHourUtc) +
+                                  engine::TimeSpan::FromMinutes(refreshMinuteUtc);
+  return moment.ToLocalTime().ToString("HH:mm");
 }
 
 void RaidInstaller::InstallBindings(engine::di::Container& container) {
@@ -44,9 +67,18 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<RaidLevelsBinaryCodec>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<RaidBuffsBinaryCodec>().AsSingle();
   container.BindInterfacesTo<RaidStorage>().AsSingle();
+  container.BindInterfacesTo<RaidRewardProvider>().AsSingle();
+  container.BindInterfacesTo<PlayerDeckController>().AsSingle();
+  container.BindInterfacesTo<EnemyDeckController>().AsSingle();
+  container.BindInterfacesTo<RaidFightManager>().AsSingle();
+  container.BindInterfacesTo<DromakInteractionController>().AsSingle();
   container.BindInterfacesTo<PerksDataProvider>().AsSingle();
   container.BindInterfacesTo<PerksController>().AsSingle();
   container.BindInterfacesTo<PerkInfoBuilder>().AsSingle();
-  container.BindInterfacesTo<RaidControllerLeastForm>().AsSingle();
-  container.BindInterfacesTo<RaidRewardProvider>().AsSingle();
+  container.BindInterfacesTo<RaidPlayerHealthController>().AsSingle();
+  container.BindInterfacesTo<ReviveScreenControllerLeastForm>().AsSingle();
+  container.BindInterfacesTo<DromakCardsViewControllerLeastForm>().AsSingle();
+  container.BindInterfacesTo<RaidSystemController>().AsSingle();
+  container.Bind<IRaidController>().To<RaidController>().AsSingle();
+  container.BindInterfacesTo<RaidStateMachineLeastForm>().AsSingle();
 }

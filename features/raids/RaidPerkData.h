@@ -4,7 +4,7 @@
 
 #include "engine/serialization/Record.h"
 #include "features/raids/EPerkRarity.h"
-#include "features/raids/EPerkType.h"
+#include "fight/EPerkType.h"
 
 // A row of the RaidBuffs table as written: the type and rarity as names.
 struct RaidBuffData {

@@ -20,6 +20,10 @@
 #include "features/raids/IPerkInfoBuilder.h"
 #include "features/raids/IPerksController.h"
 #include "features/raids/IRaidController.h"
+#include "features/raids/IRaidFightManager.h"
+#include "features/raids/IRaidPlayerHealthController.h"
+#include "features/raids/RaidController.h"
+#include "tests/support/DromaksStorageStub.h"
 #include "features/raids/IRaidLocationConfigProvider.h"
 #include "features/raids/PerksDataProvider.h"
 #include "features/raids/RaidBinaryCodecs.h"
@@ -37,13 +41,30 @@
 
 namespace raid_reward_provider_tests {
 
+using raid_test_support::FakeGangs;
+using raid_test_support::FakeSelection;
 using raid_test_support::RaidTables;
 using testing::ElementsAre;
 
 struct FixedRaid final : IRaidController {
+  engine::Event<>& OnStarted() override { return events; }
+  engine::Event<>& OnCompleted() override { return events; }
   ERaidStatus Status() const override { return ERaidStatus::InProgress; }
+  void PrepareFightData() override {}
   std::string RaidId() const override { return raidId; }
+  std::string LocationId() const override { return {}; }
   std::int32_t Difficulty() const override { return difficulty; }
+  float RewardMultiplier() const override { return 1; }
+  std::int32_t CurrentStage() const override { return 1; }
+  std::int32_t TotalStages() const override { return 1; }
+  std::int32_t AttemptsOnCurrentStage() const override { return 0; }
+  std::int32_t SessionsOnCurrentStage() const override { return 1; }
+  void StartRaid() override {}
+  void SetDifficulty(std::int32_t) override {}
+  bool HasMoreStages() const override { return false; }
+  void NextStage() override {}
+  void IncrementAttemptsOnCurrentStage() override {}
+  engine::Event<> events;
   std::string raidId = "r";
   std::int32_t difficulty = 0;
 };
@@ -230,8 +251,16 @@ TEST(RaidInstallerTest, EachServiceIsOneInstanceAndTheCodecsKeepTheirRows) {
   container.BindInstance(std::static_pointer_cast<ILootboxDataProvider>(std::make_shared<Catalogue>()));
   container.BindInstance(std::static_pointer_cast<IItemVisualProvider>(std::make_shared<ShownRewards>()));
   container.BindInstance(std::static_pointer_cast<IRewardDisplayLists>(std::make_shared<RewardDisplayLists>()));
+  container.BindInstance(std::static_pointer_cast<IAllySelectionController>(std::make_shared<FakeSelection>()));
+  container.BindInstance(std::static_pointer_cast<IMobGenerationService>(std::make_shared<FakeGangs>()));
+  container.BindInstance(
+      std::static_pointer_cast<IRaidFightSurfaceProvider>(std::make_shared<raid_test_support::FakeFightSurface>()));
+  container.BindInstance(
+      std::static_pointer_cast<IDromaksStorage>(std::make_shared<testing_support::DromaksStorageStub>()));
   auto installer = RaidInstaller::Shipped();
+  EXPECT_EQ(installer.refreshHourUtc, 3);
   container.Install(installer);
+  EXPECT_EQ(container.Resolve<engine::TimeSpan>("RaidRefreshTimeUtc")->TotalHours(), 3);
 
   const auto readers = container.ResolveAll<IConfigDataProviderInitializer>();
   ASSERT_EQ(readers.size(), 6u);
@@ -249,7 +278,11 @@ TEST(RaidInstallerTest, EachServiceIsOneInstanceAndTheCodecsKeepTheirRows) {
   EXPECT_TRUE(container.Resolve<IPerkInfoBuilder>());
   EXPECT_TRUE(container.Resolve<IRaidRewardProvider>());
   storage->SetDifficulty(2);
-  EXPECT_EQ(container.Resolve<IRaidController>()->Difficulty(), 2);
+  const auto raid = container.Resolve<IRaidController>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<RaidController>(raid));
+  EXPECT_EQ(raid->Difficulty(), 2);
+  EXPECT_TRUE(container.Resolve<IRaidFightManager>());
+  EXPECT_TRUE(container.Resolve<IRaidPlayerHealthController>());
   RaidLocationConfig location;
   EXPECT_TRUE(container.Resolve<IRaidLocationConfigProvider>()->TryGetConfig("loc_market", location));
 

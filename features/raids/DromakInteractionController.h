@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/IDisposable.h"
+#include "engine/di/Deps.h"
+#include "features/raids/IDromakInteractionController.h"
+
+class IAllySelectionController;
+class IDromakCardsViewController;
+class IPlayerDeckController;
+class IRaidFightManager;
+class IRaidPlayerHealthController;
+class IReviveScreenController;
+
+// Taps on the raid's unit cards. The squad holds at most kSquadLimit units.
+class DromakInteractionController final : public IDromakInteractionController, public engine::IDisposable {
+ public:
+  static constexpr std::int32_t kSquadLimit = 5;
+
+  using Inject = engine::di::Deps<IRaidFightManager, IPlayerDeckController, IRaidPlayerHealthController,
+                                  IReviveScreenController, engine::di::Optional<IDromakCardsViewController>,
+                                  IAllySelectionController>;
+  using Interfaces = engine::di::Implements<IDromakInteractionController, engine::IDisposable>;
+
+  DromakInteractionController(std::shared_ptr<IRaidFightManager> fight, std::shared_ptr<IPlayerDeckController> deck,
+                              std::shared_ptr<IRaidPlayerHealthController> health,
+                              std::shared_ptr<IReviveScreenController> revive,
+                              std::shared_ptr<IDromakCardsViewController> cards,
+                              std::shared_ptr<IAllySelectionController> selection);
+
+  engine::Event<std::int32_t, bool>& OnDromakSelectionChanged() override { return _onSelectionChanged; }
+  void Activate() override;
+  void Deactivate() override;
+  void Refresh() override;
+  void Dispose() override;
+
+  // A tap on a unit card.
+  void OnCardClicked(std::int32_t id);
+
+ private:
+  void Select(std::int32_t id);
+  void Deselect(std::int32_t id);
+  void OnSelectionDropped(std::int32_t id);
+  void OpenRevive(std::int32_t id);
+
+  std::shared_ptr<IRaidFightManager> _fight;
+  std::shared_ptr<IPlayerDeckController> _deck;
+  std::shared_ptr<IRaidPlayerHealthController> _health;
+  std::shared_ptr<IReviveScreenController> _revive;
+  std::shared_ptr<IDromakCardsViewController> _cards;
+  std::shared_ptr<IAllySelectionController> _selection;
+  engine::Event<std::int32_t, bool> _onSelectionChanged;
+  bool _active = false;
+};

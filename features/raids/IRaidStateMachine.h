@@ -1,0 +1,11 @@
+#pragma once
+
+#include "features/raids/ERaidState.h"
+
+// Walks a raid run from state to state.
+class IRaidStateMachine {
+ public:
+  virtual ~IRaidStateMachine() = default;
+  // Leaves the current state and enters `state`; a state it does not hold is logged and nothing changes.
+  virtual void ChangeState(ERaidState state) = 0;
+};
