@@ -13,6 +13,7 @@
 #include "engine/serialization/JsonSerializer.h"
 #include "features/raids/IRaidEventsDataProvider.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/IRaidSystemController.h"
 #include "features/raids/RaidModel.h"
 #include "playerdata/IEncryption.h"
 #include "playerdata/SaveJsonSettings.h"
@@ -49,9 +50,9 @@ RaidModel CraftedRaid() {
   return model;
 }
 
-// At start the tables log their lines and a fresh save holds a new raid model; a crafted raid save is
-// read back member for member, and after a write through the storage the file holds it as it was with
-// the one member changed.
+// At start the tables log their lines and a fresh game saves the raid its board made; a crafted raid save
+// is read back member for member, and after a write through the storage the file holds it as it was with
+// the one member changed and the start's session counted.
 TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) {
   std::shared_ptr<IEncryption> cipher;
   {
@@ -64,7 +65,6 @@ TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) 
     cipher = ServiceLocator::Instance()->Get<IEncryption>();
     auto storage = ServiceLocator::Instance()->Get<IRaidStorage>();
     ASSERT_TRUE(storage);
-    EXPECT_EQ(storage->RaidStatus(), ERaidStatus::NotCreated);
     // An equal value still queues the save, so the file is written.
     storage->SetMaxCompletedDifficulty(0);
     h->RunFor(1);
@@ -72,9 +72,10 @@ TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) 
   }
   ASSERT_TRUE(cipher);
   engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("RaidModel"))));
-  EXPECT_EQ(saved["RaidStatus"], "NotCreated") << engine::json::Write(saved);
-  EXPECT_TRUE(saved["RaidId"].is_null());
-  EXPECT_EQ(saved["Location"], "");
+  // The board's first showing made the daily raid.
+  EXPECT_EQ(saved["RaidStatus"], "NotStarted") << engine::json::Write(saved);
+  EXPECT_EQ(saved["RaidId"], "raid_docks");
+  EXPECT_EQ(saved["Location"], "loc_docks");
 
   const engine::Json crafted = engine::json::Parse(engine::serialization::Serialize(CraftedRaid(), SaveJsonSettings()));
   for (const auto& [member, value] : crafted.items()) saved[member] = value;
@@ -105,8 +106,58 @@ TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) 
     ASSERT_TRUE(written.contains(member));
     if (member == "AttemptsOnCurrentStage")
       EXPECT_EQ(written[member], 3);
+    else if (member == "SessionsOnCurrentStage")
+      EXPECT_EQ(written[member], 2) << "the start counted a session on the started raid";
     else
       EXPECT_EQ(written[member], value);
+  }
+}
+
+// A fresh game's first showing of the board creates the daily raid of the first district's event and saves it;
+// at 03:00 UTC, with the player on the board, it expires and a new one replaces it; the next start counts a
+// session once the raid was started.
+TEST_F(RaidsInGameTest, TheBoardCreatesTheDailyRaidAndTheRefreshReplacesIt) {
+  std::shared_ptr<IEncryption> cipher;
+  engine::DateTime created;
+  {
+    auto h = Boot(start);
+    auto storage = ServiceLocator::Instance()->Get<IRaidStorage>();
+    ASSERT_TRUE(storage);
+    EXPECT_TRUE(h->RunUntil([&] { return storage->RaidStatus() == ERaidStatus::NotStarted; }, 600));
+    created = storage->CreatedTimeUtc();
+    EXPECT_GE(created, start);
+    cipher = ServiceLocator::Instance()->Get<IEncryption>();
+    h->RunFor(1);
+    Quit(*h);
+  }
+  ASSERT_TRUE(cipher);
+  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("RaidModel"))));
+  EXPECT_EQ(saved["RaidStatus"], "NotStarted") << engine::json::Write(saved);
+  EXPECT_EQ(saved["RaidId"], "raid_docks");
+  EXPECT_EQ(saved["Location"], "loc_docks");
+  EXPECT_EQ(saved["CurrentStage"], 1);
+  EXPECT_EQ(saved["SessionsOnCurrentStage"], 1);
+  EXPECT_EQ(saved["Difficulty"], 0);
+  EXPECT_EQ(saved["RewardMultiplier"], 1.0);
+  EXPECT_TRUE(saved["CreatedTimeUtc"].get<std::string>().starts_with("2026-03-10T12:")) << saved["CreatedTimeUtc"];
+
+  {
+    auto h = Boot(start.AddMinutes(10));
+    // The raid's start-up check runs in the frames after the game is ready.
+    h->RunFrames(3);
+    auto storage = ServiceLocator::Instance()->Get<IRaidStorage>();
+    auto system = ServiceLocator::Instance()->Get<IRaidSystemController>();
+    ASSERT_TRUE(system);
+    EXPECT_EQ(storage->CreatedTimeUtc(), created) << "the raid of the first start is kept";
+    EXPECT_EQ(storage->SessionsOnCurrentStage(), 1) << "a raid not started counts no session";
+    const engine::TimeSpan untilRefresh = system->GetTimeUntilRefresh();
+    EXPECT_LT(untilRefresh, engine::TimeSpan::FromHours(15));
+    EXPECT_GT(untilRefresh, engine::TimeSpan::FromHours(14));
+    h->AdvanceRealTime(untilRefresh.TotalSeconds() + 1);
+    EXPECT_TRUE(h->RunUntil([&] { return storage->CreatedTimeUtc() != created; }, 600));
+    EXPECT_EQ(storage->RaidStatus(), ERaidStatus::NotStarted);
+    EXPECT_GE(storage->CreatedTimeUtc(), engine::DateTime(2026, 3, 11, 3, 0, 0, 0, engine::DateTimeKind::Utc));
+    Quit(*h);
   }
 }
 
