@@ -5,6 +5,7 @@
 #include "characters/IDromaksStorage.h"
 #include "config/IBinaryConfigCodec.h"
 #include "config/IUniversalConditionsController.h"
+#include "content/IRemoteAssetsManager.h"
 #include "engine/DateTime.h"
 #include "engine/di/Container.h"
 #include "features/raids/DromakInteractionController.h"
@@ -23,6 +24,7 @@
 #include "features/raids/RaidLevelsDataProvider.h"
 #include "features/raids/RaidLocationConfigProvider.h"
 #include "features/raids/RaidFightManager.h"
+#include "features/raids/RaidLocationController.h"
 #include "features/raids/RaidMainDataProvider.h"
 #include "features/raids/RaidPlayerHealthController.h"
 #include "features/raids/RaidRewardProvider.h"
@@ -68,6 +70,7 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<RaidBuffsBinaryCodec>().AsSingle();
   container.BindInterfacesTo<RaidStorage>().AsSingle();
   container.BindInterfacesTo<RaidRewardProvider>().AsSingle();
+  container.BindInterfacesTo<RaidLocationController>().AsSingle();
   container.BindInterfacesTo<PlayerDeckController>().AsSingle();
   container.BindInterfacesTo<EnemyDeckController>().AsSingle();
   container.BindInterfacesTo<RaidFightManager>().AsSingle();
