@@ -21,6 +21,8 @@
 #include "fight/BossfightScreenViews.h"
 #include "fight/FightManager.h"
 #include "features/minigames/MiniGamesViews.h"
+#include "features/raids/RaidLocationManager.h"
+#include "features/raids/RaidTileTemplates.h"
 #include "features/minigames/fortunewheel/FortuneWheelViews.h"
 #include "fight/FighterTemplates.h"
 #include "fight/presentation/FightSkipAdvertisementView.h"
@@ -159,8 +161,19 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
       return tile->tileID;
     };
   });
-  engine::SceneManager::RegisterScene(RaidScene,
-                                      [](engine::Scene) { engine::GameObject::Create(RaidSceneRoot); });
+  // The raid scene: its own fight manager over the raid's fight area and camera, and the street the raid's
+  // location lays its tiles in.
+  RaidTileTemplates::Register();
+  engine::SceneManager::RegisterScene(RaidScene, [](engine::Scene) {
+    auto& root = engine::GameObject::Create(RaidSceneRoot);
+    root.AddComponent<engine::SceneContainerHolder>();
+    auto& manager = FighterTemplates::AddManager(root);
+    AddFightCameraRig(root, manager);
+    auto& street = engine::GameObject::Create("RaidLocation", &root.transform());
+    auto& location = street.AddComponent<RaidLocationManager>();
+    // The tiles' parent shares the street's space: unmoved, unrotated and unscaled under it.
+    location.tileParent = &engine::GameObject::Create("Tiles", &street.transform()).transform();
+  });
 }
 
 std::shared_ptr<SceneContentReferences> StartupScenes::LoadReferences(const std::string& path) {

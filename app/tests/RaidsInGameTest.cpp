@@ -13,7 +13,13 @@
 #include "engine/serialization/JsonSerializer.h"
 #include "features/raids/IRaidEventsDataProvider.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/IPlayerDeckController.h"
+#include "features/raids/IRaidController.h"
+#include "features/raids/IRaidFightManager.h"
+#include "features/raids/IRaidLocationController.h"
 #include "features/raids/IRaidSystemController.h"
+#include "fight/FightManager.h"
+#include "startup/foundation/IScenesController.h"
 #include "features/raids/RaidModel.h"
 #include "playerdata/IEncryption.h"
 #include "playerdata/SaveJsonSettings.h"
@@ -159,6 +165,58 @@ TEST_F(RaidsInGameTest, TheBoardCreatesTheDailyRaidAndTheRefreshReplacesIt) {
     EXPECT_GE(storage->CreatedTimeUtc(), engine::DateTime(2026, 3, 11, 3, 0, 0, 0, engine::DateTimeKind::Utc));
     Quit(*h);
   }
+}
+
+// The raid scene loads with its own fight manager and street: the daily raid's location lays its tiles,
+// the stage's fight is built at difficulty 2 with the squad's saved health and fought out through the raid's
+// driver, which marks the battle while it runs and stores the end.
+TEST_F(RaidsInGameTest, TheRaidSceneFightsAStageThroughTheDriver) {
+  auto h = Boot(start);
+  auto storage = ServiceLocator::Instance()->Get<IRaidStorage>();
+  ASSERT_TRUE(h->RunUntil([&] { return storage->RaidStatus() == ERaidStatus::NotStarted; }, 600));
+  auto scenes = ServiceLocator::Instance()->Get<IScenesController>();
+  ASSERT_TRUE(scenes);
+  auto activation = scenes->SetRaidSceneActive();
+  ASSERT_TRUE(h->PumpRealTime([&] { return scenes->IsRaidSceneActive(); }, 60));
+  ASSERT_TRUE(FightManager::inst);
+
+  auto location = ServiceLocator::Instance()->Get<IRaidLocationController>();
+  auto raid = ServiceLocator::Instance()->Get<IRaidController>();
+  auto driver = ServiceLocator::Instance()->Get<IRaidFightManager>();
+  auto deck = ServiceLocator::Instance()->Get<IPlayerDeckController>();
+  auto street = location->InitializeAsync(raid->LocationId());
+  ASSERT_TRUE(h->PumpRealTime([&] { return street.IsCompleted(); }, 60));
+  engine::Vector3 spawn;
+  EXPECT_TRUE(location->TryGetNextSpawnPosition(engine::Vector3{0, 0, 0}, spawn)) << "the docks' tiles are laid";
+
+  driver->Initialize();
+  deck->CreateDeck();
+  const auto cards = deck->GetAllAvailableCards();
+  ASSERT_FALSE(cards.empty());
+  deck->SelectDromak(cards.front().ID);
+  storage->SetDromakInfo(cards.front().ID, RaidDromakInfo{0.5f, cards.front()});
+  raid->SetDifficulty(2);
+  raid->PrepareFightData();
+  ASSERT_TRUE(driver->GetFightData());
+  EXPECT_EQ(driver->GetFightData()->MechanicName, EMechanicName::Raid);
+  EXPECT_FALSE(driver->GetFightData()->mobData.mobsters.empty());
+  EXPECT_EQ(driver->GetFightData()->InitialHealthFactors.at(cards.front().ID), 0.5f);
+
+  std::vector<EFightResult> finished;
+  driver->OnBattleFinished().Subscribe([&](EFightResult result) { finished.push_back(result); });
+  // The raid's entry puts the game in the raid mode with this manager ticking.
+  Game::gameMode = GameMode::Raid;
+  Game::inst->fightManager = std::shared_ptr<IFightTicker>(std::shared_ptr<void>(), FightManager::inst.get());
+  driver->StartBattle();
+  EXPECT_TRUE(storage->IsBattleInProgress());
+  ASSERT_TRUE(h->RunUntil([&] { return !finished.empty(); }, 60 * 240));
+  EXPECT_FALSE(storage->IsBattleInProgress());
+  EXPECT_NE(finished.front(), EFightResult::None);
+  EXPECT_EQ(driver->GetFightData()->result, finished.front());
+  EXPECT_TRUE(FightManager::inst->SkipDefaultEndHandler);
+  Game::gameMode = GameMode::Vovurido;
+  Game::inst->fightManager.reset();
+  Quit(*h);
 }
 
 }  // namespace raids_in_game_test

@@ -32,6 +32,7 @@
 #include "features/raids/RaidStateMachineLeastForm.h"
 #include "features/raids/RaidStorage.h"
 #include "features/raids/RaidSystemController.h"
+#include "features/raids/RaidTileTemplates.h"
 #include "fight/IAllySelectionController.h"
 #include "fight/IMobGenerationService.h"
 #include "ui/IHudState.h"
@@ -39,9 +40,9 @@
 RaidInstaller RaidInstaller::Shipped() {
   RaidInstaller settings;
   settings.refreshHourUtc = 3;
-  // The tiles arrive with the raid location; until then a location is its id alone.
-  settings.locationConfigs = {RaidLocationConfig("RaidLocation_Docks", "loc_docks", {}),
-                              RaidLocationConfig("RaidLocation_Market", "loc_market", {})};
+  settings.locationConfigs = {
+      RaidLocationConfig("RaidLocation_Docks", "loc_docks", RaidTileTemplates::TileKeysOf("loc_docks")),
+      RaidLocationConfig("RaidLocation_Market", "loc_market", RaidTileTemplates::TileKeysOf("loc_market"))};
   return settings;
 }
 
