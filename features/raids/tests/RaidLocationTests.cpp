@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
+#include "features/raids/RaidDeveloperTools.h"
 #include "features/raids/RaidLocationConfigProvider.h"
 #include "features/raids/RaidLocationController.h"
 #include "features/raids/RaidLocationManager.h"
@@ -162,6 +163,43 @@ TEST_F(RaidLocationTest, AMissingManagerConfigurationOrTileLeavesTheStreetEmpty)
   alone.InitializeAsync("loc").Forget();
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "[RaidLocationController] RaidLocationController is not set!"));
   EXPECT_FALSE(alone.TryGetNextSpawnPosition(AtPoint(0), spawn));
+}
+
+// The developer follower moves the focus to its tracked object every 0.1 s while tracking, and the marker goes
+// to the next spawn point after its target, or stays with a log line when there is none.
+TEST_F(RaidLocationTest, TheDeveloperFollowerTracksAndMarksSpawnPoints) {
+  Load();
+  auto& tools = engine::GameObject::Create("Debug", &root.transform()).AddComponent<DebugRaidLocationTest>();
+  auto& tracked = engine::GameObject::Create("Squad").transform();
+  auto& marker = engine::GameObject::Create("Marker").transform();
+  tools.manager = manager;
+  tools.trackedObject = &tracked;
+  tools.spawnTarget = &tracked;
+  tools.marker = &marker;
+  tracked.SetPosition(AtPoint(400));
+  harness.RunFor(0.5);
+  EXPECT_NEAR(manager->PointOf(manager->focusPoint), 0, 0.01f) << "not tracking";
+  tools.tracking = true;
+  harness.RunFor(0.5);
+  EXPECT_NEAR(manager->PointOf(manager->focusPoint), 400, 0.01f);
+
+  const float begin = 400 - kTile;  // the strip restarted at the focus, with one tile in front
+  ExpectStrip({{begin, 400}, {400, 400 + kTile}});
+  tracked.SetPosition(AtPoint(begin + 1));
+  tools.PlaceMarker();
+  EXPECT_NEAR(manager->WorldPointOf(marker.position()), begin + 0.3f * kTile, 0.01f);
+  tools.useOffset = true;
+  tracked.SetPosition(AtPoint(begin + 0.3f * kTile - 5));
+  tools.PlaceMarker();
+  EXPECT_NEAR(manager->WorldPointOf(marker.position()), begin + 0.75f * kTile, 0.01f) << "10 past the target";
+
+  engine::LogCapture log;
+  tools.tracking = false;
+  tracked.SetPosition(AtPoint(9000));
+  tools.PlaceMarker();
+  EXPECT_TRUE(log.ContainsPart("The spawn position could not be found: ")) << log.Dump();
+  engine::Object::DestroyImmediate(&tracked.gameObject());
+  engine::Object::DestroyImmediate(&marker.gameObject());
 }
 
 }  // namespace raid_location_tests
