@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/task/Task.h"
+#include "engine/ui/Text.h"
 #include "features/minigames/MiniGamesHudUiView.h"
 #include "features/minigames/fortunewheel/NewFortuneWheelView.h"
 #include "ui/IViewProvider.h"
