@@ -49,6 +49,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Template.h"
 #include "engine/localization/LocalizationManager.h"
+#include "features/ads/AdRewardsInstaller.h"
 #include "features/liveops/calendar/EventsCalendarInstaller.h"
 #include "features/liveops/eventinfo/EventInfoInstaller.h"
 #include "features/liveops/ratrace/RatRaceInstaller.h"
@@ -212,6 +213,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DiceDoubleBonusInstaller>();
   container.Install<PlayerStatsInstaller>();
   container.Install<AuthorityInstaller>();
+  container.Install<AdRewardsInstaller>();
   container.Install<MinigameInstaller>();
   container.Install<BattlePassInstaller>();
   container.Install<BattlePassesStorageInstaller>();

@@ -16,6 +16,7 @@
 #include "engine/Prefs.h"
 #include "engine/backend/Backend.h"
 #include "engine/scene/GameObject.h"
+#include "features/ads/IAdManager.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IFightStorage.h"
 #include "goals/IEventTriggersController.h"
@@ -88,7 +89,8 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
                      engine::di::Optional<IHardUpdateChecker> hardUpdateChecker,
                      engine::di::Optional<IHardUpdateController> hardUpdateController,
                      engine::di::Optional<Pool> pool,
-                     engine::di::Optional<IFightSquadRouter> fightSquadRouter) {
+                     engine::di::Optional<IFightSquadRouter> fightSquadRouter,
+                     engine::di::Optional<IAdManager> adManager) {
   StartupBlackBox::Record("game_install_enter");
   _appLifecycleEvents = std::move(appLifecycleEvents);
   // The app object is a scene object the container only points at: it may go before the root does.
@@ -128,6 +130,7 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
   _hardUpdateController = std::move(hardUpdateController);
   _pool = std::move(pool);
   _fightSquadRouter = std::move(fightSquadRouter);
+  _adManager = std::move(adManager);
   // The intro hears the start of every fight this root enters.
   if (!_fightIntroToken) _fightIntroToken = FightIntroStarted.Subscribe(this, &Game::PlayFightIntro);
   DiagLog::Configure(_gameConfig.get());

@@ -36,6 +36,7 @@
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
 #include "core/IPlayerStatsStorage.h"
+#include "features/ads/IAdManager.h"
 #include "features/homeinterior/EInteriorType.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "board/IFightTicker.h"
@@ -287,7 +288,8 @@ class Game : public engine::Component, public IMapChanger {
                  engine::di::Optional<IHardUpdateChecker> hardUpdateChecker,
                  engine::di::Optional<IHardUpdateController> hardUpdateController,
                  engine::di::Optional<Pool> pool = {},
-                 engine::di::Optional<IFightSquadRouter> fightSquadRouter = {});
+                 engine::di::Optional<IFightSquadRouter> fightSquadRouter = {},
+                 engine::di::Optional<IAdManager> adManager = {});
   using InjectMethod = engine::di::Method<&Game::Construct>;
 
   // Start-up (called once by the game scene start).
@@ -470,6 +472,7 @@ class Game : public engine::Component, public IMapChanger {
   // The app-wide pool the app binds, or this root's own when there was none.
   std::shared_ptr<Pool> _pool;
   std::shared_ptr<IFightSquadRouter> _fightSquadRouter;
+  std::shared_ptr<IAdManager> _adManager;
 
   // Fights (board/GameFights.cpp).
   static engine::Task<> EnterFightTransitionBody(engine::Ref<Game> self, std::int32_t entry);

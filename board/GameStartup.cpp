@@ -35,6 +35,7 @@
 #include "engine/fs/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Waits.h"
+#include "features/ads/IAdManager.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IFightStorage.h"
 #include "goals/IEventTriggersController.h"
@@ -273,6 +274,10 @@ engine::Task<> Game::PostLoadBody() {
   }
   OnInitialBundlesLoaded.Raise(_loadDurationMs);
   Crumb::Record("postload_ad_manager_init");
+  if (_adManager) {
+    _adManager->Init();
+    adManagerTick = [manager = _adManager] { manager->Tick(); };
+  }
   Crumb::Record("postload_economy_init");
   InitEconomy();
   Crumb::Record("postload_job_runner_init");
@@ -450,9 +455,11 @@ engine::Task<> Game::ConfigureLanguage() {
 }
 
 engine::Task<> Game::StartAdSdkDeferredAsync() {
+  // Held across the wait: the root may be gone by then, the manager is not.
+  std::shared_ptr<IAdManager> manager = _adManager;
   co_await engine::DelayFrame(AdSdkStartDelayFrames);
   Crumb::Record("ad_sdk_start");
-  // Least form until AdManager exists. No ad network is started here.
+  if (manager) manager->StartSdk();
 }
 
 engine::Task<> Game::HideLoadscreenAndEnterAsync() {

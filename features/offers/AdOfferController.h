@@ -5,8 +5,8 @@
 #include "engine/task/Task.h"
 #include "features/offers/IAdOfferController.h"
 
-// Least form until AdManager exists. No rewarded ad is ever loaded and premium is never active, so no offer
-// is made and every caller presents its reward the plain way.
+// Least form until AdRewardController exists. Without the ad reward flow no multiplier offer is made, so
+// every caller presents its reward the plain way.
 class AdOfferController final : public IAdOfferController {
  public:
   using Interfaces = engine::di::Implements<IAdOfferController>;

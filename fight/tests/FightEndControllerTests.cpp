@@ -21,6 +21,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "features/offers/IAdsController.h"
+#include "tests/support/AdsControllerBase.h"
 #include "features/offers/OfferBattleConditionsStorage.h"
 #include "fight/FightAllyResultsController.h"
 #include "fight/FightEndController.h"
@@ -116,7 +117,7 @@ class Restart final : public IFightRestartController {
   Journal& journal_;
 };
 
-class Ads final : public IAdsController {
+class Ads final : public testing_support::AdsControllerBase {
  public:
   bool IsLoaded(AdType type) const override { return loaded && type == AdType::Reward; }
   void ShowRewarded(std::function<void(const RewardAdEvent&)> callback, std::string, EMechanicName,

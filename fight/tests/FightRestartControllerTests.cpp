@@ -59,6 +59,12 @@ class WindowProvider final : public IFightRestartWindowProvider {
 
 class Permissions final : public IAdPermissionController {
  public:
+  bool HasPermission(EAdTarget) override { return status.currentAds > 0; }
+  void UsePermission(EAdTarget) override {}
+  void RefundPermission(EAdTarget) override {}
+  void ResetPermission(EAdTarget) override {}
+  void SetWatched(EAdTarget, std::int32_t) override {}
+  void SetAvailable(EAdTarget, std::int32_t) override {}
   AdPermitionStatus GetPermissionStatus(EAdTarget target) override {
     asked.push_back(target);
     return status;

@@ -26,6 +26,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/offers/IAdsController.h"
+#include "tests/support/AdsControllerBase.h"
 #include "features/shop/IPremiumService.h"
 #include "goals/quests/QuestImages.h"
 #include "goals/quests/QuestScreenController.h"
@@ -54,7 +55,7 @@ class FakeRewardLine final : public IRewardContainerRenderer {
   }
 };
 
-class FakeAds final : public IAdsController {
+class FakeAds final : public testing_support::AdsControllerBase {
  public:
   bool loaded = false;
   bool IsLoaded(AdType type) const override { return loaded && type == AdType::Reward; }

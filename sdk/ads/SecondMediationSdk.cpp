@@ -154,6 +154,11 @@ void LocalSecondMediationSdk::Start(const std::string& appKey, const SecondMedia
                                                           .Forget();
 }
 
+void LocalSecondMediationSdk::SetUserConsent(bool consent) {
+  settings_.consent.userConsent = consent;
+  log_.Info(std::string("user consent ") + (consent ? "true" : "false"));
+}
+
 void FakeSecondMediationSdk::Start(const std::string& key, const SecondMediationSettings& s,
                                    std::function<void(const StartResult&)> onComplete) {
   appKey = key;

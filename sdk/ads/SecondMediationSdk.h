@@ -96,6 +96,8 @@ class ISecondMediationSdk {
   virtual void Start(const std::string& appKey, const SecondMediationSettings& settings,
                      std::function<void(const StartResult&)> onComplete) = 0;
   virtual bool IsInitialized() const = 0;
+  // The user's consent changed after the start.
+  virtual void SetUserConsent(bool consent) = 0;
   virtual void OpenDebuggingSuite() = 0;
   virtual SecondMediationChannel& Interstitial() = 0;
   virtual SecondMediationChannel& Rewarded() = 0;
@@ -125,6 +127,7 @@ class LocalSecondMediationSdk final : public ISecondMediationSdk {
   void Start(const std::string& appKey, const SecondMediationSettings& settings,
              std::function<void(const StartResult&)> onComplete) override;
   bool IsInitialized() const override { return initialized_; }
+  void SetUserConsent(bool consent) override;
   void OpenDebuggingSuite() override { log_.Info("debugging suite opened"); }
   SecondMediationChannel& Interstitial() override;
   SecondMediationChannel& Rewarded() override;
@@ -163,6 +166,7 @@ class FakeSecondMediationSdk final : public ISecondMediationSdk {
   void Start(const std::string& appKey, const SecondMediationSettings& settings,
              std::function<void(const StartResult&)> onComplete) override;
   bool IsInitialized() const override { return initialized; }
+  void SetUserConsent(bool consent) override { consentUpdates.push_back(consent); }
   void OpenDebuggingSuite() override { ++debuggingSuiteOpens; }
   SecondMediationChannel& Interstitial() override { return interstitial; }
   SecondMediationChannel& Rewarded() override { return rewarded; }
@@ -173,6 +177,7 @@ class FakeSecondMediationSdk final : public ISecondMediationSdk {
   std::string appKey;
   SecondMediationSettings settings;
   int debuggingSuiteOpens = 0;
+  std::vector<bool> consentUpdates;
   Channel interstitial;
   Channel rewarded;
 };

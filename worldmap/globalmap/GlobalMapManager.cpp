@@ -19,6 +19,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "features/ads/IAdManager.h"
 #include "worldmap/camera/GameCamera.h"
 #include "worldmap/camera/MCamera.h"
 #include "worldmap/districts/IDistrictsStorage.h"
@@ -30,8 +31,11 @@
 
 namespace {
 
-// Least form until AdManager exists. There is no advert network, so the interstitial's wait ends at once.
-engine::Task<> TryShowInterstitialAsync() { return engine::CompletedTask(); }
+// The ad manager's interstitial between districts; without one the wait ends at once.
+engine::Task<> TryShowInterstitialAsync() {
+  if (const auto ads = LocatedService<IAdManager>()) return ads->TryShowInterstitialAsync();
+  return engine::CompletedTask();
+}
 
 void SetHudState(EGameUIState state) {
   if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(state);

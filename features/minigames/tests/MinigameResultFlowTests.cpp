@@ -25,6 +25,7 @@
 #include "features/minigames/MinigameUIController.h"
 #include "features/offers/IAdOfferController.h"
 #include "features/offers/IAdsController.h"
+#include "tests/support/AdsControllerBase.h"
 #include "features/shop/IPremiumService.h"
 #include "tests/support/Harness.h"
 #include "ui/ColorPresetBundle.h"
@@ -246,7 +247,7 @@ class Offers final : public IAdOfferController {
   bool multiply = false;
 };
 
-class Ads final : public IAdsController {
+class Ads final : public testing_support::AdsControllerBase {
  public:
   explicit Ads(Journal& journal) : journal(journal) {}
   bool IsLoaded(AdType type) const override { return loaded && type == AdType::Reward; }
