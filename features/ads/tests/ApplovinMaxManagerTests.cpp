@@ -204,4 +204,30 @@ TEST_F(MaxTest, WithoutKeysNothingStartsAndShowsFail) {
   EXPECT_TRUE(log.ContainsPart("[ad_debugger] MAX SDK"));
 }
 
+// Over the device's own SDK stand-in a Prod build loads both ads, then shows a rewarded ad for its two
+// seconds and answers once when it closes.
+TEST_F(MaxTest, AProdBuildShowsTheLocalSdksAdForItsTwoSeconds) {
+  auto local = std::make_shared<sdk::ads::LocalFirstMediationSdk>();
+  ApplovinMaxManager network(local, MaxKeys(), Config(EBuildEnvironment::Prod), userSettings);
+  engine::LogCapture log;
+  network.Init();
+  harness.RunFor(1);
+  EXPECT_TRUE(log.Contains("Interstitial loaded: inter-unit"));
+  EXPECT_TRUE(log.Contains("Rewarded ad loaded"));
+  ASSERT_TRUE(network.IsLoaded(AdType::Reward));
+
+  std::vector<RewardAdEvent> answers;
+  network.ShowRewarded([&](const RewardAdEvent& e) { answers.push_back(e); }, "local", EMechanicName::Shop,
+                       EMechanicDetail::Free);
+  harness.RunFor(1.8);
+  EXPECT_TRUE(answers.empty()) << "the ad is still on screen";
+  harness.RunFor(0.5);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].success);
+  EXPECT_EQ(answers[0].rewardId, "local");
+  harness.RunFor(1);
+  EXPECT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(network.IsLoaded(AdType::Reward)) << "the next one was loaded";
+}
+
 }  // namespace applovin_max_manager_tests
