@@ -24,6 +24,7 @@
 #include "features/minigames/MiniGamesHudUiView.h"
 #include "features/minigames/fortunewheel/FortuneWheelRotation.h"
 #include "features/minigames/fortunewheel/NewFortuneWheelView.h"
+#include "features/offers/IAdsController.h"
 #include "playerdata/IEncryption.h"
 #include "ui/IHudState.h"
 #include "ui/ObservedButton.h"
@@ -131,6 +132,15 @@ TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
   h->RunFor(0.2);
   EXPECT_EQ(wheel->State(), EFortuneWheelState::Waiting);
   EXPECT_TRUE(view->_tooltip->activeSelf());
+
+  // No rewarded ad to watch, so the result offers no ticket for one.
+  const auto ads = ServiceLocator::Instance()->Get<IAdsController>();
+  ASSERT_TRUE(ads);
+  ads->SetAdsDisabled(true);
+  struct AdsAllowedAgain {
+    std::shared_ptr<IAdsController> ads;
+    ~AdsAllowedAgain() { ads->SetAdsDisabled(false); }
+  } allowedAgain{ads};
 
   Swipe(*h, middle, 240, 4);
   EXPECT_EQ(wheel->State(), EFortuneWheelState::Stopped);
