@@ -41,6 +41,8 @@ AdManager::~AdManager() {
 
 void AdManager::Init() {
   inst = this;
+  // A game root made again (a reloaded scene) finds the network it chose, already started.
+  if (_network) return;
   if (_secondarySettings && _secondarySettings->IsActiveMediator())
     _network = std::make_shared<SecondaryAdsNetwork>(_secondSdk, _secondarySettings, _gameConfig, _userSettings);
   else {

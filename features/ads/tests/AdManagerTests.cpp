@@ -74,6 +74,11 @@ TEST_F(AdManagerTest, StartsTheSdkOnceAndNotBeforeInit) {
   manager->StartSdk();
   EXPECT_EQ(first->initializeCalls, 1);
   EXPECT_TRUE(manager->SdkStarted());
+
+  // A second game root keeps the started network.
+  Monetization::Ads::IAdsNetwork* network = manager->Network();
+  manager->Init();
+  EXPECT_EQ(manager->Network(), network);
 }
 
 // Premium players never see interstitials; otherwise the wait for a shown one ends after 60 s at most
