@@ -18,15 +18,8 @@
 #include "features/offers/SpecialOffersStorage.h"
 #include "features/offers/StarterPackController.h"
 #include "features/passes/CalendarBonusController.h"
-#include "features/shop/MonetizationLocalizationProvider.h"
-#include "features/shop/NotEnoughPopupController.h"
 #include "features/shop/PremiumPackController.h"
-#include "features/shop/PremiumService.h"
 #include "features/shop/ProductsManagerLeastForm.h"
-#include "features/shop/PurchasesStorage.h"
-#include "features/shop/ShopBinaryCodec.h"
-#include "features/shop/ShopDataProvider.h"
-#include "features/shop/ShopVisualSettingsProvider.h"
 #include "fight/FightLeastForms.h"
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
@@ -48,18 +41,11 @@ namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the condition types read.
-  container.Bind<IPurchasesStorage>().To<PurchasesStorage>().AsSingle();
-  container.BindInterfacesTo<ShopDataProvider>().AsSingle();
-  container.Bind<IBinaryConfigCodec>().To<ShopBinaryCodec>().AsSingle();
-  container.Bind<IShopVisualProvider>().To<ShopVisualSettingsProvider>().AsSingle();
-  container.Bind<IPremiumService>().To<PremiumService>().AsSingle();
+  container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
   // What the pass purchases ask.
   container.Bind<IProductsManager>().To<UnavailableProductsManager>().AsSingle();
-  container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
   // What the HUD's not-enough-currency answer reads and opens.
   container.BindInterfacesTo<SpecialOffersStorage>().AsSingle();
-  container.BindInterfacesTo<NotEnoughPopupController>().AsSingle();
-  container.BindInterfacesTo<MonetizationLocalizationProvider>().AsSingle();
   container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();

@@ -12,6 +12,7 @@
 #include "app/GameMinigameHudTexts.h"
 #include "app/HeroDromakSource.h"
 #include "app/LeastFormsInstaller.h"
+#include "app/MonetizationInstaller.h"
 #include "backend/ServerTimeInstaller.h"
 #include "backend/profile/MetaProfileSyncInstaller.h"
 #include "board/BuildingsInstaller.h"
@@ -57,7 +58,9 @@
 #include "features/minigames/fortunewheel/FortuneWheelInstaller.h"
 #include "features/passes/BattlePassInstaller.h"
 #include "features/passes/dromakpass/DromakPassInstaller.h"
+#include "features/premium/PremiumPackInstaller.h"
 #include "features/raids/RaidInstaller.h"
+#include "features/shop/ShopNewInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
 #include "fight/BossInstaller.h"
@@ -228,6 +231,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<MinigameBoard>().AsSingle();
   container.Install<FortuneWheelInstaller>();
   container.Install<PlayerTimeTrackingInstaller>();
+  container.Install<ShopNewInstaller>();
+  container.Install<MonetizationInstaller>();
+  container.Install<PremiumPackInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());
   container.Install<RemoteAssetsInstaller>(RemoteAssetsInstallerSettings());

@@ -77,6 +77,7 @@ class GameEventManager;
 class IInteriorManager;
 class IWorldManager;
 class IEnergyController;
+class IPremiumDataProvider;
 class IPremiumService;
 class IMapVisualProvider;
 class MSound;
@@ -454,6 +455,7 @@ class Game : public engine::Component, public IMapChanger {
   EnergyRegenClock _energyRegen;
   std::shared_ptr<IEnergyController> _energyController;
   std::shared_ptr<IPremiumService> _premiumService;
+  std::shared_ptr<IPremiumDataProvider> _premiumDataProvider;
   bool _energyServicesResolved = false;
   bool _badCooldownLogged = false;
   engine::SubscriptionToken _lastTimeCloseToken = 0;

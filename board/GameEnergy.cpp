@@ -17,15 +17,9 @@
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/Log.h"
+#include "features/shop/IPremiumDataProvider.h"
 #include "features/shop/IPremiumService.h"
 #include "platform/notifications/NotificationsManager.h"
-
-namespace {
-
-// Least form until PremiumDataProvider exists. No premium data, so no multiplier is ever read.
-constexpr float LeastFormPremiumRegenMultiplier = 1.0f;
-
-}  // namespace
 
 std::int32_t Game::EnergyCooldownSeconds(std::int32_t turnCooldownTime, bool premiumActive, float multiplier) {
   if (!premiumActive) return turnCooldownTime;
@@ -42,6 +36,7 @@ IEnergyController* Game::EnergyController() {
     if (ServiceLocator* locator = ServiceLocator::Instance()) {
       _energyController = locator->Get<IEnergyController>();
       _premiumService = locator->Get<IPremiumService>();
+      _premiumDataProvider = locator->Get<IPremiumDataProvider>();
     }
     _energyServicesResolved = _energyController != nullptr;
   }
@@ -55,7 +50,8 @@ std::int32_t Game::GetEnergyCooldownSeconds() {
       _miscInfoDataProvider ? _miscInfoDataProvider->GetValue<std::int32_t>(EMiscType::TurnCooldownTime) : 0;
   EnergyController();
   const bool premium = _premiumService && _premiumService->IsActive();
-  const std::int32_t cooldown = EnergyCooldownSeconds(base, premium, LeastFormPremiumRegenMultiplier);
+  const float multiplier = _premiumDataProvider ? _premiumDataProvider->GetDiceRegenerationMultiplier() : 1.0f;
+  const std::int32_t cooldown = EnergyCooldownSeconds(base, premium, multiplier);
   if (cooldown <= 0 && !_badCooldownLogged) {
     _badCooldownLogged = true;
     engine::Log::Error(fmt::format(

@@ -339,12 +339,13 @@ void GameUI::UpdateStoreHudNotificationBadge() {
 
 bool GameUI::StoreBadgeRuleHolds() const {
   if (!_shopDataProvider || !_shopDataProvider->IsReady()) return false;
-  for (const ShopItemData& item : _shopDataProvider->GetAllItemsData(true, false)) {
+  for (const ShopItemRow& row : _shopDataProvider->GetAllItemsData(true, false)) {
+    const ShopItemData& item = *row;
     if (!item.IsEnabled || item.PurchaseLimit < 1 || item.PurchaseCooldown <= 0) continue;
     EItemType price = EItemType::None;
     if (!_shopDataProvider->TryGetItemPriceType(item.Id, price)) continue;
     if (price != EItemType::Ads && price != EItemType::IAP) continue;
-    ShopItemSave saved;
+    ShopItemSaveData saved;
     if (!_shopStorage || !_shopStorage->TryGetShopItemData(item.Id, saved)) return true;
     if (saved.ProductsLeft >= 1) return true;
     if (saved.PurchaseLimitResetDate != engine::DateTime() && TimeManager::UtcNow() >= saved.PurchaseLimitResetDate)

@@ -223,8 +223,12 @@ void GameUI::SubscribeReadouts() {
   if (_authorityController)
     readoutDisposables_.Add(_authorityController->OnAuthorityChanged().Subscribe(
         [this](const std::pair<std::int32_t, std::int32_t>&) { DrawAuthority(); }));
-  // Least form until PremiumDataProvider exists. The premium state never changes, so there is no change to
-  // redraw on.
+  // Premium changes the energy's maximum and pace and the avatar's background.
+  if (_premiumService)
+    readoutDisposables_.Add(_premiumService->ActiveChanged().Subscribe([this](bool) {
+      DrawEnergy();
+      DrawAvatar();
+    }));
   readoutSubscriptions_.emplace_back(
       GoodsManager::OnGoodsChanged,
       GoodsManager::OnGoodsChanged.Subscribe(

@@ -25,6 +25,7 @@
 #include "ui/IMonetizationLocalizationProvider.h"
 #include "features/shop/INotEnoughPopupController.h"
 #include "features/shop/IPremiumDataProvider.h"
+#include "features/shop/IShopStorage.h"
 #include "features/shop/IShopUiController.h"
 #include "goals/EventTriggersController.h"
 #include "ui/tutorial/ITutorialController.h"
@@ -106,11 +107,11 @@ void UI::Init(std::shared_ptr<IEventTriggersController> eventTriggersController,
 }
 
 void UI::InitFromServices() {
-  // Least form until ShopStorage exists. The shop storage, shop purchases and announcement manager are not
+  // Least form until ShopPurchaseController exists. The shop purchases and announcement manager are not
   // built, so they stay absent.
   Init(LocatedService<IEventTriggersController>(), LocatedService<IShopUiController>(), LocatedService<INotEnoughPopupController>(),
        LocatedService<IQuestsStorage>(), LocatedService<IEnergyController>(), LocatedService<IDistrictsStorage>(), LocatedService<ISpecialOffersStorage>(),
-       nullptr, LocatedService<IGoodsController>(), LocatedService<IMiscInfoDataProvider>(), LocatedService<IPremiumDataProvider>(),
+       LocatedService<IShopStorage>(), LocatedService<IGoodsController>(), LocatedService<IMiscInfoDataProvider>(), LocatedService<IPremiumDataProvider>(),
        LocatedService<IWidgetSlotsController>(), LocatedService<IViewProvider>(), nullptr, LocatedService<IAuthorityController>(),
        nullptr, LocatedService<IHeroController>(), LocatedService<IHeroStorage>(), LocatedService<IPlayerExperienceController>(),
        LocatedService<IDromaksController>(), LocatedService<ITutorialController>(), LocatedService<IDromakVisualProvider>(),

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "app/LeastFormsInstaller.h"
+#include "app/MonetizationInstaller.h"
 #include "board/HeroInstaller.h"
 #include "characters/roster/DromaksInstaller.h"
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/IUniversalConditionsController.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
+#include "core/IGameTime.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "economy/currency/EconomyInstaller.h"
@@ -19,7 +21,9 @@
 #include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
 #include "engine/di/Container.h"
+#include "features/premium/PremiumPackInstaller.h"
 #include "features/raids/RaidStorage.h"
+#include "features/shop/ShopNewInstaller.h"
 #include "fight/FightStorage.h"
 #include "player/AuthorityInstaller.h"
 #include "player/PlayerStatsInstaller.h"
@@ -32,6 +36,15 @@
 #include "worldmap/districts/GlobalMapInstaller.h"
 
 namespace least_forms_installer_tests {
+
+// The game clock as the device's, never confirmed by a server.
+class DeviceGameTime final : public IGameTime {
+ public:
+  engine::DateTime UtcNow() const override { return TimeManager::UtcNow(); }
+  bool IsVerified() const override { return false; }
+  engine::Event<>& Verified() override { return verified; }
+  engine::Event<> verified;
+};
 
 // The condition types over the app's least forms of their data sources, reading the shipped table.
 TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewPlayer) {
@@ -53,6 +66,11 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   // What the play-time tracking waits for, as the boot binds it.
   container.BindInterfacesTo<GameReadiness>().AsSingle();
   container.Install<app::LeastFormsInstaller>();
+  // The shop rows, purchase records and premium the purchase and premium rows read.
+  container.Install<ShopNewInstaller>();
+  container.Install<app::MonetizationInstaller>();
+  container.Install<PremiumPackInstaller>();
+  container.Bind<IGameTime>().FromInstance(std::make_shared<DeviceGameTime>());
   // The fight save the lose-streak rows read.
   container.BindInterfacesTo<FightStorage>().AsSingle();
   // The raid save the raid difficulty rows read.

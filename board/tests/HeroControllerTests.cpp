@@ -37,6 +37,7 @@
 #include "ui/UIScreen.h"
 #include "worldmap/districts/DistrictsStorage.h"
 #include "worldmap/districts/MapsBalanceStorage.h"
+#include "tests/support/ShopStubs.h"
 
 namespace hero_controller_tests {
 
@@ -59,7 +60,7 @@ class FakeStats final : public testing_support::PlayerStatsStorageStub {
   std::map<EPlayerStatInt, std::int32_t> ints;
 };
 
-class FakePremium final : public IPremiumService, public IPremiumDataProvider {
+class FakePremium final : public PremiumServiceStub, public PremiumDataProviderStub {
  public:
   bool active = false;
   float maxDices = 1.5f;

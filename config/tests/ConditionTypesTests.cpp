@@ -52,13 +52,11 @@
 #include "features/offers/PiggyBankAccumulatorController.h"
 #include "features/passes/CalendarBonusController.h"
 #include "features/raids/RaidStorage.h"
-#include "features/shop/PremiumService.h"
-#include "features/shop/PurchasesStorage.h"
-#include "features/shop/ShopDataProvider.h"
 #include "fight/FightStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
 #include "player/PlayerStatsStorage.h"
 #include "tests/support/PlayerStatsStorageStub.h"
+#include "tests/support/ShopStubs.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace condition_types_tests {
@@ -73,9 +71,9 @@ struct Player final : IDistrictsStorage,
                       IDistrictsCompletedDataController,
                       testing_support::PlayerStatsStorageStub,
                       IPlayerTimeTrackingController,
-                      IPurchasesStorage,
-                      IShopDataProvider,
-                      IPremiumService,
+                      PurchasesStorageStub,
+                      ShopDataProviderStub,
+                      PremiumServiceStub,
                       IFightStorage,
                       IDromaksStorage,
                       IOfferFinanceConditionsStorage,
@@ -166,15 +164,11 @@ struct Player final : IDistrictsStorage,
     return found == spent.end() ? 0.0f : found->second;
   }
   bool IsReady() const override { return true; }
-  const std::vector<ShopItemData>& GetAllItemsData(bool, bool) const override { return noRows; }
-  std::vector<ShopItemData> noRows;
   bool TryGetItemPriceType(std::string_view id, EItemType& type) const override {
     const auto found = shop.find(std::string(id));
     type = found == shop.end() ? EItemType::None : found->second;
     return found != shop.end();
   }
-  bool TryGetItemData(std::string_view, ShopItemData&, bool) const override { return false; }
-  bool TryGetSpriteNameByRewardId(std::string_view, std::string&) const override { return false; }
   bool IsActive() const override { return premium; }
   std::int32_t LostFightsStreak() const override { return lostStreak; }
   void SetLostFightsStreak(std::int32_t count) override { lostStreak = count; }

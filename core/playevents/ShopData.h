@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "core/EItemType.h"
@@ -12,9 +14,24 @@ struct ShopData {
   int PriceQuantity = 0;
   EItemType PriceCurrency = EItemType::None;
   int ConsumeQuantity = 0;
+  // Minutes.
   float RepeatTime = 0.0f;
   bool Enabled = false;
   std::string Args;
   std::string Sku;
   float RewardModifier = 0.0f;
+
+  bool IsSubscription() const { return ProductCurrency == EItemType::Subscription; }
+
+  // Equal over the nine fields that name the product; the store id and the reward multiplier take no part,
+  // and a NaN repeat time equals another NaN, so a record always equals itself.
+  friend bool operator==(const ShopData& a, const ShopData& b);
+
+  std::size_t Hash() const;
+  std::string ToString() const;
+};
+
+template <>
+struct std::hash<ShopData> {
+  std::size_t operator()(const ShopData& data) const { return data.Hash(); }
 };

@@ -16,6 +16,7 @@
 #include "sdk/store/PaymentChannel.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ShopStubs.h"
 
 namespace lootbox_visual_provider_tests {
 
@@ -103,12 +104,8 @@ class Items final : public IItemVisualProvider {
   std::vector<std::string> prices;
 };
 
-class Shop final : public IShopDataProvider {
+class Shop final : public ShopDataProviderStub {
  public:
-  bool IsReady() const override { return true; }
-  const std::vector<ShopItemData>& GetAllItemsData(bool, bool) const override { return noRows; }
-  std::vector<ShopItemData> noRows;
-  bool TryGetItemPriceType(std::string_view, EItemType&) const override { return false; }
   bool TryGetItemData(std::string_view id, ShopItemData& row, bool includeDisabled) const override {
     for (const auto& r : rows)
       if (r.Id == id && (r.IsEnabled || includeDisabled)) {
@@ -117,7 +114,6 @@ class Shop final : public IShopDataProvider {
       }
     return false;
   }
-  bool TryGetSpriteNameByRewardId(std::string_view, std::string&) const override { return false; }
   std::vector<ShopItemData> rows;
 };
 

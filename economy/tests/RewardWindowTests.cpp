@@ -32,6 +32,7 @@
 #include "features/shop/IShopVisualProvider.h"
 #include "tests/support/Harness.h"
 #include "ui/ObservedButton.h"
+#include "tests/support/ShopStubs.h"
 
 namespace reward_window_tests {
 
@@ -66,17 +67,9 @@ class FakeDetails final : public IRewardPopupDetails {
   std::string GetRandomLoseTitleKey() override { return "lose"; }
 };
 
-class FakeShop final : public IShopDataProvider {
+class FakeShop final : public ShopDataProviderStub {
  public:
-  bool IsReady() const override { return true; }
-  const std::vector<ShopItemData>& GetAllItemsData(bool, bool) const override { return noRows; }
-  std::vector<ShopItemData> noRows;
   std::map<std::string, std::string> sprites;
-  bool TryGetItemPriceType(std::string_view, EItemType& type) const override {
-    type = EItemType::None;
-    return false;
-  }
-  bool TryGetItemData(std::string_view, ShopItemData&, bool) const override { return false; }
   bool TryGetSpriteNameByRewardId(std::string_view id, std::string& name) const override {
     const auto found = sprites.find(std::string(id));
     if (found == sprites.end()) return false;

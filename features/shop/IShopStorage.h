@@ -1,21 +1,22 @@
 #pragma once
 
-#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/DateTime.h"
+#include "engine/Event.h"
+#include "features/shop/ShopItemSaveData.h"
 
-// What the shop saves of one limited item.
-struct ShopItemSave {
-  std::int32_t ProductsLeft = 0;
-  // When the purchase limit is restored; the default date while none is set.
-  engine::DateTime PurchaseLimitResetDate;
-};
-
-// The shop's saved purchase limits.
+// The shop's saved per-row state and subscription buy dates.
 class IShopStorage {
  public:
   virtual ~IShopStorage() = default;
-  // False when nothing is saved for the item.
-  virtual bool TryGetShopItemData(std::string_view id, ShopItemSave& data) const = 0;
+  virtual engine::Event<>& OnModelUpdated() = 0;
+  // The first entry of the id; false when nothing is saved for it.
+  virtual bool TryGetShopItemData(std::string_view id, ShopItemSaveData& data) const = 0;
+  virtual void AddShopItemData(const ShopItemSaveData& data) = 0;
+  // Replaces the entry of the id in its place, or appends one.
+  virtual void SetShopItemData(std::string_view id, const ShopItemSaveData& data) = 0;
+  virtual bool TryGetSubscriptionBuyDateTime(std::string_view id, engine::DateTime& date) const = 0;
+  virtual void SetSubscriptionBuyDateTime(std::string_view id, engine::DateTime date) = 0;
 };

@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/serialization/Record.h"
 #include "core/playevents/ShopData.h"
+#include "engine/serialization/Record.h"
+
+namespace sdk::store {
+enum class EPaymentMethod;
+}
 
 // One row of the Shop table: a sellable product with its price, limits, dates, section and payment methods.
 struct ShopItemData {
@@ -43,7 +47,11 @@ DROMAK_TYPE(ShopItemData, "ShopItemData")
 
 class ShopItemDataExtensions {
  public:
-  // The purchase record of a row; an unsupported price type or an unreadable price is logged and gives an
-  // empty record.
+  // Whether the row is listed for the build's payment method. An empty list, or an "Any" in it, lists the
+  // row everywhere; web builds also take the rows of the web channels they stand on, and the dummy channel
+  // takes every row that names a real method.
+  static bool IsPaymentMethodMatch(const ShopItemData& row, sdk::store::EPaymentMethod paymentMethod);
+  // The purchase record of a row; a price type that names no item type, or a game-currency or ad price
+  // that is not one integer, is logged and gives an empty record.
   static ShopData ToOldShopData(const ShopItemData& row);
 };

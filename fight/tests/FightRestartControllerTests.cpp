@@ -19,6 +19,7 @@
 #include "fight/IFightBoard.h"
 #include "fight/IFightRestartWindow.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ShopStubs.h"
 
 namespace fight_restart_controller_tests {
 
@@ -73,7 +74,7 @@ class Permissions final : public IAdPermissionController {
   std::vector<EAdTarget> asked;
 };
 
-class Premium final : public IPremiumService {
+class Premium final : public PremiumServiceStub {
  public:
   bool IsActive() const override { return active; }
   bool active = false;

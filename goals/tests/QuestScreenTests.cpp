@@ -42,6 +42,7 @@
 #include "tests/support/Harness.h"
 #include "ui/ObservedButton.h"
 #include "ui/ViewBinding.h"
+#include "tests/support/ShopStubs.h"
 
 namespace quest_screen_tests {
 
@@ -65,7 +66,7 @@ class FakeAds final : public testing_support::AdsControllerBase {
   }
 };
 
-class FakePremium final : public IPremiumService {
+class FakePremium final : public PremiumServiceStub {
  public:
   bool IsActive() const override { return false; }
 };

@@ -39,6 +39,7 @@
 #include "hud/GameUI.h"
 #include "hud/UIGoodsContainer.h"
 #include "hud/drawers/DiceUI.h"
+#include "tests/support/ShopStubs.h"
 
 namespace game_ui_readouts_tests {
 
@@ -162,7 +163,7 @@ class FakeVisuals final : public IDromakVisualProvider {
   engine::Task<> PreloadFighterSkinsAsync(std::vector<std::shared_ptr<const DromakCard>>) override { co_return; }
 };
 
-class FakePremium final : public IPremiumService {
+class FakePremium final : public PremiumServiceStub {
  public:
   bool active = false;
   bool IsActive() const override { return active; }

@@ -40,6 +40,7 @@
 #include "ui/MButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UIScreen.h"
+#include "tests/support/ShopStubs.h"
 
 namespace game_ui_state_tests {
 
@@ -201,7 +202,7 @@ class FakeMisc final : public IMiscInfoDataProvider {
   engine::Value cooldown = 5;
 };
 
-class FakePremium final : public IPremiumService, public IPremiumDataProvider {
+class FakePremium final : public PremiumServiceStub, public PremiumDataProviderStub {
  public:
   bool IsActive() const override { return active; }
   float GetDiceRegenerationMultiplier() const override { return multiplier; }

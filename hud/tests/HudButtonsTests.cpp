@@ -32,6 +32,7 @@
 #include "ui/screens/IProfileScreenController.h"
 #include "ui/screens/ISettingsScreenController.h"
 #include "worldmap/IAreaCompletionScreenController.h"
+#include "tests/support/ShopStubs.h"
 
 namespace hud_buttons_tests {
 
@@ -177,31 +178,33 @@ class RarityRules final : public testing_support::DromakRarityDetailsStub {
   bool CanBeMerged(const DromakCard& card) const override { return card.count > 1; }
 };
 
-class ShopRows final : public IShopDataProvider {
+class ShopRows final : public ShopDataProviderStub {
  public:
   bool IsReady() const override { return ready; }
   // Disabled rows too: the badge tells them apart itself.
-  const std::vector<ShopItemData>& GetAllItemsData(bool, bool) const override { return rows; }
+  ShopItemRows GetAllItemsData(bool, bool) const override {
+    ShopItemRows shared;
+    for (const auto& row : rows) shared.push_back(std::make_shared<ShopItemData>(row));
+    return shared;
+  }
   bool TryGetItemPriceType(std::string_view id, EItemType& type) const override {
     for (const auto& row : rows)
       if (row.Id == id) return engine::Enum::TryParse(row.PriceType, type);
     return false;
   }
-  bool TryGetItemData(std::string_view, ShopItemData&, bool) const override { return false; }
-  bool TryGetSpriteNameByRewardId(std::string_view, std::string&) const override { return false; }
   bool ready = true;
   std::vector<ShopItemData> rows;
 };
 
-class ShopSaves final : public IShopStorage {
+class ShopSaves final : public ShopStorageStub {
  public:
-  bool TryGetShopItemData(std::string_view id, ShopItemSave& data) const override {
+  bool TryGetShopItemData(std::string_view id, ShopItemSaveData& data) const override {
     const auto found = saves.find(std::string(id));
     if (found == saves.end()) return false;
     data = found->second;
     return true;
   }
-  std::map<std::string, ShopItemSave> saves;
+  std::map<std::string, ShopItemSaveData> saves;
 };
 
 // The built HUD template over screens that note what they are asked to do.
@@ -366,7 +369,7 @@ TEST_F(HudButtonsTest, TheStoreBadgeLightsForALimitedAdOrMoneyItemOnACooldownTha
     std::int32_t limit;
     float cooldown;
     bool enabled;
-    std::optional<ShopItemSave> saved;
+    std::optional<ShopItemSaveData> saved;
     bool lit;
   } const cases[] = {
       {"never bought ad", "Ads", 1, 3600, true, std::nullopt, true},
@@ -375,11 +378,11 @@ TEST_F(HudButtonsTest, TheStoreBadgeLightsForALimitedAdOrMoneyItemOnACooldownTha
       {"no limit", "Ads", 0, 3600, true, std::nullopt, false},
       {"no cooldown", "Ads", 1, 0, true, std::nullopt, false},
       {"disabled", "Ads", 1, 3600, false, std::nullopt, false},
-      {"products left", "Ads", 2, 3600, true, ShopItemSave{1, engine::DateTime()}, true},
-      {"none left, no reset date", "Ads", 2, 3600, true, ShopItemSave{0, engine::DateTime()}, false},
-      {"none left, reset ahead", "Ads", 2, 3600, true, ShopItemSave{0, now.AddSeconds(30)}, false},
-      {"none left, reset passed", "IAP", 2, 3600, true, ShopItemSave{0, now.AddSeconds(-1)}, true},
-      {"none left, reset now", "Ads", 2, 3600, true, ShopItemSave{0, now}, true},
+      {"products left", "Ads", 2, 3600, true, ShopItemSaveData{"", 1, engine::DateTime(), {}}, true},
+      {"none left, no reset date", "Ads", 2, 3600, true, ShopItemSaveData{"", 0, engine::DateTime(), {}}, false},
+      {"none left, reset ahead", "Ads", 2, 3600, true, ShopItemSaveData{"", 0, now.AddSeconds(30), {}}, false},
+      {"none left, reset passed", "IAP", 2, 3600, true, ShopItemSaveData{"", 0, now.AddSeconds(-1), {}}, true},
+      {"none left, reset now", "Ads", 2, 3600, true, ShopItemSaveData{"", 0, now, {}}, true},
   };
   Construct(true);
   for (const auto& c : cases) {

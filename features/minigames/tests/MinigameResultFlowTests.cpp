@@ -30,6 +30,7 @@
 #include "tests/support/Harness.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/items/ItemCommonVisualData.h"
+#include "tests/support/ShopStubs.h"
 
 namespace minigame_result_flow_tests {
 
@@ -261,7 +262,7 @@ class Ads final : public testing_support::AdsControllerBase {
   bool succeeds = true;
 };
 
-class Premium final : public IPremiumService {
+class Premium final : public PremiumServiceStub {
  public:
   bool IsActive() const override { return active; }
   bool active = false;

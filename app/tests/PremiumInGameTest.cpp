@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
+#include "board/IHeroController.h"
+#include "core/ServiceLocator.h"
+#include "core/TimeManager.h"
+#include "economy/currency/IEnergyController.h"
+#include "engine/LogCapture.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "features/shop/IPremiumService.h"
+#include "features/shop/IPurchasesStorage.h"
+#include "features/shop/IShopDataProvider.h"
+#include "features/shop/IShopStorage.h"
+#include "hud/GameUI.h"
+#include "playerdata/IEncryption.h"
+
+namespace premium_in_game_test {
+
+// The whole game, booted headless on the shipped data in one data folder, run after run: premium's perks,
+// its end on the game clock, and the shop's and purchases' saves.
+class PremiumInGameTest : public BootedGameRuns {
+ protected:
+  template <class T>
+  static std::shared_ptr<T> Service() {
+    return ServiceLocator::Instance()->Get<T>();
+  }
+  static std::int32_t MaxEnergy() { return Service<IHeroController>()->GetCurrentHeroInfo().MaxEnergy; }
+  static std::string EnergyReadout() { return GameUI::inst()->energyText->text(); }
+
+  // The legacy single-file save: a header naming the plain-text format, then the document, each as a
+  // little-endian 32-bit byte count and its bytes.
+  void WriteLegacySave(const std::string& document) const {
+    std::string bytes;
+    auto text = [&bytes](const std::string& value) {
+      const auto size = static_cast<std::uint32_t>(value.size());
+      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((size >> shift) & 0xFF));
+      bytes += value;
+    };
+    text(R"({"tags":[1]})");
+    text(document);
+    engine::fs::WriteAllText(data.Path() + "/data.json", bytes);
+  }
+};
+
+TEST_F(PremiumInGameTest, GrantedPremiumRaisesTheEnergyAndItsPaceUntilItsEndAcrossARestart) {
+  {
+    auto h = Boot(start);
+    const auto premium = Service<IPremiumService>();
+    ASSERT_TRUE(premium);
+    ASSERT_TRUE(GameUI::inst() && GameUI::inst()->energyText);
+    EXPECT_FALSE(premium->IsActive());
+    EXPECT_EQ(MaxEnergy(), 50);
+    EXPECT_EQ(Game::inst->GetEnergyCooldownSeconds(), 125);
+
+    ASSERT_TRUE(premium->ApplyDate(EPremiumSource::Admin, TimeManager::UtcNow().AddHours(2), "premium_gift", false,
+                                   true));
+    EXPECT_EQ(MaxEnergy(), 75) << "the first level's 50, times 1.5";
+    EXPECT_EQ(Game::inst->GetEnergyCooldownSeconds(), 62) << "125 s times 0.5, truncated";
+    const std::string energy = std::to_string(Service<IEnergyController>()->Energy());
+    EXPECT_EQ(EnergyReadout(), energy + "/75") << "the readout redraws when premium starts";
+    h->RunFor(2);
+    Quit(*h);
+  }
+  {
+    // An hour later premium still runs from its saved end.
+    auto h = Boot(start.AddHours(1));
+    EXPECT_TRUE(Service<IPremiumService>()->IsActive());
+    EXPECT_EQ(MaxEnergy(), 75);
+
+    // The clock passes the end while the game runs: the next second's check ends premium and the readout
+    // follows.
+    std::vector<bool> heard;
+    auto listening = Service<IPremiumService>()->ActiveChanged().Subscribe([&](bool active) { heard.push_back(active); });
+    h->JumpWallClock(3600 + 60);
+    h->RunFor(2);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_FALSE(Service<IPremiumService>()->IsActive());
+    EXPECT_EQ(MaxEnergy(), 50);
+    EXPECT_EQ(EnergyReadout().substr(EnergyReadout().find('/')), "/50");
+    Quit(*h);
+  }
+}
+
+TEST_F(PremiumInGameTest, ALegacySaveFillsThePurchaseRecordsAndTheShopSave) {
+  WriteLegacySave(R"({
+    "productPurchases": [{"productID": "bucks_100", "consumeCount": 2}, {"productID": "rub_15000", "consumeCount": 3}],
+    "_purchasedShopItemsSaves": [{"Id": "big_case", "ProductsLeft": 1, "PurchaseLimitResetDate": "2026-03-11T12:00:00Z",
+                                  "PurchasedPrices": ["70", "90"]}],
+    "_subscriptionsBuyDateTime": {"premiumpack_1": "2026-03-01T00:00:00Z"}})");
+  std::shared_ptr<IEncryption> cipher;
+  {
+    engine::LogCapture log;
+    auto h = Boot(start);
+    cipher = Service<IEncryption>();
+    const auto purchases = Service<IPurchasesStorage>();
+    ASSERT_EQ(purchases->ProductPurchases().size(), 2u) << log.Dump();
+    EXPECT_EQ(purchases->ProductPurchases()[0].productID, "bucks_100");
+    EXPECT_FLOAT_EQ(purchases->GetTotalSpentPurchases(EItemType::IAP), 15.98f);
+    EXPECT_FLOAT_EQ(purchases->GetTotalSpentPurchases(EItemType::Ads), 3.0f);
+    ShopItemSaveData bigCase;
+    ASSERT_TRUE(Service<IShopStorage>()->TryGetShopItemData("big_case", bigCase));
+    EXPECT_EQ(bigCase.ProductsLeft, 1);
+    EXPECT_EQ(bigCase.PurchasedPrices, (std::vector<std::string>{"70", "90"}));
+    engine::DateTime bought;
+    EXPECT_TRUE(Service<IShopStorage>()->TryGetSubscriptionBuyDateTime("premiumpack_1", bought));
+    // The shipped catalogue lists its sections and sells the shop's rows.
+    const auto shop = Service<IShopDataProvider>();
+    EXPECT_EQ(shop->GetAllSectionsNames(),
+              (std::vector<std::string>{"Rubles", "Bucks", "Seeds", "Energy", "Cases", "SpecialOffers"}));
+    EXPECT_EQ(shop->GetProductsBySection("Rubles", true).size(), 6u);
+    h->RunFor(2);
+    Quit(*h);
+  }
+  for (const char* model : {"PurchasesModel", "ShopModel"}) {
+    SCOPED_TRACE(model);
+    ASSERT_TRUE(engine::fs::FileExists(SaveFile(model)));
+    const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
+    EXPECT_EQ(saved["Version"], std::string(model) == "ShopModel" ? "1.41.0" : "1.37.0");
+  }
+}
+
+}  // namespace premium_in_game_test

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/IGameTime.h"
+#include "engine/LogCapture.h"
+#include "engine/json/Json.h"
+#include "engine/serialization/JsonSerializer.h"
+#include "features/premium/PremiumService.h"
+#include "features/shop/ShopModel.h"
+#include "features/shop/ShopStorage.h"
+#include "playerdata/SaveJsonSettings.h"
+
+namespace premium_service_tests {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+const DateTime kNow(2026, 4, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+const TimeSpan kDay(1, 0, 0, 0);
+
+class Clock final : public IGameTime {
+ public:
+  DateTime UtcNow() const override { return now; }
+  bool IsVerified() const override { return verified; }
+  engine::Event<>& Verified() override { return verifiedEvent; }
+  DateTime now = kNow;
+  bool verified = true;
+  engine::Event<> verifiedEvent;
+};
+
+// The premium service over a loaded shop save and a virtual game clock, hearing what it announces.
+class PremiumServiceTest : public ::testing::Test {
+ protected:
+  PremiumServiceTest() {
+    storage->SetData(ModelObject::Of(model));
+    Make();
+  }
+
+  void Make() {
+    service = std::make_unique<PremiumService>(storage, clock);
+    activeSubscription = service->ActiveChanged().Subscribe([this](bool active) { announced.push_back(active); });
+    changedSubscription = service->Changed().Subscribe([this] { ++changed; });
+  }
+
+  std::shared_ptr<ShopModel> model = std::make_shared<ShopModel>();
+  std::shared_ptr<ShopStorage> storage = std::make_shared<ShopStorage>();
+  std::shared_ptr<Clock> clock = std::make_shared<Clock>();
+  std::unique_ptr<PremiumService> service;
+  std::vector<bool> announced;
+  int changed = 0;
+  engine::rx::Disposable activeSubscription;
+  engine::rx::Disposable changedSubscription;
+};
+
+TEST_F(PremiumServiceTest, TheEndIsTheLatestOfTheRecordAndTheLegacyDates) {
+  EXPECT_FALSE(service->EndUtc());
+  EXPECT_EQ(service->Source(), EPremiumSource::None);
+  EXPECT_FALSE(service->IsActive());
+
+  auto record = std::make_shared<PremiumEntitlementSaveData>();
+  record->EndUtc = kNow - kDay;
+  record->Source = EPremiumSource::Admin;
+  storage->SetPremium(record);
+  storage->SetLegacyEndDate("premium_old", kNow + kDay);
+  EXPECT_EQ(service->EndUtc(), kNow + kDay);
+  EXPECT_EQ(service->Source(), EPremiumSource::Legacy) << "only the legacy date knows that end";
+  EXPECT_TRUE(service->IsActive());
+}
+
+// Grants one after another on the virtual clock, each with what it stores and answers.
+TEST_F(PremiumServiceTest, GrantsOnlyEverMoveTheEndLaterAndRepeatedReportsStoreNothing) {
+  const struct {
+    const char* what;
+    TimeSpan clockAdvance;
+    EPremiumSource source;
+    TimeSpan fromNow;
+    const char* sku;
+    bool stored;
+    TimeSpan expectedEndFromStart;
+    EPremiumSource expectedSource;
+  } steps[] = {
+      {"a 30-day pack", {}, EPremiumSource::Xsolla, kDay * 30, "premium_web", true, kDay * 30, EPremiumSource::Xsolla},
+      {"the same pack reported again", TimeSpan(0, 0, 5), EPremiumSource::Xsolla, kDay * 30, "premium_web", false,
+       kDay * 30, EPremiumSource::Xsolla},
+      {"45 s later", {}, EPremiumSource::Xsolla, kDay * 30 + TimeSpan(0, 0, 40), "premium_web", false, kDay * 30,
+       EPremiumSource::Xsolla},
+      {"2 min later", {}, EPremiumSource::Admin, kDay * 30 + TimeSpan(0, 2, 10), "gift", true,
+       kDay * 30 + TimeSpan(0, 2, 15), EPremiumSource::Admin},
+      {"an earlier end", {}, EPremiumSource::Quvix, kDay, "", false, kDay * 30 + TimeSpan(0, 2, 15),
+       EPremiumSource::Admin},
+  };
+  const DateTime start = kNow;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    clock->now = clock->now + step.clockAdvance;
+    EXPECT_EQ(service->ApplyDate(step.source, clock->now + step.fromNow, step.sku, false, true), step.stored);
+    EXPECT_EQ(service->EndUtc(), start + step.expectedEndFromStart);
+    EXPECT_EQ(service->Source(), step.expectedSource);
+  }
+  EXPECT_EQ(announced, std::vector<bool>{true}) << "activity is announced once per change";
+  EXPECT_EQ(changed, 2);
+  DateTime legacy;
+  EXPECT_TRUE(storage->TryGetSubscriptionEndDate("premium_web", legacy)) << "older versions find the grant";
+}
+
+TEST_F(PremiumServiceTest, ARenewingSubscriptionKeepsADayOfGraceAndAOneTimeGrantOverItMovesOnlyTheEnd) {
+  const DateTime renewal = kNow + kDay * 30;
+  ASSERT_TRUE(service->ApplyDate(EPremiumSource::GooglePlay, renewal, "premium_sub", true, false));
+  EXPECT_EQ(service->EndUtc(), renewal + kDay);
+  EXPECT_TRUE(service->AutoRenewing());
+  EXPECT_EQ(service->SubscriptionSku(), "premium_sub");
+
+  const struct {
+    TimeSpan at;
+    bool inWindow;
+    bool active;
+  } window[] = {{kDay * 29, false, true}, {kDay * 30, true, true}, {kDay * 30 + TimeSpan(23, 59, 0), true, true},
+                {kDay * 31, false, false}};
+  for (const auto& w : window) {
+    clock->now = kNow + w.at;
+    EXPECT_EQ(service->IsInRenewalWindow(), w.inWindow);
+    EXPECT_EQ(service->IsActive(), w.active);
+  }
+
+  clock->now = kNow;
+  ASSERT_TRUE(service->ApplyDate(EPremiumSource::Admin, kNow + kDay * 60, "gift", false, true));
+  EXPECT_EQ(service->EndUtc(), kNow + kDay * 60);
+  EXPECT_EQ(service->Source(), EPremiumSource::GooglePlay) << "the running subscription stays the source";
+  EXPECT_TRUE(service->AutoRenewing());
+  EXPECT_EQ(service->SubscriptionSku(), "premium_sub");
+}
+
+TEST_F(PremiumServiceTest, AGrantOnAnUnconfirmedClockIsReanchoredWhenTheClockIsConfirmed) {
+  const struct {
+    const char* what;
+    TimeSpan deviceAhead;
+    TimeSpan expectedEndFromNow;
+    int changes;
+  } cases[] = {{"3 days ahead", kDay * 3, kDay * 30, 2}, {"3 days behind", -kDay * 3, kDay * 27, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    service->Revoke();
+    changed = 0;
+    clock->verified = false;
+    clock->now = kNow + c.deviceAhead;
+    ASSERT_TRUE(service->ApplyDate(EPremiumSource::Xsolla, clock->now + kDay * 30, "premium_web", false, true));
+    EXPECT_TRUE(storage->Premium()->GrantedOnUnverifiedClock);
+
+    clock->now = kNow;
+    clock->verified = true;
+    clock->verifiedEvent.Raise();
+    EXPECT_FALSE(storage->Premium()->GrantedOnUnverifiedClock);
+    EXPECT_EQ(service->EndUtc(), kNow + c.expectedEndFromNow);
+    DateTime legacy;
+    ASSERT_TRUE(storage->TryGetSubscriptionEndDate("premium_web", legacy));
+    EXPECT_EQ(legacy, *service->EndUtc()) << "the legacy date moves with the record";
+    EXPECT_EQ(changed, c.changes);
+  }
+}
+
+TEST_F(PremiumServiceTest, ThePacksCommonIdGetsNoLegacyDateAndRevokeEmptiesEverything) {
+  ASSERT_TRUE(service->ApplyDate(EPremiumSource::Xsolla, kNow + kDay, {"", "premiumpack_1", "premium_web"}));
+  EXPECT_EQ(storage->LegacyEndDates().count("premiumpack_1"), 0u);
+  EXPECT_EQ(storage->LegacyEndDates().count("premium_web"), 1u);
+  EXPECT_EQ(service->SubscriptionSku(), "") << "a one-time pack is no subscription";
+
+  service->Revoke();
+  EXPECT_FALSE(service->EndUtc());
+  EXPECT_TRUE(storage->LegacyEndDates().empty());
+  service->Revoke();
+  EXPECT_EQ(announced, (std::vector<bool>{true, false})) << "false only when premium was active";
+}
+
+TEST_F(PremiumServiceTest, APassedEndIsAnnouncedOnRefreshAndALoadedSaveIsAnnouncedOnce) {
+  ASSERT_TRUE(service->ApplyDate(EPremiumSource::Admin, kNow + TimeSpan(0, 10, 0), "gift", false, true));
+  clock->now = kNow + TimeSpan(0, 11, 0);
+  EXPECT_EQ(announced, std::vector<bool>{true}) << "nothing is raised by the clock alone";
+  service->RefreshActive();
+  service->RefreshActive();
+  EXPECT_EQ(announced, (std::vector<bool>{true, false}));
+
+  auto loaded = std::make_shared<ShopModel>();
+  loaded->SubscriptionEndDateTimes["premium_web"] = clock->now + kDay;
+  storage->SetData(ModelObject::Of(loaded));
+  EXPECT_EQ(announced, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(PremiumServiceTest, GrantsBeforeTheSaveLoadsAreRefusedAndAGrantWithoutSkuIsStoredWithAnError) {
+  engine::LogCapture log;
+  auto unloaded = std::make_shared<ShopStorage>();
+  PremiumService early(unloaded, clock);
+  EXPECT_FALSE(early.ApplyDate(EPremiumSource::Admin, kNow + kDay, "gift", false, true));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[PremiumService] ApplyDate до загрузки сейва (Admin, gift) — дата не записана"));
+  EXPECT_FALSE(early.ApplyDate(EPremiumSource::None, kNow + kDay, "gift", false, true));
+  EXPECT_FALSE(service->ApplyDate(EPremiumSource::Admin, DateTime(), "gift", false, true));
+
+  EXPECT_TRUE(service->ApplyDate(EPremiumSource::Admin, kNow + kDay, "", false, true));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[PremiumService] ApplyDate без sku (Admin): копии в старое поле "
+                                                   "нет, дату не найдёт WebGL 1.42"));
+  EXPECT_TRUE(storage->LegacyEndDates().empty());
+}
+
+TEST(PremiumSourceJsonTest, StoredSourcesReadLenientlyAndWriteByName) {
+  const struct {
+    const char* json;
+    EPremiumSource source;
+  } cases[] = {{"5", EPremiumSource::Xsolla},     {"42", EPremiumSource::Legacy},
+               {"null", EPremiumSource::None},    {"\"admin\"", EPremiumSource::Admin},
+               {"\"Steam\"", EPremiumSource::Legacy}, {"true", EPremiumSource::Legacy},
+               {"4294967298", EPremiumSource::Legacy}, {"\"7\"", EPremiumSource::Legacy}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(PremiumSourceJsonConverter::Read(engine::json::Parse(c.json)), c.source);
+    const auto record = engine::serialization::FromJson<PremiumEntitlementSaveData>(
+        engine::json::Parse(std::string(R"({"EndUtc":"2030-01-01T00:00:00Z","Source":)") + c.json + "}"),
+        SaveJsonSettings());
+    EXPECT_EQ(record.EndUtc, DateTime(2030, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc)) << "the end still counts";
+  }
+  PremiumEntitlementSaveData record;
+  record.Source = EPremiumSource::GooglePlay;
+  EXPECT_EQ(engine::serialization::ToJson(record, SaveJsonSettings())["Source"], "GooglePlay");
+}
+
+}  // namespace premium_service_tests

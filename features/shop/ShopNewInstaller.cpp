@@ -1,0 +1,25 @@
+#include "features/shop/ShopNewInstaller.h"
+
+#include "engine/di/Container.h"
+#include "features/shop/NotEnoughPopupController.h"
+#include "features/shop/RublesSectionModifier.h"
+#include "features/shop/ShopBinaryCodec.h"
+#include "features/shop/ShopDataProvider.h"
+#include "features/shop/ShopDataProviderSectionModificationDecorator.h"
+#include "features/shop/ShopLocalizationProvider.h"
+#include "features/shop/ShopMigrations.h"
+#include "features/shop/ShopStorage.h"
+#include "features/shop/ShopVisualSettingsProvider.h"
+
+void ShopNewInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<ShopDataProvider>().AsSingle();
+  container.BindInterfacesTo<RublesSectionModifier>().AsSingle();
+  container.Decorate<IShopDataProvider>().With<ShopDataProviderSectionModificationDecorator>();
+  container.Bind<IBinaryConfigCodec>().To<ShopBinaryCodec>().AsSingle();
+  container.Bind<IShopVisualProvider>().To<ShopVisualSettingsProvider>().AsSingle();
+  container.BindInterfacesTo<ShopLocalizationProvider>().AsSingle();
+  container.BindInterfacesTo<NotEnoughPopupController>().AsSingle();
+  container.BindInterfacesTo<ShopStorage>().AsSingle();
+  container.BindInterfacesTo<ShopMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<ShopMigration_1_41_0>().AsSingle();
+}
