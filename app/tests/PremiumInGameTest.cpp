@@ -74,11 +74,11 @@ TEST_F(PremiumInGameTest, GrantedPremiumRaisesTheEnergyAndItsPaceUntilItsEndAcro
     EXPECT_TRUE(Service<IPremiumService>()->IsActive());
     EXPECT_EQ(MaxEnergy(), 75);
 
-    // The clock passes the end while the game runs: the next second's check ends premium and the readout
-    // follows.
+    // The game clock passes the end (the app spends an hour in the background): the next second's check
+    // ends premium and the readout follows.
     std::vector<bool> heard;
     auto listening = Service<IPremiumService>()->ActiveChanged().Subscribe([&](bool active) { heard.push_back(active); });
-    h->JumpWallClock(3600 + 60);
+    h->Background(3600 + 60);
     h->RunFor(2);
     EXPECT_EQ(heard, std::vector<bool>{false});
     EXPECT_FALSE(Service<IPremiumService>()->IsActive());

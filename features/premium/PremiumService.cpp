@@ -8,7 +8,6 @@
 namespace {
 
 constexpr const char* kName = "PremiumService";
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 bool SameRecord(const PremiumEntitlementSaveData& a, const PremiumEntitlementSaveData& b) {
   return a.EndUtc == b.EndUtc && a.Source == b.Source && a.AutoRenewing == b.AutoRenewing &&
@@ -19,11 +18,10 @@ bool SameRecord(const PremiumEntitlementSaveData& a, const PremiumEntitlementSav
 }  // namespace
 
 PremiumService::PremiumService(std::shared_ptr<IPremiumEntitlementStorage> storage,
-                               std::shared_ptr<IGameTime> gameTime, std::shared_ptr<IAppLifecycleEvents> lifecycle)
-    : _storage(std::move(storage)), _gameTime(std::move(gameTime)), _lifecycle(std::move(lifecycle)) {
+                               std::shared_ptr<IGameTime> gameTime)
+    : _storage(std::move(storage)), _gameTime(std::move(gameTime)) {
   _verifiedToken = _gameTime->Verified().Subscribe([this] { ClampUnverifiedGrant(std::nullopt); });
   _modelToken = _storage->OnModelUpdated().Subscribe([this] { OnModelUpdated(); });
-  if (_lifecycle) _tickToken = _lifecycle->TickEvent().Subscribe([this] { OnTick(); });
   _lastNotifiedActive = IsActive();
 }
 
@@ -34,7 +32,6 @@ void PremiumService::Dispose() {
   _disposed = true;
   _gameTime->Verified().Unsubscribe(_verifiedToken);
   _storage->OnModelUpdated().Unsubscribe(_modelToken);
-  if (_lifecycle) _lifecycle->TickEvent().Unsubscribe(_tickToken);
   _activeChanged.OnCompleted();
   _changed.OnCompleted();
 }
@@ -89,13 +86,6 @@ void PremiumService::RefreshActive() {
   if (IsActive() == _lastNotifiedActive) return;
   NotifyIfActiveChanged(_lastNotifiedActive);
   _changed.OnNext();
-}
-
-void PremiumService::OnTick() {
-  const std::int64_t second = _gameTime->UtcNow().Ticks() / kTicksPerSecond;
-  if (second == _lastRefreshSecond) return;
-  _lastRefreshSecond = second;
-  RefreshActive();
 }
 
 void PremiumService::ClampUnverifiedGrant(std::optional<bool> wasActiveBefore) {

@@ -11,7 +11,6 @@
 #include "engine/rx/Subject.h"
 #include "features/shop/IPremiumEntitlementStorage.h"
 #include "features/shop/IPremiumService.h"
-#include "startup/foundation/IAppLifecycleEvents.h"
 
 // The premium entitlement's rules. The end is the latest of the record's and the per-product end dates;
 // a grant only ever moves it later, a grant worked out on a clock not yet confirmed by server time is
@@ -19,7 +18,7 @@
 // shop's save.
 class PremiumService final : public IPremiumService, public engine::IDisposable {
  public:
-  using Inject = engine::di::Deps<IPremiumEntitlementStorage, IGameTime, engine::di::Optional<IAppLifecycleEvents>>;
+  using Inject = engine::di::Deps<IPremiumEntitlementStorage, IGameTime>;
   using Interfaces = engine::di::Implements<IPremiumService, engine::IDisposable>;
 
   static constexpr engine::TimeSpan RenewalBuffer = engine::TimeSpan(24, 0, 0);
@@ -27,10 +26,7 @@ class PremiumService final : public IPremiumService, public engine::IDisposable 
   // The SKU every build's premium pack goes by; it never gets an end date of its own.
   static constexpr const char* PremiumPackSku = "premiumpack_1";
 
-  // `lifecycle`, when given, re-checks the activity once a second of game time, so an end that passes
-  // while the game runs is announced.
-  PremiumService(std::shared_ptr<IPremiumEntitlementStorage> storage, std::shared_ptr<IGameTime> gameTime,
-                 std::shared_ptr<IAppLifecycleEvents> lifecycle = nullptr);
+  PremiumService(std::shared_ptr<IPremiumEntitlementStorage> storage, std::shared_ptr<IGameTime> gameTime);
   ~PremiumService() override;
 
   bool IsActive() const override;
@@ -56,18 +52,14 @@ class PremiumService final : public IPremiumService, public engine::IDisposable 
   bool ApplyDateCore(EPremiumSource source, engine::DateTime endUtc, const std::string& sku,
                      const std::vector<std::string>& legacySkus, bool autoRenewing, bool computedFromClock);
   void OnModelUpdated();
-  void OnTick();
 
   std::shared_ptr<IPremiumEntitlementStorage> _storage;
   std::shared_ptr<IGameTime> _gameTime;
-  std::shared_ptr<IAppLifecycleEvents> _lifecycle;
   engine::rx::Subject<bool> _activeChanged;
   engine::rx::Subject<engine::rx::Unit> _changed;
   bool _lastNotifiedActive = false;
   std::int32_t _activeNotifications = 0;
-  std::int64_t _lastRefreshSecond = 0;
   engine::SubscriptionToken _verifiedToken = 0;
   engine::SubscriptionToken _modelToken = 0;
-  engine::SubscriptionToken _tickToken = 0;
   bool _disposed = false;
 };

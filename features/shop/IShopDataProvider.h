@@ -24,8 +24,9 @@ class IShopDataProvider {
   // Disables every offered row of that id; the rows stay listed.
   virtual void RemoveShopItemData(std::string_view id) = 0;
   // The rows in table order, disabled ones only with `includeDisabled`; with `filterByPaymentMethod` only
-  // those listed for the build's payment method.
-  virtual ShopItemRows GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const = 0;
+  // those listed for the build's payment method. The lists are kept between calls, so a caller that asks
+  // every second allocates nothing; valid until the rows or the payment method change.
+  virtual const ShopItemRows& GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const = 0;
   // The sections of the offered rows that are listed, without "Hidden", in order of first appearance.
   virtual std::vector<std::string> GetAllSectionsNames() const = 0;
   // True with a copy of the row serving that id for the build's payment method (disabled rows only with

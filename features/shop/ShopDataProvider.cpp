@@ -58,6 +58,7 @@ void ShopDataProvider::InitializeConfig() {
   }
   for (const ShopItemRow& row : _allData)
     if (row->IsEnabled) _data.push_back(row);
+  for (Filtered& filtered : _filtered) filtered.valid = false;
   _isReady = true;
 }
 
@@ -78,10 +79,12 @@ void ShopDataProvider::UpdateShopItemData(const std::string& id, const ShopItemD
   for (ShopItemRow& existing : _data) {
     if (existing->Id == id && existing->PaymentMethod == row.PaymentMethod) {
       existing = std::make_shared<ShopItemData>(row);
+      _filtered[0].valid = false;
       return;
     }
   }
   _data.push_back(std::make_shared<ShopItemData>(row));
+  _filtered[0].valid = false;
 }
 
 void ShopDataProvider::RemoveShopItemData(std::string_view id) {
@@ -89,15 +92,18 @@ void ShopDataProvider::RemoveShopItemData(std::string_view id) {
     if (row->Id == id) row->IsEnabled = false;
 }
 
-ShopItemRows ShopDataProvider::GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const {
+const ShopItemRows& ShopDataProvider::GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const {
   const ShopItemRows& source = includeDisabled ? _allData : _data;
   if (!filterByPaymentMethod) return source;
   const sdk::store::EPaymentMethod method = CurrentPaymentMethod();
-  ShopItemRows rows;
-  rows.reserve(source.size());
+  Filtered& filtered = _filtered[includeDisabled ? 1 : 0];
+  if (filtered.valid && filtered.method == method) return filtered.rows;
+  filtered.rows.clear();
   for (const ShopItemRow& row : source)
-    if (ShopItemDataExtensions::IsPaymentMethodMatch(*row, method)) rows.push_back(row);
-  return rows;
+    if (ShopItemDataExtensions::IsPaymentMethodMatch(*row, method)) filtered.rows.push_back(row);
+  filtered.method = method;
+  filtered.valid = true;
+  return filtered.rows;
 }
 
 std::vector<std::string> ShopDataProvider::GetAllSectionsNames() const {

@@ -33,7 +33,7 @@ class ShopDataProvider final : public IShopDataProvider, public IConfigDataProvi
   bool IsReady() const override { return _isReady; }
   void UpdateShopItemData(const std::string& id, const ShopItemData& row) override;
   void RemoveShopItemData(std::string_view id) override;
-  ShopItemRows GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const override;
+  const ShopItemRows& GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const override;
   std::vector<std::string> GetAllSectionsNames() const override;
   bool TryGetItemData(std::string_view productId, ShopItemData& itemData, bool includeDisabled) const override;
   bool TryGetSpriteNameByRewardId(std::string_view rewardId, std::string& spriteName) const override;
@@ -55,4 +55,11 @@ class ShopDataProvider final : public IShopDataProvider, public IConfigDataProvi
   ShopItemRows _allData;
   ShopItemRows _data;
   bool _isReady = false;
+  // The filtered lists, offered and full, with the payment method they were made for.
+  struct Filtered {
+    ShopItemRows rows;
+    sdk::store::EPaymentMethod method{};
+    bool valid = false;
+  };
+  mutable Filtered _filtered[2];
 };

@@ -26,11 +26,9 @@ const ShopItemRows& ShopDataProviderSectionModificationDecorator::ModifyAll(cons
   return rows;
 }
 
-ShopItemRows ShopDataProviderSectionModificationDecorator::GetAllItemsData(bool filterByPaymentMethod,
-                                                                          bool includeDisabled) const {
-  ShopItemRows rows = inner_->GetAllItemsData(filterByPaymentMethod, includeDisabled);
-  ModifyAll(rows);
-  return rows;
+const ShopItemRows& ShopDataProviderSectionModificationDecorator::GetAllItemsData(bool filterByPaymentMethod,
+                                                                                 bool includeDisabled) const {
+  return ModifyAll(inner_->GetAllItemsData(filterByPaymentMethod, includeDisabled));
 }
 
 ShopItemRows ShopDataProviderSectionModificationDecorator::GetProductsBySection(std::string_view section,

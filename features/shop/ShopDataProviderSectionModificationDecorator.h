@@ -22,7 +22,7 @@ class ShopDataProviderSectionModificationDecorator final : public IShopDataProvi
     inner_->UpdateShopItemData(id, row);
   }
   void RemoveShopItemData(std::string_view id) override { inner_->RemoveShopItemData(id); }
-  ShopItemRows GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const override;
+  const ShopItemRows& GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const override;
   std::vector<std::string> GetAllSectionsNames() const override { return inner_->GetAllSectionsNames(); }
   bool TryGetItemData(std::string_view productId, ShopItemData& itemData, bool includeDisabled) const override;
   bool TryGetSpriteNameByRewardId(std::string_view rewardId, std::string& spriteName) const override {

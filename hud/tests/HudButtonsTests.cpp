@@ -182,8 +182,8 @@ class ShopRows final : public ShopDataProviderStub {
  public:
   bool IsReady() const override { return ready; }
   // Disabled rows too: the badge tells them apart itself.
-  ShopItemRows GetAllItemsData(bool, bool) const override {
-    ShopItemRows shared;
+  const ShopItemRows& GetAllItemsData(bool, bool) const override {
+    shared.clear();
     for (const auto& row : rows) shared.push_back(std::make_shared<ShopItemData>(row));
     return shared;
   }
@@ -194,6 +194,7 @@ class ShopRows final : public ShopDataProviderStub {
   }
   bool ready = true;
   std::vector<ShopItemData> rows;
+  mutable ShopItemRows shared;
 };
 
 class ShopSaves final : public ShopStorageStub {

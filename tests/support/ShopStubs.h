@@ -46,7 +46,7 @@ class ShopDataProviderStub : public IShopDataProvider {
   bool IsReady() const override { return true; }
   void UpdateShopItemData(const std::string&, const ShopItemData&) override {}
   void RemoveShopItemData(std::string_view) override {}
-  ShopItemRows GetAllItemsData(bool, bool) const override { return {}; }
+  const ShopItemRows& GetAllItemsData(bool, bool) const override { return noRows; }
   std::vector<std::string> GetAllSectionsNames() const override { return {}; }
   bool TryGetItemData(std::string_view, ShopItemData&, bool) const override { return false; }
   bool TryGetSpriteNameByRewardId(std::string_view, std::string&) const override { return false; }
@@ -59,6 +59,8 @@ class ShopDataProviderStub : public IShopDataProvider {
     return false;
   }
   ShopItemRows GetProductsBySection(std::string_view, bool) const override { return {}; }
+
+  ShopItemRows noRows;
 };
 
 class ShopStorageStub : public IShopStorage {

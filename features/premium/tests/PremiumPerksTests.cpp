@@ -184,10 +184,10 @@ namespace premium_perks_tests {
 // and rows that only look like premium.
 class Shop final : public ShopDataProviderStub {
  public:
-  ShopItemRows GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const override {
-    if (filterByPaymentMethod || !includeDisabled) return {};
-    ShopItemRows rows;
-    const auto add = [&rows](const char* id, const char* section, const char* sku) {
+  const ShopItemRows& GetAllItemsData(bool filterByPaymentMethod, bool includeDisabled) const override {
+    rows.clear();
+    if (filterByPaymentMethod || !includeDisabled) return rows;
+    const auto add = [this](const char* id, const char* section, const char* sku) {
       auto row = std::make_shared<ShopItemData>();
       row->Id = id;
       row->ShopSection = section;
@@ -202,6 +202,7 @@ class Shop final : public ShopDataProviderStub {
     add("PremiumPack", "SpecialOffers", "");
     return rows;
   }
+  mutable ShopItemRows rows;
 };
 
 TEST(PremiumSkuCatalogTest, PremiumProductsAreThePremiumPackRowsOfEveryChannelAndThePacksCommonId) {
