@@ -127,3 +127,30 @@ TEST_F(PremiumInGameTest, ALegacySaveFillsThePurchaseRecordsAndTheShopSave) {
 }
 
 }  // namespace premium_in_game_test
+
+namespace premium_in_game_test {
+
+// An unreadable shop save is reported alone: the game starts, premium has no end, and the purchase
+// records beside it load as saved.
+TEST_F(PremiumInGameTest, AnUnreadableShopSaveIsReportedAloneAndThePurchaseRecordsStillLoad) {
+  {
+    auto h = Boot(start);
+    Service<IPurchasesStorage>()->AddProductPurchase({"bucks_100", start});
+    ASSERT_TRUE(Service<IPremiumService>()->ApplyDate(EPremiumSource::Admin, start.AddDays(3), "premium_gift", false,
+                                                      true));
+    h->RunFor(2);
+    Quit(*h);
+  }
+  engine::fs::WriteAllText(SaveFile("ShopModel"), "{not a save");
+  engine::LogCapture log;
+  auto h = Boot(start.AddSeconds(600));
+  EXPECT_TRUE(Game::GameIsReady());
+  EXPECT_TRUE(log.ContainsPart("сейв ShopModel повреждён")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("сейв PurchasesModel повреждён"));
+  EXPECT_FALSE(Service<IPremiumService>()->IsActive());
+  ASSERT_EQ(Service<IPurchasesStorage>()->ProductPurchases().size(), 1u);
+  EXPECT_EQ(Service<IPurchasesStorage>()->ProductPurchases()[0].productID, "bucks_100");
+  Quit(*h);
+}
+
+}  // namespace premium_in_game_test

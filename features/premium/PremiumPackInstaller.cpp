@@ -5,6 +5,7 @@
 #include "features/premium/PremiumDataProvider.h"
 #include "features/premium/PremiumLocalizationProvider.h"
 #include "features/premium/PremiumSkuCatalog.h"
+#include "sdk/store/PaymentChannel.h"
 
 void PremiumPackInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PremiumSkuCatalog>().AsSingle();

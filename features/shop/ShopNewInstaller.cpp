@@ -10,6 +10,7 @@
 #include "features/shop/ShopMigrations.h"
 #include "features/shop/ShopStorage.h"
 #include "features/shop/ShopVisualSettingsProvider.h"
+#include "sdk/store/PaymentChannel.h"
 
 void ShopNewInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<ShopDataProvider>().AsSingle();
