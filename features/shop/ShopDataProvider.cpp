@@ -119,6 +119,7 @@ std::vector<std::string> ShopDataProvider::GetAllSectionsNames() const {
 ShopItemRows ShopDataProvider::GetProductsBySection(std::string_view section, bool filterByPaymentMethod) const {
   const sdk::store::EPaymentMethod method = CurrentPaymentMethod();
   ShopItemRows rows;
+  rows.reserve(_data.size());
   for (const ShopItemRow& row : _data) {
     if (!row->IsEnabled || row->ShopSection != section || row->ShopSection == HiddenSectionName) continue;
     if (filterByPaymentMethod && !ShopItemDataExtensions::IsPaymentMethodMatch(*row, method)) continue;

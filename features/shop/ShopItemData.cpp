@@ -65,17 +65,16 @@ std::string_view NameOf(EPaymentMethod method) {
   return {};
 }
 
-// Split at every comma, trimmed, empty parts dropped.
-std::vector<std::string_view> Parts(std::string_view list) {
-  std::vector<std::string_view> parts;
+// Calls `visit` with each part between commas, trimmed, empty parts dropped, until it answers true.
+template <class Visit>
+bool AnyPart(std::string_view list, Visit visit) {
   while (true) {
     const std::size_t comma = list.find(',');
     const std::string_view part = Trim(list.substr(0, comma));
-    if (!part.empty()) parts.push_back(part);
-    if (comma == std::string_view::npos) break;
+    if (!part.empty() && visit(part)) return true;
+    if (comma == std::string_view::npos) return false;
     list.remove_prefix(comma + 1);
   }
-  return parts;
 }
 
 bool PartMatches(std::string_view part, EPaymentMethod current) {
@@ -112,12 +111,8 @@ bool TryParseInt(std::string_view text, int& value) {
 
 bool ShopItemDataExtensions::IsPaymentMethodMatch(const ShopItemData& row, EPaymentMethod paymentMethod) {
   if (row.PaymentMethod.empty()) return true;
-  const std::vector<std::string_view> parts = Parts(row.PaymentMethod);
-  for (std::string_view part : parts)
-    if (part == "Any") return true;
-  for (std::string_view part : parts)
-    if (PartMatches(part, paymentMethod)) return true;
-  return false;
+  if (AnyPart(row.PaymentMethod, [](std::string_view part) { return part == "Any"; })) return true;
+  return AnyPart(row.PaymentMethod, [paymentMethod](std::string_view part) { return PartMatches(part, paymentMethod); });
 }
 
 ShopData ShopItemDataExtensions::ToOldShopData(const ShopItemData& row) {
