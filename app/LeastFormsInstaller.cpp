@@ -8,8 +8,6 @@
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
-#include "features/ads/AdManager.h"
-#include "features/ads/AdManagerAdsController.h"
 #include "features/offers/AdOfferController.h"
 #include "features/offers/GiftForPurchaseEvent.h"
 #include "features/offers/OffersStateStorage.h"
@@ -31,7 +29,6 @@
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
-#include "sdk/core/SdkSettings.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/social/SocialSdk.h"
 #include "ui/ICharacterScreenController.h"
@@ -77,10 +74,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
   // What the fight's restart offer asks of the rewarded ads.
-  // Moves into the monetization installer.
-  container.BindInstance(Monetization::Ads::SecondaryAdsRuntimeSettings::FromSettings(*sdk::SdkSettings::Current()));
-  container.Bind<IAdManager>().To<Monetization::Ads::AdManager>().AsSingle();
-  container.Bind<IAdsController>().To<Monetization::Ads::AdManagerAdsController>().AsSingle();
   container.Bind<IAdRewardController>().To<AdRewardLeastForm>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
