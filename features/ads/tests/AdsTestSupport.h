@@ -7,10 +7,11 @@
 #include "features/shop/IPremiumService.h"
 #include "platform/UserSettingsStorage.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "tests/support/ShopStubs.h"
 
 namespace ads_test_support {
 
-class Premium final : public IPremiumService {
+class Premium final : public PremiumServiceStub {
  public:
   bool IsActive() const override { return active; }
   bool active = false;
