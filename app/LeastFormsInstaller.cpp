@@ -1,7 +1,6 @@
 #include "app/LeastFormsInstaller.h"
 
 #include "app/CloudSaveChoicePopup.h"
-#include "config/ICloudSdkInitializer.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/HomeInteriorLeastForms.h"
@@ -21,16 +20,15 @@
 #include "fight/FightLeastForms.h"
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
-#include "platform/AnalyticsEventDispatcher.h"
 #include "platform/AnalyticsStart.h"
-#include "platform/IFirebaseStateController.h"
+#include "platform/IGameLoadState.h"
 #include "platform/ShardsEventController.h"
 #include "playerdata/ICloudSaveController.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
-#include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/social/SocialSdk.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 #include "ui/ICharacterScreenController.h"
 #include "ui/tutorial/LoggedTooltipController.h"
 
@@ -56,14 +54,11 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();
   // What the app lifecycle object reads.
   container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
-  container.Bind<IAnalyticsEventDispatcher>().To<AnalyticsEventDispatcher>().AsSingle();
   // What the boot's sign-in and the consent step reach.
   // Least form until FileCloudSaveController exists. The offline cloud save: unavailable, so the boot's cloud
   // check ends false without a word.
   container.BindInterfacesTo<MockCloudSaveController>().AsSingle();
-  container.BindInterfacesTo<CloudAnalyticsStart>().AsSingle();
   container.BindInterfacesTo<SocialSdkStart>().AsSingle();
-  container.BindInterfacesTo<CloudSdkFirebaseState>().AsSingle();
   // What the boot flow drives.
   container.Bind<IFirstLaunchCloudFlowController>().To<FirstLaunchCloudFlowController>().AsSingle();
   container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
@@ -79,7 +74,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
-  container.Bind<LootboxEventController>().AsSingle().NonLazy();
+  container.BindInterfacesTo<LootboxEventController>().AsSingle();
   // What the fight manager and its fighters reach.
   container.Bind<ISuperpunchController>().To<SuperpunchLeastForm>().AsSingle();
   // Least form until IPvpRunController exists. IPvpActiveMarker and IDromakShardsActiveMarker stay unbound,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/CommonCachedDataProvider.h"
 #include "app/DromakUnlockSources.h"
 #include "app/GameFightBoard.h"
 #include "app/GameFightEndDialogue.h"
@@ -19,6 +20,7 @@
 #include "board/DiceDoubleBonusInstaller.h"
 #include "board/DiceInstaller.h"
 #include "board/HeroInstaller.h"
+#include "board/IHeroController.h"
 #include "board/JailInstaller.h"
 #include "board/MapInstallers.h"
 #include "board/events/GameEventsInstaller.h"
@@ -36,11 +38,13 @@
 #include "config/conditions/UniversalConditionsInstaller.h"
 #include "content/RemoteAssetsInstaller.h"
 #include "content/cdn/CdnRoutingInstaller.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/Pool.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeProviderInstaller.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/currency/GoodsInstaller.h"
+#include "economy/currency/IEnergyController.h"
 #include "economy/currency/ModifierStacksInstaller.h"
 #include "economy/presentation/RewardViewInstaller.h"
 #include "economy/rewards/LootboxInstaller.h"
@@ -60,6 +64,7 @@
 #include "features/passes/dromakpass/DromakPassInstaller.h"
 #include "features/premium/PremiumPackInstaller.h"
 #include "features/raids/RaidInstaller.h"
+#include "features/shop/IPremiumService.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
@@ -71,9 +76,11 @@
 #include "goals/dialogs/DialogsInstaller.h"
 #include "goals/quests/QuestsInstaller.h"
 #include "hud/HudLink.h"
-#include "platform/CloudSdkInitializer.h"
+#include "platform/AnalyticsInstaller.h"
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
+#include "platform/IUserAccountController.h"
+#include "platform/IUserAuthenticationController.h"
 #include "platform/LocalizationInstaller.h"
 #include "platform/SoundInstaller.h"
 #include "platform/UserSettingsInstaller.h"
@@ -82,6 +89,8 @@
 #include "platform/signin/UserAuthenticationInstaller.h"
 #include "platform/notifications/NotificationsInstaller.h"
 #include "player/AuthorityInstaller.h"
+#include "player/IAuthorityController.h"
+#include "player/IPlayerExperienceController.h"
 #include "player/PlayerStatsInstaller.h"
 #include "player/PlayerTimeTrackingInstaller.h"
 #include "playerdata/EncryptionInstaller.h"
@@ -109,6 +118,8 @@
 #endif
 #include "worldmap/areas/DistrictAreaInstaller.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+#include "worldmap/records/IDistrictsStatsStorage.h"
 
 namespace app {
 
@@ -145,7 +156,10 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
       })
       .AsSingle();
   container.Install<sdk::SdkInstaller>();
-  container.Bind<ICloudSdkInitializer>().To<CloudSdkInitializer>().AsSingle();
+  // Before the other installers: the cloud SDK check, the analytics dispatcher and their lists start here.
+  container.Install<AnalyticsInstaller>();
+  // The player values the analytics parameters carry; it reads the features, so it is bound from here.
+  container.BindInterfacesTo<CommonCachedDataProvider>().AsSingle();
   auto encryption = EncryptionInstaller::FromSettings();
   container.Install(encryption);
   container.Install<PlayerStorageInstaller>();

@@ -3,77 +3,125 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "engine/Log.h"
-#include "engine/globalization/CultureInfo.h"
-#include "sdk/analytics/CloudAnalytics.h"
+#include "platform/AnalyticsClassName.h"
+#include "platform/AnalyticsDetails.h"
+#include "platform/IAnalyticsController.h"
+#include "platform/IAnalyticsDebugSettings.h"
 
-namespace {
+AnalyticsEventDispatcher::AnalyticsEventDispatcher(std::vector<std::shared_ptr<IAnalyticsController>> analyticsController,
+                                                   std::shared_ptr<IAnalyticsDebugSettings> debugSettings)
+    : _analyticsController(std::move(analyticsController)), _debugSettings(std::move(debugSettings)) {}
 
-sdk::analytics::ParameterValue ToCloudValue(const engine::Value& value) {
-  using Kind = engine::Value::Kind;
-  switch (value.GetKind()) {
-    case Kind::Null:
-      return std::string("NULL");
-    case Kind::Int32:
-      return static_cast<std::int64_t>(value.As<std::int32_t>());
-    case Kind::Int64:
-      return value.As<std::int64_t>();
-    case Kind::Float:
-      return static_cast<double>(value.As<float>());
-    case Kind::Double:
-      return value.As<double>();
-    case Kind::String:
-      return value.As<std::string>();
-    default:
-      return value.ToString(engine::CultureInfo::Invariant());
+bool AnalyticsEventDispatcher::SandboxAllowed() const {
+  try {
+    return _debugSettings && _debugSettings->AllowSandboxEvents();
+  } catch (const std::exception& e) {
+    engine::Log::Error("[AnalyticsEventDispatcher] AllowSandboxEvents failed: " + engine::ExceptionFullText(e));
+    return false;
   }
 }
 
-}  // namespace
+void AnalyticsEventDispatcher::LogEvent(const std::string& eventName) {
+  Gate([this, eventName] { Send("LogEvent", [&](IAnalyticsController& p) { p.LogEvent(eventName); }); });
+}
 
-AnalyticsEventDispatcher::AnalyticsEventDispatcher(std::shared_ptr<sdk::analytics::ICloudAnalytics> analytics)
-    : _analytics(std::move(analytics)) {}
+void AnalyticsEventDispatcher::LogAdImpression(const Analytics::Shared::AdDetailsData* detailsData) {
+  std::optional<Analytics::Shared::AdDetailsData> copy;
+  if (detailsData) copy = *detailsData;
+  Gate([this, copy = std::move(copy)] {
+    Send("LogAdImpression", [&](IAnalyticsController& p) { p.LogAdImpression(copy ? &*copy : nullptr); });
+  });
+}
+
+void AnalyticsEventDispatcher::LogCrashEvent(const std::string& message) {
+  Gate([this, message] { Send("LogCrashEvent", [&](IAnalyticsController& p) { p.LogCrashEvent(message); }); });
+}
+
+void AnalyticsEventDispatcher::LogMorrelEvent(const std::string& eventName,
+                                              const std::vector<AnalyticsParameter>& parameters, bool force) {
+  Gate([this, eventName, parameters, force] {
+    Send("LogPublisherEvent", [&](IAnalyticsController& p) { p.LogPublisherEvent(eventName, parameters, force); });
+  });
+}
 
 void AnalyticsEventDispatcher::LogEvent(const std::string& eventName,
                                         const std::vector<AnalyticsParameter>& parameters) {
-  if (_consentsApplied) {
-    Send(eventName, parameters);
-    return;
-  }
-  if (_queue.size() >= MaxQueued) {
-    _queue.pop_front();
-    if (!_overflowWarned) {
-      _overflowWarned = true;
-      engine::Log::Warning(
-          fmt::format("[AnalyticsEventDispatcher] queue full ({}), dropping the oldest events", MaxQueued));
-    }
-  }
-  _queue.push_back({eventName, parameters});
+  LogEvent(eventName, parameters, false);
 }
 
-void AnalyticsEventDispatcher::LogCrashlyticEvent(const std::string&) {}
+void AnalyticsEventDispatcher::LogEvent(const std::string& eventName,
+                                        const std::vector<AnalyticsParameter>& parameters, bool isSandbox) {
+  if (isSandbox && !SandboxAllowed()) return;
+  Gate([this, eventName, parameters, isSandbox] {
+    Send("LogEvent", [&](IAnalyticsController& p) { p.LogEvent(eventName, parameters, isSandbox); });
+  });
+}
+
+void AnalyticsEventDispatcher::LogPurchase(const Analytics::Data::PurchaseIAPDetails& purchaseData) {
+  if (purchaseData.IsSandbox && !SandboxAllowed()) return;
+  Gate([this, purchase = purchaseData] {
+    Send("LogPurchase", [&](IAnalyticsController& p) { p.LogPurchase(purchase); });
+  });
+}
 
 void AnalyticsEventDispatcher::NotifyConsentsApplied() {
-  if (_consentsApplied) return;
   _consentsApplied = true;
-  while (!_queue.empty()) {
-    Queued next = std::move(_queue.front());
-    _queue.pop_front();
-    Send(next.name, next.parameters);
-  }
+  // Sent now: a queue waiting for the next call would die with the app if none came.
+  FlushIfNeeded();
 }
 
-void AnalyticsEventDispatcher::Send(const std::string& eventName,
-                                    const std::vector<AnalyticsParameter>& parameters) {
-  if (!_analytics) return;
-  std::vector<sdk::analytics::Parameter> converted;
-  converted.reserve(parameters.size());
-  for (const auto& p : parameters) converted.push_back({p.Key, ToCloudValue(p.Value)});
-  try {
-    _analytics->LogEvent(eventName, converted);
-  } catch (const std::exception& e) {
-    engine::Log::Error(
-        fmt::format("[AnalyticsEventDispatcher] provider failed on '{}': {}", eventName, e.what()));
+void AnalyticsEventDispatcher::Gate(Deferred call) {
+  if (!_consentsApplied) {
+    Enqueue(std::move(call));
+    return;
+  }
+  FlushIfNeeded();
+  // A call made by a provider while the queue is sent waits behind it, so the order of calls holds.
+  if (_flushing) {
+    _pendingEvents.push_back(std::move(call));
+    return;
+  }
+  call();
+}
+
+void AnalyticsEventDispatcher::Enqueue(Deferred call) {
+  if (_pendingEvents.size() >= MaxQueuedEvents) {
+    _pendingEvents.pop_front();
+    if (!_dropWarningLogged) {
+      _dropWarningLogged = true;
+      engine::Log::Warning(std::string("AnalyticsEventDispatcher: pre-consent очередь переполнена ") +
+                           fmt::format("({}), старейшие события отбрасываются.", MaxQueuedEvents));
+    }
+  }
+  _pendingEvents.push_back(std::move(call));
+}
+
+void AnalyticsEventDispatcher::FlushIfNeeded() {
+  if (_flushing) return;
+  _flushing = true;
+  while (!_pendingEvents.empty()) {
+    Deferred next = std::move(_pendingEvents.front());
+    _pendingEvents.pop_front();
+    next();
+  }
+  _flushing = false;
+}
+
+void AnalyticsEventDispatcher::Send(const char* operation, const ProviderCall& call) {
+  for (const std::shared_ptr<IAnalyticsController>& provider : _analyticsController) {
+    if (!provider) continue;
+    try {
+      call(*provider);
+    } catch (const std::exception& e) {
+      engine::Log::Error(fmt::format("[{}] {} failed in {}: {}", "AnalyticsEventDispatcher", operation,
+                                     AnalyticsClassName(*provider), engine::ExceptionFullText(e)));
+    } catch (...) {
+      engine::Log::Error(fmt::format("[{}] {} failed in {}: {}", "AnalyticsEventDispatcher", operation,
+                                     AnalyticsClassName(*provider), "unknown error"));
+    }
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,40 +10,53 @@
 #include "engine/di/Deps.h"
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
 
-namespace sdk::analytics {
-class ICloudAnalytics;
-}
+class IAnalyticsController;
+class IAnalyticsDebugSettings;
 
-// Least form until IAnalyticsController exists. One provider, the sdk's cloud analytics. Calls before the
-// consents are applied wait in a queue of at most 256 (the oldest dropped first, one warning). Values reach
-// the cloud analytics as it takes them: integers as 64-bit integers, reals as doubles, texts as they are,
-// null as "NULL", booleans as "True" or "False", enumeration members by name, anything else as its invariant
-// text.
-class AnalyticsEventDispatcher : public IAnalyticsEventDispatcher {
+// Hands every analytics call to every provider, in binding order. Until the consents are applied, calls wait
+// in a queue of at most 256 (the oldest dropped first, with one warning per run); the notice sends the queue
+// in order. A queued call owns copies of its arguments, so a caller may reuse or drop its objects at once.
+// A provider that throws loses only its own delivery: the error is logged and the next provider served.
+// Sandbox calls are dropped at the entrance while the developer switch does not allow them.
+class AnalyticsEventDispatcher final : public IAnalyticsEventDispatcher {
  public:
-  static constexpr std::size_t MaxQueued = 256;
+  static constexpr std::size_t MaxQueuedEvents = 256;
 
-  using Inject = engine::di::Deps<sdk::analytics::ICloudAnalytics>;
-  explicit AnalyticsEventDispatcher(std::shared_ptr<sdk::analytics::ICloudAnalytics> analytics);
+  using Inject = engine::di::Deps<engine::di::List<IAnalyticsController>, engine::di::Optional<IAnalyticsDebugSettings>>;
+  using Interfaces = engine::di::Implements<IAnalyticsEventDispatcher>;
 
+  AnalyticsEventDispatcher(std::vector<std::shared_ptr<IAnalyticsController>> analyticsController,
+                           std::shared_ptr<IAnalyticsDebugSettings> debugSettings);
+
+  void LogEvent(const std::string& eventName) override;
+  void LogAdImpression(const Analytics::Shared::AdDetailsData* detailsData) override;
+  void LogCrashEvent(const std::string& message) override;
+  void LogMorrelEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters,
+                      bool force) override;
   void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) override;
-  // The cloud analytics has no crash-log channel: the line is ignored once consents are applied.
-  void LogCrashlyticEvent(const std::string& message) override;
-
-  // The player's consents are known: the queue is sent in order and later calls go straight out.
+  void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters,
+                bool isSandbox) override;
+  void LogPurchase(const Analytics::Data::PurchaseIAPDetails& purchaseData) override;
   void NotifyConsentsApplied() override;
+
   bool ConsentsApplied() const { return _consentsApplied; }
-  std::size_t QueuedCount() const { return _queue.size(); }
+  std::size_t QueuedCount() const { return _pendingEvents.size(); }
 
  private:
-  struct Queued {
-    std::string name;
-    std::vector<AnalyticsParameter> parameters;
-  };
-  void Send(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters);
+  using Deferred = std::function<void()>;
+  using ProviderCall = std::function<void(IAnalyticsController&)>;
 
-  std::shared_ptr<sdk::analytics::ICloudAnalytics> _analytics;
-  std::deque<Queued> _queue;
+  bool SandboxAllowed() const;
+  // Sends at once once the consents are applied (after what waits), else queues.
+  void Gate(Deferred call);
+  void Enqueue(Deferred call);
+  void FlushIfNeeded();
+  void Send(const char* operation, const ProviderCall& call);
+
+  std::vector<std::shared_ptr<IAnalyticsController>> _analyticsController;
+  std::shared_ptr<IAnalyticsDebugSettings> _debugSettings;
+  std::deque<Deferred> _pendingEvents;
   bool _consentsApplied = false;
-  bool _overflowWarned = false;
+  bool _dropWarningLogged = false;
+  bool _flushing = false;
 };

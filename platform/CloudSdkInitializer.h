@@ -9,9 +9,12 @@
 
 // Runs the cloud app's dependency check once per run and shares its outcome. A check that fails with an
 // error counts as no check: its caller gets the error, callers waiting for it get false, and the next
-// call checks again.
+// call checks again. A caller waits at most 30 s of real time for an answer, then gets false with an error
+// line; the check runs on, and its late answer settles the calls after it.
 class CloudSdkInitializer : public ICloudSdkInitializer {
  public:
+  static constexpr double TimeLimitSeconds = 30.0;
+
   using Inject = engine::di::Deps<sdk::cloud::ICloudApp>;
   using Interfaces = engine::di::Implements<ICloudSdkInitializer>;
 
@@ -27,6 +30,7 @@ class CloudSdkInitializer : public ICloudSdkInitializer {
   };
 
   static engine::Task<bool> WaitForRunningCheck(std::shared_ptr<State> state);
+  static engine::Task<> Check(std::shared_ptr<State> state, std::shared_ptr<sdk::cloud::ICloudApp> cloudApp);
   static engine::Task<bool> RunCheck(std::shared_ptr<State> state,
                                      std::shared_ptr<sdk::cloud::ICloudApp> cloudApp);
 

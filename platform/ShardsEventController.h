@@ -6,7 +6,8 @@
 #include "engine/Log.h"
 #include "platform/IShardsEventController.h"
 
-// Least form until IAnalyticsController exists. Each drop is written to the log.
+// Least form until ShardsAnalyticDetails exists. Each drop is written to the log; the shard events need the
+// shards controller's analytic records.
 class ShardsEventController final : public IShardsEventController {
  public:
   void ReportLootboxCharacterDrop(std::int32_t characterId, EMechanicDetail mechanic,

@@ -10,6 +10,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "platform/AnalyticsStart.h"
+#include "platform/IAnalyticsSDKStateController.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IShowConsentController.h"
 #include "platform/IUserSettingsStorage.h"

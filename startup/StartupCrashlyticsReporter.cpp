@@ -6,7 +6,7 @@
 
 #include "engine/Exception.h"
 #include "engine/Log.h"
-#include "platform/AnalyticsEventDispatcher.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 #include "startup/foundation/IStartupStageGuard.h"
 #include "startup/foundation/StartupStageReport.h"
 
@@ -50,7 +50,7 @@ void StartupCrashlyticsReporter::OnOnSomethingWrong(const StartupStageReport& re
   try {
     const std::shared_ptr<IAnalyticsEventDispatcher>& dispatcher = _dispatcher.Value();
     if (!dispatcher) return;
-    dispatcher->LogCrashlyticEvent(Format(report));
+    dispatcher->LogCrashEvent(Format(report));
   } catch (const std::exception& e) {
     engine::Log::Error("[StartupCrashlyticsReporter] Failed to forward report: " + engine::ExceptionFullText(e));
   }

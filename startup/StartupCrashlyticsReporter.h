@@ -7,7 +7,7 @@
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
 
-#include "platform/AnalyticsEventDispatcher.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 #include "startup/foundation/IStartupStageGuard.h"
 
 // Turns every problem report of the stage guard into one line for the analytics providers' crash logs.

@@ -25,6 +25,7 @@
 #include "features/raids/RaidStorage.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "fight/FightStorage.h"
+#include "platform/AbstractEventController.h"
 #include "player/AuthorityInstaller.h"
 #include "player/PlayerStatsInstaller.h"
 #include "player/PlayerTimeTrackingInstaller.h"
@@ -32,6 +33,7 @@
 #include "playerdata/EncryptionSettings.h"
 #include "startup/GameReadiness.h"
 #include "startup/foundation/Initializables.h"
+#include "tests/support/NullAnalyticsDispatcher.h"
 #include "tests/support/SourceTree.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
 
@@ -79,8 +81,9 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<HeroInstaller>();
   // The roster the character conditions read.
   container.Install<DromaksInstaller>();
-  // The lootbox opening that the least lootbox event controller listens to.
+  // The lootbox opening that the lootbox event controller listens to, and the analytics it sends to.
   container.Install<LootboxInstaller>();
+  container.Bind<IAnalyticsEventDispatcher>().FromInstance(std::make_shared<testing_support::NullAnalyticsDispatcher>());
   container.Install<GlobalMapInstaller>();
   // The balances the currency rows read, reached through the service locator as in the game.
   container.Install<EconomyInstaller>();
@@ -90,7 +93,9 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   engine::LogCapture log;
   for (const auto& provider : container.ResolveAll<IConfigDataProviderInitializer>())
     provider->InitializeConfig();
-  for (const auto& service : container.ResolveAll<IInitializable>()) service->Initialize();
+  // The analytics event controllers wait for a running game, which this test has none of.
+  for (const auto& service : container.ResolveAll<IInitializable>())
+    if (!dynamic_cast<AbstractEventController*>(service.get())) service->Initialize();
   EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0u) << log.Dump();
 
   auto& controller = *container.Resolve<IUniversalConditionsController>();

@@ -21,6 +21,7 @@
 #include "playerdata/ModelType.h"
 #include "sdk/http/FakeHttpClient.h"
 #include "tests/support/Harness.h"
+#include "tests/support/NullAnalyticsDispatcher.h"
 
 namespace meta_profile_client_tests {
 
@@ -271,7 +272,7 @@ TEST_F(MetaProfileLocalStateTest, StampsOfTheLastSyncAndTheUploadInProgressCount
   EXPECT_EQ(state.SyncedUuid(), "A");
 }
 
-class RecordingDispatcher final : public IAnalyticsEventDispatcher {
+class RecordingDispatcher final : public testing_support::NullAnalyticsDispatcher {
  public:
   void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
     std::string line = name;
@@ -279,7 +280,6 @@ class RecordingDispatcher final : public IAnalyticsEventDispatcher {
       line += " " + p.Key + "=" + p.Value.ToString(engine::CultureInfo::Invariant());
     events.push_back(line);
   }
-  void LogCrashlyticEvent(const std::string&) override {}
   std::vector<std::string> events;
 };
 

@@ -22,6 +22,7 @@
 #include "player/PlayerStatsModel.h"
 #include "sdk/http/FakeHttpClient.h"
 #include "tests/support/Harness.h"
+#include "tests/support/NullAnalyticsDispatcher.h"
 
 namespace meta_profile_sync_controller_tests {
 
@@ -151,7 +152,7 @@ class Refresh final : public IServerProfileGameRefresh {
   std::vector<engine::TaskCompletionSource<>> pending;
 };
 
-class Dispatcher final : public IAnalyticsEventDispatcher {
+class Dispatcher final : public testing_support::NullAnalyticsDispatcher {
  public:
   void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
     std::string line = name;
@@ -159,7 +160,6 @@ class Dispatcher final : public IAnalyticsEventDispatcher {
       line += " " + p.Key + "=" + p.Value.ToString(engine::CultureInfo::Invariant());
     events.push_back(line);
   }
-  void LogCrashlyticEvent(const std::string&) override {}
   std::vector<std::string> Named(const std::string& name) const {
     std::vector<std::string> found;
     for (const auto& e : events)

@@ -16,6 +16,7 @@
 #include "engine/globalization/CultureInfo.h"
 #include "engine/json/Json.h"
 #include "sdk/core/SdkSettings.h"
+#include "tests/support/NullAnalyticsDispatcher.h"
 #include "tests/support/SourceTree.h"
 
 namespace server_time_settings_tests {
@@ -23,12 +24,11 @@ namespace server_time_settings_tests {
 using engine::TimeSpan;
 
 // Records every event the analytics send.
-class RecordingDispatcher final : public IAnalyticsEventDispatcher {
+class RecordingDispatcher final : public testing_support::NullAnalyticsDispatcher {
  public:
   void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) override {
     events.push_back({eventName, parameters});
   }
-  void LogCrashlyticEvent(const std::string&) override {}
   struct Sent {
     std::string name;
     std::vector<AnalyticsParameter> parameters;

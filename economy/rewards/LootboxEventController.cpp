@@ -1,23 +1,31 @@
 #include "economy/rewards/LootboxEventController.h"
 
 #include <utility>
-#include <vector>
+
+#include "platform/AnalyticsParameters.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 
 LootboxEventController::LootboxEventController(std::shared_ptr<ILootboxController> lootboxController,
-                                               engine::di::Lazy<IAnalyticsEventDispatcher> dispatcher)
-    : lootboxController_(std::move(lootboxController)), dispatcher_(std::move(dispatcher)) {
+                                               std::shared_ptr<IAnalyticsEventDispatcher> dispatcher,
+                                               std::shared_ptr<IGameLoadState> gameLoadState)
+    : AbstractEventController(std::move(dispatcher), std::move(gameLoadState)),
+      lootboxController_(std::move(lootboxController)) {}
+
+LootboxEventController::~LootboxEventController() {
+  if (lootboxController_) lootboxController_->OnLootboxOpened().UnsubscribeAll(this);
+}
+
+void LootboxEventController::SubscribeToEvents() {
   lootboxController_->OnLootboxOpened().Subscribe(this, &LootboxEventController::OnLootboxOpened);
 }
 
-LootboxEventController::~LootboxEventController() {
-  lootboxController_->OnLootboxOpened().UnsubscribeAll(this);
-}
+void LootboxEventController::UnsubscribeFromEvents() { lootboxController_->OnLootboxOpened().UnsubscribeAll(this); }
 
 void LootboxEventController::OnLootboxOpened(const Analytics::Data::LootboxDetails& details) {
-  dispatcher_.Value()->LogEvent(EventName, {
-                                               {"MechanicName", details.MechanicName},
-                                               {"MechanicDetail", details.MechanicDetail},
-                                               {"ObjectName", details.ObjectName},
-                                               {"LootboxName", details.LootboxName},
-                                           });
+  AnalyticsParametersWithCommonData parameters;
+  parameters.AddCustomParameter("MechanicName", details.MechanicName)
+      .AddCustomParameter("MechanicDetail", details.MechanicDetail)
+      .AddCustomParameter("ObjectName", details.ObjectName)
+      .AddCustomParameter("LootboxName", details.LootboxName);
+  AnalyticsEventDispatcher->LogEvent(EventName, parameters.Parameters);
 }

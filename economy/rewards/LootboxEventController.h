@@ -4,27 +4,30 @@
 
 #include "economy/rewards/ILootboxController.h"
 #include "engine/di/Deps.h"
-#include "platform/AnalyticsEventDispatcher.h"
+#include "platform/AbstractEventController.h"
 
-// Sends every reported lootbox opening as the analytics event "Lootbox" with the mechanic, the detail (member
-// names), the object and the box. Least form until IAnalyticsController exists. It sends this one event
-// itself.
-class LootboxEventController final {
+class IGameLoadState;
+
+// Sends every lootbox opening of the running game as the analytics event "Lootbox": the common block, then
+// the mechanic, the detail (member names), the object and the box.
+class LootboxEventController final : public AbstractEventController {
  public:
   static constexpr const char* EventName = "Lootbox";
 
-  using Inject = engine::di::Deps<ILootboxController, engine::di::Lazy<IAnalyticsEventDispatcher>>;
+  using Inject = engine::di::Deps<ILootboxController, IAnalyticsEventDispatcher, IGameLoadState>;
+  using Interfaces = engine::di::Implements<IInitializable, engine::IDisposable>;
 
   LootboxEventController(std::shared_ptr<ILootboxController> lootboxController,
-                         engine::di::Lazy<IAnalyticsEventDispatcher> dispatcher);
-  ~LootboxEventController();
-  LootboxEventController(const LootboxEventController&) = delete;
-  LootboxEventController& operator=(const LootboxEventController&) = delete;
+                         std::shared_ptr<IAnalyticsEventDispatcher> dispatcher,
+                         std::shared_ptr<IGameLoadState> gameLoadState);
+  ~LootboxEventController() override;
+
+ protected:
+  void SubscribeToEvents() override;
+  void UnsubscribeFromEvents() override;
 
  private:
   void OnLootboxOpened(const Analytics::Data::LootboxDetails& details);
 
   std::shared_ptr<ILootboxController> lootboxController_;
-  // Reached at the first opening, so that listening from the start needs no analytics yet.
-  engine::di::Lazy<IAnalyticsEventDispatcher> dispatcher_;
 };

@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "core/ItemRewardFactory.h"
+#include "core/ServiceLocator.h"
 #include "economy/rewards/LootboxController.h"
 #include "economy/rewards/LootboxDataProvider.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "economy/tests/LootboxTestSupport.h"
 #include "engine/LogCapture.h"
+#include "engine/di/Container.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/random/Random.h"
+#include "platform/ICommonCachedDataProvider.h"
+#include "platform/IGameLoadState.h"
+#include "tests/support/Harness.h"
+#include "tests/support/NullAnalyticsDispatcher.h"
 
 namespace lootbox_controller_tests {
 
@@ -160,7 +166,7 @@ TEST(LootboxControllerTest, OpeningsAreReportedByIdAlwaysAndOtherwiseWhenAsked) 
   EXPECT_EQ(opener.opened[1].ObjectName, "all_zero");
 }
 
-class RecordingDispatcher final : public IAnalyticsEventDispatcher {
+class RecordingDispatcher final : public testing_support::NullAnalyticsDispatcher {
  public:
   void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) override {
     std::string line = eventName;
@@ -168,25 +174,54 @@ class RecordingDispatcher final : public IAnalyticsEventDispatcher {
       line += " " + parameter.Key + "=" + parameter.Value.ToString(engine::CultureInfo::Invariant());
     events.push_back(line);
   }
-  void LogCrashlyticEvent(const std::string&) override {}
   Strings events;
 };
 
-TEST(LootboxEventControllerTest, SendsEachReportedOpeningAsTheLootboxEventUntilItGoes) {
+class LoadState final : public IGameLoadState {
+ public:
+  bool IsGameReady() const override { return ready; }
+  bool ready = false;
+};
+
+class FixedCommonData final : public ICommonCachedDataProvider {
+ public:
+  AnalyticCommonData GetAnalyticCommonData() override {
+    AnalyticCommonData data;
+    data.PlayerLevel = 4;
+    data.AreaNum = 2;
+    data.LapNum = 1;
+    return data;
+  }
+  engine::Event<>& CachedLevelChanged() override { return levelChanged; }
+  engine::DateTime GetUserCreationDate() override { return {}; }
+  engine::Event<> levelChanged;
+};
+
+TEST(LootboxEventControllerTest, SendsEachOpeningOfTheRunningGameWithTheCommonBlockUntilDisposed) {
+  testing_support::Harness h;
+  h.Boot();
+  engine::di::Container container;
+  container.Bind<ICommonCachedDataProvider>().FromInstance(std::make_shared<FixedCommonData>());
+  ServiceLocator locator(container);
   Opener opener(Rows());
   const auto controller = std::shared_ptr<ILootboxController>(&opener.controller, [](ILootboxController*) {});
   const auto dispatcher = std::make_shared<RecordingDispatcher>();
+  const auto loadState = std::make_shared<LoadState>();
   {
-    LootboxEventController events(controller, engine::di::Lazy<IAnalyticsEventDispatcher>([dispatcher] {
-                                    return std::static_pointer_cast<IAnalyticsEventDispatcher>(dispatcher);
-                                  }));
+    LootboxEventController events(controller, dispatcher, loadState);
+    events.Initialize();
     opener.controller.OpenLootbox("open_all", EMechanicName::Shop, EMechanicDetail::Offers);
-    opener.Open("mismatched");
+    h.RunFrames(2);
+    EXPECT_TRUE(dispatcher->events.empty()) << "an opening before the game is ready is not reported";
+    loadState->ready = true;
+    h.RunFrames(2);
+    opener.controller.OpenLootbox("single", EMechanicName::Shop, EMechanicDetail::Offers);
+    events.Dispose();
+    opener.controller.OpenLootbox("open_all", EMechanicName::Shop, EMechanicDetail::Offers);
   }
   opener.controller.OpenLootbox("single", EMechanicName::Shop, EMechanicDetail::Offers);
-  EXPECT_EQ(
-      dispatcher->events,
-      Strings{"Lootbox MechanicName=Shop MechanicDetail=Offers ObjectName=open_all LootboxName=open_all"});
+  EXPECT_EQ(dispatcher->events, Strings{"Lootbox LevelProfile=4 MapNum=2 LapNum=1 Subscription= MechanicName=Shop "
+                                        "MechanicDetail=Offers ObjectName=single LootboxName=single"});
 }
 
 }  // namespace lootbox_controller_tests

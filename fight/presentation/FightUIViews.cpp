@@ -6,7 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "board/IHeroStorage.h"
 #include "characters/FightDromakCardDrawer.h"
+#include "characters/IDromakLocalizationProvider.h"
+#include "characters/IDromakShardsActiveMarker.h"
+#include "characters/IDromaksStorage.h"
+#include "config/IMiscInfoDataProvider.h"
+#include "config/IUniversalConditionsController.h"
+#include "content/IDemandLoader.h"
+#include "core/ILocalization.h"
+#include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
@@ -19,11 +28,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "fight/IAllySelectionController.h"
+#include "fight/IFightEndController.h"
 #include "fight/presentation/FIghtSpeedButtonView.h"
 #include "fight/presentation/FightAbilityBannerItemView.h"
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
 #include "fight/presentation/FightUIView.h"
+#include "platform/IUserSettingsStorage.h"
+#include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
 #include "ui/UINodes.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/task/Task.h"
-#include "platform/IFirebaseStateController.h"
+#include "platform/ICloudStateController.h"
 #include "sdk/cloud/Identity.h"
 #include "sdk/store/GameServicesSignIn.h"
 #include "startup/foundation/GameConfigSO.h"
@@ -16,7 +16,7 @@ constexpr const char* kGamesAuthName = "GooglePlayGamesAuthController";
 }
 
 GooglePlayGamesAuthController::GooglePlayGamesAuthController(
-    std::shared_ptr<IFirebaseStateController> firebaseStateController, std::shared_ptr<IBuildProfileConfig> buildProfile,
+    std::shared_ptr<ICloudStateController> firebaseStateController, std::shared_ptr<IBuildProfileConfig> buildProfile,
     std::shared_ptr<sdk::store::IGameServicesSignIn> gameServices, std::shared_ptr<sdk::cloud::IAuth> auth)
     : firebaseStateController(std::move(firebaseStateController)),
       _buildProfile(std::move(buildProfile)),

@@ -7,7 +7,7 @@
 #include "platform/signin/IStoreAuthenticationController.h"
 
 class IBuildProfileConfig;
-class IFirebaseStateController;
+class ICloudStateController;
 namespace sdk::cloud {
 class IAuth;
 }
@@ -21,10 +21,10 @@ class IGameServicesSignIn;
 // for the run; an empty access code and a failed identity sign-in are tried again by the next call.
 class GooglePlayGamesAuthController final : public IStoreAuthenticationController {
  public:
-  using Inject = engine::di::Deps<IFirebaseStateController, engine::di::Optional<IBuildProfileConfig>,
+  using Inject = engine::di::Deps<ICloudStateController, engine::di::Optional<IBuildProfileConfig>,
                                   sdk::store::IGameServicesSignIn, sdk::cloud::IAuth>;
   using Interfaces = engine::di::Implements<IStoreAuthenticationController>;
-  GooglePlayGamesAuthController(std::shared_ptr<IFirebaseStateController> firebaseStateController,
+  GooglePlayGamesAuthController(std::shared_ptr<ICloudStateController> firebaseStateController,
                                 std::shared_ptr<IBuildProfileConfig> buildProfile,
                                 std::shared_ptr<sdk::store::IGameServicesSignIn> gameServices,
                                 std::shared_ptr<sdk::cloud::IAuth> auth);
@@ -36,7 +36,7 @@ class GooglePlayGamesAuthController final : public IStoreAuthenticationControlle
   engine::Task<> SignIn() override;
 
  private:
-  std::shared_ptr<IFirebaseStateController> firebaseStateController;
+  std::shared_ptr<ICloudStateController> firebaseStateController;
   std::shared_ptr<IBuildProfileConfig> _buildProfile;
   std::shared_ptr<sdk::store::IGameServicesSignIn> _gameServices;
   std::shared_ptr<sdk::cloud::IAuth> _auth;

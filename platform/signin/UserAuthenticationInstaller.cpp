@@ -3,6 +3,7 @@
 #include "backend/IMetaProfileSyncController.h"
 #include "engine/di/Container.h"
 #include "platform/AnalyticsStart.h"
+#include "platform/IAnalyticsSDKStateController.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IShowConsentController.h"
 #include "platform/IUserSettingsStorage.h"

@@ -67,4 +67,26 @@ TEST_F(CloudSdkInitializerTest, AFailedCheckCountsAsNoneAndTheNextCallChecksAgai
   EXPECT_TRUE(again.Result());
 }
 
+TEST_F(CloudSdkInitializerTest, ACallerWaitsAtMostTheTimeLimitAndALateAnswerSettlesLaterCalls) {
+  engine::LogCapture log;
+  app->ScriptCheck(Scripted<DependencyStatus>::After(35.0, DependencyStatus::Available));
+  auto first = initializer.EnsureDependenciesAsync();
+  h.RunFor(10.0);
+  auto waiting = initializer.EnsureDependenciesAsync();
+  h.RunFor(20.5);
+  ASSERT_TRUE(first.IsCompleted()) << "30 s of real time is the most a caller waits";
+  EXPECT_FALSE(first.Result());
+  EXPECT_FALSE(waiting.IsCompleted()) << "each caller has its own 30 s";
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1u) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("did not answer within 30 s")) << log.Dump();
+  h.RunFor(5.0);
+  ASSERT_TRUE(waiting.IsCompleted());
+  EXPECT_TRUE(waiting.Result()) << "the late answer reaches a caller still waiting";
+  auto later = initializer.EnsureDependenciesAsync();
+  ASSERT_TRUE(later.IsCompleted());
+  EXPECT_TRUE(later.Result());
+  EXPECT_EQ(app->recorder.Count("CheckAndFixDependenciesAsync"), 1u);
+  EXPECT_EQ(app->recorder.Count("SetLogLevel"), 1u);
+}
+
 }  // namespace cloud_sdk_initializer_tests

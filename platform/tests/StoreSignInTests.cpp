@@ -9,7 +9,7 @@
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
-#include "platform/IFirebaseStateController.h"
+#include "platform/ICloudStateController.h"
 #include "platform/signin/EditorAuthController.h"
 #include "platform/signin/FirebaseIdentitySignInService.h"
 #include "platform/signin/GooglePlayGamesAuthController.h"
@@ -233,7 +233,7 @@ TEST(FirebaseIdentitySignInServiceTest, AThrowingDependencyCheckFailsTheCall) {
   EXPECT_TRUE(signingIn.IsFailed());
 }
 
-class ReadyState final : public IFirebaseStateController {
+class ReadyState final : public ICloudStateController {
  public:
   engine::Task<bool> EnsureDependenciesAsync() override {
     ++checks;

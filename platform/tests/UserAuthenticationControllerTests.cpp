@@ -14,6 +14,7 @@
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Waits.h"
 #include "platform/AnalyticsStart.h"
+#include "platform/IAnalyticsSDKStateController.h"
 #include "platform/GeneralFlagsStorage.h"
 #include "platform/IShowConsentController.h"
 #include "platform/UserSettingsStorage.h"
@@ -23,6 +24,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
 #include "tests/support/Harness.h"
+#include "tests/support/NullAnalyticsDispatcher.h"
 
 namespace user_authentication_controller_tests {
 
@@ -124,11 +126,10 @@ class Facebook final : public IFacebookService {
   Journal& journal;
 };
 
-class Dispatcher final : public IAnalyticsEventDispatcher {
+class Dispatcher final : public testing_support::NullAnalyticsDispatcher {
  public:
   explicit Dispatcher(Journal& j) : journal(j) {}
   void LogEvent(const std::string&, const std::vector<AnalyticsParameter>&) override {}
-  void LogCrashlyticEvent(const std::string&) override {}
   void NotifyConsentsApplied() override { journal.calls.push_back("NotifyConsentsApplied"); }
   Journal& journal;
 };

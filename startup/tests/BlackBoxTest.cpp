@@ -20,9 +20,10 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/json/JsonLibrary.h"
-#include "platform/AnalyticsEventDispatcher.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
+#include "tests/support/NullAnalyticsDispatcher.h"
 
 namespace black_box_test {
 
@@ -44,7 +45,7 @@ struct SentEvent {
   }
 };
 
-class RecordingDispatcher : public IAnalyticsEventDispatcher {
+class RecordingDispatcher : public testing_support::NullAnalyticsDispatcher {
  public:
   void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) override {
     nlohmann::json params = nlohmann::json::array();
@@ -63,7 +64,6 @@ class RecordingDispatcher : public IAnalyticsEventDispatcher {
     if (failOn.count(stage)) throw std::runtime_error("provider down");
     sent.push_back({eventName, params});
   }
-  void LogCrashlyticEvent(const std::string&) override {}
 
   std::vector<std::string> Stages() const {
     std::vector<std::string> out;

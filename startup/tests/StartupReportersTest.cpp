@@ -9,21 +9,22 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
-#include "platform/AnalyticsEventDispatcher.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 #include "startup/StartupAnalyticsReporter.h"
 #include "startup/StartupCrashlyticsReporter.h"
 #include "startup/StartupInstaller.h"
 #include "startup/StartupStageGuard.h"
 #include "startup/foundation/StartupBlackBox.h"
+#include "tests/support/NullAnalyticsDispatcher.h"
 
 namespace startup_reporters_test {
 
 using ::testing::ElementsAre;
 
-class RecordingDispatcher : public IAnalyticsEventDispatcher {
+class RecordingDispatcher : public testing_support::NullAnalyticsDispatcher {
  public:
   void LogEvent(const std::string&, const std::vector<AnalyticsParameter>&) override {}
-  void LogCrashlyticEvent(const std::string& message) override {
+  void LogCrashEvent(const std::string& message) override {
     if (fail) throw std::runtime_error("channel closed");
     lines.push_back(message);
   }
