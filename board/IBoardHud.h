@@ -54,6 +54,7 @@ class IBoardHud {
   virtual void DrawBottomPanel(bool show) = 0;
   virtual UIScreen* KioskWindow() const = 0;
   virtual UIScreen* BusinessWindow() const = 0;
+  virtual UIScreen* WarehouseWindow() const = 0;
   virtual IJailPanel* JailPanel() const = 0;
 
   virtual void OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) = 0;

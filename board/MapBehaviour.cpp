@@ -17,6 +17,7 @@
 #include "board/MapTile_Kiosk.h"
 #include "board/MapTile_Plain.h"
 #include "board/windows/KioskWindow.h"
+#include "board/windows/WarehouseWindow.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
@@ -334,7 +335,9 @@ void MapBehaviour::AddGoods(std::string_view goodID, std::int32_t amount) {
 
 void MapBehaviour::UpdateWarehouseData() {
   for (auto* tile : GetTiles(ETileType::Store)) tile->Draw();
-  // Least form until WarehouseWindow exists. No open window to redraw.
+  if (const auto ui = LocatedService<IBoardHud>())
+    if (auto* window = dynamic_cast<WarehouseWindow*>(ui->WarehouseWindow()); window && window->rootIsActive())
+      window->Draw();
 }
 
 std::string_view MapBehaviour::TileIdOf(const MapTile& tile) { return tile.tileID; }

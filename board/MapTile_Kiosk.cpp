@@ -161,18 +161,24 @@ bool MapTile_Kiosk::BuyGoods(std::int32_t count) {
   }
   const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goods) * count;
   if (!Economy::CanBuy(price)) {
-    if (const auto hud = LocatedService<IBoardHud>()) hud->NotEnoughCurrencyPopup(price, "Goods");
+    if (const auto hud = LocatedService<IBoardHud>()) hud->NotEnoughCurrencyPopup(price, "Goods " + goods);
     return false;
   }
   auto purchase = std::make_shared<BuyItemInfo>();
   purchase->purchaseItemID = tileID;
   purchase->MechanicName = EMechanicName::Map;
   purchase->MechanicDetail = EMechanicDetail::Store;
-  Economy::Buy(price, purchase, false);
+  Economy::Buy(price, purchase, PaysGoodsWithEvents(price));
   SetGoodsCount(GoodsCount() + count);
   GoodsManager::ChangeGoods(goods, count);
   Draw();
   return true;
+}
+
+bool MapTile_Kiosk::PaysGoodsWithEvents(const CurrencyContainer& price) {
+  for (const auto& [type, currency] : price.dict)
+    if (type != EItemType::RUB && currency.amount != 0) return true;
+  return false;
 }
 
 std::int32_t MapTile_Kiosk::AddGoods(std::int32_t count) {

@@ -64,8 +64,11 @@ class MapTile_Kiosk : public MapTile_Earning {
   void SetMobData(std::optional<::MobData> gang);
 
   // Goods. BuyGoods pays the goods' buy price for `count` units unless the kiosk is full (an over-full
-  // count is trimmed to the capacity), the goods have no record or the balance is short.
+  // count is trimmed to the capacity), the goods have no record or the balance is short. A rouble-only
+  // price is paid quietly (the warehouse window reports its roubles in one sum); a price in another
+  // currency raises its currency events at once, since that sum carries only roubles.
   bool BuyGoods(std::int32_t count);
+  static bool PaysGoodsWithEvents(const CurrencyContainer& price);
   // Applies `count` limited to what the kiosk holds (below) and its free space (above); answers that.
   std::int32_t AddGoods(std::int32_t count);
   // The lap sale of the Sales amount, and of everything; both answer how many went.

@@ -3,6 +3,8 @@
 #include "board/Game.h"
 #include "board/IBoardHud.h"
 #include "board/IBuildingsDataProvider.h"
+#include "board/windows/WarehouseWindow.h"
+#include "engine/Log.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "economy/currency/IGoodsController.h"
@@ -46,12 +48,27 @@ std::shared_ptr<engine::Sprite> MapTile_Warehouse::GetGoodSprite() const {
   return good ? art->GetGoodIconSprite(good.get()) : nullptr;
 }
 
-// Least form until WarehouseWindow exists. The panel's tap has no window to open.
 void MapTile_Warehouse::ShowTileUI(bool show) {
   const auto ui = LocatedService<IBoardHud>();
   if (!ui) return;
   if (show)
-    ui->DrawTilePanel(*this, [] {});
+    ui->DrawTilePanel(*this, [self = engine::Ref<MapTile_Warehouse>(this)] {
+      if (self) self->OpenWindow();
+    });
   else
     ui->ShowTilePanel(false);
+}
+
+// Without its warehouse row the window would list nothing to buy from, so it stays shut.
+void MapTile_Warehouse::OpenWindow() {
+  if (!WarehouseRow(tileID)) {
+    engine::Log::Error("[MapTile_Warehouse] Couldn't find warehouse info for tile " + tileID);
+    return;
+  }
+  const auto ui = LocatedService<IBoardHud>();
+  auto* window = ui ? dynamic_cast<WarehouseWindow*>(ui->WarehouseWindow()) : nullptr;
+  if (!window) return;
+  WarehouseWindowData record;
+  record.warehouse = this;
+  window->Open(std::move(record));
 }

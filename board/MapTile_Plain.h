@@ -39,6 +39,8 @@ class MapTile_Warehouse : public MapTile {
   // The art database's icon of the first goods of the warehouse's row; none without a row or goods.
   std::shared_ptr<engine::Sprite> GetGoodSprite() const;
   void ShowTileUI(bool show) override;
+  // The tile panel's tap: opens the HUD's warehouse window on this tile.
+  void OpenWindow();
 
  protected:
   void OnCreated() override;

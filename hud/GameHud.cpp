@@ -4,6 +4,7 @@
 
 #include "board/windows/BusinessWindow.h"
 #include "board/windows/KioskWindow.h"
+#include "board/windows/WarehouseWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -442,6 +443,7 @@ GameUI& Build(engine::Transform& parent) {
   hud.jailPanelView = &JailPanelView::Build(root.transform());
   hud.kioskWindow = &KioskWindow::Build(root.transform());
   hud.businessWindow = &BusinessWindow::Build(root.transform());
+  hud.warehouseWindow = &WarehouseWindow::Build(root.transform());
   // The click sound is looked up at the tap: the sound registry is set up after the scene is built.
   button.OnClickSet([hudRef = engine::Ref<GameUI>(&hud)] {
     MSound::Play(ClickSound);

@@ -130,6 +130,11 @@ UIScreen* HudLink::BusinessWindow() const {
   return hud ? hud->businessWindow.get() : nullptr;
 }
 
+UIScreen* HudLink::WarehouseWindow() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->warehouseWindow.get() : nullptr;
+}
+
 IJailPanel* HudLink::JailPanel() const {
   const GameUI* hud = GameUI::inst();
   return hud ? hud->JailPanelView() : nullptr;

@@ -37,6 +37,7 @@ class HudLink final : public IBoardHud, public IHudState, public IQuestsHud {
   void DrawBottomPanel(bool show) override;
   UIScreen* KioskWindow() const override;
   UIScreen* BusinessWindow() const override;
+  UIScreen* WarehouseWindow() const override;
   IJailPanel* JailPanel() const override;
   void OpenGameEventScreen(std::shared_ptr<GameEventWindowData> data) override;
   void DrawGameEvents() override;

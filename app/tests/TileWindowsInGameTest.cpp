@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,8 @@
 #include "board/windows/BannerDrawer.h"
 #include "board/windows/BusinessWindow.h"
 #include "board/windows/KioskWindow.h"
+#include "board/windows/WarehouseWindow.h"
+#include "ui/drawers/MDrawer.h"
 #include "core/EItemType.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyEvent.h"
@@ -378,6 +381,67 @@ TEST_F(TileWindowsInGameTest, BackBackgroundAndEscapeCloseTheKioskWindowAndAWare
   ExpectBackOnTheBoard();
   EXPECT_TRUE(Hud().tilePanelDrawer->IsShown());
   Quit(*h);
+}
+
+// The warehouse of district 1 sells four goods: with every kiosk owned, its window lists the kiosks of
+// those goods, a row's button buys one unit for its kiosk and the held buy-all button one unit for every
+// kiosk of the first goods on each repeat; the stock and the money land in the saves.
+TEST_F(TileWindowsInGameTest, TheWarehouseWindowFillsTheOwnedKiosksOfItsGoodsOneRowOrAllAtOnce) {
+  Boot();
+  CurrencyOpArgs cheat;
+  cheat.MechanicName = EMechanicName::Cheat;
+  Economy::Add(CurrencyContainer::RUB(50000), cheat);
+  ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
+  h->RunFor(1);
+  const auto info = Buildings()->GetWarehouseInfo("S1_01");
+  ASSERT_TRUE(info);
+  ASSERT_EQ(info->goods.size(), 4u);
+  std::size_t selling = 0;
+  for (MapTile* tile : Game::inst->map->tiles)
+    if (auto* kiosk = dynamic_cast<MapTile_Kiosk*>(tile);
+        kiosk && std::find(info->goods.begin(), info->goods.end(), kiosk->GoodsID()) != info->goods.end())
+      ++selling;
+  ASSERT_GT(selling, 0u);
+
+  GoTo("S1_01");
+  auto& window = static_cast<WarehouseWindow&>(*Hud().warehouseWindow);
+  OpenFromThePanel(window);
+  ASSERT_EQ(window.drawersDict.size(), selling) << "every owned kiosk of the four goods has its row";
+  std::size_t goodsIndex = 0;
+  for (const auto& [kiosk, row] : window.drawersDict) {
+    const auto at = std::find(info->goods.begin(), info->goods.end(), kiosk->GoodsID());
+    const auto index = static_cast<std::size_t>(at - info->goods.begin());
+    EXPECT_GE(index, goodsIndex) << "rows stand in the warehouse's goods order";
+    goodsIndex = index;
+  }
+  const std::string tilesBefore = SaveText("DistrictCurrentTileDataModel");
+  const std::string economyBefore = SaveText("EconomyModel");
+
+  MapTile_Kiosk& first = *window.drawersDict.front().first;
+  const std::int32_t stock = first.GoodsCount();
+  const std::int32_t rub = Rub();
+  Tap(*window.TryGetBuyButton(first.tileID));
+  EXPECT_EQ(first.GoodsCount(), stock + 1);
+  EXPECT_LT(Rub(), rub);
+
+  std::vector<std::pair<MapTile_Kiosk*, std::int32_t>> mainKiosks;
+  for (const auto& [kiosk, row] : window.drawersDict)
+    if (kiosk->GoodsID() == info->goods.front()) mainKiosks.emplace_back(kiosk.get(), kiosk->GoodsCount());
+  ASSERT_FALSE(mainKiosks.empty());
+  // Held for a second: the first purchase on touch, then the repeats.
+  h->RunFor(0.4);
+  const engine::Vector2 at = ScreenPointOf(*window.BuyAllButton());
+  engine::InputScript(1).Press(at).Wait(60).Release(at);
+  h->RunFrames(70);
+  for (const auto& [kiosk, before] : mainKiosks)
+    EXPECT_GE(kiosk->GoodsCount(), std::min(before + 2, kiosk->GetCapacity())) << kiosk->tileID;
+
+  Tap(*window._exitButton);
+  EXPECT_FALSE(window.rootIsActive());
+  ExpectBackOnTheBoard();
+  Quit(*h);
+  EXPECT_NE(SaveText("DistrictCurrentTileDataModel"), tilesBefore);
+  EXPECT_NE(SaveText("EconomyModel"), economyBefore);
 }
 
 }  // namespace tile_windows_in_game_test

@@ -233,7 +233,7 @@ TEST_F(EarningTilesTest, BuyingGoodsRefusesAFullKioskUnknownGoodsAndAShortBalanc
           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
           nullptr, nullptr, nullptr);
   EXPECT_FALSE(kiosk.BuyGoods(6)) << "6 × 20 is more than 100";
-  EXPECT_EQ(offers->asked, std::vector<std::string>{"RUB 20 Goods"}) << "the not-enough offer for the shortfall";
+  EXPECT_EQ(offers->asked, std::vector<std::string>{"RUB 20 Goods fish"}) << "the not-enough offer for the shortfall";
 
   buildings->kiosks["T1_01"]->goods = "gone";
   EXPECT_FALSE(kiosk.BuyGoods(1));

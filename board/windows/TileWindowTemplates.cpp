@@ -5,6 +5,7 @@
 #include "board/windows/KioskWindow.h"
 #include "board/windows/TileStats.h"
 #include "board/windows/TileWindowServices.h"
+#include "board/windows/WarehouseWindow.h"
 #include "ui/items/ItemAmountView.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/render/Sprite.h"
@@ -20,6 +21,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/UIEventsListener.h"
 #include "ui/UINodes.h"
+#include "ui/drawers/MDrawer.h"
 #include "board/windows/BannerDrawer.h"
 
 namespace tile_window_templates {
@@ -341,6 +343,114 @@ BusinessWindow& BusinessWindow::Build(engine::Transform& layer) {
   window._neutralLevelText = &neutralLevel;
   window.neutralButtonBuy = buy.button;
   window.acquiredButtonUpgrade = upgrade.button;
+  ShowHidden(frame);
+  return window;
+}
+
+WarehouseWindow& WarehouseWindow::Build(engine::Transform& layer) {
+  const Frame frame = BuildFrame("WarehouseWindow", layer, {960, 1300});
+  engine::RectTransform& card = *frame.card;
+  namespace eui = engine::ui;
+
+  // The header: the first goods' icon and unit price, and the hold-to-repeat buy-all button.
+  auto& top = Node("Top", card, {0.5f, 1}, {0.5f, 1}, {0, -150}, {860, 180});
+  auto& icon = Node("GoodsIcon", top, {0, 0.5f}, {0, 0.5f}, {80, 0}, {140, 140})
+                   .gameObject()
+                   .AddComponent<eui::Image>();
+  icon.preserveAspect = true;
+  icon.raycastTarget = false;
+  auto& priceCaption = Label("PriceCaption", top, {0, 0.5f}, {0, 1}, {330, -4}, {300, -8}, 36);
+  Localize(priceCaption, "Main/warehouse.buy_price_text");
+  auto& price = Label("Price", top, {0, 0}, {0, 0.5f}, {330, 4}, {300, -8}, 44);
+  auto& buyAllRt = Node("BuyAll", top, {1, 0.5f}, {1, 0.5f}, {-180, 0}, {360, 160});
+  buyAllRt.gameObject().AddComponent<eui::Image>().SetColor(kUpgrade);
+  auto& buyAll = buyAllRt.gameObject().AddComponent<MButton_Hold>();
+  auto& buyAllCaption = Label("Action", buyAllRt, {0, 0.5f}, {1, 1}, {0, -4}, {-20, -8}, 40);
+  buyAllCaption.SetColor({1, 1, 1, 1});
+  buyAllCaption.fontStyle = eui::FontBold | eui::FontUpperCase;
+  auto& buyAllPrice = Label("Price", buyAllRt, {0, 0}, {1, 0.5f}, {0, 4}, {-20, -8}, 38);
+  buyAllPrice.SetColor({1, 1, 1, 1});
+  buyAll.buttonTextList = {&buyAllCaption, &buyAllPrice};
+
+  // The kiosk rows, scrolling up and down beside the scroll bar once they outgrow the card.
+  auto& list = Node("List", card, {0.5f, 0}, {0.5f, 0}, {0, 530}, {900, 940});
+  auto& viewport = Node("Viewport", list, {0, 0}, {1, 1}, {-14, 0}, {-28, 0});
+  viewport.gameObject().AddComponent<eui::RectMask2D>();
+  auto& rows = Node("Content", viewport, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+  rows.SetPivot({0.5f, 1});
+  auto& column = rows.gameObject().AddComponent<eui::VerticalLayoutGroup>();
+  column.spacing = 12;
+  column.childAlignment = eui::TextAnchor::UpperCenter;
+  column.childControlWidth = column.childControlHeight = false;
+  column.childForceExpandWidth = column.childForceExpandHeight = false;
+  rows.gameObject().AddComponent<eui::ContentSizeFitter>().verticalFit =
+      eui::ContentSizeFitter::FitMode::PreferredSize;
+  auto& scroll = list.gameObject().AddComponent<eui::ScrollRect>();
+  scroll.content = &rows;
+  scroll.viewport = &viewport;
+  scroll.horizontal = false;
+  scroll.movementType = eui::ScrollRect::MovementType::Clamped;
+  auto& track = Node("Scrollbar", list, {1, 0}, {1, 1}, {-10, 0}, {16, 0});
+  track.gameObject().AddComponent<eui::Image>().SetColor({0, 0, 0, 0.15f});
+  auto& handle = Node("Handle", track, {0, 0}, {1, 1}, {}, {});
+  handle.gameObject().AddComponent<eui::Image>().SetColor({0, 0, 0, 0.45f});
+  auto& bar = track.gameObject().AddComponent<eui::Scrollbar>();
+  bar.direction = eui::Scrollbar::Direction::BottomToTop;
+  bar.handleRect = &handle;
+  scroll.SetVerticalScrollbar(&bar);
+
+  auto& empty = Label("NoGoods", card, {0, 0.5f}, {1, 0.5f}, {0, 0}, {-120, 120}, 52);
+  Localize(empty, "Main/warehouse.no_goods");
+  empty.gameObject().SetActive(false);
+
+  // A kiosk row: its name and level, its sales per lap and stock share over the stock bar, and the buy
+  // button with its caption over the unit price.
+  auto& rowRt = Node("KioskRow", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {860, 170});
+  rowRt.gameObject().SetActive(false);
+  rowRt.gameObject().AddComponent<eui::Image>().SetColor({1, 1, 1, 0.55f});
+  auto& row = rowRt.gameObject().AddComponent<MDrawer>();
+  row.rootT = &rowRt;
+  auto& name = Label("Name", rowRt, {0, 1}, {0.6f, 1}, {20, -35}, {-20, 60}, 40);
+  name.alignment = eui::TextAlignment::Left;
+  auto& sales = Label("Sales", rowRt, {0, 0.5f}, {0.3f, 0.5f}, {20, -10}, {-20, 50}, 36);
+  sales.alignment = eui::TextAlignment::Left;
+  auto& share = Label("Stock", rowRt, {0.3f, 0.5f}, {0.6f, 0.5f}, {0, -10}, {-20, 50}, 36);
+  share.alignment = eui::TextAlignment::Right;
+  row.textArray = {&name, &sales, &share};
+  auto& stockRt = Node("StockBar", rowRt, {0, 0}, {0.6f, 0}, {20, 30}, {-40, 24});
+  stockRt.gameObject().AddComponent<eui::Image>().SetColor({0.7f, 0.68f, 0.64f, 1});
+  auto& stock = Node("Fill", stockRt, {0, 0}, {1, 1}, {}, {}).gameObject().AddComponent<eui::Image>();
+  stock.type = eui::Image::Type::Filled;
+  stock.fillMethod = eui::Image::FillMethod::Horizontal;
+  stock.raycastTarget = false;
+  row._progressbarImage = &stock;
+  auto& buyRt = Node("Buy", rowRt, {1, 0.5f}, {1, 0.5f}, {-175, 0}, {310, 140});
+  buyRt.gameObject().AddComponent<eui::Image>().SetColor(kRub);
+  auto& buy = buyRt.gameObject().AddComponent<MButton_Click>();
+  auto& buyCaption = Label("Action", buyRt, {0, 0.5f}, {1, 1}, {0, -4}, {-20, -8}, 38);
+  buyCaption.SetColor({1, 1, 1, 1});
+  buyCaption.fontStyle = eui::FontBold | eui::FontUpperCase;
+  auto& buyPrice = Label("Price", buyRt, {0, 0}, {1, 0.5f}, {0, 4}, {-20, -8}, 36);
+  buyPrice.SetColor({1, 1, 1, 1});
+  buy.buttonTextList = {&buyCaption, &buyPrice};
+  row.buttonArray = {&buy};
+
+  auto& window = frame.root->gameObject().AddComponent<WarehouseWindow>();
+  window.contentRootT = frame.content;
+  window.backgroundImage = frame.background;
+  window.backButton = frame.closeButton;
+  window._exitInvisibleButton = frame.backgroundButton;
+  window._exitButton = frame.closeObserved;
+  window.goodsGroupContainerT = &rows;
+  window.scrollRect = &bar;
+  window.noGoodsDrawer = &empty.gameObject();
+  window.goodsImage = &icon;
+  window.buyPriceText = &price;
+  window.buyAllButton = &buyAll;
+  window.topGroup = &top.gameObject();
+  window.bannerDrawer = &Banner(frame);
+  window.drawerPrefab = &row;
+  window.buyGoodsSoundRef = AssetReference("sound_buy_goods");
   ShowHidden(frame);
   return window;
 }

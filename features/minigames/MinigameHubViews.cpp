@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Text.h"
 #include "features/minigames/MiniGamesHudUiView.h"

@@ -38,6 +38,7 @@ class BoardHudStub : public IBoardHud {
   void DrawBottomPanel(bool) override {}
   UIScreen* KioskWindow() const override { return nullptr; }
   UIScreen* BusinessWindow() const override { return nullptr; }
+  UIScreen* WarehouseWindow() const override { return nullptr; }
   IJailPanel* JailPanel() const override { return nullptr; }
   void OpenGameEventScreen(std::shared_ptr<GameEventWindowData>) override {}
   void DrawGameEvents() override {}

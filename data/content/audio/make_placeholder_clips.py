@@ -23,6 +23,7 @@ SOUNDS = {
     "tile_slide_in": [("tile_slide_in", 392, 0.15, 1)],
     "tile_slide_out": [("tile_slide_out", 349, 0.15, 1)],
     "kiosk_upgrade": [("kiosk_upgrade", 880, 0.30, 1)],
+    "buy_goods": [("buy_goods", 784, 0.10, 1)],
     "business_buy": [("business_buy", 587, 0.35, 1)],
     "business_upgrade": [("business_upgrade", 784, 0.35, 1)],
     "fight_enter": [("fight_enter", 0, 0.5, 1)],
@@ -44,7 +45,7 @@ SOUNDS = {
     "event_bad": [("event_bad", 196, 0.45, 1)],
 }
 # Interface sounds play unpositioned; board sounds roll off with distance.
-FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0", "yes", "cancel", "event_good", "event_bad"}
+FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0", "yes", "cancel", "event_good", "event_bad", "buy_goods"}
 
 
 def write_blip(path, tone, seconds):

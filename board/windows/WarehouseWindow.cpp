@@ -1,0 +1,282 @@
+#include "board/windows/WarehouseWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/GoodsManager.h"
+#include "board/IBuildingsDataProvider.h"
+#include "board/IMapLocalizationProvider.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile_Kiosk.h"
+#include "board/MapTile_Plain.h"
+#include "board/windows/BannerDrawer.h"
+#include "core/MEvent.h"
+#include "core/MFormat.h"
+#include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
+#include "core/playevents/PlayEvent.h"
+#include "economy/currency/CurrencyOpArgs.h"
+#include "economy/currency/Economy.h"
+#include "economy/currency/GoodInfo.h"
+#include "economy/currency/IGoodsController.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+#include "engine/task/Task.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "platform/MSound.h"
+#include "ui/ColorPresetBundle.h"
+#include "ui/IMonetizationLocalizationProvider.h"
+#include "ui/MButton.h"
+#include "ui/MButtonData.h"
+#include "ui/drawers/MContainer.h"
+#include "ui/drawers/MDrawer.h"
+
+namespace {
+
+float Fill(const MapTile_Kiosk& kiosk) {
+  return static_cast<float>(kiosk.GoodsCount()) / static_cast<float>(std::max(kiosk.GetCapacity(), 1));
+}
+
+// Stock against capacity as a whole percentage; a half goes to the even neighbour.
+std::string Percent(const MapTile_Kiosk& kiosk) {
+  const double share = static_cast<double>(kiosk.GoodsCount()) * 100.0 / std::max(kiosk.GetCapacity(), 1);
+  return std::to_string(static_cast<std::int64_t>(std::nearbyint(share))) + "%";
+}
+
+}  // namespace
+
+void WarehouseWindow::Awake() {
+  _goodsController = LocatedService<IGoodsController>();
+  TileWindow::Awake();
+}
+
+void WarehouseWindow::Init() {
+  TileWindow::Init();
+  if (buyAllButton) {
+    buyAllButton->RegisterAs(BuyAllButtonId);
+    buyAllButton->OnHoldSet([self = engine::Ref<WarehouseWindow>(this)] {
+      if (self) self->BuyAll();
+    });
+  }
+  SetBackButtonId("warehouse_button_back");
+}
+
+std::shared_ptr<const WarehouseInfo> WarehouseWindow::Info() const {
+  const MapTile_Warehouse* warehouse = data.warehouse.get();
+  const auto buildings = LocatedService<IBuildingsDataProvider>();
+  return warehouse && buildings ? buildings->GetWarehouseInfo(warehouse->tileID) : nullptr;
+}
+
+bool WarehouseWindow::HasGoodsRow(const std::string& goodsID) const {
+  return _goodsController && _goodsController->GetGood(goodsID);
+}
+
+void WarehouseWindow::OnShow() {
+  ResetBuyAllButton();
+  acquiredKiosks.clear();
+  const auto info = Info();
+  if (auto* board = MapBehaviour::inst(); board && info)
+    for (auto* kiosk : board->GetTiles<MapTile_Kiosk>(ETileType::Trade, ETileState::Acquired))
+      if (std::find(info->goods.begin(), info->goods.end(), kiosk->GoodsID()) != info->goods.end())
+        acquiredKiosks.emplace_back(kiosk);
+  _buyedInInteraction = 0;
+  _spentInInteraction = 0;
+  Draw();
+  TileWindow::OnShow();
+  if (scrollRect) scrollRect->SetValue(1);
+}
+
+void WarehouseWindow::OnHide() {
+  ReportSpending();
+  TileWindow::OnHide();
+}
+
+void WarehouseWindow::OnApplicationPause(bool paused) {
+  if (paused) ReportSpending();
+}
+
+void WarehouseWindow::OnApplicationQuit() { ReportSpending(); }
+
+void WarehouseWindow::ReportSpending() {
+  if (_buyedInInteraction <= 0) return;
+  if (_spentInInteraction > 0) {
+    CurrencyOpArgs args;
+    args.MechanicName = EMechanicName::Map;
+    args.MechanicDetail = EMechanicDetail::Kiosk;
+    Economy::RubChangedAggregated(-_spentInInteraction, args);
+  }
+  _buyedInInteraction = 0;
+  _spentInInteraction = 0;
+}
+
+std::vector<MapTile_Kiosk*> WarehouseWindow::ListedKiosks(const WarehouseInfo& info) const {
+  std::vector<MapTile_Kiosk*> listed;
+  for (const auto& goodsID : info.goods)
+    for (const auto& kiosk : acquiredKiosks)
+      if (kiosk && kiosk->GoodsID() == goodsID &&
+          std::find(listed.begin(), listed.end(), kiosk.get()) == listed.end())
+        listed.push_back(kiosk.get());
+  return listed;
+}
+
+std::vector<std::any> WarehouseWindow::RowValues(MapTile_Kiosk& kiosk) {
+  const std::string goodsID = kiosk.GoodsID();
+  const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goodsID);
+  const bool full = kiosk.FreeSpace() <= 0;
+  // A kiosk whose goods have no row is not sold to: its price would read zero.
+  const bool interactable = data.interactable && !full && HasGoodsRow(goodsID);
+  const auto texts = LocatedService<IMonetizationLocalizationProvider>();
+  std::vector<std::string> labels;
+  labels.push_back(texts ? (full ? texts->MaxLocalized() : texts->BuyGoodsLocalized()) : std::string());
+  labels.push_back(MFormat::CurrencyContainer(price, false, !interactable, false));
+  const engine::Ref<WarehouseWindow> self(this);
+  const engine::Ref<MapTile_Kiosk> target(&kiosk);
+  UIAction buy([self, target] {
+    if (self && target) self->BuyGoods(*target);
+  });
+  return {kiosk.kioskNameLocalized() + ", " + tile_windows::LevelShortText(kiosk.level()),
+          std::to_string(kiosk.GetSales()), Percent(kiosk), MButtonData(buy, std::move(labels), interactable)};
+}
+
+void WarehouseWindow::Draw() {
+  for (auto& container : kioskContainersT)
+    if (container) engine::Object::Destroy(container->gameObject());
+  for (auto& [kiosk, row] : drawersDict)
+    if (row) engine::Object::Destroy(row->gameObject());
+  drawersDict.clear();
+  kioskContainersT.clear();
+  const auto info = Info();
+  if (!info) return;
+  if (bannerDrawer) bannerDrawer->Draw(info->bannerImageID, ETileType::Store).Forget();
+
+  const std::string mainGoods = info->goods.empty() ? std::string() : info->goods.front();
+  const auto good = _goodsController ? _goodsController->GetGood(mainGoods) : nullptr;
+  if (goodsImage) {
+    const auto art = VezaDB::inst();
+    goodsImage->SetSprite(good && art ? art->GetGoodIconSprite(good.get()) : nullptr);
+  }
+  if (buyPriceText)
+    buyPriceText->SetText(
+        MFormat::CurrencyWithIcon(GoodsManager::GetGoodsBuyPrice(mainGoods).GetFirstCurrency(), true, false, false));
+
+  const std::vector<MapTile_Kiosk*> listed = ListedKiosks(*info);
+  if (noGoodsDrawer) noGoodsDrawer->SetActive(listed.empty());
+  if (topGroup) topGroup->SetActive(!listed.empty());
+  if (scrollRect) scrollRect->SetInteractable(listed.size() > 4);
+
+  if (!_colorPresetBundle) _colorPresetBundle = LocatedService<ColorPresetBundle>();
+  for (MapTile_Kiosk* kiosk : listed) {
+    if (!drawerPrefab || !goodsGroupContainerT) break;
+    MDrawer& row = engine::Instantiate(*drawerPrefab, goodsGroupContainerT.get());
+    // Woken before it is filled, so its buttons keep the state the values give them.
+    row.gameObject().SetActive(true);
+    row.Init(RowValues(*kiosk));
+    row.SetProgress(Fill(*kiosk));
+    row.Draw();
+    if (_colorPresetBundle) row.SetProgressbarColor(_colorPresetBundle->GetMainColor(EMainColors::Fresh));
+    if (!row.buttonArray.empty() && row.buttonArray.front())
+      row.buttonArray.front()->RegisterAs("warehouse_button_buy_" + kiosk->tileID);
+    drawersDict.emplace_back(kiosk, &row);
+  }
+  DrawBuyAllButton(*info);
+}
+
+void WarehouseWindow::Refresh() {
+  for (auto& [kiosk, row] : drawersDict) {
+    if (!kiosk || !row) continue;
+    row->SetProgress(Fill(*kiosk));
+    if (_colorPresetBundle) row->SetProgressbarColor(_colorPresetBundle->GetMainColor(EMainColors::Fresh));
+    row->Refresh(RowValues(*kiosk));
+  }
+  if (const auto info = Info()) DrawBuyAllButton(*info);
+}
+
+void WarehouseWindow::DrawBuyAllButton(const WarehouseInfo& info) {
+  if (!buyAllButton) return;
+  const std::vector<MapTile_Kiosk*> listed = ListedKiosks(info);
+  const std::string mainGoods = info.goods.empty() ? std::string() : info.goods.front();
+  // Only the first goods' kiosks are filled by the button, so only they count.
+  std::int32_t open = 0;
+  for (MapTile_Kiosk* kiosk : listed)
+    if (kiosk->GoodsID() == mainGoods && kiosk->FreeSpace() > 0) ++open;
+  const bool interactable = open > 0 && HasGoodsRow(mainGoods);
+  const CurrencyContainer total = GoodsManager::GetGoodsBuyPrice(mainGoods) * open;
+  buyAllButton->gameObject().SetActive(!listed.empty());
+  const auto texts = LocatedService<IMapLocalizationProvider>();
+  std::vector<std::string> labels{texts ? texts->WarehouseButtonBuyAllLocalized() : std::string(),
+                                  MFormat::CurrencyContainer(total, true, !interactable, false)};
+  buyAllButton->Refresh(MButtonData(std::move(labels), interactable));
+}
+
+MButton* WarehouseWindow::TryGetBuyButton(const std::string& kioskId) const {
+  for (const auto& [kiosk, row] : drawersDict) {
+    if (!kiosk || !row) continue;
+    if (!kioskId.empty() && kiosk->tileID != kioskId) continue;
+    return row->buttonArray.empty() ? nullptr : row->buttonArray.front().get();
+  }
+  return nullptr;
+}
+
+void WarehouseWindow::ResetBuyAllButton() {
+  if (buyAllButton) buyAllButton->ResetButton();
+}
+
+bool WarehouseWindow::BuyGoods(MapTile_Kiosk& kiosk) {
+  const std::string goodsID = kiosk.GoodsID();
+  if (!HasGoodsRow(goodsID)) {
+    engine::Log::Error("[WarehouseWindow] No goods row " + goodsID + " for kiosk " + kiosk.tileID);
+    return false;
+  }
+  const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goodsID);
+  if (!Economy::CanBuy(price)) {
+    tile_windows::NotEnoughCurrency(price, "Goods" + engine::Enum::ToString(ETileType::Trade));
+    return false;
+  }
+  if (!kiosk.BuyGoods(1)) return false;
+  Refresh();
+  PlayBuySound();
+  _buyedInInteraction += 1;
+  if (!MapTile_Kiosk::PaysGoodsWithEvents(price)) _spentInInteraction += price.Get(EItemType::RUB).amount;
+  PlayEvent_BuyGoods bought;
+  bought.goodID = goodsID;
+  bought.amount = 1;
+  MEvent::Trigger(bought);
+  return true;
+}
+
+void WarehouseWindow::BuyAll() {
+  const auto info = Info();
+  if (!info || info->goods.empty()) return;
+  const std::string& mainGoods = info->goods.front();
+  const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(mainGoods);
+  if (!Economy::CanBuy(price)) {
+    tile_windows::NotEnoughCurrency(price, "All Goods");
+    return;
+  }
+  std::int32_t bought = 0;
+  for (const auto& kiosk : acquiredKiosks)
+    if (kiosk && kiosk->GoodsID() == mainGoods && kiosk->BuyGoods(1)) ++bought;
+  _buyedInInteraction += bought;
+  if (!MapTile_Kiosk::PaysGoodsWithEvents(price)) _spentInInteraction += bought * price.Get(EItemType::RUB).amount;
+  // A repeat that filled nothing is no purchase.
+  if (bought > 0) {
+    PlayEvent_BuyGoods event;
+    event.goodID = mainGoods;
+    event.amount = bought;
+    MEvent::Trigger(event);
+  }
+  Refresh();
+  PlayBuySound();
+}
+
+void WarehouseWindow::PlayBuySound() {
+  const float now = engine::Time::unscaledTime();
+  if (now - _lastSoundPlayTime < _soundIntervalSeconds) return;
+  MSound::Play(buyGoodsSoundRef);
+  _lastSoundPlayTime = now;
+}
