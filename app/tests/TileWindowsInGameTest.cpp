@@ -338,7 +338,7 @@ TEST_F(TileWindowsInGameTest, TheWindowsButtonsCarryCaptionsAndShippedIconsAndTh
   Quit(*h);
 }
 
-TEST_F(TileWindowsInGameTest, BackBackgroundAndEscapeCloseTheKioskWindowAndAWarehousesPanelOpensNothing) {
+TEST_F(TileWindowsInGameTest, BackBackgroundAndEscapeCloseTheKioskWindowAndAWarehousesPanelOpensItsWindow) {
   Boot();
   GoTo("T1_01");
   // The close cross is the back button.
@@ -367,19 +367,20 @@ TEST_F(TileWindowsInGameTest, BackBackgroundAndEscapeCloseTheKioskWindowAndAWare
   EXPECT_TRUE(Heard("button_exit"));
   EXPECT_EQ(heard.Played("close_window"), 0u) << ::testing::PrintToString(heard.Clips());
 
-  // The warehouse's tile shows its first goods (kvass), its panel shows, and the panel's tap leaves the
-  // player on the board.
+  // The warehouse's tile shows its first goods (kvass), its panel shows, and the panel's tap opens the
+  // warehouse window, which shows the no-goods view exactly when it lists no kiosk; its close cross takes
+  // the player back to the board.
   GoTo("S1_01");
   const auto& icon = TileOf<MapTile>("S1_01").icon;
   ASSERT_TRUE(icon && icon->sprite());
   EXPECT_EQ(icon->sprite()->name(), "Good_0");
-  Tap(*Hud().tilePanelDrawer->Button());
-  h->RunFor(1);
-  for (const UIScreen* window :
-       {Hud().kioskWindow.get(), Hud().businessWindow.get(), Hud().warehouseWindow.get()})
-    EXPECT_FALSE(window && window->rootIsActive());
+  auto& warehouse = static_cast<WarehouseWindow&>(*Hud().warehouseWindow);
+  OpenFromThePanel(warehouse);
+  EXPECT_EQ(warehouse.noGoodsDrawer->activeSelf(), warehouse.drawersDict.empty());
+  EXPECT_NE(warehouse.topGroup->activeSelf(), warehouse.drawersDict.empty());
+  Tap(*warehouse._exitButton);
+  EXPECT_FALSE(warehouse.rootIsActive());
   ExpectBackOnTheBoard();
-  EXPECT_TRUE(Hud().tilePanelDrawer->IsShown());
   Quit(*h);
 }
 

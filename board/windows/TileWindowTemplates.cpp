@@ -348,13 +348,14 @@ BusinessWindow& BusinessWindow::Build(engine::Transform& layer) {
 }
 
 WarehouseWindow& WarehouseWindow::Build(engine::Transform& layer) {
-  const Frame frame = BuildFrame("WarehouseWindow", layer, {960, 1300});
+  const Frame frame = BuildFrame("WarehouseWindow", layer, {960, 1240});
   engine::RectTransform& card = *frame.card;
   namespace eui = engine::ui;
 
-  // The header: the first goods' icon and unit price, and the hold-to-repeat buy-all button.
-  auto& top = Node("Top", card, {0.5f, 1}, {0.5f, 1}, {0, -150}, {860, 180});
-  auto& icon = Node("GoodsIcon", top, {0, 0.5f}, {0, 0.5f}, {80, 0}, {140, 140})
+  // The header, below the close cross: the first goods' icon and unit price, and the hold-to-repeat buy-all
+  // button.
+  auto& top = Node("Top", card, {0.5f, 1}, {0.5f, 1}, {0, -210}, {860, 160});
+  auto& icon = Node("GoodsIcon", top, {0, 0.5f}, {0, 0.5f}, {80, 0}, {130, 130})
                    .gameObject()
                    .AddComponent<eui::Image>();
   icon.preserveAspect = true;
@@ -362,7 +363,7 @@ WarehouseWindow& WarehouseWindow::Build(engine::Transform& layer) {
   auto& priceCaption = Label("PriceCaption", top, {0, 0.5f}, {0, 1}, {330, -4}, {300, -8}, 36);
   Localize(priceCaption, "Main/warehouse.buy_price_text");
   auto& price = Label("Price", top, {0, 0}, {0, 0.5f}, {330, 4}, {300, -8}, 44);
-  auto& buyAllRt = Node("BuyAll", top, {1, 0.5f}, {1, 0.5f}, {-180, 0}, {360, 160});
+  auto& buyAllRt = Node("BuyAll", top, {1, 0.5f}, {1, 0.5f}, {-180, 0}, {360, 140});
   buyAllRt.gameObject().AddComponent<eui::Image>().SetColor(kUpgrade);
   auto& buyAll = buyAllRt.gameObject().AddComponent<MButton_Hold>();
   auto& buyAllCaption = Label("Action", buyAllRt, {0, 0.5f}, {1, 1}, {0, -4}, {-20, -8}, 40);
@@ -373,7 +374,7 @@ WarehouseWindow& WarehouseWindow::Build(engine::Transform& layer) {
   buyAll.buttonTextList = {&buyAllCaption, &buyAllPrice};
 
   // The kiosk rows, scrolling up and down beside the scroll bar once they outgrow the card.
-  auto& list = Node("List", card, {0.5f, 0}, {0.5f, 0}, {0, 530}, {900, 940});
+  auto& list = Node("List", card, {0.5f, 0}, {0.5f, 0}, {0, 500}, {900, 880});
   auto& viewport = Node("Viewport", list, {0, 0}, {1, 1}, {-14, 0}, {-28, 0});
   viewport.gameObject().AddComponent<eui::RectMask2D>();
   auto& rows = Node("Content", viewport, {0, 1}, {1, 1}, {0, 0}, {0, 0});
