@@ -28,8 +28,6 @@
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/social/SocialSdk.h"
-#include "startup/foundation/IAnalyticsEventDispatcher.h"
-#include "ui/ICharacterScreenController.h"
 #include "ui/tutorial/LoggedTooltipController.h"
 
 namespace app {
@@ -61,7 +59,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<SocialSdkStart>().AsSingle();
   // What the boot flow drives.
   container.Bind<IFirstLaunchCloudFlowController>().To<FirstLaunchCloudFlowController>().AsSingle();
-  container.Bind<ICharacterScreenController>().To<CharacterScreenController>().AsSingle();
   container.Bind<ICloudSavePopupController>().To<CloudSaveChoicePopup>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();

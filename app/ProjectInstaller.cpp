@@ -76,6 +76,7 @@
 #include "goals/dialogs/DialogsInstaller.h"
 #include "goals/quests/QuestsInstaller.h"
 #include "hud/HudLink.h"
+#include "hud/characterselection/CharacterSelectionInstaller.h"
 #include "platform/AnalyticsInstaller.h"
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
@@ -257,6 +258,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<CharacterModelInstaller>();
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<HudInstaller>();
+  container.Install<CharacterSelection::CharacterSelectionInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   // Least form until TutorialInstaller exists. The project binds the blocking-UI state itself.
   container.BindInterfacesTo<BlockingUiState>().AsSingle();

@@ -81,6 +81,7 @@ class IPremiumDataProvider;
 class IPremiumService;
 class IMapVisualProvider;
 class MSound;
+class MouseSwipeDetector;
 class VezaDB;
 class FurnitureImagesDB;
 namespace engine {
@@ -155,6 +156,8 @@ class Game : public engine::Component, public IMapChanger {
   // Scene objects, looked up in the scene by the start-up stages.
   engine::Ref<MapBehaviour> map;
   engine::Ref<HeroBehaviour> hero;
+  // Quick swipes on the board, for the screens that page with them.
+  engine::Ref<MouseSwipeDetector> swipeDetector;
   // The sound registry; the pre-load stage makes it the one in use (null takes the app's sound library's).
   std::shared_ptr<MSound> mSound;
   engine::Ref<DiceSimulator> diceSimulator;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/ICharacterChoiceGate.h"
 #include "board/Game.h"
 #include "board/IHeroStorage.h"
 #include "content/IMapVisualProvider.h"
@@ -117,8 +118,10 @@ bool Game::GrantStartSeeds(std::int32_t seeds) {
   return true;
 }
 
-// Least form until CharacterScreen exists. It is never open.
-bool Game::CharacterScreenIsOpen() const { return false; }
+bool Game::CharacterScreenIsOpen() const {
+  const auto choice = LocatedService<ICharacterChoiceGate>();
+  return choice && choice->IsOpen();
+}
 
 // Once a hero is chosen: the consent and the analytics start, then the notification permission. Started
 // detached, it reads only what it looked up first, so a board torn down meanwhile is never touched; a

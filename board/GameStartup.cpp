@@ -12,7 +12,9 @@
 #include "board/GoodsManager.h"
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
+#include "board/ICharacterChoiceGate.h"
 #include "board/IHeroController.h"
+#include "board/IHeroStorage.h"
 #include "board/MapBehaviour.h"
 #include "characters/DromakManager.h"
 #include "characters/IDromaksStorage.h"
@@ -286,8 +288,15 @@ engine::Task<> Game::PostLoadBody() {
     engine::Task<> dromaksInit = dromaks->Init();
     co_await dromaksInit;
   }
-  // Least form until CharacterScreen exists. No first-character screen is shown early; only the roster's
-  // views are prewarmed.
+  // A character confirmed while the game was booting is stored now, once the roster knows the heroes; later
+  // confirms are stored at once.
+  if (const auto choice = LocatedService<ICharacterChoiceGate>()) {
+    const auto heroes = LocatedService<IHeroStorage>();
+    if ((heroes && heroes->HeroCharacter() == -1) || choice->WasNewPlayerAtStartup()) {
+      engine::Task<> apply = choice->EnableImmediateApplyAsync();
+      co_await apply;
+    }
+  }
   if (std::shared_ptr<IDromakVisualProvider> visuals = DromakVisuals()) {
     if (_startupFlow && _startupFlow->IsFast()) {
       auto process = StartupProcess<bool>::Launch(

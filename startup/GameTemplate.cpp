@@ -17,6 +17,7 @@
 #include "hud/GameHud.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "core/MouseSwipeDetector.h"
 #include "ui/components/WorldPopup.h"
 #include "worldmap/WorldManager.h"
 
@@ -26,6 +27,7 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     game._config = GameConfigSO::Load();
     game.targetFPS = 60;
     game.furnitureImagesDB = FurnitureImagesDB::LoadShipped();
+    game.swipeDetector = &root.AddComponent<MouseSwipeDetector>();
     // One asset of each fight ability kind, which the fighters copy.
     root.AddComponent<QuestManager>();
     root.AddComponent<DromakManager>().abilitiesSO = FighterAbilities::MakeAssets();

@@ -1,15 +1,23 @@
 #pragma once
 
-// The first-character choice screen, as the boot starts it early.
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/task/TaskFwd.h"
+
+// The first character choice: started early by the boot, consulted by whoever must stay quiet while it is
+// open, and telling the localized name of the hero chosen.
 class ICharacterScreenController {
  public:
   virtual ~ICharacterScreenController() = default;
-  // Once per run: starts preparing the screen in the background; returns at once.
+  virtual engine::Event<const std::string&>& CharacterSelected() = 0;
+  // The view exists and shows.
+  virtual bool IsOpen() const = 0;
+  // The early show found a hero without a character; never reset.
+  virtual bool WasNewPlayerAtStartup() const = 0;
+  // Once per run: offers the choice in the background when the hero has no character; returns at once.
   virtual void BeginEarlyShow() = 0;
-};
-
-// Least form until CharacterScreen exists. There is nothing to prepare.
-class CharacterScreenController final : public ICharacterScreenController {
- public:
-  void BeginEarlyShow() override {}
+  virtual engine::Task<> PreloadAsync() = 0;
+  virtual engine::Task<> ShowAsync() = 0;
+  virtual void Hide() = 0;
 };

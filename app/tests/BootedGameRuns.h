@@ -8,7 +8,9 @@
 
 #include "app/HeadlessGame.h"
 #include "board/Game.h"
+#include "board/IHeroStorage.h"
 #include "board/dialogue/DialogueWindow.h"
+#include "core/ServiceLocator.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/math/Vector2.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/ICharacterScreenController.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
@@ -50,13 +53,28 @@ class BootedGameRuns : public ::testing::Test {
   // The same, up to the ready game. The boot waits on file work in worker threads as well as on frames, so
   // the frames are paced by real time: on a loaded machine the virtual clock does not race ahead of the
   // workers (which would stretch the boot over minutes of game time, or end the wait before they are done).
-  // A fresh game greets the player with the first quest's dialogue, which takes the screen's taps; unless
-  // told to leave it open, the boot taps through it as the player does before playing.
-  std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc, bool tapThroughDialogues = true) {
+  // A new player is first offered the hero carousel, which covers the screen; unless told to leave it open,
+  // the boot puts it away unchosen, so the run goes on as a launch before any choice (a chosen hero starts
+  // the consent popup on the board). A fresh game then greets the player with the first quest's dialogue,
+  // which takes the screen's taps; unless told to leave it open, the boot taps through it as the player
+  // does before playing.
+  std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc, bool tapThroughDialogues = true,
+                                                 bool leaveHeroChoiceOpen = false) {
     auto h = Launch(startUtc);
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
+    if (!leaveHeroChoiceOpen) PutAwayHeroChoice(*h);
     if (tapThroughDialogues) TapThroughDialogues();
     return h;
+  }
+  // Hides the hero carousel a hero without a character is offered; nothing once a character is chosen.
+  static void PutAwayHeroChoice(testing_support::Harness& h) {
+    auto* locator = ServiceLocator::Instance();
+    const auto heroes = locator ? locator->Get<IHeroStorage>() : nullptr;
+    const auto choice = locator ? locator->Get<ICharacterScreenController>() : nullptr;
+    if (!heroes || !choice || heroes->HeroCharacter() != -1) return;
+    EXPECT_TRUE(h.PumpRealTime([&] { return choice->IsOpen(); }, 30)) << "a new player is offered the hero";
+    choice->Hide();
+    h.RunFrames(1);
   }
   // Taps the skip button of the open dialogue until none is open (a line whose speaker takes the place of
   // another on the same side shows only after a wait, and the taps do not wait).

@@ -97,6 +97,20 @@ struct PhaseThree : IConfigRequiredInitializer {
   Journal* journal;
 };
 
+// The first character choice: its early show is a step of the boot.
+struct CharacterChoiceStep final : ICharacterScreenController {
+  explicit CharacterChoiceStep(Journal& j) : journal(&j) {}
+  void BeginEarlyShow() override { journal->push_back("character_screen"); }
+  engine::Event<const std::string&>& CharacterSelected() override { return characterSelected; }
+  bool IsOpen() const override { return false; }
+  bool WasNewPlayerAtStartup() const override { return false; }
+  engine::Task<> PreloadAsync() override { co_return; }
+  engine::Task<> ShowAsync() override { co_return; }
+  void Hide() override {}
+  Journal* journal;
+  engine::Event<const std::string&> characterSelected;
+};
+
 // The services the boot drives, each writing its step into the journal.
 struct BootSteps final : testing_support::ServerClockStub,
                          IUserAuthenticationController,
@@ -105,7 +119,6 @@ struct BootSteps final : testing_support::ServerClockStub,
                          IHardUpdateController,
                          ILoadscreenController,
                          IAddressablesMapLoadController,
-                         ICharacterScreenController,
                          IMetaProfileSyncController,
                          IServerTimeSanitization {
   explicit BootSteps(Journal& j) : journal(&j) {}
@@ -140,7 +153,6 @@ struct BootSteps final : testing_support::ServerClockStub,
   void StartBackgroundLoad() override {}
   bool IsMapLoaded(std::int32_t) const override { return true; }
   engine::Task<> LoadMap(std::int32_t) override { co_return; }
-  void BeginEarlyShow() override { journal->push_back("character_screen"); }
   engine::Task<> WaitForProfileResolvedAsync() override {
     journal->push_back("profile_wait");
     return profile.Task();
@@ -255,9 +267,10 @@ class TestProjectInstaller final : public engine::di::Installer {
     }
     c.Bind<StartupFlow>().AsSingle();
     c.Bind<IServerClock, IUserAuthenticationController, IFirstLaunchCloudFlowController, IHardUpdateChecker,
-           IHardUpdateController, ILoadscreenController, IAddressablesMapLoadController, ICharacterScreenController,
+           IHardUpdateController, ILoadscreenController, IAddressablesMapLoadController,
            IMetaProfileSyncController, IServerTimeSanitization>()
         .FromInstance(steps_);
+    c.Bind<ICharacterScreenController>().FromInstance(std::make_shared<CharacterChoiceStep>(journal_));
     c.Bind<IConfigDataProviderInitializer>().FromInstance(std::make_shared<PhaseOne>(journal_));
     c.Bind<IInitializable>().FromInstance(std::make_shared<PhaseTwo>(journal_));
     c.Bind<IConfigRequiredInitializer>().FromInstance(std::make_shared<PhaseThree>(journal_));

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/IHeroStorage.h"
+#include "core/ServiceLocator.h"
+#include "engine/fs/File.h"
+#include "engine/scene/GameObject.h"
+#include "hud/characterselection/CharacterScreen.h"
+#include "ui/ICharacterScreenController.h"
+#include "ui/IViewProvider.h"
+#include "ui/MButton.h"
+
+namespace character_choice_in_game_test {
+
+// A new player's first launch offers the hero carousel over the booting game; the confirmed hero is stored
+// once the game has started and the next launch goes straight to the board.
+class CharacterChoiceInGameTest : public BootedGameRuns {
+ protected:
+  static std::shared_ptr<ICharacterScreenController> Choice() {
+    return ServiceLocator::Instance()->Get<ICharacterScreenController>();
+  }
+  static std::shared_ptr<IHeroStorage> Heroes() { return ServiceLocator::Instance()->Get<IHeroStorage>(); }
+  static CharacterSelection::CharacterScreen* Screen() {
+    CharacterSelection::CharacterScreen* screen = nullptr;
+    ServiceLocator::Instance()->Get<IViewProvider>()->TryGet(screen);
+    return screen;
+  }
+  static void Click(MButton_Click& button) {
+    engine::ui::PointerEventData tap;
+    button.OnPointerClick(tap);
+  }
+  std::string SaveText(const std::string& model) const {
+    const std::string path = SaveFile(model);
+    return engine::fs::FileExists(path) ? engine::fs::ReadAllText(path) : std::string();
+  }
+};
+
+TEST_F(CharacterChoiceInGameTest, AFreshStartShowsTheCarouselAndTheConfirmedHeroIsStoredOnce) {
+  {
+    auto h = Boot(start, false, true);
+    ASSERT_TRUE(h->PumpRealTime([] { return Choice()->IsOpen(); }, 30)) << "the carousel shows at boot";
+    EXPECT_TRUE(Choice()->WasNewPlayerAtStartup());
+    CharacterSelection::CharacterScreen* screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->drawers.size(), 3u);
+    std::string selected;
+    const auto token = Choice()->CharacterSelected().Subscribe([&](const std::string& name) { selected = name; });
+    Click(*screen->scrollButtons[1]);
+    Click(*screen->confirmButton);
+    h->RunFrames(2);
+    EXPECT_FALSE(Choice()->IsOpen());
+    EXPECT_EQ(Heroes()->HeroCharacter(), 1);
+    EXPECT_EQ(Heroes()->HeroName(), "Lyokha");
+    EXPECT_EQ(selected, "Lyokha");
+    Choice()->CharacterSelected().Unsubscribe(token);
+    Quit(*h);
+  }
+  EXPECT_FALSE(SaveText("HeroModel").empty());
+  auto h = Boot(start, false, true);
+  h->RunFor(3);
+  EXPECT_FALSE(Choice()->IsOpen()) << "a hero with a character is not asked again";
+  EXPECT_FALSE(Choice()->WasNewPlayerAtStartup());
+  EXPECT_EQ(Heroes()->HeroCharacter(), 1);
+  EXPECT_EQ(Heroes()->HeroName(), "Lyokha");
+  Quit(*h);
+}
+
+}  // namespace character_choice_in_game_test
