@@ -149,7 +149,7 @@ TEST(AddressableSettingsProviderTest, TheShippedTableGivesEveryDistrictItsHighSe
       engine::fs::ReadAllText(testing_support::ShippedDataFolder() + "/config/AddressableSettings.json");
   Fixture f(payload);
   EXPECT_THAT(f.provider.GetMapLabelsForLoad(0, P::High),
-              ElementsAre("map_0", "district0_board", "banners0_en", "start"));
+              ElementsAre("map_0", "district0_board", "banners0_en", "start", "character_select"));
   EXPECT_THAT(f.provider.GetMapLabelsForLoad(2, P::Medium),
               ElementsAre("district2_traffic", "ui_common", "L0_back_fight", "feature_minigames", "L1_back_fight",
                           "feature_granny", "L2_back_fight"));

@@ -122,7 +122,7 @@ TEST_F(MapCommandsExecutable, ADistrictChangeLoadsTheNewDistrictAndGivesBackTheO
   ASSERT_NE(loading, std::string::npos) << run.output;
   ASSERT_NE(leaving, std::string::npos) << run.output;
   EXPECT_LT(loading, leaving) << "the new district is loaded before the old one is given back";
-  EXPECT_THAT(run.output, HasSubstr("Phase High (4): map_1, district1_board, banners1_en, start"));
+  EXPECT_THAT(run.output, HasSubstr("Phase High (5): map_1, district1_board, banners1_en, start, character_select"));
   for (const char* group : {"map_0", "district0_board"})
     EXPECT_THAT(run.output, HasSubstr(std::string("[AddressablesMapLoadController] Released group: ") + group));
   EXPECT_THAT(run.output, HasSubstr("[AddressablesMapLoadController] Released localized group: banners0_en"));
