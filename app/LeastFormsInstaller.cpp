@@ -28,6 +28,7 @@
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/social/SocialSdk.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
 #include "ui/tutorial/LoggedTooltipController.h"
 
 namespace app {

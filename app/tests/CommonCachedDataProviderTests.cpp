@@ -12,6 +12,7 @@
 #include "engine/LogCapture.h"
 #include "engine/rx/Subject.h"
 #include "features/shop/IPremiumService.h"
+#include "tests/support/ShopStubs.h"
 #include "platform/IUserAccountController.h"
 #include "platform/IUserAuthenticationController.h"
 #include "player/IAuthorityController.h"
@@ -27,7 +28,7 @@ CommonCachedDataProvider::Source<T> SourceOf(std::shared_ptr<T> object) {
   return CommonCachedDataProvider::Source<T>([object] { return engine::di::Optional<T>(object); });
 }
 
-class Premium final : public IPremiumService {
+class Premium final : public PremiumServiceStub {
  public:
   bool IsActive() const override { return active; }
   bool active = true;
