@@ -33,6 +33,7 @@
 #include "characters/DromakUnlockConditionsInstaller.h"
 #include "characters/model/CharacterModelInstaller.h"
 #include "characters/roster/DromaksInstaller.h"
+#include "characters/shards/DromakShardsInstaller.h"
 #include "config/RemoteConfigsInstaller.h"
 #include "config/RemoteConfigsSettings.h"
 #include "config/conditions/UniversalConditionsInstaller.h"
@@ -190,6 +191,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DistrictAreaInstaller>();
   container.Install<HeroInstaller>();
   container.Install<DromaksInstaller>();
+  container.Install<DromakShardsInstaller>();
   container.Install<FightInstaller>();
   container.Install<FightRestartWindowInstaller>();
   container.Install<FightExperienceInstaller>();

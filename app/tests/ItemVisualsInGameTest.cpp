@@ -77,13 +77,14 @@ TEST_F(ItemVisualsInGameTest, TheShippedCommonCaseBecomesItsRecordAndFillsTheLoo
   EXPECT_EQ(visual->VisualSizedData->Id(), "case_common");
   EXPECT_EQ(visual->Icons->at(EItemSize::Default)->name(), "lootbox_case_common");
   EXPECT_FALSE(visual->Icons->at(EItemSize::Default)->isPlaceholder) << "the shipped art";
-  // Without character shards in use the catalogue leaves the random shards out of the case.
-  ASSERT_EQ(visual->items->size(), 7u);
+  // Character shards are in use, so the case keeps its random shards.
+  ASSERT_EQ(visual->items->size(), 8u);
   for (const auto& item : *visual->items) EXPECT_NE(item, nullptr);
   EXPECT_EQ((*visual->items)[0]->ItemType, EItemType::RUB);
-  EXPECT_EQ((*visual->items)[6]->ItemType, EItemType::RandomDromak);
-  // Weights 30, 15, 20, 15, 10, 5, 1 of 96.
-  EXPECT_EQ(*visual->chances, (std::vector<std::int32_t>{31, 16, 21, 16, 10, 5, 1}));
+  EXPECT_EQ((*visual->items)[6]->ItemType, EItemType::RandomDromakShards);
+  EXPECT_EQ((*visual->items)[7]->ItemType, EItemType::RandomDromak);
+  // Weights 30, 15, 20, 15, 10, 5, 4, 1 of 100.
+  EXPECT_EQ(*visual->chances, (std::vector<std::int32_t>{30, 15, 20, 15, 10, 5, 4, 1}));
   EXPECT_TRUE(visual->HasDropChances);
 
   engine::GameObject& canvas = engine::GameObject::CreateUI("LootboxPanelCanvas");
@@ -100,8 +101,8 @@ TEST_F(ItemVisualsInGameTest, TheShippedCommonCaseBecomesItsRecordAndFillsTheLoo
   h->RunFrames(2);
   EXPECT_EQ(panel->_rewardsText->text(), "Two random rewards: money, seeds, energy, experience or a common dromak.");
   const auto tiles = panel->_boxDetailsComplex->ItemTransforms();
-  ASSERT_EQ(tiles.size(), 7u);
-  EXPECT_EQ(tiles[0]->gameObject().GetComponent<ItemFlexView>()->_chanceView->_chance->text(), "31%");
+  ASSERT_EQ(tiles.size(), 8u);
+  EXPECT_EQ(tiles[0]->gameObject().GetComponent<ItemFlexView>()->_chanceView->_chance->text(), "30%");
   EXPECT_EQ(panel->_lootboxDetailsItemFlexView->_priceView->_amountRange->text(), "250");
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   Quit(*h);

@@ -26,8 +26,10 @@ TEST_F(RewardsInGameTest, AFreshStartPutsTheStartingCardInTheRosterAndCatalogueR
   const auto roster = h->AppContainer()->Resolve<IDromaksStorage>();
   const DromakCard* card = roster->GetDromakCard(Game::StartingDromakId);
   ASSERT_TRUE(card) << log.Dump();
-  EXPECT_EQ(card->count, 1);
+  // Shards mode: the card enters at rank 1, segment 0, counting no copies.
+  EXPECT_EQ(card->count, 0);
   EXPECT_EQ(card->rank, 1);
+  EXPECT_EQ(card->rankSegment, 0);
   EXPECT_FALSE(log.ContainsPart("starting_dromak_missing"));
 
   // A catalogue reward claimed in the running game is credited and its display list reaches the log.

@@ -7,8 +7,10 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
+#include "characters/ICharacterRankUpProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "core/ServiceLocator.h"
+#include "economy/currency/IEconomyStorage.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
@@ -56,7 +58,8 @@ TEST_F(RosterInGameTest, AFreshStartSavesTheStartingCardWithTheFirstDistrictsSna
   EXPECT_EQ(saved["Version"], "1.43.0");
   EXPECT_EQ(
       engine::json::Write(saved["DromakCards"]),
-      R"([{"ID":-1,"level":1,"experience":0,"rank":1,"rankSegment":0,"count":1,"isEnemy":false,"isNew":true}])");
+      R"([{"ID":-1,"level":1,"experience":0,"rank":1,"rankSegment":0,"count":0,"isEnemy":false,"isNew":true}])")
+      << "in shards mode a new card counts no copies";
   EXPECT_EQ(
       engine::json::Write(saved["DistrictStartDromakCards"]),
       R"({"0":[{"ID":-1,"level":1,"experience":0,"rank":1,"rankSegment":0,"count":0,"isEnemy":false,"isNew":true}]})");
@@ -68,7 +71,8 @@ TEST_F(RosterInGameTest, AFreshStartSavesTheStartingCardWithTheFirstDistrictsSna
   ASSERT_EQ(roster->DromakCards().size(), 1u);
   const DromakCard& hero = roster->DromakCards()[0];
   EXPECT_EQ(hero.ID, Game::StartingDromakId);
-  EXPECT_EQ(hero.count, 1) << "the second start grants no copy";
+  EXPECT_EQ(hero.count, 0);
+  EXPECT_TRUE(roster->DromakShards().empty()) << "the second start grants no duplicate";
   EXPECT_TRUE(roster->ContainsDistrictStartDromakCards(0));
   EXPECT_FALSE(Service<ISaveCorruptionReport>()->HasCorruption());
   EXPECT_FALSE(log.ContainsPart("starting_dromak_missing")) << log.Dump();
@@ -105,13 +109,15 @@ TEST_F(RosterInGameTest, ALegacySaveInAFreshDataFolderFillsTheRosterAndTheGangPr
     auto h = Boot(start);
     const auto roster = Service<IDromaksStorage>();
     ASSERT_TRUE(roster->HasDromakCard(12));
-    EXPECT_EQ(roster->GetDromakCard(12)->count, 4) << "without shards the copies stay counted";
+    // The three extra copies became 30 own shards; the counts stay, and 30 is below the top rank's cost.
+    EXPECT_EQ(roster->GetDromakCard(12)->count, 4);
+    EXPECT_EQ(roster->GetDromakShards(12), 30);
+    EXPECT_FALSE(roster->ShardsOverflowPending());
     ASSERT_TRUE(roster->HasDromakCard(Game::StartingDromakId));
     EXPECT_EQ(roster->GetDromakCard(Game::StartingDromakId)->level, 5);
     EXPECT_EQ(roster->GangPreset(), (std::vector<std::int32_t>{12, -1}));
     ASSERT_TRUE(roster->ContainsDistrictStartDromakCards(1));
     EXPECT_EQ(roster->GetDistrictStartDromakCards(1)[0].level, 4);
-    EXPECT_TRUE(roster->DromakShards().empty());
     EXPECT_FALSE(Service<ISaveCorruptionReport>()->HasCorruption());
     Quit(*h);
   }
@@ -123,6 +129,45 @@ TEST_F(RosterInGameTest, ALegacySaveInAFreshDataFolderFillsTheRosterAndTheGangPr
   EXPECT_EQ(roster->GetDromakCard(12)->level, 3);
   EXPECT_EQ(roster->GangPreset(), (std::vector<std::int32_t>{12, -1}));
   Quit(*h);
+}
+
+// A roster save whose migration left own shards beyond what the highest rank needs: the first start moves
+// the rest to the universal shards of the character's rarity, saved in the wallet, and clears the flag; a
+// later start changes nothing.
+TEST_F(RosterInGameTest, ShardsBeyondTheHighestRankBecomeUniversalShardsOnceAtStart) {
+  std::shared_ptr<IEncryption> cipher;
+  {
+    auto h = Boot(start);
+    cipher = Service<IEncryption>();
+    Quit(*h);
+  }
+  ASSERT_TRUE(cipher);
+  engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(RosterFile())));
+  ASSERT_EQ(saved["Version"], "1.43.0");
+  saved["DromakShards"] = engine::json::Parse(R"({"-1": 1000})");
+  saved["ShardsOverflowPending"] = true;
+  engine::fs::WriteAllText(RosterFile(), cipher->Encrypt(engine::json::Write(saved)));
+
+  std::int32_t cost = 0;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    auto h = Boot(start.AddSeconds(600 * (run + 1)));
+    const auto roster = Service<IDromaksStorage>();
+    const auto rankUp = Service<ICharacterRankUpProvider>();
+    ASSERT_TRUE(rankUp->HasData());
+    cost = rankUp->GetTotalCostToMaxRank(1, 0);
+    ASSERT_GT(cost, 0);
+    ASSERT_LT(cost, 1000);
+    EXPECT_EQ(roster->GetDromakShards(Game::StartingDromakId), cost);
+    EXPECT_FALSE(roster->ShardsOverflowPending());
+    EXPECT_EQ(Service<IEconomyStorage>()->GetCurrency(EItemType::CommonShards).amount, 1000 - cost);
+    h->RunFor(1);
+    Quit(*h);
+  }
+  const engine::Json wallet =
+      engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("EconomyModel"))));
+  EXPECT_NE(engine::json::Write(wallet).find(std::to_string(1000 - cost)), std::string::npos)
+      << engine::json::Write(wallet);
 }
 
 }  // namespace roster_in_game_test

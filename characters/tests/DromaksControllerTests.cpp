@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ShardsControllerStub.h"
 #include "characters/roster/DromaksController.h"
 #include "characters/roster/DromaksStorage.h"
 #include "core/MEvent.h"
@@ -69,7 +70,7 @@ using ::testing::IsEmpty;
 
 struct ShardsOn final : IDromakShardsActiveMarker {};
 
-class RecordingShards final : public IShardsController {
+class RecordingShards final : public testing_support::ShardsControllerStub {
  public:
   explicit RecordingShards(std::vector<std::string>& happened) : _happened(happened) {}
   void AddDromakShards(std::int32_t id, std::int32_t amount, EMechanicDetail, const std::string&) override {

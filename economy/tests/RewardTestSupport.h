@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ShardsControllerStub.h"
 #include "board/IHeroController.h"
 #include "characters/roster/DromaksController.h"
 #include "characters/roster/DromaksStorage.h"
@@ -168,7 +169,7 @@ struct Journal {
   std::vector<std::string> lines;
 };
 
-class FakeShards final : public IShardsController {
+class FakeShards final : public testing_support::ShardsControllerStub {
  public:
   using Inject = engine::di::Deps<Journal>;
   explicit FakeShards(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}

@@ -10,6 +10,7 @@
 #include "economy/presentation/ItemViewTemplates.h"
 #include "economy/visuals/BuildingVisualProvider.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
+#include "economy/visuals/DromakCardPortraitProvider.h"
 #include "economy/visuals/DromakShardsVisualProvider.h"
 #include "economy/visuals/DromakVisualProvider.h"
 #include "economy/visuals/ItemVisualProvider.h"
@@ -107,6 +108,7 @@ void ItemVisualInstaller::InstallBindings(engine::di::Container& container) {
             bundles);
       })
       .AsSingle();
+  container.Bind<IDromakCardPortraitProvider>().To<DromakCardPortraitProvider>().AsSingle();
   container.Bind<IDromakShardsVisualProvider>().To<DromakShardsVisualProvider>().AsSingle();
   container.Bind<IBuildingVisualProvider>().To<BuildingVisualProvider>().AsSingle();
   container.Bind<IMonetizationVisualProvider>().To<MonetizationVisualProvider>().AsSingle();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ShardsControllerStub.h"
 #include "characters/IDromakRarityDetailsProvider.h"
 #include "characters/IDromaksController.h"
 #include "characters/IShardsController.h"
@@ -152,7 +153,7 @@ class Completion final : public IAreaCompletionScreenController {
   Lines& log_;
 };
 
-class Shards final : public IShardsController {
+class Shards final : public testing_support::ShardsControllerStub {
  public:
   void AddDromakShards(std::int32_t, std::int32_t, EMechanicDetail, const std::string&) override {}
   void AddShardsForExistingDromak(std::int32_t, EMechanicDetail, const std::string&) override {}

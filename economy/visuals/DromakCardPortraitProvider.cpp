@@ -1,0 +1,9 @@
+#include "economy/visuals/DromakCardPortraitProvider.h"
+
+#include <string>
+
+#include "engine/task/Task.h"
+
+engine::Task<std::shared_ptr<engine::Sprite>> DromakCardPortraitProvider::GetCardPortrait(std::int32_t dromakId) {
+  return _visuals->GetConcreteDromakCardSprite(std::to_string(dromakId));
+}
