@@ -3,6 +3,9 @@
 #include <string>
 
 #include "characters/DromakCardDrawerData.h"
+#include "characters/IDromakShardsActiveMarker.h"
+#include "characters/cards/DromakShardsCardView.h"
+#include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -14,14 +17,26 @@ void DromakCardDrawer::Draw(const DromakCardDrawerData& data) {
     portrait->SetEnabled(data.DromakSprite != nullptr);
   }
   if (level) level->SetText(std::to_string(data.DromakCard.level));
+  if (_shardsView) _shardsView->Draw(data.RankProgress);
+}
+
+bool DromakCardSlot::IsShardsActive() {
+  ServiceLocator* locator = ServiceLocator::Instance();
+  return locator && locator->Get<IDromakShardsActiveMarker>() != nullptr;
+}
+
+void DromakCardSlot::LogWrongDrawerClass() const {
+  engine::Log::Error("[DromakCardSlot] The drawer in slot " + gameObject().name() + " is of another class");
 }
 
 DromakCardDrawer* DromakCardSlot::Drawer() {
   if (_drawer) return _drawer.get();
-  const engine::Template& prefab = shardsMode ? _shardsDrawerPrefab : _drawerPrefab;
+  const bool shards = IsShardsActive();
+  const engine::Template& prefab = shards ? _shardsPrefab : _prefab;
   if (!prefab.IsValid()) {
-    engine::Log::Error(std::string("[DromakCardSlot] No card drawer template for the ") +
-                       (shardsMode ? "shards" : "normal") + " mode");
+    engine::Log::Error(std::string("[DromakCardSlot] Не назначен префаб карточки (") +
+                           (shards ? "_shardsPrefab" : "_prefab") + ") в слоте " + gameObject().name(),
+                       this);
     return nullptr;
   }
   engine::GameObject& made = engine::Instantiate(prefab, &transform());

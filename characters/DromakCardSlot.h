@@ -9,28 +9,48 @@ class Image;
 class Text;
 }  // namespace engine::ui
 struct DromakCardDrawerData;
+class DromakShardsCardView;
 
-// Least form until DromakCardsViewController exists. Draws a card's portrait and level.
+// Least form until DromakCardsViewController exists. Draws a card's portrait, level and shards strip.
 class DromakCardDrawer : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> portrait;
   engine::Ref<engine::ui::Text> level;
+  // The shards strip of a shards-mode card; hidden without rank progress.
+  engine::Ref<DromakShardsCardView> _shardsView;
 
   virtual void Draw(const DromakCardDrawerData& data);
 };
 
-// A place for one character card view: the drawer is made under the slot on first use from the template
-// of the slot's mode.
+// A place for one character card view: the drawer is made under the slot on first use, from the shards
+// card template while shards mode is on, else from the normal one.
 class DromakCardSlot : public engine::Component {
  public:
-  engine::Template _drawerPrefab;
-  engine::Template _shardsDrawerPrefab;
-  // Character shards are in use: the shards form of the card is drawn.
-  bool shardsMode = false;
+  engine::Template _prefab;
+  engine::Template _shardsPrefab;
 
-  // None, with an error, when the template of the current mode is unset.
+  // None, with an error naming the slot and the unset template, when the template of the mode is unset.
   DromakCardDrawer* Drawer();
+  // The drawer as T; none without a drawer, and none with an error when it is of another class.
+  template <class T>
+  T* GetDrawer() {
+    DromakCardDrawer* drawer = Drawer();
+    if (!drawer) return nullptr;
+    T* typed = dynamic_cast<T*>(drawer);
+    if (!typed) LogWrongDrawerClass();
+    return typed;
+  }
+
+  // Shards mode is on: the service locator exists and has the shards-mode marker.
+  static bool IsShardsActive();
+  // The shards form of a template or view while shards mode is on, else the normal one.
+  template <class T>
+  static const T& Pick(const T& normal, const T& shards) {
+    return IsShardsActive() ? shards : normal;
+  }
 
  private:
+  void LogWrongDrawerClass() const;
+
   engine::Ref<DromakCardDrawer> _drawer;
 };

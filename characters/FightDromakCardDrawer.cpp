@@ -28,7 +28,7 @@ void FightDromakCardDrawer::Draw(const DromakCardDrawerData& data) {
   _card = data.DromakCard;
   _dromakId = std::to_string(data.DromakCard.ID);
   if (background) background->SetColor(data.DromakCard.GetRarityColor());
-  if (deadOverlay) deadOverlay->SetActive(false);
+  ClearDead();
 }
 
 void FightDromakCardDrawer::SetSelected(bool selected) {
@@ -40,4 +40,14 @@ void FightDromakCardDrawer::SetSelected(bool selected) {
 
 void FightDromakCardDrawer::DrawDead() {
   if (deadOverlay) deadOverlay->SetActive(true);
+}
+
+void FightDromakCardDrawer::ClearDead() {
+  if (deadOverlay) deadOverlay->SetActive(false);
+}
+
+void FightDromakCardDrawer::ToggleSelected() {
+  _isSelected = !_isSelected;
+  if (selectedOverlay) selectedOverlay->SetActive(_isSelected);
+  OnSelected.Raise();
 }

@@ -38,8 +38,11 @@ class FightDromakCardDrawer : public DromakCardDrawer {
   bool IsSelected() const { return _isSelected; }
   // On a change: keeps the state, shows or hides the selected overlay and raises OnSelected.
   void SetSelected(bool selected);
+  // Flips IsSelected, shows the selected overlay accordingly and raises OnSelected.
+  void ToggleSelected();
   void ClearEventHandlers() { OnSelected.Clear(); }
   void DrawDead();
+  void ClearDead();
   // The drawn card's id in decimal; empty before the first draw.
   const std::string& DromakId() const { return _dromakId; }
   const DromakCard& Card() const { return _card; }

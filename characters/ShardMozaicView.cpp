@@ -12,3 +12,5 @@ void ShardMozaicView::Show(std::shared_ptr<engine::Sprite> icon, engine::Color r
   if (_background) _background->SetColor(rarityColor);
   gameObject().SetActive(true);
 }
+
+void ShardMozaicView::Hide() { gameObject().SetActive(false); }

@@ -14,11 +14,12 @@ class Image;
 }
 
 // A shard picture: the icon over a background tinted with the rarity colour.
-// Least form until DromakCardsViewController exists. One icon image over one tinted background image.
 class ShardMozaicView : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> _icon;
   engine::Ref<engine::ui::Image> _background;
 
+  // Shows the icon (its image hidden without one) on the tinted background and activates the view.
   void Show(std::shared_ptr<engine::Sprite> icon, engine::Color rarityColor);
+  void Hide();
 };

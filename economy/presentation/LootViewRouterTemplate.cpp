@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/DromakCardSlot.h"
+#include "characters/cards/DromakShardsCardView.h"
 #include "characters/FightDromakCardDrawer.h"
 #include "characters/ShardMozaicView.h"
 #include "economy/presentation/ComplexItemView.h"
@@ -83,6 +84,25 @@ engine::Template CardDrawer() {
         auto& drawer = root.AddComponent<DromakCardDrawer>();
         drawer.portrait = &Picture(Node("Portrait", root.transform(), {0, 30}, {290, 330}));
         drawer.level = &Label(Node("Level", root.transform(), {0, -175}, {290, 60}), 44);
+      },
+      true);
+}
+
+// The same card in shards mode, with the shards strip that dims a character not owned yet; the level stands
+// in the strip's power place.
+engine::Template ShardsCardDrawer() {
+  return engine::Template(
+      "DromakCardDrawer_Shards_Reward",
+      [](GameObject& root) {
+        root.rectTransform()->SetSizeDelta({320, 420});
+        root.AddComponent<ui::Image>().SetColor({0.27f, 0.22f, 0.17f, 1});
+        auto& drawer = root.AddComponent<DromakCardDrawer>();
+        drawer.portrait = &Picture(Node("Portrait", root.transform(), {0, 30}, {290, 330}));
+        drawer.level = &Label(Node("Level", root.transform(), {0, -175}, {290, 60}), 44);
+        auto& strip = Node("ShardsStrip", root.transform(), {0, 0}, {320, 420}).gameObject().AddComponent<DromakShardsCardView>();
+        strip._lockedGroup = &root.AddComponent<ui::CanvasGroup>();
+        strip._powerRoot = &drawer.level->gameObject();
+        drawer._shardsView = &strip;
       },
       true);
 }
@@ -244,7 +264,8 @@ engine::Template Make() {
 
         auto& card = Subview<DromakLootSubview>(root.transform(), "DromakLootSubview", content);
         auto& slot = Node("CardSlot", *content, {0, 0}, {320, 420}).gameObject().AddComponent<DromakCardSlot>();
-        slot._drawerPrefab = CardDrawer();
+        slot._prefab = CardDrawer();
+        slot._shardsPrefab = ShardsCardDrawer();
         card._dromakCardSlot = &slot;
 
         auto& fightEnd = Subview<FightEndSubview>(root.transform(), "FightEndSubview", content);
