@@ -1,9 +1,11 @@
 #include "characters/shards/DromakShardsInstaller.h"
 
+#include "characters/IDromakCardPortraitProvider.h"
 #include "characters/roster/DromaksMigrations.h"
 #include "characters/shards/DromakShardsActiveMarker.h"
 #include "characters/shards/DromakShardsExchangeUIController.h"
 #include "characters/shards/ShardsController.h"
+#include "economy/currency/IEconomyStorage.h"
 #include "engine/di/Container.h"
 
 void DromakShardsInstaller::InstallBindings(engine::di::Container& container) {
