@@ -22,7 +22,7 @@
 #include "goals/TutorialLeastForms.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
-#include "platform/ShardsEventController.h"
+#include "platform/ShardsEventLog.h"
 #include "playerdata/ICloudSaveController.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/cloud/Identity.h"
@@ -64,7 +64,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What reward granting reaches.
-  container.Bind<IShardsEventController>().To<ShardsEventController>().AsSingle();
+  container.Bind<IShardsEventController>().To<ShardsEventLog>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
   // What the fight's restart offer asks of the rewarded ads.
   container.Bind<IAdRewardController>().To<AdRewardLeastForm>().AsSingle();

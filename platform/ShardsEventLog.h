@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "platform/IShardsEventController.h"
 
-// Least form until ShardsAnalyticDetails exists. Each drop is written to the log; the shard events need the
-// shards controller's analytic records.
-class ShardsEventController final : public IShardsEventController {
+// Least form until ShardsEventController exists. Each drop is written to the log; the shard events go to
+// analytics once their event controller is built.
+class ShardsEventLog final : public IShardsEventController {
  public:
   void ReportLootboxCharacterDrop(std::int32_t characterId, EMechanicDetail mechanic,
                                   const std::string& objectId) override {
