@@ -40,7 +40,7 @@ class MapTile_Warehouse : public MapTile {
   std::shared_ptr<engine::Sprite> GetGoodSprite() const;
   void ShowTileUI(bool show) override;
   // The tile panel's tap: opens the HUD's warehouse window on this tile.
-  void OpenWindow();
+  void OpenWindow() override;
 
  protected:
   void OnCreated() override;

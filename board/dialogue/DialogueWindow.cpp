@@ -206,7 +206,7 @@ engine::Task<> DialogueWindow::RenderCharacter() {
     RenderPlayer(generation, step.side);
     co_return;
   }
-  SetName(step.side, localization ? localization->Get(DialogueCharacterKey + step.characterID) : step.characterID);
+  SetSpeakerName(step.side, localization ? localization->Get(DialogueCharacterKey + step.characterID) : step.characterID);
   if (!visualProvider) {
     SetCharacterSprite(step.side, nullptr);
     co_return;
@@ -231,7 +231,7 @@ void DialogueWindow::RenderPlayer(std::uint64_t generation, ESide side) {
     // No hero character is chosen yet, so the hero has no name: the speaker's own one.
     name = localization->Get(std::string(DialogueCharacterKey) + PlayerId);
   }
-  SetName(side, name);
+  SetSpeakerName(side, name);
   if (!visualProvider || !heroStorage) {
     SetCharacterSprite(side, nullptr);
     return;
@@ -260,7 +260,7 @@ engine::ui::Image* DialogueWindow::PortraitOf(ESide side) const {
   return side == ESide::Right ? _rightCharacter.get() : _leftCharacter.get();
 }
 
-void DialogueWindow::SetName(ESide side, const std::string& name) {
+void DialogueWindow::SetSpeakerName(ESide side, const std::string& name) {
   engine::ui::Text* text = side == ESide::Right && _nameRText ? _nameRText.get() : _nameLText.get();
   if (text) text->SetText(name);
 }

@@ -106,7 +106,7 @@ class DialogueWindow : public UIWindow<DialogueWindowData>, public engine::Anima
   engine::Task<> RenderCharacter();
   void RenderPlayer(std::uint64_t generation, ESide side);
   void SetCharacterSprite(ESide side, std::shared_ptr<engine::Sprite> sprite);
-  void SetName(ESide side, const std::string& name);
+  void SetSpeakerName(ESide side, const std::string& name);
   engine::ui::Image* PortraitOf(ESide side) const;
   void Play(const std::string& state);
   void HeroStorage_OnModelUpdated();

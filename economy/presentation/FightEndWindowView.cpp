@@ -1,5 +1,6 @@
 #include "economy/presentation/FightEndWindowView.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -163,7 +164,10 @@ engine::Task<> FightEndWindowView::PlayBody(engine::Ref<FightEndWindowView> self
 
 engine::Task<> FightEndWindowView::DrawExpAndLevel(engine::Ref<FightEndWindowView> self, FightData data,
                                                    engine::CancellationToken token) {
-  auto wait = [token](float seconds) { return engine::Delay(seconds, engine::TimeKind::Scaled, token); };
+  // Held as a function, not a closure type, so the coroutine frame has no field of a type without linkage.
+  std::function<engine::Wait(float)> wait = [token](float seconds) {
+    return engine::Delay(seconds, engine::TimeKind::Scaled, token);
+  };
   self->popups.clear();
   const std::int32_t authority = self->_authority ? self->_authority->GetFightAuthority(data.PowerFactor(), data.result)
                                                   : 0;

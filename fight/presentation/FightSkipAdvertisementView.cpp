@@ -1,5 +1,6 @@
 #include "fight/presentation/FightSkipAdvertisementView.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/scene/GameObject.h"
@@ -20,7 +21,8 @@ engine::Task<bool> FightSkipAdvertisementView::WaitForAdvertising(engine::Cancel
   auto done = std::make_shared<bool>(false);
   engine::Ref<FightSkipAdvertisementView> self(this);
   // The token's own callback leaves its registration be: it has fired and goes with the token.
-  auto finish = [self, registration, done](bool byToken) {
+  // Held as a function, not a closure type, so the coroutine frame has no field of a type without linkage.
+  std::function<bool(bool)> finish = [self, registration, done](bool byToken) {
     if (*done) return false;
     *done = true;
     if (self) {

@@ -173,7 +173,9 @@ void QuestManager::LoadQuestsFromSaves() {
     const QuestInfoPtr info = provider ? provider->GetQuestInfo(record->Id) : nullptr;
     if (!info) continue;
     const std::type_info* kept = EventTrackerTypeExtensions::GetTrackerDataType(info->Goal().type);
-    if (!record->GoalData || !kept || typeid(*record->GoalData) != *kept) continue;
+    if (!record->GoalData || !kept) continue;
+    const EventTrackerData& goalData = *record->GoalData;
+    if (typeid(goalData) != *kept) continue;
     if (Contains(completed, record->Id) || !BelongsToDistrict(*info, district)) continue;
     auto quest = std::make_shared<Quest>(this);
     quest->Init(info);

@@ -393,7 +393,10 @@ TEST_F(QuestScreenTest, ThePictureComesFromTheDatabaseLoadedOnceAndAnUnknownName
 }
 
 TEST_F(QuestScreenTest, OverlappingImageLoadsKeepOneReferenceAndADestroyedWindowGivesItBack) {
-  auto first = controller->OpenAsync(ScreenWithRewardsData{.Id = "a", .image = "pic_a"});
+  ScreenWithRewardsData data;
+  data.Id = "a";
+  data.image = "pic_a";
+  auto first = controller->OpenAsync(data);
   ASSERT_TRUE(h.RunUntil([&] { return first.IsCompleted(); }, 600));
   ScreenWithRewardsData second;
   second.image = "pic_b";

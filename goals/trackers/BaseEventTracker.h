@@ -80,8 +80,9 @@ class BaseEventTracker : public EventTracker {
   }
 
   void SetData(std::shared_ptr<EventTrackerData> saved) override {
-    if (!saved || typeid(*saved) != typeid(TData)) {
-      TrackerDetail::ReportForeignRecord(saved ? typeid(*saved) : typeid(void), typeid(TData));
+    const EventTrackerData* held = saved.get();
+    if (!held || typeid(*held) != typeid(TData)) {
+      TrackerDetail::ReportForeignRecord(held ? typeid(*held) : typeid(void), typeid(TData));
       return;
     }
     data = std::static_pointer_cast<TData>(std::move(saved));

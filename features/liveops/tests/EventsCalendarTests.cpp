@@ -142,9 +142,13 @@ TEST(EventsCalendarControllerTest, AWindowStartsAtItsStartIsRefusedNearItsEndAnd
     Calendar calendar(Table({Row("w", "race", "2026-04-01T10:00:00", "2026-04-01T12:00:00", 30)}));
     calendar.Launch(clock.h);
     EXPECT_EQ(calendar.heard, c.atLaunch);
-    if (c.refusal) EXPECT_TRUE(log.Contains(c.refusal)) << log.Dump();
+    if (c.refusal) {
+      EXPECT_TRUE(log.Contains(c.refusal)) << log.Dump();
+    }
     clock.h.RunUntil([] { return TimeManager::UtcNow() >= Utc(2026, 4, 1, 10, 0, 1); }, 4000);
-    if (c.hour < 10) EXPECT_EQ(calendar.heard, c.byTen);
+    if (c.hour < 10) {
+      EXPECT_EQ(calendar.heard, c.byTen);
+    }
     clock.h.RunUntil([] { return TimeManager::UtcNow() >= Utc(2026, 4, 1, 12, 0, 1); }, 12000);
     EXPECT_EQ(calendar.heard, c.byNoon);
     EXPECT_EQ(calendar.controller->PendingWaitCount(), 0u);

@@ -13,6 +13,13 @@
 
 namespace battle_pass_engine_tests {
 
+ShopData Product(const char* id, const char* sku) {
+  ShopData product;
+  product.ID = id;
+  product.Sku = sku;
+  return product;
+}
+
 using pass_tests::FixedPassProvider;
 using pass_tests::LazyOf;
 using pass_tests::RecordingRewards;
@@ -77,7 +84,7 @@ class EngineTest : public ::testing::Test {
     provider->lines = {
         BattlePassLineSavingModel{{{"RUB_S", 10, false}, {"Seeds_S", 20, false}, {"RUB_M", 30, false}}, false},
         BattlePassLineSavingModel{{{"USD_S", 10, false}, {"", 20, false}, {"Big_Case_1", 30, false}}, false}};
-    provider->products = {ShopData{.ID = "premium", .Sku = "premium"}};
+    provider->products = {Product("premium", "premium")};
     controller = std::dynamic_pointer_cast<BattlePassController>(factory.Create(provider));
   }
 
@@ -191,9 +198,9 @@ TEST_F(EngineTest, APassWhoseProviderHasNoLinesStaysEmpty) {
 
 TEST(BattlePassShopItemsTest, ProductsAreFoundByIdAcrossPassesInProviderOrder) {
   auto first = std::make_shared<FixedPassProvider>();
-  first->products = {ShopData{.ID = "", .Sku = "blank"}, ShopData{.ID = "a", .Sku = "first-a"}};
+  first->products = {Product("", "blank"), Product("a", "first-a")};
   auto second = std::make_shared<FixedPassProvider>();
-  second->products = {ShopData{.ID = "a", .Sku = "second-a"}, ShopData{.ID = "b", .Sku = "b"}};
+  second->products = {Product("a", "second-a"), Product("b", "b")};
   engine::di::List<IBattlePassDataProvider> providers;
   providers.push_back(first);
   providers.push_back(second);

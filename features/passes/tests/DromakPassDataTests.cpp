@@ -122,7 +122,9 @@ TEST_F(DataTest, TheCurrentSeasonHoldsFromItsStartToItsEndInclusiveAndTheEarlier
     const auto season = seasons->GetCurrentSeason();
     EXPECT_EQ(season.has_value(), c.season != nullptr);
     EXPECT_EQ(seasons->HasActiveSeason(), c.season != nullptr);
-    if (season && c.season) EXPECT_EQ(season->EventID, c.season);
+    if (season && c.season) {
+      EXPECT_EQ(season->EventID, c.season);
+    }
   }
   DateTime parsed;
   EXPECT_TRUE(DromakPassSeasonDataProvider::TryParseDate("2026-03-01T10:30:00Z", parsed));
