@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
-#include "board/IHeroStorage.h"
 #include "core/ServiceLocator.h"
 #include "economy/rewards/ILootboxController.h"
 #include "engine/LogCapture.h"
@@ -56,14 +55,7 @@ class AnalyticsInGameTest : public BootedGameRuns {
 // consent and the player's ids, and the events held back go out in order before the live ones. The next
 // launch starts the analytics without asking again.
 TEST_F(AnalyticsInGameTest, EventsWaitForTheAgreementThenReachTheCloudAnalyticsInOrder) {
-  {
-    auto h = Boot(start);
-    const auto heroes = ServiceLocator::Instance()->Get<IHeroStorage>();
-    ASSERT_TRUE(heroes);
-    heroes->SetHeroCharacter(1);
-    h->RunFrames(3);
-    Quit(*h);
-  }
+  LaunchOnceWithAHeroChosen();
   {
     engine::LogCapture log;
     auto h = Boot(start);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
+#include "engine/fs/File.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -90,6 +92,36 @@ class BootedGameRuns : public ::testing::Test {
   static void Quit(testing_support::Harness& h) {
     h.player().RequestQuit();
     h.RunFrames(1);
+  }
+
+  // A first launch in which the player has chosen hero 1, so the next launch asks for the consent on the
+  // board.
+  void LaunchOnceWithAHeroChosen() {
+    auto h = Boot(start);
+    const auto heroes = Service<IHeroStorage>();
+    ASSERT_TRUE(heroes);
+    heroes->SetHeroCharacter(1);
+    h->RunFrames(3);
+    Quit(*h);
+  }
+
+  template <class T>
+  static std::shared_ptr<T> Service() {
+    return ServiceLocator::Instance()->Get<T>();
+  }
+
+  // Writes the legacy single-file save into the data folder: a header naming the plain-text format, then
+  // `document`, each as a little-endian 32-bit byte count and its bytes.
+  void WriteLegacySave(const std::string& document) const {
+    std::string bytes;
+    auto text = [&bytes](const std::string& value) {
+      const auto size = static_cast<std::uint32_t>(value.size());
+      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((size >> shift) & 0xFF));
+      bytes += value;
+    };
+    text(R"({"tags":[1]})");
+    text(document);
+    engine::fs::WriteAllText(data.Path() + "/data.json", bytes);
   }
 
   // The save file of `model` in the run's data folder.

@@ -25,10 +25,6 @@ namespace character_cards_in_game_test {
 // that pay its level-up light the HUD's gang badge.
 class CharacterCardsInGameTest : public BootedGameRuns {
  protected:
-  template <class T>
-  static std::shared_ptr<T> Service() {
-    return ServiceLocator::Instance()->Get<T>();
-  }
 };
 
 TEST_F(CharacterCardsInGameTest, TheStartingCardReadsItsCurvesAndCapAndSeedsForALevelUpLightTheGangBadge) {

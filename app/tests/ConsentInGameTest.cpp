@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
-#include "board/IHeroStorage.h"
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
@@ -22,14 +21,7 @@ class ConsentInGameTest : public BootedGameRuns {};
 // consent popup opens on the board, a link opens its page and leaves the popup up, and "Agree" stores the
 // consent and starts analytics.
 TEST_F(ConsentInGameTest, ASecondLaunchSignsInAndTheConsentPopupOpensItsLinksAndStoresTheAgreement) {
-  {
-    auto h = Boot(start);
-    const auto heroes = ServiceLocator::Instance()->Get<IHeroStorage>();
-    ASSERT_TRUE(heroes);
-    heroes->SetHeroCharacter(1);
-    h->RunFrames(3);
-    Quit(*h);
-  }
+  LaunchOnceWithAHeroChosen();
   engine::LogCapture log;
   auto h = Boot(start);
   EXPECT_TRUE(log.Contains("[UserAuthenticationController] await _authController.SignIn()")) << log.Dump();

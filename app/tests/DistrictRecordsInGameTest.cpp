@@ -45,24 +45,7 @@ const char* const kRecordModels[] = {"DistrictsBattleModel",   "DistrictsComplet
 // in the first district's records.
 class DistrictRecordsInGameTest : public BootedGameRuns {
  protected:
-  template <class T>
-  static std::shared_ptr<T> Service() {
-    return ServiceLocator::Instance()->Get<T>();
-  }
 
-  // The legacy single-file save in the data folder: a header naming the plain-text format, then the
-  // document, each as a little-endian 32-bit byte count and its bytes.
-  void WriteLegacySave(const std::string& document) const {
-    std::string bytes;
-    auto text = [&bytes](const std::string& value) {
-      const auto size = static_cast<std::uint32_t>(value.size());
-      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((size >> shift) & 0xFF));
-      bytes += value;
-    };
-    text(R"({"tags":[1]})");
-    text(document);
-    engine::fs::WriteAllText(data.Path() + "/data.json", bytes);
-  }
 
   static void TapRoll() {
     GameUI* hud = GameUI::inst();

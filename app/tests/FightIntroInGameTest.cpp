@@ -38,6 +38,16 @@ class FightIntroInGameTest : public BootedGameRuns {
     return nullptr;
   }
 
+  // Boots with a hero chosen and counts the intro's hand-overs to the fight in `handedOver`.
+  std::unique_ptr<testing_support::Harness> BootCountingHandOvers() {
+    auto h = Boot(start);
+    Service<IHeroStorage>()->SetHeroCharacter(0);
+    const auto intro = Service<IFightBeginController>();
+    EXPECT_NE(intro, nullptr);
+    if (intro) intro->OnTransitionEnded().Subscribe([this] { ++handedOver; });
+    return h;
+  }
+
   // The boss presentation while it blocks the screen; none otherwise.
   static BossPresentationScreen* PresentedBoss() {
     BossPresentationScreen* screen = nullptr;
@@ -45,18 +55,14 @@ class FightIntroInGameTest : public BootedGameRuns {
     if (!views || !views->TryGet(screen) || !screen->root || !screen->root->blocksRaycasts) return nullptr;
     return screen;
   }
+
+  int handedOver = 0;
 };
 
 TEST_F(FightIntroInGameTest, AFightTileShowsTheEncounterThenHandsOverToTheFight) {
   engine::LogCapture log;
-  auto h = Boot(start);
-  auto* locator = ServiceLocator::Instance();
-  locator->Get<IHeroStorage>()->SetHeroCharacter(0);
-  const auto intro = locator->Get<IFightBeginController>();
-  ASSERT_NE(intro, nullptr);
-  int handedOver = 0;
-  intro->OnTransitionEnded().Subscribe([&handedOver] { ++handedOver; });
-  ASSERT_TRUE(locator->Get<engine::console::DebugConsole>()->Execute("map_goto F1_01").ok);
+  auto h = BootCountingHandOvers();
+  ASSERT_TRUE(Service<engine::console::DebugConsole>()->Execute("map_goto F1_01").ok);
 
   FightBeginSubview* encounter = nullptr;
   ASSERT_TRUE(h->RunUntil([&encounter] { return (encounter = ShownEncounter()) != nullptr; }, 60 * 120))
@@ -69,7 +75,7 @@ TEST_F(FightIntroInGameTest, AFightTileShowsTheEncounterThenHandsOverToTheFight)
 
   h->RunFor(1.2);
   EXPECT_NE(ShownEncounter(), nullptr) << "still up before its second and a half";
-  ASSERT_TRUE(h->RunUntil([&handedOver] { return handedOver > 0; }, 60 * 5)) << log.Dump();
+  ASSERT_TRUE(h->RunUntil([this] { return handedOver > 0; }, 60 * 5)) << log.Dump();
   EXPECT_EQ(ShownEncounter(), nullptr);
   h->RunFor(1);
   EXPECT_EQ(handedOver, 1);
@@ -84,14 +90,8 @@ TEST_F(FightIntroInGameTest, AFightTileShowsTheEncounterThenHandsOverToTheFight)
 // without a tap and drops out; only then is the fight handed over.
 TEST_F(FightIntroInGameTest, ABossFightPresentsTheBossAfterTheEncounter) {
   engine::LogCapture log;
-  auto h = Boot(start);
-  auto* locator = ServiceLocator::Instance();
-  locator->Get<IHeroStorage>()->SetHeroCharacter(0);
-  const auto intro = locator->Get<IFightBeginController>();
-  ASSERT_NE(intro, nullptr);
-  int handedOver = 0;
-  intro->OnTransitionEnded().Subscribe([&handedOver] { ++handedOver; });
-  locator->Get<IBossController>()->StartBossFight(0);
+  auto h = BootCountingHandOvers();
+  Service<IBossController>()->StartBossFight(0);
 
   ASSERT_TRUE(h->RunUntil([] { return ShownEncounter() != nullptr; }, 60 * 120)) << log.Dump();
   EXPECT_EQ(Game::inst->currentFightData.mobData.type, EFightType::Bossfight);

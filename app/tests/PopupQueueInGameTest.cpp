@@ -23,10 +23,6 @@ using ::testing::ElementsAre;
 // queue's developer feature and the queue's saved cooldown.
 class PopupQueueInGameTest : public BootedGameRuns {
  protected:
-  template <class T>
-  static std::shared_ptr<T> Service() {
-    return ServiceLocator::Instance()->Get<T>();
-  }
   static void TypeInConsole(const std::string& line) {
     Service<engine::console::DebugConsole>()->Execute(line);
   }

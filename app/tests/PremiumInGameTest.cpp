@@ -27,26 +27,9 @@ namespace premium_in_game_test {
 // its end on the game clock, and the shop's and purchases' saves.
 class PremiumInGameTest : public BootedGameRuns {
  protected:
-  template <class T>
-  static std::shared_ptr<T> Service() {
-    return ServiceLocator::Instance()->Get<T>();
-  }
   static std::int32_t MaxEnergy() { return Service<IHeroController>()->GetCurrentHeroInfo().MaxEnergy; }
   static std::string EnergyReadout() { return GameUI::inst()->energyText->text(); }
 
-  // The legacy single-file save: a header naming the plain-text format, then the document, each as a
-  // little-endian 32-bit byte count and its bytes.
-  void WriteLegacySave(const std::string& document) const {
-    std::string bytes;
-    auto text = [&bytes](const std::string& value) {
-      const auto size = static_cast<std::uint32_t>(value.size());
-      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((size >> shift) & 0xFF));
-      bytes += value;
-    };
-    text(R"({"tags":[1]})");
-    text(document);
-    engine::fs::WriteAllText(data.Path() + "/data.json", bytes);
-  }
 };
 
 TEST_F(PremiumInGameTest, GrantedPremiumRaisesTheEnergyAndItsPaceUntilItsEndAcrossARestart) {

@@ -32,10 +32,6 @@ namespace quests_in_game_test {
 
 class QuestsInGameTest : public BootedGameRuns {
  protected:
-  template <class T>
-  static std::shared_ptr<T> Service() {
-    return ServiceLocator::Instance()->Get<T>();
-  }
   static std::shared_ptr<Quest> Listed(const std::string& id) {
     for (const auto& quest : QuestManager::inst()->Quests())
       if (quest->info()->Id() == id) return quest;

@@ -74,18 +74,19 @@ Sub& Subview(Transform& router, const char* name, Transform*& content) {
   return sub;
 }
 
-// The card of a character reward: its portrait over a frame and its level.
+// Builds the card of a character reward on `root`: its portrait over a frame and its level.
+DromakCardDrawer& BuildCard(GameObject& root) {
+  root.rectTransform()->SetSizeDelta({320, 420});
+  root.AddComponent<ui::Image>().SetColor({0.27f, 0.22f, 0.17f, 1});
+  auto& drawer = root.AddComponent<DromakCardDrawer>();
+  drawer.portrait = &Picture(Node("Portrait", root.transform(), {0, 30}, {290, 330}));
+  drawer.level = &Label(Node("Level", root.transform(), {0, -175}, {290, 60}), 44);
+  return drawer;
+}
+
 engine::Template CardDrawer() {
   return engine::Template(
-      "DromakCardDrawer_Reward",
-      [](GameObject& root) {
-        root.rectTransform()->SetSizeDelta({320, 420});
-        root.AddComponent<ui::Image>().SetColor({0.27f, 0.22f, 0.17f, 1});
-        auto& drawer = root.AddComponent<DromakCardDrawer>();
-        drawer.portrait = &Picture(Node("Portrait", root.transform(), {0, 30}, {290, 330}));
-        drawer.level = &Label(Node("Level", root.transform(), {0, -175}, {290, 60}), 44);
-      },
-      true);
+      "DromakCardDrawer_Reward", [](GameObject& root) { BuildCard(root); }, true);
 }
 
 // The same card in shards mode, with the shards strip that dims a character not owned yet; the level stands
@@ -94,11 +95,7 @@ engine::Template ShardsCardDrawer() {
   return engine::Template(
       "DromakCardDrawer_Shards_Reward",
       [](GameObject& root) {
-        root.rectTransform()->SetSizeDelta({320, 420});
-        root.AddComponent<ui::Image>().SetColor({0.27f, 0.22f, 0.17f, 1});
-        auto& drawer = root.AddComponent<DromakCardDrawer>();
-        drawer.portrait = &Picture(Node("Portrait", root.transform(), {0, 30}, {290, 330}));
-        drawer.level = &Label(Node("Level", root.transform(), {0, -175}, {290, 60}), 44);
+        auto& drawer = BuildCard(root);
         auto& strip = Node("ShardsStrip", root.transform(), {0, 0}, {320, 420}).gameObject().AddComponent<DromakShardsCardView>();
         strip._lockedGroup = &root.AddComponent<ui::CanvasGroup>();
         strip._powerRoot = &drawer.level->gameObject();
