@@ -233,6 +233,8 @@ engine::Task<> FightEndController::ResultSequenceAsync(Weak weak, FightData figh
   co_await show;
   self = weak.lock();
   if (!self) co_return;
+  // A popup destroyed while it showed (the game quitting) ends its show: nothing is left to finish.
+  if (self->_viewProvider && self->_viewProvider->Loaded() != popup) co_return;
 
   popup->ShowCloseEndButton();
   self->_resultShowId += 1;

@@ -32,4 +32,6 @@ class IFightResultPopupProvider {
  public:
   virtual ~IFightResultPopupProvider() = default;
   virtual engine::Task<IFightResultPopup*> GetAsync() = 0;
+  // The popup loaded so far while it exists; null before the load and once it is destroyed (at quit).
+  virtual IFightResultPopup* Loaded() const = 0;
 };

@@ -67,6 +67,7 @@ class FightPopupProvider final : public IFightResultPopupProvider,
 
   explicit FightPopupProvider(std::shared_ptr<IViewProvider> viewProvider);
   engine::Task<IFightResultPopup*> GetAsync() override;
+  IFightResultPopup* Loaded() const override { return _popup ? _popup.get() : nullptr; }
   engine::Task<IFightEncounterPopup*> GetEncounterAsync() override;
 
  private:

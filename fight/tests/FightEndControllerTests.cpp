@@ -56,6 +56,7 @@ class Popup final : public IFightResultPopup {
     shownRewards = rewards.size();
     shownTitles = viewData.LocalizedUpTitle + "|" + viewData.LocalizedDownTitle;
     if (failShow) throw std::runtime_error("popup broke");
+    if (onShow) onShow();
     return engine::CompletedTask();
   }
   engine::Task<> Hide() override {
@@ -64,6 +65,7 @@ class Popup final : public IFightResultPopup {
   }
   bool closeEndShown = false;
   bool failShow = false;
+  std::function<void()> onShow;
   std::size_t shownRewards = 0;
   std::string shownTitles;
   engine::Event<> clicked;
@@ -78,6 +80,7 @@ class PopupProvider final : public IFightResultPopupProvider {
     ++loads;
     return engine::Task<IFightResultPopup*>::FromResult(popup);
   }
+  IFightResultPopup* Loaded() const override { return popup; }
   IFightResultPopup* popup = nullptr;
   int loads = 0;
 };
@@ -390,6 +393,16 @@ TEST_F(FightEndControllerTest, WithoutAPopupViewTheAftermathRunsAndTheTransition
   harness.RunFor(5);
   EXPECT_EQ(journal.size(), 3u) << "no authority change, no report";
   EXPECT_EQ(authority->value, 50);
+}
+
+// A popup destroyed while it shows (the game quitting under it) is not touched again.
+TEST_F(FightEndControllerTest, APopupDestroyedWhileItShowsIsNotTouchedAgain) {
+  popup.onShow = [this] { provider->popup = nullptr; };
+  End(Fight(EFightResult::Victory));
+  ASSERT_TRUE(harness.RunUntil([this] { return !journal.empty() && journal.back() == "popup"; }, 120));
+  harness.RunFor(5);
+  EXPECT_FALSE(popup.closeEndShown);
+  EXPECT_THAT(journal, ElementsAre("aftermath", "hud board", "authority 7", "popup"));
 }
 
 TEST_F(FightEndControllerTest, AFailureInTheSequenceIsLoggedAndStillEndsTheTransitionAndReleasesTheBlock) {
