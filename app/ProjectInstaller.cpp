@@ -67,6 +67,8 @@
 #include "features/raids/RaidInstaller.h"
 #include "features/shop/IPremiumService.h"
 #include "features/shop/ShopNewInstaller.h"
+#include "features/streetking/StreetKingInstaller.h"
+#include "features/taxi/TaxiInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
 #include "fight/BossInstaller.h"
@@ -103,6 +105,8 @@
 #include "startup/MinigameBoard.h"
 #include "startup/RaidFightSurface.h"
 #include "startup/RaidGameSession.h"
+#include "startup/StreetKingFightIntro.h"
+#include "startup/TaxiBoard.h"
 #include "startup/StartupInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/BlockingUiState.h"
@@ -229,6 +233,10 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<EventsCalendarInstaller>();
   container.Install<LiveOpsInstaller>();
   container.Install<RatRaceInstaller>();
+  container.Install<StreetKingInstaller>();
+  container.BindInterfacesTo<StreetKingFightIntro>().AsSingle();
+  container.Install<TaxiInstaller>();
+  container.BindInterfacesTo<TaxiBoard>().AsSingle();
   // Reads the Misc values once the Misc table is read.
   container.Install<DiceDoubleBonusInstaller>();
   container.Install<PlayerStatsInstaller>();

@@ -25,6 +25,7 @@
 #include "economy/currency/Economy.h"
 #include "economy/currency/GoodInfo.h"
 #include "economy/visuals/IDromakVisualProvider.h"
+#include "features/taxi/ITaxiUiController.h"
 #include "engine/Enum.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
@@ -89,7 +90,8 @@ void Game::EnterFight(bool open, FightData fightData) {
   MSound::Play(FightEnterSound);
   engine::Task<> transition = EnterFightTransitionAsync();
   transition.Forget();
-  // No taxi rides exist, so there is no taxi popup to hide.
+  if (auto* locator = ServiceLocator::Instance())
+    if (const auto taxi = locator->Get<ITaxiUiController>()) taxi->HideTaxiPopup();
 }
 
 void Game::CloseFight(FightData fightData) {

@@ -14,4 +14,4 @@ DROMAK_ENUM(EMiscType, std::int32_t, TermsOfUseUrl = 0, PrivacyPolicyUrl = 1, Tu
             DoubleMulti_3 = 23, AvgCheckPurchasesCount = 24, DefencePowerFactor = 25, FistPowerFactorMin = 26,
             FistPowerFactorMax = 27, BossPowerCorrectionFactor = 28, TypeClaimThreshold = 29,
             BattleBalanceVersion = 30, RateUsUnlockConditionID = 31, BotsOfflineProgressSoftCapMinutes = 32,
-            BotsOfflineProgressAfterCapModifier = 33)
+            BotsOfflineProgressAfterCapModifier = 33, TaxiUnlockConditionId = 34)

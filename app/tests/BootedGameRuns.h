@@ -107,7 +107,8 @@ class BootedGameRuns : public ::testing::Test {
 
   template <class T>
   static std::shared_ptr<T> Service() {
-    return ServiceLocator::Instance()->Get<T>();
+    auto* locator = ServiceLocator::Instance();
+    return locator ? locator->Get<T>() : nullptr;
   }
 
   // Writes the legacy single-file save into the data folder: a header naming the plain-text format, then

@@ -158,7 +158,7 @@ TEST_F(CloudRemoteConfigsTest, OfflineFirstStartAnswersFromTheShippedTablesWithO
 
   const auto misc = configs_->GetData<MiscRows>(ERemoteConfigs::Misc);
   ASSERT_TRUE(misc);
-  EXPECT_EQ(misc->size(), 33u);
+  EXPECT_EQ(misc->size(), 34u);
   EXPECT_EQ(configs_->GetData<MiscRows>(ERemoteConfigs::Misc), misc) << "the parse cache answers";
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
 }
@@ -301,7 +301,7 @@ TEST_F(CloudRemoteConfigsTest, AServerThatNeverAnswersEndsTheFetchAtItsTimeoutAn
   EXPECT_TRUE(Recorded(log, "config_step_faulted_fetch"));
   const auto misc = configs_->GetData<MiscRows>(ERemoteConfigs::Misc);
   ASSERT_TRUE(misc);
-  EXPECT_EQ(misc->size(), 33u);
+  EXPECT_EQ(misc->size(), 34u);
   server.Stop();
 }
 

@@ -62,7 +62,7 @@ TEST_F(EmbeddedRemoteConfigsTest, ShippedBakedTablesAnswerOfflineOnAFreshStart) 
 
   const auto misc = configs_.GetData<MiscRows>(ERemoteConfigs::Misc);
   ASSERT_TRUE(misc);
-  ASSERT_EQ(misc->size(), 33u);
+  ASSERT_EQ(misc->size(), 34u);
   const auto cooldown = std::find_if(misc->begin(), misc->end(),
                                      [](const MiscInfoData& row) { return row.Name == "TurnCooldownTime"; });
   ASSERT_NE(cooldown, misc->end());

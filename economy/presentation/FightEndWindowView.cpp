@@ -9,6 +9,7 @@
 #include "characters/DromakCardDrawerData.h"
 #include "characters/FightDromakCardDrawer.h"
 #include "core/Pool.h"
+#include "core/ServiceLocator.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "engine/Log.h"
 #include "engine/globalization/CultureInfo.h"
@@ -23,7 +24,9 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "features/streetking/IStreetKingEventController.h"
 #include "ui/UIPopup.h"
 
 FightEndWindowView::FightEndWindowView(const FightEndWindowView& other)
@@ -106,8 +109,12 @@ void FightEndWindowView::Show(const FightData& data) {
   gameObject().SetActive(true);
 
   SetShown(streetKingPointsBanner, false);
-  // Least form until StreetKingEventController exists. No league scoring runs, so a fight earns no points.
   streetKingFlightPoints = 0;
+  if (streetKingPointsBanner) {
+    const auto league = ServiceLocator::Instance() ? ServiceLocator::Instance()->Get<IStreetKingEventController>()
+                                                   : nullptr;
+    if (league && league->IsScoringActive()) streetKingFlightPoints = league->GetPointsEarnedThisFight();
+  }
 
   const engine::Template& prefab =
       _shardsActive && dromakDrawerShardsPrefab.IsValid() ? dromakDrawerShardsPrefab : dromakDrawerPrefab;
@@ -257,7 +264,14 @@ engine::Task<> FightEndWindowView::HideDromaks() {
 void FightEndWindowView::Hide() {
   if (cts) cts->Cancel();
   windowActive = false;
-  // Least form until StreetKingPointsFlightPresenter exists. No points were earned, so none fly.
+  if (streetKingFlightPoints >= 1) {
+    if (!_pointsFlight && ServiceLocator::Instance())
+      _pointsFlight = ServiceLocator::Instance()->Get<IStreetKingPointsFlightPresenter>();
+    if (_pointsFlight && streetKingPointsBanner)
+      _pointsFlight->PlayPointsFlightToWidget(
+          engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, streetKingPointsBanner->transform().position()),
+          streetKingFlightPoints);
+  }
   streetKingFlightPoints = 0;
   if (_board && heroParked) {
     _board->SetHeroViewingCard(false);

@@ -22,6 +22,7 @@
 #include "core/ILocalization.h"
 #include "fight/IFightAllyResultsController.h"
 #include "fight/IFightBoard.h"
+#include "features/streetking/IStreetKingPointsFlightPresenter.h"
 #include "player/IAuthorityController.h"
 
 class ComplexItemView;
@@ -132,6 +133,8 @@ class FightEndWindowView : public engine::Component {
   std::shared_ptr<ILocalization> _localization;
   std::shared_ptr<IFightBoard> _board;
   std::shared_ptr<IDromakShardsActiveMarker> _shardsActive;
+  // Resolved at the first flight.
+  std::shared_ptr<IStreetKingPointsFlightPresenter> _pointsFlight;
 
   std::vector<engine::Ref<FightDromakCardDrawer>> dromakDrawers;
   std::map<std::int32_t, engine::Ref<FightDromakCardDrawer>> drawerByDromakId;

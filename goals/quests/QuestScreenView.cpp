@@ -26,11 +26,14 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/offers/IAdsController.h"
 #include "features/shop/IPremiumService.h"
+#include "features/taxi/ITaxiUiController.h"
 #include "goals/quests/IQuestDataProvider.h"
 #include "goals/quests/IQuestLocalizationProvider.h"
 #include "goals/quests/QuestImages.h"
@@ -98,6 +101,9 @@ void QuestScreenView::Construct(engine::di::Optional<IAdsController> adsControll
                                 engine::di::Optional<IQuestLocalizationProvider> questLocalizationProvider,
                                 engine::di::Optional<IQuestDataProvider> questDataProvider,
                                 engine::di::Optional<IDromakLocalizationProvider> dromakLocalizationProvider,
+                                engine::di::Optional<ITaxiAvailabilityProvider> taxiAvailabilityProvider,
+                                engine::di::Optional<ITaxiDataProvider> taxiDataProvider,
+                                engine::di::Optional<ITaxiStorage> taxiStorage,
                                 engine::di::Optional<IRemoteAssetsManager> remoteAssetsManager) {
   _adsController = std::move(adsController);
   _viewProvider = std::move(viewProvider);
@@ -108,6 +114,9 @@ void QuestScreenView::Construct(engine::di::Optional<IAdsController> adsControll
   _questLocalizationProvider = std::move(questLocalizationProvider);
   _questDataProvider = std::move(questDataProvider);
   _dromakLocalizationProvider = std::move(dromakLocalizationProvider);
+  _taxiAvailabilityProvider = std::move(taxiAvailabilityProvider);
+  _taxiDataProvider = std::move(taxiDataProvider);
+  _taxiStorage = std::move(taxiStorage);
   _remoteAssetsManager = std::move(remoteAssetsManager);
 }
 
@@ -117,6 +126,11 @@ void QuestScreenView::Init() {
   if (_backgroundCloseButton)
     engine::rx::AddTo(_backgroundCloseButton->OnClickAsObservable().Subscribe([self] {
       if (self) self->Hide();
+    }),
+                      *this);
+  if (_taxiButton)
+    engine::rx::AddTo(_taxiButton->OnClickAsObservable().Subscribe([self] {
+      if (self) self->OnTaxiRideRequested().Forget();
     }),
                       *this);
 }
@@ -340,10 +354,47 @@ void QuestScreenView::HandlePayAndGetRewardQuest(const ScreenWithRewardsData& d)
 }
 
 void QuestScreenView::RenderTaxiPanel() {
-  // Least form until TaxiAvailabilityProvider exists. No ride is offered: the taxi button and its tip stay
-  // hidden.
+  if (!_taxiButton || !_taxiTooltip || !_taxiPriceText) return;
   SetActive(_taxiButton, false);
   SetActive(_taxiTooltip, false);
+  TaxiData row;
+  if (!_taxiAvailabilityProvider || !_taxiAvailabilityProvider->IsFeatureAvailable() || !_taxiDataProvider ||
+      !_taxiDataProvider->TryGetTaxiData(row))
+    return;
+  if (_taxiAvailabilityProvider->IsTaxiAvailableForQuest(_currentData.Id)) {
+    SetActive(_taxiButton, !_isQuestCompleted);
+    if (_taxiStorage && !_taxiStorage->IsTaxiTipShowed()) ShowTaxiTip().Forget();
+  }
+  _taxiPriceText->SetText(fmt::format("{0}", row.CostValue));
+}
+
+engine::Task<> QuestScreenView::ShowTaxiTip() {
+  if (!_taxiTooltip || _taxiTooltip->activeSelf()) co_return;
+  engine::Ref<engine::GameObject> tip = _taxiTooltip;
+  tip->SetActive(true);
+  engine::tween::DOScale(tip->transform(), engine::Vector3(1, 1, 1), TaxiTipShowHideDuration)
+      ->SetEase(engine::tween::Ease::OutBack);
+  co_await engine::Delay(TaxiTipVisibilityDuration);
+  if (!tip) co_return;
+  engine::tween::DOScale(tip->transform(), engine::Vector3(0, 0, 0), TaxiTipShowHideDuration)
+      ->SetEase(engine::tween::Ease::InBack)
+      .OnComplete([tip] {
+        if (!tip) return;
+        tip->SetActive(false);
+        tip->transform().SetLocalScale({0, 0, 0});
+      });
+}
+
+engine::Task<> QuestScreenView::OnTaxiRideRequested() {
+  const std::string questId = _currentData.Id;
+  Hide();
+  const auto taxi = LocatedService<ITaxiUiController>();
+  bool shown = false;
+  if (taxi) {
+    engine::Task<bool> show = taxi->ShowTaxiPopup(questId);
+    shown = co_await show;
+  }
+  if (!shown) engine::Log::Warning("[QuestScreenView]: Taxi choose-tile popup view is unavailable.");
 }
 
 void QuestScreenView::OnClaimRewardRequested(const ScreenWithRewardsData& data) {

@@ -22,6 +22,9 @@
 #include "economy/presentation/IRewardContainerRenderer.h"
 #include "features/offers/IAdsController.h"
 #include "features/shop/IPremiumService.h"
+#include "features/taxi/ITaxiAvailabilityProvider.h"
+#include "features/taxi/ITaxiDataProvider.h"
+#include "features/taxi/ITaxiStorage.h"
 #include "goals/quests/IQuestDataProvider.h"
 #include "goals/quests/IQuestLocalizationProvider.h"
 #include "ui/IViewProvider.h"
@@ -70,6 +73,7 @@ class QuestScreenView : public UIScreen {
   engine::Ref<engine::GameObject> completeGroup;
   engine::Ref<engine::GameObject> _rewardsPanel;
   engine::Ref<engine::GameObject> _taxiTooltip;
+  engine::Ref<engine::ui::Text> _taxiPriceText;
   engine::Ref<engine::ui::Image> questImage;
   engine::Ref<engine::GameObject> _devViewBackground;
   engine::Ref<engine::ui::Image> _doubleRewardButtonBackground;
@@ -79,6 +83,9 @@ class QuestScreenView : public UIScreen {
   engine::Color _PremiumTextColor{1, 0.84f, 0.3f, 1};
   engine::Color _normalSpriteColor{0.25f, 0.55f, 0.9f, 1};
   engine::Color _premiumSpriteColor{0.15f, 0.12f, 0.1f, 1};
+
+  static constexpr float TaxiTipShowHideDuration = 0.2f;
+  static constexpr float TaxiTipVisibilityDuration = 5;
 
   // Raised after every close.
   engine::Event<> Hidden;
@@ -91,6 +98,9 @@ class QuestScreenView : public UIScreen {
                  engine::di::Optional<IQuestLocalizationProvider> questLocalizationProvider,
                  engine::di::Optional<IQuestDataProvider> questDataProvider,
                  engine::di::Optional<IDromakLocalizationProvider> dromakLocalizationProvider,
+                 engine::di::Optional<ITaxiAvailabilityProvider> taxiAvailabilityProvider,
+                 engine::di::Optional<ITaxiDataProvider> taxiDataProvider,
+                 engine::di::Optional<ITaxiStorage> taxiStorage,
                  engine::di::Optional<IRemoteAssetsManager> remoteAssetsManager);
   using InjectMethod = engine::di::Method<&QuestScreenView::Construct>;
 
@@ -118,6 +128,10 @@ class QuestScreenView : public UIScreen {
   virtual void DevCompleteItem();
   void HandlePayAndGetRewardQuest(const ScreenWithRewardsData& data);
   void RenderTaxiPanel();
+  // Plays the taxi tip once: in, five seconds, out.
+  engine::Task<> ShowTaxiTip();
+  // Closes the window and opens the taxi's tile choice for the shown quest.
+  engine::Task<> OnTaxiRideRequested();
   void OnClaimRewardRequested(const ScreenWithRewardsData& data);
 
  private:
@@ -136,6 +150,9 @@ class QuestScreenView : public UIScreen {
   std::shared_ptr<IQuestLocalizationProvider> _questLocalizationProvider;
   std::shared_ptr<IQuestDataProvider> _questDataProvider;
   std::shared_ptr<IDromakLocalizationProvider> _dromakLocalizationProvider;
+  std::shared_ptr<ITaxiAvailabilityProvider> _taxiAvailabilityProvider;
+  std::shared_ptr<ITaxiDataProvider> _taxiDataProvider;
+  std::shared_ptr<ITaxiStorage> _taxiStorage;
   std::shared_ptr<IRemoteAssetsManager> _remoteAssetsManager;
 
   ScreenWithRewardsData _currentData;

@@ -1,5 +1,6 @@
 #include "goals/quests/QuestViews.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +28,7 @@ const engine::Color kGold{0.9f, 0.62f, 0.16f, 1};
 const engine::Color kTrack{0.8f, 0.77f, 0.7f, 1};
 const engine::Color kPictureGround{0.86f, 0.83f, 0.76f, 1};
 const engine::Color kTester{0.55f, 0.2f, 0.6f, 1};
+const engine::Color kTaxi{0.98f, 0.8f, 0.2f, 1};
 
 // A button with a caption: a term, or a text its window writes.
 ObservedButton& CaptionedButton(const std::string& name, engine::RectTransform& parent, engine::Vector2 position,
@@ -108,6 +110,21 @@ engine::Template MakeScreen() {
             CaptionedButton("PayAndGetButton", card, {0, 170}, {640, 150}, kGold, nullptr, &payText);
         ObservedButton& devComplete =
             CaptionedButton("DevCompleteButton", card, {0, 60}, {580, 80}, kTester, DevCompleteTerm);
+        // The taxi ride: a cab button beside the claim row with the ride's energy price, and its tip above.
+        engine::ui::Text* taxiPrice = nullptr;
+        ObservedButton& taxi = CaptionedButton("TaxiButton", card, {370, 170}, {170, 150}, kTaxi, nullptr, &taxiPrice);
+        auto& taxiIcon = Node("Icon", *taxi.gameObject().rectTransform(), {0.5f, 0.5f}, {0, 22}, {110, 82});
+        Plate(taxiIcon, {1, 1, 1, 1}).SetSprite(engine::Sprites::Get(TaxiIconSprite));
+        taxiPrice->SetFontSize(36);
+        taxiPrice->gameObject().rectTransform()->SetAnchorMin({0, 0});
+        taxiPrice->gameObject().rectTransform()->SetAnchorMax({1, 0.35f});
+        auto& taxiTip = Node("TaxiTooltip", card, {0.5f, 0}, {250, 300}, {420, 110});
+        Plate(taxiTip, kTaxi);
+        auto& taxiTipText = ui_nodes::Label("Text", taxiTip, {0, 0}, {1, 1}, {}, {}, 34, kInk);
+        taxiTipText.enableWordWrapping = true;
+        ui_nodes::Term(*taxiTipText.gameObject().rectTransform(), TaxiTipTerm);
+        taxiTip.SetLocalScale({0, 0, 0});
+        taxiTip.gameObject().SetActive(false);
 
         auto& screen = root.AddComponent<QuestScreenView>();
         screen.contentRootT = &content;
@@ -123,6 +140,9 @@ engine::Template MakeScreen() {
         screen.rewardText = &rewardLine;
         screen._devIdDisplay = &devId;
         screen._payAndGetRewardText = payText;
+        screen._taxiButton = &taxi;
+        screen._taxiPriceText = taxiPrice;
+        screen._taxiTooltip = &taxiTip.gameObject();
         screen.progressbarSlider = &slider;
         screen.infoGroup = &infoGroup;
         screen.completeImageGroup = &complete.gameObject();

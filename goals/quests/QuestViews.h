@@ -14,6 +14,8 @@ inline constexpr const char* ClaimTerm = "Main/button.claim";
 inline constexpr const char* ProgressTerm = "Main/quest.progress";
 inline constexpr const char* RewardsTerm = "Main/quest.rewards";
 inline constexpr const char* DevCompleteTerm = "Main/quest.dev_complete";
+inline constexpr const char* TaxiTipTerm = "Main/taxi.tip";
+inline constexpr const char* TaxiIconSprite = "TaxiIcon";
 
 engine::Template MakeScreen();
 // Registers the template under its name.

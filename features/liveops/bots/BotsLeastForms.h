@@ -6,17 +6,6 @@
 
 #include "engine/serialization/Record.h"
 
-// Least form until StreetKingEventModel exists. The street-king league's save as far as the bots'
-// migration reads it, registered under the league's model name without a storage: the running event and
-// its bots.
-struct StreetKingEventModelStandIn {
-  std::string ActiveEventId;
-  std::vector<std::string> BotIds;
-  DROMAK_RECORD(StreetKingEventModelStandIn, ActiveEventId, BotIds)
-};
-
-DROMAK_TYPE(StreetKingEventModelStandIn, "StreetKing.StreetKingEventModel")
-
 // One rat race run as far as the bots' migration reads it.
 struct RatRaceRunStandIn {
   std::vector<std::string> BotIds;

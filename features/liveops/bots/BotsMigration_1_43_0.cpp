@@ -6,6 +6,7 @@
 
 #include "engine/json/Json.h"
 #include "features/liveops/bots/BotsLeastForms.h"
+#include "features/streetking/StreetKingEventModel.h"
 #include "features/liveops/bots/BotsModel.h"
 
 namespace {
@@ -25,8 +26,8 @@ engine::Json BotsMigration_1_43_0::Migrate(engine::Json data, IJsonStorageDataPr
   if (bots == data.end() || !bots->is_object() || bots->empty()) return data;
 
   std::map<std::string, std::string> eventByBot;
-  if (provider.ContainsModel<StreetKingEventModelStandIn>()) {
-    const std::optional<engine::Json> league = provider.GetJsonDataCopy<StreetKingEventModelStandIn>();
+  if (provider.ContainsModel<StreetKingEventModel>()) {
+    const std::optional<engine::Json> league = provider.GetJsonDataCopy<StreetKingEventModel>();
     if (league && league->is_object()) {
       const auto active = league->find("ActiveEventId");
       const auto ids = league->find("BotIds");

@@ -17,6 +17,7 @@
 #include "features/liveops/bots/BotsCommonDataProvider.h"
 #include "features/liveops/bots/BotsController.h"
 #include "features/liveops/bots/BotsLeastForms.h"
+#include "features/streetking/StreetKingEventModel.h"
 #include "features/liveops/bots/BotsMigration_1_43_0.h"
 #include "features/liveops/bots/BotsStorage.h"
 #include "features/liveops/tests/LiveOpsTestSupport.h"
@@ -165,7 +166,7 @@ class Documents final : public IJsonStorageDataProvider {
 TEST(BotsMigrationTest, EachBotGetsTheEventThatListsItWithTheRatRaceWinning) {
   BotsMigration_1_43_0 migration;
   Documents events;
-  events.documents[ModelType::Of<StreetKingEventModelStandIn>().FullName()] =
+  events.documents[ModelType::Of<StreetKingEventModel>().FullName()] =
       engine::Json::parse(R"({"ActiveEventId": "league_7", "BotIds": ["a", "b", 5]})");
   events.documents[ModelType::Of<RatRaceModelStandIn>().FullName()] = engine::Json::parse(
       R"({"EventsById": {"rat_race": {"BotIds": ["b", "c"]}, "broken": 3, "other": {"BotIds": "x"}}})");

@@ -34,8 +34,8 @@ void ExpectShippedRowsSurviveTheCodec(ERemoteConfigs id, const std::string& tabl
 }
 
 TEST(LiveOpsCodecsTest, TheShippedTablesReadAndSurviveTheirSnapshotCodecs) {
-  ExpectShippedRowsSurviveTheCodec<EventsCalendarBinaryCodec>(ERemoteConfigs::EventsCalendar, "EventsCalendar", 2);
-  ExpectShippedRowsSurviveTheCodec<BotsCommonBinaryCodec>(ERemoteConfigs::LiveOpsBotsCommon, "LiveOpsBotsCommon", 4);
+  ExpectShippedRowsSurviveTheCodec<EventsCalendarBinaryCodec>(ERemoteConfigs::EventsCalendar, "EventsCalendar", 3);
+  ExpectShippedRowsSurviveTheCodec<BotsCommonBinaryCodec>(ERemoteConfigs::LiveOpsBotsCommon, "LiveOpsBotsCommon", 6);
   ExpectShippedRowsSurviveTheCodec<BotsProfileBinaryCodec>(ERemoteConfigs::LiveOpsBotsProfile, "LiveOpsBotsProfile", 1);
   ExpectShippedRowsSurviveTheCodec<RatRaceEventsBinaryCodec>(ERemoteConfigs::RatRaceEvents, "RatRaceEvents", 2);
   ExpectShippedRowsSurviveTheCodec<RatRaceStagesBinaryCodec>(ERemoteConfigs::RatRaceStages, "RatRaceStages", 15);
