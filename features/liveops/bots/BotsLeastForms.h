@@ -16,18 +16,3 @@ struct StreetKingEventModelStandIn {
 };
 
 DROMAK_TYPE(StreetKingEventModelStandIn, "StreetKing.StreetKingEventModel")
-
-// One rat race run as far as the bots' migration reads it.
-struct RatRaceRunStandIn {
-  std::vector<std::string> BotIds;
-  DROMAK_RECORD(RatRaceRunStandIn, BotIds)
-};
-
-// Least form until RatRaceModel exists. The rat race's save as far as the bots' migration reads it,
-// registered under the race's model name without a storage: each event's run with its bots.
-struct RatRaceModelStandIn {
-  std::map<std::string, RatRaceRunStandIn> EventsById;
-  DROMAK_RECORD(RatRaceModelStandIn, EventsById)
-};
-
-DROMAK_TYPE(RatRaceModelStandIn, "LiveOps.RatRace.RatRaceModel")
