@@ -17,6 +17,7 @@
 #include "core/playevents/PlayEvent.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
+#include "engine/LogCapture.h"
 #include "engine/json/Json.h"
 #include "features/liveops/ratrace/IRatRaceController.h"
 #include "playerdata/IEncryption.h"
@@ -143,6 +144,35 @@ TEST_F(RatRaceInGameTest, ARunStartedByTheControllerScoresEveryPassedTileAndSurv
   run = SavedRun();
   EXPECT_EQ(run["PlayerPoints"], 60) << "the stage stopped counting at its goal";
   EXPECT_EQ(run["PersonalPoints"], 2 * (passed + more));
+}
+
+// A rat race save naming a status the game does not know is reported as that model's corruption alone; the
+// other saves, and the bad one itself, stay as they were.
+TEST_F(RatRaceInGameTest, ASaveWithAnUnknownStatusFailsOnlyTheRatRaceModel) {
+  {
+    auto h = Boot(start);
+    cipher = ServiceLocator::Instance()->Get<IEncryption>();
+    Quit(*h);
+  }
+  engine::Json race = Saved("RatRaceModel");
+  race["EventsById"]["rat_race"]["Status"] = "Paused";
+  engine::fs::WriteAllText(SaveFile("RatRaceModel"), cipher->Encrypt(race.dump()));
+  const engine::Json calendar = Saved("EventsCalendarModel");
+  const engine::Json bots = Saved("BotsModel");
+  engine::LogCapture log;
+  auto h = Boot(start);
+  Quit(*h);
+  EXPECT_TRUE(log.ContainsPart("Error converting value \"Paused\" to type 'ERatRaceStatus'. Path "
+                               "'EventsById.rat_race.Status'."))
+      << log.Dump();
+  // No other model is listed as corrupt.
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[PlayerDataStorageController]: краш-луп предотвращён — загрузка завершена с "
+                           "повреждёнными моделями: RatRaceModel"))
+      << log.Dump();
+  EXPECT_EQ(Saved("EventsCalendarModel"), calendar);
+  EXPECT_EQ(Saved("BotsModel"), bots);
+  EXPECT_EQ(Saved("RatRaceModel")["EventsById"]["rat_race"]["Status"], "Paused");
 }
 
 }  // namespace rat_race_in_game_test

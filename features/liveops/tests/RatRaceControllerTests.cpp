@@ -105,6 +105,19 @@ TEST(RatRaceControllerTest, TheLoadSettlesEachSavedRunByTheCalendar) {
   }
 }
 
+// The old run's ended window is still owed after a new period began; closing it leaves the new run alone.
+TEST(RatRaceControllerTest, ClosingTheOldRunsWindowLeavesTheNewRunAlone) {
+  Launch launch(Saved(ERatRaceStatus::Completed, "p1", true));
+  launch.calendar->active["race"] = "p2";
+  launch.controller->Initialize();
+  launch.events.lines.clear();
+  launch.controller->CompleteEvent("race");
+  EXPECT_FALSE(launch.world.storage->IsEndedWindowPending("race"));
+  EXPECT_EQ(launch.Run().Status, ERatRaceStatus::NotStarted);
+  EXPECT_EQ(launch.Run().PeriodId, "p2");
+  EXPECT_TRUE(launch.events.lines.empty());
+}
+
 TEST(RatRaceControllerTest, ANewRunWaitsWithItsTrackAndFirstStageAndStartsOnce) {
   Launch launch;
   launch.calendar->active["race"] = "p1";
