@@ -8,6 +8,9 @@
 
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"
+#include "features/liveops/bots/BotsController.h"
+#include "features/liveops/bots/BotsStorage.h"
+#include "features/liveops/tests/LiveOpsTestSupport.h"
 #include "features/liveops/tests/RatRaceTestSupport.h"
 
 namespace rat_race_stage_tests {
@@ -271,6 +274,41 @@ TEST(RatRaceStageTest, TheShuffleSwapsEachItemFromTheLastWithADrawnOne) {
   std::vector<std::string> one{"a"};
   RatRaceStageController::Shuffle(one);
   EXPECT_EQ(one, (std::vector<std::string>{"a"}));
+}
+
+// The real bots controller over a bots store that lost one of the stage's bots.
+TEST(RatRaceStageTest, ABotMissingFromTheBotsStoreReadsZeroAndStaysUnranked) {
+  class NoMisc final : public IMiscInfoDataProvider {
+   public:
+    void InitializeConfig() override {}
+    const engine::Value* GetValue(EMiscType) const override { return nullptr; }
+    bool HasValue(EMiscType) const override { return false; }
+  };
+  class LowestDraw final : public IBotRandom {
+   public:
+    float Range(float min, float) override { return min; }
+  };
+  liveops_test_support::BotTables botTables("[" + liveops_test_support::GroupRow("easy", 1, 5, 5) + ", " +
+                                            liveops_test_support::GroupRow("mid", 1, 5, 5) + "]");
+  auto botStore = std::make_shared<BotsStorage>();
+  botStore->SetData(ModelObject::Of(std::make_shared<BotsModel>()));
+  auto bots = std::make_shared<BotsController>(botStore, botTables.factory, botTables.common,
+                                               std::make_shared<LowestDraw>(), std::make_shared<NoMisc>(), nullptr,
+                                               nullptr);
+  RaceWorld world;
+  RatRaceStageController stages(world.storage, world.tables.stages, world.tables.events, world.trackers, bots);
+  world.storage->CreateEvent("race");
+  stages.CreateStage("race", "s1");
+  ASSERT_EQ(world.storage->GetStageBots("race").size(), 2u);
+  botStore->Remove("easy_0");
+  stages.StartStageTracking("race");
+  engine::LogCapture log;
+  RaceWorld::PassTiles(1);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "BotsController: No bot with id easy_0")) << log.Dump();
+  EXPECT_EQ(world.storage->GetLeaderboard("race"), (std::vector<std::string>{"mid_0", ""}));
+  EXPECT_EQ(stages.GetBotPlace("race", "easy_0"), std::nullopt);
+  stages.Dispose();
+  bots->Dispose();
 }
 
 }  // namespace rat_race_stage_tests
