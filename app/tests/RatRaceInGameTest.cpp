@@ -20,6 +20,7 @@
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
 #include "features/liveops/ratrace/IRatRaceController.h"
+#include "features/liveops/ratrace/IRatRaceRewardController.h"
 #include "playerdata/IEncryption.h"
 
 namespace rat_race_in_game_test {
@@ -62,7 +63,8 @@ TEST_F(RatRaceInGameTest, ARunStartedByTheControllerScoresEveryPassedTileAndSurv
   // A fresh start makes the run waiting, with its first stage's four bots stored disabled.
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
+    cipher = Service<IEncryption>();
+    EXPECT_TRUE(Service<IRatRaceRewardController>()) << "the rewards resolve over the game's reward services";
     Quit(*h);
   }
   engine::Json run = SavedRun();
