@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kPassTilePrefix = "PassTile";
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+bool GoalStartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
@@ -55,7 +55,7 @@ void RatRaceGoalTrackerPassTile::Dispose() {
 std::shared_ptr<IRatRaceGoalTracker> RatRaceGoalTrackerFactory::Create(const std::string& eventId,
                                                                        const std::string& goalProgress) {
   if (rat_race_text::IsBlank(goalProgress)) return nullptr;
-  if (!StartsWithIgnoringCase(goalProgress, kPassTilePrefix)) {
+  if (!GoalStartsWithIgnoringCase(goalProgress, kPassTilePrefix)) {
     engine::Log::Warning("[RatRaceGoalTrackerFactory] Unsupported goal type: " + goalProgress);
     return nullptr;
   }

@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 
 namespace {
-const std::map<std::string, RatRaceInstance> kNoRuns;
-const std::vector<std::string> kNoIds;
+const std::map<std::string, RatRaceInstance> kNoRatRaceRuns;
+const std::vector<std::string> kNoRatRaceIds;
 }  // namespace
 
 RatRaceModel& RatRaceStorage::Ensure() {
@@ -57,11 +57,11 @@ void RatRaceStorage::SetSoftTutorialStageRestartCompleted(bool value) {
 }
 
 const std::map<std::string, RatRaceInstance>& RatRaceStorage::AllEvents() const {
-  return Model ? Model->EventsById : kNoRuns;
+  return Model ? Model->EventsById : kNoRatRaceRuns;
 }
 
 const std::vector<std::string>& RatRaceStorage::PendingEndedWindowEventIds() const {
-  return Model ? Model->PendingEndedWindowEventIds : kNoIds;
+  return Model ? Model->PendingEndedWindowEventIds : kNoRatRaceIds;
 }
 
 bool RatRaceStorage::IsEndedWindowPending(const std::string& eventId) const {
@@ -159,7 +159,7 @@ void RatRaceStorage::AddStageBot(const std::string& eventId, const std::string& 
 
 const std::vector<std::string>& RatRaceStorage::GetStageBots(const std::string& eventId) {
   const RatRaceInstance* run = FindLogged(eventId);
-  return run ? run->BotIds : kNoIds;
+  return run ? run->BotIds : kNoRatRaceIds;
 }
 
 void RatRaceStorage::ClearStageBots(const std::string& eventId) {
@@ -179,7 +179,7 @@ bool RatRaceStorage::TryGetEventIdByBotId(const std::string& botId, std::string&
 
 const std::vector<std::string>& RatRaceStorage::GetFinishOrder(const std::string& eventId) const {
   const RatRaceInstance* run = Find(eventId);
-  return run ? run->FinishOrder : kNoIds;
+  return run ? run->FinishOrder : kNoRatRaceIds;
 }
 
 void RatRaceStorage::SetFinishOrder(const std::string& eventId, std::vector<std::string> order) {
@@ -198,7 +198,7 @@ void RatRaceStorage::ClearFinishOrder(const std::string& eventId) {
 
 const std::vector<std::string>& RatRaceStorage::GetLeaderboard(const std::string& eventId) const {
   const RatRaceInstance* run = Find(eventId);
-  return run ? run->Leaderboard : kNoIds;
+  return run ? run->Leaderboard : kNoRatRaceIds;
 }
 
 void RatRaceStorage::SetLeaderboard(const std::string& eventId, std::vector<std::string> leaderboard) {
