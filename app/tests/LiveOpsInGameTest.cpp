@@ -51,7 +51,8 @@ TEST_F(LiveOpsInGameTest, TheCalendarStartsTheRaceAndTheSprintAndALaterLaunchCom
     ASSERT_TRUE(bots);
     const std::optional<std::string> bot = bots->CreateBot("rat_race", "rr_easy", 1, nullptr, nullptr);
     ASSERT_TRUE(bot);
-    EXPECT_EQ(*bot, "rr_easy_0");
+    // The race's first stage already holds rr_easy_0 and rr_easy_1.
+    EXPECT_EQ(*bot, "rr_easy_2");
     EXPECT_EQ(bots->GetBotNicknameKey(*bot).rfind("Bots/", 0), 0u) << bots->GetBotNicknameKey(*bot);
     EXPECT_GE(bots->GetBotPoints(*bot), 0);
     bots->RemoveBot(*bot);
@@ -90,11 +91,11 @@ TEST_F(LiveOpsInGameTest, TheInfoWindowOpensWithTheRaceRules) {
   auto h = Boot(start);
   auto window = ServiceLocator::Instance()->Get<IEventInfoWindowController>();
   ASSERT_TRUE(window);
-  EventInfoWindowData rules{"RatRace/info.howto",          "RatRace/info.common.title",
-                            "RatRace/info.common.description", "RatRace/info.personal.title",
-                            "RatRace/info.personal.description", "RatRace/info.competition.title",
-                            "RatRace/info.competition.description", "RatRace/info.restart.title",
-                            "RatRace/info.restart.description"};
+  EventInfoWindowData rules{"LiveOps/ratrace.info.howto",          "LiveOps/ratrace.info.common.title",
+                            "LiveOps/ratrace.info.common.description", "LiveOps/ratrace.info.personal.title",
+                            "LiveOps/ratrace.info.personal.description", "LiveOps/ratrace.info.competition.title",
+                            "LiveOps/ratrace.info.competition.description", "LiveOps/ratrace.info.restart.title",
+                            "LiveOps/ratrace.info.restart.description"};
   window->Show(rules);
   auto views = ServiceLocator::Instance()->Get<IViewProvider>();
   EventInfoWindowView* view = nullptr;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/json/Json.h"
-#include "features/liveops/bots/BotsLeastForms.h"
-#include "features/streetking/StreetKingEventModel.h"
 #include "features/liveops/bots/BotsModel.h"
+#include "features/liveops/ratrace/RatRaceModel.h"
+#include "features/streetking/StreetKingEventModel.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ engine::Json BotsMigration_1_43_0::Migrate(engine::Json data, IJsonStorageDataPr
         MapIds(*ids, active->get<std::string>(), eventByBot);
     }
   }
-  if (provider.ContainsModel<RatRaceModelStandIn>()) {
-    const std::optional<engine::Json> race = provider.GetJsonDataCopy<RatRaceModelStandIn>();
+  if (provider.ContainsModel<RatRaceModel>()) {
+    const std::optional<engine::Json> race = provider.GetJsonDataCopy<RatRaceModel>();
     if (race && race->is_object()) {
       const auto events = race->find("EventsById");
       if (events != race->end() && events->is_object())

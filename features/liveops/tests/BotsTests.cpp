@@ -16,11 +16,11 @@
 #include "features/liveops/bots/BotFactory.h"
 #include "features/liveops/bots/BotsCommonDataProvider.h"
 #include "features/liveops/bots/BotsController.h"
-#include "features/liveops/bots/BotsLeastForms.h"
-#include "features/streetking/StreetKingEventModel.h"
 #include "features/liveops/bots/BotsMigration_1_43_0.h"
 #include "features/liveops/bots/BotsStorage.h"
+#include "features/liveops/ratrace/RatRaceModel.h"
 #include "features/liveops/tests/LiveOpsTestSupport.h"
+#include "features/streetking/StreetKingEventModel.h"
 #include "playerdata/StorageModelsCache.h"
 #include "tests/support/DromakTemplatesStub.h"
 #include "tests/support/OneTableConfigs.h"
@@ -168,7 +168,7 @@ TEST(BotsMigrationTest, EachBotGetsTheEventThatListsItWithTheRatRaceWinning) {
   Documents events;
   events.documents[ModelType::Of<StreetKingEventModel>().FullName()] =
       engine::Json::parse(R"({"ActiveEventId": "league_7", "BotIds": ["a", "b", 5]})");
-  events.documents[ModelType::Of<RatRaceModelStandIn>().FullName()] = engine::Json::parse(
+  events.documents[ModelType::Of<RatRaceModel>().FullName()] = engine::Json::parse(
       R"({"EventsById": {"rat_race": {"BotIds": ["b", "c"]}, "broken": 3, "other": {"BotIds": "x"}}})");
   const engine::Json migrated = migration.Migrate(
       engine::Json::parse(R"({"Version": "1.0.0", "ActiveBotsById": {"a": {"EventId": "old"}, "b": {}, "c": {},
