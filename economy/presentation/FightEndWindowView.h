@@ -20,9 +20,9 @@
 #include "characters/IDromakShardsActiveMarker.h"
 #include "characters/IDromaksStorage.h"
 #include "core/ILocalization.h"
+#include "features/streetking/IStreetKingPointsFlightPresenter.h"
 #include "fight/IFightAllyResultsController.h"
 #include "fight/IFightBoard.h"
-#include "features/streetking/IStreetKingPointsFlightPresenter.h"
 #include "player/IAuthorityController.h"
 
 class ComplexItemView;
