@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
-#include "board/IHeroStorage.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/input/Input.h"
@@ -39,7 +38,7 @@ class RaidBoardEntryInGameTest : public BootedGameRuns {
     h.RunFrames(2);
   }
   static RaidLaunchScreen* Launch() {
-    const auto screens = ServiceLocator::Instance()->Get<IRaidScreenController>();
+    const auto screens = Service<IRaidScreenController>();
     return screens ? screens->GetScreen<RaidLaunchScreen>(ERaidScreenType::LaunchScreen) : nullptr;
   }
   static bool LaunchOpen() { return Launch() && Launch()->rootIsActive(); }
@@ -61,12 +60,7 @@ class RaidBoardEntryInGameTest : public BootedGameRuns {
 // with the highest unlocked difficulty picked; a tap outside gives the board back; start picks the difficulty
 // and starts the raid, which reaches the analytics once the player agrees.
 TEST_F(RaidBoardEntryInGameTest, TheRaidButtonOpensTheLaunchScreenAndStartReachesTheAnalytics) {
-  {
-    auto h = Boot(start);
-    ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(1);
-    h->RunFrames(3);
-    Quit(*h);
-  }
+  LaunchOnceWithAHeroChosen();
   engine::LogCapture log;
   auto h = Boot(start);
   ASSERT_TRUE(h->RunUntil([] { return ModalPopupInput::Settled(); }, 600)) << log.Dump();
@@ -102,7 +96,7 @@ TEST_F(RaidBoardEntryInGameTest, TheRaidButtonOpensTheLaunchScreenAndStartReache
   h->RunFor(0.3);
   Tap(*h, ScreenPointOf(*launch.startButton));
   h->RunFrames(3);
-  const auto raid = ServiceLocator::Instance()->Get<IRaidController>();
+  const auto raid = Service<IRaidController>();
   EXPECT_EQ(raid->Difficulty(), picked);
   EXPECT_EQ(raid->Status(), ERaidStatus::InProgress) << log.Dump();
   h->RunFor(1);
