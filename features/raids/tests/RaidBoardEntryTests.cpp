@@ -972,4 +972,19 @@ TEST_F(RaidLaunchScreenTest, OpenPickLockedTapRefreshCloseAndStart) {
   EXPECT_EQ(raid->difficulty, 2) << "continuing keeps the difficulty";
 }
 
+// A template without a launch screen: the controller says so and subscribes nothing.
+TEST_F(RaidLaunchScreenTest, AContainerWithoutALaunchScreenLogsAndSubscribesNothing) {
+  Screens plain;
+  std::erase_if(plain.container->screens, [](const auto& e) { return e.first == ERaidScreenType::LaunchScreen; });
+  views->make = [&plain]() -> engine::Component* { return plain.container; };
+  screens->ResetScreens();
+  harness.RunFrames(2);
+  ASSERT_TRUE(screens->IsReady());
+  engine::LogCapture log;
+  Open();
+  EXPECT_TRUE(log.Contains("[RaidLaunchScreenController] screen is null!")) << log.Dump();
+  EXPECT_FALSE(controller->IsOpen());
+  EXPECT_EQ(system->changed.SubscriberCount(), 0u);
+}
+
 }  // namespace raid_board_entry_tests
