@@ -65,6 +65,9 @@
 #include "features/passes/dromakpass/DromakPassInstaller.h"
 #include "features/premium/PremiumPackInstaller.h"
 #include "features/raids/RaidInstaller.h"
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+#include "features/raids/RaidDeveloperToolsInstaller.h"
+#endif
 #include "features/shop/IPremiumService.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "features/streetking/StreetKingInstaller.h"
@@ -253,6 +256,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   // The raid's view of the fight scene's manager and of the game root's sessions.
   container.BindInterfacesTo<RaidFightSurfaceProvider>().AsSingle();
   container.BindInterfacesTo<RaidGameSession>().AsSingle();
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+  container.Install<RaidDeveloperToolsInstaller>();
+#endif
   container.BindInterfacesTo<MinigameBoard>().AsSingle();
   container.Install<FortuneWheelInstaller>();
   container.Install<PlayerTimeTrackingInstaller>();

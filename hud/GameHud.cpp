@@ -18,6 +18,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
+#include "features/raids/ui/RaidButtonView.h"
 #include "platform/MSound.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -307,6 +308,25 @@ engine::GameObject& Badge(ObservedButton& button) {
   return rt.gameObject();
 }
 
+// The raid button's view, which the raid's HUD entry drives: hidden, untappable and dotless until a raid
+// exists; the time to the next daily refresh along its lower edge.
+void BuildRaidButtonView(GameUI& hud, ObservedButton& button) {
+  auto& object = button.gameObject();
+  auto& view = object.AddComponent<RaidButtonView>();
+  view._observedButton = &button;
+  view.notificationDot = &Badge(button);
+  view.mainText = object.transform().Find("Label")->gameObject().GetComponent<engine::ui::Text>();
+  view.activeTextColor = kDarkInk;
+  auto& timerRt = Node("RaidTimer", *object.rectTransform(), {0.5f, 0}, {0, 18}, {136, 32});
+  view.timerText = &ui_nodes::AddText(timerRt, 24, kDarkInk);
+  view.timerContainer = &timerRt.gameObject();
+  view._tooltipPlaceHolder = button.AsTutorialFocusTarget();
+  view._tooltipPlaceHolder.ClickablePlace = EPlaceHolder::Raid;
+  button.SetInteractable(false);
+  object.SetActive(false);
+  hud.raidButtonView = &view;
+}
+
 // The feature buttons: the readouts' profile portrait, stat readouts and lap-event counters become buttons;
 // the menu button stands right of the goods strip, one button over each currency of the overlay's bar;
 // the home, gang and dailies buttons on the left, the shop, map, mini-games and pass buttons on the right;
@@ -370,10 +390,10 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   hud.dromakPassButton = &FeatureButton("DromakPassButton", mapRoot, {1, 0}, {-80, 540}, {140, 120}, feature,
                                         PassTerm);
   hud.raidButton = &FeatureButton("RaidButton", mapRoot, {1, 0}, {-80, 680}, {140, 120}, feature, RaidTerm);
+  BuildRaidButtonView(hud, *hud.raidButton);
   const engine::Color call{0.95f, 0.45f, 0.3f, 1};
   // Their own features wire them; until then they take no taps.
-  for (ObservedButton* unwired :
-       {hud.dailiesButton.get(), hud.MinigamesButton.get(), hud.dromakPassButton.get(), hud.raidButton.get()})
+  for (ObservedButton* unwired : {hud.dailiesButton.get(), hud.MinigamesButton.get(), hud.dromakPassButton.get()})
     unwired->SetInteractable(false);
   hud.bossfightButton = &FeatureButton("BossfightButton", mapRoot, {0.5f, 0}, {0, 620}, {300, 90}, call, BossTerm);
   hud.newAreaButton = &FeatureButton("NewAreaButton", mapRoot, {0.5f, 0}, {0, 720}, {300, 90}, call,

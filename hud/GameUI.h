@@ -39,6 +39,7 @@ class TilePanelDrawer;
 class UIContainer;
 class UIGoodsContainer;
 class UIScreen;
+class RaidButtonView;
 
 // The services the HUD keeps. Those whose subsystems are not built yet are only declared: they stay
 // absent and the HUD skips them as it skips any absent controller.
@@ -305,8 +306,10 @@ class GameUI : public engine::Component {
   engine::Ref<engine::GameObject> MinigameTicketsTimerHolder;
   // The roll button as tutorial steps see it; its taps are the roll button's own.
   engine::Ref<ObservedButton> rollDiceButton;
-  // The raid button view's button, hidden by Init; absent without a raid button view.
+  // The raid button view's button; absent without a raid button view.
   engine::Ref<ObservedButton> raidButton;
+  // Built hidden on the raid button; the raid's HUD entry shows and drives it.
+  engine::Ref<RaidButtonView> raidButtonView;
   // Badges; the profile and store badges may be absent.
   engine::Ref<engine::GameObject> gangNotification;
   engine::Ref<engine::GameObject> profileNotification;

@@ -221,7 +221,8 @@ void GameUI::WireFeatureButtons() {
           if (self) self->ShowAreaCompletionScreen();
         },
         disposables);
-  for (ObservedButton* hidden : {bossfightButton.get(), newAreaButton.get(), raidButton.get()})
+  // The raid button is the raid's HUD entry's to show.
+  for (ObservedButton* hidden : {bossfightButton.get(), newAreaButton.get()})
     if (hidden) hidden->Hide();
 }
 

@@ -1,5 +1,7 @@
 #include "hud/HudLink.h"
 
+#include "hud/HudRaidEntry.h"
+
 #include <utility>
 
 #include "board/Game.h"
@@ -244,4 +246,5 @@ void HudLink::ApplyTesterControls() {
 
 void HudInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<HudLink>().AsSingle();
+  container.BindInterfacesTo<HudRaidEntry>().AsSingle();
 }

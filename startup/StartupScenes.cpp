@@ -22,6 +22,7 @@
 #include "fight/FightManager.h"
 #include "features/minigames/MiniGamesViews.h"
 #include "features/raids/RaidLocationManager.h"
+#include "features/raids/ui/RaidScreenViews.h"
 #include "features/raids/RaidTileTemplates.h"
 #include "features/minigames/fortunewheel/FortuneWheelViews.h"
 #include "fight/FighterTemplates.h"
@@ -164,6 +165,8 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
   // The raid scene: its own fight manager over the raid's fight area and camera, and the street the raid's
   // location lays its tiles in.
   RaidTileTemplates::Register();
+  // The raid screens, which the raid's screen controller loads from the content with the raid.
+  RaidScreenViews::Register();
   engine::SceneManager::RegisterScene(RaidScene, [](engine::Scene) {
     auto& root = engine::GameObject::Create(RaidSceneRoot);
     root.AddComponent<engine::SceneContainerHolder>();

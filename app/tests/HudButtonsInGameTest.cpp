@@ -31,7 +31,8 @@ TEST_F(HudButtonsInGameTest, TheFeatureButtonsStandWithoutTapsUntilTheirScreensA
     EXPECT_FALSE(button->interactable()) << button->gameObject().name();
   }
   EXPECT_TRUE(hud->rollButton->interactable);
-  for (ObservedButton* hidden : {hud->bossfightButton.get(), hud->newAreaButton.get(), hud->raidButton.get()})
+  // The raid button is the daily raid's to show (see RaidBoardEntryInGameTest).
+  for (ObservedButton* hidden : {hud->bossfightButton.get(), hud->newAreaButton.get()})
     EXPECT_FALSE(hidden->gameObject().activeSelf()) << hidden->gameObject().name();
   for (engine::GameObject* badge :
        {hud->gangNotification.get(), hud->profileNotification.get(), hud->storeNotification.get()})

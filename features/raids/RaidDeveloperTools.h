@@ -50,3 +50,15 @@ class DebugRaidLocationTest final : public engine::Component {
  private:
   float _sinceFocus = 0;
 };
+
+namespace RaidDeveloperTools {
+
+// Name of the object the tools are put under, beside the street.
+inline constexpr const char* kObjectName = "RaidDeveloperTools";
+
+// Puts the developer tools on the raid scene of `manager`, once: an overlay with a restart button
+// (`RestartRaidButton`) and a marker button, and the street test following the scene's camera parent.
+// Answers false when they were there already.
+bool AddTo(RaidLocationManager& manager);
+
+}  // namespace RaidDeveloperTools

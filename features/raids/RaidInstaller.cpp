@@ -33,6 +33,29 @@
 #include "features/raids/RaidStorage.h"
 #include "features/raids/RaidSystemController.h"
 #include "features/raids/RaidTileTemplates.h"
+#include "features/raids/RaidAnalyticsEventSender.h"
+#include "features/raids/RaidAnalyticsHandler.h"
+#include "features/raids/RaidButtonController.h"
+#include "features/raids/RaidHudController.h"
+#include "features/raids/RaidLaunchScreenController.h"
+#include "features/raids/RaidPlaceHolderViewProvider.h"
+#include "features/raids/RaidScreenController.h"
+#include "features/raids/RaidTooltipController.h"
+#include "features/raids/RaidUnloadController.h"
+#include "features/raids/ui/RaidScreensContainer.h"
+#include "ui/ViewBinding.h"
+#include "config/IUniversalConditionsController.h"
+#include "content/IDemandLoader.h"
+#include "content/IDistrictContentContext.h"
+#include "content/IFeatureUnloadScheduler.h"
+#include "core/ITimeProvider.h"
+#include "features/raids/IRaidHud.h"
+#include "goals/IAnnouncementManager.h"
+#include "platform/IGameLoadState.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
+#include "startup/foundation/IScenesController.h"
+#include "ui/IViewProvider.h"
+#include "ui/tutorial/ITooltipController.h"
 #include "fight/IAllySelectionController.h"
 #include "fight/IMobGenerationService.h"
 #include "ui/IHudState.h"
@@ -85,4 +108,18 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RaidSystemController>().AsSingle();
   container.Bind<IRaidController>().To<RaidController>().AsSingle();
   container.BindInterfacesTo<RaidStateMachineLeastForm>().AsSingle();
+  InstallBoardEntryBindings(container);
+}
+
+void RaidInstaller::InstallBoardEntryBindings(engine::di::Container& container) {
+  container.BindInstance(ViewBinding::Of<RaidScreensContainer>(screensContainerReference));
+  container.BindInterfacesTo<RaidScreenController>().AsSingle().NonLazy();
+  container.BindInterfacesTo<RaidTooltipController>().AsSingle();
+  container.BindInterfacesTo<RaidUnloadController>().AsSingle();
+  container.BindInterfacesTo<RaidLaunchScreenController>().AsSingle();
+  container.BindInterfacesTo<RaidButtonController>().AsSingle();
+  container.BindInterfacesTo<RaidHudController>().AsSingle();
+  container.BindInterfacesTo<RaidPlaceHolderViewProvider>().AsSingle();
+  container.BindInterfacesTo<RaidAnalyticsEventSender>().AsSingle();
+  container.BindInterfacesTo<RaidAnalyticsHandler>().AsSingle();
 }

@@ -17,6 +17,8 @@ class RaidInstaller final : public engine::di::Installer {
   std::int32_t refreshHourUtc = 0;
   std::int32_t refreshMinuteUtc = 0;
   std::vector<std::optional<RaidLocationConfig>> locationConfigs;
+  // The content reference of the raid screens container.
+  std::string screensContainerReference = "raid_screens";
 
   // The shipped settings: a refresh at 03:00 UTC and the locations the shipped raid events name.
   static RaidInstaller Shipped();
@@ -25,4 +27,8 @@ class RaidInstaller final : public engine::di::Installer {
   std::string RefreshTimeLocal() const;
 
   void InstallBindings(engine::di::Container& container) override;
+
+ private:
+  // The board's raid entry: the screens, the launch screen, the HUD button, tooltips, unload and analytics.
+  void InstallBoardEntryBindings(engine::di::Container& container);
 };

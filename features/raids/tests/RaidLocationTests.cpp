@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Controls.h"
 #include "features/raids/RaidDeveloperTools.h"
 #include "features/raids/RaidLocationConfigProvider.h"
 #include "features/raids/RaidLocationController.h"
@@ -200,6 +201,31 @@ TEST_F(RaidLocationTest, TheDeveloperFollowerTracksAndMarksSpawnPoints) {
   EXPECT_TRUE(log.ContainsPart("The spawn position could not be found: ")) << log.Dump();
   engine::Object::DestroyImmediate(&tracked.gameObject());
   engine::Object::DestroyImmediate(&marker.gameObject());
+}
+
+// The developer tools go on the raid scene once, beside the street: the restart button and the street test
+// following the scene's camera parent, whose buttons switch the following and mark the next spawn point.
+TEST_F(RaidLocationTest, TheDeveloperToolsGoOnTheRaidSceneOnce) {
+  Load();
+  auto& scene = engine::GameObject::Create("RaidRoot");
+  auto& camera = engine::GameObject::Create("FightCameraParent", &scene.transform());
+  root.transform().SetParent(&scene.transform());
+  ASSERT_TRUE(RaidDeveloperTools::AddTo(*manager));
+  EXPECT_FALSE(RaidDeveloperTools::AddTo(*manager));
+  engine::Transform* tools = scene.transform().Find(RaidDeveloperTools::kObjectName);
+  ASSERT_NE(tools, nullptr);
+  auto* test = tools->gameObject().GetComponent<DebugRaidLocationTest>();
+  ASSERT_NE(test, nullptr);
+  EXPECT_EQ(test->trackedObject.get(), &camera.transform());
+  EXPECT_NE(tools->Find("Overlay/RestartRaid")->gameObject().GetComponent<RestartRaidButton>(), nullptr);
+  auto* follow = tools->Find("Overlay/FollowCamera")->gameObject().GetComponent<engine::ui::Button>();
+  follow->onClick.Invoke();
+  EXPECT_TRUE(test->tracking);
+  camera.transform().SetPosition(AtPoint(400));
+  harness.RunFor(0.5);
+  EXPECT_NEAR(manager->PointOf(manager->focusPoint), 400, 0.01f);
+  root.transform().SetParent(nullptr);
+  engine::Object::DestroyImmediate(&scene);
 }
 
 }  // namespace raid_location_tests
