@@ -113,6 +113,15 @@ TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
     EXPECT_EQ(records[0].Outcome, EPvpFightOutcome::PlayerWon);
     EXPECT_EQ(records[0].PointsEarned, 10);
     EXPECT_EQ(Get<IPvpPointsController>()->Total(), 10);
+
+    // Without a ticket the fight is refused before the game is asked to open it.
+    ASSERT_TRUE(h->RunUntil([] { return !Game::inst->IsFightRunning(); }, 60 * 30));
+    Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
+    EXPECT_EQ(Tickets(), 0);
+    EXPECT_FALSE(Get<IPvpFightController>()->StartFight(after[1].Id));
+    EXPECT_FALSE(Game::inst->IsFightRunning());
+    EXPECT_TRUE(log.ContainsPart("Not enough PvP tickets!")) << "the not-enough message is shown";
+    EXPECT_EQ(Get<IPvpAttackStorage>()->PendingFightOpponentId(), "");
     Quit(*h);
   }
   ASSERT_TRUE(cipher);
