@@ -32,10 +32,6 @@ using G = EPvpEnemyDifficulty;
 
 class PvpInGameTest : public BootedGameRuns {
  protected:
-  template <class T>
-  static std::shared_ptr<T> Get() {
-    return ServiceLocator::Instance()->Get<T>();
-  }
   static std::int32_t Tickets() { return Economy::Get(EItemType::PvpTickets).amount; }
   // Plays the opened fight with the hero's card and wins it with the tester button.
   static void WinTheFight(testing_support::Harness& h, engine::LogCapture& log) {
@@ -69,13 +65,13 @@ TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
   {
     auto h = Boot(start);
     h->RunFrames(5);
-    cipher = Get<IEncryption>();
-    EXPECT_TRUE(Get<IPvpActiveMarker>());
-    const auto lootboxes = Get<ILootboxDataProvider>();
+    cipher = Service<IEncryption>();
+    EXPECT_TRUE(Service<IPvpActiveMarker>());
+    const auto lootboxes = Service<ILootboxDataProvider>();
     EXPECT_TRUE(lootboxes->IsAvailable(lootboxes->WithId("PvpTickets_S").get())) << "lootboxes offer PvP tickets";
-    EXPECT_EQ(Get<IPvpRunStorage>()->ActiveEventId(), "pvp_season");
-    EXPECT_TRUE(Get<IPvpRunController>()->IsRunActive());
-    const std::vector<PvpOpponent> opponents = Get<IPvpAttackStorage>()->GetOpponents();
+    EXPECT_EQ(Service<IPvpRunStorage>()->ActiveEventId(), "pvp_season");
+    EXPECT_TRUE(Service<IPvpRunController>()->IsRunActive());
+    const std::vector<PvpOpponent> opponents = Service<IPvpAttackStorage>()->GetOpponents();
     ASSERT_EQ(opponents.size(), 5u) << log.Dump();
     const std::vector<G> expected{G::Green, G::Green, G::Yellow, G::Yellow, G::Red};
     for (std::size_t i = 0; i < opponents.size(); ++i) {
@@ -91,37 +87,37 @@ TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
       EXPECT_GE(opponent.TeamPower, top * 6 / 10) << top;
       EXPECT_GT(opponent.TeamEdps, 0);
     }
-    EXPECT_TRUE(Get<IPvpSquadStorage>()->GetSquad(EFightType::Pvp).empty());
-    EXPECT_TRUE(Get<IPvpSquadStorage>()->GetSquad(EFightType::PvpDefence).empty());
-    EXPECT_EQ(Get<IPvpPointsController>()->Total(), 0);
+    EXPECT_TRUE(Service<IPvpSquadStorage>()->GetSquad(EFightType::Pvp).empty());
+    EXPECT_TRUE(Service<IPvpSquadStorage>()->GetSquad(EFightType::PvpDefence).empty());
+    EXPECT_EQ(Service<IPvpPointsController>()->Total(), 0);
     EXPECT_EQ(Tickets(), 5);
 
-    Get<IHeroStorage>()->SetHeroCharacter(0);
-    ASSERT_TRUE(Get<IPvpFightController>()->StartFight(opponents[0].Id)) << log.Dump();
+    Service<IHeroStorage>()->SetHeroCharacter(0);
+    ASSERT_TRUE(Service<IPvpFightController>()->StartFight(opponents[0].Id)) << log.Dump();
     EXPECT_EQ(Tickets(), 4);
     WinTheFight(*h, log);
-    const auto screen = Get<PvpScreenUILeastForm>();
+    const auto screen = Service<PvpScreenUILeastForm>();
     ASSERT_TRUE(h->RunUntil([&] { return screen->LastOpenedTab().has_value(); }, 60 * 60)) << log.Dump();
     EXPECT_EQ(*screen->LastOpenedTab(), EPvpScreenTab::Fight);
-    const std::vector<PvpOpponent> after = Get<IPvpAttackStorage>()->GetOpponents();
+    const std::vector<PvpOpponent> after = Service<IPvpAttackStorage>()->GetOpponents();
     ASSERT_EQ(after.size(), 5u);
     EXPECT_NE(after[0].Id, opponents[0].Id);
     EXPECT_EQ(after[1].Id, opponents[1].Id);
-    const auto& records = Get<IPvpHistoryController>()->Records();
+    const auto& records = Service<IPvpHistoryController>()->Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Opponent.Id, opponents[0].Id);
     EXPECT_EQ(records[0].Outcome, EPvpFightOutcome::PlayerWon);
     EXPECT_EQ(records[0].PointsEarned, 10);
-    EXPECT_EQ(Get<IPvpPointsController>()->Total(), 10);
+    EXPECT_EQ(Service<IPvpPointsController>()->Total(), 10);
 
     // Without a ticket the fight is refused before the game is asked to open it.
     ASSERT_TRUE(h->RunUntil([] { return !Game::inst->IsFightRunning(); }, 60 * 30));
     Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
     EXPECT_EQ(Tickets(), 0);
-    EXPECT_FALSE(Get<IPvpFightController>()->StartFight(after[1].Id));
+    EXPECT_FALSE(Service<IPvpFightController>()->StartFight(after[1].Id));
     EXPECT_FALSE(Game::inst->IsFightRunning());
     EXPECT_TRUE(log.ContainsPart("Not enough PvP tickets!")) << "the not-enough message is shown";
-    EXPECT_EQ(Get<IPvpAttackStorage>()->PendingFightOpponentId(), "");
+    EXPECT_EQ(Service<IPvpAttackStorage>()->PendingFightOpponentId(), "");
     Quit(*h);
   }
   ASSERT_TRUE(cipher);
@@ -139,9 +135,9 @@ TEST_F(PvpInGameTest, AFightTheRunEndedInsideIsRefundedAtTheNextLaunch) {
   {
     auto h = Boot(start);
     h->RunFrames(5);
-    Get<IHeroStorage>()->SetHeroCharacter(0);
-    fought = Get<IPvpAttackStorage>()->GetOpponents().at(0).Id;
-    ASSERT_TRUE(Get<IPvpFightController>()->StartFight(fought));
+    Service<IHeroStorage>()->SetHeroCharacter(0);
+    fought = Service<IPvpAttackStorage>()->GetOpponents().at(0).Id;
+    ASSERT_TRUE(Service<IPvpFightController>()->StartFight(fought));
     ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
         << log.Dump();
     EXPECT_EQ(Tickets(), 4);
@@ -151,10 +147,10 @@ TEST_F(PvpInGameTest, AFightTheRunEndedInsideIsRefundedAtTheNextLaunch) {
   h->RunFrames(5);
   EXPECT_EQ(Tickets(), 5);
   EXPECT_TRUE(log.ContainsPart("[PvpFightController] The fight against opponent '" + fought + "'")) << log.Dump();
-  EXPECT_EQ(Get<IPvpAttackStorage>()->PendingFightOpponentId(), "");
-  EXPECT_TRUE(Get<IPvpHistoryController>()->Records().empty());
-  EXPECT_EQ(Get<IPvpPointsController>()->Total(), 0);
-  EXPECT_EQ(Get<IPvpAttackStorage>()->GetOpponents().at(0).Id, fought) << "the list stays as saved";
+  EXPECT_EQ(Service<IPvpAttackStorage>()->PendingFightOpponentId(), "");
+  EXPECT_TRUE(Service<IPvpHistoryController>()->Records().empty());
+  EXPECT_EQ(Service<IPvpPointsController>()->Total(), 0);
+  EXPECT_EQ(Service<IPvpAttackStorage>()->GetOpponents().at(0).Id, fought) << "the list stays as saved";
   Quit(*h);
 }
 
@@ -165,7 +161,7 @@ TEST_F(PvpInGameTest, ASeasonSaveWithAnUnknownDifficultyIsReportedAlone) {
   {
     auto h = Boot(start);
     h->RunFrames(5);
-    cipher = Get<IEncryption>();
+    cipher = Service<IEncryption>();
     Quit(*h);
   }
   ASSERT_TRUE(cipher);
@@ -175,10 +171,10 @@ TEST_F(PvpInGameTest, ASeasonSaveWithAnUnknownDifficultyIsReportedAlone) {
   engine::LogCapture log;
   auto h = Boot(start);
   EXPECT_TRUE(Game::GameIsReady());
-  const auto& entries = Get<ISaveCorruptionReport>()->Entries();
+  const auto& entries = Service<ISaveCorruptionReport>()->Entries();
   ASSERT_EQ(entries.size(), 1u) << log.Dump();
   EXPECT_EQ(entries[0].ModelType, "PvpEventModel");
-  EXPECT_EQ(Get<IEventsCalendarStorage>()->GetAllStartedPeriodIds().size(), 2u) << "the calendar's save loaded";
+  EXPECT_EQ(Service<IEventsCalendarStorage>()->GetAllStartedPeriodIds().size(), 2u) << "the calendar's save loaded";
   Quit(*h);
 }
 
@@ -189,7 +185,7 @@ TEST_F(PvpDormantInGameTest, SwitchedOffNothingIsBoundAndTheSeasonsSaveStillLoad
   {
     auto h = Boot(start);
     h->RunFrames(5);
-    ASSERT_EQ(ServiceLocator::Instance()->Get<IPvpRunStorage>()->ActiveEventId(), "pvp_season");
+    ASSERT_EQ(Service<IPvpRunStorage>()->ActiveEventId(), "pvp_season");
     Quit(*h);
   }
   ASSERT_TRUE(std::filesystem::exists(SaveFile("PvpEventModel")));
