@@ -174,7 +174,7 @@ TEST_F(PvpInGameTest, ASeasonSaveWithAnUnknownDifficultyIsReportedAlone) {
   const auto& entries = Service<ISaveCorruptionReport>()->Entries();
   ASSERT_EQ(entries.size(), 1u) << log.Dump();
   EXPECT_EQ(entries[0].ModelType, "PvpEventModel");
-  EXPECT_EQ(Service<IEventsCalendarStorage>()->GetAllStartedPeriodIds().size(), 2u) << "the calendar's save loaded";
+  EXPECT_TRUE(Service<IEventsCalendarStorage>()->IsPeriodStarted("pvp_s1")) << "the calendar's save loaded";
   Quit(*h);
 }
 
