@@ -3,9 +3,18 @@
 #include <utility>
 
 #include "board/Game.h"
+#include "board/IBoardHud.h"
+#include "core/ServiceLocator.h"
 #include "engine/Log.h"
 
 namespace app {
+
+bool GameFightEntrance::CanEnterFight() const {
+  const Game* game = Game::inst.get();
+  if (!game || game->IsFightRunning()) return false;
+  const auto hud = LocatedService<IBoardHud>();
+  return hud && hud->State();
+}
 
 void GameFightEntrance::EnterFight(FightData fightData) {
   if (Game* game = Game::inst.get()) {

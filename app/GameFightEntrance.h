@@ -12,6 +12,7 @@ class GameFightEntrance final : public IFightEntrance, public IFightAftermath {
  public:
   using Interfaces = engine::di::Implements<IFightEntrance, IFightAftermath>;
 
+  bool CanEnterFight() const override;
   void EnterFight(FightData fightData) override;
   void OnAfterFight(FightData fightData, std::function<void(std::optional<TrophyData>)> onCompleted) override;
 };

@@ -75,8 +75,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<LootboxEventController>().AsSingle();
   // What the fight manager and its fighters reach.
   container.Bind<ISuperpunchController>().To<SuperpunchLeastForm>().AsSingle();
-  // Least form until IPvpRunController exists. IPvpActiveMarker stays unbound, so the reward catalogue treats
-  // PvP tickets as unavailable.
 }
 
 }  // namespace app

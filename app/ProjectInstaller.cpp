@@ -58,6 +58,7 @@
 #include "features/ads/AdRewardsInstaller.h"
 #include "features/liveops/calendar/EventsCalendarInstaller.h"
 #include "features/liveops/eventinfo/EventInfoInstaller.h"
+#include "features/liveops/pvp/PvpInstaller.h"
 #include "features/liveops/ratrace/RatRaceInstaller.h"
 #include "features/minigames/MinigameInstaller.h"
 #include "features/minigames/fortunewheel/FortuneWheelInstaller.h"
@@ -240,6 +241,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<StreetKingFightIntro>().AsSingle();
   container.Install<TaxiInstaller>();
   container.BindInterfacesTo<TaxiBoard>().AsSingle();
+  // The PvP season, as data/content/pvp.json switches it.
+  auto pvp = PvpInstaller::Shipped();
+  container.Install(pvp);
   // Reads the Misc values once the Misc table is read.
   container.Install<DiceDoubleBonusInstaller>();
   container.Install<PlayerStatsInstaller>();

@@ -7,5 +7,7 @@
 class IFightEntrance {
  public:
   virtual ~IFightEntrance() = default;
+  // Whether EnterFight would open a fight now: a game root with its HUD and no fight entered or running.
+  virtual bool CanEnterFight() const = 0;
   virtual void EnterFight(FightData fightData) = 0;
 };

@@ -40,11 +40,11 @@ TEST_F(LiveOpsInGameTest, TheCalendarStartsTheRaceAndTheSprintAndALaterLaunchCom
   {
     auto h = Boot(engine::DateTime(2026, 3, 31, 23, 59, 0, 0, engine::DateTimeKind::Utc));
     cipher = ServiceLocator::Instance()->Get<IEncryption>();
-    for (const char* line : {"[EventsCalendarDataProvider] Loaded 3 calendar periods",
+    for (const char* line : {"[EventsCalendarDataProvider] Loaded 4 calendar periods",
                              "[BotsCommonDataProvider] Loaded 4 bot groups",
                              "[BotsProfileDataProvider] Loaded 16 nicknames"})
       EXPECT_TRUE(log.Contains(line)) << line;
-    EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king"}));
+    EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king", "pvp_season"}));
 
     // The bots are reachable: one rolled from a stage's group, named from the nickname table.
     auto bots = ServiceLocator::Instance()->Get<IBotsController>();
@@ -59,16 +59,16 @@ TEST_F(LiveOpsInGameTest, TheCalendarStartsTheRaceAndTheSprintAndALaterLaunchCom
 
     h->SetStep(1);
     h->RunFor(120);
-    EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king", "rat_race_sprint"}));
+    EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king", "pvp_season", "rat_race_sprint"}));
     Quit(*h);
   }
   ASSERT_TRUE(cipher);
-  EXPECT_EQ(SavedCalendar(*cipher)["StartedPeriodIds"], engine::Json::parse(R"(["rr_main", "sk_s1", "rr_sprint_2026_04"])"));
+  EXPECT_EQ(SavedCalendar(*cipher)["StartedPeriodIds"], engine::Json::parse(R"(["rr_main", "sk_s1", "pvp_s1", "rr_sprint_2026_04"])"));
 
   auto h = Boot(engine::DateTime(2026, 4, 9, 12, 0, 0, 0, engine::DateTimeKind::Utc));
-  EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king"}));
+  EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king", "pvp_season"}));
   Quit(*h);
-  EXPECT_EQ(SavedCalendar(*cipher)["StartedPeriodIds"], engine::Json::parse(R"(["rr_main", "sk_s1"])"));
+  EXPECT_EQ(SavedCalendar(*cipher)["StartedPeriodIds"], engine::Json::parse(R"(["rr_main", "sk_s1", "pvp_s1"])"));
 }
 
 // An hour before the sprint's end is too late to join it.
@@ -82,7 +82,7 @@ TEST_F(LiveOpsInGameTest, ALaunchInTheSprintsLastHourDoesNotStartIt) {
                           "only ", 0) == 0 &&
                line.find(" minutes left") != std::string::npos;
   EXPECT_TRUE(refused) << log.Dump();
-  EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king"}));
+  EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king", "pvp_season"}));
   Quit(*h);
 }
 

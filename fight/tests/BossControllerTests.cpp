@@ -74,6 +74,7 @@ class Presets final : public IGangPresetDataProvider {
 
 class Entrance final : public IFightEntrance {
  public:
+  bool CanEnterFight() const override { return true; }
   void EnterFight(FightData fightData) override { entered.push_back(std::move(fightData)); }
   std::vector<FightData> entered;
 };

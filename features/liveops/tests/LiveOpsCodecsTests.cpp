@@ -9,6 +9,7 @@
 #include "engine/fs/File.h"
 #include "features/liveops/bots/BotsBinaryCodecs.h"
 #include "features/liveops/calendar/EventsCalendarBinaryCodec.h"
+#include "features/liveops/pvp/PvpBinaryCodecs.h"
 #include "features/liveops/ratrace/data/RatRaceBinaryCodecs.h"
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
@@ -34,12 +35,14 @@ void ExpectShippedRowsSurviveTheCodec(ERemoteConfigs id, const std::string& tabl
 }
 
 TEST(LiveOpsCodecsTest, TheShippedTablesReadAndSurviveTheirSnapshotCodecs) {
-  ExpectShippedRowsSurviveTheCodec<EventsCalendarBinaryCodec>(ERemoteConfigs::EventsCalendar, "EventsCalendar", 3);
+  ExpectShippedRowsSurviveTheCodec<EventsCalendarBinaryCodec>(ERemoteConfigs::EventsCalendar, "EventsCalendar", 4);
   ExpectShippedRowsSurviveTheCodec<BotsCommonBinaryCodec>(ERemoteConfigs::LiveOpsBotsCommon, "LiveOpsBotsCommon", 6);
   ExpectShippedRowsSurviveTheCodec<BotsProfileBinaryCodec>(ERemoteConfigs::LiveOpsBotsProfile, "LiveOpsBotsProfile", 1);
   ExpectShippedRowsSurviveTheCodec<RatRaceEventsBinaryCodec>(ERemoteConfigs::RatRaceEvents, "RatRaceEvents", 2);
   ExpectShippedRowsSurviveTheCodec<RatRaceStagesBinaryCodec>(ERemoteConfigs::RatRaceStages, "RatRaceStages", 15);
   ExpectShippedRowsSurviveTheCodec<RatRaceMilestonesBinaryCodec>(ERemoteConfigs::RatRaceMilestones, "RatRaceMilestones", 7);
+  ExpectShippedRowsSurviveTheCodec<PvpEventParamsBinaryCodec>(ERemoteConfigs::PvpEventParams, "PvpEventParams", 1);
+  ExpectShippedRowsSurviveTheCodec<PvpEnemyTypesBinaryCodec>(ERemoteConfigs::PvpEnemyTypes, "PvpEnemyTypes", 3);
 }
 
 }  // namespace liveops_codecs_tests
