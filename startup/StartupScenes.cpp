@@ -23,6 +23,7 @@
 #include "features/minigames/MiniGamesViews.h"
 #include "features/raids/RaidLocationManager.h"
 #include "features/raids/RaidTileTemplates.h"
+#include "features/raids/ui/RaidStageScreenTemplates.h"
 #include "features/minigames/fortunewheel/FortuneWheelViews.h"
 #include "fight/FighterTemplates.h"
 #include "fight/presentation/FightSkipAdvertisementView.h"
@@ -164,6 +165,7 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
   // The raid scene: its own fight manager over the raid's fight area and camera, and the street the raid's
   // location lays its tiles in.
   RaidTileTemplates::Register();
+  RaidStageScreenTemplates::Register();
   engine::SceneManager::RegisterScene(RaidScene, [](engine::Scene) {
     auto& root = engine::GameObject::Create(RaidSceneRoot);
     root.AddComponent<engine::SceneContainerHolder>();

@@ -29,6 +29,7 @@
 #include "features/raids/RaidPlayerHealthController.h"
 #include "features/raids/RaidRewardProvider.h"
 #include "features/raids/RaidScreensLeastForms.h"
+#include "features/raids/RaidStageScreensInstaller.h"
 #include "features/raids/RaidStateMachineLeastForm.h"
 #include "features/raids/RaidStorage.h"
 #include "features/raids/RaidSystemController.h"
@@ -81,7 +82,7 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PerkInfoBuilder>().AsSingle();
   container.BindInterfacesTo<RaidPlayerHealthController>().AsSingle();
   container.BindInterfacesTo<ReviveScreenControllerLeastForm>().AsSingle();
-  container.BindInterfacesTo<DromakCardsViewControllerLeastForm>().AsSingle();
+  InstallRaidStageScreens(container);
   container.BindInterfacesTo<RaidSystemController>().AsSingle();
   container.Bind<IRaidController>().To<RaidController>().AsSingle();
   container.BindInterfacesTo<RaidStateMachineLeastForm>().AsSingle();
