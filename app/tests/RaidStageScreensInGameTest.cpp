@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "characters/DromakCardSlot.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
