@@ -7,7 +7,7 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "characters/DromakCardSlot.h"
-#include "content/IRemoteAssetsManager.h"
+#include "content/IDemandLoader.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Controls.h"
@@ -15,12 +15,15 @@
 #include "engine/ui/Text.h"
 #include "features/raids/IBeforeFightScreenController.h"
 #include "features/raids/IDromakCardsViewController.h"
+#include "features/raids/IDromakInteractionController.h"
 #include "features/raids/IEnemyDeckController.h"
 #include "features/raids/IPerkScreenControllers.h"
+#include "features/raids/IPerksController.h"
 #include "features/raids/IPlayerDeckController.h"
 #include "features/raids/IRaidController.h"
 #include "features/raids/IRaidFightEndScreenController.h"
 #include "features/raids/IRaidFightManager.h"
+#include "features/raids/IRaidPlayerHealthController.h"
 #include "features/raids/IRaidStorage.h"
 #include "features/raids/IStageScreenControllers.h"
 #include "features/raids/RaidStageScreenContracts.h"
@@ -42,7 +45,7 @@ class RaidStageScreensInGameTest : public BootedGameRuns {
  protected:
   template <typename T>
   static std::shared_ptr<T> Get() {
-    auto service = ServiceLocator::Instance()->Get<T>();
+    auto service = Service<T>();
     EXPECT_TRUE(service);
     return service;
   }
@@ -52,7 +55,7 @@ TEST_F(RaidStageScreensInGameTest, TheStageScreensOpenFillAndAnswerOnTheBuiltSqu
   auto h = Boot(start);
   auto storage = Get<IRaidStorage>();
   ASSERT_TRUE(h->RunUntil([&] { return storage->RaidStatus() == ERaidStatus::NotStarted; }, 600));
-  auto group = Get<IRemoteAssetsManager>()->WaitForGroupAsync("feature_raid");
+  auto group = Get<IDemandLoader>()->EnsureReadyAsync({"feature_raid"});
   ASSERT_TRUE(h->PumpRealTime([&] { return group.IsCompleted(); }, 60));
   auto raid = Get<IRaidController>();
   raid->SetDifficulty(1);
@@ -67,6 +70,9 @@ TEST_F(RaidStageScreensInGameTest, TheStageScreensOpenFillAndAnswerOnTheBuiltSqu
   auto cards = Get<IDromakCardsViewController>();
   for (const DromakCard& unit : units)
     if (deck->IsDromakSelected(unit.ID)) deck->DeselectDromak(unit.ID);
+  // The before-fight state's entry: the tap rules and the cards.
+  auto taps = Get<IDromakInteractionController>();
+  taps->Activate();
   cards->Activate();
   beforeFight->Show();
   h->RunFrames(1);
@@ -86,6 +92,7 @@ TEST_F(RaidStageScreensInGameTest, TheStageScreensOpenFillAndAnswerOnTheBuiltSqu
   EXPECT_EQ(fights, 1);
   beforeFight->Hide();
   cards->Deactivate();
+  taps->Deactivate();
 
   // Enemy info: the stage's gang and its rewards.
   ASSERT_TRUE(Get<IEnemyDeckController>()->CreateMobDataForCurrentStage());
@@ -96,23 +103,33 @@ TEST_F(RaidStageScreensInGameTest, TheStageScreensOpenFillAndAnswerOnTheBuiltSqu
   EXPECT_TRUE(enemyView->cardSlots.front()->gameObject().activeSelf());
   screens->CloseScreen(ERaidScreenType::EnemyInfoScreen);
 
-  // Heal and perks for an ad: without a network the ad fails and the offers stay.
+  // Heal and perks for an ad, over the offline game's local ad network, which rewards its ads: the heal
+  // lifts a hurt unit and closes; the perk opens the choice, whose pick adds the perk and closes the offer.
+  const std::int32_t hurt = units.front().ID;
+  auto health = Get<IRaidPlayerHealthController>();
+  health->SetDromakHealth(hurt, 0.5f);
   auto heal = Get<IHealForAdScreenController>();
-  heal->Show({});
+  int healed = 0;
+  heal->Show([&] { ++healed; });
   auto healView = screens->GetScreen<RaidHealForAdScreen>(ERaidScreenType::HealForAdScreen);
+  ASSERT_TRUE(healView->rootIsActive());
   healView->adButton->Click();
-  h->RunFrames(3);
-  EXPECT_TRUE(healView->rootIsActive());
-  heal->Hide();
+  ASSERT_TRUE(h->PumpRealTime([&] { return !healView->rootIsActive(); }, 30));
+  EXPECT_EQ(healed, 1);
+  EXPECT_GT(health->GetDromakHealth(hurt), 0.5f);
   auto perksForAd = Get<IPerksForAdScreenController>();
   perksForAd->Show();
   auto perksView = screens->GetScreen<RaidPerksForAdScreen>(ERaidScreenType::PerksForAdScreen);
   EXPECT_EQ(perksView->counterText->text(), "3 / 3");
   perksView->adButton->Click();
-  h->RunFrames(3);
-  EXPECT_EQ(storage->PerksAdsBoughtCount(), 0);
-  EXPECT_TRUE(perksView->rootIsActive());
-  perksForAd->Hide();
+  auto choice = screens->GetScreen<RaidPerksSelectionScreen>(ERaidScreenType::PerksSelectionScreen);
+  ASSERT_TRUE(h->PumpRealTime([&] { return choice->rootIsActive(); }, 30));
+  EXPECT_EQ(storage->PerksAdsBoughtCount(), 1);
+  EXPECT_EQ(storage->PerksUnclaimedCount(), 1);
+  choice->cards.front()->button->onClick.Invoke();
+  ASSERT_TRUE(h->RunUntil([&] { return !perksView->rootIsActive(); }, 10));
+  EXPECT_EQ(storage->PerksUnclaimedCount(), 0);
+  EXPECT_EQ(Get<IPerksController>()->GetActivePerks().size(), 1u);
 
   // The completion screen's wait ends by its button.
   auto completed = Get<ICompleteRaidScreenController>()->ShowAndWaitClose();
