@@ -7,6 +7,7 @@
 
 #include "engine/di/Deps.h"
 #include "engine/scene/Object.h"
+#include "engine/task/TaskCompletionSource.h"
 #include "engine/task/TaskFwd.h"
 #include "features/raids/IStageScreenControllers.h"
 #include "features/raids/RaidStageScreenContracts.h"

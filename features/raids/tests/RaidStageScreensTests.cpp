@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/raids/BeforeFightScreenControllers.h"
+#include "features/raids/RaidEventsDataProvider.h"
 #include "features/raids/StageScreenControllers.h"
 #include "features/raids/tests/RaidStageScreensTestSupport.h"
 #include "features/raids/ui/DromakDeckView.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "characters/DromakCardDrawerData.h"
 #include "core/ServiceLocator.h"
 #include "economy/presentation/ResultViewData.h"
 #include "engine/Log.h"

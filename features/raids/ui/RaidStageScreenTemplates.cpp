@@ -98,14 +98,14 @@ engine::Template EnemyCardDrawer() {
       true);
 }
 
-void Register(const char* key, std::function<void(GameObject&)> build) {
+void RegisterStageTemplate(const char* key, std::function<void(GameObject&)> build) {
   engine::Templates::Register(key, engine::Template(key, std::move(build), true));
 }
 
 }  // namespace
 
 void RaidStageScreenTemplates::Register() {
-  ::Register(Fight, [](GameObject& root) {
+  RegisterStageTemplate(Fight, [](GameObject& root) {
     auto& screen = root.AddComponent<RaidFightScreen>();
     auto& content = ui_nodes::Stretch("Content", root.transform());
     screen.contentRootT = &content;
@@ -116,7 +116,7 @@ void RaidStageScreenTemplates::Register() {
     content.gameObject().SetActive(false);
   });
 
-  ::Register(Revive, [](GameObject& root) {
+  RegisterStageTemplate(Revive, [](GameObject& root) {
     RectTransform* panel = nullptr;
     auto& screen = ScreenRoot<RaidReviveScreen>(root, panel, {820, 900});
     Caption(*panel, "Title", {0, 360}, {760, 90}, 56, "Raids/raid.revive.title");
@@ -128,7 +128,7 @@ void RaidStageScreenTemplates::Register() {
     screen.priceText = &Caption(*panel, "Price", {0, -190}, {400, 70}, 48);
   });
 
-  ::Register(HealForAd, [](GameObject& root) {
+  RegisterStageTemplate(HealForAd, [](GameObject& root) {
     RectTransform* panel = nullptr;
     auto& screen = ScreenRoot<RaidHealForAdScreen>(root, panel, {820, 700});
     Caption(*panel, "Title", {0, 260}, {760, 90}, 56, "Raids/raid.heal.title");
@@ -137,7 +137,7 @@ void RaidStageScreenTemplates::Register() {
     screen.adButton = &Observed(*panel, "AdButton", {0, -240}, kAdButton, "Raids/raid.heal.button");
   });
 
-  ::Register(EnemyInfo, [](GameObject& root) {
+  RegisterStageTemplate(EnemyInfo, [](GameObject& root) {
     RectTransform* panel = nullptr;
     auto& screen = ScreenRoot<RaidEnemyInfoScreen>(root, panel, {1000, 1100});
     Caption(*panel, "Title", {0, 470}, {900, 90}, 56, "Raids/raid.enemy_info.title");
@@ -155,7 +155,7 @@ void RaidStageScreenTemplates::Register() {
     screen.rewardsGrid = &rewards.gameObject().AddComponent<RaidItemsGridView>();
   });
 
-  ::Register(Complete, [](GameObject& root) {
+  RegisterStageTemplate(Complete, [](GameObject& root) {
     RectTransform* panel = nullptr;
     // Only its button closes it, so the raid's wait ends through one path.
     auto& screen = ScreenRoot<RaidCompleteScreen>(root, panel, {880, 760}, false);
@@ -165,7 +165,7 @@ void RaidStageScreenTemplates::Register() {
     screen.closeButton = &Plain(*panel, "CloseButton", {0, -250}, kButton, "Raids/raid.complete.button");
   });
 
-  ::Register(PerkCard, [](GameObject& root) {
+  RegisterStageTemplate(PerkCard, [](GameObject& root) {
     auto& rt = *root.rectTransform();
     rt.SetSizeDelta({280, 400});
     Art(rt, "raid_perk_card", kCard).raycastTarget = true;
@@ -177,7 +177,7 @@ void RaidStageScreenTemplates::Register() {
     card.countText = &Caption(rt, "Count", {0, -160}, {260, 50}, 30);
   });
 
-  ::Register(PerksSelection, [](GameObject& root) {
+  RegisterStageTemplate(PerksSelection, [](GameObject& root) {
     RectTransform* panel = nullptr;
     // A choice is closed by a pick; a tap beside it closes it without one.
     auto& screen = ScreenRoot<RaidPerksSelectionScreen>(root, panel, {1000, 760});
@@ -189,7 +189,7 @@ void RaidStageScreenTemplates::Register() {
     }
   });
 
-  ::Register(Perks, [](GameObject& root) {
+  RegisterStageTemplate(Perks, [](GameObject& root) {
     RectTransform* panel = nullptr;
     auto& screen = ScreenRoot<RaidPerksScreen>(root, panel, {1000, 1300});
     Caption(*panel, "Title", {0, 570}, {900, 90}, 56, "Raids/raid.perks.title");
@@ -202,7 +202,7 @@ void RaidStageScreenTemplates::Register() {
     screen.noPerksPanel = &empty.gameObject();
   });
 
-  ::Register(PerksForAd, [](GameObject& root) {
+  RegisterStageTemplate(PerksForAd, [](GameObject& root) {
     RectTransform* panel = nullptr;
     auto& screen = ScreenRoot<RaidPerksForAdScreen>(root, panel, {880, 820});
     Caption(*panel, "Title", {0, 320}, {800, 90}, 56, "Raids/raid.perks_for_ad.title");
@@ -214,7 +214,7 @@ void RaidStageScreenTemplates::Register() {
         screen.currencyButton->gameObject().GetComponentInChildren<engine::ui::Text>(true);
   });
 
-  ::Register(DromakWindow, [](GameObject& root) {
+  RegisterStageTemplate(DromakWindow, [](GameObject& root) {
     RectTransform* panel = nullptr;
     auto& window = ScreenRoot<RaidDromakWindowView>(root, panel, {800, 600});
     window.titleText = &Caption(*panel, "Title", {0, 220}, {740, 80}, 52);
@@ -222,7 +222,7 @@ void RaidStageScreenTemplates::Register() {
     window.raidStatsText = &Caption(*panel, "RaidStats", {0, -60}, {740, 80}, 40);
   });
 
-  ::Register(DromakWindowShards, [](GameObject& root) {
+  RegisterStageTemplate(DromakWindowShards, [](GameObject& root) {
     RectTransform* panel = nullptr;
     auto& window = ScreenRoot<RaidDromakWindowView_Shards>(root, panel, {800, 700});
     window.titleText = &Caption(*panel, "Title", {0, 260}, {740, 80}, 52);
@@ -231,7 +231,7 @@ void RaidStageScreenTemplates::Register() {
     window.rankText = &Caption(*panel, "Rank", {0, -140}, {740, 80}, 40);
   });
 
-  ::Register(BeforeFight, [](GameObject& root) {
+  RegisterStageTemplate(BeforeFight, [](GameObject& root) {
     auto& screen = root.AddComponent<RaidBeforeFightScreen>();
     auto& content = ui_nodes::Stretch("Content", root.transform());
     screen.contentRootT = &content;
@@ -262,7 +262,7 @@ void RaidStageScreenTemplates::Register() {
     content.gameObject().SetActive(false);
   });
 
-  ::Register(EndFight, [](GameObject& root) {
+  RegisterStageTemplate(EndFight, [](GameObject& root) {
     auto& screen = root.AddComponent<EndRaidFightScreen>();
     screen.canvasGroup = &root.AddComponent<engine::ui::CanvasGroup>();
     auto& rt = *root.rectTransform();
