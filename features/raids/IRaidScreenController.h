@@ -5,7 +5,6 @@
 #include "features/raids/ui/ERaidScreenType.h"
 
 namespace engine {
-class Component;
 class Transform;
 }  // namespace engine
 class EndRaidFightScreen;

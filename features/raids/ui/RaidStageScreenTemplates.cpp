@@ -1,6 +1,7 @@
 #include "features/raids/ui/RaidStageScreenTemplates.h"
 
 #include <functional>
+#include <string>
 
 #include "characters/DromakCardSlot.h"
 #include "characters/FightDromakCardDrawer.h"
