@@ -1,5 +1,6 @@
 #include "app/LeastFormsInstaller.h"
 
+#include "app/BoardGameCurrencySpend.h"
 #include "app/CloudSaveChoicePopup.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
@@ -70,6 +71,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IAdRewardController>().To<AdRewardLeastForm>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
+  // What the raid's perk purchases pay with.
+  container.Bind<IGameCurrencySpend>().To<BoardGameCurrencySpend>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
   container.BindInterfacesTo<LootboxEventController>().AsSingle();

@@ -11,7 +11,7 @@ class Text;
 struct DromakCardDrawerData;
 class DromakShardsCardView;
 
-// Least form until DromakCardsViewController exists. Draws a card's portrait, level and shards strip.
+// Draws a card's portrait, level and shards strip.
 class DromakCardDrawer : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> portrait;

@@ -15,7 +15,7 @@ class RectTransform;
 }  // namespace engine
 class MButton_Click;
 
-// Least form until DromakCardsViewController exists. A card of the fight's squad strip: the card's rarity
+// A card of the fight's squad strip: the card's rarity
 // tint and level, a selected and a knocked-out overlay, and its tap. Copies made from a template keep the
 // parts, never the subscribers.
 class FightDromakCardDrawer : public DromakCardDrawer {

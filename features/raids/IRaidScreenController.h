@@ -5,9 +5,9 @@
 #include "features/raids/ui/ERaidScreenType.h"
 
 namespace engine {
-class Component;
 class Transform;
 }  // namespace engine
+class EndRaidFightScreen;
 class UIScreen;
 
 // The one way the raid opens, closes, finds and awaits its screens, which live in the raid screens
@@ -21,7 +21,7 @@ class IRaidScreenController {
   virtual bool IsReady() const = 0;
   virtual bool HasOpenScreens() const = 0;
   // The fight-end screen; none while no container is loaded.
-  virtual engine::Component* EndFightScreen() const = 0;
+  virtual EndRaidFightScreen* EndFightScreen() const = 0;
   // The parent for extra raid windows; none while no container is loaded.
   virtual engine::Transform* RaidUiRoot() const = 0;
   // Opens the screen and completes once it counts as closed (at once when it could not open).

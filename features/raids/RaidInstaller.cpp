@@ -9,6 +9,7 @@
 #include "engine/DateTime.h"
 #include "engine/di/Container.h"
 #include "features/raids/DromakInteractionController.h"
+#include "features/raids/IDromakCardsViewController.h"
 #include "features/raids/IGameSession.h"
 #include "features/raids/IRaidFightSurface.h"
 #include "features/raids/EnemyDeckController.h"
@@ -29,6 +30,7 @@
 #include "features/raids/RaidPlayerHealthController.h"
 #include "features/raids/RaidRewardProvider.h"
 #include "features/raids/RaidScreensLeastForms.h"
+#include "features/raids/RaidStageScreensInstaller.h"
 #include "features/raids/RaidStateMachineLeastForm.h"
 #include "features/raids/RaidStorage.h"
 #include "features/raids/RaidSystemController.h"
@@ -104,7 +106,7 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PerkInfoBuilder>().AsSingle();
   container.BindInterfacesTo<RaidPlayerHealthController>().AsSingle();
   container.BindInterfacesTo<ReviveScreenControllerLeastForm>().AsSingle();
-  container.BindInterfacesTo<DromakCardsViewControllerLeastForm>().AsSingle();
+  InstallRaidStageScreens(container);
   container.BindInterfacesTo<RaidSystemController>().AsSingle();
   container.Bind<IRaidController>().To<RaidController>().AsSingle();
   container.BindInterfacesTo<RaidStateMachineLeastForm>().AsSingle();

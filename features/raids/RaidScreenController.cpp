@@ -95,7 +95,7 @@ bool RaidScreenController::HasOpenScreens() const {
   return false;
 }
 
-engine::Component* RaidScreenController::EndFightScreen() const {
+EndRaidFightScreen* RaidScreenController::EndFightScreen() const {
   return _screensContainer ? _screensContainer->EndFightScreen() : nullptr;
 }
 

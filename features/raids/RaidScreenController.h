@@ -38,7 +38,7 @@ class RaidScreenController final : public IRaidScreenController, public IInitial
   engine::Event<ERaidScreenType>& OnScreenClosed() override { return _onScreenClosed; }
   bool IsReady() const override { return !_screens.empty(); }
   bool HasOpenScreens() const override;
-  engine::Component* EndFightScreen() const override;
+  EndRaidFightScreen* EndFightScreen() const override;
   engine::Transform* RaidUiRoot() const override;
   engine::Task<> ShowScreenAndWaitClose(ERaidScreenType type) override;
   void ShowScreen(ERaidScreenType type) override;

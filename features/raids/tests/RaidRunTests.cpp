@@ -19,6 +19,7 @@
 #include "features/raids/RaidLevelsDataProvider.h"
 #include "features/raids/RaidMainDataProvider.h"
 #include "features/raids/RaidPlayerHealthController.h"
+#include "features/raids/IDromakCardsViewController.h"
 #include "features/raids/RaidScreensLeastForms.h"
 #include "features/raids/RaidStateMachineLeastForm.h"
 #include "features/raids/RaidStorage.h"
@@ -28,84 +29,6 @@
 namespace raid_run_tests {
 
 using namespace raid_test_support;
-
-// The raid "r" of three stages, difficulties 1 and 2 (enemy power 1.25 and 1.1, rewards 2 and 0.5).
-constexpr const char* kThreeStages =
-    R"([{"RaidID":"r","RaidFight":1,"MobsterIDs":"a, b","BasePower":1000,"Rewards":"RUB_S"},)"
-    R"({"RaidID":"r","RaidFight":2,"MobsterIDs":"c","BasePower":999,"Rewards":"RUB_S"},)"
-    R"({"RaidID":"r","RaidFight":3,"MobsterIDs":"","BasePower":500,"Rewards":"RUB_S"}])";
-
-// Counts the state changes asked of the run.
-struct RecordedStates final : IRaidStateMachine {
-  void ChangeState(ERaidState state) override { states.push_back(state); }
-  std::vector<ERaidState> states;
-};
-
-// Revive offers asked for.
-struct RecordedRevives final : IReviveScreenController {
-  void Show(std::int32_t id, std::function<void()>) override { shown.push_back(id); }
-  std::vector<std::int32_t> shown;
-};
-
-// The run's services over the real raid save and tables, a fake fight manager, squad selection and gang maker.
-struct RaidRun {
-  explicit RaidRun(const std::string& levels = kThreeStages) {
-    tables->With(ERemoteConfigs::RaidLevels, levels)
-        .With(ERemoteConfigs::RaidDifficulties,
-              R"([{"RaidDifficult":1,"EnemyPowerCoef":1.25,"RewardsCoef":2},)"
-              R"({"RaidDifficult":2,"EnemyPowerCoef":1.1,"RewardsCoef":0.5}])")
-        .With(ERemoteConfigs::RaidMain, R"([{"Name":"AdvHealPercent","Value":"0.5"},{"Name":"BuffMaxStuck","Value":3}])")
-        .With(ERemoteConfigs::RaidBuffs, Shipped("RaidBuffs"));
-    levelsData->InitializeConfig();
-    difficulties->InitializeConfig();
-    main->InitializeConfig();
-    buffs->InitializeConfig();
-    perksData->InitializeConfig();
-    storage->SetRaidId(std::string("r"));
-    storage->SetCurrentStage(1);
-    storage->SetSessionsOnCurrentStage(1);
-    for (const std::int32_t id : {1, 2, 3, 4, 5, 6, 7}) {
-      DromakCard card;
-      card.ID = id;
-      card.level = id;
-      roster->cards.push_back(card);
-    }
-  }
-
-  std::shared_ptr<RaidTables> tables = std::make_shared<RaidTables>();
-  std::shared_ptr<RaidStorage> storage = std::make_shared<RaidStorage>();
-  std::shared_ptr<RaidLevelsDataProvider> levelsData = std::make_shared<RaidLevelsDataProvider>(tables);
-  std::shared_ptr<RaidDifficultiesDataProvider> difficulties = std::make_shared<RaidDifficultiesDataProvider>(tables);
-  std::shared_ptr<RaidMainDataProvider> main = std::make_shared<RaidMainDataProvider>(tables);
-  std::shared_ptr<RaidBuffsDataProvider> buffs = std::make_shared<RaidBuffsDataProvider>(tables);
-  std::shared_ptr<PerksDataProvider> perksData = std::make_shared<PerksDataProvider>(main, buffs);
-  std::shared_ptr<PerksController> perks = std::make_shared<PerksController>(perksData, storage, buffs);
-  std::shared_ptr<testing_support::DromaksStorageStub> roster = std::make_shared<testing_support::DromaksStorageStub>();
-  std::shared_ptr<FakeSelection> selection = std::make_shared<FakeSelection>();
-  std::shared_ptr<FakeGangs> gangs = std::make_shared<FakeGangs>();
-  std::shared_ptr<FakeFightSurface> surface = std::make_shared<FakeFightSurface>();
-  std::shared_ptr<RecordedStates> states = std::make_shared<RecordedStates>();
-  std::shared_ptr<RecordedRevives> revives = std::make_shared<RecordedRevives>();
-  std::shared_ptr<DromakCardsViewControllerLeastForm> cards = std::make_shared<DromakCardsViewControllerLeastForm>();
-  std::shared_ptr<PlayerDeckController> deck = std::make_shared<PlayerDeckController>(storage, roster);
-  std::shared_ptr<EnemyDeckController> enemies =
-      std::make_shared<EnemyDeckController>(storage, levelsData, difficulties, gangs);
-  std::shared_ptr<RaidFightManager> driver = std::make_shared<RaidFightManager>(perks, storage, selection, surface);
-  std::shared_ptr<RaidPlayerHealthController> health =
-      std::make_shared<RaidPlayerHealthController>(storage, main, deck);
-  std::shared_ptr<DromakInteractionController> taps =
-      std::make_shared<DromakInteractionController>(driver, deck, health, revives, cards, selection);
-  std::shared_ptr<RaidController> raid = std::make_shared<RaidController>(
-      storage, levelsData, difficulties,
-      engine::di::Lazy<IRaidStateMachine>([this] { return std::static_pointer_cast<IRaidStateMachine>(states); }),
-      driver, enemies, deck);
-
-  void SetHealth(std::int32_t id, float health) {
-    auto info = storage->GetDromakInfo(id).value_or(RaidDromakInfo{});
-    info.Health = health;
-    storage->SetDromakInfo(id, info);
-  }
-};
 
 // Winning every stage of three: each of the first two moves on with fresh counters, the last stays and completes
 // once; HasMoreStages is already false on the last stage. Losses only count attempts.

@@ -17,7 +17,10 @@
 #include "features/raids/ui/FightDromakCardDrawerWithHealthLeastForm.h"
 #include "engine/LogCapture.h"
 #include "features/raids/ui/RaidBeforeFightScreen.h"
+#include "features/raids/ui/EndRaidFightScreen.h"
 #include "features/raids/ui/RaidLaunchScreen.h"
+#include "features/raids/ui/RaidPerkScreens.h"
+#include "features/raids/ui/RaidStageScreens.h"
 #include "features/raids/ui/RaidScreenViews.h"
 #include "features/raids/ui/RaidScreensContainer.h"
 #include "core/ServiceLocator.h"
@@ -67,14 +70,27 @@ class RaidScreenViewsTest : public ::testing::Test {
   DifficultyButtonsController* picker = nullptr;
 };
 
-TEST_F(RaidScreenViewsTest, TheContainerHoldsTheFourScreensAndNoFightEndScreenYet) {
+// Every raid screen is in the map under its type with its own class, the fight-end screen in its own field;
+// the before-fight screen carries the unit windows it opens.
+TEST_F(RaidScreenViewsTest, TheContainerHoldsEveryScreenByTypeAndTheFightEndScreenApart) {
   ASSERT_NE(launch, nullptr);
   ASSERT_NE(beforeFight, nullptr);
   EXPECT_NE(screens->GetScreen(ERaidScreenType::AboutRaid), nullptr);
   EXPECT_NE(screens->GetScreen(ERaidScreenType::Loading), nullptr);
-  EXPECT_EQ(screens->GetScreen(ERaidScreenType::FightScreen), nullptr);
+  EXPECT_NE(screens->FightScreen(), nullptr);
+  EXPECT_NE(screens->ReviveScreen(), nullptr);
+  EXPECT_NE(screens->HealForAdScreen(), nullptr);
+  EXPECT_NE(screens->EnemyInfoScreen(), nullptr);
+  EXPECT_NE(screens->CompleteRaidScreen(), nullptr);
+  EXPECT_NE(screens->PerksScreen(), nullptr);
+  EXPECT_NE(screens->PerksForAdScreen(), nullptr);
+  EXPECT_NE(screens->Get<RaidPerksSelectionScreen>(ERaidScreenType::PerksSelectionScreen), nullptr);
+  EXPECT_EQ(screens->GetScreen(ERaidScreenType::RewardScreen), nullptr) << "no screen of its own";
   EXPECT_EQ(screens->Get<RaidLaunchScreen>(ERaidScreenType::AboutRaid), nullptr) << "an entry of another class";
-  EXPECT_EQ(screens->EndFightScreen(), nullptr);
+  ASSERT_NE(screens->EndFightScreen(), nullptr);
+  EXPECT_EQ(screens->GetScreen(ERaidScreenType::EndFight), nullptr) << "never opened by type";
+  EXPECT_TRUE(beforeFight->raidDromakWindow().IsValid());
+  EXPECT_TRUE(beforeFight->raidDromakWindowShards().IsValid());
 }
 
 // 20 buttons at creation; ranges show exactly their buttons and create the missing ones; a locked tap is

@@ -37,9 +37,9 @@ class DromakDeckView : public engine::Component {
   void Setup(const std::vector<DromakCard>& availableCards, std::int32_t currentSelectedCount,
              std::function<bool(std::int32_t)> isDromakAlive, std::function<bool(std::int32_t)> isDromakSelected,
              std::function<float(std::int32_t)> getDromakHealth);
-  void SetDromakSelected(std::int32_t id, bool selected);
-  void SetDromakHealth(std::int32_t id, float health);
-  void PlayHealAnimation(std::int32_t id);
+  virtual void SetDromakSelected(std::int32_t id, bool selected);
+  virtual void SetDromakHealth(std::int32_t id, float health);
+  virtual void PlayHealAnimation(std::int32_t id);
   void Clear();
   const std::vector<engine::Ref<FightDromakCardDrawerWithHealthLeastForm>>& Drawers() const { return _drawers; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "ui/UIScreen.h"
 #include "ui/tutorial/TutorialFocusTarget.h"
 
@@ -30,8 +31,8 @@ class RaidBeforeFightScreen : public UIScreen {
   std::vector<engine::Ref<engine::ui::Text>> stageTexts;
   engine::Ref<DromakDeckView> _dromakDeckView;
   // The raid character windows' templates (normal and shards mode), opened by the deck's info taps.
-  engine::Ref<engine::GameObject> _raidDromakWindow;
-  engine::Ref<engine::GameObject> _raidDromakWindowShards;
+  engine::Template _raidDromakWindow;
+  engine::Template _raidDromakWindowShards;
 
   engine::Ref<MButton_Click> startFightButton;
   engine::Ref<MButton_Click> exitButton;
@@ -71,8 +72,8 @@ class RaidBeforeFightScreen : public UIScreen {
   Callback OnDefeatClicked;
 
   DromakDeckView* dromakDeckView() const { return _dromakDeckView.get(); }
-  engine::GameObject* raidDromakWindow() const { return _raidDromakWindow.get(); }
-  engine::GameObject* raidDromakWindowShards() const { return _raidDromakWindowShards.get(); }
+  const engine::Template& raidDromakWindow() const { return _raidDromakWindow; }
+  const engine::Template& raidDromakWindowShards() const { return _raidDromakWindowShards; }
   const TutorialFocusTarget& HealAdsButtonPlaceHolder() const { return _healAdsButtonPlaceHolder; }
   const TutorialFocusTarget& EditButtonPlaceHolder() const { return _editButtonPlaceHolder; }
 

@@ -20,6 +20,7 @@
 #include "features/raids/ui/RaidBeforeFightScreen.h"
 #include "features/raids/ui/RaidLaunchScreen.h"
 #include "features/raids/ui/RaidScreensContainer.h"
+#include "features/raids/ui/RaidStageScreenTemplates.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
@@ -309,6 +310,8 @@ RaidBeforeFightScreen& BeforeFightScreen(engine::RectTransform& root) {
   deck.drawerPrefab = &CardDrawerTemplate(deckRt);
   deck.drawerPrefabShards = deck.drawerPrefab;
   screen._dromakDeckView = &deck;
+  screen._raidDromakWindow = RaidStageScreenTemplates::DromakWindowTemplate();
+  screen._raidDromakWindowShards = RaidStageScreenTemplates::DromakWindowShardsTemplate();
 
   screen.enemyInfoButton = &IconButton("EnemyInfoButton", content, {0, 1}, {90, -320}, {120, 120}, "raid_enemy_info", nullptr);
   screen.showPerksButton = &IconButton("PerksButton", content, {1, 1}, {-90, -320}, {120, 120}, "raid_perks", nullptr);
@@ -377,6 +380,7 @@ engine::Template MakeContainer() {
                              {ERaidScreenType::BeforeFightScreen, &BeforeFightScreen(area)},
                              {ERaidScreenType::AboutRaid, &PlainScreen(area, "AboutRaid", AboutTitleTerm, AboutTextTerm, true)},
                              {ERaidScreenType::Loading, &PlainScreen(area, "Loading", LoadingTerm, nullptr, false)}};
+        RaidStageScreenTemplates::AddTo(container, area);
       },
       true);
 }

@@ -3,7 +3,8 @@
 #include "engine/scene/Template.h"
 
 // The raid screens container's template ("raid_screens" in the content): the launch screen with its
-// difficulty picker, the before-fight screen, the screen about the raid and the loading screen.
+// difficulty picker, the before-fight screen, the screen about the raid, the loading screen and the stage
+// screens with the fight-end screen.
 namespace RaidScreenViews {
 
 inline constexpr const char* ContainerTemplate = "RaidScreens";

@@ -1,7 +1,10 @@
 #include "features/raids/ui/RaidScreensContainer.h"
 
+#include "features/raids/ui/EndRaidFightScreen.h"
 #include "features/raids/ui/RaidBeforeFightScreen.h"
 #include "features/raids/ui/RaidLaunchScreen.h"
+#include "features/raids/ui/RaidPerkScreens.h"
+#include "features/raids/ui/RaidStageScreens.h"
 #include "ui/UIScreen.h"
 
 UIScreen* RaidScreensContainer::GetScreen(ERaidScreenType type) const {
@@ -15,4 +18,26 @@ RaidLaunchScreen* RaidScreensContainer::LaunchScreen() const { return Get<RaidLa
 
 RaidBeforeFightScreen* RaidScreensContainer::BeforeFightScreen() const {
   return Get<RaidBeforeFightScreen>(ERaidScreenType::BeforeFightScreen);
+}
+
+RaidFightScreen* RaidScreensContainer::FightScreen() const { return Get<RaidFightScreen>(ERaidScreenType::FightScreen); }
+
+RaidPerksScreen* RaidScreensContainer::PerksScreen() const { return Get<RaidPerksScreen>(ERaidScreenType::PerksScreen); }
+
+RaidEnemyInfoScreen* RaidScreensContainer::EnemyInfoScreen() const {
+  return Get<RaidEnemyInfoScreen>(ERaidScreenType::EnemyInfoScreen);
+}
+
+RaidPerksForAdScreen* RaidScreensContainer::PerksForAdScreen() const {
+  return Get<RaidPerksForAdScreen>(ERaidScreenType::PerksForAdScreen);
+}
+
+RaidReviveScreen* RaidScreensContainer::ReviveScreen() const { return Get<RaidReviveScreen>(ERaidScreenType::ReviveScreen); }
+
+RaidHealForAdScreen* RaidScreensContainer::HealForAdScreen() const {
+  return Get<RaidHealForAdScreen>(ERaidScreenType::HealForAdScreen);
+}
+
+RaidCompleteScreen* RaidScreensContainer::CompleteRaidScreen() const {
+  return Get<RaidCompleteScreen>(ERaidScreenType::CompleteRaidScreen);
 }

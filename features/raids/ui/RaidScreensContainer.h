@@ -10,6 +10,14 @@
 class UIScreen;
 class RaidLaunchScreen;
 class RaidBeforeFightScreen;
+class RaidFightScreen;
+class RaidPerksScreen;
+class RaidEnemyInfoScreen;
+class RaidPerksForAdScreen;
+class RaidReviveScreen;
+class RaidHealForAdScreen;
+class RaidCompleteScreen;
+class EndRaidFightScreen;
 
 // The one scene object all raid screens live under. Its template fills the screens by type (empty entries
 // are kept and skipped by the readers) and the fight-end screen, which is no UIScreen and so stands apart.
@@ -19,8 +27,8 @@ class RaidScreensContainer : public engine::Component {
 
   // In the template's order; a later entry of a type replaces an earlier one for the readers.
   std::vector<ScreenEntry> screens;
-  // The fight-end screen; empty until the raid's fight-end view is made.
-  engine::Ref<engine::Component> endFightScreen;
+  // The fight-end screen, which is opened with a fight's result rather than by type.
+  engine::Ref<EndRaidFightScreen> endFightScreen;
 
   // The last entry's screen of that type, or none.
   UIScreen* GetScreen(ERaidScreenType type) const;
@@ -33,5 +41,12 @@ class RaidScreensContainer : public engine::Component {
   }
   RaidLaunchScreen* LaunchScreen() const;
   RaidBeforeFightScreen* BeforeFightScreen() const;
-  engine::Component* EndFightScreen() const { return endFightScreen.get(); }
+  RaidFightScreen* FightScreen() const;
+  RaidPerksScreen* PerksScreen() const;
+  RaidEnemyInfoScreen* EnemyInfoScreen() const;
+  RaidPerksForAdScreen* PerksForAdScreen() const;
+  RaidReviveScreen* ReviveScreen() const;
+  RaidHealForAdScreen* HealForAdScreen() const;
+  RaidCompleteScreen* CompleteRaidScreen() const;
+  EndRaidFightScreen* EndFightScreen() const { return endFightScreen.get(); }
 };
