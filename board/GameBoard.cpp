@@ -8,6 +8,7 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTile.h"
 #include "board/MapTile_Kiosk.h"
+#include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/GoodInfo.h"
 
 bool GameBoard::HasBoard() const { return MapBehaviour::inst() != nullptr; }
@@ -41,4 +42,33 @@ void GameBoard::StopHero() {
 IInteriorManager* GameBoard::GetInteriorManager(EInteriorType type) const {
   const Game* game = Game::inst.get();
   return game ? game->GetInteriorManager(type) : nullptr;
+}
+
+std::optional<AreaBoardFigures> GameBoard::Figures() const {
+  const MapBehaviour* map = MapBehaviour::inst();
+  if (!map) return std::nullopt;
+  AreaBoardFigures figures;
+  for (const MapTile* tile : map->tiles) {
+    if (!tile) continue;
+    const bool acquired = tile->GetTileState() == ETileState::Acquired;
+    if (tile->type() == ETileType::Trade) {
+      ++figures.allTrade;
+      if (acquired) ++figures.acquiredTrade;
+    } else if (tile->type() == ETileType::Business) {
+      ++figures.allBusiness;
+      if (acquired) ++figures.acquiredBusiness;
+    }
+  }
+  if (const Game* game = Game::inst.get()) {
+    figures.roundIncome = game->GetRoundIncomeMax(false).GetFirstCurrency();
+  }
+  return figures;
+}
+
+void GameBoard::PushHeroViewingCard() {
+  if (Game* game = Game::inst.get(); game && game->hero) game->hero->PushState(EHeroState::ViewingCard);
+}
+
+void GameBoard::RollBackHeroState() {
+  if (Game* game = Game::inst.get(); game && game->hero) game->hero->RollBackState();
 }

@@ -32,6 +32,7 @@
 #include "ui/ReadinessSource.h"
 #include "ui/screens/IProfileScreenController.h"
 #include "ui/screens/ISettingsScreenController.h"
+#include "ui/UIScreen.h"
 #include "worldmap/IAreaCompletionScreenController.h"
 #include "tests/support/ShopStubs.h"
 
@@ -148,6 +149,9 @@ class Completion final : public IAreaCompletionScreenController {
   }
   engine::Task<> PreloadAsync() override { co_return; }
   void Hide() override {}
+  bool IsVisible() const override { return false; }
+  engine::Event<const ScreenEvent&>& OnEvent() override { return events; }
+  engine::Event<const ScreenEvent&> events;
 
  private:
   Lines& log_;

@@ -28,6 +28,7 @@
 #include "ui/widgetslots/EHudWidget.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "ui/widgetslots/SlotWidgetView.h"
+#include "ui/UIScreen.h"
 #include "worldmap/IAreaCompletionScreenController.h"
 #include "worldmap/districts/DistrictsStorage.h"
 
@@ -133,6 +134,9 @@ class CompletionScreen final : public IAreaCompletionScreenController, public Re
     co_return;
   }
   void Hide() override {}
+  bool IsVisible() const override { return false; }
+  engine::Event<const ScreenEvent&>& OnEvent() override { return events; }
+  engine::Event<const ScreenEvent&> events;
   Lines calls;
 };
 

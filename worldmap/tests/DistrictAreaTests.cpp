@@ -36,10 +36,13 @@ using SpritePtr = std::shared_ptr<engine::Sprite>;
 // The provider as the app's container builds it, over terms the test sets.
 struct BoundProvider {
   BoundProvider() {
+    harness.Boot();
     container.Bind<ILocalization>().FromInstance(localization);
     DistrictAreaInstaller().InstallBindings(container);
     provider = container.Resolve<IDistrictAreaLocalizationProvider>();
   }
+  // The installer binds the completion screen's view as well, which wants a running player.
+  testing_support::Harness harness;
   std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
   engine::di::Container container;
   std::shared_ptr<IDistrictAreaLocalizationProvider> provider;
