@@ -84,6 +84,7 @@
 #include "goals/quests/QuestsInstaller.h"
 #include "hud/HudLink.h"
 #include "hud/characterselection/CharacterSelectionInstaller.h"
+#include "hud/profile/ProfileScreenInstaller.h"
 #include "platform/AnalyticsInstaller.h"
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
@@ -279,6 +280,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<HudInstaller>();
   container.Install<CharacterSelection::CharacterSelectionInstaller>();
+  container.Install<ProfileScreenInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   // Least form until TutorialInstaller exists. The project binds the blocking-UI state itself.
   container.BindInterfacesTo<BlockingUiState>().AsSingle();

@@ -4,28 +4,31 @@
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
+#include "hud/GameUI.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
-#include "hud/GameUI.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace hud_buttons_in_game_test {
 
 // The booted game: the HUD stands with its feature buttons and badges; the feature screens other than the
-// world map's are not bound yet, so their buttons take no taps while the roll button does, the boss, next-district and raid buttons
-// are hidden, no badge shows, and the finished district's widget stands locked.
+// world map's and the profile's are not bound yet, so their buttons take no taps while the roll button and
+// the profile button do, the boss, next-district and raid buttons are hidden, no badge shows, and the
+// finished district's widget stands locked until the completion screen is loaded.
 class HudButtonsInGameTest : public BootedGameRuns {};
 
-TEST_F(HudButtonsInGameTest, TheFeatureButtonsStandWithoutTapsUntilTheirScreensAndTheDoneDistrictsWidgetIsLocked) {
+TEST_F(HudButtonsInGameTest,
+       TheFeatureButtonsStandWithoutTapsUntilTheirScreensAndTheDoneDistrictsWidgetUnlocksWithItsScreen) {
   engine::LogCapture log;
   auto h = Boot(start);
   h->RunFrames(2);
   GameUI* hud = GameUI::inst();
   ASSERT_NE(hud, nullptr);
-  for (ObservedButton* button : {hud->profileButton.get(), hud->menuButton.get(), hud->homeButton.get(),
-                                 hud->gangButton.get(), hud->storeButton.get(),
-                                 hud->rubButton.get(), hud->usdButton.get(), hud->seedsButton.get()}) {
+  EXPECT_TRUE(hud->profileButton->interactable());
+  for (ObservedButton* button :
+       {hud->menuButton.get(), hud->homeButton.get(), hud->gangButton.get(), hud->storeButton.get(),
+        hud->rubButton.get(), hud->usdButton.get(), hud->seedsButton.get()}) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
     EXPECT_FALSE(button->interactable()) << button->gameObject().name();
@@ -44,6 +47,7 @@ TEST_F(HudButtonsInGameTest, TheFeatureButtonsStandWithoutTapsUntilTheirScreensA
   ASSERT_TRUE(h->RunUntil([&] { return bool(hud->nextDistrictActiveView); })) << log.Dump();
   EXPECT_TRUE(hud->nextDistrictActiveView->gameObject().activeInHierarchy());
   EXPECT_TRUE(hud->nextDistrictActiveView->IsLocked());
+  ASSERT_TRUE(h->PumpRealTime([&] { return !hud->nextDistrictActiveView->IsLocked(); }, 30)) << log.Dump();
   EXPECT_FALSE(hud->bossActiveView);
   Quit(*h);
 }

@@ -1,12 +1,28 @@
 #pragma once
 
-#include "engine/Log.h"
-#include "features/shop/IPremiumPackController.h"
+#include <memory>
 
-// Least form until PremiumPackPopUpView exists. The offer cannot be listed, so a grant of it says so.
+#include "engine/di/Deps.h"
+#include "engine/rx/Disposable.h"
+#include "features/shop/IPremiumPackController.h"
+#include "features/shop/IPremiumService.h"
+#include "ui/screens/IProfileScreenController.h"
+
+// Least form until PremiumPackPopUpView exists. The offer cannot be listed or shown, so a grant or a show
+// of it says so and its conditions never hold; a premium change still redraws the profile's premium header.
 class PremiumPackController final : public IPremiumPackController {
  public:
-  void Add() override {
-    engine::Log::Warning("[PremiumPackController] The premium pack offer is not available yet");
-  }
+  PremiumPackController(
+      std::shared_ptr<IPremiumService> premiumService,
+      engine::di::Lazy<engine::di::Optional<IProfileScreenController>> profileScreenController);
+  using Inject = engine::di::Deps<engine::di::Optional<IPremiumService>,
+                                  engine::di::Lazy<engine::di::Optional<IProfileScreenController>>>;
+  ~PremiumPackController() override;
+
+  void Add() override;
+  bool IsConditionsSatisfied() const override { return false; }
+  void Show(bool stopTime) override;
+
+ private:
+  engine::rx::Disposable premiumChanged_;
 };

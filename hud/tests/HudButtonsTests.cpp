@@ -86,14 +86,25 @@ class Screens : public IProfileScreenController, public ISettingsScreenControlle
     co_return;
   }
   bool IsVisible() const override { return false; }
+  bool IsReady() const override { return false; }
+  engine::Event<>& OnReadyChanged() override { return readyChanged_; }
+  engine::Event<const ScreenEvent&>& OnEvent() override { return events_; }
+  void Hide() override {}
+  void Draw() override {}
+  void DrawPremium() override {}
 
  private:
   Lines& log_;
   std::string name_;
+  engine::Event<> readyChanged_;
+  engine::Event<const ScreenEvent&> events_;
 };
 class ReadyScreens final : public Screens, public Ready {
  public:
   using Screens::Screens;
+  using Ready::flag;
+  bool IsReady() const override { return Ready::IsReady(); }
+  engine::Event<>& OnReadyChanged() override { return Ready::OnReadyChanged(); }
 };
 
 class Shop final : public IShopUiController {

@@ -20,6 +20,7 @@
 #include "ui/IGangScreenController.h"
 #include "ui/OverlayUI.h"
 #include "ui/screens/IAvatarScreenController.h"
+#include "ui/UIScreen.h"
 #include "ui/screens/IProfileScreenController.h"
 #include "ui/screens/ISettingsScreenController.h"
 #include "worldmap/districts/DistrictsStorage.h"
@@ -49,7 +50,15 @@ class FakeScreen final : public ISettingsScreenController,
   void HideGang() override {}
   void HideDromak() override {}
   bool IsDromakVisible() const override { return false; }
+  bool IsReady() const override { return false; }
+  engine::Event<>& OnReadyChanged() override { return readyChanged; }
+  engine::Event<const ScreenEvent&>& OnEvent() override { return events; }
+  void Hide() override {}
+  void Draw() override {}
+  void DrawPremium() override {}
   bool visible = false;
+  engine::Event<> readyChanged;
+  engine::Event<const ScreenEvent&> events;
 };
 
 class CountingHaptics final : public IHapticsController {
