@@ -147,6 +147,7 @@ void CharacterScreen::Draw() {
   for (auto& drawer : drawers)
     if (drawer) engine::Object::Destroy(drawer->gameObject());
   drawers.clear();
+  drawersDst.clear();
   for (const auto& icon : heroIcons) {
     if (drawerPrefab && characterDrawerContainerT) {
       HeroSelectDrawer& drawer = engine::Instantiate(*drawerPrefab, characterDrawerContainerT.get());
@@ -181,11 +182,12 @@ void CharacterScreen::DrawInfo() {
 void CharacterScreen::Update() {
   if (!rootIsActive()) return;
   spring.Tick(engine::Time::deltaTime(), springTargetPosition());
-  drawersDst.clear();
   const int n = static_cast<int>(drawers.size());
   const float width = static_cast<float>(std::max(engine::Screen::width(), 1));
   const float pulse = 0.5f * std::sin(engine::Time::realtimeSinceStartup() * std::numbers::pi_v<float> / bobDuration) + 0.5f;
-  std::vector<std::pair<float, HeroSelectDrawer*>> order;
+  // Both are kept from frame to frame (the drawers change only on a draw), so a frame allocates nothing.
+  std::vector<std::pair<float, HeroSelectDrawer*>>& order = drawOrder_;
+  order.clear();
   for (int i = 0; i < n; ++i) {
     HeroSelectDrawer* drawer = drawers[static_cast<std::size_t>(i)].get();
     if (!drawer) continue;

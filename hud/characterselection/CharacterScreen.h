@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AnimationSpring.h"
@@ -102,6 +103,7 @@ class CharacterScreen : public UIScreen {
   std::shared_ptr<IHeroStorage> heroStorage_;
   std::shared_ptr<IDromakLocalizationProvider> dromakLocalizationProvider_;
   engine::Ref<MouseSwipeDetector> subscribedSwipes_;
+  std::vector<std::pair<float, HeroSelectDrawer*>> drawOrder_;
 };
 
 // Registers the screen's template.
