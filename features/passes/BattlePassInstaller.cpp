@@ -6,12 +6,14 @@
 #include "features/passes/BattlePassShopItemsController.h"
 #include "features/passes/BattlePassesMigration_1_36_0.h"
 #include "features/passes/BattlePassesStorage.h"
+#include "features/passes/PassHudState.h"
 
 void BattlePassInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<BattlePassControllers>().AsSingle();
   container.BindInterfacesTo<BattlePassLevels>().AsSingle();
   container.Bind<BattlePassControllerFactory>().AsSingle();
   container.BindInterfacesTo<BattlePassShopItemsController>().AsSingle();
+  container.BindInterfacesTo<PassHudState>().AsSingle();
 }
 
 void BattlePassesStorageInstaller::InstallBindings(engine::di::Container& container) {
