@@ -12,8 +12,8 @@
 
 namespace {
 
-// How long the screen may take to start opening (its content may still be loading) before the queue is
-// let go.
+// How long the screen may take to be loaded, and then to start opening, before the queue is let go.
+constexpr int kViewWaitFrames = 600;
 constexpr int kOpenWaitFrames = 600;
 
 }  // namespace
@@ -27,9 +27,19 @@ CalendarBonusAutoShowController::CalendarBonusAutoShowController(
 CalendarBonusAutoShowController::~CalendarBonusAutoShowController() { Dispose(); }
 
 engine::Task<bool> CalendarBonusAutoShowController::ShowAutoAsync() {
-  engine::Task<CalendarBonusScreenView*> load = _viewProvider->GetAsync<CalendarBonusScreenView>();
-  CalendarBonusScreenView* view = co_await load;
-  if (!view || _disposed) co_return false;
+  // The screen the presenter has loaded: a show never starts the content's load, which would lock the
+  // screen under the loader's overlay while the queue waits.
+  CalendarBonusScreenView* view = nullptr;
+  int waited = 0;
+  std::function<bool()> loadedOrGaveUp = [this, &view, &waited] {
+    return _disposed || _viewProvider->TryGet(view) || ++waited > kViewWaitFrames;
+  };
+  engine::Wait loading = engine::WaitUntil(loadedOrGaveUp);
+  co_await loading;
+  if (!view || _disposed) {
+    engine::Log::Warning("[CalendarBonusAutoShowController] The calendar screen is not loaded; the show is skipped.");
+    co_return false;
+  }
   engine::Ref<CalendarBonusScreenView> screen(view);
   engine::TaskCompletionSource<bool> closed;
   const engine::SubscriptionToken token = view->OnClosed.Subscribe([closed] { closed.TrySetResult(true); });

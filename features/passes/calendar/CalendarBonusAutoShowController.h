@@ -26,8 +26,8 @@ class CalendarBonusAutoShowController final : public IAutoShowController {
   std::string FeatureId() const override { return ID; }
   std::string Type() const override { return {}; }
   engine::Event<const std::string&>& OnBecameAvailable() override { return _onBecameAvailable; }
-  // False when the screen cannot be had or does not open, so the queue never waits on a screen that is not
-  // there.
+  // False when the presenter's screen is not loaded in time or does not open, so the queue never waits on
+  // a screen that is not there.
   engine::Task<bool> ShowAutoAsync() override;
   void Dispose() override;
 

@@ -72,7 +72,8 @@ engine::Task<> CalendarBonusScreenController::InitializeAsync(engine::Cancellati
   if (_isDisposed) co_return;
 
   _weekCalendarBonusController->Initialize();
-  if (_pendingDays > 0) {
+  if (_hasPendingDays) {
+    _hasPendingDays = false;
     const std::int32_t days = std::exchange(_pendingDays, 0);
     for (std::int32_t i = 0; i < days; ++i) _weekCalendarBonusController->GrantDailyProgress();
     engine::Log::Info(fmt::format("[CalendarBonusScreenController] {0} days added at the start: day {1} of {2}", days,
@@ -215,6 +216,7 @@ void CalendarBonusScreenController::AddDays(std::int32_t days) {
   // Days asked for before the calendar has started are granted once it has, not lost on an empty pass.
   if (!_isInitialized) {
     _pendingDays += std::max<std::int32_t>(days, 0);
+    _hasPendingDays = true;
     return;
   }
   for (std::int32_t i = 0; i < days; ++i) _weekCalendarBonusController->GrantDailyProgress();

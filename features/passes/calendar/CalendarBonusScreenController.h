@@ -108,5 +108,6 @@ class CalendarBonusScreenController final : public ICalendarBonusScreenControlle
   bool _widgetLoading = false;
   bool _started = false;
   std::int32_t _pendingDays = 0;
+  bool _hasPendingDays = false;
   engine::Event<> _onBecameAvailable;
 };

@@ -119,7 +119,9 @@ class Views final : public IViewProvider {
   engine::Task<engine::Component*> GetByReference(Request request, AssetReference) override {
     return GetByBinding(std::move(request));
   }
-  engine::Component* Cached(const ViewId&) const override { return nullptr; }
+  engine::Component* Cached(const ViewId& id) const override {
+    return id.type == typeid(CalendarBonusScreenView) ? screen : nullptr;
+  }
   bool ReleaseBinding(const ViewId&) override { return false; }
 
  private:
@@ -452,6 +454,18 @@ TEST_F(ScreenTest, TheAutoShowOpensTheScreenAndEndsWhenItCloses) {
   harness.RunFor(0.7);
   ASSERT_TRUE(shown.IsCompleted());
   EXPECT_TRUE(shown.Result());
+}
+
+TEST_F(ScreenTest, TheAutoShowAnswersFalseWhenTheScreenIsNotLoadedInTime) {
+  views->refuseScreen = 1000;
+  game->ready = userData->ready = true;
+  presenter->Initialize();
+  CalendarBonusAutoShowController autoShow(presenter, views);
+  engine::Task<bool> shown = autoShow.ShowAutoAsync();
+  harness.RunUntil([&] { return shown.IsCompleted(); }, 2000);
+  ASSERT_TRUE(shown.IsCompleted());
+  EXPECT_FALSE(shown.Result());
+  EXPECT_TRUE(loader->asked.empty());  // nothing was opened or loaded for it
 }
 
 TEST_F(ScreenTest, TheAutoShowAnswersFalseWhenTheScreenDoesNotOpen) {

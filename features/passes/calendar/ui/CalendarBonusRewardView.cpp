@@ -23,12 +23,15 @@ void CalendarBonusRewardView::Initialize(std::int32_t lineNumber, std::int32_t l
 }
 
 void CalendarBonusRewardView::OnEnable() {
+  if (_rewardState == ERewardState::ReadyToClaim) StartLoopPulse();
   if (_subscribed) return;
   _subscribed = true;
   auto report = [this] { _onClaimButtonClicked.OnNext({_levelNumber, _lineNumber}); };
   if (_claimButton) _buttons.Add(_claimButton->OnClickAsObservable().Subscribe(report));
   if (_BackgroundButton) _buttons.Add(_BackgroundButton->OnClickAsObservable().Subscribe(report));
 }
+
+void CalendarBonusRewardView::OnDisable() { StopLoopPulse(); }
 
 void CalendarBonusRewardView::OnDestroy() {
   _buttons.Dispose();
@@ -108,6 +111,7 @@ void CalendarBonusRewardView::SetReadyToClaim() {
   }
   // The pop marks a cell that just opened; a redraw of a waiting cell only restarts its pulse.
   const bool opened = _previousRewardState == ERewardState::Locked || _previousRewardState == ERewardState::NotReached;
+  if (!gameObject().activeInHierarchy()) return;  // the pulse starts when the cell is shown
   if (!opened || !_backgroundImage) {
     StartLoopPulse();
     return;
@@ -127,6 +131,7 @@ void CalendarBonusRewardView::SetReadyToClaim() {
 }
 
 void CalendarBonusRewardView::StartLoopPulse() {
+  if (!gameObject().activeInHierarchy()) return;
   for (engine::Transform* part : {_rewardImage ? &_rewardImage->transform() : nullptr,
                                   _claimButton ? &_claimButton->transform() : nullptr}) {
     if (!part) continue;

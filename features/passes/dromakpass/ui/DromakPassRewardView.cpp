@@ -23,12 +23,15 @@ void DromakPassRewardView::Initialize(std::int32_t lineNumber, std::int32_t leve
 }
 
 void DromakPassRewardView::OnEnable() {
+  if (_rewardState == ERewardState::ReadyToClaim) StartLoopPulse();
   if (_subscribed) return;
   _subscribed = true;
   auto report = [this] { _onClaimButtonClicked.OnNext({_levelNumber, _lineNumber}); };
   if (_claimButton) _buttons.Add(_claimButton->OnClickAsObservable().Subscribe(report));
   if (_backgroundButton) _buttons.Add(_backgroundButton->OnClickAsObservable().Subscribe(report));
 }
+
+void DromakPassRewardView::OnDisable() { StopLoopPulse(); }
 
 void DromakPassRewardView::OnDestroy() {
   _buttons.Dispose();
@@ -108,6 +111,7 @@ void DromakPassRewardView::SetReadyToClaim() {
   }
   // The pop marks a cell that just opened; a redraw of a waiting cell only restarts its pulse.
   const bool opened = _previousRewardState == ERewardState::Locked || _previousRewardState == ERewardState::NotReached;
+  if (!gameObject().activeInHierarchy()) return;  // the pulse starts when the cell is shown
   if (!opened || !_backgroundImage) {
     StartLoopPulse();
     return;
@@ -127,6 +131,7 @@ void DromakPassRewardView::SetReadyToClaim() {
 }
 
 void DromakPassRewardView::StartLoopPulse() {
+  if (!gameObject().activeInHierarchy()) return;
   for (engine::Transform* part : {_rewardImage ? &_rewardImage->transform() : nullptr,
                                   _claimButton ? &_claimButton->transform() : nullptr}) {
     if (!part) continue;

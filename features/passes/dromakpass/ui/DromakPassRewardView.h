@@ -64,7 +64,9 @@ class DromakPassRewardView : public engine::Component {
   void SetReadyToClaim();
 
  protected:
+  // A hidden cell does not animate: its loops would run for nothing and keep the game from settling.
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
