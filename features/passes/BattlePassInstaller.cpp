@@ -1,5 +1,6 @@
 #include "features/passes/BattlePassInstaller.h"
 
+#include "board/IBoardHud.h"
 #include "engine/di/Container.h"
 #include "features/passes/BattlePassControllerFactory.h"
 #include "features/passes/BattlePassLevels.h"

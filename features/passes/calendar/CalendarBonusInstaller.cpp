@@ -2,8 +2,12 @@
 
 #include "config/IBinaryConfigCodec.h"
 #include "config/IUniversalConditionsController.h"
+#include "content/IDemandLoader.h"
+#include "content/IRemoteAssetsManager.h"
 #include "core/ITimeProvider.h"
+#include "economy/rewards/ILootboxDataProvider.h"
 #include "economy/rewards/IRewardController.h"
+#include "economy/visuals/IItemVisualProvider.h"
 #include "engine/di/Container.h"
 #include "features/passes/calendar/CalendarBonusAutoShowController.h"
 #include "features/passes/calendar/CalendarBonusBinaryCodec.h"
@@ -14,8 +18,11 @@
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
 #include "features/passes/calendar/ui/CalendarBonusViews.h"
 #include "features/shop/IProductsManager.h"
+#include "startup/foundation/IPlatformController.h"
+#include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
+#include "ui/widgetslots/IWidgetSlotsController.h"
 
 void CalendarBonusDataProviderInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<WeekCalendarBonusDataProvider>().AsSingle();

@@ -161,7 +161,9 @@ TEST_F(DromakPanelTest, TheProgressInsideTheLevelOrTheBonusReward) {
     EXPECT_FLOAT_EQ(panel->_progressSlider->value(), c.sliderValue) << c.name;
     EXPECT_EQ(panel->_nextLevelText->gameObject().activeSelf(), c.nextShown) << c.name;
     EXPECT_EQ(panel->_infiniteRewardIcon->activeSelf(), !c.nextShown) << c.name;
-    if (c.next) EXPECT_EQ(panel->_nextLevelText->text(), c.next) << c.name;
+    if (c.next) {
+      EXPECT_EQ(panel->_nextLevelText->text(), c.next) << c.name;
+    }
   }
   panel->UpdateProgressSlider(lines, 30, 2, 0, 0);
   EXPECT_FLOAT_EQ(panel->_levelSlider->value(), 0.25f);

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/ILocalization.h"
+#include "economy/rewards/ILootboxDataProvider.h"
+#include "economy/visuals/IItemVisualProvider.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "features/passes/IPassHudState.h"
 #include "features/passes/calendar/ui/CalendarBonusClaimAllButton.h"
 #include "features/passes/calendar/ui/CalendarBonusLineView.h"
 #include "features/passes/calendar/ui/CalendarBonusPanelView.h"
@@ -17,6 +21,7 @@
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
 #include "features/passes/calendar/ui/CalendarBonusSliderView.h"
 #include "features/passes/calendar/ui/PremiumButtonAnimation.h"
+#include "sdk/store/PaymentChannel.h"
 #include "ui/UINodes.h"
 #include "ui/widgetslots/SlotWidgetTemplates.h"
 
