@@ -90,8 +90,9 @@ TEST_F(CalendarBonusInGameTest, TheWidgetOpensTheWeekAClaimAndADayAreSavedAndClo
     EXPECT_TRUE(popup.gameObject().activeInHierarchy());
     // The price is the store's display text once the payment channel has started; before that it is empty.
     const auto store = ServiceLocator::Instance()->Get<sdk::store::IPaymentChannel>();
-    if (store && store->IsReady())
+    if (store && store->IsReady()) {
       EXPECT_NE(popup._priceText->text().find("$1.99"), std::string::npos) << popup._priceText->text();
+    }
     EXPECT_EQ(popup._priceText->text().rfind("Premium ", 0), 0u) << popup._priceText->text();
     Tap(*h, *popup._cancelationButton);
     h->RunFor(0.5);
