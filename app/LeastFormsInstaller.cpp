@@ -15,7 +15,6 @@
 #include "features/offers/RewardedAdLeastForms.h"
 #include "features/offers/SpecialOffersStorage.h"
 #include "features/offers/StarterPackController.h"
-#include "features/passes/CalendarBonusController.h"
 #include "features/shop/PremiumPackController.h"
 #include "features/shop/ProductsManagerLeastForm.h"
 #include "fight/FightLeastForms.h"
@@ -42,7 +41,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the HUD's not-enough-currency answer reads and opens.
   container.BindInterfacesTo<SpecialOffersStorage>().AsSingle();
   container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
-  container.Bind<ICalendarBonusController>().To<CalendarBonusController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
   container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
   // What the home furniture goals recount from.

@@ -63,6 +63,7 @@
 #include "features/minigames/MinigameInstaller.h"
 #include "features/minigames/fortunewheel/FortuneWheelInstaller.h"
 #include "features/passes/BattlePassInstaller.h"
+#include "features/passes/calendar/CalendarBonusInstaller.h"
 #include "features/passes/dromakpass/DromakPassInstaller.h"
 #include "features/premium/PremiumPackInstaller.h"
 #include "features/raids/RaidInstaller.h"
@@ -255,6 +256,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<BattlePassesStorageInstaller>();
   container.Install<DromakPassDataProvidersInstaller>();
   container.Install<DromakPassInstaller>();
+  container.Install<CalendarBonusDataProviderInstaller>();
+  container.Install<CalendarBonusInstaller>();
   container.Install<LocationFocusInstaller>();
   auto raids = RaidInstaller::Shipped();
   container.Install(raids);

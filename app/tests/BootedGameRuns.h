@@ -21,6 +21,9 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "features/passes/calendar/CalendarBonusScreenController.h"
+#include "features/passes/calendar/ICalendarBonusScreenController.h"
+#include "features/passes/calendar/ui/CalendarBonusScreenView.h"
 #include "ui/ICharacterScreenController.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/CodecTestSupport.h"
@@ -66,7 +69,21 @@ class BootedGameRuns : public ::testing::Test {
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
     if (!leaveHeroChoiceOpen) PutAwayHeroChoice(*h);
     if (tapThroughDialogues) TapThroughDialogues();
+    if (!leaveHeroChoiceOpen) PutAwayCalendar(*h);
     return h;
+  }
+  // From the second launch on, the popup queue opens the weekly calendar while its day's reward waits, as
+  // soon as its screen is loaded; the boot closes it, so the run goes on on the board.
+  static void PutAwayCalendar(testing_support::Harness& h) {
+    auto* locator = ServiceLocator::Instance();
+    auto screen = locator ? locator->Get<ICalendarBonusScreenController>() : nullptr;
+    auto* presenter = dynamic_cast<CalendarBonusScreenController*>(screen.get());
+    if (!presenter || !h.PumpRealTime([presenter] { return presenter->IsReady(); }, 30)) return;
+    h.RunFrames(3);
+    CalendarBonusScreenView* view = presenter->ScreenView();
+    if (!view || !view->IsOpen()) return;
+    presenter->CloseCalendarBonusScreen();
+    h.RunFor(CalendarBonusScreenView::SlideSeconds + 0.1);
   }
   // Hides the hero carousel a hero without a character is offered; nothing once a character is chosen.
   static void PutAwayHeroChoice(testing_support::Harness& h) {

@@ -23,6 +23,12 @@ class DromakPassInGameTest : public BootedGameRuns {
   engine::Json ReadSave(const std::string& model) const {
     return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
   }
+  // The saved pass of `id`; null when there is none.
+  static engine::Json PassOf(const engine::Json& passes, const std::string& id) {
+    for (const engine::Json& pass : passes["BattlePassModels"])
+      if (pass["Id"] == id) return pass;
+    return engine::Json();
+  }
   static std::shared_ptr<IDromakPassController> Pass() {
     return ServiceLocator::Instance()->Get<IDromakPassController>();
   }
@@ -65,8 +71,9 @@ TEST_F(DromakPassInGameTest, GainsBecomeProgressAcrossRestartsAndTheNextSeasonHa
   {
     const engine::Json passes = ReadSave("BattlePassesModel");
     EXPECT_EQ(passes["Version"], "1.37.0");
-    ASSERT_EQ(passes["BattlePassModels"].size(), 1u) << engine::json::Write(passes);
-    const engine::Json& pass = passes["BattlePassModels"][0];
+    // The weekly calendar keeps its own pass beside it.
+    ASSERT_EQ(passes["BattlePassModels"].size(), 2u) << engine::json::Write(passes);
+    const engine::Json pass = PassOf(passes, "DromakPassController");
     EXPECT_EQ(pass["Id"], "DromakPassController");
     EXPECT_EQ(pass["Progress"], 150);
     ASSERT_EQ(pass["Lines"].size(), 2u);
@@ -98,7 +105,7 @@ TEST_F(DromakPassInGameTest, GainsBecomeProgressAcrossRestartsAndTheNextSeasonHa
   Economy::OnCurrencyAdded.Unsubscribe(grants);
   // The reached free reward of level 1 came in the season-end box; the locked pass line's did not.
   EXPECT_EQ(passGrants, std::vector<std::string>{"RUB 1"});
-  const engine::Json pass = ReadSave("BattlePassesModel")["BattlePassModels"][0];
+  const engine::Json pass = PassOf(ReadSave("BattlePassesModel"), "DromakPassController");
   EXPECT_EQ(pass["Progress"], 0);
   EXPECT_EQ(pass["Lines"][0]["Rewards"][0]["IsClaimed"], false);
   EXPECT_EQ(ReadSave("DromakPassSavingModel")["LastSeasonEventId"], "dromakpass_2026_q2");

@@ -21,6 +21,8 @@
 #include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
 #include "engine/di/Container.h"
+#include "engine/task/Task.h"
+#include "features/passes/ICalendarBonusController.h"
 #include "features/premium/PremiumPackInstaller.h"
 #include "features/raids/RaidStorage.h"
 #include "features/shop/ShopNewInstaller.h"
@@ -38,6 +40,31 @@
 #include "worldmap/districts/GlobalMapInstaller.h"
 
 namespace least_forms_installer_tests {
+
+// The weekly calendar of a player who has not started it yet: nothing to claim. Its real controller reads
+// the pass save, which this test does not load.
+class CalendarNotStarted final : public ICalendarBonusController {
+ public:
+  std::int32_t Progress() const override { return 0; }
+  std::int32_t MaxLevel() const override { return 7; }
+  bool IsPremium() const override { return false; }
+  void GrantDailyProgress() override {}
+  void ResetIfNeeded() override {}
+  engine::Task<bool> TryUnlockPremiumAsync(std::function<void(bool)>) override { co_return false; }
+  void Initialize() override {}
+  bool TryClaimReward(std::pair<std::int32_t, std::int32_t>) override { return false; }
+  engine::Event<>& OnProgressChanged() override { return progress; }
+  engine::Event<const std::string&>& OnTimerChanged() override { return timer; }
+  void ClaimAllRewards() override {}
+  ShopData GetPremiumShopData() const override { return {}; }
+  void HandleItemPurchased(const std::string&) override {}
+  std::vector<BattlePassLineModel> GetCalendarBonusLines() const override { return {}; }
+  bool CanClaimReward() const override { return false; }
+  bool IsUnlockConditionSatisfied() const override { return true; }
+
+  engine::Event<> progress;
+  engine::Event<const std::string&> timer;
+};
 
 // The game clock as the device's, never confirmed by a server.
 class DeviceGameTime final : public IGameTime {
@@ -68,6 +95,7 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   // What the play-time tracking waits for, as the boot binds it.
   container.BindInterfacesTo<GameReadiness>().AsSingle();
   container.Install<app::LeastFormsInstaller>();
+  container.Bind<ICalendarBonusController>().To<CalendarNotStarted>().AsSingle();
   // The shop rows, purchase records and premium the purchase and premium rows read.
   container.Install<ShopNewInstaller>();
   container.Install<app::MonetizationInstaller>();

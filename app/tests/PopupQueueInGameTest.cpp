@@ -87,7 +87,9 @@ TEST_F(PopupQueueInGameTest, TheCooldownSurvivesARestartAndAnUnreadableSaveOfItI
   const auto& entries = Service<ISaveCorruptionReport>()->Entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].ModelType, "PopupQueueCooldownModel");
-  EXPECT_FALSE(Service<IPopupQueueCooldownStorage>()->GetCooldownEndTimeUtc());
+  // The unreadable cooldown is gone; the queue may have started a new one after this launch's calendar show.
+  const auto cooldown = Service<IPopupQueueCooldownStorage>()->GetCooldownEndTimeUtc();
+  EXPECT_TRUE(!cooldown || *cooldown != end) << cooldown->ToString();
   Quit(*h);
 }
 

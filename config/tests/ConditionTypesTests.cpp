@@ -50,7 +50,8 @@
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/OffersStateStorage.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
-#include "features/passes/CalendarBonusController.h"
+#include "engine/task/Task.h"
+#include "features/passes/ICalendarBonusController.h"
 #include "features/raids/RaidStorage.h"
 #include "fight/FightStorage.h"
 #include "player/IPlayerTimeTrackingController.h"
@@ -81,7 +82,6 @@ struct Player final : IDistrictsStorage,
                       IOfferInteractionsStorage,
                       IOffersStateStorage,
                       IPiggyBankAccumulatorController,
-                      ICalendarBonusController,
                       IOfflineBonusDataProvider,
                       IHeroController {
   std::int32_t district = 0;
@@ -230,7 +230,6 @@ struct Player final : IDistrictsStorage,
     const auto found = piggy.find(id);
     return found == piggy.end() ? 0 : found->second;
   }
-  bool CanClaimReward() const override { return calendarReward; }
   const OfflineBonusLevelConfigData* GetConfigForLevel(std::int32_t level) const override {
     for (const auto& row : offlineRows)
       if (row.MinLevel <= level && row.MaxLevel >= level) return &row;
@@ -241,6 +240,33 @@ struct Player final : IDistrictsStorage,
   HeroLevelInfoData GetHeroInfo(std::int32_t) const override { return {}; }
   HeroLevelInfoData GetCurrentHeroInfo() const override { return {}; }
   std::int32_t GetHeroLevelsCount() const override { return 0; }
+};
+
+// The calendar as its condition reads it: a reward waits exactly when the player says so.
+class CalendarFake final : public ICalendarBonusController {
+ public:
+  explicit CalendarFake(std::shared_ptr<Player> player) : player_(std::move(player)) {}
+  std::int32_t Progress() const override { return 1; }
+  std::int32_t MaxLevel() const override { return 7; }
+  bool IsPremium() const override { return false; }
+  void GrantDailyProgress() override {}
+  void ResetIfNeeded() override {}
+  engine::Task<bool> TryUnlockPremiumAsync(std::function<void(bool)>) override { co_return false; }
+  void Initialize() override {}
+  bool TryClaimReward(std::pair<std::int32_t, std::int32_t>) override { return false; }
+  engine::Event<>& OnProgressChanged() override { return progress_; }
+  engine::Event<const std::string&>& OnTimerChanged() override { return timer_; }
+  void ClaimAllRewards() override {}
+  ShopData GetPremiumShopData() const override { return {}; }
+  void HandleItemPurchased(const std::string&) override {}
+  std::vector<BattlePassLineModel> GetCalendarBonusLines() const override { return {}; }
+  bool CanClaimReward() const override { return player_->calendarReward; }
+  bool IsUnlockConditionSatisfied() const override { return true; }
+
+ private:
+  std::shared_ptr<Player> player_;
+  engine::Event<> progress_;
+  engine::Event<const std::string&> timer_;
 };
 
 // The condition object of every served type, over one player.
@@ -278,7 +304,7 @@ std::map<EConditionType, std::shared_ptr<IUniversalCondition>> MakeConditions(
       std::make_shared<DromakRarityAvailableCondition>(p),
       std::make_shared<OfflineBonusMinOfflineTimeToShowCondition>(
           p, p, engine::di::Lazy<IHeroController>([p] { return std::shared_ptr<IHeroController>(p); })),
-      std::make_shared<CalendarBonusHasUnclaimedRewardCondition>(p),
+      std::make_shared<CalendarBonusHasUnclaimedRewardCondition>(std::make_shared<CalendarFake>(p)),
       std::make_shared<PiggyBankMilestoneReachedCondition>(p),
   };
   std::map<EConditionType, std::shared_ptr<IUniversalCondition>> byType;

@@ -123,7 +123,8 @@ TEST(WidgetSlotsDataProviderTest, TheShippedTableDeclaresEverySlotTheGameUsesAnd
   std::vector<EHudWidget> keys;
   for (const auto& entry : registry->_entries)
     if (entry && !entry->Reference().RuntimeKey.empty()) keys.push_back(entry->Id());
-  EXPECT_EQ(keys, (std::vector<EHudWidget>{EHudWidget::Boss, EHudWidget::NextDistrict, EHudWidget::Minigames}));
+  EXPECT_EQ(keys, (std::vector<EHudWidget>{EHudWidget::Boss, EHudWidget::NextDistrict, EHudWidget::Minigames,
+                                           EHudWidget::CalendarBonus}));
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 

@@ -1,6 +1,7 @@
 #include "features/passes/dromakpass/DromakPassInstaller.h"
 
 #include "config/IBinaryConfigCodec.h"
+#include "config/IUniversalConditionsController.h"
 #include "economy/rewards/IRewardController.h"
 #include "engine/di/Container.h"
 #include "features/passes/dromakpass/DromakPassBinaryCodecs.h"
