@@ -22,7 +22,7 @@
 #include "goals/TutorialLeastForms.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
-#include "platform/ShardsEventLog.h"
+#include "characters/shards/ShardsEventLog.h"
 #include "playerdata/ICloudSaveController.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/cloud/Identity.h"

@@ -2,22 +2,14 @@
 
 #include <string>
 
-#include "characters/DromakCardDrawerData.h"
 #include "characters/IDromakShardsActiveMarker.h"
-#include "characters/cards/DromakShardsCardView.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Text.h"
 
-void DromakCardDrawer::Draw(const DromakCardDrawerData& data) {
-  if (portrait) {
-    portrait->SetSprite(data.DromakSprite);
-    portrait->SetEnabled(data.DromakSprite != nullptr);
-  }
-  if (level) level->SetText(std::to_string(data.DromakCard.level));
-  if (_shardsView) _shardsView->Draw(data.RankProgress);
+void DromakCardSlot::Awake() {
+  // A slot made in code has no template yet; it makes its drawer on first use.
+  if (_prefab.IsValid() || _shardsPrefab.IsValid()) Drawer();
 }
 
 bool DromakCardSlot::IsShardsActive() {
@@ -41,6 +33,7 @@ DromakCardDrawer* DromakCardSlot::Drawer() {
   }
   engine::GameObject& made = engine::Instantiate(prefab, &transform());
   _drawer = made.GetComponentInChildren<DromakCardDrawer>(true);
-  if (!_drawer) engine::Log::Error("[DromakCardSlot] The card drawer template '" + prefab.name() + "' has no drawer");
+  if (!_drawer)
+    engine::Log::Error("[DromakCardSlot] The card drawer template '" + prefab.name() + "' has no drawer");
   return _drawer.get();
 }

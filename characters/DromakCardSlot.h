@@ -1,29 +1,13 @@
 #pragma once
 
+#include "characters/cards/DromakCardDrawer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 
-namespace engine::ui {
-class Image;
-class Text;
-}  // namespace engine::ui
-struct DromakCardDrawerData;
-class DromakShardsCardView;
-
-// Draws a card's portrait, level and shards strip.
-class DromakCardDrawer : public engine::Component {
- public:
-  engine::Ref<engine::ui::Image> portrait;
-  engine::Ref<engine::ui::Text> level;
-  // The shards strip of a shards-mode card; hidden without rank progress.
-  engine::Ref<DromakShardsCardView> _shardsView;
-
-  virtual void Draw(const DromakCardDrawerData& data);
-};
-
-// A place for one character card view: the drawer is made under the slot on first use, from the shards
-// card template while shards mode is on, else from the normal one.
+// A place for one character card view: the drawer is made under the slot when the slot wakes (or on first
+// use, when the slot's templates were set after that), from the shards card template while shards mode is
+// on, else from the normal one.
 class DromakCardSlot : public engine::Component {
  public:
   engine::Template _prefab;
@@ -48,6 +32,9 @@ class DromakCardSlot : public engine::Component {
   static const T& Pick(const T& normal, const T& shards) {
     return IsShardsActive() ? shards : normal;
   }
+
+ protected:
+  void Awake() override;
 
  private:
   void LogWrongDrawerClass() const;

@@ -4,6 +4,7 @@
 #include "characters/CharacterRankUpProvider.h"
 #include "characters/DromakPowerCalculator.h"
 #include "characters/DromakRarityDetailsProvider.h"
+#include "characters/cards/DromakCardViews.h"
 #include "engine/di/Container.h"
 
 void DromakCardsInstaller::InstallBindings(engine::di::Container& container) {
@@ -12,4 +13,6 @@ void DromakCardsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IDromakPowerCalculator>().To<DromakPowerCalculator>().AsSingle().NonLazy();
   container.Bind<IBinaryConfigCodec>().To<CharacterRangUpBinaryCodec>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<DromakRarityDetailsBinaryCodec>().AsSingle();
+  // The card and shard panel views the screens place.
+  DromakCardViews::Register();
 }

@@ -6,7 +6,7 @@
 #include "core/ERarity.h"
 #include "platform/AnalyticsMechanics.h"
 
-// Shards analytics records of character and shard drops.
+// Shards analytics records of character and shard drops and of the rank wall.
 class IShardsEventController {
  public:
   virtual ~IShardsEventController() = default;
@@ -16,4 +16,6 @@ class IShardsEventController {
                                       const std::string& objectId) = 0;
   virtual void ReportLootboxRandomShardDrop(ERarity rarity, std::int32_t amount, EMechanicDetail mechanic,
                                             const std::string& objectId) = 0;
+  // The rank-up panel opened for a character; reported only while its next step misses shards.
+  virtual void ReportRankWallHit(std::int32_t dromakId) = 0;
 };

@@ -86,6 +86,8 @@ class MButton : public engine::Component,
   // Every id the button registered under; the registry keeps an earlier id's entry on a re-registration,
   // so each is released (when it still holds this button) before the button goes.
   const std::set<std::string>& registeredIds() const { return registeredIds_; }
+  // Takes the current colour of every child graphic as its normal colour, so a press tints from it.
+  void CacheAllGraphicsStartColor() { CacheGraphics(); }
 
  protected:
   void Awake() override;

@@ -7,7 +7,7 @@
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapTile.h"
-#include "board/stats/IStatsLocalizationProvider.h"
+#include "ui/IStatsLocalizationProvider.h"
 #include "board/windows/TileWindowServices.h"
 #include "core/MFormat.h"
 #include "core/ResourceLogger.h"

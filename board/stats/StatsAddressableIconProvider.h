@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "board/stats/IStatIconProvider.h"
+#include "ui/IStatIconProvider.h"
 #include "board/stats/StatsIconsContainerSo.h"
 #include "content/AssetReference.h"
 #include "engine/task/Task.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "board/stats/IStatsLocalizationProvider.h"
+#include "ui/IStatsLocalizationProvider.h"
 #include "engine/di/Deps.h"
 #include "startup/foundation/Initializables.h"
 

@@ -11,9 +11,15 @@
 
 namespace character_terms_tests {
 
-// Every key the character texts compose from a class, a hero number or a bot model, in both languages.
+// Every key the character texts compose from a class, a hero number or a bot model, the shard panels' captions
+// and the names of the stats the rank-up panel lists, in both languages.
 TEST(CharacterTermsTest, TheShippedTermsNameEveryClassHeroAndBotInBothLanguages) {
-  std::vector<std::string> keys = {"Main/hint.dromak_merge", "Main/level_up", "Main/max"};
+  std::vector<std::string> keys = {"Main/hint.dromak_merge", "Main/level_up", "Main/max",
+                                   "Main/rank_up.title", "Main/shards.exchange.title",
+                                   "Main/shards.exchange.confirm", "Main/shards.summon"};
+  for (const char* stat : {"hp", "armor", "edps", "attackcooldown", "attackcritchance", "attackcritfactor",
+                           "misschance", "evadechance"})
+    keys.push_back(std::string("Main/stat.") + stat);
   for (const EDromakClass c : engine::Enum::GetValues<EDromakClass>()) {
     keys.push_back("Main/dromak.class." + engine::Enum::ToLowerString(c));
     keys.push_back("Main/dromak.class.desc." + engine::Enum::ToLowerString(c));

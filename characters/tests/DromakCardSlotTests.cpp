@@ -22,8 +22,8 @@ engine::Template DrawerTemplate(const char* name) {
       name,
       [](engine::GameObject& root) {
         auto& drawer = root.AddComponent<DromakCardDrawer>();
-        drawer.portrait = &engine::GameObject::CreateUI("Portrait", &root.transform()).AddComponent<engine::ui::Image>();
-        drawer.level = &engine::GameObject::CreateUI("Level", &root.transform()).AddComponent<engine::ui::Text>();
+        drawer.dromakImage = &engine::GameObject::CreateUI("Portrait", &root.transform()).AddComponent<engine::ui::Image>();
+        drawer.levelText = &engine::GameObject::CreateUI("Level", &root.transform()).AddComponent<engine::ui::Text>();
       },
       true);
 }
@@ -42,11 +42,24 @@ TEST(DromakCardSlotTest, MakesItsDrawerOnceFromTheTemplateOfItsMode) {
 
   DromakCardDrawerData data;
   data.DromakCard.level = 7;
-  data.DromakSprite = engine::Sprites::Get("portrait");
   drawer->Draw(data);
-  EXPECT_EQ(drawer->level->text(), "7");
-  EXPECT_EQ(drawer->portrait->sprite(), data.DromakSprite);
+  EXPECT_EQ(drawer->levelText->text(), "7");
   EXPECT_EQ(slot.GetDrawer<DromakCardDrawer>(), drawer);
+}
+
+// A slot that comes from a template with its card template set has its drawer as soon as it exists.
+TEST(DromakCardSlotTest, ASlotFromATemplateMakesItsDrawerWhenItIsMade) {
+  testing_support::Harness h;
+  h.Boot();
+  const engine::Template holder(
+      "SlotHolder",
+      [](engine::GameObject& root) { root.AddComponent<DromakCardSlot>()._prefab = DrawerTemplate("CardDrawer"); },
+      true);
+  engine::GameObject& made = engine::Instantiate(holder);
+  EXPECT_EQ(made.transform().childCount(), 1);
+  auto* slot = made.GetComponent<DromakCardSlot>();
+  ASSERT_NE(slot->Drawer(), nullptr);
+  EXPECT_EQ(slot->Drawer()->transform().parent(), &made.transform());
 }
 
 class OtherDrawer final : public DromakCardDrawer {};

@@ -13,28 +13,28 @@ TEST(FightDromakCardDrawerTest, SelectionAndDeathMarksFollowTheirCalls) {
   h.Boot();
   auto& root = engine::GameObject::CreateUI("Card");
   auto& drawer = root.AddComponent<FightDromakCardDrawer>();
-  drawer.selectedOverlay = &engine::GameObject::CreateUI("Selected", &root.transform());
-  drawer.deadOverlay = &engine::GameObject::CreateUI("Dead", &root.transform());
-  drawer.selectedOverlay->SetActive(false);
+  drawer._selectedGroup = &engine::GameObject::CreateUI("Selected", &root.transform());
+  drawer._deadGroup = &engine::GameObject::CreateUI("Dead", &root.transform());
+  drawer._selectedGroup->SetActive(false);
   int raised = 0;
   drawer.OnSelected.Subscribe([&raised] { ++raised; });
 
   drawer.SetSelected(true);
   drawer.SetSelected(true);
   EXPECT_EQ(raised, 1);
-  EXPECT_TRUE(drawer.selectedOverlay->activeSelf());
+  EXPECT_TRUE(drawer._selectedGroup->activeSelf());
 
   drawer.ToggleSelected();
   EXPECT_FALSE(drawer.IsSelected());
-  EXPECT_FALSE(drawer.selectedOverlay->activeSelf());
+  EXPECT_FALSE(drawer._selectedGroup->activeSelf());
   drawer.ToggleSelected();
   EXPECT_TRUE(drawer.IsSelected());
   EXPECT_EQ(raised, 3);
 
   drawer.DrawDead();
-  EXPECT_TRUE(drawer.deadOverlay->activeSelf());
+  EXPECT_TRUE(drawer._deadGroup->activeSelf());
   drawer.ClearDead();
-  EXPECT_FALSE(drawer.deadOverlay->activeSelf());
+  EXPECT_FALSE(drawer._deadGroup->activeSelf());
 
   drawer.ClearEventHandlers();
   drawer.ToggleSelected();

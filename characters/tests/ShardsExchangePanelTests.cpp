@@ -44,6 +44,9 @@ class Portraits final : public IDromakCardPortraitProvider {
   engine::Task<std::shared_ptr<engine::Sprite>> GetCardPortrait(std::int32_t) override {
     return engine::Task<std::shared_ptr<engine::Sprite>>::FromResult(portrait);
   }
+  engine::Task<std::shared_ptr<const DromakSO>> GetCardSkin(std::int32_t) override {
+    return engine::Task<std::shared_ptr<const DromakSO>>::FromResult(nullptr);
+  }
   std::shared_ptr<engine::Sprite> portrait = engine::Sprites::Get("portrait_7");
 };
 

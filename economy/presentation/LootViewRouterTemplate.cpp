@@ -79,8 +79,8 @@ DromakCardDrawer& BuildCard(GameObject& root) {
   root.rectTransform()->SetSizeDelta({320, 420});
   root.AddComponent<ui::Image>().SetColor({0.27f, 0.22f, 0.17f, 1});
   auto& drawer = root.AddComponent<DromakCardDrawer>();
-  drawer.portrait = &Picture(Node("Portrait", root.transform(), {0, 30}, {290, 330}));
-  drawer.level = &Label(Node("Level", root.transform(), {0, -175}, {290, 60}), 44);
+  drawer.dromakImage = &Picture(Node("Portrait", root.transform(), {0, 30}, {290, 330}));
+  drawer.levelText = &Label(Node("Level", root.transform(), {0, -175}, {290, 60}), 44);
   return drawer;
 }
 
@@ -98,7 +98,7 @@ engine::Template ShardsCardDrawer() {
         auto& drawer = BuildCard(root);
         auto& strip = Node("ShardsStrip", root.transform(), {0, 0}, {320, 420}).gameObject().AddComponent<DromakShardsCardView>();
         strip._lockedGroup = &root.AddComponent<ui::CanvasGroup>();
-        strip._powerRoot = &drawer.level->gameObject();
+        strip._powerRoot = &drawer.levelText->gameObject();
         drawer._shardsView = &strip;
       },
       true);
@@ -117,14 +117,14 @@ engine::Template FightCardDrawer() {
         auto& drawer = root.AddComponent<FightDromakCardDrawer>();
         drawer.background = &face;
         drawer.rootT = &rt;
-        drawer.portrait = &Picture(Node("Portrait", root.transform(), {0, 20}, {180, 200}));
-        drawer.level = &Label(Node("Level", root.transform(), {0, -110}, {190, 44}), 34);
+        drawer.dromakImage = &Picture(Node("Portrait", root.transform(), {0, 20}, {180, 200}));
+        drawer.levelText = &Label(Node("Level", root.transform(), {0, -110}, {190, 44}), 34);
         auto& dead = Node("Dead", root.transform(), {0, 0}, {200, 270});
         auto& shade = dead.gameObject().AddComponent<ui::Image>();
         shade.SetColor({0.08f, 0.08f, 0.1f, 0.7f});
         shade.raycastTarget = false;
         dead.gameObject().SetActive(false);
-        drawer.deadOverlay = &dead.gameObject();
+        drawer._deadGroup = &dead.gameObject();
       },
       true);
 }

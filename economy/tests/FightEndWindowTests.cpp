@@ -281,7 +281,7 @@ TEST_F(FightEndWindowTest, TheSquadRowPlacesThreeOnTopOneDrawerPerTemplateAndKno
   std::vector<bool> dead;
   for (const auto& drawer : window->Drawers()) {
     (drawer->transform().parent() == window->rowTopT.get() ? top : bottom).push_back(drawer->Card().ID);
-    dead.push_back(drawer->deadOverlay->activeSelf());
+    dead.push_back(drawer->_deadGroup->activeSelf());
   }
   EXPECT_EQ(top, (std::vector<std::int32_t>{1, 2})) << "the unowned 77 still holds its place";
   EXPECT_EQ(bottom, (std::vector<std::int32_t>{3, 4, 5}));
@@ -295,7 +295,7 @@ TEST_F(FightEndWindowTest, TheSquadRowPlacesThreeOnTopOneDrawerPerTemplateAndKno
   roster->cards[0].level = 9;
   hero->updated.Raise();
   EXPECT_EQ(window->Drawers()[0]->Card().level, 9);
-  EXPECT_TRUE(window->Drawers()[1]->deadOverlay->activeSelf()) << "still knocked out after the redraw";
+  EXPECT_TRUE(window->Drawers()[1]->_deadGroup->activeSelf()) << "still knocked out after the redraw";
 
   // A second show starts afresh.
   window->Show(Fight(EFightResult::Victory, {4}));

@@ -170,8 +170,8 @@ TEST_F(LootSubviewsTest, ShardsShowTheirAmountAndThePortraitOnTheRarityColour) {
   EXPECT_EQ(shards->_flexView->_amountView->_amountRange->text(), "x4");
 }
 
-// A character card is drawn with its portrait and level by the one drawer its slot makes; a record without
-// a draw request leaves the card as it is.
+// A character card is drawn by the one drawer its slot makes (the drawer loads its portrait itself); a record
+// without a draw request leaves the card as it is.
 TEST_F(LootSubviewsTest, ACharacterIsDrawnAsItsCardByOneDrawer) {
   auto* card = Find<DromakLootSubview>(*router);
   ASSERT_TRUE(card->_dromakCardSlot);
@@ -188,23 +188,20 @@ TEST_F(LootSubviewsTest, ACharacterIsDrawnAsItsCardByOneDrawer) {
   EXPECT_TRUE(shown.IsSucceeded());
   DromakCardDrawer* drawer = card->_dromakCardSlot->Drawer();
   ASSERT_NE(drawer, nullptr);
-  EXPECT_EQ(drawer->portrait->sprite()->name(), "portrait_7");
-  EXPECT_TRUE(drawer->portrait->enabled());
-  EXPECT_EQ(drawer->level->text(), "3");
+  EXPECT_EQ(drawer->levelText->text(), "3");
 
   engine::Task<> faceless = card->Show(Header("New character", {1, 1, 1, 1}),
                                        std::make_shared<DromakVisual>(request(5, nullptr), "Ace"));
   h.RunFor(1);
   EXPECT_EQ(card->_dromakCardSlot->Drawer(), drawer) << "the slot keeps its drawer";
   EXPECT_EQ(card->_dromakCardSlot->transform().childCount(), 1);
-  EXPECT_FALSE(drawer->portrait->enabled());
-  EXPECT_EQ(drawer->level->text(), "5");
+  EXPECT_EQ(drawer->levelText->text(), "5");
 
   engine::Task<> empty =
       card->Show(Header("New character", {1, 1, 1, 1}), std::make_shared<DromakVisual>(nullptr));
   h.RunFor(1);
   EXPECT_TRUE(empty.IsSucceeded());
-  EXPECT_EQ(drawer->level->text(), "5");
+  EXPECT_EQ(drawer->levelText->text(), "5");
 }
 
 // A special offer shows its picture and name.

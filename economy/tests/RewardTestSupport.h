@@ -217,6 +217,9 @@ class FakeShardsEvents final : public IShardsEventController {
                               std::to_string(amount) + " " + engine::Enum::ToString(mechanic) + " " +
                               objectId);
   }
+  void ReportRankWallHit(std::int32_t id) override {
+    _journal->lines.push_back("report rank wall " + std::to_string(id));
+  }
 
  private:
   std::shared_ptr<Journal> _journal;

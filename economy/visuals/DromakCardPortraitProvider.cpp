@@ -7,3 +7,7 @@
 engine::Task<std::shared_ptr<engine::Sprite>> DromakCardPortraitProvider::GetCardPortrait(std::int32_t dromakId) {
   return _visuals->GetConcreteDromakCardSprite(std::to_string(dromakId));
 }
+
+engine::Task<DromakSORef> DromakCardPortraitProvider::GetCardSkin(std::int32_t dromakId) {
+  return _visuals->GetDromakVisualData(dromakId);
+}

@@ -13,6 +13,7 @@ class DromakCardPortraitProvider final : public IDromakCardPortraitProvider {
   explicit DromakCardPortraitProvider(std::shared_ptr<IDromakVisualProvider> visuals) : _visuals(std::move(visuals)) {}
 
   engine::Task<std::shared_ptr<engine::Sprite>> GetCardPortrait(std::int32_t dromakId) override;
+  engine::Task<DromakSORef> GetCardSkin(std::int32_t dromakId) override;
 
  private:
   std::shared_ptr<IDromakVisualProvider> _visuals;

@@ -505,7 +505,7 @@ std::int32_t FightUIView::SelectAllGangMembers() {
 
 const TutorialFocusTarget* FightUIView::GetCharacterPlaceHolderData(const std::string& id) const {
   for (const engine::Ref<FightDromakCardDrawer>& drawer : _gangMemberDrawers)
-    if (drawer && drawer->DromakId() == id) return &drawer->focusTarget;
+    if (drawer && drawer->DromakId() == id) return &drawer->_placeHolderData;
   return nullptr;
 }
 

@@ -232,22 +232,22 @@ FightDromakCardDrawer& BuildCard(engine::Transform& parent) {
   auto& drawer = root.gameObject().AddComponent<FightDromakCardDrawer>();
   drawer.background = &face;
   drawer.rootT = &root;
-  drawer.portrait = &Plate(Node("Portrait", root, {0.5f, 0.5f}, {0, 14}, {110, 130}), kLight, false);
-  drawer.level = &Label(root, "Level", {0, -70}, {120, 34}, 28, kInk);
+  drawer.dromakImage = &Plate(Node("Portrait", root, {0.5f, 0.5f}, {0, 14}, {110, 130}), kLight, false);
+  drawer.levelText = &Label(root, "Level", {0, -70}, {120, 34}, 28, kInk);
   auto& selected = Node("Selected", root, {0.5f, 0.5f}, {0, 0}, {130, 180});
   Plate(selected, {0.35f, 0.78f, 0.4f, 0.45f}, false);
   Label(selected, "Tick", {0, 10}, {120, 80}, 64, kLight).SetText("OK");
   selected.gameObject().SetActive(false);
-  drawer.selectedOverlay = &selected.gameObject();
+  drawer._selectedGroup = &selected.gameObject();
   auto& dead = Node("Dead", root, {0.5f, 0.5f}, {0, 0}, {130, 180});
   Plate(dead, {0.1f, 0.1f, 0.12f, 0.7f}, false);
   dead.gameObject().SetActive(false);
-  drawer.deadOverlay = &dead.gameObject();
+  drawer._deadGroup = &dead.gameObject();
   auto& button = root.gameObject().AddComponent<MButton_Click>();
   button.buttonFaceImage = &face;
   drawer.mainButton = &button;
-  drawer.focusTarget.PlaceRect = &root;
-  drawer.focusTarget.Image = &face;
+  drawer._placeHolderData.PlaceRect = &root;
+  drawer._placeHolderData.Image = &face;
   root.gameObject().SetActive(false);
   return drawer;
 }

@@ -402,7 +402,7 @@ TEST_F(FightSquadPickerTest, EveryOwnedCardIsOfferedStrongestFirstWithTheFightsS
     SCOPED_TRACE(id);
     FightDromakCardDrawer& drawer = DrawerOf(id);
     EXPECT_EQ(drawer.IsSelected(), id == "200");
-    EXPECT_EQ(drawer.selectedOverlay->activeSelf(), id == "200");
+    EXPECT_EQ(drawer._selectedGroup->activeSelf(), id == "200");
     EXPECT_EQ(Pulses(drawer), id != "200");
     EXPECT_EQ(ObjectRegistry::GetObject<MButton_Click>("fight_dromak_" + id), drawer.mainButton.get());
   }

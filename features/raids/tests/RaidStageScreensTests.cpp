@@ -370,7 +370,7 @@ TEST_F(SmallScreensTest, EnemyInfoFillsCardsAndRewardsBeforeItOpens) {
   EXPECT_EQ(EnemyView().rewardsGrid.As<RaidItemsGridView>()->ShownCount(), 2);
   auto* drawer = dynamic_cast<FightDromakCardDrawer*>(EnemyView().cardSlots[0]->Drawer());
   ASSERT_TRUE(drawer);
-  EXPECT_EQ(drawer->level->text(), "1");
+  EXPECT_EQ(drawer->levelText->text(), "1");
 }
 
 // Slots show as many entries as there are, up to the slots; a slot whose drawer is no fight card keeps its

@@ -163,11 +163,11 @@ FightDromakCardDrawerWithHealthLeastForm& CardDrawerTemplate(engine::RectTransfo
   ui_nodes::Label("Mark", *info.gameObject().rectTransform(), {0, 0}, {1, 1}, {}, {}, 40, kInk).SetText("?");
   info.gameObject().SetActive(false);
   auto& drawer = rt.gameObject().AddComponent<FightDromakCardDrawerWithHealthLeastForm>();
-  drawer.portrait = &portrait;
-  drawer.level = &level;
+  drawer.dromakImage = &portrait;
+  drawer.levelText = &level;
   drawer.background = &background;
-  drawer.selectedOverlay = &selected.gameObject();
-  drawer.deadOverlay = &dead.gameObject();
+  drawer._selectedGroup = &selected.gameObject();
+  drawer._deadGroup = &dead.gameObject();
   drawer.mainButton = &click;
   drawer.rootT = &rt;
   drawer.healthFill = &fill;

@@ -92,8 +92,8 @@ engine::Template EnemyCardDrawer() {
         auto& drawer = root.AddComponent<FightDromakCardDrawer>();
         drawer.background = &face;
         drawer.rootT = &rt;
-        drawer.portrait = &Art(Node("Portrait", rt, {0.5f, 0.5f}, {0, 20}, {160, 180}), "raid_enemy_portrait");
-        drawer.level = &Caption(rt, "Level", {0, -100}, {170, 40}, 32);
+        drawer.dromakImage = &Art(Node("Portrait", rt, {0.5f, 0.5f}, {0, 20}, {160, 180}), "raid_enemy_portrait");
+        drawer.levelText = &Caption(rt, "Level", {0, -100}, {170, 40}, 32);
       },
       true);
 }
