@@ -29,7 +29,7 @@
 #include "features/raids/IRaidScreenController.h"
 #include "features/raids/ui/DromakDeckView.h"
 #include "features/raids/ui/EndRaidFightScreen.h"
-#include "features/raids/ui/FightDromakCardDrawerWithHealthLeastForm.h"
+#include "characters/cards/FightDromakCardDrawerWithHealth.h"
 #include "features/raids/ui/RaidBeforeFightScreen.h"
 #include "features/raids/ui/RaidPerkScreens.h"
 #include "features/raids/ui/RaidStageScreens.h"
@@ -83,7 +83,7 @@ TEST_F(RaidStageScreensInGameTest, TheStageScreensOpenFillAndAnswerOnTheBuiltSqu
   ASSERT_TRUE(view);
   EXPECT_EQ(view->stageTexts.front()->text(), "1 / " + std::to_string(raid->TotalStages()));
   EXPECT_FALSE(view->startFightButton->interactable);
-  FightDromakCardDrawerWithHealthLeastForm* card = nullptr;
+  FightDromakCardDrawerWithHealth* card = nullptr;
   for (const auto& drawer : view->dromakDeckView()->Drawers())
     if (drawer && drawer->Card().ID == units.front().ID) card = drawer.get();
   ASSERT_TRUE(card);

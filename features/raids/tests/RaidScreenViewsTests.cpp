@@ -14,7 +14,7 @@
 #include "features/raids/ui/DifficultyButtonView.h"
 #include "features/raids/ui/DifficultyButtonsController.h"
 #include "features/raids/ui/DromakDeckView.h"
-#include "features/raids/ui/FightDromakCardDrawerWithHealthLeastForm.h"
+#include "characters/cards/FightDromakCardDrawerWithHealth.h"
 #include "engine/LogCapture.h"
 #include "features/raids/ui/RaidBeforeFightScreen.h"
 #include "features/raids/ui/EndRaidFightScreen.h"
@@ -229,17 +229,17 @@ TEST_F(RaidScreenViewsTest, TheDeckDrawsHealthSelectionAndKnockedOutCards) {
   ASSERT_EQ(deck.Drawers().size(), 2u);
   auto& first = *deck.Drawers()[0];
   EXPECT_EQ(first.Card().ID, 7) << "the higher level first";
-  EXPECT_TRUE(first.IsDead());
+  EXPECT_TRUE(first._deadGroup->activeSelf());
   EXPECT_TRUE(first.IsSelected());
-  EXPECT_FALSE(first.IsInfoButtonVisible());
-  EXPECT_EQ(deck.Drawers()[1]->Health(), 0.5f);
+  EXPECT_FALSE(first._infoButton->gameObject().activeSelf());
+  EXPECT_EQ(deck.Drawers()[1]->_healthBar->value(), 0.5f);
   std::vector<std::int32_t> taps;
   deck.OnDromakCardClicked.Subscribe([&](std::int32_t id) { taps.push_back(id); });
   first.mainButton->OnClickEvent.Invoke();
   EXPECT_THAT(taps, ::testing::ElementsAre(7));
   health7 = 0.4f;
   deck.SetDromakHealth(7, 0.4f);
-  EXPECT_FALSE(first.IsDead());
+  EXPECT_FALSE(first._deadGroup->activeSelf());
   EXPECT_TRUE(first.IsSelected());
   deck.SetDromakSelected(7, false);
   EXPECT_FALSE(first.IsSelected());

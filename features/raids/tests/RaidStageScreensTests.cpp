@@ -20,7 +20,7 @@
 #include "features/raids/StageScreenControllers.h"
 #include "features/raids/tests/RaidStageScreensTestSupport.h"
 #include "features/raids/ui/DromakDeckView.h"
-#include "features/raids/ui/FightDromakCardDrawerWithHealthLeastForm.h"
+#include "characters/cards/FightDromakCardDrawerWithHealth.h"
 #include "features/raids/ui/RaidBeforeFightScreen.h"
 #include "features/raids/ui/RaidDromakWindowView.h"
 #include "features/raids/ui/RaidStageScreens.h"
@@ -196,7 +196,7 @@ class CardsTest : public BeforeFightTest {
     View()._dromakDeckView = recording;
   }
   // The drawn card of a unit; none when it has none.
-  FightDromakCardDrawerWithHealthLeastForm* CardOf(std::int32_t id) const {
+  FightDromakCardDrawerWithHealth* CardOf(std::int32_t id) const {
     for (const auto& drawer : recording->Drawers())
       if (drawer && drawer->Card().ID == id) return drawer.get();
     return nullptr;
@@ -243,15 +243,15 @@ TEST_F(CardsTest, CardsFollowHealthRevivesAndSelectionWhileActive) {
   cards->OnCardClicked().Subscribe([&](std::int32_t id) { taps.push_back(id); });
   cards->OnReviveButtonClicked().Subscribe([&](std::int32_t id) { revives.push_back(id); });
   ASSERT_TRUE(CardOf(7));
-  EXPECT_TRUE(CardOf(5)->IsDead());
+  EXPECT_TRUE(CardOf(5)->_deadGroup->activeSelf());
 
   run.health->SetDromakHealth(3, 0.5f);
-  EXPECT_FLOAT_EQ(CardOf(3)->Health(), 0.5f);
+  EXPECT_FLOAT_EQ(CardOf(3)->_healthBar->value(), 0.5f);
   EXPECT_EQ(Punches(3), 1) << "a loss plays the heal animation too";
 
   run.health->ReviveDromak(5);
-  EXPECT_FALSE(CardOf(5)->IsDead());
-  EXPECT_FLOAT_EQ(CardOf(5)->Health(), 1.0f);
+  EXPECT_FALSE(CardOf(5)->_deadGroup->activeSelf());
+  EXPECT_FLOAT_EQ(CardOf(5)->_healthBar->value(), 1.0f);
   EXPECT_EQ(Punches(5), 2);
 
   run.taps->OnCardClicked(4);
@@ -260,13 +260,13 @@ TEST_F(CardsTest, CardsFollowHealthRevivesAndSelectionWhileActive) {
   EXPECT_FALSE(CardOf(4)->IsSelected());
 
   CardOf(6)->mainButton->OnClickEvent.Invoke();
-  CardOf(5)->reviveButton->onClick.Invoke();
+  CardOf(5)->_reviveButton->OnClickEvent.Invoke();
   EXPECT_EQ(taps, std::vector<std::int32_t>{6});
   EXPECT_EQ(revives, std::vector<std::int32_t>{5});
 
   cards->Deactivate();
   run.health->SetDromakHealth(3, 0.2f);
-  EXPECT_FLOAT_EQ(CardOf(3)->Health(), 0.5f);
+  EXPECT_FLOAT_EQ(CardOf(3)->_healthBar->value(), 0.5f);
   CardOf(6)->mainButton->OnClickEvent.Invoke();
   EXPECT_EQ(taps.size(), 1u);
 }
@@ -280,9 +280,9 @@ TEST_F(CardsTest, EachInfoTapOpensItsOwnWindowThatGoesWhenItCloses) {
     auto cards = MakeCards(shards ? std::make_shared<ShardsOn>() : nullptr);
     cards->Activate();
     run.taps->OnCardClicked(2);
-    ASSERT_TRUE(CardOf(2)->IsInfoButtonVisible()) << "selected, for a tester";
-    CardOf(2)->infoButton->onClick.Invoke();
-    CardOf(2)->infoButton->onClick.Invoke();
+    ASSERT_TRUE(CardOf(2)->_infoButton->gameObject().activeSelf()) << "selected, for a tester";
+    CardOf(2)->_infoButton->OnClickEvent.Invoke();
+    CardOf(2)->_infoButton->OnClickEvent.Invoke();
     engine::Transform& root = *screens->RaidUiRoot();
     std::vector<RaidDromakWindowView*> windows;
     for (int i = 0; i < root.childCount(); ++i)

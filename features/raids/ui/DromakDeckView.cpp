@@ -1,16 +1,35 @@
 #include "features/raids/ui/DromakDeckView.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "characters/DromakCardDrawerData.h"
 #include "characters/DromakCardSlot.h"
+#include "characters/cards/FightDromakCardDrawerWithHealth.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Controls.h"
-#include "features/raids/ui/FightDromakCardDrawerWithHealthLeastForm.h"
+#include "ui/MButton.h"
 #include "startup/foundation/GameConfigSO.h"
+
+namespace {
+
+void SetHealth(FightDromakCardDrawerWithHealth& drawer, float health) {
+  drawer.SetHealthValue(std::clamp(health, 0.0f, 1.0f));
+}
+
+// A knocked-out card is shaded and offers its revive; a living one neither.
+void DrawAlive(FightDromakCardDrawerWithHealth& drawer, bool alive) {
+  if (alive)
+    drawer.ClearDead();
+  else
+    drawer.DrawDead();
+  if (drawer._reviveButton) drawer._reviveButton->gameObject().SetActive(!alive);
+}
+
+}  // namespace
 
 bool DromakDeckView::Tester() { return GameConfigSO::inUse && GameConfigSO::inUse->IAmTester; }
 
@@ -43,22 +62,19 @@ void DromakDeckView::Setup(const std::vector<DromakCard>& availableCards, std::i
     data.coloredAbilities = false;
     drawer.Draw(data);
     const std::int32_t id = card.ID;
-    drawer.SetHealth(_getDromakHealth ? _getDromakHealth(id) : 1.0f);
+    SetHealth(drawer, _getDromakHealth ? _getDromakHealth(id) : 1.0f);
     const bool selected = _isDromakSelected && _isDromakSelected(id);
     drawer.SetInfoButtonVisible(tester && selected);
     drawer.OnClickAction = [self](FightDromakCardDrawer& tapped) {
       if (self && !tapped.DromakId().empty()) self->OnDromakCardClicked(tapped.Card().ID);
     };
-    drawer.OnReviveClicked = [self, id] {
+    drawer.OnReviveButtonClicked.Subscribe([self, id] {
       if (self) self->OnReviveButtonClicked(id);
-    };
-    drawer.OnInfoClicked = [self, id] {
+    });
+    drawer.OnInfoButtonClicked.Subscribe([self, id] {
       if (self) self->OnDromakInfoClicked(id);
-    };
-    if (_isDromakAlive && !_isDromakAlive(id))
-      drawer.ShowDead();
-    else
-      drawer.HideDead();
+    });
+    DrawAlive(drawer, !_isDromakAlive || _isDromakAlive(id));
     if (selected) drawer.ToggleSelected();
     _drawers.emplace_back(drawer);
   }
@@ -68,7 +84,7 @@ void DromakDeckView::Setup(const std::vector<DromakCard>& availableCards, std::i
   }
 }
 
-FightDromakCardDrawerWithHealthLeastForm* DromakDeckView::DrawerOf(std::int32_t id) const {
+FightDromakCardDrawerWithHealth* DromakDeckView::DrawerOf(std::int32_t id) const {
   for (const auto& drawer : _drawers)
     if (drawer && !drawer->DromakId().empty() && drawer->Card().ID == id) return drawer.get();
   return nullptr;
@@ -88,11 +104,8 @@ void DromakDeckView::SetDromakHealth(std::int32_t id, float health) {
   data.DromakCard = drawer->Card();
   data.coloredAbilities = false;
   drawer->Draw(data);
-  drawer->SetHealth(health);
-  if (_isDromakAlive && !_isDromakAlive(id))
-    drawer->ShowDead();
-  else
-    drawer->HideDead();
+  SetHealth(*drawer, health);
+  DrawAlive(*drawer, !_isDromakAlive || _isDromakAlive(id));
   const bool selected = _isDromakSelected && _isDromakSelected(id);
   if (drawer->IsSelected() != selected) drawer->ToggleSelected();
 }

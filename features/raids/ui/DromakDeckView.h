@@ -17,7 +17,7 @@ class ScrollRect;
 class Scrollbar;
 }  // namespace ui
 }  // namespace engine
-class FightDromakCardDrawerWithHealthLeastForm;
+class FightDromakCardDrawerWithHealth;
 
 // The before-fight screen's squad deck: every raid card with its health, knocked out or selected. It decides
 // nothing: the squad rules answer its three queries and update it through its operations.
@@ -28,8 +28,8 @@ class DromakDeckView : public engine::Component {
   engine::Event<std::int32_t> OnDromakInfoClicked;
 
   engine::Ref<engine::Transform> container;
-  engine::Ref<FightDromakCardDrawerWithHealthLeastForm> drawerPrefab;
-  engine::Ref<FightDromakCardDrawerWithHealthLeastForm> drawerPrefabShards;
+  engine::Ref<FightDromakCardDrawerWithHealth> drawerPrefab;
+  engine::Ref<FightDromakCardDrawerWithHealth> drawerPrefabShards;
   engine::Ref<engine::ui::ScrollRect> scrollRect;
   engine::Ref<engine::ui::Scrollbar> verticalScrollbar;
 
@@ -41,16 +41,16 @@ class DromakDeckView : public engine::Component {
   virtual void SetDromakHealth(std::int32_t id, float health);
   virtual void PlayHealAnimation(std::int32_t id);
   void Clear();
-  const std::vector<engine::Ref<FightDromakCardDrawerWithHealthLeastForm>>& Drawers() const { return _drawers; }
+  const std::vector<engine::Ref<FightDromakCardDrawerWithHealth>>& Drawers() const { return _drawers; }
 
  protected:
   void OnDestroy() override;
 
  private:
-  FightDromakCardDrawerWithHealthLeastForm* DrawerOf(std::int32_t id) const;
+  FightDromakCardDrawerWithHealth* DrawerOf(std::int32_t id) const;
   static bool Tester();
 
-  std::vector<engine::Ref<FightDromakCardDrawerWithHealthLeastForm>> _drawers;
+  std::vector<engine::Ref<FightDromakCardDrawerWithHealth>> _drawers;
   std::function<bool(std::int32_t)> _isDromakAlive;
   std::function<bool(std::int32_t)> _isDromakSelected;
   std::function<float(std::int32_t)> _getDromakHealth;

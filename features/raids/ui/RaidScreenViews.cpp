@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/cards/FightDromakCardDrawerWithHealth.h"
 #include "ui/items/ItemAmountView.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "features/raids/ui/DifficultyButtonView.h"
 #include "features/raids/ui/DromakDeckView.h"
-#include "features/raids/ui/FightDromakCardDrawerWithHealthLeastForm.h"
 #include "features/raids/ui/DifficultyButtonsController.h"
 #include "features/raids/ui/RaidBeforeFightScreen.h"
 #include "features/raids/ui/RaidLaunchScreen.h"
@@ -137,7 +137,7 @@ DifficultyButtonView& DifficultyButtonTemplate(engine::RectTransform& parent) {
 }
 
 // A squad card: portrait, level, health bar, selected and knocked-out overlays, revive and info buttons.
-FightDromakCardDrawerWithHealthLeastForm& CardDrawerTemplate(engine::RectTransform& parent) {
+FightDromakCardDrawerWithHealth& CardDrawerTemplate(engine::RectTransform& parent) {
   auto& rt = Node("CardDrawer", parent, {0, 0.5f}, {0, 0}, {220, 340});
   rt.gameObject().SetActive(false);
   auto& background = Plate(rt, {0.3f, 0.3f, 0.36f, 1}, true);
@@ -147,22 +147,28 @@ FightDromakCardDrawerWithHealthLeastForm& CardDrawerTemplate(engine::RectTransfo
   auto& level = ui_nodes::Label("Level", rt, {0, 1}, {0, 1}, {40, -30}, {70, 50}, 34, kInk);
   auto& barRt = Node("Health", rt, {0.5f, 0}, {0, 70}, {190, 24});
   Plate(barRt, {0.15f, 0.15f, 0.18f, 1});
-  auto& fill = Plate(ui_nodes::Stretch("Fill", barRt), kGreen);
-  fill.type = engine::ui::Image::Type::Filled;
-  fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  auto& fillRt = ui_nodes::Stretch("Fill", barRt);
+  Plate(fillRt, kGreen);
+  auto& bar = barRt.gameObject().AddComponent<engine::ui::Slider>();
+  bar.fillRect = &fillRt;
+  bar.SetInteractable(false);
   auto& selected = ui_nodes::Stretch("Selected", rt);
   Plate(selected, {0.95f, 0.72f, 0.2f, 0.35f});
   selected.gameObject().SetActive(false);
   auto& dead = ui_nodes::Stretch("Dead", rt);
   Plate(dead, {0, 0, 0, 0.6f});
   dead.gameObject().SetActive(false);
-  auto& revive = PlainButton("ReviveButton", rt, {0.5f, 0.5f}, {0, 0}, {160, 80}, kGreen, nullptr);
-  ui_nodes::Label("Plus", *revive.gameObject().rectTransform(), {0, 0}, {1, 1}, {}, {}, 48, kInk).SetText("+");
-  revive.gameObject().SetActive(false);
-  auto& info = PlainButton("InfoButton", rt, {1, 1}, {-30, -30}, {56, 56}, kTester, nullptr);
-  ui_nodes::Label("Mark", *info.gameObject().rectTransform(), {0, 0}, {1, 1}, {}, {}, 40, kInk).SetText("?");
-  info.gameObject().SetActive(false);
-  auto& drawer = rt.gameObject().AddComponent<FightDromakCardDrawerWithHealthLeastForm>();
+  auto& reviveRt = Node("ReviveButton", rt, {0.5f, 0.5f}, {0, 0}, {160, 80});
+  Plate(reviveRt, kGreen, true);
+  auto& revive = reviveRt.gameObject().AddComponent<MButton_Click>();
+  ui_nodes::Label("Plus", reviveRt, {0, 0}, {1, 1}, {}, {}, 48, kInk).SetText("+");
+  reviveRt.gameObject().SetActive(false);
+  auto& infoRt = Node("InfoButton", rt, {1, 1}, {-30, -30}, {56, 56});
+  Plate(infoRt, kTester, true);
+  auto& info = infoRt.gameObject().AddComponent<MButton_Click>();
+  ui_nodes::Label("Mark", infoRt, {0, 0}, {1, 1}, {}, {}, 40, kInk).SetText("?");
+  infoRt.gameObject().SetActive(false);
+  auto& drawer = rt.gameObject().AddComponent<FightDromakCardDrawerWithHealth>();
   drawer.dromakImage = &portrait;
   drawer.levelText = &level;
   drawer.background = &background;
@@ -170,9 +176,9 @@ FightDromakCardDrawerWithHealthLeastForm& CardDrawerTemplate(engine::RectTransfo
   drawer._deadGroup = &dead.gameObject();
   drawer.mainButton = &click;
   drawer.rootT = &rt;
-  drawer.healthFill = &fill;
-  drawer.reviveButton = &revive;
-  drawer.infoButton = &info;
+  drawer._healthBar = &bar;
+  drawer._reviveButton = &revive;
+  drawer._infoButton = &info;
   return drawer;
 }
 
