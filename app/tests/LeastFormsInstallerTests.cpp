@@ -23,6 +23,7 @@
 #include "engine/di/Container.h"
 #include "features/premium/PremiumPackInstaller.h"
 #include "features/raids/RaidStorage.h"
+#include "features/offers/OffersSystemInstaller.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "fight/FightStorage.h"
 #include "platform/AbstractEventController.h"
@@ -70,6 +71,7 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<app::LeastFormsInstaller>();
   // The shop rows, purchase records and premium the purchase and premium rows read.
   container.Install<ShopNewInstaller>();
+  container.Install<OffersSystemInstaller>();
   container.Install<app::MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();
   container.Bind<IGameTime>().FromInstance(std::make_shared<DeviceGameTime>());
