@@ -13,7 +13,7 @@
 #include "features/offers/OffersBinaryCodecs.h"
 #include "features/offers/OffersDataProvider.h"
 #include "features/offers/OffersStateStorage.h"
-#include "playerdata/StorageModelsCache.h"
+#include "playerdata/ModelType.h"
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
 
