@@ -1,6 +1,5 @@
 #include "app/LeastFormsInstaller.h"
 
-#include "app/BoardGameCurrencySpend.h"
 #include "app/CloudSaveChoicePopup.h"
 #include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
@@ -10,13 +9,10 @@
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/AdOfferController.h"
 #include "features/offers/GiftForPurchaseEvent.h"
-#include "features/offers/OffersStateStorage.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
-#include "features/offers/RewardedAdLeastForms.h"
 #include "features/offers/SpecialOffersStorage.h"
 #include "features/offers/StarterPackController.h"
 #include "features/shop/PremiumPackController.h"
-#include "features/shop/ProductsManagerLeastForm.h"
 #include "fight/FightLeastForms.h"
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
@@ -34,10 +30,6 @@
 namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
-  // What the condition types read.
-  container.Bind<IOffersStateStorage>().To<OffersStateStorage>().AsSingle();
-  // What the pass purchases ask.
-  container.Bind<IProductsManager>().To<UnavailableProductsManager>().AsSingle();
   // What the HUD's not-enough-currency answer reads and opens.
   container.BindInterfacesTo<SpecialOffersStorage>().AsSingle();
   container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
@@ -65,12 +57,8 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventLog>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
-  // What the fight's restart offer asks of the rewarded ads.
-  container.Bind<IAdRewardController>().To<AdRewardLeastForm>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
-  // What the raid's perk purchases pay with.
-  container.Bind<IGameCurrencySpend>().To<BoardGameCurrencySpend>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
   container.BindInterfacesTo<LootboxEventController>().AsSingle();

@@ -71,6 +71,7 @@
 #include "features/raids/RaidDeveloperToolsInstaller.h"
 #endif
 #include "features/shop/IPremiumService.h"
+#include "features/offers/OffersSystemInstaller.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "features/streetking/StreetKingInstaller.h"
 #include "features/taxi/TaxiInstaller.h"
@@ -271,6 +272,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<FortuneWheelInstaller>();
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<ShopNewInstaller>();
+  container.Install<OffersSystemInstaller>();
   container.Install<MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();
   container.Install<LeastFormsInstaller>();

@@ -90,7 +90,8 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
                      engine::di::Optional<IHardUpdateController> hardUpdateController,
                      engine::di::Optional<Pool> pool,
                      engine::di::Optional<IFightSquadRouter> fightSquadRouter,
-                     engine::di::Optional<IAdManager> adManager) {
+                     engine::di::Optional<IAdManager> adManager,
+                     engine::di::Optional<IProductsManager> productsManager) {
   StartupBlackBox::Record("game_install_enter");
   _appLifecycleEvents = std::move(appLifecycleEvents);
   // The app object is a scene object the container only points at: it may go before the root does.
@@ -131,6 +132,7 @@ void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvent
   _pool = std::move(pool);
   _fightSquadRouter = std::move(fightSquadRouter);
   _adManager = std::move(adManager);
+  _productsManager = std::move(productsManager);
   // The intro hears the start of every fight this root enters.
   if (!_fightIntroToken) _fightIntroToken = FightIntroStarted.Subscribe(this, &Game::PlayFightIntro);
   DiagLog::Configure(_gameConfig.get());

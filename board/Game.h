@@ -37,6 +37,7 @@
 #include "core/ILocalization.h"
 #include "core/IPlayerStatsStorage.h"
 #include "features/ads/IAdManager.h"
+#include "features/shop/IProductsManager.h"
 #include "features/homeinterior/EInteriorType.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "board/IFightTicker.h"
@@ -293,7 +294,8 @@ class Game : public engine::Component, public IMapChanger {
                  engine::di::Optional<IHardUpdateController> hardUpdateController,
                  engine::di::Optional<Pool> pool = {},
                  engine::di::Optional<IFightSquadRouter> fightSquadRouter = {},
-                 engine::di::Optional<IAdManager> adManager = {});
+                 engine::di::Optional<IAdManager> adManager = {},
+                 engine::di::Optional<IProductsManager> productsManager = {});
   using InjectMethod = engine::di::Method<&Game::Construct>;
 
   // Start-up (called once by the game scene start).
@@ -478,6 +480,7 @@ class Game : public engine::Component, public IMapChanger {
   std::shared_ptr<Pool> _pool;
   std::shared_ptr<IFightSquadRouter> _fightSquadRouter;
   std::shared_ptr<IAdManager> _adManager;
+  std::shared_ptr<IProductsManager> _productsManager;
 
   // Fights (board/GameFights.cpp).
   static engine::Task<> EnterFightTransitionBody(engine::Ref<Game> self, std::int32_t entry);

@@ -114,6 +114,8 @@ void Game::OnCloudSaveApplied() {
     dromaksInit.Forget();
   }
   if (gameEventManager) gameEventManager->OnInit();
+  // The purchase routing reads the replaced purchase records and premium advert pause.
+  if (_productsManager) _productsManager->Init();
   RestartQuestLine();
   InitGlobalMap();
   GameReloaded.Raise();

@@ -339,6 +339,7 @@ engine::Task<> Game::PostLoadBody() {
   Crumb::Record("postload_interior_init");
   engine::AudioListener::SetVolume(_userSettingsStorage && !_userSettingsStorage->IsSoundEnabled() ? 0.0f : 1.0f);
   Crumb::Record("postload_products_init");
+  if (_productsManager) _productsManager->Init();
   Crumb::Record("postload_achievement_init");
   Crumb::Record("postload_daily_init");
   Crumb::Record("postload_quest_init");

@@ -7,7 +7,7 @@
 #include "engine/codec/BinaryWriter.h"
 
 // Writes and reads a row's fields in the binary snapshot format: strings length-prefixed UTF-8, floats
-// single precision, integers signed 32-bit. A row type's codec describes its fields once, as a visitor
+// single precision, integers signed 32-bit, flags one byte (0 or 1). A row type's codec describes its fields once, as a visitor
 // `fields(io, row)` calling `io(row.Field)` in snapshot order, and that one description serves both
 // directions, so the write and read orders cannot drift. Any other field type fails to compile.
 namespace binary_row_fields {
@@ -17,6 +17,7 @@ struct Writer {
   void operator()(const std::string& value) { writer.WriteString(value); }
   void operator()(float value) { writer.WriteSingle(value); }
   void operator()(std::int32_t value) { writer.WriteInt32(value); }
+  void operator()(bool value) { writer.WriteByte(value ? 1 : 0); }
   template <class T>
   void operator()(const T&) = delete;
 };
@@ -26,6 +27,7 @@ struct Reader {
   void operator()(std::string& value) { value = reader.ReadString(); }
   void operator()(float& value) { value = reader.ReadSingle(); }
   void operator()(std::int32_t& value) { value = reader.ReadInt32(); }
+  void operator()(bool& value) { value = reader.ReadByte() != 0; }
   template <class T>
   void operator()(T&) = delete;
 };

@@ -53,6 +53,7 @@ void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<FightRestartController>().AsSingle();
   // Made afresh for each watched restart ad, by the rewarded ads' behaviour factory.
   container.Bind<FightRestartAdRewardBehavor>().AsTransient();
+  container.Bind<ICustomAdRewardBehaviour>().To<FightRestartAdRewardBehavor>().AsTransient();
   container.BindInterfacesTo<FightUnloadController>().AsSingle();
   container.BindInterfacesTo<FightBeginController>().AsSingle();
   container.BindInterfacesTo<FightEndController>().AsSingle();

@@ -18,6 +18,7 @@
 #include "engine/task/Waits.h"
 #include "features/homeinterior/IHomeController.h"
 #include "features/shop/IShopDataProvider.h"
+#include "features/shop/IShopPurchaseController.h"
 #include "features/shop/IShopStorage.h"
 #include "features/shop/IShopUiController.h"
 #include "fight/IBossfightScreenController.h"
@@ -279,8 +280,11 @@ void GameUI::SubscribeBadges() {
         });
     disposables.Add(engine::rx::CreateDisposable([cards, added] { cards->NewDromaksAdded().Unsubscribe(added); }));
   }
-  // Least form until IShopPurchaseController exists. No purchase controller tells of purchases, so the badge
-  // follows the every-second check only.
+  // A purchase redraws the badge at once; the every-second check follows the rows' dates and limits.
+  if (_shopPurchaseController)
+    disposables.Add(_shopPurchaseController->OnItemPurchased().Subscribe([self](const ProductPurchaseResult&) {
+      if (self) self->UpdateStoreHudNotificationBadge();
+    }));
   UpdateStoreHudNotificationBadge();
   if (storeBadge_.IsRunning()) StopRoutine(storeBadge_);
   storeBadge_ = StartRoutine(UpdateStoreBadgeEverySecond());

@@ -25,6 +25,7 @@
 #include "ui/IMonetizationLocalizationProvider.h"
 #include "features/shop/INotEnoughPopupController.h"
 #include "features/shop/IPremiumDataProvider.h"
+#include "features/shop/IShopPurchaseController.h"
 #include "features/shop/IShopStorage.h"
 #include "features/shop/IShopUiController.h"
 #include "goals/EventTriggersController.h"
@@ -107,12 +108,12 @@ void UI::Init(std::shared_ptr<IEventTriggersController> eventTriggersController,
 }
 
 void UI::InitFromServices() {
-  // Least form until ShopPurchaseController exists. The shop purchases and announcement manager are not
-  // built, so they stay absent.
+  // Least form until AnnouncementManager exists. The announcement manager is not built, so it stays absent.
   Init(LocatedService<IEventTriggersController>(), LocatedService<IShopUiController>(), LocatedService<INotEnoughPopupController>(),
        LocatedService<IQuestsStorage>(), LocatedService<IEnergyController>(), LocatedService<IDistrictsStorage>(), LocatedService<ISpecialOffersStorage>(),
        LocatedService<IShopStorage>(), LocatedService<IGoodsController>(), LocatedService<IMiscInfoDataProvider>(), LocatedService<IPremiumDataProvider>(),
-       LocatedService<IWidgetSlotsController>(), LocatedService<IViewProvider>(), nullptr, LocatedService<IAuthorityController>(),
+       LocatedService<IWidgetSlotsController>(), LocatedService<IViewProvider>(), LocatedService<IShopPurchaseController>(),
+       LocatedService<IAuthorityController>(),
        nullptr, LocatedService<IHeroController>(), LocatedService<IHeroStorage>(), LocatedService<IPlayerExperienceController>(),
        LocatedService<IDromaksController>(), LocatedService<ITutorialController>(), LocatedService<IDromakVisualProvider>(),
        LocatedService<ILocalization>(), LocatedService<IRemoteAssetsManager>(),

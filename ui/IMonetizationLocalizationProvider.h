@@ -10,6 +10,7 @@ class IMonetizationLocalizationProvider {
   static constexpr const char* UpgradeKey = "Main/upgrade";
   static constexpr const char* MaxKey = "Main/max";
   static constexpr const char* BuyGoodsKey = "Main/buy.goods";
+  static constexpr const char* TitleErrorKey = "Main/title:error";
 
   virtual ~IMonetizationLocalizationProvider() = default;
   // The text of "Main/not_enough": a format with one argument, the currency's "not enough" name.
@@ -19,4 +20,6 @@ class IMonetizationLocalizationProvider {
   virtual std::string UpgradeLocalized() = 0;
   virtual std::string MaxLocalized() = 0;
   virtual std::string BuyGoodsLocalized() = 0;
+  // The title of an error message.
+  virtual std::string TitleErrorLocalized() = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/task/Task.h"
 #include "features/passes/dromakpass/IDromakPassController.h"
 #include "playerdata/IEncryption.h"
+#include "sdk/store/PaymentChannel.h"
 
 namespace dromak_pass_in_game_test {
 
@@ -50,15 +51,19 @@ TEST_F(DromakPassInGameTest, GainsBecomeProgressAcrossRestartsAndTheNextSeasonHa
     EXPECT_FALSE(Pass()->HasRegularPass());
     EXPECT_EQ(Pass()->GetPremiumShopData().Sku, "dromakpass_regular");
     {
-      // The shop sells nothing yet: the purchase is refused and nothing is unlocked.
+      // The player cancels the store's payment: nothing is unlocked.
+      auto* store = dynamic_cast<sdk::store::LocalPaymentChannel*>(
+          ServiceLocator::Instance()->Get<sdk::store::IPaymentChannel>().get());
+      ASSERT_TRUE(store);
+      store->Settings().autoAnswer = sdk::store::PurchaseAnswer::Cancel;
       engine::LogCapture log;
       std::vector<bool> outcomes;
       engine::Task<bool> bought = Pass()->TryUnlockPremiumAsync([&](bool outcome) { outcomes.push_back(outcome); });
-      ASSERT_TRUE(h->RunUntil([&] { return bought.IsCompleted(); }, 10));
+      ASSERT_TRUE(h->PumpRealTime([&] { return bought.IsCompleted(); }, 10));
       EXPECT_FALSE(bought.Result());
       EXPECT_EQ(outcomes, std::vector<bool>{false});
       EXPECT_FALSE(Pass()->HasRegularPass());
-      EXPECT_TRUE(log.ContainsPart("[ProductsManager] No purchase routing yet: 'dromakpass_regular'")) << log.Dump();
+      EXPECT_TRUE(log.ContainsPart("dromakpass_regular not bought: Cancelled")) << log.Dump();
     }
     Economy::Add(CurrencyContainer::BPexp(150));
     EXPECT_EQ(Pass()->Progress(), 150);

@@ -25,6 +25,7 @@
 #include "features/passes/ICalendarBonusController.h"
 #include "features/premium/PremiumPackInstaller.h"
 #include "features/raids/RaidStorage.h"
+#include "features/offers/OffersSystemInstaller.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "fight/FightStorage.h"
 #include "platform/AbstractEventController.h"
@@ -98,6 +99,7 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Bind<ICalendarBonusController>().To<CalendarNotStarted>().AsSingle();
   // The shop rows, purchase records and premium the purchase and premium rows read.
   container.Install<ShopNewInstaller>();
+  container.Install<OffersSystemInstaller>();
   container.Install<app::MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();
   container.Bind<IGameTime>().FromInstance(std::make_shared<DeviceGameTime>());

@@ -22,6 +22,7 @@
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/shop/INotEnoughPopupController.h"
 #include "features/shop/MonetizationLocalizationProvider.h"
+#include "features/shop/PurchaseStrategy_GameCurrency.h"
 #include "core/VezaDB.h"
 #include "tests/support/SourceTree.h"
 
@@ -91,6 +92,7 @@ class TileWindowTest : public TileWorldTest {
     container.BindInterfacesTo<StatsLocalizationProvider>().AsSingle();
     container.BindInterfacesTo<MapLocalizationProvider>().AsSingle();
     container.BindInterfacesTo<MonetizationLocalizationProvider>().AsSingle();
+    container.BindInterfacesTo<PurchaseStrategy_GameCurrency>().AsSingle();
     container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
     for (const char* id : {"T1_01", "T1_02", "T1_03"}) RangeKiosk(id, CurrencyContainer::RUB(300));
     for (const char* id : {"B1_01", "B1_02"}) RangeBusiness(id, CurrencyContainer::RUB(400));

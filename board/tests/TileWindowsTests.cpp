@@ -6,7 +6,6 @@
 
 #include "board/stats/StatDrawers.h"
 #include "board/tests/TileWindowWorld.h"
-#include "board/windows/PurchaseStrategy_GameCurrency.h"
 #include "ui/items/ItemAmountView.h"
 #include "engine/LogCapture.h"
 #include "engine/input/Input.h"

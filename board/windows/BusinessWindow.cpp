@@ -9,7 +9,6 @@
 #include "board/MapTile_Business.h"
 #include "board/stats/StatDrawers.h"
 #include "board/stats/StatsBehaviour.h"
-#include "board/windows/PurchaseStrategy_GameCurrency.h"
 #include "core/MEvent.h"
 #include "core/MFormat.h"
 #include "core/ResourceLogger.h"
@@ -29,6 +28,7 @@
 #include "ui/IMonetizationLocalizationProvider.h"
 #include "ui/MButton.h"
 #include "board/windows/BannerDrawer.h"
+#include "board/windows/TileWindowServices.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ void BusinessWindow::OnBuy() {
 engine::Task<> BusinessWindow::BuyAsync(engine::Ref<BusinessWindow> self, engine::Ref<MapTile_Business> business) {
   const auto info = business->Info(true);
   if (!info) co_return;
-  engine::Task<bool> spend = PurchaseStrategy_GameCurrency::SpendCurrency(
+  engine::Task<bool> spend = tile_windows::SpendCurrency(
       info->price, business->tileID, "Business BuyTitle", business->level(), "Map");
   const bool paid = co_await spend;
   if (!paid || !business) co_return;

@@ -9,7 +9,6 @@
 #include "board/MapTile_Kiosk.h"
 #include "board/stats/StatDrawers.h"
 #include "board/stats/StatsBehaviour.h"
-#include "board/windows/PurchaseStrategy_GameCurrency.h"
 #include "board/windows/TileStats.h"
 #include "core/MEvent.h"
 #include "core/MFormat.h"
@@ -33,6 +32,7 @@
 #include "ui/ColorPresetBundle.h"
 #include "ui/MButton.h"
 #include "board/windows/BannerDrawer.h"
+#include "board/windows/TileWindowServices.h"
 
 namespace {
 
@@ -243,7 +243,7 @@ void KioskWindow::OnBuy() {
 engine::Task<> KioskWindow::BuyAsync(engine::Ref<KioskWindow> self, engine::Ref<MapTile_Kiosk> kiosk) {
   const auto info = kiosk->Info(true);
   if (!info) co_return;
-  engine::Task<bool> spend = PurchaseStrategy_GameCurrency::SpendCurrency(info->cost, info->ID, "Kiosk BuyTile",
+  engine::Task<bool> spend = tile_windows::SpendCurrency(info->cost, info->ID, "Kiosk BuyTile",
                                                                          kiosk->level(), "Map");
   const bool paid = co_await spend;
   if (!paid || !kiosk) co_return;

@@ -1,15 +1,19 @@
 #include "board/windows/TileWindowServices.h"
 
+#include <utility>
+
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
 #include "board/MapTile.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
+#include "engine/Log.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
+#include "features/shop/IGameCurrencySpend.h"
 #include "ui/IHomeInteriorLocalizationProvider.h"
 
 std::string tile_windows::LevelShortText(std::int32_t level) {
@@ -27,6 +31,18 @@ std::string tile_windows::HeroTileId() {
 
 void tile_windows::NotEnoughCurrency(const CurrencyContainer& price, const std::string& source) {
   if (const auto hud = LocatedService<IBoardHud>()) hud->NotEnoughCurrencyPopup(price, source);
+}
+
+engine::Task<bool> tile_windows::SpendCurrency(CurrencyContainer price, std::string itemId, std::string goal,
+                                               std::int32_t objectLevel, std::string from) {
+  const auto spend = LocatedService<IGameCurrencySpend>();
+  if (!spend) {
+    engine::Log::Error("[TileWindows] No game-currency spend is bound: '" + itemId + "' is not bought.");
+    co_return false;
+  }
+  engine::Task<bool> paid = spend->SpendCurrency(std::move(price), std::move(itemId), std::move(goal), objectLevel,
+                                                 std::move(from));
+  co_return co_await paid;
 }
 
 void tile_windows::EnterTileView() {

@@ -6,6 +6,7 @@
 
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyContainer.h"
+#include "engine/task/Task.h"
 
 // Small look-ups and steps the tile windows and their stat rows share.
 namespace tile_windows {
@@ -19,6 +20,11 @@ std::string HeroTileId();
 
 // The not-enough-currency flow for a price the player cannot pay; `source` names the purchase.
 void NotEnoughCurrency(const CurrencyContainer& price, const std::string& source);
+
+// Pays a tile's price through the shop's game-currency spend (the not-enough flow, the dollar
+// confirmation); false, logged, when the game has no spend bound.
+engine::Task<bool> SpendCurrency(CurrencyContainer price, std::string itemId, std::string goal,
+                                 std::int32_t objectLevel, std::string from);
 
 // While a tile window is open: the hero token views the card (its state before is remembered) and the HUD
 // is in its tile state.

@@ -91,6 +91,10 @@ struct Player final : IDistrictsStorage,
   TimeSpan playTime;
   TimeSpan offline;
   std::vector<ProductInfoSave> purchases;
+  std::map<std::string, std::int32_t> offerBought;
+  std::vector<std::shared_ptr<ActiveOfferModel>> activeOffers;
+  std::map<std::string, DateTime> noOpenings;
+  std::vector<std::string> noExpired;
   std::map<std::string, EItemType> shop;
   std::map<EItemType, float> spent;
   bool premium = false;
@@ -220,6 +224,17 @@ struct Player final : IDistrictsStorage,
   void SetCurrentBossMapId(std::int32_t) override {}
   std::string OfferIdBuy() const override { return offerBuy; }
   std::string OfferIdNonBuy() const override { return offerNonBuy; }
+  void SetOfferIdBuy(const std::string& id) override { offerBuy = id; }
+  const std::vector<std::shared_ptr<ActiveOfferModel>>& ActiveOffers() const override { return activeOffers; }
+  const std::map<std::string, std::int32_t>& OfferPurchaseCounts() const override { return offerBought; }
+  const std::map<std::string, DateTime>& OfferFirstOpenUtc() const override { return noOpenings; }
+  const std::vector<std::string>& ExpiredOfferIds() const override { return noExpired; }
+  void AddActiveOffer(std::shared_ptr<ActiveOfferModel>) override {}
+  void RemoveActiveOffer(const std::shared_ptr<ActiveOfferModel>&) override {}
+  void SetOfferPurchaseCount(const std::string& id, std::int32_t count) override { offerBought[id] = count; }
+  void SetOfferFirstOpenUtcIfAbsent(const std::string&, DateTime) override {}
+  void MarkOfferExpired(const std::string&) override {}
+  void ClearOfferExpired(const std::string&) override {}
   bool TryGetOfferFirstOpenUtc(std::string_view id, DateTime& when) const override {
     const auto found = offerOpened.find(id);
     if (found == offerOpened.end()) return false;

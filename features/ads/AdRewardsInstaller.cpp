@@ -1,16 +1,29 @@
 #include "features/ads/AdRewardsInstaller.h"
 
 #include "engine/di/Container.h"
+#include "features/ads/AdBehaviourFactory.h"
+#include "features/ads/AdCheats.h"
 #include "features/ads/AdPermissionController.h"
+#include "features/ads/AdRewardController.h"
 #include "features/ads/AdRewardSettingsBinaryCodec.h"
 #include "features/ads/AdRewardsMigration_1_36_0.h"
 #include "features/ads/AdRewardsStorage.h"
 #include "features/ads/RewardAdSettingsProvider.h"
+#include "features/ads/RewardMultiplierController.h"
 
 void AdRewardsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RewardAdSettingsProvider>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<AdRewardSettingsBinaryCodec>().AsSingle();
+  container.BindInterfacesTo<AdPermissionController>().AsSingle();
+  // The fight restart's effect is made afresh for each watched ad.
+  container.Bind<IAdBehaviourFactory>()
+      .FromMethod([](engine::di::Container& c) {
+        return std::make_shared<AdBehaviourFactory>([&c] { return c.TryResolve<ICustomAdRewardBehaviour>(); });
+      })
+      .AsSingle();
+  container.BindInterfacesTo<RewardMultiplierController>().AsSingle();
+  container.BindInterfacesTo<AdRewardController>().AsSingle();
   container.BindInterfacesTo<AdRewardsStorage>().AsSingle();
   container.BindInterfacesTo<AdRewardsMigration_1_36_0>().AsSingle();
-  container.BindInterfacesTo<AdPermissionController>().AsSingle();
+  container.Bind<AdCheats>().AsSingle().NonLazy();
 }

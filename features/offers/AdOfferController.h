@@ -5,7 +5,7 @@
 #include "engine/task/Task.h"
 #include "features/offers/IAdOfferController.h"
 
-// Least form until AdRewardController exists. Without the ad reward flow no multiplier offer is made, so
+// Least form until AdOfferRewardView exists. Without the offer's window no multiplier offer is made, so
 // every caller presents its reward the plain way.
 class AdOfferController final : public IAdOfferController {
  public:

@@ -10,4 +10,6 @@ class IOfferInteractionsStorage {
   virtual std::string OfferIdBuy() const = 0;
   // The last offer shown but not bought; empty when none.
   virtual std::string OfferIdNonBuy() const = 0;
+  // The shop row or offer just bought.
+  virtual void SetOfferIdBuy(const std::string& offerId) = 0;
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// The orders whose goods were handed out, by the store's transaction id, so a store that reports an order
+// The orders whose goods were handed out, by the store's order id, so a store that reports an order
 // again does not grant it twice. The newest 50 are kept; the payment channel is told each granted order
 // right after it is marked, so an older one does not come back.
 class IGrantedPurchasesStorage {

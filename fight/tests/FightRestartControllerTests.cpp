@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/currency/CurrencyOpArgs.h"
 #include "engine/LogCapture.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
@@ -96,6 +97,14 @@ class AdRewards final : public IAdRewardController {
  public:
   explicit AdRewards(std::shared_ptr<Permissions> permissions, std::shared_ptr<Board> board)
       : permissions_(std::move(permissions)), reward_(std::move(board)) {}
+  engine::Task<RewardContainerList> Handle(RewardContainerPtr reward, EAdTarget, bool, const CurrencyOpArgs&,
+                                           float) override {
+    return engine::Task<RewardContainerList>::FromResult(RewardContainerList{std::move(reward)});
+  }
+  engine::Task<RewardContainerList> Handle(RewardContainerList rewards, EAdTarget, bool, std::vector<CurrencyOpArgs>,
+                                           float) override {
+    return engine::Task<RewardContainerList>::FromResult(std::move(rewards));
+  }
   engine::Task<bool> Handle(EAdTarget target, bool shouldSkipAd) override {
     calls.push_back({target, shouldSkipAd});
     if (fail) throw std::runtime_error("ad network broke");

@@ -286,7 +286,8 @@ void LocalPaymentChannel::ConfirmPurchase(const std::string& transactionId) {
   auto& receipts = state["receipts"];
   auto before = receipts.size();
   for (auto it = receipts.begin(); it != receipts.end();) {
-    if (it->value("transactionId", std::string()) == transactionId)
+    // A restored order is known by its order id only.
+    if (it->value("transactionId", std::string()) == transactionId || it->value("orderId", std::string()) == transactionId)
       it = receipts.erase(it);
     else
       ++it;

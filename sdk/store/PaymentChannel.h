@@ -86,6 +86,7 @@ class IPaymentChannel {
 
   // Never throws for a store outcome: refusals and failures come back as results.
   virtual engine::Task<PurchaseResult> PurchaseAsync(const std::string& productId, ProductKind kind) = 0;
+  // Takes the transaction id of a purchase, or the order id of a restored one.
   virtual void ConfirmPurchase(const std::string& transactionId) = 0;
 
   // productId, orderId.

@@ -1,0 +1,13 @@
+#include "features/offers/OffersSystemInstaller.h"
+
+#include "engine/di/Container.h"
+#include "features/offers/OffersBinaryCodecs.h"
+#include "features/offers/OffersDataProvider.h"
+#include "features/offers/OffersStateStorage.h"
+
+void OffersSystemInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<OffersDataProvider>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<OfferGroupConfigBinaryCodec>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<OfferConfigBinaryCodec>().AsSingle();
+  container.BindInterfacesTo<OffersStateStorage>().AsSingle();
+}
