@@ -69,7 +69,8 @@ MButton_Click& TesterButton(const std::string& name, engine::RectTransform& pare
 // A side panel for HUD widgets: a column on one screen edge, top-aligned, that lays its widgets out at
 // their own sizes; its live-ops container keeps the widget slots in order.
 engine::RectTransform& SidePanel(const std::string& name, engine::Transform& parent, float anchorX, float x) {
-  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, 240}, {140, 1000});
+  // The column starts below the top panel, so its widgets never cover the profile and currency buttons.
+  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, -120}, {140, 1000});
   auto& column = rt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
   column.spacing = 16;
   column.childAlignment = engine::ui::TextAnchor::UpperCenter;

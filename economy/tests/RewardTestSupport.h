@@ -260,6 +260,7 @@ class FakeOffers final : public IStarterPackController, public IPremiumPackContr
   explicit FakeOffers(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
   void Add() override { _journal->lines.push_back(name); }
   void Show(bool) override { _journal->lines.push_back(name + " shown"); }
+  bool IsConditionsSatisfied() const override { return false; }
   std::string name = "offer";
 
  private:

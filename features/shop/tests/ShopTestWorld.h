@@ -148,6 +148,7 @@ class PremiumPack final : public IPremiumPackController {
  public:
   void Add() override {}
   void Show(bool stopTime) override { shown.push_back(stopTime); }
+  bool IsConditionsSatisfied() const override { return false; }
   std::vector<bool> shown;
 };
 
