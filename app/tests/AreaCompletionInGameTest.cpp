@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
@@ -72,8 +73,11 @@ TEST_F(AreaCompletionInGameTest, TheNextDistrictWidgetOpensTheCompletionScreenAn
   Tap(*h, ScreenPointOf(*screen->_tapListener));
   ASSERT_TRUE(h->RunUntil([&] { return screen->_window->gameObject().activeSelf(); }, 200));
   h->RunFor(0.5);
+  // The run quits only once the district change has finished, so no step of it is left waiting.
+  bool changed = false;
+  Game::inst->MapChanged.Subscribe([&changed] { changed = true; });
   Tap(*h, ScreenPointOf(*screen->_yesButton));
-  ASSERT_TRUE(h->PumpRealTime([] { return Districts()->DistrictIndex() == 1; }, 90))
+  ASSERT_TRUE(h->PumpRealTime([&] { return changed && Districts()->DistrictIndex() == 1; }, 90))
       << "the hero travels to area 1 on its own\n"
       << log.Dump();
   EXPECT_FALSE(completion->IsVisible());

@@ -270,9 +270,11 @@ engine::Task<> AreaCompletionScreen::WaitForTapAsync(engine::Ref<AreaCompletionS
     if (listener) listener->OnClickEvent.Unsubscribe(*handler);
     tapped.TrySetResult();
   });
-  engine::CancellationTokenRegistration registration = token.Register([listener, handler, tapped, token] {
+  // The callback holds no copy of the token: the token's state keeps the callback, and a copy would keep both
+  // alive for good.
+  engine::CancellationTokenRegistration registration = token.Register([listener, handler, tapped] {
     if (listener) listener->OnClickEvent.Unsubscribe(*handler);
-    tapped.TrySetCanceled(token);
+    tapped.TrySetCanceled();
   });
   engine::Task<> wait = tapped.Task();
   co_await wait;

@@ -256,10 +256,12 @@ TEST_F(RaidScreenControllerTest, ShowCloseAndWaitBeforeTheLoadWithoutAScreenAndA
   {
     engine::LogCapture log;
     bool done = false;
-    auto waiting = [&]() -> engine::Task<> {
+    // The coroutine reads its captures through the closure: the closure must outlive it.
+    auto waitingBody = [&]() -> engine::Task<> {
       co_await controller->ShowScreenAndWaitClose(ERaidScreenType::LaunchScreen);
       done = true;
-    }();
+    };
+    auto waiting = waitingBody();
     controller->CloseScreen(ERaidScreenType::LaunchScreen);
     harness.RunFrames(2);
     EXPECT_TRUE(done);
@@ -271,10 +273,12 @@ TEST_F(RaidScreenControllerTest, ShowCloseAndWaitBeforeTheLoadWithoutAScreenAndA
   {
     engine::LogCapture log;
     bool done = false;
-    auto waiting = [&]() -> engine::Task<> {
+    // The coroutine reads its captures through the closure: the closure must outlive it.
+    auto waitingBody = [&]() -> engine::Task<> {
       co_await controller->ShowScreenAndWaitClose(ERaidScreenType::RewardScreen);
       done = true;
-    }();
+    };
+    auto waiting = waitingBody();
     harness.RunFrames(2);
     EXPECT_TRUE(done);
     EXPECT_TRUE(log.Contains("[RaidScreenController] Screen RewardScreen not found!")) << log.Dump();
@@ -282,10 +286,12 @@ TEST_F(RaidScreenControllerTest, ShowCloseAndWaitBeforeTheLoadWithoutAScreenAndA
   std::vector<ERaidScreenType> closed;
   controller->OnScreenClosed().Subscribe([&](ERaidScreenType type) { closed.push_back(type); });
   bool done = false;
-  auto waiting = [&]() -> engine::Task<> {
+  // The coroutine reads its captures through the closure: the closure must outlive it.
+  auto waitingBody = [&]() -> engine::Task<> {
     co_await controller->ShowScreenAndWaitClose(ERaidScreenType::LaunchScreen);
     done = true;
-  }();
+  };
+  auto waiting = waitingBody();
   harness.RunFrames(2);
   EXPECT_TRUE(controller->HasOpenScreens());
   EXPECT_FALSE(done);
@@ -924,7 +930,8 @@ TEST_F(RaidLaunchScreenTest, TheUnlockedDifficultiesRunFromOneUpToTheFirstUnmetC
 TEST_F(RaidLaunchScreenTest, ARaidThatMayNotOpenNowLoadsNothing) {
   hud->canOpen = false;
   bool result = true;
-  auto trying = [&]() -> engine::Task<> { result = co_await controller->TryShow(); }();
+  auto tryingBody = [&]() -> engine::Task<> { result = co_await controller->TryShow(); };
+  auto trying = tryingBody();
   harness.RunFrames(1);
   EXPECT_FALSE(result);
   EXPECT_EQ(loader->loads, 0);
