@@ -11,6 +11,7 @@ class RaidStateMachineLeastForm final : public IRaidStateMachine {
  public:
   using Interfaces = engine::di::Implements<IRaidStateMachine>;
 
+  ERaidState CurrentState() const override { return ERaidState::None; }
   void ChangeState(ERaidState state) override {
     engine::Log::Error("[RaidStateMachine] State " + engine::Enum::ToString(state) + " not found!");
   }

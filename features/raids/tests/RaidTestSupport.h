@@ -202,6 +202,7 @@ inline constexpr const char* kThreeStages =
 // Counts the state changes asked of the run.
 struct RecordedStates final : IRaidStateMachine {
   void ChangeState(ERaidState state) override { states.push_back(state); }
+  ERaidState CurrentState() const override { return states.empty() ? ERaidState::None : states.back(); }
   std::vector<ERaidState> states;
 };
 
