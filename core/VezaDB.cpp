@@ -194,3 +194,16 @@ engine::Task<std::shared_ptr<engine::Sprite>> AchievementImagesDB::GetBadge(std:
   engine::Log::Error("Badge not found for " + spriteName);
   co_return nullptr;
 }
+
+std::shared_ptr<engine::Object> AchievementImagesDB::Read(const engine::Json& content) {
+  if (!content.is_object()) throw engine::InvalidData("the achievement badges are an object");
+  const auto* badges = engine::json::Find(content, "badges");
+  if (!badges || !badges->is_array()) throw engine::InvalidData("the achievement badges have no \"badges\" list");
+  auto database = std::make_shared<AchievementImagesDB>("achievement_images_db");
+  for (const auto& entry : *badges) {
+    if (!entry.is_string() || entry.get<std::string>().empty())
+      throw engine::InvalidData("an achievement badge is a sprite name");
+    database->badges.push_back(engine::Sprites::Get(entry.get<std::string>()));
+  }
+  return database;
+}

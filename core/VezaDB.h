@@ -11,6 +11,8 @@
 #include "engine/SystemLanguage.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/json/JsonFwd.h"
+#include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
 
 namespace engine {
@@ -165,11 +167,15 @@ class CharacterImagesDB : public SpriteListDB {
   std::shared_ptr<engine::Sprite> GetSprite(std::string_view characterID) const { return Find(characterID); }
 };
 
-// The achievement badges; the look-up is awaitable for the screens that load badges on demand, and
-// completes at once.
-class AchievementImagesDB {
+// The achievement badges, a data asset loaded on demand ({"badges": [sprite names]}); the look-up is
+// awaitable for the screens that load badges on demand, and completes at once.
+class AchievementImagesDB : public engine::Object {
  public:
+  explicit AchievementImagesDB(std::string name = {}) : engine::Object(std::move(name)) {}
   std::vector<std::shared_ptr<engine::Sprite>> badges;
+
+  // Builds the database from its content file; a file that is no such list is refused.
+  static std::shared_ptr<engine::Object> Read(const engine::Json& content);
 
   // The badge of that asset name; null, with the error "Badge not found for <name>", when none.
   engine::Task<std::shared_ptr<engine::Sprite>> GetBadge(std::string spriteName) const;

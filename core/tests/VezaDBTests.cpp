@@ -8,7 +8,9 @@
 #include "core/EItemType.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Application.h"
+#include "engine/Exception.h"
 #include "engine/LogCapture.h"
+#include "engine/json/Json.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
 #include "engine/render/Sprite.h"
@@ -174,6 +176,19 @@ TEST(ImageDatabasesTest, ImagesAreFoundByAssetNameAndAMissingBadgeIsLogged) {
   ASSERT_TRUE(miss.IsCompleted());
   EXPECT_EQ(miss.Result(), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Badge not found for badge_silver")) << log.Dump();
+}
+
+TEST(AchievementImagesDBTest, TheContentFileListsTheBadgesAndAnythingElseIsRefused) {
+  const auto read = AchievementImagesDB::Read(engine::json::Parse(R"({"badges": ["badge_gold", "badge_wins"]})"));
+  const auto* database = dynamic_cast<const AchievementImagesDB*>(read.get());
+  ASSERT_NE(database, nullptr);
+  ASSERT_EQ(database->badges.size(), 2u);
+  EXPECT_EQ(database->badges[1]->name(), "badge_wins");
+  EXPECT_TRUE(dynamic_cast<const AchievementImagesDB*>(AchievementImagesDB::Read(engine::json::Parse(R"({"badges": []})")).get()));
+  for (const char* text : {R"([])", R"({"sprites": []})", R"({"badges": [3]})", R"({"badges": [""]})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(AchievementImagesDB::Read(engine::json::Parse(text)), engine::InvalidData);
+  }
 }
 
 class ShippedVezaDBTest : public ::testing::Test {

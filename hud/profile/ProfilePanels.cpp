@@ -2,16 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "characters/DromakManager.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "core/ILocalization.h"
 #include "core/MFormat.h"
+#include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/premium/IPremiumLocalizationProvider.h"
+#include "goals/achievements/IAchievementsStorage.h"
+#include "goals/achievements/ILiveAchievements.h"
+#include "ui/MButton.h"
 #include "ui/components/UINotification.h"
 #include "worldmap/areas/IAreaCompletionBoard.h"
 #include "worldmap/areas/IDistrictAreaLocalizationProvider.h"
@@ -72,15 +81,139 @@ void ProfileStatisticsPanel::Hide() {
   gameObject().SetActive(false);
 }
 
+void ProfileAchievementView::Awake() {
+  engine::Ref<ProfileAchievementView> self(this);
+  if (_button)
+    _button->OnClickAdd([self] {
+      if (self) self->OnClicked();
+    });
+}
+
+void ProfileAchievementView::Draw(const ILiveAchievement& achievement,
+                                  std::shared_ptr<const AchievementImagesDB> imagesDb) {
+  const auto storage = LocatedService<IAchievementsStorage>();
+  const EAchievementState state = storage ? storage->GetState(achievement.info().Id) : EAchievementState::None;
+  _isCompleted = state == EAchievementState::Completed || state == EAchievementState::Claimed;
+  if (_newAchievementPanel) _newAchievementPanel->SetActive(state == EAchievementState::Completed);
+  if (_lockedPanel) _lockedPanel->SetActive(!achievement.IsCompleted());
+  engine::Task<> setting = SetImage(engine::Ref<ProfileAchievementView>(this), achievement.info().Image,
+                                    std::move(imagesDb));
+  setting.Forget();
+}
+
+engine::Task<> ProfileAchievementView::SetImage(engine::Ref<ProfileAchievementView> self, std::string image,
+                                                std::shared_ptr<const AchievementImagesDB> imagesDb) {
+  if (!self || !self->_achievementImage) co_return;
+  self->_achievementImage->SetColor(self->_isCompleted ? self->_completedAchievmentIconColor
+                                                       : self->_notCompletedAchievmentIconColor);
+  if (!imagesDb) co_return;
+  engine::Task<std::shared_ptr<engine::Sprite>> lookup = imagesDb->GetBadge(std::move(image));
+  std::shared_ptr<engine::Sprite> badge = co_await lookup;
+  // A missing badge clears the picture rather than leaving another achievement's.
+  if (self && self->_achievementImage) self->_achievementImage->SetSprite(std::move(badge));
+}
+
+void ProfileAchievementsPanel::Start() {
+  _storage = LocatedService<IAchievementsStorage>();
+  if (!_storage) return;
+  engine::Ref<ProfileAchievementsPanel> self(this);
+  _storageChanges = _storage->OnChanged().Subscribe([self](const std::string&) {
+    if (self && self->gameObject().activeInHierarchy()) self->Draw();
+  });
+}
+
+void ProfileAchievementsPanel::OnDestroy() {
+  if (_storage && _storageChanges) _storage->OnChanged().Unsubscribe(_storageChanges);
+  _storage.reset();
+  DisposeViews();
+  if (!_imagesDb) return;
+  _imagesDb.reset();
+  const auto assets = LocatedService<IRemoteAssetsManager>();
+  if (assets && _loadedDbRef) assets->ReleaseAsset(*_loadedDbRef);
+  _loadedDbRef.reset();
+}
+
 void ProfileAchievementsPanel::Draw() {
   engine::Task<> drawing = DrawAsync();
   drawing.Forget();
 }
 
-// Least form until AchievementManager exists. There are no achievements to list, so the tab stays empty.
-engine::Task<> ProfileAchievementsPanel::DrawAsync() {
-  if (_achievementsParent) _achievementsParent->gameObject().SetActive(false);
-  co_return;
+engine::Task<> ProfileAchievementsPanel::DrawAsync() { return DrawAsync(engine::Ref<ProfileAchievementsPanel>(this)); }
+
+// Least form until AchievementManager exists. Without the scene's running achievements bound, the panel
+// draws nothing.
+engine::Task<> ProfileAchievementsPanel::DrawAsync(engine::Ref<ProfileAchievementsPanel> self) {
+  if (!self || !LocatedService<ILiveAchievements>()) co_return;
+  const std::int32_t epoch = ++self->_drawEpoch;
+  if (self->_imagesDb) {
+    self->DrawAchievements();
+    co_return;
+  }
+  const auto assets = LocatedService<IRemoteAssetsManager>();
+  std::shared_ptr<const AchievementImagesDB> loaded;
+  if (assets) {
+    const AssetReference reference = self->_achievementsImagesDb;
+    engine::Task<std::shared_ptr<engine::Object>> loading =
+        assets->LoadDataAsync(reference, false, &AchievementImagesDB::Read);
+    const std::shared_ptr<engine::Object> asset = co_await loading;
+    loaded = std::dynamic_pointer_cast<const AchievementImagesDB>(asset);
+    if (!self || epoch != self->_drawEpoch) {
+      // A newer draw or the panel's end overtook this load: it keeps nothing of it.
+      if (asset) {
+        if (const auto located = LocatedService<IRemoteAssetsManager>()) located->ReleaseAsset(reference);
+      }
+      co_return;
+    }
+    if (loaded) {
+      self->_imagesDb = loaded;
+      self->_loadedDbRef = reference;
+    } else if (asset) {
+      assets->ReleaseAsset(reference);
+    }
+  }
+  self->DrawAchievements();
+}
+
+void ProfileAchievementsPanel::DisposeViews() {
+  for (auto& view : _achievementViews)
+    if (view) {
+      view->OnClicked.UnsubscribeAll(this);
+      engine::Object::Destroy(&view->gameObject());
+    }
+  _achievementViews.clear();
+}
+
+void ProfileAchievementsPanel::DrawAchievements() {
+  const auto live = LocatedService<ILiveAchievements>();
+  if (!live) return;
+  DisposeViews();
+  const auto storage = LocatedService<IAchievementsStorage>();
+  std::vector<std::shared_ptr<ILiveAchievement>> started;
+  for (auto& achievement : live->Achievements())
+    if (achievement && storage && storage->GetState(achievement->info().Id) != EAchievementState::None)
+      started.push_back(std::move(achievement));
+  std::stable_sort(started.begin(), started.end(), [](const auto& a, const auto& b) {
+    return static_cast<std::int32_t>(a->info().Goal.type) < static_cast<std::int32_t>(b->info().Goal.type);
+  });
+  if (_achievementsParent) _achievementsParent->gameObject().SetActive(!started.empty());
+  if (!_achievementsParent || !_achievementViewPrefab.IsValid()) return;
+  engine::Ref<ProfileAchievementsPanel> self(this);
+  for (const auto& achievement : started) {
+    engine::GameObject& item = engine::Instantiate(_achievementViewPrefab, &_achievementsParent->transform());
+    auto* view = item.GetComponent<ProfileAchievementView>();
+    if (!view) {
+      engine::Object::Destroy(&item);
+      continue;
+    }
+    view->Draw(*achievement, _imagesDb);
+    std::weak_ptr<ILiveAchievement> weak = achievement;
+    view->OnClicked.Subscribe(this, [self, weak] {
+      const auto shown = weak.lock();
+      if (!self || !shown) return;
+      shown->ShowScreen([self] { if (self) self->Draw(); }, [self] { if (self) self->Draw(); });
+    });
+    _achievementViews.emplace_back(view);
+  }
 }
 
 void ProfileAchievementsPanel::Show() {

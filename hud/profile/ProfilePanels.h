@@ -4,15 +4,27 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+#include <optional>
+
+#include "content/AssetReference.h"
+#include "engine/Event.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/task/TaskFwd.h"
 
+class AchievementImagesDB;
+class IAchievementsStorage;
+class ILiveAchievement;
 class KeyValueDrawerUI;
+class MButton_Click;
 namespace engine {
 class GameObject;
 class RectTransform;
 namespace ui {
+class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -39,15 +51,60 @@ class ProfileStatisticsPanel : public engine::Component {
   void Hide();
 };
 
-// The achievements tab: one badge per started achievement, loaded on demand.
+// One achievement of the achievements tab: its badge, tinted by whether it is done, a marker while its
+// reward waits, and a lock over an unfinished one.
+class ProfileAchievementView : public engine::Component {
+ public:
+  engine::Ref<MButton_Click> _button;
+  engine::Ref<engine::ui::Image> _achievementImage;
+  engine::Ref<engine::GameObject> _newAchievementPanel;
+  engine::Ref<engine::GameObject> _lockedPanel;
+  engine::Color _completedAchievmentIconColor = engine::Color::white();
+  engine::Color _notCompletedAchievmentIconColor{0.45f, 0.45f, 0.45f, 1};
+  // Raised once per tap on the item.
+  engine::Event<> OnClicked;
+  bool _isCompleted = false;
+
+  // Draws the achievement; its badge comes from `imagesDb` when one is given.
+  void Draw(const ILiveAchievement& achievement, std::shared_ptr<const AchievementImagesDB> imagesDb);
+
+ protected:
+  void Awake() override;
+
+ private:
+  static engine::Task<> SetImage(engine::Ref<ProfileAchievementView> self, std::string image,
+                                 std::shared_ptr<const AchievementImagesDB> imagesDb);
+};
+
+// The achievements tab: one badge per started achievement, ordered by goal kind, drawn anew on each draw and
+// on each saved change while the tab shows. The badge database is loaded on the first draw and kept; a load
+// that a newer draw overtook is released at once.
 class ProfileAchievementsPanel : public engine::Component {
  public:
+  AssetReference _achievementsImagesDb;
   engine::Ref<engine::RectTransform> _achievementsParent;
+  engine::Template _achievementViewPrefab;
+  std::vector<engine::Ref<ProfileAchievementView>> _achievementViews;
+  std::shared_ptr<const AchievementImagesDB> _imagesDb;
+  std::optional<AssetReference> _loadedDbRef;
+  std::int32_t _drawEpoch = 0;
 
   void Draw();
   engine::Task<> DrawAsync();
   void Show();
   void Hide();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static engine::Task<> DrawAsync(engine::Ref<ProfileAchievementsPanel> self);
+  void DrawAchievements();
+  void DisposeViews();
+
+  engine::SubscriptionToken _storageChanges = 0;
+  std::shared_ptr<IAchievementsStorage> _storage;
 };
 
 // The premium tab: the perk lines and the caption of the premium's time line.

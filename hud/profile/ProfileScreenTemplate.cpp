@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "hud/profile/ProfilePanels.h"
 #include "hud/profile/ProfileScreen.h"
@@ -63,11 +64,41 @@ ProfileStatisticsPanel& BuildStatistics(engine::RectTransform& panels) {
   return panel;
 }
 
+// One badge: the button is the item's face, the marker a dot at its corner, the lock a dark veil.
+engine::Template MakeAchievementItem() {
+  return engine::Template(
+      "ProfileAchievementView",
+      [](engine::GameObject& root) {
+        auto& rt = *root.GetComponent<engine::RectTransform>();
+        rt.SetSizeDelta({190, 190});
+        auto& view = root.AddComponent<ProfileAchievementView>();
+        auto& button = ClickButton(rt, kRow);
+        view._button = &button;
+        view._achievementImage = &Plate(Node("Badge", rt, {0.5f, 0.5f}, {0, 0}, {160, 160}), engine::Color::white());
+        auto& locked = Node("Locked", rt, {0.5f, 0.5f}, {0, 0}, {190, 190});
+        Plate(locked, {0.05f, 0.05f, 0.07f, 0.55f});
+        Label(Node("Lock", locked, {0.5f, 0.5f}, {0, 0}, {160, 60}), 30, engine::Color::white()).SetText("LOCKED");
+        view._lockedPanel = &locked.gameObject();
+        auto& marker = Node("New", rt, {1, 1}, {-22, -22}, {36, 36});
+        Plate(marker, {0.9f, 0.2f, 0.2f, 1});
+        view._newAchievementPanel = &marker.gameObject();
+        marker.gameObject().SetActive(false);
+      },
+      true);
+}
+
 ProfileAchievementsPanel& BuildAchievements(engine::RectTransform& panels) {
   auto& rt = ui_nodes::Stretch("AchievementsPanel", panels);
   auto& panel = rt.gameObject().AddComponent<ProfileAchievementsPanel>();
   auto& items = Node("Items", rt, {0.5f, 1}, {0, -300}, {860, 560});
+  auto& grid = items.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
+  grid.cellSize = {190, 190};
+  grid.spacing = {20, 20};
+  grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = 4;
   panel._achievementsParent = &items;
+  panel._achievementsImagesDb = AssetReference("achievement_images_db");
+  panel._achievementViewPrefab = MakeAchievementItem();
   items.gameObject().SetActive(false);
   rt.gameObject().SetActive(false);
   return panel;
