@@ -23,6 +23,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "tests/support/DromakCardDrawerParts.h"
 #include "ui/drawers/MDrawer.h"
 
 namespace dromak_card_bench {
@@ -56,25 +57,10 @@ void BM_DromakCardDraw(benchmark::State& state) {
   }
   VezaDB::TryInit(db);
 
-  auto& root = engine::GameObject::CreateUI("Card");
+  auto& drawer = testing_support::MakeCardDrawer();
+  engine::GameObject& root = drawer.gameObject();
   root.SetActive(false);
-  auto& abilityTemplate = engine::GameObject::CreateUI("Ability", &root.transform());
-  auto& ability = abilityTemplate.AddComponent<MDrawer>();
-  ability.rootT = abilityTemplate.rectTransform();
-  for (int i = 0; i < 3; ++i)
-    ability.imageArray.emplace_back(&engine::GameObject::CreateUI("Image", &abilityTemplate.transform())
-                                         .AddComponent<engine::ui::Image>());
-  abilityTemplate.SetActive(false);
-  auto& drawer = root.AddComponent<DromakCardDrawer>();
-  drawer.background = &root.AddComponent<engine::ui::Image>();
-  drawer.dromakImage =
-      &engine::GameObject::CreateUI("Portrait", &root.transform()).AddComponent<engine::ui::Image>();
-  drawer.levelText =
-      &engine::GameObject::CreateUI("Level", &root.transform()).AddComponent<engine::ui::Text>();
-  drawer.powerText =
-      &engine::GameObject::CreateUI("Power", &root.transform()).AddComponent<engine::ui::Text>();
-  drawer.abilityDrawerContainerT = &engine::GameObject::CreateUI("Abilities", &root.transform()).transform();
-  drawer.abilityDrawerPrefab = &ability;
+  drawer.powerText = &engine::GameObject::CreateUI("Power", &root.transform()).AddComponent<engine::ui::Text>();
   auto& strip =
       engine::GameObject::CreateUI("Shards", &root.transform()).AddComponent<DromakShardsCardView>();
   auto& stars = engine::GameObject::CreateUI("Stars", &strip.transform()).AddComponent<StarContainerView>();

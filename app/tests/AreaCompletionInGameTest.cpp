@@ -29,12 +29,6 @@ namespace area_completion_in_game_test {
 // yes answer opens the world map, where the hero travels on to area 1 and the board follows.
 class AreaCompletionInGameTest : public BootedGameRuns {
  protected:
-  static void Tap(testing_support::Harness& h, engine::Vector2 at) {
-    engine::Input::QueueMouseButton(0, true, at);
-    h.RunFrames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    h.RunFrames(2);
-  }
   static std::shared_ptr<IDistrictsStorage> Districts() {
     return ServiceLocator::Instance()->Get<IDistrictsStorage>();
   }

@@ -15,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/fs/File.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -150,6 +151,14 @@ class BootedGameRuns : public ::testing::Test {
   static engine::Vector2 ScreenPointOf(const engine::Component& part) {
     return engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, part.transform().position());
   }
+  // A mouse press and release at a screen point, as a player's tap.
+  static void Tap(testing_support::Harness& h, engine::Vector2 at) {
+    engine::Input::QueueMouseButton(0, true, at);
+    h.RunFrames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    h.RunFrames(2);
+  }
+  static void Tap(testing_support::Harness& h, const engine::Component& part) { Tap(h, ScreenPointOf(part)); }
 
   std::string previousAppData = engine::Application::AppDataPath();
   engine::TestDataFolder data;

@@ -37,13 +37,6 @@ class CalendarBonusInGameTest : public BootedGameRuns {
   static std::shared_ptr<ICalendarBonusController> Calendar() {
     return ServiceLocator::Instance()->Get<ICalendarBonusController>();
   }
-  static void Tap(testing_support::Harness& h, const engine::Component& part) {
-    const engine::Vector2 at = ScreenPointOf(part);
-    engine::Input::QueueMouseButton(0, true, at);
-    h.RunFrames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    h.RunFrames(2);
-  }
   engine::Json ReadSave(const std::string& model) const {
     return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/BoardFightSteps.h"
 #include "board/IHeroStorage.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile_Kiosk.h"
@@ -32,16 +33,6 @@ namespace fight_end_in_game_test {
 // result popup's end window, and the fight content goes 20 s after the board is back.
 class FightEndInGameTest : public BootedGameRuns {
  protected:
-  static FightEndWindowView* ShownEndWindow() {
-    FightPopup* popup = nullptr;
-    const auto views = ServiceLocator::Instance()->Get<IViewProvider>();
-    if (!views || !views->TryGet(popup) || !popup->gameObject().activeInHierarchy()) return nullptr;
-    for (const auto& view : popup->ActiveViews())
-      if (const auto* subview = dynamic_cast<const FightEndSubview*>(view.get()))
-        if (subview->fightEndWindowView && subview->fightEndWindowView->gameObject().activeInHierarchy())
-          return subview->fightEndWindowView.get();
-    return nullptr;
-  }
 };
 
 TEST_F(FightEndInGameTest, AWonFightShowsTheEndWindowAndItsContentIsReleasedTwentySecondsAfterTheBoardIsBack) {
@@ -63,24 +54,10 @@ TEST_F(FightEndInGameTest, AWonFightShowsTheEndWindowAndItsContentIsReleasedTwen
     // The 20 s count from the moment the board comes back, under the result popup.
     locator->Get<IScenesController>()->OnFightSceneDeactivated.Subscribe(
         [&sceneClosedAt] { sceneClosedAt = engine::Time::realtimeSinceStartupAsDouble(); });
-    ASSERT_TRUE(console->Execute("map_goto F1_01").ok);
-    ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
-        << log.Dump();
     // The player picks the hero's card, starts, and wins at once with the tester button.
-    MButton_Click* heroCard = nullptr;
-    MButton_Click* startButton = nullptr;
-    ASSERT_TRUE(h->PumpRealTime(
-        [&] {
-          return ObjectRegistry::TryGetObject("fight_dromak_-1", heroCard) && heroCard &&
-                 ObjectRegistry::TryGetObject("fight_button_start", startButton) && startButton &&
-                 startButton->gameObject().activeInHierarchy();
-        },
-        30))
-        << log.Dump();
-    heroCard->OnClickEvent.Invoke();
-    h->RunFrames(2);
-    startButton->OnClickEvent.Invoke();
-    h->RunFrames(2);
+    board_fight_steps::FightScreen fight;
+    ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, fight)) << log.Dump();
+    board_fight_steps::PickTheHeroAndStart(*h, fight);
     FightUIView* screen = FightUIView::inst.get();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->winFightButton && screen->winFightButton->gameObject().activeInHierarchy())
@@ -88,7 +65,7 @@ TEST_F(FightEndInGameTest, AWonFightShowsTheEndWindowAndItsContentIsReleasedTwen
     screen->winFightButton->OnClickEvent.Invoke();
 
     FightEndWindowView* window = nullptr;
-    ASSERT_TRUE(h->RunUntil([&window] { return (window = ShownEndWindow()) != nullptr; }, 60 * 30)) << log.Dump();
+    ASSERT_TRUE(h->RunUntil([&window] { return (window = board_fight_steps::ShownEndWindow()) != nullptr; }, 60 * 30)) << log.Dump();
     for (const auto& drawer : window->Drawers()) drawnCards.push_back(drawer->Card().ID);
     // The story ends in the rewards of the won attack.
     ASSERT_TRUE(h->RunUntil([window] { return window->complexItemView->gameObject().activeInHierarchy(); },

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/BoardFightSteps.h"
 #include "board/IHeroStorage.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile_Kiosk.h"
@@ -123,28 +124,17 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
     // without one, and a kiosk without a sales step earns nothing towards the trophy's money.
     for (MapTile_Kiosk* kiosk : Game::inst->map->GetTiles<MapTile_Kiosk>(ETileType::Trade))
       if (kiosk->UpgradableStatValues().empty()) kiosk->SetUpgradableStatValue(EStatType::Sales, 1);
-    ASSERT_TRUE(console->Execute("map_goto F1_01").ok);
-    ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
-        << log.Dump();
+    board_fight_steps::FightScreen fight;
+    ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, fight)) << log.Dump();
     EXPECT_TRUE(Game::inst->IsFightRunning());
     EXPECT_EQ(Game::inst->currentFightData.mobData.type, EFightType::Attack);
     FightManager& manager = *FightManager::inst;
     manager.OnFightEnding.Subscribe([&](const FightData&, const Analytics::Data::FightDetails&) { ended = true; });
     // A fresh game has no saved squad: the player taps the hero's card in the fight screen's strip, then start.
-    MButton_Click* heroCard = nullptr;
-    MButton_Click* startButton = nullptr;
-    ASSERT_TRUE(h->PumpRealTime(
-        [&] {
-          return ObjectRegistry::TryGetObject("fight_dromak_-1", heroCard) && heroCard &&
-                 ObjectRegistry::TryGetObject("fight_button_start", startButton) && startButton &&
-                 startButton->gameObject().activeInHierarchy();
-        },
-        30))
-        << log.Dump();
-    heroCard->OnClickEvent.Invoke();
+    fight.heroCard->OnClickEvent.Invoke();
     h->RunFrames(2);
-    ASSERT_TRUE(startButton->interactable) << "the hero's card is picked";
-    startButton->OnClickEvent.Invoke();
+    ASSERT_TRUE(fight.startButton->interactable) << "the hero's card is picked";
+    fight.startButton->OnClickEvent.Invoke();
     ASSERT_TRUE(h->RunUntil([&ended] { return ended; }, 60 * 180)) << log.Dump();
     EXPECT_EQ(manager.fightData.result, EFightResult::Victory);
 

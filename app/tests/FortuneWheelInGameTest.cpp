@@ -57,12 +57,6 @@ SlotWidgetView* Widget() {
 // The whole game over the shipped data, played through the screen as a player would.
 class FortuneWheelInGameTest : public BootedGameRuns {
  protected:
-  static void Tap(testing_support::Harness& h, engine::Vector2 at) {
-    engine::Input::QueueMouseButton(0, true, at);
-    h.RunFrames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    h.RunFrames(2);
-  }
   // Press, a drag to the right in even steps one frame apart, and release.
   static void Swipe(testing_support::Harness& h, engine::Vector2 from, float dx, int steps) {
     engine::Input::QueueMouseButton(0, true, from);

@@ -27,12 +27,6 @@ namespace profile_in_game_test {
 // The HUD's profile button opens the profile over the board; a new name typed there is stored with the hero.
 class ProfileInGameTest : public BootedGameRuns {
  protected:
-  static void Tap(testing_support::Harness& h, engine::Vector2 at) {
-    engine::Input::QueueMouseButton(0, true, at);
-    h.RunFrames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    h.RunFrames(2);
-  }
 };
 
 TEST_F(ProfileInGameTest, TheProfileButtonOpensTheProfileAndANewNameIsStoredWithTheHero) {

@@ -31,12 +31,6 @@ using Which = ModalPopupInput::Which;
 
 class RaidBoardEntryInGameTest : public BootedGameRuns {
  protected:
-  static void Tap(testing_support::Harness& h, engine::Vector2 at) {
-    engine::Input::QueueMouseButton(0, true, at);
-    h.RunFrames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    h.RunFrames(2);
-  }
   static RaidLaunchScreen* Launch() {
     const auto screens = Service<IRaidScreenController>();
     return screens ? screens->GetScreen<RaidLaunchScreen>(ERaidScreenType::LaunchScreen) : nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/BoardFightSteps.h"
 #include "board/Game.h"
 #include "board/IHeroStorage.h"
 #include "core/MEvent.h"
@@ -37,16 +38,6 @@ class StreetKingInGameTest : public BootedGameRuns {
   }
   // Kept from the first run, for the saves read after it.
   mutable std::shared_ptr<IEncryption> cipher;
-  static FightEndWindowView* ShownEndWindow() {
-    FightPopup* popup = nullptr;
-    const auto views = Service<IViewProvider>();
-    if (!views || !views->TryGet(popup) || !popup->gameObject().activeInHierarchy()) return nullptr;
-    for (const auto& view : popup->ActiveViews())
-      if (const auto* subview = dynamic_cast<const FightEndSubview*>(view.get()))
-        if (subview->fightEndWindowView && subview->fightEndWindowView->gameObject().activeInHierarchy())
-          return subview->fightEndWindowView.get();
-    return nullptr;
-  }
   static void DefeatEnemy() {
     PlayEvent_EnemyDefeat defeat;
     defeat.defeatedCount = 1;
@@ -78,30 +69,16 @@ TEST_F(StreetKingInGameTest, AFreshStartOpensTheLeagueAndAFightsDefeatsScoreInTh
   const auto league2 = Service<IStreetKingEventController>();
   ASSERT_TRUE(league2 && league2->IsScoringActive());
   Service<IHeroStorage>()->SetHeroCharacter(0);
-  ASSERT_TRUE(Service<engine::console::DebugConsole>()->Execute("map_goto F1_01").ok);
-  ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
-      << log.Dump();
-  MButton_Click* heroCard = nullptr;
-  MButton_Click* startButton = nullptr;
-  ASSERT_TRUE(h->PumpRealTime(
-      [&] {
-        return ObjectRegistry::TryGetObject("fight_dromak_-1", heroCard) && heroCard &&
-               ObjectRegistry::TryGetObject("fight_button_start", startButton) && startButton &&
-               startButton->gameObject().activeInHierarchy();
-      },
-      30))
-      << log.Dump();
+  board_fight_steps::FightScreen fight;
+  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, fight)) << log.Dump();
   EXPECT_EQ(league2->GetPointsEarnedThisFight(), 0) << "the intro starts the fight's count";
-  heroCard->OnClickEvent.Invoke();
-  h->RunFrames(2);
-  startButton->OnClickEvent.Invoke();
-  h->RunFrames(2);
+  board_fight_steps::PickTheHeroAndStart(*h, fight);
   DefeatEnemy();
   DefeatEnemy();
   EXPECT_EQ(league2->GetPointsEarnedThisFight(), 2);
   FightUIView::inst->winFightButton->OnClickEvent.Invoke();
   FightEndWindowView* window = nullptr;
-  ASSERT_TRUE(h->RunUntil([&window] { return (window = ShownEndWindow()) != nullptr; }, 60 * 30)) << log.Dump();
+  ASSERT_TRUE(h->RunUntil([&window] { return (window = board_fight_steps::ShownEndWindow()) != nullptr; }, 60 * 30)) << log.Dump();
   ASSERT_TRUE(h->RunUntil([window] { return window->streetKingPointsBanner->activeSelf(); }, 60 * 10))
       << log.Dump();
   EXPECT_EQ(window->streetKingPointsText->text(), "+2");

@@ -17,49 +17,20 @@
 #include <string>
 #include <vector>
 
+#include "ExecutableRuns.h"
+
 namespace executable_tests {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-struct Run {
-  int exitCode = -1;
-  std::string output;
-};
+using executable_runs::Run;
+using executable_runs::RunDromak;
+using executable_runs::Shell;
 
-// Runs a shell command (standard output and errors together).
-Run Shell(const std::string& command) {
-  Run run;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-// The executable with `args`, reading `input` from a pipe (nothing when empty), capped at a minute so a
-// run that never ends fails instead of hanging the suite.
-Run RunDromak(const std::string& args, const std::string& input = {}, const std::string& wrapper = {}) {
-  const std::string feed = input.empty() ? "true" : "printf '" + input + "'";
-  return Shell(feed + " | timeout 60 " + wrapper + DROMAK_EXECUTABLE + " " + args);
-}
-
-class Executable : public ::testing::Test {
+class Executable : public executable_runs::ScratchFolderTest {
  protected:
-  Executable() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = (fs::temp_directory_path() /
-              (std::string("dromak_e2e_") + info->name() + "_" + std::to_string(::getpid())))
-                 .string();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~Executable() override { fs::remove_all(folder); }
-
   // The container phase crumbs of the last session in the black box file, with their details.
   std::vector<std::pair<std::string, std::string>> PhaseCrumbs(const std::string& dataDir) const {
     std::ifstream in(dataDir + "/startup_blackbox.json");
@@ -75,8 +46,6 @@ class Executable : public ::testing::Test {
     }
     return crumbs;
   }
-
-  std::string folder;
 };
 
 std::vector<std::string> Stages(const std::vector<std::pair<std::string, std::string>>& crumbs) {

@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "ExecutableRuns.h"
 
 namespace map_commands_executable_tests {
 
@@ -14,40 +13,11 @@ using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-struct Run {
-  int exitCode = -1;
-  std::string output;
-};
+using executable_runs::PipeInto;
 
-// The headless game with `input` piped in as a script pipes it, all at once and with no waits; capped at a
-// minute so that a run that never ends fails instead of hanging the suite.
-Run PipeInto(const std::string& dataDir, const std::string& input) {
-  Run run;
-  const std::string command = "printf '" + input + "' | timeout 60 " + DROMAK_EXECUTABLE +
-                              " --headless --data-dir " + dataDir + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-class MapCommandsExecutable : public ::testing::Test {
+class MapCommandsExecutable : public executable_runs::ScratchFolderTest {
  protected:
-  MapCommandsExecutable() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = (fs::temp_directory_path() /
-              (std::string("dromak_e2e_map_") + info->name() + "_" + std::to_string(::getpid())))
-                 .string();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~MapCommandsExecutable() override { fs::remove_all(folder); }
-
-  std::string folder;
+  MapCommandsExecutable() : ScratchFolderTest("dromak_e2e_map_") {}
 };
 
 // The tiles are listed, every kiosk is bought and the hero walks to the second business, passing the

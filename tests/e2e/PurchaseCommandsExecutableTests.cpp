@@ -1,50 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "ExecutableRuns.h"
 
 namespace purchase_commands_executable_tests {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-struct Run {
-  int exitCode = -1;
-  std::string output;
-};
+using executable_runs::PipeInto;
 
-// The headless game with `input` piped in; capped at a minute so that a run that never ends fails.
-Run PipeInto(const std::string& dataDir, const std::string& input) {
-  Run run;
-  const std::string command = "printf '" + input + "' | timeout 60 " + DROMAK_EXECUTABLE +
-                              " --headless --data-dir " + dataDir + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-class PurchaseCommandsExecutable : public ::testing::Test {
+class PurchaseCommandsExecutable : public executable_runs::ScratchFolderTest {
  protected:
-  PurchaseCommandsExecutable() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = (fs::temp_directory_path() /
-              (std::string("dromak_e2e_purchases_") + info->name() + "_" + std::to_string(::getpid())))
-                 .string();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~PurchaseCommandsExecutable() override { fs::remove_all(folder); }
-
-  std::string folder;
+  PurchaseCommandsExecutable() : ScratchFolderTest("dromak_e2e_purchases_") {}
 };
 
 // A test purchase is added, counted, listed and cleared, and the ad commands answer; the history is in the

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+// Runs the built executable as a player or a script would, and keeps a data folder of its own per test.
+namespace executable_runs {
+
+struct Run {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs a shell command (standard output and errors together).
+inline Run Shell(const std::string& command) {
+  Run run;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// The executable with `args`, reading `input` from a pipe (nothing when empty), capped at a minute so a
+// run that never ends fails instead of hanging the suite.
+inline Run RunDromak(const std::string& args, const std::string& input = {}, const std::string& wrapper = {}) {
+  const std::string feed = input.empty() ? "true" : "printf '" + input + "'";
+  return Shell(feed + " | timeout 60 " + wrapper + DROMAK_EXECUTABLE + " " + args);
+}
+
+// The headless game on `dataDir` with `input` piped in as a script pipes it, all at once and with no waits.
+inline Run PipeInto(const std::string& dataDir, const std::string& input) {
+  return RunDromak("--headless --data-dir " + dataDir, input);
+}
+
+// A fresh data folder named after the running test, removed when the test ends.
+class ScratchFolderTest : public ::testing::Test {
+ protected:
+  explicit ScratchFolderTest(const std::string& prefix = "dromak_e2e_") {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = (std::filesystem::temp_directory_path() /
+              (prefix + info->name() + "_" + std::to_string(::getpid())))
+                 .string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  ~ScratchFolderTest() override { std::filesystem::remove_all(folder); }
+
+  std::string folder;
+};
+
+}  // namespace executable_runs
