@@ -10,93 +10,77 @@ import os
 from placeholder_png import write_png
 
 
+CLEAR = (0, 0, 0, 0)
+
+
+def shape(width, height, pixel):
+    """The rows of an image whose every pixel `pixel(x, y)` gives."""
+    return [[pixel(x, y) for x in range(width)] for y in range(height)]
+
+
 def rounded(width, height, fill, rim, radius=18, rim_width=6):
     """A rounded plate of `fill` with a `rim`, on a clear ground."""
-    px = []
-    for y in range(height):
-        row = []
-        for x in range(width):
-            cx = min(max(x, radius), width - 1 - radius)
-            cy = min(max(y, radius), height - 1 - radius)
-            d = math.hypot(x - cx, y - cy)
-            if d > radius:
-                row.append((0, 0, 0, 0))
-            elif d > radius - rim_width or x < rim_width or y < rim_width or x >= width - rim_width or y >= height - rim_width:
-                row.append(rim)
-            else:
-                row.append(fill)
-        px.append(row)
-    return px
+    def pixel(x, y):
+        cx = min(max(x, radius), width - 1 - radius)
+        cy = min(max(y, radius), height - 1 - radius)
+        d = math.hypot(x - cx, y - cy)
+        if d > radius:
+            return CLEAR
+        if d > radius - rim_width or x < rim_width or y < rim_width or x >= width - rim_width or y >= height - rim_width:
+            return rim
+        return fill
+    return shape(width, height, pixel)
 
 
 def cross(size, fill, ground):
     """A plus sign of `fill` on a round `ground`: the heal."""
     c = (size - 1) / 2
-    px = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            if math.hypot(x - c, y - c) > c:
-                row.append((0, 0, 0, 0))
-            elif abs(x - c) < size * 0.12 or abs(y - c) < size * 0.12:
-                row.append(fill if math.hypot(x - c, y - c) < c * 0.7 else ground)
-            else:
-                row.append(ground)
-        px.append(row)
-    return px
+
+    def pixel(x, y):
+        if math.hypot(x - c, y - c) > c:
+            return CLEAR
+        if abs(x - c) < size * 0.12 or abs(y - c) < size * 0.12:
+            return fill if math.hypot(x - c, y - c) < c * 0.7 else ground
+        return ground
+    return shape(size, size, pixel)
 
 
 def star(size, fill, rim):
     """A five-pointed star: a won fight."""
     c = (size - 1) / 2
-    px = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            dx, dy = x - c, c - y
-            r = math.hypot(dx, dy) / c
-            angle = math.atan2(dy, dx) - math.pi / 2
-            edge = 0.55 + 0.45 * abs(math.cos(angle * 5 / 2))
-            if r > edge:
-                row.append((0, 0, 0, 0))
-            elif r > edge - 0.06:
-                row.append(rim)
-            else:
-                row.append(fill)
-        px.append(row)
-    return px
+
+    def pixel(x, y):
+        dx, dy = x - c, c - y
+        r = math.hypot(dx, dy) / c
+        angle = math.atan2(dy, dx) - math.pi / 2
+        edge = 0.55 + 0.45 * abs(math.cos(angle * 5 / 2))
+        if r > edge:
+            return CLEAR
+        return rim if r > edge - 0.06 else fill
+    return shape(size, size, pixel)
 
 
 def broken(size, fill, rim):
     """A round plate crossed by a diagonal crack: a lost fight."""
     c = (size - 1) / 2
-    px = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            r = math.hypot(x - c, y - c) / c
-            if r > 1:
-                row.append((0, 0, 0, 0))
-            elif r > 0.92 or abs((x - c) - (y - c) * 0.6) < size * 0.03:
-                row.append(rim)
-            else:
-                row.append(fill)
-        px.append(row)
-    return px
+
+    def pixel(x, y):
+        r = math.hypot(x - c, y - c) / c
+        if r > 1:
+            return CLEAR
+        return rim if r > 0.92 or abs((x - c) - (y - c) * 0.6) < size * 0.03 else fill
+    return shape(size, size, pixel)
 
 
 def bust(size, fill, ground):
     """A head and shoulders on a square ground: an enemy's portrait."""
     c = (size - 1) / 2
-    px = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            head = math.hypot(x - c, y - size * 0.38) < size * 0.2
-            shoulders = y > size * 0.62 and math.hypot((x - c) / 1.5, y - size) < size * 0.38
-            row.append(fill if head or shoulders else ground)
-        px.append(row)
-    return px
+
+    def pixel(x, y):
+        head = math.hypot(x - c, y - size * 0.38) < size * 0.2
+        shoulders = y > size * 0.62 and math.hypot((x - c) / 1.5, y - size) < size * 0.38
+        return fill if head or shoulders else ground
+    return shape(size, size, pixel)
 
 
 ART = {
