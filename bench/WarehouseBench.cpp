@@ -1,5 +1,6 @@
 // The warehouse window's held buy-all on the booted district 1 board, every kiosk owned: one repeat buys a
-// unit for each kiosk of the first goods and redraws the rows in place. No row may be made by a repeat.
+// unit for each kiosk of the first goods and redraws the rows in place (target under 50 us). No row may be
+// made by a repeat.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -50,9 +51,13 @@ void BM_WarehouseBuyAllRepeat(benchmark::State& state) {
   MButton_Hold& buyAll = *window->BuyAllButton();
   for (auto _ : state) {
     buyAll.Click();
-    // A full stock takes nothing, so the kiosks are emptied before they fill.
+    // Frames pass between the repeats of a held button; they are not timed. A full stock takes nothing, so
+    // the kiosks are emptied before they fill.
+    state.PauseTiming();
     for (MapTile_Kiosk* kiosk : filled)
       if (kiosk->FreeSpace() == 0) kiosk->SetGoodsCount(0);
+    game.Frame();
+    state.ResumeTiming();
   }
   state.counters["rows"] = static_cast<double>(rows);
   if (window->drawersDict.size() != rows) state.SkipWithError("a repeat made rows");

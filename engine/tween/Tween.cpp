@@ -418,11 +418,14 @@ namespace {
 
 template <typename Match>
 int KillWhere(const std::vector<TweenPtr>& tweens, Match match, bool complete) {
-  // Callbacks may add or kill tweens: work on a snapshot.
-  const auto snapshot = tweens;
+  // Callbacks may add or kill tweens: the matches are taken first, and each is checked again when its turn
+  // comes. Most calls match nothing, so the list is not copied for them.
+  std::vector<TweenPtr> matches;
+  for (const auto& t : tweens)
+    if (t->IsActive() && !t->IsNested() && match(*t)) matches.push_back(t);
   int n = 0;
-  for (const auto& t : snapshot) {
-    if (!t->IsActive() || t->IsNested() || !match(*t)) continue;
+  for (const auto& t : matches) {
+    if (!t->IsActive() || t->IsNested()) continue;
     t->Kill(complete);
     ++n;
   }
