@@ -1,6 +1,7 @@
-// The modal popup's template: a dim over the whole screen and four sliding panels, one per size.
+// The modal popup's template: a dim over the whole screen and five sliding panels, one per size.
 #include <string>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Controls.h"
@@ -9,6 +10,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
 #include "ui/items/ItemAmountView.h"
+#include "ui/modal/BattlepassLevelPurchaseSubview.h"
 #include "ui/modal/ModalPopupView.h"
 #include "ui/modal/ModalSubview.h"
 
@@ -134,6 +136,65 @@ ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
   return subview;
 }
 
+// A reward tile of the level purchase: a plate with the reward's icon and its amount below.
+ItemAmountView& RewardTile(const std::string& name, Transform& parent, Vector2 position) {
+  auto& tile = ui_nodes::Node(name, parent, {0.5f, 0.5f}, position, {240, 260});
+  tile.gameObject().AddComponent<ui::Image>().SetColor(kPanelEdge);
+  auto& view = tile.gameObject().AddComponent<ItemAmountView>();
+  view.IconSize = EItemSize::Default;
+  auto& icon = ui_nodes::Node("Icon", tile, {0.5f, 1}, {0, -100}, {160, 160}).gameObject().AddComponent<ui::Image>();
+  icon.preserveAspect = true;
+  icon.raycastTarget = false;
+  view._iconImage = &icon;
+  view._amountRange = &Label("Amount", tile, {0, 0}, {1, 0}, {0, 40}, {-20, 60}, 40, kModalTextWhite);
+  tile.gameObject().SetActive(false);
+  return view;
+}
+
+// The pass's level purchase: title, description, the level's free and paid rewards (the paid one with its
+// lock), the dollar price and the buttons.
+BattlepassLevelPurchaseSubview& LevelPurchaseSubview(Transform& parent) {
+  auto& root = ui_nodes::Stretch("LevelPurchaseSubview", parent);
+  auto& subview = root.gameObject().AddComponent<BattlepassLevelPurchaseSubview>();
+  auto& panel = ui_nodes::Node("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 1020});
+  panel.gameObject().AddComponent<ui::Image>().SetColor(kPanelEdge);
+  auto& face = ui_nodes::Node("Face", panel, {0, 0}, {1, 1}, {}, {-16, -16});
+  face.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
+  subview._panelTransform = &panel;
+  auto& title = Label("Title", face, {0, 1}, {1, 1}, {0, -95}, {-80, 90}, 52, kInk);
+  title.fontStyle = ui::FontBold;
+  subview._title = &title;
+  subview._description = &Label("Description", face, {0, 1}, {1, 1}, {0, -215}, {-90, 120}, 40, kInk);
+  subview._reward1View = &RewardTile("Reward1", face, {-150, 40});
+  ItemAmountView& second = RewardTile("Reward2", face, {150, 40});
+  subview._reward2View = &second;
+  auto& lock = ui_nodes::Node("PremiumLock", *second.gameObject().rectTransform(), {1, 1}, {-30, -30}, {64, 64});
+  auto& lockImage = lock.gameObject().AddComponent<ui::Image>();
+  lockImage.SetSprite(engine::Sprites::Get("calendar_lock"));
+  lockImage.raycastTarget = false;
+  lock.gameObject().SetActive(false);
+  subview._premiumLock = &lock.gameObject();
+  auto& price = ui_nodes::Node("Price", face, {0.5f, 0}, {0, 250}, {360, 70});
+  auto& dollar = ui_nodes::Node("Icon", price, {0, 0.5f}, {35, 0}, {64, 64}).gameObject().AddComponent<ui::Image>();
+  dollar.SetSprite(engine::Sprites::Get("icon_usd"));
+  dollar.preserveAspect = true;
+  dollar.raycastTarget = false;
+  auto& priceText = Label("Amount", price, {0, 0}, {1, 1}, {40, 0}, {-80, 0}, 48, kInk);
+  priceText.fontStyle = ui::FontBold;
+  subview._priceText = &priceText;
+  const auto ok = Button("ButtonOk", face, {-210, 100}, {380, 120}, kModalButtonGreen);
+  const auto cancel = Button("ButtonCancel", face, {210, 100}, {380, 120}, kModalButtonGrey);
+  const auto confirm = Button("ButtonConfirm", face, {0, 100}, {480, 120}, kModalButtonGreen);
+  subview._buttonOk = ok.button;
+  subview._buttonCancel = cancel.button;
+  subview._cancelationText = cancel.label;
+  subview._buttonConfirm = confirm.button;
+  subview._confirmationText = ok.label;
+  subview._confirmationTextBig = confirm.label;
+  root.gameObject().SetActive(false);
+  return subview;
+}
+
 }  // namespace
 
 engine::Template ModalPopupView::MakeTemplate() {
@@ -153,6 +214,7 @@ engine::Template ModalPopupView::MakeTemplate() {
         view._modalSubviewMedium = &Subview(rt, {"ModalSubviewMedium", 640, true, false, false});
         view._modalSubviewLarge = &Subview(rt, {"ModalSubviewLarge", 880, true, true, false});
         view._modalSubviewWithProgressBar = &Subview(rt, {"ModalSubviewWithProgressBar", 720, true, false, true});
+        view._levelPurchaseSubview = &LevelPurchaseSubview(rt);
       },
       true);
 }

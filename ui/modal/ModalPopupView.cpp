@@ -19,6 +19,7 @@
 #include "ui/ModalPopupController.h"
 #include "ui/ObservedButton.h"
 #include "ui/items/ItemAmountView.h"
+#include "ui/modal/BattlepassLevelPurchaseSubview.h"
 #include "ui/modal/ModalSubview.h"
 
 namespace {

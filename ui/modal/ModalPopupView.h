@@ -16,6 +16,7 @@ class Image;
 namespace engine::rx {
 class CompositeDisposable;
 }
+class BattlepassLevelPurchaseSubview;
 class ModalSubview;
 struct ModalPopupParamsView;
 
@@ -37,8 +38,7 @@ class ModalPopupView : public engine::Component {
   engine::Ref<ModalSubview> _modalSubviewWithProgressBar;
   engine::Ref<ModalSubview> _modalSubviewMedium;
   engine::Ref<ModalSubview> _modalSubviewLarge;
-  // Least form until BattlepassLevelPurchaseSubview exists. Unassigned: no pass level purchase is drawn.
-  engine::Ref<ModalSubview> _levelPurchaseSubview;
+  engine::Ref<BattlepassLevelPurchaseSubview> _levelPurchaseSubview;
   engine::Ref<engine::ui::Image> _backGround;
   float _fadeDuration = 0.3f;
   float _maxAlpha = 0.7f;
@@ -46,7 +46,7 @@ class ModalPopupView : public engine::Component {
   ModalPopupView();
   ~ModalPopupView() override;
 
-  // The view's template: the background and the four subviews.
+  // The view's template: the background and the five subviews.
   static engine::Template MakeTemplate();
 
   // Starts the show of the subview for `size` and returns at once; false (with the error logged, nothing

@@ -6,15 +6,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Shortcuts.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/ModalPopupController.h"
 #include "ui/ObservedButton.h"
 #include "ui/items/ItemAmountView.h"
+#include "ui/modal/SubviewParts.h"
 
 namespace {
 
@@ -95,27 +93,15 @@ engine::Task<> ModalSubview::Show(EModalViewMode mode, std::shared_ptr<const Mod
   SetButtons(mode);
   linkAction = params->linkAction;
   gameObject().SetActive(true);
-  if (!_panelTransform) co_return;
-  engine::RectTransform& panel = *_panelTransform;
-  engine::tween::Kill(panel);
-  panel.SetAnchoredPosition({restingPosition_.x, -_offscreenOffset});
-  auto slide = engine::tween::DOAnchorPosY(panel, restingPosition_.y, _animationDuration);
-  slide->SetEase(engine::tween::Ease::OutBack).SetUpdate(true);
-  engine::Task<> slid = slide->AwaitForCompletion();
+  engine::Task<> slid = subview_parts::SlideIn(_panelTransform, restingPosition_, _offscreenOffset, _animationDuration);
   co_await slid;
 }
 
 engine::Task<> ModalSubview::Hide() {
   // Reads empty should the popup go while the panel slides.
   const engine::Ref<ModalSubview> self(this);
-  if (_panelTransform) {
-    engine::RectTransform& panel = *_panelTransform;
-    engine::tween::Kill(panel);
-    auto slide = engine::tween::DOAnchorPosY(panel, -_offscreenOffset, _animationDuration);
-    slide->SetEase(engine::tween::Ease::InBack).SetUpdate(true);
-    engine::Task<> slid = slide->AwaitForCompletion();
-    co_await slid;
-  }
+  engine::Task<> slid = subview_parts::SlideOut(_panelTransform, _offscreenOffset, _animationDuration);
+  co_await slid;
   if (self) self->gameObject().SetActive(false);
 }
 

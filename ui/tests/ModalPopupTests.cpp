@@ -306,8 +306,6 @@ TEST_F(ModalPopupTest, ARequestThatCannotBeDrawnIsAnsweredFalseAtOnceWithItsErro
     const char* error;
   };
   const Case cases[] = {
-      {EModalViewMode::OnlyConfirmMode, EModalPopupSize::LevelPurchaseConfirmation,
-       "LevelPurchaseSubview is not assigned"},
       {EModalViewMode::OnlyConfirmMode, static_cast<EModalPopupSize>(9), "ArgumentOutOfRangeException(size, 9)"},
       {static_cast<EModalViewMode>(5), EModalPopupSize::OnlyDescription, "ArgumentOutOfRangeException(mode, 5)"},
   };
