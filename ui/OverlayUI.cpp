@@ -355,7 +355,7 @@ void OverlayUI::Build() {
   uiParticles = &particles.gameObject().AddComponent<UIParticles>();
   uiParticles->containerT = &particles;
   uiParticles->currencyConfigs = {{EItemType::RUB, {100, 3, 6}}, {EItemType::USD, {5, 3, 6}},
-                                  {EItemType::Seeds, {5, 3, 6}}};
+                                  {EItemType::Seeds, {5, 3, 6}}, {EItemType::BPexp, {20, 3, 6}}};
   uiParticles->particleScaleCurve = engine::AnimationCurve::Linear(0, 1.3f, 1, 0.7f);
   uiParticles->spawnSoundRef = AssetReference("sound_coin_short_0");
 }

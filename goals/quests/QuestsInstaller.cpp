@@ -1,6 +1,7 @@
 #include "goals/quests/QuestsInstaller.h"
 
 #include "engine/di/Container.h"
+#include "goals/DailyLocalizationProvider.h"
 #include "goals/quests/MapQuestProgressProvider.h"
 #include "goals/quests/QuestBinaryCodecs.h"
 #include "goals/quests/QuestDataProvider.h"
@@ -32,6 +33,8 @@ void QuestsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<QuestsStorage>().AsSingle();
   container.BindInterfacesTo<QuestsMigrations::QuestsMigration_1_36_0>().AsSingle();
   container.BindInterfacesTo<QuestsUnlockLeastForm>().AsSingle();
+  // The pass quests' texts, which the pass screen's quest rows show.
+  container.BindInterfacesTo<DailyLocalizationProvider>().AsSingle();
 
   // The window's template and images databases, for the references to resolve to.
   QuestViews::Register();

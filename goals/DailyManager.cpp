@@ -1,0 +1,5 @@
+#include "goals/DailyManager.h"
+
+IDailyManager* IDailyManager::Current() {
+  return DailyManager::inst();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "engine/Event.h"
+#include "goals/DailyInfoData.h"
+#include "goals/EDailyType.h"
+
+// The pass quests of every period, reached through the manager in use.
+class IDailyManager {
+ public:
+  virtual ~IDailyManager() = default;
+
+  // The manager in use; none while the game has none.
+  static IDailyManager* Current();
+
+  // Raised when the pass quests change.
+  engine::Event<> OnDailiesUpdated;
+
+  // The current pass quests of the period.
+  virtual std::vector<DailyRef> GetDailies(EDailyType type) const = 0;
+  // What is left of the current period of that type; zero for a period without a schedule.
+  virtual engine::TimeSpan GetTimeRemaining(EDailyType type) const = 0;
+  // A quest of any period is completed and not claimed.
+  virtual bool HasUnclaimedDailies() const = 0;
+  // Marks the quest claimed and grants its rewards with the reward popup.
+  virtual void ClaimRewards(const DailyRef& daily) = 0;
+  // Re-evaluates a quest after a tester's cheat.
+  virtual void UpdateDaily(const DailyRef& daily) = 0;
+};
