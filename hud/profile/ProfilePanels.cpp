@@ -13,6 +13,7 @@
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
