@@ -11,6 +11,7 @@
 #include "app/GameFightIntroDialogue.h"
 #include "app/GameMinigameDialogues.h"
 #include "app/GameMinigameHudTexts.h"
+#include "app/GangScreenHost.h"
 #include "app/HeroDromakSource.h"
 #include "app/LeastFormsInstaller.h"
 #include "app/MonetizationInstaller.h"
@@ -223,6 +224,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DromakCardsInstaller>();
   container.Install<DromakInstaller>();
   container.Bind<IHeroDromakSource>().To<HeroDromakSource>().AsSingle();
+  container.Bind<IGangScreenHost>().To<GangScreenHost>().AsSingle();
   container.Install<JailInstaller>();
   container.Install<DiceInstaller>();
   container.Install<GrannyInstaller>();

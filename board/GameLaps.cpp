@@ -20,6 +20,7 @@
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
 #include "fight/IFightSquad.h"
+#include "ui/IGangScreenController.h"
 #include "worldmap/IGlobalMapManager.h"
 
 void Game::OnLapCompleted() {
@@ -115,6 +116,9 @@ void Game::OnCloudSaveApplied() {
   }
   if (gameEventManager) gameEventManager->OnInit();
   // The purchase routing reads the replaced purchase records and premium advert pause.
+  // The replaced roster may hold another number of cards: the gang screen makes its card views again.
+  if (LocatedService<IBoardHud>())
+    if (const auto gang = LocatedService<IGangScreenController>()) gang->PrewarmGangPools();
   if (_productsManager) _productsManager->Init();
   RestartQuestLine();
   InitGlobalMap();

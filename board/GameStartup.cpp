@@ -59,6 +59,7 @@
 #include "startup/foundation/StartupBlackBox.h"
 #include "startup/foundation/StartupProcess.h"
 #include "startup/foundation/StartupWatchdog.h"
+#include "ui/IGangScreenController.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/IGlobalMapManager.h"
 #include "worldmap/IWorldManager.h"
@@ -324,7 +325,10 @@ engine::Task<> Game::PostLoadBody() {
   Economy::Refresh();
   RefreshExperience();
   Crumb::Record("postload_ui_init");
-  if (const auto hud = LocatedService<IBoardHud>()) hud->InitFromServices();
+  if (const auto hud = LocatedService<IBoardHud>()) {
+    hud->InitFromServices();
+    if (const auto gang = LocatedService<IGangScreenController>()) gang->PrewarmGangPools();
+  }
   Crumb::Record("postload_game_event_manager_init");
   gameEventManager = engine::Object::FindObjectOfType<GameEventManager>(true);
   if (gameEventManager) {

@@ -7,16 +7,24 @@
 #include "characters/IDromakLocalizationProvider.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IHeroDromakSource.h"
+#include "characters/gang/GangScreen.h"
+#include "characters/gang/GangScreenController.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
 #include "engine/di/Container.h"
+#include "ui/IHudState.h"
+#include "ui/IViewProvider.h"
+#include "ui/ViewBinding.h"
 #include "ui/tutorial/ITooltipController.h"
 
 void DromakInstaller::InstallBindings(engine::di::Container& container) {
-  // Least form until GangScreen exists. There are no character screen views to bind; the gang screen's
-  // controller comes with the gang screen.
-  container.BindInterfacesTo<DromakLocalizationProvider>().AsSingle();
   container.Bind<DromakBundleRefs>().FromInstance(DromakBundleRefs::LoadShipped());
+  // The character screens' views.
+  RegisterGangScreenTemplates();
+  container.BindInstance(ViewBinding::Of<GangScreen_Shards>(_gangScreenShardsAssetReference));
+  container.BindInstance(ViewBinding::Of<GangScreen>(_gangScreenAssetReference));
+  container.BindInterfacesTo<DromakLocalizationProvider>().AsSingle();
   container.Bind<IDromakBundleAggregator>().To<DromakBundleAggregator>().AsSingle();
   container.BindInterfacesTo<DromakPopupTooltipController>().AsSingle();
+  container.BindInterfacesTo<GangScreenController>().AsSingle();
 }

@@ -13,8 +13,8 @@
 namespace hud_buttons_in_game_test {
 
 // The booted game: the HUD stands with its feature buttons and badges; the feature screens other than the
-// world map's and the profile's are not bound yet, so their buttons take no taps while the roll button and
-// the profile button do, the boss, next-district and raid buttons are hidden, no badge shows, and the
+// world map's, the profile's and the gang's are not bound yet, so their buttons take no taps while the roll,
+// profile and gang buttons do (the gang's once its screen is loaded), the boss, next-district and raid buttons are hidden, no badge shows, and the
 // finished district's widget stands locked until the completion screen is loaded.
 class HudButtonsInGameTest : public BootedGameRuns {};
 
@@ -27,13 +27,15 @@ TEST_F(HudButtonsInGameTest,
   ASSERT_NE(hud, nullptr);
   EXPECT_TRUE(hud->profileButton->interactable());
   for (ObservedButton* button :
-       {hud->menuButton.get(), hud->homeButton.get(), hud->gangButton.get(), hud->storeButton.get(),
+       {hud->menuButton.get(), hud->homeButton.get(), hud->storeButton.get(),
         hud->rubButton.get(), hud->usdButton.get(), hud->seedsButton.get()}) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
     EXPECT_FALSE(button->interactable()) << button->gameObject().name();
   }
   EXPECT_TRUE(hud->rollButton->interactable);
+  EXPECT_TRUE(hud->gangButton->gameObject().activeInHierarchy());
+  EXPECT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30)) << log.Dump();
   // The raid button is the daily raid's to show (see RaidBoardEntryInGameTest).
   for (ObservedButton* hidden : {hud->bossfightButton.get(), hud->newAreaButton.get()})
     EXPECT_FALSE(hidden->gameObject().activeSelf()) << hidden->gameObject().name();

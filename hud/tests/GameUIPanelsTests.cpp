@@ -20,6 +20,7 @@
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
 #include "tests/support/Harness.h"
+#include "tests/support/GangScreenControllerStub.h"
 #include "ui/IGangScreenController.h"
 #include "ui/ReadinessSource.h"
 #include "worldmap/records/IDistrictsCompletedDataController.h"
@@ -62,7 +63,7 @@ class FakeHome final : public IHomeController, public IReadinessSource {
   engine::Event<>& OnReadyChanged() override { return changed; }
 };
 
-class FakeGang final : public IGangScreenController, public IReadinessSource {
+class FakeGang final : public testing_support::GangScreenControllerStub, public IReadinessSource {
  public:
   bool ready = false;
   std::vector<bool> shows;

@@ -36,6 +36,7 @@
 #include "hud/GameUI.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "tests/support/Harness.h"
+#include "tests/support/GangScreenControllerStub.h"
 #include "ui/IGangScreenController.h"
 #include "ui/MButton.h"
 #include "ui/UIContainer.h"
@@ -106,7 +107,7 @@ class FakeLapEvent final : public IGameEventScreenController {
   CallLog& log_;
 };
 
-class FakeGang final : public IGangScreenController {
+class FakeGang final : public testing_support::GangScreenControllerStub {
  public:
   explicit FakeGang(CallLog& log) : log_(log) {}
   bool IsGangVisible() const override { return gangVisible; }

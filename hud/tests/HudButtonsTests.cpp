@@ -27,6 +27,7 @@
 #include "tests/support/DromakRarityDetailsStub.h"
 #include "tests/support/DromaksControllerStub.h"
 #include "tests/support/Harness.h"
+#include "tests/support/GangScreenControllerStub.h"
 #include "ui/IGangScreenController.h"
 #include "ui/ObservedButton.h"
 #include "ui/ReadinessSource.h"
@@ -135,7 +136,7 @@ class Boss final : public IBossfightScreenController, public Ready {
   Lines& log_;
 };
 
-class Gang final : public IGangScreenController, public Ready {
+class Gang final : public testing_support::GangScreenControllerStub, public Ready {
  public:
   explicit Gang(Lines& log) : log_(log) {}
   engine::Task<> ShowGangAsync(bool show) override {

@@ -17,6 +17,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerStatsStorageStub.h"
 #include "tests/support/SourceTree.h"
+#include "tests/support/GangScreenControllerStub.h"
 #include "ui/IGangScreenController.h"
 #include "ui/OverlayUI.h"
 #include "ui/screens/IAvatarScreenController.h"
@@ -41,7 +42,7 @@ class NoStats final : public testing_support::PlayerStatsStorageStub {
 class FakeScreen final : public ISettingsScreenController,
                          public IProfileScreenController,
                          public IAvatarScreenController,
-                         public IGangScreenController {
+                         public testing_support::GangScreenControllerStub {
  public:
   engine::Task<> ShowAsync() override { co_return; }
   bool IsVisible() const override { return visible; }

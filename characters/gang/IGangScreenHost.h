@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "ui/EGameUIState.h"
+
+// What the gang screen asks of the board and the HUD, which stand above the characters: the hero token's
+// card-viewing state, the HUD's state and the hero's model updates. The app binds it over them; each call
+// does nothing while there is no game, hero or HUD.
+class IGangScreenHost {
+ public:
+  virtual ~IGangScreenHost() = default;
+  // The hero token remembers its state and enters the card-viewing one.
+  virtual void PushHeroViewingCard() = 0;
+  // The hero token returns to the state it remembered.
+  virtual void RollBackHeroState() = 0;
+  virtual void SetHudState(EGameUIState state) = 0;
+  // Raised after the hero's save model changed.
+  virtual engine::Event<>& OnHeroModelUpdated() = 0;
+};
