@@ -35,6 +35,20 @@ class DromakShardsCardView : public engine::Component {
   // Its summon button's taps; cleared when the strip is destroyed.
   engine::Event<> OnSummonClicked;
 
+  DromakShardsCardView() = default;
+  // A copy made for an instantiated card (a pooled drawer): the same parts and settings, no listeners.
+  DromakShardsCardView(const DromakShardsCardView& other)
+      : engine::Component(other),
+        _starContainer(other._starContainer),
+        _progressRoot(other._progressRoot),
+        _progressSlider(other._progressSlider),
+        _progressText(other._progressText),
+        _summonButton(other._summonButton),
+        _powerRoot(other._powerRoot),
+        _lockedGroup(other._lockedGroup),
+        _lockedAlpha(other._lockedAlpha) {}
+  DromakShardsCardView& operator=(const DromakShardsCardView&) = delete;
+
   // Hides the strip without progress.
   void Draw(const std::optional<DromakRankProgress>& progress);
   // Full alpha and the power shown; progress, stars and summon button hidden.

@@ -40,6 +40,7 @@ MButton_Click& ClickButton(RectTransform& rt, engine::Color face) {
   auto& image = Plate(rt, face, true);
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
   button.buttonFaceImage = &image;
+  button.rootT = &rt;
   return button;
 }
 

@@ -32,6 +32,15 @@ class StarContainerView : public engine::Component {
 
   // Its upgrade button's taps; cleared when the row is destroyed.
   engine::Event<> OnUpgradeClicked;
+
+  StarContainerView() = default;
+  // A copy made for an instantiated card (a pooled drawer): the same parts, no listeners.
+  StarContainerView(const StarContainerView& other)
+      : engine::Component(other),
+        _stars(other._stars),
+        _upgradeArrow(other._upgradeArrow),
+        _upgradeButton(other._upgradeButton) {}
+  StarContainerView& operator=(const StarContainerView&) = delete;
   MButton_Click* UpgradeButton() const { return _upgradeButton.get(); }
 
   void Draw(std::int32_t rank, std::int32_t rankSegment, std::int32_t maxRank, bool canUpgrade);

@@ -74,7 +74,7 @@ void RegisterWindow() {
                                                      auto& rank = ui_nodes::Stretch("Rank", content);
                                                      window.rankRect = &rank;
                                                      window.rank = &ui_nodes::PlainButton(rank, {1, 1, 1, 1});
-                                                     rank.gameObject().AddComponent<ObservedButton>();
+                                                     rank.gameObject().AddComponent<ObservedButton>().Button = window.rank;
                                                      content.gameObject().SetActive(false);
                                                    },
                                                    true));

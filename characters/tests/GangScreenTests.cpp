@@ -202,9 +202,9 @@ TEST_F(GangScreenTest, ShardsModeListsTheOwnedThenTheOthersByRarityAndIdAndOnlyT
   ThreeOfFive();
   Make(true);
   Open();
-  // Owned by rarity, rank, level (Rare rank 2, Epic, Common); then Legendary 5, Rare 2.
-  EXPECT_EQ(DrawnIds(), (std::vector<std::int32_t>{4, 3, 1, 5, 2}));
-  EXPECT_EQ(GridOrder(), (Lines{"4", "3", "1", "5", "2"}));
+  // Owned by rarity (Epic, Rare, Common); then Legendary 5, Rare 2.
+  EXPECT_EQ(DrawnIds(), (std::vector<std::int32_t>{3, 4, 1, 5, 2}));
+  EXPECT_EQ(GridOrder(), (Lines{"3", "4", "1", "5", "2"}));
   EXPECT_FALSE(screen->HasLockedDrawerPool());
   for (std::size_t i = 3; i < 5; ++i) {
     EXPECT_EQ(screen->Cards()[i].level, 1);
@@ -215,7 +215,7 @@ TEST_F(GangScreenTest, ShardsModeListsTheOwnedThenTheOthersByRarityAndIdAndOnlyT
   Tap(*screen->Drawers()[3]);
   EXPECT_TRUE(windows->opened.empty()) << "a character not owned takes no tap";
   Tap(*screen->Drawers()[1]);
-  EXPECT_EQ(windows->opened, (std::vector<std::int32_t>{3}));
+  EXPECT_EQ(windows->opened, (std::vector<std::int32_t>{4}));
 
   // The summon button works: the character is summoned and the list drawn again.
   const int draws = screen->CompletedDraws();
@@ -265,7 +265,7 @@ TEST_F(GangScreenTest, PlainModeFollowsTheCardsWithAPlaceholderPerCharacterNotOw
   Make(false);
   Open();
   EXPECT_TRUE(screen->HasLockedDrawerPool());
-  EXPECT_EQ(GridOrder(), (Lines{"4", "3", "1", "lock", "lock"}));
+  EXPECT_EQ(GridOrder(), (Lines{"3", "4", "1", "lock", "lock"}));
   Tap(*screen->Drawers()[2]);
   EXPECT_EQ(windows->opened, (std::vector<std::int32_t>{1}));
   ASSERT_TRUE(screen->Drawers()[0]->CurrentData());
