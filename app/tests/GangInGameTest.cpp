@@ -11,7 +11,6 @@
 #include "characters/gang/GangScreenController.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "hud/GameUI.h"
@@ -24,12 +23,6 @@ namespace gang_in_game_test {
 // The HUD's GANG button opens the shards gang screen over the board.
 class GangInGameTest : public BootedGameRuns {
  protected:
-  static void Tap(testing_support::Harness& h, engine::Vector2 at) {
-    engine::Input::QueueMouseButton(0, true, at);
-    h.RunFrames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    h.RunFrames(2);
-  }
   static std::vector<std::int32_t> Ids(const GangScreen& screen) {
     std::vector<std::int32_t> ids;
     for (const auto& drawer : screen.Drawers()) ids.push_back(drawer->Card().ID);
@@ -48,7 +41,7 @@ TEST_F(GangInGameTest, TheGangButtonOpensTheShardsScreenWithTheHerosCardFirstAnd
   ASSERT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30)) << log.Dump();
 
   h->RunFor(1);
-  Tap(*h, ScreenPointOf(*hud->gangButton));
+  Tap(*h, *hud->gangButton);
   ASSERT_TRUE(h->PumpRealTime([&] { return gang->IsGangVisible(); }, 30)) << log.Dump();
   auto* screen = dynamic_cast<GangScreen_Shards*>(dynamic_cast<GangScreenController&>(*gang).Gang());
   ASSERT_NE(screen, nullptr) << "shards mode is on in the shipped game";
@@ -69,12 +62,12 @@ TEST_F(GangInGameTest, TheGangButtonOpensTheShardsScreenWithTheHerosCardFirstAnd
   roster->AddOrReplaceCard(recruit);
   gang->DrawGang();
   h->RunFrames(3);
-  Tap(*h, ScreenPointOf(*screen->_sortByNewestButton));
+  Tap(*h, *screen->_sortByNewestButton);
   h->RunFrames(3);
   EXPECT_EQ(screen->CurrentSortType(), EDromakSortType::Newest);
   EXPECT_EQ(Ids(*screen)[0], recruit.ID);
   EXPECT_EQ(Ids(*screen)[1], -1);
-  Tap(*h, ScreenPointOf(*screen->_sortByRarityButton));
+  Tap(*h, *screen->_sortByRarityButton);
   h->RunFrames(3);
   EXPECT_EQ(screen->CurrentSortType(), EDromakSortType::Rarity);
   screen->Show(false);
