@@ -7,9 +7,13 @@
 #include "characters/IDromakLocalizationProvider.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IHeroDromakSource.h"
+#include "characters/windows/DromakWindowView.h"
+#include "characters/windows/DromakWindowView_Shards.h"
+#include "characters/windows/DromakWindowViews.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
 #include "engine/di/Container.h"
+#include "ui/ViewBinding.h"
 #include "ui/tutorial/ITooltipController.h"
 
 void DromakInstaller::InstallBindings(engine::di::Container& container) {
@@ -19,4 +23,9 @@ void DromakInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<DromakBundleRefs>().FromInstance(DromakBundleRefs::LoadShipped());
   container.Bind<IDromakBundleAggregator>().To<DromakBundleAggregator>().AsSingle();
   container.BindInterfacesTo<DromakPopupTooltipController>().AsSingle();
+
+  // The character windows, plain and shards, which the gang screen loads on the first card tap.
+  DromakWindowViews::Register();
+  container.BindInstance(ViewBinding::Of<DromakWindowView>(DromakWindowViewKey));
+  container.BindInstance(ViewBinding::Of<DromakWindowView_Shards>(DromakWindowViewShardsKey));
 }
