@@ -20,13 +20,7 @@ DromakWindowHost::DromakWindowHost(std::shared_ptr<IRewardController> rewards,
 }
 
 DromakWindowHost::~DromakWindowHost() {
-  Dispose();
-}
-
-void DromakWindowHost::Dispose() {
   if (_rewards && _rewardToken) _rewards->RewardReceived().Unsubscribe(_rewardToken);
-  _rewardToken = 0;
-  _rewardReceived.Clear();
 }
 
 void DromakWindowHost::ShowNotEnough(const CurrencyContainer& price, const std::string& goal) {

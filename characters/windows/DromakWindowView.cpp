@@ -139,7 +139,6 @@ void DromakWindowView::Open(DromakWindowData value) {
   data = std::move(value);
   StopSlide();
   if (!LoadCard()) return;
-  DrawCardBlock();
   DrawWindow();
 }
 
@@ -159,7 +158,6 @@ void DromakWindowView::OnShow() {
   UIScreen::OnShow();
   if (!LoadCard()) return;
   StartSlide();
-  DrawCardBlock();
   DrawWindow();
 }
 
@@ -343,10 +341,7 @@ void DromakWindowView::OnHeroChanged() {
 void DromakWindowView::OnRosterReplaced() {
   if (!_hasCard) return;
   if (!LoadCard()) return;
-  if (rootIsActive()) {
-    DrawCardBlock();
-    DrawWindow();
-  }
+  if (rootIsActive()) DrawWindow();
 }
 
 engine::Ref<engine::RectTransform> DromakWindowView::ClassIconRect() const {

@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "characters/DromakCard.h"
+#include "characters/IDromakLocalizationProvider.h"
+#include "characters/IDromakPopupTooltipController.h"
+#include "characters/IDromakRarityDetailsProvider.h"
+#include "characters/IDromaksStorage.h"
+#include "characters/IHeroDromakSource.h"
+#include "characters/windows/IDromakWindowHost.h"
 #include "characters/gang/IDromakWindowView.h"
 #include "characters/windows/DromakWindowData.h"
 #include "content/AssetReference.h"
@@ -13,7 +19,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
+#include "ui/IStatIconProvider.h"
+#include "ui/IStatsLocalizationProvider.h"
 #include "ui/UIScreen.h"
+#include "ui/tutorial/ITutorialController.h"
 
 namespace engine {
 class GameObject;

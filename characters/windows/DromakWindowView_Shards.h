@@ -5,6 +5,18 @@
 #include <vector>
 
 #include "characters/DromakCard.h"
+#include "characters/IDromakAbilityDataProvider.h"
+#include "characters/IDromakCardPortraitProvider.h"
+#include "characters/IDromakPowerCalculator.h"
+#include "characters/IShardsController.h"
+#include "characters/shards/IDromakRankUpUIController.h"
+#include "characters/shards/IDromakShardsExchangeUIController.h"
+#include "characters/IDromakLocalizationProvider.h"
+#include "characters/IDromakPopupTooltipController.h"
+#include "characters/IDromakRarityDetailsProvider.h"
+#include "characters/IDromaksStorage.h"
+#include "characters/IHeroDromakSource.h"
+#include "characters/windows/IDromakWindowHost.h"
 #include "characters/gang/IDromakWindowView.h"
 #include "characters/windows/DromakWindowData.h"
 #include "content/AssetReference.h"
@@ -14,7 +26,11 @@
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
 #include "engine/task/TaskFwd.h"
+#include "ui/IFightLocalizationProvider.h"
+#include "ui/IStatIconProvider.h"
+#include "ui/IStatsLocalizationProvider.h"
 #include "ui/UIScreen.h"
+#include "ui/tutorial/ITutorialController.h"
 
 namespace engine {
 class GameObject;
