@@ -6,6 +6,8 @@
 
 #include "characters/DromakInfoData.h"
 #include "characters/windows/DromakWindowViews.h"
+#include "engine/Enum.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
