@@ -9,6 +9,9 @@
 #include "characters/IHeroDromakSource.h"
 #include "characters/gang/GangScreen.h"
 #include "characters/gang/GangScreenController.h"
+#include "characters/windows/DromakWindowView.h"
+#include "characters/windows/DromakWindowView_Shards.h"
+#include "characters/windows/DromakWindowViews.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
 #include "engine/di/Container.h"
@@ -26,5 +29,9 @@ void DromakInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<DromakLocalizationProvider>().AsSingle();
   container.Bind<IDromakBundleAggregator>().To<DromakBundleAggregator>().AsSingle();
   container.BindInterfacesTo<DromakPopupTooltipController>().AsSingle();
+  // The character windows, plain and shards, which the gang screen loads on the first card tap.
+  DromakWindowViews::Register();
+  container.BindInstance(ViewBinding::Of<DromakWindowView>(DromakWindowViewKey));
+  container.BindInstance(ViewBinding::Of<DromakWindowView_Shards>(DromakWindowViewShardsKey));
   container.BindInterfacesTo<GangScreenController>().AsSingle();
 }

@@ -1,5 +1,6 @@
 #include "hud/HudLink.h"
 
+#include "hud/DromakWindowHost.h"
 #include "hud/HudRaidEntry.h"
 
 #include <utility>
@@ -247,4 +248,5 @@ void HudLink::ApplyTesterControls() {
 void HudInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<HudLink>().AsSingle();
   container.BindInterfacesTo<HudRaidEntry>().AsSingle();
+  container.BindInterfacesTo<DromakWindowHost>().AsSingle();
 }

@@ -201,7 +201,9 @@ void DromakCardsViewController::OnDromakDebugInfoClicked(std::int32_t id) {
   }
   engine::GameObject& made = engine::Instantiate(windowTemplate, root.get());
   made.transform().SetAsLastSibling();
-  auto* window = made.GetComponent<RaidDromakWindowView>();
+  auto* plain = made.GetComponent<RaidDromakWindowView>();
+  auto* shards = made.GetComponent<RaidDromakWindowView_Shards>();
+  UIScreen* window = plain ? static_cast<UIScreen*>(plain) : static_cast<UIScreen*>(shards);
   if (!window) {
     engine::Log::Error("[DromakCardsViewController] The unit window template has no RaidDromakWindowView!");
     engine::Object::Destroy(made);
@@ -209,11 +211,14 @@ void DromakCardsViewController::OnDromakDebugInfoClicked(std::int32_t id) {
   }
   // Each window goes away when it has closed, whichever closed it.
   auto token = std::make_shared<engine::SubscriptionToken>();
-  engine::Ref<RaidDromakWindowView> ref = window;
+  engine::Ref<UIScreen> ref = window;
   *token = window->OnEvent.Subscribe([ref, token](const ScreenEvent& e) {
     if (e.type != ScreenEventType::AfterClose || !ref) return;
     ref->OnEvent.Unsubscribe(*token);
     engine::Object::Destroy(ref->gameObject());
   });
-  window->OpenRaid(std::move(data));
+  if (plain)
+    plain->OpenRaid(std::move(data));
+  else
+    shards->OpenRaid(std::move(data));
 }

@@ -263,7 +263,8 @@ TEST(SoundLibraryTest, TheShippedRegistryHoldsEveryNamedSoundWithOneToThreeVaria
                                         "enemy_damage",  "hero_damage",    "punch_0",          "not_enough_money",
                                         "button_exit",   "close_window",   "click_0",          "error_0",
                                         "jail_lock",     "jail_escape",    "jail_fail",        "yes",
-                                        "cancel",        "event_good",     "event_bad",        "buy_goods"};
+                                        "cancel",        "event_good",     "event_bad",        "buy_goods",
+                                        "dromak_upgrade", "dromak_merge"};
   std::set<std::string> keys;
   for (const auto& ref : library->registry->_soundRefs) {
     keys.insert(ref.Key);

@@ -284,15 +284,22 @@ TEST_F(CardsTest, EachInfoTapOpensItsOwnWindowThatGoesWhenItCloses) {
     CardOf(2)->_infoButton->OnClickEvent.Invoke();
     CardOf(2)->_infoButton->OnClickEvent.Invoke();
     engine::Transform& root = *screens->RaidUiRoot();
-    std::vector<RaidDromakWindowView*> windows;
-    for (int i = 0; i < root.childCount(); ++i)
-      if (auto* window = root.GetChild(i).gameObject().GetComponent<RaidDromakWindowView>()) windows.push_back(window);
+    std::vector<UIScreen*> windows;
+    for (int i = 0; i < root.childCount(); ++i) {
+      engine::GameObject& child = root.GetChild(i).gameObject();
+      if (auto* plain = child.GetComponent<RaidDromakWindowView>()) {
+        EXPECT_FALSE(shards);
+        EXPECT_EQ(plain->data.dromakID, 2);
+        windows.push_back(plain);
+      } else if (auto* shard = child.GetComponent<RaidDromakWindowView_Shards>()) {
+        EXPECT_TRUE(shards);
+        EXPECT_EQ(shard->data.dromakID, 2);
+        windows.push_back(shard);
+      }
+    }
     ASSERT_EQ(windows.size(), 2u);
-    EXPECT_EQ(dynamic_cast<RaidDromakWindowView_Shards*>(windows[0]) != nullptr, shards);
-    EXPECT_EQ(root.GetChild(root.childCount() - 1).gameObject().GetComponent<RaidDromakWindowView>(), windows[1])
-        << "the last one is on top";
-    EXPECT_EQ(windows[0]->titleText->text(), "#2");
-    engine::Ref<RaidDromakWindowView> first = windows[0], second = windows[1];
+    EXPECT_EQ(&root.GetChild(root.childCount() - 1).gameObject(), &windows[1]->gameObject()) << "the last one is on top";
+    engine::Ref<UIScreen> first = windows[0], second = windows[1];
     first->Show(false);
     h.RunFrames(1);
     EXPECT_FALSE(first);

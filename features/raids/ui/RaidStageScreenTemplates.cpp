@@ -5,12 +5,14 @@
 
 #include "characters/DromakCardSlot.h"
 #include "characters/FightDromakCardDrawer.h"
+#include "characters/windows/DromakWindowViews.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "features/raids/ui/EndRaidFightScreen.h"
 #include "features/raids/ui/RaidDromakWindowView.h"
@@ -20,6 +22,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/UIEventsListener.h"
 #include "ui/UINodes.h"
+#include "ui/drawers/MDrawer.h"
 
 namespace {
 
@@ -261,23 +264,39 @@ void RaidStageScreenTemplates::AddTo(RaidScreensContainer& container, RectTransf
   container.endFightScreen = endFight.GetComponent<EndRaidFightScreen>();
 }
 
+namespace {
+
+// The raid's stats section under the window's panel: its header and a column of rows.
+// It covers the lower part of the panel, the base window's own stat rows with it.
+void AddRaidStats(RectTransform& panel, RaidStatsSection& section, float y) {
+  auto& cover = Node("RaidStatsPanel", panel, {0.5f, 0.5f}, {0, y - 200}, {920, 480});
+  ui_nodes::Plate(cover, kPanel);
+  cover.gameObject().SetActive(false);
+  section._raidStatsRoot = &cover.gameObject();
+  auto& header = Caption(panel, "RaidStatsHeader", {0, y}, {880, 60}, 36);
+  header.gameObject().SetActive(false);
+  section._raidStatsHeader = &header;
+  auto& column = Node("RaidStats", panel, {0.5f, 0.5f}, {0, y - 220}, {880, 380});
+  auto& layout = column.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+  layout.spacing = 4;
+  section._raidStatsContainer = &column;
+  section._raidStatRowTemplate = DromakWindowViews::StatRowTemplate(panel).gameObject().GetComponent<MDrawer>();
+}
+
+}  // namespace
+
 engine::Template RaidStageScreenTemplates::DromakWindowTemplate() {
   return StageTemplate(DromakWindow, [](GameObject& root) {
-    RectTransform* panel = nullptr;
-    auto& window = ScreenRoot<RaidDromakWindowView>(root, panel, {800, 600});
-    window.titleText = &Caption(*panel, "Title", {0, 220}, {740, 80}, 52);
-    window.baseStatsText = &Caption(*panel, "BaseStats", {0, 60}, {740, 80}, 40);
-    window.raidStatsText = &Caption(*panel, "RaidStats", {0, -60}, {740, 80}, 40);
+    auto& window = root.AddComponent<RaidDromakWindowView>();
+    RectTransform& panel = DromakWindowViews::BuildWindow(root, window, false);
+    AddRaidStats(panel, window.raidStats, -360);
   });
 }
 
 engine::Template RaidStageScreenTemplates::DromakWindowShardsTemplate() {
   return StageTemplate(DromakWindowShards, [](GameObject& root) {
-    RectTransform* panel = nullptr;
-    auto& window = ScreenRoot<RaidDromakWindowView_Shards>(root, panel, {800, 700});
-    window.titleText = &Caption(*panel, "Title", {0, 260}, {740, 80}, 52);
-    window.baseStatsText = &Caption(*panel, "BaseStats", {0, 100}, {740, 80}, 40);
-    window.raidStatsText = &Caption(*panel, "RaidStats", {0, -20}, {740, 80}, 40);
-    window.rankText = &Caption(*panel, "Rank", {0, -140}, {740, 80}, 40);
+    auto& window = root.AddComponent<RaidDromakWindowView_Shards>();
+    RectTransform& panel = DromakWindowViews::BuildShardsWindow(root, window, false);
+    AddRaidStats(panel, window.raidStats, -380);
   });
 }
