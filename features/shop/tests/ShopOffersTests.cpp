@@ -27,6 +27,7 @@
 #include "features/shop/tests/ShopTestWorld.h"
 #include "features/shop/ui/ShopViews.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ShopStubs.h"
 
 namespace shop_offers_tests {
 
@@ -283,7 +284,7 @@ class ShopScreen final : public IShopUiController {
   std::vector<std::string> calls;
 };
 
-class CatalogueRows final : public shop_test_world::Rows {
+class CatalogueRows final : public ShopDataProviderStub {
  public:
   void UpdateShopItemData(const std::string& id, const ShopItemData&) override { updated.push_back(id); }
   void RemoveShopItemData(std::string_view id) override { removed.emplace_back(id); }

@@ -10,12 +10,14 @@
 
 #include "config/IUniversalConditionsController.h"
 #include "content/IRemoteAssetsManager.h"
+#include "core/ITimeProvider.h"
 #include "core/MFormat.h"
 #include "core/RewardContainer.h"
 #include "economy/rewards/ILootboxDataProvider.h"
 #include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
 #include "engine/json/Json.h"
+#include "engine/render/Sprite.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/GameObject.h"
@@ -45,6 +47,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/ShopStubs.h"
 #include "ui/IViewProvider.h"
+#include "ui/PagedScrollRectLeastForm.h"
 
 namespace shop_screen_tests {
 
@@ -581,9 +584,13 @@ TEST_F(ShopScreenTest, CardsDrawTheirRecord) {
     ASSERT_NE(card, nullptr) << c.id;
     EXPECT_EQ(card->_productTitle->text(), c.title) << c.id;
     EXPECT_EQ(card->_purchaseLimitsPanel->activeSelf(), c.limits != nullptr) << c.id;
-    if (c.limits) EXPECT_EQ(card->_purchaseLimitsText->text(), c.limits) << c.id;
+    if (c.limits) {
+      EXPECT_EQ(card->_purchaseLimitsText->text(), c.limits) << c.id;
+    }
     EXPECT_EQ(card->_discountPanel->activeSelf(), c.discount != nullptr) << c.id;
-    if (c.discount) EXPECT_EQ(card->_discountText->text(), c.discount) << c.id;
+    if (c.discount) {
+      EXPECT_EQ(card->_discountText->text(), c.discount) << c.id;
+    }
     EXPECT_EQ(card->_buyButton->gameObject().activeSelf(), c.buyable) << c.id;
     EXPECT_EQ(card->_timerPanel->activeSelf(), !c.buyable) << c.id;
     EXPECT_FLOAT_EQ(card->_productImage->color().a, c.buyable ? 1.0f : 0.5f) << c.id;
@@ -616,7 +623,9 @@ TEST_F(ShopScreenTest, TheBuyButtonShowsTheButtonOfItsPriceType) {
     for (auto* button : {buy->_purchaseButton.get(), buy->_adsButton.get(), buy->_storePriceButton.get()})
       active += button->gameObject().activeSelf();
     EXPECT_EQ(active, c.shown ? 1 : 0) << c.type;
-    if (std::string(c.type) == "IAP") EXPECT_EQ(buy->_storePriceText->text(), c.price);
+    if (std::string(c.type) == "IAP") {
+      EXPECT_EQ(buy->_storePriceText->text(), c.price);
+    }
     if (c.shown && std::string(c.shown) == "PurchaseButton") {
       EXPECT_EQ(buy->_priceText->text(), c.price) << c.type;
       ASSERT_TRUE(buy->_priceImage->sprite()) << c.type;
