@@ -10,7 +10,6 @@
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fs/File.h"
-#include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
@@ -39,13 +38,6 @@ class ShopScreenInGameTest : public BootedGameRuns {
  protected:
   static ShopUiController* Shop() {
     return dynamic_cast<ShopUiController*>(ServiceLocator::Instance()->Get<IShopUiController>().get());
-  }
-  static void Tap(testing_support::Harness& h, const engine::Component& part) {
-    const engine::Vector2 at = ScreenPointOf(part);
-    engine::Input::QueueMouseButton(0, true, at);
-    h.RunFrames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    h.RunFrames(2);
   }
   // Clicks the card's buy button, confirms the dollar price and waits for the purchase to be counted.
   static bool Buy(testing_support::Harness& h, ShopProductView& card, std::int32_t dollarsBefore) {
