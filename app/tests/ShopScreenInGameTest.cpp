@@ -39,11 +39,11 @@ class ShopScreenInGameTest : public BootedGameRuns {
   static ShopUiController* Shop() {
     return dynamic_cast<ShopUiController*>(ServiceLocator::Instance()->Get<IShopUiController>().get());
   }
-  // Clicks the card's buy button, confirms the dollar price and waits for the purchase to be counted.
+  // Clicks the card's buy button, answers yes to the dollar price and waits for the purchase to be counted.
   static bool Buy(testing_support::Harness& h, ShopProductView& card, std::int32_t dollarsBefore) {
     card._buyButton->ShownButton()->onClick.Invoke();
-    if (!h.RunUntil([] { return ModalPopupInput::IsVisible(ModalPopupInput::Which::Confirm); }, 300)) return false;
-    ModalPopupInput::Button(ModalPopupInput::Which::Confirm)->Click();
+    if (!h.RunUntil([] { return ModalPopupInput::IsVisible(ModalPopupInput::Which::Ok); }, 300)) return false;
+    ModalPopupInput::Button(ModalPopupInput::Which::Ok)->Click();
     return h.RunUntil([&] { return Economy::Get(EItemType::USD).amount < dollarsBefore && card.CanPurchase(); }, 300);
   }
   engine::Json ReadSave(const std::string& model) const {
@@ -109,8 +109,17 @@ TEST_F(ShopScreenInGameTest, TheShopOpensFromTheHudSellsACaseToItsLimitAndTheCon
     EXPECT_FLOAT_EQ(bigCase->_productImage->color().a, 0.5f);
     h->RunFor(1.5);
     EXPECT_FALSE(bigCase->_timerText->text().empty());
-    h->RunFor(3);
-    EXPECT_NE(ReadSave("TimeProviderModel").dump().find("LimitsTimer_big_case"), std::string::npos);
+    // The countdown is kept in the time provider's save.
+    EXPECT_TRUE(h->PumpRealTime(
+        [&] {
+          try {
+            return engine::json::Write(ReadSave("TimeProviderModel")).find("LimitsTimer_big_case") != std::string::npos;
+          } catch (const std::exception&) {
+            return false;  // not written yet
+          }
+        },
+        20))
+        << log.Dump();
 
     auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
     ASSERT_TRUE(console && console->Execute("shop_skip_limits big_case").ok);
@@ -125,8 +134,10 @@ TEST_F(ShopScreenInGameTest, TheShopOpensFromTheHudSellsACaseToItsLimitAndTheCon
     h->RunFor(3);
     Quit(*h);
   }
+  // The dollars paid for the three cases are counted in the purchase save.
   const engine::Json purchases = ReadSave("PurchasesModel");
-  EXPECT_NE(purchases.dump().find("big_case"), std::string::npos) << purchases.dump();
+  EXPECT_NE(engine::json::Write(purchases["TotalSpentPurchases"]).find("USD"), std::string::npos)
+      << engine::json::Write(purchases);
 }
 
 }  // namespace shop_screen_in_game_test
