@@ -164,6 +164,7 @@ TEST_F(VisualSettingsTest, ALoadThatYieldsNothingIsTriedAgainAndAnUnconfiguredRe
 }
 
 TEST(ShopVisualSettingsRead, ATemplateThatIsNotRegisteredMakesTheSettingsUnreadable) {
+  testing_support::Harness harness(0.1);
   ShopViews::Register();
   EXPECT_THROW(ShopVisualSettings::Read(engine::json::Parse(R"({"_shopProductViews": [{"template": "Nope"}]})")),
                engine::InvalidData);

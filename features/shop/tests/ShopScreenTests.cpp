@@ -44,6 +44,7 @@
 #include "features/shop/ui/ShopProductsLine.h"
 #include "features/shop/ui/ShopScreenView.h"
 #include "features/shop/ui/ShopViews.h"
+#include "features/shop/tests/ShopTestWorld.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ShopStubs.h"
 #include "ui/IViewProvider.h"
@@ -344,7 +345,9 @@ class ShopScreenTest : public ::testing::Test {
     return ids;
   }
 
-  testing_support::Harness harness{0.1};
+  // The screen's balances read a live economy.
+  shop_test_world::EconomyWorld world;
+  testing_support::Harness& harness = world.harness;
   const engine::DateTime now{2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc};
   std::shared_ptr<Catalogue> rows = std::make_shared<Catalogue>();
   std::shared_ptr<Assets> assets = std::make_shared<Assets>();
