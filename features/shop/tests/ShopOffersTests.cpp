@@ -9,6 +9,7 @@
 #include "content/IRemoteAssetsManager.h"
 #include "engine/LogCapture.h"
 #include "engine/TimeSource.h"
+#include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/rx/Subject.h"
@@ -28,6 +29,7 @@
 #include "features/shop/ui/ShopViews.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ShopStubs.h"
+#include "tests/support/SourceTree.h"
 
 namespace shop_offers_tests {
 
@@ -345,6 +347,34 @@ TEST(OfferCustomInfoTest, ThePremiumPacksOfferOpensItsWindowForASubscriptionOnce
   ASSERT_TRUE(open);
   open();
   EXPECT_EQ(pack->shown, std::vector<bool>{false});
+}
+
+}  // namespace shop_offers_tests
+
+namespace shop_offers_tests {
+
+// Every shipped shop row names a card template and a picture that the shipped visual settings hold.
+TEST_F(VisualSettingsTest, EveryShippedShopRowResolvesItsCardAndPicture) {
+  const std::string data = testing_support::ShippedDataFolder();
+  engine::Task<> load = Load();
+  assets->Answer(engine::json::Parse(engine::fs::ReadAllText(data + "/content/shop/shop_visual_settings.json")));
+  ASSERT_NE(provider->GetProductDefaultPrefab(), nullptr);
+  engine::LogCapture log;
+  const engine::Json rows = engine::json::Parse(engine::fs::ReadAllText(data + "/config/Shop.json"));
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    const std::string id = row["Id"].get<std::string>();
+    const std::string section = row["ShopSection"].get<std::string>();
+    const std::string card = row["ProductPrefabName"].get<std::string>();
+    if (section == "Offers" || section == "SpecialOffers")
+      EXPECT_TRUE(provider->GetOfferPrefab(card).IsValid()) << id;
+    else
+      EXPECT_NE(provider->GetProductPrefab(card), nullptr) << id;
+    EXPECT_NE(provider->GetProductImage(row["ProductSpriteName"].get<std::string>(), id), nullptr) << id;
+  }
+  for (EItemType price : {EItemType::RUB, EItemType::USD, EItemType::Seeds})
+    EXPECT_NE(provider->GetPriceSprite(price), nullptr) << engine::Enum::ToString(price);
+  EXPECT_TRUE(log.Lines(engine::LogType::Error).empty()) << log.Dump();
 }
 
 }  // namespace shop_offers_tests
