@@ -13,8 +13,9 @@
 namespace hud_buttons_in_game_test {
 
 // The booted game: the HUD stands with its feature buttons and badges; the feature screens other than the
-// world map's, the profile's and the gang's are not bound yet, so their buttons take no taps while the roll,
-// profile and gang buttons do (the gang's once its screen is loaded), the boss, next-district and raid buttons are hidden, no badge shows, and the
+// world map's, the profile's, the shop's and the gang's are not bound yet, so their buttons take no taps while
+// the roll button, the profile button, the shop button and the balances' shop buttons do, and the gang button
+// once its screen is loaded; the boss, next-district and raid buttons are hidden, no badge shows, and the
 // finished district's widget stands locked until the completion screen is loaded.
 class HudButtonsInGameTest : public BootedGameRuns {};
 
@@ -25,10 +26,12 @@ TEST_F(HudButtonsInGameTest,
   h->RunFrames(2);
   GameUI* hud = GameUI::inst();
   ASSERT_NE(hud, nullptr);
-  EXPECT_TRUE(hud->profileButton->interactable());
-  for (ObservedButton* button :
-       {hud->menuButton.get(), hud->homeButton.get(), hud->storeButton.get(),
-        hud->rubButton.get(), hud->usdButton.get(), hud->seedsButton.get()}) {
+  for (ObservedButton* button : {hud->profileButton.get(), hud->storeButton.get(), hud->rubButton.get(),
+                                 hud->usdButton.get(), hud->seedsButton.get()}) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->interactable()) << button->gameObject().name();
+  }
+  for (ObservedButton* button : {hud->menuButton.get(), hud->homeButton.get()}) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
     EXPECT_FALSE(button->interactable()) << button->gameObject().name();

@@ -261,6 +261,8 @@ class FakeOffers final : public IStarterPackController, public IPremiumPackContr
   void Add() override { _journal->lines.push_back(name); }
   void Show(bool) override { _journal->lines.push_back(name + " shown"); }
   bool IsConditionsSatisfied() const override { return false; }
+  bool IsReady() const override { return true; }
+  std::string OfferId() const override { return {}; }
   std::string name = "offer";
 
  private:

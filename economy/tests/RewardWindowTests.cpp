@@ -78,7 +78,7 @@ class FakeShop final : public ShopDataProviderStub {
   }
 };
 
-class FakeShopVisuals final : public IShopVisualProvider {
+class FakeShopVisuals final : public ShopVisualProviderStub {
  public:
   std::map<std::string, std::shared_ptr<engine::Sprite>> images;
   bool failLoad = false;

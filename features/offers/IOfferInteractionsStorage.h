@@ -12,4 +12,6 @@ class IOfferInteractionsStorage {
   virtual std::string OfferIdNonBuy() const = 0;
   // The shop row or offer just bought.
   virtual void SetOfferIdBuy(const std::string& offerId) = 0;
+  // The offer just shown and not bought; empty clears it.
+  virtual void SetOfferIdNonBuy(const std::string& offerId) = 0;
 };

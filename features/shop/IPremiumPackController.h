@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "features/offers/ISpecialOfferController.h"
 
 class IPremiumPackController : public virtual ISpecialOfferController {
@@ -8,4 +10,8 @@ class IPremiumPackController : public virtual ISpecialOfferController {
   virtual bool IsConditionsSatisfied() const = 0;
   // Opens the premium pack's offer window; `stopTime` pauses the game while it shows.
   virtual void Show(bool stopTime) = 0;
+  // The pack has read what it needs; its OfferId is final from then on.
+  virtual bool IsReady() const = 0;
+  // The shop offer row the pack sells through; empty while it sells none.
+  virtual std::string OfferId() const = 0;
 };

@@ -3,7 +3,7 @@
 #include "engine/di/Deps.h"
 #include "features/shop/INotEnoughPopupController.h"
 
-// Least form until ShopScreenView exists. The window's view is never loaded, so it never opens.
+// Least form until NotEnoughPopupView exists. The window's view is never loaded, so it never opens.
 class NotEnoughPopupController final : public INotEnoughPopupController {
  public:
   using Interfaces = engine::di::Implements<INotEnoughPopupController>;

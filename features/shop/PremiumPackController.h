@@ -9,7 +9,8 @@
 #include "ui/screens/IProfileScreenController.h"
 
 // Least form until PremiumPackPopUpView exists. The offer cannot be listed or shown, so a grant or a show
-// of it says so and its conditions never hold; a premium change still redraws the profile's premium header.
+// of it says so and its conditions never hold; it is ready at once and sells through no shop offer row; a
+// premium change still redraws the profile's premium header.
 class PremiumPackController final : public IPremiumPackController {
  public:
   PremiumPackController(
@@ -22,6 +23,8 @@ class PremiumPackController final : public IPremiumPackController {
   void Add() override;
   bool IsConditionsSatisfied() const override { return false; }
   void Show(bool stopTime) override;
+  bool IsReady() const override { return true; }
+  std::string OfferId() const override { return {}; }
 
  private:
   engine::rx::Disposable premiumChanged_;

@@ -1,6 +1,22 @@
 #include "features/shop/ShopNewInstaller.h"
 
+#include "board/IBoardHud.h"
+#include "config/IUniversalConditionsController.h"
+#include "content/IRemoteAssetsManager.h"
+#include "core/ITimeProvider.h"
+#include "economy/rewards/ILootboxDataProvider.h"
 #include "engine/di/Container.h"
+#include "features/offers/IOfferInteractionsStorage.h"
+#include "features/offers/IOffersStateStorage.h"
+#include "features/shop/IPremiumPackController.h"
+#include "features/shop/IShopLootboxUIController.h"
+#include "features/shop/OfferCustomInfoProvider.h"
+#include "features/shop/OfferDateManagementController.h"
+#include "features/shop/ShopAdditionalOffersController.h"
+#include "features/shop/ShopHudState.h"
+#include "features/shop/ShopUiController.h"
+#include "features/shop/ui/ShopScreenView.h"
+#include "features/shop/ui/ShopViews.h"
 #include "features/shop/NotEnoughPopupController.h"
 #include "features/shop/ProductsManager.h"
 #include "features/shop/PurchaseStrategy_GameCurrency.h"
@@ -16,21 +32,32 @@
 #include "features/shop/ShopPurchasesHandler.h"
 #include "features/shop/ShopStorage.h"
 #include "features/shop/ShopVisualSettingsProvider.h"
+#include "player/IGameReadiness.h"
 #include "sdk/store/PaymentChannel.h"
+#include "ui/IViewProvider.h"
+#include "ui/ViewBinding.h"
 
 void ShopNewInstaller::InstallBindings(engine::di::Container& container) {
+  ShopViews::Register();
+  container.BindInstance(ViewBinding::Of<ShopScreenView>(_shopScreenView.RuntimeKey));
   container.BindInterfacesTo<ShopDataProvider>().AsSingle();
   container.BindInterfacesTo<RublesSectionModifier>().AsSingle();
   container.Decorate<IShopDataProvider>().With<ShopDataProviderSectionModificationDecorator>();
   container.Bind<IBinaryConfigCodec>().To<ShopBinaryCodec>().AsSingle();
-  container.Bind<IShopVisualProvider>().To<ShopVisualSettingsProvider>().AsSingle();
+  container.BindInterfacesTo<ShopVisualSettingsProvider>().AsSingle().WithArguments(_shopVisualSettings);
+  container.BindInterfacesTo<OfferCustomInfoProvider>().AsSingle();
+  container.BindInterfacesTo<ShopUiController>().AsSingle();
   container.BindInterfacesTo<ShopLocalizationProvider>().AsSingle();
   container.BindInterfacesTo<NotEnoughPopupController>().AsSingle();
+  container.BindInterfacesTo<ShopPurchaseController>().AsSingle();
+  container.BindInterfacesTo<ShopItemLimitsController>().AsSingle();
+  container.BindInterfacesTo<OfferDateManagementController>().AsSingle();
+  container.Bind<IShopAdditionalOffersController>().To<ShopAdditionalOffersController>().AsSingle();
   container.BindInterfacesTo<ShopStorage>().AsSingle();
   container.BindInterfacesTo<ShopMigration_1_36_0>().AsSingle();
   container.BindInterfacesTo<ShopMigration_1_41_0>().AsSingle();
-  container.BindInterfacesTo<ShopItemLimitsController>().AsSingle();
-  container.BindInterfacesTo<ShopPurchaseController>().AsSingle();
+  // What the shop screen sets of the HUD and reads of the squad.
+  container.BindInterfacesTo<ShopHudState>().AsSingle();
   container.BindInterfacesTo<ProductsManager>().AsSingle();
   container.BindInterfacesTo<ShopPurchasesHandler>().AsSingle();
   // What the board's windows and the raids pay their game-currency prices through.

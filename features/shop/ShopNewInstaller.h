@@ -1,10 +1,16 @@
 #pragma once
 
+#include "content/AssetReference.h"
 #include "engine/di/Installer.h"
 
-// The shop: its catalogue with the section modifiers every caller sees it through, its snapshot codec,
-// its texts, its visual settings and not-enough popup, and its save with the imports of older saves.
+// The shop: its screen and its templates, its catalogue with the section modifiers every caller sees it
+// through, its snapshot codec, its visual settings, offers and texts, the not-enough popup, its purchases and
+// its save with the imports of older saves.
 class ShopNewInstaller final : public engine::di::Installer {
  public:
+  // The content keys of the shop screen's template and of the visual settings.
+  AssetReference _shopScreenView{"shop_screen"};
+  AssetReference _shopVisualSettings{"shop_visual_settings"};
+
   void InstallBindings(engine::di::Container& container) override;
 };

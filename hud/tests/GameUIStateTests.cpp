@@ -148,6 +148,8 @@ class FakeShop final : public IShopUiController {
   }
   bool IsReady() const override { return true; }
   bool IsVisible() const override { return visible; }
+  std::vector<std::shared_ptr<ShopProductUiData>> GetAllProductsUiData() const override { return {}; }
+  std::optional<TutorialFocusTarget> GetPlaceHolderView(EPlaceHolder, const std::string&) override { return {}; }
   bool visible = false;
   std::function<void()> onHide;
 

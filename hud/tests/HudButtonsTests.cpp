@@ -116,6 +116,8 @@ class Shop final : public IShopUiController {
   void Hide() override {}
   bool IsReady() const override { return ready; }
   bool IsVisible() const override { return false; }
+  std::vector<std::shared_ptr<ShopProductUiData>> GetAllProductsUiData() const override { return {}; }
+  std::optional<TutorialFocusTarget> GetPlaceHolderView(EPlaceHolder, const std::string&) override { return {}; }
   bool ready = false;
 
  private:

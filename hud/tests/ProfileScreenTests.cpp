@@ -88,6 +88,8 @@ class Pack final : public IPremiumPackController {
   void Add() override {}
   bool IsConditionsSatisfied() const override { return conditions; }
   void Show(bool stopTime) override { shown.push_back(stopTime ? "show stopping" : "show"); }
+  bool IsReady() const override { return true; }
+  std::string OfferId() const override { return {}; }
   bool conditions = false;
   Lines shown;
 };

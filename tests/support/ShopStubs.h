@@ -11,6 +11,8 @@
 #include "features/shop/IPurchasesStorage.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/IShopStorage.h"
+#include "features/shop/IShopVisualProvider.h"
+#include "engine/task/Task.h"
 
 // Bases for fakes of the shop's and premium's interfaces: every member a fake leaves alone answers
 // "nothing there" (no rows, no premium, no save), so a fake scripts only what its test reads.
@@ -39,6 +41,25 @@ class PremiumDataProviderStub : public IPremiumDataProvider {
   std::string GetConditionStart() const override { return {}; }
   std::string GetConditionEnd() const override { return {}; }
   bool IsConditionsSatisfied() const override { return false; }
+};
+
+// No settings: every template, picture and icon is none.
+class ShopVisualProviderStub : public IShopVisualProvider {
+ public:
+  engine::Task<> EnsureLoadedAsync() override { return engine::CompletedTask(); }
+  engine::Template CategoryPrefab() const override { return {}; }
+  engine::Template ProductsLinePrefab() const override { return {}; }
+  std::shared_ptr<engine::Sprite> GetProductImage(const std::string&, const std::string&) const override {
+    return nullptr;
+  }
+  std::shared_ptr<engine::Sprite> TryGetProductImage(const std::string&, const std::string&) const override {
+    return nullptr;
+  }
+  std::shared_ptr<engine::Sprite> GetProductImageById(const std::string&) const override { return nullptr; }
+  const ShopProductViewPrefab* GetProductPrefab(const std::string&) const override { return nullptr; }
+  const ShopProductViewPrefab* GetProductDefaultPrefab() const override { return nullptr; }
+  engine::Template GetOfferPrefab(const std::string&) const override { return {}; }
+  std::shared_ptr<engine::Sprite> GetPriceSprite(EItemType) const override { return nullptr; }
 };
 
 class ShopDataProviderStub : public IShopDataProvider {

@@ -8,7 +8,7 @@
 
 class CurrencyEvent;
 
-// The sliding currencies panel of the card overlay. Least form until ShopScreenView exists. It slides in and
+// The sliding currencies panel of the card overlay. Least form until NotEnoughPopupView exists. It slides in and
 // out and keeps its own slots current while enabled, without the power readout.
 class CurrenciesView : public engine::Component {
  public:

@@ -149,7 +149,11 @@ class PremiumPack final : public IPremiumPackController {
   void Add() override {}
   void Show(bool stopTime) override { shown.push_back(stopTime); }
   bool IsConditionsSatisfied() const override { return false; }
+  bool IsReady() const override { return ready; }
+  std::string OfferId() const override { return offerId; }
   std::vector<bool> shown;
+  bool ready = true;
+  std::string offerId;
 };
 
 // Named countdowns that run out only when the test says so.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "features/shop/ShopCategoryUiData.h"
+#include "features/shop/ShopOfferUiData.h"
+#include "features/shop/ui/ShopViewServices.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+namespace ui {
+class Button;
+class CanvasGroup;
+class Text;
+class VerticalLayoutGroup;
+}  // namespace ui
+}  // namespace engine
+class PagedScrollRectLeastForm;
+class ShopCategorySectionView;
+class ShopOfferView;
+class ShopProductView;
+
+// The shop screen: the balance and power on top, the strip of offers and the sections of product cards
+// below it, and the close button. Escape closes it as the close button does.
+class ShopScreenView : public engine::Component {
+ public:
+  static constexpr int WithoutOffersTopOffset = 150;
+  static constexpr int WithOffersTopOffset = 470;
+
+  engine::Ref<engine::ui::CanvasGroup> _view;
+  // The balance readout over the screen.
+  engine::Ref<engine::Transform> _currenciesView;
+  engine::Ref<engine::ui::Text> _powerText;
+  engine::Ref<PagedScrollRectLeastForm> _pagedScrollRect;
+  engine::Ref<engine::ui::Button> _closeButton;
+  engine::Ref<engine::Transform> _categoriesParent;
+  engine::Ref<engine::Transform> _offersParent;
+  engine::Ref<engine::GameObject> _offersPanel;
+  engine::Ref<engine::ui::VerticalLayoutGroup> _productsVerticalLayoutGroup;
+  // One text per balance of the readout, with the currency it shows.
+  std::vector<std::pair<EItemType, engine::Ref<engine::ui::Text>>> _currencyTexts;
+
+  void Initialize(const std::vector<ShopCategoryUiData>& categories,
+                  const std::vector<std::shared_ptr<ShopOfferUiData>>& offers, ShopViewServices services);
+  void Show();
+  void Hide();
+  ShopProductView* GetProductView(const std::string& productId) const;
+  engine::ui::Button* CloseButton() const { return _closeButton.get(); }
+
+  bool IsShown() const;
+  const std::vector<engine::Ref<ShopCategorySectionView>>& CategoryViews() const { return _categoryViews; }
+  std::vector<ShopOfferView*> OfferViews() const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void DrawCurrencies();
+
+  ShopViewServices _services;
+  std::vector<engine::Ref<ShopCategorySectionView>> _categoryViews;
+};
