@@ -8,9 +8,9 @@
 
 namespace {
 
-// The fight manager of the loaded raid scene, shown or not; null without one.
-FightManager* RaidSceneFightManager() {
-  auto scene = engine::SceneManager::GetSceneByName(ScenesController::RaidSceneName);
+// The fight manager of the loaded scene, shown or not; null without one.
+FightManager* SceneFightManager(const char* sceneName) {
+  auto scene = engine::SceneManager::GetSceneByName(sceneName);
   if (!scene.IsValid() || !scene.isLoaded()) return nullptr;
   for (auto* root : scene.GetRootObjects())
     if (auto* manager = root->GetComponentInChildren<FightManager>(true)) return manager;
@@ -25,11 +25,10 @@ void RaidGameRoot::SetMainSceneEnabled(bool value) {
 
 bool RaidGameRoot::UseRaidFightManager() {
   Game* game = Game::inst.get();
-  FightManager* manager = RaidSceneFightManager();
+  FightManager* manager = SceneFightManager(ScenesController::RaidSceneName);
   if (!game || !manager) return false;
   if (!_taken) {
     _boardFightManager = game->fightManager;
-    _boardInstance = FightManager::inst;
     _taken = true;
   }
   // The raid scene owns its manager; the root holds it only while the raid runs.
@@ -43,8 +42,10 @@ void RaidGameRoot::RestoreBoardFightManager() {
   _taken = false;
   if (Game* game = Game::inst.get()) game->fightManager = std::move(_boardFightManager);
   _boardFightManager.reset();
-  FightManager::inst = _boardInstance;
-  _boardInstance = {};
+  // Showing the raid scene made its manager the one in use; the board's fights use the fight scene's, when
+  // that scene is loaded.
+  FightManager* board = SceneFightManager(ScenesController::FightSceneName);
+  FightManager::inst = board ? engine::Ref<FightManager>(board) : engine::Ref<FightManager>();
 }
 
 void RaidGameRoot::SetRaidGameMode() { Game::gameMode = GameMode::Raid; }

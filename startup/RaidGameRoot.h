@@ -3,10 +3,8 @@
 #include <memory>
 
 #include "engine/di/Deps.h"
-#include "engine/scene/Object.h"
 #include "features/raids/IRaidGameRoot.h"
 
-class FightManager;
 class IFightTicker;
 
 // The game root as a raid run uses it, read anew at each call. While a raid runs the root holds the raid
@@ -23,5 +21,4 @@ class RaidGameRoot final : public IRaidGameRoot {
  private:
   bool _taken = false;
   std::shared_ptr<IFightTicker> _boardFightManager;
-  engine::Ref<FightManager> _boardInstance;
 };
