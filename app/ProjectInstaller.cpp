@@ -112,7 +112,9 @@
 #include "startup/LoadingScreenView.h"
 #include "startup/MinigameBoard.h"
 #include "startup/RaidFightSurface.h"
+#include "startup/RaidGameRoot.h"
 #include "startup/RaidGameSession.h"
+#include "startup/RaidSquadWalk.h"
 #include "startup/StreetKingFightIntro.h"
 #include "startup/TaxiBoard.h"
 #include "startup/StartupInstaller.h"
@@ -264,9 +266,11 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<LocationFocusInstaller>();
   auto raids = RaidInstaller::Shipped();
   container.Install(raids);
-  // The raid's view of the fight scene's manager and of the game root's sessions.
+  // The raid's view of the fight scene's manager and of the game root's sessions, fight manager and board.
   container.BindInterfacesTo<RaidFightSurfaceProvider>().AsSingle();
   container.BindInterfacesTo<RaidGameSession>().AsSingle();
+  container.BindInterfacesTo<RaidGameRoot>().AsSingle();
+  container.BindInterfacesTo<RaidSquadWalk>().AsSingle();
 #ifdef DROMAK_DEVELOPER_INSTALLERS
   container.Install<RaidDeveloperToolsInstaller>();
 #endif

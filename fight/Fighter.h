@@ -108,6 +108,9 @@ class Fighter final : public engine::Component, public IDromakAbilityOwner, publ
   void ShowHPBar();
   void HideHPBar();
   void TransitionToIdleState();
+  // Eases the fighter toward the manager's place + currentPosition, feeds the walk animation and turns the
+  // model toward currentRotation.
+  void MoveInWorldSpace();
 
   // The fight manager's live fighters of this side, this one excluded, in the manager's order.
   std::vector<Fighter*> GetTeammates() const;
@@ -147,7 +150,6 @@ class Fighter final : public engine::Component, public IDromakAbilityOwner, publ
   void OnHitLanded(HitLimb limb, std::int32_t side);
   void Dodge();
   void Die();
-  void MoveInWorldSpace();
   void SetState(FighterState state) { _currentState = state; }
   bool IsHealthLocked() const;
   ICharacterModel* Model() const;

@@ -13,6 +13,9 @@
 #include "features/raids/IGameSession.h"
 #include "features/raids/IRaidFightSurface.h"
 #include "features/raids/EnemyDeckController.h"
+#include "features/raids/ExitState.h"
+#include "features/raids/InitializeState.h"
+#include "features/raids/RunningState.h"
 #include "features/raids/PerkInfoBuilder.h"
 #include "features/raids/PerksController.h"
 #include "features/raids/PerksDataProvider.h"
@@ -31,7 +34,12 @@
 #include "features/raids/RaidRewardProvider.h"
 #include "features/raids/RaidScreensLeastForms.h"
 #include "features/raids/RaidStageScreensInstaller.h"
-#include "features/raids/RaidStateMachineLeastForm.h"
+#include "features/raids/RaidStateMachine.h"
+#include "economy/visuals/IDromakVisualProvider.h"
+#include "features/raids/IRaidGameRoot.h"
+#include "features/raids/IRaidLaunchScreenController.h"
+#include "features/raids/IRaidSquadWalk.h"
+#include "fight/IFightUnloadController.h"
 #include "features/raids/RaidStorage.h"
 #include "features/raids/RaidSystemController.h"
 #include "features/raids/RaidTileTemplates.h"
@@ -109,7 +117,12 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   InstallRaidStageScreens(container);
   container.BindInterfacesTo<RaidSystemController>().AsSingle();
   container.Bind<IRaidController>().To<RaidController>().AsSingle();
-  container.BindInterfacesTo<RaidStateMachineLeastForm>().AsSingle();
+  // The run's states, one of each type, then the machine that takes them all.
+  container.BindInterfacesTo<InitializeState>().AsSingle();
+  container.BindInterfacesTo<RunningState>().AsSingle();
+  // Stage states: BeforeFightState, FightState, AfterFightState.
+  container.BindInterfacesTo<ExitState>().AsSingle();
+  container.BindInterfacesTo<RaidStateMachine>().AsSingle();
   InstallBoardEntryBindings(container);
 }
 

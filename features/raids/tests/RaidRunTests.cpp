@@ -21,7 +21,6 @@
 #include "features/raids/RaidPlayerHealthController.h"
 #include "features/raids/IDromakCardsViewController.h"
 #include "features/raids/RaidScreensLeastForms.h"
-#include "features/raids/RaidStateMachineLeastForm.h"
 #include "features/raids/RaidStorage.h"
 #include "features/raids/tests/RaidTestSupport.h"
 #include "tests/support/DromaksStorageStub.h"
@@ -89,13 +88,6 @@ TEST(RaidControllerTest, StartRaidEntersInitializeAndLeavesAStartedRaidAsItIs) {
   EXPECT_EQ(seenAtStart, (std::vector<ERaidState>{ERaidState::Initialize}));
   EXPECT_EQ(run.raid->Status(), ERaidStatus::InProgress);
   EXPECT_EQ(run.raid->Difficulty(), 2);
-}
-
-// Without states the least state machine logs the state it lacks.
-TEST(RaidControllerTest, TheStateMachineWithoutStatesLogsTheMissingState) {
-  engine::LogCapture log;
-  RaidStateMachineLeastForm().ChangeState(ERaidState::Initialize);
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[RaidStateMachine] State Initialize not found!")) << log.Dump();
 }
 
 // The stage's request: the gang, the raid mechanic, the squad in choice order and the health of every stored
