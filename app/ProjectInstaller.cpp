@@ -111,6 +111,7 @@
 #include "startup/LoadingScreenView.h"
 #include "startup/MinigameBoard.h"
 #include "startup/RaidFightSurface.h"
+#include "app/RaidFightHudView.h"
 #include "startup/RaidGameSession.h"
 #include "startup/StreetKingFightIntro.h"
 #include "startup/TaxiBoard.h"
@@ -262,9 +263,10 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<LocationFocusInstaller>();
   auto raids = RaidInstaller::Shipped();
   container.Install(raids);
-  // The raid's view of the fight scene's manager and of the game root's sessions.
+  // The raid's view of the fight scene's manager and HUD and of the game root's sessions.
   container.BindInterfacesTo<RaidFightSurfaceProvider>().AsSingle();
   container.BindInterfacesTo<RaidGameSession>().AsSingle();
+  container.BindInterfacesTo<RaidFightHudView>().AsSingle();
 #ifdef DROMAK_DEVELOPER_INSTALLERS
   container.Install<RaidDeveloperToolsInstaller>();
 #endif
