@@ -11,6 +11,7 @@
 #include "app/GameFightIntroDialogue.h"
 #include "app/GameMinigameDialogues.h"
 #include "app/GameMinigameHudTexts.h"
+#include "app/RaidFightHudView.h"
 #include "app/GangScreenHost.h"
 #include "app/HeroDromakSource.h"
 #include "app/LeastFormsInstaller.h"
@@ -266,11 +267,13 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<LocationFocusInstaller>();
   auto raids = RaidInstaller::Shipped();
   container.Install(raids);
-  // The raid's view of the fight scene's manager and of the game root's sessions, fight manager and board.
+  // The raid's view of the fight scene's manager and HUD and of the game root's sessions, fight manager and
+  // board.
   container.BindInterfacesTo<RaidFightSurfaceProvider>().AsSingle();
   container.BindInterfacesTo<RaidGameSession>().AsSingle();
   container.BindInterfacesTo<RaidGameRoot>().AsSingle();
   container.BindInterfacesTo<RaidSquadWalk>().AsSingle();
+  container.BindInterfacesTo<RaidFightHudView>().AsSingle();
 #ifdef DROMAK_DEVELOPER_INSTALLERS
   container.Install<RaidDeveloperToolsInstaller>();
 #endif

@@ -10,3 +10,7 @@ RewardNodeList RewardDisplayLists::BuildFlat(std::shared_ptr<RewardNodeList> nod
   builder.Flatten().ExcludeTypes(excludedTypes);
   return builder.Build();
 }
+
+RewardNodeList RewardDisplayLists::BuildForResultWindow(std::shared_ptr<RewardNodeList> nodes) const {
+  return RewardNodeBuilder(std::move(nodes)).CreateForResultWindow();
+}

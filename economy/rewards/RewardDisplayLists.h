@@ -9,4 +9,5 @@ class RewardDisplayLists final : public IRewardDisplayLists {
   using Interfaces = engine::di::Implements<IRewardDisplayLists>;
 
   RewardNodeList BuildFlat(std::shared_ptr<RewardNodeList> nodes, const std::set<EItemType>& excludedTypes) const override;
+  RewardNodeList BuildForResultWindow(std::shared_ptr<RewardNodeList> nodes) const override;
 };

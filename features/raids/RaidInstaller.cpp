@@ -8,7 +8,10 @@
 #include "content/IRemoteAssetsManager.h"
 #include "engine/DateTime.h"
 #include "engine/di/Container.h"
+#include "features/raids/AfterFightState.h"
+#include "features/raids/BeforeFightState.h"
 #include "features/raids/DromakInteractionController.h"
+#include "features/raids/FightState.h"
 #include "features/raids/IDromakCardsViewController.h"
 #include "features/raids/IGameSession.h"
 #include "features/raids/IRaidFightSurface.h"
@@ -19,6 +22,7 @@
 #include "features/raids/PerkInfoBuilder.h"
 #include "features/raids/PerksController.h"
 #include "features/raids/PerksDataProvider.h"
+#include "features/raids/RaidActionButtonsLeastForm.h"
 #include "features/raids/RaidBinaryCodecs.h"
 #include "features/raids/PlayerDeckController.h"
 #include "features/raids/RaidBuffsDataProvider.h"
@@ -69,6 +73,17 @@
 #include "fight/IAllySelectionController.h"
 #include "fight/IMobGenerationService.h"
 #include "ui/IHudState.h"
+// The stage states' services, complete here, since the container names them by type.
+#include "economy/rewards/IRewardController.h"
+#include "economy/rewards/IRewardDisplayLists.h"
+#include "economy/visuals/IDromakVisualProvider.h"
+#include "features/raids/IBeforeFightScreenController.h"
+#include "features/raids/IPerkScreenControllers.h"
+#include "features/raids/IRaidActionButtonsController.h"
+#include "features/raids/IRaidFightHudView.h"
+#include "features/raids/IStageScreenControllers.h"
+#include "fight/IFightAllyResultsController.h"
+#include "fight/IFightUIController.h"
 
 RaidInstaller RaidInstaller::Shipped() {
   RaidInstaller settings;
@@ -109,6 +124,7 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<EnemyDeckController>().AsSingle();
   container.BindInterfacesTo<RaidFightManager>().AsSingle();
   container.BindInterfacesTo<DromakInteractionController>().AsSingle();
+  container.BindInterfacesTo<RaidActionButtonsLeastForm>().AsSingle();
   container.BindInterfacesTo<PerksDataProvider>().AsSingle();
   container.BindInterfacesTo<PerksController>().AsSingle();
   container.BindInterfacesTo<PerkInfoBuilder>().AsSingle();
@@ -120,7 +136,9 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   // The run's states, one of each type, then the machine that takes them all.
   container.BindInterfacesTo<InitializeState>().AsSingle();
   container.BindInterfacesTo<RunningState>().AsSingle();
-  // Stage states: BeforeFightState, FightState, AfterFightState.
+  container.BindInterfacesTo<BeforeFightState>().AsSingle();
+  container.BindInterfacesTo<FightState>().AsSingle();
+  container.BindInterfacesTo<AfterFightState>().AsSingle();
   container.BindInterfacesTo<ExitState>().AsSingle();
   container.BindInterfacesTo<RaidStateMachine>().AsSingle();
   InstallBoardEntryBindings(container);

@@ -1,0 +1,11 @@
+#include "app/RaidFightHudView.h"
+
+#include "fight/presentation/FightUIView.h"
+
+void RaidFightHudView::UpdatePlayerData() {
+  if (FightUIView* view = FightUIView::inst.get()) view->UpdatePlayerData();
+}
+
+void RaidFightHudView::SetUpSpeedButtons() {
+  if (FightUIView* view = FightUIView::inst.get()) view->SetUpSpeedButtons();
+}
