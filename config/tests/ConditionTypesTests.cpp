@@ -225,6 +225,7 @@ struct Player final : IDistrictsStorage,
   std::string OfferIdBuy() const override { return offerBuy; }
   std::string OfferIdNonBuy() const override { return offerNonBuy; }
   void SetOfferIdBuy(const std::string& id) override { offerBuy = id; }
+  void SetOfferIdNonBuy(const std::string& id) override { offerNonBuy = id; }
   const std::vector<std::shared_ptr<ActiveOfferModel>>& ActiveOffers() const override { return activeOffers; }
   const std::map<std::string, std::int32_t>& OfferPurchaseCounts() const override { return offerBought; }
   const std::map<std::string, DateTime>& OfferFirstOpenUtc() const override { return noOpenings; }
