@@ -7,6 +7,8 @@
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
 #include "board/IHeroStorage.h"
+#include "core/ServiceLocator.h"
+#include "features/shop/IShopUiController.h"
 
 GangScreenHost::GangScreenHost(engine::di::Lazy<IBoardHud> hud, std::shared_ptr<IHeroStorage> heroStorage)
     : _hud(std::move(hud)), _heroStorage(std::move(heroStorage)) {}
@@ -26,4 +28,14 @@ void GangScreenHost::SetHudState(EGameUIState state) {
 
 engine::Event<>& GangScreenHost::OnHeroModelUpdated() {
   return _heroStorage->OnModelUpdated();
+}
+
+bool GangScreenHost::CanOpenShop() const { return LocatedService<IShopUiController>() != nullptr; }
+
+void GangScreenHost::OpenShop() {
+  // Looked up at the tap: the shop's controller is bound beside the screens that open it.
+  const auto shop = LocatedService<IShopUiController>();
+  if (!shop) return;
+  shop->Initialize();
+  shop->Show();
 }

@@ -20,6 +20,8 @@ class GangScreenHost final : public IGangScreenHost {
   void RollBackHeroState() override;
   void SetHudState(EGameUIState state) override;
   engine::Event<>& OnHeroModelUpdated() override;
+  bool CanOpenShop() const override;
+  void OpenShop() override;
 
  private:
   engine::di::Lazy<IBoardHud> _hud;

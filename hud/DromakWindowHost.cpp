@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "core/RewardContainer.h"
+#include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/rewards/IRewardController.h"
 #include "engine/Log.h"
 #include "features/shop/IShopUiController.h"
 #include "hud/GameUI.h"
 #include "hud/UI.h"
+#include "ui/IGangScreenController.h"
 
 DromakWindowHost::DromakWindowHost(std::shared_ptr<IRewardController> rewards,
                                    std::shared_ptr<IShopUiController> shop)
@@ -33,7 +35,7 @@ void DromakWindowHost::ShowNotEnough(const CurrencyContainer& price, const std::
 
 void DromakWindowHost::OpenShop() {
   if (!_shop) {
-    // Least form until ShopUiController exists. Without a shop screen the request is only logged.
+    // A game without the shop's screen (tests) only logs the request.
     engine::Log::Warning("[DromakWindowHost] The shop is not available, so it is not opened.");
     return;
   }
@@ -46,5 +48,6 @@ void DromakWindowHost::DrawPower() {
 }
 
 void DromakWindowHost::RefreshGangDrawers() {
-  // Least form until GangScreenController exists. There is no gang screen whose card drawers could be stale.
+  // Looked up at the call: the gang screen's controller opens these windows, so it cannot be injected here.
+  if (const auto gang = LocatedService<IGangScreenController>()) gang->UpdateGangDrawers();
 }

@@ -36,6 +36,7 @@
 #include "playerdata/EncryptionSettings.h"
 #include "startup/GameReadiness.h"
 #include "startup/foundation/Initializables.h"
+#include "tests/support/Harness.h"
 #include "tests/support/NullAnalyticsDispatcher.h"
 #include "tests/support/SourceTree.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
@@ -78,6 +79,9 @@ class DeviceGameTime final : public IGameTime {
 
 // The condition types over the app's least forms of their data sources, reading the shipped table.
 TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewPlayer) {
+  // The shop's installer registers its view templates, which live in the running player's scenes.
+  testing_support::Harness h;
+  h.Boot();
   auto clock = std::make_shared<engine::VirtualTimeSource>(
       engine::DateTime(2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc));
   engine::TimeSource::Set(clock);

@@ -96,7 +96,7 @@ TEST_F(PremiumInGameTest, ALegacySaveFillsThePurchaseRecordsAndTheShopSave) {
     // The shipped catalogue lists its sections and sells the shop's rows.
     const auto shop = Service<IShopDataProvider>();
     EXPECT_EQ(shop->GetAllSectionsNames(),
-              (std::vector<std::string>{"Rubles", "Bucks", "Seeds", "Energy", "Cases", "SpecialOffers"}));
+              (std::vector<std::string>{"Rubles", "Bucks", "Seeds", "Energy", "Cases", "Offers", "SpecialOffers"}));
     EXPECT_EQ(shop->GetProductsBySection("Rubles", true).size(), 6u);
     h->RunFor(2);
     Quit(*h);

@@ -72,11 +72,11 @@ void GangScreen::Awake() {
 
 void GangScreen::Start() {
   const engine::Ref<GangScreen> self(this);
-  // Least form until ShopUiController exists. The shop UI stands above the characters with no interface
-  // they reach: the shop buttons take no taps and a request only logs.
+  // The shop is the host's to open; without one the shop buttons take no taps.
+  const bool shopReachable = _host && _host->CanOpenShop();
   for (MButton_Click* shop : {_addDromakButton.get(), _openShopButton.get()}) {
     if (!shop) continue;
-    shop->SetInteractable(false);
+    shop->SetInteractable(shopReachable);
     shop->OnClickSet([self] {
       if (self) self->OpenShop();
     });
@@ -346,8 +346,11 @@ void GangScreen::OpenDromakWindow(const DromakCardDrawer& drawer) const {
 }
 
 void GangScreen::OpenShop() {
-  engine::Log::Warning(
-      "[GangScreen] The shop cannot be opened from the gang screen yet; the request is ignored.");
+  if (!_host || !_host->CanOpenShop()) {
+    engine::Log::Warning("[GangScreen] No shop to open; the request is ignored.");
+    return;
+  }
+  _host->OpenShop();
 }
 
 void GangScreen::DrawSeeds() {

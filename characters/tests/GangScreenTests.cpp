@@ -99,6 +99,9 @@ class Host final : public IGangScreenHost {
   void RollBackHeroState() override { calls.push_back("roll back"); }
   void SetHudState(EGameUIState state) override { calls.push_back("hud " + engine::Enum::ToString(state)); }
   engine::Event<>& OnHeroModelUpdated() override { return heroUpdated; }
+  bool CanOpenShop() const override { return shopReachable; }
+  void OpenShop() override { calls.push_back("shop"); }
+  bool shopReachable = false;
   Lines calls;
   engine::Event<> heroUpdated;
 };
@@ -362,6 +365,16 @@ TEST_F(GangScreenTest, ShowingPausesTheHudWithTheHeroViewingCardsAndHidingGivesB
   EXPECT_FALSE(screen->_openShopButton->interactable);
   EXPECT_FALSE(screen->_addDromakButton->interactable);
   EXPECT_FALSE(screen->dromakFuseButton->gameObject().activeSelf());
+}
+
+TEST_F(GangScreenTest, TheShopButtonsOpenTheShopThroughTheHostWhenItHasOne) {
+  host->shopReachable = true;
+  Make(true);
+  ASSERT_TRUE(screen->_openShopButton->interactable);
+  ASSERT_TRUE(screen->_addDromakButton->interactable);
+  screen->_openShopButton->OnClickEvent.Invoke();
+  screen->_addDromakButton->OnClickEvent.Invoke();
+  EXPECT_EQ(host->calls, (Lines{"shop", "shop"}));
 }
 
 }  // namespace gang_screen_tests
