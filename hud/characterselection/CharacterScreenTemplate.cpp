@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "characters/IDromakLocalizationProvider.h"
 #include "hud/characterselection/CharacterScreen.h"
 #include "ui/MButton.h"
 #include "ui/UINodes.h"

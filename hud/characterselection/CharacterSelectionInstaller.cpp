@@ -1,8 +1,10 @@
 #include "hud/characterselection/CharacterSelectionInstaller.h"
 
+#include "backend/IMetaProfileSyncController.h"
 #include "engine/di/Container.h"
 #include "hud/characterselection/CharacterScreen.h"
 #include "hud/characterselection/CharacterScreenController.h"
+#include "platform/IUserAuthenticationController.h"
 #include "ui/ViewBinding.h"
 
 namespace CharacterSelection {
