@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "features/raids/IPerkScreenControllers.h"
 #include "features/raids/IRaidAnalyticsEventSender.h"
 #include "features/raids/IRaidController.h"
 #include "features/raids/IRaidFightManager.h"
 #include "features/raids/IRaidStorage.h"
 #include "features/raids/IRaidSystemController.h"
+#include "features/raids/IReviveScreenController.h"
+#include "features/raids/IStageScreenControllers.h"
 
 RaidAnalyticsHandler::RaidAnalyticsHandler(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher,
                                            std::shared_ptr<IGameLoadState> gameLoadState,
@@ -14,13 +17,19 @@ RaidAnalyticsHandler::RaidAnalyticsHandler(std::shared_ptr<IAnalyticsEventDispat
                                            std::shared_ptr<IRaidController> raidController,
                                            std::shared_ptr<IRaidFightManager> raidFightManager,
                                            std::shared_ptr<IRaidSystemController> raidSystemController,
-                                           std::shared_ptr<IRaidStorage> raidStorage)
+                                           std::shared_ptr<IRaidStorage> raidStorage,
+                                           std::shared_ptr<IReviveScreenController> reviveScreenController,
+                                           std::shared_ptr<IHealForAdScreenController> healForAdScreenController,
+                                           std::shared_ptr<IPerksForAdScreenController> perksForAdScreenController)
     : AbstractEventController(std::move(dispatcher), std::move(gameLoadState)),
       _eventSender(std::move(eventSender)),
       _raidController(std::move(raidController)),
       _raidFightManager(std::move(raidFightManager)),
       _raidSystemController(std::move(raidSystemController)),
-      _raidStorage(std::move(raidStorage)) {}
+      _raidStorage(std::move(raidStorage)),
+      _reviveScreenController(std::move(reviveScreenController)),
+      _healForAdScreenController(std::move(healForAdScreenController)),
+      _perksForAdScreenController(std::move(perksForAdScreenController)) {}
 
 RaidAnalyticsHandler::~RaidAnalyticsHandler() = default;
 
@@ -31,6 +40,12 @@ void RaidAnalyticsHandler::SubscribeToEvents() {
     _raidFightManager->OnBattleStarted().Subscribe(this, &RaidAnalyticsHandler::OnBattleStarted);
     _raidFightManager->OnBattleFinished().Subscribe(this, &RaidAnalyticsHandler::OnBattleFinished);
   }
+  if (_healForAdScreenController)
+    _healForAdScreenController->OnAdsHealReceived().Subscribe(this, &RaidAnalyticsHandler::OnAdsHealReceived);
+  if (_perksForAdScreenController)
+    _perksForAdScreenController->OnAdsPerkReceived().Subscribe(this, &RaidAnalyticsHandler::OnAdsPerkReceived);
+  if (_reviveScreenController)
+    _reviveScreenController->OnRevivePurchased().Subscribe(this, &RaidAnalyticsHandler::OnRevivePurchased);
 }
 
 void RaidAnalyticsHandler::UnsubscribeFromEvents() {
@@ -39,6 +54,9 @@ void RaidAnalyticsHandler::UnsubscribeFromEvents() {
     _raidFightManager->OnBattleStarted().UnsubscribeAll(this);
     _raidFightManager->OnBattleFinished().UnsubscribeAll(this);
   }
+  if (_healForAdScreenController) _healForAdScreenController->OnAdsHealReceived().UnsubscribeAll(this);
+  if (_perksForAdScreenController) _perksForAdScreenController->OnAdsPerkReceived().UnsubscribeAll(this);
+  if (_reviveScreenController) _reviveScreenController->OnRevivePurchased().UnsubscribeAll(this);
 }
 
 // A battle still marked in progress at start was left by closing the app. The mark is cleared once it is
@@ -68,4 +86,17 @@ void RaidAnalyticsHandler::OnBattleFinished(EFightResult result) {
                                          _raidController->SessionsOnCurrentStage());
   else if (result == EFightResult::Defeat)
     _eventSender->LogRaidBattleLose(_raidController->RaidId(), _raidController->CurrentStage(), ERaidFailReason::PartyWipe);
+}
+
+void RaidAnalyticsHandler::OnAdsHealReceived() {
+  if (_eventSender) _eventSender->LogRaidAdPlacement(ERaidAdPlacement::Heal);
+}
+
+void RaidAnalyticsHandler::OnAdsPerkReceived() {
+  if (_eventSender) _eventSender->LogRaidAdPlacement(ERaidAdPlacement::Perk);
+}
+
+void RaidAnalyticsHandler::OnRevivePurchased(std::int32_t price) {
+  if (_raidController && _eventSender)
+    _eventSender->LogRaidRevive(_raidController->RaidId(), _raidController->CurrentStage(), price);
 }

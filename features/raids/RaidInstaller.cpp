@@ -22,7 +22,6 @@
 #include "features/raids/PerkInfoBuilder.h"
 #include "features/raids/PerksController.h"
 #include "features/raids/PerksDataProvider.h"
-#include "features/raids/RaidActionButtonsLeastForm.h"
 #include "features/raids/RaidBinaryCodecs.h"
 #include "features/raids/PlayerDeckController.h"
 #include "features/raids/RaidBuffsDataProvider.h"
@@ -36,7 +35,6 @@
 #include "features/raids/RaidMainDataProvider.h"
 #include "features/raids/RaidPlayerHealthController.h"
 #include "features/raids/RaidRewardProvider.h"
-#include "features/raids/RaidScreensLeastForms.h"
 #include "features/raids/RaidStageScreensInstaller.h"
 #include "features/raids/RaidStateMachine.h"
 #include "economy/visuals/IDromakVisualProvider.h"
@@ -44,6 +42,12 @@
 #include "features/raids/IRaidLaunchScreenController.h"
 #include "features/raids/IRaidSquadWalk.h"
 #include "fight/IFightUnloadController.h"
+#include "features/raids/IPerkScreenControllers.h"
+#include "features/raids/IRaidTooltipController.h"
+#include "features/raids/IStageScreenControllers.h"
+#include "features/raids/RaidActionButtonsController.h"
+#include "features/raids/ReviveScreenController.h"
+#include "features/shop/IGameCurrencySpend.h"
 #include "features/raids/RaidStorage.h"
 #include "features/raids/RaidSystemController.h"
 #include "features/raids/RaidTileTemplates.h"
@@ -124,12 +128,13 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<EnemyDeckController>().AsSingle();
   container.BindInterfacesTo<RaidFightManager>().AsSingle();
   container.BindInterfacesTo<DromakInteractionController>().AsSingle();
-  container.BindInterfacesTo<RaidActionButtonsLeastForm>().AsSingle();
   container.BindInterfacesTo<PerksDataProvider>().AsSingle();
   container.BindInterfacesTo<PerksController>().AsSingle();
   container.BindInterfacesTo<PerkInfoBuilder>().AsSingle();
   container.BindInterfacesTo<RaidPlayerHealthController>().AsSingle();
-  container.BindInterfacesTo<ReviveScreenControllerLeastForm>().AsSingle();
+  // Revive, action buttons.
+  container.BindInterfacesTo<ReviveScreenController>().AsSingle();
+  container.BindInterfacesTo<RaidActionButtonsController>().AsSingle();
   InstallRaidStageScreens(container);
   container.BindInterfacesTo<RaidSystemController>().AsSingle();
   container.Bind<IRaidController>().To<RaidController>().AsSingle();

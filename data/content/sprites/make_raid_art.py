@@ -8,6 +8,10 @@ The raid screens' pictures: raid_panel.png (a dark plate with a light rim), raid
 skyline at dusk under a red band), raid_difficulty_button.png (a round plate), raid_lock.png (a padlock),
 raid_info.png ("?"), raid_enemy_info.png (a skull mark "!"), raid_perks.png (a star), raid_ad_perk.png and
 raid_ad_heal.png (a play mark over a star or a cross).
+The perk cards' type icons, a white mark on a round plate: raid_perk_crit_chance.png ("%" as a lit target),
+raid_perk_crit_factor.png ("X2"), raid_perk_damage.png (a fist-like block "!"), raid_perk_max_hp.png (a cross),
+raid_perk_cooldown.png (an hourglass), raid_perk_evade.png (a dodge arrow); and raid_perk_counter.png (the stack
+count's round badge).
 Only the standard library is used: python3 make_raid_art.py
 """
 import os
@@ -151,6 +155,46 @@ def cross(px, color):
     return px
 
 
+def target(px, color):
+    c = 63.5
+    for y in range(128):
+        for x in range(128):
+            d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+            if 34 <= d <= 42 or d <= 12 or (abs(x - c) <= 3 and 18 <= d <= 52) or (abs(y - c) <= 3 and 18 <= d <= 52):
+                px[y][x] = color
+    return px
+
+
+def hourglass(px, color):
+    for y in range(30, 98):
+        half = abs(y - 64) * 0.8 + 4
+        for x in range(int(64 - half), int(64 + half)):
+            px[y][x] = color
+    for y in list(range(26, 32)) + list(range(96, 102)):
+        for x in range(36, 92):
+            px[y][x] = color
+    return px
+
+
+def dodge(px, color):
+    # A bent arrow stepping aside.
+    for y in range(40, 52):
+        for x in range(30, 80):
+            px[y][x] = color
+    for y in range(40, 96):
+        for x in range(70, 82):
+            px[y][x] = color
+    for y in range(78, 104):
+        for x in range(54, 98):
+            if abs(x - 76) <= (104 - y) * 0.85:
+                px[y][x] = color
+    return px
+
+
+def perk_plate(face):
+    return round_plate(128, (240, 236, 226, 255), face)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     write_png(os.path.join(here, "raid_tile_docks_a.png"), docks_tile(0))
@@ -171,6 +215,14 @@ def main():
     write_png(os.path.join(here, "raid_ad_heal.png"),
               ad_badge(cross(round_plate(128, (240, 236, 226, 255), (40, 130, 70, 255)), (255, 255, 255, 255)),
                        (255, 255, 255, 255)))
+    white = (255, 255, 255, 255)
+    write_png(os.path.join(here, "raid_perk_crit_chance.png"), target(perk_plate((170, 60, 50, 255)), white))
+    write_png(os.path.join(here, "raid_perk_crit_factor.png"), sign(128, (200, 110, 40, 255), "X2", 8))
+    write_png(os.path.join(here, "raid_perk_damage.png"), sign(128, (150, 40, 40, 255), "!", 9))
+    write_png(os.path.join(here, "raid_perk_max_hp.png"), cross(perk_plate((40, 130, 70, 255)), white))
+    write_png(os.path.join(here, "raid_perk_cooldown.png"), hourglass(perk_plate((50, 90, 160, 255)), white))
+    write_png(os.path.join(here, "raid_perk_evade.png"), dodge(perk_plate((70, 140, 150, 255)), white))
+    write_png(os.path.join(here, "raid_perk_counter.png"), round_plate(64, (240, 236, 226, 255), (40, 40, 48, 255)))
 
 
 if __name__ == "__main__":

@@ -46,7 +46,10 @@
 #include "features/raids/IRaidLocationController.h"
 #include "features/raids/IRaidSystemController.h"
 #include "features/raids/RaidAnalyticsEventSender.h"
+#include "features/raids/IPerkScreenControllers.h"
+#include "features/raids/IStageScreenControllers.h"
 #include "features/raids/RaidAnalyticsHandler.h"
+#include "features/raids/tests/RaidTestSupport.h"
 #include "features/raids/RaidButtonController.h"
 #include "features/raids/RaidHudController.h"
 #include "features/raids/RaidPlaceHolderViewProvider.h"
@@ -717,6 +720,17 @@ struct Driver final : IRaidFightManager {
   engine::Event<EFightResult> battleFinished;
 };
 
+struct AdOffers final : IHealForAdScreenController, IPerksForAdScreenController {
+  engine::Event<>& OnAdsHealReceived() override { return heal; }
+  void Show(std::function<void()>) override {}
+  engine::Event<>& OnAdsPerkReceived() override { return perk; }
+  bool IsAvailable() const override { return true; }
+  std::int32_t AdsLeft() const override { return 1; }
+  void Show() override {}
+  void Hide() override {}
+  engine::Event<> heal, perk;
+};
+
 struct Loaded final : IGameLoadState {
   bool IsGameReady() const override { return ready; }
   bool ready = true;
@@ -730,7 +744,7 @@ class RaidAnalyticsHandlerTest : public ::testing::Test {
   }
   void Start() {
     handler = std::make_shared<RaidAnalyticsHandler>(dispatcher, loaded, std::make_shared<RaidAnalyticsEventSender>(dispatcher),
-                                                     raid, driver, system, storage);
+                                                     raid, driver, system, storage, revives, ads, ads);
     handler->Initialize();
     harness.RunFrames(2);
   }
@@ -742,8 +756,34 @@ class RaidAnalyticsHandlerTest : public ::testing::Test {
   std::shared_ptr<Driver> driver = std::make_shared<Driver>();
   std::shared_ptr<System> system = std::make_shared<System>();
   std::shared_ptr<RaidStorage> storage = std::make_shared<RaidStorage>();
+  std::shared_ptr<raid_test_support::RecordedRevives> revives = std::make_shared<raid_test_support::RecordedRevives>();
+  std::shared_ptr<AdOffers> ads = std::make_shared<AdOffers>();
   std::shared_ptr<RaidAnalyticsHandler> handler;
 };
+
+// Ads earned for a heal or a perk and bought revives are reported once the game is ready, with the raid and
+// stage of the moment, and no more once the handler is disposed.
+TEST_F(RaidAnalyticsHandlerTest, AdsAndRevivesAreReportedWhileSubscribed) {
+  loaded->ready = false;
+  Start();
+  ads->heal.Raise();
+  revives->purchased.Raise(100);
+  EXPECT_TRUE(dispatcher->events.empty()) << "not before the game is ready";
+  loaded->ready = true;
+  harness.RunFrames(2);
+  raid->stage = 2;
+  ads->heal.Raise();
+  ads->perk.Raise();
+  revives->purchased.Raise(150);
+  EXPECT_THAT(dispatcher->events,
+              ElementsAre("raid_AD_placements placement_ID=heal'", "raid_AD_placements placement_ID=buff'",
+                          "raid_revive raid_ID=raid_docks' raid_stage=2 hard_currency_spend=150'"));
+  handler->Dispose();
+  ads->heal.Raise();
+  ads->perk.Raise();
+  revives->purchased.Raise(225);
+  EXPECT_EQ(dispatcher->events.size(), 3u);
+}
 
 // A raid entered, stage 1 won on its second attempt in the first session, then stage 2 lost: seven events in order.
 TEST_F(RaidAnalyticsHandlerTest, AWinOnTheSecondAttemptThenALossSendsTheSevenEventsInOrder) {

@@ -20,7 +20,6 @@
 #include "features/raids/RaidMainDataProvider.h"
 #include "features/raids/RaidPlayerHealthController.h"
 #include "features/raids/IDromakCardsViewController.h"
-#include "features/raids/RaidScreensLeastForms.h"
 #include "features/raids/RaidStorage.h"
 #include "features/raids/tests/RaidTestSupport.h"
 #include "tests/support/DromaksStorageStub.h"

@@ -208,7 +208,10 @@ struct RecordedStates final : IRaidStateMachine {
 
 // Revive offers asked for.
 struct RecordedRevives final : IReviveScreenController {
+  engine::Event<std::int32_t>& OnRevivePurchased() override { return purchased; }
   void Show(std::int32_t id, std::function<void()>) override { shown.push_back(id); }
+  void Hide() override {}
+  engine::Event<std::int32_t> purchased;
   std::vector<std::int32_t> shown;
 };
 

@@ -6,11 +6,15 @@
 #include "characters/DromakCardSlot.h"
 #include "characters/FightDromakCardDrawer.h"
 #include "characters/windows/DromakWindowViews.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -105,17 +109,85 @@ engine::Template StageTemplate(const char* key, std::function<void(GameObject&)>
   return engine::Template(key, std::move(build), true);
 }
 
+// The flip of a perk card: the card narrows to an edge, turns to its other side and widens again.
+std::shared_ptr<engine::AnimationClip> FlipClip(const char* name, bool toBack) {
+  constexpr float kHalf = 0.1f;
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = name;
+  clip->length = 2 * kHalf;
+  clip->curves.push_back({"", engine::ClipProperty::LocalScaleX,
+                          engine::AnimationCurve({{0, 1}, {kHalf, 0}, {2 * kHalf, 1}}), {}, {}});
+  const float front = toBack ? 0.0f : 1.0f;
+  clip->curves.push_back({"Front", engine::ClipProperty::Active,
+                          engine::AnimationCurve({{0, 1 - front}, {kHalf - 0.001f, 1 - front}, {kHalf, front},
+                                                  {2 * kHalf, front}}),
+                          {}, {}});
+  clip->curves.push_back({"Back", engine::ClipProperty::Active,
+                          engine::AnimationCurve({{0, front}, {kHalf - 0.001f, front}, {kHalf, 1 - front},
+                                                  {2 * kHalf, 1 - front}}),
+                          {}, {}});
+  return clip;
+}
+
+// Rests closed with the front shown; the triggers "Open" and "Close" flip it from whatever state it is in.
+engine::AnimatorControllerPtr PerkCardController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "RaidPerkCard";
+  controller->parameters = {{PerkCardView::OpenTrigger, engine::AnimatorControllerParameterType::Trigger},
+                            {PerkCardView::CloseTrigger, engine::AnimatorControllerParameterType::Trigger}};
+  auto closed = std::make_shared<engine::AnimationClip>();
+  closed->name = "Closed";
+  closed->curves.push_back({"Front", engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, 1, 1), {}, {}});
+  closed->curves.push_back({"Back", engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, 1, 0), {}, {}});
+  closed->curves.push_back({"", engine::ClipProperty::LocalScaleX, engine::AnimationCurve::Constant(0, 1, 1), {}, {}});
+  engine::AnimatorControllerLayer layer;
+  layer.defaultState = closed->name;
+  layer.states.push_back({closed->name, closed, 1.0f, {}});
+  layer.states.push_back({PerkCardView::OpenTrigger, FlipClip(PerkCardView::OpenTrigger, true), 1.0f, {}});
+  layer.states.push_back({PerkCardView::CloseTrigger, FlipClip(PerkCardView::CloseTrigger, false), 1.0f, {}});
+  for (const char* trigger : {PerkCardView::OpenTrigger, PerkCardView::CloseTrigger}) {
+    engine::AnimatorStateTransition flip;
+    flip.to = trigger;
+    flip.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0});
+    layer.transitions.push_back(flip);
+  }
+  controller->layers.push_back(std::move(layer));
+  return controller;
+}
+
 engine::Template PerkCardTemplate() {
   return StageTemplate(RaidStageScreenTemplates::PerkCard, [](GameObject& root) {
     auto& rt = *root.rectTransform();
     rt.SetSizeDelta({280, 400});
-    Art(rt, "raid_perk_card", kCard).raycastTarget = true;
     auto& card = root.AddComponent<PerkCardView>();
+    card.canvas = &root.AddComponent<engine::ui::Canvas>();
+    auto& face = Art(rt, "raid_perk_card");
+    face.raycastTarget = true;
+    card.rarityBackground = &face;
     card.button = &root.AddComponent<engine::ui::Button>();
-    card.titleText = &Caption(rt, "Title", {0, 140}, {260, 70}, 34);
-    card.rarityText = &Caption(rt, "Rarity", {0, 80}, {260, 50}, 28);
-    card.descriptionText = &Caption(rt, "Description", {0, -40}, {260, 160}, 26);
-    card.countText = &Caption(rt, "Count", {0, -160}, {260, 50}, 30);
+    for (const auto& [type, sprite] : RaidStageScreenTemplates::PerkTypeIcons())
+      card.typeIcons.push_back({type, engine::Sprites::Get(sprite)});
+    for (const auto& [rarity, color] : RaidStageScreenTemplates::PerkRarityColors())
+      card.rarityColors.push_back({rarity, color});
+
+    auto& front = ui_nodes::Stretch("Front", rt);
+    card.typeIcon = &Art(Node("Icon", front, {0.5f, 0.5f}, {0, 90}, {150, 150}), "raid_perk_damage");
+    card.titleText = &Caption(front, "Title", {0, -40}, {260, 70}, 34);
+    card.shortDescriptionText = &Caption(front, "ShortDescription", {0, -120}, {260, 90}, 26);
+    auto& counter = Node("Counter", front, {1, 1}, {-36, -36}, {64, 64});
+    Art(counter, "raid_perk_counter");
+    card.countText = &Caption(counter, "Count", {0, 0}, {60, 56}, 32);
+    card.counterBadge = &counter.gameObject();
+
+    auto& back = ui_nodes::Stretch("Back", rt);
+    ui_nodes::Plate(ui_nodes::Stretch("Shade", back), {0, 0, 0, 0.45f});
+    card.descriptionText = &Caption(back, "Description", {0, 0}, {250, 360}, 28);
+    back.gameObject().SetActive(false);
+
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    animator.SetController(PerkCardController());
+    card.animator = &animator;
   });
 }
 
@@ -188,7 +260,8 @@ void RaidStageScreenTemplates::AddTo(RaidScreensContainer& container, RectTransf
     RectTransform* panel = nullptr;
     // A choice is closed by a pick; a tap beside it closes it without one.
     auto& screen = ScreenRoot<RaidPerksSelectionScreen>(root, panel, {1000, 760});
-    Caption(*panel, "Title", {0, 300}, {900, 90}, 56, "Raids/raid.perks.select.title");
+    Caption(*panel, "Title", {0, 320}, {900, 90}, 56, "Raids/raid.perks.select.title");
+    Caption(*panel, "Text", {0, 240}, {900, 60}, 34, "Raids/raid.perks.select.text");
     for (int i = 0; i < PerkChoiceCards; ++i) {
       GameObject& made = engine::Instantiate(PerkCardTemplate(), panel);
       made.rectTransform()->SetAnchoredPosition({-310.0f + 310.0f * i, -40});
@@ -200,13 +273,38 @@ void RaidStageScreenTemplates::AddTo(RaidScreensContainer& container, RectTransf
     RectTransform* panel = nullptr;
     auto& screen = ScreenRoot<RaidPerksScreen>(root, panel, {1000, 1300});
     Caption(*panel, "Title", {0, 570}, {900, 90}, 56, "Raids/raid.perks.title");
-    auto& list = Node("Cards", *panel, {0.5f, 0.5f}, {0, -40}, {940, 1100});
-    screen.cardsRoot = &list;
-    screen.cardTemplate = PerkCardTemplate();
+    auto& has = Node("HasPerks", *panel, {0.5f, 0.5f}, {0, -70}, {940, 1040});
+    screen.hasPerksContainer = &has.gameObject();
+    Caption(has, "Hint", {0, 560}, {900, 50}, 30, "Raids/raid.perks.hint");
+    // Two rows of cards show at once; more scroll up and down.
+    auto& window = Node("Viewport", has, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    window.gameObject().AddComponent<engine::ui::RectMask2D>();
+    auto& list = Node("Cards", window, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+    list.SetPivot({0.5f, 1});
+    list.gameObject().AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
+        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+    auto& scroll = has.gameObject().AddComponent<engine::ui::ScrollRect>();
+    scroll.content = &list;
+    scroll.viewport = &window;
+    scroll.horizontal = false;
+    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
+    auto& grid = list.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
+    grid.cellSize = {280, 400};
+    grid.spacing = {20, 24};
+    grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 3;
+    grid.childAlignment = engine::ui::TextAnchor::UpperCenter;
+    screen.cardsContainer = &list;
+    // Over the cards and under an open one: a tap beside the open card closes it.
+    auto& dark = ui_nodes::Stretch("DarkPanel", *panel);
+    screen.darkPanel = &ui_nodes::PlainButton(dark, {0, 0, 0, 0.6f});
+    GameObject& card = engine::Instantiate(PerkCardTemplate(), panel);
+    card.SetActive(false);
+    screen.cardTemplate = card.GetComponent<PerkCardView>();
     auto& empty = Node("NoPerks", *panel, {0.5f, 0.5f}, {0, 0}, {800, 120});
     ui_nodes::AddText(empty, 44, kInk);
     ui_nodes::Term(empty, "Raids/raid.perks.empty");
-    screen.noPerksPanel = &empty.gameObject();
+    screen.noPerksContainer = &empty.gameObject();
   })).GetComponent<UIScreen>());
 
   container.screens.emplace_back(ERaidScreenType::PerksForAdScreen, add(StageTemplate(PerksForAd, [](GameObject& root) {
@@ -214,7 +312,8 @@ void RaidStageScreenTemplates::AddTo(RaidScreensContainer& container, RectTransf
     auto& screen = ScreenRoot<RaidPerksForAdScreen>(root, panel, {880, 820});
     Caption(*panel, "Title", {0, 320}, {800, 90}, 56, "Raids/raid.perks_for_ad.title");
     Art(Node("Icon", *panel, {0.5f, 0.5f}, {0, 130}, {220, 220}), "raid_perk_card");
-    screen.counterText = &Caption(*panel, "Counter", {0, -20}, {400, 70}, 48);
+    Caption(*panel, "Text", {0, -10}, {800, 60}, 34, "Raids/raid.perks_for_ad.text");
+    screen.counterText = &Caption(*panel, "Counter", {0, -80}, {400, 70}, 48);
     screen.adButton = &Observed(*panel, "AdButton", {-180, -250}, kAdButton, "Raids/raid.perks_for_ad.ad_button");
     screen.currencyButton = &Observed(*panel, "CurrencyButton", {180, -250}, kButton, nullptr);
     screen.currencyButtonText =
@@ -299,4 +398,20 @@ engine::Template RaidStageScreenTemplates::DromakWindowShardsTemplate() {
     RectTransform& panel = DromakWindowViews::BuildShardsWindow(root, window, false);
     AddRaidStats(panel, window.raidStats, -380);
   });
+}
+
+std::vector<std::pair<EPerkType, const char*>> RaidStageScreenTemplates::PerkTypeIcons() {
+  return {{EPerkType::BuffAttackCritChance, "raid_perk_crit_chance"},
+          {EPerkType::BuffAttackCritFactor, "raid_perk_crit_factor"},
+          {EPerkType::BuffDamage, "raid_perk_damage"},
+          {EPerkType::BuffMaxHP, "raid_perk_max_hp"},
+          {EPerkType::BuffAttackCooldown, "raid_perk_cooldown"},
+          {EPerkType::BuffEvadeChance, "raid_perk_evade"}};
+}
+
+std::vector<std::pair<EPerkRarity, engine::Color>> RaidStageScreenTemplates::PerkRarityColors() {
+  return {{EPerkRarity::Common, {0.72f, 0.72f, 0.74f, 1}},
+          {EPerkRarity::Rare, {0.36f, 0.6f, 0.95f, 1}},
+          {EPerkRarity::Epic, {0.66f, 0.4f, 0.9f, 1}},
+          {EPerkRarity::Legendary, {0.98f, 0.72f, 0.25f, 1}}};
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "engine/math/Color.h"
 #include "engine/scene/Template.h"
+#include "features/raids/EPerkRarity.h"
+#include "fight/EPerkType.h"
 
 namespace engine {
 class RectTransform;
@@ -35,4 +41,7 @@ class RaidStageScreenTemplates {
   // The unit detail windows, plain and with the shards' rank.
   static engine::Template DromakWindowTemplate();
   static engine::Template DromakWindowShardsTemplate();
+  // The perk card's icon of each perk type (sprite names) and background colour of each rarity.
+  static std::vector<std::pair<EPerkType, const char*>> PerkTypeIcons();
+  static std::vector<std::pair<EPerkRarity, engine::Color>> PerkRarityColors();
 };
