@@ -111,6 +111,7 @@ void ShopProductView::Render(const ShopProductUiData& record) {
 
   if (_timerSubscription) _timerSubscription->Dispose();
   _timerSubscription.reset();
+  _timeLeft.reset();
   const bool ready = record.ProductsLeftAmount != 0;
   shop_product_view::SetActive(_timerPanel.get(), !ready);
   if (_buyButton) _buyButton->gameObject().SetActive(ready);
@@ -149,12 +150,16 @@ void ShopProductView::FollowLimitsTimer(const std::string& id) {
   if (!_services.Time) return;
   const ITimeProvider::TimeLeft left = _services.Time->GetTimeLeft(ShopUiController::GetLimitsTimerKey(id));
   if (!left) return;
-  const auto write = [self = engine::Ref<ShopProductView>(this), time = _services.Time](const engine::TimeSpan& span) {
-    if (self && self->_timerText) self->_timerText->SetText(time->FormatTimerString(span));
+  const auto write = [self = engine::Ref<ShopProductView>(this),
+                       weakTime = std::weak_ptr<ITimeProvider>(_services.Time)](const engine::TimeSpan& span) {
+    const auto time = weakTime.lock();
+    if (self && self->_timerText && time) self->_timerText->SetText(time->FormatTimerString(span));
   };
   write(left->Value());
-  // The property is held by the subscription's closure, so it keeps counting while the card shows it.
-  _timerSubscription = left->AsObservable().Subscribe([write, left](const engine::TimeSpan& span) { write(span); });
+  // The card holds the property while it shows it, so it keeps counting; the subscription's closure holds
+  // neither the property nor the time provider, which would keep each other alive.
+  _timeLeft = left;
+  _timerSubscription = left->AsObservable().Subscribe(write);
 }
 
 void ShopProductView::BuyItem() {
@@ -177,5 +182,6 @@ void ShopProductView::OnDestroy() {
   *_alive = false;
   if (_onChangedSubscription) _onChangedSubscription->Dispose();
   if (_timerSubscription) _timerSubscription->Dispose();
+  _timeLeft.reset();
   _clicks.Dispose();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ITimeProvider.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/Component.h"
@@ -77,6 +78,7 @@ class ShopProductView : public engine::Component {
   EMechanicDetail _buyRequestedReason = EMechanicDetail::Shop;
   engine::rx::Disposable _onChangedSubscription;
   engine::rx::Disposable _timerSubscription;
+  ITimeProvider::TimeLeft _timeLeft;
   engine::rx::CompositeDisposable _clicks;
   // Cleared when the card goes, so that an answer to a request made from it touches nothing.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
