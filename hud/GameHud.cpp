@@ -388,8 +388,10 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   auto& ticketsTimerRt = Node("TicketsTimer", gamesRt, {0.5f, 0}, {0, 18}, {136, 32});
   hud.MinigameTicketsTimer = &ui_nodes::AddText(ticketsTimerRt, 24, kDarkInk);
   hud.MinigameTicketsTimerHolder = &ticketsTimerRt.gameObject();
-  hud.dromakPassButton = &FeatureButton("DromakPassButton", mapRoot, {1, 0}, {-80, 540}, {140, 120}, feature,
-                                        PassTerm);
+  hud.dromakPassButton = &FeatureButton("DromakPassButton", mapRoot, {1, 0}, {-80, 540}, {140, 120},
+                                        hud.dromakPassButtonNormalColor, PassTerm);
+  hud.dromakPassNotification = &Badge(*hud.dromakPassButton);
+  hud.dromakPassButtonBackground = hud.dromakPassButton->gameObject().GetComponent<engine::ui::Image>();
   hud.raidButton = &FeatureButton("RaidButton", mapRoot, {1, 0}, {-80, 680}, {140, 120}, feature, RaidTerm);
   BuildRaidButtonView(hud, *hud.raidButton);
   const engine::Color call{0.95f, 0.45f, 0.3f, 1};

@@ -10,6 +10,7 @@
 
 #include "engine/Enum.h"
 #include "engine/Event.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -297,7 +298,13 @@ class GameUI : public engine::Component {
   engine::Ref<ObservedButton> AuthorityButton;
   engine::Ref<ObservedButton> PowerButton;
   engine::Ref<ObservedButton> EnergyLimitButton;
+  // The PASS button, its badge and the background the pass colours by its pass plus; the pass wires,
+  // shows and badges it.
   engine::Ref<ObservedButton> dromakPassButton;
+  engine::Ref<engine::GameObject> dromakPassNotification;
+  engine::Ref<engine::ui::Image> dromakPassButtonBackground;
+  engine::Color dromakPassButtonNormalColor{0.98f, 0.9f, 0.72f, 1};
+  engine::Color dromakPassButtonPremiumColor{1, 0.74f, 0.2f, 1};
   engine::Ref<ObservedButton> MinigamesButton;
   // The mini-game tickets on the GAMES button: the count, and the time to the next ticket inside a holder
   // that shows only below the maximum; the mini-games menu writes them.

@@ -1,6 +1,7 @@
 #include "hud/HudLink.h"
 
 #include "hud/DromakWindowHost.h"
+#include "hud/HudDromakPassEntry.h"
 #include "hud/HudRaidEntry.h"
 
 #include <utility>
@@ -249,4 +250,5 @@ void HudInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<HudLink>().AsSingle();
   container.BindInterfacesTo<HudRaidEntry>().AsSingle();
   container.BindInterfacesTo<DromakWindowHost>().AsSingle();
+  container.BindInterfacesTo<HudDromakPassEntry>().AsSingle();
 }

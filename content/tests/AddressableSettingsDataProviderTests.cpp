@@ -152,7 +152,8 @@ TEST(AddressableSettingsProviderTest, TheShippedTableGivesEveryDistrictItsHighSe
               ElementsAre("map_0", "district0_board", "banners0_en", "start", "character_select"));
   EXPECT_THAT(f.provider.GetMapLabelsForLoad(2, P::Medium),
               ElementsAre("district2_traffic", "feature_profile", "feature_gang", "ui_common", "L0_back_fight",
-                          "feature_minigames", "feature_calendarBonus", "L1_back_fight", "feature_granny",
+                          "feature_minigames", "feature_calendarBonus", "feature_dromakPass", "L1_back_fight",
+                          "feature_granny",
                           "L2_back_fight"));
 
   auto rows = std::make_shared<std::vector<AddressableSettingsDataRaw>>(

@@ -2,20 +2,40 @@
 
 #include "config/IBinaryConfigCodec.h"
 #include "config/IUniversalConditionsController.h"
+#include "content/IDemandLoader.h"
+#include "content/IRemoteAssetsManager.h"
+#include "core/ILocalization.h"
+#include "economy/rewards/ILootboxDataProvider.h"
 #include "economy/rewards/IRewardController.h"
+#include "economy/visuals/IItemVisualProvider.h"
 #include "engine/di/Container.h"
+#include "features/passes/IPassHudState.h"
 #include "features/passes/dromakpass/DromakPassBinaryCodecs.h"
 #include "features/passes/dromakpass/DromakPassController.h"
+#include "features/passes/dromakpass/DromakPassDailyQuests.h"
 #include "features/passes/dromakpass/DromakPassDataProvider.h"
 #include "features/passes/dromakpass/DromakPassMainDataProvider.h"
+#include "features/passes/dromakpass/DromakPassOfferPopups.h"
+#include "features/passes/dromakpass/DromakPassPreviousSeasonShow.h"
 #include "features/passes/dromakpass/DromakPassPurchaseStrategies.h"
-#include "features/passes/dromakpass/DromakPassQuestRows.h"
 #include "features/passes/dromakpass/DromakPassPurchaseStrategyFactory.h"
+#include "features/passes/dromakpass/DromakPassQuestRows.h"
 #include "features/passes/dromakpass/DromakPassRewardDataProvider.h"
+#include "features/passes/dromakpass/DromakPassScreenController.h"
 #include "features/passes/dromakpass/DromakPassSeasonDataProvider.h"
-#include "features/passes/dromakpass/DromakPassStarter.h"
 #include "features/passes/dromakpass/DromakPassStorage.h"
 #include "features/passes/dromakpass/DromakPassUIConditionsChecker.h"
+#include "features/passes/dromakpass/IDromakPassHud.h"
+#include "features/passes/dromakpass/ui/DromakPassScreenView.h"
+#include "features/passes/dromakpass/ui/DromakPassViews.h"
+#include "features/shop/INotEnoughPopupController.h"
+#include "sdk/store/PaymentChannel.h"
+#include "startup/foundation/IPlatformController.h"
+#include "ui/IHudState.h"
+#include "ui/IModalPopupController.h"
+#include "ui/IViewProvider.h"
+#include "ui/ViewBinding.h"
+#include "ui/tutorial/ITooltipController.h"
 
 void DromakPassDataProvidersInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<DromakPassMainDataProvider>().AsSingle();
@@ -36,6 +56,11 @@ void DromakPassInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<UpgradePurchaseStrategy>().AsTransient();
   container.Bind<DromakPassPurchaseStrategyFactory>().AsSingle().NonLazy();
   container.BindInterfacesTo<DromakPassController>().AsSingle();
-  container.BindInterfacesTo<DromakPassStarter>().AsSingle();
+  DromakPassViews::Register();
+  container.BindInstance(ViewBinding::Of<DromakPassScreenView>(_dromakPassScreenView.RuntimeKey));
+  container.BindInterfacesTo<DromakPassDailyQuests>().AsSingle();
+  container.BindInterfacesTo<DromakPassOfferPopups>().AsSingle();
+  container.BindInterfacesTo<DromakPassScreenController>().AsSingle();
+  container.BindInterfacesTo<DromakPassPreviousSeasonShow>().AsSingle();
   container.BindInterfacesTo<DromakPassUIConditionsChecker>().AsSingle();
 }

@@ -11,15 +11,16 @@
 #include "startup/foundation/Initializables.h"
 #include "ui/IHudState.h"
 
-// Least form until DromakPassScreenController exists. Starts the pass once the game and the player data are ready.
+// Hands the old season's rewards out once the HUD shows the board (the pass screen's presenter has started
+// the pass by then).
 // Least form until BpPreviousSeasonRewardsAutoShowController exists. Hands the old season's rewards out itself once the HUD shows the board, so that a season change is never left pending.
-class DromakPassStarter final : public IConfigRequiredInitializer, public engine::IDisposable {
+class DromakPassPreviousSeasonShow final : public IConfigRequiredInitializer, public engine::IDisposable {
  public:
   using Inject = engine::di::Deps<IDromakPassController, engine::di::Lazy<IHudState>, engine::di::Lazy<IPlatformController>>;
   using Interfaces = engine::di::Implements<IConfigRequiredInitializer, engine::IDisposable>;
 
-  DromakPassStarter(std::shared_ptr<IDromakPassController> controller, engine::di::Lazy<IHudState> hud,
-                    engine::di::Lazy<IPlatformController> platform)
+  DromakPassPreviousSeasonShow(std::shared_ptr<IDromakPassController> controller, engine::di::Lazy<IHudState> hud,
+                               engine::di::Lazy<IPlatformController> platform)
       : _controller(std::move(controller)), _hud(std::move(hud)), _platform(std::move(platform)) {}
 
   void Initialize() override;
