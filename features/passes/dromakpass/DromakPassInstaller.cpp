@@ -26,6 +26,7 @@
 #include "features/passes/dromakpass/DromakPassStorage.h"
 #include "features/passes/dromakpass/DromakPassUIConditionsChecker.h"
 #include "features/passes/dromakpass/IDromakPassHud.h"
+#include "features/passes/dromakpass/ui/DromakPassQuestViews.h"
 #include "features/passes/dromakpass/ui/DromakPassScreenView.h"
 #include "features/passes/dromakpass/ui/DromakPassViews.h"
 #include "features/shop/INotEnoughPopupController.h"
@@ -35,6 +36,7 @@
 #include "ui/IModalPopupController.h"
 #include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
+#include "ui/modal/BattlepassPremiumSubviewTemplates.h"
 #include "ui/tutorial/ITooltipController.h"
 
 void DromakPassDataProvidersInstaller::InstallBindings(engine::di::Container& container) {
@@ -57,6 +59,8 @@ void DromakPassInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<DromakPassPurchaseStrategyFactory>().AsSingle().NonLazy();
   container.BindInterfacesTo<DromakPassController>().AsSingle();
   DromakPassViews::Register();
+  DromakPassQuestViews::Register();
+  BattlepassPremiumSubviewTemplates::Register();
   container.BindInstance(ViewBinding::Of<DromakPassScreenView>(_dromakPassScreenView.RuntimeKey));
   container.BindInterfacesTo<DromakPassDailyQuests>().AsSingle();
   container.BindInterfacesTo<DromakPassOfferPopups>().AsSingle();

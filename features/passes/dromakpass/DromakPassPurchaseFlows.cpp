@@ -54,9 +54,9 @@ engine::Task<> DromakPassScreenController::ShowPremiumPurchasePopup() {
     PurchaseLatch latch(_canPurchase);
     try {
       std::shared_ptr<IDromakPassOfferPopups> offers = _offers.Value();
-      std::optional<EDromakPassOffer> choice;
+      std::optional<EPremiumPurchaseType> choice;
       if (offers) {
-        engine::Task<std::optional<EDromakPassOffer>> asking = offers->ShowSelection(CreatePremiumSelectionParams());
+        engine::Task<std::optional<EPremiumPurchaseType>> asking = offers->ShowSelection(CreatePremiumSelectionParams());
         choice = co_await asking;
       }
       if (choice && !_isDisposed) {
@@ -71,7 +71,7 @@ engine::Task<> DromakPassScreenController::ShowPremiumPurchasePopup() {
   UpdateDromakPassScreen();
 }
 
-engine::Task<> DromakPassScreenController::ProcessPremiumPurchase(EDromakPassOffer type) {
+engine::Task<> DromakPassScreenController::ProcessPremiumPurchase(EPremiumPurchaseType type) {
   const engine::TimeSpan left = _dromakPassController->GetTimeUntilSeasonEnd();
   const float days = static_cast<float>(left.TotalDays());
   if (days < 1.0f) {
@@ -81,10 +81,10 @@ engine::Task<> DromakPassScreenController::ProcessPremiumPurchase(EDromakPassOff
     if (!goOn || _isDisposed) co_return;
   }
   const auto nothing = [](bool) {};
-  if (type == EDromakPassOffer::PassPlus) {
+  if (type == EPremiumPurchaseType::PassPlus) {
     engine::Task<bool> buying = _dromakPassController->TryUnlockPassPlusAsync(nothing);
     co_await buying;
-  } else if (type == EDromakPassOffer::RegularPass) {
+  } else if (type == EPremiumPurchaseType::RegularPass) {
     engine::Task<bool> buying = _dromakPassController->TryUnlockPremiumAsync(nothing);
     co_await buying;
   }
@@ -192,8 +192,8 @@ engine::Task<> DromakPassScreenController::BuyLevelAsync() {
   _isBuyingLevel = false;
 }
 
-DromakPassSelectionOffer DromakPassScreenController::CreatePremiumSelectionParams() {
-  DromakPassSelectionOffer offer;
+BattlepassPremiumSelectionParams DromakPassScreenController::CreatePremiumSelectionParams() {
+  BattlepassPremiumSelectionParams offer;
   offer.RegularPassTitle = GetLocalizedWithNewLines(RegularPassTitleKey).value_or("");
   offer.RegularPassDescription = Localized(RegularPassDescriptionKey);
   offer.RegularPassPrice = GetPriceString(_dromakPassController->GetPremiumShopData());
@@ -207,8 +207,8 @@ DromakPassSelectionOffer DromakPassScreenController::CreatePremiumSelectionParam
   return offer;
 }
 
-DromakPassUpgradeOffer DromakPassScreenController::CreatePremiumUpgradeParams() {
-  DromakPassUpgradeOffer offer;
+BattlepassPremiumUpgradeParams DromakPassScreenController::CreatePremiumUpgradeParams() {
+  BattlepassPremiumUpgradeParams offer;
   offer.Title = GetLocalizedWithNewLines(PassGrantedTitleKey).value_or("");
   offer.PassPlusTitle = GetLocalizedWithNewLines(PassPlusTitleKey).value_or("");
   offer.PassPlusDescription = Localized(PassPlusDescriptionKey);

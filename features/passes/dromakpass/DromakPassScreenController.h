@@ -128,12 +128,12 @@ class DromakPassScreenController final : public IDromakPassScreenController,
 
   // The purchase flows.
   engine::Task<> ShowPremiumPurchasePopup();
-  engine::Task<> ProcessPremiumPurchase(EDromakPassOffer type);
+  engine::Task<> ProcessPremiumPurchase(EPremiumPurchaseType type);
   engine::Task<> ShowUpgradePurchasePopup();
   engine::Task<bool> ShowLastDayWarningPopup(std::int32_t days);
   engine::Task<> BuyLevelAsync();
-  DromakPassSelectionOffer CreatePremiumSelectionParams();
-  DromakPassUpgradeOffer CreatePremiumUpgradeParams();
+  BattlepassPremiumSelectionParams CreatePremiumSelectionParams();
+  BattlepassPremiumUpgradeParams CreatePremiumUpgradeParams();
   // The key's text with its "\n" sequences as line breaks; none for a key without a text.
   std::optional<std::string> GetLocalizedWithNewLines(const char* key) const;
   std::string Localized(const char* key) const;

@@ -19,6 +19,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "features/passes/dromakpass/DromakPassDailyQuests.h"
 #include "features/passes/dromakpass/ui/DromakPassPanelView.h"
 #include "features/passes/dromakpass/ui/DromakPassQuestDrawerView.h"
 #include "features/passes/dromakpass/ui/DromakPassQuestViews.h"
@@ -390,6 +391,32 @@ TEST_F(QuestsPanelTest, TheScrollCentresTheFirstCompletedQuestDailyFirstAndStays
   panel->ScrollToFirstCompletedQuest();
   h.RunFor(0.6);
   EXPECT_EQ(panel->_scrollRect->content->anchoredPosition(), before) << "content that fits is not scrolled";
+}
+
+// The pass's view of the quests follows whichever daily manager is current, including one made after it
+// and one replacing it, and forwards that manager's updates only.
+TEST(DromakPassDailyQuestsTest, FollowsTheCurrentManagerAndForwardsItsUpdates) {
+  DromakPassDailyQuests quests;
+  int raised = 0;
+  quests.OnQuestsUpdated().Subscribe([&] { ++raised; });
+  EXPECT_FALSE(quests.Exists());
+  EXPECT_FALSE(quests.HasUnclaimedQuests());
+  {
+    TestDailies first;
+    first.quests[EDailyType::Common] = {Quest("d1", EDailyState::Active, 1, 3)};
+    EXPECT_TRUE(quests.Exists());
+    EXPECT_FALSE(quests.HasUnclaimedQuests());
+    first.quests[EDailyType::Common] = {Quest("d1", EDailyState::Completed, 3, 3)};
+    EXPECT_TRUE(quests.HasUnclaimedQuests());
+    first.OnDailiesUpdated();
+    EXPECT_EQ(raised, 1);
+  }
+  EXPECT_FALSE(quests.Exists()) << "a manager that is gone is no longer read";
+  EXPECT_FALSE(quests.HasUnclaimedQuests());
+  TestDailies second;
+  EXPECT_TRUE(quests.Exists());
+  second.OnDailiesUpdated();
+  EXPECT_EQ(raised, 2) << "the manager made later is followed";
 }
 
 }  // namespace dromak_pass_quests_tests

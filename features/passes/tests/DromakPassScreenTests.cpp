@@ -42,6 +42,7 @@
 #include "features/passes/dromakpass/IDromakPassStorage.h"
 #include "features/passes/dromakpass/ui/DromakPassClaimAllButton.h"
 #include "features/passes/dromakpass/ui/DromakPassPanelView.h"
+#include "features/passes/dromakpass/ui/DromakPassQuestsPanelView.h"
 #include "features/passes/dromakpass/ui/DromakPassRewardView.h"
 #include "features/passes/dromakpass/ui/DromakPassScreenView.h"
 #include "features/passes/dromakpass/ui/DromakPassViews.h"
@@ -345,13 +346,14 @@ class Quests final : public IDromakPassQuests {
 // Each offer waits for the test's answer; a hide answers no choice; `fail` throws from the next show.
 class Offers final : public IDromakPassOfferPopups {
  public:
-  engine::Task<std::optional<EDromakPassOffer>> ShowSelection(DromakPassSelectionOffer offer) override {
+  engine::Task<std::optional<EPremiumPurchaseType>> ShowSelection(
+      BattlepassPremiumSelectionParams offer) override {
     if (fail) throw std::runtime_error("panel missing");
     selections.push_back(std::move(offer));
-    selection = engine::TaskCompletionSource<std::optional<EDromakPassOffer>>();
+    selection = engine::TaskCompletionSource<std::optional<EPremiumPurchaseType>>();
     return selection.Task();
   }
-  engine::Task<bool> ShowUpgrade(DromakPassUpgradeOffer offer) override {
+  engine::Task<bool> ShowUpgrade(BattlepassPremiumUpgradeParams offer) override {
     if (fail) throw std::runtime_error("panel missing");
     upgrades.push_back(std::move(offer));
     upgrade = engine::TaskCompletionSource<bool>();
@@ -364,9 +366,9 @@ class Offers final : public IDromakPassOfferPopups {
   }
   bool fail = false;
   int hides = 0;
-  std::vector<DromakPassSelectionOffer> selections;
-  std::vector<DromakPassUpgradeOffer> upgrades;
-  engine::TaskCompletionSource<std::optional<EDromakPassOffer>> selection;
+  std::vector<BattlepassPremiumSelectionParams> selections;
+  std::vector<BattlepassPremiumUpgradeParams> upgrades;
+  engine::TaskCompletionSource<std::optional<EPremiumPurchaseType>> selection;
   engine::TaskCompletionSource<bool> upgrade;
 };
 
@@ -681,6 +683,10 @@ TEST_F(DromakPassScreenTest, AWaitingQuestOpensTheQuestsTabElseThePassTab) {
   Open();
   EXPECT_EQ(Screen().CurrentMode(), EDromakPassMode::Quests);
   EXPECT_TRUE(Screen().QuestsPanel()->activeSelf());
+  ASSERT_NE(Screen().QuestsPanelView(), nullptr);
+  EXPECT_TRUE(Screen().QuestsPanelView()->gameObject().activeInHierarchy());
+  EXPECT_EQ(Screen().QuestsPanelView()->_passPanel.get(), Screen().Panel())
+      << "the rows fly to the pass's score";
   EXPECT_FALSE(Screen().Panel()->gameObject().activeSelf());
   presenter->CloseDromakPassScreen();
   harness.RunFor(0.7);
@@ -791,6 +797,7 @@ TEST_F(DromakPassScreenTest, CloseFreesTheHudAtOnceHidesTheQuestsPanelAndStopsTh
   Screen()._closeButton->onClick.Invoke();
   EXPECT_EQ(hudState->states.back(), EGameUIState::Vovurido);
   EXPECT_FALSE(Screen().QuestsPanel()->activeSelf());
+  EXPECT_FALSE(Screen().QuestsPanelView()->gameObject().activeSelf()) << "its timer stops with the close";
   EXPECT_EQ(modals->forceCloses, 1);
   EXPECT_EQ(offers->hides, 1);
   harness.RunFor(0.3);
@@ -864,7 +871,7 @@ TEST_F(DromakPassScreenTest, ThePremiumButtonOpensTheOfferThePlayerCanBuy) {
   pass->regular = false;
   presenter->OnPremiumClicked();
   ASSERT_EQ(offers->selections.size(), 1u);
-  const DromakPassSelectionOffer& offer = offers->selections[0];
+  const BattlepassPremiumSelectionParams& offer = offers->selections[0];
   EXPECT_EQ(offer.PassPlusPrice, "$9.99");
   EXPECT_EQ(offer.RegularPassPrice, "N/A");
   EXPECT_EQ(offer.PassPlusExpBonus, 500);
@@ -898,8 +905,8 @@ TEST_F(DromakPassScreenTest, AClosedOrHiddenSelectionBuysNothingAndFreesTheButto
 
 TEST_F(DromakPassScreenTest, ThePassChosenIsBoughtAndTheScreenRedrawsWhenItEnds) {
   StartReady();
-  for (const auto [choice, bought] :
-       {std::pair{EDromakPassOffer::PassPlus, "plus"}, std::pair{EDromakPassOffer::RegularPass, "regular"}}) {
+  for (const auto [choice, bought] : {std::pair{EPremiumPurchaseType::PassPlus, "plus"},
+                                      std::pair{EPremiumPurchaseType::RegularPass, "regular"}}) {
     pass->purchases.clear();
     presenter->OnPremiumClicked();
     offers->selection.TrySetResult(choice);
@@ -923,7 +930,7 @@ TEST_F(DromakPassScreenTest, OnTheSeasonsLastDayAWarningComesFirstAndTheUpgradeH
     modals->shown.clear();
     pass->timeLeft = c.left;
     presenter->OnPremiumClicked();
-    offers->selection.TrySetResult(EDromakPassOffer::PassPlus);
+    offers->selection.TrySetResult(EPremiumPurchaseType::PassPlus);
     harness.RunFrames(1);
     ASSERT_EQ(modals->shown.size(), 1u);
     EXPECT_EQ(modals->shown[0].data.TitleKey, DromakPassScreenController::LastDayWarningTitleKey);

@@ -22,6 +22,7 @@
 #include "features/passes/dromakpass/IDromakPassHud.h"
 #include "features/passes/dromakpass/ui/DromakPassClaimAllButton.h"
 #include "features/passes/dromakpass/ui/DromakPassPanelView.h"
+#include "features/passes/dromakpass/ui/DromakPassQuestsPanelView.h"
 #include "goals/IQuestScreenController.h"
 #include "ui/ObservedButton.h"
 #include "ui/items/ItemCommonVisualData.h"
@@ -155,7 +156,13 @@ void DromakPassScreenView::SwitchMode(EDromakPassMode mode) {
 void DromakPassScreenView::UpdateModeView() {
   const bool passTab = _currentMode == EDromakPassMode::BattlePass;
   if (_panel) _panel->gameObject().SetActive(passTab);
-  if (_questsPanel) _questsPanel->SetActive(!passTab);
+  if (_questsNode) _questsNode->SetActive(!passTab);
+  if (_questsPanel) {
+    if (passTab)
+      _questsPanel->Hide();
+    else
+      _questsPanel->Show();
+  }
   if (_premiumButton) _premiumButton->gameObject().SetActive(passTab && !_hasPremiumPass);
   UpdatePremiumButtonLocalization();
   UpdateClaimAllButtonVisibility();
@@ -288,7 +295,8 @@ void DromakPassScreenView::CloseDromakPassScreen() {
   _isOpen = false;
   engine::tween::Kill(static_cast<const void*>(this));
   // The quests tab's panel (and its timer) stops with the close.
-  if (_questsPanel) _questsPanel->SetActive(false);
+  if (_questsPanel) _questsPanel->Hide();
+  if (_questsNode) _questsNode->SetActive(false);
   // The board takes its HUD back at once; the screen slides away meanwhile.
   SetHudState(EGameUIState::Vovurido);
   auto* rect = gameObject().rectTransform();
@@ -317,8 +325,11 @@ void DromakPassScreenView::ApplyClosedState() {
 }
 
 void DromakPassScreenView::ScrollToInitialTarget() {
-  // The quests panel scrolls itself to its first completed quest when it is shown.
-  if (_currentMode == EDromakPassMode::BattlePass && _panel) _panel->ScrollToFirstUnclaimedReward();
+  if (_currentMode == EDromakPassMode::BattlePass) {
+    if (_panel) _panel->ScrollToFirstUnclaimedReward();
+  } else if (_questsPanel) {
+    _questsPanel->ScrollToFirstCompletedQuest();
+  }
 }
 
 void DromakPassScreenView::StartIconSpins() {

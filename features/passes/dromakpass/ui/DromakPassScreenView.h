@@ -39,6 +39,7 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
+class DromakPassQuestsPanelView;
 class DromakPassPanelView;
 class IDromakPassHud;
 class ILocalization;
@@ -77,8 +78,9 @@ class DromakPassScreenView : public engine::Component {
   engine::Ref<engine::ui::Text> _titleText;
   engine::Ref<engine::ui::Button> _battlePassModeButton;
   engine::Ref<engine::ui::Button> _questsModeButton;
-  // The quests tab's panel, shown on that tab only.
-  engine::Ref<engine::GameObject> _questsPanel;
+  // The quests tab's panel and the node holding it, shown on that tab only.
+  engine::Ref<DromakPassQuestsPanelView> _questsPanel;
+  engine::Ref<engine::GameObject> _questsNode;
   engine::Ref<engine::ui::Image> _battlePassModeButtonImage;
   engine::Ref<engine::ui::Text> _battlePassModeButtonText;
   engine::Ref<engine::ui::Image> _questsModeButtonImage;
@@ -128,7 +130,8 @@ class DromakPassScreenView : public engine::Component {
   // Open or opening, until a close starts.
   bool IsOpen() const { return _isOpen; }
   DromakPassPanelView* Panel() const { return _panel.get(); }
-  engine::GameObject* QuestsPanel() const { return _questsPanel.get(); }
+  engine::GameObject* QuestsPanel() const { return _questsNode.get(); }
+  DromakPassQuestsPanelView* QuestsPanelView() const { return _questsPanel.get(); }
   engine::ui::Button* CloseButton() const { return _closeButton.get(); }
   engine::ui::Button* PremiumButton() const { return _premiumButton.get(); }
   EDromakPassMode CurrentMode() const { return _currentMode; }

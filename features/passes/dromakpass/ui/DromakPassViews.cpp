@@ -18,6 +18,8 @@
 #include "features/passes/dromakpass/ui/DromakPassLevelProgressView.h"
 #include "features/passes/dromakpass/ui/DromakPassLineView.h"
 #include "features/passes/dromakpass/ui/DromakPassPanelView.h"
+#include "features/passes/dromakpass/ui/DromakPassQuestViews.h"
+#include "features/passes/dromakpass/ui/DromakPassQuestsPanelView.h"
 #include "features/passes/dromakpass/ui/DromakPassRewardView.h"
 #include "features/passes/dromakpass/ui/DromakPassScreenView.h"
 #include "ui/ObservedButton.h"
@@ -275,7 +277,12 @@ engine::Template MakeScreen() {
         // The quests tab's panel fills the panel's place while that tab is shown.
         auto& quests = ui_nodes::Node("QuestsPanel", window, {0, 0}, {1, 1}, {0, -60}, {0, -420});
         quests.gameObject().SetActive(false);
-        screen._questsPanel = &quests.gameObject();
+        screen._questsNode = &quests.gameObject();
+        auto* questsPanel = engine::Instantiate(DromakPassQuestViews::MakeQuestsPanel(), &quests)
+                                .GetComponent<DromakPassQuestsPanelView>();
+        // The rows fly their pass experience to the pass panel's score.
+        if (questsPanel) questsPanel->_passPanel = screen._panel;
+        screen._questsPanel = questsPanel;
         auto& questsTarget = ui_nodes::Stretch("QuestsTarget", quests);
         questsTarget.gameObject().SetActive(false);
         auto& questsFocus = questsTarget.gameObject().AddComponent<ObservedButton>();
