@@ -13,10 +13,11 @@
 namespace hud_buttons_in_game_test {
 
 // The booted game: the HUD stands with its feature buttons and badges; the feature screens other than the
-// world map's, the profile's, the shop's and the gang's are not bound yet, so their buttons take no taps while
-// the roll button, the profile button, the shop button and the balances' shop buttons do, and the gang button
-// once its screen is loaded; the boss, next-district and raid buttons are hidden, no badge shows, and the
-// finished district's widget stands locked until the completion screen is loaded.
+// world map's, the profile's, the shop's, the gang's and the pass's are not bound yet, so their buttons take
+// no taps while the roll button, the profile button, the shop button and the balances' shop buttons do, the
+// gang button once its screen is loaded and the PASS button once the pass has started; the boss,
+// next-district and raid buttons are hidden, no badge shows, and the finished district's widget stands locked
+// until the completion screen is loaded.
 class HudButtonsInGameTest : public BootedGameRuns {};
 
 TEST_F(HudButtonsInGameTest,
@@ -39,11 +40,13 @@ TEST_F(HudButtonsInGameTest,
   EXPECT_TRUE(hud->rollButton->interactable);
   EXPECT_TRUE(hud->gangButton->gameObject().activeInHierarchy());
   EXPECT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30)) << log.Dump();
+  ASSERT_TRUE(h->RunUntil([&] { return hud->dromakPassButton->interactable(); }, 600)) << log.Dump();
+  EXPECT_TRUE(hud->dromakPassButton->gameObject().activeInHierarchy());
   // The raid button is the daily raid's to show (see RaidBoardEntryInGameTest).
   for (ObservedButton* hidden : {hud->bossfightButton.get(), hud->newAreaButton.get()})
     EXPECT_FALSE(hidden->gameObject().activeSelf()) << hidden->gameObject().name();
-  for (engine::GameObject* badge :
-       {hud->gangNotification.get(), hud->profileNotification.get(), hud->storeNotification.get()})
+  for (engine::GameObject* badge : {hud->gangNotification.get(), hud->profileNotification.get(),
+                                    hud->storeNotification.get(), hud->dromakPassNotification.get()})
     EXPECT_FALSE(badge->activeSelf()) << badge->name();
 
   auto districts = ServiceLocator::Instance()->Get<IDistrictsStorage>();
