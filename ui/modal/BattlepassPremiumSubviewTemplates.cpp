@@ -21,6 +21,8 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 
+// The panels open on their own over the pass screen, below the reward popups and the modal popup.
+constexpr int kPanelSortingOrder = 900;
 constexpr engine::Color kOfferPanel{0.14f, 0.16f, 0.24f, 1};
 constexpr engine::Color kOfferCard{0.22f, 0.26f, 0.38f, 1};
 constexpr engine::Color kPlusCard{0.42f, 0.3f, 0.1f, 1};
@@ -54,6 +56,7 @@ OfferButton MakeOfferButton(const std::string& name, Transform& parent, Vector2 
 
 // The full-screen root with its dim and the centred panel that slides.
 RectTransform& PanelRoot(engine::GameObject& root, float height) {
+  ui_nodes::ScreenCanvas(root, kPanelSortingOrder);
   auto& rt = *root.rectTransform();
   rt.SetAnchorMin({0, 0});
   rt.SetAnchorMax({1, 1});

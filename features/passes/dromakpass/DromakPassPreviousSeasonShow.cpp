@@ -6,18 +6,27 @@
 void DromakPassPreviousSeasonShow::Initialize() {
   if (_cts) return;
   _cts = std::make_unique<engine::CancellationTokenSource>();
-  engine::Task<> run = Run(_controller, _hud.Value(), _platform.Value(), _cts->Token());
+  _available = _controller->OnPreviousSeasonRewardsBecameAvailable().Subscribe([this] { Start(); });
+  Start();
+}
+
+void DromakPassPreviousSeasonShow::Start() {
+  if (*_running || !_cts || _cts->IsCancellationRequested()) return;
+  *_running = true;
+  engine::Task<> run = Run(_controller, _hud.Value(), _platform.Value(), _running, _cts->Token());
   run.Forget();
 }
 
 void DromakPassPreviousSeasonShow::Dispose() {
+  if (_available) _controller->OnPreviousSeasonRewardsBecameAvailable().Unsubscribe(_available);
+  _available = 0;
   if (_cts) _cts->Cancel();
 }
 
 engine::Task<> DromakPassPreviousSeasonShow::Run(std::shared_ptr<IDromakPassController> controller,
                                                  std::shared_ptr<IHudState> hud,
                                                  std::shared_ptr<IPlatformController> platform,
-                                                 engine::CancellationToken token) {
+                                                 std::shared_ptr<bool> running, engine::CancellationToken token) {
   try {
     engine::Task<> onBoard = engine::WaitUntil(
         [hud, platform] {
@@ -25,8 +34,9 @@ engine::Task<> DromakPassPreviousSeasonShow::Run(std::shared_ptr<IDromakPassCont
         },
         token);
     co_await onBoard;
-    if (!controller->HasPreviousSeasonRewardsToShow()) co_return;
-    controller->TryShowPreviousSeasonRewards();
+    *running = false;
+    if (controller->HasPreviousSeasonRewardsToShow()) controller->TryShowPreviousSeasonRewards();
   } catch (const engine::OperationCanceled&) {
+    *running = false;
   }
 }

@@ -2,6 +2,7 @@
 // warning on a season's last day and the confirmation of a level bought for dollars.
 #include <cmath>
 #include <exception>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -18,7 +19,8 @@
 #include "ui/IModalPopupController.h"
 #include "ui/items/ItemCommonVisualData.h"
 
-namespace {
+// Named rather than anonymous: the latch lives in coroutine frames of the controller's members.
+namespace dromak_pass_flows {
 
 // Gives the purchase flag back when a flow ends, however it ends.
 class PurchaseLatch {
@@ -39,7 +41,10 @@ std::string FormatOne(std::string text, std::int32_t value) {
   return text;
 }
 
-}  // namespace
+}  // namespace dromak_pass_flows
+
+using dromak_pass_flows::FormatOne;
+using dromak_pass_flows::PurchaseLatch;
 
 void DromakPassScreenController::OnPremiumClicked() {
   if (_isDisposed || !_canPurchase || _dromakPassController->HasPremiumPass()) return;
@@ -80,7 +85,7 @@ engine::Task<> DromakPassScreenController::ProcessPremiumPurchase(EPremiumPurcha
     const bool goOn = co_await warning;
     if (!goOn || _isDisposed) co_return;
   }
-  const auto nothing = [](bool) {};
+  const std::function<void(bool)> nothing = [](bool) {};
   if (type == EPremiumPurchaseType::PassPlus) {
     engine::Task<bool> buying = _dromakPassController->TryUnlockPassPlusAsync(nothing);
     co_await buying;

@@ -216,7 +216,7 @@ void DromakPassScreenController::CheckAndUpdateUnlockState() {
 }
 
 void DromakPassScreenController::SubscribeViewBindings() {
-  DromakPassScreenView* view = _screenView;
+  DromakPassScreenView* view = _screenView.get();
   _disposable.Add(view->CloseButtonClicked().Subscribe([this] { CloseDromakPassScreen(); }));
   _disposable.Add(view->PremiumButtonClicked().Subscribe([this] { OnPremiumClicked(); }));
   if (DromakPassPanelView* panel = view->Panel()) {
@@ -226,7 +226,10 @@ void DromakPassScreenController::SubscribeViewBindings() {
       _disposable.Add(bonus->OnClaimClicked().Subscribe([this] { ClaimInfiniteRewards(); }));
   }
   _disposable.Add(engine::rx::Interval(engine::TimeSpan::FromSeconds(1), engine::TimeKind::Unscaled)
-                      .Subscribe([this](const std::int64_t&) { UpdateSeasonTimer(); }));
+                      .Subscribe([this](const std::int64_t&) {
+                        // Only a shown screen counts down: the board's idle frames do no season lookups.
+                        if (_screenView && _screenView->IsOpen()) UpdateSeasonTimer();
+                      }));
   if (view->InfoButton) _infoToken = view->InfoButton->Clicked.Subscribe([this] { OnInfoButtonClicked(); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
+#include "engine/scene/Object.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
 #include "features/passes/dromakpass/IDromakPassOfferPopups.h"
@@ -103,7 +104,7 @@ class DromakPassScreenController final : public IDromakPassScreenController,
   bool CanPurchase() const override { return _canPurchase; }
 
   // For the tests, the cheats and the place holders: the loaded screen, null before.
-  DromakPassScreenView* ScreenView() const { return _screenView; }
+  DromakPassScreenView* ScreenView() const { return _screenView.get(); }
   bool IsReady() const { return _passReadiness.IsReady(); }
 
  private:
@@ -155,7 +156,8 @@ class DromakPassScreenController final : public IDromakPassScreenController,
   engine::di::Lazy<IDromakPassQuests> _quests;
   engine::di::Lazy<IDromakPassOfferPopups> _offers;
 
-  DromakPassScreenView* _screenView = nullptr;
+  // A reference that reads empty once the quit has destroyed the view before the container is disposed.
+  engine::Ref<DromakPassScreenView> _screenView;
   engine::rx::CompositeDisposable _disposable;
   ReadinessFlag _passReadiness;
   engine::CancellationTokenSource _cts;

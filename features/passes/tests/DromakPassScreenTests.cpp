@@ -712,15 +712,23 @@ TEST_F(DromakPassScreenTest, ClaimsGoToThePassAndRedraw) {
   EXPECT_EQ(tooltips->shown, std::vector<EPlaceHolder>{EPlaceHolder::BattlePassInfo});
 }
 
-TEST_F(DromakPassScreenTest, TheSeasonTimerTicksEverySecondOnceTheViewIsBound) {
+TEST_F(DromakPassScreenTest, TheSeasonTimerTicksEverySecondWhileTheScreenIsShown) {
   StartHud();
   harness.RunFor(3);
   EXPECT_EQ(pass->timeReads, 0);  // no view bound yet
   assets->group.TrySetResult();
   harness.RunUntil([&] { return presenter->IsReady(); }, 200);
+  harness.RunFor(3.05);
+  EXPECT_EQ(pass->timeReads, 0);  // bound but closed: the board's frames read nothing
+  Open();
   const int before = pass->timeReads;
   harness.RunFor(3.05);
   EXPECT_EQ(pass->timeReads - before, 3);
+  presenter->CloseDromakPassScreen();
+  harness.RunFor(1);
+  const int closed = pass->timeReads;
+  harness.RunFor(3.05);
+  EXPECT_EQ(pass->timeReads, closed);
 }
 
 // ----- The screen -----
@@ -759,7 +767,7 @@ TEST_F(DromakPassScreenTest, ClaimAllShowsOnThePassTabOnlyAndTabBadgesFollowThei
   EXPECT_FALSE(claimAll.activeSelf());
   Screen()._battlePassModeButton->onClick.Invoke();
   EXPECT_TRUE(claimAll.activeSelf());
-  for (const auto [rewards, quests] : {std::pair{true, false}, std::pair{false, true}}) {
+  for (const auto& [rewards, quests] : {std::pair{true, false}, std::pair{false, true}}) {
     Screen().UpdateTabNotifications(rewards, quests);
     EXPECT_EQ(Screen()._battlePassModeNotification->activeSelf(), rewards);
     EXPECT_EQ(Screen()._questsModeNotification->activeSelf(), quests);
@@ -905,7 +913,7 @@ TEST_F(DromakPassScreenTest, AClosedOrHiddenSelectionBuysNothingAndFreesTheButto
 
 TEST_F(DromakPassScreenTest, ThePassChosenIsBoughtAndTheScreenRedrawsWhenItEnds) {
   StartReady();
-  for (const auto [choice, bought] : {std::pair{EPremiumPurchaseType::PassPlus, "plus"},
+  for (const auto& [choice, bought] : {std::pair{EPremiumPurchaseType::PassPlus, "plus"},
                                       std::pair{EPremiumPurchaseType::RegularPass, "regular"}}) {
     pass->purchases.clear();
     presenter->OnPremiumClicked();
@@ -985,7 +993,7 @@ TEST_F(DromakPassScreenTest, ThePaidRewardIsLockedOnlyWithoutAPaidPassAndOnlyWhe
   };
   StartReady();
   pass->cost = 3;
-  for (const Case c : {Case{false, false, "p2", true}, Case{true, false, "p2", false}, Case{false, true, "p2", false},
+  for (const Case& c : {Case{false, false, "p2", true}, Case{true, false, "p2", false}, Case{false, true, "p2", false},
                        Case{false, false, std::nullopt, false}}) {
     modals->shown.clear();
     pass->regular = c.regular;

@@ -95,9 +95,9 @@ DromakPassInfiniteRewardView& BuildBonus(engine::RectTransform& parent) {
   bonus._countText = &ui_nodes::AddText(ui_nodes::Node("Count", rt, {1, 1}, {-20, -20}, {50, 40}), 26, kGold);
   bonus._claimedCountText =
       &ui_nodes::AddText(ui_nodes::Node("Claimed", rt, {0.5f, 0}, {0, 18}, {kCell, 30}), 22, kLight);
-  auto& claim = ui_nodes::Node("ClaimButton", rt, {0.5f, 0}, {0, -28}, {120, 46});
+  auto& claim = ui_nodes::Node("ClaimButton", rt, {0.5f, 0}, {0, 26}, {120, 44});
   bonus._claimButton = &ui_nodes::PlainButton(claim, kClaim);
-  Caption(ui_nodes::Node("Label", claim, {0.5f, 0.5f}, {0, 0}, {120, 46}), 22, kLight, "Main/claim");
+  Caption(ui_nodes::Node("Label", claim, {0.5f, 0.5f}, {0, 0}, {120, 44}), 22, kLight, "Main/claim");
   bonus._activeStateObjects.push_back(&claim.gameObject());
   auto& waiting = ui_nodes::Node("Waiting", rt, {0.5f, 0.5f}, {0, 0}, {kCell, kCell});
   ui_nodes::Plate(waiting, {0, 0, 0, 0.35f});
@@ -216,8 +216,9 @@ engine::Template MakeRewardCell() {
         ui_nodes::Plate(claimed, kLight).SetSprite(engine::Sprites::Get("calendar_check"));
         claimed.gameObject().SetActive(false);
         cell._claim = &claimed.gameObject();
-        auto& claim = ui_nodes::Node("ClaimButton", rt, {0.5f, 0}, {0, -28}, {120, 46});
+        auto& claim = ui_nodes::Node("ClaimButton", rt, {0.5f, 0}, {0, 26}, {120, 44});
         cell._claimButton = &ui_nodes::PlainButton(claim, kClaim);
+        Caption(ui_nodes::Node("Label", claim, {0.5f, 0.5f}, {0, 0}, {120, 44}), 22, kLight, "Main/claim");
         claim.gameObject().SetActive(false);
       },
       true);
