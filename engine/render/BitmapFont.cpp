@@ -1,5 +1,6 @@
 #include "engine/render/BitmapFont.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -119,13 +120,24 @@ bool BitmapFont::Pixel(char c, int col, int row) {
   return (Glyphs().rows[u][static_cast<std::size_t>(row)] & (0x10 >> col)) != 0;
 }
 
-void BitmapFont::Draw(Image& image, int x, int top, std::string_view text, Color32 color, int scale) {
+void BitmapFont::Draw(Image& image, int x, int top, std::string_view text, Color32 color, int scale,
+                      const Bounds* bounds) {
   if (scale < 1) scale = 1;
   for (char c : text) {
     for (int row = 0; row < kGlyphHeight; ++row)
-      for (int col = 0; col < kGlyphWidth; ++col)
-        if (Pixel(c, col, row))
-          image.BlendRect(x + col * scale, top - (row + 1) * scale + 1, scale, scale, color);
+      for (int col = 0; col < kGlyphWidth; ++col) {
+        if (!Pixel(c, col, row)) continue;
+        int px = x + col * scale, py = top - (row + 1) * scale + 1, w = scale, h = scale;
+        if (bounds) {
+          const int x1 = std::min(px + w, bounds->x1), y1 = std::min(py + h, bounds->y1);
+          px = std::max(px, bounds->x0);
+          py = std::max(py, bounds->y0);
+          w = x1 - px;
+          h = y1 - py;
+          if (w <= 0 || h <= 0) continue;
+        }
+        image.BlendRect(px, py, w, h, color);
+      }
     x += kAdvance * scale;
   }
 }

@@ -21,8 +21,14 @@ class BitmapFont {
   static int TextWidth(std::string_view text, int scale = 1) {
     return text.empty() ? 0 : (static_cast<int>(text.size()) * kAdvance - 1) * scale;
   }
-  // Writes `text` with its top-left corner at (x, top) in image pixels (y counted from the bottom).
-  static void Draw(Image& image, int x, int top, std::string_view text, Color32 color, int scale = 1);
+  // Pixels [x0, x1) × [y0, y1) of an image, y counted from the bottom.
+  struct Bounds {
+    int x0, y0, x1, y1;
+  };
+  // Writes `text` with its top-left corner at (x, top) in image pixels (y counted from the bottom), only
+  // inside `bounds` when given.
+  static void Draw(Image& image, int x, int top, std::string_view text, Color32 color, int scale = 1,
+                   const Bounds* bounds = nullptr);
 };
 
 }  // namespace engine

@@ -192,7 +192,9 @@ void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
           left -= w / 2, top -= h / 2;
         else if (c.boxWidth > 0)
           left += static_cast<int>(std::lround((c.boxWidth - static_cast<float>(w)) * c.align));
-        BitmapFont::Draw(target, left, target.height - 1 - top, c.text, c.color, scale);
+        // The clip in image rows, which count from the bottom.
+        const BitmapFont::Bounds bounds{clip.x0, target.height - clip.y1, clip.x1, target.height - clip.y0};
+        BitmapFont::Draw(target, left, target.height - 1 - top, c.text, c.color, scale, &bounds);
         break;
       }
     }

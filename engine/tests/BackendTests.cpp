@@ -120,6 +120,23 @@ TEST_F(Drawing, HeadlessScreenshotWritesTheComposedFrame) {
   EXPECT_EQ(At(saved, 50, 100), Color32(255, 0, 0, 255));
 }
 
+TEST(SoftwareRasterizerText, AClippedRunWritesOnlyInsideItsClip) {
+  // "HHHH" at scale 2 spans 46 × 14 pixels from (2, 2); the clip keeps columns 10..19 and rows 4..7 (top-left
+  // origin), so the glyphs' pixels land there and nowhere else.
+  engine::DrawList list(60, 20);
+  auto& cmd = list.AddText("HHHH", {2, 2}, 18, {255, 255, 255, 255});
+  cmd.clip = engine::Rect(10, 4, 10, 4);
+  const engine::Image image = engine::SoftwareRasterizer::Render(list);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, image.height - 1 - y).r == 0) continue;
+      (x >= 10 && x < 20 && y >= 4 && y < 8 ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST(HeadlessDump, ListsScenesObjectsComponentsAndPositionsButNotHiddenOnes) {
   Harness h;
   GameObject& board = GameObject::Create("Board");
