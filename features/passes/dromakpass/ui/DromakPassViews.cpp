@@ -129,6 +129,8 @@ DromakPassPanelView& BuildPanel(DromakPassScreenView& screen, engine::RectTransf
   // The lines scroll as one beside the level track.
   auto& viewport = ui_nodes::Node("Viewport", rt, {0, 0}, {1, 1}, {0, -90}, {0, -380});
   ui_nodes::Plate(viewport, {1, 1, 1, 0.03f}, true);
+  // The lines, the track and its bar show only inside the viewport.
+  viewport.gameObject().AddComponent<engine::ui::RectMask2D>();
   auto& scroll = viewport.gameObject().AddComponent<engine::ui::ScrollRect>();
   auto& content = ui_nodes::Node("Content", viewport, {0, 1}, {1, 1}, {0, 0}, {0, kRow * kRowsOnScreen + 120});
   content.SetPivot({0.5f, 1});
@@ -147,9 +149,13 @@ DromakPassPanelView& BuildPanel(DromakPassScreenView& screen, engine::RectTransf
   column.childAlignment = engine::ui::TextAnchor::UpperCenter;
   column.childControlWidth = column.childControlHeight = false;
   column.childForceExpandWidth = column.childForceExpandHeight = false;
+  // The track's closing child: the markers go in before it, in level order.
+  ui_nodes::Node("TrackEnd", track, {0.5f, 1}, {0, 0}, {1, 1});
   panel._levelProgressContainer = &track;
   panel._levelProgressTemplate = MakeLevelMarker();
-  auto& indicator = ui_nodes::Node("CurrentLevel", content, {0.5f, 1}, {-300, 0}, {90, 12});
+  // The bar rises from the content's foot; its height is set from the current level.
+  auto& indicator = ui_nodes::Node("CurrentLevel", content, {0.5f, 0}, {-350, 0}, {12, 12});
+  indicator.SetPivot({0.5f, 0});
   ui_nodes::Plate(indicator, kGold);
   panel._currentLevelIndicator = &indicator;
 
@@ -258,9 +264,10 @@ engine::Template MakeScreen() {
         // The dimmed screen takes the taps meant for the board behind it.
         ui_nodes::Plate(content, kDim, true);
 
-        auto& window = ui_nodes::Node("Window", content, {0.5f, 0.5f}, {0, 0}, {1040, 1760});
+        // Below the overlay's currency bar, which stays over the screen.
+        auto& window = ui_nodes::Node("Window", content, {0.5f, 0.5f}, {0, -60}, {1040, 1700});
         ui_nodes::Plate(window, kPanel, true);
-        screen._center = engine::Rect(-520, -880, 1040, 1760);
+        screen._center = engine::Rect(-520, -910, 1040, 1700);
         screen._titleText = &Caption(ui_nodes::Node("Title", window, {0.5f, 1}, {0, -70}, {760, 100}), 50, kLight, nullptr);
         auto& close = ui_nodes::Node("CloseButton", window, {1, 1}, {-60, -60}, {84, 84});
         screen._closeButton = &ui_nodes::PlainButton(close, kClose);
