@@ -10,12 +10,15 @@
 #include "app/HeadlessGame.h"
 #include "board/Game.h"
 #include "board/IHeroStorage.h"
+#include "core/EItemType.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
+#include "engine/Enum.h"
 #include "engine/fs/File.h"
 #include "engine/input/Input.h"
+#include "engine/json/Json.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -25,6 +28,7 @@
 #include "features/passes/calendar/CalendarBonusScreenController.h"
 #include "features/passes/calendar/ICalendarBonusScreenController.h"
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
+#include "playerdata/IEncryption.h"
 #include "ui/ICharacterScreenController.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/CodecTestSupport.h"
@@ -68,6 +72,7 @@ class BootedGameRuns : public ::testing::Test {
                                                  bool leaveHeroChoiceOpen = false) {
     auto h = Launch(startUtc);
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
+    if (!saveCipher) saveCipher = ServiceLocator::Instance()->Get<IEncryption>();
     if (!leaveHeroChoiceOpen) PutAwayHeroChoice(*h);
     if (tapThroughDialogues) TapThroughDialogues();
     if (!leaveHeroChoiceOpen) PutAwayCalendar(*h);
@@ -147,6 +152,29 @@ class BootedGameRuns : public ::testing::Test {
   std::string SaveFile(const std::string& model) const {
     return data.Path() + "/PlayerData/" + model + ".save";
   }
+  // The amount of the saved currency entry of `type`, found anywhere in the save; -1 without one.
+  static std::int64_t SavedAmount(const engine::Json& node, EItemType type) {
+    if (node.is_object()) {
+      const auto kind = node.find("type");
+      const auto amount = node.find("amount");
+      if (kind != node.end() && amount != node.end() &&
+          ((kind->is_string() && kind->get<std::string>() == engine::Enum::ToString(type)) ||
+           (kind->is_number() && kind->get<int>() == static_cast<int>(type))))
+        return amount->get<std::int64_t>();
+    }
+    if (node.is_object() || node.is_array())
+      for (const auto& child : node)
+        if (const std::int64_t found = SavedAmount(child, type); found >= 0) return found;
+    return -1;
+  }
+  // The saved model, decrypted with the cipher of the first booted run (it outlives the run's services).
+  engine::Json ReadSave(const std::string& model) const {
+    if (!saveCipher) {
+      ADD_FAILURE() << "no run has booted, so there is no cipher to read " << model << " with";
+      return engine::Json();
+    }
+    return engine::json::Parse(saveCipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
+  }
   // Where `part` stands on the screen, for a scripted tap.
   static engine::Vector2 ScreenPointOf(const engine::Component& part) {
     return engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, part.transform().position());
@@ -160,6 +188,7 @@ class BootedGameRuns : public ::testing::Test {
   }
   static void Tap(testing_support::Harness& h, const engine::Component& part) { Tap(h, ScreenPointOf(part)); }
 
+  std::shared_ptr<IEncryption> saveCipher;
   std::string previousAppData = engine::Application::AppDataPath();
   engine::TestDataFolder data;
   const engine::DateTime start{2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc};

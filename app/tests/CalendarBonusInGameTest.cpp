@@ -6,7 +6,6 @@
 #include "app/tests/BootedGameRuns.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
-#include "engine/fs/File.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
@@ -21,7 +20,6 @@
 #include "features/passes/calendar/ui/CalendarBonusRewardView.h"
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
 #include "hud/GameUI.h"
-#include "playerdata/IEncryption.h"
 #include "sdk/store/PaymentChannel.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 
@@ -37,18 +35,13 @@ class CalendarBonusInGameTest : public BootedGameRuns {
   static std::shared_ptr<ICalendarBonusController> Calendar() {
     return ServiceLocator::Instance()->Get<ICalendarBonusController>();
   }
-  engine::Json ReadSave(const std::string& model) const {
-    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
-  }
 
-  std::shared_ptr<IEncryption> cipher;
 };
 
 TEST_F(CalendarBonusInGameTest, TheWidgetOpensTheWeekAClaimAndADayAreSavedAndCloseGivesTheBoardBack) {
   engine::LogCapture log;
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     ASSERT_TRUE(Presenter());
     ASSERT_TRUE(h->RunUntil(
         [] { return Presenter()->Widget() && Presenter()->Widget()->gameObject().activeInHierarchy(); }, 600))
@@ -107,7 +100,6 @@ TEST_F(CalendarBonusInGameTest, TheWidgetOpensTheWeekAClaimAndADayAreSavedAndClo
     h->RunFor(2);
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   const engine::Json passes = ReadSave("BattlePassesModel");
   const engine::Json* calendar = nullptr;
   for (const engine::Json& pass : passes["BattlePassModels"])

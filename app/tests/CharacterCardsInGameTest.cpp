@@ -12,11 +12,9 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
-#include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "hud/GameUI.h"
-#include "playerdata/IEncryption.h"
 #include "ui/StatContainers.h"
 
 namespace character_cards_in_game_test {
@@ -29,7 +27,6 @@ class CharacterCardsInGameTest : public BootedGameRuns {
 
 TEST_F(CharacterCardsInGameTest, TheStartingCardReadsItsCurvesAndCapAndSeedsForALevelUpLightTheGangBadge) {
   engine::LogCapture log;
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(start);
     h->RunFrames(2);
@@ -55,11 +52,9 @@ TEST_F(CharacterCardsInGameTest, TheStartingCardReadsItsCurvesAndCapAndSeedsForA
     Economy::Add(rules->CalculateUpgradeCost(hero->level, hero->Rarity()));
     h->RunFrames(1);
     EXPECT_TRUE(hud->gangNotification->activeSelf());
-    cipher = Service<IEncryption>();
     Quit(*h);
   }
-  const engine::Json saved =
-      engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("DromaksModel"))));
+  const engine::Json saved = ReadSave("DromaksModel");
   ASSERT_FALSE(saved["DromakCards"].empty());
   for (const auto& card : saved["DromakCards"]) EXPECT_EQ(card.size(), 8u) << engine::json::Write(card);
   EXPECT_FALSE(log.ContainsPart("[DromakRarityParamsProvider]")) << log.Dump();

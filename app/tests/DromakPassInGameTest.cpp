@@ -12,7 +12,6 @@
 #include "engine/json/Json.h"
 #include "engine/task/Task.h"
 #include "features/passes/dromakpass/IDromakPassController.h"
-#include "playerdata/IEncryption.h"
 #include "sdk/store/PaymentChannel.h"
 
 namespace dromak_pass_in_game_test {
@@ -21,9 +20,6 @@ namespace dromak_pass_in_game_test {
 // progress and levels, and a later season hands the old rewards out and starts over.
 class DromakPassInGameTest : public BootedGameRuns {
  protected:
-  engine::Json ReadSave(const std::string& model) const {
-    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
-  }
   // The saved pass of `id`; null when there is none.
   static engine::Json PassOf(const engine::Json& passes, const std::string& id) {
     for (const engine::Json& pass : passes["BattlePassModels"])
@@ -39,13 +35,11 @@ class DromakPassInGameTest : public BootedGameRuns {
     return pass && !pass->GetDromakPassLines().empty();
   }
 
-  std::shared_ptr<IEncryption> cipher;
 };
 
 TEST_F(DromakPassInGameTest, GainsBecomeProgressAcrossRestartsAndTheNextSeasonHandsTheOldRewardsOut) {
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     ASSERT_TRUE(h->RunUntil(Started, 600));
     EXPECT_EQ(Pass()->Progress(), 0);
     EXPECT_FALSE(Pass()->HasRegularPass());
@@ -72,7 +66,6 @@ TEST_F(DromakPassInGameTest, GainsBecomeProgressAcrossRestartsAndTheNextSeasonHa
     h->RunFor(2);
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   {
     const engine::Json passes = ReadSave("BattlePassesModel");
     EXPECT_EQ(passes["Version"], "1.37.0");
@@ -121,7 +114,6 @@ TEST_F(DromakPassInGameTest, GainsBecomeProgressAcrossRestartsAndTheNextSeasonHa
 TEST_F(DromakPassInGameTest, ABrokenPassSaveIsReportedAloneAndThePassStartsOver) {
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     ASSERT_TRUE(h->RunUntil(Started, 600));
     Economy::Add(CurrencyContainer::BPexp(120));
     h->RunFor(2);

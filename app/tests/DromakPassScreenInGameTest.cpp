@@ -9,7 +9,6 @@
 #include "economy/currency/Economy.h"
 #include "economy/presentation/IRewardPopupController.h"
 #include "engine/LogCapture.h"
-#include "engine/fs/File.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +21,6 @@
 #include "features/passes/dromakpass/ui/DromakPassRewardView.h"
 #include "features/passes/dromakpass/ui/DromakPassScreenView.h"
 #include "hud/GameUI.h"
-#include "playerdata/IEncryption.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/ObservedButton.h"
 #include "ui/modal/BattlepassPremiumSelectionSubview.h"
@@ -40,11 +38,7 @@ class DromakPassScreenInGameTest : public BootedGameRuns {
   static std::shared_ptr<IDromakPassController> Pass() {
     return ServiceLocator::Instance()->Get<IDromakPassController>();
   }
-  engine::Json ReadSave(const std::string& model) const {
-    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
-  }
 
-  std::shared_ptr<IEncryption> cipher;
 };
 
 TEST_F(DromakPassScreenInGameTest,
@@ -53,7 +47,6 @@ TEST_F(DromakPassScreenInGameTest,
   std::int32_t boughtProgress = 0;
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     ASSERT_TRUE(Presenter());
     GameUI* hud = GameUI::inst();
     ASSERT_TRUE(hud && hud->dromakPassButton);
@@ -125,7 +118,6 @@ TEST_F(DromakPassScreenInGameTest,
     h->RunFor(2);
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   const engine::Json passes = ReadSave("BattlePassesModel");
   const engine::Json* pass = nullptr;
   for (const engine::Json& entry : passes["BattlePassModels"])
@@ -141,7 +133,6 @@ TEST_F(DromakPassScreenInGameTest, ThePremiumButtonSellsPassPlusThroughTheLocalS
   std::int32_t progress = 0;
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     GameUI* hud = GameUI::inst();
     ASSERT_TRUE(hud && hud->dromakPassButton);
     ASSERT_TRUE(h->RunUntil([&] { return hud->dromakPassButton->gameObject().activeInHierarchy(); }, 600))

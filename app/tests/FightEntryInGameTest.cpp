@@ -20,13 +20,11 @@
 #include "engine/ui/Text.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
-#include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "fight/FightCheats.h"
 #include "fight/FightManager.h"
 #include "fight/IFightEndController.h"
 #include "player/IAuthorityController.h"
-#include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -40,9 +38,6 @@ class FightEntryInGameTest : public BootedGameRuns {
  protected:
   ~FightEntryInGameTest() override { FightCheats::infiniteHPAllies = false; }
 
-  engine::Json Saved(const std::string& model) const {
-    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
-  }
 
   // The goods in stock on the board's kiosks.
   static std::int32_t BoardGoods() {
@@ -52,21 +47,6 @@ class FightEntryInGameTest : public BootedGameRuns {
     return total;
   }
 
-  // The amount of the saved currency entry of `type`, found anywhere in the save; -1 without one.
-  static std::int64_t SavedAmount(const engine::Json& node, EItemType type) {
-    if (node.is_object()) {
-      const auto kind = node.find("type");
-      const auto amount = node.find("amount");
-      if (kind != node.end() && amount != node.end() &&
-          ((kind->is_string() && kind->get<std::string>() == engine::Enum::ToString(type)) ||
-           (kind->is_number() && kind->get<int>() == static_cast<int>(type))))
-        return amount->get<std::int64_t>();
-    }
-    if (node.is_object() || node.is_array())
-      for (const auto& child : node)
-        if (const std::int64_t found = SavedAmount(child, type); found >= 0) return found;
-    return -1;
-  }
 
   // The result popup while it is open; none before.
   static FightPopup* OpenResultPopup() {
@@ -94,7 +74,6 @@ class FightEntryInGameTest : public BootedGameRuns {
     return lines;
   }
 
-  std::shared_ptr<IEncryption> cipher;
 };
 
 TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIsSaved) {
@@ -111,7 +90,6 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
   {
     auto h = Boot(start);
     auto* locator = ServiceLocator::Instance();
-    cipher = locator->Get<IEncryption>();
     // The hero the player picked, whose skin the hero's card fights in.
     locator->Get<IHeroStorage>()->SetHeroCharacter(0);
     const auto console = locator->Get<engine::console::DebugConsole>();
@@ -174,15 +152,15 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
   EXPECT_FALSE(log.ContainsPart("SHOULD NEVER HAPPEN")) << log.Dump();
   EXPECT_FALSE(log.ContainsPart("The way into the fight failed")) << log.Dump();
 
-  const engine::Json dromaks = Saved("DromaksModel");
+  const engine::Json dromaks = ReadSave("DromaksModel");
   const engine::Json& hero = dromaks["DromakCards"].at(0);
   EXPECT_EQ(hero["ID"], -1);
   EXPECT_TRUE(hero["experience"].get<int>() > 0 || hero["level"].get<int>() > 1) << engine::json::Write(hero);
-  const engine::Json economy = Saved("EconomyModel");
+  const engine::Json economy = ReadSave("EconomyModel");
   EXPECT_EQ(SavedAmount(economy, EItemType::RUB), rubAtEnd) << engine::json::Write(economy);
 
   if (endedByLeastForm) GTEST_SKIP() << "the fight end controller does not take the board back yet";
-  const engine::Json battles = Saved("DistrictsBattleModel");
+  const engine::Json battles = ReadSave("DistrictsBattleModel");
   const engine::Json& attack = battles["DistrictsData"]["0"]["BattlesData"]["Attack"];
   EXPECT_EQ(attack["winCount"], 1) << engine::json::Write(battles);
   EXPECT_EQ(attack["loseCount"], 0) << engine::json::Write(battles);

@@ -30,10 +30,7 @@ namespace rat_race_in_game_test {
 // through the controller, as the welcome window will.
 class RatRaceInGameTest : public BootedGameRuns {
  protected:
-  engine::Json Saved(const std::string& model) const {
-    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
-  }
-  engine::Json SavedRun() const { return Saved("RatRaceModel")["EventsById"]["rat_race"]; }
+  engine::Json SavedRun() const { return ReadSave("RatRaceModel")["EventsById"]["rat_race"]; }
 
   static void Run(const std::string& line) {
     const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
@@ -55,7 +52,6 @@ class RatRaceInGameTest : public BootedGameRuns {
     return passes;
   }
 
-  std::shared_ptr<IEncryption> cipher;
   std::int32_t lastSteps = 0;
 };
 
@@ -63,7 +59,6 @@ TEST_F(RatRaceInGameTest, ARunStartedByTheControllerScoresEveryPassedTileAndSurv
   // A fresh start makes the run waiting, with its first stage's four bots stored disabled.
   {
     auto h = Boot(start);
-    cipher = Service<IEncryption>();
     EXPECT_TRUE(Service<IRatRaceRewardController>()) << "the rewards resolve over the game's reward services";
     Quit(*h);
   }
@@ -75,7 +70,7 @@ TEST_F(RatRaceInGameTest, ARunStartedByTheControllerScoresEveryPassedTileAndSurv
   std::vector<std::string> botIds = run["BotIds"].get<std::vector<std::string>>();
   EXPECT_EQ(std::set<std::string>(botIds.begin(), botIds.end()),
             (std::set<std::string>{"rr_easy_0", "rr_easy_1", "rr_mid_0", "rr_mid_1"}));
-  const engine::Json bots = Saved("BotsModel")["ActiveBotsById"];
+  const engine::Json bots = ReadSave("BotsModel")["ActiveBotsById"];
   for (const std::string& id : botIds) {
     ASSERT_TRUE(bots.contains(id)) << id;
     EXPECT_EQ(bots[id]["IsEnabled"], false) << id;
@@ -153,14 +148,13 @@ TEST_F(RatRaceInGameTest, ARunStartedByTheControllerScoresEveryPassedTileAndSurv
 TEST_F(RatRaceInGameTest, ASaveWithAnUnknownStatusFailsOnlyTheRatRaceModel) {
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     Quit(*h);
   }
-  engine::Json race = Saved("RatRaceModel");
+  engine::Json race = ReadSave("RatRaceModel");
   race["EventsById"]["rat_race"]["Status"] = "Paused";
-  engine::fs::WriteAllText(SaveFile("RatRaceModel"), cipher->Encrypt(race.dump()));
-  const engine::Json calendar = Saved("EventsCalendarModel");
-  const engine::Json bots = Saved("BotsModel");
+  engine::fs::WriteAllText(SaveFile("RatRaceModel"), saveCipher->Encrypt(race.dump()));
+  const engine::Json calendar = ReadSave("EventsCalendarModel");
+  const engine::Json bots = ReadSave("BotsModel");
   engine::LogCapture log;
   auto h = Boot(start);
   Quit(*h);
@@ -172,9 +166,9 @@ TEST_F(RatRaceInGameTest, ASaveWithAnUnknownStatusFailsOnlyTheRatRaceModel) {
                            "[PlayerDataStorageController]: краш-луп предотвращён — загрузка завершена с "
                            "повреждёнными моделями: RatRaceModel"))
       << log.Dump();
-  EXPECT_EQ(Saved("EventsCalendarModel"), calendar);
-  EXPECT_EQ(Saved("BotsModel"), bots);
-  EXPECT_EQ(Saved("RatRaceModel")["EventsById"]["rat_race"]["Status"], "Paused");
+  EXPECT_EQ(ReadSave("EventsCalendarModel"), calendar);
+  EXPECT_EQ(ReadSave("BotsModel"), bots);
+  EXPECT_EQ(ReadSave("RatRaceModel")["EventsById"]["rat_race"]["Status"], "Paused");
 }
 
 }  // namespace rat_race_in_game_test

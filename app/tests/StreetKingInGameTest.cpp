@@ -15,14 +15,12 @@
 #include "economy/presentation/FightPopup.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
-#include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "features/streetking/IStreetKingEventController.h"
 #include "fight/FightManager.h"
 #include "fight/presentation/FightUIView.h"
-#include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 
@@ -32,12 +30,6 @@ namespace street_king_in_game_test {
 // calendar's endless period and counts the enemies each fight defeats.
 class StreetKingInGameTest : public BootedGameRuns {
  protected:
-  engine::Json Saved(const std::string& model) const {
-    if (!cipher) cipher = Service<IEncryption>();
-    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
-  }
-  // Kept from the first run, for the saves read after it.
-  mutable std::shared_ptr<IEncryption> cipher;
   static void DefeatEnemy() {
     PlayEvent_EnemyDefeat defeat;
     defeat.defeatedCount = 1;
@@ -51,14 +43,13 @@ TEST_F(StreetKingInGameTest, AFreshStartOpensTheLeagueAndAFightsDefeatsScoreInTh
   engine::LogCapture log;
   {
     auto h = Boot(start);
-    cipher = Service<IEncryption>();
     h->RunFor(1.0);
     Quit(*h);
   }
-  const engine::Json league = Saved("StreetKingEventModel");
+  const engine::Json league = ReadSave("StreetKingEventModel");
   EXPECT_EQ(league["ActiveEventId"], "street_king");
   ASSERT_EQ(league["BotIds"].size(), 9u) << engine::json::Write(league);
-  const engine::Json bots = Saved("BotsModel");
+  const engine::Json bots = ReadSave("BotsModel");
   for (const auto& id : league["BotIds"]) {
     const auto& bot = bots["ActiveBotsById"][id.get<std::string>()];
     EXPECT_EQ(bot["EventId"], "street_king");
@@ -86,7 +77,7 @@ TEST_F(StreetKingInGameTest, AFreshStartOpensTheLeagueAndAFightsDefeatsScoreInTh
                           60 * 30))
       << log.Dump();
   Quit(*h);
-  EXPECT_EQ(Saved("StreetKingEventModel")["RunPoints"], 2);
+  EXPECT_EQ(ReadSave("StreetKingEventModel")["RunPoints"], 2);
 }
 
 }  // namespace street_king_in_game_test
