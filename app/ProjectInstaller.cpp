@@ -206,7 +206,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DistrictAreaInstaller>();
   container.Install<HeroInstaller>();
   container.Install<DromaksInstaller>();
-  container.Install<DromakShardsInstaller>();
+  // Shards mode, as data/content/dromak_shards.json switches it.
+  auto shards = DromakShardsInstaller::Shipped();
+  container.Install(shards);
   container.Install<FightInstaller>();
   container.Install<FightRestartWindowInstaller>();
   container.Install<FightExperienceInstaller>();

@@ -4,15 +4,24 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "characters/IDromakRarityDetailsProvider.h"
+#include "characters/IDromakShardsActiveMarker.h"
 #include "characters/IDromaksStorage.h"
 #include "characters/cards/DromakCardDrawer.h"
 #include "characters/cards/DromakShardsCardView.h"
 #include "characters/gang/GangScreen.h"
 #include "characters/gang/GangScreenController.h"
+#include "characters/shards/DromakShardsInstaller.h"
+#include "characters/windows/DromakWindowView.h"
+#include "characters/windows/DromakWindowView_Shards.h"
 #include "core/ServiceLocator.h"
+#include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "hud/GameUI.h"
 #include "ui/IGangScreenController.h"
 #include "ui/MButton.h"
@@ -72,6 +81,110 @@ TEST_F(GangInGameTest, TheGangButtonOpensTheShardsScreenWithTheHerosCardFirstAnd
   EXPECT_EQ(screen->CurrentSortType(), EDromakSortType::Rarity);
   screen->Show(false);
   EXPECT_FALSE(gang->IsGangVisible());
+  Quit(*h);
+}
+
+// Tapping the hero's card slides in its window; with the seeds for it, level-up raises the level by one and
+// pays the price, and both land in the saves.
+TEST_F(GangInGameTest, TheHerosCardOpensItsWindowWhoseLevelUpIsSavedWithThePricePaid) {
+  engine::LogCapture log;
+  std::int32_t levelBefore = 0, seedsAfter = 0;
+  {
+    auto h = Boot(start);
+    GameUI* hud = GameUI::inst();
+    ASSERT_NE(hud, nullptr);
+    const auto gang = ServiceLocator::Instance()->Get<IGangScreenController>();
+    ASSERT_TRUE(h->PumpRealTime([&] { return dynamic_cast<IReadinessSource&>(*gang).IsReady(); }, 60))
+        << log.Dump();
+    ASSERT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30)) << log.Dump();
+    h->RunFor(1);
+    Tap(*h, *hud->gangButton);
+    ASSERT_TRUE(h->PumpRealTime([&] { return gang->IsGangVisible(); }, 30)) << log.Dump();
+    auto& controller = dynamic_cast<GangScreenController&>(*gang);
+    GangScreen* screen = controller.Gang();
+    ASSERT_TRUE(h->RunUntil([&] { return screen->CompletedDraws() > 0; }, 200));
+    ASSERT_EQ(screen->Drawers()[0]->Card().ID, -1);
+
+    // The seeds for one level come in through the economy.
+    const auto roster = ServiceLocator::Instance()->Get<IDromaksStorage>();
+    const DromakCard* hero = roster->GetDromakCard(-1);
+    ASSERT_NE(hero, nullptr);
+    levelBefore = hero->level;
+    const CurrencyContainer cost =
+        ServiceLocator::Instance()->Get<IDromakRarityDetailsProvider>()->CalculateUpgradeCost(hero->level, hero->Rarity());
+    ASSERT_TRUE(cost.Has(EItemType::Seeds));
+    const ::Currency price = cost.Get(EItemType::Seeds);
+    ASSERT_GT(price.amount, 0);
+    Economy::Add(cost);
+    h->RunFrames(2);
+    const std::int32_t seedsBefore = Economy::Get(EItemType::Seeds).amount;
+
+    Tap(*h, *screen->Drawers()[0]->mainButton);
+    auto* window = dynamic_cast<DromakWindowView_Shards*>(controller.Dromak());
+    ASSERT_TRUE(h->PumpRealTime(
+        [&] {
+          window = dynamic_cast<DromakWindowView_Shards*>(controller.Dromak());
+          return window && window->IsRootActive() && !window->IsSliding();
+        },
+        30))
+        << log.Dump();
+    ASSERT_TRUE(window->ShownCard());
+    EXPECT_EQ(window->ShownCard()->ID, -1);
+    EXPECT_EQ(window->_upgradePriceText->text(), "<sprite name=\"Seeds\" > " + std::to_string(price.amount));
+    ASSERT_TRUE(window->UpgradeButton());
+    Tap(*h, *window->UpgradeButton());
+    ASSERT_TRUE(h->RunUntil([&] { return roster->GetDromakCard(-1)->level == levelBefore + 1; }, 120)) << log.Dump();
+    seedsAfter = Economy::Get(EItemType::Seeds).amount;
+    EXPECT_EQ(seedsAfter, seedsBefore - price.amount);
+    h->RunFor(2);
+    Quit(*h);
+  }
+  const engine::Json dromaks = ReadSave("DromaksModel");
+  const engine::Json* hero = nullptr;
+  for (const engine::Json& card : dromaks["DromakCards"])
+    if (card["ID"] == -1) hero = &card;
+  ASSERT_TRUE(hero) << engine::json::Write(dromaks);
+  EXPECT_EQ((*hero)["level"], levelBefore + 1);
+  EXPECT_EQ(SavedAmount(ReadSave("EconomyModel"), EItemType::Seeds), seedsAfter);
+}
+
+// Shards mode switched off in the shipped data: GANG opens the plain gang screen, whose owned card opens the
+// plain character window.
+class GangPlainInGameTest : public CopiedDataBootTest {};
+
+TEST_F(GangPlainInGameTest, WithShardsModeOffTheGangButtonOpensThePlainScreenAndWindow) {
+  engine::fs::WriteAllText((folder / "content" / DromakShardsInstaller::FileName).string(), R"({"enabled": false})");
+  engine::LogCapture log;
+  auto h = Boot(start);
+  EXPECT_FALSE(ServiceLocator::Instance()->Get<IDromakShardsActiveMarker>());
+  GameUI* hud = GameUI::inst();
+  ASSERT_NE(hud, nullptr);
+  const auto gang = ServiceLocator::Instance()->Get<IGangScreenController>();
+  ASSERT_TRUE(h->PumpRealTime([&] { return dynamic_cast<IReadinessSource&>(*gang).IsReady(); }, 60))
+      << log.Dump();
+  ASSERT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30)) << log.Dump();
+  h->RunFor(1);
+  Tap(*h, *hud->gangButton);
+  ASSERT_TRUE(h->PumpRealTime([&] { return gang->IsGangVisible(); }, 30)) << log.Dump();
+  auto& controller = dynamic_cast<GangScreenController&>(*gang);
+  GangScreen* screen = controller.Gang();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(dynamic_cast<GangScreen_Shards*>(screen), nullptr) << "the plain screen";
+  ASSERT_TRUE(h->RunUntil([&] { return screen->CompletedDraws() > 0; }, 200));
+  ASSERT_FALSE(screen->Drawers().empty());
+  EXPECT_EQ(screen->Drawers()[0]->ShardsView(), nullptr) << "no shard strips on plain cards";
+
+  Tap(*h, *screen->Drawers()[0]->mainButton);
+  IDromakWindowView* window = nullptr;
+  ASSERT_TRUE(h->PumpRealTime(
+      [&] {
+        window = controller.Dromak();
+        return window && window->IsRootActive();
+      },
+      30))
+      << log.Dump();
+  EXPECT_NE(dynamic_cast<DromakWindowView*>(window), nullptr) << "the plain window";
+  EXPECT_EQ(dynamic_cast<DromakWindowView_Shards*>(window), nullptr);
   Quit(*h);
 }
 

@@ -21,6 +21,8 @@
 #include "engine/di/Container.h"
 #include "tests/support/DromakTemplatesStub.h"
 #include "tests/support/OneTableConfigs.h"
+#include "engine/fs/File.h"
+#include "tests/support/SourceTree.h"
 
 namespace shards_controller_tests {
 
@@ -364,6 +366,23 @@ TEST(DromakShardsInstallerTest, BindsShardsModeWhenEnabledAndNothingWhenNot) {
     EXPECT_EQ(container.HasBinding<IPlayerDataMigration>(), enabled);
     EXPECT_EQ(container.HasBinding<IDromakShardsExchangeUIController>(), enabled);
   }
+}
+
+TEST(DromakShardsInstallerTest, OnlyAnExplicitFalseInTheShippedSwitchTurnsShardsModeOff) {
+  struct Case {
+    const char* text;
+    bool enabled;
+  };
+  for (const Case& c : {Case{R"({"enabled": false})", false}, Case{R"({"enabled": true})", true},
+                        Case{R"({})", true}, Case{R"({"enabled": "no"})", true}, Case{R"([false])", true}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DromakShardsInstaller::Parse(c.text).Enabled(), c.enabled);
+  }
+  EXPECT_TRUE(DromakShardsInstaller::Parse(
+                  engine::fs::ReadAllText(testing_support::ShippedDataFolder() + "/content/" +
+                                          DromakShardsInstaller::FileName))
+                  .Enabled())
+      << "the shipped game runs in shards mode";
 }
 
 }  // namespace shards_controller_tests
