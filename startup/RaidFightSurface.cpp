@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
 #include "fight/FightManager.h"
+#include "fight/Fighter.h"
 
 // Reads the singleton anew on every call, so a reloaded scene's manager is the one driven.
 class RaidFightSurfaceProvider::Surface final : public IRaidFightSurface {
@@ -39,6 +40,15 @@ class RaidFightSurfaceProvider::Surface final : public IRaidFightSurface {
   std::map<const DromakCard*, engine::Transform*> GetSlotsPositions() override { return M().GetSlotsPositions(); }
   void ShowAllHpBars() override { M().ShowAllHpBars(); }
   void HideAllHpBars() override { M().HideAllHpBars(); }
+  std::optional<RaidFighterStats> AllyFighterStats(std::int32_t dromakId) const override {
+    for (const Fighter* ally : M().allies) {
+      if (!ally || ally->isEnemy || ally->DromakCard.ID != dromakId) continue;
+      return RaidFighterStats{ally->maxHealth.value,        ally->damage.value,
+                              ally->attackCooldown.value,   ally->attackCritChance.value,
+                              ally->attackCritFactor.value, ally->evadeChance.value};
+    }
+    return std::nullopt;
+  }
 };
 
 RaidFightSurfaceProvider::RaidFightSurfaceProvider() : _surface(std::make_unique<Surface>()) {}

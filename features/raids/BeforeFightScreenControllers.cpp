@@ -12,6 +12,7 @@
 #include "features/raids/IDromakInteractionController.h"
 #include "features/raids/IPlayerDeckController.h"
 #include "features/raids/IRaidController.h"
+#include "features/raids/IRaidFightManager.h"
 #include "features/raids/IRaidPlayerHealthController.h"
 #include "features/raids/IRaidStorage.h"
 #include "features/raids/RaidModel.h"
@@ -107,12 +108,14 @@ DromakCardsViewController::DromakCardsViewController(std::shared_ptr<IRaidScreen
                                                      std::shared_ptr<IPlayerDeckController> deck,
                                                      std::shared_ptr<IRaidStorage> storage,
                                                      std::shared_ptr<IRaidPlayerHealthController> health,
+                                                     std::shared_ptr<IRaidFightManager> fight,
                                                      engine::di::Lazy<IDromakInteractionController> interaction,
                                                      std::shared_ptr<IDromakShardsActiveMarker> shardsActive)
     : _screens(std::move(screens)),
       _deck(std::move(deck)),
       _storage(std::move(storage)),
       _health(std::move(health)),
+      _fight(std::move(fight)),
       _interaction(std::move(interaction)),
       _shardsActive(std::move(shardsActive)) {}
 
@@ -192,6 +195,8 @@ void DromakCardsViewController::OnDromakDebugInfoClicked(std::int32_t id) {
   if (!_screen) return;
   RaidDromakWindowData data;
   data.dromakID = id;
+  // The unit as it stands in the fight being prepared, so the window compares its card with its fighter.
+  data.fighter = _fight->GetAllyFighterStats(id);
   const engine::Template& windowTemplate =
       _shardsActive ? _screen->raidDromakWindowShards() : _screen->raidDromakWindow();
   const engine::Ref<engine::Transform> root = _screens->RaidUiRoot();

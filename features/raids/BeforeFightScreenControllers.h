@@ -16,6 +16,7 @@ class IDromakInteractionController;
 class IDromakShardsActiveMarker;
 class IPlayerDeckController;
 class IRaidController;
+class IRaidFightManager;
 class IRaidPlayerHealthController;
 class IRaidStorage;
 class RaidBeforeFightScreen;
@@ -66,12 +67,14 @@ class BeforeFightScreenController final : public IBeforeFightScreenController,
 class DromakCardsViewController final : public IDromakCardsViewController, public engine::IDisposable {
  public:
   using Inject = engine::di::Deps<IRaidScreenController, IPlayerDeckController, IRaidStorage,
-                                  IRaidPlayerHealthController, engine::di::Lazy<IDromakInteractionController>,
+                                  IRaidPlayerHealthController, IRaidFightManager,
+                                  engine::di::Lazy<IDromakInteractionController>,
                                   engine::di::Optional<IDromakShardsActiveMarker>>;
   using Interfaces = engine::di::Implements<IDromakCardsViewController, engine::IDisposable>;
 
   DromakCardsViewController(std::shared_ptr<IRaidScreenController> screens, std::shared_ptr<IPlayerDeckController> deck,
                             std::shared_ptr<IRaidStorage> storage, std::shared_ptr<IRaidPlayerHealthController> health,
+                            std::shared_ptr<IRaidFightManager> fight,
                             engine::di::Lazy<IDromakInteractionController> interaction,
                             std::shared_ptr<IDromakShardsActiveMarker> shardsActive);
   ~DromakCardsViewController() override;
@@ -96,6 +99,7 @@ class DromakCardsViewController final : public IDromakCardsViewController, publi
   std::shared_ptr<IPlayerDeckController> _deck;
   std::shared_ptr<IRaidStorage> _storage;
   std::shared_ptr<IRaidPlayerHealthController> _health;
+  std::shared_ptr<IRaidFightManager> _fight;
   engine::di::Lazy<IDromakInteractionController> _interaction;
   std::shared_ptr<IDromakShardsActiveMarker> _shardsActive;
   engine::Ref<RaidBeforeFightScreen> _screen;

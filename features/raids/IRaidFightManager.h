@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "characters/DromakCard.h"
@@ -9,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
+#include "features/raids/RaidFighterStats.h"
 
 struct FightData;
 namespace engine {
@@ -43,4 +46,7 @@ class IRaidFightManager {
   virtual void HideAllHpBars() = 0;
   // Tears the current fight down: live and dead fighters, perks and slots.
   virtual void RemoveCorpses() = 0;
+  // The stats of the character's ally fighter in the current fight set-up; none without a manager or while the
+  // character is not placed.
+  virtual std::optional<RaidFighterStats> GetAllyFighterStats(std::int32_t dromakId) const = 0;
 };

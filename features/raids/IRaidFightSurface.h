@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
+#include "features/raids/RaidFighterStats.h"
 #include "fight/EPerkType.h"
 #include "fight/FightData.h"
 
@@ -51,6 +52,8 @@ class IRaidFightSurface {
   virtual std::map<const DromakCard*, engine::Transform*> GetSlotsPositions() = 0;
   virtual void ShowAllHpBars() = 0;
   virtual void HideAllHpBars() = 0;
+  // The current stats of the ally fighter that fights as the character `dromakId`; none while no ally does.
+  virtual std::optional<RaidFighterStats> AllyFighterStats(std::int32_t dromakId) const = 0;
 };
 
 // The raid scene's fight manager while one exists.

@@ -166,6 +166,11 @@ void RaidFightManager::RemoveCorpses() {
   if (IRaidFightSurface* surface = SurfaceFor("remove corpses")) surface->Clear();
 }
 
+std::optional<RaidFighterStats> RaidFightManager::GetAllyFighterStats(std::int32_t dromakId) const {
+  IRaidFightSurface* surface = Surface();
+  return surface ? surface->AllyFighterStats(dromakId) : std::nullopt;
+}
+
 void RaidFightManager::OnFightEnding(const FightData& data, const Analytics::Data::FightDetails&) {
   if (IRaidFightSurface* surface = Surface()) surface->SetSkipDefaultEndHandler(true);
   _storage->SetIsBattleInProgress(false);

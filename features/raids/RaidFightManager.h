@@ -47,6 +47,7 @@ class RaidFightManager final : public IRaidFightManager, public engine::IDisposa
   void StartBattle() override;
   void HideAllHpBars() override;
   void RemoveCorpses() override;
+  std::optional<RaidFighterStats> GetAllyFighterStats(std::int32_t dromakId) const override;
   void Dispose() override;
 
   // The fight placement of a raid: the manager at the origin, the camera parent beside it.

@@ -716,6 +716,7 @@ struct Driver final : IRaidFightManager {
   void StartBattle() override {}
   void HideAllHpBars() override {}
   void RemoveCorpses() override {}
+  std::optional<RaidFighterStats> GetAllyFighterStats(std::int32_t) const override { return std::nullopt; }
   engine::Event<> battleStarted;
   engine::Event<EFightResult> battleFinished;
 };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "characters/DromakInfoData.h"
 #include "characters/windows/DromakWindowViews.h"
+#include "core/ServiceLocator.h"
+#include "engine/di/Container.h"
 #include "engine/Enum.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -13,8 +16,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/raids/ui/RaidDromakWindowView.h"
+#include "features/raids/ui/RaidStageScreenTemplates.h"
+#include "tests/support/DromaksStorageStub.h"
 #include "tests/support/Harness.h"
 #include "ui/IStatIconProvider.h"
+#include "ui/UIScreen.h"
 #include "ui/IStatsLocalizationProvider.h"
 #include "ui/StatContainers.h"
 #include "ui/drawers/MDrawer.h"
@@ -104,6 +110,71 @@ TEST(RaidDromakWindowTest, TheRaidSectionRowsEachStatAsBaseAgainstRaid) {
   EXPECT_TRUE(s.section.rows.empty());
   EXPECT_FALSE(s.section._raidStatsHeader->gameObject().activeSelf());
   EXPECT_FALSE(s.section._raidStatsRoot->activeSelf());
+}
+
+// The two raid windows from their shipped templates, over a roster that holds the section's card and the stat
+// services, each taken from the service locator as the game gives them.
+struct Windows : Section {
+  Windows() {
+    roster->cards.push_back(card);
+    services.Bind<IDromaksStorage>().FromInstance(std::static_pointer_cast<IDromaksStorage>(roster));
+    services.Bind<IStatIconProvider>().FromInstance(std::make_shared<Icons>());
+    services.Bind<IStatsLocalizationProvider>().FromInstance(std::make_shared<StatNames>());
+    locator = std::make_unique<ServiceLocator>(services);
+  }
+  // Opens a new window of the kind with `data`; its section and the window itself.
+  std::pair<const RaidStatsSection*, UIScreen*> Open(bool shards, RaidDromakWindowData data) {
+    auto& made = engine::Instantiate(shards ? RaidStageScreenTemplates::DromakWindowShardsTemplate()
+                                            : RaidStageScreenTemplates::DromakWindowTemplate());
+    h.RunFrames(1);
+    if (shards) {
+      auto* window = made.GetComponent<RaidDromakWindowView_Shards>();
+      window->OpenRaid(std::move(data));
+      return {&window->RaidStats(), window};
+    }
+    auto* window = made.GetComponent<RaidDromakWindowView>();
+    window->OpenRaid(std::move(data));
+    return {&window->RaidStats(), window};
+  }
+
+  std::shared_ptr<testing_support::DromaksStorageStub> roster = std::make_shared<testing_support::DromaksStorageStub>();
+  engine::di::Container services;
+  std::unique_ptr<ServiceLocator> locator;
+};
+
+// Both windows draw the fighter they open with against the roster's card; without a fighter, or for a unit the
+// roster lacks, they show the base window only; closing drops the rows, the fighter and the card.
+TEST(RaidDromakWindowTest, BothWindowsDrawTheFighterTheyOpenWithAndForgetItOnClose) {
+  Windows w;
+  const struct {
+    const char* name;
+    std::int32_t id;
+    bool withFighter;
+    std::size_t rows;
+  } cases[] = {{"fighter and card", 4, true, 6}, {"no fighter", 4, false, 0}, {"not in the roster", 9, true, 0}};
+  for (const bool shards : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(shards ? "shards, " : "plain, ") + c.name);
+      RaidDromakWindowData data;
+      data.dromakID = c.id;
+      if (c.withFighter) data.fighter = w.fighter;
+      const auto [section, window] = w.Open(shards, data);
+      w.h.RunFrames(2);
+      ASSERT_EQ(section->rows.size(), c.rows);
+      EXPECT_EQ(section->_raidStatsHeader->gameObject().activeSelf(), c.rows > 0);
+      if (c.rows > 0) {
+        EXPECT_EQ(section->rows.front()->textArray[1]->text(), "900 → 1350");
+        EXPECT_EQ(section->rows[2]->textArray[1]->text(), "800 → 812");
+      }
+      window->Show(false);
+      w.h.RunFrames(2);
+      EXPECT_TRUE(section->rows.empty());
+      EXPECT_FALSE(section->fighter);
+      EXPECT_FALSE(section->baseCard);
+      engine::Object::Destroy(window->gameObject());
+      w.h.RunFrames(1);
+    }
+  }
 }
 
 }  // namespace raid_dromak_window_tests

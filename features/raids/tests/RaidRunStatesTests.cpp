@@ -226,6 +226,7 @@ struct Fight final : IRaidFightManager, engine::IDisposable {
   void StartBattle() override {}
   void HideAllHpBars() override { journal->push_back("hide health bars"); }
   void RemoveCorpses() override { journal->push_back("remove corpses"); }
+  std::optional<RaidFighterStats> GetAllyFighterStats(std::int32_t) const override { return std::nullopt; }
   void Dispose() override { journal->push_back("dispose fight"); }
   engine::Ref<engine::Transform> root;
   std::map<const DromakCard*, engine::Transform*> slots;

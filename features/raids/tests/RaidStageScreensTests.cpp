@@ -203,7 +203,7 @@ class CardsTest : public BeforeFightTest {
   }
   std::shared_ptr<DromakCardsViewController> MakeCards(std::shared_ptr<IDromakShardsActiveMarker> marker = nullptr) {
     return std::make_shared<DromakCardsViewController>(
-        screens, run.deck, run.storage, run.health,
+        screens, run.deck, run.storage, run.health, run.driver,
         engine::di::Lazy<IDromakInteractionController>(
             [this] { return std::static_pointer_cast<IDromakInteractionController>(run.taps); }),
         std::move(marker));
@@ -272,12 +272,24 @@ TEST_F(CardsTest, CardsFollowHealthRevivesAndSelectionWhileActive) {
 }
 
 // A tester's info tap opens one detail window per tap on top of the raid UI, each destroyed when it closes;
-// with the shard marker the shard window.
+// with the shard marker the shard window. Each window gets the unit's fighter as the fight set-up placed it,
+// and none while no fighter stands for the unit (not placed, or no fight manager).
 TEST_F(CardsTest, EachInfoTapOpensItsOwnWindowThatGoesWhenItCloses) {
   TesterBuild tester(true);
-  for (const bool shards : {false, true}) {
-    SCOPED_TRACE(shards);
-    auto cards = MakeCards(shards ? std::make_shared<ShardsOn>() : nullptr);
+  const RaidFighterStats placed{1200, 80, 0.9f, 0.1f, 1.5f, 0.05f};
+  const struct {
+    bool shards;
+    bool fighterPlaced;
+    bool managerPresent;
+  } cases[] = {{false, true, true}, {true, true, true}, {false, false, true}, {true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shards " << c.shards << ", placed " << c.fighterPlaced << ", manager "
+                                    << c.managerPresent);
+    run.surface->allyStats.clear();
+    if (c.fighterPlaced) run.surface->allyStats[2] = placed;
+    run.surface->present = c.managerPresent;
+    const bool expectFighter = c.fighterPlaced && c.managerPresent;
+    auto cards = MakeCards(c.shards ? std::make_shared<ShardsOn>() : nullptr);
     cards->Activate();
     run.taps->OnCardClicked(2);
     ASSERT_TRUE(CardOf(2)->_infoButton->gameObject().activeSelf()) << "selected, for a tester";
@@ -287,14 +299,27 @@ TEST_F(CardsTest, EachInfoTapOpensItsOwnWindowThatGoesWhenItCloses) {
     std::vector<UIScreen*> windows;
     for (int i = 0; i < root.childCount(); ++i) {
       engine::GameObject& child = root.GetChild(i).gameObject();
+      const RaidStatsSection* section = nullptr;
       if (auto* plain = child.GetComponent<RaidDromakWindowView>()) {
-        EXPECT_FALSE(shards);
+        EXPECT_FALSE(c.shards);
         EXPECT_EQ(plain->data.dromakID, 2);
         windows.push_back(plain);
+        section = &plain->RaidStats();
       } else if (auto* shard = child.GetComponent<RaidDromakWindowView_Shards>()) {
-        EXPECT_TRUE(shards);
+        EXPECT_TRUE(c.shards);
         EXPECT_EQ(shard->data.dromakID, 2);
         windows.push_back(shard);
+        section = &shard->RaidStats();
+      }
+      if (!section) continue;
+      ASSERT_EQ(section->fighter.has_value(), expectFighter);
+      if (expectFighter) {
+        EXPECT_FLOAT_EQ(section->fighter->maxHealth, placed.maxHealth);
+        EXPECT_FLOAT_EQ(section->fighter->damage, placed.damage);
+        EXPECT_FLOAT_EQ(section->fighter->attackCooldown, placed.attackCooldown);
+        EXPECT_FLOAT_EQ(section->fighter->attackCritChance, placed.attackCritChance);
+        EXPECT_FLOAT_EQ(section->fighter->attackCritFactor, placed.attackCritFactor);
+        EXPECT_FLOAT_EQ(section->fighter->evadeChance, placed.evadeChance);
       }
     }
     ASSERT_EQ(windows.size(), 2u);
@@ -310,6 +335,7 @@ TEST_F(CardsTest, EachInfoTapOpensItsOwnWindowThatGoesWhenItCloses) {
     cards->Deactivate();
     run.taps->OnCardClicked(2);
   }
+  run.surface->present = true;
 }
 
 // A missing view or card strip is logged, and nothing is drawn or raised.

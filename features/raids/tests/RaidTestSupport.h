@@ -169,6 +169,10 @@ class FakeFightSurface final : public IRaidFightSurface, public IRaidFightSurfac
   std::map<const DromakCard*, engine::Transform*> GetSlotsPositions() override { return {}; }
   void ShowAllHpBars() override { ++hpShown; }
   void HideAllHpBars() override { ++hpHidden; }
+  std::optional<RaidFighterStats> AllyFighterStats(std::int32_t dromakId) const override {
+    const auto it = allyStats.find(dromakId);
+    return it == allyStats.end() ? std::nullopt : std::optional<RaidFighterStats>(it->second);
+  }
   // The fight simulation decides `result` and announces its end.
   void Finish(EFightResult result) {
     data.result = result;
@@ -189,6 +193,8 @@ class FakeFightSurface final : public IRaidFightSurface, public IRaidFightSurfac
   float minCameraSize = 4.5f;
   std::map<EPerkType, float> perks;
   std::vector<DromakCard> enemies;
+  // The placed allies' fighters by character.
+  std::map<std::int32_t, RaidFighterStats> allyStats;
   int inits = 0, starts = 0, ends = 0, clears = 0, hpShown = 0, hpHidden = 0;
   engine::Event<const FightData&, const Analytics::Data::FightDetails&> ending;
 };

@@ -47,6 +47,23 @@ float Whole(float value) {
 
 }  // namespace
 
+void RaidStatsSection::Keep(const RaidDromakWindowData& data, IDromaksStorage* roster) {
+  fighter = data.fighter;
+  baseCard.reset();
+  if (roster)
+    if (const DromakCard* card = roster->GetDromakCard(data.dromakID)) baseCard = *card;
+}
+
+void RaidStatsSection::Show(IStatIconProvider* icons, IStatsLocalizationProvider* texts) {
+  if (fighter && baseCard) Draw(*baseCard, *fighter, icons, texts);
+}
+
+void RaidStatsSection::Hide() {
+  Clear();
+  fighter.reset();
+  baseCard.reset();
+}
+
 void RaidStatsSection::Clear() {
   for (auto& row : rows)
     if (row) engine::Object::Destroy(row->gameObject());
@@ -118,24 +135,18 @@ void RaidDromakWindowView::Awake() {
 
 void RaidDromakWindowView::OpenRaid(RaidDromakWindowData value) {
   BindLocated();
-  _fighter = value.fighter;
-  _baseCard.reset();
-  if (_dromaksStorage)
-    if (const DromakCard* card = _dromaksStorage->GetDromakCard(value.dromakID)) _baseCard = *card;
+  raidStats.Keep(value, _dromaksStorage.get());
   Open(std::move(value));
 }
 
 void RaidDromakWindowView::OnShow() {
   DromakWindowView::OnShow();
-  if (_fighter && _baseCard)
-    raidStats.Draw(*_baseCard, *_fighter, _statIconProvider.get(), _statsLocalizationProvider.get());
+  raidStats.Show(_statIconProvider.get(), _statsLocalizationProvider.get());
 }
 
 void RaidDromakWindowView::OnHide() {
   DromakWindowView::OnHide();
-  raidStats.Clear();
-  _fighter.reset();
-  _baseCard.reset();
+  raidStats.Hide();
 }
 
 void RaidDromakWindowView_Shards::BindLocated() {
@@ -160,22 +171,16 @@ void RaidDromakWindowView_Shards::Awake() {
 
 void RaidDromakWindowView_Shards::OpenRaid(RaidDromakWindowData value) {
   BindLocated();
-  _fighter = value.fighter;
-  _baseCard.reset();
-  if (_dromaksStorage)
-    if (const DromakCard* card = _dromaksStorage->GetDromakCard(value.dromakID)) _baseCard = *card;
+  raidStats.Keep(value, _dromaksStorage.get());
   Open(std::move(value));
 }
 
 void RaidDromakWindowView_Shards::OnShow() {
   DromakWindowView_Shards::OnShow();
-  if (_fighter && _baseCard)
-    raidStats.Draw(*_baseCard, *_fighter, _statIconProvider.get(), _statsLocalizationProvider.get());
+  raidStats.Show(_statIconProvider.get(), _statsLocalizationProvider.get());
 }
 
 void RaidDromakWindowView_Shards::OnHide() {
   DromakWindowView_Shards::OnHide();
-  raidStats.Clear();
-  _fighter.reset();
-  _baseCard.reset();
+  raidStats.Hide();
 }

@@ -10,6 +10,7 @@
 #include "characters/windows/DromakWindowView.h"
 #include "characters/windows/DromakWindowView_Shards.h"
 #include "engine/scene/Object.h"
+#include "features/raids/RaidFighterStats.h"
 
 namespace engine {
 class GameObject;
@@ -18,20 +19,10 @@ namespace ui {
 class Text;
 }
 }  // namespace engine
+class IDromaksStorage;
 class IStatIconProvider;
 class IStatsLocalizationProvider;
 class MDrawer;
-
-// A character's fighter as the raid's fight set-up built it: the stats the raid section compares.
-struct RaidFighterStats {
-  float maxHealth = 0;
-  float damage = 0;
-  // Seconds.
-  float attackCooldown = 0;
-  float attackCritChance = 0;
-  float attackCritFactor = 0;
-  float evadeChance = 0;
-};
 
 // What a character's window in the raid opens with: the character and its fighter in the raid's fight
 // set-up, when it has one.
@@ -40,7 +31,7 @@ struct RaidDromakWindowData : DromakWindowData {
 };
 
 // The raid's section of a character window: one row per fight stat, its base value beside its value in the
-// raid fight.
+// raid fight. Both raid windows keep, draw and clear it the same way.
 struct RaidStatsSection {
   // Shown with the header.
   engine::Ref<engine::GameObject> _raidStatsRoot;
@@ -48,6 +39,16 @@ struct RaidStatsSection {
   engine::Ref<MDrawer> _raidStatRowTemplate;
   engine::Ref<engine::ui::Text> _raidStatsHeader;
   std::vector<engine::Ref<MDrawer>> rows;
+  // What the window was opened with: the unit's fighter and its card in the roster.
+  std::optional<RaidFighterStats> fighter;
+  std::optional<DromakCard> baseCard;
+
+  // Keeps the data's fighter and the roster's card of its character (none without a roster).
+  void Keep(const RaidDromakWindowData& data, IDromaksStorage* roster);
+  // Draws the kept fighter against the kept card; nothing without either.
+  void Show(IStatIconProvider* icons, IStatsLocalizationProvider* texts);
+  // Clears the section and forgets what it kept.
+  void Hide();
 
   // The header "В рейде (база → рейд)" and the rows of HP, damage, attack cooldown, crit chance, crit factor
   // and evade chance, each "base → raid".
@@ -73,9 +74,6 @@ class RaidDromakWindowView : public DromakWindowView {
 
  private:
   void BindLocated();
-
-  std::optional<RaidFighterStats> _fighter;
-  std::optional<DromakCard> _baseCard;
 };
 
 // The shards character window in the raid, with the same stats section.
@@ -93,7 +91,4 @@ class RaidDromakWindowView_Shards : public DromakWindowView_Shards {
 
  private:
   void BindLocated();
-
-  std::optional<RaidFighterStats> _fighter;
-  std::optional<DromakCard> _baseCard;
 };
