@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/tests/BootedGameRuns.h"
+#include "app/tests/RaidBoardRuns.h"
 #include "board/Game.h"
 #include "core/ServiceLocator.h"
 #include "engine/Enum.h"
@@ -25,16 +25,8 @@
 
 namespace raid_run_in_game_test {
 
-using testing_support::ModalPopupInput;
-using Which = ModalPopupInput::Which;
-
-class RaidRunInGameTest : public BootedGameRuns {
+class RaidRunInGameTest : public RaidBoardRuns {
  protected:
-  static UIScreen* Screen(ERaidScreenType type) {
-    const auto screens = Service<IRaidScreenController>();
-    return screens ? screens->GetScreen(type) : nullptr;
-  }
-  static bool Open(ERaidScreenType type) { return Screen(type) && Screen(type)->rootIsActive(); }
   // The saved raid's status and stage.
   std::pair<std::int64_t, std::int64_t> SavedRaid() const {
     const auto cipher = Service<IEncryption>();
@@ -53,28 +45,17 @@ class RaidRunInGameTest : public BootedGameRuns {
 // preparation with the loading screen closed. Leaving from there gives the board, its own fight manager and
 // the launch screen back, and the saved raid stays in progress at its stage.
 TEST_F(RaidRunInGameTest, StartEntersTheRaidSceneAndLeavingGivesTheBoardBack) {
-  LaunchOnceWithAHeroChosen();
   engine::LogCapture log;
-  auto h = Boot(start);
-  ASSERT_TRUE(h->RunUntil([] { return ModalPopupInput::Settled(); }, 600)) << log.Dump();
-  ModalPopupInput input(*h);
-  ASSERT_TRUE(input.Tap(Which::Ok) || input.Tap(Which::Confirm));
-  h->RunFor(1);
-
-  GameUI* hud = GameUI::inst();
-  ASSERT_TRUE(hud && hud->raidButtonView);
-  RaidButtonView& button = *hud->raidButtonView;
-  ASSERT_TRUE(h->RunUntil([&] { return button.gameObject().activeInHierarchy(); }, 600)) << log.Dump();
-  Tap(*h, button);
-  ASSERT_TRUE(h->RunUntil([] { return Open(ERaidScreenType::LaunchScreen); }, 600)) << log.Dump();
-  h->RunFor(0.3);
+  auto h = BootToRaidButton(log);
+  if (HasFailure()) return;
+  ASSERT_TRUE(TapRaidButtonToLaunchScreen(*h)) << log.Dump();
 
   const auto machine = Service<IRaidStateMachine>();
   const auto scenes = Service<IScenesController>();
   ASSERT_TRUE(machine && scenes && Game::inst);
   const std::shared_ptr<IFightTicker> boardFightManager = Game::inst->fightManager;
   FightManager* boardInstance = FightManager::inst.get();
-  auto* launch = dynamic_cast<RaidLaunchScreen*>(Screen(ERaidScreenType::LaunchScreen));
+  RaidLaunchScreen* launch = LaunchScreen();
   ASSERT_TRUE(launch);
   Tap(*h, *launch->startButton);
   EXPECT_EQ(machine->CurrentState(), ERaidState::Initialize);

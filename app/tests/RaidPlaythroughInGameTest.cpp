@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/RaidBoardRuns.h"
+#include "characters/DromakCard.h"
+#include "characters/IDromaksStorage.h"
+#include "characters/cards/FightDromakCardDrawerWithHealth.h"
+#include "economy/currency/Economy.h"
+#include "engine/Enum.h"
+#include "engine/LogCapture.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Controls.h"
+#include "features/raids/ERaidStatus.h"
+#include "features/raids/IPlayerDeckController.h"
+#include "features/raids/IRaidController.h"
+#include "features/raids/IRaidScreenController.h"
+#include "features/raids/IRaidStateMachine.h"
+#include "features/raids/IRaidStorage.h"
+#include "features/raids/ui/DromakDeckView.h"
+#include "features/raids/ui/EndRaidFightScreen.h"
+#include "features/raids/ui/RaidBeforeFightScreen.h"
+#include "features/raids/ui/RaidDromakWindowView.h"
+#include "features/raids/ui/RaidLaunchScreen.h"
+#include "features/raids/ui/RaidPerkScreens.h"
+#include "playerdata/IEncryption.h"
+#include "ui/MButton.h"
+#include "ui/ObservedButton.h"
+#include "ui/UIScreen.h"
+
+namespace raid_playthrough_in_game_test {
+
+class RaidPlaythroughInGameTest : public RaidBoardRuns {
+ protected:
+  static RaidBeforeFightScreen* BeforeFight() {
+    return dynamic_cast<RaidBeforeFightScreen*>(Screen(ERaidScreenType::BeforeFightScreen));
+  }
+  static bool Shows(const engine::Component* part) { return part && part->gameObject().activeInHierarchy(); }
+  // The before-fight screen is open in the edit mode (start and exit) or the quick mode (continue, edit).
+  static bool InEditMode(const RaidBeforeFightScreen& screen) {
+    return Shows(screen.startFightButton.get()) && !Shows(screen.continueButton.get());
+  }
+  static bool InQuickMode(const RaidBeforeFightScreen& screen) {
+    return Shows(screen.continueButton.get()) && Shows(screen.editButton.get()) &&
+           !Shows(screen.startFightButton.get());
+  }
+  // The saved raid, decrypted.
+  engine::Json SavedRaid() const {
+    const auto cipher = Service<IEncryption>();
+    if (!cipher || !engine::fs::FileExists(SaveFile("RaidModel"))) return engine::Json::object();
+    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("RaidModel"))));
+  }
+  // The raid character window a tester's info tap opened over the raid UI; null when none is open.
+  static const RaidStatsSection* OpenUnitWindow(UIScreen*& window) {
+    const auto screens = Service<IRaidScreenController>();
+    const engine::Ref<engine::Transform> root = screens ? screens->RaidUiRoot() : engine::Ref<engine::Transform>();
+    if (!root) return nullptr;
+    for (int i = 0; i < root->childCount(); ++i) {
+      engine::GameObject& child = root->GetChild(i).gameObject();
+      if (auto* plain = child.GetComponent<RaidDromakWindowView>()) {
+        window = plain;
+        return &plain->RaidStats();
+      }
+      if (auto* shards = child.GetComponent<RaidDromakWindowView_Shards>()) {
+        window = shards;
+        return &shards->RaidStats();
+      }
+    }
+    return nullptr;
+  }
+  // The parameters of the journal's events of `name` (pairs of name and value), as name to value texts.
+  std::vector<std::map<std::string, std::string>> EventParams(const std::string& name) const {
+    std::vector<std::map<std::string, std::string>> all;
+    for (const nlohmann::json& line : AnalyticsLines()) {
+      if (line.value("name", "") != name) continue;
+      std::map<std::string, std::string> params;
+      if (line.contains("params") && line["params"].is_array())
+        for (const nlohmann::json& pair : line["params"]) {
+          if (!pair.is_array() || pair.size() != 2) continue;
+          const nlohmann::json& value = pair[1];
+          params[pair[0].get<std::string>()] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+      all.push_back(std::move(params));
+    }
+    return all;
+  }
+};
+
+// A raid's first stage played by taps: the launch screen's start shows the loading screen, then the before-fight
+// screen in the edit mode; taps on cards pick the squad (a tester's info tap shows a picked unit's fighter
+// against its card); FIGHT runs the battle; the fight's end shows the stage's rewards, the perk choice follows,
+// the squad walks to the next spawn and the before-fight screen comes back in the quick mode. The saved raid
+// is at stage 2 with the squad's health from the fight, and the journal holds the stage's raid events.
+TEST_F(RaidPlaythroughInGameTest, AStageIsPlayedThroughByTapsAndTheRunGoesOnToTheNextStage) {
+  engine::LogCapture log;
+  auto h = BootToRaidButton(log);
+  if (HasFailure()) return;
+  // A player with a gang: four recruits beside the hero, so the squad can take the first stage.
+  const auto roster = Service<IDromaksStorage>();
+  ASSERT_TRUE(roster);
+  for (const std::int32_t id : {5, 6, 7, 8}) {
+    DromakCard recruit;
+    recruit.ID = id;
+    recruit.level = 15;
+    recruit.rank = 1;
+    roster->AddOrReplaceCard(recruit);
+  }
+  h->RunFrames(2);
+  ASSERT_TRUE(TapRaidButtonToLaunchScreen(*h)) << log.Dump();
+  const auto machine = Service<IRaidStateMachine>();
+  const auto raid = Service<IRaidController>();
+  ASSERT_TRUE(machine && raid);
+
+  // Start: the loading screen covers the raid scene's set-up, then the stage waits in the edit mode.
+  Tap(*h, *LaunchScreen()->startButton);
+  bool loadingSeen = false;
+  ASSERT_TRUE(h->RunUntil(
+      [&] {
+        loadingSeen = loadingSeen || Open(ERaidScreenType::Loading);
+        return machine->CurrentState() == ERaidState::BeforeFight && BeforeFight() && BeforeFight()->rootIsActive();
+      },
+      1200))
+      << log.Dump();
+  EXPECT_TRUE(loadingSeen);
+  h->RunFor(0.5);
+  EXPECT_FALSE(Open(ERaidScreenType::Loading));
+  RaidBeforeFightScreen& before = *BeforeFight();
+  EXPECT_TRUE(InEditMode(before));
+  EXPECT_EQ(before.stageTexts.front()->text(), "1 / " + std::to_string(raid->TotalStages()));
+
+  // Taps pick the squad: the cards in their order, each selected by its tap, up to the squad's five.
+  const auto deck = Service<IPlayerDeckController>();
+  ASSERT_TRUE(deck);
+  std::vector<std::int32_t> picked;
+  for (const auto& drawer : before.dromakDeckView()->Drawers()) {
+    if (picked.size() == 5) break;
+    if (!drawer || deck->IsDromakSelected(drawer->Card().ID)) continue;
+    Tap(*h, *drawer);
+    h->RunFrames(2);
+    if (deck->IsDromakSelected(drawer->Card().ID)) picked.push_back(drawer->Card().ID);
+  }
+  ASSERT_FALSE(picked.empty()) << "no card took a tap\n" << log.Dump();
+  ASSERT_TRUE(before.startFightButton->interactable) << "the fight button follows the squad";
+
+  // A tester's info tap on a picked card opens its window with the unit's fighter against its card.
+  FightDromakCardDrawerWithHealth* first = nullptr;
+  for (const auto& drawer : before.dromakDeckView()->Drawers())
+    if (drawer && drawer->Card().ID == picked.front()) first = drawer.get();
+  ASSERT_TRUE(first && Shows(first->_infoButton.get())) << "a picked card shows its info button to a tester";
+  Tap(*h, *first->_infoButton);
+  h->RunFor(0.5);
+  UIScreen* window = nullptr;
+  const RaidStatsSection* stats = OpenUnitWindow(window);
+  ASSERT_TRUE(stats) << log.Dump();
+  ASSERT_TRUE(stats->fighter) << "the unit stands in the fight being prepared";
+  EXPECT_GT(stats->fighter->maxHealth, 0);
+  EXPECT_GT(stats->fighter->damage, 0);
+  EXPECT_GT(stats->fighter->attackCooldown, 0);
+  EXPECT_EQ(stats->rows.size(), 6u);
+  window->Show(false);
+  h->RunFor(0.5);
+  EXPECT_FALSE(OpenUnitWindow(window)) << "the window goes when it closes";
+
+  // FIGHT runs the battle to its end.
+  const std::int64_t roubles = Economy::Get(EItemType::RUB).amount;
+  Tap(*h, *before.startFightButton);
+  h->RunFrames(2);
+  EXPECT_EQ(machine->CurrentState(), ERaidState::Fight);
+  ASSERT_TRUE(h->RunUntil([&] { return machine->CurrentState() == ERaidState::AfterFight; }, 60 * 60 * 5))
+      << log.Dump();
+
+  // The fight's end: a won stage shows the win, then its rewards until claimed.
+  EndRaidFightScreen* end = nullptr;
+  bool winShown = false;
+  ASSERT_TRUE(h->RunUntil(
+      [&] {
+        const auto screens = Service<IRaidScreenController>();
+        end = screens ? screens->EndFightScreen() : nullptr;
+        winShown = winShown || (end && end->decorationsView->winDecorations->activeInHierarchy());
+        return end && (Shows(end->claimButton.get()) || Shows(end->retryButton.get()));
+      },
+      60 * 20))
+      << log.Dump();
+  ASSERT_TRUE(Shows(end->claimButton.get())) << "the first stage is won by the picked squad\n" << log.Dump();
+  EXPECT_TRUE(winShown);
+  EXPECT_TRUE(Shows(end->rewardView.get()));
+  EXPECT_GT(Economy::Get(EItemType::RUB).amount, roubles) << "the stage's roubles are granted";
+  Tap(*h, *end->claimButton);
+
+  // The perk choice, then the walk to the next spawn and the stage in the quick mode.
+  auto* choice = dynamic_cast<RaidPerksSelectionScreen*>(Screen(ERaidScreenType::PerksSelectionScreen));
+  ASSERT_TRUE(choice);
+  ASSERT_TRUE(h->RunUntil([&] { return choice->rootIsActive(); }, 60 * 10)) << log.Dump();
+  h->RunFor(0.3);
+  const auto storage = Service<IRaidStorage>();
+  ASSERT_TRUE(storage);
+  EXPECT_EQ(storage->PerksUnclaimedCount(), 1) << "owed before the choice";
+  ASSERT_TRUE(Shows(choice->cards.front().get()));
+  Tap(*h, *choice->cards.front()->button);
+  bool walked = false;
+  ASSERT_TRUE(h->RunUntil(
+      [&] {
+        walked = walked || machine->CurrentState() == ERaidState::MovingToNextPoint;
+        return machine->CurrentState() == ERaidState::BeforeFight && before.rootIsActive();
+      },
+      60 * 30))
+      << log.Dump();
+  EXPECT_TRUE(walked);
+  h->RunFor(0.5);
+  EXPECT_TRUE(InQuickMode(before));
+  EXPECT_EQ(before.stageTexts.front()->text(), "2 / " + std::to_string(raid->TotalStages()));
+
+  // The save, once written: the next stage with no attempt yet, the perk taken, the picked units' health as
+  // the fight left it.
+  EXPECT_TRUE(h->PumpRealTime(
+      [&] {
+        const engine::Json saved = SavedRaid();
+        return saved.value("CurrentStage", -1) == 2 && saved.value("PerksUnclaimedCount", -1) == 0;
+      },
+      20));
+  const engine::Json save = SavedRaid();
+  EXPECT_EQ(save.value("CurrentStage", -1), 2);
+  EXPECT_EQ(save.value("AttemptsOnCurrentStage", -1), 0);
+  EXPECT_EQ(save.value("PerksUnclaimedCount", -1), 0);
+  EXPECT_EQ(save.value("IsBattleInProgress", true), false);
+  EXPECT_EQ(save.value("IsSwapTooltipShown", false), true);
+  ASSERT_TRUE(save.contains("ActivePerks"));
+  EXPECT_EQ(save["ActivePerks"].size(), 1u);
+  ASSERT_TRUE(save.contains("DromakInfo"));
+  for (const std::int32_t id : picked) {
+    SCOPED_TRACE(id);
+    const std::string key = std::to_string(id);
+    ASSERT_TRUE(save["DromakInfo"].contains(key));
+    const float health = save["DromakInfo"][key].value("Health", -1.0f);
+    EXPECT_GE(health, 0.0f);
+    EXPECT_LE(health, 1.0f);
+  }
+
+  // The journal: the run's start, the battle's start and the won stage, each naming the raid and its stage.
+  const auto events = AnalyticsEvents();
+  std::vector<std::string> raidEvents;
+  std::copy_if(events.begin(), events.end(), std::back_inserter(raidEvents),
+               [](const std::string& name) { return name.rfind("raid_", 0) == 0; });
+  EXPECT_EQ(raidEvents, (std::vector<std::string>{"raid_start", "raid_battle_start", "raid_progress_victory"}))
+      << testing::PrintToString(events);
+  const auto battles = EventParams("raid_battle_start");
+  ASSERT_EQ(battles.size(), 1u);
+  EXPECT_EQ(battles[0].at("raid_stage"), "1");
+  const auto victories = EventParams("raid_progress_victory");
+  ASSERT_EQ(victories.size(), 1u);
+  EXPECT_EQ(victories[0].at("raid_stage"), "1");
+  EXPECT_EQ(victories[0].at("raid_ID"), battles[0].at("raid_ID"));
+  Quit(*h);
+}
+
+}  // namespace raid_playthrough_in_game_test
