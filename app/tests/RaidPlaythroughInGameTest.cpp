@@ -223,7 +223,8 @@ TEST_F(RaidPlaythroughInGameTest, AStageIsPlayedThroughByTapsAndTheRunGoesOnToTh
   EXPECT_TRUE(h->PumpRealTime(
       [&] {
         const engine::Json saved = SavedRaid();
-        return saved.value("CurrentStage", -1) == 2 && saved.value("PerksUnclaimedCount", -1) == 0;
+        return saved.value("CurrentStage", -1) == 2 && saved.value("IsSwapTooltipShown", false) &&
+               saved.contains("ActivePerks") && saved["ActivePerks"].size() == 1;
       },
       20));
   const engine::Json save = SavedRaid();

@@ -75,7 +75,9 @@ TEST_F(RaidRunInGameTest, StartEntersTheRaidSceneAndLeavingGivesTheBoardBack) {
   EXPECT_NE(Game::inst->fightManager, boardFightManager) << "the raid scene's manager ticks the raid";
   FightManager* raidManager = FightManager::inst.get();
   EXPECT_EQ(static_cast<IFightTicker*>(raidManager), Game::inst->fightManager.get());
-  h->RunFor(1);
+  // The save is written off the main thread: wait for it in real time.
+  EXPECT_TRUE(h->PumpRealTime(
+      [&] { return SavedRaid().first == static_cast<std::int64_t>(ERaidStatus::InProgress); }, 20));
   const auto saved = SavedRaid();
   EXPECT_EQ(saved.first, static_cast<std::int64_t>(ERaidStatus::InProgress));
 
@@ -93,7 +95,9 @@ TEST_F(RaidRunInGameTest, StartEntersTheRaidSceneAndLeavingGivesTheBoardBack) {
   EXPECT_EQ(Game::inst->fightManager, boardFightManager) << "the board's fight manager is back";
   // The board's fight scene may have loaded its own manager since; the raid's is no longer the one in use.
   EXPECT_NE(FightManager::inst.get(), raidManager);
-  if (boardInstance && boardInstance != raidManager) EXPECT_EQ(FightManager::inst.get(), boardInstance);
+  if (boardInstance && boardInstance != raidManager) {
+    EXPECT_EQ(FightManager::inst.get(), boardInstance);
+  }
   h->RunFor(1);
   EXPECT_EQ(SavedRaid(), saved) << "still in progress at the same stage";
   Quit(*h);
