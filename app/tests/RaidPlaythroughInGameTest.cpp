@@ -31,7 +31,6 @@
 #include "features/raids/ui/RaidDromakWindowView.h"
 #include "features/raids/ui/RaidLaunchScreen.h"
 #include "features/raids/ui/RaidPerkScreens.h"
-#include "playerdata/IEncryption.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/UIScreen.h"
@@ -54,9 +53,8 @@ class RaidPlaythroughInGameTest : public RaidBoardRuns {
   }
   // The saved raid, decrypted.
   engine::Json SavedRaid() const {
-    const auto cipher = Service<IEncryption>();
-    if (!cipher || !engine::fs::FileExists(SaveFile("RaidModel"))) return engine::Json::object();
-    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("RaidModel"))));
+    if (!engine::fs::FileExists(SaveFile("RaidModel"))) return engine::Json::object();
+    return ReadSave("RaidModel");
   }
   // The raid character window a tester's info tap opened over the raid UI; null when none is open.
   static const RaidStatsSection* OpenUnitWindow(UIScreen*& window) {

@@ -17,7 +17,6 @@
 #include "features/raids/ui/RaidLaunchScreen.h"
 #include "fight/FightManager.h"
 #include "hud/GameUI.h"
-#include "playerdata/IEncryption.h"
 #include "startup/foundation/IScenesController.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/MButton.h"
@@ -29,9 +28,8 @@ class RaidRunInGameTest : public RaidBoardRuns {
  protected:
   // The saved raid's status and stage.
   std::pair<std::int64_t, std::int64_t> SavedRaid() const {
-    const auto cipher = Service<IEncryption>();
-    if (!cipher || !engine::fs::FileExists(SaveFile("RaidModel"))) return {-1, -1};
-    const engine::Json save = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("RaidModel"))));
+    if (!engine::fs::FileExists(SaveFile("RaidModel"))) return {-1, -1};
+    const engine::Json save = ReadSave("RaidModel");
     const engine::Json& status = save.at("RaidStatus");
     const std::int64_t code = status.is_number()
                                   ? status.get<std::int64_t>()

@@ -60,7 +60,6 @@ RaidModel CraftedRaid() {
 // is read back member for member, and after a write through the storage the file holds it as it was with
 // the one member changed and the start's session counted.
 TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) {
-  std::shared_ptr<IEncryption> cipher;
   {
     engine::LogCapture log;
     auto h = Boot(start);
@@ -68,7 +67,6 @@ TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) 
     EXPECT_TRUE(log.Contains("[RaidEventsDataProvider] Loaded 2 raid events")) << log.Dump();
     EXPECT_TRUE(log.Contains("[RaidBuffsDataProvider] Loaded 24 raid perks")) << log.Dump();
     EXPECT_EQ(ServiceLocator::Instance()->Get<IRaidEventsDataProvider>()->GetAllEvents().size(), 2u);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     auto storage = ServiceLocator::Instance()->Get<IRaidStorage>();
     ASSERT_TRUE(storage);
     // An equal value still queues the save, so the file is written.
@@ -76,8 +74,7 @@ TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) 
     h->RunFor(1);
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
-  engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("RaidModel"))));
+  engine::Json saved = ReadSave("RaidModel");
   // The board's first showing made the daily raid.
   EXPECT_EQ(saved["RaidStatus"], "NotStarted") << engine::json::Write(saved);
   EXPECT_EQ(saved["RaidId"], "raid_docks");
@@ -85,7 +82,7 @@ TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) 
 
   const engine::Json crafted = engine::json::Parse(engine::serialization::Serialize(CraftedRaid(), SaveJsonSettings()));
   for (const auto& [member, value] : crafted.items()) saved[member] = value;
-  engine::fs::WriteAllText(SaveFile("RaidModel"), cipher->Encrypt(engine::json::Write(saved)));
+  engine::fs::WriteAllText(SaveFile("RaidModel"), saveCipher->Encrypt(engine::json::Write(saved)));
 
   {
     auto h = Boot(start.AddHours(1));
@@ -106,7 +103,7 @@ TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) 
     h->RunFor(1);
     Quit(*h);
   }
-  const engine::Json written = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("RaidModel"))));
+  const engine::Json written = ReadSave("RaidModel");
   for (const auto& [member, value] : crafted.items()) {
     SCOPED_TRACE(member);
     ASSERT_TRUE(written.contains(member));
@@ -123,7 +120,6 @@ TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) 
 // at 03:00 UTC, with the player on the board, it expires and a new one replaces it; the next start counts a
 // session once the raid was started.
 TEST_F(RaidsInGameTest, TheBoardCreatesTheDailyRaidAndTheRefreshReplacesIt) {
-  std::shared_ptr<IEncryption> cipher;
   engine::DateTime created;
   {
     auto h = Boot(start);
@@ -132,12 +128,10 @@ TEST_F(RaidsInGameTest, TheBoardCreatesTheDailyRaidAndTheRefreshReplacesIt) {
     EXPECT_TRUE(h->RunUntil([&] { return storage->RaidStatus() == ERaidStatus::NotStarted; }, 600));
     created = storage->CreatedTimeUtc();
     EXPECT_GE(created, start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     h->RunFor(1);
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
-  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("RaidModel"))));
+  const engine::Json saved = ReadSave("RaidModel");
   EXPECT_EQ(saved["RaidStatus"], "NotStarted") << engine::json::Write(saved);
   EXPECT_EQ(saved["RaidId"], "raid_docks");
   EXPECT_EQ(saved["Location"], "loc_docks");
