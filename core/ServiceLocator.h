@@ -29,7 +29,7 @@ class ServiceLocator final : public engine::IDisposable {
   // destroyed since is forgotten and T resolved again, so a replaced scene service is picked up.
   template <typename T>
   std::shared_ptr<T> Get() {
-    const std::type_index key(typeid(T));
+    const void* const key = &kTypeKey<T>;
     if (auto cached = _cachedServices.find(key); cached != _cachedServices.end()) {
       if (cached->second.IsAlive()) return std::static_pointer_cast<T>(cached->second.service);
       _cachedServices.erase(cached);
@@ -56,10 +56,16 @@ class ServiceLocator final : public engine::IDisposable {
     bool IsAlive() const { return service && (!life || life->alive); }
   };
 
+  // One distinct address per type keys the cache: a type_index hashes the type's whole mangled name on
+  // every look-up, and the board's hot paths look services up many times a frame. The tag is writable
+  // data so that no linker folds two types' tags into one.
+  template <typename T>
+  static inline char kTypeKey = 0;
+
   static std::atomic<ServiceLocator*> instance_;
 
   engine::di::Container* _container;
-  std::unordered_map<std::type_index, CachedService> _cachedServices;
+  std::unordered_map<const void*, CachedService> _cachedServices;
 };
 
 // The service bound for T through the current locator; null before there is one or when T is not bound.
