@@ -135,3 +135,21 @@ std::vector<MapGoods> GoodsManager::GetMapGoods() {
   for (auto& [price, g] : priced) goods.push_back(std::move(g));
   return goods;
 }
+
+std::int32_t GoodsManager::GetMapGoodsCount(std::string_view goodsID) {
+  const auto* board = MapBehaviour::inst();
+  if (!board) return 0;
+  // No listed goods has an empty id.
+  if (goodsID.empty()) return 0;
+  // Listed are the goods of the kiosks someone holds, and only goods with a row.
+  bool listed = false;
+  std::int32_t total = 0;
+  for (auto* tile : board->GetTiles(ETileType::Trade)) {
+    const auto* kiosk = dynamic_cast<const MapTile_Kiosk*>(tile);
+    if (!kiosk || kiosk->GetTileState() == ETileState::Neutral || kiosk->GoodsID() != goodsID) continue;
+    total += kiosk->GoodsCount();
+    listed = true;
+  }
+  const auto goods = LocatedService<IGoodsController>();
+  return listed && goods && goods->GetGood(goodsID) ? total : 0;
+}

@@ -52,4 +52,6 @@ class GoodsManager {
   // The goods of acquired kiosks, then those only captured kiosks sell, by ascending unit sell price
   // (equal prices keep that order).
   static std::vector<MapGoods> GetMapGoods();
+  // The count GetMapGoods gives the goods, 0 when it lists none, in one pass over the kiosks.
+  static std::int32_t GetMapGoodsCount(std::string_view goodsID);
 };

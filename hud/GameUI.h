@@ -452,6 +452,8 @@ class GameUI : public engine::Component {
   // The readouts' sources on the board: the squad's eDPS, the district's goods and a goods' kiosk capacity.
   virtual std::int64_t MaxPlayerEDPS() const;
   virtual std::vector<MapGoods> MapGoodsList() const;
+  // The count MapGoodsList gives the goods, 0 when it lists none.
+  virtual std::int32_t MapGoodsCount(const std::string& goodsID) const;
   virtual std::int32_t GoodsCapacity(std::string_view goodsID) const;
 
  private:

@@ -135,6 +135,8 @@ engine::Task<> GameUI::DrawAvatarAsync(engine::Ref<GameUI> self) {
 
 std::vector<MapGoods> GameUI::MapGoodsList() const { return GoodsManager::GetMapGoods(); }
 
+std::int32_t GameUI::MapGoodsCount(const std::string& goodsID) const { return GoodsManager::GetMapGoodsCount(goodsID); }
+
 std::int32_t GameUI::GoodsCapacity(std::string_view goodsID) const {
   const MapBehaviour* board = MapBehaviour::inst();
   return board ? board->GetTotalCapacity(goodsID) : 0;
@@ -174,13 +176,8 @@ void GameUI::OnGoodsChangedEvent(const std::string& goodsID, std::int32_t before
     return;
   }
   MDrawer& drawer = *found->second;
-  std::int32_t count = 0;
-  for (const MapGoods& goods : MapGoodsList())
-    if (goods.goodsID == goodsID) {
-      count = goods.count;
-      break;
-    }
-  DrawGoodsDrawer(drawer, goodsID, count);
+  // One goods' count, not the sorted list: a held buy-all changes goods once per kiosk.
+  DrawGoodsDrawer(drawer, goodsID, MapGoodsCount(goodsID));
   if (after > before || !drawer.gameObject().activeInHierarchy()) return;
   engine::Transform& root = drawer.rootT ? static_cast<engine::Transform&>(*drawer.rootT) : drawer.transform();
   engine::tween::Kill(root);

@@ -79,6 +79,16 @@ TEST_F(GoodsManagerTest, TheBoardGoodsListAcquiredThenCapturedOnlyByAscendingSel
   Kiosk(8).SetGoodsCount(1);
   EXPECT_THAT(GoodsManager::GetMapGoods(), ElementsAre(MapGoods{"kvass", 1, true}, MapGoods{"fish", 6, false}));
   EXPECT_EQ(GoodsManager::GetGoodsCount("fish"), 6) << "the acquired and the captured kiosk";
+  // The one-goods count agrees with the list; goods only neutral kiosks sell, or without a row, are not listed.
+  Kiosk(6).SetGoodsCount(5);
+  for (const char* id : {"fish", "kvass", "salt", ""}) {
+    SCOPED_TRACE(id);
+    std::int32_t listed = 0;
+    for (const MapGoods& goods : GoodsManager::GetMapGoods())
+      if (goods.goodsID == id) listed = goods.count;
+    EXPECT_EQ(GoodsManager::GetMapGoodsCount(id), listed);
+  }
+  EXPECT_EQ(GoodsManager::GetMapGoodsCount("fish"), 6) << "the neutral kiosk's stock is not counted";
   notices.clear();
   GoodsManager::OnMapChanged();
   EXPECT_THAT(notices, ElementsAre(" 0->0"));

@@ -194,6 +194,11 @@ class BoardHud : public GameUI {
  protected:
   std::int64_t MaxPlayerEDPS() const override { return measured ? GameUI::MaxPlayerEDPS() : edps; }
   std::vector<MapGoods> MapGoodsList() const override { return goods; }
+  std::int32_t MapGoodsCount(const std::string& id) const override {
+    for (const MapGoods& listed : goods)
+      if (listed.goodsID == id) return listed.count;
+    return 0;
+  }
   std::int32_t GoodsCapacity(std::string_view id) const override {
     const auto found = capacities.find(id);
     return found == capacities.end() ? 0 : found->second;
