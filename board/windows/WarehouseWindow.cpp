@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "board/GoodsManager.h"
 #include "board/IBuildingsDataProvider.h"
@@ -38,15 +39,39 @@
 
 namespace {
 
-float Fill(const MapTile_Kiosk& kiosk) {
-  return static_cast<float>(kiosk.GoodsCount()) / static_cast<float>(std::max(kiosk.GetCapacity(), 1));
+float Fill(std::int32_t count, std::int32_t capacity) {
+  return static_cast<float>(count) / static_cast<float>(std::max(capacity, 1));
 }
 
 // Stock against capacity as a whole percentage; a half goes to the even neighbour.
-std::string Percent(const MapTile_Kiosk& kiosk) {
-  const double share = static_cast<double>(kiosk.GoodsCount()) * 100.0 / std::max(kiosk.GetCapacity(), 1);
+std::string Percent(std::int32_t count, std::int32_t capacity) {
+  const double share = static_cast<double>(count) * 100.0 / std::max(capacity, 1);
   return std::to_string(static_cast<std::int64_t>(std::nearbyint(share))) + "%";
 }
+
+// Each goods' buy price and whether it has a row, read once per redraw: the rows share a few goods.
+class WarehouseGoodsPrices {
+ public:
+  struct Entry {
+    std::string goodsID;
+    CurrencyContainer price;
+    bool hasRow = false;
+  };
+
+  explicit WarehouseGoodsPrices(const IGoodsController* goods) : goods_(goods) {}
+
+  const Entry& Of(const std::string& goodsID) {
+    for (const Entry& known : known_)
+      if (known.goodsID == goodsID) return known;
+    known_.push_back({goodsID, GoodsManager::GetGoodsBuyPrice(goodsID), goods_ && goods_->GetGood(goodsID)});
+    return known_.back();
+  }
+
+ private:
+  const IGoodsController* goods_;
+  // A deque keeps the entries handed out in place as more are read.
+  std::deque<Entry> known_;
+};
 
 }  // namespace
 
@@ -124,12 +149,11 @@ std::vector<MapTile_Kiosk*> WarehouseWindow::ListedKiosks(const WarehouseInfo& i
   return listed;
 }
 
-std::vector<std::any> WarehouseWindow::RowValues(MapTile_Kiosk& kiosk) {
-  const std::string goodsID = kiosk.GoodsID();
-  const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goodsID);
-  const bool full = kiosk.FreeSpace() <= 0;
+std::vector<std::any> WarehouseWindow::RowValues(MapTile_Kiosk& kiosk, std::int32_t count, std::int32_t capacity,
+                                                 const CurrencyContainer& price, bool hasRow) {
+  const bool full = capacity - count <= 0;
   // A kiosk whose goods have no row is not sold to: its price would read zero.
-  const bool interactable = data.interactable && !full && HasGoodsRow(goodsID);
+  const bool interactable = data.interactable && !full && hasRow;
   const auto texts = LocatedService<IMonetizationLocalizationProvider>();
   std::vector<std::string> labels;
   labels.push_back(texts ? (full ? texts->MaxLocalized() : texts->BuyGoodsLocalized()) : std::string());
@@ -140,7 +164,7 @@ std::vector<std::any> WarehouseWindow::RowValues(MapTile_Kiosk& kiosk) {
     if (self && target) self->BuyGoods(*target);
   });
   return {kiosk.kioskNameLocalized() + ", " + tile_windows::LevelShortText(kiosk.level()),
-          std::to_string(kiosk.GetSales()), Percent(kiosk), MButtonData(buy, std::move(labels), interactable)};
+          std::to_string(kiosk.GetSales()), Percent(count, capacity), MButtonData(buy, std::move(labels), interactable)};
 }
 
 void WarehouseWindow::Draw() {
@@ -170,13 +194,18 @@ void WarehouseWindow::Draw() {
   if (scrollRect) scrollRect->SetInteractable(listed.size() > 4);
 
   if (!_colorPresetBundle) _colorPresetBundle = LocatedService<ColorPresetBundle>();
+  WarehouseGoodsPrices prices(_goodsController.get());
   for (MapTile_Kiosk* kiosk : listed) {
     if (!drawerPrefab || !goodsGroupContainerT) break;
     MDrawer& row = engine::Instantiate(*drawerPrefab, goodsGroupContainerT.get());
     // Woken before it is filled, so its buttons keep the state the values give them.
     row.gameObject().SetActive(true);
-    row.Init(RowValues(*kiosk));
-    row.SetProgress(Fill(*kiosk));
+    // Stock and capacity are read once for the row's texts and bar.
+    const std::int32_t count = kiosk->GoodsCount();
+    const std::int32_t capacity = kiosk->GetCapacity();
+    const auto& goods = prices.Of(kiosk->GoodsID());
+    row.Init(RowValues(*kiosk, count, capacity, goods.price, goods.hasRow));
+    row.SetProgress(Fill(count, capacity));
     row.Draw();
     if (_colorPresetBundle) row.SetProgressbarColor(_colorPresetBundle->GetMainColor(EMainColors::Fresh));
     if (!row.buttonArray.empty() && row.buttonArray.front())
@@ -187,26 +216,34 @@ void WarehouseWindow::Draw() {
 }
 
 void WarehouseWindow::Refresh() {
+  WarehouseGoodsPrices prices(_goodsController.get());
   for (auto& [kiosk, row] : drawersDict) {
     if (!kiosk || !row) continue;
-    row->SetProgress(Fill(*kiosk));
+    const std::int32_t count = kiosk->GoodsCount();
+    const std::int32_t capacity = kiosk->GetCapacity();
+    row->SetProgress(Fill(count, capacity));
     if (_colorPresetBundle) row->SetProgressbarColor(_colorPresetBundle->GetMainColor(EMainColors::Fresh));
-    row->Refresh(RowValues(*kiosk));
+    const auto& goods = prices.Of(kiosk->GoodsID());
+    row->Refresh(RowValues(*kiosk, count, capacity, goods.price, goods.hasRow));
   }
   if (const auto info = Info()) DrawBuyAllButton(*info);
 }
 
 void WarehouseWindow::DrawBuyAllButton(const WarehouseInfo& info) {
   if (!buyAllButton) return;
-  const std::vector<MapTile_Kiosk*> listed = ListedKiosks(info);
   const std::string mainGoods = info.goods.empty() ? std::string() : info.goods.front();
-  // Only the first goods' kiosks are filled by the button, so only they count.
+  // Shown while a kiosk is listed; only the first goods' kiosks are filled by the button, so only they count.
+  bool anyListed = false;
   std::int32_t open = 0;
-  for (MapTile_Kiosk* kiosk : listed)
-    if (kiosk->GoodsID() == mainGoods && kiosk->FreeSpace() > 0) ++open;
+  for (const auto& kiosk : acquiredKiosks) {
+    if (!kiosk) continue;
+    const std::string goodsID = kiosk->GoodsID();
+    anyListed = anyListed || std::find(info.goods.begin(), info.goods.end(), goodsID) != info.goods.end();
+    if (goodsID == mainGoods && kiosk->FreeSpace() > 0) ++open;
+  }
   const bool interactable = open > 0 && HasGoodsRow(mainGoods);
   const CurrencyContainer total = GoodsManager::GetGoodsBuyPrice(mainGoods) * open;
-  buyAllButton->gameObject().SetActive(!listed.empty());
+  buyAllButton->gameObject().SetActive(anyListed);
   const auto texts = LocatedService<IMapLocalizationProvider>();
   std::vector<std::string> labels{texts ? texts->WarehouseButtonBuyAllLocalized() : std::string(),
                                   MFormat::CurrencyContainer(total, true, !interactable, false)};

@@ -14,6 +14,7 @@
 
 class BannerDrawer;
 class ColorPresetBundle;
+class CurrencyContainer;
 class IGoodsController;
 class MButton_Hold;
 class MContainer;
@@ -95,7 +96,10 @@ class WarehouseWindow : public TileWindow<WarehouseWindowData> {
   std::shared_ptr<const WarehouseInfo> Info() const;
   // The listed kiosks in draw order: the warehouse's goods in order, each with its kiosks in board order.
   std::vector<MapTile_Kiosk*> ListedKiosks(const WarehouseInfo& info) const;
-  std::vector<std::any> RowValues(MapTile_Kiosk& kiosk);
+  // The row's values for the kiosk's stock and capacity at the goods' buy price; `hasRow` false draws the
+  // row disabled.
+  std::vector<std::any> RowValues(MapTile_Kiosk& kiosk, std::int32_t count, std::int32_t capacity,
+                                  const CurrencyContainer& price, bool hasRow);
   void DrawBuyAllButton(const WarehouseInfo& info);
   void BuyAll();
   void PlayBuySound();
