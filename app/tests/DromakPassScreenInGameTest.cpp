@@ -38,7 +38,26 @@ class DromakPassScreenInGameTest : public BootedGameRuns {
   static std::shared_ptr<IDromakPassController> Pass() {
     return ServiceLocator::Instance()->Get<IDromakPassController>();
   }
-
+  // Taps PASS at its screen point once the button shows and the screen is ready; the screen once it has
+  // slid up, or null when a step did not come.
+  static DromakPassScreenView* OpenByTap(testing_support::Harness& h) {
+    GameUI* hud = GameUI::inst();
+    if (!hud || !hud->dromakPassButton || !Presenter()) return nullptr;
+    if (!h.RunUntil([&] { return hud->dromakPassButton->gameObject().activeInHierarchy(); }, 600)) return nullptr;
+    if (!h.PumpRealTime([] { return Presenter()->IsReady(); }, 60)) return nullptr;
+    Tap(h, *hud->dromakPassButton);
+    DromakPassScreenView* screen = Presenter()->ScreenView();
+    if (!screen || !h.RunUntil([&] { return screen->IsOpen(); }, 100)) return nullptr;
+    h.RunFor(DromakPassScreenView::SlideSeconds + 0.7);
+    return screen;
+  }
+  // The Dromak pass's entry of the saved passes; null in the Json when there is none.
+  engine::Json SavedPass() const {
+    const engine::Json passes = ReadSave("BattlePassesModel");
+    for (const engine::Json& entry : passes["BattlePassModels"])
+      if (entry["Id"] == "DromakPassController") return entry;
+    return engine::Json();
+  }
 };
 
 TEST_F(DromakPassScreenInGameTest,
@@ -47,21 +66,12 @@ TEST_F(DromakPassScreenInGameTest,
   std::int32_t boughtProgress = 0;
   {
     auto h = Boot(start);
-    ASSERT_TRUE(Presenter());
-    GameUI* hud = GameUI::inst();
-    ASSERT_TRUE(hud && hud->dromakPassButton);
     // The baked season is on and the pass unlocked from the start: the button shows and takes taps.
-    ASSERT_TRUE(h->RunUntil([&] { return hud->dromakPassButton->gameObject().activeInHierarchy(); }, 600))
-        << log.Dump();
+    DromakPassScreenView* screen = OpenByTap(*h);
+    ASSERT_TRUE(screen) << log.Dump();
+    GameUI* hud = GameUI::inst();
     EXPECT_TRUE(hud->dromakPassButton->interactable());
     EXPECT_FALSE(hud->dromakPassNotification->activeSelf());  // nothing waits yet
-    ASSERT_TRUE(h->PumpRealTime([] { return Presenter()->IsReady(); }, 60)) << log.Dump();
-
-    Tap(*h, *hud->dromakPassButton);
-    DromakPassScreenView* screen = Presenter()->ScreenView();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(h->RunUntil([&] { return screen->IsOpen(); }, 100)) << log.Dump();
-    h->RunFor(DromakPassScreenView::SlideSeconds + 0.7);
     EXPECT_EQ(hud->state, EGameUIState::Paused);
     EXPECT_EQ(screen->CurrentMode(), EDromakPassMode::BattlePass);
     DromakPassPanelView& panel = *screen->Panel();
@@ -118,14 +128,11 @@ TEST_F(DromakPassScreenInGameTest,
     h->RunFor(2);
     Quit(*h);
   }
-  const engine::Json passes = ReadSave("BattlePassesModel");
-  const engine::Json* pass = nullptr;
-  for (const engine::Json& entry : passes["BattlePassModels"])
-    if (entry["Id"] == "DromakPassController") pass = &entry;
-  ASSERT_TRUE(pass) << engine::json::Write(passes);
-  EXPECT_EQ((*pass)["Progress"], boughtProgress);
-  EXPECT_EQ((*pass)["Lines"][0]["Rewards"][0]["IsClaimed"], true);
-  EXPECT_EQ((*pass)["Lines"][1]["Rewards"][0]["IsClaimed"], false);
+  const engine::Json pass = SavedPass();
+  ASSERT_TRUE(pass.is_object()) << engine::json::Write(ReadSave("BattlePassesModel"));
+  EXPECT_EQ(pass["Progress"], boughtProgress);
+  EXPECT_EQ(pass["Lines"][0]["Rewards"][0]["IsClaimed"], true);
+  EXPECT_EQ(pass["Lines"][1]["Rewards"][0]["IsClaimed"], false);
 }
 
 TEST_F(DromakPassScreenInGameTest, ThePremiumButtonSellsPassPlusThroughTheLocalStoreAndTheScreenTurnsPremium) {
@@ -133,16 +140,8 @@ TEST_F(DromakPassScreenInGameTest, ThePremiumButtonSellsPassPlusThroughTheLocalS
   std::int32_t progress = 0;
   {
     auto h = Boot(start);
-    GameUI* hud = GameUI::inst();
-    ASSERT_TRUE(hud && hud->dromakPassButton);
-    ASSERT_TRUE(h->RunUntil([&] { return hud->dromakPassButton->gameObject().activeInHierarchy(); }, 600))
-        << log.Dump();
-    ASSERT_TRUE(h->PumpRealTime([] { return Presenter()->IsReady(); }, 60)) << log.Dump();
-    Tap(*h, *hud->dromakPassButton);
-    DromakPassScreenView* screen = Presenter()->ScreenView();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(h->RunUntil([&] { return screen->IsOpen(); }, 100)) << log.Dump();
-    h->RunFor(DromakPassScreenView::SlideSeconds + 0.7);
+    DromakPassScreenView* screen = OpenByTap(*h);
+    ASSERT_TRUE(screen) << log.Dump();
     ASSERT_FALSE(Pass()->HasPremiumPass());
     ASSERT_TRUE(screen->PremiumButton() && screen->PremiumButton()->gameObject().activeInHierarchy());
 
@@ -169,13 +168,10 @@ TEST_F(DromakPassScreenInGameTest, ThePremiumButtonSellsPassPlusThroughTheLocalS
     h->RunFor(2);
     Quit(*h);
   }
-  const engine::Json passes = ReadSave("BattlePassesModel");
-  const engine::Json* pass = nullptr;
-  for (const engine::Json& entry : passes["BattlePassModels"])
-    if (entry["Id"] == "DromakPassController") pass = &entry;
-  ASSERT_TRUE(pass) << engine::json::Write(passes);
-  EXPECT_EQ((*pass)["Progress"], progress);
-  EXPECT_EQ((*pass)["Lines"][1]["IsUnlocked"], true);
+  const engine::Json pass = SavedPass();
+  ASSERT_TRUE(pass.is_object()) << engine::json::Write(ReadSave("BattlePassesModel"));
+  EXPECT_EQ(pass["Progress"], progress);
+  EXPECT_EQ(pass["Lines"][1]["IsUnlocked"], true);
   EXPECT_EQ(ReadSave("DromakPassSavingModel")["HasPassPlus"], true);
 }
 

@@ -29,9 +29,23 @@
 
 namespace gang_in_game_test {
 
-// The HUD's GANG button opens the shards gang screen over the board.
-class GangInGameTest : public BootedGameRuns {
+// Booted runs that open the gang screen from the HUD, on the shipped data or on a changed copy of it.
+template <typename Runs>
+class GangRuns : public Runs {
  protected:
+  // Taps GANG at its screen point once the gang screen is ready and the button takes taps; the controller
+  // of the shown gang screen, or null when a step did not come.
+  static GangScreenController* OpenGangByTap(testing_support::Harness& h) {
+    GameUI* hud = GameUI::inst();
+    const auto gang = ServiceLocator::Instance()->Get<IGangScreenController>();
+    if (!hud || !gang) return nullptr;
+    if (!h.PumpRealTime([&] { return dynamic_cast<IReadinessSource&>(*gang).IsReady(); }, 60)) return nullptr;
+    if (!h.PumpRealTime([&] { return hud->gangButton->interactable(); }, 30)) return nullptr;
+    h.RunFor(1);
+    Runs::Tap(h, *hud->gangButton);
+    if (!h.PumpRealTime([&] { return gang->IsGangVisible(); }, 30)) return nullptr;
+    return dynamic_cast<GangScreenController*>(gang.get());
+  }
   static std::vector<std::int32_t> Ids(const GangScreen& screen) {
     std::vector<std::int32_t> ids;
     for (const auto& drawer : screen.Drawers()) ids.push_back(drawer->Card().ID);
@@ -39,20 +53,16 @@ class GangInGameTest : public BootedGameRuns {
   }
 };
 
+// The HUD's GANG button opens the shards gang screen over the board.
+class GangInGameTest : public GangRuns<BootedGameRuns> {};
+
 TEST_F(GangInGameTest, TheGangButtonOpensTheShardsScreenWithTheHerosCardFirstAndTheSortButtonsReorder) {
   engine::LogCapture log;
   auto h = Boot(start);
-  GameUI* hud = GameUI::inst();
-  ASSERT_NE(hud, nullptr);
+  GangScreenController* opened = OpenGangByTap(*h);
+  ASSERT_TRUE(opened) << log.Dump();
   const auto gang = ServiceLocator::Instance()->Get<IGangScreenController>();
-  ASSERT_TRUE(h->PumpRealTime([&] { return dynamic_cast<IReadinessSource&>(*gang).IsReady(); }, 60))
-      << log.Dump();
-  ASSERT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30)) << log.Dump();
-
-  h->RunFor(1);
-  Tap(*h, *hud->gangButton);
-  ASSERT_TRUE(h->PumpRealTime([&] { return gang->IsGangVisible(); }, 30)) << log.Dump();
-  auto* screen = dynamic_cast<GangScreen_Shards*>(dynamic_cast<GangScreenController&>(*gang).Gang());
+  auto* screen = dynamic_cast<GangScreen_Shards*>(opened->Gang());
   ASSERT_NE(screen, nullptr) << "shards mode is on in the shipped game";
   ASSERT_TRUE(h->RunUntil([&] { return screen->CompletedDraws() > 0; }, 200));
   const auto roster = ServiceLocator::Instance()->Get<IDromaksStorage>();
@@ -91,16 +101,9 @@ TEST_F(GangInGameTest, TheHerosCardOpensItsWindowWhoseLevelUpIsSavedWithThePrice
   std::int32_t levelBefore = 0, seedsAfter = 0;
   {
     auto h = Boot(start);
-    GameUI* hud = GameUI::inst();
-    ASSERT_NE(hud, nullptr);
-    const auto gang = ServiceLocator::Instance()->Get<IGangScreenController>();
-    ASSERT_TRUE(h->PumpRealTime([&] { return dynamic_cast<IReadinessSource&>(*gang).IsReady(); }, 60))
-        << log.Dump();
-    ASSERT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30)) << log.Dump();
-    h->RunFor(1);
-    Tap(*h, *hud->gangButton);
-    ASSERT_TRUE(h->PumpRealTime([&] { return gang->IsGangVisible(); }, 30)) << log.Dump();
-    auto& controller = dynamic_cast<GangScreenController&>(*gang);
+    GangScreenController* opened = OpenGangByTap(*h);
+    ASSERT_TRUE(opened) << log.Dump();
+    GangScreenController& controller = *opened;
     GangScreen* screen = controller.Gang();
     ASSERT_TRUE(h->RunUntil([&] { return screen->CompletedDraws() > 0; }, 200));
     ASSERT_EQ(screen->Drawers()[0]->Card().ID, -1);
@@ -150,23 +153,16 @@ TEST_F(GangInGameTest, TheHerosCardOpensItsWindowWhoseLevelUpIsSavedWithThePrice
 
 // Shards mode switched off in the shipped data: GANG opens the plain gang screen, whose owned card opens the
 // plain character window.
-class GangPlainInGameTest : public CopiedDataBootTest {};
+class GangPlainInGameTest : public GangRuns<CopiedDataBootTest> {};
 
 TEST_F(GangPlainInGameTest, WithShardsModeOffTheGangButtonOpensThePlainScreenAndWindow) {
   engine::fs::WriteAllText((folder / "content" / DromakShardsInstaller::FileName).string(), R"({"enabled": false})");
   engine::LogCapture log;
   auto h = Boot(start);
   EXPECT_FALSE(ServiceLocator::Instance()->Get<IDromakShardsActiveMarker>());
-  GameUI* hud = GameUI::inst();
-  ASSERT_NE(hud, nullptr);
-  const auto gang = ServiceLocator::Instance()->Get<IGangScreenController>();
-  ASSERT_TRUE(h->PumpRealTime([&] { return dynamic_cast<IReadinessSource&>(*gang).IsReady(); }, 60))
-      << log.Dump();
-  ASSERT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30)) << log.Dump();
-  h->RunFor(1);
-  Tap(*h, *hud->gangButton);
-  ASSERT_TRUE(h->PumpRealTime([&] { return gang->IsGangVisible(); }, 30)) << log.Dump();
-  auto& controller = dynamic_cast<GangScreenController&>(*gang);
+  GangScreenController* opened = OpenGangByTap(*h);
+  ASSERT_TRUE(opened) << log.Dump();
+  GangScreenController& controller = *opened;
   GangScreen* screen = controller.Gang();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(dynamic_cast<GangScreen_Shards*>(screen), nullptr) << "the plain screen";
