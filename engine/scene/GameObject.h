@@ -10,6 +10,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
@@ -96,7 +97,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <typename T>
@@ -108,14 +109,14 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
     return found;
   }
   // Calls `f` with each component that is a T, in add order, without allocating; `f` answers false to stop.
   template <typename T, typename F>
   void ForEachComponent(F&& f) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()))
+      if (auto* t = ComponentCast<T>(c.get()))
         if (!f(*t)) return;
   }
   // Self first, then descendants depth-first in sibling order; inactive objects only when asked.
@@ -133,7 +134,7 @@ class GameObject final : public Object {
     std::vector<T*> found;
     VisitSubtree(includeInactive, [&found](const GameObject& go) {
       for (const auto& c : go.components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
       return true;
     });
     return found;
@@ -237,14 +238,14 @@ T* Component::GetComponentInParent(bool includeInactive) const {
 template <typename T>
 T* Object::FindObjectOfType(bool includeInactive) {
   for (Component* c : CollectComponents(includeInactive))
-    if (auto* t = dynamic_cast<T*>(c)) return t;
+    if (auto* t = ComponentCast<T>(c)) return t;
   return nullptr;
 }
 template <typename T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
   for (Component* c : CollectComponents(includeInactive))
-    if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    if (auto* t = ComponentCast<T>(c)) found.push_back(t);
   return found;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Exception.h"
@@ -95,6 +96,16 @@ class Greeter : public Component, public IGreeter {
 };
 
 class LoudGreeter : public Greeter {};
+
+// The greeting part further from the component part than in Greeter.
+struct Payload {
+  virtual ~Payload() = default;
+  std::int64_t words[5] = {};
+};
+class FarGreeter : public Component, public Payload, public IGreeter {
+ public:
+  std::string Greet() const override { return "far from " + name(); }
+};
 
 class Throwing : public Component {
  protected:
@@ -382,6 +393,30 @@ TEST_F(SceneObjects, AFailingCallbackIsLoggedAndTheOthersStillRun) {
   h.RunFrames(2);
   EXPECT_THAT(journal, ElementsAre("good.Update", "good.Update"));
   EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 2u) << log.Dump();
+}
+
+// A type's look-up is remembered, so each object of it must still give its own part, at that type's own
+// distance, and a type without the part keeps answering none.
+TEST_F(SceneObjects, RepeatedLookUpsByInterfaceFindEachObjectsOwnPart) {
+  std::vector<GameObject*> objects;
+  for (const char* name : {"a", "b", "c", "d"}) objects.push_back(&GameObject::Create(name));
+  auto& nearA = objects[0]->AddComponent<Greeter>();
+  auto& farB = objects[1]->AddComponent<FarGreeter>();
+  auto& nearC = objects[2]->AddComponent<Greeter>();
+  auto& farD = objects[3]->AddComponent<FarGreeter>();
+  objects[0]->AddComponent<Quiet>();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(objects[0]->GetComponent<IGreeter>(), static_cast<IGreeter*>(&nearA));
+    EXPECT_EQ(objects[1]->GetComponent<IGreeter>(), static_cast<IGreeter*>(&farB));
+    EXPECT_EQ(objects[2]->GetComponent<IGreeter>(), static_cast<IGreeter*>(&nearC));
+    EXPECT_EQ(objects[3]->GetComponent<IGreeter>(), static_cast<IGreeter*>(&farD));
+    EXPECT_EQ(objects[3]->GetComponent<IGreeter>()->Greet(), "far from d");
+    EXPECT_EQ(objects[1]->GetComponent<Payload>(), static_cast<Payload*>(&farB));
+    EXPECT_EQ(objects[0]->GetComponent<Payload>(), nullptr);
+    EXPECT_THAT(objects[0]->GetComponents<Component>(), ::testing::SizeIs(3)) << "transform, greeter, quiet";
+    EXPECT_EQ(objects[0]->GetComponents<IGreeter>().size(), 1u);
+  }
 }
 
 TEST_F(SceneObjects, ComponentLookupsFollowTypesAndHierarchyOrder) {
