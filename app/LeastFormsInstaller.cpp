@@ -13,7 +13,6 @@
 #include "features/offers/SpecialOffersStorage.h"
 #include "features/offers/StarterPackController.h"
 #include "features/shop/PremiumPackController.h"
-#include "features/shop/ShopLootboxWindowLeastForm.h"
 #include "fight/FightLeastForms.h"
 #include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
@@ -60,8 +59,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
   container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
-  // What the shop cards' info buttons open.
-  container.BindInterfacesTo<ShopLootboxWindowLeastForm>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
   container.BindInterfacesTo<LootboxEventController>().AsSingle();

@@ -327,8 +327,6 @@ OverlayUI& OverlayUI::inst() {
 }
 
 void OverlayUI::OnDestroy() {
-  if (currencyToken_ != 0) Economy::OnCurrencyEvent.Unsubscribe(currencyToken_);
-  currencyToken_ = 0;
   if (_instance.get() == this) _instance = nullptr;
 }
 
@@ -342,10 +340,12 @@ void OverlayUI::Build() {
   auto& card = ui_nodes::Stretch("CardUI", transform());
   card.gameObject().SetActive(false);
   cardUI = &card;
-  auto& panel = ui_nodes::Node("Currencies", transform(), {0.5f, 1}, {0.5f, 1}, {0, CurrenciesView::HiddenY},
+  auto& panel = ui_nodes::Node("Currencies", transform(), {0.5f, 1}, {0.5f, 1}, {0, CurrenciesView::StartPositionY},
                                {1020, 110});
   currencies = &panel.gameObject().AddComponent<CurrenciesView>();
   BuildCurrencyBar(transform(), currencyViews);
+  // The panel's view keeps the bar's counters current and marks the one the player is short of.
+  currencies->_currencyViews = currencyViews;
   messageScreen = &BuildMessage(transform());
   hintScreen = &BuildHint(transform());
   quickMessageScreen = &BuildQuickMessage(transform());
@@ -371,26 +371,8 @@ void OverlayUI::PreInit() {
 
 void OverlayUI::Init() {
   if (uiParticles) uiParticles->Init();
-  // The economy's event outlives the overlay, also a world dropped without destroying it one by one: the
-  // handler reaches the overlay only while it exists.
-  if (currencyToken_ == 0)
-    currencyToken_ = Economy::OnCurrencyEvent.Subscribe([self = engine::Ref<OverlayUI>(this)](const CurrencyEvent& e) {
-      if (self) self->Economy_OnCurrencyEvent(e);
-    });
-  // The game start redraws the counters before the overlay listens: the slots start from the balances.
+  // The game start redraws the counters before the bar's panel shows: the slots start from the balances.
   for (const CurrencyView& slot : currencyViews) slot.Draw(Economy::Get(slot.type));
-}
-
-void OverlayUI::Economy_OnCurrencyEvent(const CurrencyEvent& e) {
-  if (!e.draw) return;
-  for (const CurrencyView& slot : currencyViews) {
-    if (slot.type != e.before.type) continue;
-    slot.Draw(e.after);
-    if (!slot.text) continue;
-    engine::RectTransform& rt = slot.text->rectTransform();
-    engine::tween::Kill(rt, true);
-    engine::tween::DOPunchScale(rt, {0.15f, 0.15f, 0.15f}, 0.2f, 15, 1);
-  }
 }
 
 void OverlayUI::DrawCardUI(bool draw) {

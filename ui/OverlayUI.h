@@ -31,7 +31,7 @@ class Image;
 
 // The overlay layer: a canvas above the board HUD and every screen, kept across scene loads and made on
 // first use. It owns the currency bar (one slot per shown item type, kept current from every currency
-// change of the economy), the card overlay root with the sliding currencies panel, a dimming mask, the
+// change of the economy by the sliding panel's view), the card overlay root with the sliding currencies panel, a dimming mask, the
 // screen centre that reward particles start from, and the shared message, quick-message, hint and
 // transition screens and the particle layer. Each quick message is also logged, so a headless run shows
 // it: "[OverlayUI] Quick message (Info): text".
@@ -69,8 +69,8 @@ class OverlayUI : public engine::Component {
 
   // Publishes the overlay, keeps the mask's colour the first time and applies the build's tester flag.
   void PreInit();
-  // Publishes the particle layer, starts listening to the economy's currency changes (once) and draws
-  // every slot from its balance.
+  // Publishes the particle layer and draws every slot from its balance; the panel's view keeps them
+  // current from the economy's currency changes.
   void Init();
   void Tick() {}
 
@@ -105,11 +105,9 @@ class OverlayUI : public engine::Component {
 
  private:
   void Build();
-  void Economy_OnCurrencyEvent(const CurrencyEvent& e);
 
   // Reads empty once the overlay is destroyed, also when its world goes without destroying it one by one.
   static inline engine::Ref<OverlayUI> _instance;
   bool maskColorKept_ = false;
-  engine::SubscriptionToken currencyToken_ = 0;
   engine::RoutineHandle maskFade_;
 };

@@ -131,6 +131,9 @@ class BoardTest : public ::testing::Test {
 // An offer window that opens every time, as lines "<type> <amount> <goal>".
 class AcceptingNotEnoughPopup final : public INotEnoughPopupController {
  public:
+  void Hide() override {}
+  engine::Event<const NotEnoughDetails&>& OnNotEnough() override { return notEnough_; }
+  engine::Event<const NotEnoughDetails&> notEnough_;
   bool Show(EItemType type, std::int32_t amount, const std::string& goal, std::function<void()>) override {
     asked.push_back(std::string(engine::Enum::ToString(type)) + " " + std::to_string(amount) + " " + goal);
     return true;

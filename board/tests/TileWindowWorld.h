@@ -62,6 +62,9 @@ class AnsweringPopups final : public IModalPopupController {
 // Records each not-enough-currency offer the HUD asks for, as "<currency> <amount> <goal>".
 class RecordingNotEnough final : public INotEnoughPopupController {
  public:
+  void Hide() override {}
+  engine::Event<const NotEnoughDetails&>& OnNotEnough() override { return notEnough_; }
+  engine::Event<const NotEnoughDetails&> notEnough_;
   bool Show(EItemType type, std::int32_t amount, const std::string& goal, std::function<void()>) override {
     asked.push_back(engine::Enum::ToString(type) + " " + std::to_string(amount) + " " + goal);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/presentation/ILootboxInfoPanel.h"
 #include "engine/scene/Template.h"
 
 // The view templates of item tiles and grids: an item tile (icon, title, amount, drop chance, rarity
@@ -12,7 +13,7 @@ inline constexpr const char* ItemTile = "ItemFlexView_Tile";
 inline constexpr const char* PricedTile = "ItemFlexView_Priced";
 inline constexpr const char* ShardTile = "ShardItemView_Tile";
 inline constexpr const char* Grid = "ComplexItemView_Grid";
-inline constexpr const char* LootboxPanel = "LootboxInfoView_Panel";
+inline constexpr const char* LootboxPanel = ILootboxInfoPanel::TemplateName;
 
 engine::Template MakeItemTile();
 engine::Template MakePricedTile();

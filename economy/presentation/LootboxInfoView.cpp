@@ -73,6 +73,19 @@ void LootboxInfoView::Show(const std::shared_ptr<const OfferVisual>& offer) {
   if (_boxDetailsComplex) _boxDetailsComplex->Show(offer->lootbox);
 }
 
+void LootboxInfoView::ShowLootbox(const std::shared_ptr<const ItemVisual>& box,
+                                  const std::shared_ptr<const ItemCommonVisualData>& priceItem) {
+  Show(std::dynamic_pointer_cast<const LootboxVisual>(box), priceItem);
+}
+
+void LootboxInfoView::ShowOffer(const std::shared_ptr<const ItemVisual>& offer) {
+  Show(std::dynamic_pointer_cast<const OfferVisual>(offer));
+}
+
+ObservedButton* LootboxInfoView::PanelBuyButton() const { return BuyButton.get(); }
+
+ObservedButton* LootboxInfoView::PanelCloseButton() const { return CloseButton.get(); }
+
 void LootboxInfoView::Hide() {
   gameObject().SetActive(false);
 }

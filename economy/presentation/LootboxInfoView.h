@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/presentation/ILootboxInfoPanel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/Event.h"
@@ -21,7 +22,7 @@ class Text;
 
 // The details panel of a lootbox or an offer: the box tile with its price, the description and the
 // contents grid. A tap on the panel's background closes it.
-class LootboxInfoView : public engine::Component {
+class LootboxInfoView : public engine::Component, public ILootboxInfoPanel {
  public:
   static constexpr const char* DefaultRewardsDescriptionKey = "PopupInfo/reward.probable";
 
@@ -43,6 +44,15 @@ class LootboxInfoView : public engine::Component {
   // The localized key, or the default description for an empty key.
   void UpdateRewardsText(const std::string& descriptionLocalizationKey);
   void Hide();
+
+  void ShowLootbox(const std::shared_ptr<const ItemVisual>& box,
+                   const std::shared_ptr<const ItemCommonVisualData>& priceItem) override;
+  void ShowOffer(const std::shared_ptr<const ItemVisual>& offer) override;
+  void HidePanel() override { Hide(); }
+  engine::GameObject& PanelObject() override { return gameObject(); }
+  ObservedButton* PanelBuyButton() const override;
+  ObservedButton* PanelCloseButton() const override;
+  engine::ui::Button* PanelBackgroundButton() const override { return _backgroundCloseButton.get(); }
 
  protected:
   void Start() override;

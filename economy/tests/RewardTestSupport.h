@@ -259,6 +259,7 @@ class FakeOffers final : public IStarterPackController, public IPremiumPackContr
   using Inject = engine::di::Deps<Journal>;
   explicit FakeOffers(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
   void Add() override { _journal->lines.push_back(name); }
+  void Confiscate() override { _journal->lines.push_back(name + " taken back"); }
   void Show(bool) override { _journal->lines.push_back(name + " shown"); }
   bool IsConditionsSatisfied() const override { return false; }
   bool IsReady() const override { return true; }

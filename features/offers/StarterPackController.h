@@ -10,4 +10,6 @@ class StarterPackController final : public IStarterPackController {
   void Add() override {
     engine::Log::Warning("[StarterPackController] The starter pack offer is not available yet");
   }
+  // No offer is ever stored, so there is none to take back.
+  void Confiscate() override {}
 };

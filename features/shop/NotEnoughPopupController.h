@@ -1,11 +1,90 @@
 #pragma once
 
-#include "engine/di/Deps.h"
-#include "features/shop/INotEnoughPopupController.h"
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
-// Least form until NotEnoughPopupView exists. The window's view is never loaded, so it never opens.
-class NotEnoughPopupController final : public INotEnoughPopupController {
+#include "engine/Event.h"
+#include "engine/IDisposable.h"
+#include "engine/di/Deps.h"
+#include "engine/rx/Disposable.h"
+#include "engine/scene/Object.h"
+#include "engine/task/Task.h"
+#include "features/shop/INotEnoughPopupController.h"
+#include "startup/foundation/Initializables.h"
+
+class ILootboxDataProvider;
+class IRemoteAssetsManager;
+class IShopDataProvider;
+class IShopLocalizationProvider;
+class IShopLootboxUIController;
+class IShopPurchaseController;
+class IShopUiController;
+class IShopVisualProvider;
+class ITimeProvider;
+class IViewProvider;
+class NotEnoughPopupView;
+
+// Decides what the not-enough popup offers: the shop products whose reward holds an amount of the missing
+// currency nearest the shortfall, one product per reward, none of the offer sections. Its view is loaded
+// once the shop's content is there; until then, and while the shop is not ready, Show answers false.
+class NotEnoughPopupController final : public INotEnoughPopupController,
+                                       public IInitializable,
+                                       public engine::IDisposable,
+                                       public std::enable_shared_from_this<NotEnoughPopupController> {
  public:
-  using Interfaces = engine::di::Implements<INotEnoughPopupController>;
-  bool Show(EItemType, std::int32_t, const std::string&, std::function<void()>) override { return false; }
+  static constexpr const char* NotEnoughMoneySoundKey = "not_enough_money";
+  static constexpr const char* ShopLabel = "feature_shop";
+
+  using Inject = engine::di::Deps<IViewProvider, IRemoteAssetsManager, IShopVisualProvider, ILootboxDataProvider,
+                                  IShopDataProvider, IShopLocalizationProvider, ITimeProvider, IShopLootboxUIController,
+                                  engine::di::Lazy<IShopPurchaseController>, engine::di::Lazy<IShopUiController>>;
+  using Interfaces = engine::di::Implements<INotEnoughPopupController, IInitializable, engine::IDisposable>;
+
+  NotEnoughPopupController(std::shared_ptr<IViewProvider> viewProvider,
+                           std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,
+                           std::shared_ptr<IShopVisualProvider> shopVisualProvider,
+                           std::shared_ptr<ILootboxDataProvider> lootboxDataProvider,
+                           std::shared_ptr<IShopDataProvider> shopDataProvider,
+                           std::shared_ptr<IShopLocalizationProvider> shopLocalizationProvider,
+                           std::shared_ptr<ITimeProvider> timeProvider,
+                           std::shared_ptr<IShopLootboxUIController> shopLootboxUIController,
+                           engine::di::Lazy<IShopPurchaseController> shopPurchaseController,
+                           engine::di::Lazy<IShopUiController> shopUiController);
+  ~NotEnoughPopupController() override;
+
+  // Waits for the shop's content, loads the view and hands it its services; returns at once.
+  void Initialize() override;
+  bool Show(EItemType currencyType, std::int32_t amount, const std::string& goal,
+            std::function<void()> onSuccess) override;
+  void Hide() override;
+  engine::Event<const NotEnoughDetails&>& OnNotEnough() override { return _onNotEnough; }
+  void Dispose() override;
+
+  NotEnoughPopupView* View() const { return _view.get(); }
+
+ private:
+  static engine::Task<> StartAsync(std::shared_ptr<NotEnoughPopupController> self);
+  static engine::Task<> EnsureViewLoadedAsync(std::shared_ptr<NotEnoughPopupController> self);
+  static engine::Task<> LoadView(std::shared_ptr<NotEnoughPopupController> self);
+  void ShowWithPurchaseOptions(EItemType currencyType, std::int32_t amount, std::function<void()> onSuccess);
+
+  std::shared_ptr<IViewProvider> _viewProvider;
+  std::shared_ptr<IRemoteAssetsManager> _remoteAssetsManager;
+  std::shared_ptr<IShopVisualProvider> _shopVisualProvider;
+  std::shared_ptr<ILootboxDataProvider> _lootboxDataProvider;
+  std::shared_ptr<IShopDataProvider> _shopDataProvider;
+  std::shared_ptr<IShopLocalizationProvider> _shopLocalizationProvider;
+  std::shared_ptr<ITimeProvider> _timeProvider;
+  std::shared_ptr<IShopLootboxUIController> _shopLootboxUIController;
+  engine::di::Lazy<IShopPurchaseController> _shopPurchaseController;
+  engine::di::Lazy<IShopUiController> _shopUiController;
+
+  // A scene object: reads as none once destroyed.
+  engine::Ref<NotEnoughPopupView> _view;
+  bool _viewInitialized = false;
+  std::optional<engine::Task<>> _viewLoadTask;
+  engine::rx::Disposable _onPurchasedSubscription;
+  engine::Event<const NotEnoughDetails&> _onNotEnough;
 };

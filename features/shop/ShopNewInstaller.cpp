@@ -9,7 +9,6 @@
 #include "features/offers/IOfferInteractionsStorage.h"
 #include "features/offers/IOffersStateStorage.h"
 #include "features/shop/IPremiumPackController.h"
-#include "features/shop/IShopLootboxUIController.h"
 #include "features/shop/OfferCustomInfoProvider.h"
 #include "features/shop/OfferDateManagementController.h"
 #include "features/shop/ShopAdditionalOffersController.h"
@@ -18,6 +17,9 @@
 #include "features/shop/ui/ShopScreenView.h"
 #include "features/shop/ui/ShopViews.h"
 #include "features/shop/NotEnoughPopupController.h"
+#include "features/shop/ShopLootboxUIController.h"
+#include "features/shop/ui/NotEnoughPopupView.h"
+#include "features/shop/ui/ShopLootboxView.h"
 #include "features/shop/ProductsManager.h"
 #include "features/shop/PurchaseStrategy_GameCurrency.h"
 #include "features/shop/PurshaseCheats.h"
@@ -40,6 +42,8 @@
 void ShopNewInstaller::InstallBindings(engine::di::Container& container) {
   ShopViews::Register();
   container.BindInstance(ViewBinding::Of<ShopScreenView>(_shopScreenView.RuntimeKey));
+  container.BindInstance(ViewBinding::Of<NotEnoughPopupView>(_notEnoughPopupView.RuntimeKey));
+  container.BindInstance(ViewBinding::Of<ShopLootboxView>(_shopLootboxViewAssetReference.RuntimeKey));
   container.BindInterfacesTo<ShopDataProvider>().AsSingle();
   container.BindInterfacesTo<RublesSectionModifier>().AsSingle();
   container.Decorate<IShopDataProvider>().With<ShopDataProviderSectionModificationDecorator>();
@@ -49,6 +53,8 @@ void ShopNewInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<ShopUiController>().AsSingle();
   container.BindInterfacesTo<ShopLocalizationProvider>().AsSingle();
   container.BindInterfacesTo<NotEnoughPopupController>().AsSingle();
+  // Made at start, so that its view is loaded once the game is ready, before the first request.
+  container.BindInterfacesTo<ShopLootboxUIController>().AsSingle().NonLazy();
   container.BindInterfacesTo<ShopPurchaseController>().AsSingle();
   container.BindInterfacesTo<ShopItemLimitsController>().AsSingle();
   container.BindInterfacesTo<OfferDateManagementController>().AsSingle();

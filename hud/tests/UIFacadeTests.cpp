@@ -33,6 +33,9 @@ using Type = UI::NotEnoughPopupType;
 // Records each ask as "<type> <amount> <goal>"; opens while `opens` holds and runs the success action.
 class RecordingPopup final : public INotEnoughPopupController {
  public:
+  void Hide() override {}
+  engine::Event<const NotEnoughDetails&>& OnNotEnough() override { return notEnough_; }
+  engine::Event<const NotEnoughDetails&> notEnough_;
   bool Show(EItemType type, std::int32_t amount, const std::string& goal, std::function<void()> onSuccess) override {
     asked.push_back(std::string(engine::Enum::ToString(type)) + " " + std::to_string(amount) + " " + goal);
     if (opens && onSuccess) onSuccess();

@@ -1,20 +1,32 @@
 #include "ui/overlay/CurrenciesView.h"
 
+#include "core/MFormat.h"
+#include "economy/currency/CurrencyEvent.h"
 #include "economy/currency/Economy.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
-void CurrenciesView::Show() {
-  if (auto* rt = gameObject().rectTransform()) rt->SetAnchoredPosition({rt->anchoredPosition().x, HiddenY});
-  for (const CurrencyView& slot : slots) slot.Draw(Economy::Get(slot.type));
-  Slide(ShownY);
+engine::RectTransform* CurrenciesView::Root() { return _root ? _root.get() : gameObject().rectTransform(); }
+
+void CurrenciesView::DrawCurrencies() {
+  for (const CurrencyView& counter : _currencyViews) counter.Draw(Economy::Get(counter.type));
+  if (_powerText && PowerSource) _powerText->SetText(MFormat::SplitThousands(PowerSource(), true));
 }
 
-void CurrenciesView::Hide() { Slide(HiddenY); }
+void CurrenciesView::Show() {
+  if (auto* rt = Root()) rt->SetAnchoredPosition({rt->anchoredPosition().x, StartPositionY});
+  DrawCurrencies();
+  Slide(TargetPositionY);
+}
+
+void CurrenciesView::Hide() { Slide(StartPositionY); }
 
 void CurrenciesView::Slide(float y) {
-  engine::RectTransform* rt = gameObject().rectTransform();
+  engine::RectTransform* rt = Root();
   if (!rt) return;
   engine::tween::Kill(*rt);
   engine::Ref<engine::RectTransform> target = rt;
@@ -22,13 +34,32 @@ void CurrenciesView::Slide(float y) {
                     [target](float value) {
                       if (target) target->SetAnchoredPosition({target->anchoredPosition().x, value});
                     },
-                    y, SlideSeconds)
+                    y, MoveDuration)
       ->SetTarget(*rt);
 }
 
+void CurrenciesView::Paint(EItemType type, engine::Color text, engine::Color background) {
+  for (const CurrencyView& counter : _currencyViews) {
+    if (counter.type != type) continue;
+    if (counter.text) counter.text->SetColor(text);
+    if (auto* image = counter.BackgroundImage()) image->SetColor(background);
+    return;
+  }
+}
+
+void CurrenciesView::CurrencyToNotEnoughColors(EItemType type) {
+  Paint(type, _notEnoughTextColor, _notEnoughBackgroundColor);
+}
+
+void CurrenciesView::CurrencyToIdleColors(EItemType type) { Paint(type, _idleTextColor, _idleBackgroundColor); }
+
+void CurrenciesView::AllCurrenciesToIdleColors() {
+  for (const CurrencyView& counter : _currencyViews) CurrencyToIdleColors(counter.type);
+}
+
 void CurrenciesView::OnEnable() {
-  // The economy's event outlives the panel, also a world dropped without destroying it one by one: the
-  // handler reaches the panel only while it exists.
+  // The economy's event outlives the bar, also a world dropped without destroying it one by one: the
+  // handler reaches the bar only while it exists.
   if (token_ == 0)
     token_ = Economy::OnCurrencyEvent.Subscribe([self = engine::Ref<CurrenciesView>(this)](const CurrencyEvent& e) {
       if (self) self->OnCurrency(e);
@@ -42,6 +73,13 @@ void CurrenciesView::OnDisable() {
 
 void CurrenciesView::OnCurrency(const CurrencyEvent& e) {
   if (!e.draw) return;
-  for (const CurrencyView& slot : slots)
-    if (slot.type == e.before.type) slot.Draw(e.after);
+  for (const CurrencyView& counter : _currencyViews) {
+    if (counter.type != e.before.type) continue;
+    counter.Draw(e.after);
+    if (!counter.text) continue;
+    engine::RectTransform& rt = counter.text->rectTransform();
+    engine::tween::Kill(rt, true);
+    engine::tween::DOPunchScale(rt, {PunchScaleForce, PunchScaleForce, PunchScaleForce}, PunchAnimationDuration,
+                                PunchVibrato, 1);
+  }
 }

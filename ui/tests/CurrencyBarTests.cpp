@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "board/Game.h"
+#include "core/MFormat.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/MButton.h"
 #include "hud/GameUI.h"
@@ -83,7 +84,7 @@ TEST_F(CurrencyBarTest, TheBarListensOnceAndStopsWhenTheOverlayIsDestroyed) {
   EXPECT_EQ(Economy::OnCurrencyEvent.SubscriberCount(), listeners) << "never subscribed twice";
 
   engine::Object::DestroyImmediate(&overlay->gameObject());
-  EXPECT_EQ(Economy::OnCurrencyEvent.SubscriberCount(), listeners - 2) << "the bar's and the panel's listeners are gone";
+  EXPECT_EQ(Economy::OnCurrencyEvent.SubscriberCount(), listeners - 1) << "the panel's listener is gone";
   Raise(EItemType::RUB, 0, 5, true);
 }
 
@@ -118,14 +119,50 @@ TEST_F(CurrencyBarTest, TheCardOverlayShowsAndHidesWithTheSlidingPanel) {
   engine::RectTransform& panel = *overlay->currencies->gameObject().rectTransform();
   overlay->DrawCardUI(true);
   EXPECT_TRUE(overlay->cardUI->gameObject().activeSelf());
-  EXPECT_EQ(panel.anchoredPosition().y, CurrenciesView::HiddenY) << "slides in from above";
+  EXPECT_EQ(panel.anchoredPosition().y, CurrenciesView::StartPositionY) << "slides in from above";
   h.RunFor(0.8);
-  EXPECT_FLOAT_EQ(panel.anchoredPosition().y, CurrenciesView::ShownY);
+  EXPECT_FLOAT_EQ(panel.anchoredPosition().y, CurrenciesView::TargetPositionY);
 
   overlay->DrawCardUI(false);
   EXPECT_FALSE(overlay->cardUI->gameObject().activeSelf());
   h.RunFor(0.8);
-  EXPECT_FLOAT_EQ(panel.anchoredPosition().y, CurrenciesView::HiddenY);
+  EXPECT_FLOAT_EQ(panel.anchoredPosition().y, CurrenciesView::StartPositionY);
+}
+
+TEST_F(CurrencyBarTest, TheMissingCurrencysCounterTurnsToTheNotEnoughColoursUntilAllGoBackToIdle) {
+  CurrenciesView& bar = *overlay->currencies;
+  ASSERT_EQ(bar._currencyViews.size(), 3u) << "the panel's view holds the bar's counters";
+  const auto colours = [&](EItemType type) {
+    const CurrencyView& counter = Slot(type);
+    return std::make_pair(counter.text->color(), counter.BackgroundImage()->color());
+  };
+  const auto idle = std::make_pair(bar._idleTextColor, bar._idleBackgroundColor);
+  const auto lacking = std::make_pair(bar._notEnoughTextColor, bar._notEnoughBackgroundColor);
+  bar.AllCurrenciesToIdleColors();
+  bar.CurrencyToNotEnoughColors(EItemType::USD);
+  EXPECT_EQ(colours(EItemType::USD), lacking);
+  EXPECT_EQ(colours(EItemType::RUB), idle) << "only the missing currency";
+  bar.CurrencyToNotEnoughColors(EItemType::Seeds);
+  bar.CurrencyToIdleColors(EItemType::USD);
+  EXPECT_EQ(colours(EItemType::USD), idle);
+  EXPECT_EQ(colours(EItemType::Seeds), lacking);
+  bar.CurrencyToNotEnoughColors(EItemType::Energy);
+  bar.AllCurrenciesToIdleColors();
+  for (EItemType type : {EItemType::RUB, EItemType::USD, EItemType::Seeds}) EXPECT_EQ(colours(type), idle);
+}
+
+TEST_F(CurrencyBarTest, ABarDrawsThePowerItsOwnerHandsIn) {
+  auto& object = engine::GameObject::CreateUI("Bar");
+  auto& bar = object.AddComponent<CurrenciesView>();
+  auto& power = engine::GameObject::CreateUI("Power", &object.transform()).AddComponent<engine::ui::Text>();
+  power.SetText("untouched");
+  bar._powerText = &power;
+  bar.DrawCurrencies();
+  EXPECT_EQ(power.text(), "untouched") << "no power handed in";
+  bar.PowerSource = [] { return 12345; };
+  bar.DrawCurrencies();
+  EXPECT_EQ(power.text(), MFormat::SplitThousands(12345, true));
+  engine::Object::DestroyImmediate(&object);
 }
 
 TEST_F(CurrencyBarTest, TheShadowMaskFadesItsAuthoredColourAndSwitchesAtTheEnd) {

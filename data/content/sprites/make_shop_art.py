@@ -4,7 +4,9 @@
 - shop_<product>.png: one product picture per shop row's sprite name, a coloured plate by kind (roubles
   green, bucks blue, seeds olive, energy yellow, cases brown, tickets purple, offers red) with a short label;
 - shop_card.png, shop_offer_card.png: the plates of a product card and an offer card;
-- shop_timer.png: the clock shown beside a countdown.
+- shop_timer.png: the clock shown beside a countdown;
+- shop_popup.png: the plate of the not-enough popup and of the lootbox offer's countdown banner;
+- shop_not_enough.png: the red mark beside the currency the player is short of.
 
 Only the standard library is used:
 python3 make_shop_art.py
@@ -79,6 +81,17 @@ def timer():
     return px
 
 
+def not_enough():
+    px = canvas(64, 64)
+    for y in range(64):
+        for x in range(64):
+            d = math.hypot(x + 0.5 - 32, y + 0.5 - 32)
+            if d <= 30:
+                px[y][x] = RIM if d > 26 else (205, 50, 50, 255)
+    text(px, GLYPHS, "!", 26, 14, 6, WHITE)
+    return px
+
+
 def sprite_names(here):
     with open(os.path.join(here, "..", "..", "config", "Shop.json"), encoding="utf-8") as f:
         rows = json.load(f)
@@ -91,5 +104,7 @@ if __name__ == "__main__":
     art["shop_card.png"] = plate(160, 190, (245, 240, 230, 255), (110, 100, 90, 255))
     art["shop_offer_card.png"] = plate(320, 140, (255, 236, 200, 255), (170, 90, 40, 255))
     art["shop_timer.png"] = timer()
+    art["shop_popup.png"] = plate(240, 200, (34, 36, 54, 255), (200, 160, 60, 255), 24)
+    art["shop_not_enough.png"] = not_enough()
     for name, px in art.items():
         write_png(os.path.join(here, name), px)

@@ -313,6 +313,9 @@ class Modals final : public IModalPopupController {
 
 class NotEnough final : public INotEnoughPopupController {
  public:
+  void Hide() override {}
+  engine::Event<const NotEnoughDetails&>& OnNotEnough() override { return notEnough_; }
+  engine::Event<const NotEnoughDetails&> notEnough_;
   struct Asked {
     EItemType type;
     std::int32_t amount;

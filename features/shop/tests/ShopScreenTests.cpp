@@ -232,7 +232,13 @@ class Rewards final : public ILootboxDataProvider {
 
 class Windows final : public IShopLootboxUIController {
  public:
+  void ShowBoxWindow(std::shared_ptr<const RewardContainer>, const std::string& id, const std::string&,
+                     EItemType) override {
+    shown.push_back(id);
+  }
   void ShowBoxWindow(const std::string& id) override { shown.push_back(id); }
+  void Hide() override {}
+  std::optional<TutorialFocusTarget> GetPlaceHolderView(EPlaceHolder, const std::string&) override { return {}; }
   std::vector<std::string> shown;
 };
 

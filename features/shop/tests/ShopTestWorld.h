@@ -187,6 +187,9 @@ class Timers final : public ITimeProvider {
 
 class NotEnough final : public INotEnoughPopupController {
  public:
+  void Hide() override {}
+  engine::Event<const NotEnoughDetails&>& OnNotEnough() override { return notEnough_; }
+  engine::Event<const NotEnoughDetails&> notEnough_;
   bool Show(EItemType type, std::int32_t amount, const std::string& goal, std::function<void()>) override {
     asked.push_back(engine::Enum::ToString(type) + " " + std::to_string(amount) + " " + goal);
     return true;

@@ -82,6 +82,13 @@ void ShopProductView::Initialize(std::shared_ptr<ShopProductUiData> record, Shop
   _services = std::move(services);
   _gotFrom = mechanicName;
   _buyRequestedReason = buyRequestedFrom;
+  // A card drawn anew (a popup slot given another record) starts idle; the answer to a purchase made
+  // before is dropped.
+  ++_generation;
+  if (!_canPurchase) {
+    _canPurchase = true;
+    if (_buyButton) _buyButton->UnlockInteractable();
+  }
   if (_onChangedSubscription) _onChangedSubscription->Dispose();
   _onChangedSubscription.reset();
   _data = std::move(record);
@@ -168,9 +175,9 @@ void ShopProductView::BuyItem() {
   if (_buyButton) _buyButton->LockInteractable();
   _services.Purchase->Purchase(
       _productId,
-      [self = engine::Ref<ShopProductView>(this), alive = _alive](bool success) {
-        // The card may have been rebuilt away while the purchase ran.
-        if (!*alive || !self) return;
+      [self = engine::Ref<ShopProductView>(this), alive = _alive, generation = _generation](bool success) {
+        // The card may have been rebuilt away, or drawn anew, while the purchase ran.
+        if (!*alive || !self || self->_generation != generation) return;
         self->_canPurchase = true;
         if (self->_buyButton) self->_buyButton->UnlockInteractable();
         if (success) self->_onPurchaseSuccessfuly.OnNext();

@@ -74,6 +74,7 @@ class ShopProductView : public engine::Component {
   ShopViewServices _services;
   std::string _productId;
   bool _canPurchase = true;
+  std::int32_t _generation = 0;
   EMechanicName _gotFrom = EMechanicName::Shop;
   EMechanicDetail _buyRequestedReason = EMechanicDetail::Shop;
   engine::rx::Disposable _onChangedSubscription;

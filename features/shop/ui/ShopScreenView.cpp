@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "economy/currency/Economy.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -18,6 +17,7 @@
 #include "features/shop/ui/ShopOfferView.h"
 #include "features/shop/ui/ShopProductView.h"
 #include "ui/PagedScrollRectLeastForm.h"
+#include "ui/overlay/CurrenciesView.h"
 #include "core/MFormat.h"
 #include "engine/Log.h"
 
@@ -94,7 +94,11 @@ void ShopScreenView::Show() {
     _view->interactable = true;
     _view->blocksRaycasts = true;
   }
-  DrawCurrencies();
+  if (_currenciesView) {
+    const std::shared_ptr<IShopHudState> hud = _services.Hud;
+    _currenciesView->PowerSource = [hud] { return hud ? hud->MaxPlayerPower() : 0; };
+    _currenciesView->DrawCurrencies();
+  }
   if (_powerText)
     _powerText->SetText(MFormat::SplitThousands(_services.Hud ? _services.Hud->MaxPlayerPower() : 0, true));
   if (_services.Hud) _services.Hud->SetGameUIState(EGameUIState::None);
@@ -108,11 +112,6 @@ void ShopScreenView::Hide() {
     _view->blocksRaycasts = false;
   }
   if (alpha > 0 && _services.Hud) _services.Hud->SetGameUIState(EGameUIState::Vovurido);
-}
-
-void ShopScreenView::DrawCurrencies() {
-  for (auto& [type, text] : _currencyTexts)
-    if (text) text->SetText(MFormat::Currency(Economy::Get(type)));
 }
 
 ShopProductView* ShopScreenView::GetProductView(const std::string& productId) const {

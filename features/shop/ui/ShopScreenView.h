@@ -20,6 +20,7 @@ class Text;
 class VerticalLayoutGroup;
 }  // namespace ui
 }  // namespace engine
+class CurrenciesView;
 class PagedScrollRectLeastForm;
 class ShopCategorySectionView;
 class ShopOfferView;
@@ -33,8 +34,8 @@ class ShopScreenView : public engine::Component {
   static constexpr int WithOffersTopOffset = 470;
 
   engine::Ref<engine::ui::CanvasGroup> _view;
-  // The balance readout over the screen.
-  engine::Ref<engine::Transform> _currenciesView;
+  // The balance bar over the screen.
+  engine::Ref<CurrenciesView> _currenciesView;
   engine::Ref<engine::ui::Text> _powerText;
   engine::Ref<PagedScrollRectLeastForm> _pagedScrollRect;
   engine::Ref<engine::ui::Button> _closeButton;
@@ -42,8 +43,6 @@ class ShopScreenView : public engine::Component {
   engine::Ref<engine::Transform> _offersParent;
   engine::Ref<engine::GameObject> _offersPanel;
   engine::Ref<engine::ui::VerticalLayoutGroup> _productsVerticalLayoutGroup;
-  // One text per balance of the readout, with the currency it shows.
-  std::vector<std::pair<EItemType, engine::Ref<engine::ui::Text>>> _currencyTexts;
 
   void Initialize(const std::vector<ShopCategoryUiData>& categories,
                   const std::vector<std::shared_ptr<ShopOfferUiData>>& offers, ShopViewServices services);
@@ -61,8 +60,6 @@ class ShopScreenView : public engine::Component {
   void Update() override;
 
  private:
-  void DrawCurrencies();
-
   ShopViewServices _services;
   std::vector<engine::Ref<ShopCategorySectionView>> _categoryViews;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Enum.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -10,6 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "economy/presentation/ILootboxInfoPanel.h"
+#include "features/shop/ui/NotEnoughPopupView.h"
+#include "features/shop/ui/ShopLootboxView.h"
 #include "features/shop/ui/ShopBuyButton.h"
 #include "features/shop/ui/ShopCategorySectionView.h"
 #include "features/shop/ui/ShopOfferView.h"
@@ -20,6 +24,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/PagedScrollRectLeastForm.h"
 #include "ui/UINodes.h"
+#include "ui/overlay/CurrenciesView.h"
 
 namespace ShopViews {
 
@@ -257,16 +262,18 @@ engine::Template MakeScreen() {
         auto& bar = ui_nodes::Node("TopBar", window, {0, 1}, {1, 1}, {0, -70}, {0, 140});
         ui_nodes::Plate(bar, {0.08f, 0.09f, 0.14f, 1});
         auto& currencies = ui_nodes::Node("Currencies", bar, {0, 0.5f}, {340, 0}, {640, 100});
-        screen._currenciesView = &currencies;
+        auto& barView = currencies.gameObject().AddComponent<CurrenciesView>();
         const EItemType shown[] = {EItemType::RUB, EItemType::USD, EItemType::Seeds};
         for (int i = 0; i < 3; ++i) {
-          auto& counter = ui_nodes::Node(std::string("Currency_") + (i == 0 ? "RUB" : i == 1 ? "USD" : "Seeds"),
-                                         currencies, {0, 0.5f}, {110 + 210.0f * static_cast<float>(i), 0}, {200, 70});
+          auto& counter = ui_nodes::Node("Currency_" + engine::Enum::ToString(shown[i]), currencies, {0, 0.5f},
+                                         {110 + 210.0f * static_cast<float>(i), 0}, {200, 70});
+          auto& background = ui_nodes::Plate(counter, barView._idleBackgroundColor);
           ui_nodes::Plate(ui_nodes::Node("Icon", counter, {0, 0.5f}, {28, 0}, {52, 52}), kLight)
-              .SetSprite(engine::Sprites::Get(i == 0 ? "RUB" : i == 1 ? "USD" : "Seeds"));
+              .SetSprite(engine::Sprites::Get(engine::Enum::ToString(shown[i])));
           auto& amount = ui_nodes::AddText(ui_nodes::Node("Amount", counter, {0.5f, 0.5f}, {28, 0}, {140, 60}), 34, kLight);
-          screen._currencyTexts.emplace_back(shown[i], &amount);
+          barView._currencyViews.push_back({shown[i], &amount, false, &background});
         }
+        screen._currenciesView = &barView;
         auto& power = ui_nodes::Node("Power", bar, {1, 0.5f}, {-330, 0}, {220, 70});
         ui_nodes::Plate(ui_nodes::Node("Icon", power, {0, 0.5f}, {28, 0}, {52, 52}), kLight)
             .SetSprite(engine::Sprites::Get("Power"));
@@ -302,7 +309,89 @@ engine::Template MakeProductPopup() {
       true);
 }
 
+engine::Template MakeNotEnoughPopup() {
+  return engine::Template(
+      NotEnoughPopupTemplate,
+      [](engine::GameObject& root) {
+        ui_nodes::ScreenCanvas(root, kSortingOrder + 1);
+        auto& view = root.AddComponent<NotEnoughPopupView>();
+        auto& content = ui_nodes::Stretch("Root", root.transform());
+        ui_nodes::Plate(content, kDim, true);
+        view._view = &content.gameObject();
+
+        const float width = NotEnoughSlots * CellWidth + (NotEnoughSlots - 1) * CellSpacing + 80;
+        auto& popup = ui_nodes::Node("Popup", content, {0.5f, 0.5f}, {0, 0}, {width, 760});
+        ui_nodes::Plate(popup, kLight, true).SetSprite(engine::Sprites::Get("shop_popup"));
+        view._popupCanvasGroup = &popup.gameObject().AddComponent<engine::ui::CanvasGroup>();
+        Caption(ui_nodes::Node("Title", popup, {0.5f, 1}, {-40, -70}, {width - 260, 70}), 46, kLight,
+                "Shop/not_enough.title");
+        view._currencyImage = &ui_nodes::Plate(ui_nodes::Node("CurrencyIcon", popup, {0.5f, 1}, {0, -165}, {90, 90}), kLight);
+        ui_nodes::Plate(ui_nodes::Node("NotEnoughMark", popup, {0.5f, 1}, {60, -140}, {48, 48}), kLight)
+            .SetSprite(engine::Sprites::Get("shop_not_enough"));
+        Caption(ui_nodes::Node("Hint", popup, {0.5f, 1}, {0, -245}, {width - 80, 50}), 32, kLight,
+                "Shop/not_enough.offer");
+        for (int slot = 0; slot < NotEnoughSlots; ++slot) {
+          auto& card = engine::Instantiate(MakeProductCard(1), &popup);
+          card.SetName("Slot" + std::to_string(slot + 1));
+          auto& rt = *card.rectTransform();
+          rt.SetAnchorMin({0.5f, 0});
+          rt.SetAnchorMax({0.5f, 0});
+          rt.SetAnchoredPosition({(static_cast<float>(slot) - (NotEnoughSlots - 1) * 0.5f) * (CellWidth + CellSpacing),
+                                  kCardHeight * 0.5f + 40});
+          card.SetActive(false);
+          view._shopProductViews.emplace_back(card.GetComponent<ShopProductView>());
+        }
+        auto& close = ui_nodes::Node("CloseButton", popup, {1, 1}, {-60, -60}, {90, 90});
+        auto& closeFace = ui_nodes::Plate(close, kClose, true);
+        auto& closeButton = close.gameObject().AddComponent<engine::ui::Button>();
+        closeButton.targetGraphic = &closeFace;
+        ui_nodes::AddText(ui_nodes::Stretch("X", close), 50, kLight).SetText("X");
+        view._closeButton = &closeButton;
+        popup.gameObject().SetActive(false);
+        content.gameObject().SetActive(false);
+      },
+      true);
+}
+
+engine::Template MakeLootboxWindow() {
+  return engine::Template(
+      LootboxWindowTemplate,
+      [](engine::GameObject& root) {
+        // Over the shop screen and the not-enough popup, whose cards open it.
+        ui_nodes::ScreenCanvas(root, kSortingOrder + 2);
+        auto& view = root.AddComponent<ShopLootboxView>();
+        auto& window = ui_nodes::Stretch("Window", root.transform());
+        view._window = &window.gameObject();
+        // The item views' lootbox panel, as registered by them.
+        const engine::Template panelTemplate = engine::Templates::Find(ILootboxInfoPanel::TemplateName);
+        ILootboxInfoPanel* panel =
+            panelTemplate.IsValid() ? engine::Instantiate(panelTemplate, &window).GetComponent<ILootboxInfoPanel>() : nullptr;
+        if (panel) {
+          engine::GameObject& panelObject = panel->PanelObject();
+          view._lootboxInfoView = &panelObject;
+          // The dim around the panel closes the whole window.
+          if (engine::ui::Button* dim = panel->PanelBackgroundButton()) {
+            auto& close = dim->gameObject().AddComponent<ObservedButton>();
+            close.Button = dim;
+            view._closeButton = &close;
+          }
+          auto& notice = ui_nodes::Node("NotEnoughCurrency", window, {0.5f, 0.5f}, {0, -420}, {700, 50});
+          view._notEnoughCurrencyText = &Caption(notice, 30, kDiscount, "Shop/lootbox.not_enough");
+          notice.gameObject().SetActive(false);
+          if (ObservedButton* buy = panel->PanelBuyButton()) {
+            view._placeHolderView.ClickablePlace = EPlaceHolder::BuyCommonCase;
+            view._placeHolderView.PlaceRect = buy->gameObject().rectTransform();
+            view._placeHolderView.ObservedButton = buy;
+          }
+        }
+        window.gameObject().SetActive(false);
+      },
+      true);
+}
+
 void Register() {
+  engine::Templates::Register(NotEnoughPopupTemplate, MakeNotEnoughPopup());
+  engine::Templates::Register(LootboxWindowTemplate, MakeLootboxWindow());
   engine::Templates::Register(ScreenTemplate, MakeScreen());
   engine::Templates::Register(CategoryTemplate, MakeCategory());
   engine::Templates::Register(LineTemplate, MakeLine());
