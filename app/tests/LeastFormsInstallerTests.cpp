@@ -36,6 +36,7 @@
 #include "playerdata/EncryptionSettings.h"
 #include "startup/GameReadiness.h"
 #include "startup/foundation/Initializables.h"
+#include "tests/support/ContentWaitStubs.h"
 #include "tests/support/Harness.h"
 #include "tests/support/NullAnalyticsDispatcher.h"
 #include "tests/support/SourceTree.h"
@@ -103,6 +104,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Bind<ICalendarBonusController>().To<CalendarNotStarted>().AsSingle();
   // The shop rows, purchase records and premium the purchase and premium rows read.
   container.Install<ShopNewInstaller>();
+  // The shop's content never arrives here, so its not-enough popup waits for it.
+  container.Bind<IRemoteAssetsManager>().FromInstance(std::make_shared<testing_support::GroupWaitAssets>());
   container.Install<OffersSystemInstaller>();
   container.Install<app::MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();

@@ -13,7 +13,7 @@
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
 
-OfferLootboxUIController::OfferLootboxUIController(std::shared_ptr<IViewProvider> viewProvider,
+OfferLootboxUIController::OfferLootboxUIController(engine::di::Lazy<IViewProvider> viewProvider,
                                                    engine::di::Lazy<IItemVisualProvider> visualProvider,
                                                    std::shared_ptr<IOffersStateStorage> offersStateStorage,
                                                    engine::di::Lazy<IStarterPackController> starterPackController,
@@ -41,7 +41,7 @@ engine::Task<> OfferLootboxUIController::ShowAsync(engine::DateTime endTime, Sho
 
 engine::Task<> OfferLootboxUIController::LoadView(std::shared_ptr<OfferLootboxUIController> self) {
   if (self->_shopBoxView) co_return;
-  engine::Task<OfferPackPopUpView*> load = self->_viewProvider->GetAsync<OfferPackPopUpView>();
+  engine::Task<OfferPackPopUpView*> load = self->_viewProvider.Value()->GetAsync<OfferPackPopUpView>();
   OfferPackPopUpView* view = co_await load;
   // Two shows may both have asked; the first view that came back is the one kept and wired.
   if (!view || self->_shopBoxView) co_return;

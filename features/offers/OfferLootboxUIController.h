@@ -31,11 +31,11 @@ class OfferLootboxUIController final : public IOfferLootboxUIController,
   static constexpr const char* WindowId = "lootbox_offer";
   static constexpr const char* PurchaseSection = "SpecialOffers";
 
-  using Inject = engine::di::Deps<IViewProvider, engine::di::Lazy<IItemVisualProvider>, IOffersStateStorage,
+  using Inject = engine::di::Deps<engine::di::Lazy<IViewProvider>, engine::di::Lazy<IItemVisualProvider>, IOffersStateStorage,
                                   engine::di::Lazy<IStarterPackController>, engine::di::Lazy<IProductsManager>>;
   using Interfaces = engine::di::Implements<IOfferLootboxUIController, IInitializable, engine::IDisposable>;
 
-  OfferLootboxUIController(std::shared_ptr<IViewProvider> viewProvider,
+  OfferLootboxUIController(engine::di::Lazy<IViewProvider> viewProvider,
                            engine::di::Lazy<IItemVisualProvider> visualProvider,
                            std::shared_ptr<IOffersStateStorage> offersStateStorage,
                            engine::di::Lazy<IStarterPackController> starterPackController,
@@ -60,7 +60,7 @@ class OfferLootboxUIController final : public IOfferLootboxUIController,
   void Buy();
   void OnPurchased(bool success);
 
-  std::shared_ptr<IViewProvider> _viewProvider;
+  engine::di::Lazy<IViewProvider> _viewProvider;
   // A scene object: reads as none once destroyed.
   engine::Ref<OfferPackPopUpView> _shopBoxView;
   std::optional<ShopData> _shopData;

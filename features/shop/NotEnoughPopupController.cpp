@@ -22,11 +22,11 @@
 #include "ui/IViewProvider.h"
 
 NotEnoughPopupController::NotEnoughPopupController(
-    std::shared_ptr<IViewProvider> viewProvider, std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,
-    std::shared_ptr<IShopVisualProvider> shopVisualProvider, std::shared_ptr<ILootboxDataProvider> lootboxDataProvider,
-    std::shared_ptr<IShopDataProvider> shopDataProvider,
-    std::shared_ptr<IShopLocalizationProvider> shopLocalizationProvider, std::shared_ptr<ITimeProvider> timeProvider,
-    std::shared_ptr<IShopLootboxUIController> shopLootboxUIController,
+    engine::di::Lazy<IViewProvider> viewProvider, std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,
+    engine::di::Lazy<IShopVisualProvider> shopVisualProvider, engine::di::Lazy<ILootboxDataProvider> lootboxDataProvider,
+    engine::di::Lazy<IShopDataProvider> shopDataProvider,
+    engine::di::Lazy<IShopLocalizationProvider> shopLocalizationProvider, engine::di::Lazy<ITimeProvider> timeProvider,
+    engine::di::Lazy<IShopLootboxUIController> shopLootboxUIController,
     engine::di::Lazy<IShopPurchaseController> shopPurchaseController,
     engine::di::Lazy<IShopUiController> shopUiController)
     : _viewProvider(std::move(viewProvider)),
@@ -53,17 +53,17 @@ engine::Task<> NotEnoughPopupController::StartAsync(std::shared_ptr<NotEnoughPop
   engine::Task<> load = EnsureViewLoadedAsync(self);
   co_await load;
   if (!self->_view) co_return;
-  engine::Task<> visuals = self->_shopVisualProvider->EnsureLoadedAsync();
+  engine::Task<> visuals = self->_shopVisualProvider.Value()->EnsureLoadedAsync();
   co_await visuals;
   if (!self->_view) co_return;
   ShopViewServices services;
-  services.Visual = self->_shopVisualProvider;
-  services.Localization = self->_shopLocalizationProvider;
-  services.Time = self->_timeProvider;
-  services.Data = self->_shopDataProvider;
-  services.Rewards = self->_lootboxDataProvider;
+  services.Visual = self->_shopVisualProvider.Value();
+  services.Localization = self->_shopLocalizationProvider.Value();
+  services.Time = self->_timeProvider.Value();
+  services.Data = self->_shopDataProvider.Value();
+  services.Rewards = self->_lootboxDataProvider.Value();
   services.Purchase = self->_shopPurchaseController.Value();
-  services.LootboxWindow = self->_shopLootboxUIController;
+  services.LootboxWindow = self->_shopLootboxUIController.Value();
   self->_view->Initialize(std::move(services));
   self->_viewInitialized = true;
 }
@@ -83,7 +83,7 @@ engine::Task<> NotEnoughPopupController::EnsureViewLoadedAsync(std::shared_ptr<N
 }
 
 engine::Task<> NotEnoughPopupController::LoadView(std::shared_ptr<NotEnoughPopupController> self) {
-  engine::Task<NotEnoughPopupView*> load = self->_viewProvider->GetAsync<NotEnoughPopupView>();
+  engine::Task<NotEnoughPopupView*> load = self->_viewProvider.Value()->GetAsync<NotEnoughPopupView>();
   self->_view = co_await load;
 }
 
@@ -106,7 +106,7 @@ void NotEnoughPopupController::ShowWithPurchaseOptions(EItemType currencyType, s
   for (const auto& record : _shopUiController->GetAllProductsUiData())
     if (record) records[record->Id] = record;
 
-  const ShopItemRows& all = _shopDataProvider->GetAllItemsData(true, false);
+  const ShopItemRows& all = _shopDataProvider.Value()->GetAllItemsData(true, false);
   ShopItemRows offered;
   std::vector<std::string> candidates;
   for (const auto& row : all) {
@@ -124,14 +124,14 @@ void NotEnoughPopupController::ShowWithPurchaseOptions(EItemType currencyType, s
   }
   std::vector<std::shared_ptr<ShopProductUiData>> chosen;
   for (const std::string& reward :
-       _lootboxDataProvider->SortedByClosestAmount(candidates, currencyType, amount, _view->ItemSocketAmount()))
+       _lootboxDataProvider.Value()->SortedByClosestAmount(candidates, currencyType, amount, _view->ItemSocketAmount()))
     if (const auto found = byReward.find(reward); found != byReward.end()) chosen.push_back(found->second);
 
   ShopItemRows rows;
   for (const auto& row : all)
     if (row && row->ShopSection != "Offers" && row->ShopSection != "SpecialOffers") rows.push_back(row);
 
-  _view->Show(currencyType, amount, chosen, rows, _shopLootboxUIController);
+  _view->Show(currencyType, amount, chosen, rows, _shopLootboxUIController.Value());
   if (_onPurchasedSubscription) _onPurchasedSubscription->Dispose();
   _onPurchasedSubscription = _view->OnItemPurchased().Subscribe([onSuccess = std::move(onSuccess)] {
     if (onSuccess) onSuccess();

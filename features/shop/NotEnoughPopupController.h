@@ -37,19 +37,21 @@ class NotEnoughPopupController final : public INotEnoughPopupController,
   static constexpr const char* NotEnoughMoneySoundKey = "not_enough_money";
   static constexpr const char* ShopLabel = "feature_shop";
 
-  using Inject = engine::di::Deps<IViewProvider, IRemoteAssetsManager, IShopVisualProvider, ILootboxDataProvider,
-                                  IShopDataProvider, IShopLocalizationProvider, ITimeProvider, IShopLootboxUIController,
+  using Inject = engine::di::Deps<engine::di::Lazy<IViewProvider>, IRemoteAssetsManager, engine::di::Lazy<IShopVisualProvider>,
+                                  engine::di::Lazy<ILootboxDataProvider>, engine::di::Lazy<IShopDataProvider>,
+                                  engine::di::Lazy<IShopLocalizationProvider>, engine::di::Lazy<ITimeProvider>,
+                                  engine::di::Lazy<IShopLootboxUIController>,
                                   engine::di::Lazy<IShopPurchaseController>, engine::di::Lazy<IShopUiController>>;
   using Interfaces = engine::di::Implements<INotEnoughPopupController, IInitializable, engine::IDisposable>;
 
-  NotEnoughPopupController(std::shared_ptr<IViewProvider> viewProvider,
+  NotEnoughPopupController(engine::di::Lazy<IViewProvider> viewProvider,
                            std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,
-                           std::shared_ptr<IShopVisualProvider> shopVisualProvider,
-                           std::shared_ptr<ILootboxDataProvider> lootboxDataProvider,
-                           std::shared_ptr<IShopDataProvider> shopDataProvider,
-                           std::shared_ptr<IShopLocalizationProvider> shopLocalizationProvider,
-                           std::shared_ptr<ITimeProvider> timeProvider,
-                           std::shared_ptr<IShopLootboxUIController> shopLootboxUIController,
+                           engine::di::Lazy<IShopVisualProvider> shopVisualProvider,
+                           engine::di::Lazy<ILootboxDataProvider> lootboxDataProvider,
+                           engine::di::Lazy<IShopDataProvider> shopDataProvider,
+                           engine::di::Lazy<IShopLocalizationProvider> shopLocalizationProvider,
+                           engine::di::Lazy<ITimeProvider> timeProvider,
+                           engine::di::Lazy<IShopLootboxUIController> shopLootboxUIController,
                            engine::di::Lazy<IShopPurchaseController> shopPurchaseController,
                            engine::di::Lazy<IShopUiController> shopUiController);
   ~NotEnoughPopupController() override;
@@ -70,14 +72,15 @@ class NotEnoughPopupController final : public INotEnoughPopupController,
   static engine::Task<> LoadView(std::shared_ptr<NotEnoughPopupController> self);
   void ShowWithPurchaseOptions(EItemType currencyType, std::int32_t amount, std::function<void()> onSuccess);
 
-  std::shared_ptr<IViewProvider> _viewProvider;
+  // Looked up once the shop's content is there.
+  engine::di::Lazy<IViewProvider> _viewProvider;
   std::shared_ptr<IRemoteAssetsManager> _remoteAssetsManager;
-  std::shared_ptr<IShopVisualProvider> _shopVisualProvider;
-  std::shared_ptr<ILootboxDataProvider> _lootboxDataProvider;
-  std::shared_ptr<IShopDataProvider> _shopDataProvider;
-  std::shared_ptr<IShopLocalizationProvider> _shopLocalizationProvider;
-  std::shared_ptr<ITimeProvider> _timeProvider;
-  std::shared_ptr<IShopLootboxUIController> _shopLootboxUIController;
+  engine::di::Lazy<IShopVisualProvider> _shopVisualProvider;
+  engine::di::Lazy<ILootboxDataProvider> _lootboxDataProvider;
+  engine::di::Lazy<IShopDataProvider> _shopDataProvider;
+  engine::di::Lazy<IShopLocalizationProvider> _shopLocalizationProvider;
+  engine::di::Lazy<ITimeProvider> _timeProvider;
+  engine::di::Lazy<IShopLootboxUIController> _shopLootboxUIController;
   engine::di::Lazy<IShopPurchaseController> _shopPurchaseController;
   engine::di::Lazy<IShopUiController> _shopUiController;
 

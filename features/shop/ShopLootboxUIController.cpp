@@ -17,8 +17,8 @@
 #include "ui/ObservedButton.h"
 #include "ui/items/ItemCommonVisualData.h"
 
-ShopLootboxUIController::ShopLootboxUIController(std::shared_ptr<IItemVisualProvider> visualProvider,
-                                                 std::shared_ptr<IViewProvider> viewProvider,
+ShopLootboxUIController::ShopLootboxUIController(engine::di::Lazy<IItemVisualProvider> visualProvider,
+                                                 engine::di::Lazy<IViewProvider> viewProvider,
                                                  engine::di::Lazy<IShopPurchaseController> shopPurchaseController,
                                                  engine::di::Lazy<IShopDataProvider> shopDataProvider,
                                                  engine::di::Lazy<ILootboxDataProvider> lootboxDataProvider,
@@ -65,7 +65,7 @@ engine::Task<> ShopLootboxUIController::EnsureViewLoadedAsync(std::shared_ptr<Sh
 }
 
 engine::Task<> ShopLootboxUIController::LoadView(std::shared_ptr<ShopLootboxUIController> self) {
-  engine::Task<ShopLootboxView*> load = self->_viewProvider->GetAsync<ShopLootboxView>();
+  engine::Task<ShopLootboxView*> load = self->_viewProvider.Value()->GetAsync<ShopLootboxView>();
   ShopLootboxView* view = co_await load;
   if (!view || self->_shopBoxView) co_return;
   self->_shopBoxView = view;
@@ -117,10 +117,10 @@ engine::Task<> ShopLootboxUIController::ShowContainerAsync(std::shared_ptr<ShopL
   if (generation != self->_showGeneration) co_return;
   if (!self->HasView()) co_return;
   self->_shopPositionId = std::move(shopPositionId);
-  engine::Task<IItemVisualProvider::VisualRef> box = self->_visualProvider->CreateVisual(std::move(data));
+  engine::Task<IItemVisualProvider::VisualRef> box = self->_visualProvider.Value()->CreateVisual(std::move(data));
   const IItemVisualProvider::VisualRef visual = co_await box;
   engine::Task<std::shared_ptr<const ItemCommonVisualData>> pricing =
-      self->_visualProvider->CreateCurrencyVisual(priceType, amount);
+      self->_visualProvider.Value()->CreateCurrencyVisual(priceType, amount);
   const std::shared_ptr<const ItemCommonVisualData> price = co_await pricing;
   if (generation != self->_showGeneration || !self->_shopBoxView) co_return;
   self->_shopBoxView->Show(visual, price, true);
@@ -143,7 +143,7 @@ engine::Task<> ShopLootboxUIController::ShowRowAsync(std::shared_ptr<ShopLootbox
   EItemType priceType = EItemType::None;
   if (!rows->TryGetItemPriceType(shopPositionId, priceType)) priceType = EItemType::None;
   const RewardContainerPtr container = self->_lootboxDataProvider.Value()->WithId(row.Reward);
-  engine::Task<IItemVisualProvider::VisualRef> box = self->_visualProvider->CreateVisual(container);
+  engine::Task<IItemVisualProvider::VisualRef> box = self->_visualProvider.Value()->CreateVisual(container);
   const IItemVisualProvider::VisualRef visual = co_await box;
   if (generation != self->_showGeneration) co_return;
   // The price the row costs now, after its price steps and discount; a store price as the store shows it.
@@ -155,7 +155,7 @@ engine::Task<> ShopLootboxUIController::ShowRowAsync(std::shared_ptr<ShopLootbox
   else
     amount = self->_shopPurchaseController.Value()->GetCurrentPrice(shopPositionId);
   engine::Task<std::shared_ptr<const ItemCommonVisualData>> pricing =
-      self->_visualProvider->CreateCurrencyVisual(priceType, amount);
+      self->_visualProvider.Value()->CreateCurrencyVisual(priceType, amount);
   const std::shared_ptr<const ItemCommonVisualData> price = co_await pricing;
   if (generation != self->_showGeneration || !self->_shopBoxView) co_return;
   self->_shopBoxView->Show(visual, price, true);

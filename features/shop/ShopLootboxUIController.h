@@ -32,14 +32,14 @@ class ShopLootboxUIController final : public IShopLootboxUIController,
                                       public engine::IDisposable,
                                       public std::enable_shared_from_this<ShopLootboxUIController> {
  public:
-  using Inject = engine::di::Deps<IItemVisualProvider, IViewProvider, engine::di::Lazy<IShopPurchaseController>,
+  using Inject = engine::di::Deps<engine::di::Lazy<IItemVisualProvider>, engine::di::Lazy<IViewProvider>, engine::di::Lazy<IShopPurchaseController>,
                                   engine::di::Lazy<IShopDataProvider>, engine::di::Lazy<ILootboxDataProvider>,
                                   engine::di::Optional<IGameReadiness>,
                                   engine::di::Optional<sdk::store::IPaymentChannel>>;
   using Interfaces = engine::di::Implements<IShopLootboxUIController, IInitializable, engine::IDisposable>;
 
-  ShopLootboxUIController(std::shared_ptr<IItemVisualProvider> visualProvider,
-                          std::shared_ptr<IViewProvider> viewProvider,
+  ShopLootboxUIController(engine::di::Lazy<IItemVisualProvider> visualProvider,
+                          engine::di::Lazy<IViewProvider> viewProvider,
                           engine::di::Lazy<IShopPurchaseController> shopPurchaseController,
                           engine::di::Lazy<IShopDataProvider> shopDataProvider,
                           engine::di::Lazy<ILootboxDataProvider> lootboxDataProvider,
@@ -72,8 +72,9 @@ class ShopLootboxUIController final : public IShopLootboxUIController,
   void Wire();
   void Buy();
 
-  std::shared_ptr<IItemVisualProvider> _visualProvider;
-  std::shared_ptr<IViewProvider> _viewProvider;
+  // Looked up on the first show.
+  engine::di::Lazy<IItemVisualProvider> _visualProvider;
+  engine::di::Lazy<IViewProvider> _viewProvider;
   // A scene object: reads as none once destroyed.
   engine::Ref<ShopLootboxView> _shopBoxView;
   engine::di::Lazy<IShopPurchaseController> _shopPurchaseController;

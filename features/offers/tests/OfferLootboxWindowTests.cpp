@@ -142,7 +142,8 @@ class OfferLootboxWindowTest : public ::testing::Test {
     container.Bind<IShopLootboxUIController>().FromInstance(windows);
     container.Bind<ITimeProvider>().FromInstance(std::make_shared<Clock>());
     controller = std::make_shared<OfferLootboxUIController>(
-        views, engine::di::Lazy<IItemVisualProvider>([v = visuals] { return std::shared_ptr<IItemVisualProvider>(v); }),
+        engine::di::Lazy<IViewProvider>([w = views] { return std::shared_ptr<IViewProvider>(w); }),
+        engine::di::Lazy<IItemVisualProvider>([v = visuals] { return std::shared_ptr<IItemVisualProvider>(v); }),
         counts, engine::di::Lazy<IStarterPackController>([s = starterPack] { return std::shared_ptr<IStarterPackController>(s); }),
         engine::di::Lazy<IProductsManager>([p = products] { return std::shared_ptr<IProductsManager>(p); }));
     offer.ID = "starterpack";

@@ -13,6 +13,8 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "core/ITimeProvider.h"
+#include "features/shop/IShopLocalizationProvider.h"
 #include "features/shop/IShopLootboxUIController.h"
 #include "features/shop/IShopPurchaseController.h"
 #include "features/shop/IShopUiController.h"
@@ -152,12 +154,21 @@ class NotEnoughPopupTest : public ::testing::Test {
   NotEnoughPopupTest() { ShopViews::Register(); }
   ~NotEnoughPopupTest() override { MSound::Init(nullptr); }
 
+  template <typename I, typename T>
+  static engine::di::Lazy<I> LazyOf(std::shared_ptr<T> service) {
+    return engine::di::Lazy<I>([service] { return std::shared_ptr<I>(service); });
+  }
+  std::shared_ptr<NotEnoughPopupController> Make() {
+    return std::make_shared<NotEnoughPopupController>(
+        LazyOf<IViewProvider>(views), assets, LazyOf<IShopVisualProvider>(std::make_shared<ShopVisualProviderStub>()),
+        LazyOf<ILootboxDataProvider>(rewards), LazyOf<IShopDataProvider>(rows),
+        LazyOf<IShopLocalizationProvider>(std::shared_ptr<IShopLocalizationProvider>()),
+        LazyOf<ITimeProvider>(std::shared_ptr<ITimeProvider>()), LazyOf<IShopLootboxUIController>(windows),
+        LazyOf<IShopPurchaseController>(purchases), LazyOf<IShopUiController>(shop));
+  }
   // Starts the controller with the shop's content there.
   NotEnoughPopupController& Started() {
-    controller = std::make_shared<NotEnoughPopupController>(
-        views, assets, std::make_shared<ShopVisualProviderStub>(), rewards, rows, nullptr, nullptr,
-        windows, engine::di::Lazy<IShopPurchaseController>([p = purchases] { return std::shared_ptr<IShopPurchaseController>(p); }),
-        engine::di::Lazy<IShopUiController>([s = shop] { return std::shared_ptr<IShopUiController>(s); }));
+    controller = Make();
     controller->Initialize();
     assets->group.TrySetResult();
     harness.RunFrames(1);
@@ -204,10 +215,7 @@ TEST_F(NotEnoughPopupTest, ShowAnswersFalseAndShowsNothingWithoutTheViewOrAReady
     views->refuse = c.viewRefused;
     assets = std::make_shared<testing_support::GroupWaitAssets>();
     shop->ready = c.shopReady;
-    controller = std::make_shared<NotEnoughPopupController>(
-        views, assets, std::make_shared<ShopVisualProviderStub>(), rewards, rows, nullptr, nullptr,
-        windows, engine::di::Lazy<IShopPurchaseController>([p = purchases] { return std::shared_ptr<IShopPurchaseController>(p); }),
-        engine::di::Lazy<IShopUiController>([s = shop] { return std::shared_ptr<IShopUiController>(s); }));
+    controller = Make();
     controller->Initialize();
     EXPECT_EQ(assets->waited, std::vector<std::string>{"feature_shop"});
     if (c.groupArrives) assets->group.TrySetResult();

@@ -171,7 +171,8 @@ class ShopLootboxWindowTest : public ::testing::Test {
   ShopLootboxUIController& Controller() {
     if (!controller)
       controller = std::make_shared<ShopLootboxUIController>(
-          visuals, views,
+          engine::di::Lazy<IItemVisualProvider>([v = visuals] { return std::shared_ptr<IItemVisualProvider>(v); }),
+          engine::di::Lazy<IViewProvider>([w = views] { return std::shared_ptr<IViewProvider>(w); }),
           engine::di::Lazy<IShopPurchaseController>([p = purchases] { return std::shared_ptr<IShopPurchaseController>(p); }),
           engine::di::Lazy<IShopDataProvider>([r = rows] { return std::shared_ptr<IShopDataProvider>(r); }),
           engine::di::Lazy<ILootboxDataProvider>([w = rewards] { return std::shared_ptr<ILootboxDataProvider>(w); }),
