@@ -20,10 +20,11 @@
 #include "engine/task/Waits.h"
 #include "engine/ui/Controls.h"
 #include "features/passes/ICalendarBonusController.h"
+#include "features/passes/PassScreenStart.h"
+#include "features/passes/calendar/ui/CalendarBonusClaimAllButton.h"
 #include "features/passes/calendar/ui/CalendarBonusPanelView.h"
 #include "features/passes/calendar/ui/CalendarBonusPremiumVersionPopup.h"
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
-#include "features/passes/calendar/ui/CalendarBonusClaimAllButton.h"
 #include "startup/foundation/IPlatformController.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
@@ -58,14 +59,9 @@ void CalendarBonusScreenController::Initialize() {
 
 engine::Task<> CalendarBonusScreenController::InitializeAsync(engine::CancellationToken token) {
   try {
-    std::shared_ptr<IHudState> game = _game.Value();
-    std::function<bool()> gameReady = [game] { return game && game->IsGameReady(); };
-    engine::Wait waitGame = engine::WaitUntil(gameReady, token);
-    co_await waitGame;
-    std::shared_ptr<IPlatformController> userData = _userAuthenticationController.Value();
-    std::function<bool()> userReady = [userData] { return userData && userData->UserDataIsReady(); };
-    engine::Wait waitUser = engine::WaitUntil(userReady, token);
-    co_await waitUser;
+    engine::Task<> ready =
+        pass_screen_start::WaitForGameAndPlayerData(_game.Value(), _userAuthenticationController.Value(), token);
+    co_await ready;
   } catch (const engine::OperationCanceled&) {
     co_return;
   }
@@ -84,17 +80,8 @@ engine::Task<> CalendarBonusScreenController::InitializeAsync(engine::Cancellati
   UpdateCalendarBonusScreen();
 
   std::function<bool()> disposed = [this] { return _isDisposed; };
-  std::function<engine::Task<>()> waitGroup = [this] { return _remoteAssetsManager->WaitForGroupAsync(CalendarLabel); };
-  engine::Task<> group =
-      RetryBackoff::UntilSucceeds(std::move(waitGroup), RetryBackoff::BackgroundMaxDelaySeconds, disposed, token);
-  co_await group;
-  if (_isDisposed) co_return;
-
-  std::function<engine::Task<CalendarBonusScreenView*>()> loadView = [this] {
-    return _viewProvider->GetAsync<CalendarBonusScreenView>();
-  };
-  engine::Task<CalendarBonusScreenView*> view = RetryBackoff::UntilNotNull<CalendarBonusScreenView*>(
-      std::move(loadView), RetryBackoff::BackgroundMaxDelaySeconds, disposed, token);
+  engine::Task<CalendarBonusScreenView*> view = pass_screen_start::LoadScreenView<CalendarBonusScreenView>(
+      _remoteAssetsManager, _viewProvider, CalendarLabel, disposed, token);
   _screenView = co_await view;
   if (_isDisposed || !_screenView) co_return;
 

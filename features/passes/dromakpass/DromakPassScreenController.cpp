@@ -8,14 +8,14 @@
 #include "content/IDemandLoader.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/MEvent.h"
-#include "core/RetryBackoff.h"
 #include "core/playevents/PlayEvent.h"
 #include "engine/Log.h"
+#include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
-#include "engine/rx/Sources.h"
 #include "engine/ui/Graphic.h"
+#include "features/passes/PassScreenStart.h"
 #include "features/passes/dromakpass/IDromakPassController.h"
 #include "features/passes/dromakpass/IDromakPassHud.h"
 #include "features/passes/dromakpass/IDromakPassQuests.h"
@@ -68,14 +68,9 @@ void DromakPassScreenController::Initialize() {
 
 engine::Task<> DromakPassScreenController::InitializeAsync(engine::CancellationToken token) {
   try {
-    std::shared_ptr<IHudState> game = _game.Value();
-    std::function<bool()> gameReady = [game] { return game && game->IsGameReady(); };
-    engine::Wait waitGame = engine::WaitUntil(gameReady, token);
-    co_await waitGame;
-    std::shared_ptr<IPlatformController> userData = _userAuthenticationController.Value();
-    std::function<bool()> userReady = [userData] { return userData && userData->UserDataIsReady(); };
-    engine::Wait waitUser = engine::WaitUntil(userReady, token);
-    co_await waitUser;
+    engine::Task<> ready =
+        pass_screen_start::WaitForGameAndPlayerData(_game.Value(), _userAuthenticationController.Value(), token);
+    co_await ready;
     std::shared_ptr<IDromakPassHud> hud = _hud.Value();
     std::function<bool()> hudExists = [hud] { return hud && hud->HudExists(); };
     engine::Wait waitHud = engine::WaitUntil(hudExists, token);
@@ -93,17 +88,8 @@ engine::Task<> DromakPassScreenController::InitializeAsync(engine::CancellationT
   UpdateDromakPassButton(_dromakPassController->CanClaimReward());
 
   std::function<bool()> disposed = [this] { return _isDisposed; };
-  std::function<engine::Task<>()> waitGroup = [this] { return _remoteAssetsManager->WaitForGroupAsync(DromakPassLabel); };
-  engine::Task<> group =
-      RetryBackoff::UntilSucceeds(std::move(waitGroup), RetryBackoff::BackgroundMaxDelaySeconds, disposed, token);
-  co_await group;
-  if (_isDisposed) co_return;
-
-  std::function<engine::Task<DromakPassScreenView*>()> loadView = [this] {
-    return _viewProvider->GetAsync<DromakPassScreenView>();
-  };
-  engine::Task<DromakPassScreenView*> view = RetryBackoff::UntilNotNull<DromakPassScreenView*>(
-      std::move(loadView), RetryBackoff::BackgroundMaxDelaySeconds, disposed, token);
+  engine::Task<DromakPassScreenView*> view = pass_screen_start::LoadScreenView<DromakPassScreenView>(
+      _remoteAssetsManager, _viewProvider, DromakPassLabel, disposed, token);
   _screenView = co_await view;
   if (_isDisposed || !_screenView) co_return;
 
