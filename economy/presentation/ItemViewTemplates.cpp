@@ -39,6 +39,7 @@ constexpr engine::Color kDim{0, 0, 0, 0.6f};
 using ui_nodes::AddText;
 using ui_nodes::Node;
 using ui_nodes::Plate;
+using ui_nodes::Term;
 
 // An amount row: the icon at the left and the text beside it.
 ItemAmountView& AmountRow(const std::string& name, Transform& parent, Vector2 position, Vector2 size) {
@@ -218,6 +219,7 @@ engine::Template MakeLootboxPanel() {
         buyButton._boxImage = &buyImage;
         auto& buyLabel = Node("Label", buy, {0, 0}, {1, 1}, {}, {});
         buyButton._text = &AddText(buyLabel, 40, VezaDB::Color(VezaDB::TEXT_WHITE));
+        Term(buyLabel, "Main/buy.goods");
         view.BuyButton = &buyButton;
 
         auto& close = Node("CloseButton", panel, {1, 1}, {1, 1}, {-40, -40}, {70, 70});
@@ -226,6 +228,7 @@ engine::Template MakeLootboxPanel() {
         closeToolkit.targetGraphic = &closeImage;
         auto& closeButton = close.gameObject().AddComponent<CloseCrossButton>();
         closeButton.Button = &closeToolkit;
+        AddText(Node("X", close, {0, 0}, {1, 1}, {}, {}), 40, VezaDB::Color(VezaDB::TEXT_WHITE)).SetText("X");
         view.CloseButton = &closeButton;
         root.SetActive(false);
       },
