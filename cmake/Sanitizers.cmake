@@ -9,6 +9,11 @@ if(DROMAK_SANITIZE)
   set(_dromak_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${_dromak_sanitize_flags})
   add_link_options(${_dromak_sanitize_flags})
+  # GNU ld keeps every input's symbols in memory by default; a sanitized test executable then takes about
+  # 5 GB to link, and about 3.5 GB without, in the same time.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_link_options(LINKER:--no-keep-memory)
+  endif()
 endif()
 
 # Under the sanitizers `target` keeps every library it opens mapped until it ends, so that leak reports
