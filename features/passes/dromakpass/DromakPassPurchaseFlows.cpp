@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -22,16 +23,19 @@
 // Named rather than anonymous: the latch lives in coroutine frames of the controller's members.
 namespace dromak_pass_flows {
 
-// Gives the purchase flag back when a flow ends, however it ends.
+// Gives the purchase flag back when a flow ends, however it ends. It shares the flag rather than pointing
+// into the controller: a flow still waiting when the game ends is torn down after the controller is gone.
 class PurchaseLatch {
  public:
-  explicit PurchaseLatch(bool& canPurchase) : _canPurchase(canPurchase) { _canPurchase = false; }
-  ~PurchaseLatch() { _canPurchase = true; }
+  explicit PurchaseLatch(std::shared_ptr<bool> canPurchase) : _canPurchase(std::move(canPurchase)) {
+    *_canPurchase = false;
+  }
+  ~PurchaseLatch() { *_canPurchase = true; }
   PurchaseLatch(const PurchaseLatch&) = delete;
   PurchaseLatch& operator=(const PurchaseLatch&) = delete;
 
  private:
-  bool& _canPurchase;
+  std::shared_ptr<bool> _canPurchase;
 };
 
 std::string FormatOne(std::string text, std::int32_t value) {
@@ -47,7 +51,7 @@ using dromak_pass_flows::FormatOne;
 using dromak_pass_flows::PurchaseLatch;
 
 void DromakPassScreenController::OnPremiumClicked() {
-  if (_isDisposed || !_canPurchase || _dromakPassController->HasPremiumPass()) return;
+  if (_isDisposed || !*_canPurchase || _dromakPassController->HasPremiumPass()) return;
   if (_dromakPassController->HasRegularPass())
     ShowUpgradePurchasePopup().Forget();
   else

@@ -101,7 +101,7 @@ class DromakPassScreenController final : public IDromakPassScreenController,
 
   void OnPremiumClicked() override;
   void ShowBuyLevelConfirmation() override;
-  bool CanPurchase() const override { return _canPurchase; }
+  bool CanPurchase() const override { return *_canPurchase; }
 
   // For the tests, the cheats and the place holders: the loaded screen, null before.
   DromakPassScreenView* ScreenView() const { return _screenView.get(); }
@@ -169,7 +169,8 @@ class DromakPassScreenController final : public IDromakPassScreenController,
   engine::SubscriptionToken _questScreenToken = 0;
   engine::SubscriptionToken _infoToken = 0;
   bool _busSubscribed = false;
-  bool _canPurchase = true;
+  // Shared with the purchase flows' latches, which may outlive the controller.
+  std::shared_ptr<bool> _canPurchase = std::make_shared<bool>(true);
   bool _isBuyingLevel = false;
   bool _started = false;
   bool _isDisposed = false;
