@@ -12,15 +12,11 @@
 #include "engine/json/Json.h"
 #include "features/offers/IAdPermissionController.h"
 #include "features/offers/IAdsController.h"
-#include "playerdata/IEncryption.h"
 #include "sdk/core/SdkSettings.h"
 
 namespace ads_in_game_test {
 
-class AdsInGameTest : public BootedGameRuns {
- protected:
-  std::shared_ptr<IEncryption> cipher;
-};
+using AdsInGameTest = BootedGameRuns;
 
 // Once the board is ready the first network starts and loads both ads; the Dev build answers a rewarded
 // show once, at once. The budgets of every configured target are saved and kept across a restart.
@@ -48,13 +44,11 @@ TEST_F(AdsInGameTest, TheNetworkStartsOnTheReadyBoardAndARewardedShowAnswersOnce
     ASSERT_TRUE(permissions->HasPermission(EAdTarget::FightRestart));
     permissions->UsePermission(EAdTarget::FightRestart);
     h->RunFor(2);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   ASSERT_TRUE(engine::fs::FileExists(SaveFile("AdRewardsModel")));
   const engine::Json saved =
-      engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("AdRewardsModel"))));
+      ReadSave("AdRewardsModel");
   const engine::Json* budgets = engine::json::Find(saved, "AdPermissions");
   ASSERT_TRUE(budgets && budgets->is_object()) << engine::json::Write(saved);
   EXPECT_EQ(budgets->size(), 6u) << engine::json::Write(saved);

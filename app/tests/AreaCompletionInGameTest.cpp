@@ -13,7 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "hud/GameUI.h"
-#include "playerdata/IEncryption.h"
 #include "ui/MButton.h"
 #include "ui/UIEventsListener.h"
 #include "ui/widgetslots/SlotWidgetView.h"
@@ -75,11 +74,9 @@ TEST_F(AreaCompletionInGameTest, TheNextDistrictWidgetOpensTheCompletionScreenAn
       << "the hero travels to area 1 on its own\n"
       << log.Dump();
   EXPECT_FALSE(completion->IsVisible());
-  const auto cipher = ServiceLocator::Instance()->Get<IEncryption>();
   Quit(*h);
-  ASSERT_TRUE(cipher);
   const engine::Json saved =
-      engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("DistrictsModel"))));
+      ReadSave("DistrictsModel");
   const engine::Json* index = engine::json::Find(saved, "DistrictIndex");
   ASSERT_TRUE(index) << engine::json::Write(saved);
   EXPECT_EQ(index->get<int>(), 1);

@@ -33,7 +33,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "fight/IFightStorage.h"
-#include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "tests/support/SourceTree.h"
 #include "ui/MButton.h"
@@ -143,10 +142,9 @@ class BoardEventsInGameTest : public BootedGameRuns {
     return events.size() == 1 ? events.front() : nullptr;
   }
 
-  engine::Json SavedEvents(IEncryption& cipher) const {
-    const std::string path = SaveFile("GameEventsModel");
-    EXPECT_TRUE(engine::fs::FileExists(path));
-    return engine::json::Parse(cipher.Decrypt(engine::fs::ReadAllText(path)));
+  engine::Json SavedEvents() const {
+    EXPECT_TRUE(engine::fs::FileExists(SaveFile("GameEventsModel")));
+    return ReadSave("GameEventsModel");
   }
 
   Watch watch;
@@ -156,7 +154,6 @@ class BoardEventsInGameTest : public BootedGameRuns {
 TEST_F(BoardEventsInGameTest, TheFifthLapStartsALapEventWhoseFeeRiseLastsItsLapsAcrossARestart) {
   float amount = 0;
   std::int32_t baseFee = 0;
-  std::shared_ptr<IEncryption> cipher;
   {
     engine::LogCapture log;
     auto h = Boot(start);
@@ -231,12 +228,10 @@ TEST_F(BoardEventsInGameTest, TheFifthLapStartsALapEventWhoseFeeRiseLastsItsLaps
     EXPECT_EQ(fee->lapCount(), 2);
     EXPECT_EQ(GoodCounter(), "1");
     EXPECT_EQ(log.Count("GameEventManager: New lap event: 150"), 1u);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   {
-    const engine::Json saved = SavedEvents(*cipher);
+    const engine::Json saved = SavedEvents();
     ASSERT_TRUE(saved["ActiveEvents"].contains("150")) << saved.dump();
     const engine::Json& entry = saved["ActiveEvents"]["150"];
     EXPECT_EQ(entry["$type"], "GameEvents.GameEvent_ChangeFee+ChangeFeeEventModel, Dromak.Game");
@@ -269,7 +264,7 @@ TEST_F(BoardEventsInGameTest, TheFifthLapStartsALapEventWhoseFeeRiseLastsItsLaps
   EXPECT_EQ(watch.Played("event_good") + watch.Played("event_bad"), 0u);
   EXPECT_EQ(watch.Played("coin_short_0"), 2u);
   Quit(*h);
-  const engine::Json saved = SavedEvents(*cipher);
+  const engine::Json saved = SavedEvents();
   EXPECT_TRUE(saved["ActiveEvents"].empty()) << saved.dump();
 }
 
@@ -300,9 +295,8 @@ TEST_F(BoardEventsInGameTest, AChanceStopStartsItsEventWithItsSoundOnItsPanel) {
   EXPECT_EQ(GameUI::inst()->badText->text(), "0") << "a one-off event is not listed";
   Close(*h, *screen);
   EXPECT_TRUE(GameEventManager::inst()->activeEvents.empty());
-  std::shared_ptr<IEncryption> cipher = ServiceLocator::Instance()->Get<IEncryption>();
   Quit(*h);
-  const engine::Json saved = SavedEvents(*cipher);
+  const engine::Json saved = SavedEvents();
   EXPECT_TRUE(saved["WaitedEvents"].empty()) << saved.dump();
 }
 

@@ -72,7 +72,7 @@ class BootedGameRuns : public ::testing::Test {
                                                  bool leaveHeroChoiceOpen = false) {
     auto h = Launch(startUtc);
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
-    if (!saveCipher) saveCipher = ServiceLocator::Instance()->Get<IEncryption>();
+    KeepSaveCipher();
     if (!leaveHeroChoiceOpen) PutAwayHeroChoice(*h);
     if (tapThroughDialogues) TapThroughDialogues();
     if (!leaveHeroChoiceOpen) PutAwayCalendar(*h);
@@ -166,6 +166,11 @@ class BootedGameRuns : public ::testing::Test {
       for (const auto& child : node)
         if (const std::int64_t found = SavedAmount(child, type); found >= 0) return found;
     return -1;
+  }
+  // Takes the running game's save cipher, for ReadSave after the run has quit; a fixture that boots the game
+  // its own way calls it once the game is ready.
+  void KeepSaveCipher() {
+    if (!saveCipher) saveCipher = ServiceLocator::Instance()->Get<IEncryption>();
   }
   // The saved model, decrypted with the cipher of the first booted run (it outlives the run's services).
   engine::Json ReadSave(const std::string& model) const {

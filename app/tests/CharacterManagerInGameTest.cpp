@@ -24,7 +24,6 @@
 #include "engine/json/Json.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "hud/GameUI.h"
@@ -74,7 +73,6 @@ TEST_F(CharacterManagerInGameTest, TheHudPowerShowsTheFiveStrongestCardsEDPSAndF
 // console until then, the gangs take acquired kiosks on that lap and the district's tile save keeps them.
 TEST_F(CharacterManagerInGameTest, GangsTakeAcquiredKiosksOnTheLoggedAttackLap) {
   engine::LogCapture log;
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(start);
     ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map && DefenceManager::inst) << log.Dump();
@@ -118,13 +116,10 @@ TEST_F(CharacterManagerInGameTest, GangsTakeAcquiredKiosksOnTheLoggedAttackLap) 
     }
     ASSERT_TRUE(DefenceManager::inst->IsAnyCapturedKiosk()) << log.Dump();
     EXPECT_EQ(stats->GetStat(EPlayerStatInt::TotalLaps), attackLap);
-    cipher = locator->Get<IEncryption>();
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
-  const std::string file = SaveFile("DistrictCurrentTileDataModel");
-  ASSERT_TRUE(engine::fs::FileExists(file));
-  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(file)));
+  ASSERT_TRUE(engine::fs::FileExists(SaveFile("DistrictCurrentTileDataModel")));
+  const engine::Json saved = ReadSave("DistrictCurrentTileDataModel");
   const std::string text = saved.dump();
   EXPECT_NE(text.find("\"Captured\""), std::string::npos) << text;
 }

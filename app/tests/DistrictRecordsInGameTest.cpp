@@ -23,7 +23,6 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "playerdata/IEncryption.h"
 #include "playerdata/ISaveCorruptionReport.h"
 #include "ui/MButton.h"
 #include "hud/GameUI.h"
@@ -90,7 +89,6 @@ class DistrictRecordsInGameTest : public BootedGameRuns {
 TEST_F(DistrictRecordsInGameTest, PlayIsRecordedInTheFirstDistrictAndARestartReadsItBack) {
   engine::LogCapture log;
   Figures played;
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(start);
     ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map);
@@ -114,14 +112,12 @@ TEST_F(DistrictRecordsInGameTest, PlayIsRecordedInTheFirstDistrictAndARestartRea
     EXPECT_EQ(played.sold, 2);
     EXPECT_EQ(played.starting, 1);
     EXPECT_EQ(Service<IDistrictsStatsStorage>()->DataIndexes(), (std::vector<std::int32_t>{0}));
-    cipher = Service<IEncryption>();
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   for (const char* model : kRecordModels) {
     SCOPED_TRACE(model);
     ASSERT_TRUE(engine::fs::FileExists(SaveFile(model)));
-    const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
+    const engine::Json saved = ReadSave(model);
     EXPECT_EQ(saved["Version"], "1.36.0");
     EXPECT_TRUE(saved["DistrictsData"].contains("0"));
   }

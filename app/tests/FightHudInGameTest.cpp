@@ -30,7 +30,6 @@
 #include "platform/IUserSettingsStorage.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "board/MapBehaviour.h"
-#include "playerdata/IEncryption.h"
 #include "ui/MButton.h"
 
 namespace fight_hud_in_game_test {
@@ -104,11 +103,9 @@ class FightHudInGameTest : public BootedGameRuns {
 TEST_F(FightHudInGameTest, TheChosenFightSpeedIsSavedAndChosenAgainInTheNextRunsFight) {
   FightCheats::infiniteHPAllies = true;
   engine::LogCapture log;
-  std::shared_ptr<IEncryption> cipher;
   float chosenSpeed = 0;
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
     // The first faster speed opens in the second district.
     MoveToSecondDistrict(*h, log);
@@ -151,9 +148,8 @@ TEST_F(FightHudInGameTest, TheChosenFightSpeedIsSavedAndChosenAgainInTheNextRuns
     // The game quits in the middle of the fight.
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   const engine::Json settings =
-      engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("UserSettingsModel"))));
+      ReadSave("UserSettingsModel");
   EXPECT_NEAR(settings["FightSpeed"].get<float>(), chosenSpeed, 1e-4) << engine::json::Write(settings);
 
   // The next launch: the next fight tile's fight starts at the saved speed.

@@ -23,7 +23,6 @@
 #include "fight/FightManager.h"
 #include "fight/presentation/FightHudSideView.h"
 #include "fight/presentation/FightUIView.h"
-#include "playerdata/IEncryption.h"
 #include "startup/foundation/IScenesController.h"
 #include "ui/MButton.h"
 
@@ -42,6 +41,7 @@ class FightSceneInGameTest : public BootedGameRuns {
     h->player().Scenes().SetAppInstallers({std::make_shared<app::ProjectInstaller>()});
     h->Boot();
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
+    KeepSaveCipher();
     return h;
   }
 };
@@ -50,14 +50,12 @@ TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndS
   // The hero's side cannot lose, so every enemy falls.
   FightCheats::infiniteHPAllies = true;
   engine::LogCapture log;
-  std::shared_ptr<IEncryption> cipher;
   std::vector<EFightType> defeats;
   Analytics::Data::FightDetails details;
   bool ended = false;
   {
     auto h = BootShipped();
     auto* locator = ServiceLocator::Instance();
-    cipher = locator->Get<IEncryption>();
     locator->Get<IHeroStorage>()->SetHeroCharacter(0);
     const auto enemies = locator->Get<IDromakTemplatesProvider>()->EnemyAvailableDromaks();
     ASSERT_GE(enemies->size(), 2u);
@@ -125,8 +123,7 @@ TEST_F(FightSceneInGameTest, AFightOfBakedCardsAgainstTheHeroRunsToItsResultAndS
   EXPECT_EQ(details.SpeedUpCoef, "1");
   EXPECT_EQ(details.Status, "Victory");
   EXPECT_FALSE(log.ContainsPart("SHOULD NEVER HAPPEN")) << log.Dump();
-  ASSERT_TRUE(cipher);
-  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("DromaksModel"))));
+  const engine::Json saved = ReadSave("DromaksModel");
   const engine::Json& hero = saved["DromakCards"].at(0);
   EXPECT_EQ(hero["ID"], -1);
   EXPECT_TRUE(hero["experience"].get<int>() > 0 || hero["level"].get<int>() > 1) << engine::json::Write(hero);

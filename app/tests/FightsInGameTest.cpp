@@ -20,7 +20,6 @@
 #include "engine/json/Json.h"
 #include "engine/fs/Directory.h"
 #include "fight/IFightStorage.h"
-#include "playerdata/IEncryption.h"
 #include "playerdata/ISaveCorruptionReport.h"
 
 namespace fights_in_game_test {
@@ -29,11 +28,9 @@ namespace fights_in_game_test {
 class FightsInGameTest : public BootedGameRuns {};
 
 TEST_F(FightsInGameTest, AFightTileSavesItsGangPowerAndADistrictChangeSavesTheBossLineup) {
-  std::shared_ptr<IEncryption> cipher;
   engine::LogCapture log;
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
     ASSERT_TRUE(console->Execute("map_goto F1_01").ok);
     ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Fight; }, 60 * 60)) << log.Dump();
@@ -44,9 +41,8 @@ TEST_F(FightsInGameTest, AFightTileSavesItsGangPowerAndADistrictChangeSavesTheBo
     h->RunFrames(30);
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   ASSERT_TRUE(engine::fs::FileExists(SaveFile("FightModel"))) << log.Dump();
-  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("FightModel"))));
+  const engine::Json saved = ReadSave("FightModel");
   EXPECT_EQ(saved["Version"], "1.36.0");
   ASSERT_TRUE(saved.contains("NextMobPower"));
   EXPECT_GT(saved["NextMobPower"].get<int>(), 0) << engine::json::Write(saved);

@@ -25,7 +25,6 @@
 #include "features/minigames/fortunewheel/FortuneWheelRotation.h"
 #include "features/minigames/fortunewheel/NewFortuneWheelView.h"
 #include "features/offers/IAdsController.h"
-#include "playerdata/IEncryption.h"
 #include "ui/IHudState.h"
 #include "ui/ObservedButton.h"
 #include "ui/widgetslots/SlotWidgetView.h"
@@ -77,7 +76,6 @@ TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
   engine::LogCapture log;
   auto h = Boot(start);
   auto tickets = ServiceLocator::Instance()->Get<IMinigameTicketsController>();
-  std::shared_ptr<IEncryption> cipher = ServiceLocator::Instance()->Get<IEncryption>();
   ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600)) << log.Dump();
   h->RunFor(1);
   ASSERT_EQ(tickets->GetTickets(), 1);
@@ -172,7 +170,7 @@ TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
 
   h->RunFor(3);
   Quit(*h);
-  const engine::Json save = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("FortuneWheelStorageModel"))));
+  const engine::Json save = ReadSave("FortuneWheelStorageModel");
   EXPECT_EQ(save["LastResultSegment"], kUsdSegment) << engine::json::Write(save);
   // The winner is back at its base weight, the others grew by their increments.
   EXPECT_EQ(save["CurrentWeightsBySegment"][std::to_string(kUsdSegment)], 14) << engine::json::Write(save);

@@ -17,7 +17,6 @@
 #include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/eventinfo/EventInfoWindowView.h"
 #include "features/liveops/eventinfo/IEventInfoWindowController.h"
-#include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 
 namespace liveops_in_game_test {
@@ -27,19 +26,15 @@ class LiveOpsInGameTest : public BootedGameRuns {
   static std::vector<std::string> ActiveEvents() {
     return ServiceLocator::Instance()->Get<IEventsCalendarController>()->GetActiveEventIds();
   }
-  engine::Json SavedCalendar(IEncryption& cipher) const {
-    return engine::json::Parse(cipher.Decrypt(engine::fs::ReadAllText(SaveFile("EventsCalendarModel"))));
-  }
+  engine::Json SavedCalendar() const { return ReadSave("EventsCalendarModel"); }
 };
 
 // A fresh start runs the race at once and the April sprint from its first minute; a launch after the
 // sprint's end completes it.
 TEST_F(LiveOpsInGameTest, TheCalendarStartsTheRaceAndTheSprintAndALaterLaunchCompletesTheSprint) {
   engine::LogCapture log;
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(engine::DateTime(2026, 3, 31, 23, 59, 0, 0, engine::DateTimeKind::Utc));
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     for (const char* line : {"[EventsCalendarDataProvider] Loaded 4 calendar periods",
                              "[BotsCommonDataProvider] Loaded 4 bot groups",
                              "[BotsProfileDataProvider] Loaded 16 nicknames"})
@@ -62,13 +57,12 @@ TEST_F(LiveOpsInGameTest, TheCalendarStartsTheRaceAndTheSprintAndALaterLaunchCom
     EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king", "pvp_season", "rat_race_sprint"}));
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
-  EXPECT_EQ(SavedCalendar(*cipher)["StartedPeriodIds"], engine::Json::parse(R"(["rr_main", "sk_s1", "pvp_s1", "rr_sprint_2026_04"])"));
+  EXPECT_EQ(SavedCalendar()["StartedPeriodIds"], engine::Json::parse(R"(["rr_main", "sk_s1", "pvp_s1", "rr_sprint_2026_04"])"));
 
   auto h = Boot(engine::DateTime(2026, 4, 9, 12, 0, 0, 0, engine::DateTimeKind::Utc));
   EXPECT_EQ(ActiveEvents(), (std::vector<std::string>{"rat_race", "street_king", "pvp_season"}));
   Quit(*h);
-  EXPECT_EQ(SavedCalendar(*cipher)["StartedPeriodIds"], engine::Json::parse(R"(["rr_main", "sk_s1", "pvp_s1"])"));
+  EXPECT_EQ(SavedCalendar()["StartedPeriodIds"], engine::Json::parse(R"(["rr_main", "sk_s1", "pvp_s1"])"));
 }
 
 // An hour before the sprint's end is too late to join it.

@@ -30,7 +30,6 @@
 #include "features/minigames/IMinigameTicketsController.h"
 #include "features/minigames/fortunewheel/NewFortuneWheelView.h"
 #include "hud/GameUI.h"
-#include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -101,11 +100,9 @@ class MinigamesInGameTest : public BootedGameRuns {
 // ticket is in the economy's save.
 TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRegeneratesATicket) {
   engine::LogCapture log;
-  std::shared_ptr<IEncryption> cipher;
   std::map<std::string, std::string> dealt;
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     auto tickets = ServiceLocator::Instance()->Get<IMinigameTicketsController>();
     ASSERT_TRUE(tickets);
     ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600))
@@ -174,8 +171,7 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
     h->RunFor(2);
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
-  const engine::Json economy = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("EconomyModel"))));
+  const engine::Json economy = ReadSave("EconomyModel");
   EXPECT_EQ(economy["Currencies"]["dict"]["MinigameHubTickets"]["amount"], 3) << engine::json::Write(economy);
 
   auto h = Boot(start.AddHours(9));

@@ -19,7 +19,6 @@
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/IShopStorage.h"
 #include "hud/GameUI.h"
-#include "playerdata/IEncryption.h"
 
 namespace premium_in_game_test {
 
@@ -77,11 +76,9 @@ TEST_F(PremiumInGameTest, ALegacySaveFillsThePurchaseRecordsAndTheShopSave) {
     "_purchasedShopItemsSaves": [{"Id": "big_case", "ProductsLeft": 1, "PurchaseLimitResetDate": "2026-03-11T12:00:00Z",
                                   "PurchasedPrices": ["70", "90"]}],
     "_subscriptionsBuyDateTime": {"premiumpack_1": "2026-03-01T00:00:00Z"}})");
-  std::shared_ptr<IEncryption> cipher;
   {
     engine::LogCapture log;
     auto h = Boot(start);
-    cipher = Service<IEncryption>();
     const auto purchases = Service<IPurchasesStorage>();
     ASSERT_EQ(purchases->ProductPurchases().size(), 2u) << log.Dump();
     EXPECT_EQ(purchases->ProductPurchases()[0].productID, "bucks_100");
@@ -104,7 +101,7 @@ TEST_F(PremiumInGameTest, ALegacySaveFillsThePurchaseRecordsAndTheShopSave) {
   for (const char* model : {"PurchasesModel", "ShopModel"}) {
     SCOPED_TRACE(model);
     ASSERT_TRUE(engine::fs::FileExists(SaveFile(model)));
-    const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
+    const engine::Json saved = ReadSave(model);
     EXPECT_EQ(saved["Version"], std::string(model) == "ShopModel" ? "1.41.0" : "1.37.0");
   }
 }

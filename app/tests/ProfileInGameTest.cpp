@@ -17,7 +17,6 @@
 #include "hud/profile/ProfilePanels.h"
 #include "hud/profile/ProfileScreen.h"
 #include "hud/profile/ProfileScreenController.h"
-#include "playerdata/IEncryption.h"
 #include "ui/ObservedButton.h"
 #include "ui/components/UINotification.h"
 #include "ui/screens/IProfileScreenController.h"
@@ -25,13 +24,10 @@
 namespace profile_in_game_test {
 
 // The HUD's profile button opens the profile over the board; a new name typed there is stored with the hero.
-class ProfileInGameTest : public BootedGameRuns {
- protected:
-};
+using ProfileInGameTest = BootedGameRuns;
 
 TEST_F(ProfileInGameTest, TheProfileButtonOpensTheProfileAndANewNameIsStoredWithTheHero) {
   engine::LogCapture log;
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(start);
     const auto heroes = ServiceLocator::Instance()->Get<IHeroStorage>();
@@ -61,12 +57,10 @@ TEST_F(ProfileInGameTest, TheProfileButtonOpensTheProfileAndANewNameIsStoredWith
     screen->Show(false);
     EXPECT_FALSE(profile->IsVisible());
     h->RunFor(2);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   const engine::Json saved =
-      engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("HeroModel"))));
+      ReadSave("HeroModel");
   EXPECT_NE(engine::json::Write(saved).find("\"Boss\""), std::string::npos) << engine::json::Write(saved);
 }
 

@@ -22,7 +22,6 @@
 #include "fight/FightManager.h"
 #include "fight/presentation/FightUIView.h"
 #include "features/liveops/calendar/IEventsCalendarStorage.h"
-#include "playerdata/IEncryption.h"
 #include "playerdata/ISaveCorruptionReport.h"
 #include "ui/MButton.h"
 
@@ -61,11 +60,9 @@ class PvpInGameTest : public BootedGameRuns {
 // scene, is booked and brings the player back to the PvP screen's fight tab.
 TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
   engine::LogCapture log;
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(start);
     h->RunFrames(5);
-    cipher = Service<IEncryption>();
     EXPECT_TRUE(Service<IPvpActiveMarker>());
     const auto lootboxes = Service<ILootboxDataProvider>();
     EXPECT_TRUE(lootboxes->IsAvailable(lootboxes->WithId("PvpTickets_S").get())) << "lootboxes offer PvP tickets";
@@ -120,8 +117,7 @@ TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
     EXPECT_EQ(Service<IPvpAttackStorage>()->PendingFightOpponentId(), "");
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
-  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("PvpEventModel"))));
+  const engine::Json saved = ReadSave("PvpEventModel");
   EXPECT_EQ(saved["ActiveEventId"], "pvp_season");
   EXPECT_EQ(saved["PointsTotal"], 10);
   EXPECT_EQ(saved["History"][0]["PointsEarned"], 10);
@@ -157,17 +153,14 @@ TEST_F(PvpInGameTest, AFightTheRunEndedInsideIsRefundedAtTheNextLaunch) {
 // A season save naming a difficulty the game does not know is reported alone: the other saves load and the
 // season starts over from a new model.
 TEST_F(PvpInGameTest, ASeasonSaveWithAnUnknownDifficultyIsReportedAlone) {
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(start);
     h->RunFrames(5);
-    cipher = Service<IEncryption>();
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
-  engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("PvpEventModel"))));
+  engine::Json saved = ReadSave("PvpEventModel");
   saved["OpponentsBag"] = engine::Json::parse(R"(["Green", "Purple"])");
-  engine::fs::WriteAllText(SaveFile("PvpEventModel"), cipher->Encrypt(engine::json::Write(saved)));
+  engine::fs::WriteAllText(SaveFile("PvpEventModel"), saveCipher->Encrypt(engine::json::Write(saved)));
   engine::LogCapture log;
   auto h = Boot(start);
   EXPECT_TRUE(Game::GameIsReady());

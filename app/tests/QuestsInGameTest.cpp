@@ -23,7 +23,6 @@
 #include "hud/GameUI.h"
 #include "hud/drawers/MapQuestProgressView.h"
 #include "hud/drawers/QuestDrawerView.h"
-#include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
 #include "worldmap/records/IDistrictsCompletedDataController.h"
@@ -81,7 +80,6 @@ class QuestsInGameTest : public BootedGameRuns {
 // starts the next one, and a restart reads both back.
 TEST_F(QuestsInGameTest, TheFirstQuestRunsFromAFreshStartToItsClaimAndTheNextOneIsActiveAfterARestart) {
   engine::LogCapture log;
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(start, false);
     h->RunFor(1.0);
@@ -116,12 +114,10 @@ TEST_F(QuestsInGameTest, TheFirstQuestRunsFromAFreshStartToItsClaimAndTheNextOne
     ASSERT_TRUE(Listed("Q_0_02"));
     EXPECT_EQ(Listed("Q_0_02")->state(), EQuestState::Active);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Q_0_02"}));
-    cipher = Service<IEncryption>();
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   ASSERT_TRUE(engine::fs::FileExists(SaveFile("QuestsModel")));
-  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("QuestsModel"))));
+  const engine::Json saved = ReadSave("QuestsModel");
   EXPECT_EQ(saved["Version"], "1.36.0");
   std::vector<std::string> ids;
   for (const auto& record : saved["QuestsData"]) ids.push_back(record["Id"].get<std::string>());

@@ -23,21 +23,16 @@ namespace roster_in_game_test {
 // The whole game, booted headless on the shipped data in one data folder, run after run: the roster's save.
 class RosterInGameTest : public BootedGameRuns {
  protected:
-  std::string RosterFile() const { return data.Path() + "/PlayerData/DromaksModel.save"; }
-
+  std::string RosterFile() const { return SaveFile("DromaksModel"); }
 };
 
 TEST_F(RosterInGameTest, AFreshStartSavesTheStartingCardWithTheFirstDistrictsSnapshotAndARestartKeepsIt) {
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(start);
-    cipher = Service<IEncryption>();
     Quit(*h);
   }
   ASSERT_TRUE(engine::fs::FileExists(RosterFile()));
-  ASSERT_TRUE(cipher);
-  // The save files are encrypted with the game's one cipher.
-  const engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(RosterFile())));
+  const engine::Json saved = ReadSave("DromaksModel");
   EXPECT_EQ(saved["Version"], "1.43.0");
   EXPECT_EQ(
       engine::json::Write(saved["DromakCards"]),
@@ -118,18 +113,15 @@ TEST_F(RosterInGameTest, ALegacySaveInAFreshDataFolderFillsTheRosterAndTheGangPr
 // the rest to the universal shards of the character's rarity, saved in the wallet, and clears the flag; a
 // later start changes nothing.
 TEST_F(RosterInGameTest, ShardsBeyondTheHighestRankBecomeUniversalShardsOnceAtStart) {
-  std::shared_ptr<IEncryption> cipher;
   {
     auto h = Boot(start);
-    cipher = Service<IEncryption>();
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
-  engine::Json saved = engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(RosterFile())));
+  engine::Json saved = ReadSave("DromaksModel");
   ASSERT_EQ(saved["Version"], "1.43.0");
   saved["DromakShards"] = engine::json::Parse(R"({"-1": 1000})");
   saved["ShardsOverflowPending"] = true;
-  engine::fs::WriteAllText(RosterFile(), cipher->Encrypt(engine::json::Write(saved)));
+  engine::fs::WriteAllText(RosterFile(), saveCipher->Encrypt(engine::json::Write(saved)));
 
   std::int32_t cost = 0;
   for (int run = 0; run < 2; ++run) {
@@ -148,7 +140,7 @@ TEST_F(RosterInGameTest, ShardsBeyondTheHighestRankBecomeUniversalShardsOnceAtSt
     Quit(*h);
   }
   const engine::Json wallet =
-      engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("EconomyModel"))));
+      ReadSave("EconomyModel");
   EXPECT_NE(engine::json::Write(wallet).find(std::to_string(1000 - cost)), std::string::npos)
       << engine::json::Write(wallet);
 }

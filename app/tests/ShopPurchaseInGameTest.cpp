@@ -13,7 +13,6 @@
 #include "features/offers/IAdsController.h"
 #include "features/shop/IShopPurchaseController.h"
 #include "features/shop/IShopPurchasesHandler.h"
-#include "playerdata/IEncryption.h"
 
 namespace shop_purchase_in_game_test {
 
@@ -31,13 +30,11 @@ class ShopPurchaseInGameTest : public BootedGameRuns {
     h.PumpRealTime([outcome] { return outcome->has_value(); }, 10);
     return *outcome;
   }
-  std::shared_ptr<IEncryption> cipher;
 };
 
 TEST_F(ShopPurchaseInGameTest, BoughtRowsPayTheirRewardsAndAreSaved) {
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     const auto handler = ServiceLocator::Instance()->Get<IShopPurchasesHandler>();
     ASSERT_TRUE(Shop() && handler);
     ASSERT_TRUE(h->RunUntil([&] { return handler->IsReady(); }, 600));
@@ -58,9 +55,8 @@ TEST_F(ShopPurchaseInGameTest, BoughtRowsPayTheirRewardsAndAreSaved) {
     h->RunFor(2);
     Quit(*h);
   }
-  ASSERT_TRUE(cipher);
   const engine::Json saved =
-      engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("PurchasesModel"))));
+      ReadSave("PurchasesModel");
   ASSERT_EQ(saved["ProductPurchases"].size(), 1u) << engine::json::Write(saved);
   EXPECT_EQ(saved["ProductPurchases"][0]["productID"], "bucks_50");
   EXPECT_EQ(saved["GrantedPurchases"].size(), 1u) << engine::json::Write(saved);

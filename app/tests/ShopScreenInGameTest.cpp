@@ -24,7 +24,6 @@
 #include "features/shop/ui/ShopProductsLine.h"
 #include "features/shop/ui/ShopScreenView.h"
 #include "hud/GameUI.h"
-#include "playerdata/IEncryption.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/ObservedButton.h"
 
@@ -46,18 +45,12 @@ class ShopScreenInGameTest : public BootedGameRuns {
     ModalPopupInput::Button(ModalPopupInput::Which::Ok)->Click();
     return h.RunUntil([&] { return Economy::Get(EItemType::USD).amount < dollarsBefore && card.CanPurchase(); }, 300);
   }
-  engine::Json ReadSave(const std::string& model) const {
-    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
-  }
-
-  std::shared_ptr<IEncryption> cipher;
 };
 
 TEST_F(ShopScreenInGameTest, TheShopOpensFromTheHudSellsACaseToItsLimitAndTheConsoleEndsTheCoolDown) {
   engine::LogCapture log;
   {
     auto h = Boot(start);
-    cipher = ServiceLocator::Instance()->Get<IEncryption>();
     ASSERT_TRUE(Shop());
     GameUI* hud = GameUI::inst();
     ASSERT_TRUE(hud && hud->storeButton);

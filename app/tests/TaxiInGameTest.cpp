@@ -22,7 +22,6 @@
 #include "goals/quests/QuestScreenView.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
-#include "playerdata/IEncryption.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
 
@@ -51,11 +50,9 @@ class TaxiInGameTest : public BootedGameRuns {
   }
   static int Energy() { return Economy::Get(EItemType::Energy).amount; }
   engine::Json SavedTaxi() const {
-    if (!cipher) cipher = Service<IEncryption>();
-    return engine::json::Parse(cipher->Decrypt(engine::fs::ReadAllText(SaveFile("TaxiModel"))));
+    return ReadSave("TaxiModel");
   }
   // Kept from the first run, for the saves read after it.
-  mutable std::shared_ptr<IEncryption> cipher;
   static void Tap(engine::ui::Button& button) {
     engine::ui::PointerEventData tap;
     button.OnPointerClick(tap);
@@ -98,7 +95,6 @@ TEST_F(TaxiInGameTest, TheQuestWindowsTaxiTakesTheHeroToAKioskForEnergyAndARide)
   EXPECT_FALSE(popup->IsOpen());
   EXPECT_EQ(Game::inst->hero->CurrentTile()->tileID, target);
   EXPECT_TRUE(Game::inst->hero->CurrentTile()->IsPlayerOnTileNow) << "the hero stopped there: its tile shows";
-  cipher = Service<IEncryption>();
   Quit(*h);
   const engine::Json saved = SavedTaxi();
   EXPECT_EQ(saved["Districts"]["0"]["RidesLeft"], 2) << engine::json::Write(saved);
@@ -110,7 +106,6 @@ TEST_F(TaxiInGameTest, TheQuestWindowsTaxiTakesTheHeroToAKioskForEnergyAndARide)
 TEST_F(TaxiInGameTest, RidesComeBackWithTimeAcrossLaunches) {
   {
     auto h = Boot(start);
-    cipher = Service<IEncryption>();
     h->RunFor(1.0);
     Service<IEconomyStorage>()->SetCurrency({EItemType::Energy, 40});
     const auto taxi = Service<ITaxiUiController>();
