@@ -102,7 +102,7 @@ engine::Task<> CalendarBonusScreenController::InitializeAsync(engine::Cancellati
 }
 
 void CalendarBonusScreenController::SubscribeViewBindings() {
-  CalendarBonusScreenView* view = _screenView;
+  CalendarBonusScreenView* view = _screenView.get();
   _disposable.Add(view->CloseButtonClicked().Subscribe([this] { CloseCalendarBonusScreen(); }));
   _disposable.Add(view->WeekPremiumPopupVersonActivated().Subscribe([this] { OnPremiumPopupActivated(); }));
   _disposable.Add(view->WeekPremiumButtonClicked().Subscribe([this] { OnWeekPremiumClicked(); }));

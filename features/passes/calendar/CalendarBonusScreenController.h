@@ -8,6 +8,7 @@
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
+#include "engine/scene/Object.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
 #include "features/passes/calendar/ICalendarBonusScreenController.h"
@@ -70,7 +71,7 @@ class CalendarBonusScreenController final : public ICalendarBonusScreenControlle
   bool IsCalendarBonusUnlocked() const;
 
   // For the tests and the auto-show: the loaded screen and the placed widget, null before.
-  CalendarBonusScreenView* ScreenView() const { return _screenView; }
+  CalendarBonusScreenView* ScreenView() const { return _screenView.get(); }
   SlotWidgetView* Widget() const { return _activeView; }
   bool IsReady() const { return _widgetReadiness.IsReady(); }
   bool IsInitialized() const { return _isInitialized; }
@@ -93,7 +94,8 @@ class CalendarBonusScreenController final : public ICalendarBonusScreenControlle
   std::shared_ptr<IWidgetSlotsController> _slotsController;
   std::shared_ptr<IDemandLoader> _demandLoader;
 
-  CalendarBonusScreenView* _screenView = nullptr;
+  // A reference that reads empty once the quit has destroyed the view before the container is disposed.
+  engine::Ref<CalendarBonusScreenView> _screenView;
   SlotWidgetView* _activeView = nullptr;
   engine::rx::CompositeDisposable _disposable;
   ReadinessFlag _widgetReadiness;
