@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "board/GameEventManager.h"
 #include "board/IBoardHud.h"
@@ -108,10 +111,45 @@ std::int32_t GoodsManager::GetGoodsCount(std::string_view goodsID) {
   return board ? board->GetGoodsCount(goodsID, false) : 0;
 }
 
+namespace {
+
+// The changes held back by the open batches: each goods once, with its summed change.
+struct HeldGoodsChanges {
+  int depth = 0;
+  std::vector<std::pair<std::string, std::int32_t>> changes;
+};
+
+HeldGoodsChanges& HeldChanges() {
+  static HeldGoodsChanges held;
+  return held;
+}
+
+}  // namespace
+
 void GoodsManager::ChangeGoods(std::string_view goodsID, std::int32_t count) {
   if (OnGoodsChanged.SubscriberCount() == 0) return;
+  if (HeldGoodsChanges& held = HeldChanges(); held.depth > 0) {
+    const auto found = std::find_if(held.changes.begin(), held.changes.end(),
+                                    [goodsID](const auto& change) { return change.first == goodsID; });
+    if (found == held.changes.end())
+      held.changes.emplace_back(std::string(goodsID), count);
+    else
+      found->second += count;
+    return;
+  }
   const std::int32_t after = GetGoodsCount(goodsID);
   OnGoodsChanged.Raise(std::string(goodsID), after - count, after);
+}
+
+GoodsManager::ChangeBatch::ChangeBatch() { ++HeldChanges().depth; }
+
+GoodsManager::ChangeBatch::~ChangeBatch() {
+  HeldGoodsChanges& held = HeldChanges();
+  if (--held.depth > 0) return;
+  // Taken first: a handler may change goods again, and that report goes out at once.
+  const auto changes = std::move(held.changes);
+  held.changes.clear();
+  for (const auto& [goodsID, count] : changes) ChangeGoods(goodsID, count);
 }
 
 void GoodsManager::OnMapChanged() {

@@ -43,8 +43,20 @@ class GoodsManager {
   // The board's stock of the goods over kiosks of every state; 0 without a board.
   static std::int32_t GetGoodsCount(std::string_view goodsID);
 
-  // Reports a change of `count` (signed) already made to the stock.
+  // Reports a change of `count` (signed) already made to the stock; while a ChangeBatch is held, the
+  // report waits for the batch to end.
   static void ChangeGoods(std::string_view goodsID, std::int32_t count);
+
+  // Held over a run of stock changes (a buy-all fills one kiosk after another): the changes are announced
+  // once for each goods when the outermost batch ends, with the board's totals before and after the run,
+  // in the order the goods first changed.
+  class ChangeBatch {
+   public:
+    ChangeBatch();
+    ~ChangeBatch();
+    ChangeBatch(const ChangeBatch&) = delete;
+    ChangeBatch& operator=(const ChangeBatch&) = delete;
+  };
   static void OnKioskAcquired(std::string_view goodsID) { ChangeGoods(goodsID, 0); }
   static void OnKisokCaptured(std::string_view goodsID) { ChangeGoods(goodsID, 0); }
   // The goods bar redraws: an empty goods id with 0 and 0.

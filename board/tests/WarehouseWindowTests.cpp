@@ -191,7 +191,10 @@ TEST_F(WarehouseWindowTest, BuyAllFillsTheFirstGoodsKiosksAndStopsWhereTheMoneyR
   Credit(50);
   Open();
   EXPECT_THAT(Label(*Window().BuyAllButton(), 1), HasSubstr("60")) << "three fish kiosks with room";
+  notices.clear();
   HoldBuyAll();
+  // The goods bar hears of the repeat once, with the board's fish before and after it.
+  EXPECT_THAT(notices, ElementsAre("fish 8->10"));
   EXPECT_EQ(Kiosk(1).GoodsCount(), 1);
   EXPECT_EQ(Kiosk(5).GoodsCount(), 1);
   EXPECT_EQ(Kiosk(6).GoodsCount(), 0) << "the money ran out";

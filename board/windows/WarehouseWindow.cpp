@@ -296,8 +296,12 @@ void WarehouseWindow::BuyAll() {
     return;
   }
   std::int32_t bought = 0;
-  for (const auto& kiosk : acquiredKiosks)
-    if (kiosk && kiosk->GoodsID() == mainGoods && kiosk->BuyGoods(1)) ++bought;
+  {
+    // The goods bar hears of the repeat once, not once for each kiosk.
+    GoodsManager::ChangeBatch batch;
+    for (const auto& kiosk : acquiredKiosks)
+      if (kiosk && kiosk->GoodsID() == mainGoods && kiosk->BuyGoods(1)) ++bought;
+  }
   _buyedInInteraction += bought;
   if (!MapTile_Kiosk::PaysGoodsWithEvents(price)) _spentInInteraction += bought * price.Get(EItemType::RUB).amount;
   // A repeat that filled nothing is no purchase.
