@@ -91,15 +91,17 @@ BannerImage MapTile_Kiosk::GetBannerImage() const {
   return info ? BannerImage::FromID(info->bannerImageID) : BannerImage::None;
 }
 
+// Both read the record's steps in place: the rows of an open warehouse ask for them on every refresh.
 std::int32_t MapTile_Kiosk::Step(EStatType stat) const {
-  const auto steps = UpgradableStatValues();
-  const auto found = steps.find(stat);
-  return found == steps.end() ? 0 : found->second;
+  const auto record = TileDataOf<TileData>();
+  const auto found = record->UpgradableStatValues.find(stat);
+  return found == record->UpgradableStatValues.end() ? 0 : found->second;
 }
 
 std::int32_t MapTile_Kiosk::level() const {
+  const auto record = TileDataOf<TileData>();
   std::int32_t sum = 1;
-  for (const auto& [stat, step] : UpgradableStatValues()) sum += step - 1;
+  for (const auto& [stat, step] : record->UpgradableStatValues) sum += step - 1;
   return sum;
 }
 
@@ -112,6 +114,23 @@ std::int32_t MapTile_Kiosk::MaxLevel() const {
 std::int32_t MapTile_Kiosk::GetCapacity() const {
   const auto info = Info(false);
   return info ? IntAt(info->GetUpgradableStat(EStatType::Capacity), Step(EStatType::Capacity)) : 0;
+}
+
+MapTile_Kiosk::StockReading MapTile_Kiosk::ReadStock() const {
+  const auto record = TileDataOf<KioskTileData>();
+  const auto& steps = record->UpgradableStatValues;
+  const auto stepOf = [&steps](EStatType stat) {
+    const auto found = steps.find(stat);
+    return found == steps.end() ? 0 : found->second;
+  };
+  StockReading reading;
+  reading.count = record->GoodsCount;
+  for (const auto& [stat, step] : steps) reading.level += step - 1;
+  if (const auto info = Info(false)) {
+    reading.capacity = IntAt(info->GetUpgradableStat(EStatType::Capacity), stepOf(EStatType::Capacity));
+    reading.sales = IntAt(info->GetUpgradableStat(EStatType::Sales), stepOf(EStatType::Sales));
+  }
+  return reading;
 }
 
 std::int32_t MapTile_Kiosk::GetSales() const {

@@ -57,6 +57,15 @@ class MapTile_Kiosk : public MapTile_Earning {
   virtual std::int32_t GetCapacity() const;
   std::int32_t GetSales() const;
   std::int32_t FreeSpace() const { return GetCapacity() - GoodsCount(); }
+  // The stock, the capacity, the sales and the level, read together from one look at the tile's record and
+  // its building row (a window row shows all four).
+  struct StockReading {
+    std::int32_t count = 0;
+    std::int32_t capacity = 0;
+    std::int32_t sales = 0;
+    std::int32_t level = 1;
+  };
+  StockReading ReadStock() const;
 
   std::int32_t GoodsCount() const;
   void SetGoodsCount(std::int32_t count);

@@ -171,6 +171,25 @@ TEST_F(WarehouseWindowTest, ARowBuysOneUnitAndRefreshesTheRowsInPlace) {
   EXPECT_THAT(Label(*Window().BuyAllButton(), 1), HasSubstr("20")) << "one fish kiosk left with room";
 }
 
+// A refresh redraws what changed outside the window too: the stock, the capacity and the level.
+TEST_F(WarehouseWindowTest, ARefreshShowsStockAndLevelChangedOutsideTheWindow) {
+  Own(1, 0);
+  Own(4, 2);
+  Open();
+  const Row untouched = Rows()[1];
+  Kiosk(1).SetGoodsCount(3);
+  Kiosk(1).SetUpgradableStatValue(EStatType::Capacity, 2);
+  Window().Refresh();
+  EXPECT_EQ(Rows()[0].stock, "19%") << "3 of 16";
+  EXPECT_THAT(Rows()[0].name, HasSubstr("Lv. 2"));
+  EXPECT_EQ(Rows()[1].stock, untouched.stock);
+  EXPECT_EQ(Rows()[1].name, untouched.name);
+  Kiosk(1).SetGoodsCount(16);
+  Window().Refresh();
+  EXPECT_EQ(Rows()[0].label, "MAX LEVEL");
+  EXPECT_FALSE(Rows()[0].interactable);
+}
+
 TEST_F(WarehouseWindowTest, ARowIsBoughtOnlyWithMoneyAndNotEnoughNamesTheKioskTileType) {
   Own(1, 0);
   Open();

@@ -49,6 +49,8 @@ std::string Percent(std::int32_t count, std::int32_t capacity) {
   return std::to_string(static_cast<std::int64_t>(std::nearbyint(share))) + "%";
 }
 
+}  // namespace
+
 // Each goods' buy price and whether it has a row, read once per redraw: the rows share a few goods.
 class WarehouseGoodsPrices {
  public:
@@ -73,7 +75,6 @@ class WarehouseGoodsPrices {
   std::deque<Entry> known_;
 };
 
-}  // namespace
 
 void WarehouseWindow::Awake() {
   _goodsController = LocatedService<IGoodsController>();
@@ -149,22 +150,47 @@ std::vector<MapTile_Kiosk*> WarehouseWindow::ListedKiosks(const WarehouseInfo& i
   return listed;
 }
 
-std::vector<std::any> WarehouseWindow::RowValues(MapTile_Kiosk& kiosk, std::int32_t count, std::int32_t capacity,
-                                                 const CurrencyContainer& price, bool hasRow) {
-  const bool full = capacity - count <= 0;
+WarehouseWindow::RowState WarehouseWindow::StateOf(const MapTile_Kiosk& kiosk, const CurrencyContainer& price,
+                                                   bool hasRow) const {
+  const MapTile_Kiosk::StockReading stock = kiosk.ReadStock();
+  return {stock.count, stock.capacity, stock.sales, stock.level, price, hasRow, data.interactable};
+}
+
+std::vector<std::any> WarehouseWindow::RowValues(MapTile_Kiosk& kiosk, const RowState& state, DrawnRow& drawn,
+                                                 bool fresh) {
+  const auto isFull = [](const RowState& of) { return of.capacity - of.count <= 0; };
   // A kiosk whose goods have no row is not sold to: its price would read zero.
-  const bool interactable = data.interactable && !full && hasRow;
-  const auto texts = LocatedService<IMonetizationLocalizationProvider>();
-  std::vector<std::string> labels;
-  labels.push_back(texts ? (full ? texts->MaxLocalized() : texts->BuyGoodsLocalized()) : std::string());
-  labels.push_back(MFormat::CurrencyContainer(price, false, !interactable, false));
+  const auto canBuy = [&isFull](const RowState& of) { return of.windowInteractable && !isFull(of) && of.hasRow; };
+  const bool full = isFull(state);
+  const bool interactable = canBuy(state);
+  if (fresh || drawn.state.level != state.level)
+    drawn.name = kiosk.kioskNameLocalized() + ", " + tile_windows::LevelShortText(state.level);
+  if (fresh || isFull(drawn.state) != full) {
+    const auto texts = LocatedService<IMonetizationLocalizationProvider>();
+    drawn.buyLabel = texts ? (full ? texts->MaxLocalized() : texts->BuyGoodsLocalized()) : std::string();
+  }
+  if (fresh || !(drawn.state.price == state.price) || canBuy(drawn.state) != interactable)
+    drawn.priceLabel = MFormat::CurrencyContainer(state.price, false, !interactable, false);
+  drawn.state = state;
   const engine::Ref<WarehouseWindow> self(this);
   const engine::Ref<MapTile_Kiosk> target(&kiosk);
   UIAction buy([self, target] {
     if (self && target) self->BuyGoods(*target);
   });
-  return {kiosk.kioskNameLocalized() + ", " + tile_windows::LevelShortText(kiosk.level()),
-          std::to_string(kiosk.GetSales()), Percent(count, capacity), MButtonData(buy, std::move(labels), interactable)};
+  return {drawn.name, std::to_string(state.sales), Percent(state.count, state.capacity),
+          MButtonData(buy, std::vector<std::string>{drawn.buyLabel, drawn.priceLabel}, interactable)};
+}
+
+void WarehouseWindow::FillRow(MDrawer& row, MapTile_Kiosk& kiosk, const RowState& state, DrawnRow& drawn,
+                              bool first) {
+  if (first) {
+    row.Init(RowValues(kiosk, state, drawn, true));
+  } else {
+    row.Refresh(RowValues(kiosk, state, drawn, false));
+  }
+  row.SetProgress(Fill(state.count, state.capacity));
+  if (first) row.Draw();
+  if (_colorPresetBundle) row.SetProgressbarColor(_colorPresetBundle->GetMainColor(EMainColors::Fresh));
 }
 
 void WarehouseWindow::Draw() {
@@ -173,6 +199,7 @@ void WarehouseWindow::Draw() {
   for (auto& [kiosk, row] : drawersDict)
     if (row) engine::Object::Destroy(row->gameObject());
   drawersDict.clear();
+  _drawnRows.clear();
   kioskContainersT.clear();
   const auto info = Info();
   if (!info) return;
@@ -200,38 +227,35 @@ void WarehouseWindow::Draw() {
     MDrawer& row = engine::Instantiate(*drawerPrefab, goodsGroupContainerT.get());
     // Woken before it is filled, so its buttons keep the state the values give them.
     row.gameObject().SetActive(true);
-    // Stock and capacity are read once for the row's texts and bar.
-    const std::int32_t count = kiosk->GoodsCount();
-    const std::int32_t capacity = kiosk->GetCapacity();
     const auto& goods = prices.Of(kiosk->GoodsID());
-    row.Init(RowValues(*kiosk, count, capacity, goods.price, goods.hasRow));
-    row.SetProgress(Fill(count, capacity));
-    row.Draw();
-    if (_colorPresetBundle) row.SetProgressbarColor(_colorPresetBundle->GetMainColor(EMainColors::Fresh));
+    DrawnRow drawn;
+    FillRow(row, *kiosk, StateOf(*kiosk, goods.price, goods.hasRow), drawn, true);
     if (!row.buttonArray.empty() && row.buttonArray.front())
       row.buttonArray.front()->RegisterAs("warehouse_button_buy_" + kiosk->tileID);
     drawersDict.emplace_back(kiosk, &row);
+    _drawnRows.push_back(std::move(drawn));
   }
-  DrawBuyAllButton(*info);
+  DrawBuyAllButton(*info, prices);
 }
 
 void WarehouseWindow::Refresh() {
   WarehouseGoodsPrices prices(_goodsController.get());
-  for (auto& [kiosk, row] : drawersDict) {
+  _drawnRows.resize(drawersDict.size());
+  for (std::size_t i = 0; i < drawersDict.size(); ++i) {
+    auto& [kiosk, row] = drawersDict[i];
     if (!kiosk || !row) continue;
-    const std::int32_t count = kiosk->GoodsCount();
-    const std::int32_t capacity = kiosk->GetCapacity();
-    row->SetProgress(Fill(count, capacity));
-    if (_colorPresetBundle) row->SetProgressbarColor(_colorPresetBundle->GetMainColor(EMainColors::Fresh));
     const auto& goods = prices.Of(kiosk->GoodsID());
-    row->Refresh(RowValues(*kiosk, count, capacity, goods.price, goods.hasRow));
+    const RowState state = StateOf(*kiosk, goods.price, goods.hasRow);
+    if (state == _drawnRows[i].state) continue;
+    FillRow(*row, *kiosk, state, _drawnRows[i], false);
   }
-  if (const auto info = Info()) DrawBuyAllButton(*info);
+  if (const auto info = Info()) DrawBuyAllButton(*info, prices);
 }
 
-void WarehouseWindow::DrawBuyAllButton(const WarehouseInfo& info) {
+void WarehouseWindow::DrawBuyAllButton(const WarehouseInfo& info, WarehouseGoodsPrices& prices) {
   if (!buyAllButton) return;
   const std::string mainGoods = info.goods.empty() ? std::string() : info.goods.front();
+  const WarehouseGoodsPrices::Entry& mainPrice = prices.Of(mainGoods);
   // Shown while a kiosk is listed; only the first goods' kiosks are filled by the button, so only they count.
   bool anyListed = false;
   std::int32_t open = 0;
@@ -239,10 +263,12 @@ void WarehouseWindow::DrawBuyAllButton(const WarehouseInfo& info) {
     if (!kiosk) continue;
     const std::string goodsID = kiosk->GoodsID();
     anyListed = anyListed || std::find(info.goods.begin(), info.goods.end(), goodsID) != info.goods.end();
-    if (goodsID == mainGoods && kiosk->FreeSpace() > 0) ++open;
+    if (goodsID != mainGoods) continue;
+    const MapTile_Kiosk::StockReading stock = kiosk->ReadStock();
+    if (stock.capacity - stock.count > 0) ++open;
   }
-  const bool interactable = open > 0 && HasGoodsRow(mainGoods);
-  const CurrencyContainer total = GoodsManager::GetGoodsBuyPrice(mainGoods) * open;
+  const bool interactable = open > 0 && mainPrice.hasRow;
+  const CurrencyContainer total = mainPrice.price * open;
   buyAllButton->gameObject().SetActive(anyListed);
   const auto texts = LocatedService<IMapLocalizationProvider>();
   std::vector<std::string> labels{texts ? texts->WarehouseButtonBuyAllLocalized() : std::string(),

@@ -10,17 +10,18 @@
 
 #include "board/windows/TileWindow.h"
 #include "content/AssetReference.h"
+#include "economy/currency/CurrencyContainer.h"
 #include "engine/scene/Object.h"
 
 class BannerDrawer;
 class ColorPresetBundle;
-class CurrencyContainer;
 class IGoodsController;
 class MButton_Hold;
 class MContainer;
 class MDrawer;
 class MapTile_Kiosk;
 class MapTile_Warehouse;
+class WarehouseGoodsPrices;
 struct WarehouseInfo;
 namespace engine {
 class GameObject;
@@ -96,14 +97,41 @@ class WarehouseWindow : public TileWindow<WarehouseWindowData> {
   std::shared_ptr<const WarehouseInfo> Info() const;
   // The listed kiosks in draw order: the warehouse's goods in order, each with its kiosks in board order.
   std::vector<MapTile_Kiosk*> ListedKiosks(const WarehouseInfo& info) const;
-  // The row's values for the kiosk's stock and capacity at the goods' buy price; `hasRow` false draws the
-  // row disabled.
-  std::vector<std::any> RowValues(MapTile_Kiosk& kiosk, std::int32_t count, std::int32_t capacity,
-                                  const CurrencyContainer& price, bool hasRow);
-  void DrawBuyAllButton(const WarehouseInfo& info);
+  // What a row is drawn from. A refresh leaves a row as it stands while these are unchanged: a buy-all
+  // repeat fills the first goods' kiosks only.
+  struct RowState {
+    std::int32_t count = 0;
+    std::int32_t capacity = 0;
+    std::int32_t sales = 0;
+    std::int32_t level = 0;
+    // The goods' unit buy price.
+    CurrencyContainer price;
+    // False when the goods have no row: the row is drawn disabled.
+    bool hasRow = false;
+    bool windowInteractable = false;
+    friend bool operator==(const RowState&, const RowState&) = default;
+  };
+  // A drawn row: the state it was drawn from and its texts, which a refresh makes anew only when what
+  // they show changed.
+  struct DrawnRow {
+    RowState state;
+    std::string name;
+    std::string buyLabel;
+    std::string priceLabel;
+  };
+  RowState StateOf(const MapTile_Kiosk& kiosk, const CurrencyContainer& price, bool hasRow) const;
+  // The row's values for `state`; `fresh` makes every text anew, otherwise those of `drawn` whose inputs are
+  // unchanged are kept. `drawn` then holds the state and the texts.
+  std::vector<std::any> RowValues(MapTile_Kiosk& kiosk, const RowState& state, DrawnRow& drawn, bool fresh);
+  // Draws the row from the state: its values, its bar's fill and colour.
+  void FillRow(MDrawer& row, MapTile_Kiosk& kiosk, const RowState& state, DrawnRow& drawn, bool first);
+  void DrawBuyAllButton(const WarehouseInfo& info, WarehouseGoodsPrices& prices);
   void BuyAll();
   void PlayBuySound();
   // Reports the roubles paid quietly so far as one spending and starts the count again.
   void ReportSpending();
   bool HasGoodsRow(const std::string& goodsID) const;
+
+  // How each row of drawersDict was last drawn, in the same order.
+  std::vector<DrawnRow> _drawnRows;
 };
