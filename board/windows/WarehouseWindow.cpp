@@ -323,8 +323,9 @@ void WarehouseWindow::BuyAll() {
   }
   std::int32_t bought = 0;
   {
-    // The goods bar hears of the repeat once, not once for each kiosk.
-    GoodsManager::ChangeBatch batch;
+    // The goods bar and the currency bar hear of the repeat once, not once for each kiosk.
+    GoodsManager::ChangeBatch goodsBatch;
+    Economy::CurrencyEventBatch currencyBatch;
     for (const auto& kiosk : acquiredKiosks)
       if (kiosk && kiosk->GoodsID() == mainGoods && kiosk->BuyGoods(1)) ++bought;
   }

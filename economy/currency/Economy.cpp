@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/MEvent.h"
@@ -69,6 +70,34 @@ std::int32_t NewBalance(Currency old, std::int32_t amount) {
     return std::numeric_limits<std::int32_t>::max();
   }
   return sum < 0 ? 0 : static_cast<std::int32_t>(sum);
+}
+
+
+// The currency events held back by the open batches, in the order they were raised.
+struct HeldCurrencyEvents {
+  int depth = 0;
+  std::vector<CurrencyEvent> events;
+};
+
+HeldCurrencyEvents& HeldEvents() {
+  static HeldCurrencyEvents held;
+  return held;
+}
+
+// False when no batch is open: the event is raised at once.
+bool HoldCurrencyEvent(const CurrencyEvent& change) {
+  HeldCurrencyEvents& held = HeldEvents();
+  if (held.depth <= 0) return false;
+  if (!held.events.empty()) {
+    CurrencyEvent& last = held.events.back();
+    const bool sameDirection = (last.after.amount < last.before.amount) == (change.after.amount < change.before.amount);
+    if (last.before.type == change.before.type && last.draw == change.draw && sameDirection) {
+      last.after = change.after;
+      return true;
+    }
+  }
+  held.events.push_back(change);
+  return true;
 }
 
 }  // namespace
@@ -172,7 +201,7 @@ void Economy::AddEntry(Currency entry, const CurrencyOpArgs& args) {
     change.before = old;
     change.after = {old.type, balance};
     change.draw = args.draw;
-    Raise(OnCurrencyEvent, "OnCurrencyEvent", change);
+    if (!HoldCurrencyEvent(change)) Raise(OnCurrencyEvent, "OnCurrencyEvent", change);
   }
 
   if (amount > 0) {
@@ -214,6 +243,18 @@ bool Economy::CanBuy(const CurrencyContainer& value) {
     if (Get(entry.type).amount < entry.amount) return false;
   }
   return true;
+}
+
+Economy::CurrencyEventBatch::CurrencyEventBatch() { ++HeldEvents().depth; }
+
+Economy::CurrencyEventBatch::~CurrencyEventBatch() {
+  HeldCurrencyEvents& held = HeldEvents();
+  if (--held.depth > 0) return;
+  // Taken first: a handler may change a balance again, and that event goes out at once.
+  const std::vector<CurrencyEvent> events = std::move(held.events);
+  held.events.clear();
+  if (!OnCurrencyEvent.HasSubscribers()) return;
+  for (const CurrencyEvent& change : events) Raise(OnCurrencyEvent, "OnCurrencyEvent", change);
 }
 
 void Economy::RaiseFakeEvent(Currency currency) {

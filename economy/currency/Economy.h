@@ -74,6 +74,18 @@ class Economy : public engine::Component {
   // The kind a collect play event counts for an item type.
   static Collectable ToCollectable(EItemType type);
 
+  // Held over a run of payments (a held buy-all pays one kiosk after another): the OnCurrencyEvent of the
+  // run's changes go out when the outermost batch ends, a change of the same currency, direction and draw
+  // flag as the one held last joining it (from its balance before to the new balance after). Everything else
+  // about a change (the balance, the payload events, the play events) happens at once.
+  class CurrencyEventBatch {
+   public:
+    CurrencyEventBatch();
+    ~CurrencyEventBatch();
+    CurrencyEventBatch(const CurrencyEventBatch&) = delete;
+    CurrencyEventBatch& operator=(const CurrencyEventBatch&) = delete;
+  };
+
  protected:
   void OnDestroy() override;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <stdexcept>
@@ -118,6 +119,36 @@ TEST_F(EconomyTest, APaymentSpendsStoresReportsRedrawsAndCollectsInThatOrderDown
   EXPECT_EQ(rubles.back().GetSpent, "Get");
   EXPECT_EQ(world.balances->Get(EMapValueKind::TotalRubs, 0), 130);
   EXPECT_EQ(events.entries, (std::vector<Entry>{{"Collect", 2, 30}}));
+}
+
+// A batch holds the redraw events of its payments: a run of one currency, direction and draw flag goes out
+// as one event at the outermost batch's end, while the balances, payloads and play events happen at once.
+TEST_F(EconomyTest, ABatchRaisesOneCurrencyEventForARunOfLikeChangesAtItsEnd) {
+  SetBalance(EItemType::RUB, 100);
+  SetBalance(EItemType::USD, 10);
+  Forget();
+  {
+    Economy::CurrencyEventBatch outer;
+    {
+      Economy::CurrencyEventBatch inner;
+      Economy::Add(CurrencyContainer::RUB(-20));
+      Economy::Add(CurrencyContainer::RUB(-30));
+    }
+    EXPECT_EQ(Economy::Get(EItemType::RUB).amount, 50);
+    Economy::Add(CurrencyContainer::USD(-4));
+    Economy::Add(CurrencyContainer::RUB(-5));
+    Economy::Add(CurrencyContainer::RUB(7));  // a gain does not join a run of payments
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Rubles"), 4);
+    EXPECT_TRUE(std::none_of(journal.begin(), journal.end(),
+                             [](const std::string& line) { return line.rfind("CurrencyEvent", 0) == 0; }))
+        << "nothing is redrawn before the outer batch ends";
+    Forget();
+  }
+  EXPECT_EQ(journal, (std::vector<std::string>{"CurrencyEvent RUB 100->RUB 50", "CurrencyEvent USD 10->USD 6",
+                                               "CurrencyEvent RUB 50->RUB 45", "CurrencyEvent RUB 45->RUB 52"}));
+  Forget();
+  Economy::Add(CurrencyContainer::RUB(-2));
+  EXPECT_EQ(journal.back(), "CurrencyEvent RUB 52->RUB 50") << "without a batch the event goes out at once";
 }
 
 TEST_F(EconomyTest, ZeroAmountsAreSkippedAndEveryTypeIsAnOpenBalance) {
