@@ -75,7 +75,6 @@ class WarehouseGoodsPrices {
   std::deque<Entry> known_;
 };
 
-
 void WarehouseWindow::Awake() {
   _goodsController = LocatedService<IGoodsController>();
   TileWindow::Awake();
@@ -160,7 +159,9 @@ std::vector<std::any> WarehouseWindow::RowValues(MapTile_Kiosk& kiosk, const Row
                                                  bool fresh) {
   const auto isFull = [](const RowState& of) { return of.capacity - of.count <= 0; };
   // A kiosk whose goods have no row is not sold to: its price would read zero.
-  const auto canBuy = [&isFull](const RowState& of) { return of.windowInteractable && !isFull(of) && of.hasRow; };
+  const auto canBuy = [&isFull](const RowState& of) {
+    return of.windowInteractable && !isFull(of) && of.hasRow;
+  };
   const bool full = isFull(state);
   const bool interactable = canBuy(state);
   if (fresh || drawn.state.level != state.level)

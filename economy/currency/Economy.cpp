@@ -90,7 +90,8 @@ bool HoldCurrencyEvent(const CurrencyEvent& change) {
   if (held.depth <= 0) return false;
   if (!held.events.empty()) {
     CurrencyEvent& last = held.events.back();
-    const bool sameDirection = (last.after.amount < last.before.amount) == (change.after.amount < change.before.amount);
+    const bool lastSpends = last.after.amount < last.before.amount;
+    const bool sameDirection = lastSpends == (change.after.amount < change.before.amount);
     if (last.before.type == change.before.type && last.draw == change.draw && sameDirection) {
       last.after = change.after;
       return true;

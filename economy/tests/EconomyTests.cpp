@@ -145,7 +145,8 @@ TEST_F(EconomyTest, ABatchRaisesOneCurrencyEventForARunOfLikeChangesAtItsEnd) {
     Forget();
   }
   EXPECT_EQ(journal, (std::vector<std::string>{"CurrencyEvent RUB 100->RUB 50", "CurrencyEvent USD 10->USD 6",
-                                               "CurrencyEvent RUB 50->RUB 45", "CurrencyEvent RUB 45->RUB 52"}));
+                                               "CurrencyEvent RUB 50->RUB 45",
+                                               "CurrencyEvent RUB 45->RUB 52"}));
   Forget();
   Economy::Add(CurrencyContainer::RUB(-2));
   EXPECT_EQ(journal.back(), "CurrencyEvent RUB 52->RUB 50") << "without a batch the event goes out at once";
