@@ -23,6 +23,7 @@
 #include "economy/currency/GoodInfo.h"
 #include "economy/currency/IGoodsController.h"
 #include "economy/currency/ModifierStack.h"
+#include "engine/HeldNotices.h"
 #include "engine/Log.h"
 #include "platform/MSound.h"
 #include "player/IAuthorityController.h"
@@ -114,13 +115,17 @@ std::int32_t GoodsManager::GetGoodsCount(std::string_view goodsID) {
 namespace {
 
 // The changes held back by the open batches: each goods once, with its summed change.
-struct HeldGoodsChanges {
-  int depth = 0;
-  std::vector<std::pair<std::string, std::int32_t>> changes;
-};
+using GoodsChange = std::pair<std::string, std::int32_t>;
 
-HeldGoodsChanges& HeldChanges() {
-  static HeldGoodsChanges held;
+engine::HeldNotices<GoodsChange>& HeldChanges() {
+  static engine::HeldNotices<GoodsChange> held(
+      engine::HeldNotices<GoodsChange>::JoinWith::Any,
+      [](GoodsChange& known, const GoodsChange& change) {
+        if (known.first != change.first) return false;
+        known.second += change.second;
+        return true;
+      },
+      [](const GoodsChange& change) { GoodsManager::ChangeGoods(change.first, change.second); });
   return held;
 }
 
@@ -128,29 +133,14 @@ HeldGoodsChanges& HeldChanges() {
 
 void GoodsManager::ChangeGoods(std::string_view goodsID, std::int32_t count) {
   if (OnGoodsChanged.SubscriberCount() == 0) return;
-  if (HeldGoodsChanges& held = HeldChanges(); held.depth > 0) {
-    const auto found = std::find_if(held.changes.begin(), held.changes.end(),
-                                    [goodsID](const auto& change) { return change.first == goodsID; });
-    if (found == held.changes.end())
-      held.changes.emplace_back(std::string(goodsID), count);
-    else
-      found->second += count;
-    return;
-  }
+  if (auto& held = HeldChanges(); held.Holding() && held.Hold({std::string(goodsID), count})) return;
   const std::int32_t after = GetGoodsCount(goodsID);
   OnGoodsChanged.Raise(std::string(goodsID), after - count, after);
 }
 
-GoodsManager::ChangeBatch::ChangeBatch() { ++HeldChanges().depth; }
+GoodsManager::ChangeBatch::ChangeBatch() { HeldChanges().Open(); }
 
-GoodsManager::ChangeBatch::~ChangeBatch() {
-  HeldGoodsChanges& held = HeldChanges();
-  if (--held.depth > 0) return;
-  // Taken first: a handler may change goods again, and that report goes out at once.
-  const auto changes = std::move(held.changes);
-  held.changes.clear();
-  for (const auto& [goodsID, count] : changes) ChangeGoods(goodsID, count);
-}
+GoodsManager::ChangeBatch::~ChangeBatch() { HeldChanges().Close(); }
 
 void GoodsManager::OnMapChanged() {
   if (OnGoodsChanged.SubscriberCount() == 0) return;

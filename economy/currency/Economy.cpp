@@ -13,6 +13,7 @@
 #include "economy/currency/IEconomyStorage.h"
 #include "economy/currency/ISessionTicketsCounter.h"
 #include "engine/Exception.h"
+#include "engine/HeldNotices.h"
 #include "engine/Log.h"
 #include "core/playevents/PlayEvent.h"
 
@@ -72,33 +73,25 @@ std::int32_t NewBalance(Currency old, std::int32_t amount) {
   return sum < 0 ? 0 : static_cast<std::int32_t>(sum);
 }
 
-
-// The currency events held back by the open batches, in the order they were raised.
-struct HeldCurrencyEvents {
-  int depth = 0;
-  std::vector<CurrencyEvent> events;
-};
-
-HeldCurrencyEvents& HeldEvents() {
-  static HeldCurrencyEvents held;
+// The currency events held back by the open batches, in the order they were raised: a change of the
+// currency, draw flag and direction of the one held last joins it, from its balance before to the new
+// balance after.
+engine::HeldNotices<CurrencyEvent>& HeldEvents() {
+  static engine::HeldNotices<CurrencyEvent> held(
+      engine::HeldNotices<CurrencyEvent>::JoinWith::Last,
+      [](CurrencyEvent& last, const CurrencyEvent& change) {
+        const bool lastSpends = last.after.amount < last.before.amount;
+        const bool sameDirection = lastSpends == (change.after.amount < change.before.amount);
+        if (last.before.type != change.before.type || last.draw != change.draw || !sameDirection)
+          return false;
+        last.after = change.after;
+        return true;
+      },
+      [](const CurrencyEvent& change) {
+        if (Economy::OnCurrencyEvent.HasSubscribers())
+          Raise(Economy::OnCurrencyEvent, "OnCurrencyEvent", change);
+      });
   return held;
-}
-
-// False when no batch is open: the event is raised at once.
-bool HoldCurrencyEvent(const CurrencyEvent& change) {
-  HeldCurrencyEvents& held = HeldEvents();
-  if (held.depth <= 0) return false;
-  if (!held.events.empty()) {
-    CurrencyEvent& last = held.events.back();
-    const bool lastSpends = last.after.amount < last.before.amount;
-    const bool sameDirection = lastSpends == (change.after.amount < change.before.amount);
-    if (last.before.type == change.before.type && last.draw == change.draw && sameDirection) {
-      last.after = change.after;
-      return true;
-    }
-  }
-  held.events.push_back(change);
-  return true;
 }
 
 }  // namespace
@@ -202,7 +195,7 @@ void Economy::AddEntry(Currency entry, const CurrencyOpArgs& args) {
     change.before = old;
     change.after = {old.type, balance};
     change.draw = args.draw;
-    if (!HoldCurrencyEvent(change)) Raise(OnCurrencyEvent, "OnCurrencyEvent", change);
+    if (!HeldEvents().Hold(change)) Raise(OnCurrencyEvent, "OnCurrencyEvent", change);
   }
 
   if (amount > 0) {
@@ -246,17 +239,9 @@ bool Economy::CanBuy(const CurrencyContainer& value) {
   return true;
 }
 
-Economy::CurrencyEventBatch::CurrencyEventBatch() { ++HeldEvents().depth; }
+Economy::CurrencyEventBatch::CurrencyEventBatch() { HeldEvents().Open(); }
 
-Economy::CurrencyEventBatch::~CurrencyEventBatch() {
-  HeldCurrencyEvents& held = HeldEvents();
-  if (--held.depth > 0) return;
-  // Taken first: a handler may change a balance again, and that event goes out at once.
-  const std::vector<CurrencyEvent> events = std::move(held.events);
-  held.events.clear();
-  if (!OnCurrencyEvent.HasSubscribers()) return;
-  for (const CurrencyEvent& change : events) Raise(OnCurrencyEvent, "OnCurrencyEvent", change);
-}
+Economy::CurrencyEventBatch::~CurrencyEventBatch() { HeldEvents().Close(); }
 
 void Economy::RaiseFakeEvent(Currency currency) {
   if (!OnCurrencyEvent.HasSubscribers()) return;
