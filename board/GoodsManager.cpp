@@ -174,7 +174,7 @@ std::int32_t GoodsManager::GetMapGoodsCount(std::string_view goodsID) {
   std::int32_t total = 0;
   for (auto* tile : board->GetTiles(ETileType::Trade)) {
     const auto* kiosk = dynamic_cast<const MapTile_Kiosk*>(tile);
-    if (!kiosk || kiosk->GetTileState() == ETileState::Neutral || kiosk->GoodsID() != goodsID) continue;
+    if (!kiosk || kiosk->GoodsID() != goodsID || kiosk->GetTileState() == ETileState::Neutral) continue;
     total += kiosk->GoodsCount();
     listed = true;
   }

@@ -32,6 +32,8 @@
 
 namespace {
 
+// Asked before a kiosk's state: the goods come from its building row, the state from its record, and most
+// kiosks of a board sell other goods.
 bool Sells(const MapTile_Kiosk& kiosk, std::string_view goodID) {
   return goodID.empty() || kiosk.GoodsID() == goodID;
 }
@@ -284,9 +286,10 @@ std::vector<MapTile_Kiosk*> MapBehaviour::Kiosks() const {
 std::int32_t MapBehaviour::GetGoodsCount(std::string_view goodID, bool onlyAcquired) const {
   std::int32_t total = 0;
   for (auto* kiosk : Kiosks()) {
+    if (!Sells(*kiosk, goodID)) continue;
     const auto state = kiosk->GetTileState();
     if (state == ETileState::Neutral || (onlyAcquired && state != ETileState::Acquired)) continue;
-    if (Sells(*kiosk, goodID)) total += kiosk->GoodsCount();
+    total += kiosk->GoodsCount();
   }
   return total;
 }
@@ -294,7 +297,7 @@ std::int32_t MapBehaviour::GetGoodsCount(std::string_view goodID, bool onlyAcqui
 std::int32_t MapBehaviour::GetTotalCapacity(std::string_view goodID) const {
   std::int32_t total = 0;
   for (auto* kiosk : Kiosks())
-    if (kiosk->GetTileState() == ETileState::Acquired && Sells(*kiosk, goodID)) total += kiosk->GetCapacity();
+    if (Sells(*kiosk, goodID) && kiosk->GetTileState() == ETileState::Acquired) total += kiosk->GetCapacity();
   return total;
 }
 
@@ -312,14 +315,14 @@ std::vector<std::shared_ptr<const GoodInfo>> MapBehaviour::GetGoodInfos(ETileSta
 std::int32_t MapBehaviour::GetTotalFreeSpace(std::string_view goodID) const {
   std::int32_t total = 0;
   for (auto* kiosk : Kiosks())
-    if (kiosk->GetTileState() == ETileState::Acquired && Sells(*kiosk, goodID)) total += kiosk->FreeSpace();
+    if (Sells(*kiosk, goodID) && kiosk->GetTileState() == ETileState::Acquired) total += kiosk->FreeSpace();
   return total;
 }
 
 void MapBehaviour::AddGoods(std::string_view goodID, std::int32_t amount) {
   std::vector<std::pair<std::int32_t, MapTile_Kiosk*>> kiosks;
   for (auto* kiosk : Kiosks())
-    if (kiosk->GetTileState() == ETileState::Acquired && Sells(*kiosk, goodID))
+    if (Sells(*kiosk, goodID) && kiosk->GetTileState() == ETileState::Acquired)
       kiosks.emplace_back(kiosk->GoodsCount(), kiosk);
   // Equal counts keep ring order.
   std::stable_sort(kiosks.begin(), kiosks.end(),

@@ -1,6 +1,7 @@
 #include "board/MapTile_Kiosk.h"
 
 #include <algorithm>
+#include <map>
 #include <variant>
 
 #include <fmt/format.h>
@@ -40,6 +41,26 @@ std::int32_t IntAt(const StatContainerBase* table, std::int32_t step) {
   const auto value = table->GetValue(step);
   const auto* number = value ? std::get_if<std::int32_t>(&*value) : nullptr;
   return number ? *number : 0;
+}
+
+using StatSteps = std::map<EStatType, std::int32_t>;
+
+// The recorded upgrade step of the stat; 0 (read as the table's first) when none is recorded.
+std::int32_t StepIn(const StatSteps& steps, EStatType stat) {
+  const auto found = steps.find(stat);
+  return found == steps.end() ? 0 : found->second;
+}
+
+// 1 plus (step − 1) over every recorded upgrade step.
+std::int32_t LevelOf(const StatSteps& steps) {
+  std::int32_t sum = 1;
+  for (const auto& [stat, step] : steps) sum += step - 1;
+  return sum;
+}
+
+// The stat's upgradable table at its recorded step.
+std::int32_t UpgradableAt(const KioskInfo& info, const StatSteps& steps, EStatType stat) {
+  return IntAt(info.GetUpgradableStat(stat), StepIn(steps, stat));
 }
 
 CurrencyContainer BagAt(const StatContainerBase* table, std::int32_t level) {
@@ -93,17 +114,10 @@ BannerImage MapTile_Kiosk::GetBannerImage() const {
 
 // Both read the record's steps in place: the rows of an open warehouse ask for them on every refresh.
 std::int32_t MapTile_Kiosk::Step(EStatType stat) const {
-  const auto record = TileDataOf<TileData>();
-  const auto found = record->UpgradableStatValues.find(stat);
-  return found == record->UpgradableStatValues.end() ? 0 : found->second;
+  return StepIn(TileDataOf<TileData>()->UpgradableStatValues, stat);
 }
 
-std::int32_t MapTile_Kiosk::level() const {
-  const auto record = TileDataOf<TileData>();
-  std::int32_t sum = 1;
-  for (const auto& [stat, step] : record->UpgradableStatValues) sum += step - 1;
-  return sum;
-}
+std::int32_t MapTile_Kiosk::level() const { return LevelOf(TileDataOf<TileData>()->UpgradableStatValues); }
 
 std::int32_t MapTile_Kiosk::MaxLevel() const {
   const auto buildings = LocatedService<IBuildingsDataProvider>();
@@ -113,29 +127,24 @@ std::int32_t MapTile_Kiosk::MaxLevel() const {
 
 std::int32_t MapTile_Kiosk::GetCapacity() const {
   const auto info = Info(false);
-  return info ? IntAt(info->GetUpgradableStat(EStatType::Capacity), Step(EStatType::Capacity)) : 0;
+  return info ? UpgradableAt(*info, TileDataOf<TileData>()->UpgradableStatValues, EStatType::Capacity) : 0;
 }
 
 MapTile_Kiosk::StockReading MapTile_Kiosk::ReadStock() const {
   const auto record = TileDataOf<KioskTileData>();
-  const auto& steps = record->UpgradableStatValues;
-  const auto stepOf = [&steps](EStatType stat) {
-    const auto found = steps.find(stat);
-    return found == steps.end() ? 0 : found->second;
-  };
   StockReading reading;
   reading.count = record->GoodsCount;
-  for (const auto& [stat, step] : steps) reading.level += step - 1;
+  reading.level = LevelOf(record->UpgradableStatValues);
   if (const auto info = Info(false)) {
-    reading.capacity = IntAt(info->GetUpgradableStat(EStatType::Capacity), stepOf(EStatType::Capacity));
-    reading.sales = IntAt(info->GetUpgradableStat(EStatType::Sales), stepOf(EStatType::Sales));
+    reading.capacity = UpgradableAt(*info, record->UpgradableStatValues, EStatType::Capacity);
+    reading.sales = UpgradableAt(*info, record->UpgradableStatValues, EStatType::Sales);
   }
   return reading;
 }
 
 std::int32_t MapTile_Kiosk::GetSales() const {
   const auto info = Info(false);
-  return info ? IntAt(info->GetUpgradableStat(EStatType::Sales), Step(EStatType::Sales)) : 0;
+  return info ? UpgradableAt(*info, TileDataOf<TileData>()->UpgradableStatValues, EStatType::Sales) : 0;
 }
 
 CurrencyContainer MapTile_Kiosk::Fee(const KioskInfo& info) const {
@@ -167,7 +176,9 @@ void MapTile_Kiosk::SetMobData(std::optional<::MobData> gang) {
   StoreTileData(std::move(record));
 }
 
-bool MapTile_Kiosk::BuyGoods(std::int32_t count) {
+bool MapTile_Kiosk::BuyGoods(std::int32_t count) { return BuyGoods(count, std::nullopt); }
+
+bool MapTile_Kiosk::BuyGoods(std::int32_t count, const std::optional<CurrencyContainer>& unitPrice) {
   const std::int32_t capacity = GetCapacity();
   if (GoodsCount() >= capacity) {
     SetGoodsCount(capacity);
@@ -178,7 +189,7 @@ bool MapTile_Kiosk::BuyGoods(std::int32_t count) {
     engine::Log::Error(fmt::format("[MapTile_Kiosk] No goods record {0} for tile {1}", goods, tileID));
     return false;
   }
-  const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goods) * count;
+  const CurrencyContainer price = (unitPrice ? *unitPrice : GoodsManager::GetGoodsBuyPrice(goods)) * count;
   if (!Economy::CanBuy(price)) {
     if (const auto hud = LocatedService<IBoardHud>()) hud->NotEnoughCurrencyPopup(price, "Goods " + goods);
     return false;

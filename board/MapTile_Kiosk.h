@@ -77,6 +77,9 @@ class MapTile_Kiosk : public MapTile_Earning {
   // price is paid quietly (the warehouse window reports its roubles in one sum); a price in another
   // currency raises its currency events at once, since that sum carries only roubles.
   bool BuyGoods(std::int32_t count);
+  // The same at a unit price the caller read for a run of purchases (a buy-all pays one kiosk after another
+  // at the goods' price of that moment).
+  bool BuyGoods(std::int32_t count, const std::optional<CurrencyContainer>& unitPrice);
   static bool PaysGoodsWithEvents(const CurrencyContainer& price);
   // Applies `count` limited to what the kiosk holds (below) and its free space (above); answers that.
   std::int32_t AddGoods(std::int32_t count);

@@ -406,6 +406,19 @@ TEST_F(EarningTilesTest, AKioskDrawsItsStateLookLevelAndGoodsAndAStateWithoutALo
   EXPECT_EQ(kiosk.goodsBar->segments[2]->GetComponent<engine::SpriteRenderer>()->color, kiosk.goodsBar->fillColor);
   EXPECT_EQ(kiosk.goodsBar->segments[3]->GetComponent<engine::SpriteRenderer>()->color,
             engine::Color(0.1f, 0.4f, 0.2f, 1));
+  // A changed stock recolours only the segments between the fills; every segment must still show it.
+  const engine::Color ownedEmpty(0.1f, 0.4f, 0.2f, 1);
+  for (const std::int32_t held : {7, 2, 10, 0}) {
+    SCOPED_TRACE(held);
+    kiosk.SetGoodsCount(held);
+    kiosk.Draw();
+    for (std::size_t i = 0; i < kiosk.goodsBar->segments.size(); ++i) {
+      const bool filled = static_cast<std::int32_t>(i) < held;
+      const engine::Color shown = filled ? kiosk.goodsBar->fillColor : ownedEmpty;
+      EXPECT_EQ(kiosk.goodsBar->segments[i]->GetComponent<engine::SpriteRenderer>()->color, shown)
+          << "segment " << i;
+    }
+  }
 
   // Captured has no look here: drawn as free, its level still shown, and warned about once.
   kiosk.SetState(ETileState::Captured);

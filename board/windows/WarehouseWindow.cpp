@@ -228,8 +228,9 @@ void WarehouseWindow::Draw() {
     MDrawer& row = engine::Instantiate(*drawerPrefab, goodsGroupContainerT.get());
     // Woken before it is filled, so its buttons keep the state the values give them.
     row.gameObject().SetActive(true);
-    const auto& goods = prices.Of(kiosk->GoodsID());
     DrawnRow drawn;
+    drawn.goodsID = kiosk->GoodsID();
+    const auto& goods = prices.Of(drawn.goodsID);
     FillRow(row, *kiosk, StateOf(*kiosk, goods.price, goods.hasRow), drawn, true);
     if (!row.buttonArray.empty() && row.buttonArray.front())
       row.buttonArray.front()->RegisterAs("warehouse_button_buy_" + kiosk->tileID);
@@ -245,10 +246,12 @@ void WarehouseWindow::Refresh() {
   for (std::size_t i = 0; i < drawersDict.size(); ++i) {
     auto& [kiosk, row] = drawersDict[i];
     if (!kiosk || !row) continue;
-    const auto& goods = prices.Of(kiosk->GoodsID());
+    DrawnRow& drawn = _drawnRows[i];
+    if (drawn.goodsID.empty()) drawn.goodsID = kiosk->GoodsID();
+    const auto& goods = prices.Of(drawn.goodsID);
     const RowState state = StateOf(*kiosk, goods.price, goods.hasRow);
-    if (state == _drawnRows[i].state) continue;
-    FillRow(*row, *kiosk, state, _drawnRows[i], false);
+    if (state == drawn.state) continue;
+    FillRow(*row, *kiosk, state, drawn, false);
   }
   if (const auto info = Info()) DrawBuyAllButton(*info, prices);
 }
@@ -257,20 +260,17 @@ void WarehouseWindow::DrawBuyAllButton(const WarehouseInfo& info, WarehouseGoods
   if (!buyAllButton) return;
   const std::string mainGoods = info.goods.empty() ? std::string() : info.goods.front();
   const WarehouseGoodsPrices::Entry& mainPrice = prices.Of(mainGoods);
-  // Shown while a kiosk is listed; only the first goods' kiosks are filled by the button, so only they count.
-  bool anyListed = false;
+  // Shown while a kiosk is listed; only the first goods' kiosks are filled by the button, so only they
+  // count. The rows were just drawn from their kiosks' stock.
   std::int32_t open = 0;
-  for (const auto& kiosk : acquiredKiosks) {
-    if (!kiosk) continue;
-    const std::string goodsID = kiosk->GoodsID();
-    anyListed = anyListed || std::find(info.goods.begin(), info.goods.end(), goodsID) != info.goods.end();
-    if (goodsID != mainGoods) continue;
-    const MapTile_Kiosk::StockReading stock = kiosk->ReadStock();
-    if (stock.capacity - stock.count > 0) ++open;
+  for (std::size_t i = 0; i < drawersDict.size() && i < _drawnRows.size(); ++i) {
+    const DrawnRow& drawn = _drawnRows[i];
+    const bool hasRoom = drawn.state.capacity - drawn.state.count > 0;
+    if (drawersDict[i].first && drawn.goodsID == mainGoods && hasRoom) ++open;
   }
   const bool interactable = open > 0 && mainPrice.hasRow;
   const CurrencyContainer total = mainPrice.price * open;
-  buyAllButton->gameObject().SetActive(anyListed);
+  buyAllButton->gameObject().SetActive(!drawersDict.empty());
   const auto texts = LocatedService<IMapLocalizationProvider>();
   std::vector<std::string> labels{texts ? texts->WarehouseButtonBuyAllLocalized() : std::string(),
                                   MFormat::CurrencyContainer(total, true, !interactable, false)};
@@ -327,8 +327,11 @@ void WarehouseWindow::BuyAll() {
     // The goods bar and the currency bar hear of the repeat once, not once for each kiosk.
     GoodsManager::ChangeBatch goodsBatch;
     Economy::CurrencyEventBatch currencyBatch;
-    for (const auto& kiosk : acquiredKiosks)
-      if (kiosk && kiosk->GoodsID() == mainGoods && kiosk->BuyGoods(1)) ++bought;
+    // The rows list the first goods' kiosks first, in board order.
+    for (std::size_t i = 0; i < drawersDict.size() && i < _drawnRows.size(); ++i) {
+      MapTile_Kiosk* kiosk = drawersDict[i].first.get();
+      if (kiosk && _drawnRows[i].goodsID == mainGoods && kiosk->BuyGoods(1, price)) ++bought;
+    }
   }
   _buyedInInteraction += bought;
   if (!MapTile_Kiosk::PaysGoodsWithEvents(price)) _spentInInteraction += bought * price.Get(EItemType::RUB).amount;

@@ -114,6 +114,8 @@ class WarehouseWindow : public TileWindow<WarehouseWindowData> {
   // A drawn row: the state it was drawn from and its texts, which a refresh makes anew only when what
   // they show changed.
   struct DrawnRow {
+    // The goods the row's kiosk sells, read once when the row is made.
+    std::string goodsID;
     RowState state;
     std::string name;
     std::string buyLabel;

@@ -40,6 +40,9 @@ class ObjectProgressbar : public engine::Component {
 
  private:
   void ReturnSegments();
-  void Refresh(std::int32_t fillCount);
-  void EnsureSegments();
+  // Recolours the segments whose fill changed from the last draw, or every one with `recolourAll` or when
+  // the segments were taken anew.
+  void Refresh(std::int32_t fillCount, bool recolourAll);
+  // Takes the segments anew when their number is not `segmentCount`; true when it did.
+  bool EnsureSegments();
 };

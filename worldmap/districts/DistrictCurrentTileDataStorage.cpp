@@ -27,11 +27,12 @@ bool DistrictCurrentTileDataStorage::ContainsTile(std::int32_t tileNumber) const
 bool DistrictCurrentTileDataStorage::TryGetTileData(std::int32_t tileNumber,
                                                     std::shared_ptr<TileData>& tileData) const {
   tileData = nullptr;
-  const auto tiles = GetTilesData();
-  if (!tiles) return false;
-  const auto found = tiles->Tiles.find(tileNumber);
+  // Read in place: every tile reads its record here, many times a frame.
+  if (!Model || !Model->TilesData) return false;
+  const auto& tiles = Model->TilesData->Tiles;
+  const auto found = tiles.find(tileNumber);
   // A stored null counts as no record, so the tile makes a fresh one.
-  if (found != tiles->Tiles.end()) tileData = found->second;
+  if (found != tiles.end()) tileData = found->second;
   return tileData != nullptr;
 }
 
