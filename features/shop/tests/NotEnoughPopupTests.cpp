@@ -224,7 +224,9 @@ TEST_F(NotEnoughPopupTest, ShowAnswersFalseAndShowsNothingWithoutTheViewOrAReady
     controller->OnNotEnough().Subscribe([&](const NotEnoughDetails&) { ++raised; });
     EXPECT_FALSE(controller->Show(EItemType::RUB, 100, "kiosk", {}));
     EXPECT_EQ(raised, 0);
-    if (views->popup) EXPECT_FALSE(views->popup->IsOpen());
+    if (views->popup) {
+      EXPECT_FALSE(views->popup->IsOpen());
+    }
   }
 }
 

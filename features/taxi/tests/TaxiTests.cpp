@@ -143,7 +143,7 @@ class Board final : public IGameBoard, public ITaxiBoard {
                           {ETileType::Trade, "K2", ETileState::Captured, 1, "fish"},
                           {ETileType::Trade, "K3", ETileState::Neutral, 0, "bread"},
                           {ETileType::Business, "B1", ETileState::Acquired, 1, ""},
-                          {ETileType::Chance, "C1"}};
+                          {ETileType::Chance, "C1", ETileState::Neutral, 0, ""}};
   std::string heroTile = "C1";
   bool idle = true;
   Strings log;
