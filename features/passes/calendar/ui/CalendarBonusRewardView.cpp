@@ -4,13 +4,9 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Shortcuts.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "ui/anim/FXAnimator.h"
 
 using calendar::ERewardState;
 
@@ -31,21 +27,33 @@ void CalendarBonusRewardView::OnEnable() {
   if (_BackgroundButton) _buttons.Add(_BackgroundButton->OnClickAsObservable().Subscribe(report));
 }
 
-void CalendarBonusRewardView::OnDisable() { StopLoopPulse(); }
+void CalendarBonusRewardView::OnDisable() {
+  reward_cell::StopPulse(Parts());
+}
 
 void CalendarBonusRewardView::OnDestroy() {
   _buttons.Dispose();
-  StopLoopPulse();
-  if (_backgroundImage) engine::tween::Kill(static_cast<const void*>(_backgroundImage.get()));
+  reward_cell::StopPulse(Parts());
+  reward_cell::KillPop(Parts());
 }
 
 void CalendarBonusRewardView::SetRewardState(ERewardState state) {
   switch (state) {
-    case ERewardState::Claimed: SetClaim(); return;
-    case ERewardState::Locked: SetLocked(); return;
-    case ERewardState::NotReached: SetNotReached(); return;
-    case ERewardState::LockedAndNotReached: SetLockedAndNotReached(); return;
-    case ERewardState::ReadyToClaim: SetReadyToClaim(); return;
+    case ERewardState::Claimed:
+      SetClaim();
+      return;
+    case ERewardState::Locked:
+      SetLocked();
+      return;
+    case ERewardState::NotReached:
+      SetNotReached();
+      return;
+    case ERewardState::LockedAndNotReached:
+      SetLockedAndNotReached();
+      return;
+    case ERewardState::ReadyToClaim:
+      SetReadyToClaim();
+      return;
   }
 }
 
@@ -54,99 +62,53 @@ void CalendarBonusRewardView::ChangeState(ERewardState state) {
   _rewardState = state;
 }
 
-void CalendarBonusRewardView::DrawLook(engine::Color reward, engine::Color background, engine::Color text, bool lock,
-                                       bool claimed) {
-  if (_lock) _lock->SetActive(lock);
-  if (_claim) _claim->SetActive(claimed);
-  if (_rewardImage) _rewardImage->SetColor(reward);
-  if (_backgroundImage) _backgroundImage->SetColor(background);
-  if (_rewardAmountText) _rewardAmountText->SetColor(text);
+RewardCellParts CalendarBonusRewardView::Parts() const {
+  return {.claimButton = _claimButton.get(),
+          .backgroundButton = _BackgroundButton.get(),
+          .rewardImage = _rewardImage.get(),
+          .backgroundImage = _backgroundImage.get(),
+          .lock = _lock.get(),
+          .claim = _claim.get(),
+          .rewardAmountText = _rewardAmountText.get(),
+          .readyToClaimFX = _readyToClaimFX.get()};
 }
 
-void CalendarBonusRewardView::ClaimButtonSetActive(bool active) {
-  if (_claimButton) _claimButton->gameObject().SetActive(active);
-  if (_BackgroundButton) _BackgroundButton->SetEnabled(active);
+RewardCellColours CalendarBonusRewardView::Colours() const {
+  return {{_lockRewardColor, _lockBackgroundColor, _lockTextColor},
+          {_ReadyToClaimRewardColor, _ReadyToClaimBackgroundColor, _ReadyToClaimTextColor},
+          {_claimedRewardColor, _claimedBackgroundColor, _claimedTextColor}};
+}
+
+void CalendarBonusRewardView::Show(ERewardState state, RewardCellLook look) {
+  ChangeState(state);
+  reward_cell::Draw(Parts(), Colours(), look);
 }
 
 void CalendarBonusRewardView::SetClaim() {
-  ChangeState(ERewardState::Claimed);
-  DrawLook(_claimedRewardColor, _claimedBackgroundColor, _claimedTextColor, false, true);
-  ClaimButtonSetActive(false);
-  StopLoopPulse();
+  Show(ERewardState::Claimed, RewardCellLook::Claimed);
 }
 
 void CalendarBonusRewardView::SetLocked() {
-  ChangeState(ERewardState::Locked);
-  DrawLook(_lockRewardColor, _lockBackgroundColor, _lockTextColor, true, false);
-  ClaimButtonSetActive(false);
-  StopLoopPulse();
+  Show(ERewardState::Locked, RewardCellLook::Locked);
 }
 
 void CalendarBonusRewardView::SetNotReached() {
-  ChangeState(ERewardState::NotReached);
-  DrawLook(_lockRewardColor, _lockBackgroundColor, _lockTextColor, true, false);
-  ClaimButtonSetActive(false);
-  StopLoopPulse();
+  Show(ERewardState::NotReached, RewardCellLook::Locked);
 }
 
 void CalendarBonusRewardView::SetLockedAndNotReached() {
-  ChangeState(ERewardState::LockedAndNotReached);
-  DrawLook(_lockRewardColor, _lockBackgroundColor, _lockTextColor, true, false);
-  ClaimButtonSetActive(false);
-  StopLoopPulse();
+  Show(ERewardState::LockedAndNotReached, RewardCellLook::Locked);
 }
 
 void CalendarBonusRewardView::SetReadyToClaim() {
   ChangeState(ERewardState::ReadyToClaim);
-  DrawLook(_ReadyToClaimRewardColor, _ReadyToClaimBackgroundColor, _ReadyToClaimTextColor, false, false);
-  ClaimButtonSetActive(true);
-  engine::Transform* parts[] = {_backgroundImage ? &_backgroundImage->transform() : nullptr,
-                                _rewardImage ? &_rewardImage->transform() : nullptr,
-                                _claimButton ? &_claimButton->transform() : nullptr};
-  if (_backgroundImage) engine::tween::Kill(static_cast<const void*>(_backgroundImage.get()));
-  for (engine::Transform* part : parts) {
-    if (!part) continue;
-    engine::tween::Kill(*part);
-    part->SetLocalScale({1, 1, 1});
-  }
+  reward_cell::Draw(Parts(), Colours(), RewardCellLook::ReadyToClaim);
   // The pop marks a cell that just opened; a redraw of a waiting cell only restarts its pulse.
-  const bool opened = _previousRewardState == ERewardState::Locked || _previousRewardState == ERewardState::NotReached;
-  if (!gameObject().activeInHierarchy()) return;  // the pulse starts when the cell is shown
-  if (!opened || !_backgroundImage) {
-    StartLoopPulse();
-    return;
-  }
-  engine::ui::Image& background = *_backgroundImage;
-  engine::Transform& rect = background.transform();
-  auto pop = engine::tween::MakeSequence();
-  pop->SetTarget(static_cast<const void*>(&background));
-  auto grow = engine::tween::DOScale(rect, PulseScale, 0.35f);
-  grow->SetEase(engine::tween::Ease::OutQuad);
-  auto dim = engine::tween::DOFade(background, 0.6f, 0.35f);
-  auto shrink = engine::tween::DOScale(rect, 1.0f, 0.45f);
-  shrink->SetEase(engine::tween::Ease::OutBack);
-  auto light = engine::tween::DOFade(background, 1.0f, 0.45f);
-  pop->Append(grow).Join(dim).Append(shrink).Join(light);
-  pop->OnComplete([this] { StartLoopPulse(); });
+  const bool opened =
+      _previousRewardState == ERewardState::Locked || _previousRewardState == ERewardState::NotReached;
+  reward_cell::PlayReadyToClaim(*this, Parts(), PulseScale, opened, [this] { StartLoopPulse(); });
 }
 
 void CalendarBonusRewardView::StartLoopPulse() {
-  if (!gameObject().activeInHierarchy()) return;
-  for (engine::Transform* part : {_rewardImage ? &_rewardImage->transform() : nullptr,
-                                  _claimButton ? &_claimButton->transform() : nullptr}) {
-    if (!part) continue;
-    auto pulse = engine::tween::DOScale(*part, PulseScale, 0.5f);
-    pulse->SetEase(engine::tween::Ease::InOutSine).SetLoops(-1, engine::tween::LoopType::Yoyo);
-  }
-  if (_readyToClaimFX) _readyToClaimFX->PlayLoop();
-}
-
-void CalendarBonusRewardView::StopLoopPulse() {
-  if (_readyToClaimFX) _readyToClaimFX->StopLoop();
-  for (engine::Transform* part : {_rewardImage ? &_rewardImage->transform() : nullptr,
-                                  _claimButton ? &_claimButton->transform() : nullptr}) {
-    if (!part) continue;
-    engine::tween::Kill(*part);
-    part->SetLocalScale({1, 1, 1});
-  }
+  reward_cell::StartPulse(*this, Parts(), PulseScale);
 }

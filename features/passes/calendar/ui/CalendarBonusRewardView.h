@@ -8,6 +8,7 @@
 #include "engine/rx/Subject.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "features/passes/RewardCellDrawing.h"
 #include "features/passes/calendar/ERewardState.h"
 #include "features/passes/calendar/ui/CalendarBonusRewardModel.h"
 
@@ -71,10 +72,11 @@ class CalendarBonusRewardView : public engine::Component {
 
  private:
   void ChangeState(calendar::ERewardState state);
-  void DrawLook(engine::Color reward, engine::Color background, engine::Color text, bool lock, bool claimed);
-  void ClaimButtonSetActive(bool active);
+  RewardCellParts Parts() const;
+  RewardCellColours Colours() const;
+  // Shows a look other than ReadyToClaim, which stops the pulse.
+  void Show(calendar::ERewardState state, RewardCellLook look);
   void StartLoopPulse();
-  void StopLoopPulse();
 
   calendar::ERewardState _rewardState = calendar::ERewardState::LockedAndNotReached;
   calendar::ERewardState _previousRewardState = calendar::ERewardState::LockedAndNotReached;

@@ -8,6 +8,7 @@
 #include "engine/rx/Subject.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "features/passes/RewardCellDrawing.h"
 #include "features/passes/dromakpass/ERewardState.h"
 #include "features/passes/dromakpass/ui/DromakPassRewardModel.h"
 
@@ -71,10 +72,11 @@ class DromakPassRewardView : public engine::Component {
 
  private:
   void ChangeState(DromakPass::ERewardState state);
-  void DrawLook(engine::Color reward, engine::Color background, engine::Color text, bool lock, bool claimed);
-  void ClaimButtonSetActive(bool active);
+  RewardCellParts Parts() const;
+  RewardCellColours Colours() const;
+  // Shows a look other than ReadyToClaim, which stops the pulse.
+  void Show(DromakPass::ERewardState state, RewardCellLook look);
   void StartLoopPulse();
-  void StopLoopPulse();
 
   DromakPass::ERewardState _rewardState = DromakPass::ERewardState::Claimed;
   DromakPass::ERewardState _previousRewardState = DromakPass::ERewardState::Claimed;
