@@ -11,13 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
-#include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/passes/IPassHudState.h"
+#include "features/passes/PassScreenSlide.h"
 #include "features/passes/calendar/ui/CalendarBonusClaimAllButton.h"
 #include "features/passes/calendar/ui/CalendarBonusPanelView.h"
 #include "features/passes/calendar/ui/CalendarBonusPremiumVersionPopup.h"
@@ -83,27 +82,15 @@ engine::Task<> CalendarBonusScreenView::Initialize(CalendarBonusLineView::ClaimH
 
 engine::Task<std::map<std::int32_t, std::vector<CalendarBonusRewardModel>>>
 CalendarBonusScreenView::GetRewardModelsForViewDictionary(std::vector<BattlePassLineModel> lines) {
-  std::map<std::int32_t, std::vector<CalendarBonusRewardModel>> models;
+  using Looks = std::map<std::int32_t, std::vector<pass_screen::RewardLook>>;
   std::shared_ptr<ILootboxDataProvider> table = _currencyPresetDataProvider.Value();
-  std::shared_ptr<IItemVisualProvider> visuals = _currencyVisualProvider.Value();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto& list = models[static_cast<std::int32_t>(i)];
-    for (const auto& [level, reward] : lines[i]._rewards) {
-      CalendarBonusRewardModel model;
-      // An unknown id leaves the cell without icon and with amount 0.
-      RewardContainerPtr container = table && !reward._id.empty() ? table->WithId(reward._id) : nullptr;
-      if (container && visuals) {
-        engine::Task<IItemVisualProvider::VisualRef> making = visuals->CreateVisualOfKind(
-            container, IItemVisualProvider::KindOf<ItemCommonVisualData>());
-        IItemVisualProvider::VisualRef visual = co_await making;
-        if (const auto* common = dynamic_cast<const ItemCommonVisualData*>(visual.get()); common && common->Icons) {
-          const auto found = common->Icons->find(EItemSize::Default);
-          if (found != common->Icons->end()) model.Icon = found->second;
-        }
-      }
-      if (container) model.Amount = container->CountMax;
-      list.push_back(std::move(model));
-    }
+  engine::Task<Looks> reading = pass_screen::RewardLooksByLine(std::move(lines), std::move(table),
+                                                                _currencyVisualProvider.Value());
+  Looks looksByLine = co_await reading;
+  std::map<std::int32_t, std::vector<CalendarBonusRewardModel>> models;
+  for (auto& [line, looks] : looksByLine) {
+    auto& list = models[line];
+    for (auto& look : looks) list.push_back({std::move(look.icon), look.amount});
   }
   co_return models;
 }
@@ -135,17 +122,7 @@ void CalendarBonusScreenView::OpenCalendarBonusScreen(const std::vector<BattlePa
   if (_weekPanel && _weekPanel->ScrollRect()) _weekPanel->ScrollRect()->SetVerticalNormalizedPosition(1);
   UpdateWeekView(lines, reachedLevel, maxLevel, isPremium);
   SetHudState(true);
-  auto* rect = gameObject().rectTransform();
-  auto slide = engine::tween::MakeSequence();
-  slide->SetId(static_cast<const void*>(this));
-  if (rect) {
-    rect->SetAnchoredPosition({_restPosition.x, _restPosition.y - SlideOffset});
-    auto move = engine::tween::DOAnchorPos(*rect, _restPosition, SlideSeconds);
-    move->SetEase(engine::tween::Ease::OutCubic);
-    slide->Append(move);
-  }
-  if (_rootGroup) slide->Insert(0, engine::tween::DOFade(*_rootGroup, 1, FadeSeconds));
-  slide->OnComplete([this, lines, reachedLevel, maxLevel, isPremium] {
+  pass_screen::SlideIn(*this, _rootGroup.get(), Slide(), [this, lines, reachedLevel, maxLevel, isPremium] {
     OpenWeekPanel(lines, reachedLevel, maxLevel, isPremium);
   });
 }
@@ -156,28 +133,18 @@ void CalendarBonusScreenView::CloseCalendarBonusScreen() {
   engine::tween::Kill(static_cast<const void*>(this));
   // The board takes its HUD back at once; the screen slides away meanwhile.
   SetHudState(false);
-  auto* rect = gameObject().rectTransform();
-  auto slide = engine::tween::MakeSequence();
-  slide->SetId(static_cast<const void*>(this));
-  if (rect) {
-    auto move = engine::tween::DOAnchorPos(*rect, {_restPosition.x, _restPosition.y - SlideOffset}, SlideSeconds);
-    move->SetEase(engine::tween::Ease::InCubic);
-    slide->Append(move);
-  }
-  if (_rootGroup) slide->Insert(0, engine::tween::DOFade(*_rootGroup, 0, FadeSeconds));
-  slide->OnComplete([this] {
+  pass_screen::SlideOut(*this, _rootGroup.get(), Slide(), [this] {
     ApplyClosedState();
     OnClosed.Raise();
   });
 }
 
 void CalendarBonusScreenView::ApplyClosedState() {
-  if (_rootGroup) {
-    _rootGroup->interactable = false;
-    _rootGroup->blocksRaycasts = false;
-  }
-  if (auto* rect = gameObject().rectTransform()) rect->SetAnchoredPosition(_restPosition);
-  gameObject().SetActive(false);
+  pass_screen::ApplyClosed(*this, _rootGroup.get(), Slide());
+}
+
+PassScreenSlide CalendarBonusScreenView::Slide() const {
+  return {_restPosition, SlideOffset, SlideSeconds, FadeSeconds};
 }
 
 void CalendarBonusScreenView::UpdateWeekView(const std::vector<BattlePassLineModel>& lines, std::int32_t reachedLevel,

@@ -31,6 +31,7 @@ class CalendarBonusPremiumVersionPopup;
 class IItemVisualProvider;
 class ILootboxDataProvider;
 class IPassHudState;
+struct PassScreenSlide;
 
 // The calendar bonus screen: the week panel, the close and premium buttons, the premium popup and, for
 // testers, a button that grants a day and the time to the next one. It slides up over the paused HUD and
@@ -61,6 +62,7 @@ class CalendarBonusScreenView : public engine::Component {
                                std::int32_t maxLevel, bool isPremium);
   void CloseCalendarBonusScreen();
   void ApplyClosedState();
+  PassScreenSlide Slide() const;
   void UpdateWeekView(const std::vector<BattlePassLineModel>& lines, std::int32_t reachedLevel, std::int32_t maxLevel,
                       bool isPremium);
   void OpenWeekPanel(const std::vector<BattlePassLineModel>& lines, std::int32_t reachedLevel, std::int32_t maxLevel,

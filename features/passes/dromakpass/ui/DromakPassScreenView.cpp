@@ -19,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/passes/IPassHudState.h"
+#include "features/passes/PassScreenSlide.h"
 #include "features/passes/dromakpass/IDromakPassHud.h"
 #include "features/passes/dromakpass/ui/DromakPassClaimAllButton.h"
 #include "features/passes/dromakpass/ui/DromakPassPanelView.h"
@@ -39,13 +40,6 @@ std::string WithNewLines(std::string text) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
     text.replace(at, 2, "\n");
   return text;
-}
-
-// The default-size icon of an item visual; none without one.
-std::shared_ptr<engine::Sprite> DefaultIcon(const ItemCommonVisualData* visual) {
-  if (!visual || !visual->Icons) return nullptr;
-  const auto found = visual->Icons->find(EItemSize::Default);
-  return found == visual->Icons->end() ? nullptr : found->second;
 }
 
 }  // namespace
@@ -99,24 +93,14 @@ engine::Task<> DromakPassScreenView::Initialize(DromakPassLineView::ClaimHandle 
 
 engine::Task<std::map<std::int32_t, std::vector<DromakPassRewardModel>>>
 DromakPassScreenView::GetRewardModelsForViewDictionary(std::vector<BattlePassLineModel> lines) {
+  using Looks = std::map<std::int32_t, std::vector<pass_screen::RewardLook>>;
+  engine::Task<Looks> reading = pass_screen::RewardLooksByLine(std::move(lines), _lootboxDataProvider.Value(),
+                                                                _itemVisualProvider.Value());
+  Looks looksByLine = co_await reading;
   std::map<std::int32_t, std::vector<DromakPassRewardModel>> models;
-  std::shared_ptr<ILootboxDataProvider> table = _lootboxDataProvider.Value();
-  std::shared_ptr<IItemVisualProvider> visuals = _itemVisualProvider.Value();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto& list = models[static_cast<std::int32_t>(i)];
-    for (const auto& [level, reward] : lines[i]._rewards) {
-      DromakPassRewardModel model;
-      // An empty or unknown id leaves the cell without icon and with amount 0.
-      RewardContainerPtr container = table && !reward._id.empty() ? table->WithId(reward._id) : nullptr;
-      if (container && visuals) {
-        engine::Task<std::shared_ptr<const ItemCommonVisualData>> making =
-            visuals->CreateVisual<ItemCommonVisualData>(container);
-        std::shared_ptr<const ItemCommonVisualData> visual = co_await making;
-        model.Icon = DefaultIcon(visual.get());
-      }
-      if (container) model.Amount = container->CountMax;
-      list.push_back(std::move(model));
-    }
+  for (auto& [line, looks] : looksByLine) {
+    auto& list = models[line];
+    for (auto& look : looks) list.push_back({std::move(look.icon), look.amount});
   }
   co_return models;
 }
@@ -144,7 +128,7 @@ engine::Task<> DromakPassScreenView::LoadInfiniteRewardVisual(std::string reward
     visual = co_await making;
     if (!*alive) co_return;
   }
-  if (_panel) _panel->SetInfiniteRewardVisual(DefaultIcon(visual.get()), container->CountMax);
+  if (_panel) _panel->SetInfiniteRewardVisual(pass_screen::DefaultIcon(visual.get()), container->CountMax);
 }
 
 void DromakPassScreenView::SwitchMode(EDromakPassMode mode) {
@@ -274,17 +258,7 @@ void DromakPassScreenView::OpenDromakPassScreen(const std::vector<BattlePassLine
   }
   SetHudState(EGameUIState::Paused);
   StartIconSpins();
-  auto* rect = gameObject().rectTransform();
-  auto slide = engine::tween::MakeSequence();
-  slide->SetId(static_cast<const void*>(this));
-  if (rect) {
-    rect->SetAnchoredPosition({_restPosition.x, _restPosition.y - SlideOffset});
-    auto move = engine::tween::DOAnchorPos(*rect, _restPosition, SlideSeconds);
-    move->SetEase(engine::tween::Ease::OutCubic);
-    slide->Append(move);
-  }
-  if (_rootGroup) slide->Insert(0, engine::tween::DOFade(*_rootGroup, 1, FadeSeconds));
-  slide->OnComplete([this, lines, progress, currentLevel, hasPass] {
+  pass_screen::SlideIn(*this, _rootGroup.get(), Slide(), [this, lines, progress, currentLevel, hasPass] {
     if (_panel) _panel->ShowPanel(lines, progress, currentLevel, hasPass);
     ScrollToInitialTarget();
   });
@@ -299,29 +273,17 @@ void DromakPassScreenView::CloseDromakPassScreen() {
   if (_questsNode) _questsNode->SetActive(false);
   // The board takes its HUD back at once; the screen slides away meanwhile.
   SetHudState(EGameUIState::Vovurido);
-  auto* rect = gameObject().rectTransform();
-  auto slide = engine::tween::MakeSequence();
-  slide->SetId(static_cast<const void*>(this));
-  if (rect) {
-    auto move = engine::tween::DOAnchorPos(*rect, {_restPosition.x, _restPosition.y - SlideOffset}, SlideSeconds);
-    move->SetEase(engine::tween::Ease::InCubic);
-    slide->Append(move);
-  }
-  if (_rootGroup) slide->Insert(0, engine::tween::DOFade(*_rootGroup, 0, FadeSeconds));
-  slide->OnComplete([this] {
+  pass_screen::SlideOut(*this, _rootGroup.get(), Slide(), [this] {
     StopIconSpins(true);
     ApplyClosedState();
     OnClosed.Raise();
   });
 }
 
-void DromakPassScreenView::ApplyClosedState() {
-  if (_rootGroup) {
-    _rootGroup->interactable = false;
-    _rootGroup->blocksRaycasts = false;
-  }
-  if (auto* rect = gameObject().rectTransform()) rect->SetAnchoredPosition(_restPosition);
-  gameObject().SetActive(false);
+void DromakPassScreenView::ApplyClosedState() { pass_screen::ApplyClosed(*this, _rootGroup.get(), Slide()); }
+
+PassScreenSlide DromakPassScreenView::Slide() const {
+  return {_restPosition, SlideOffset, SlideSeconds, FadeSeconds};
 }
 
 void DromakPassScreenView::ScrollToInitialTarget() {

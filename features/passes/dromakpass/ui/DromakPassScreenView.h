@@ -49,6 +49,7 @@ class IPassHudState;
 class IQuestScreenController;
 class ItemCommonVisualData;
 class ObservedButton;
+struct PassScreenSlide;
 
 // The Dromak pass screen: the pass tab with its panel and the quests tab, the title, the premium, close and
 // info buttons, the tab badges, the spinning decorations and the tutorial's places. It slides up over the
@@ -121,6 +122,7 @@ class DromakPassScreenView : public engine::Component {
                             std::int32_t currentLevel, bool hasPass, bool openQuestsTab);
   void CloseDromakPassScreen();
   void ApplyClosedState();
+  PassScreenSlide Slide() const;
   void ScrollToInitialTarget();
   engine::Rect GetScreenCenter() const { return _center; }
   std::optional<TutorialFocusTarget> GetPlaceHolder(EPlaceHolder target) const;
