@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Waits.h"
 #include "platform/AnalyticsDetails.h"
@@ -65,6 +66,29 @@ engine::Routine Slide(engine::Ref<engine::RectTransform> rect, engine::Vector2 s
     elapsed += engine::Time::unscaledDeltaTime();
   }
   Place(*rect, curve, start, end, 1);
+}
+
+void WindowSlide::Start(engine::Component& window, engine::Ref<engine::RectTransform> rect,
+                        engine::Vector2 start, float seconds) {
+  Stop(window, rect.get());
+  if (!rect) return;
+  _slideEnd = rect->position();
+  _slide = window.StartRoutine(Slide(std::move(rect), start, seconds));
+}
+
+void WindowSlide::Stop(engine::Component& window, engine::RectTransform* rect) {
+  if (_slide.IsRunning()) {
+    window.StopRoutine(_slide);
+    if (rect && _slideEnd) rect->SetPosition(*_slideEnd);
+  }
+  _slide = {};
+}
+
+void ResetContentScroll(engine::RectTransform* content) {
+  if (!content) return;
+  auto position = content->anchoredPosition();
+  position.y = 0;
+  content->SetAnchoredPosition(position);
 }
 
 std::optional<Analytics::Data::DromaksDetails> LevelUp(DromakCard& card, const LevelUpServices& services,

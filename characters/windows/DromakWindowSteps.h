@@ -8,6 +8,7 @@
 #include "content/AssetReference.h"
 #include "core/playevents/EStatType.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
 
@@ -15,8 +16,9 @@ namespace Analytics::Data {
 struct DromaksDetails;
 }
 namespace engine {
+class Component;
 class RectTransform;
-}
+}  // namespace engine
 class CurrencyContainer;
 class IDromakRarityDetailsProvider;
 class IDromakWindowHost;
@@ -40,6 +42,23 @@ std::string PriceText(const CurrencyContainer& price);
 // Moves `rect` for `seconds` of unscaled time from `start` to its world position when the routine
 // starts, along the art database's ease-in-out curve; the last frame puts it at the end.
 engine::Routine Slide(engine::Ref<engine::RectTransform> rect, engine::Vector2 start, float seconds);
+
+// A window's slide in, run by the window: one at a time, and a slide cut short leaves the panel where it
+// ends, so the next one starts from the right place.
+class WindowSlide {
+ public:
+  void Start(engine::Component& window, engine::Ref<engine::RectTransform> rect, engine::Vector2 start,
+             float seconds);
+  void Stop(engine::Component& window, engine::RectTransform* rect);
+  bool IsRunning() const { return _slide.IsRunning(); }
+
+ private:
+  engine::RoutineHandle _slide;
+  std::optional<engine::Vector3> _slideEnd;
+};
+
+// The content scrolled back to its top, for a window that closes.
+void ResetContentScroll(engine::RectTransform* content);
 
 // What a window needs to level a card up.
 struct LevelUpServices {

@@ -164,29 +164,15 @@ void DromakWindowView::OnShow() {
 void DromakWindowView::OnHide() {
   UIScreen::OnHide();
   StopSlide();
-  if (_contentContainer) {
-    auto position = _contentContainer->anchoredPosition();
-    position.y = 0;
-    _contentContainer->SetAnchoredPosition(position);
-  }
+  DromakWindowSteps::ResetContentScroll(_contentContainer.get());
   if (_host) _host->RefreshGangDrawers();
 }
 
 void DromakWindowView::StartSlide() {
-  StopSlide();
-  if (!windowRectT) return;
-  _slideEnd = windowRectT->position();
-  _slide = StartRoutine(DromakWindowSteps::Slide(windowRectT, data.startPosition, moveToCenterTime));
+  _slide.Start(*this, windowRectT, data.startPosition, moveToCenterTime);
 }
 
-void DromakWindowView::StopSlide() {
-  // A slide cut short leaves the panel where it ends, so the next one starts from the right place.
-  if (_slide.IsRunning()) {
-    StopRoutine(_slide);
-    if (windowRectT && _slideEnd) windowRectT->SetPosition(*_slideEnd);
-  }
-  _slide = {};
-}
+void DromakWindowView::StopSlide() { _slide.Stop(*this, windowRectT.get()); }
 
 void DromakWindowView::DrawWindow() {
   if (_currenciesView) _currenciesView->Show();

@@ -10,6 +10,7 @@
 #include "characters/IDromakRarityDetailsProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "characters/IHeroDromakSource.h"
+#include "characters/windows/DromakWindowSteps.h"
 #include "characters/windows/IDromakWindowHost.h"
 #include "characters/gang/IDromakWindowView.h"
 #include "characters/windows/DromakWindowData.h"
@@ -150,6 +151,5 @@ class DromakWindowView : public UIWindow<DromakWindowData>, public IDromakWindow
   engine::Event<const Analytics::Data::DromaksDetails&> _onDromakChanged;
   engine::SubscriptionToken _shopClick = 0, _closeClick = 0, _mergeClick = 0, _backClick = 0, _reward = 0,
                             _hero = 0, _roster = 0;
-  engine::RoutineHandle _slide;
-  std::optional<engine::Vector3> _slideEnd;
+  DromakWindowSteps::WindowSlide _slide;
 };

@@ -262,28 +262,15 @@ void DromakWindowView_Shards::OnShow() {
 void DromakWindowView_Shards::OnHide() {
   UIScreen::OnHide();
   StopSlide();
-  if (_contentContainer) {
-    auto position = _contentContainer->anchoredPosition();
-    position.y = 0;
-    _contentContainer->SetAnchoredPosition(position);
-  }
+  DromakWindowSteps::ResetContentScroll(_contentContainer.get());
   if (_host) _host->RefreshGangDrawers();
 }
 
 void DromakWindowView_Shards::StartSlide() {
-  StopSlide();
-  if (!windowRectT) return;
-  _slideEnd = windowRectT->position();
-  _slide = StartRoutine(DromakWindowSteps::Slide(windowRectT, data.startPosition, moveToCenterTime));
+  _slide.Start(*this, windowRectT, data.startPosition, moveToCenterTime);
 }
 
-void DromakWindowView_Shards::StopSlide() {
-  if (_slide.IsRunning()) {
-    StopRoutine(_slide);
-    if (windowRectT && _slideEnd) windowRectT->SetPosition(*_slideEnd);
-  }
-  _slide = {};
-}
+void DromakWindowView_Shards::StopSlide() { _slide.Stop(*this, windowRectT.get()); }
 
 void DromakWindowView_Shards::RedrawIfShown() {
   if (rootIsActive() && _hasCard) Draw();

@@ -16,6 +16,7 @@
 #include "characters/IDromakRarityDetailsProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "characters/IHeroDromakSource.h"
+#include "characters/windows/DromakWindowSteps.h"
 #include "characters/windows/IDromakWindowHost.h"
 #include "characters/gang/IDromakWindowView.h"
 #include "characters/windows/DromakWindowData.h"
@@ -223,8 +224,7 @@ class DromakWindowView_Shards : public UIWindow<DromakWindowData>, public IDroma
   engine::SubscriptionToken _reward = 0, _hero = 0, _roster = 0, _dromakShards = 0, _universalShards = 0,
                             _rankUp = 0, _segmentUp = 0;
   bool _listening = false;
-  engine::RoutineHandle _slide;
-  std::optional<engine::Vector3> _slideEnd;
+  DromakWindowSteps::WindowSlide _slide;
   // Tells a portrait load that outlived the window not to touch it.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
