@@ -40,7 +40,7 @@ class MapTile_Kiosk : public MapTile_Earning {
   // The building row; none (with the error line when `report`) for an id without one.
   std::shared_ptr<const KioskInfo> Info(bool report = true) const;
   // The goods this kiosk sells; empty without a building row.
-  virtual std::string GoodsID() const;
+  std::string GoodsID() const;
   // The goods record; none, with the error line, without a building row.
   std::shared_ptr<const GoodInfo> GetGoodsInfo() const;
   std::shared_ptr<engine::Sprite> GetGoodSprite() const;
@@ -54,7 +54,7 @@ class MapTile_Kiosk : public MapTile_Earning {
   std::int32_t MaxLevel() const;
   bool IsLevelMax() const { return level() >= MaxLevel(); }
   // The Capacity and Sales tables at their steps (a missing step reads as the first); 0 without a row.
-  virtual std::int32_t GetCapacity() const;
+  std::int32_t GetCapacity() const;
   std::int32_t GetSales() const;
   std::int32_t FreeSpace() const { return GetCapacity() - GoodsCount(); }
   // The stock, the capacity, the sales and the level, read together from one look at the tile's record and

@@ -27,6 +27,40 @@ class GoodsManagerTest : public TileWorldTest {
   std::vector<std::string> sales;
 };
 
+TEST_F(GoodsManagerTest, GoodsGoToTheEmptiestAcquiredKioskFirst) {
+  // Tiles 1, 3 and 6 sell fish, five at their first Capacity step; tile 6 stays neutral.
+  auto& a = Kiosk(1);
+  auto& b = Kiosk(3);
+  auto& neutral = Kiosk(6);
+  a.SetState(ETileState::Acquired);
+  b.SetState(ETileState::Acquired);
+  a.SetGoodsCount(3);
+  neutral.SetGoodsCount(4);
+  EXPECT_EQ(board->GetTotalCapacity("fish"), 10);
+  EXPECT_EQ(board->GetTotalFreeSpace("fish"), 7);
+  EXPECT_EQ(board->GetTotalFreeSpace("salt"), 0);
+
+  board->AddGoods("fish", 7);
+  EXPECT_EQ(b.GoodsCount(), 5);
+  EXPECT_EQ(a.GoodsCount(), 5);
+  EXPECT_EQ(neutral.GoodsCount(), 4);
+  board->AddGoods("fish", 3);
+  EXPECT_EQ(a.GoodsCount() + b.GoodsCount(), 10);
+
+  a.SetGoodsCount(1);
+  b.SetGoodsCount(1);
+  board->AddGoods("fish", 2);
+  // Equal counts keep ring order: the first takes all it can.
+  EXPECT_EQ(a.GoodsCount(), 3);
+  EXPECT_EQ(b.GoodsCount(), 1);
+
+  b.SetState(ETileState::Captured);
+  EXPECT_EQ(board->GetGoodsCount("fish", false), 4);
+  EXPECT_EQ(board->GetGoodsCount("fish", true), 3);
+  EXPECT_EQ(board->GetGoodsCount("", false), 4);
+  EXPECT_EQ(board->GetGoodsCount("salt", false), 0);
+}
+
 TEST_F(GoodsManagerTest, TheLapSaleAddsKiosksOfOneGoodsIntoOneNoticeOneEventAndOneIncome) {
   Kiosk(1).BuyTile(false, false);
   Kiosk(1).SetGoodsCount(7);  // Sales 2: keeps 5

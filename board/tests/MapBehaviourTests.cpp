@@ -24,14 +24,6 @@ const std::vector<std::string> kRing = {"X1",    "T1_01", "B1_01", "S1_01", "C1_
                                         "F1_01", "G1_01", "H1_01", "M1_01", "E1_01", "T1_02"};
 const std::vector<std::string> kOther = {"X2", "T2_01", "B2_01", "E2_01", "T2_02", "C2_01", "F2_01", "G2_01"};
 
-// A kiosk with room for five of one goods.
-class TestKiosk final : public MapTile_Kiosk {
- public:
-  std::string goods = "fish";
-  std::string GoodsID() const override { return goods; }
-  std::int32_t GetCapacity() const override { return 5; }
-};
-
 class MapBehaviourTest : public BoardTest {
  protected:
   void Load(std::int32_t district = 0) { board->LoadMapTiles(district); }
@@ -303,43 +295,6 @@ TEST_F(MapBehaviourTest, QueriesByTypeAndStateAndTheClosestTileTakesTheFirstOfAT
   EXPECT_EQ(board->GetClosestTile<MapTile>("nowhere"), nullptr);
   EXPECT_EQ(board->GetRandomTileByType<MapTile>(ETileType::Hospital), nullptr);
   EXPECT_EQ(board->GetRandomTileByType<MapTile>(ETileType::Store), &Tile(3));
-}
-
-TEST_F(MapBehaviourTest, GoodsGoToTheEmptiestAcquiredKioskFirst) {
-  AddExactTemplate<TestKiosk>("T1_01");
-  AddExactTemplate<TestKiosk>("T1_02");
-  SetRings({{"X1", "T1_01", "E1_01", "T1_02", "T1_01"}});
-  Load();
-  auto& a = static_cast<TestKiosk&>(Tile(1));
-  auto& b = static_cast<TestKiosk&>(Tile(3));
-  auto& neutral = static_cast<TestKiosk&>(Tile(4));
-  a.SetState(ETileState::Acquired);
-  b.SetState(ETileState::Acquired);
-  a.SetGoodsCount(3);
-  neutral.SetGoodsCount(4);
-  EXPECT_EQ(board->GetTotalCapacity("fish"), 10);
-  EXPECT_EQ(board->GetTotalFreeSpace("fish"), 7);
-  EXPECT_EQ(board->GetTotalFreeSpace("salt"), 0);
-
-  board->AddGoods("fish", 7);
-  EXPECT_EQ(b.GoodsCount(), 5);
-  EXPECT_EQ(a.GoodsCount(), 5);
-  EXPECT_EQ(neutral.GoodsCount(), 4);
-  board->AddGoods("fish", 3);
-  EXPECT_EQ(a.GoodsCount() + b.GoodsCount(), 10);
-
-  a.SetGoodsCount(1);
-  b.SetGoodsCount(1);
-  board->AddGoods("fish", 2);
-  // Equal counts keep ring order: the first takes all it can.
-  EXPECT_EQ(a.GoodsCount(), 3);
-  EXPECT_EQ(b.GoodsCount(), 1);
-
-  b.SetState(ETileState::Captured);
-  EXPECT_EQ(board->GetGoodsCount("fish", false), 4);
-  EXPECT_EQ(board->GetGoodsCount("fish", true), 3);
-  EXPECT_EQ(board->GetGoodsCount("", false), 4);
-  EXPECT_EQ(board->GetGoodsCount("salt", false), 0);
 }
 
 TEST_F(MapBehaviourTest, ABoughtTileRaisesOnTileBoughtAndADestroyedBoardDropsItsHandlers) {
