@@ -81,16 +81,26 @@ TEST_F(MetaProfileInGameTest, AServerProfileWithABadOrUnknownModelChangesNoSaveF
   server.Start();
   engine::LogCapture log;
   auto h = Boot(start);
-  // The boot's own writes are done first.
+  // The boot's own writes are done first. The play statistics are left out of the comparison: the running
+  // game rewrites them as it plays (about twice a second), so only their content is checked below.
   h->PumpRealTime([] { return false; }, 1);
-  const auto before = SaveFiles();
+  auto before = SaveFiles();
   ASSERT_TRUE(before.contains(SaveFile("PlayerStatsModel")));
+  before.erase(SaveFile("PlayerStatsModel"));
   SignIn("acc-2");
   ASSERT_TRUE(h->PumpRealTime(
       [&] { return log.ContainsPart("apply server profile failed — saves stay disabled"); }, 20))
       << log.Dump();
   EXPECT_TRUE(log.ContainsPart("Can't find storage for type \"Nowhere.UnknownModel\""));
-  EXPECT_EQ(SaveFiles(), before);
+  auto after = SaveFiles();
+  ASSERT_TRUE(after.contains(SaveFile("PlayerStatsModel")));
+  after.erase(SaveFile("PlayerStatsModel"));
+  EXPECT_EQ(after, before);
+  // The statistics file still holds the game's own record, not the server's broken one.
+  KeepSaveCipher();
+  const engine::Json stats = ReadSave("PlayerStatsModel");
+  ASSERT_TRUE(stats.is_object()) << engine::json::Write(stats);
+  EXPECT_FALSE(stats.contains("Stats") && stats.at("Stats") == "broken") << engine::json::Write(stats);
   // Leaving the app uploads nothing for the account whose profile failed.
   h->player().QueuePause(true);
   h->RunFrames(2);
