@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -181,11 +182,24 @@ engine::Task<> RaidSystemController::StartupAsync(engine::CancellationToken life
     co_return;
   }
   if (IsExpired(_storage->CreatedTimeUtc(), TimeManager::UtcNow(), _refreshTime)) ClearRaid();
+  KeepSavedStageInRange();
   SessionHookAsync(life).Forget();
   if (Status() != ERaidStatus::NotCreated)
     StartExpiryWait();
   else
     StartNewRaidWait();
+}
+
+void RaidSystemController::KeepSavedStageInRange() {
+  if (Status() == ERaidStatus::NotCreated) return;
+  const std::int32_t last = _raid->TotalStages();
+  const std::int32_t saved = _storage->CurrentStage();
+  // Without the raid's levels there is no last stage to hold the save to.
+  if (last < 1 || saved <= last) return;
+  engine::Log::Warning("[RaidSystemController] The saved stage " + std::to_string(saved) + " of raid " +
+                       _raid->RaidId() + " is past its last stage " + std::to_string(last) +
+                       "; the raid resumes at stage " + std::to_string(last));
+  _storage->SetCurrentStage(last);
 }
 
 engine::Task<> RaidSystemController::SessionHookAsync(engine::CancellationToken life) {

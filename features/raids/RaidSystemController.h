@@ -69,6 +69,8 @@ class RaidSystemController final : public IRaidSystemController, public IInitial
   void OnRaidStarted();
   void OnRaidCompleted();
   void OnNewSession();
+  // A saved raid whose stage lies past its last one resumes at the last, with a warning.
+  void KeepSavedStageInRange();
   engine::Task<> StartupAsync(engine::CancellationToken life);
   engine::Task<> SessionHookAsync(engine::CancellationToken life);
   engine::Task<> ExpiryWaitAsync(engine::CancellationToken token);

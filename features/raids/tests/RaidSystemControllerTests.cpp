@@ -11,6 +11,7 @@
 #include "features/raids/IGameSession.h"
 #include "features/raids/RaidController.h"
 #include "features/raids/RaidEventsDataProvider.h"
+#include "features/raids/RaidLevelsDataProvider.h"
 #include "features/raids/RaidMainDataProvider.h"
 #include "features/raids/RaidStorage.h"
 #include "features/raids/RaidSystemController.h"
@@ -71,6 +72,7 @@ class RaidSystemTest : public ::testing::Test {
     harness.clock().SetUtcNow(At(10, 12, 0));
     events->InitializeConfig();
     main->InitializeConfig();
+    levels->InitializeConfig();
   }
   ~RaidSystemTest() override {
     if (system) system->Dispose();
@@ -78,7 +80,7 @@ class RaidSystemTest : public ::testing::Test {
   }
 
   void Start(TimeSpan refresh = TimeSpan::FromHours(3)) {
-    raid = std::make_shared<RaidController>(storage, nullptr, nullptr, engine::di::Lazy<IRaidStateMachine>(), nullptr,
+    raid = std::make_shared<RaidController>(storage, levels, nullptr, engine::di::Lazy<IRaidStateMachine>(), nullptr,
                                             nullptr, nullptr);
     system = std::make_shared<RaidSystemController>(storage, raid, events, main, conditions, hud, session, refresh);
     system->Initialize();
@@ -100,6 +102,7 @@ class RaidSystemTest : public ::testing::Test {
   std::shared_ptr<RaidTables> tables = ShippedRaidTables();
   std::shared_ptr<RaidEventsDataProvider> events = std::make_shared<RaidEventsDataProvider>(tables);
   std::shared_ptr<RaidMainDataProvider> main = std::make_shared<RaidMainDataProvider>(tables);
+  std::shared_ptr<RaidLevelsDataProvider> levels = std::make_shared<RaidLevelsDataProvider>(tables);
   std::shared_ptr<RaidStorage> storage = std::make_shared<RaidStorage>();
   std::shared_ptr<Conditions> conditions = std::make_shared<Conditions>();
   std::shared_ptr<Hud> hud = std::make_shared<Hud>();
@@ -179,6 +182,36 @@ TEST_F(RaidSystemTest, AtStartAnExpiredRaidIsClearedAndAStartedOneCountsTheSessi
   EXPECT_EQ(storage->CurrentStage(), 2);
   session->started.Raise();
   EXPECT_EQ(storage->SessionsOnCurrentStage(), 3);
+}
+
+// At start a saved stage past the raid's last one is brought back to the last with one warning naming both;
+// a stage within the raid is kept as saved, without a word.
+TEST_F(RaidSystemTest, AtStartASavedStagePastTheLastResumesAtTheLast) {
+  struct Case {
+    ERaidStatus status;
+    int stagesPastLast;
+    int resumedPastLast;
+    bool warned;
+  };
+  for (const Case c : {Case{ERaidStatus::InProgress, 7, 0, true}, Case{ERaidStatus::InProgress, 1, 0, true},
+                       Case{ERaidStatus::Completed, 3, 0, true}, Case{ERaidStatus::InProgress, 0, 0, false},
+                       Case{ERaidStatus::NotStarted, -2, -2, false}}) {
+    SCOPED_TRACE(c.stagesPastLast);
+    if (system) system->Dispose();
+    engine::LogCapture log;
+    SaveRaid(At(10, 4, 0), c.status);
+    const std::int32_t last = levels->GetMaxFightForRaid("raid_docks");
+    ASSERT_GT(last, 2);
+    storage->SetCurrentStage(last + c.stagesPastLast);
+    Start();
+    EXPECT_EQ(storage->CurrentStage(), last + c.resumedPastLast);
+    EXPECT_EQ(storage->RaidStatus(), c.status);
+    const std::string warning = "[RaidSystemController] The saved stage " + std::to_string(last + c.stagesPastLast) +
+                                " of raid raid_docks is past its last stage " + std::to_string(last) +
+                                "; the raid resumes at stage " + std::to_string(last);
+    EXPECT_EQ(log.Count(warning), c.warned ? 1u : 0u) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Warning), c.warned ? 1u : 0u) << log.Dump();
+  }
 }
 
 // Started and completed: only a raid not started becomes InProgress; completing keeps the best difficulty.
