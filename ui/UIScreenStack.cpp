@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneWorld.h"
 #include "ui/MButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/UIScreen.h"
 
 UIScreenStack* UIScreenStack::Find() {
@@ -24,37 +25,55 @@ UIScreenStack* UIScreenStack::Ensure() {
   return &holder.AddComponent<UIScreenStack>();
 }
 
+bool UIScreenStack::Entry::IsOpen() const {
+  if (screen) return screen->rootIsActive();
+  return key && key->gameObject().activeInHierarchy();
+}
+
 void UIScreenStack::Opened(UIScreen& screen) {
   Closed(screen);
-  screens_.emplace_back(&screen);
+  entries_.push_back({engine::Ref<UIScreen>(&screen), {}});
 }
 
 void UIScreenStack::Closed(UIScreen& screen) {
-  // Destroyed screens read as empty and go with it.
-  std::erase_if(screens_, [&screen](const engine::Ref<UIScreen>& listed) {
-    return !listed || listed.get() == &screen;
-  });
+  // Destroyed views read as empty and go with it.
+  std::erase_if(entries_, [&screen](const Entry& listed) { return listed.Gone() || listed.screen.get() == &screen; });
+}
+
+void UIScreenStack::Opened(UIBackKey& view) {
+  Closed(view);
+  entries_.push_back({{}, engine::Ref<UIBackKey>(&view)});
+}
+
+void UIScreenStack::Closed(UIBackKey& view) {
+  std::erase_if(entries_, [&view](const Entry& listed) { return listed.Gone() || listed.key.get() == &view; });
 }
 
 std::vector<UIScreen*> UIScreenStack::OpenScreens() {
-  std::erase_if(screens_, [](const engine::Ref<UIScreen>& listed) { return !listed; });
+  std::erase_if(entries_, [](const Entry& listed) { return listed.Gone(); });
   std::vector<UIScreen*> open;
-  for (const auto& listed : screens_)
-    if (listed->rootIsActive()) open.push_back(listed.get());
+  for (const Entry& listed : entries_)
+    if (listed.screen && listed.IsOpen()) open.push_back(listed.screen.get());
   return open;
 }
 
-UIScreen* UIScreenStack::GoBack() {
-  const std::vector<UIScreen*> open = OpenScreens();
+bool UIScreenStack::GoBack() {
+  std::erase_if(entries_, [](const Entry& listed) { return listed.Gone(); });
+  std::vector<Entry> open;
+  for (const Entry& listed : entries_)
+    if (listed.IsOpen()) open.push_back(listed);
   for (auto it = open.rbegin(); it != open.rend(); ++it) {
-    MButton_Click* back = (*it)->backButton.get();
+    // The way back usually closes the view, which changes the list: nothing is read after it.
+    UIScreen* screen = it->screen.get();
+    UIBackKey* key = screen ? screen->gameObject().GetComponent<UIBackKey>() : it->key.get();
+    if (key) return key->Press();
+    MButton_Click* back = screen->backButton.get();
     if (!back) continue;
-    if (!back->interactable || !back->CanInteract()) return nullptr;
-    // The action usually closes the screen, which changes the list: nothing is read after it.
+    if (!back->interactable || !back->CanInteract()) return false;
     back->OnClickEvent.Invoke();
-    return *it;
+    return true;
   }
-  return nullptr;
+  return false;
 }
 
 void UIScreenStack::Update() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+class UIBackKey;
 class UIScreen;
 
 // The screens of the UI kit that are open, in the order they opened, and the one listener of the back key
@@ -14,8 +15,10 @@ class UIScreen;
 // has a back button, whose click action runs when the button takes input (interactable, and nothing such
 // as a blocking state or a tutorial focus stops it); when the button takes no input, nothing happens, as a
 // tap on it would do nothing either. A screen without a back button (a HUD panel, a message strip) offers
-// no way back and leaves the press to the screen below it. One press acts on one screen at most. The
-// debug console keeps the Escape that closes it to itself: that press never reaches the input.
+// no way back and leaves the press to the screen below it. A screen whose object holds a UIBackKey goes
+// back through that key instead, and the views that are not screens stand in the same list through their
+// own UIBackKey; both take every press that reaches them. One press acts on one view at most. The debug
+// console keeps the Escape that closes it to itself: that press never reaches the input.
 //
 // The stack lives on its own object in the persistent scene, found or made by the first screen that
 // opens, so every scene of the world shares one list without static state; it goes with the world.
@@ -29,16 +32,24 @@ class UIScreenStack final : public engine::Component {
   // Puts the screen on top (moving it there when listed already).
   void Opened(UIScreen& screen);
   void Closed(UIScreen& screen);
+  void Opened(UIBackKey& view);
+  void Closed(UIBackKey& view);
   // The listed screens that are open now, lowest first. A listed screen whose root was switched off
   // behind its back (a hidden parent) is left out while it stays off.
   std::vector<UIScreen*> OpenScreens();
-  // Hands one back-key press to the screens as described above; answers the screen whose back button
-  // ran, null when none did.
-  UIScreen* GoBack();
+  // Hands one back-key press to the views as described above; true when a way back ran.
+  bool GoBack();
 
  protected:
   void Update() override;
 
  private:
-  std::vector<engine::Ref<UIScreen>> screens_;
+  // One opened view: a screen, or a view that is not one through its back key.
+  struct Entry {
+    engine::Ref<UIScreen> screen;
+    engine::Ref<UIBackKey> key;
+    bool Gone() const { return !screen && !key; }
+    bool IsOpen() const;
+  };
+  std::vector<Entry> entries_;
 };

@@ -19,7 +19,9 @@
 #include "engine/ui/Graphic.h"
 #include "platform/MSound.h"
 #include "tests/support/Harness.h"
+#include "engine/ui/Controls.h"
 #include "ui/MButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreenStack.h"
 
@@ -128,6 +130,106 @@ TEST_F(BackKeyTest, EscapeGoesBackFromTheTopmostOpenWindowOnly) {
   }
 }
 
+// A view that is not a screen, with a toolkit close button that counts its clicks in `backs` and hides the
+// view; it stands in the stack through its back key while open.
+struct KeyedView {
+  engine::ui::Button* close = nullptr;
+  UIBackKey* key = nullptr;
+  GameObject* go = nullptr;
+  void Open() {
+    go->SetActive(true);
+    key->Opened();
+  }
+};
+
+// A screen "below" and a keyed view "top" over it (or the other way round); each case shapes them, presses
+// Escape once and reads what stays open and which ways back ran.
+TEST_F(BackKeyTest, AViewThatIsNoScreenTakesThePressThroughItsBackKeyAsTheTopmost) {
+  const auto keyed = [this](const std::string& name) {
+    KeyedView view;
+    view.go = &GameObject::CreateUI(name, &canvas->transform());
+    view.go->SetActive(false);
+    GameObject& button = GameObject::CreateUI("Close", &view.go->transform());
+    button.AddComponent<engine::ui::Image>();
+    view.close = &button.AddComponent<engine::ui::Button>();
+    view.key = &view.go->AddComponent<UIBackKey>();
+    view.key->button = view.close;
+    GameObject* go = view.go;
+    UIBackKey* key = view.key;
+    view.close->onClick.AddListener([this, name, go, key] {
+      ++backs[name];
+      key->Closed();
+      go->SetActive(false);
+    });
+    return view;
+  };
+  struct Case {
+    const char* name;
+    // Opens the two; the view opened last stands on top.
+    std::function<void(UIScreen&, KeyedView&)> shape;
+    bool screenOpen, viewOpen;
+    std::map<std::string, int> backs;
+  };
+  const std::vector<Case> cases = {
+      {"a view over a screen goes back, the screen stays",
+       [](UIScreen& s, KeyedView& v) {
+         s.Show(true);
+         v.Open();
+       },
+       true, false, {{"view", 1}}},
+      {"a screen over a view goes back, the view stays",
+       [](UIScreen& s, KeyedView& v) {
+         v.Open();
+         s.Show(true);
+       },
+       false, true, {{"screen", 1}}},
+      {"a view whose close button takes no input takes the press and does nothing",
+       [](UIScreen& s, KeyedView& v) {
+         s.Show(true);
+         v.Open();
+         v.close->SetInteractable(false);
+       },
+       true, true, {}},
+      {"a view that closed is passed over",
+       [](UIScreen& s, KeyedView& v) {
+         s.Show(true);
+         v.Open();
+         v.key->Closed();
+       },
+       false, true, {{"screen", 1}}},
+      {"a view hidden with its parent is passed over",
+       [](UIScreen& s, KeyedView& v) {
+         s.Show(true);
+         v.Open();
+         v.go->SetActive(false);
+       },
+       false, false, {{"screen", 1}}},
+      {"a screen whose own object holds a back key goes back through it, not its back button",
+       [](UIScreen& s, KeyedView& v) {
+         v.Open();
+         s.Show(true);
+         auto& own = s.gameObject().AddComponent<UIBackKey>();
+         own.action = [&s] { s.Show(false); };
+       },
+       false, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backs.clear();
+    UIScreen& screen = Window("screen");
+    KeyedView view = keyed("view");
+    const engine::Ref<UIScreen> screenRef(&screen);
+    const engine::Ref<GameObject> viewRef(view.go);
+    c.shape(screen, view);
+    PressEscape();
+    EXPECT_EQ(screen.rootIsActive(), c.screenOpen);
+    EXPECT_EQ(view.go->activeSelf(), c.viewOpen);
+    EXPECT_EQ(backs, c.backs);
+    engine::Object::DestroyImmediate(&screen.gameObject());
+    engine::Object::DestroyImmediate(view.go);
+  }
+}
+
 TEST_F(BackKeyTest, WithoutAnOpenWindowEscapeDoesNothingAndOneStackServesTheWorld) {
   engine::LogCapture log;
   PressEscape();
@@ -146,6 +248,17 @@ TEST_F(BackKeyTest, WithoutAnOpenWindowEscapeDoesNothingAndOneStackServesTheWorl
   EXPECT_EQ(stack, UIScreenStack::Ensure());
   EXPECT_EQ(GameObject::FindObjectsOfType<UIScreenStack>(true).size(), 1u);
   EXPECT_EQ(stack->OpenScreens(), std::vector<UIScreen*>{&other});
+
+  // A view's back key destroyed while listed is forgotten: the press goes to the screen below.
+  GameObject& view = GameObject::CreateUI("view", &canvas->transform());
+  bool ran = false;
+  view.AddComponent<UIBackKey>().action = [&ran] { ran = true; };
+  view.GetComponent<UIBackKey>()->Opened();
+  engine::Object::DestroyImmediate(&view);
+  PressEscape();
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(other.rootIsActive());
+  EXPECT_EQ(backs["other"], 1);
 }
 
 // The window backend hands the debug console each event first and queues only the keys it leaves.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EItemType.h"
+#include "engine/Event.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/Component.h"
