@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "core/ServiceLocator.h"
@@ -34,6 +35,17 @@ class CalendarBonusInGameTest : public BootedGameRuns {
   }
   static std::shared_ptr<ICalendarBonusController> Calendar() {
     return ServiceLocator::Instance()->Get<ICalendarBonusController>();
+  }
+  // The amount line of each tile the popup's grid shows, in order.
+  static std::vector<std::string> PopupAmounts(engine::RectTransform& grid) {
+    std::vector<std::string> amounts;
+    for (int i = 0; i < grid.childCount(); ++i) {
+      engine::Transform& tile = grid.GetChild(i);
+      if (!tile.gameObject().activeSelf() || tile.childCount() == 0) continue;
+      const auto* amount = tile.GetChild(0).gameObject().GetComponent<engine::ui::Text>();
+      amounts.push_back(amount ? amount->text() : "?");
+    }
+    return amounts;
   }
 
 };
@@ -80,6 +92,12 @@ TEST_F(CalendarBonusInGameTest, TheWidgetOpensTheWeekAClaimAndADayAreSavedAndClo
       EXPECT_NE(popup._priceText->text().find("$1.99"), std::string::npos) << popup._priceText->text();
     }
     EXPECT_EQ(popup._priceText->text().rfind("Premium ", 0), 0u) << popup._priceText->text();
+    // Day 1's premium dollars are claimable on purchase; of the six days ahead the case comes first, the
+    // seeds and energy follow, days 3 and 6's dollars (at least 20 and 80) are one tile of 100 and the
+    // character is left out.
+    EXPECT_EQ(PopupAmounts(*popup._rewardsToClaimOnPurchase), (std::vector<std::string>{"10"}));
+    EXPECT_EQ(PopupAmounts(*popup._rewardsToClaimInProgress), (std::vector<std::string>{"1", "25", "40", "100"}));
+    EXPECT_EQ(popup._rewardsInProgressTitle->text(), "Still ahead: 6 more days");
     Tap(*h, *popup._cancelationButton);
     h->RunFor(0.5);
     EXPECT_FALSE(popup.gameObject().activeSelf());

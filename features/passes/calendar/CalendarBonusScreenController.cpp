@@ -13,6 +13,7 @@
 #include "core/RetryBackoff.h"
 #include "core/RewardContainer.h"
 #include "economy/rewards/ILootboxDataProvider.h"
+#include "economy/rewards/IRewardDisplayLists.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
@@ -38,7 +39,7 @@ CalendarBonusScreenController::CalendarBonusScreenController(
     engine::di::Lazy<IItemVisualProvider> currencyVisualProvider,
     engine::di::Lazy<ILootboxDataProvider> currencyPresetDataProvider, engine::di::Lazy<IPlatformController> userData,
     engine::di::Lazy<IHudState> game, std::shared_ptr<IWidgetSlotsController> slotsController,
-    std::shared_ptr<IDemandLoader> demandLoader)
+    std::shared_ptr<IDemandLoader> demandLoader, std::shared_ptr<IRewardDisplayLists> rewardDisplayLists)
     : _weekCalendarBonusController(std::move(weekCalendarBonusController)),
       _viewProvider(std::move(viewProvider)),
       _remoteAssetsManager(std::move(remoteAssetsManager)),
@@ -47,7 +48,8 @@ CalendarBonusScreenController::CalendarBonusScreenController(
       _userAuthenticationController(std::move(userData)),
       _game(std::move(game)),
       _slotsController(std::move(slotsController)),
-      _demandLoader(std::move(demandLoader)) {}
+      _demandLoader(std::move(demandLoader)),
+      _rewardDisplayLists(std::move(rewardDisplayLists)) {}
 
 CalendarBonusScreenController::~CalendarBonusScreenController() { Dispose(); }
 
@@ -252,8 +254,8 @@ engine::Task<> CalendarBonusScreenController::ShowPremiumPopupAsync() {
   }
   const std::int32_t progress = _weekCalendarBonusController->Progress();
   std::shared_ptr<ILootboxDataProvider> table = _currencyPresetDataProvider.Value();
-  std::vector<RewardContainerPtr> onPurchase;
-  std::vector<RewardContainerPtr> inProgress;
+  auto onPurchaseNodes = std::make_shared<RewardNodeList>();
+  auto inProgressNodes = std::make_shared<RewardNodeList>();
   std::int32_t levelsInProgress = 0;
   for (const auto& [level, reward] : lines[1]._rewards) {
     if (reward._isClaimed) continue;
@@ -261,8 +263,18 @@ engine::Task<> CalendarBonusScreenController::ShowPremiumPopupAsync() {
     if (ahead) ++levelsInProgress;
     RewardContainerPtr container = table && !reward._id.empty() ? table->WithId(reward._id) : nullptr;
     if (!container) continue;
-    (ahead ? inProgress : onPurchase).push_back(std::move(container));
+    (ahead ? inProgressNodes : onPurchaseNodes)->push_back(std::make_shared<RewardNode>(std::move(container)));
   }
+  // The grids show what the week brings as one entry per summable currency, in type weight order; None
+  // leaves out the builder's empty root, which is no reward of its own.
+  const auto displayed = [this](const std::shared_ptr<RewardNodeList>& nodes) {
+    std::vector<RewardContainerPtr> shown;
+    for (const RewardNodePtr& node : _rewardDisplayLists->BuildFlat(nodes, {EItemType::None}))
+      shown.push_back(node->Reward());
+    return shown;
+  };
+  std::vector<RewardContainerPtr> onPurchase = displayed(onPurchaseNodes);
+  std::vector<RewardContainerPtr> inProgress = displayed(inProgressNodes);
   std::shared_ptr<IItemVisualProvider> visuals = _currencyVisualProvider.Value();
   ItemCommonVisualDataList onPurchaseVisuals;
   ItemCommonVisualDataList inProgressVisuals;

@@ -23,6 +23,7 @@ class IItemVisualProvider;
 class ILootboxDataProvider;
 class IPlatformController;
 class IRemoteAssetsManager;
+class IRewardDisplayLists;
 class IViewProvider;
 class IWidgetSlotsController;
 class SlotWidgetView;
@@ -38,7 +39,7 @@ class CalendarBonusScreenController final : public ICalendarBonusScreenControlle
   using Inject = engine::di::Deps<ICalendarBonusController, IViewProvider, IRemoteAssetsManager,
                                   engine::di::Lazy<IItemVisualProvider>, engine::di::Lazy<ILootboxDataProvider>,
                                   engine::di::Lazy<IPlatformController>, engine::di::Lazy<IHudState>,
-                                  IWidgetSlotsController, IDemandLoader>;
+                                  IWidgetSlotsController, IDemandLoader, IRewardDisplayLists>;
   using Interfaces = engine::di::Implements<ICalendarBonusScreenController, IInitializable, engine::IDisposable>;
 
   static constexpr const char* WidgetKey = "CalendarBonus";
@@ -51,7 +52,8 @@ class CalendarBonusScreenController final : public ICalendarBonusScreenControlle
                                 engine::di::Lazy<ILootboxDataProvider> currencyPresetDataProvider,
                                 engine::di::Lazy<IPlatformController> userData, engine::di::Lazy<IHudState> game,
                                 std::shared_ptr<IWidgetSlotsController> slotsController,
-                                std::shared_ptr<IDemandLoader> demandLoader);
+                                std::shared_ptr<IDemandLoader> demandLoader,
+                                std::shared_ptr<IRewardDisplayLists> rewardDisplayLists);
   ~CalendarBonusScreenController() override;
 
   void Initialize() override;
@@ -93,6 +95,7 @@ class CalendarBonusScreenController final : public ICalendarBonusScreenControlle
   engine::di::Lazy<IHudState> _game;
   std::shared_ptr<IWidgetSlotsController> _slotsController;
   std::shared_ptr<IDemandLoader> _demandLoader;
+  std::shared_ptr<IRewardDisplayLists> _rewardDisplayLists;
 
   // A reference that reads empty once the quit has destroyed the view before the container is disposed.
   engine::Ref<CalendarBonusScreenView> _screenView;

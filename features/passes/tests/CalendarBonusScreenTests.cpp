@@ -11,6 +11,7 @@
 #include "content/IDemandLoader.h"
 #include "core/RewardContainer.h"
 #include "economy/rewards/ILootboxDataProvider.h"
+#include "economy/rewards/RewardDisplayLists.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
@@ -172,11 +173,18 @@ class Table final : public ILootboxDataProvider {
   bool HasItem(const std::string&) const override { return true; }
   bool IsAvailable(const std::string&) const override { return true; }
   bool IsAvailable(const RewardContainer*) const override { return true; }
+  // The premium days of the week: two rouble days to sum, a character the display lists leave out, a case
+  // to sort first. Any other id is one rouble.
   RewardContainerPtr WithId(const std::string& id) const override {
+    static const std::map<std::string, std::pair<EItemType, std::int32_t>> kinds = {
+        {"p1", {EItemType::RUB, 100}},      {"p2", {EItemType::USD, 5}},    {"p3", {EItemType::Seeds, 10}},
+        {"p4", {EItemType::RUB, 50}},       {"p5", {EItemType::RandomDromak, 1}}, {"p6", {EItemType::Lootbox, 1}},
+        {"p7", {EItemType::USD, 20}}};
+    const auto kind = kinds.find(id);
     auto reward = std::make_shared<RewardContainer>();
     reward->Id = id;
-    reward->ItemType = EItemType::RUB;
-    reward->CountMax = 1;
+    reward->ItemType = kind == kinds.end() ? EItemType::RUB : kind->second.first;
+    reward->CountMin = reward->CountMax = kind == kinds.end() ? 1 : kind->second.second;
     return reward;
   }
   RewardContainerPtr FirstOrDefault(const Predicate&) const override { return nullptr; }
@@ -190,7 +198,7 @@ class Table final : public ILootboxDataProvider {
   }
 };
 
-// One record per reward, named by its id.
+// One record per reward, named by its id; the lists asked for are kept as "id x amount".
 class Visuals final : public IItemVisualProvider {
  public:
   engine::Task<VisualRef> CreateVisual(RewardRef reward) override { co_return Make(reward); }
@@ -199,7 +207,7 @@ class Visuals final : public IItemVisualProvider {
     auto items = std::make_shared<ItemCommonVisualDataList>();
     for (const auto& reward : rewards) items->push_back(Make(reward));
     lists.push_back({});
-    for (const auto& reward : rewards) lists.back().push_back(reward->Id);
+    for (const auto& reward : rewards) lists.back().push_back(reward->Id + " x" + std::to_string(reward->CountMin));
     co_return std::make_shared<ItemCommonVisualList>(items);
   }
   engine::Task<VisualRef> CreateVisualOfKind(RewardRef reward, VisualKind) override { co_return Make(reward); }
@@ -249,7 +257,8 @@ class ScreenTest : public ::testing::Test {
     calendar->lines = Week(false);
     presenter = std::make_shared<CalendarBonusScreenController>(
         calendar, views, assets, LazyOf<IItemVisualProvider>(visuals), LazyOf<ILootboxDataProvider>(table),
-        LazyOf<IPlatformController>(userData), LazyOf<IHudState>(game), slots, loader);
+        LazyOf<IPlatformController>(userData), LazyOf<IHudState>(game), slots, loader,
+        std::make_shared<RewardDisplayLists>());
     presenter->OnBecameAvailable().Subscribe([this] { ++available; });
   }
   ~ScreenTest() override { presenter->Dispose(); }
@@ -384,7 +393,7 @@ TEST_F(ScreenTest, TwoQuickBuysSendOneRequestAndTheEndHidesThePopup) {
   calendar->purchase.TrySetResult(false);
 }
 
-TEST_F(ScreenTest, ThePopupListsUnclaimedPremiumRewardsByWhetherTheyAreReached) {
+TEST_F(ScreenTest, ThePopupListsUnclaimedPremiumRewardsByWhetherTheyAreReachedSummedAndInTypeOrder) {
   StartReady();
   calendar->progress = 4;
   calendar->lines = Week(false);
@@ -392,19 +401,23 @@ TEST_F(ScreenTest, ThePopupListsUnclaimedPremiumRewardsByWhetherTheyAreReached) 
   presenter->OnPremiumPopupActivated();
   harness.RunFrames(2);
   ASSERT_EQ(visuals->lists.size(), 2u);
-  EXPECT_EQ(visuals->lists[0], (std::vector<std::string>{"p1", "p3", "p4"}));
-  EXPECT_EQ(visuals->lists[1], (std::vector<std::string>{"p5", "p6", "p7"}));
+  // Days 1 and 4's roubles are one entry; the character of day 5 is left out, the case goes first.
+  EXPECT_EQ(visuals->lists[0], (std::vector<std::string>{"RUB x150", "p3 x10"}));
+  EXPECT_EQ(visuals->lists[1], (std::vector<std::string>{"p6 x1", "p7 x20"}));
   CalendarBonusPremiumVersionPopup& popup = *presenter->ScreenView()->BonusPremiumVersionPopup();
   EXPECT_TRUE(popup.gameObject().activeSelf());
-  EXPECT_EQ(popup.TilesIn(popup._rewardsToClaimInProgress.get()), 3u);
+  EXPECT_EQ(popup.TilesIn(popup._rewardsToClaimOnPurchase.get()), 2u);
+  EXPECT_EQ(popup.TilesIn(popup._rewardsToClaimInProgress.get()), 2u);
+  // The title counts the three days still ahead, day 5 too, whose character is not shown.
   EXPECT_EQ(popup._rewardsInProgressTitle->text(), "Days ahead: 3");
 
   calendar->progress = 7;
   visuals->lists.clear();
   presenter->OnPremiumPopupActivated();
   harness.RunFrames(2);
+  EXPECT_EQ(visuals->lists.at(0), (std::vector<std::string>{"p6 x1", "RUB x150", "p3 x10", "p7 x20"}));
   EXPECT_TRUE(visuals->lists.at(1).empty());
-  EXPECT_EQ(popup.TilesIn(popup._allRewardsToClaimOnPurchase.get()), 6u);
+  EXPECT_EQ(popup.TilesIn(popup._allRewardsToClaimOnPurchase.get()), 4u);
 }
 
 TEST_F(ScreenTest, WithoutAPremiumLineThereIsNoPopup) {
