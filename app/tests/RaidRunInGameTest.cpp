@@ -10,6 +10,7 @@
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "features/raids/ERaidStatus.h"
 #include "features/raids/IRaidScreenController.h"
 #include "features/raids/IRaidStateMachine.h"
 #include "features/raids/ui/RaidBeforeFightScreen.h"

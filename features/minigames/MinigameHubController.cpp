@@ -100,6 +100,8 @@ engine::Task<> MinigameHubController::InitializeAsync(engine::CancellationToken 
   engine::Task<IMiniGamesMenuView*> menu = RetryBackoff::UntilNotNull<IMiniGamesMenuView*>(
       std::move(loadMenu), RetryBackoff::BackgroundMaxDelaySeconds, disposed, token);
   _menu = co_await menu;
+  _menuLife = dynamic_cast<engine::Component*>(_menu);
+  _menuIsComponent = static_cast<bool>(_menuLife);
   if (_disposed || !_menu) co_return;
   std::function<engine::Task<std::shared_ptr<const void>>()> loadCanvas = [this] { return LoadCanvasAttemptAsync(); };
   engine::Task<std::shared_ptr<const void>> canvas = RetryBackoff::UntilNotNull<std::shared_ptr<const void>>(
@@ -167,24 +169,27 @@ void MinigameHubController::OnWidgetClicked() {
   _demandLoader
       ->EnsureReadyAndOpenAsync(Labels(), [this] { return _isReady; },
                                 [this] {
-                                  if (_menu) _menu->OpenMenu();
+                                  if (IMiniGamesMenuView* menu = Menu()) menu->OpenMenu();
                                 })
       .Forget();
 }
 
 void MinigameHubController::OnMenuSelected(EMinigameType type) {
+  IMiniGamesMenuView* menu = Menu();
+  if (!menu) return;
   if (CanStart()) {
-    _menu->CloseMenu(false);
+    menu->CloseMenu(false);
     Open(type, "Menu", false);
     return;
   }
   if (const auto hud = _boardHud.Value())
     hud->NotEnoughCurrencyPopup(CurrencyContainer::Currency(Currency(EItemType::MinigameHubTickets, 1)), "Minigame");
-  _menu->CloseMenu(true);
+  menu->CloseMenu(true);
 }
 
 void MinigameHubController::OnHudStateChanged(EGameUIState state) {
-  if (state != EGameUIState::Vovurido && _menu) _menu->CloseMenu(false);
+  if (state == EGameUIState::Vovurido) return;
+  if (IMiniGamesMenuView* menu = Menu()) menu->CloseMenu(false);
 }
 
 bool MinigameHubController::CanStart() const {
@@ -196,8 +201,13 @@ std::optional<EMinigameType> MinigameHubController::CurrentMinigame() const {
   return _active->Minigame();
 }
 
+IMiniGamesMenuView* MinigameHubController::Menu() const {
+  return _menu && (_menuLife || !_menuIsComponent) ? _menu : nullptr;
+}
+
 bool MinigameHubController::IsMenuOpen() const {
-  return _menu && _menu->IsMenuOpen();
+  IMiniGamesMenuView* menu = Menu();
+  return menu && menu->IsMenuOpen();
 }
 
 void MinigameHubController::Open(EMinigameType minigameType, std::string_view from, bool isFree) {
@@ -211,7 +221,7 @@ void MinigameHubController::Open(EMinigameType minigameType, std::string_view fr
 }
 
 void MinigameHubController::OpenLoaded(EMinigameType minigameType, const std::string& from, bool isFree) {
-  if (!_menu) return;
+  if (!Menu()) return;
   std::shared_ptr<IMinigameController> game;
   for (const auto& candidate : _minigames)
     if (candidate->Minigame() == minigameType) {

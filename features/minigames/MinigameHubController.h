@@ -11,6 +11,8 @@
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
 #include "features/minigames/IMinigameController.h"
@@ -94,6 +96,8 @@ class MinigameHubController final : public IMinigameHubController, public IIniti
   engine::Task<std::shared_ptr<const void>> LoadCanvasAttemptAsync();
   void OpenLoaded(EMinigameType minigameType, const std::string& from, bool isFree);
   void OnMenuSelected(EMinigameType type);
+  // The loaded menu while its view lives; null before it loads and once it is destroyed.
+  IMiniGamesMenuView* Menu() const;
   void OnHudStateChanged(EGameUIState state);
   void OnBegun(EMinigameType type);
   void OnEnded(const MinigameEndedEventData& record);
@@ -121,6 +125,10 @@ class MinigameHubController final : public IMinigameHubController, public IIniti
 
   std::shared_ptr<IMinigameController> _active;
   IMiniGamesMenuView* _menu = nullptr;
+  // The menu is a view on the HUD's scene: once that object is destroyed (a scene teardown before this
+  // controller is disposed) the pointer is not read again.
+  engine::Ref<engine::Component> _menuLife;
+  bool _menuIsComponent = false;
   SlotWidgetView* _widget = nullptr;
   engine::rx::Disposable _widgetRefresh;
   std::vector<engine::rx::Disposable> _subscriptions;

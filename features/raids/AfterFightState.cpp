@@ -9,6 +9,7 @@
 #include "economy/rewards/IRewardController.h"
 #include "economy/rewards/IRewardDisplayLists.h"
 #include "engine/Log.h"
+#include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
 #include "features/raids/IPerkScreenControllers.h"
 #include "features/raids/IPerksController.h"
@@ -59,6 +60,10 @@ engine::Task<> AfterFightState::EnterAsync() {
   try {
     engine::Task<> settling = SettleStageAsync();
     co_await settling;
+  } catch (const engine::OperationCanceled&) {
+    // The screens were torn down under the flow (the game quits, the raid scene goes): the stage was settled
+    // and saved before they showed, and there is no state left to move to.
+    co_return;
   } catch (const std::exception& error) {
     failure = error.what();
   } catch (...) {
