@@ -7,8 +7,10 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "core/ServiceLocator.h"
+#include "core/TimeManager.h"
 #include "economy/rewards/ILootboxController.h"
 #include "engine/LogCapture.h"
+#include "features/shop/IPremiumService.h"
 #include "platform/IUserSettingsStorage.h"
 #include "tests/support/ModalPopupInput.h"
 
@@ -43,6 +45,24 @@ class AnalyticsInGameTest : public BootedGameRuns {
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (lines[i] == line) return i;
     return lines.size();
+  }
+  // The "Subscription" parameter of each lootbox event the cloud analytics got, in order.
+  Strings LootboxSubscriptions() const {
+    Strings values;
+    std::ifstream in(data.Path() + "/analytics.jsonl");
+    std::string text;
+    while (std::getline(in, text)) {
+      const auto line = nlohmann::json::parse(text, nullptr, false);
+      if (line.is_discarded() || line.value("sdk", "") != "cloud" || line.value("op", "") != "event" ||
+          line.value("name", "") != "Lootbox")
+        continue;
+      std::string value = "(none)";
+      for (const auto& parameter : line["params"])
+        if (parameter.is_array() && parameter.size() == 2 && parameter[0] == "Subscription")
+          value = parameter[1].is_string() ? parameter[1].get<std::string>() : parameter[1].dump();
+      values.push_back(value);
+    }
+    return values;
   }
   static void OpenLootbox() {
     const auto lootboxes = ServiceLocator::Instance()->Get<ILootboxController>();
@@ -102,6 +122,36 @@ TEST_F(AnalyticsInGameTest, EventsWaitForTheAgreementThenReachTheCloudAnalyticsI
   const auto settings = ServiceLocator::Instance()->Get<IUserSettingsStorage>();
   ASSERT_TRUE(settings);
   EXPECT_TRUE(settings->IsConsentGiven());
+  Quit(*h);
+}
+
+// The common block of an event names the premium subscription while premium runs, and nothing before it
+// starts or after it ends.
+TEST_F(AnalyticsInGameTest, TheSubscriptionParameterNamesThePremiumPackWhilePremiumRuns) {
+  LaunchOnceWithAHeroChosen();
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil([] { return ModalPopupInput::Settled(); }, 600)) << log.Dump();
+  ModalPopupInput input(*h);
+  ASSERT_TRUE(input.Tap(Which::Ok) || input.Tap(Which::Confirm));
+  ASSERT_TRUE(h->RunUntil([&] { return log.Contains("[UserAuthenticationController] TryInitAudienceNetwork"); }, 600))
+      << log.Dump();
+  h->RunFrames(3);
+  OpenLootbox();
+
+  const auto premium = Service<IPremiumService>();
+  ASSERT_TRUE(premium);
+  ASSERT_TRUE(premium->ApplyDate(EPremiumSource::Admin, TimeManager::UtcNow().AddHours(2), "premium_gift", false, true));
+  OpenLootbox();
+
+  // Premium ends while the app is away.
+  h->Background(2 * 3600 + 60);
+  h->RunFor(2);
+  ASSERT_FALSE(premium->IsActive());
+  OpenLootbox();
+  h->RunFrames(3);
+  // The shop's premium pack sells the subscription "premiumpack_1".
+  EXPECT_EQ(LootboxSubscriptions(), (Strings{"", "premiumpack_1", ""})) << log.Dump();
   Quit(*h);
 }
 

@@ -5,6 +5,7 @@
 #include "features/premium/PremiumDataProvider.h"
 #include "features/premium/PremiumLocalizationProvider.h"
 #include "features/premium/PremiumSkuCatalog.h"
+#include "features/premium/PremiumSubscriptionSource.h"
 #include "sdk/store/PaymentChannel.h"
 
 void PremiumPackInstaller::InstallBindings(engine::di::Container& container) {
@@ -12,4 +13,6 @@ void PremiumPackInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PremiumDataProvider>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<PremiumBinaryCodec>().AsSingle();
   container.BindInterfacesTo<PremiumLocalizationProvider>().AsSingle();
+  // The subscription the analytics report for a premium player.
+  container.BindInterfacesTo<PremiumSubscriptionSource>().AsSingle();
 }

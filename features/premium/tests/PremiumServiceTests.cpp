@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "engine/serialization/JsonSerializer.h"
 #include "features/premium/PremiumService.h"
+#include "features/premium/PremiumSubscriptionSource.h"
 #include "features/shop/ShopModel.h"
 #include "features/shop/ShopStorage.h"
 #include "playerdata/SaveJsonSettings.h"
@@ -224,6 +225,46 @@ TEST(PremiumSourceJsonTest, StoredSourcesReadLenientlyAndWriteByName) {
   PremiumEntitlementSaveData record;
   record.Source = EPremiumSource::GooglePlay;
   EXPECT_EQ(engine::serialization::ToJson(record, SaveJsonSettings())["Source"], "GooglePlay");
+}
+
+// The store's premium products as the shop lists them.
+class Skus final : public IPremiumSkuCatalog {
+ public:
+  bool IsPremiumSku(const std::string& sku) const override { return sku == "premiumpack_1"; }
+  std::vector<std::string> AllPremiumSkus() const override { return pack; }
+  std::vector<std::string> pack{"premiumpack_1", "premiumpack_web"};
+};
+
+// The analytics' subscription: the store subscription premium came from, else the pack's first product.
+TEST_F(PremiumServiceTest, TheSubscriptionIsTheStoreSubscriptionHeldOrElseThePremiumPacksProduct) {
+  struct Case {
+    const char* name;
+    EPremiumSource source;
+    const char* sku;
+    bool packListed;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"a renewing store subscription", EPremiumSource::GooglePlay, "premium_sub", true, "premium_sub"},
+      {"a grant", EPremiumSource::Admin, "gift", true, "premiumpack_1"},
+      {"a grant with no pack in the shop", EPremiumSource::Admin, "gift", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model = std::make_shared<ShopModel>();
+    storage->SetData(ModelObject::Of(model));
+    Make();
+    ASSERT_TRUE(service->ApplyDate(c.source, kNow + kDay * 30, c.sku, c.source == EPremiumSource::GooglePlay, false));
+    auto skus = std::make_shared<Skus>();
+    if (!c.packListed) skus->pack.clear();
+    // The fixture owns the service; the source only reads it.
+    const std::shared_ptr<IPremiumService> premium(service.get(), [](IPremiumService*) {});
+    const PremiumSubscriptionSource source(engine::di::Lazy<IPremiumService>([premium] { return premium; }),
+                                           engine::di::Lazy<IPremiumSkuCatalog>([skus] {
+                                             return std::static_pointer_cast<IPremiumSkuCatalog>(skus);
+                                           }));
+    EXPECT_EQ(source.SubscriptionId(), c.expected);
+  }
 }
 
 }  // namespace premium_service_tests
