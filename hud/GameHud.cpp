@@ -396,7 +396,7 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   BuildRaidButtonView(hud, *hud.raidButton);
   const engine::Color call{0.95f, 0.45f, 0.3f, 1};
   // Their own features wire them; until then they take no taps.
-  for (ObservedButton* unwired : {hud.dailiesButton.get(), hud.MinigamesButton.get(), hud.dromakPassButton.get()})
+  for (ObservedButton* unwired : {hud.dailiesButton.get(), hud.dromakPassButton.get()})
     unwired->SetInteractable(false);
   hud.bossfightButton = &FeatureButton("BossfightButton", mapRoot, {0.5f, 0}, {0, 620}, {300, 90}, call, BossTerm);
   hud.newAreaButton = &FeatureButton("NewAreaButton", mapRoot, {0.5f, 0}, {0, 720}, {300, 90}, call,
