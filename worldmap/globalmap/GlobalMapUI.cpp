@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/UIBackKey.h"
 #include "worldmap/IWorldManager.h"
+#include "worldmap/areas/AreaBannerDataProvider.h"
 #include "worldmap/areas/AreaCompletedInfoScreen.h"
 #include "worldmap/areas/AreaDrawer.h"
 #include "worldmap/camera/MCamera.h"
@@ -80,6 +81,13 @@ void GlobalMapUI::EnableInput(bool enable) {
 }
 
 void GlobalMapUI::Draw(bool draw) { DrawAsync(draw).Forget(); }
+
+void GlobalMapUI::ReleaseAreaBanners() {
+  if (_areaInfoWindow && _areaInfoWindow->_areaBannerDataProvider)
+    _areaInfoWindow->_areaBannerDataProvider->ReleaseBanners();
+  if (_areaCompletedInfoScreen && _areaCompletedInfoScreen->_areaBannerDataProvider)
+    _areaCompletedInfoScreen->_areaBannerDataProvider->ReleaseBanners();
+}
 
 engine::Task<> GlobalMapUI::DrawAsync(bool draw) {
   if (_root) _root->SetActive(draw);
