@@ -1,7 +1,6 @@
 #include "app/LeastFormsInstaller.h"
 
 #include "app/CloudSaveChoicePopup.h"
-#include "economy/rewards/LootboxEventController.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/HomeInteriorLeastForms.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
@@ -61,7 +60,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
-  container.BindInterfacesTo<LootboxEventController>().AsSingle();
   // What the fight manager and its fighters reach.
   container.Bind<ISuperpunchController>().To<SuperpunchLeastForm>().AsSingle();
 }

@@ -7,6 +7,7 @@
 #include "economy/rewards/LootboxBinaryCodec.h"
 #include "economy/rewards/LootboxController.h"
 #include "economy/rewards/LootboxDataProvider.h"
+#include "economy/rewards/LootboxEventController.h"
 #include "economy/rewards/RandomDromakRewardController.h"
 #include "economy/rewards/RewardDisplayLists.h"
 #include "economy/rewards/RewardController.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "platform/IGameLoadState.h"
 #include "ui/UINodes.h"
 
 namespace {
@@ -42,6 +44,8 @@ void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RewardController>().AsSingle().NonLazy();
   container.BindInterfacesTo<RandomDromakRewardController>().AsSingle().NonLazy();
   container.BindInterfacesTo<RandomDromakShardsRewardController>().AsSingle().NonLazy();
+  // The analytics of every opening, with the controller that opens them.
+  container.BindInterfacesTo<LootboxEventController>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<LootboxBinaryCodec>().AsSingle();
   // The one reward window, made from its template under its persistent root when the flow first needs it.
   container.Bind<IRewardWindow, RewardWindow>()
