@@ -9,6 +9,7 @@
 #include "characters/DromakCardSlot.h"
 #include "content/IDemandLoader.h"
 #include "core/ServiceLocator.h"
+#include "features/offers/IAdsController.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -126,6 +127,8 @@ TEST_F(RaidStageScreensInGameTest, TheStageScreensOpenFillAndAnswerOnTheBuiltSqu
   perksForAd->Show();
   auto perksView = screens->GetScreen<RaidPerksForAdScreen>(ERaidScreenType::PerksForAdScreen);
   EXPECT_EQ(perksView->counterText->text(), "3 / 3");
+  // The network loads the next rewarded ad after the heal's was shown.
+  ASSERT_TRUE(h->PumpRealTime([] { return Get<IAdsController>()->IsLoaded(AdType::Reward); }, 30));
   perksView->adButton->Click();
   auto choice = screens->GetScreen<RaidPerksSelectionScreen>(ERaidScreenType::PerksSelectionScreen);
   ASSERT_TRUE(h->PumpRealTime([&] { return choice->rootIsActive(); }, 30));

@@ -16,7 +16,7 @@
 
 namespace shop_purchase_in_game_test {
 
-// The whole game over the shipped shop rows: a developer build sells ad-priced rows without an ad, a store
+// The whole game over the shipped shop rows: an ad-priced row sells once its rewarded ad was watched, a store
 // row passes the local payment channel, and each bought row pays its reward and lands in the purchase save.
 class ShopPurchaseInGameTest : public BootedGameRuns {
  protected:
@@ -38,7 +38,7 @@ TEST_F(ShopPurchaseInGameTest, BoughtRowsPayTheirRewardsAndAreSaved) {
     const auto handler = ServiceLocator::Instance()->Get<IShopPurchasesHandler>();
     ASSERT_TRUE(Shop() && handler);
     ASSERT_TRUE(h->RunUntil([&] { return handler->IsReady(); }, 600));
-    // The shop sells an ad-priced row only while a rewarded ad is loaded (a developer build then skips it).
+    // The shop sells an ad-priced row only while a rewarded ad is loaded, and only once it was watched.
     const auto ads = ServiceLocator::Instance()->Get<IAdsController>();
     ASSERT_TRUE(ads);
     ASSERT_TRUE(h->RunUntil([&] { return ads->IsLoaded(AdType::Reward); }, 600));

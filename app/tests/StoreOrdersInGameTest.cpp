@@ -26,6 +26,7 @@
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/ModalPopupInput.h"
 #include "tests/support/SourceTree.h"
+#include "ui/MButton.h"
 #include "ui/OverlayUI.h"
 #include "ui/screens/MessageScreen.h"
 

@@ -10,6 +10,7 @@
 #include "features/ads/AdRewardsStorage.h"
 #include "features/ads/RewardAdSettingsProvider.h"
 #include "features/ads/RewardMultiplierController.h"
+#include "features/ads/SimulatedAdPanel.h"
 
 void AdRewardsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RewardAdSettingsProvider>().AsSingle();
@@ -26,4 +27,6 @@ void AdRewardsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<AdRewardsStorage>().AsSingle();
   container.BindInterfacesTo<AdRewardsMigration_1_36_0>().AsSingle();
   container.Bind<AdCheats>().AsSingle().NonLazy();
+  // In a window, a simulated ad shows its panel while it runs.
+  container.BindInterfacesAndSelfTo<SimulatedAdPanel>().AsSingle().NonLazy();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
@@ -238,15 +239,12 @@ void ApplovinMaxManager::ShowRewarded(std::function<void(const RewardAdEvent&)> 
     if (callback) callback(RewardAdEvent{});
     return;
   }
-  if (IsTestBuild()) {
-    if (callback) callback(RewardAdEvent{true, std::move(rewardId), mechanicName, mechanicDetail});
-    return;
-  }
+  // A rewarded show is granted only for an ad shown, in every build.
   _lastRewarded = RewardAdEvent{};
   if (_settings && _sdk && _sdk->IsRewardedAdReady(RewardedUnit())) {
     _lastRewarded = RewardAdEvent{false, std::move(rewardId), mechanicName, mechanicDetail};
     _pendingRewarded = std::move(callback);
-    _sdk->ShowRewardedAd(RewardedUnit());
+    _sdk->ShowRewardedAd(RewardedUnit(), engine::Enum::ToString(mechanicDetail));
     return;
   }
   if (callback) callback(_lastRewarded);
@@ -264,7 +262,7 @@ void ApplovinMaxManager::CompleteRewarded(bool success) {
 engine::Task<RewardAdEvent> ApplovinMaxManager::ShowRewardedAsync(std::string rewardId, EMechanicName mechanicName,
                                                                   EMechanicDetail mechanicDetail, bool shouldSkipAd) {
   if (_adsDisabled) co_return RewardAdEvent{};
-  if (IsTestBuild() || shouldSkipAd) co_return RewardAdEvent{true, "", EMechanicName::Error, EMechanicDetail::Error};
+  if (shouldSkipAd) co_return RewardAdEvent{true, "", EMechanicName::Error, EMechanicDetail::Error};
   if (!_settings || !_sdk || !_sdk->IsRewardedAdReady(RewardedUnit())) {
     engine::Log::Info("Rewarded ad not ready");
     co_return RewardAdEvent{};
@@ -272,7 +270,7 @@ engine::Task<RewardAdEvent> ApplovinMaxManager::ShowRewardedAsync(std::string re
   engine::TaskCompletionSource<RewardAdEvent> done;
   _lastRewarded = RewardAdEvent{false, std::move(rewardId), mechanicName, mechanicDetail};
   _pendingRewarded = [done](const RewardAdEvent& result) { done.TrySetResult(result); };
-  _sdk->ShowRewardedAd(RewardedUnit());
+  _sdk->ShowRewardedAd(RewardedUnit(), engine::Enum::ToString(mechanicDetail));
   engine::Task<RewardAdEvent> wait = done.Task();
   RewardAdEvent result = co_await wait;
   co_return result;

@@ -37,6 +37,7 @@
 #include "player/IGameReadiness.h"
 #include "sdk/store/PaymentChannel.h"
 #include "ui/IViewProvider.h"
+#include "features/shop/StorePurchaseConfirmation.h"
 #include "ui/ViewBinding.h"
 
 void ShopNewInstaller::InstallBindings(engine::di::Container& container) {
@@ -65,6 +66,8 @@ void ShopNewInstaller::InstallBindings(engine::di::Container& container) {
   // What the shop screen sets of the HUD and reads of the squad.
   container.BindInterfacesTo<ShopHudState>().AsSingle();
   container.BindInterfacesTo<ProductsManager>().AsSingle();
+  // In a window, a developer build asks before the simulated store takes a payment.
+  container.BindInterfacesAndSelfTo<StorePurchaseConfirmation>().AsSingle().NonLazy();
   container.BindInterfacesTo<ShopPurchasesHandler>().AsSingle();
   // What the board's windows and the raids pay their game-currency prices through.
   container.BindInterfacesTo<PurchaseStrategy_GameCurrency>().AsSingle();

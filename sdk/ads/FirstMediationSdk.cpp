@@ -125,7 +125,7 @@ engine::Task<> LocalFirstMediationSdk::RunLoad(Format format, std::string unit) 
   Deliver([&events, unit, info = InfoFor(format, unit)] { events.Loaded.Raise(unit, info); });
 }
 
-void LocalFirstMediationSdk::Show(Format format, const std::string& unit) {
+void LocalFirstMediationSdk::Show(Format format, const std::string& unit, const std::string& placement) {
   auto& events = EventsOf(format);
   auto info = InfoFor(format, unit);
   auto fail = [&](ErrorCode code, std::string message) {
@@ -141,6 +141,8 @@ void LocalFirstMediationSdk::Show(Format format, const std::string& unit) {
   }
   if (DrawFailure()) return fail(ErrorCode::Unspecified, "simulated display failure");
   showing_ = true;
+  current_ = SimulatedShow{format == Format::Rewarded ? "Rewarded" : "Interstitial", unit, placement,
+                           knobs_.closeBeforeReward ? knobs_.showSeconds / 2 : knobs_.showSeconds};
   ShowStateChanged.Raise(unit, true);
   RunShow(format, unit).Forget();
 }
@@ -159,6 +161,7 @@ engine::Task<> LocalFirstMediationSdk::RunShow(Format format, std::string unit) 
   co_await engine::Delay(engine::WaitDuration(seconds), engine::TimeKind::Realtime);
   if (!*alive) co_return;
   showing_ = false;
+  current_.reset();
   ShowStateChanged.Raise(unit, false);
   const bool rewards = format == Format::Rewarded && !closesEarly;
   Deliver([&events, unit, info, rewards, reward = knobs_.reward] {

@@ -80,11 +80,12 @@ class IFirstMediationSdk {
 
   virtual void LoadInterstitial(const std::string& unit) = 0;
   virtual bool IsInterstitialReady(const std::string& unit) const = 0;
-  virtual void ShowInterstitial(const std::string& unit) = 0;
+  // `placement` names where in the game the ad shows.
+  virtual void ShowInterstitial(const std::string& unit, const std::string& placement = {}) = 0;
 
   virtual void LoadRewardedAd(const std::string& unit) = 0;
   virtual bool IsRewardedAdReady(const std::string& unit) const = 0;
-  virtual void ShowRewardedAd(const std::string& unit) = 0;
+  virtual void ShowRewardedAd(const std::string& unit, const std::string& placement = {}) = 0;
 
   engine::Event<> OnInitialized;
   FullscreenAdEvents Interstitial;
@@ -130,18 +131,31 @@ class LocalFirstMediationSdk final : public IFirstMediationSdk {
   bool IsInterstitialReady(const std::string& unit) const override {
     return ready_.contains({Format::Interstitial, unit});
   }
-  void ShowInterstitial(const std::string& unit) override { Show(Format::Interstitial, unit); }
+  void ShowInterstitial(const std::string& unit, const std::string& placement = {}) override {
+    Show(Format::Interstitial, unit, placement);
+  }
 
   void LoadRewardedAd(const std::string& unit) override { Load(Format::Rewarded, unit); }
   bool IsRewardedAdReady(const std::string& unit) const override {
     return ready_.contains({Format::Rewarded, unit});
   }
-  void ShowRewardedAd(const std::string& unit) override { Show(Format::Rewarded, unit); }
+  void ShowRewardedAd(const std::string& unit, const std::string& placement = {}) override {
+    Show(Format::Rewarded, unit, placement);
+  }
+
+  // The simulated ad on screen: what a window shows in its place.
+  struct SimulatedShow {
+    std::string format;  // "Rewarded" or "Interstitial"
+    std::string unit;
+    std::string placement;
+    double seconds = 0;
+  };
 
   LocalAdKnobs& Knobs() { return knobs_; }
-  // Unit and whether its ad is now on screen; the window backend draws its "AD" overlay from it.
+  // Unit and whether its ad is now on screen; while it is, CurrentShow describes it.
   engine::Event<const std::string&, bool> ShowStateChanged;
   bool IsShowing() const { return showing_; }
+  const std::optional<SimulatedShow>& CurrentShow() const { return current_; }
   std::optional<bool> ReceivedConsent() const { return consent_; }
 
  private:
@@ -149,7 +163,7 @@ class LocalFirstMediationSdk final : public IFirstMediationSdk {
   using Key = std::pair<Format, std::string>;
 
   void Load(Format format, const std::string& unit);
-  void Show(Format format, const std::string& unit);
+  void Show(Format format, const std::string& unit, const std::string& placement);
   engine::Task<> RunLoad(Format format, std::string unit);
   engine::Task<> RunShow(Format format, std::string unit);
   void LogConsentFlag();
@@ -165,6 +179,7 @@ class LocalFirstMediationSdk final : public IFirstMediationSdk {
   bool onMainThread_ = false;
   bool initialized_ = false;
   bool showing_ = false;
+  std::optional<SimulatedShow> current_;
   std::optional<bool> consent_;
   std::set<Key> loading_;
   std::set<Key> ready_;
@@ -185,13 +200,20 @@ class FakeFirstMediationSdk final : public IFirstMediationSdk {
   bool IsInterstitialReady(const std::string& unit) const override {
     return interstitialReady.contains(unit);
   }
-  void ShowInterstitial(const std::string& unit) override { ++interstitialShows[unit]; }
+  void ShowInterstitial(const std::string& unit, const std::string& placement = {}) override {
+    ++interstitialShows[unit];
+    lastPlacement = placement;
+  }
   void LoadRewardedAd(const std::string& unit) override { ++rewardedLoads[unit]; }
   bool IsRewardedAdReady(const std::string& unit) const override { return rewardedReady.contains(unit); }
-  void ShowRewardedAd(const std::string& unit) override { ++rewardedShows[unit]; }
+  void ShowRewardedAd(const std::string& unit, const std::string& placement = {}) override {
+    ++rewardedShows[unit];
+    lastPlacement = placement;
+  }
 
   // Whether Initialize raises OnInitialized at once.
   bool initializeCompletes = true;
+  std::string lastPlacement;
   bool initialized = false;
   bool invokeOnMainThread = false;
   std::optional<bool> consent;

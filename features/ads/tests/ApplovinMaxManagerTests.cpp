@@ -145,20 +145,32 @@ TEST_F(MaxTest, ARewardedAdAnswersOnceAndItsRevenueNamesTheShow) {
   EXPECT_EQ(answers[0].rewardId, "offer_4");
 }
 
-// Test builds grant at once without an ad; disabled ads show nothing and report nothing loaded.
-TEST_F(MaxTest, TestBuildsGrantAtOnceAndDisabledAdsFail) {
+// Test builds skip interstitials, but grant a rewarded show only once its ad was shown (named by its
+// placement); disabled ads show nothing and report nothing loaded.
+TEST_F(MaxTest, TestBuildsSkipInterstitialsButGrantRewardedShowsOnlyForAnAdAndDisabledAdsFail) {
   for (EBuildEnvironment environment : {EBuildEnvironment::Dev, EBuildEnvironment::Stage}) {
     SCOPED_TRACE(engine::Enum::ToString(environment));
+    sdk = std::make_shared<sdk::ads::FakeFirstMediationSdk>();
     auto network = Start(environment);
-    engine::Task<RewardAdEvent> granted =
+    engine::Task<RewardAdEvent> notReady =
         network->ShowRewardedAsync("r", EMechanicName::Shop, EMechanicDetail::Free, false);
-    ASSERT_TRUE(granted.IsCompleted());
-    EXPECT_TRUE(granted.Result().success);
+    ASSERT_TRUE(notReady.IsCompleted());
+    EXPECT_FALSE(notReady.Result().success) << "no ad, no reward";
+    sdk->rewardedReady.insert("reward-unit");
+    engine::Task<RewardAdEvent> shown =
+        network->ShowRewardedAsync("r", EMechanicName::Shop, EMechanicDetail::Free, false);
+    EXPECT_FALSE(shown.IsCompleted()) << "the reward waits for the ad";
+    EXPECT_EQ(sdk->rewardedShows["reward-unit"], 1);
+    EXPECT_EQ(sdk->lastPlacement, "Free");
+    sdk->Rewarded.ReceivedReward.Raise("reward-unit", sdk::ads::Reward{}, kReward);
+    sdk->Rewarded.Hidden.Raise("reward-unit", kReward);
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_TRUE(shown.Result().success);
+    sdk->rewardedReady.clear();
     std::optional<InterstitialAdEvent> inter;
     network->ShowInterstitial([&](const InterstitialAdEvent& e) { inter = e; });
     ASSERT_TRUE(inter);
     EXPECT_TRUE(inter->success);
-    EXPECT_TRUE(sdk->rewardedShows.empty());
     EXPECT_TRUE(sdk->interstitialShows.empty());
   }
 
