@@ -20,13 +20,17 @@ void UIBackKey::Closed() {
 }
 
 bool UIBackKey::Press() {
-  if (engine::ui::Button* toolkit = button.get()) {
+  // The first of the two buttons that is shown is the way back; a shown button that takes no input
+  // takes the press and does nothing.
+  engine::ui::Button* toolkit = button.get();
+  MButton_Click* click = clickButton.get();
+  if (toolkit && (toolkit->gameObject().activeInHierarchy() || !click)) {
     if (!toolkit->isActiveAndEnabled() || !toolkit->IsInteractable() || !UIUtils::CanInteract(toolkit->gameObject()))
       return false;
     toolkit->onClick.Invoke();
     return true;
   }
-  if (MButton_Click* click = clickButton.get()) {
+  if (click) {
     if (!click->gameObject().activeInHierarchy() || !click->interactable || !click->CanInteract()) return false;
     click->OnClickEvent.Invoke();
     return true;

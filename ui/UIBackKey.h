@@ -19,9 +19,9 @@ class MButton_Click;
 // screens; a UIScreen whose way back is not its back button holds one on its own object, and the stack uses
 // it in place of the back button.
 //
-// A press acts as a tap on the way back: it clicks `button` (or `clickButton`) when that button takes input
-// (active, interactable, let through by the input receivers) and does nothing otherwise; without a button it
-// runs `action`. Either way the view on top takes the press and nothing below it sees it.
+// A press acts as a tap on the way back: it clicks `button`, or `clickButton` while `button` is hidden (a
+// screen whose way out changes with its mode), when that button takes input (active, interactable, let
+// through by the input receivers) and does nothing otherwise; without a button it runs `action`. Either way the view on top takes the press and nothing below it sees it.
 class UIBackKey final : public engine::Component {
  public:
   engine::Ref<engine::ui::Button> button;

@@ -231,6 +231,32 @@ TEST_F(BackKeyTest, AViewThatIsNoScreenTakesThePressThroughItsBackKeyAsTheTopmos
   }
 }
 
+// A view whose way out changes with its mode: the shown one of its two buttons takes the press; with both
+// hidden, the press does nothing.
+TEST_F(BackKeyTest, AViewWithTwoWaysOutGoesBackThroughTheShownOne) {
+  GameObject& view = GameObject::CreateUI("view", &canvas->transform());
+  GameObject& plain = GameObject::CreateUI("Plain", &view.transform());
+  plain.AddComponent<engine::ui::Image>();
+  auto& toolkit = plain.AddComponent<engine::ui::Button>();
+  GameObject& kit = GameObject::CreateUI("Kit", &view.transform());
+  kit.AddComponent<engine::ui::Image>();
+  auto& click = kit.AddComponent<MButton_Click>();
+  std::vector<std::string> pressed;
+  toolkit.onClick.AddListener([&pressed] { pressed.push_back("plain"); });
+  click.OnClickSet([&pressed] { pressed.push_back("kit"); });
+  UIBackKey& key = UIBackKey::On(view);
+  EXPECT_EQ(&UIBackKey::On(view), &key) << "one key a view";
+  key.button = &toolkit;
+  key.clickButton = &click;
+  key.Opened();
+  PressEscape();
+  plain.SetActive(false);
+  PressEscape();
+  kit.SetActive(false);
+  PressEscape();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"plain", "kit"}));
+}
+
 // A screen without a back button that closes on a tap beside it goes back as that tap does: not in its
 // first frames, not while the input is kept to others, and once it closed the press goes below.
 TEST_F(BackKeyTest, AScreenClosedByATapBesideItGoesBackAsThatTap) {

@@ -10,6 +10,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIBackKey.h"
 
 namespace raid_before_fight_screen {
 
@@ -54,6 +55,10 @@ void RaidBeforeFightScreen::Init() {
       {&healForAdButton, &RaidBeforeFightScreen::OnHealForAdClicked}};
   for (const auto& [button, slot] : observed)
     if (*button) (*button)->BindClick(Handler(slot), _disposables);
+  // Escape, the back button, presses the exit the screen's mode shows.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.button = quickExitButton;
+  back.clickButton = exitButton;
 }
 
 void RaidBeforeFightScreen::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "features/raids/ui/IRaidItemsGrid.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/UINodes.h"
 #include "ui/items/ItemAmountView.h"
 #include "ui/items/ItemCommonVisualData.h"
@@ -118,6 +119,8 @@ void RaidCompleteScreen::Init() {
     closeButton->onClick.AddListener([this] {
       if (OnCloseClicked) OnCloseClicked();
     });
+  // Escape, the back button, presses the close button, the screen's one way out.
+  UIBackKey::On(gameObject()).button = closeButton;
 }
 
 void RaidCompleteScreen::SetHeaderText(const std::string& text) {
