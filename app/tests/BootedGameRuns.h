@@ -30,6 +30,7 @@
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
 #include "playerdata/IEncryption.h"
 #include "ui/ICharacterScreenController.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
@@ -126,6 +127,22 @@ class BootedGameRuns : public ::testing::Test {
     heroes->SetHeroCharacter(1);
     h->RunFrames(3);
     Quit(*h);
+  }
+
+  // The shipped data, laid out in `layout`, with `settingsFile` (relative to the shipped data) as the build
+  // configuration.
+  static void UseBuild(const codec_test::TempFolder& layout, const std::string& settingsFile) {
+    const std::filesystem::path shipped = testing_support::ShippedDataFolder();
+    const std::filesystem::path folder = layout.Path();
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+      if (entry.path().filename() != "settings")
+        std::filesystem::create_directory_symlink(entry.path(), folder / entry.path().filename());
+    std::filesystem::create_directories(folder / "settings");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "settings"))
+      if (entry.is_regular_file() && entry.path().filename() != GameConfigSO::kFileName)
+        std::filesystem::create_symlink(entry.path(), folder / "settings" / entry.path().filename());
+    std::filesystem::copy_file(shipped / settingsFile, folder / "settings" / GameConfigSO::kFileName);
+    engine::Application::Testing::SetAppDataPath(folder.string());
   }
 
   template <class T>

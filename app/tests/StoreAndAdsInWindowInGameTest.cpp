@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
@@ -33,8 +34,7 @@ class WindowBackend final : public engine::IPlatformBackend {
   engine::HeadlessBackend inner_;
 };
 
-// The developer build's simulated store and ads, booted headless and then, for the player's view, in a
-// window.
+// The simulated store and ads, booted headless and then, for the player's view, in a window.
 class StoreAndAdsInWindowInGameTest : public BootedGameRuns {
  protected:
   static std::shared_ptr<IShopPurchaseController> Shop() {
@@ -111,11 +111,14 @@ TEST_F(StoreAndAdsInWindowInGameTest, TheStoreAsksInAWindowAndTheAnswerDecidesTh
   Quit(*h);
 }
 
-// A rewarded ad of the simulated network lasts its configured length (two seconds) before its reward, in
-// every build: in a window it shows the simulated-ad panel with its placement and a countdown meanwhile,
-// headless it shows nothing.
+// The player build watches its ads (test builds grant them at once): a rewarded ad of the simulated network
+// lasts its configured length (two seconds) before its reward; in a window it shows the simulated-ad panel
+// with its placement and a countdown meanwhile, headless it shows nothing.
 TEST_F(StoreAndAdsInWindowInGameTest, ASimulatedRewardedAdLastsItsLengthAndShowsItsPanelInAWindow) {
+  codec_test::TempFolder layout;
+  UseBuild(layout, "settings/player/game_config.json");
   auto h = Boot(start);
+  ASSERT_TRUE(Game::config && Game::config->BuildEnvironment == EBuildEnvironment::Prod);
   const auto ads = ServiceLocator::Instance()->Get<IAdsController>();
   const auto panel = ServiceLocator::Instance()->Get<SimulatedAdPanel>();
   ASSERT_TRUE(ads && panel);

@@ -32,28 +32,12 @@
 
 namespace store_orders_in_game_test {
 
-namespace stdfs = std::filesystem;
 using testing_support::ModalPopupInput;
 
 // The whole game over the shipped store and shop rows, as the developer build (the repository's settings)
 // or the player build lays the shipped data out.
 class StoreOrdersInGameTest : public BootedGameRuns {
  protected:
-  // The shipped data, laid out in `layout`, with `settingsFile` (relative to the shipped data) as the build
-  // configuration.
-  static void UseBuild(const codec_test::TempFolder& layout, const std::string& settingsFile) {
-    const stdfs::path shipped = testing_support::ShippedDataFolder();
-    const stdfs::path folder = layout.Path();
-    for (const auto& entry : stdfs::directory_iterator(shipped))
-      if (entry.path().filename() != "settings")
-        stdfs::create_directory_symlink(entry.path(), folder / entry.path().filename());
-    stdfs::create_directories(folder / "settings");
-    for (const auto& entry : stdfs::directory_iterator(shipped / "settings"))
-      if (entry.is_regular_file() && entry.path().filename() != GameConfigSO::kFileName)
-        stdfs::create_symlink(entry.path(), folder / "settings" / entry.path().filename());
-    stdfs::copy_file(shipped / settingsFile, folder / "settings" / GameConfigSO::kFileName);
-    engine::Application::Testing::SetAppDataPath(folder.string());
-  }
   static std::shared_ptr<sdk::store::LocalPaymentChannel> Store() {
     return std::dynamic_pointer_cast<sdk::store::LocalPaymentChannel>(
         ServiceLocator::Instance()->Get<sdk::store::IPaymentChannel>());

@@ -239,7 +239,10 @@ void ApplovinMaxManager::ShowRewarded(std::function<void(const RewardAdEvent&)> 
     if (callback) callback(RewardAdEvent{});
     return;
   }
-  // A rewarded show is granted only for an ad shown, in every build.
+  if (IsTestBuild()) {
+    if (callback) callback(RewardAdEvent{true, std::move(rewardId), mechanicName, mechanicDetail});
+    return;
+  }
   _lastRewarded = RewardAdEvent{};
   if (_settings && _sdk && _sdk->IsRewardedAdReady(RewardedUnit())) {
     _lastRewarded = RewardAdEvent{false, std::move(rewardId), mechanicName, mechanicDetail};
@@ -262,7 +265,7 @@ void ApplovinMaxManager::CompleteRewarded(bool success) {
 engine::Task<RewardAdEvent> ApplovinMaxManager::ShowRewardedAsync(std::string rewardId, EMechanicName mechanicName,
                                                                   EMechanicDetail mechanicDetail, bool shouldSkipAd) {
   if (_adsDisabled) co_return RewardAdEvent{};
-  if (shouldSkipAd) co_return RewardAdEvent{true, "", EMechanicName::Error, EMechanicDetail::Error};
+  if (IsTestBuild() || shouldSkipAd) co_return RewardAdEvent{true, "", EMechanicName::Error, EMechanicDetail::Error};
   if (!_settings || !_sdk || !_sdk->IsRewardedAdReady(RewardedUnit())) {
     engine::Log::Info("Rewarded ad not ready");
     co_return RewardAdEvent{};

@@ -23,8 +23,8 @@ namespace Monetization::Ads {
 
 // The network over the first mediation SDK. It keeps one interstitial and one rewarded ad loaded, retrying
 // a failed load after 2, 4 … 64 s, answers each show once on the main thread and reports the revenue. Test
-// builds (Dev, Stage) skip interstitials; a rewarded show is granted only for an ad shown, in every build,
-// and names its mechanic detail as the placement. Without runtime settings (no keys for the build's store)
+// builds (Dev, Stage) grant every show at once. A rewarded show names its mechanic detail as the placement.
+// Without runtime settings (no keys for the build's store)
 // nothing loads and every show fails at once.
 class ApplovinMaxManager final : public IAdsNetwork {
  public:

@@ -9,8 +9,8 @@
 #include "features/shop/IPurchaseStrategy.h"
 #include "startup/foundation/GameConfigSO.h"
 
-// Buys items priced in ad views: free for premium players; otherwise, in every build, a loaded rewarded ad
-// must be watched to its reward.
+// Buys items priced in ad views: free for premium players and in Dev and Stage builds (the environment of
+// the shipped build configuration); otherwise a loaded rewarded ad must be watched to its reward.
 class PurchaseStrategy_Ads final : public IAdPurchaseStrategy {
  public:
   using Inject = engine::di::Deps<engine::di::Optional<IAdsController>, engine::di::Optional<IPremiumService>,

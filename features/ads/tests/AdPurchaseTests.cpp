@@ -58,26 +58,17 @@ std::shared_ptr<Purchase> Start(PurchaseStrategy& strategy) {
   return outcome;
 }
 
-TEST(AdPurchaseTest, PremiumBuysWithoutAnAdAndEveryOtherPlayerWatchesOneInEveryBuild) {
+TEST(AdPurchaseTest, PremiumAndTestBuildsBuyWithoutAnAd) {
   auto ads = std::make_shared<Ads>();
   auto premium = std::make_shared<ads_test_support::Premium>();
   premium->active = true;
   PurchaseStrategy_Ads premiumProd(ads, premium, Config(EBuildEnvironment::Prod));
   EXPECT_EQ(Start(premiumProd)->success, true);
-  EXPECT_EQ(Start(premiumProd)->product, "ad_chest");
+  PurchaseStrategy_Ads stage(ads, std::make_shared<ads_test_support::Premium>(), Config(EBuildEnvironment::Stage));
+  EXPECT_EQ(Start(stage)->success, true);
+  PurchaseStrategy_Ads dev(ads, std::make_shared<ads_test_support::Premium>(), Config(EBuildEnvironment::Dev));
+  EXPECT_EQ(Start(dev)->product, "ad_chest");
   EXPECT_TRUE(ads->shown.empty()) << "the item never reaches the ad network";
-  for (EBuildEnvironment build : {EBuildEnvironment::Stage, EBuildEnvironment::Dev}) {
-    SCOPED_TRACE(engine::Enum::ToString(build));
-    auto fresh = std::make_shared<Ads>();
-    PurchaseStrategy_Ads strategy(fresh, std::make_shared<ads_test_support::Premium>(), Config(build));
-    EXPECT_EQ(Start(strategy)->success, false) << "no ad loaded, nothing given";
-    fresh->loaded = true;
-    auto watched = Start(strategy);
-    EXPECT_EQ(watched->success, std::nullopt) << "waits for the ad";
-    ASSERT_TRUE(fresh->pending);
-    fresh->pending(AdEnded(true));
-    EXPECT_EQ(watched->success, true);
-  }
 }
 
 TEST(AdPurchaseTest, AProductionBuildPaysWithAWatchedAd) {

@@ -120,6 +120,7 @@ TEST_F(MaxTest, ARewardedAdAnswersOnceAndItsRevenueNamesTheShow) {
   engine::Task<RewardAdEvent> watched =
       network->ShowRewardedAsync("offer_3", EMechanicName::Minigame, EMechanicDetail::FortuneWheel, false);
   EXPECT_EQ(sdk->rewardedShows["reward-unit"], 1);
+  EXPECT_EQ(sdk->lastPlacement, "FortuneWheel") << "the show names its mechanic detail as the placement";
   sdk->Rewarded.RevenuePaid.Raise("reward-unit", kReward);
   sdk->Rewarded.ReceivedReward.Raise("reward-unit", sdk::ads::Reward{"coins", 1}, kReward);
   sdk->Rewarded.Hidden.Raise("reward-unit", kReward);
@@ -145,32 +146,20 @@ TEST_F(MaxTest, ARewardedAdAnswersOnceAndItsRevenueNamesTheShow) {
   EXPECT_EQ(answers[0].rewardId, "offer_4");
 }
 
-// Test builds skip interstitials, but grant a rewarded show only once its ad was shown (named by its
-// placement); disabled ads show nothing and report nothing loaded.
-TEST_F(MaxTest, TestBuildsSkipInterstitialsButGrantRewardedShowsOnlyForAnAdAndDisabledAdsFail) {
+// Test builds grant at once without an ad; disabled ads show nothing and report nothing loaded.
+TEST_F(MaxTest, TestBuildsGrantAtOnceAndDisabledAdsFail) {
   for (EBuildEnvironment environment : {EBuildEnvironment::Dev, EBuildEnvironment::Stage}) {
     SCOPED_TRACE(engine::Enum::ToString(environment));
-    sdk = std::make_shared<sdk::ads::FakeFirstMediationSdk>();
     auto network = Start(environment);
-    engine::Task<RewardAdEvent> notReady =
+    engine::Task<RewardAdEvent> granted =
         network->ShowRewardedAsync("r", EMechanicName::Shop, EMechanicDetail::Free, false);
-    ASSERT_TRUE(notReady.IsCompleted());
-    EXPECT_FALSE(notReady.Result().success) << "no ad, no reward";
-    sdk->rewardedReady.insert("reward-unit");
-    engine::Task<RewardAdEvent> shown =
-        network->ShowRewardedAsync("r", EMechanicName::Shop, EMechanicDetail::Free, false);
-    EXPECT_FALSE(shown.IsCompleted()) << "the reward waits for the ad";
-    EXPECT_EQ(sdk->rewardedShows["reward-unit"], 1);
-    EXPECT_EQ(sdk->lastPlacement, "Free");
-    sdk->Rewarded.ReceivedReward.Raise("reward-unit", sdk::ads::Reward{}, kReward);
-    sdk->Rewarded.Hidden.Raise("reward-unit", kReward);
-    ASSERT_TRUE(shown.IsCompleted());
-    EXPECT_TRUE(shown.Result().success);
-    sdk->rewardedReady.clear();
+    ASSERT_TRUE(granted.IsCompleted());
+    EXPECT_TRUE(granted.Result().success);
     std::optional<InterstitialAdEvent> inter;
     network->ShowInterstitial([&](const InterstitialAdEvent& e) { inter = e; });
     ASSERT_TRUE(inter);
     EXPECT_TRUE(inter->success);
+    EXPECT_TRUE(sdk->rewardedShows.empty());
     EXPECT_TRUE(sdk->interstitialShows.empty());
   }
 
