@@ -70,6 +70,10 @@ struct DrawList {
   DrawCommand& AddRect(const Rect& pixels, Color32 color);
   DrawCommand& AddText(std::string text, Vector2 at, float size, Color32 color, bool centered = false);
   std::size_t TriangleCount() const;
+  // Removes the commands that a later one hides whole: a clear of the whole frame, or flat opaque triangles
+  // that fill it (a screen's own background over the board beneath). Nothing on screen changes, and what
+  // moves under such a cover neither costs a draw nor counts as a change. Returns how many went.
+  std::size_t DropHidden();
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -295,6 +296,53 @@ TEST(FrameChangeTrackerTest, OnlyAFrameUnlikeTheOneOnScreenIsDrawnAgain) {
     EXPECT_FALSE(tracker.Changed(drawn)) << "the kept frame is the one drawn last";
     tracker.Invalidate();
     EXPECT_TRUE(tracker.Changed(drawn)) << "after the window lost its contents";
+  }
+}
+
+}  // namespace render_tests
+
+namespace render_tests {
+
+// A cover drops what it hides and nothing else: the frame looks the same with the commands gone.
+TEST(DrawListDropHidden, OnlyWhatAnOpaqueFillOfTheWholeFrameHidesGoes) {
+  const auto texture = Texture2D::Create(2, 2);
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> cover;
+    std::size_t dropped;
+  };
+  const Color32 opaque{30, 40, 50, 255};
+  const auto quad = [](DrawList& l, float x0, float y0, float x1, float y1, Color32 color) -> engine::DrawCommand& {
+    const Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    return l.AddQuad(corners, Rect(0, 0, 1, 1), color);
+  };
+  const Case cases[] = {
+      {"a flat opaque rectangle over the whole frame", [&](DrawList& l) { quad(l, 0, 0, 40, 30, opaque); }, 3},
+      {"one reaching past the frame", [&](DrawList& l) { quad(l, -5, -5, 45, 35, opaque); }, 3},
+      {"a clear of the whole frame", [&](DrawList& l) { l.Clear(opaque); }, 3},
+      {"a clip that holds the frame", [&](DrawList& l) { quad(l, 0, 0, 40, 30, opaque).clip = Rect(0, 0, 40, 30); }, 3},
+      {"a translucent rectangle", [&](DrawList& l) { quad(l, 0, 0, 40, 30, Color32{30, 40, 50, 254}); }, 0},
+      {"a textured rectangle", [&](DrawList& l) { quad(l, 0, 0, 40, 30, opaque).texture = texture; }, 0},
+      {"a rectangle a pixel short", [&](DrawList& l) { quad(l, 0, 0, 40, 29, opaque); }, 0},
+      {"a clip inside the frame", [&](DrawList& l) { quad(l, 0, 0, 40, 30, opaque).clip = Rect(1, 0, 39, 30); }, 0},
+      {"a clear of part of the frame", [&](DrawList& l) { l.Clear(Rect(0, 0, 20, 30), opaque); }, 0},
+      {"one triangle of the two", [&](DrawList& l) { quad(l, 0, 0, 40, 30, opaque).indices = {0, 1, 2}; }, 0},
+      {"a vertex off the rectangle's corners",
+       [&](DrawList& l) { quad(l, 0, 0, 40, 30, opaque).vertices[1].x = 20; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list(40, 30);
+    list.Clear(Color32{0, 0, 0, 255});
+    quad(list, 2, 2, 30, 20, Color32{200, 10, 10, 255});
+    list.AddText("HI", {4, 4}, 14, Color32{255, 255, 255, 255});
+    c.cover(list);
+    quad(list, 10, 10, 20, 20, Color32{10, 200, 10, 128});
+    const Image before = engine::SoftwareRasterizer::Render(list);
+    const std::size_t count = list.commands.size();
+    EXPECT_EQ(list.DropHidden(), c.dropped);
+    EXPECT_EQ(list.commands.size(), count - c.dropped);
+    EXPECT_EQ(engine::SoftwareRasterizer::Render(list).pixels, before.pixels) << "what shows stays the same";
   }
 }
 

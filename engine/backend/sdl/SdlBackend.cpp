@@ -289,6 +289,7 @@ void SdlBackend::Present() {
   DrawList list = SceneRenderer::Compose(options_.width, options_.height, &stats);
   monitor_.RecordDraws(stats.cameras, stats.renderers, list.TriangleCount());
   monitor_.Draw(list);
+  list.DropHidden();
   // A frame that shows what is on screen already is neither drawn nor presented; the open console always is.
   const bool changed = RedrawNeeded(list);
   const bool console = console_ && console_->IsVisible();
@@ -434,7 +435,7 @@ void SdlBackend::DrawText(const DrawCommand& c) {
     SDL_FreeSurface(surface);
     it = texts_.emplace(key, text).first;
   }
-  it->second.lastUsedFrame = presented_;
+  it->second.lastUsedFrame = FramesDrawn();
   SDL_Rect dst{static_cast<int>(c.at.x), static_cast<int>(c.at.y), it->second.width, it->second.height};
   if (c.centered)
     dst.x -= dst.w / 2, dst.y -= dst.h / 2;
@@ -522,9 +523,10 @@ void SdlBackend::DrawConsole() {
 }
 
 std::string SdlBackend::RunSummary() const {
-  return fmt::format("{} frames: {:.2f} ms of work per frame on average ({:.2f} ms worst), {:.2f} ms between frames",
-                     FramesPresented(), AverageWorkSeconds() * 1000, WorstWorkSeconds() * 1000,
-                     AverageIntervalSeconds() * 1000);
+  return fmt::format(
+      "{} frames ({} drawn): {:.2f} ms of work per frame on average ({:.2f} ms worst), {:.2f} ms between frames",
+      FramesPresented(), FramesDrawn(), AverageWorkSeconds() * 1000, WorstWorkSeconds() * 1000,
+      AverageIntervalSeconds() * 1000);
 }
 
 void SdlBackend::EvictUnused() {
@@ -537,7 +539,8 @@ void SdlBackend::EvictUnused() {
     }
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
-    if (presented_ - it->second.lastUsedFrame > 120) {
+    // Counted in drawn frames: a text stays cached while the frame that shows it stays on screen.
+    if (FramesDrawn() - it->second.lastUsedFrame > 120) {
       SDL_DestroyTexture(it->second.texture);
       it = texts_.erase(it);
     } else {
@@ -549,6 +552,7 @@ void SdlBackend::EvictUnused() {
 bool SdlBackend::SaveScreenshot(const std::string& path) {
   DrawList list = SceneRenderer::Compose(options_.width, options_.height);
   monitor_.Draw(list);
+  list.DropHidden();
   Draw(list);
   DrawConsole();
   // ABGR8888 is R, G, B, A in memory: the image's own layout, with the top row first.
