@@ -12,6 +12,7 @@
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
 #include "board/MapBehaviour.h"
+#include "board/dialogue/DialogueWindow.h"
 #include "content/cdn/ICdnRouteResolver.h"
 #include "content/IAddressablesMapLoadController.h"
 #include "content/IMapLoadPopupController.h"
@@ -30,6 +31,7 @@
 #include "fight/IBossController.h"
 #include "goals/IEventTriggersController.h"
 #include "goals/quests/IQuestManager.h"
+#include "goals/quests/IQuestsHud.h"
 #include "player/IAuthorityController.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "worldmap/IDistrictSwitchFacade.h"
@@ -121,6 +123,23 @@ class RunningCount {
   engine::Ref<Game> _game;
   std::int32_t* _count;
 };
+
+// After the arrival on `district`: the window of the first quest that leads to it, a frame later and once
+// no dialogue plays over the board.
+engine::Task<> OpenArrivalQuestWindow(std::int32_t district) {
+  const auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true);
+  if (!quests) co_return;
+  const std::shared_ptr<Quest> quest = quests->FirstReachMapQuest(district);
+  if (!quest) co_return;
+  engine::Wait frame = engine::NextFrame();
+  co_await frame;
+  engine::Wait dialogue = engine::WaitWhile([] {
+    const DialogueWindow* window = DialogueWindow::Current();
+    return window && window->IsInDialogue();
+  });
+  co_await dialogue;
+  if (const auto hud = LocatedService<IQuestsHud>()) hud->OpenQuestWindow(*quest);
+}
 
 }  // namespace game_districts
 
@@ -299,6 +318,7 @@ void Game::AnimateMapOverview() {
     if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(EGameUIState::Vovurido);
     if (camera) camera->PushCameraState(ECameraState::ReturningToHero);
     self->RestartQuestLine();
+    game_districts::OpenArrivalQuestWindow(self->CurrentDistrictIndex()).Forget();
   };
   ICameraAnimator* animator = engine::Object::FindObjectOfType<ICameraAnimator>(true);
   if (!animator) {

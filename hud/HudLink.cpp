@@ -120,6 +120,10 @@ bool HudLink::IsDialogueOpen() const {
 
 void HudLink::OpenDialogue(DialogueWindowData data) { DialogueWindow::inst().Open(std::move(data)); }
 
+void HudLink::OpenQuestWindow(const Quest& quest) {
+  if (GameUI* hud = GameUI::inst()) hud->OpenQuestWindow(quest);
+}
+
 void HudLink::DrawBottomPanel(bool show) {
   if (GameUI* hud = GameUI::inst()) hud->DrawBottomPanel(show);
 }

@@ -72,6 +72,7 @@ class HudLink final : public IBoardHud, public IHudState, public IQuestsHud {
   // The overlay's dialogue window, made on first use.
   bool IsDialogueOpen() const override;
   void OpenDialogue(DialogueWindowData data) override;
+  void OpenQuestWindow(const Quest& quest) override;
 
  private:
   // The buttons the board lock took taps from, given back when it ends; a rebuilt HUD's are not these.

@@ -39,6 +39,7 @@ class RecordingQuests final : public engine::Component, public IQuestManager {
   void WipeQuestsByMapId(std::int32_t id) override { calls.push_back("wipe " + std::to_string(id)); }
   void OnHeroStopped(MapTile*) override {}
   void RefreshKiosksQuestsGoals() override {}
+  std::shared_ptr<Quest> FirstReachMapQuest(std::int32_t) const override { return nullptr; }
   std::vector<std::string> calls;
 };
 

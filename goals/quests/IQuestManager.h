@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class MapTile;
+class Quest;
 
 // What the board calls of the game scene's quest manager, which it finds among the scene's objects.
 class IQuestManager {
@@ -16,4 +18,6 @@ class IQuestManager {
   virtual void OnHeroStopped(MapTile* tile) = 0;
   // Recounts the kiosk-holding goals after a tile changed owner.
   virtual void RefreshKiosksQuestsGoals() = 0;
+  // The first quest, in the list's order, whose goal is to reach district `district`; none without one.
+  virtual std::shared_ptr<Quest> FirstReachMapQuest(std::int32_t district) const = 0;
 };

@@ -512,6 +512,14 @@ void QuestManager::ForceStartQuest(std::string_view id) {
   Redraw();
 }
 
+QuestManager::QuestPtr QuestManager::FirstReachMapQuest(std::int32_t district) const {
+  for (const QuestPtr& quest : _quests) {
+    const auto& goal = quest->info()->Goal();
+    if (goal.type == EEventTrackerType::ReachMap && goal.value == district) return quest;
+  }
+  return nullptr;
+}
+
 void QuestManager::WipeQuestsByMapId(std::int32_t id) {
   const std::string mapId = std::to_string(id);
   std::vector<QuestPtr> others;

@@ -78,6 +78,7 @@ class QuestManager final : public engine::Component, public IQuestManager, publi
   void OnPassTutor(const PlayEvent_PassTutor& e);
   void ReevaluateQuestsAfterTutorial();
   void RefreshKiosksQuestsGoals() override;
+  QuestPtr FirstReachMapQuest(std::int32_t district) const override;
   void TryUnlockActivatedQuest(const std::string& questId);
 
   const std::vector<QuestPtr>& Quests() const { return _quests; }

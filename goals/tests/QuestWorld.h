@@ -136,6 +136,7 @@ class FakeQuestsHud final : public IQuestsHud {
     opened.push_back(std::move(data));
     open = true;
   }
+  void OpenQuestWindow(const Quest&) override {}
   // Closes the open dialogue and runs its finish.
   void Finish() {
     open = false;
