@@ -16,7 +16,7 @@ class IFacebookService {
   virtual void Init() = 0;
 };
 
-// Least form until FacebookService exists. Starts the social SDK when it is there, else activates the app.
+// Least form until MSocialSdk exists. Starts the social SDK when it is there, else activates the app.
 class SocialSdkStart final : public IFacebookService {
  public:
   using Inject = engine::di::Deps<sdk::social::ISocialSdk>;
