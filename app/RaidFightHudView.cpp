@@ -9,3 +9,7 @@ void RaidFightHudView::UpdatePlayerData() {
 void RaidFightHudView::SetUpSpeedButtons() {
   if (FightUIView* view = FightUIView::inst.get()) view->SetUpSpeedButtons();
 }
+
+void RaidFightHudView::SetDromakSelected(std::int32_t id, bool selected) {
+  if (FightUIView* view = FightUIView::inst.get()) view->SetDromakSelected(id, selected);
+}

@@ -9,4 +9,5 @@ class RaidFightHudView final : public IRaidFightHudView {
   using Interfaces = engine::di::Implements<IRaidFightHudView>;
   void UpdatePlayerData() override;
   void SetUpSpeedButtons() override;
+  void SetDromakSelected(std::int32_t id, bool selected) override;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "characters/cards/FightDromakCardDrawerWithHealth.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "features/raids/IRaidScreenController.h"

@@ -8,6 +8,13 @@
 #include <vector>
 
 #include "app/tests/RaidBoardRuns.h"
+#include "tests/support/ModalPopupInput.h"
+#include "economy/currency/CurrencyContainer.h"
+#include "board/Game.h"
+#include "startup/foundation/IScenesController.h"
+#include "features/raids/IRaidPlayerHealthController.h"
+#include "features/raids/ui/RaidStageScreens.h"
+#include "features/raids/ui/RaidFightEndView.h"
 #include "characters/DromakCard.h"
 #include "characters/IDromaksStorage.h"
 #include "characters/cards/FightDromakCardDrawerWithHealth.h"
@@ -74,6 +81,94 @@ class RaidPlaythroughInGameTest : public RaidBoardRuns {
     }
     return nullptr;
   }
+  // A player with a gang: four recruits beside the hero, so the squad can take the raid's stages.
+  static void RecruitGang(testing_support::Harness& h) {
+    const auto roster = Service<IDromaksStorage>();
+    ASSERT_TRUE(roster);
+    for (const std::int32_t id : {5, 6, 7, 8}) {
+      DromakCard recruit;
+      recruit.ID = id;
+      recruit.level = 15;
+      recruit.rank = 1;
+      roster->AddOrReplaceCard(recruit);
+    }
+    h.RunFrames(2);
+  }
+  // From the board: the raid button, the launch screen's start (or continue), and the stage preparation.
+  static bool EnterRaid(testing_support::Harness& h) {
+    if (!TapRaidButtonToLaunchScreen(h)) {
+      ADD_FAILURE() << "the raid button opens no launch screen";
+      return false;
+    }
+    Tap(h, *LaunchScreen()->startButton);
+    const auto machine = Service<IRaidStateMachine>();
+    if (!machine ||
+        !h.RunUntil([&] { return machine->CurrentState() == ERaidState::BeforeFight && BeforeFight() &&
+                                 BeforeFight()->rootIsActive(); },
+                    1200)) {
+      ADD_FAILURE() << "the launch screen's start reaches no stage preparation, the raid is in state "
+                    << (machine ? engine::Enum::ToString(machine->CurrentState()) : std::string("-"));
+      return false;
+    }
+    h.RunFor(0.5);
+    return true;
+  }
+  // Taps unpicked standing cards until the squad holds five or none is left; answers the squad.
+  static std::vector<std::int32_t> PickSquad(testing_support::Harness& h, RaidBeforeFightScreen& before) {
+    const auto deck = Service<IPlayerDeckController>();
+    for (const auto& drawer : before.dromakDeckView()->Drawers()) {
+      if (deck->GetSelectedCount() == 5) break;
+      if (!drawer || deck->IsDromakSelected(drawer->Card().ID) || Shows(drawer->_reviveButton.get())) continue;
+      Tap(h, *drawer);
+      h.RunFrames(2);
+    }
+    std::vector<std::int32_t> squad;
+    for (const DromakCard& card : deck->GetSelectedCards()) squad.push_back(card.ID);
+    return squad;
+  }
+  // Runs to the fight's end screen once it offers its claim (a won stage) or its retry (a lost one).
+  static EndRaidFightScreen* WaitForFightEnd(testing_support::Harness& h) {
+    const auto machine = Service<IRaidStateMachine>();
+    if (!h.RunUntil([&] { return machine->CurrentState() == ERaidState::AfterFight; }, 60 * 60 * 5)) return nullptr;
+    EndRaidFightScreen* end = nullptr;
+    if (!h.RunUntil(
+            [&] {
+              const auto screens = Service<IRaidScreenController>();
+              end = screens ? screens->EndFightScreen() : nullptr;
+              return end && (Shows(end->claimButton.get()) || Shows(end->retryButton.get()));
+            },
+            60 * 20))
+      return nullptr;
+    return end;
+  }
+  // After a won stage's claim: takes the first offered perk whenever the choice is up, until the squad stands
+  // before `stage`.
+  static bool RunOnToStage(testing_support::Harness& h, std::int32_t stage) {
+    const auto machine = Service<IRaidStateMachine>();
+    const auto raid = Service<IRaidController>();
+    auto* choice = dynamic_cast<RaidPerksSelectionScreen*>(Screen(ERaidScreenType::PerksSelectionScreen));
+    for (int step = 0; step < 60 * 40; ++step) {
+      if (machine->CurrentState() == ERaidState::BeforeFight && BeforeFight() && BeforeFight()->rootIsActive() &&
+          raid->CurrentStage() == stage) {
+        h.RunFor(0.5);
+        return true;
+      }
+      if (choice && choice->rootIsActive() && Shows(choice->cards.front().get())) {
+        h.RunFor(0.3);
+        Tap(h, *choice->cards.front()->button);
+      }
+      h.RunFrames(1);
+    }
+    return false;
+  }
+  // The saved health of each unit the save knows.
+  std::map<std::int32_t, float> SavedHealth() const {
+    std::map<std::int32_t, float> health;
+    const engine::Json save = SavedRaid();
+    if (save.contains("DromakInfo"))
+      for (const auto& [key, info] : save["DromakInfo"].items()) health[std::stoi(key)] = info.value("Health", -1.0f);
+    return health;
+  }
   // The parameters of the journal's events of `name` (pairs of name and value), as name to value texts.
   std::vector<std::map<std::string, std::string>> EventParams(const std::string& name) const {
     std::vector<std::map<std::string, std::string>> all;
@@ -101,17 +196,7 @@ TEST_F(RaidPlaythroughInGameTest, AStageIsPlayedThroughByTapsAndTheRunGoesOnToTh
   engine::LogCapture log;
   auto h = BootToRaidButton(log);
   if (HasFailure()) return;
-  // A player with a gang: four recruits beside the hero, so the squad can take the first stage.
-  const auto roster = Service<IDromaksStorage>();
-  ASSERT_TRUE(roster);
-  for (const std::int32_t id : {5, 6, 7, 8}) {
-    DromakCard recruit;
-    recruit.ID = id;
-    recruit.level = 15;
-    recruit.rank = 1;
-    roster->AddOrReplaceCard(recruit);
-  }
-  h->RunFrames(2);
+  RecruitGang(*h);
   ASSERT_TRUE(TapRaidButtonToLaunchScreen(*h)) << log.Dump();
   const auto machine = Service<IRaidStateMachine>();
   const auto raid = Service<IRaidController>();
@@ -257,6 +342,103 @@ TEST_F(RaidPlaythroughInGameTest, AStageIsPlayedThroughByTapsAndTheRunGoesOnToTh
   ASSERT_EQ(victories.size(), 1u);
   EXPECT_EQ(victories[0].at("raid_stage"), "1");
   EXPECT_EQ(victories[0].at("raid_ID"), battles[0].at("raid_ID"));
+  Quit(*h);
+}
+
+// A raid stage lost. The first stage is won (the tester's WIN); on the second the hero alone, at level 1, loses
+// the fight: the defeat title shows with its retry, which brings the stage back in the edit
+// mode with the knocked-out hero out of the squad. A revive popup opened then goes when the raid is left, and the
+// save keeps the stage with the hero knocked out.
+TEST_F(RaidPlaythroughInGameTest, ALostStageRetriesInTheEditModeAndItsRevivePopupGoesWithTheRaid) {
+  engine::LogCapture log;
+  auto h = BootToRaidButton(log);
+  if (HasFailure()) return;
+  RecruitGang(*h);
+  ASSERT_TRUE(EnterRaid(*h)) << log.Dump();
+  std::int32_t stages = Service<IRaidController>()->TotalStages();
+  ASSERT_GT(stages, 2);
+  RaidBeforeFightScreen* before = BeforeFight();
+  ASSERT_TRUE(Shows(before->defeatButton.get()) && Shows(before->victoryButton.get()))
+      << "the booted game is a tester's build";
+  const auto drawerOf = [](std::int32_t id) -> FightDromakCardDrawerWithHealth* {
+    for (const auto& drawer : BeforeFight()->dromakDeckView()->Drawers())
+      if (drawer && drawer->Card().ID == id) return drawer.get();
+    return nullptr;
+  };
+  // Stage 1, won.
+  ASSERT_FALSE(PickSquad(*h, *before).empty());
+  Tap(*h, *before->victoryButton);
+  EndRaidFightScreen* end = WaitForFightEnd(*h);
+  ASSERT_TRUE(end && Shows(end->claimButton.get())) << log.Dump();
+  Tap(*h, *end->claimButton);
+  ASSERT_TRUE(RunOnToStage(*h, 2)) << log.Dump();
+
+  // Stage 2, the hero alone: lost.
+  before = BeforeFight();
+  ASSERT_TRUE(InQuickMode(*before));
+  before->editButton->onClick.Invoke();
+  h->RunFrames(2);
+  const auto deck = Service<IPlayerDeckController>();
+  // The new player's own card, at level 1 beside the level-15 recruits.
+  std::int32_t hero = 0;
+  std::int32_t heroLevel = 0;
+  for (const DromakCard& card : deck->GetAllAvailableCards())
+    if (heroLevel == 0 || card.level < heroLevel) {
+      hero = card.ID;
+      heroLevel = card.level;
+    }
+  ASSERT_EQ(heroLevel, 1);
+  // A card's taps are a moment apart, as a player's are: the button lets a repeat in quick succession go.
+  for (const DromakCard& card : deck->GetSelectedCards())
+    if (card.ID != hero) {
+      Tap(*h, *drawerOf(card.ID));
+      h->RunFor(0.3);
+    }
+  // The hero's card is the deck's first, where a tester's build lays its WIN and LOSE buttons over it: its
+  // button is pressed in place of a tap.
+  if (!deck->IsDromakSelected(hero)) drawerOf(hero)->mainButton->OnClickEvent.Invoke();
+  h->RunFor(0.3);
+  ASSERT_EQ(deck->GetSelectedCount(), 1);
+  ASSERT_TRUE(deck->IsDromakSelected(hero));
+  Tap(*h, *before->startFightButton);
+  end = WaitForFightEnd(*h);
+  ASSERT_TRUE(end) << log.Dump();
+  ASSERT_TRUE(Shows(end->retryButton.get())) << "the hero alone loses the second stage\n" << log.Dump();
+  auto* lost = dynamic_cast<RaidFightEndView*>(end->fightEndSubview.get());
+  ASSERT_TRUE(lost);
+  EXPECT_TRUE(Shows(lost));
+  EXPECT_EQ(lost->titleText->text(), "Defeat");
+  Tap(*h, *end->retryButton);
+  const auto machine = Service<IRaidStateMachine>();
+  ASSERT_TRUE(h->RunUntil([&] { return machine->CurrentState() == ERaidState::BeforeFight && before->rootIsActive(); },
+                          60 * 10))
+      << log.Dump();
+  h->RunFor(0.5);
+  EXPECT_TRUE(InEditMode(*before)) << "a lost stage is arranged anew";
+  EXPECT_FALSE(Shows(lost));
+  EXPECT_EQ(deck->GetSelectedCount(), 0) << "the knocked-out hero left the squad";
+  EXPECT_FALSE(before->startFightButton->interactable);
+  EXPECT_EQ(before->stageTexts.front()->text(), "2 / " + std::to_string(stages));
+  EXPECT_EQ(Service<IRaidPlayerHealthController>()->GetDromakHealth(hero), 0.0f);
+
+  // The knocked-out card's press opens its revive; leaving the raid closes it with the raid.
+  drawerOf(hero)->mainButton->OnClickEvent.Invoke();
+  ASSERT_TRUE(h->RunUntil([] { return Open(ERaidScreenType::ReviveScreen); }, 120)) << log.Dump();
+  // The back key's way out: the before-fight screen's exit, with the popup still up.
+  before->exitButton->OnClickEvent.Invoke();
+  ASSERT_TRUE(h->RunUntil(
+      [&] { return machine->CurrentState() == ERaidState::Exit && Game::gameMode == GameMode::Vovurido; }, 600))
+      << log.Dump();
+  h->RunFor(0.5);
+  EXPECT_FALSE(Open(ERaidScreenType::ReviveScreen)) << "the revive popup went with the raid";
+
+  // The stage waits at the launch screen, its save on the same stage with the hero knocked out.
+  EXPECT_TRUE(h->PumpRealTime(
+      [&] {
+        const auto health = SavedHealth();
+        return SavedRaid().value("CurrentStage", -1) == 2 && health.contains(hero) && health.at(hero) == 0.0f;
+      },
+      20));
   Quit(*h);
 }
 

@@ -15,6 +15,7 @@
 #include "features/raids/RaidFightEndScreenController.h"
 #include "features/raids/tests/RaidStageScreensTestSupport.h"
 #include "features/raids/ui/EndRaidFightScreen.h"
+#include "features/raids/ui/RaidFightEndView.h"
 #include "features/raids/ui/RaidStageScreens.h"
 #include "ui/ObservedButton.h"
 
@@ -133,13 +134,26 @@ TEST_F(FightEndTest, EachResultEndsItsOwnWay) {
     EXPECT_EQ(Screen().detailsView->detailsText->text(), c.progress);
     ASSERT_TRUE(h.RunUntil([&] { return Shown(Screen().continueButton); }, 200));
     Screen().continueButton->Click();
+    engine::Ref<RaidFightEndView> lost = Screen().fightEndSubview.As<RaidFightEndView>();
+    ASSERT_TRUE(lost);
     if (c.waitsFor) {
-      ASSERT_TRUE(h.RunUntil([&] { return Shown(Screen().retryButton); }, 200));
+      // The lost fight's view is up, with its defeat title, before the retry button is offered.
+      bool retryWithoutView = false;
+      ASSERT_TRUE(h.RunUntil(
+          [&] {
+            retryWithoutView = retryWithoutView || (Shown(Screen().retryButton) && !lost->gameObject().activeInHierarchy());
+            return Shown(Screen().retryButton);
+          },
+          200));
+      EXPECT_FALSE(retryWithoutView);
+      EXPECT_TRUE(lost->gameObject().activeInHierarchy());
+      EXPECT_EQ(lost->titleText->text(), "Raids/raid.fight_end.lose");
       h.RunFor(3);
       EXPECT_FALSE(shown.IsCompleted());
       Screen().retryButton->Click();
     }
     ASSERT_TRUE(h.RunUntil([&] { return shown.IsCompleted(); }, 100));
+    EXPECT_FALSE(lost->gameObject().activeInHierarchy()) << "the lost fight's view goes with the screen";
     EXPECT_FALSE(Shown(Screen().claimButton));
     EXPECT_EQ(log.Contains("EndRaidFightScreen: Unknown fight result!"), c.result == EFightResult::None);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,7 +323,8 @@ TEST(RaidPlayerHealthControllerTest, HealthClampsHealsAndRevives) {
 }
 
 // A tap selects a standing unit up to five, removes a squad member and opens the revive for a knocked-out one;
-// restoring the squad drops the knocked-out units from it.
+// restoring the squad drops the knocked-out units from it. Every change of the squad marks the unit on the fight
+// HUD and redraws the HUD's squad side; deactivating closes the revive popup, and the HUD hears no more.
 TEST(DromakInteractionControllerTest, TapsSelectUpToFiveAndOfferRevives) {
   RaidRun run;
   run.deck->CreateDeck();
@@ -349,6 +351,16 @@ TEST(DromakInteractionControllerTest, TapsSelectUpToFiveAndOfferRevives) {
   run.selection->TryDeselect(4);
   EXPECT_FALSE(run.deck->IsDromakSelected(4)) << "a unit the fight drops leaves the squad";
   EXPECT_EQ(run.storage->GetSelectedDromakIds(), (std::vector<std::int32_t>{1, 5}));
+
+  const std::map<std::int32_t, bool> marks{{1, true}, {2, false}, {3, false}, {4, false}, {5, true}};
+  EXPECT_EQ(run.fightHud->marks, marks) << "the refused sixth and the knocked-out seventh are never marked";
+  // Each of the 5 picks, the tap off, the knocked-out drop and the fight's drop, and both restorings.
+  EXPECT_EQ(run.fightHud->redraws, 10);
+  EXPECT_EQ(run.revives->hidden, 0);
+  run.taps->Deactivate();
+  EXPECT_EQ(run.revives->hidden, 1) << "leaving the stage preparation closes the revive popup";
+  run.taps->OnCardClicked(1);
+  EXPECT_TRUE(run.fightHud->marks.at(1)) << "a deactivated controller leaves the HUD's marks";
 }
 
 }  // namespace raid_run_tests

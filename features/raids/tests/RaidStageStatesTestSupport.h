@@ -257,6 +257,9 @@ struct RecordedFightHud final : IRaidFightHudView {
   explicit RecordedFightHud(Calls& calls) : calls(calls) {}
   void UpdatePlayerData() override { calls.push_back("hud.player"); }
   void SetUpSpeedButtons() override { calls.push_back("hud.speeds"); }
+  void SetDromakSelected(std::int32_t id, bool selected) override {
+    calls.push_back("hud.mark." + std::to_string(id) + (selected ? ".on" : ".off"));
+  }
   Calls& calls;
 };
 

@@ -13,6 +13,7 @@
 #include "features/raids/DromakInteractionController.h"
 #include "features/raids/EnemyDeckController.h"
 #include "features/raids/IDromakCardsViewController.h"
+#include "features/raids/IRaidFightHudView.h"
 #include "features/raids/IRaidStateMachine.h"
 #include "features/raids/IReviveScreenController.h"
 #include "features/raids/PerksController.h"
@@ -216,9 +217,10 @@ struct RecordedStates final : IRaidStateMachine {
 struct RecordedRevives final : IReviveScreenController {
   engine::Event<std::int32_t>& OnRevivePurchased() override { return purchased; }
   void Show(std::int32_t id, std::function<void()>) override { shown.push_back(id); }
-  void Hide() override {}
+  void Hide() override { ++hidden; }
   engine::Event<std::int32_t> purchased;
   std::vector<std::int32_t> shown;
+  int hidden = 0;
 };
 
 // Card taps raised by the test.
@@ -229,6 +231,15 @@ struct TappedCards final : IDromakCardsViewController {
   void Deactivate() override {}
   engine::Event<std::int32_t> clicked;
   engine::Event<std::int32_t> revive;
+};
+
+// The fight HUD's squad strip: the last mark it was told for each unit, and how often its squad side was redrawn.
+struct MarkedFightHud final : IRaidFightHudView {
+  void UpdatePlayerData() override { ++redraws; }
+  void SetUpSpeedButtons() override {}
+  void SetDromakSelected(std::int32_t id, bool selected) override { marks[id] = selected; }
+  std::map<std::int32_t, bool> marks;
+  int redraws = 0;
 };
 
 // The run's services over the real raid save and tables, a fake fight manager, squad selection and gang maker.
@@ -271,6 +282,7 @@ struct RaidRun {
   std::shared_ptr<RecordedStates> states = std::make_shared<RecordedStates>();
   std::shared_ptr<RecordedRevives> revives = std::make_shared<RecordedRevives>();
   std::shared_ptr<TappedCards> cards = std::make_shared<TappedCards>();
+  std::shared_ptr<MarkedFightHud> fightHud = std::make_shared<MarkedFightHud>();
   std::shared_ptr<PlayerDeckController> deck = std::make_shared<PlayerDeckController>(storage, roster);
   std::shared_ptr<EnemyDeckController> enemies =
       std::make_shared<EnemyDeckController>(storage, levelsData, difficulties, gangs);
@@ -278,7 +290,7 @@ struct RaidRun {
   std::shared_ptr<RaidPlayerHealthController> health =
       std::make_shared<RaidPlayerHealthController>(storage, main, deck);
   std::shared_ptr<DromakInteractionController> taps =
-      std::make_shared<DromakInteractionController>(driver, deck, health, revives, cards, selection);
+      std::make_shared<DromakInteractionController>(driver, deck, health, revives, cards, selection, fightHud);
   std::shared_ptr<RaidController> raid = std::make_shared<RaidController>(
       storage, levelsData, difficulties,
       engine::di::Lazy<IRaidStateMachine>([this] { return std::static_pointer_cast<IRaidStateMachine>(states); }),

@@ -19,6 +19,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "features/raids/ui/EndRaidFightScreen.h"
+#include "features/raids/ui/RaidFightEndView.h"
 #include "features/raids/ui/RaidDromakWindowView.h"
 #include "features/raids/ui/RaidScreensContainer.h"
 #include "features/raids/ui/RaidPerkScreens.h"
@@ -355,9 +356,18 @@ void RaidStageScreenTemplates::AddTo(RaidScreensContainer& container, RectTransf
     rewards.gameObject().SetActive(false);
     screen.rewardView = &rewardView;
 
+    // A lost stage's end: the defeat title on its plate, the retry button under it.
+    auto& lost = Node("LostFight", rt, {0.5f, 0.5f}, {0, 0}, {900, 420});
+    auto& lostView = lost.gameObject().AddComponent<RaidFightEndView>();
+    lostView.canvasGroup = &lost.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    lostView.plate = &ui_nodes::Plate(lost, kPanel);
+    lostView.titleText = &Caption(lost, "Title", {0, 0}, {860, 160}, 96, "Raids/raid.fight_end.lose");
+    lost.gameObject().SetActive(false);
+    screen.fightEndSubview = &lostView;
+
     screen.continueButton = &Observed(rt, "ContinueButton", {0, -520}, kButton, "Raids/raid.fight_end.continue");
     screen.claimButton = &Observed(rt, "ClaimButton", {0, -520}, kAdButton, "Raids/raid.fight_end.claim");
-    screen.retryButton = &Observed(rt, "RetryButton", {0, -520}, kButton, "Raids/raid.fight_end.retry");
+    screen.retryButton = &Observed(rt, "RetryButton", {0, -620}, kButton, "Raids/raid.fight_end.retry");
     root.SetActive(false);
   }));
   container.endFightScreen = endFight.GetComponent<EndRaidFightScreen>();

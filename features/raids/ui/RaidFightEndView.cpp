@@ -1,0 +1,38 @@
+#include "features/raids/ui/RaidFightEndView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "ui/ColorPresetBundle.h"
+
+namespace {
+
+engine::Task<> Fade(engine::Ref<engine::ui::CanvasGroup> group, float to, float seconds) {
+  if (!group) co_return;
+  auto tween = engine::tween::DOFade(*group, to, seconds);
+  engine::Task<> done = tween->AwaitForKill();
+  co_await done;
+}
+
+}  // namespace
+
+engine::Task<> RaidFightEndView::ShowFightEnd(const ResultViewData& viewData, std::shared_ptr<const FightData>) {
+  if (titleText && !viewData.LocalizedUpTitle.empty()) titleText->SetText(viewData.LocalizedUpTitle);
+  if (viewData.Style) {
+    if (titleText) titleText->SetColor(viewData.Style->TryGetColor(EElementUI::Label));
+    if (plate) plate->SetColor(viewData.Style->TryGetColor(EElementUI::Layer2));
+  }
+  if (canvasGroup) canvasGroup->SetAlpha(0);
+  gameObject().SetActive(true);
+  engine::Task<> fade = Fade(canvasGroup, 1, FadeInSeconds);
+  co_await fade;
+}
+
+engine::Task<> RaidFightEndView::HideFightEnd() {
+  engine::Task<> fade = Fade(canvasGroup, 0, FadeOutSeconds);
+  co_await fade;
+  gameObject().SetActive(false);
+}
