@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -9,14 +10,26 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "characters/DromakCard.h"
+#include "characters/IDromaksStorage.h"
 #include "characters/cards/FightDromakCardDrawerWithHealth.h"
+#include "engine/Enum.h"
 #include "engine/LogCapture.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "features/raids/IPlayerDeckController.h"
 #include "features/raids/IRaidScreenController.h"
+#include "features/raids/IRaidStateMachine.h"
+#include "features/raids/ui/DromakDeckView.h"
+#include "features/raids/ui/EndRaidFightScreen.h"
+#include "features/raids/ui/RaidBeforeFightScreen.h"
 #include "features/raids/ui/RaidButtonView.h"
 #include "features/raids/ui/RaidLaunchScreen.h"
 #include "hud/GameUI.h"
 #include "tests/support/ModalPopupInput.h"
+#include "ui/MButton.h"
+#include "ui/ObservedButton.h"
 #include "ui/UIScreen.h"
 
 // Runs that reach the daily raid from the board: the second launch of a player who chose a hero, with the
@@ -70,6 +83,75 @@ class RaidBoardRuns : public BootedGameRuns {
     return true;
   }
 
+  static RaidBeforeFightScreen* BeforeFight() {
+    return dynamic_cast<RaidBeforeFightScreen*>(Screen(ERaidScreenType::BeforeFightScreen));
+  }
+  static bool Shows(const engine::Component* part) { return part && part->gameObject().activeInHierarchy(); }
+  // The saved raid, decrypted.
+  engine::Json SavedRaid() const {
+    if (!engine::fs::FileExists(SaveFile("RaidModel"))) return engine::Json::object();
+    return ReadSave("RaidModel");
+  }
+  // A player with a gang: four recruits beside the hero, so the squad can take the raid's stages.
+  static void RecruitGang(testing_support::Harness& h) {
+    const auto roster = Service<IDromaksStorage>();
+    ASSERT_TRUE(roster);
+    for (const std::int32_t id : {5, 6, 7, 8}) {
+      DromakCard recruit;
+      recruit.ID = id;
+      recruit.level = 15;
+      recruit.rank = 1;
+      roster->AddOrReplaceCard(recruit);
+    }
+    h.RunFrames(2);
+  }
+  // From the board: the raid button, the launch screen's start (or continue), and the stage preparation.
+  static bool EnterRaid(testing_support::Harness& h) {
+    if (!TapRaidButtonToLaunchScreen(h)) {
+      ADD_FAILURE() << "the raid button opens no launch screen";
+      return false;
+    }
+    Tap(h, *LaunchScreen()->startButton);
+    const auto machine = Service<IRaidStateMachine>();
+    if (!machine ||
+        !h.RunUntil([&] { return machine->CurrentState() == ERaidState::BeforeFight && BeforeFight() &&
+                                 BeforeFight()->rootIsActive(); },
+                    1200)) {
+      ADD_FAILURE() << "the launch screen's start reaches no stage preparation, the raid is in state "
+                    << (machine ? engine::Enum::ToString(machine->CurrentState()) : std::string("-"));
+      return false;
+    }
+    h.RunFor(0.5);
+    return true;
+  }
+  // Taps unpicked standing cards until the squad holds five or none is left; answers the squad.
+  static std::vector<std::int32_t> PickSquad(testing_support::Harness& h, RaidBeforeFightScreen& before) {
+    const auto deck = Service<IPlayerDeckController>();
+    for (const auto& drawer : before.dromakDeckView()->Drawers()) {
+      if (deck->GetSelectedCount() == 5) break;
+      if (!drawer || deck->IsDromakSelected(drawer->Card().ID) || Shows(drawer->_reviveButton.get())) continue;
+      Tap(h, *drawer);
+      h.RunFrames(2);
+    }
+    std::vector<std::int32_t> squad;
+    for (const DromakCard& card : deck->GetSelectedCards()) squad.push_back(card.ID);
+    return squad;
+  }
+  // Runs to the fight's end screen once it offers its claim (a won stage) or its retry (a lost one).
+  static EndRaidFightScreen* WaitForFightEnd(testing_support::Harness& h) {
+    const auto machine = Service<IRaidStateMachine>();
+    if (!h.RunUntil([&] { return machine->CurrentState() == ERaidState::AfterFight; }, 60 * 60 * 5)) return nullptr;
+    EndRaidFightScreen* end = nullptr;
+    if (!h.RunUntil(
+            [&] {
+              const auto screens = Service<IRaidScreenController>();
+              end = screens ? screens->EndFightScreen() : nullptr;
+              return end && (Shows(end->claimButton.get()) || Shows(end->retryButton.get()));
+            },
+            60 * 20))
+      return nullptr;
+    return end;
+  }
   // The names of the events in the run's analytics journal, in their order.
   std::vector<std::string> AnalyticsEvents() const {
     std::vector<std::string> names;

@@ -42,10 +42,6 @@ namespace raid_playthrough_in_game_test {
 
 class RaidPlaythroughInGameTest : public RaidBoardRuns {
  protected:
-  static RaidBeforeFightScreen* BeforeFight() {
-    return dynamic_cast<RaidBeforeFightScreen*>(Screen(ERaidScreenType::BeforeFightScreen));
-  }
-  static bool Shows(const engine::Component* part) { return part && part->gameObject().activeInHierarchy(); }
   // The before-fight screen is open in the edit mode (start and exit) or the quick mode (continue, edit).
   static bool InEditMode(const RaidBeforeFightScreen& screen) {
     return Shows(screen.startFightButton.get()) && !Shows(screen.continueButton.get());
@@ -53,11 +49,6 @@ class RaidPlaythroughInGameTest : public RaidBoardRuns {
   static bool InQuickMode(const RaidBeforeFightScreen& screen) {
     return Shows(screen.continueButton.get()) && Shows(screen.editButton.get()) &&
            !Shows(screen.startFightButton.get());
-  }
-  // The saved raid, decrypted.
-  engine::Json SavedRaid() const {
-    if (!engine::fs::FileExists(SaveFile("RaidModel"))) return engine::Json::object();
-    return ReadSave("RaidModel");
   }
   // The raid character window a tester's info tap opened over the raid UI; null when none is open.
   static const RaidStatsSection* OpenUnitWindow(UIScreen*& window) {
@@ -76,66 +67,6 @@ class RaidPlaythroughInGameTest : public RaidBoardRuns {
       }
     }
     return nullptr;
-  }
-  // A player with a gang: four recruits beside the hero, so the squad can take the raid's stages.
-  static void RecruitGang(testing_support::Harness& h) {
-    const auto roster = Service<IDromaksStorage>();
-    ASSERT_TRUE(roster);
-    for (const std::int32_t id : {5, 6, 7, 8}) {
-      DromakCard recruit;
-      recruit.ID = id;
-      recruit.level = 15;
-      recruit.rank = 1;
-      roster->AddOrReplaceCard(recruit);
-    }
-    h.RunFrames(2);
-  }
-  // From the board: the raid button, the launch screen's start (or continue), and the stage preparation.
-  static bool EnterRaid(testing_support::Harness& h) {
-    if (!TapRaidButtonToLaunchScreen(h)) {
-      ADD_FAILURE() << "the raid button opens no launch screen";
-      return false;
-    }
-    Tap(h, *LaunchScreen()->startButton);
-    const auto machine = Service<IRaidStateMachine>();
-    if (!machine ||
-        !h.RunUntil([&] { return machine->CurrentState() == ERaidState::BeforeFight && BeforeFight() &&
-                                 BeforeFight()->rootIsActive(); },
-                    1200)) {
-      ADD_FAILURE() << "the launch screen's start reaches no stage preparation, the raid is in state "
-                    << (machine ? engine::Enum::ToString(machine->CurrentState()) : std::string("-"));
-      return false;
-    }
-    h.RunFor(0.5);
-    return true;
-  }
-  // Taps unpicked standing cards until the squad holds five or none is left; answers the squad.
-  static std::vector<std::int32_t> PickSquad(testing_support::Harness& h, RaidBeforeFightScreen& before) {
-    const auto deck = Service<IPlayerDeckController>();
-    for (const auto& drawer : before.dromakDeckView()->Drawers()) {
-      if (deck->GetSelectedCount() == 5) break;
-      if (!drawer || deck->IsDromakSelected(drawer->Card().ID) || Shows(drawer->_reviveButton.get())) continue;
-      Tap(h, *drawer);
-      h.RunFrames(2);
-    }
-    std::vector<std::int32_t> squad;
-    for (const DromakCard& card : deck->GetSelectedCards()) squad.push_back(card.ID);
-    return squad;
-  }
-  // Runs to the fight's end screen once it offers its claim (a won stage) or its retry (a lost one).
-  static EndRaidFightScreen* WaitForFightEnd(testing_support::Harness& h) {
-    const auto machine = Service<IRaidStateMachine>();
-    if (!h.RunUntil([&] { return machine->CurrentState() == ERaidState::AfterFight; }, 60 * 60 * 5)) return nullptr;
-    EndRaidFightScreen* end = nullptr;
-    if (!h.RunUntil(
-            [&] {
-              const auto screens = Service<IRaidScreenController>();
-              end = screens ? screens->EndFightScreen() : nullptr;
-              return end && (Shows(end->claimButton.get()) || Shows(end->retryButton.get()));
-            },
-            60 * 20))
-      return nullptr;
-    return end;
   }
   // After a won stage's claim: takes the first offered perk whenever the choice is up, until the squad stands
   // before `stage`.
