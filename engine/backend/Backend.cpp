@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace engine {
 
@@ -16,13 +17,22 @@ void Backend::HandleMonitorKeys() {
   if (ctrl && Input::GetKeyDown(KeyCode::G)) monitor_.Cycle();
 }
 
+DrawList Backend::ComposeFrame(int width, int height) {
+  SceneRenderer::Stats stats;
+  DrawList list = SceneRenderer::Compose(width, height, &stats);
+  monitor_.RecordDraws(stats.cameras, stats.renderers, list.TriangleCount());
+  monitor_.Draw(list);
+  list.DropHidden();
+  return list;
+}
+
 bool Backend::RedrawNeeded(const DrawList& list) {
   ++composed_;
   return shown_.Changed(list);
 }
 
-void Backend::KeepShown(DrawList list, bool overdrawn) {
-  ++drawn_;
+void Backend::KeepShown(DrawList list, bool overdrawn, bool drawn) {
+  if (drawn) ++drawn_;
   if (overdrawn)
     shown_.Invalidate();
   else

@@ -38,11 +38,21 @@ class Backend : public IPlatformBackend {
   // Ctrl+G cycles the monitor; call after input was sampled.
   void HandleMonitorKeys();
 
+  // The current scene's frame as a window shows it: composed, with the monitor over it, and without what a
+  // later opaque fill of the whole frame hides. Records the monitor's draw counts.
+  DrawList ComposeFrame(int width, int height);
+
   // Whether `list` must be drawn and presented: it differs from the frame on screen. Counts the frame.
   bool RedrawNeeded(const DrawList& list);
+  // Where `list` may differ from the frame on screen (see FrameChangeTracker::ChangedArea): a backend that
+  // keeps the frame's pixels draws only there.
+  std::optional<Rect> ChangedArea(const DrawList& list, const FrameChangeTracker::TextBounds& textBounds) const {
+    return shown_.ChangedArea(list, textBounds);
+  }
   // After drawing `list`: it is now on screen. `overdrawn`: more than the list was drawn over it (an
-  // overlay outside the list), so the next frame is drawn whatever it holds.
-  void KeepShown(DrawList list, bool overdrawn = false);
+  // overlay outside the list), so the next frame is drawn whatever it holds. `drawn`: false when nothing
+  // had to be drawn for it (what changed is nowhere on screen), so the frame is not counted as drawn.
+  void KeepShown(DrawList list, bool overdrawn = false, bool drawn = true);
   // The window lost its contents (exposed, resized): the next frame is drawn.
   void ForgetShown() { shown_.Invalidate(); }
 

@@ -1,5 +1,7 @@
 #include "engine/render/FrameChangeTracker.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -37,7 +39,69 @@ bool Same(const DrawCommand& a, const DrawCommand& b, std::uint64_t keptVersion)
   return true;
 }
 
+// The pixels `c` may touch, within its clip; nullopt when they are not known.
+std::optional<Rect> BoundsOf(const DrawCommand& c, const FrameChangeTracker::TextBounds& textBounds) {
+  std::optional<Rect> r;
+  switch (c.kind) {
+    case DrawCommand::Kind::Clear:
+      r = c.rect;
+      break;
+    case DrawCommand::Kind::Triangles: {
+      if (c.vertices.empty()) return Rect();
+      float x0 = c.vertices[0].x, x1 = x0, y0 = c.vertices[0].y, y1 = y0;
+      for (const DrawVertex& v : c.vertices)
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+      r = Rect::MinMaxRect(x0, y0, x1, y1);
+      break;
+    }
+    case DrawCommand::Kind::Text:
+      if (c.text.empty()) return Rect();
+      if (textBounds) r = textBounds(c);
+      break;
+  }
+  if (!r) return std::nullopt;
+  if (c.clip) {
+    const float x0 = std::max(r->xMin(), c.clip->xMin()), y0 = std::max(r->yMin(), c.clip->yMin());
+    const float x1 = std::min(r->xMax(), c.clip->xMax()), y1 = std::min(r->yMax(), c.clip->yMax());
+    if (x1 <= x0 || y1 <= y0) return Rect();
+    r = Rect::MinMaxRect(x0, y0, x1, y1);
+  }
+  return r;
+}
+
 }  // namespace
+
+std::optional<Rect> FrameChangeTracker::ChangedArea(const DrawList& list, const TextBounds& textBounds) const {
+  const Rect whole(0, 0, static_cast<float>(list.width), static_cast<float>(list.height));
+  if (!kept_ || list.width != shown_.width || list.height != shown_.height ||
+      list.commands.size() != shown_.commands.size())
+    return whole;
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    if (Same(list.commands[i], shown_.commands[i], versions_[i])) continue;
+    for (const DrawCommand* c : {&shown_.commands[i], &list.commands[i]}) {
+      const std::optional<Rect> r = BoundsOf(*c, textBounds);
+      if (!r) return whole;
+      // Only what lies on the frame counts.
+      const float rx0 = std::max(r->xMin(), 0.0f), ry0 = std::max(r->yMin(), 0.0f);
+      const float rx1 = std::min(r->xMax(), whole.xMax()), ry1 = std::min(r->yMax(), whole.yMax());
+      if (rx1 <= rx0 || ry1 <= ry0) continue;
+      if (!any) {
+        x0 = rx0, y0 = ry0, x1 = rx1, y1 = ry1;
+        any = true;
+      } else {
+        x0 = std::min(x0, rx0), y0 = std::min(y0, ry0), x1 = std::max(x1, rx1), y1 = std::max(y1, ry1);
+      }
+    }
+  }
+  if (!any) return std::nullopt;
+  // Whole pixels with one to spare around, for filtering and rounding at the edges; never past the frame.
+  x0 = std::max(0.0f, std::floor(x0) - 1), y0 = std::max(0.0f, std::floor(y0) - 1);
+  x1 = std::min(whole.xMax(), std::ceil(x1) + 1), y1 = std::min(whole.yMax(), std::ceil(y1) + 1);
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return Rect::MinMaxRect(x0, y0, x1, y1);
+}
 
 bool FrameChangeTracker::Changed(const DrawList& list) const {
   if (!kept_ || list.width != shown_.width || list.height != shown_.height ||

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -14,6 +16,12 @@ class FrameChangeTracker {
  public:
   // True when `list` differs from the frame kept last, or none is kept.
   bool Changed(const DrawList& list) const;
+  // Where on screen `list` may differ from the kept frame, in whole pixels (top-left origin): the bounds of
+  // each command that differs, as kept and as new. Empty when nothing differs; the whole frame when none is
+  // kept, the size or the number of commands changed, or a differing text has no bounds. `textBounds` gives
+  // a text command's pixels as drawn (nullopt when it cannot tell).
+  using TextBounds = std::function<std::optional<Rect>(const DrawCommand&)>;
+  std::optional<Rect> ChangedArea(const DrawList& list, const TextBounds& textBounds) const;
   // Keeps `list` as the frame on screen.
   void Keep(DrawList list);
   // Forgets the kept frame: the next one is drawn whatever it holds (the window was exposed or resized).

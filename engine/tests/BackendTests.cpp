@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/backend/FrameMonitor.h"
@@ -153,6 +154,65 @@ TEST(HeadlessDump, ListsScenesObjectsComponentsAndPositionsButNotHiddenOnes) {
             "  Board [Transform] at (0.00, 0.00, 0.00)\n"
             "    tile 0 [Transform, SpriteRenderer (disabled)] at (1.00, 0.00, 2.00)\n"
             "  off (inactive) [Transform] at (0.00, 0.00, 0.00)\n");
+}
+
+// A window that keeps the frame it showed, as the desktop one does: a frame is drawn only where it changed.
+class KeepingWindow final : public engine::Backend {
+ public:
+  void PollEvents() override { engine::Input::Sample(); }
+  void Present() override {
+    engine::DrawList list = ComposeFrame(100, 200);
+    area = std::nullopt;
+    if (!RedrawNeeded(list)) return;
+    area = ChangedArea(list, {});
+    KeepShown(std::move(list), false, area.has_value());
+  }
+  bool IsHeadless() const override { return false; }
+  std::string Name() const override { return "keeping"; }
+  bool SaveScreenshot(const std::string&) override { return false; }
+
+  // Where the last frame was drawn; none when it was not.
+  std::optional<engine::Rect> area;
+};
+
+TEST_F(Drawing, AStillFrameIsNotDrawnAgainAndAChangedOneOnlyWhereItChanged) {
+  auto window = std::make_shared<KeepingWindow>();
+  h.player().SetBackend(window);
+  SpriteRenderer& tile = FlatSprite("tile", {255, 0, 0, 255}, {0, 0, 0});
+  h.RunFrames(1);
+  ASSERT_EQ(window->FramesDrawn(), 1);
+  EXPECT_EQ(window->area, engine::Rect(0, 0, 100, 200)) << "the first frame is drawn whole";
+
+  h.RunFrames(5);
+  EXPECT_EQ(window->FramesComposed(), 6);
+  EXPECT_EQ(window->FramesDrawn(), 1) << "nothing moved";
+
+  // One unit is 20 pixels: the tile at the centre covers 40..60 across and 90..110 down, then 60..80 across.
+  tile.transform().SetPosition({1, 0, 0});
+  h.RunFrames(1);
+  EXPECT_EQ(window->FramesDrawn(), 2);
+  ASSERT_TRUE(window->area.has_value());
+  const engine::Rect& area = *window->area;
+  EXPECT_TRUE(area.xMin() <= 40 && area.yMin() <= 90 && area.xMax() >= 80 && area.yMax() >= 110)
+      << "where it was and where it is: " << area;
+  EXPECT_TRUE(area.xMin() >= 38 && area.yMin() >= 88 && area.xMax() <= 82 && area.yMax() <= 112)
+      << "and a pixel or so to spare, no more: " << area;
+  h.RunFrames(3);
+  EXPECT_EQ(window->FramesDrawn(), 2) << "still again";
+
+  // Under an opaque fill of the whole frame a move shows nowhere, so it costs no draw.
+  const auto cover = SceneRenderer::AddOverlay([](engine::DrawList& list) {
+    list.AddRect(engine::Rect(0, 0, 100, 200), {10, 20, 30, 255});
+  });
+  h.RunFrames(1);
+  EXPECT_EQ(window->FramesDrawn(), 3) << "the cover itself is drawn";
+  tile.transform().SetPosition({-1, 0, 0});
+  h.RunFrames(3);
+  EXPECT_EQ(window->FramesDrawn(), 3);
+  SceneRenderer::RemoveOverlay(cover);
+  h.RunFrames(1);
+  EXPECT_EQ(window->FramesDrawn(), 4);
+  h.player().SetBackend(nullptr);
 }
 
 TEST(HeadlessBackendLoop, SamplesScriptedInputEveryFrameAndCtrlGCyclesTheMonitor) {

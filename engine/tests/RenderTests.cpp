@@ -347,3 +347,73 @@ TEST(DrawListDropHidden, OnlyWhatAnOpaqueFillOfTheWholeFrameHidesGoes) {
 }
 
 }  // namespace render_tests
+
+namespace render_tests {
+
+TEST(FrameChangeTrackerTest, TheChangedAreaBoundsWhatDiffersAsKeptAndAsNew) {
+  const auto frame = [] {
+    DrawList list(100, 50);
+    list.Clear(Color32{0, 0, 0, 255});
+    const Vector2 quad[4] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    list.AddQuad(quad, Rect(0, 0, 1, 1), Color32{255, 255, 255, 255});
+    list.AddText("12:00", {60, 5}, 14, Color32{255, 255, 255, 255});
+    return list;
+  };
+  // Texts are 30 x 14 from their corner, as a backend measures them.
+  const FrameChangeTracker::TextBounds measured = [](const engine::DrawCommand& c) {
+    return std::optional<Rect>(Rect(c.at.x, c.at.y, 30, 14));
+  };
+  const FrameChangeTracker::TextBounds unknown = [](const engine::DrawCommand&) { return std::optional<Rect>(); };
+  const Rect whole(0, 0, 100, 50);
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> edit;
+    const FrameChangeTracker::TextBounds* bounds;
+    std::optional<Rect> area;
+  };
+  const Case cases[] = {
+      {"the same frame", [](DrawList&) {}, &measured, std::nullopt},
+      {"a quad moves right by 5.5", [](DrawList& l) { for (auto& v : l.commands[1].vertices) v.x += 5.5f; },
+       &measured, Rect(9, 9, 18, 12)},
+      {"a text changes", [](DrawList& l) { l.commands[2].text = "12:01"; }, &measured, Rect(59, 4, 32, 16)},
+      {"a text that cannot be measured changes", [](DrawList& l) { l.commands[2].text = "12:01"; }, &unknown, whole},
+      {"one more command", [](DrawList& l) { l.AddRect(Rect(0, 0, 1, 1), Color32{1, 2, 3, 255}); }, &measured,
+       whole},
+      {"a quad moving off the frame's right edge",
+       [](DrawList& l) { for (auto& v : l.commands[1].vertices) v.x += 200; }, &measured, Rect(9, 9, 12, 12)},
+      {"a quad clipped away leaves where it was",
+       [](DrawList& l) {
+         l.commands[1].clip = Rect(0, 0, 5, 5);
+         l.commands[1].vertices[0].x += 1;
+       },
+       &measured, Rect(9, 9, 12, 12)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrameChangeTracker tracker;
+    EXPECT_EQ(tracker.ChangedArea(frame(), measured), whole) << "nothing is on screen yet";
+    tracker.Keep(frame());
+    DrawList next = frame();
+    c.edit(next);
+    EXPECT_EQ(tracker.ChangedArea(next, *c.bounds), c.area);
+  }
+}
+
+}  // namespace render_tests
+
+namespace render_tests {
+
+TEST(FrameChangeTrackerTest, AChangeWhollyOutsideTheFrameHasNoArea) {
+  const auto frame = [](float x) {
+    DrawList list(100, 50);
+    const Vector2 quad[4] = {{x, 10}, {x + 10, 10}, {x + 10, 20}, {x, 20}};
+    list.AddQuad(quad, Rect(0, 0, 1, 1), Color32{255, 255, 255, 255});
+    return list;
+  };
+  FrameChangeTracker tracker;
+  tracker.Keep(frame(200));
+  EXPECT_TRUE(tracker.Changed(frame(230)));
+  EXPECT_EQ(tracker.ChangedArea(frame(230), {}), std::nullopt) << "nothing on screen differs";
+}
+
+}  // namespace render_tests

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/Application.h"
@@ -47,6 +48,33 @@ TTF_Font* StyledFont(std::map<int, TTF_Font*>& fonts, const std::string& regular
   }
   fonts[key] = font;
   return font;
+}
+
+// About how many pixels drawing `list` touches, within `area` when one is given: the sum of its clears' and
+// triangles' bounds there (texts are small and left out).
+double PixelsDrawn(const DrawList& list, const std::optional<Rect>& area) {
+  const float ax0 = area ? area->xMin() : 0, ay0 = area ? area->yMin() : 0;
+  const float ax1 = area ? area->xMax() : static_cast<float>(list.width);
+  const float ay1 = area ? area->yMax() : static_cast<float>(list.height);
+  double total = 0;
+  for (const DrawCommand& c : list.commands) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (c.kind == DrawCommand::Kind::Clear) {
+      x0 = c.rect.xMin(), y0 = c.rect.yMin(), x1 = c.rect.xMax(), y1 = c.rect.yMax();
+    } else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty()) {
+      x0 = x1 = c.vertices[0].x, y0 = y1 = c.vertices[0].y;
+      for (const DrawVertex& v : c.vertices)
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    } else {
+      continue;
+    }
+    if (c.clip)
+      x0 = std::max(x0, c.clip->xMin()), y0 = std::max(y0, c.clip->yMin()), x1 = std::min(x1, c.clip->xMax()),
+      y1 = std::min(y1, c.clip->yMax());
+    x0 = std::max(x0, ax0), y0 = std::max(y0, ay0), x1 = std::min(x1, ax1), y1 = std::min(y1, ay1);
+    if (x1 > x0 && y1 > y0) total += static_cast<double>(x1 - x0) * (y1 - y0);
+  }
+  return total;
 }
 
 double PerformanceSeconds() {
@@ -159,6 +187,14 @@ bool SdlBackend::Open(std::string* error) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (SDL_RenderTargetSupported(renderer_)) {
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, options_.width,
+                               options_.height);
+    if (frame_) {
+      SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    }
+  }
   if (TTF_Init() == 0) {
     ttfReady_ = true;
     for (const char* path : kFontPaths)
@@ -190,6 +226,10 @@ bool SdlBackend::Open(std::string* error) {
   SDL_StartTextInput();
   SDL_RendererInfo info;
   SDL_GetRendererInfo(renderer_, &info);
+  // OpenGL draws a render target upside down from the window: an edge exactly on a pixel centre falls on
+  // the other side of it there. A 1/256 pixel (the rasterizer's step) downwards puts it where the window
+  // puts it, so the kept frame's pixels match a frame drawn straight.
+  if (std::string_view(info.name).rfind("opengl", 0) == 0) targetNudge_ = 1.0f / 256;
   Log::Info(
       fmt::format("[SdlBackend] Window {}x{} ({} renderer)", options_.width, options_.height, info.name));
   return true;
@@ -201,6 +241,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
   if (ttfReady_) TTF_Quit();
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   // Audio may still use SDL; only what this backend started goes.
@@ -216,6 +257,12 @@ void SdlBackend::PollEvents() {
     switch (e.type) {
       case SDL_QUIT:
         player_.QueueQuit();
+        break;
+      // The kept frame's pixels may be gone with the renderer's targets.
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        frameKept_ = false;
+        ForgetShown();
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
@@ -285,15 +332,40 @@ void SdlBackend::PollEvents() {
 }
 
 void SdlBackend::Present() {
-  SceneRenderer::Stats stats;
-  DrawList list = SceneRenderer::Compose(options_.width, options_.height, &stats);
-  monitor_.RecordDraws(stats.cameras, stats.renderers, list.TriangleCount());
-  monitor_.Draw(list);
-  list.DropHidden();
+  DrawList list = ComposeFrame(options_.width, options_.height);
   // A frame that shows what is on screen already is neither drawn nor presented; the open console always is.
+  // With the frame's pixels kept, a changed frame is drawn only where it changed, and one whose changes are
+  // nowhere on screen is not drawn at all.
   const bool changed = RedrawNeeded(list);
   const bool console = console_ && console_->IsVisible();
-  if (changed || console) {
+  if (frame_) {
+    std::optional<Rect> area;
+    if (changed) area = ChangedArea(list, [this](const DrawCommand& c) { return TextRect(c); });
+    if (area || console) {
+      const Rect whole(0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height));
+      // What the kept pixels need redrawn: the changed area, or all of them after a frame drawn straight.
+      const std::optional<Rect> redraw = frameKept_ ? area : std::optional<Rect>(whole);
+      // Redrawing the kept pixels costs the changed area and a copy of the whole frame to the window (and once,
+      // after a frame drawn straight, all of them); a frame that covers the window little more than once (a
+      // screen's background and a few things over it) costs less drawn whole straight to the window.
+      const double copy = static_cast<double>(whole.width) * whole.height;
+      if (PixelsDrawn(list, std::nullopt) < 1.5 * (copy + (area ? PixelsDrawn(list, area) : 0))) {
+        Draw(list);
+        frameKept_ = false;
+      } else {
+        if (redraw) {
+          SDL_SetRenderTarget(renderer_, frame_);
+          Draw(list, *redraw == whole ? std::nullopt : redraw, targetNudge_);
+          SDL_SetRenderTarget(renderer_, nullptr);
+          frameKept_ = true;
+        }
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+      }
+      DrawConsole();
+      SDL_RenderPresent(renderer_);
+    }
+    if (changed) KeepShown(std::move(list), false, area.has_value());
+  } else if (changed || console) {
     Draw(list);
     DrawConsole();
     SDL_RenderPresent(renderer_);
@@ -311,21 +383,38 @@ void SdlBackend::Present() {
   if (presented_ % 120 == 0) EvictUnused();
 }
 
-void SdlBackend::Draw(const DrawList& list) {
+void SdlBackend::Draw(const DrawList& list, const std::optional<Rect>& area, float nudge) {
+  // Every clip is cut to the area; a command whose clip misses it draws nothing.
+  const auto within = [&area](std::optional<Rect> clip) -> std::optional<Rect> {
+    if (!area) return clip;
+    if (!clip) return area;
+    const float x0 = std::max(clip->xMin(), area->xMin()), y0 = std::max(clip->yMin(), area->yMin());
+    const float x1 = std::min(clip->xMax(), area->xMax()), y1 = std::min(clip->yMax(), area->yMax());
+    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+  };
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (area) {
+    const SDL_Rect r{static_cast<int>(area->x), static_cast<int>(area->y), static_cast<int>(std::ceil(area->width)),
+                     static_cast<int>(std::ceil(area->height))};
+    SDL_RenderFillRect(renderer_, &r);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   SDL_Texture* batchTexture = nullptr;
   std::optional<Rect> batchClip;
-  auto setClip = [this](const std::optional<Rect>& clip) {
+  auto setClip = [this, &within](const std::optional<Rect>& commandClip) {
+    const std::optional<Rect> clip = within(commandClip);
     if (!clip) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       return;
     }
-    const SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y),
-                     static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+    // SDL takes an empty clip rectangle as none: one outside the target stands for an empty one.
+    SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(std::ceil(clip->width)),
+               static_cast<int>(std::ceil(clip->height))};
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
   };
   auto flush = [&] {
@@ -359,7 +448,7 @@ void SdlBackend::Draw(const DrawList& list) {
         }
         const int base = static_cast<int>(vertices.size());
         for (const auto& v : c.vertices)
-          vertices.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, 1.0f - v.v}});
+          vertices.push_back({{v.x, v.y + nudge}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, 1.0f - v.v}});
         for (int index : c.indices) indices.push_back(base + index);
         break;
       }
@@ -413,17 +502,64 @@ TTF_Font* SdlBackend::FontFor(int pixelSize) {
   return font;
 }
 
+namespace {
+
+int TextPixelSize(const DrawCommand& c) {
+  return static_cast<int>(std::lround(c.size * 0.8f));
+}
+int TextStyle(const DrawCommand& c) {
+  return c.style & (DrawCommand::Bold | DrawCommand::Italic);
+}
+std::uint32_t TextRgba(const DrawCommand& c) {
+  return (std::uint32_t(c.color.r) << 24) | (std::uint32_t(c.color.g) << 16) | (std::uint32_t(c.color.b) << 8) |
+         c.color.a;
+}
+
+// Where a drawn text of w x h pixels lands.
+SDL_Rect TextDestination(const DrawCommand& c, int w, int h) {
+  SDL_Rect dst{static_cast<int>(c.at.x), static_cast<int>(c.at.y), w, h};
+  if (c.centered)
+    dst.x -= dst.w / 2, dst.y -= dst.h / 2;
+  else if (c.boxWidth > 0)
+    dst.x += static_cast<int>(std::lround((c.boxWidth - static_cast<float>(dst.w)) * c.align));
+  return dst;
+}
+
+}  // namespace
+
+TTF_Font* SdlBackend::TextFont(int size, int style) {
+  return style ? StyledFont(fonts_, fontPath_, std::clamp(size, 6, 128), style) : FontFor(size);
+}
+
+std::optional<Rect> SdlBackend::TextRect(const DrawCommand& c) {
+  if (c.text.empty()) return Rect();
+  const int size = TextPixelSize(c), style = TextStyle(c);
+  int w = 0, h = 0;
+  if (auto it = texts_.find(std::make_tuple(c.text, size + style * 1000, TextRgba(c))); it != texts_.end()) {
+    w = it->second.width, h = it->second.height;
+  } else {
+    TTF_Font* font = TextFont(size, style);
+    // Without a font nothing is drawn.
+    if (!font) return Rect();
+    if (TTF_SizeUTF8(font, c.text.c_str(), &w, &h) != 0) return std::nullopt;
+  }
+  const SDL_Rect dst = TextDestination(c, w, h);
+  // A few pixels to spare for the glyphs' overhang, more for a slanted face.
+  const int pad = 2 + ((style & DrawCommand::Italic) ? h / 3 : 0);
+  return Rect(static_cast<float>(dst.x - pad), static_cast<float>(dst.y - pad), static_cast<float>(dst.w + 2 * pad),
+              static_cast<float>(dst.h + 2 * pad));
+}
+
 void SdlBackend::DrawText(const DrawCommand& c) {
   if (c.text.empty()) return;
-  const int size = static_cast<int>(std::lround(c.size * 0.8f));
-  const std::uint32_t rgba = (std::uint32_t(c.color.r) << 24) | (std::uint32_t(c.color.g) << 16) |
-                             (std::uint32_t(c.color.b) << 8) | c.color.a;
-  const int style = c.style & (DrawCommand::Bold | DrawCommand::Italic);
+  const int size = TextPixelSize(c);
+  const std::uint32_t rgba = TextRgba(c);
+  const int style = TextStyle(c);
   // Styled fonts and texts share the maps with plain ones under keys above any clamped pixel size.
   auto key = std::make_tuple(c.text, size + style * 1000, rgba);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TTF_Font* font = style ? StyledFont(fonts_, fontPath_, std::clamp(size, 6, 128), style) : FontFor(size);
+    TTF_Font* font = TextFont(size, style);
     if (!font) return;
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended(font, c.text.c_str(), {c.color.r, c.color.g, c.color.b, c.color.a});
@@ -436,11 +572,7 @@ void SdlBackend::DrawText(const DrawCommand& c) {
     it = texts_.emplace(key, text).first;
   }
   it->second.lastUsedFrame = FramesDrawn();
-  SDL_Rect dst{static_cast<int>(c.at.x), static_cast<int>(c.at.y), it->second.width, it->second.height};
-  if (c.centered)
-    dst.x -= dst.w / 2, dst.y -= dst.h / 2;
-  else if (c.boxWidth > 0)
-    dst.x += static_cast<int>(std::lround((c.boxWidth - static_cast<float>(dst.w)) * c.align));
+  const SDL_Rect dst = TextDestination(c, it->second.width, it->second.height);
   SDL_RenderCopy(renderer_, it->second.texture, nullptr, &dst);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -78,7 +79,12 @@ class SdlBackend final : public Backend {
   };
 
   bool Open(std::string* error);
-  void Draw(const DrawList& list);
+  // Draws `list` whole, or only inside `area` over what the target holds already; `nudge` moves every
+  // vertex down by that many pixels.
+  void Draw(const DrawList& list, const std::optional<Rect>& area = std::nullopt, float nudge = 0);
+  // The pixels a text command covers as drawn; nullopt without a font.
+  std::optional<Rect> TextRect(const DrawCommand& command);
+  TTF_Font* TextFont(int size, int style);
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
   TTF_Font* FontFor(int pixelSize);
   void DrawText(const DrawCommand& command);
@@ -89,6 +95,13 @@ class SdlBackend final : public Backend {
   Options options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  // The composed frame's pixels, kept between frames so that a frame is drawn only where it changed and
+  // then copied to the window; null where the renderer has no render targets (each frame is drawn whole).
+  SDL_Texture* frame_ = nullptr;
+  // Whether frame_ holds the frame on screen; false after one was drawn straight to the window.
+  bool frameKept_ = false;
+  // How far down triangles are moved when drawn into frame_ (see Open).
+  float targetNudge_ = 0;
   std::map<const Texture*, CachedTexture> textures_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, std::uint32_t>, CachedText> texts_;
