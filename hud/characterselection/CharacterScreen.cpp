@@ -196,7 +196,15 @@ void CharacterScreen::Update() {
     const float x = WrappedX(spring.position(), i, n, itemsDistance);
     const float t = rt->position().x / width;
     rt->SetAnchoredPosition({x, posY});
-    const float scale = scaleCurve.Evaluate(t) + bobForce * pulse * bobAnimationForceCurve.Evaluate(t);
+    float scale = scaleCurve.Evaluate(t) + bobForce * pulse * bobAnimationForceCurve.Evaluate(t);
+    // The size is kept to whole pixels, so the slow bob changes the picture (and costs a drawn frame) only
+    // when it grows or shrinks by a pixel, not on every frame by a fraction of one.
+    const float current = rt->localScale().x;
+    if (current > 0) {
+      const auto corners = rt->GetWorldCorners();
+      const float unit = std::abs(corners[2].x - corners[0].x) / current;
+      if (unit >= 1) scale = std::round(scale * unit) / unit;
+    }
     rt->SetLocalScale({scale, scale, scale});
     drawer->SetColor(gradient.Evaluate(t));
     const float distance = std::abs((t - 0.5f) * 2);

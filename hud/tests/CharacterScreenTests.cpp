@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,32 @@ TEST_F(CharacterScreenTest, AConfirmAfterTheGameStartedIsStoredAtOnceAndAnEmptyC
   empty.Show(true);
   Click(*empty.confirmButton);
   EXPECT_TRUE(empty.rootIsActive());
+}
+
+}  // namespace character_screen_tests
+
+namespace character_screen_tests {
+
+// The centred portrait bobs in whole pixels: its width on screen is a whole number on every frame, and it
+// still grows and shrinks, holding each size over several frames rather than changing on every one.
+TEST_F(CharacterScreenTest, TheBobSizesThePortraitsInWholePixelsAndHoldsEachSizeOverFrames) {
+  CharacterScreen& screen = Make(3);
+  screen.Show(true);
+  harness.RunFor(3);
+  const engine::RectTransform* centre = screen.drawers[0]->gameObject().rectTransform();
+  std::vector<float> widths;
+  for (int frame = 0; frame < 60; ++frame) {
+    harness.RunFrames(1);
+    const auto corners = centre->GetWorldCorners();
+    widths.push_back(corners[2].x - corners[0].x);
+  }
+  int changes = 0;
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    EXPECT_NEAR(widths[i], std::round(widths[i]), 1e-3) << "frame " << i;
+    if (i > 0 && widths[i] != widths[i - 1]) ++changes;
+  }
+  EXPECT_GT(changes, 0) << "it still bobs";
+  EXPECT_LT(changes, 30) << "a size is held over frames";
 }
 
 }  // namespace character_screen_tests
