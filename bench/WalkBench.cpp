@@ -29,6 +29,13 @@ namespace walk_bench {
 
 using bench_support::BootedGame;
 
+// A frame of play allocates nothing: any allocation fails the repetition that saw it, with the count.
+void FailOnAllocations(benchmark::State& state, std::size_t allocations) {
+  if (allocations == 0) return;
+  const std::string message = std::to_string(allocations) + " heap allocations in the measured frames";
+  state.SkipWithError(message.c_str());
+}
+
 // One frame of the hero walking: a move of six steps starts whenever the last one ended (a window the
 // stop opened is put aside), so the frames measured are steps over the ring and past home. The first
 // lap is walked before measuring, so pools and caches are warm. Counts the main thread's heap
@@ -59,6 +66,7 @@ void BM_WalkingFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  FailOnAllocations(state, allocations);
 }
 BENCHMARK(BM_WalkingFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 60);
 
@@ -79,6 +87,7 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  FailOnAllocations(state, allocations);
 }
 BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(60 * 20);
 

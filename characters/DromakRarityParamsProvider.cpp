@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "characters/DromakRarityStatsCalculator.h"
 #include "engine/Enum.h"
@@ -18,12 +19,17 @@ void DromakRarityParamsProvider::InitializeConfig() {
   _all.clear();
   const auto globals = _remoteConfigs->GetData<std::vector<DromakRarityGlobalsData>>(ERemoteConfigs::DromakRarityGlobals);
   const std::vector<DromakRarityGlobalsData> none;
-  try {
-    _friendly = ExpandTable(ERemoteConfigs::DromakRarityParams, globals ? *globals : none);
-    _enemy = ExpandTable(ERemoteConfigs::EnemiesRarityParams, globals ? *globals : none);
-  } catch (const std::exception& error) {
-    engine::Log::Error(fmt::format("[DromakRarityParamsProvider] {0}", error.what()));
-    return;
+  // The friendly table first; a table that fails stops the expansion there, and the combined list is made of
+  // what was expanded, so that it always holds the friendly rows followed by the enemy rows.
+  for (const auto& [table, rows] : {std::pair{ERemoteConfigs::DromakRarityParams, &_friendly},
+                                    std::pair{ERemoteConfigs::EnemiesRarityParams, &_enemy}}) {
+    try {
+      *rows = ExpandTable(table, globals ? *globals : none);
+    } catch (const std::exception& error) {
+      engine::Log::Error(fmt::format("[DromakRarityParamsProvider] The table {0} was not loaded: {1}",
+                                     engine::Enum::ToString(table), error.what()));
+      break;
+    }
   }
   _all.reserve(_friendly.size() + _enemy.size());
   _all.insert(_all.end(), _friendly.begin(), _friendly.end());

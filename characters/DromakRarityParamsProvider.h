@@ -9,8 +9,9 @@
 #include "startup/foundation/Initializables.h"
 
 // Expands the friendly and enemy curve tables with their globals rows once, in the configuration phase.
-// A table whose globals are missing, doubled or of an unknown model is a configuration error: it leaves
-// its lists (and the combined one) empty and is logged; the friendly table is expanded first.
+// A table whose globals are missing, doubled or of an unknown model is a configuration error, logged once
+// with the table's name: it leaves its own list and the lists after it empty; the friendly table is expanded
+// first, and the combined list always joins the friendly and the enemy list as they stand.
 class DromakRarityParamsProvider final : public IDromakRarityParamsProvider, public IConfigDataProviderInitializer {
  public:
   using Inject = engine::di::Deps<IRemoteConfigs>;

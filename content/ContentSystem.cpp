@@ -142,6 +142,9 @@ engine::Task<> FetchBundleAsync(std::shared_ptr<sdk::http::IHttpClient> http, Co
   std::exception_ptr failure;
   try {
     auto request = sdk::http::Request::Get(url);
+    // The catalogue knows the bundle's size: a server that sends more is cut off there, not at the client's
+    // general limit, so that no bundle fills the memory.
+    if (bundle.size > 0) request.MaxBody(bundle.size);
     std::weak_ptr<ContentOperation> watched = op;
     const std::int64_t size = bundle.size;
     request.onProgress = [watched, size](std::int64_t received, std::int64_t total) {

@@ -11,6 +11,7 @@
 #include "characters/IDromaksStorage.h"
 #include "characters/model/CharacterLayerController.h"
 #include "characters/model/ICharacterModel.h"
+#include "content/IMapVisualProvider.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/MEvent.h"
 #include "core/MRandom.h"
@@ -29,6 +30,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -195,7 +197,10 @@ void FightManager::Init(const FightData& data) {
   fightData = data;
   fightData.didFlee = false;
   enemiesCount = static_cast<std::int32_t>(fightData.mobData.mobsters.size());
-  // Least form until FightLocationSprites exists. No fight location picture is drawn behind the fight.
+  if (fightData.mobData.type != EFightType::Raid) {
+    engine::Task<> environment = SetEnvironment();
+    environment.Forget();
+  }
   SetUpFightArea();
 
   dromakCards = fightData.mobData.mobsters;
@@ -427,6 +432,7 @@ engine::Task<> FightManager::StartFightAsync(engine::Ref<FightManager> self) {
         },
         MRandom::Range(0.1f, self->maxStartDelay));
   }
+  self->FadeBackground(false);
   if (self->_slotsController) self->_slotsController->HideAll();
   if (self->_dragInput) self->_dragInput->Deactivate();
   self->hasInitFighters = true;
@@ -480,11 +486,56 @@ void FightManager::FinishFightWithEmptySide() {
                      " side is empty after the visual check " +
                      fmt::format("(allies {0}, enemies {1}, fight type {2}) — fight finished early (safety net)",
                                  alliesCount, enemiesCount, engine::Enum::ToString(fightData.mobData.type)));
+  FadeBackground(false);
   if (_slotsController) _slotsController->HideAll();
   if (_dragInput) _dragInput->Deactivate();
   hasInitFighters = hasFinished = true;
   fightData.result = alliesCount < 1 ? EFightResult::Defeat : EFightResult::Victory;
   RoutineExt::Wait_Frames(*this, [this] { FinalizeFight(); }, 1);
+}
+
+engine::Task<> FightManager::SetEnvironment() { return SetEnvironmentAsync(engine::Ref<FightManager>(this)); }
+
+engine::Task<> FightManager::SetEnvironmentAsync(engine::Ref<FightManager> self) {
+  self->background = self->_fightLocationSpriteRenderer;
+  const auto locations = LocatedService<IMapVisualProvider>();
+  if (!locations) co_return;
+  const std::int32_t generation = self->_fightGeneration;
+  const std::int32_t index = self->fightData.locationIndex;
+  engine::Task<std::shared_ptr<engine::Sprite>> load = locations->GetFightLocationSprite(index);
+  std::shared_ptr<engine::Sprite> sprite = co_await load;
+  // A fight cleared while the picture loaded leaves the backdrop to the next one.
+  if (!self || generation != self->_fightGeneration) co_return;
+  if (!sprite) {
+    const std::int32_t district = self->_districtsStorage ? self->_districtsStorage->DistrictIndex() : 0;
+    engine::Log::Warning(fmt::format(
+        "[FightManager] District {0} has no fight location picture {1}; the fight is drawn on the default one.",
+        district, index));
+    if (!self->defaultFightLocationSprite.empty()) sprite = engine::Sprites::Get(self->defaultFightLocationSprite);
+  }
+  if (self->_fightLocationSpriteRenderer) self->_fightLocationSpriteRenderer->SetSprite(sprite);
+  // A picture that arrives after the start keeps the brightened backdrop of the running fight.
+  if (!self->hasInitFighters) self->FadeBackground(true);
+}
+
+void FightManager::FadeBackground(bool fadeIn) {
+  const std::int32_t fade = ++_backgroundFades;
+  if (!background) return;
+  if (fadeIn) {
+    background->color = {0.5f, 0.5f, 0.5f, 1};
+    return;
+  }
+  auto tint = [renderer = background, self = engine::Ref<FightManager>(this), fade](float t) {
+    if (!renderer || !self || self->_backgroundFades != fade) return;
+    const float grey = 0.5f + 0.5f * t;
+    renderer->color = {grey, grey, grey, 1};
+  };
+  // On the app-wide host, so that the manager's Clear does not cut the brightening short.
+  if (!RoutineUtils::inst) {
+    tint(1);
+    return;
+  }
+  RoutineUtils::ExecuteOnInstance(RoutineUtils::Lerp01(0.2f, true, tint));
 }
 
 void FightManager::Tick() {
@@ -741,6 +792,8 @@ void FightManager::Clear() {
     _selectionController->OnSelectionChanged().Unsubscribe(_selectionToken);
     _selectionToken = 0;
   }
+  FadeBackground(true);
+  if (background) background->SetSprite(nullptr);
   hasInitFighters = hasFinished = SkipDefaultEndHandler = superpunchCameraOverride = false;
   _draggedFighter.Reset();
   // A raid positions the camera itself.

@@ -34,6 +34,7 @@ class Camera;
 class GameObject;
 class Sprite;
 class SpriteAtlas;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 class Fighter;
@@ -120,6 +121,11 @@ class FightManager final : public engine::Component, public IFightTicker {
   engine::Event<const Analytics::Data::DromaksDetails&> OnDromakChanged;
   engine::Event<const FightData&, const Analytics::Data::FightDetails&> OnFightEnding;
   bool SkipDefaultEndHandler = false;
+  // The renderer the fight's backdrop is faded on, and the one that shows the district's location picture.
+  engine::Ref<engine::SpriteRenderer> background;
+  engine::Ref<engine::SpriteRenderer> _fightLocationSpriteRenderer;
+  // The picture a fight is drawn on when its district gives none.
+  std::string defaultFightLocationSprite;
   // The id of the board tile the hero stands on, none off the board; set by whoever builds the fight scene.
   std::function<std::optional<std::string>()> currentTileId;
 
@@ -162,6 +168,10 @@ class FightManager final : public engine::Component, public IFightTicker {
   void ShowAllHpBars();
   void HideAllHpBars();
   void SaveGangPreset();
+  // Puts the current district's location picture of the fight's location index behind the fight, dimmed.
+  engine::Task<> SetEnvironment();
+  // Dims the backdrop at once, or brightens it back over 0.2 s of unscaled time.
+  void FadeBackground(bool fadeIn);
   std::int32_t allyPower() const;
   std::int32_t enemyPower() const;
   std::int32_t allyEDPS() const;
@@ -200,6 +210,7 @@ class FightManager final : public engine::Component, public IFightTicker {
  private:
   static engine::Task<> StartFightAsync(engine::Ref<FightManager> self);
   static engine::Task<> LoadFightIconsAsync(engine::Ref<FightManager> self);
+  static engine::Task<> SetEnvironmentAsync(engine::Ref<FightManager> self);
   static engine::Task<> WaitForFighterInitialization(engine::Task<> task);
   static engine::Routine MoveAlly(engine::Ref<FightManager> self, engine::Ref<Fighter> fighter,
                                   engine::Vector2 place);
@@ -247,4 +258,6 @@ class FightManager final : public engine::Component, public IFightTicker {
   float _defaultCameraOrthoSize = 0;
   bool _hasCachedCameraDefaults = false;
   engine::Ref<Fighter> _draggedFighter;
+  // Counts the backdrop's fades; a brightening that a later fade overtook stops touching the tint.
+  std::int32_t _backgroundFades = 0;
 };

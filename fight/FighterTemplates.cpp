@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "fight/FightManager.h"
@@ -27,6 +28,11 @@
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
+
+// The fight location picture (2.8 by 4.8 units as shipped) scaled to cover the fight camera's widest view.
+constexpr float kFightLocationScale = 4.6f;
+// Behind the health bars, fighters and slots.
+constexpr int kFightLocationSortingOrder = -1000;
 
 // A fighter: its collider, its health bar (a back and a fill sprite) and its power text, above the model.
 engine::Template FighterTemplate(const char* key, engine::Color fillColor, float barWidth) {
@@ -104,5 +110,15 @@ FightManager& FighterTemplates::AddManager(engine::GameObject& root) {
   manager.AllyHealingColor = {0.3f, 1, 0.6f, 1};
   manager.AllyArmourColor = {0.45f, 0.85f, 1, 1};
   manager.fightIconsRef = AssetReference(FightIconsKey);
+  // The location picture lies on the fight plane under both columns, its top away from the camera, large
+  // enough to fill the view at the widest framing, and drawn before everything else.
+  auto& location = engine::GameObject::Create("FightLocation", &root.transform());
+  location.transform().SetLocalPosition({(manager._allyXPosition + manager._enemyXPosition) * 0.5f, -0.05f, 0});
+  location.transform().SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
+  location.transform().SetLocalScale({kFightLocationScale, kFightLocationScale, 1});
+  auto& picture = location.AddComponent<engine::SpriteRenderer>();
+  picture.sortingOrder = kFightLocationSortingOrder;
+  manager._fightLocationSpriteRenderer = &picture;
+  manager.defaultFightLocationSprite = DefaultFightLocationSprite;
   return manager;
 }

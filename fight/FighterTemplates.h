@@ -14,6 +14,8 @@ class FighterTemplates {
   static constexpr const char* BossKey = "Fighter_Boss";
   // The content entry of the fight icons the fighters and abilities ask the manager for.
   static constexpr const char* FightIconsKey = "fight_icons";
+  // The shipped picture a fight is drawn on when its district gives none.
+  static constexpr const char* DefaultFightLocationSprite = "fight_location_default";
 
   // Registers the four templates (again after a content reload); idempotent.
   static void Register();

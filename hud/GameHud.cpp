@@ -396,7 +396,7 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   BuildRaidButtonView(hud, *hud.raidButton);
   const engine::Color call{0.95f, 0.45f, 0.3f, 1};
   // Their own features wire them; until then they take no taps.
-  for (ObservedButton* unwired : {hud.dailiesButton.get(), hud.MinigamesButton.get(), hud.dromakPassButton.get()})
+  for (ObservedButton* unwired : {hud.dailiesButton.get(), hud.dromakPassButton.get()})
     unwired->SetInteractable(false);
   hud.bossfightButton = &FeatureButton("BossfightButton", mapRoot, {0.5f, 0}, {0, 620}, {300, 90}, call, BossTerm);
   hud.newAreaButton = &FeatureButton("NewAreaButton", mapRoot, {0.5f, 0}, {0, 720}, {300, 90}, call,
@@ -454,8 +454,6 @@ GameUI& Build(engine::Transform& parent) {
   hud.GameCanvasGroup = &group;
   hud.rootCanvasGroup = &group;
   hud.mapRootT = &container;
-  hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", root.transform(), 0, 72);
-  hud.slotsPanelRight = &SidePanel("SlotsPanelRight", root.transform(), 1, -72);
   hud.goodsContainer = &GoodsStrip(root.transform());
   Readouts(hud, mapRoot);
   hud.rollButton = &button;
@@ -487,6 +485,11 @@ GameUI& Build(engine::Transform& parent) {
   hud.energyTimerParent = &timerRt.gameObject();
   hud.energyTimerText = &timer;
   timerRt.gameObject().SetActive(false);
+
+  // The widget columns belong to the board HUD: they hide with it in fights, the raid and the full screens,
+  // and stand over its other parts.
+  hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", mapRoot, 0, 72);
+  hud.slotsPanelRight = &SidePanel("SlotsPanelRight", mapRoot, 1, -72);
 
   // What the board keeps clear of along each edge, wherever the part shows or will show.
   const auto rectOf = [](engine::Component& part) { return part.gameObject().rectTransform(); };

@@ -9,6 +9,7 @@
 #include "characters/IShardsController.h"
 #include "content/IDemandLoader.h"
 #include "content/IRemoteAssetsManager.h"
+#include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "economy/currency/CurrencyEvent.h"
 #include "economy/currency/Economy.h"
@@ -17,6 +18,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "features/homeinterior/IHomeController.h"
+#include "features/minigames/IMinigameHubController.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/IShopPurchaseController.h"
 #include "features/shop/IShopStorage.h"
@@ -198,6 +200,19 @@ void GameUI::WireFeatureButtons() {
   WireOnDemand(storeButton.get(), {ShopLabel}, shopReady, [self] {
     if (self) self->ShowShop();
   });
+  // The GAMES button opens the mini-games menu, as the hub's widget in the left column does; without a hub
+  // it takes no taps.
+  if (MinigamesButton) {
+    if (const auto hub = LocatedService<IMinigameHubController>()) {
+      MinigamesButton->BindClick(
+          [weakHub = std::weak_ptr<IMinigameHubController>(hub)] {
+            if (const auto live = weakHub.lock()) live->OpenMenu();
+          },
+          disposables);
+    } else {
+      MinigamesButton->SetInteractable(false);
+    }
+  }
   // The currency buttons take their clicks straight from the button's event.
   for (ObservedButton* currency : {rubButton.get(), usdButton.get(), seedsButton.get()}) {
     if (!currency) continue;

@@ -6,6 +6,11 @@
 #include "ui/MButton.h"
 #include "ui/UIScreenStack.h"
 
+UIBackKey& UIBackKey::On(engine::GameObject& go) {
+  if (auto* key = go.GetComponent<UIBackKey>()) return *key;
+  return go.AddComponent<UIBackKey>();
+}
+
 void UIBackKey::Opened() {
   if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->Opened(*this);
 }

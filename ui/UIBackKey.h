@@ -5,9 +5,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
-namespace engine::ui {
+namespace engine {
+class GameObject;
+namespace ui {
 class Button;
 }
+}  // namespace engine
 class MButton_Click;
 
 // The back key's way into a view: what one press of Escape (or the platform's back button) does when it
@@ -24,6 +27,9 @@ class UIBackKey final : public engine::Component {
   engine::Ref<engine::ui::Button> button;
   engine::Ref<MButton_Click> clickButton;
   std::function<void()> action;
+
+  // The key on `go`, added when it has none (a copied view finds the copy of its template's key).
+  static UIBackKey& On(engine::GameObject& go);
 
   // The view opened: it stands on top of the stack from now on. Made by the first open when needed.
   void Opened();

@@ -99,6 +99,13 @@ void UIScreen::OnBackgroundTap(engine::ui::PointerEventData&) {
   Show(false);
 }
 
+void UIScreen::TapBackground() {
+  UIEventsListener* listener = subscribedListener_.get();
+  if (!listener || !listener->CanInteract()) return;
+  engine::ui::PointerEventData tap;
+  OnBackgroundTap(tap);
+}
+
 void UIScreen::SetBackButtonId(const std::string& id) {
   if (backButton) backButton->RegisterAs(id);
 }

@@ -52,6 +52,11 @@ class UIScreen : public engine::Component {
 
   bool rootIsActive() const;
   virtual void Show(bool show);
+  // The screen closes on a tap on its background image.
+  bool ClosesOnBackgroundTap() const { return static_cast<bool>(subscribedListener_); }
+  // What such a tap does, run for the back key: nothing while the tap guard holds or while the listener
+  // keeps out of the input receivers, else the sound "close_window" and the close.
+  void TapBackground();
 
  protected:
   void Awake() override;

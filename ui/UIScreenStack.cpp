@@ -68,6 +68,10 @@ bool UIScreenStack::GoBack() {
     UIBackKey* key = screen ? screen->gameObject().GetComponent<UIBackKey>() : it->key.get();
     if (key) return key->Press();
     MButton_Click* back = screen->backButton.get();
+    if (!back && screen->ClosesOnBackgroundTap()) {
+      screen->TapBackground();
+      return true;
+    }
     if (!back) continue;
     if (!back->interactable || !back->CanInteract()) return false;
     back->OnClickEvent.Invoke();

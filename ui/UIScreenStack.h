@@ -14,8 +14,9 @@ class UIScreen;
 // A press acts as a tap on the back button of the window on top: it goes to the topmost open screen that
 // has a back button, whose click action runs when the button takes input (interactable, and nothing such
 // as a blocking state or a tutorial focus stops it); when the button takes no input, nothing happens, as a
-// tap on it would do nothing either. A screen without a back button (a HUD panel, a message strip) offers
-// no way back and leaves the press to the screen below it. A screen whose object holds a UIBackKey goes
+// tap on it would do nothing either. A screen without a back button that closes on a tap on its background
+// goes back as that tap does (nothing while the tap would be ignored). A screen with neither (a HUD panel, a
+// message strip) offers no way back and leaves the press to the screen below it. A screen whose object holds a UIBackKey goes
 // back through that key instead, and the views that are not screens stand in the same list through their
 // own UIBackKey; both take every press that reaches them. One press acts on one view at most. The debug
 // console keeps the Escape that closes it to itself: that press never reaches the input.

@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "features/minigames/IMinigameHubController.h"
 #include "features/minigames/IMinigameTicketsController.h"
+#include "features/minigames/MiniGamesHudUiView.h"
 #include "features/minigames/fortunewheel/NewFortuneWheelView.h"
 #include "hud/GameUI.h"
 #include "ui/IViewProvider.h"
@@ -176,6 +177,37 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
 
   auto h = Boot(start.AddHours(9));
   EXPECT_EQ(Looks(), dealt) << "the chance tiles keep their looks across a restart";
+  Quit(*h);
+}
+
+// The GAMES button of the HUD's right column opens the mini-games menu as the hub's widget does, and the
+// menu's close gives the board back with the tile panel.
+TEST_F(MinigamesInGameTest, TheHudsGamesButtonOpensTheMiniGamesMenu) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600)) << log.Dump();
+  h->RunFor(1);
+  GameUI* hud = GameUI::inst();
+  ASSERT_TRUE(hud && hud->MinigamesButton);
+  ASSERT_TRUE(hud->MinigamesButton->gameObject().activeInHierarchy());
+  EXPECT_TRUE(hud->MinigamesButton->interactable());
+  const auto hub = ServiceLocator::Instance()->Get<IMinigameHubController>();
+  ASSERT_TRUE(hub);
+  EXPECT_FALSE(hub->IsMenuOpen());
+
+  Tap(*h, *hud->MinigamesButton);
+  ASSERT_TRUE(h->RunUntil([&] { return hub->IsMenuOpen(); }, 600)) << log.Dump();
+  h->RunFor(0.5);
+  const auto menus = engine::Object::FindObjectsOfType<MiniGamesHudUiView>(true);
+  ASSERT_EQ(menus.size(), 1u);
+  MiniGamesHudUiView& menu = *menus.front();
+  EXPECT_TRUE(menu.gameObject().activeInHierarchy());
+
+  ASSERT_TRUE(menu._closeButton);
+  Tap(*h, *menu._closeButton);
+  h->RunFor(1);
+  EXPECT_FALSE(hub->IsMenuOpen());
+  EXPECT_FALSE(menu.gameObject().activeSelf());
   Quit(*h);
 }
 

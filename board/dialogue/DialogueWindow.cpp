@@ -14,6 +14,7 @@
 #include "characters/IDromakTemplatesProvider.h"
 #include "core/ILocalization.h"
 #include "core/ServiceLocator.h"
+#include "core/UIUtils.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/OverlayUI.h"
+#include "ui/UIBackKey.h"
 
 namespace {
 
@@ -78,6 +80,16 @@ void DialogueWindow::Awake() {
     _skipToken = _skipButton->onClick.AddListener([self] {
       if (self) self->Skip();
     });
+  // Escape, the back button, skips the rest of the dialogue while the window is the view on top: the skip
+  // button is pressed line after line, each as the player's tap, until the window closes itself.
+  UIBackKey::On(gameObject()).action = [self] {
+    for (int taps = 0; self && self->IsInDialogue() && taps <= self->GetStepsCount(); ++taps) {
+      engine::ui::Button* skip = self->_skipButton.get();
+      if (!skip || !skip->isActiveAndEnabled() || !skip->IsInteractable() || !UIUtils::CanInteract(skip->gameObject()))
+        return;
+      skip->onClick.Invoke();
+    }
+  };
   if (_changeLanguageButton) {
     _languageToken = _changeLanguageButton->onClick.AddListener([self] {
       if (self) self->ChangeLanguage();

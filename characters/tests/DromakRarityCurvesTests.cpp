@@ -194,21 +194,27 @@ TEST(DromakRarityParamsProviderTest, ALevelWhoseNumbersAreNotFiniteIsLeftOutAndN
   }
 }
 
-TEST(DromakRarityParamsProviderTest, AFailedTableLeavesEmptyLists) {
-  {
+TEST(DromakRarityParamsProviderTest, AFailedTableLeavesItsListsEmptyTheCombinedOneConsistentAndIsNamedOnce) {
+  struct Case {
+    const char* name;
+    std::string globals;
+    std::size_t friendly;
+    std::string error;
+  } const cases[] = {
+      {"the enemy table has no globals row", R"([{"Config":21,"Model":1,"PowerMod":1}])", 3,
+       "The table EnemiesRarityParams was not loaded: Config EnemiesRarityParams needs exactly one"},
+      {"both tables have an unknown model", Globals(7), 0,
+       "The table DromakRarityParams was not loaded: Model: DromakRarityParams: Fighter/Common"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     engine::LogCapture log;
-    Expanded noEnemyGlobals("[" + Curve() + "]", R"([{"Config":21,"Model":1,"PowerMod":1}])", "[" + Curve() + "]");
-    EXPECT_EQ(noEnemyGlobals.rows().size(), 3u) << "the friendly table was done first";
-    EXPECT_TRUE(noEnemyGlobals.provider.GetEnemyData().empty());
-    EXPECT_TRUE(noEnemyGlobals.provider.GetData().empty());
-    EXPECT_TRUE(log.ContainsPart("EnemiesRarityParams needs exactly one DromakRarityGlobals row"));
-  }
-  {
-    engine::LogCapture log;
-    Expanded unknownModel("[" + Curve() + "]", Globals(7));
-    EXPECT_TRUE(unknownModel.rows().empty());
-    EXPECT_TRUE(unknownModel.provider.GetData().empty());
-    EXPECT_TRUE(log.ContainsPart("Model: DromakRarityParams: Fighter/Common"));
+    Expanded expanded("[" + Curve() + "]", c.globals, "[" + Curve() + "]");
+    EXPECT_EQ(expanded.rows().size(), c.friendly) << "the friendly table is done first";
+    EXPECT_TRUE(expanded.provider.GetEnemyData().empty());
+    EXPECT_EQ(expanded.provider.GetData().size(), expanded.rows().size()) << "the combined list is the friendly one";
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u) << log.Dump();
+    EXPECT_TRUE(log.ContainsPart(c.error)) << log.Dump();
   }
 }
 

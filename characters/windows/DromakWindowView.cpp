@@ -37,6 +37,7 @@
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/StatContainers.h"
+#include "ui/UIBackKey.h"
 #include "ui/components/HintTarget.h"
 #include "ui/drawers/MDrawer.h"
 #include "ui/overlay/CurrenciesView.h"
@@ -100,6 +101,10 @@ void DromakWindowView::Awake() {
     _closeClick = _backgroundCloseButton->onClick.AddListener([self] {
       if (self) self->Hide();
     });
+  // Escape, the back button, presses the back button (else taps beside the window) while the window is the
+  // view on top, so the screen beneath it stays.
+  UIBackKey::On(gameObject()).button =
+      _observedBackButton && _observedBackButton->Button ? _observedBackButton->Button : _backgroundCloseButton;
 }
 
 void DromakWindowView::OnEnable() {

@@ -53,6 +53,7 @@
 #include "ui/IStatsLocalizationProvider.h"
 #include "ui/MButton.h"
 #include "ui/StatContainers.h"
+#include "ui/UIBackKey.h"
 #include "ui/components/HintTarget.h"
 #include "ui/drawers/MDrawer.h"
 #include "ui/overlay/CurrenciesView.h"
@@ -134,6 +135,9 @@ void DromakWindowView_Shards::Awake() {
   };
   wire(_backgroundCloseButton, [](DromakWindowView_Shards& w) { w.Hide(); });
   wire(_closeButton, [](DromakWindowView_Shards& w) { w.Hide(); });
+  // Escape, the back button, presses the close button (else taps beside the window) while the window is the
+  // view on top, so the screen beneath it stays.
+  UIBackKey::On(gameObject()).button = _closeButton ? _closeButton : _backgroundCloseButton;
   wire(_statsTabButton, [](DromakWindowView_Shards& w) { w.ShowTab(false); });
   wire(_skillsTabButton, [](DromakWindowView_Shards& w) { w.ShowTab(true); });
   wire(_openRankWindowButton, [](DromakWindowView_Shards& w) { w.OpenRankWindow(); });

@@ -150,26 +150,55 @@ void PoseBlender::Apply(GameObject& root) {
   entries_.clear();
 }
 
+namespace {
+
+// Visits a clip's events in time order, those of one time in their listed order. Clips list their events
+// sorted almost always, so that case is a plain walk; otherwise each next event is picked from the list.
+// Either way nothing is allocated: this runs on every animated frame.
+template <class Visit>
+void InTimeOrder(const std::vector<AnimationEvent>& events, Visit&& visit) {
+  const auto byTime = [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; };
+  if (std::is_sorted(events.begin(), events.end(), byTime)) {
+    for (const AnimationEvent& e : events) visit(e);
+    return;
+  }
+  // The visited events are those before (time, index) of the last one visited.
+  const auto after = [&events](std::size_t i, std::size_t last) {
+    return events[i].time > events[last].time || (events[i].time == events[last].time && i > last);
+  };
+  std::size_t last = events.size();
+  for (std::size_t visited = 0; visited < events.size(); ++visited) {
+    std::size_t next = events.size();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      if (last != events.size() && !after(i, last)) continue;
+      if (next == events.size() || events[i].time < events[next].time) next = i;
+    }
+    if (next == events.size()) return;
+    visit(events[next]);
+    last = next;
+  }
+}
+
+}  // namespace
+
 void ForEachEventCrossed(const AnimationClip& clip, double from, double to,
                          const std::function<void(const AnimationEvent&)>& fire) {
   if (clip.events.empty() || !(to > from)) return;
-  std::vector<const AnimationEvent*> sorted;
-  for (const auto& e : clip.events) sorted.push_back(&e);
-  std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->time < b->time; });
   const double length = clip.length;
   if (!clip.loop || length <= 0) {
-    for (const auto* e : sorted)
-      if (e->time > from && e->time <= to) fire(*e);
+    InTimeOrder(clip.events, [&](const AnimationEvent& e) {
+      if (e.time > from && e.time <= to) fire(e);
+    });
     return;
   }
   // Loop k covers [k·length, (k + 1)·length); an event at the clip's end belongs to the loop it ends.
   const auto firstLoop = static_cast<long long>(std::floor(std::max(from, 0.0) / length));
   const auto lastLoop = static_cast<long long>(std::floor(to / length));
   for (long long k = firstLoop; k <= lastLoop; ++k) {
-    for (const auto* e : sorted) {
-      const double at = static_cast<double>(k) * length + e->time;
-      if (at > from && at <= to) fire(*e);
-    }
+    InTimeOrder(clip.events, [&](const AnimationEvent& e) {
+      const double at = static_cast<double>(k) * length + e.time;
+      if (at > from && at <= to) fire(e);
+    });
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/tween/Tween.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Harness.h"
 
 namespace animator_tests {
@@ -163,6 +164,47 @@ TEST_F(Animators, LoopingClipFiresOncePerLoopAndNormalizedTimeCountsLoops) {
   h.RunFrames(3);  // idle clip time 3: three "Step" events at 0.5, 1.5, 2.5
   EXPECT_THAT(listener->got, ElementsAre("Step@1", "Step@2", "Step@3"));
   EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 3.0f);
+}
+
+// Events listed out of time order fire in time order, those of one time in their listed order, in every loop
+// crossed; the walk allocates nothing, whichever order the clip lists its events in.
+TEST(ClipEvents, FireInTimeOrderWithTiesInListedOrderAndAllocateNothing) {
+  struct Case {
+    const char* name;
+    bool loop;
+    double from, to;
+    std::vector<std::string> fired;
+  };
+  const Case cases[] = {
+      {"one pass", false, -1, 1, {"a", "b", "c", "d", "e"}},
+      {"a part of it", false, 0.25, 0.5, {"c", "d"}},
+      // From 0.6 to 2.5: the first loop's end, the whole second loop, the third loop's first half.
+      {"over loops", true, 0.6, 2.5, {"e", "a", "b", "c", "d", "e", "a", "b", "c", "d"}},
+  };
+  for (const bool sorted : {false, true}) {
+    AnimationClip clip;
+    clip.length = 1;
+    clip.events = sorted ? std::vector<AnimationEvent>{Ev(0, "a"), Ev(0.25f, "b"), Ev(0.5f, "c"), Ev(0.5f, "d"),
+                                                       Ev(1, "e")}
+                         : std::vector<AnimationEvent>{Ev(0.5f, "c"), Ev(1, "e"), Ev(0, "a"), Ev(0.5f, "d"),
+                                                       Ev(0.25f, "b")};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (sorted ? ", listed sorted" : ", listed unsorted"));
+      clip.loop = c.loop;
+      std::vector<std::string> fired;
+      fired.reserve(16);
+      std::size_t allocations = 0;
+      {
+        testing_support::AllocationScope scope;
+        ForEachEventCrossed(clip, c.from, c.to, [&fired](const AnimationEvent& e) {
+          fired.push_back(e.functionName);
+        });
+        allocations = scope.Count();
+      }
+      EXPECT_EQ(allocations, 0u);
+      EXPECT_EQ(fired, c.fired);
+    }
+  }
 }
 
 TEST_F(Animators, TriggerTransitionIsCurrentWhenTheCallerResumesAFrameLater) {

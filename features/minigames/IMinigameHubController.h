@@ -26,6 +26,8 @@ class IMinigameHubController {
   virtual std::optional<EMinigameType> CurrentMinigame() const = 0;
   // The menu view is loaded and its menu open; the HUD keeps its tile panel hidden meanwhile.
   virtual bool IsMenuOpen() const = 0;
+  // Opens the menu once the mini-games' content is ready, as a press of the hub's HUD widget does.
+  virtual void OpenMenu() = 0;
   // Charges one ticket and grants the record's reward at once; the granted list, or none without a reward.
   virtual std::optional<RewardNodeList> ForceEnd(const MinigameEndedEventData& eventData) = 0;
   // Makes the mini-game's content ready and opens it; `from` names the source ("Map", "Menu", "Cheat"); a

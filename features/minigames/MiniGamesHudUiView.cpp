@@ -12,6 +12,7 @@
 #include "engine/task/Waits.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "ui/UIBackKey.h"
 
 void MiniGamesHudUiView::Construct(engine::di::Lazy<IBoardHud> hud) {
   _hud = std::move(hud);
@@ -50,6 +51,10 @@ void MiniGamesHudUiView::OpenMenu() {
   _closeCts = nullptr;
   _isMenuOpen = true;
   gameObject().SetActive(true);
+  // Escape, the back button, clicks the close button while the menu is the view on top.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.button = _closeButton;
+  back.Opened();
   _onOpenMenuClicked.OnNext();
   if (_canvasGroup) _canvasGroup->SetActive(true);
   if (ticketsAnimation) ticketsAnimation->Play(AppearClip);
@@ -62,6 +67,7 @@ void MiniGamesHudUiView::CloseMenu(bool restoreTilePanel) {
     return;
   }
   _isMenuOpen = false;
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   if (ticketsAnimation) ticketsAnimation->Play(DisappearClip);
   if (restoreTilePanel) ShowTilePanel(true);
   ScheduleDeactivation();

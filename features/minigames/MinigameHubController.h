@@ -75,6 +75,7 @@ class MinigameHubController final : public IMinigameHubController, public IIniti
   bool CanStart() const override;
   std::optional<EMinigameType> CurrentMinigame() const override;
   bool IsMenuOpen() const override;
+  void OpenMenu() override { OnWidgetClicked(); }
   std::optional<RewardNodeList> ForceEnd(const MinigameEndedEventData& eventData) override;
   void Open(EMinigameType minigameType, std::string_view from, bool isFree) override;
   void Retry() override;

@@ -54,7 +54,9 @@ ProductsManager::ProductsManager(std::shared_ptr<IPurchasesStorage> purchasesSto
   // Restored orders may come before the saves are loaded: they wait for Init.
   if (_paymentChannel)
     _restoreToken = _paymentChannel->OnPurchaseRestored.Subscribe(
-        [this](const std::string& productId, const std::string& orderId) { OnOrderRestored(productId, orderId); });
+        [this](const std::string& productId, const std::string& orderId, bool sandbox) {
+          OnOrderRestored({productId, orderId, sandbox});
+        });
 }
 
 ProductsManager::~ProductsManager() { Dispose(); }
@@ -74,8 +76,7 @@ void ProductsManager::Init() {
     _purchaseStrategies.push_back(
         {{EItemType::RUB, EItemType::USD, EItemType::Seeds}, std::make_shared<PurchaseStrategy_GameCurrency>()});
     if (_adStrategy) _purchaseStrategies.push_back({{EItemType::Ads}, _adStrategy});
-    const bool sandboxAllowed = !_gameConfig || _gameConfig->BuildEnvironment != EBuildEnvironment::Prod;
-    auto store = std::make_shared<PurchaseStrategy_StorePrice>(_paymentChannel, sandboxAllowed);
+    auto store = std::make_shared<PurchaseStrategy_StorePrice>(_paymentChannel, SandboxAllowed());
     _storePriceStrategy = store.get();
     _purchaseStrategies.push_back({{EItemType::IAP, EItemType::Subscription}, std::move(store)});
   }
@@ -85,7 +86,11 @@ void ProductsManager::Init() {
   if (_paymentChannel && !_paymentChannel->IsReady()) _paymentChannel->Initialize();
   auto restored = std::move(_restoredOrders);
   _restoredOrders.clear();
-  for (const auto& [productId, orderId] : restored) GrantRestoredOrder(productId, orderId);
+  for (const auto& order : restored) GrantRestoredOrder(order);
+}
+
+bool ProductsManager::SandboxAllowed() const {
+  return !_gameConfig || _gameConfig->BuildEnvironment != EBuildEnvironment::Prod;
 }
 
 PurchaseStrategy* ProductsManager::FindStrategy(EItemType priceType) const {
@@ -225,35 +230,55 @@ void ProductsManager::ReceiveProduct(const ShopData& info, const ProductPurchase
   _productBuyed.Raise(info, args);
 }
 
-void ProductsManager::OnOrderRestored(const std::string& productId, const std::string& orderId) {
+void ProductsManager::OnOrderRestored(RestoredOrder order) {
   if (!_initialized) {
-    _restoredOrders.emplace_back(productId, orderId);
+    _restoredOrders.push_back(std::move(order));
     return;
   }
-  GrantRestoredOrder(productId, orderId);
+  GrantRestoredOrder(order);
 }
 
-void ProductsManager::GrantRestoredOrder(const std::string& productId, const std::string& orderId) {
+void ProductsManager::GrantRestoredOrder(const RestoredOrder& order) {
+  const std::string& productId = order.productId;
+  const std::string& orderId = order.orderId;
+  // Each refusal finishes the order, so that it does not come back at every start.
+  const auto finish = [this, &orderId] {
+    if (_paymentChannel) _paymentChannel->ConfirmPurchase(orderId);
+  };
   if (_grantedPurchases && _grantedPurchases->IsGranted(orderId)) {
     // Granted before, but the store was never told: tell it now, grant nothing.
-    if (_paymentChannel) _paymentChannel->ConfirmPurchase(orderId);
+    finish();
+    return;
+  }
+  if (order.sandbox && !SandboxAllowed()) {
+    engine::Log::Warning("[ProductsManager] The restored test order " + orderId + " of " + productId +
+                         " is refused: test orders do not count in this build.");
+    finish();
+    return;
+  }
+  ShopItemRow found;
+  for (const auto& row : _shopDataProvider->GetAllItemsData(true, false))
+    if (row && row->PriceValue == productId) {
+      found = row;
+      break;
+    }
+  if (!found) {
+    engine::Log::Warning("[ProductsManager] The restored order " + orderId + " names the unknown product '" +
+                         productId + "': it is finished without a grant.");
+    finish();
     return;
   }
   engine::Log::Info("[ProductsManager] Granting the restored order " + orderId + " of " + productId);
-  for (const auto& row : _shopDataProvider->GetAllItemsData(true, false)) {
-    if (!row || row->PriceValue != productId) continue;
-    ShopData product = ShopItemDataExtensions::ToOldShopData(*row);
-    product.ID = row->Id;
-    product.RewardModifier = row->RewardModifier;
-    ProductPurchaseArgs args;
-    args.MechanicName = static_cast<std::int32_t>(EMechanicName::IAP);
-    args.PurchaseFrom = "Restore";
-    args.PurchaseSection = row->ShopSection;
-    args.WindowId = "restore";
-    Record(product, true);
-    _productBuyed.Raise(product, args);
-    break;
-  }
+  ShopData product = ShopItemDataExtensions::ToOldShopData(*found);
+  product.ID = found->Id;
+  product.RewardModifier = found->RewardModifier;
+  ProductPurchaseArgs args;
+  args.MechanicName = static_cast<std::int32_t>(EMechanicName::IAP);
+  args.PurchaseFrom = "Restore";
+  args.PurchaseSection = found->ShopSection;
+  args.WindowId = "restore";
+  Record(product, true);
+  _productBuyed.Raise(product, args);
   for (const auto& handler : _resultHandlers.Value())
     if (handler) handler->HandlePurchasedItem(productId, false);
   ConfirmOrder(orderId, orderId);

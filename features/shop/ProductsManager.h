@@ -32,7 +32,9 @@ class PurchaseStrategy_GameCurrency;
 // The one router of product purchases: the strategy of the product's price type takes the price, then the
 // purchase is recorded, ProductBuyed lets the features grant the goods, PlayEvent_BuyInShop tells the goal
 // trackers and the caller hears the outcome. A store order is confirmed to the payment channel once its
-// goods were granted; orders the channel restores at start are granted once, after Init. Without a time
+// goods were granted; orders the channel restores at start are granted once, after Init, under the rules of a
+// live order: a test order only where test orders count (builds other than Prod), never one already granted
+// and never one without a shop row; each restored order is finished either way. Without a time
 // provider the premium advert's pause cannot be kept, so the advert is not shown.
 class ProductsManager final : public IProductsManager, public IProductsEvents, public engine::IDisposable {
  public:
@@ -89,8 +91,14 @@ class ProductsManager final : public IProductsManager, public IProductsEvents, p
   void Complete(bool success, PurchaseStrategy* used, const std::function<void(bool)>& onPurchase);
   void RestorePremiumAdvertFlag();
   void AdvertisePremium();
-  void OnOrderRestored(const std::string& productId, const std::string& orderId);
-  void GrantRestoredOrder(const std::string& productId, const std::string& orderId);
+  struct RestoredOrder {
+    std::string productId;
+    std::string orderId;
+    bool sandbox = false;
+  };
+  bool SandboxAllowed() const;
+  void OnOrderRestored(RestoredOrder order);
+  void GrantRestoredOrder(const RestoredOrder& order);
   void ConfirmOrder(const std::string& orderKey, const std::string& transactionId);
 
   std::shared_ptr<IPurchasesStorage> _purchasesStorage;
@@ -110,7 +118,7 @@ class ProductsManager final : public IProductsManager, public IProductsEvents, p
   PurchaseStrategy* _storePriceStrategy = nullptr;
   bool _initialized = false;
   bool _canShowPremiumAdvert = true;
-  std::vector<std::pair<std::string, std::string>> _restoredOrders;
+  std::vector<RestoredOrder> _restoredOrders;
   engine::SubscriptionToken _restoreToken = 0;
   engine::rx::CompositeDisposable _advertExpiry;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "core/ILocalization.h"
+#include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "sdk/store/PaymentChannel.h"
+#include "ui/IUserDialogs.h"
 
 PurchaseStrategy_StorePrice::PurchaseStrategy_StorePrice(std::shared_ptr<sdk::store::IPaymentChannel> channel,
                                                          bool sandboxAllowed)
@@ -25,6 +28,18 @@ engine::Task<> PurchaseStrategy_StorePrice::RunPurchase(ShopData info, Callback 
     if (callback) callback(result);
     co_return;
   }
+  if (channel->IsSimulated() && !_sandboxAllowed) {
+    // A store that only simulates payments can sell nothing where test orders do not count: the player
+    // hears so, and no order is made.
+    engine::Log::Info("[PurchaseStrategy_StorePrice] " + info.Sku +
+                      " is not offered to the store: purchases are not available in this build.");
+    auto* locator = ServiceLocator::Instance();
+    const auto dialogs = locator ? locator->Get<IUserDialogs>() : nullptr;
+    const auto localization = locator ? locator->Get<ILocalization>() : nullptr;
+    if (dialogs && localization) dialogs->Message(localization->Get(UnavailableKey));
+    if (callback) callback(result);
+    co_return;
+  }
   const auto kind = info.PriceCurrency == EItemType::Subscription ? sdk::store::ProductKind::Subscription
                                                                   : sdk::store::ProductKind::Consumable;
   engine::Task<sdk::store::PurchaseResult> purchase = channel->PurchaseAsync(info.Sku, kind);
@@ -35,6 +50,8 @@ engine::Task<> PurchaseStrategy_StorePrice::RunPurchase(ShopData info, Callback 
   } else if (paid.IsSandbox && !_sandboxAllowed) {
     engine::Log::Error("[PurchaseStrategy_StorePrice] The test order " + paid.OrderId + " of " + info.Sku +
                        " does not count in this build.");
+    // Refused for good: finished, so that the store does not restore it at the next start.
+    channel->ConfirmPurchase(paid.TransactionId.empty() ? paid.OrderId : paid.TransactionId);
   } else {
     result.success = true;
     result.TransactionId = paid.TransactionId;

@@ -5,15 +5,38 @@
 #include <string>
 #include <vector>
 
+#include "content/IMapVisualProvider.h"
+#include "core/RoutineUtils.h"
 #include "engine/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "fight/FighterHealthBar.h"
+#include "fight/FighterTemplates.h"
 #include "fight/tests/FightFixture.h"
+#include "tests/support/DistrictsStorageStub.h"
 
 namespace fight_manager_tests {
 
 using fight_fixture::FakeModel;
 using fight_fixture::FightFixture;
 using fight_fixture::Stats;
+
+// The current district's location pictures: the one of an index a test gives, else none.
+class Locations final : public IMapVisualProvider {
+ public:
+  engine::Task<std::shared_ptr<engine::Sprite>> GetMapSprite() override { co_return nullptr; }
+  engine::Task<std::shared_ptr<engine::Sprite>> GetBannerSprite(std::int32_t, EItemType) override { co_return nullptr; }
+  engine::Task<std::shared_ptr<engine::Sprite>> GetFightLocationSprite(std::int32_t index) override {
+    asked.push_back(index);
+    const auto it = pictures.find(index);
+    co_return it == pictures.end() ? nullptr : it->second;
+  }
+  engine::Task<std::shared_ptr<engine::Sprite>> GetRandomFightLocationSprite() override { co_return nullptr; }
+  engine::Task<std::int32_t> GetRandomFightLocationIndex() override { co_return 0; }
+  void ReleaseFightLocations() override {}
+  std::map<std::int32_t, std::shared_ptr<engine::Sprite>> pictures;
+  std::vector<std::int32_t> asked;
+};
 
 class FightManagerTest : public ::testing::Test, public FightFixture {
  protected:
@@ -271,6 +294,60 @@ TEST_F(FightManagerTest, ClosestEnemyIsTheNearestOfTheOtherSideAndTheFirstOnATie
   manager->enemies[2]->currentPosition = {5, 3};
   EXPECT_EQ(manager->GetClosestEnemy(*ally), manager->enemies[0]);
   EXPECT_EQ(manager->GetClosestEnemy(*manager->enemies[2]), ally);
+}
+
+TEST_F(FightManagerTest, TheFightIsDrawnDimmedOnItsLocationPictureOrTheDefaultOneAndBrightensAsItStarts) {
+  auto locations = std::make_shared<Locations>();
+  locations->pictures[1] = engine::Sprites::Get("fight_location_2_1");
+  container.Bind<IMapVisualProvider>().FromInstance(locations);
+  auto districts = std::make_shared<DistrictsStorageStub>();
+  districts->index = 2;
+  using engine::di::Optional;
+  manager->Construct({}, {}, Optional<IAllySelectionController>(selection), {},
+                     Optional<IFightAllyResultsController>(results), {},
+                     Optional<IHeroController>(std::make_shared<fight_fixture::HeroLevel>()),
+                     Optional<IDromaksStorage>(roster), Optional<IDistrictsStorage>(districts), {},
+                     Optional<IFightingExperienceDataProvider>(experience), Optional<IFightDataProvider>(battleRows),
+                     Optional<IDromakRarityDetailsProvider>(rarity), {}, Optional<IFightEndController>(end));
+  // The brightening runs on the app-wide routine host.
+  engine::GameObject::Create("Routines").AddComponent<RoutineUtils>().Init();
+  const std::string warning = "[FightManager] District 2 has no fight location picture 0";
+  struct Case {
+    std::int32_t locationIndex;
+    std::string drawn;
+    bool warned;
+  };
+  for (const Case& c : {Case{1, "fight_location_2_1", false},
+                        Case{0, FighterTemplates::DefaultFightLocationSprite, true}}) {
+    SCOPED_TRACE(c.locationIndex);
+    log.Clear();
+    FightData data = Data(Side(100, 1, true), Side(200 + c.locationIndex, 1, false));
+    data.locationIndex = c.locationIndex;
+    manager->Init(data);
+    harness.RunFrames(1);
+    ASSERT_TRUE(manager->background);
+    ASSERT_TRUE(manager->background->sprite());
+    EXPECT_EQ(manager->background->sprite()->name(), c.drawn);
+    EXPECT_EQ(manager->background->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(log.Count(engine::LogType::Warning), c.warned ? 1u : 0u) << log.Dump();
+    EXPECT_EQ(log.ContainsPart(warning), c.warned) << log.Dump();
+    engine::Task<> start = manager->StartFight();
+    harness.RunUntil([&start] { return start.IsCompleted(); });
+    FightFixture::Run(0.1);
+    EXPECT_GT(manager->background->color.r, 0.5f);
+    EXPECT_LT(manager->background->color.r, 1.0f);
+    FightFixture::Run(0.2);
+    EXPECT_EQ(manager->background->color, engine::Color::white());
+    manager->Clear();
+    EXPECT_FALSE(manager->background->sprite());
+    EXPECT_EQ(manager->background->color.r, 0.5f);
+  }
+  EXPECT_EQ(locations->asked, (std::vector<std::int32_t>{1, 0}));
+  // A raid's fight keeps the street the raid lays out.
+  manager->Init(Data(Side(100, 1, true), Side(300, 1, false), EFightType::Raid));
+  harness.RunFrames(1);
+  EXPECT_EQ(locations->asked.size(), 2u);
+  EXPECT_FALSE(manager->background->sprite());
 }
 
 }  // namespace fight_manager_tests

@@ -41,6 +41,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/tutorial/PlaceHolderTargetExtensions.h"
 
 namespace quest_screen_view {
@@ -123,11 +124,14 @@ void QuestScreenView::Construct(engine::di::Optional<IAdsController> adsControll
 void QuestScreenView::Init() {
   UIScreen::Init();
   engine::Ref<QuestScreenView> self(this);
-  if (_backgroundCloseButton)
+  if (_backgroundCloseButton) {
     engine::rx::AddTo(_backgroundCloseButton->OnClickAsObservable().Subscribe([self] {
       if (self) self->Hide();
     }),
                       *this);
+    // Escape, the back button, closes the window as a tap beside it does, while it is the view on top.
+    UIBackKey::On(gameObject()).button = _backgroundCloseButton->Button;
+  }
   if (_taxiButton)
     engine::rx::AddTo(_taxiButton->OnClickAsObservable().Subscribe([self] {
       if (self) self->OnTaxiRideRequested().Forget();

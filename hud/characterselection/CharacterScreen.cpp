@@ -203,8 +203,10 @@ void CharacterScreen::Update() {
     drawersDst[drawer] = distance;
     order.emplace_back(distance, drawer);
   }
-  // The nearest goes first to the front of the siblings, so it ends last and is drawn on top.
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The nearest goes first to the front of the siblings, so it ends last and is drawn on top. An insertion
+  // sort keeps equal distances in drawer order, as a stable sort would, without the buffer one allocates.
+  for (std::size_t i = 1; i < order.size(); ++i)
+    for (std::size_t j = i; j > 0 && order[j].first < order[j - 1].first; --j) std::swap(order[j], order[j - 1]);
   for (auto& [distance, drawer] : order) drawer->transform().SetAsFirstSibling();
 }
 

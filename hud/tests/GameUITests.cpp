@@ -112,7 +112,10 @@ TEST_F(GameUITest, TheBuiltHudIsTheCurrentOneAndItsRollButtonRunsTheRollAction) 
   ASSERT_TRUE(built->slotsPanelLeft && built->slotsPanelRight);
   EXPECT_EQ(built->slotsPanelLeft->gameObject().name(), "SlotsPanelLeft");
   EXPECT_EQ(built->slotsPanelRight->gameObject().name(), "SlotsPanelRight");
-  EXPECT_EQ(built->slotsPanelLeft->parent(), &built->transform());
+  // The widget columns hide with the board HUD's root.
+  ASSERT_TRUE(built->mapRootT && built->mapRootT->Root);
+  EXPECT_EQ(built->slotsPanelLeft->parent(), built->mapRootT->Root.get());
+  EXPECT_EQ(built->slotsPanelRight->parent(), built->mapRootT->Root.get());
   auto* button = dynamic_cast<MButton_Click*>(built->rollButton.get());
   ASSERT_NE(button, nullptr);
   built->hero = hero;

@@ -1,5 +1,8 @@
 #include "sdk/store/PaymentChannel.h"
 
+#include <tuple>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/Time.h"
@@ -42,6 +45,13 @@ constexpr std::pair<const char*, PurchaseAnswer> kAnswers[] = {{"approve", Purch
                                                                {"pending", PurchaseAnswer::Pending}};
 constexpr std::pair<const char*, PremiumKind> kPremium[] = {{"IAP", PremiumKind::IAP},
                                                             {"Subscription", PremiumKind::Subscription}};
+
+// The text member of a stored receipt; empty when the receipt is no record or the member no text.
+std::string ReceiptText(const nlohmann::json& receipt, const char* key) {
+  if (!receipt.is_object()) return {};
+  const auto it = receipt.find(key);
+  return it != receipt.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
 
 const char* AnswerName(PurchaseAnswer answer) {
   for (const auto& [text, value] : kAnswers)
@@ -96,6 +106,8 @@ LocalStoreSettings LocalStoreSettings::FromJson(const nlohmann::json& store,
   pick("autoAnswer", ParsePurchaseAnswer, s.autoAnswer);
   if (store.is_object() && store.contains("latencySeconds"))
     s.latencySeconds = store["latencySeconds"].get<double>();
+  if (store.is_object() && store.contains("sandbox") && store["sandbox"].is_boolean())
+    s.sandbox = store["sandbox"].get<bool>();
 
   const auto& products =
       catalogue.is_object() && catalogue.contains("products") ? catalogue["products"] : catalogue;
@@ -176,14 +188,36 @@ engine::Task<> LocalPaymentChannel::RunInitialize() {
   ready_ = true;
   initializing_ = false;
   log_.Info(fmt::format("ready with {} products", settings_.catalogue.size()));
-  // Receipts of an earlier run that the game never confirmed: the goods may not have been granted.
+  // Receipts of an earlier run that the game never confirmed: the goods may not have been granted. One
+  // that cannot be read is dropped, so it neither stops the others nor comes back at every start.
   auto state = sdk::LocalStore(kPaymentStore).LoadOrEmpty();
-  if (state.contains("receipts")) {
-    for (const auto& r : state["receipts"]) {
-      log_.Info("restoring " + r.value("orderId", std::string()));
-      OnPurchaseRestored.Raise(r.value("productId", std::string()), r.value("orderId", std::string()));
-      if (!*alive) co_return;
+  if (!state.is_object() || !state.contains("receipts")) co_return;
+  nlohmann::json kept = nlohmann::json::array();
+  std::vector<std::tuple<std::string, std::string, bool>> restored;
+  const auto& receipts = state["receipts"];
+  if (!receipts.is_array()) {
+    log_.Warning("dropping the unreadable receipt list " + receipts.dump());
+  } else {
+    for (const auto& r : receipts) {
+      const std::string productId = ReceiptText(r, "productId");
+      const std::string orderId = ReceiptText(r, "orderId");
+      if (productId.empty() || orderId.empty()) {
+        log_.Warning("dropping the unreadable receipt " + r.dump());
+        continue;
+      }
+      const auto sandbox = r.find("sandbox");
+      restored.emplace_back(productId, orderId, sandbox == r.end() || !sandbox->is_boolean() || sandbox->get<bool>());
+      kept.push_back(r);
     }
+  }
+  if (!receipts.is_array() || kept.size() != receipts.size()) {
+    state["receipts"] = kept;
+    sdk::LocalStore(kPaymentStore).TrySave(state);
+  }
+  for (const auto& [productId, orderId, sandbox] : restored) {
+    log_.Info("restoring " + orderId);
+    OnPurchaseRestored.Raise(productId, orderId, sandbox);
+    if (!*alive) co_return;
   }
 }
 
@@ -242,7 +276,7 @@ engine::Task<PurchaseResult> LocalPaymentChannel::RunPurchase(StoreProduct produ
   r.ProductId = product.productId;
   r.IsoCurrency = product.isoCode;
   r.LocalizedPrice = product.price;
-  r.IsSandbox = true;
+  r.IsSandbox = settings_.sandbox;
   switch (answer) {
     case PurchaseAnswer::Cancel:
       r.Status = PurchaseStatus::Cancelled;
@@ -270,7 +304,8 @@ engine::Task<PurchaseResult> LocalPaymentChannel::RunPurchase(StoreProduct produ
       state["nextOrder"] = n + 1;
       if (!state.contains("receipts")) state["receipts"] = nlohmann::json::array();
       state["receipts"].push_back(
-          {{"transactionId", r.TransactionId}, {"orderId", r.OrderId}, {"productId", r.ProductId}});
+          {{"transactionId", r.TransactionId}, {"orderId", r.OrderId}, {"productId", r.ProductId},
+           {"sandbox", r.IsSandbox}});
       sdk::LocalStore(kPaymentStore).TrySave(state);
       log_.Info(fmt::format("purchased {} as {}", product.productId, r.OrderId));
       OnStorePurchaseCompleted.Raise(product.productId, product.price);
@@ -282,12 +317,14 @@ engine::Task<PurchaseResult> LocalPaymentChannel::RunPurchase(StoreProduct produ
 
 void LocalPaymentChannel::ConfirmPurchase(const std::string& transactionId) {
   auto state = sdk::LocalStore(kPaymentStore).LoadOrEmpty();
-  if (!state.contains("receipts")) return;
+  if (!state.contains("receipts") || !state["receipts"].is_array()) return;
   auto& receipts = state["receipts"];
   auto before = receipts.size();
   for (auto it = receipts.begin(); it != receipts.end();) {
     // A restored order is known by its order id only.
-    if (it->value("transactionId", std::string()) == transactionId || it->value("orderId", std::string()) == transactionId)
+    if (!it->is_object()) {
+      ++it;
+    } else if (it->value("transactionId", std::string()) == transactionId || it->value("orderId", std::string()) == transactionId)
       it = receipts.erase(it);
     else
       ++it;
@@ -300,8 +337,9 @@ void LocalPaymentChannel::ConfirmPurchase(const std::string& transactionId) {
 std::vector<std::string> LocalPaymentChannel::PendingReceipts() const {
   std::vector<std::string> out;
   auto state = sdk::LocalStore(kPaymentStore).LoadOrEmpty();
-  if (state.contains("receipts"))
-    for (const auto& r : state["receipts"]) out.push_back(r.value("transactionId", std::string()));
+  if (state.contains("receipts") && state["receipts"].is_array())
+    for (const auto& r : state["receipts"])
+      if (r.is_object()) out.push_back(r.value("transactionId", std::string()));
   return out;
 }
 

@@ -67,7 +67,8 @@ struct PurchaseResult {
 
 // The build's payment channel. Purchases report Purchased only once the payment has completed; the goods
 // are granted by the game, which then confirms the transaction. Unconfirmed purchases come back at the
-// next start through OnPurchaseRestored. Main thread only.
+// next start through OnPurchaseRestored, with the order's test mark; the game decides whether to grant
+// one, and finishes it either way. Main thread only.
 class IPaymentChannel {
  public:
   virtual ~IPaymentChannel() = default;
@@ -89,8 +90,11 @@ class IPaymentChannel {
   // Takes the transaction id of a purchase, or the order id of a restored one.
   virtual void ConfirmPurchase(const std::string& transactionId) = 0;
 
-  // productId, orderId.
-  engine::Event<const std::string&, const std::string&> OnPurchaseRestored;
+  // True for a store that only simulates payments on this machine: nothing it sells is ever paid for.
+  virtual bool IsSimulated() const { return false; }
+
+  // productId, orderId, whether the order is a test (sandbox) order.
+  engine::Event<const std::string&, const std::string&, bool> OnPurchaseRestored;
   // productId, localized price; once per completed purchase.
   engine::Event<const std::string&, double> OnStorePurchaseCompleted;
 };
@@ -118,6 +122,8 @@ struct LocalStoreSettings {
   PurchaseAnswer autoAnswer = PurchaseAnswer::Approve;
   double latencySeconds = 0.2;
   int failNextPurchases = 0;
+  // Whether its orders carry the test mark; a simulated store's orders do unless told otherwise.
+  bool sandbox = true;
 
   // `store` is the "store" section of the sdk settings, `catalogue` the content of store.json; members
   // that are missing keep their defaults, unknown names are ignored with a warning.
@@ -128,7 +134,8 @@ struct LocalStoreSettings {
 
 // A simulated store, sandboxed: every purchase asks for confirmation (through the installed hook, or the
 // auto answer headless), is then written to `<data>/sdk/store.json` as a receipt, and only then reported
-// Purchased. Receipts stay until confirmed.
+// Purchased. Receipts stay until confirmed. A stored receipt that cannot be read (not a record, or without
+// its product or order id) is dropped at start with a warning, never restored.
 class LocalPaymentChannel final : public IPaymentChannel {
  public:
   // The game or UI asks the player; the task's answer decides the purchase.
@@ -146,6 +153,7 @@ class LocalPaymentChannel final : public IPaymentChannel {
   std::string IsoCurrencyCode(const std::string& productId) const override;
   engine::Task<PurchaseResult> PurchaseAsync(const std::string& productId, ProductKind kind) override;
   void ConfirmPurchase(const std::string& transactionId) override;
+  bool IsSimulated() const override { return true; }
 
   void SetConfirmationHook(ConfirmationHook hook) { hook_ = std::move(hook); }
   LocalStoreSettings& Settings() { return settings_; }
@@ -180,6 +188,7 @@ class FakePaymentChannel final : public IPaymentChannel {
   std::string IsoCurrencyCode(const std::string& productId) const override;
   engine::Task<PurchaseResult> PurchaseAsync(const std::string& productId, ProductKind kind) override;
   void ConfirmPurchase(const std::string& transactionId) override { confirmed.push_back(transactionId); }
+  bool IsSimulated() const override { return simulated; }
 
   // The next purchase of the product answers this (in order); none scripted gives Purchased.
   void Script(const std::string& productId, PurchaseResult result) {
@@ -187,12 +196,13 @@ class FakePaymentChannel final : public IPaymentChannel {
   }
   // Completes the oldest held purchase.
   bool CompleteHeld(PurchaseResult result);
-  void InjectRestore(const std::string& productId, const std::string& orderId) {
-    OnPurchaseRestored.Raise(productId, orderId);
+  void InjectRestore(const std::string& productId, const std::string& orderId, bool sandbox = false) {
+    OnPurchaseRestored.Raise(productId, orderId, sandbox);
   }
 
   bool ready = true;
   bool holdPurchases = false;
+  bool simulated = false;
   EPaymentMethod paymentMethod = EPaymentMethod::StorePurchasing;
   PremiumKind premiumKind = PremiumKind::IAP;
   std::map<std::string, StoreProduct> products;

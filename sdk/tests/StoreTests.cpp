@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/json/JsonLibrary.h"
 #include "engine/task/Tasks.h"
+#include "sdk/core/LocalStore.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/store/PaymentChannel.h"
 #include "tests/support/Harness.h"
@@ -176,15 +177,61 @@ TEST_F(LocalStoreTest, UnconfirmedPurchasesAreRestoredAtTheNextStartAndOrderIdsK
   }
   LocalPaymentChannel next(Catalogue());
   std::vector<std::string> restored;
-  next.OnPurchaseRestored.Subscribe([&](const std::string& product, const std::string& order) {
-    restored.push_back(product + " " + order);
+  next.OnPurchaseRestored.Subscribe([&](const std::string& product, const std::string& order, bool sandbox) {
+    restored.push_back(product + " " + order + (sandbox ? " sandbox" : ""));
   });
   next.Initialize();
   h.RunFor(0.3);
-  EXPECT_EQ(restored, std::vector<std::string>{"premium_month LOCAL-2"});
+  EXPECT_EQ(restored, std::vector<std::string>{"premium_month LOCAL-2 sandbox"}) << "the simulated store's orders are test orders";
   auto c = next.PurchaseAsync("gems_small", ProductKind::Consumable);
   h.RunFor(0.5);
   EXPECT_EQ(c.Result().OrderId, "LOCAL-3");
+}
+
+// Stored receipts that cannot be read are dropped with one warning each and never restored; the readable
+// ones are restored with their test mark (a receipt without one counts as a test order).
+TEST_F(LocalStoreTest, UnreadableReceiptsAreDroppedWithAWarningAndTheRestAreRestored) {
+  const struct {
+    const char* name;
+    const char* receipts;
+    std::vector<std::string> restored;
+    std::size_t warnings;
+  } cases[] = {
+      {"a list of good and bad receipts",
+       R"([{"orderId":"LOCAL-1","productId":"gems_small","sandbox":false}, 7, {"orderId":"LOCAL-2"},
+           {"orderId":"","productId":"gems_small"}, {"orderId":"LOCAL-3","productId":["x"]},
+           {"orderId":"LOCAL-4","productId":"premium_month"}])",
+       {"gems_small LOCAL-1 real", "premium_month LOCAL-4 sandbox"}, 4},
+      {"no list at all", R"("garbage")", {}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sdk::LocalStore("store").TrySave(nlohmann::json::parse(std::string(R"({"nextOrder":5,"receipts":)") + c.receipts + "}"));
+    engine::LogCapture log;
+    std::vector<std::string> restored;
+    {
+      LocalPaymentChannel channel(Catalogue());
+      channel.OnPurchaseRestored.Subscribe([&](const std::string& product, const std::string& order, bool sandbox) {
+        restored.push_back(product + " " + order + (sandbox ? " sandbox" : " real"));
+      });
+      channel.Initialize();
+      h.RunFor(0.3);
+      EXPECT_EQ(restored, c.restored);
+      EXPECT_EQ(log.Count(engine::LogType::Warning), c.warnings) << log.Dump();
+      EXPECT_TRUE(c.warnings == 0 || log.ContainsPart("dropping the unreadable receipt")) << log.Dump();
+      EXPECT_EQ(channel.PendingReceipts().size(), c.restored.size()) << "only the readable receipts stay";
+    }
+    LocalPaymentChannel again(Catalogue());
+    restored.clear();
+    log.Clear();
+    again.OnPurchaseRestored.Subscribe([&](const std::string& product, const std::string& order, bool sandbox) {
+      restored.push_back(product + " " + order + (sandbox ? " sandbox" : " real"));
+    });
+    again.Initialize();
+    h.RunFor(0.3);
+    EXPECT_EQ(restored, c.restored) << "unconfirmed readable receipts come back; the dropped ones do not";
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << log.Dump();
+  }
 }
 
 TEST(FakeStoreTest, ScriptedAndHeldPurchases) {

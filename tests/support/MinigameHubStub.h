@@ -18,6 +18,7 @@ class MinigameHubStub : public IMinigameHubController {
   bool CanStart() const override { return false; }
   std::optional<EMinigameType> CurrentMinigame() const override { return std::nullopt; }
   bool IsMenuOpen() const override { return false; }
+  void OpenMenu() override {}
   std::optional<RewardNodeList> ForceEnd(const MinigameEndedEventData&) override { return std::nullopt; }
   void Open(EMinigameType, std::string_view, bool) override {}
   void Retry() override {}

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "core/ILocalization.h"
 #include "ui/MButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/OverlayUI.h"
 
 void QuickMessageScreen::Open(QuickMessageScreenArgs args) {
@@ -46,6 +47,8 @@ void QuickMessageScreen::Open(const std::string& text, QuickMessageType type, st
     if (action) action();
     if (autoHide && self) self->Show(false);
   });
+  // Escape, the back button, presses OK while the notice is the view on top.
+  UIBackKey::On(gameObject()).clickButton = buttonOK;
 }
 
 void QuickMessageScreen::Error(GameError error, std::span<const engine::Value> args) {

@@ -22,6 +22,7 @@
 #include "engine/ui/Controls.h"
 #include "ui/MButton.h"
 #include "ui/UIBackKey.h"
+#include "ui/UIEventsListener.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreenStack.h"
 
@@ -228,6 +229,36 @@ TEST_F(BackKeyTest, AViewThatIsNoScreenTakesThePressThroughItsBackKeyAsTheTopmos
     engine::Object::DestroyImmediate(&screen.gameObject());
     engine::Object::DestroyImmediate(view.go);
   }
+}
+
+// A screen without a back button that closes on a tap beside it goes back as that tap does: not in its
+// first frames, not while the input is kept to others, and once it closed the press goes below.
+TEST_F(BackKeyTest, AScreenClosedByATapBesideItGoesBackAsThatTap) {
+  UIScreen& below = Window("below");
+  UIScreen& top = Window("top");
+  GameObject& dim = GameObject::CreateUI("Dim", top.contentRootT.get());
+  top.backgroundImage = &dim.AddComponent<engine::ui::Image>();
+  dim.AddComponent<UIEventsListener>();
+  below.Show(true);
+  top.Show(true);
+  top.backButton = nullptr;
+  ASSERT_TRUE(top.ClosesOnBackgroundTap());
+  engine::LogCapture log;
+  PressEscape();
+  EXPECT_TRUE(top.rootIsActive()) << "the tap guard of a screen just opened";
+  EXPECT_TRUE(below.rootIsActive()) << "the screen on top took the press";
+  h.RunFrames(UIScreen::TapGuardFrames);
+  UIUtils::uiInputReceivers = std::vector<engine::Ref<GameObject>>{};
+  PressEscape();
+  EXPECT_TRUE(top.rootIsActive()) << "a background kept out of the input receivers";
+  UIUtils::uiInputReceivers.reset();
+  PressEscape();
+  EXPECT_FALSE(top.rootIsActive());
+  EXPECT_TRUE(below.rootIsActive());
+  EXPECT_EQ(log.Count("Can't find the 'close_window' sound!"), 1u);
+  PressEscape();
+  EXPECT_FALSE(below.rootIsActive());
+  EXPECT_EQ(backs, (std::map<std::string, int>{{"below", 1}}));
 }
 
 TEST_F(BackKeyTest, WithoutAnOpenWindowEscapeDoesNothingAndOneStackServesTheWorld) {

@@ -27,9 +27,9 @@ using AreaBannerSprite = SpriteAsset;
 //    "_areaBanners": [{"MapIndex": 0, "AssetReference": "area_banner_0"}, null]}
 //
 // A banner is loaded through the remote content service on first demand and held, one hold per map index,
-// until `ReleaseBanners`, which the area screens call when the world map closes; requests for an index
-// share its hold and the load in flight. Always held through a shared pointer (a load in flight keeps the
-// provider alive). Main thread only.
+// until `ReleaseBanners`, which the area windows call as they close and the world map as it closes;
+// requests for an index share its hold and the load in flight. Always held through a shared pointer (a load
+// in flight keeps the provider alive). Main thread only.
 class AreaBannerDataProvider final : public engine::Object, public std::enable_shared_from_this<AreaBannerDataProvider> {
  public:
   // The shipped provider, under the content folder.

@@ -63,6 +63,7 @@ void AreaCompletedInfoScreen::OnShow() {
 }
 
 void AreaCompletedInfoScreen::OnHide() {
+  if (_areaBannerDataProvider) _areaBannerDataProvider->ReleaseBanners();
   if (GlobalMapUI* map = GlobalMapUI::Inst.get()) {
     map->EnableInput(true);
     map->ShowCloseButton();

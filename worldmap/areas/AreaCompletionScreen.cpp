@@ -323,6 +323,7 @@ void AreaCompletionScreen::OnShow() {
 void AreaCompletionScreen::OnHide() {
   if (_rotatingObject) engine::tween::Kill(_rotatingObject->transform());
   if (const auto board = LocatedService<IAreaCompletionBoard>()) board->RollBackHeroState();
+  if (_areaBannerDataProvider) _areaBannerDataProvider->ReleaseBanners();
   UIScreen::OnHide();
 }
 

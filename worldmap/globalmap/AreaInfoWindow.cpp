@@ -26,6 +26,7 @@ void AreaInfoWindow::OnShow() {
 
 void AreaInfoWindow::OnHide() {
   UIScreen::OnHide();
+  if (_areaBannerDataProvider) _areaBannerDataProvider->ReleaseBanners();
   if (std::function<void()> onHide = std::exchange(_OnHide, {})) onHide();
 }
 

@@ -120,8 +120,7 @@ void GlobalMapManager::UnlockDistinct(std::int32_t mapIndex) {
   const auto districts = LocatedService<IDistrictsStorage>();
   if (!maps || !districts) return;
   const std::int32_t count = maps->GetMapsCount();
-  if (mapIndex == count) return;
-  if (mapIndex < 0 || mapIndex > count) {
+  if (mapIndex < 0 || mapIndex >= count) {
     engine::Log::Error("[GlobalMapManager] Can't unlock district " + std::to_string(mapIndex) + ": there are " +
                        std::to_string(count) + " districts.");
     return;
@@ -136,7 +135,12 @@ IGlobalMapManager* IGlobalMapManager::Inst() { return GlobalMapManager::Inst.get
 
 void IGlobalMapManager::UnlockNextDistinct() {
   const auto districts = LocatedService<IDistrictsStorage>();
-  if (districts) GlobalMapManager::UnlockDistinct(districts->DistrictIndex() + 1);
+  const auto maps = LocatedService<IMapsProvider>();
+  if (!districts || !maps) return;
+  const std::int32_t next = districts->DistrictIndex() + 1;
+  // The last district has none after it: nothing to unlock, and nothing wrong.
+  if (next == maps->GetMapsCount()) return;
+  GlobalMapManager::UnlockDistinct(next);
 }
 
 bool GlobalMapManager::IsInterstitialSuppressed(std::int32_t fromArea, std::int32_t toArea) {
@@ -206,7 +210,10 @@ engine::Task<> GlobalMapManager::HideGlobalMap(bool withMapCameraZoomAnim, bool 
   }
   SetHudState(EGameUIState::Paused);
   ShowCloseButton(false);
-  if (GlobalMapUI* screen = Screen()) screen->Draw(false);
+  if (GlobalMapUI* screen = Screen()) {
+    screen->Draw(false);
+    screen->ReleaseAreaBanners();
+  }
   if (_root) _root->SetActive(false);
   GameCamera* board = GameCamera::Inst.get();
   if (board) board->SetZoom(_gameCameraMinZoom, false);

@@ -20,7 +20,9 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/UIBackKey.h"
 #include "worldmap/IWorldManager.h"
+#include "worldmap/areas/AreaBannerDataProvider.h"
 #include "worldmap/areas/AreaCompletedInfoScreen.h"
 #include "worldmap/areas/AreaDrawer.h"
 #include "worldmap/camera/MCamera.h"
@@ -80,8 +82,22 @@ void GlobalMapUI::EnableInput(bool enable) {
 
 void GlobalMapUI::Draw(bool draw) { DrawAsync(draw).Forget(); }
 
+void GlobalMapUI::ReleaseAreaBanners() {
+  if (_areaInfoWindow && _areaInfoWindow->_areaBannerDataProvider)
+    _areaInfoWindow->_areaBannerDataProvider->ReleaseBanners();
+  if (_areaCompletedInfoScreen && _areaCompletedInfoScreen->_areaBannerDataProvider)
+    _areaCompletedInfoScreen->_areaBannerDataProvider->ReleaseBanners();
+}
+
 engine::Task<> GlobalMapUI::DrawAsync(bool draw) {
   if (_root) _root->SetActive(draw);
+  // Escape, the back button, clicks the close button while the drawn map is the view on top; the button
+  // takes no input while it is hidden (travel, an open window) or the map's input is off (zooms).
+  if (_root) {
+    UIBackKey& back = UIBackKey::On(*_root);
+    back.button = _closeButton;
+    draw ? back.Opened() : back.Closed();
+  }
   if (!draw) co_return;
   const engine::Ref<GlobalMapUI> self(this);
   const int generation = ++_drawGeneration;

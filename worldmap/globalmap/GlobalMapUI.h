@@ -64,6 +64,8 @@ class GlobalMapUI final : public engine::Component {
   // The same, completing when the drawing is done: the root becomes active with `draw` (undrawing ends
   // there), then the hero's portrait and one pin per area, each with its look and click.
   engine::Task<> DrawAsync(bool draw);
+  // Gives back the district banners the area windows hold; they load again when next shown.
+  void ReleaseAreaBanners();
 
   // The pins in area order.
   const std::vector<engine::Ref<AreaDrawer>>& AreaDrawers() const { return _areaDrawers; }

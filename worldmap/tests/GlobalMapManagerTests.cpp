@@ -293,7 +293,7 @@ TEST_F(GlobalMapTest, UnlockingRaisesTheMarkOnlyAndRefusesDistrictsThatDoNotExis
   } const cases[] = {
       {"the next district", 0, 0, 1, true, 1, false},
       {"an earlier district keeps the mark", 0, 3, 1, true, 3, false},
-      {"one past the last is ignored", 0, 0, 5, false, 0, false},
+      {"one past the last", 0, 0, 5, false, 0, true},
       {"far past the last", 0, 0, 7, false, 0, true},
       {"a negative index", 0, 0, -1, false, 0, true},
   };
@@ -313,13 +313,15 @@ TEST_F(GlobalMapTest, UnlockingRaisesTheMarkOnlyAndRefusesDistrictsThatDoNotExis
     EXPECT_EQ(log.Count(engine::LogType::Error), c.error ? 1u : 0u) << log.Dump();
   }
 
-  // The next district from the last one is none.
+  // The next district from the last one is none, which is no error.
   districts->SetDataSilent(ModelType::Of<DistrictsModel>().CreateDefault());
   districts->SetDistrictIndex(4);
   districts->SetReadyToStartBossFight(true);
+  engine::LogCapture log;
   GlobalMapManager::UnlockNextDistinct();
   EXPECT_TRUE(districts->ReadyToStartBossFight());
   EXPECT_EQ(districts->LastUnlockedDistrict(), 0);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
 }
 
 TEST_F(GlobalMapTest, AnAreaZoomWithoutTimeCallsBackAtOnceAndANewZoomStopsTheOldOneWithoutItsCallback) {

@@ -138,6 +138,7 @@ class Hub final : public IMinigameHubController {
   bool CanStart() const override { return *tickets > 0; }
   std::optional<EMinigameType> CurrentMinigame() const override { return current; }
   bool IsMenuOpen() const override { return false; }
+  void OpenMenu() override {}
   std::optional<RewardNodeList> ForceEnd(const MinigameEndedEventData&) override { return std::nullopt; }
   void Open(EMinigameType, std::string_view, bool) override {}
   void Retry() override { journal.push_back("retry"); }

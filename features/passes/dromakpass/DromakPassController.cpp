@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -74,6 +75,7 @@ void DromakPassController::Initialize() {
       _battlePass, ID, [this](bool value) { _hasPremiumPass = value; }, [this] { _onProgressChanged.Raise(); });
   ReadBPexpBalance();
   CheckSeason();
+  for (const std::string& sku : std::exchange(_grantsBeforeInitialize, {})) HandlePurchasedItem(sku, false);
 }
 
 void DromakPassController::ReadBPexpBalance() { _lastRecordedBPexp = Economy::Get(EItemType::BPexp).amount; }
@@ -347,6 +349,10 @@ void DromakPassController::ResetProgress() {
 }
 
 void DromakPassController::HandlePurchasedItem(const std::string& sku, bool /*fromShop*/) {
+  if (!_initialized) {
+    _grantsBeforeInitialize.push_back(sku);
+    return;
+  }
   if (auto strategy = _strategyFactory->GetStrategy(sku)) strategy->HandlePurchase();
 }
 

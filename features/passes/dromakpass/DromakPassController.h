@@ -122,6 +122,8 @@ class DromakPassController final : public IDromakPassController,
   std::string _pendingSeasonId;
   bool _hasPremiumPass = false;
   bool _initialized = false;
+  // Products granted outside a pass purchase (a restored order) before the pass was set up: granted then.
+  std::vector<std::string> _grantsBeforeInitialize;
   engine::SubscriptionToken _currencyToken = 0;
   engine::SubscriptionToken _modelToken = 0;
   engine::Event<> _onProgressChanged;

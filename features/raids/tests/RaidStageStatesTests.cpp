@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/task/Cancellation.h"
 #include "features/raids/tests/RaidStageStatesTestSupport.h"
 
 namespace raid_stage_states_tests {
@@ -292,6 +293,26 @@ TEST(AfterFightStateTest, TheOutcomeDecidesRewardsPerkCompletionAndTheNextState)
     EXPECT_EQ(s.run.raid->CurrentStage(), c.stageAfter);
     EXPECT_EQ(s.run.raid->Status(), c.status);
   }
+}
+
+// The end-of-fight screen torn down under the flow (the game quits over it) cancels its wait: the stage stays
+// settled as it was before the screen showed, nothing is logged as a failure and no other state is entered.
+TEST(AfterFightStateTest, AScreenTornDownUnderTheFlowLeavesTheSettledStageAsItIs) {
+  StageStates s;
+  s.rewards->byStage[1] = {Rub(10)};
+  s.run.surface->data.result = EFightResult::Victory;
+  s.fightEnd->hold = true;
+  engine::LogCapture log;
+  s.machine->ChangeState(ERaidState::AfterFight);
+  ASSERT_TRUE(s.fightEnd->held);
+  engine::CancellationTokenSource teardown;
+  teardown.Cancel();
+  s.fightEnd->held->TrySetCanceled(teardown.Token());
+  s.h.RunFrames(2);
+  EXPECT_FALSE(log.ContainsPart("could not be settled")) << log.Dump();
+  EXPECT_EQ(s.Asked(), (std::vector<ERaidState>{ERaidState::AfterFight}));
+  EXPECT_EQ(s.run.raid->CurrentStage(), 2);
+  EXPECT_EQ(s.grants->grants.size(), 1u);
 }
 
 // Stage rewards are granted silently for the stage just fought, one context each: mechanic Raid (37), detail

@@ -9,7 +9,9 @@
 
 #include "core/MEvent.h"
 #include "core/playevents/PlayEvent.h"
+#include "engine/Application.h"
 #include "engine/LogCapture.h"
+#include "engine/json/JsonLibrary.h"
 #include "features/shop/ProductsManager.h"
 #include "features/shop/PurchaseStrategy_GameCurrency.h"
 #include "features/shop/tests/ShopTestWorld.h"
@@ -159,12 +161,14 @@ TEST_F(ProductsManagerTest, AStorePurchaseThatIsNotCompletedKeepsNothing) {
   EXPECT_TRUE(purchases->keys.empty());
   EXPECT_TRUE(channel->confirmed.empty());
 
-  // A test order of the sandbox pays nothing in a production build.
+  // A test order of the sandbox pays nothing in a production build, and is finished so that it is not
+  // restored later.
   channel->Script("gems_small", Paid("SANDBOX-1", true));
   engine::LogCapture log;
   EXPECT_EQ(Buy(Product("gems_small", EItemType::IAP, 0, "gems_small")), false);
   EXPECT_TRUE(purchases->history.empty());
-  EXPECT_TRUE(channel->confirmed.empty()) << "the store keeps the order";
+  EXPECT_TRUE(purchases->keys.empty());
+  EXPECT_THAT(channel->confirmed, ElementsAre("tx-SANDBOX-1")) << "the refused order is finished";
 }
 
 TEST(ProductsManagerSandboxTest, TestOrdersCountOutsideProduction) {
@@ -348,3 +352,143 @@ TEST_F(SpendTest, AnUnaffordablePriceOpensTheNotEnoughFlowAndAChangedBalanceIsTe
 }
 
 }  // namespace products_manager_tests
+
+namespace products_manager_tests::restored_orders {
+
+// The simulated store's receipts on disk, as a store that really takes payments would keep them: the
+// orders come back at every start until finished, and it does not count as a simulation.
+class PayingStore final : public sdk::store::IPaymentChannel {
+ public:
+  explicit PayingStore(bool sandbox) : _local(Settings(sandbox)) {
+    _local.OnPurchaseRestored.Subscribe([this](const std::string& product, const std::string& order, bool test) {
+      OnPurchaseRestored.Raise(product, order, test);
+    });
+  }
+  void Initialize() override { _local.Initialize(); }
+  bool IsReady() const override { return _local.IsReady(); }
+  sdk::store::EPaymentMethod CurrentPaymentMethod() const override { return _local.CurrentPaymentMethod(); }
+  sdk::store::PremiumKind PremiumProductKind() const override { return _local.PremiumProductKind(); }
+  std::string GetLocalizedPrice(const std::string& id, sdk::store::ProductKind kind) const override {
+    return _local.GetLocalizedPrice(id, kind);
+  }
+  double GetLocalizedPriceValue(const std::string& id) const override { return _local.GetLocalizedPriceValue(id); }
+  std::string IsoCurrencyCode(const std::string& id) const override { return _local.IsoCurrencyCode(id); }
+  engine::Task<PurchaseResult> PurchaseAsync(const std::string& id, sdk::store::ProductKind kind) override {
+    return _local.PurchaseAsync(id, kind);
+  }
+  void ConfirmPurchase(const std::string& transactionId) override { _local.ConfirmPurchase(transactionId); }
+  std::vector<std::string> PendingReceipts() const { return _local.PendingReceipts(); }
+
+ private:
+  static sdk::store::LocalStoreSettings Settings(bool sandbox) {
+    auto settings = sdk::store::LocalStoreSettings::FromJson(
+        nlohmann::json::parse(R"({"latencySeconds":0})"),
+        nlohmann::json::parse(R"({"products":{"gems_small":{"price":4.99,"display":"$4.99"},
+                                              "old_gems":{"price":0.99,"display":"$0.99"}}})"));
+    settings.sandbox = sandbox;
+    return settings;
+  }
+  sdk::store::LocalPaymentChannel _local;
+};
+
+enum class Order { Live, Restored, RestoredAfterItsGrant, RestoredUnknownProduct };
+
+// One order over three starts of the game, with the purchase save kept between them: a live order is bought
+// at the first start; a restored one was paid at the first start while the game stopped before granting it
+// (or, for the last kinds, after granting it but before finishing it; or it names a product the shop no
+// longer sells). Whatever the build, the order is granted at most once, where it may count, and is finished,
+// so the third start restores nothing.
+TEST(RestoredOrdersTest, AnOrderIsGrantedOnceWhereItCountsAndNeverComesBackAfterTheSecondStart) {
+  const struct {
+    const char* name;
+    EBuildEnvironment build;
+    Order order;
+    bool sandbox;
+    int grants;
+    const char* warning;  // logged once, at the start that restores the order
+  } cases[] = {
+      {"developer, live, test order", EBuildEnvironment::Dev, Order::Live, true, 1, nullptr},
+      {"developer, live, paid order", EBuildEnvironment::Dev, Order::Live, false, 1, nullptr},
+      {"player, live, test order", EBuildEnvironment::Prod, Order::Live, true, 0, nullptr},
+      {"player, live, paid order", EBuildEnvironment::Prod, Order::Live, false, 1, nullptr},
+      {"developer, restored, test order", EBuildEnvironment::Dev, Order::Restored, true, 1, nullptr},
+      {"developer, restored, paid order", EBuildEnvironment::Dev, Order::Restored, false, 1, nullptr},
+      {"player, restored, test order", EBuildEnvironment::Prod, Order::Restored, true, 0,
+       "[ProductsManager] The restored test order LOCAL-1 of gems_small is refused: test orders do not count in "
+       "this build."},
+      {"player, restored, paid order", EBuildEnvironment::Prod, Order::Restored, false, 1, nullptr},
+      {"developer, restored after its grant", EBuildEnvironment::Dev, Order::RestoredAfterItsGrant, true, 1, nullptr},
+      {"player, restored after its grant", EBuildEnvironment::Prod, Order::RestoredAfterItsGrant, false, 1, nullptr},
+      {"developer, restored, unknown product", EBuildEnvironment::Dev, Order::RestoredUnknownProduct, true, 0,
+       "[ProductsManager] The restored order LOCAL-1 names the unknown product 'old_gems': it is finished without "
+       "a grant."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EconomyWorld world;
+    world.harness.Boot();
+    engine::TestDataFolder data;
+    auto rows = std::make_shared<Rows>();
+    rows->Add("gems_row", "IAP", "gems_small");
+    rows->usd["gems_row"] = 4.99f;
+    auto purchases = std::make_shared<Purchases>();
+    auto config = std::make_shared<GameConfigSO>();
+    config->BuildEnvironment = c.build;
+    int grants = 0;
+    std::vector<std::string> pendingAfterStart;
+    for (int launch = 1; launch <= 3; ++launch) {
+      SCOPED_TRACE("start " + std::to_string(launch));
+      engine::LogCapture log;
+      auto store = std::make_shared<PayingStore>(c.sandbox);
+      auto handler = std::make_shared<Handler>();
+      engine::di::List<IPurchaseResultHandler> handlers{handler};
+      auto manager = std::make_shared<ProductsManager>(
+          purchases, rows, std::make_shared<Timers>(), engine::di::Lazy<IShopPurchaseController>([] { return nullptr; }),
+          std::make_shared<Premium>(), std::make_shared<PremiumPack>(), std::make_shared<SkuCatalog>(), purchases,
+          store, config, std::make_shared<AdStrategy>(),
+          engine::di::Lazy<engine::di::List<IPurchaseResultHandler>>([handlers] { return handlers; }));
+      manager->ProductBuyed().Subscribe([&grants](const ShopData&, const ProductPurchaseArgs&) { ++grants; });
+      manager->Init();
+      world.harness.RunFor(0.2);
+      if (launch == 1) {
+        if (c.order == Order::Live) {
+          ProductPurchaseArgs args;
+          args.OnPurchase = [](bool) {};
+          manager->TryPurchase(Product("gems_row", EItemType::IAP, 0, "gems_small"), args);
+        } else {
+          // Paid, and the game stopped before (or, after its grant, before finishing) the order.
+          const std::string product = c.order == Order::RestoredUnknownProduct ? "old_gems" : "gems_small";
+          engine::Task<PurchaseResult> paid = store->PurchaseAsync(product, sdk::store::ProductKind::Consumable);
+          world.harness.RunFor(0.2);
+          ASSERT_TRUE(paid.IsCompleted());
+          EXPECT_EQ(paid.Result().OrderId, "LOCAL-1");
+          if (c.order == Order::RestoredAfterItsGrant) {
+            ++grants;
+            purchases->MarkGranted(paid.Result().OrderId);
+          }
+        }
+        world.harness.RunFor(0.2);
+      }
+      if (launch == 2) {
+        if (c.warning) {
+          const auto lines = log.Lines();
+          EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.warning)), 1) << log.Dump();
+        }
+        EXPECT_EQ(grants, c.grants) << log.Dump();
+      }
+      if (launch == 3) {
+        EXPECT_FALSE(log.ContainsPart("restoring")) << "nothing comes back: " << log.Dump();
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << log.Dump();
+      }
+      EXPECT_EQ(handler->skus.size(), launch == 2 && c.order == Order::Restored ? static_cast<std::size_t>(c.grants) : 0u)
+          << "the features hear a restored grant, at the start it happens";
+      if (launch >= 2) {
+        EXPECT_TRUE(store->PendingReceipts().empty()) << "the order is finished";
+      }
+      manager->Dispose();
+    }
+    EXPECT_EQ(grants, c.grants);
+  }
+}
+
+}  // namespace products_manager_tests::restored_orders

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Ease.h"
@@ -13,6 +12,7 @@
 #include "features/shop/IShopVisualProvider.h"
 #include "features/shop/ui/ShopProductView.h"
 #include "ui/OverlayUI.h"
+#include "ui/UIBackKey.h"
 #include "ui/overlay/CurrenciesView.h"
 
 namespace not_enough_popup_view {
@@ -28,7 +28,10 @@ void NotEnoughPopupView::Awake() {
   if (_closeButton) _closeClick = _closeButton->onClick.AddListener([self = engine::Ref<NotEnoughPopupView>(this)] {
     if (self) self->Hide();
   });
+  BackKey().button = _closeButton;
 }
+
+UIBackKey& NotEnoughPopupView::BackKey() { return UIBackKey::On(_view ? *_view : gameObject()); }
 
 void NotEnoughPopupView::Initialize(ShopViewServices services) { _services = std::move(services); }
 
@@ -87,6 +90,7 @@ void NotEnoughPopupView::ShowPopup() {
   _hideWhenOpened = false;
   if (_closeButton) _closeButton->SetInteractable(false);
   if (_view) _view->SetActive(true);
+  BackKey().Opened();
   engine::RectTransform* popup = Popup();
   if (popup) popup->gameObject().SetActive(true);
   if (popup) popup->SetLocalScale({0, 0, 0});
@@ -114,6 +118,7 @@ void NotEnoughPopupView::ShowPopup() {
 
 void NotEnoughPopupView::Hide() {
   if (_isAnimating) return;
+  BackKey().Closed();
   _isAnimating = true;
   _isOpening = false;
   if (_closeButton) _closeButton->SetInteractable(false);
@@ -138,10 +143,6 @@ void NotEnoughPopupView::Hide() {
     self->_disposables.Clear();
     if (self->_closeButton) self->_closeButton->SetInteractable(true);
   });
-}
-
-void NotEnoughPopupView::Update() {
-  if (IsOpen() && !_isAnimating && engine::Input::GetKeyDown(engine::KeyCode::Escape)) Hide();
 }
 
 void NotEnoughPopupView::OnDisable() {

@@ -25,6 +25,7 @@ class Image;
 }  // namespace ui
 }  // namespace engine
 class IShopLootboxUIController;
+class UIBackKey;
 class ShopProductView;
 
 // The popup that sells the currency the player is short of: the currency's icon and a fixed row of
@@ -57,14 +58,17 @@ class NotEnoughPopupView : public engine::Component {
   std::int32_t NotEnoughAmount() const { return _notEnoughAmount; }
 
  protected:
+  // Escape, the back button, clicks the close button while the popup is the view on top; its close button
+  // takes no input while the popup animates.
   void Awake() override;
-  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void ShowPopup();
   void OnSlotPurchased();
+  // The popup's way back, on the object that is active while it is open.
+  UIBackKey& BackKey();
   engine::RectTransform* Popup() const;
 
   ShopViewServices _services;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +16,7 @@
 #include "features/shop/ui/ShopOfferView.h"
 #include "features/shop/ui/ShopProductView.h"
 #include "ui/PagedScrollRectLeastForm.h"
+#include "ui/UIBackKey.h"
 #include "ui/overlay/CurrenciesView.h"
 #include "core/MFormat.h"
 #include "engine/Log.h"
@@ -43,10 +43,7 @@ void ShopScreenView::Awake() {
     _view->interactable = false;
     _view->blocksRaycasts = false;
   }
-}
-
-void ShopScreenView::Update() {
-  if (IsShown() && _closeButton && engine::Input::GetKeyDown(engine::KeyCode::Escape)) _closeButton->onClick.Invoke();
+  UIBackKey::On(gameObject()).button = _closeButton;
 }
 
 bool ShopScreenView::IsShown() const { return _view && _view->alpha > 0; }
@@ -89,6 +86,8 @@ void ShopScreenView::Initialize(const std::vector<ShopCategoryUiData>& categorie
 }
 
 void ShopScreenView::Show() {
+  // A show over an open shop keeps its place among the views.
+  if (!IsShown()) UIBackKey::On(gameObject()).Opened();
   if (_view) {
     _view->alpha = 1;
     _view->interactable = true;
@@ -105,6 +104,7 @@ void ShopScreenView::Show() {
 }
 
 void ShopScreenView::Hide() {
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   const float alpha = _view ? _view->alpha : 0;
   if (_view) {
     _view->alpha = 0;

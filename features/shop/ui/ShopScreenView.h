@@ -56,8 +56,8 @@ class ShopScreenView : public engine::Component {
   std::vector<ShopOfferView*> OfferViews() const;
 
  protected:
+  // Escape, the back button, clicks the close button while the shown screen is the view on top.
   void Awake() override;
-  void Update() override;
 
  private:
   ShopViewServices _services;

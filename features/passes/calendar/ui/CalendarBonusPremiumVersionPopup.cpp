@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "sdk/store/PaymentChannel.h"
+#include "ui/UIBackKey.h"
 #include "ui/UINodes.h"
 
 namespace {
@@ -68,6 +69,10 @@ void CalendarBonusPremiumVersionPopup::Show(const ItemCommonVisualDataList& rewa
   SetPriceText(pricePreTitleKey, shopData);
   gameObject().SetActive(true);
   BindButtons();
+  // Over the calendar, the back key goes back from the popup alone, as its cancel button does.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.button = _cancelationButton;
+  back.Opened();
   if (_popupGroup) {
     _popupGroup->alpha = 0;
     _popupGroup->interactable = false;
@@ -110,6 +115,7 @@ void CalendarBonusPremiumVersionPopup::Show(const ItemCommonVisualDataList& rewa
 }
 
 void CalendarBonusPremiumVersionPopup::Hide() {
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   if (_popupGroup) {
     _popupGroup->interactable = false;
     _popupGroup->blocksRaycasts = false;

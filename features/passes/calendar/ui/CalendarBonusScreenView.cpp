@@ -7,7 +7,6 @@
 #include "economy/rewards/ILootboxDataProvider.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "engine/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
@@ -21,6 +20,7 @@
 #include "features/passes/calendar/ui/CalendarBonusPanelView.h"
 #include "features/passes/calendar/ui/CalendarBonusPremiumVersionPopup.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "ui/UIBackKey.h"
 #include "ui/items/ItemCommonVisualData.h"
 
 namespace {
@@ -42,11 +42,7 @@ void CalendarBonusScreenView::Construct(engine::di::Lazy<IItemVisualProvider> cu
 
 void CalendarBonusScreenView::Awake() {
   if (auto* rect = gameObject().rectTransform()) _restPosition = rect->anchoredPosition();
-}
-
-void CalendarBonusScreenView::Update() {
-  if (_isOpen && engine::Input::GetKeyDown(engine::KeyCode::Escape))
-    _closeButtonClicked.OnNext(engine::rx::Unit{});
+  UIBackKey::On(gameObject()).action = [this] { _closeButtonClicked.OnNext(engine::rx::Unit{}); };
 }
 
 void CalendarBonusScreenView::OnDestroy() {
@@ -114,6 +110,7 @@ void CalendarBonusScreenView::OpenCalendarBonusScreen(const std::vector<BattlePa
   _isOpen = true;
   engine::tween::Kill(static_cast<const void*>(this));
   gameObject().SetActive(true);
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Opened();
   if (_rootGroup) {
     _rootGroup->alpha = 0;
     _rootGroup->interactable = true;
@@ -131,6 +128,7 @@ void CalendarBonusScreenView::CloseCalendarBonusScreen() {
   if (!_isOpen) return;
   _isOpen = false;
   engine::tween::Kill(static_cast<const void*>(this));
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   // The board takes its HUD back at once; the screen slides away meanwhile.
   SetHudState(false);
   pass_screen::SlideOut(*this, _rootGroup.get(), Slide(), [this] {

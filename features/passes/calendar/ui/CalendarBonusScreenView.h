@@ -87,9 +87,8 @@ class CalendarBonusScreenView : public engine::Component {
   engine::Event<> OnClosed;
 
  protected:
+  // Escape, the back button, closes the open screen as its close button does, while it is the view on top.
   void Awake() override;
-  // Escape, the back button, closes the open screen as its close button does.
-  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -8,7 +8,6 @@
 #include "economy/rewards/ILootboxDataProvider.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "engine/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
@@ -26,6 +25,7 @@
 #include "features/passes/dromakpass/ui/DromakPassQuestsPanelView.h"
 #include "goals/IQuestScreenController.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/items/ItemCommonVisualData.h"
 
 namespace {
@@ -57,10 +57,7 @@ void DromakPassScreenView::Construct(engine::di::Lazy<IItemVisualProvider> itemV
 
 void DromakPassScreenView::Awake() {
   if (auto* rect = gameObject().rectTransform()) _restPosition = rect->anchoredPosition();
-}
-
-void DromakPassScreenView::Update() {
-  if (_isOpen && engine::Input::GetKeyDown(engine::KeyCode::Escape)) _closeButtonClicked.OnNext(engine::rx::Unit{});
+  UIBackKey::On(gameObject()).action = [this] { _closeButtonClicked.OnNext(engine::rx::Unit{}); };
 }
 
 void DromakPassScreenView::OnDestroy() {
@@ -244,6 +241,7 @@ void DromakPassScreenView::OpenDromakPassScreen(const std::vector<BattlePassLine
     if (IQuestScreenController* quests = hud->QuestScreen()) quests->Hide();
   engine::tween::Kill(static_cast<const void*>(this));
   gameObject().SetActive(true);
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Opened();
   if (_rootGroup) {
     _rootGroup->alpha = 0;
     _rootGroup->interactable = true;
@@ -268,6 +266,7 @@ void DromakPassScreenView::CloseDromakPassScreen() {
   if (!_isOpen) return;
   _isOpen = false;
   engine::tween::Kill(static_cast<const void*>(this));
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   // The quests tab's panel (and its timer) stops with the close.
   if (_questsPanel) _questsPanel->Hide();
   if (_questsNode) _questsNode->SetActive(false);
