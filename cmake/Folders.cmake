@@ -36,15 +36,36 @@ function(dromak_add_folder_tests name dir)
     return()
   endif()
   dromak_keep_alone_when_configuring(${_tests})
-  add_executable(${name} ${_tests} "${PROJECT_SOURCE_DIR}/tests/support/process/ProcessDataFolder.cpp")
-  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
+  add_executable(${name} ${_tests} "${PROJECT_SOURCE_DIR}/tests/support/process/ProcessDataFolder.cpp"
+                 "${PROJECT_SOURCE_DIR}/tests/support/process/TestMain.cpp")
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest)
   dromak_reuse_precompiled(${name} test_support)
   dromak_discover_tests(${name})
 endfunction()
 
-# Registers each test of a GoogleTest executable with CTest under its GoogleTest name alone: without the
-# printed parameter value (an object's bytes, which changed from build to build and made lines hundreds of
-# characters wide) or type.
+# The suites whose tests each need a process of their own (a process that dies, holds the instance lock
+# or is left changed for good); the fixture of each says why. CTest starts one process per test of these,
+# and one per suite for all others.
+set(DROMAK_TESTS_IN_OWN_PROCESS)
+
+# Registers a GoogleTest executable with CTest, once it is built: one entry per test suite, named
+# <executable>.<suite> and timed out after 120 s per test (each test is stopped past its own 120 s by the
+# test main, tests/support/process/TestMain.cpp, which names it), and one per test, named
+# <executable>.<suite>.<test>, for the suites of DROMAK_TESTS_IN_OWN_PROCESS (cmake/SuiteTests.cmake).
 function(dromak_discover_tests name)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES NO_PRETTY_TYPES PROPERTIES TIMEOUT 120)
+  set(_ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  string(REPLACE ";" "," _own_process "${DROMAK_TESTS_IN_OWN_PROCESS}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" "-DEXECUTABLE=$<TARGET_FILE:${name}>" "-DPREFIX=${name}" "-DOUTPUT=${_ctest_file}"
+            "-DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}" -DTEST_TIMEOUT=120 -DDISCOVERY_TIMEOUT=60
+            "-DOWN_PROCESS=${_own_process}" -P "${PROJECT_SOURCE_DIR}/cmake/SuiteTests.cmake"
+    VERBATIM)
+  set(_include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${_include_file}"
+    "if(EXISTS \"${_ctest_file}\")\n"
+    "  include(\"${_ctest_file}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include_file}")
 endfunction()

@@ -1,7 +1,9 @@
 # Runtime modules (engine/RuntimeModule.h): parts of the program that bring heavy libraries (the window
 # and sound, the HTTP client) are built as shared modules beside the executable and loaded when first
 # needed. A module links only its own libraries; it reaches the engine, the sdk and the standard
-# libraries through the executable, which exports its symbols.
+# libraries through the executable, which exports its symbols. In the test builds, where the engine and the
+# sdk are shared libraries (cmake/SharedLibraries.cmake), a module links the shared library it calls
+# instead, so that it meets the one copy the executable has loaded.
 
 # The code of a module as an object library `name`, compiled position-independent with the usage
 # requirements of `BASE` (the library whose code it calls); `LIBRARIES` are the module's own libraries.
@@ -9,7 +11,8 @@
 function(dromak_module_objects name)
   cmake_parse_arguments(PARSE_ARGV 1 _arg "" "BASE" "LIBRARIES;SOURCES")
   add_library(${name} OBJECT ${_arg_SOURCES})
-  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON DROMAK_MODULE_LIBRARIES "${_arg_LIBRARIES}")
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON DROMAK_MODULE_LIBRARIES "${_arg_LIBRARIES}"
+                        DROMAK_MODULE_BASE "${_arg_BASE}")
   target_link_libraries(${name} PUBLIC ${_arg_BASE} ${_arg_LIBRARIES})
 endfunction()
 
@@ -20,15 +23,23 @@ function(dromak_runtime_module name executable objects)
   add_library(${name} MODULE $<TARGET_OBJECTS:${objects}>)
   get_target_property(_libraries ${objects} DROMAK_MODULE_LIBRARIES)
   target_link_libraries(${name} PRIVATE ${_libraries})
+  if(DROMAK_SHARED_LIBRARIES)
+    get_target_property(_base ${objects} DROMAK_MODULE_BASE)
+    target_link_libraries(${name} PRIVATE ${_base})
+    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  endif()
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME "${name}")
   add_dependencies(${executable} ${name})
 endfunction()
 
 # `executable` exports its symbols to the modules it loads, and carries the whole of each library in
 # `libraries` (however little of it the executable itself calls), so that every symbol a module needs is
-# there.
+# there. Shared libraries are whole already: the executable only exports its own symbols then.
 function(dromak_module_host executable)
   set_target_properties(${executable} PROPERTIES ENABLE_EXPORTS ON)
+  if(DROMAK_SHARED_LIBRARIES)
+    return()
+  endif()
   foreach(_library IN LISTS ARGN)
     target_link_options(${executable} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${_library}>"
                         "LINKER:--no-whole-archive")
