@@ -149,6 +149,12 @@ void Game::Awake() {
   engine::Object::DontDestroyOnLoad(gameObject());
 }
 
+Game::~Game() {
+  // The clock's correction event is static and outlives every scene: a game destroyed with its world, without
+  // its OnDestroy, must not stay subscribed to it.
+  if (_serverTimeToken) TimeManager::OnServerTimeCorrected.Unsubscribe(_serverTimeToken);
+}
+
 void Game::OnDestroy() {
   if (!_isRoot) return;
   UnsubscribeFromAppLifecycle();

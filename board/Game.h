@@ -106,6 +106,7 @@ class IBoardLateTicker {
 class Game : public engine::Component, public IMapChanger {
  public:
   static constexpr const char* TemplateName = "Game";
+  ~Game() override;
   static constexpr int AdSdkStartDelayFrames = 5;
   static constexpr std::int32_t StartingDromakId = -1;
   // Failed content loads in a row retried silently; the one after waits for the player's retry prompt.
