@@ -33,11 +33,13 @@ engine::Task<PurchaseAnswer> Ask(sdk::store::StoreProduct product, std::shared_p
   const std::pair<const char*, PurchaseAnswer> choices[] = {{StorePurchaseConfirmation::ApproveKey, PurchaseAnswer::Approve},
                                                             {StorePurchaseConfirmation::DeclineKey, PurchaseAnswer::Cancel},
                                                             {StorePurchaseConfirmation::FailKey, PurchaseAnswer::Fail}};
-  for (const auto& [key, value] : choices) {
+  for (const auto& [key, choice] : choices) {
     MessageButton button;
     button.text = localization->Get(key);
-    button.backgroundColor = VezaDB::Color(value == PurchaseAnswer::Approve ? "button_green" : "button_grey");
-    // The answer is set before the dialog closes, so the close does not count as a decline.
+    button.backgroundColor = VezaDB::Color(choice == PurchaseAnswer::Approve ? "button_green" : "button_grey");
+    // The answer is set before the dialog closes, so the close does not count as a decline. It is copied
+    // out of the binding first: clang 14 cannot capture a structured binding.
+    const PurchaseAnswer value = choice;
     button.OnClick = [answer, self, value] {
       answer.TrySetResult(value);
       if (self) self->Show(false);
