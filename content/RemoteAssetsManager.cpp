@@ -212,6 +212,7 @@ void RemoteAssetsManager::SafeInvokeFailures(const std::map<std::string, std::ex
 engine::Task<> RemoteAssetsManager::LoadGroupsAsync(std::vector<std::string> labels, EAddressablePriority priority,
                                                     bool yieldToPriorityLoads) {
   std::vector<std::string> normalized = DistinctLabels(labels);
+  for (const auto& label : normalized) _requestedLabels.insert(label);
   const bool blocking = priority == EAddressablePriority::High;
   if (blocking) {
     ++_blockingPhaseDepth;
@@ -541,15 +542,26 @@ engine::Task<> RemoteAssetsManager::WaitForGroupAsync(std::string label) {
   co_await wait;
 }
 
-// A screen held by a group that never arrives says why, in every build.
+// A screen held by a group that never arrives says why, in every build. A group nobody has asked to load
+// yet is not late: its screen's controller waits from the start for the load its screen's opening asks
+// for, so the stall clock starts with the first load asked for the group.
 engine::Task<> RemoteAssetsManager::WarnOnStalledGroupWaitAsync(std::weak_ptr<bool> alive, RemoteAssetsManager* self,
                                                                std::string label) {
+  const auto settled = [alive, self, label] {
+    const auto live = alive.lock();
+    return !live || !*live || self->IsLabelLoaded(label) || self->_requestedLabels.contains(label);
+  };
+  if (!settled()) {
+    engine::Wait asked = engine::WaitUntil(settled);
+    co_await asked;
+  }
   co_await engine::Delay(static_cast<double>(StalledGroupWaitSeconds), engine::TimeKind::Realtime);
   const auto live = alive.lock();
   if (!live || !*live || self->IsLabelLoaded(label)) co_return;
   engine::Log::Warning(fmt::format(
-      "[AssetManager] группа '{}' не доехала за {}s — экран, который её ждёт, останется в бесконечной загрузке. "
-      "Проверь доступность CDN и наличие бандлов лейбла по текущему Remote.LoadPath.",
+      "[AssetManager] group '{}' did not arrive within {}s of its load being asked for: the screen that waits for "
+      "it stays loading. Check that the content network is reachable and that the catalogue has bundles for "
+      "the label.",
       label, static_cast<int>(StalledGroupWaitSeconds)));
 }
 

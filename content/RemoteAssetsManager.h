@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,8 @@ class RemoteAssetsManager final : public IRemoteAssetsManager,
 
   std::map<std::string, std::shared_ptr<GroupInfo>, std::less<>> _groups;
   std::map<std::string, engine::Task<>, std::less<>> _inflightLabels;
+  // Every label a load has been asked for, loaded or not.
+  std::set<std::string, std::less<>> _requestedLabels;
   std::map<std::string, AssetEntry, std::less<>> _assetCache;
   std::map<std::string, engine::TaskCompletionSource<bool>, std::less<>> _inflightAssets;
   int _maxParallelGroups = MaxParallelGroups;

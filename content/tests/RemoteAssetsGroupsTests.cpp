@@ -391,6 +391,9 @@ TEST_F(RemoteAssetsGroups, WaitingForAGroupStartsNothingOutlivesAFailureAndWarns
   h.RunFrames(5);
   EXPECT_EQ(content->lookups, 0);
   EXPECT_EQ(content->sizeQueries, 0);
+  // Nobody has asked for the group yet: its screen is not late, however long the wait.
+  h.RunFor(45);
+  EXPECT_FALSE(log.ContainsPart("did not arrive")) << log.Dump();
 
   engine::Task<> failing = Load(*assets, {"a"}, EAddressablePriority::Medium);
   h.RunFrames(5);
@@ -400,8 +403,14 @@ TEST_F(RemoteAssetsGroups, WaitingForAGroupStartsNothingOutlivesAFailureAndWarns
   h.RunFrames(5);
   EXPECT_FALSE(wait.IsCompleted()) << "a failed load does not end the wait";
 
-  h.RunFor(21);
-  EXPECT_TRUE(log.ContainsPart("[AssetManager] группа 'a' не доехала за 20s — ")) << log.Dump();
+  h.RunFor(19);
+  EXPECT_FALSE(log.ContainsPart("did not arrive")) << "20 s from the load asked for, not from the wait";
+  h.RunFor(2);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "[AssetManager] group 'a' did not arrive within 20s of its load being asked for: the "
+                           "screen that waits for it stays loading. Check that the content network is reachable "
+                           "and that the catalogue has bundles for the label."))
+      << log.Dump();
 
   content->fetches.clear();
   engine::Task<> retry = Load(*assets, {"a"}, EAddressablePriority::Medium);
