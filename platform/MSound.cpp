@@ -47,12 +47,19 @@ const AssetReferenceWithKey* MSound::Find(const std::string& name) const {
   return nullptr;
 }
 
+// A sound the registry lacks plays as silence; the game goes on, so it is a warning, and one per name is
+// enough to find it (a footstep asks for its sound at every step).
+void MSound::ReportMissing(const std::string& name) {
+  if (inst && !inst->_reportedMissing.insert(name).second) return;
+  engine::Log::Warning("Can't find the '" + name + "' sound!");
+}
+
 void MSound::Play(const std::string& name, std::optional<engine::Vector2> position,
                   std::optional<SoundModifier> modifier) {
   if (!inst) return;
   const AssetReferenceWithKey* found = inst->Find(name);
   if (!found) {
-    engine::Log::Error("Can't find the '" + name + "' sound!");
+    ReportMissing(name);
     return;
   }
   Play(std::optional<AssetReference>(found->Reference), position, modifier);
@@ -71,7 +78,7 @@ void MSound::Play(const std::optional<AssetReference>& reference, std::optional<
 std::optional<AssetReference> MSound::FindRef(const std::string& name) {
   const AssetReferenceWithKey* found = inst ? inst->Find(name) : nullptr;
   if (!found) {
-    engine::Log::Error("Can't find the '" + name + "' sound!");
+    ReportMissing(name);
     return std::nullopt;
   }
   return AssetReference(found->Reference.RuntimeKey);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ class MSound {
   static void Play(const std::optional<AssetReference>& reference,
                    std::optional<engine::Vector2> position = std::nullopt,
                    std::optional<SoundModifier> modifier = std::nullopt);
-  // The reference of a named sound; none (logged) for a name the registry lacks.
+  // The reference of a named sound; none for a name the registry lacks. A lacking name is logged as a warning
+  // once per name and registry, however often it is asked for.
   static std::optional<AssetReference> FindRef(const std::string& name);
 
   // Makes `self` the registry in use.
@@ -38,4 +40,7 @@ class MSound {
 
  private:
   const AssetReferenceWithKey* Find(const std::string& name) const;
+  static void ReportMissing(const std::string& name);
+
+  std::set<std::string, std::less<>> _reportedMissing;
 };

@@ -69,12 +69,13 @@ TEST_F(TileWindowsTest, TheTilePanelsTapOpensTheTilesWindowWhichHoldsTheHeroAndT
 }
 
 TEST_F(TileWindowsTest, EscapeActsAsTheOpenWindowsBackButtonWhileTheButtonTakesInput) {
-  // An empty sound registry names each sound asked for in the log.
+  // An empty sound registry names each sound asked for in the log, once per name: each press has a new one.
   struct SoundLog {
     SoundLog() { MSound::Init(std::make_shared<MSound>()); }
     ~SoundLog() { MSound::inst.reset(); }
   } sounds;
   const auto pressEscape = [this] {
+    MSound::Init(std::make_shared<MSound>());
     engine::Input::QueueKey(engine::KeyCode::Escape, true);
     engine::Input::QueueKey(engine::KeyCode::Escape, false);
     harness.RunFrames(2);

@@ -123,10 +123,19 @@ TEST_F(SoundTest, NamesAndReferencesAreLookedUpAndMissesLogged) {
   ASSERT_TRUE(MSound::FindRef("dice_throw_0").has_value());
   EXPECT_EQ(MSound::FindRef("dice_throw_0")->RuntimeKey, "sound_dice");
   EXPECT_FALSE(MSound::FindRef("Dice_Throw_0").has_value()) << "names compare exactly";
-  EXPECT_TRUE(log.Contains("Can't find the 'Dice_Throw_0' sound!"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Can't find the 'Dice_Throw_0' sound!"));
 
+  // A lacking name is a warning, once per name, however often it is played or looked up.
+  for (int i = 0; i < 3; ++i) MSound::Play(std::string("nope"));
+  EXPECT_FALSE(MSound::FindRef("nope").has_value());
+  EXPECT_EQ(log.Count("Can't find the 'nope' sound!"), 1u);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+  // Another registry in use reports it again.
+  const auto kept = MSound::inst;
+  MSound::Init(std::make_shared<MSound>());
   MSound::Play(std::string("nope"));
-  EXPECT_TRUE(log.Contains("Can't find the 'nope' sound!"));
+  EXPECT_EQ(log.Count("Can't find the 'nope' sound!"), 2u);
+  MSound::Init(kept);
   MSound::Play(std::optional<AssetReference>());
   EXPECT_TRUE(log.Contains("Can't find the sound!"));
   EXPECT_EQ(provider->loads, 0);
@@ -264,7 +273,7 @@ TEST(SoundLibraryTest, TheShippedRegistryHoldsEveryNamedSoundWithOneToThreeVaria
                                         "button_exit",   "close_window",   "click_0",          "error_0",
                                         "jail_lock",     "jail_escape",    "jail_fail",        "yes",
                                         "cancel",        "event_good",     "event_bad",        "buy_goods",
-                                        "dromak_upgrade", "dromak_merge"};
+                                        "dromak_upgrade", "dromak_merge", "footstep_right", "footstep_left"};
   std::set<std::string> keys;
   for (const auto& ref : library->registry->_soundRefs) {
     keys.insert(ref.Key);

@@ -37,7 +37,8 @@ class BackKeyTest : public ::testing::Test {
   BackKeyTest() {
     h.Boot();
     canvas = &GameObject::CreateUI("Canvas").AddComponent<engine::ui::Canvas>();
-    // A registry without the standard UI sounds: each play by name shows as its error line.
+    // A registry without the standard UI sounds: a play by name shows as its warning line (once per name and
+    // registry, so each press starts a new one).
     MSound::Init(std::make_shared<MSound>());
   }
   ~BackKeyTest() override {
@@ -64,6 +65,7 @@ class BackKeyTest : public ::testing::Test {
   }
 
   void PressEscape() {
+    MSound::Init(std::make_shared<MSound>());
     engine::Input::QueueKey(engine::KeyCode::Escape, true);
     engine::Input::QueueKey(engine::KeyCode::Escape, false);
     h.RunFrames(2);

@@ -118,7 +118,7 @@ TEST_F(OverlayComponentsTest, AQuestionShowsCancelThenYesWithTheirSoundsAndOnlyY
 TEST_F(OverlayComponentsTest, AMissingSoundIsLoggedAndItsButtonStaysSilent) {
   MSound::inst->_soundRefs = {{"cancel", AssetReference("sound_cancel")}};
   dialogs.YesCancel("Leave the raid?", [] {});
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't find the 'yes' sound!"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Can't find the 'yes' sound!"));
   ASSERT_EQ(Labels(), (std::vector<std::string>{"Cancel", "Yes"}));
   EXPECT_FALSE(Buttons()[1]->clickSoundRef);
   EXPECT_EQ(Buttons()[0]->clickSoundRef, AssetReference("sound_cancel"));

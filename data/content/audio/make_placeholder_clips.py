@@ -2,7 +2,8 @@
 """Writes the placeholder sound clips and the sound content file (../sounds.json).
 
 Each placeholder is a short mono blip (8 kHz, 16-bit) whose pitch and length tell the sounds apart; the
-fight sounds, which have no art yet, are silent clips of their length (tone 0). Run it again after changing the table below.
+fight sounds, which have no art yet, are silent clips of their length (tone 0), and a variant whose tone is
+None plays a clip another sound writes. Run it again after changing the table below.
 """
 import json
 import math
@@ -43,9 +44,14 @@ SOUNDS = {
     "cancel": [("cancel", 415, 0.12, 1)],
     "event_good": [("event_good", 1245, 0.40, 1)],
     "event_bad": [("event_bad", 196, 0.45, 1)],
+    "dromak_upgrade": [("kiosk_upgrade", None, 0, 1)],
+    "dromak_merge": [("business_upgrade", None, 0, 1)],
+    "footstep_right": [("footstep_right", 110, 0.06, 1)],
+    "footstep_left": [("footstep_left", 98, 0.06, 1)],
 }
 # Interface sounds play unpositioned; board sounds roll off with distance.
-FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0", "yes", "cancel", "event_good", "event_bad", "buy_goods"}
+FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0", "yes", "cancel", "event_good", "event_bad", "buy_goods",
+        "dromak_upgrade", "dromak_merge"}
 
 
 def write_blip(path, tone, seconds):
@@ -69,7 +75,8 @@ def main():
             entry = {"volume": 1.0, "volume_random": 0.1, "pitch": 1.0, "pitch_random": 0.05,
                      "is_spatial": name not in FLAT, "minMaxRadius": [4, 8], "chance": chance}
             if clip:
-                write_blip(os.path.join(HERE, clip + ".wav"), tone, seconds)
+                if tone is not None:
+                    write_blip(os.path.join(HERE, clip + ".wav"), tone, seconds)
                 entry = {"clip": clip, **entry}
             entries.append(entry)
         sounds.append({"key": name, "asset": "sound_" + name, "entries": entries})
