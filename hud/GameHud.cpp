@@ -342,6 +342,9 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
     // They take taps for their tooltips without a pressed tint: a tint walks the canvas groups above the
     // button every frame, which allocates.
     button.Button->transition = engine::ui::Selectable::Transition::None;
+    // Least form until TooltipHUDController exists. No tooltip can show, so the readout takes no taps; the
+    // tooltips' controller makes it interactable when it binds its click.
+    button.SetInteractable(false);
     return button;
   };
   hud.AuthorityButton = &readoutButton(*hud.authorityText);
@@ -395,7 +398,8 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   hud.raidButton = &FeatureButton("RaidButton", mapRoot, {1, 0}, {-80, 680}, {140, 120}, feature, RaidTerm);
   BuildRaidButtonView(hud, *hud.raidButton);
   const engine::Color call{0.95f, 0.45f, 0.3f, 1};
-  // Their own features wire them; until then they take no taps.
+  // Their own features wire them; until then they take no taps (the HUD hides the dailies' button while
+  // their screen is not built).
   for (ObservedButton* unwired : {hud.dailiesButton.get(), hud.dromakPassButton.get()})
     unwired->SetInteractable(false);
   hud.bossfightButton = &FeatureButton("BossfightButton", mapRoot, {0.5f, 0}, {0, 620}, {300, 90}, call, BossTerm);

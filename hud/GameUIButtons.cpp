@@ -210,14 +210,14 @@ void GameUI::WireFeatureButtons() {
           },
           disposables);
     } else {
-      MinigamesButton->SetInteractable(false);
+      HudButtonGate::HideUnbuilt(*MinigamesButton);
     }
   }
   // The currency buttons take their clicks straight from the button's event.
   for (ObservedButton* currency : {rubButton.get(), usdButton.get(), seedsButton.get()}) {
     if (!currency) continue;
     if (!shopReady) {
-      currency->SetInteractable(false);
+      HudButtonGate::HideUnbuilt(*currency);
       continue;
     }
     currency->Clicked.Subscribe([self, shopReady] {
@@ -240,14 +240,17 @@ void GameUI::WireFeatureButtons() {
   // The raid button is the raid's HUD entry's to show.
   for (ObservedButton* hidden : {bossfightButton.get(), newAreaButton.get()})
     if (hidden) hidden->Hide();
+  // The dailies' screen is not built: their feature shows and wires the TASKS button once it is.
+  if (dailiesButton) HudButtonGate::HideUnbuilt(*dailiesButton);
 }
 
 void GameUI::WireOnDemand(ObservedButton* button, std::vector<std::string> labels, std::function<bool()> isReady,
                           std::function<void()> open) {
   if (!button) return;
-  // Without a controller to ask, the loader's cover would wait for good: the button takes no taps instead.
+  // Without a controller to ask the screen is not built, and the loader's cover would wait for good: the
+  // button stays hidden instead.
   if (!isReady) {
-    button->SetInteractable(false);
+    HudButtonGate::HideUnbuilt(*button);
     return;
   }
   button->BindClick(

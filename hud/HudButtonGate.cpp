@@ -32,3 +32,8 @@ engine::rx::Disposable HudButtonGate::GateBy(ObservedButton& button, std::shared
     if (target) target->SetInteractable(ready);
   });
 }
+
+void HudButtonGate::HideUnbuilt(ObservedButton& button) {
+  button.SetInteractable(false);
+  button.Hide();
+}

@@ -22,4 +22,7 @@ class HudButtonGate {
   static engine::rx::Disposable GateBy(ILockableWidget& widget, std::shared_ptr<IReadinessSource> source);
   // The button takes taps exactly while the source is ready; left alone once it is destroyed.
   static engine::rx::Disposable GateBy(ObservedButton& button, std::shared_ptr<IReadinessSource> source);
+  // A button whose screen is not built has nothing to open: it is hidden, so it never takes a dead tap, until
+  // the feature that builds the screen shows it.
+  static void HideUnbuilt(ObservedButton& button);
 };

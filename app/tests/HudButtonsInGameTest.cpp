@@ -13,8 +13,8 @@
 namespace hud_buttons_in_game_test {
 
 // The booted game: the HUD stands with its feature buttons and badges; the feature screens other than the
-// world map's, the profile's, the shop's, the gang's and the pass's are not bound yet, so their buttons take
-// no taps while the roll button, the profile button, the shop button and the balances' shop buttons do, the
+// world map's, the profile's, the shop's, the gang's, the games' and the pass's are not bound yet, so their
+// buttons are hidden while the roll button, the profile button, the shop button and the balances' shop buttons do, the
 // gang button once its screen is loaded and the PASS button once the pass has started; the boss,
 // next-district and raid buttons are hidden, no badge shows, and the finished district's widget stands locked
 // until the completion screen is loaded.
@@ -32,10 +32,19 @@ TEST_F(HudButtonsInGameTest,
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->interactable()) << button->gameObject().name();
   }
-  for (ObservedButton* button : {hud->menuButton.get(), hud->homeButton.get()}) {
+  // The menu's, the home's and the dailies' screens are not built: their buttons are hidden, so no tap on
+  // them goes dead, while the map's, the games' and the gang's show.
+  for (ObservedButton* button : {hud->menuButton.get(), hud->homeButton.get(), hud->dailiesButton.get()}) {
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
+    EXPECT_FALSE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
     EXPECT_FALSE(button->interactable()) << button->gameObject().name();
+  }
+  for (ObservedButton* button : {hud->areasButton.get(), hud->MinigamesButton.get()})
+    EXPECT_TRUE(button->gameObject().activeInHierarchy() && button->interactable()) << button->gameObject().name();
+  // The energy, power and authority readouts show no tooltip yet: they take no taps.
+  for (ObservedButton* readout : {hud->EnergyLimitButton.get(), hud->PowerButton.get(), hud->AuthorityButton.get()}) {
+    EXPECT_TRUE(readout->gameObject().activeInHierarchy()) << readout->gameObject().name();
+    EXPECT_FALSE(readout->interactable()) << readout->gameObject().name();
   }
   EXPECT_TRUE(hud->rollButton->interactable);
   EXPECT_TRUE(hud->gangButton->gameObject().activeInHierarchy());

@@ -314,16 +314,25 @@ TEST_F(HudButtonsTest, AButtonAsksForItsFeaturesContentAndOpensOnlyOnceItsScreen
   EXPECT_TRUE(loader->waiting.empty());
 }
 
-TEST_F(HudButtonsTest, AButtonWithoutAScreenToAskTakesNoTapsAndTheHiddenButtonsWaitForTheirFeatures) {
+TEST_F(HudButtonsTest, AButtonWithoutAScreenToAskIsHiddenAndTheHiddenButtonsWaitForTheirFeatures) {
   Construct(false);
-  // The settings controller here is no readiness source, the rest are absent.
+  // The settings controller here is no readiness source, the rest are absent: no button of an unbuilt screen
+  // shows, the dailies' TASKS among them, so none takes a dead tap.
   for (ObservedButton* button :
        {hud->profileButton.get(), hud->menuButton.get(), hud->homeButton.get(), hud->gangButton.get(),
         hud->storeButton.get(), hud->rubButton.get(), hud->usdButton.get(), hud->seedsButton.get(),
-        hud->areasButton.get(), hud->bossfightButton.get()})
+        hud->areasButton.get(), hud->bossfightButton.get(), hud->dailiesButton.get()}) {
     EXPECT_FALSE(button->interactable()) << button->gameObject().name();
-  for (ObservedButton* button : {hud->bossfightButton.get(), hud->newAreaButton.get(), hud->raidButton.get()})
     EXPECT_FALSE(button->gameObject().activeSelf()) << button->gameObject().name();
+  }
+  for (ObservedButton* button : {hud->newAreaButton.get(), hud->raidButton.get()})
+    EXPECT_FALSE(button->gameObject().activeSelf()) << button->gameObject().name();
+  // The readouts show no tooltip yet, so they take no taps either.
+  for (ObservedButton* readout : {hud->EnergyLimitButton.get(), hud->PowerButton.get(), hud->AuthorityButton.get(),
+                                  hud->lapTooltipButton.get()}) {
+    EXPECT_TRUE(readout->gameObject().activeSelf()) << readout->gameObject().name();
+    EXPECT_FALSE(readout->interactable()) << readout->gameObject().name();
+  }
 
   // The next-district button needs no content: it opens the completion screen at once.
   hud->newAreaButton->Show();
