@@ -13,7 +13,6 @@
 #include "features/offers/StarterPackController.h"
 #include "features/shop/PremiumPackController.h"
 #include "fight/FightLeastForms.h"
-#include "goals/EventTriggersController.h"
 #include "goals/TutorialLeastForms.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
@@ -41,8 +40,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the popup queue asks of the tutorial.
   container.Bind<ITutorialController>().To<TutorialController>().AsSingle();
   container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();
-  // What the app lifecycle object reads.
-  container.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
   // What the boot's sign-in and the consent step reach.
   // Least form until FileCloudSaveController exists. The offline cloud save: unavailable, so the boot's cloud
   // check ends false without a word.

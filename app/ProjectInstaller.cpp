@@ -84,6 +84,7 @@
 #include "fight/GangPresetInstaller.h"
 #include "fight/MapGangPowerInstaller.h"
 #include "fight/MobGenerationInstaller.h"
+#include "goals/EventTriggersInstaller.h"
 #include "goals/dialogs/DialogsInstaller.h"
 #include "goals/quests/QuestsInstaller.h"
 #include "hud/HudLink.h"
@@ -235,6 +236,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<GrannyInstaller>();
   container.Install<QuestsInstaller>();
   container.Install<DialogsInstaller>();
+  container.Install<EventTriggersInstaller>();
   container.Install<EconomyInstaller>();
   container.Install<GoodsInstaller>();
   container.Install<ModifierStacksInstaller>();

@@ -4,10 +4,9 @@
 
 #include "engine/Log.h"
 
-EventTriggersController::EventTriggersController() {
-  _listeners[ETriggerType::GameEnter] = [] {};
-  // A shortfall of currency starts no live-ops event; the listener stands so the HUD's trigger is known.
-  _listeners[ETriggerType::CurrencyNotEnough] = [] {};
+EventTriggersController::EventTriggersController(engine::di::List<ITriggerListener> listeners) {
+  for (const std::shared_ptr<ITriggerListener>& listener : listeners)
+    if (listener) _listeners.emplace(listener->TriggerType(), listener);
 }
 
 void EventTriggersController::PublishTrigger(ETriggerType type) {
@@ -16,5 +15,7 @@ void EventTriggersController::PublishTrigger(ETriggerType type) {
     engine::Log::Error(fmt::format("Trigger type {} is not supported.", engine::Enum::ToString(type)));
     return;
   }
-  it->second();
+  it->second->OnTriggered();
 }
+
+void EventTriggersController::Dispose() { _listeners.clear(); }

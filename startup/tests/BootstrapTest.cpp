@@ -37,7 +37,7 @@
 #include "engine/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/TaskCompletionSource.h"
-#include "goals/EventTriggersController.h"
+#include "goals/EventTriggersInstaller.h"
 #include "platform/signin/AccountIdProvider.h"
 #include "platform/signin/WebGLAuthController.h"
 #include "platform/IGeneralFlagsStorage.h"
@@ -246,7 +246,7 @@ class TestProjectInstaller final : public engine::di::Installer {
     c.Install<UserSettingsInstaller>();
     c.Install<LocalizationInstaller>();
     c.Install<InitializableInstaller>();
-    c.Bind<IEventTriggersController>().To<EventTriggersController>().AsSingle();
+    c.Install<EventTriggersInstaller>();
     c.BindInterfacesTo<WebGLAuthController>().AsSingle();
     c.Bind<IAccountIdProvider>().To<AccountIdProvider>().AsSingle();
     if (popupView_) {
