@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Player.h"
 #include "engine/backend/FrameMonitor.h"
@@ -48,6 +49,11 @@ class Backend : public IPlatformBackend {
   // keeps the frame's pixels draws only there.
   std::optional<Rect> ChangedArea(const DrawList& list, const FrameChangeTracker::TextBounds& textBounds) const {
     return shown_.ChangedArea(list, textBounds);
+  }
+  // The same as a few rectangles apart (see FrameChangeTracker::ChangedAreas), into `areas`.
+  void ChangedAreas(const DrawList& list, const FrameChangeTracker::TextBounds& textBounds,
+                    std::vector<Rect>& areas) const {
+    shown_.ChangedAreas(list, textBounds, areas);
   }
   // After drawing `list`: it is now on screen. `overdrawn`: more than the list was drawn over it (an
   // overlay outside the list), so the next frame is drawn whatever it holds. `drawn`: false when nothing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -69,38 +70,85 @@ std::optional<Rect> BoundsOf(const DrawCommand& c, const FrameChangeTracker::Tex
   return r;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()), std::max(a.xMax(), b.xMax()),
+                          std::max(a.yMax(), b.yMax()));
+}
+
+float Area(const Rect& r) {
+  return r.width * r.height;
+}
+
+// What a redraw pass costs beyond its pixels (going over the frame's commands once more), in pixels: two
+// rectangles whose common one is no larger than both and this are drawn as that one.
+constexpr float kPassPixels = 64 * 64;
+
+// Adds `r` to `areas`: joined with each rectangle a common one covers at little more cost, and the two whose
+// common one grows least joined while there are more than FrameChangeTracker::kMaxAreas.
+void AddArea(std::vector<Rect>& areas, Rect r) {
+  for (std::size_t i = 0; i < areas.size();) {
+    const Rect both = Union(areas[i], r);
+    if (Area(both) <= Area(areas[i]) + Area(r) + kPassPixels) {
+      r = both;
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  areas.push_back(r);
+  if (areas.size() <= FrameChangeTracker::kMaxAreas) return;
+  std::size_t bestA = 0, bestB = 1;
+  float bestGrowth = 0;
+  for (std::size_t a = 0; a < areas.size(); ++a)
+    for (std::size_t b = a + 1; b < areas.size(); ++b) {
+      const float growth = Area(Union(areas[a], areas[b])) - Area(areas[a]) - Area(areas[b]);
+      if ((a == 0 && b == 1) || growth < bestGrowth) bestA = a, bestB = b, bestGrowth = growth;
+    }
+  const Rect joined = Union(areas[bestA], areas[bestB]);
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestB));
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestA));
+  AddArea(areas, joined);
+}
+
 }  // namespace
 
 std::optional<Rect> FrameChangeTracker::ChangedArea(const DrawList& list, const TextBounds& textBounds) const {
+  std::vector<Rect> areas;
+  ChangedAreas(list, textBounds, areas);
+  if (areas.empty()) return std::nullopt;
+  Rect bounds = areas.front();
+  for (const Rect& r : areas) bounds = Union(bounds, r);
+  return bounds;
+}
+
+void FrameChangeTracker::ChangedAreas(const DrawList& list, const TextBounds& textBounds,
+                                      std::vector<Rect>& areas) const {
+  areas.clear();
   const Rect whole(0, 0, static_cast<float>(list.width), static_cast<float>(list.height));
   if (!kept_ || list.width != shown_.width || list.height != shown_.height ||
-      list.commands.size() != shown_.commands.size())
-    return whole;
-  bool any = false;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      list.commands.size() != shown_.commands.size()) {
+    areas.push_back(whole);
+    return;
+  }
   for (std::size_t i = 0; i < list.commands.size(); ++i) {
     if (Same(list.commands[i], shown_.commands[i], versions_[i])) continue;
     for (const DrawCommand* c : {&shown_.commands[i], &list.commands[i]}) {
       const std::optional<Rect> r = BoundsOf(*c, textBounds);
-      if (!r) return whole;
-      // Only what lies on the frame counts.
-      const float rx0 = std::max(r->xMin(), 0.0f), ry0 = std::max(r->yMin(), 0.0f);
-      const float rx1 = std::min(r->xMax(), whole.xMax()), ry1 = std::min(r->yMax(), whole.yMax());
-      if (rx1 <= rx0 || ry1 <= ry0) continue;
-      if (!any) {
-        x0 = rx0, y0 = ry0, x1 = rx1, y1 = ry1;
-        any = true;
-      } else {
-        x0 = std::min(x0, rx0), y0 = std::min(y0, ry0), x1 = std::max(x1, rx1), y1 = std::max(y1, ry1);
+      if (!r) {
+        areas.assign(1, whole);
+        return;
       }
+      // Only what lies on the frame counts: in whole pixels with one to spare around, for filtering and
+      // rounding at the edges, never past the frame.
+      const float x0 = std::max(r->xMin(), 0.0f), y0 = std::max(r->yMin(), 0.0f);
+      const float x1 = std::min(r->xMax(), whole.xMax()), y1 = std::min(r->yMax(), whole.yMax());
+      if (x1 <= x0 || y1 <= y0) continue;
+      AddArea(areas, Rect::MinMaxRect(std::max(0.0f, std::floor(x0) - 1), std::max(0.0f, std::floor(y0) - 1),
+                                      std::min(whole.xMax(), std::ceil(x1) + 1),
+                                      std::min(whole.yMax(), std::ceil(y1) + 1)));
     }
   }
-  if (!any) return std::nullopt;
-  // Whole pixels with one to spare around, for filtering and rounding at the edges; never past the frame.
-  x0 = std::max(0.0f, std::floor(x0) - 1), y0 = std::max(0.0f, std::floor(y0) - 1);
-  x1 = std::min(whole.xMax(), std::ceil(x1) + 1), y1 = std::min(whole.yMax(), std::ceil(y1) + 1);
-  if (x1 <= x0 || y1 <= y0) return std::nullopt;
-  return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 bool FrameChangeTracker::Changed(const DrawList& list) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,6 +23,12 @@ class FrameChangeTracker {
   // a text command's pixels as drawn (nullopt when it cannot tell).
   using TextBounds = std::function<std::optional<Rect>(const DrawCommand&)>;
   std::optional<Rect> ChangedArea(const DrawList& list, const TextBounds& textBounds) const;
+  // The same pixels as a few rectangles apart (at most kMaxAreas), whose bounds ChangedArea gives: changes far
+  // from each other (a pulse in one corner, a spin in another) keep their own rectangle, so that what is
+  // redrawn is about their own pixels rather than all between them. Rectangles that overlap, or that a common
+  // one covers at little more cost, are one. Empty when nothing differs; the whole frame where ChangedArea is.
+  static constexpr std::size_t kMaxAreas = 6;
+  void ChangedAreas(const DrawList& list, const TextBounds& textBounds, std::vector<Rect>& areas) const;
   // Keeps `list` as the frame on screen.
   void Keep(DrawList list);
   // Forgets the kept frame: the next one is drawn whatever it holds (the window was exposed or resized).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -397,6 +398,77 @@ TEST(FrameChangeTrackerTest, TheChangedAreaBoundsWhatDiffersAsKeptAndAsNew) {
     c.edit(next);
     EXPECT_EQ(tracker.ChangedArea(next, *c.bounds), c.area);
   }
+}
+
+}  // namespace render_tests
+
+namespace render_tests {
+
+TEST(FrameChangeTrackerTest, ChangesFarApartKeepTheirOwnAreasAndEveryChangedPixelIsInOne) {
+  // 10 x 10 quads over a background; each listed one moves right by a pixel.
+  const auto frame = [](const std::vector<engine::Vector2>& quads, const std::vector<std::size_t>& moved) {
+    DrawList list(800, 600);
+    list.Clear(Color32{0, 0, 0, 255});
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+      const float x = quads[i].x + (std::find(moved.begin(), moved.end(), i) != moved.end() ? 1.0f : 0.0f);
+      const float y = quads[i].y;
+      const engine::Vector2 corners[4] = {{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}};
+      list.AddQuad(corners, Rect(0, 0, 1, 1), Color32{255, 255, 255, 255});
+    }
+    return list;
+  };
+  const auto contains = [](const Rect& outer, const Rect& inner) {
+    return outer.xMin() <= inner.xMin() && outer.yMin() <= inner.yMin() && outer.xMax() >= inner.xMax() &&
+           outer.yMax() >= inner.yMax();
+  };
+  struct Case {
+    const char* name;
+    std::vector<engine::Vector2> quads;
+    std::vector<std::size_t> moved;
+    std::size_t areas;
+    // The most pixels the areas may hold together.
+    float mostPixels;
+  };
+  std::vector<engine::Vector2> grid;
+  for (int i = 0; i < 8; ++i) grid.push_back({20.0f + 90.0f * static_cast<float>(i), 20.0f + 70.0f * static_cast<float>(i)});
+  const Case cases[] = {
+      {"one quad", {{50, 50}}, {0}, 1, 13 * 12},
+      {"two in opposite corners", {{5, 5}, {780, 580}}, {0, 1}, 2, 2 * 13 * 12},
+      {"two side by side are one", {{50, 50}, {64, 50}}, {0, 1}, 1, 27 * 12},
+      {"a still one between moving ones costs nothing", {{5, 5}, {400, 300}, {780, 580}}, {0, 2}, 2, 2 * 13 * 12},
+      {"more far apart than the areas kept", grid, {0, 1, 2, 3, 4, 5, 6, 7}, FrameChangeTracker::kMaxAreas,
+       800 * 600 / 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrameChangeTracker tracker;
+    tracker.Keep(frame(c.quads, {}));
+    const DrawList next = frame(c.quads, c.moved);
+    std::vector<Rect> areas;
+    tracker.ChangedAreas(next, {}, areas);
+    EXPECT_EQ(areas.size(), c.areas);
+    float pixels = 0;
+    for (const Rect& a : areas) {
+      pixels += a.width * a.height;
+      EXPECT_TRUE(contains(Rect(0, 0, 800, 600), a)) << a;
+    }
+    EXPECT_LE(pixels, c.mostPixels);
+    for (std::size_t i : c.moved) {
+      const Rect changed(c.quads[i].x, c.quads[i].y, 11, 10);
+      EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const Rect& a) { return contains(a, changed); }))
+          << "quad " << i << " at " << changed;
+    }
+    ASSERT_FALSE(areas.empty());
+    Rect bounds = areas.front();
+    for (const Rect& a : areas)
+      bounds = Rect::MinMaxRect(std::min(bounds.xMin(), a.xMin()), std::min(bounds.yMin(), a.yMin()),
+                                std::max(bounds.xMax(), a.xMax()), std::max(bounds.yMax(), a.yMax()));
+    EXPECT_EQ(tracker.ChangedArea(next, {}), bounds) << "the one area bounds them all";
+  }
+  FrameChangeTracker fresh;
+  std::vector<Rect> areas;
+  fresh.ChangedAreas(frame({{5, 5}}, {}), {}, areas);
+  EXPECT_THAT(areas, ::testing::ElementsAre(Rect(0, 0, 800, 600))) << "nothing on screen yet: all of it";
 }
 
 }  // namespace render_tests

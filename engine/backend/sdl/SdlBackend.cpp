@@ -77,6 +77,25 @@ double PixelsDrawn(const DrawList& list, const std::optional<Rect>& area) {
   return total;
 }
 
+// Whether `c` may draw inside `area`: its clip and its clear's rectangle or its triangles' bounds meet it there
+// (texts are left to the clip).
+bool Touches(const DrawCommand& c, const Rect& area) {
+  float x0 = area.xMin(), y0 = area.yMin(), x1 = area.xMax(), y1 = area.yMax();
+  if (c.clip)
+    x0 = std::max(x0, c.clip->xMin()), y0 = std::max(y0, c.clip->yMin()), x1 = std::min(x1, c.clip->xMax()),
+    y1 = std::min(y1, c.clip->yMax());
+  if (x1 <= x0 || y1 <= y0) return false;
+  if (c.kind == DrawCommand::Kind::Clear)
+    return c.rect.xMin() < x1 && c.rect.xMax() > x0 && c.rect.yMin() < y1 && c.rect.yMax() > y0;
+  if (c.kind != DrawCommand::Kind::Triangles) return true;
+  if (c.vertices.empty()) return false;
+  float vx0 = c.vertices[0].x, vy0 = c.vertices[0].y, vx1 = vx0, vy1 = vy0;
+  for (const DrawVertex& v : c.vertices)
+    vx0 = std::min(vx0, v.x), vx1 = std::max(vx1, v.x), vy0 = std::min(vy0, v.y), vy1 = std::max(vy1, v.y);
+  // A pixel to spare for the nudge and for filtering at the edges.
+  return vx0 < x1 + 1 && vx1 > x0 - 1 && vy0 < y1 + 1 && vy1 > y0 - 1;
+}
+
 double PerformanceSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -339,23 +358,29 @@ void SdlBackend::Present() {
   const bool changed = RedrawNeeded(list);
   const bool console = console_ && console_->IsVisible();
   if (frame_) {
-    std::optional<Rect> area;
-    if (changed) area = ChangedArea(list, [this](const DrawCommand& c) { return TextRect(c); });
-    if (area || console) {
+    areas_.clear();
+    if (changed) ChangedAreas(list, [this](const DrawCommand& c) { return TextRect(c); }, areas_);
+    const bool shows = !areas_.empty();
+    if (shows || console) {
       const Rect whole(0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height));
-      // What the kept pixels need redrawn: the changed area, or all of them after a frame drawn straight.
-      const std::optional<Rect> redraw = frameKept_ ? area : std::optional<Rect>(whole);
-      // Redrawing the kept pixels costs the changed area and a copy of the whole frame to the window (and once,
+      // Redrawing the kept pixels costs the changed areas and a copy of the whole frame to the window (and once,
       // after a frame drawn straight, all of them); a frame that covers the window little more than once (a
       // screen's background and a few things over it) costs less drawn whole straight to the window.
       const double copy = static_cast<double>(whole.width) * whole.height;
-      if (PixelsDrawn(list, std::nullopt) < 1.5 * (copy + (area ? PixelsDrawn(list, area) : 0))) {
+      double redrawn = 0;
+      for (const Rect& a : areas_) redrawn += PixelsDrawn(list, a);
+      // What the kept pixels need redrawn: the changed areas, or all of them after a frame drawn straight.
+      if (!frameKept_) areas_.assign(1, whole);
+      if (PixelsDrawn(list, std::nullopt) < 1.5 * (copy + redrawn)) {
         Draw(list);
         frameKept_ = false;
       } else {
-        if (redraw) {
+        if (!areas_.empty()) {
           SDL_SetRenderTarget(renderer_, frame_);
-          Draw(list, *redraw == whole ? std::nullopt : redraw, targetNudge_);
+          if (areas_.size() == 1 && areas_.front() == whole)
+            Draw(list, std::nullopt, targetNudge_);
+          else
+            for (const Rect& a : areas_) Draw(list, a, targetNudge_);
           SDL_SetRenderTarget(renderer_, nullptr);
           frameKept_ = true;
         }
@@ -364,7 +389,7 @@ void SdlBackend::Present() {
       DrawConsole();
       SDL_RenderPresent(renderer_);
     }
-    if (changed) KeepShown(std::move(list), false, area.has_value());
+    if (changed) KeepShown(std::move(list), false, shows);
   } else if (changed || console) {
     Draw(list);
     DrawConsole();
@@ -426,6 +451,8 @@ void SdlBackend::Draw(const DrawList& list, const std::optional<Rect>& area, flo
     indices.clear();
   };
   for (const auto& c : list.commands) {
+    // Within an area, what lies wholly outside it is not sent at all.
+    if (area && !Touches(c, *area)) continue;
     switch (c.kind) {
       case DrawCommand::Kind::Clear: {
         flush();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/render/DrawList.h"
@@ -102,6 +103,8 @@ class SdlBackend final : public Backend {
   bool frameKept_ = false;
   // How far down triangles are moved when drawn into frame_ (see Open).
   float targetNudge_ = 0;
+  // The areas a changed frame is redrawn in, kept to reuse their storage.
+  std::vector<Rect> areas_;
   std::map<const Texture*, CachedTexture> textures_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, std::uint32_t>, CachedText> texts_;
