@@ -9,20 +9,21 @@ namespace {
 void SetLimits(bool enabled) {
   const auto provider = LocatedService<IMapGangPowerDataProvider>();
   if (!provider) {
-    engine::Log::Error("[MapGangPowerCheats] IMapGangPowerDataProvider не найден");
+    engine::Log::Error("[MapGangPowerCheats] IMapGangPowerDataProvider not found");
     return;
   }
   provider->SetLimitsEnabled(enabled);
-  engine::Log::Info(enabled ? "[MapGangPowerCheats] Ограничения силы банд включены"
-                            : "[MapGangPowerCheats] Ограничения силы банд выключены");
+  engine::Log::Info(enabled ? "[MapGangPowerCheats] Gang power limits on"
+                            : "[MapGangPowerCheats] Gang power limits off");
 }
 
 }  // namespace
 
 MapGangPowerCheats::MapGangPowerCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   if (!console) return;
-  console->Add("gang_power_limits_enable", "Включает ограничения силы банд по районам", &Cmd_enableLimits);
-  console->Add("gang_power_limits_disable", "Выключает ограничения силы банд по районам", &Cmd_disableLimits);
+  console->Add("gang_power_limits_enable", "Turns the per-district gang power limits on", &Cmd_enableLimits);
+  console->Add("gang_power_limits_disable", "Turns the per-district gang power limits off",
+               &Cmd_disableLimits);
 }
 
 void MapGangPowerCheats::Cmd_enableLimits() { SetLimits(true); }

@@ -324,7 +324,7 @@ TEST(DromakWindowTest, AtTheLevelCapNothingIsOfferedOrPaid) {
   EXPECT_EQ(w.Balance(), 500);
   EXPECT_EQ(w.roster->GetDromakCard(5)->level, 10);
   EXPECT_TRUE(w.host->notEnough.empty());
-  EXPECT_TRUE(log.ContainsPart("[DromakWindowView] Дромак 5 уже на максимальном уровне 10")) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("[DromakWindowView] Dromak 5 is already at its top level 10")) << log.Dump();
 }
 
 // The rows follow the template's order, leave out the hidden stats and show fractions as percentages.

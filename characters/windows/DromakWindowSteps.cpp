@@ -99,7 +99,7 @@ std::optional<Analytics::Data::DromaksDetails> LevelUp(DromakCard& card, const L
   // The button is off at the cap, but a tap queued before the last level-up must not pay for nothing.
   if (services.rarityDetails->IsMaxLevel(card)) {
     engine::Log::Warning(
-        fmt::format("[{}] Дромак {} уже на максимальном уровне {}", owner, card.ID, card.level));
+        fmt::format("[{}] Dromak {} is already at its top level {}", owner, card.ID, card.level));
     return std::nullopt;
   }
   const CurrencyContainer cost = services.rarityDetails->CalculateUpgradeCost(card.level, rarity);

@@ -5,9 +5,9 @@
 
 AdCheats::AdCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   if (!console) return;
-  console->Add("ads_show_debugger", "Открывает отладчик медиации рекламы", &AdCheats::ShowDebugger);
-  console->Add("ad_disable", "Отключает рекламу", &AdCheats::DisableAds);
-  console->Add("ad_enable", "Включает рекламу", &AdCheats::EnableAds);
+  console->Add("ads_show_debugger", "Opens the ad mediation debugger", &AdCheats::ShowDebugger);
+  console->Add("ad_disable", "Turns ads off", &AdCheats::DisableAds);
+  console->Add("ad_enable", "Turns ads on", &AdCheats::EnableAds);
 }
 
 void AdCheats::ShowDebugger() {

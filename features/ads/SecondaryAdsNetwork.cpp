@@ -245,7 +245,7 @@ void SecondaryAdsNetwork::OpenMediationDebugger() {
     _sdk->OpenDebuggingSuite();
   else
     engine::Log::Warning(
-        "[ad_debugger] XMediator ещё не инициализирован — открой после запуска рекламы на устройстве.");
+        "[ad_debugger] XMediator is not initialized yet: open it once the ads have started on the device.");
 }
 
 void SecondaryAdsNetwork::ShowInterstitial(std::function<void(const InterstitialAdEvent&)> callback) {
