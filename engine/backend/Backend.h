@@ -35,6 +35,21 @@ class Backend : public IPlatformBackend {
   int FramesComposed() const { return composed_; }
   int FramesDrawn() const { return drawn_; }
 
+  // Whether a changed frame that only changes `areas` of a width x height window may stay undrawn this time:
+  // a small change (a pulse, a spinning icon, a ticking number, together at most 1/16 of the window) is drawn
+  // at most kSmallChangesPerSecond times a second, so the looping motion of a still screen costs half as much
+  // at 60 frames a second; a larger change is drawn at once. `secondsSinceDrawn`: since the last frame drawn.
+  // The frame that waits is not kept as shown, so the next one draws what both changed.
+  static constexpr double kSmallChangesPerSecond = 30;
+  static bool SmallChangeMayWait(const std::vector<Rect>& areas, int width, int height, double secondsSinceDrawn) {
+    if (areas.empty()) return false;
+    double pixels = 0;
+    for (const Rect& a : areas) pixels += static_cast<double>(a.width) * a.height;
+    // A few milliseconds short of the interval, so that frames paced at twice the rate draw every other one.
+    const double interval = 1.0 / kSmallChangesPerSecond - 0.004;
+    return pixels * 16 <= static_cast<double>(width) * height && secondsSinceDrawn < interval;
+  }
+
  protected:
   // Ctrl+G cycles the monitor; call after input was sampled.
   void HandleMonitorKeys();

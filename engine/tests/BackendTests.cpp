@@ -215,6 +215,31 @@ TEST_F(Drawing, AStillFrameIsNotDrawnAgainAndAChangedOneOnlyWhereItChanged) {
   h.player().SetBackend(nullptr);
 }
 
+TEST(SmallChanges, WaitAtMostOneFrameAtSixtyFramesASecondAndLargeOnesNever) {
+  using engine::Rect;
+  // A 540 x 960 window: 1/16 of it is 32400 pixels.
+  struct Case {
+    const char* name;
+    std::vector<Rect> areas;
+    double sinceDrawn;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"a pulse one frame after the last drawn", {Rect(27, 293, 66, 89)}, 1.0 / 60, true},
+      {"two small ones together", {Rect(27, 293, 66, 89), Rect(154, 809, 52, 52)}, 1.0 / 60, true},
+      {"a pulse two frames after", {Rect(27, 293, 66, 89)}, 2.0 / 60, false},
+      {"a pulse after a late frame", {Rect(27, 293, 66, 89)}, 0.03, false},
+      {"just 1/16 of the window", {Rect(0, 0, 180, 180)}, 1.0 / 60, true},
+      {"small ones above 1/16 together", {Rect(0, 0, 180, 180), Rect(300, 300, 10, 10)}, 1.0 / 60, false},
+      {"a screen sliding in", {Rect(0, 0, 540, 960)}, 1.0 / 60, false},
+      {"nothing changed", {}, 1.0 / 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(engine::Backend::SmallChangeMayWait(c.areas, 540, 960, c.sinceDrawn), c.waits);
+  }
+}
+
 TEST(HeadlessBackendLoop, SamplesScriptedInputEveryFrameAndCtrlGCyclesTheMonitor) {
   Harness h;
   auto backend = std::make_shared<engine::HeadlessBackend>();

@@ -361,7 +361,14 @@ void SdlBackend::Present() {
     areas_.clear();
     if (changed) ChangedAreas(list, [this](const DrawCommand& c) { return TextRect(c); }, areas_);
     const bool shows = !areas_.empty();
+    if (shows && !console && frameKept_ &&
+        SmallChangeMayWait(areas_, options_.width, options_.height, frameStart_ - drawnStart_)) {
+      // Drawn with the next frame's changes; the frame on screen stays the one kept.
+      FinishFrame();
+      return;
+    }
     if (shows || console) {
+      drawnStart_ = frameStart_;
       const Rect whole(0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height));
       // Redrawing the kept pixels costs the changed areas and a copy of the whole frame to the window (and once,
       // after a frame drawn straight, all of them); a frame that covers the window little more than once (a
@@ -397,6 +404,10 @@ void SdlBackend::Present() {
     KeepShown(std::move(list), console);
   }
 
+  FinishFrame();
+}
+
+void SdlBackend::FinishFrame() {
   const double end = PerformanceSeconds();
   const double work = end - frameStart_;
   workTotal_ += work;

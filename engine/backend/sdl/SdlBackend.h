@@ -89,6 +89,8 @@ class SdlBackend final : public Backend {
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
   TTF_Font* FontFor(int pixelSize);
   void DrawText(const DrawCommand& command);
+  // Counts the frame's work and time, after it was presented or let wait.
+  void FinishFrame();
   void EvictUnused();
   void DrawConsole();
 
@@ -114,6 +116,8 @@ class SdlBackend final : public Backend {
   int presented_ = 0;
   double frameStart_ = 0;
   double previousStart_ = 0;
+  // When the last frame drawn began.
+  double drawnStart_ = 0;
   double workTotal_ = 0;
   double workWorst_ = 0;
   double intervalTotal_ = 0;
