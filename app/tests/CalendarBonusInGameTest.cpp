@@ -93,10 +93,10 @@ TEST_F(CalendarBonusInGameTest, TheWidgetOpensTheWeekAClaimAndADayAreSavedAndClo
     }
     EXPECT_EQ(popup._priceText->text().rfind("Premium ", 0), 0u) << popup._priceText->text();
     // Day 1's premium dollars are claimable on purchase; of the six days ahead the case comes first, the
-    // seeds and energy follow, days 3 and 6's dollars (at least 20 and 80) are one tile of 100 and the
-    // character is left out.
+    // seeds and energy follow, days 3 and 6's dollars (35 and 120) are one tile of 155 and the character is
+    // left out.
     EXPECT_EQ(PopupAmounts(*popup._rewardsToClaimOnPurchase), (std::vector<std::string>{"10"}));
-    EXPECT_EQ(PopupAmounts(*popup._rewardsToClaimInProgress), (std::vector<std::string>{"1", "25", "40", "100"}));
+    EXPECT_EQ(PopupAmounts(*popup._rewardsToClaimInProgress), (std::vector<std::string>{"1", "25", "40", "155"}));
     EXPECT_EQ(popup._rewardsInProgressTitle->text(), "Still ahead: 6 more days");
     Tap(*h, *popup._cancelationButton);
     h->RunFor(0.5);

@@ -1,9 +1,11 @@
-// The members of MFormat that read the currency records. They live beside the records so that core/
-// includes nothing of economy/ while economy/ formats its containers through MFormat.
+// The members of MFormat (and the resource log's name of a container) that read the currency records. They
+// live beside the records so that core/ includes nothing of economy/ while economy/ formats its containers
+// through MFormat.
 #include <cstdint>
 #include <string>
 
 #include "core/MFormat.h"
+#include "core/ResourceLogger.h"
 #include "core/VezaDB.h"
 #include "core/VezaExtensions.h"
 #include "economy/currency/Currency.h"
@@ -75,4 +77,8 @@ bool MFormat::IsGoods(EItemType type) {
 
 std::string MFormat::ItemTypeIcon(EItemType type) {
   return SpriteIcon(engine::Enum::ToString(type), false);
+}
+
+std::string ResourceLogger::GetObjectName(const ::CurrencyContainer& container) {
+  return MFormat::CurrencyContainer(container, true, false, false);
 }

@@ -35,6 +35,7 @@ class LegacyCurrencyBehavior final : public IRewardBehaviour {
  public:
   LegacyCurrencyBehavior(RewardContainerPtr data, const CurrencyOpArgs* args);
   void Add() override;
+  std::optional<std::int32_t> Amount() const override { return _amount; }
 
  private:
   RewardContainerPtr _data;
@@ -48,6 +49,7 @@ class EnergyRewardBehavior final : public IRewardBehaviour {
  public:
   EnergyRewardBehavior(RewardContainerPtr reward, const CurrencyOpArgs* args);
   void Add() override;
+  std::optional<std::int32_t> Amount() const override { return _amount; }
 
  private:
   RewardContainerPtr _reward;
@@ -59,6 +61,7 @@ class ExperienceRewardBehavior final : public IRewardBehaviour {
  public:
   ExperienceRewardBehavior(RewardContainerPtr data, std::shared_ptr<IPlayerExperienceController> controller);
   void Add() override;
+  std::optional<std::int32_t> Amount() const override { return _amount; }
 
  private:
   std::shared_ptr<IPlayerExperienceController> _controller;
@@ -69,6 +72,7 @@ class AuthorityRewardBehavior final : public IRewardBehaviour {
  public:
   AuthorityRewardBehavior(RewardContainerPtr reward, std::shared_ptr<IAuthorityController> controller);
   void Add() override;
+  std::optional<std::int32_t> Amount() const override { return _amount; }
 
  private:
   std::shared_ptr<IAuthorityController> _controller;
@@ -80,6 +84,7 @@ class MinigameTicketBehavior final : public IRewardBehaviour {
  public:
   MinigameTicketBehavior(RewardContainerPtr data, const CurrencyOpArgs* args);
   void Add() override;
+  std::optional<std::int32_t> Amount() const override { return _amount; }
 
  private:
   RewardContainerPtr _data;
@@ -93,6 +98,7 @@ class ConcreteDromakRewardBehavior final : public IRewardBehaviour {
   ConcreteDromakRewardBehavior(RewardContainerPtr data, std::shared_ptr<IDromakTemplatesProvider> templates,
                                EMechanicDetail mechanic, std::string objectId);
   void Add() override;
+  std::optional<std::int32_t> Amount() const override { return _count; }
   // The quest kinds of detail report as Quest; every other detail stays.
   static EMechanicDetail MapMechanic(EMechanicDetail mechanic);
 
@@ -111,6 +117,7 @@ class ConcreteDromakShardsRewardBehavior final : public IRewardBehaviour {
   ConcreteDromakShardsRewardBehavior(RewardContainerPtr data, std::shared_ptr<IShardsController> shards,
                                      EMechanicDetail mechanic, std::string objectId);
   void Add() override;
+  std::optional<std::int32_t> Amount() const override { return _amount; }
 
  private:
   std::shared_ptr<IShardsController> _shards;

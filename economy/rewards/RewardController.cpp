@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/ResourceLogger.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/presentation/IRewardPopupController.h"
 #include "economy/rewards/IItemBehaviourFactory.h"
@@ -40,6 +41,13 @@ CurrencyOpArgs LootboxChildContext(const CurrencyOpArgs& top, const RewardContai
   made.ObjectName = box.Id;
   made.FireEvent = top.FireEvent;
   return made;
+}
+
+// "mechanic/detail" and "/object" when the grant names one: why the reward was granted.
+std::string GrantCause(const CurrencyOpArgs& context) {
+  std::string cause = context.MechanicNameText() + "/" + context.MechanicDetailText();
+  if (context.ObjectName && !context.ObjectName->empty()) cause += "/" + *context.ObjectName;
+  return cause;
 }
 
 CurrencyOpArgs RandomDromakChildContext(const CurrencyOpArgs& context) {
@@ -93,7 +101,11 @@ RewardNodePtr RewardController::Claim(const RewardContainerPtr& rewardData,
     const RewardContainer& reward = *node->Reward();
 
     const RewardBehaviourPtr behaviour = factory->Create(node->Reward(), &context);
-    if (behaviour) behaviour->Add();
+    if (behaviour) {
+      behaviour->Add();
+      if (const std::optional<std::int32_t> amount = behaviour->Amount())
+        ResourceLogger::Log("Reward", reward.ItemType, *amount, reward.Id, GrantCause(context));
+    }
     engine::Log::Debug("[RewardController] " +
                        RewardControllerTrace::Grant(&reward, rewardData.get(), &context));
 
