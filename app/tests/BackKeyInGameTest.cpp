@@ -6,6 +6,24 @@
 #include <vector>
 
 #include "app/tests/RaidBoardRuns.h"
+#include "characters/shards/DromakRankUpView.h"
+#include "characters/shards/DromakShardsExchangeView.h"
+#include "core/RewardContainer.h"
+#include "economy/presentation/IRewardPopupController.h"
+#include "economy/presentation/RewardWindow.h"
+#include "economy/rewards/IRewardController.h"
+#include "features/passes/dromakpass/IDromakPassController.h"
+#include "features/passes/dromakpass/ui/DromakPassPanelView.h"
+#include "features/shop/IShopLootboxUIController.h"
+#include "features/shop/ShopLootboxUIController.h"
+#include "features/shop/ui/ShopLootboxView.h"
+#include "features/shop/ui/ShopProductView.h"
+#include "tests/support/ModalPopupInput.h"
+#include "ui/UIContainer.h"
+#include "worldmap/IAreaCompletionScreenController.h"
+#include "worldmap/areas/AreaCompletionScreen.h"
+#include "worldmap/areas/AreaCompletionScreenController.h"
+#include "worldmap/districts/IDistrictsStorage.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "characters/cards/DromakCardDrawer.h"
 #include "characters/gang/GangScreen.h"
@@ -83,18 +101,36 @@ class BackKeyInGameTest : public RaidBoardRuns {
   static DromakWindowView_Shards* CharacterWindow() {
     return Gang() ? dynamic_cast<DromakWindowView_Shards*>(Gang()->Dromak()) : nullptr;
   }
+  static ShopLootboxUIController* Lootbox() {
+    return dynamic_cast<ShopLootboxUIController*>(Service<IShopLootboxUIController>().get());
+  }
+  static AreaCompletionScreenController* Completion() {
+    return dynamic_cast<AreaCompletionScreenController*>(Service<IAreaCompletionScreenController>().get());
+  }
+  // Opens the gang screen and the window of its first card.
+  bool OpenCharacterWindow(testing_support::Harness& run) {
+    GameUI* hud = GameUI::inst();
+    if (!run.PumpRealTime([] { return dynamic_cast<IReadinessSource&>(*Gang()).IsReady(); }, 60)) return false;
+    Tap(run, *hud->gangButton);
+    if (!run.PumpRealTime([] { return Gang()->IsGangVisible(); }, 30)) return false;
+    if (!run.RunUntil([] { return Gang()->Gang()->CompletedDraws() > 0; }, 200)) return false;
+    run.RunFor(1);
+    Tap(run, *Gang()->Gang()->Drawers()[0]->mainButton);
+    return run.PumpRealTime(
+        [] { return CharacterWindow() && CharacterWindow()->IsRootActive() && !CharacterWindow()->IsSliding(); }, 30);
+  }
 };
 
-// One screen (and the one it opens over itself, when it has one): `open` brings up the lower screen and
-// the top one and answers whether they came; one press of Escape closes the top and leaves the lower one
-// open, a second press closes the lower one. A screen without a screen of its own above it is its row's
-// top, over the board.
+// One screen and the ones it opens over itself: `open` brings them up and answers whether they came;
+// `shown` tells, topmost first, whether each is open. Each press of Escape closes the topmost one still open
+// and leaves those below it open, until the board is back. `answered`, when set, tells after the first press
+// that the top was answered as its way back does (nothing bought, no travel).
 struct Row {
   const char* name;
   std::function<bool(testing_support::Harness&)> open;
-  std::function<bool()> topOpen;
-  std::function<bool()> belowOpen;  // empty: the board is below
+  std::vector<std::function<bool()>> shown;
   double settleSeconds = 1.0;
+  std::function<bool()> answered = {};
 };
 
 TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelowOpen) {
@@ -116,6 +152,15 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
   };
   const auto gangOpen = [] { return Gang()->IsGangVisible(); };
   const auto characterOpen = [] { return CharacterWindow() && CharacterWindow()->IsRootActive(); };
+  const auto rankUpOpen = [] {
+    return CharacterWindow()->_rankUpView && CharacterWindow()->_rankUpView->gameObject().activeInHierarchy();
+  };
+  const auto exchangeOpen = [] {
+    DromakShardsExchangeView* exchange = CharacterWindow()->_exchangeView.get();
+    return exchange && exchange->_container && exchange->_container->IsShown();
+  };
+  std::int32_t dollarsBefore = 0;
+  std::int32_t levelBefore = 0;
 
   const std::vector<Row> rows = {
       {"the world map and a district's window",
@@ -131,19 +176,19 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
          run.RunFor(1);
          return true;
        },
-       infoOpen, mapOpen, 2.0},
+       {infoOpen, mapOpen}, 2.0},
       {"the quest window",
        [&](testing_support::Harness& run) {
          hud->questDrawers[0]->_button->Click();
          return run.RunUntil([] { return QuestWindow() && QuestWindow()->rootIsActive(); }, 600);
        },
-       [] { return QuestWindow()->rootIsActive(); }, {}},
+       {[] { return QuestWindow()->rootIsActive(); }}},
       {"the mini-games menu",
        [&](testing_support::Harness& run) {
          Service<IMinigameHubController>()->OpenMenu();
          return run.RunUntil([] { return GamesMenu() && GamesMenu()->IsMenuOpen(); }, 600);
        },
-       [] { return GamesMenu()->IsMenuOpen(); }, {}},
+       {[] { return GamesMenu()->IsMenuOpen(); }}},
       {"the not-enough-tickets message a game of the menu shows without a ticket",
        [&](testing_support::Harness& run) {
          Economy::Buy(CurrencyContainer::Currency(
@@ -156,7 +201,7 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
          return run.RunUntil([] { return OverlayUI::inst().IsQuickMessageShown(); }, 60) &&
                 OverlayUI::inst().QuickMessageText() == "Not enough tickets!";
        },
-       [] { return OverlayUI::inst().IsQuickMessageShown(); }, {}},
+       {[] { return OverlayUI::inst().IsQuickMessageShown(); }}},
       {"the pass screen",
        [&](testing_support::Harness& run) {
          if (!run.PumpRealTime([] { return PassScreen()->IsReady(); }, 60)) return false;
@@ -166,7 +211,7 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
          run.RunFor(DromakPassScreenView::SlideSeconds + 0.7);
          return true;
        },
-       [] { return PassScreen()->ScreenView()->IsOpen(); }, {}},
+       {[] { return PassScreen()->ScreenView()->IsOpen(); }}},
       {"the calendar and its premium week",
        [&](testing_support::Harness& run) {
          if (!run.PumpRealTime([] { return Calendar()->IsReady(); }, 60)) return false;
@@ -177,13 +222,13 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
          run.RunFor(0.8);
          return premiumOpen();
        },
-       premiumOpen, calendarOpen},
+       {premiumOpen, calendarOpen}},
       {"the shop",
        [&](testing_support::Harness& run) {
          Tap(run, *hud->storeButton);
          return run.RunUntil([] { return Shop()->IsReady() && Shop()->View() && Shop()->View()->IsShown(); }, 1200);
        },
-       [] { return Shop()->View()->IsShown(); }, {}},
+       {[] { return Shop()->View()->IsShown(); }}},
       {"the gang and a character's window",
        [&](testing_support::Harness& run) {
          if (!run.PumpRealTime([] { return dynamic_cast<IReadinessSource&>(*Gang()).IsReady(); }, 60)) return false;
@@ -194,7 +239,7 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
          Tap(run, *Gang()->Gang()->Drawers()[0]->mainButton);
          return run.PumpRealTime([&] { return characterOpen() && !CharacterWindow()->IsSliding(); }, 30);
        },
-       characterOpen, gangOpen},
+       {characterOpen, gangOpen}},
       {"the profile",
        [&](testing_support::Harness& run) {
          const auto profile = Service<IProfileScreenController>();
@@ -202,25 +247,122 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
          Tap(run, *hud->profileButton);
          return run.PumpRealTime([&] { return profile->IsVisible(); }, 30);
        },
-       [] { return Service<IProfileScreenController>()->IsVisible(); }, {}},
+       {[] { return Service<IProfileScreenController>()->IsVisible(); }}},
+      {"the pass and its level purchase confirmation, answered as its cancel",
+       [&](testing_support::Harness& run) {
+         if (!run.PumpRealTime([] { return PassScreen()->IsReady(); }, 60)) return false;
+         // Enough dollars that a confirmation would buy the level.
+         Economy::Add(CurrencyContainer::Currency(::Currency(EItemType::USD, 1000)));
+         Tap(run, *hud->dromakPassButton);
+         if (!run.RunUntil([] { return PassScreen()->ScreenView() && PassScreen()->ScreenView()->IsOpen(); }, 100))
+           return false;
+         run.RunFor(DromakPassScreenView::SlideSeconds + 0.7);
+         DromakPassPanelView* panel = PassScreen()->ScreenView()->Panel();
+         if (!panel || !panel->_buyLevelButton || !panel->_buyLevelButton->gameObject().activeInHierarchy())
+           return false;
+         dollarsBefore = Economy::Get(EItemType::USD).amount;
+         levelBefore = Service<IDromakPassController>()->CurrentLevel();
+         Tap(run, *panel->_buyLevelButton);
+         return run.RunUntil([] { return testing_support::ModalPopupInput::Settled(); }, 600);
+       },
+       {[] { return testing_support::ModalPopupInput::Shown() != nullptr; },
+        [] { return PassScreen()->ScreenView()->IsOpen(); }},
+       1.0,
+       [&] {
+         return Economy::Get(EItemType::USD).amount == dollarsBefore &&
+                Service<IDromakPassController>()->CurrentLevel() == levelBefore;
+       }},
+      {"the shop and a case's lootbox window",
+       [&](testing_support::Harness& run) {
+         Tap(run, *hud->storeButton);
+         if (!run.RunUntil([] { return Shop()->IsReady() && Shop()->View() && Shop()->View()->IsShown(); }, 1200))
+           return false;
+         ShopProductView* bigCase = Shop()->View()->GetProductView("big_case");
+         if (!bigCase || !bigCase->_informationButton) return false;
+         bigCase->_informationButton->onClick.Invoke();
+         return run.RunUntil([] { return Lootbox()->View() && Lootbox()->View()->IsShown(); }, 600);
+       },
+       {[] { return Lootbox()->View()->IsShown(); }, [] { return Shop()->View()->IsShown(); }}},
+      {"the gang, a character's window, its rank-up panel and the shard exchange",
+       [&](testing_support::Harness& run) {
+         if (!OpenCharacterWindow(run)) return false;
+         Tap(run, *CharacterWindow()->_openRankWindowButton);
+         if (!run.RunUntil(rankUpOpen, 300)) return false;
+         run.RunFor(0.5);
+         Tap(run, *CharacterWindow()->_rankUpView->_exchangeButton);
+         if (!run.RunUntil(exchangeOpen, 300)) return false;
+         run.RunFor(0.5);
+         return true;
+       },
+       {exchangeOpen, rankUpOpen, characterOpen, gangOpen}},
+      {"a finished district's completion screen, closed without travel",
+       [&](testing_support::Harness& run) {
+         Service<IDistrictsStorage>()->SetReadyEnterNewDistinct(true);
+         hud->UpdateHudWidgetsState();
+         if (!run.PumpRealTime(
+                 [&] {
+                   return hud->nextDistrictActiveView && hud->nextDistrictActiveView->gameObject().activeInHierarchy() &&
+                          !hud->nextDistrictActiveView->IsLocked();
+                 },
+                 60))
+           return false;
+         run.RunFor(1);
+         Tap(run, ScreenPointOf(*hud->nextDistrictActiveView->ObservedButton()));
+         if (!run.PumpRealTime([] { return Completion()->IsVisible(); }, 30)) return false;
+         AreaCompletionScreen* screen = Completion()->View();
+         run.RunFor(1.5);
+         // Over the reveal the screen takes the press and plays on.
+         PressEscape(run);
+         run.RunFor(0.5);
+         if (!Completion()->IsVisible()) return false;
+         Tap(run, ScreenPointOf(*screen->_tapListener));
+         if (!run.RunUntil([&] { return screen->_window->gameObject().activeSelf(); }, 200)) return false;
+         run.RunFor(0.5);
+         return true;
+       },
+       {[] { return Completion()->IsVisible(); }},
+       1.0,
+       [&] { return Service<IDistrictsStorage>()->DistrictIndex() == 0 && !mapOpen(); }},
       {"the raid's launch screen",
        [&](testing_support::Harness& run) { return TapRaidButtonToLaunchScreen(run); },
-       [] { return Open(ERaidScreenType::LaunchScreen); }, {}},
+       {[] { return Open(ERaidScreenType::LaunchScreen); }}},
+      // Leaving the raid gives the board back under the launch screen, which opens again.
+      {"a raid stage's preparation and its enemy info, then the launch screen it leaves for",
+       [&](testing_support::Harness& run) {
+         if (!EnterRaid(run)) return false;
+         Tap(run, *BeforeFight()->enemyInfoButton);
+         if (!run.RunUntil([] { return Open(ERaidScreenType::EnemyInfoScreen); }, 300)) return false;
+         run.RunFor(0.5);
+         return true;
+       },
+       {[] { return Open(ERaidScreenType::EnemyInfoScreen); }, [] { return Open(ERaidScreenType::BeforeFightScreen); },
+        [] { return Open(ERaidScreenType::LaunchScreen) || Open(ERaidScreenType::BeforeFightScreen); }},
+       2.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(row.open(*h)) << log.Dump();
-    ASSERT_TRUE(row.topOpen());
-    if (row.belowOpen) ASSERT_TRUE(row.belowOpen());
-    PressEscape(*h);
-    h->RunFor(row.settleSeconds);
-    EXPECT_FALSE(row.topOpen()) << "the topmost closes";
-    if (row.belowOpen) {
-      EXPECT_TRUE(row.belowOpen()) << "the screen below it stays";
+    for (const auto& shown : row.shown) ASSERT_TRUE(shown());
+    for (std::size_t top = 0; top < row.shown.size(); ++top) {
+      SCOPED_TRACE("press " + std::to_string(top + 1));
       PressEscape(*h);
-      EXPECT_TRUE(h->RunUntil([&] { return !row.belowOpen(); }, 600)) << "the next press closes the screen below";
+      const bool last = top + 1 == row.shown.size();
+      if (last) {
+        EXPECT_TRUE(h->RunUntil([&] { return !row.shown[top](); }, 600)) << "the last press closes the lowest";
+      } else {
+        h->RunFor(row.settleSeconds);
+        EXPECT_FALSE(row.shown[top]()) << "the topmost closes";
+      }
+      if (top == 0 && row.answered) {
+        EXPECT_TRUE(row.answered()) << "answered as its way back";
+      }
+      for (std::size_t below = top + 1; below < row.shown.size(); ++below)
+        EXPECT_TRUE(row.shown[below]()) << "a screen below it stays";
+      if (HasFailure()) break;
     }
-    EXPECT_TRUE(h->RunUntil([&] { return hud->state == EGameUIState::Vovurido; }, 600)) << "the board is back";
+    EXPECT_TRUE(h->RunUntil([&] { return hud->state == EGameUIState::Vovurido; }, 600))
+        << "the board is back; the HUD is in " << engine::Enum::ToString(hud->state) << ", the game in "
+        << static_cast<int>(Game::gameMode);
     h->RunFor(1);
   }
 
@@ -231,6 +373,34 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
   EXPECT_EQ(hud->state, EGameUIState::Vovurido);
   EXPECT_FALSE(mapOpen());
   EXPECT_EQ(log.Count(engine::LogType::Error), errors);
+  Quit(*h);
+}
+
+// The reward window answers Escape as its shown button: a closed box opens (it has no timeout), and its
+// contents are claimed at once, well before their auto-close.
+TEST_F(BackKeyInGameTest, EscapeOpensAClosedBoxAndClaimsItsContents) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  const auto rewards = h->AppContainer()->Resolve<IRewardController>();
+  const auto popup = h->AppContainer()->Resolve<IRewardPopupController>();
+  const auto window = h->AppContainer()->Resolve<RewardWindow>();
+  CurrencyOpArgs args;
+  args.MechanicName = EMechanicName::Cheat;
+  const RewardNodePtr box = rewards->Claim(std::string("Big_Case_1"), args, false);
+  ASSERT_TRUE(box->Reward());
+  ASSERT_TRUE(h->RunUntil([&] { return window->VisibleContainers().size() == 1; }, 60));
+  ASSERT_EQ(window->VisibleContainers()[0]->Id, "Big_Case_1");
+  ASSERT_TRUE(h->RunUntil([&] { return window->_openButton->gameObject().activeInHierarchy(); }, 600));
+  h->RunFor(1);
+  PressEscape(*h);
+  ASSERT_TRUE(h->RunUntil([&] { return window->VisibleContainers()[0]->Id != "Big_Case_1"; }, 10 * 60))
+      << "Escape opens the box\n"
+      << log.Dump();
+  ASSERT_TRUE(h->RunUntil([&] { return window->_claimButton->gameObject().activeInHierarchy(); }, 10 * 60));
+  h->RunFrames(5);
+  PressEscape(*h);
+  EXPECT_TRUE(h->RunUntil([&] { return !popup->IsShowInProgress(); }, 90)) << "Escape claims the contents";
+  EXPECT_FALSE(popup->IsPopupOpened());
   Quit(*h);
 }
 

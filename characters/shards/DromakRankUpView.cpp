@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
+#include "ui/UIBackKey.h"
 
 namespace {
 
@@ -43,10 +44,15 @@ void DromakRankUpView::OnDestroy() {
 
 void DromakRankUpView::Show(const RankUpViewData& data) {
   gameObject().SetActive(true);
+  // Over the character window, the back key closes the panel alone, as its close button does.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.clickButton = _closeButton;
+  back.Opened();
   Draw(data);
 }
 
 void DromakRankUpView::Hide() {
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   gameObject().SetActive(false);
 }
 

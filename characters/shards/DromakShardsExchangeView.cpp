@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/UIContainer.h"
 
 namespace {
@@ -41,10 +42,16 @@ void DromakShardsExchangeView::OnDestroy() {
 
 void DromakShardsExchangeView::Show(const ExchangeViewData& data) {
   if (_container) _container->Show();
+  // Over the rank-up panel, the back key closes the exchange alone, as its close button (else a tap beside
+  // it) does.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.clickButton = _closeButton ? _closeButton : _backgroundCloseButton;
+  back.Opened();
   Draw(data);
 }
 
 void DromakShardsExchangeView::Hide() {
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   if (_container) _container->Hide();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "core/ILocalization.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIBackKey.h"
 
 LootboxInfoView::LootboxInfoView(const LootboxInfoView& other)
     : engine::Component(other),
@@ -31,6 +32,15 @@ void LootboxInfoView::Start() {
   }
 }
 
+void LootboxInfoView::Opened() {
+  gameObject().SetActive(true);
+  // The back key closes the panel's window as its close button does (else as a tap on the dim around it),
+  // while the panel is the view on top.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.button = CloseButton && CloseButton->Button ? CloseButton->Button : _backgroundCloseButton;
+  back.Opened();
+}
+
 void LootboxInfoView::UpdateRewardsText(const std::string& descriptionLocalizationKey) {
   if (!_rewardsText) return;
   const std::string key =
@@ -46,7 +56,7 @@ void LootboxInfoView::Show(const std::shared_ptr<const LootboxVisual>& boxWithDe
     engine::Log::Error("ArgumentNullException(boxWithDetails");
     return;
   }
-  gameObject().SetActive(true);
+  Opened();
   UpdateRewardsText(boxWithDetails->DescriptionLocalizationKey);
   if (_boxDetailsComplex) _boxDetailsComplex->Show(boxWithDetails);
   if (_lootboxDetailsItemFlexView) {
@@ -62,7 +72,7 @@ void LootboxInfoView::Show(const std::shared_ptr<const OfferVisual>& offer) {
     engine::Log::Error("ArgumentNullException(offer");
     return;
   }
-  gameObject().SetActive(true);
+  Opened();
   UpdateRewardsText(offer->lootbox ? offer->lootbox->DescriptionLocalizationKey : std::string());
   if (_lootboxDetailsItemFlexView) {
     ItemFlexViewParams params;
@@ -87,5 +97,6 @@ ObservedButton* LootboxInfoView::PanelBuyButton() const { return BuyButton.get()
 ObservedButton* LootboxInfoView::PanelCloseButton() const { return CloseButton.get(); }
 
 void LootboxInfoView::Hide() {
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   gameObject().SetActive(false);
 }

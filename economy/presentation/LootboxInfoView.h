@@ -58,6 +58,9 @@ class LootboxInfoView : public engine::Component, public ILootboxInfoPanel {
   void Start() override;
 
  private:
+  // Shows the panel and puts it on top of the back key's list.
+  void Opened();
+
   engine::SubscriptionToken backgroundClick_{};
   bool bound_ = false;
 };

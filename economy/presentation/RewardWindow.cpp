@@ -27,6 +27,7 @@
 #include "features/shop/IShopVisualProvider.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/items/ItemCommonVisualData.h"
 
 const EColorPreset RewardWindow::ListColor = EColorPreset::Positive;
@@ -54,11 +55,28 @@ void RewardWindow::Awake() {
 bool RewardWindow::IsOpen() const { return _root && _root->activeSelf(); }
 
 void RewardWindow::Open() {
-  if (_root) _root->SetActive(true);
+  if (!_root) return;
+  _root->SetActive(true);
+  // While the window is the view on top, the back key answers it as its shown action button does (open a
+  // closed box, claim); between two shows it takes the press and waits.
+  UIBackKey& back = UIBackKey::On(*_root);
+  const engine::Ref<RewardWindow> self(this);
+  back.action = [self] {
+    if (!self) return;
+    for (ObservedButton* button : {static_cast<ObservedButton*>(self->_openButton.get()),
+                                   static_cast<ObservedButton*>(self->_claimButton.get())})
+      if (button && button->gameObject().activeInHierarchy() && button->interactable()) {
+        button->Click();
+        return;
+      }
+  };
+  back.Opened();
 }
 
 void RewardWindow::Close() {
-  if (_root) _root->SetActive(false);
+  if (!_root) return;
+  if (auto* back = _root->GetComponent<UIBackKey>()) back->Closed();
+  _root->SetActive(false);
 }
 
 void RewardWindow::HideGridParts() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ModalPopupController.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/items/ItemAmountView.h"
 #include "ui/modal/BattlepassLevelPurchaseSubview.h"
 #include "ui/modal/ModalSubview.h"
@@ -107,6 +108,13 @@ bool ModalPopupView::Show(std::shared_ptr<const ModalPopupParamsView> params, EM
     _activeLevelPurchaseSubview = subview;
   else
     _activeSubView = subview;
+  // The back key answers the popup as its cancel button does, while the mode shows one; a popup that asks
+  // only for a confirmation takes the press and stays, so no screen beneath it closes.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  ObservedButton* cancel = mode == EModalViewMode::HaveChoiceMode ? subview->ButtonCancel() : nullptr;
+  back.button = cancel ? cancel->Button : engine::Ref<ui::Button>();
+  back.action = [] {};
+  back.Opened();
   engine::Task<> shown = subview->Show(mode, std::move(params));
   shown.Forget();
   return true;
@@ -114,6 +122,7 @@ bool ModalPopupView::Show(std::shared_ptr<const ModalPopupParamsView> params, EM
 
 engine::Task<> ModalPopupView::Hide() {
   const engine::Ref<ModalPopupView> self(this);
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   for (engine::Ref<ModalSubview>* active : {&_activeSubView, &_activeLevelPurchaseSubview}) {
     engine::Ref<ModalSubview> subview = *active;
     if (!subview) continue;

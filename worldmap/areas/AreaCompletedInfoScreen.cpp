@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "platform/IUserSettingsStorage.h"
+#include "ui/UIBackKey.h"
 #include "ui/UIContainer.h"
 #include "ui/components/UINotification.h"
 #include "worldmap/areas/AreaBannerDataProvider.h"
@@ -36,6 +37,9 @@ std::string Text(const std::string& key) {
 void AreaCompletedInfoScreen::Awake() {
   UIScreen::Awake();
   _mapsBalanceStorage = LocatedService<IMapsBalanceStorage>();
+  // Over the world map, the back key closes this screen alone, as its close button (else a tap beside it)
+  // does.
+  UIBackKey::On(gameObject()).button = _closeButton ? _closeButton : _backgroundCloseButton;
 }
 
 void AreaCompletedInfoScreen::Start() {

@@ -32,6 +32,7 @@
 #include "platform/IUserSettingsStorage.h"
 #include "ui/MButton.h"
 #include "ui/ReadinessSource.h"
+#include "ui/UIBackKey.h"
 #include "ui/UIEventsListener.h"
 #include "ui/components/UINotification.h"
 #include "worldmap/IGlobalMapController.h"
@@ -66,6 +67,9 @@ void AreaCompletionScreen::Awake() {
   _playerStatsStorage = LocatedService<IPlayerStatsStorage>();
   _districtsStorage = LocatedService<IDistrictsStorage>();
   UIScreen::Awake();
+  // The back key closes the screen as its X does, without travel; during the reveal, while the X is not
+  // shown yet, the screen takes the press and plays on.
+  UIBackKey::On(gameObject()).clickButton = _closeButton;
 }
 
 void AreaCompletionScreen::Start() {
