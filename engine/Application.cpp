@@ -499,14 +499,15 @@ std::string Application::ClipboardText() {
 
 void Application::OpenURL(std::string_view url) {
   auto& s = App();
-  std::function<void(const std::string&)> hook;
+  std::function<std::string(const std::string&)> hook;
   {
     std::lock_guard lock(s.mutex);
     s.openedUrls.emplace_back(url);
     hook = s.backend.openUrl;
   }
   Log::Info("[Application] OpenURL " + std::string(url));
-  if (hook) hook(std::string(url));
+  const std::string failure = hook ? hook(std::string(url)) : std::string("no window to open it in");
+  if (!failure.empty()) Log::Warning("[Application] Cannot open " + std::string(url) + ": " + failure);
 }
 
 void Application::ForceCrash() {

@@ -89,7 +89,9 @@ class Application {
 
   static void SetClipboardText(std::string_view text);
   static std::string ClipboardText();
-  // Logs "[Application] OpenURL " + url and hands the URL to the window backend, if one is set.
+  // Logs "[Application] OpenURL " + url and hands the URL to the window backend, if one is set. When nothing
+  // can open it (no backend, or the backend's opener failed) it says so in one warning line:
+  // "[Application] Cannot open " + url + ": " + why.
   static void OpenURL(std::string_view url);
   // Development builds: flushes the logs and aborts. Elsewhere it logs a warning and returns.
   static void ForceCrash();
@@ -98,7 +100,8 @@ class Application {
   struct Backend {
     std::function<void(const std::string&)> setClipboardText;
     std::function<std::string()> clipboardText;
-    std::function<void(const std::string&)> openUrl;
+    // Opens the URL in the system's handler: "" when it did, else why it could not.
+    std::function<std::string(const std::string&)> openUrl;
   };
   static void SetBackend(Backend backend);
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
+#include "engine/ui/Text.h"
+#include "ui/modal/ModalSubview.h"
 #include "platform/IUserSettingsStorage.h"
 #include "tests/support/ModalPopupInput.h"
 
@@ -30,8 +34,18 @@ TEST_F(ConsentInGameTest, ASecondLaunchSignsInAndTheConsentPopupOpensItsLinksAnd
   EXPECT_FALSE(engine::Prefs::GetString("support_account_id").empty());
 
   ASSERT_TRUE(h->RunUntil([] { return ModalPopupInput::Settled(); }, 600)) << log.Dump();
-  EXPECT_NE(ModalPopupInput::Description().find("Terms of Use"), std::string::npos)
+  EXPECT_NE(ModalPopupInput::Description().find("Terms\u00A0of\u00A0Use"), std::string::npos)
       << ModalPopupInput::Description();
+  // Each link stands on one line of the wrapped message.
+  for (const std::string id : {"terms_of_use", "privacy_policy"}) {
+    const engine::ui::Text& text = *ModalPopupInput::Shown()->_description;
+    std::vector<float> baselines;
+    for (const auto& glyph : text.glyphs())
+      if (glyph.element.link >= 0 && text.parsed().links[static_cast<std::size_t>(glyph.element.link)] == id &&
+          std::find(baselines.begin(), baselines.end(), glyph.baseline) == baselines.end())
+        baselines.push_back(glyph.baseline);
+    EXPECT_EQ(baselines.size(), 1u) << id << " spreads over " << baselines.size() << " lines";
+  }
   const auto link = ModalPopupInput::DescriptionPoint("terms_of_use");
   ASSERT_TRUE(link);
   ModalPopupInput input(*h);

@@ -303,19 +303,32 @@ TEST_F(ApplicationTest, ClipboardAndUrlsStayInProcessUntilABackendTakesThem) {
   Application::OpenURL("https://example.com/store");
   EXPECT_EQ(Application::Testing::OpenedUrls(),
             (std::vector<std::string>{"mailto:support@example.com", "https://example.com/store"}));
-  EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"[Application] OpenURL mailto:support@example.com",
-                                                       "[Application] OpenURL https://example.com/store"}));
+  // Nothing opens them without a window: each says so in one line.
+  EXPECT_EQ(capture.Lines(),
+            (std::vector<std::string>{"[Application] OpenURL mailto:support@example.com",
+                                      "[Application] Cannot open mailto:support@example.com: no window to open it in",
+                                      "[Application] OpenURL https://example.com/store",
+                                      "[Application] Cannot open https://example.com/store: no window to open it in"}));
 
   std::string system;
   std::vector<std::string> opened;
   Application::SetBackend({[&](const std::string& t) { system = t; }, [&] { return "from the system"; },
-                           [&](const std::string& url) { opened.push_back(url); }});
+                           [&](const std::string& url) {
+                             opened.push_back(url);
+                             return url.rfind("https:", 0) == 0 ? std::string() : std::string("no handler");
+                           }});
   Application::SetClipboardText("copied");
   EXPECT_EQ(system, "copied");
   EXPECT_EQ(Application::ClipboardText(), "from the system");
+  const std::size_t before = capture.Lines().size();
   Application::OpenURL("https://example.com");
-  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com"});
-  EXPECT_TRUE(capture.Contains("[Application] OpenURL https://example.com"));
+  Application::OpenURL("tg://resolve");
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com", "tg://resolve"}));
+  // The window's opener took the first; the second it could not open, which is said in one line.
+  const std::vector<std::string> lines = capture.Lines();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
+            (std::vector<std::string>{"[Application] OpenURL https://example.com", "[Application] OpenURL tg://resolve",
+                                      "[Application] Cannot open tg://resolve: no handler"}));
 }
 
 TEST_F(ApplicationTest, ForceCrashFlushesTheLogThenAbortsInDevelopmentBuilds) {

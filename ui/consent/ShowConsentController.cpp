@@ -26,11 +26,30 @@ ShowConsentController::ShowConsentController(engine::di::Lazy<ColorPresetBundle>
       _policyWindow(std::move(policyWindow)),
       _miscInfo(std::move(miscInfo)) {}
 
+namespace show_consent_controller {
+
+// The link's words joined by no-break spaces, so a wrapped message never splits a link over two lines.
+std::string OnOneLine(std::string text) {
+  std::string joined;
+  joined.reserve(text.size());
+  for (char c : text) {
+    if (c == ' ')
+      joined += "\u00A0";
+    else
+      joined += c;
+  }
+  return joined;
+}
+
+}  // namespace show_consent_controller
+
 std::string ShowConsentController::BuildMessage() {
   const std::string termsLink = std::string("<u><link=\"") + TermsOfUseLinkId + "\">" +
-                                _localization->Get(ConsentTermsOfUseKey) + "</link></u>";
+                                show_consent_controller::OnOneLine(_localization->Get(ConsentTermsOfUseKey)) +
+                                "</link></u>";
   const std::string privacyLink = std::string("<u><link=\"") + PrivacyPolicyLinkId + "\">" +
-                                  _localization->Get(ConsentPrivacyPolicyKey) + "</link></u>";
+                                  show_consent_controller::OnOneLine(_localization->Get(ConsentPrivacyPolicyKey)) +
+                                  "</link></u>";
   const engine::Color linkColor = _colorPresetBundle.Value()->GetMainColor(EMainColors::Belomor);
   const std::vector<engine::Value> args{engine::Value(_localization->Get(OkKey)),
                                         engine::Value(VezaExtensions::Color(termsLink, linkColor)),

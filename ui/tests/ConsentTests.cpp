@@ -52,8 +52,8 @@ class Terms final : public ILocalization {
 
   std::map<std::string, std::string> terms{{"Main/consent.text", "Tap {0}: {1} / {2}"},
                                            {"Main/consent_agree", "Agree"},
-                                           {"Main/consent.terms_of_use", "Terms"},
-                                           {"Main/consent.privacy_policy", "Privacy"}};
+                                           {"Main/consent.terms_of_use", "Terms of Use"},
+                                           {"Main/consent.privacy_policy", "Privacy Policy"}};
   engine::Event<> changed;
 };
 
@@ -133,9 +133,10 @@ class ConsentTest : public ::testing::Test {
 TEST_F(ConsentTest, TheMessageFillsTheAgreementAndTheTwoColouredUnderlinedLinksInOrder) {
   auto showing = consent.ShowConsentMessage();
   ASSERT_EQ(modal->shown, 1);
+  // Each link's words are joined by no-break spaces: a wrapped message keeps a link on one line.
   EXPECT_EQ(modal->last.DescriptionText,
-            "Tap Agree: <color=#FF0000><u><link=\"terms_of_use\">Terms</link></u></color> / "
-            "<color=#FF0000><u><link=\"privacy_policy\">Privacy</link></u></color>");
+            "Tap Agree: <color=#FF0000><u><link=\"terms_of_use\">Terms\u00A0of\u00A0Use</link></u></color> / "
+            "<color=#FF0000><u><link=\"privacy_policy\">Privacy\u00A0Policy</link></u></color>");
   EXPECT_EQ(modal->last.ConfirmationKey, "Main/consent_agree");
   EXPECT_EQ(modal->mode, EModalViewMode::OnlyConfirmMode);
   EXPECT_EQ(modal->size, EModalPopupSize::OnlyDescription);

@@ -240,7 +240,11 @@ bool SdlBackend::Open(std::string* error) {
         SDL_free(text);
         return copy;
       },
-      [](const std::string& url) { SDL_OpenURL(url.c_str()); },
+      [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return std::string();
+        const std::string why = SDL_GetError();
+        return why.empty() ? std::string("the system has no handler for it") : why;
+      },
   });
   SDL_StartTextInput();
   SDL_RendererInfo info;
