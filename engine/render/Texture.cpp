@@ -2,7 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <atomic>
+#include <cstddef>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/fs/Path.h"
@@ -60,6 +67,51 @@ void Texture::MakeDeferredPixels() const {
   }
   // Outside the lock: a log listener may draw.
   if (!warning.empty()) Log::Warning(warning);
+}
+
+void Texture::MakePixelsTogether(const std::vector<const Texture*>& textures) {
+  std::vector<const Texture*> waiting;
+  for (const Texture* t : textures)
+    if (t && t->pending_.load(std::memory_order_acquire) &&
+        std::find(waiting.begin(), waiting.end(), t) == waiting.end())
+      waiting.push_back(t);
+  if (waiting.size() < 2) {
+    for (const Texture* t : waiting) t->MakePixels();
+    return;
+  }
+  std::vector<std::string> warnings;
+  {
+    std::lock_guard lock(DeferredMutex());
+    std::vector<std::optional<DeferredPixels>> made(waiting.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+      for (std::size_t i; (i = next.fetch_add(1)) < waiting.size();) {
+        if (!waiting[i]->pending_.load(std::memory_order_relaxed)) continue;
+        // One that fails is made again, alone, on its first use.
+        try {
+          made[i] = waiting[i]->makePixels_();
+        } catch (...) {
+        }
+      }
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(waiting.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+      if (!made[i]) continue;
+      const Texture& t = *waiting[i];
+      t.image_ = std::move(made[i]->image);
+      if (!made[i]->warning.empty()) warnings.push_back(std::move(made[i]->warning));
+      t.makePixels_ = nullptr;
+      t.pending_.store(false, std::memory_order_release);
+    }
+  }
+  // Outside the lock: a log listener may draw.
+  for (const std::string& warning : warnings) Log::Warning(warning);
 }
 
 void Texture::DropDeferred() {

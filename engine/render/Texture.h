@@ -43,6 +43,10 @@ class Texture : public Object {
   }
   // False while a deferred texture's pixels wait for their first use.
   bool pixelsMade() const { return !pending_.load(std::memory_order_acquire); }
+  // Makes the pixels of each deferred texture of `textures` that still waits for them, several at once on
+  // worker threads: a frame that first shows a screen decodes its pictures together, not one after another.
+  // Their warnings are logged on the calling thread.
+  static void MakePixelsTogether(const std::vector<const Texture*>& textures);
   // Bumped on every change of the pixels (making a deferred texture's pixels is none).
   std::uint64_t version() const { return version_; }
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameChangeTracker.h"
 #include "engine/render/Image.h"
@@ -469,6 +471,38 @@ TEST(FrameChangeTrackerTest, ChangesFarApartKeepTheirOwnAreasAndEveryChangedPixe
   std::vector<Rect> areas;
   fresh.ChangedAreas(frame({{5, 5}}, {}), {}, areas);
   EXPECT_THAT(areas, ::testing::ElementsAre(Rect(0, 0, 800, 600))) << "nothing on screen yet: all of it";
+}
+
+}  // namespace render_tests
+
+namespace render_tests {
+
+TEST(DeferredTextures, MadeTogetherEachGetsItsOwnPixelsAndWarningsAndOneThatThrowsWaitsForItsUse) {
+  engine::LogCapture log;
+  std::vector<std::shared_ptr<engine::Texture2D>> textures;
+  for (int i = 0; i < 6; ++i)
+    textures.push_back(engine::Texture2D::CreateDeferred(2, 1, [i] {
+      engine::DeferredPixels made{Image(2, 1, Color32{static_cast<std::uint8_t>(10 * i), 0, 0, 255}), {}};
+      if (i == 4) made.warning = "picture 4 is a placeholder";
+      return made;
+    }));
+  int tries = 0;
+  textures.push_back(engine::Texture2D::CreateDeferred(1, 1, [&tries] {
+    if (++tries == 1) throw std::runtime_error("not yet");
+    return engine::DeferredPixels{Image(1, 1, Color32{1, 2, 3, 255}), {}};
+  }));
+  std::vector<const engine::Texture*> drawn;
+  for (const auto& t : textures) drawn.push_back(t.get());
+  drawn.push_back(textures[0].get());
+  engine::Texture::MakePixelsTogether(drawn);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(textures[static_cast<std::size_t>(i)]->pixelsMade());
+    EXPECT_EQ(textures[static_cast<std::size_t>(i)]->image().At(1, 0).r, 10 * i);
+  }
+  EXPECT_EQ(log.Lines(engine::LogType::Warning), std::vector<std::string>{"picture 4 is a placeholder"});
+  EXPECT_FALSE(textures[6]->pixelsMade());
+  EXPECT_EQ(textures[6]->image().At(0, 0), (Color32{1, 2, 3, 255})) << "made on its first use";
 }
 
 }  // namespace render_tests

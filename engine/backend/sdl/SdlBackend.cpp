@@ -356,6 +356,11 @@ void SdlBackend::PollEvents() {
 
 void SdlBackend::Present() {
   DrawList list = ComposeFrame(options_.width, options_.height);
+  // The pictures a screen shows for the first time are decoded together before they are drawn.
+  waiting_.clear();
+  for (const DrawCommand& c : list.commands)
+    if (c.texture && !c.texture->pixelsMade()) waiting_.push_back(c.texture.get());
+  if (waiting_.size() > 1) Texture::MakePixelsTogether(waiting_);
   // A frame that shows what is on screen already is neither drawn nor presented; the open console always is.
   // With the frame's pixels kept, a changed frame is drawn only where it changed, and one whose changes are
   // nowhere on screen is not drawn at all.

@@ -107,6 +107,8 @@ class SdlBackend final : public Backend {
   float targetNudge_ = 0;
   // The areas a changed frame is redrawn in, kept to reuse their storage.
   std::vector<Rect> areas_;
+  // The textures a frame draws whose pixels are still to be made.
+  std::vector<const Texture*> waiting_;
   std::map<const Texture*, CachedTexture> textures_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, std::uint32_t>, CachedText> texts_;
