@@ -159,7 +159,13 @@ TEST_F(QuestsInGameTest, TheHudEntryOpensTheQuestWindowWhoseClaimCompletesTheQue
   ASSERT_TRUE(window->questImage->sprite());
   EXPECT_EQ(window->questImage->sprite()->name(), "quest_q_0_01");
   EXPECT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Tile);
-  window->_backgroundCloseButton->Click();
+  // Its close button in the card's corner shows an X, and a tap on it closes the window.
+  const engine::Transform* closeX = window->transform().Find("Content/Card/CloseButton");
+  ASSERT_TRUE(closeX && closeX->gameObject().activeInHierarchy());
+  const engine::Transform* x = closeX->Find("X");
+  ASSERT_TRUE(x);
+  EXPECT_EQ(x->gameObject().GetComponent<engine::ui::Text>()->text(), "X");
+  Tap(*h, *closeX);
   h->RunFrames(3);
   EXPECT_EQ(OpenWindow(), nullptr);
   EXPECT_EQ(GameUI::inst()->state, GameUI::EGameUIState::Vovurido);

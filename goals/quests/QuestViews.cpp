@@ -29,6 +29,7 @@ const engine::Color kTrack{0.8f, 0.77f, 0.7f, 1};
 const engine::Color kPictureGround{0.86f, 0.83f, 0.76f, 1};
 const engine::Color kTester{0.55f, 0.2f, 0.6f, 1};
 const engine::Color kTaxi{0.98f, 0.8f, 0.2f, 1};
+const engine::Color kRed{0.85f, 0.3f, 0.28f, 1};
 
 // A button with a caption: a term, or a text its window writes.
 ObservedButton& CaptionedButton(const std::string& name, engine::RectTransform& parent, engine::Vector2 position,
@@ -100,7 +101,16 @@ engine::Template MakeScreen() {
         ui_nodes::Term(*rewardsTitle.gameObject().rectTransform(), RewardsTerm);
         auto& rewardLine = ui_nodes::Label("Line", rewards, {0.5f, 0}, {0.5f, 0}, {0, 45}, {840, 70}, 44, kInk);
 
-        auto& complete = Node("Complete", card, {1, 1}, {-110, -110}, {150, 150});
+        // The close button at the card's top right corner: an X that closes the window as a tap beside it does.
+        auto& closeX = Node("CloseButton", card, {1, 1}, {-80, -80}, {110, 110});
+        ui_nodes::PlainButton(closeX, kRed).onClick.AddListener([close = engine::Ref<ObservedButton>(&backgroundClose)] {
+          if (close) close->Click();
+        });
+        auto& x = ui_nodes::AddText(Node("X", closeX, {0.5f, 0.5f}, {0, 0}, {90, 90}), 60, {1, 1, 1, 1});
+        x.fontStyle = engine::ui::FontBold;
+        x.SetText("X");
+
+        auto& complete = Node("Complete", card, {0, 1}, {110, -110}, {150, 150});
         Plate(complete, kGreen);
         complete.gameObject().SetActive(false);
 

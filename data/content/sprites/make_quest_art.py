@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the quest window pictures beside this script: quest_<id>.png, one per picture the Quests rows name.
 
-Each is a rounded card in the colour of the quest's goal, with the goal in block letters and the quest's id
-under it, so the quest window shows a clear, distinct picture for every quest. Only the standard library is
-used: python3 make_quest_art.py
+Each is a rounded card in the colour of the quest's goal: the goal's initial large on a white plate, and the
+goal in block letters under it, so the quest window shows a clean picture for every kind of quest and no
+player reads an id on it. Only the standard library is used: python3 make_quest_art.py
 """
 import json
 import os
@@ -38,17 +38,16 @@ def centred(px, chars, top, cell, colour):
     text(px, GLYPHS, chars, (SIZE - width) // 2, top, cell, colour)
 
 
-def draw(path, goal, quest_id):
+def draw(path, goal):
     ground, caption = GOALS.get(goal, FALLBACK)
     edge = tuple(max(0, c - 60) for c in ground[:3]) + (255,)
     px = [[CLEAR] * SIZE for _ in range(SIZE)]
     rounded(px, 0, 0, SIZE, SIZE, 32, edge)
     rounded(px, 8, 8, SIZE - 8, SIZE - 8, 26, ground)
-    rounded(px, 28, 150, SIZE - 28, 214, 14, WHITE)
+    rounded(px, 64, 28, SIZE - 64, 140, 18, WHITE)
+    centred(px, caption[0], 84 - 7 * 12 // 2, 12, edge)
     cell = 5 if len(caption) <= 6 else 4
-    centred(px, caption, 70 - 7 * cell // 2, cell, WHITE)
-    label = quest_id.upper().replace("_", " ")
-    centred(px, label, 182 - 7 * 3 // 2, 3, INK)
+    centred(px, caption, 184 - 7 * cell // 2, cell, WHITE)
     write_png(path, px)
 
 
@@ -60,7 +59,7 @@ def main():
         image = row.get("Image", "")
         if not image:
             continue
-        draw(os.path.join(here, image + ".png"), row.get("Goal", ""), row["Id"])
+        draw(os.path.join(here, image + ".png"), row.get("Goal", ""))
         names.append(image)
     print("\n".join(names))
 
