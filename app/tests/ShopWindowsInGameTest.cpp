@@ -155,6 +155,20 @@ TEST_F(ShopWindowsInGameTest, TooFewRoublesForAKioskOpenTheNotEnoughPopupWithThe
   PressEscape();
   h->RunFor(0.5);
   EXPECT_FALSE(NotEnough()->View()->IsOpen());
+
+  // Packs sold by the store show the store's price text, as the shop's cards do, never their product id.
+  ASSERT_TRUE(NotEnough()->Show(EItemType::USD, 100, "Level up", {}));
+  h->RunFor(0.5);
+  const std::vector<std::string> packs = Offered();
+  ASSERT_FALSE(packs.empty());
+  for (const auto& slot : NotEnough()->View()->_shopProductViews) {
+    if (!slot || !slot->gameObject().activeSelf()) continue;
+    const std::vector<std::string> texts = Texts(slot->gameObject());
+    EXPECT_TRUE(Has(texts, "$")) << slot->ProductId() << " shows no store price";
+    EXPECT_FALSE(Has(texts, slot->ProductId())) << slot->ProductId() << " shows its product id as its price";
+  }
+  PressEscape();
+  h->RunFor(0.5);
 }
 
 }  // namespace shop_windows_in_game_test

@@ -28,7 +28,8 @@ NotEnoughPopupController::NotEnoughPopupController(
     engine::di::Lazy<IShopLocalizationProvider> shopLocalizationProvider, engine::di::Lazy<ITimeProvider> timeProvider,
     engine::di::Lazy<IShopLootboxUIController> shopLootboxUIController,
     engine::di::Lazy<IShopPurchaseController> shopPurchaseController,
-    engine::di::Lazy<IShopUiController> shopUiController)
+    engine::di::Lazy<IShopUiController> shopUiController,
+    std::shared_ptr<sdk::store::IPaymentChannel> paymentChannel)
     : _viewProvider(std::move(viewProvider)),
       _remoteAssetsManager(std::move(remoteAssetsManager)),
       _shopVisualProvider(std::move(shopVisualProvider)),
@@ -38,7 +39,8 @@ NotEnoughPopupController::NotEnoughPopupController(
       _timeProvider(std::move(timeProvider)),
       _shopLootboxUIController(std::move(shopLootboxUIController)),
       _shopPurchaseController(std::move(shopPurchaseController)),
-      _shopUiController(std::move(shopUiController)) {}
+      _shopUiController(std::move(shopUiController)),
+      _paymentChannel(std::move(paymentChannel)) {}
 
 NotEnoughPopupController::~NotEnoughPopupController() { Dispose(); }
 
@@ -64,6 +66,8 @@ engine::Task<> NotEnoughPopupController::StartAsync(std::shared_ptr<NotEnoughPop
   services.Rewards = self->_lootboxDataProvider.Value();
   services.Purchase = self->_shopPurchaseController.Value();
   services.LootboxWindow = self->_shopLootboxUIController.Value();
+  // The pack buttons show the store's price text, as the shop's cards do.
+  services.Payment = self->_paymentChannel;
   self->_view->Initialize(std::move(services));
   self->_viewInitialized = true;
 }

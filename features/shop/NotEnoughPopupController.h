@@ -25,6 +25,9 @@ class IShopVisualProvider;
 class ITimeProvider;
 class IViewProvider;
 class NotEnoughPopupView;
+namespace sdk::store {
+class IPaymentChannel;
+}
 
 // Decides what the not-enough popup offers: the shop products whose reward holds an amount of the missing
 // currency nearest the shortfall, one product per reward, none of the offer sections. Its view is loaded
@@ -41,7 +44,8 @@ class NotEnoughPopupController final : public INotEnoughPopupController,
                                   engine::di::Lazy<ILootboxDataProvider>, engine::di::Lazy<IShopDataProvider>,
                                   engine::di::Lazy<IShopLocalizationProvider>, engine::di::Lazy<ITimeProvider>,
                                   engine::di::Lazy<IShopLootboxUIController>,
-                                  engine::di::Lazy<IShopPurchaseController>, engine::di::Lazy<IShopUiController>>;
+                                  engine::di::Lazy<IShopPurchaseController>, engine::di::Lazy<IShopUiController>,
+                                  engine::di::Optional<sdk::store::IPaymentChannel>>;
   using Interfaces = engine::di::Implements<INotEnoughPopupController, IInitializable, engine::IDisposable>;
 
   NotEnoughPopupController(engine::di::Lazy<IViewProvider> viewProvider,
@@ -53,7 +57,8 @@ class NotEnoughPopupController final : public INotEnoughPopupController,
                            engine::di::Lazy<ITimeProvider> timeProvider,
                            engine::di::Lazy<IShopLootboxUIController> shopLootboxUIController,
                            engine::di::Lazy<IShopPurchaseController> shopPurchaseController,
-                           engine::di::Lazy<IShopUiController> shopUiController);
+                           engine::di::Lazy<IShopUiController> shopUiController,
+                           std::shared_ptr<sdk::store::IPaymentChannel> paymentChannel = nullptr);
   ~NotEnoughPopupController() override;
 
   // Waits for the shop's content, loads the view and hands it its services; returns at once.
@@ -83,6 +88,7 @@ class NotEnoughPopupController final : public INotEnoughPopupController,
   engine::di::Lazy<IShopLootboxUIController> _shopLootboxUIController;
   engine::di::Lazy<IShopPurchaseController> _shopPurchaseController;
   engine::di::Lazy<IShopUiController> _shopUiController;
+  std::shared_ptr<sdk::store::IPaymentChannel> _paymentChannel;
 
   // A scene object: reads as none once destroyed.
   engine::Ref<NotEnoughPopupView> _view;

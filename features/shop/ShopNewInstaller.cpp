@@ -18,6 +18,7 @@
 #include "features/shop/ui/ShopViews.h"
 #include "features/shop/NotEnoughPopupController.h"
 #include "features/shop/ShopLootboxUIController.h"
+#include "economy/visuals/IItemVisualProvider.h"
 #include "features/shop/ui/NotEnoughPopupView.h"
 #include "features/shop/ui/ShopLootboxView.h"
 #include "features/shop/ProductsManager.h"

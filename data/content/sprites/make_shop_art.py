@@ -48,8 +48,8 @@ def plate(w, h, face, rim, radius=18):
 
 
 def label_of(product):
-    digits = "".join(ch for ch in product if ch.isdigit())
-    return digits[:4] if digits else ""
+    """The whole amount in the product's name: every digit of it, never cut."""
+    return "".join(ch for ch in product if ch.isdigit())
 
 
 def product(name):
@@ -63,7 +63,8 @@ def product(name):
     text(px, GLYPHS, mark, 62, 26, 6, WHITE)
     label = label_of(product_id)
     if label:
-        cell = 5 if len(label) <= 3 else 4
+        # The largest glyph cell that keeps the whole label inside the plate's face.
+        cell = next((c for c in (5, 4, 3, 2) if len(label) * 6 * c <= 144), 2)
         width = len(label) * 6 * cell
         text(px, GLYPHS, label, max(8, (160 - width) // 2), 100, cell, WHITE)
     return px

@@ -242,8 +242,8 @@ engine::Template MakeScreen() {
         screen._productsVerticalLayoutGroup = &column;
         screen._categoriesParent = &list;
 
-        // The offer strip, below the top bar, with its page dots.
-        auto& offers = ui_nodes::Node("OffersPanel", window, {0.5f, 1}, {0, -330}, {kContentWidth, 320});
+        // The offer strip, below the top bar and the title, with its page dots.
+        auto& offers = ui_nodes::Node("OffersPanel", window, {0.5f, 1}, {0, -370}, {kContentWidth, 320});
         auto& strip = ui_nodes::Node("Offers", offers, {0, 0}, {1, 1}, {0, 20}, {0, -40});
         auto& row = strip.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
         row.spacing = CellSpacing;
