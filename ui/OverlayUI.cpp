@@ -36,6 +36,7 @@
 #include "ui/UINodes.h"
 #include "ui/UINonRaycastListener.h"
 #include "ui/overlay/CurrenciesView.h"
+#include "ui/overlay/CurrencyBarClearance.h"
 #include "ui/particles/UIParticles.h"
 #include "ui/screens/HintScreen.h"
 #include "ui/screens/IAvatarScreenController.h"
@@ -297,7 +298,7 @@ TransitionScreen& BuildTransition(Transform& parent) {
 
 
 // The bar across the top: one slot per shown currency, its amount written with the currency's icon.
-void BuildCurrencyBar(Transform& parent, std::vector<CurrencyView>& slots) {
+engine::RectTransform& BuildCurrencyBar(Transform& parent, std::vector<CurrencyView>& slots) {
   auto& bar = ui_nodes::Node("CurrencyBar", parent, {0.5f, 1}, {0.5f, 1}, {0, -90}, {1020, 110});
   const EItemType types[] = {EItemType::RUB, EItemType::USD, EItemType::Seeds};
   for (int i = 0; i < 3; ++i) {
@@ -310,6 +311,7 @@ void BuildCurrencyBar(Transform& parent, std::vector<CurrencyView>& slots) {
     text.fontStyle = ui::FontBold;
     slots.push_back({types[i], &text, true, &background});
   }
+  return bar;
 }
 
 }  // namespace
@@ -343,7 +345,8 @@ void OverlayUI::Build() {
   auto& panel = ui_nodes::Node("Currencies", transform(), {0.5f, 1}, {0.5f, 1}, {0, CurrenciesView::StartPositionY},
                                {1020, 110});
   currencies = &panel.gameObject().AddComponent<CurrenciesView>();
-  BuildCurrencyBar(transform(), currencyViews);
+  // The bar stands aside while a screen or window reaches under it, so their headers stay in view.
+  gameObject().AddComponent<CurrencyBarClearance>().bar = &BuildCurrencyBar(transform(), currencyViews);
   // The panel's view keeps the bar's counters current and marks the one the player is short of.
   currencies->_currencyViews = currencyViews;
   messageScreen = &BuildMessage(transform());
@@ -415,6 +418,7 @@ engine::RectTransform* OverlayUI::GetCurrencyParticleTarget(EItemType type) cons
 }
 
 bool OverlayUI::IsCurrencyViewVisible(EItemType itemType) const {
+  if (const auto* clearance = GetComponent<CurrencyBarClearance>(); clearance && !clearance->BarShown()) return false;
   ServiceLocator* locator = ServiceLocator::Instance();
   if (!locator) return true;
   if (const auto settings = locator->Get<ISettingsScreenController>(); settings && settings->IsVisible()) return false;

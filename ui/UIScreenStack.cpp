@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneWorld.h"
 #include "ui/MButton.h"
 #include "ui/UIBackKey.h"
@@ -47,6 +48,11 @@ void UIScreenStack::Opened(UIBackKey& view) {
 
 void UIScreenStack::Closed(UIBackKey& view) {
   std::erase_if(entries_, [&view](const Entry& listed) { return listed.Gone() || listed.key.get() == &view; });
+}
+
+engine::GameObject& UIScreenStack::ViewObjectOf(const Entry& listed) {
+  if (!listed.screen) return listed.key->gameObject();
+  return listed.screen->contentRootT ? listed.screen->contentRootT->gameObject() : listed.screen->gameObject();
 }
 
 std::vector<UIScreen*> UIScreenStack::OpenScreens() {

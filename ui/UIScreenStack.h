@@ -5,6 +5,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+namespace engine {
+class GameObject;
+}
 class UIBackKey;
 class UIScreen;
 
@@ -40,6 +43,13 @@ class UIScreenStack final : public engine::Component {
   std::vector<UIScreen*> OpenScreens();
   // Hands one back-key press to the views as described above; true when a way back ran.
   bool GoBack();
+  // Calls `visit(GameObject&)` with the object of every listed view that is open now (a screen's content
+  // root, else the screen's or back key's own object), lowest first; allocates nothing, so a frame may ask.
+  template <class Visit>
+  void ForEachOpenView(Visit&& visit) {
+    for (const Entry& listed : entries_)
+      if (!listed.Gone() && listed.IsOpen()) visit(ViewObjectOf(listed));
+  }
 
  protected:
   void Update() override;
@@ -53,4 +63,6 @@ class UIScreenStack final : public engine::Component {
     bool IsOpen() const;
   };
   std::vector<Entry> entries_;
+  // A screen's content root's object (else the screen's own), or the back key's object.
+  static engine::GameObject& ViewObjectOf(const Entry& listed);
 };

@@ -14,6 +14,7 @@
 #include "ui/OverlayUI.h"
 #include "ui/UIBackKey.h"
 #include "ui/overlay/CurrenciesView.h"
+#include "ui/overlay/CurrencyBarClearance.h"
 
 namespace not_enough_popup_view {
 
@@ -25,6 +26,9 @@ CurrenciesView* OverlayBar() {
 }  // namespace not_enough_popup_view
 
 void NotEnoughPopupView::Awake() {
+  // The popup marks the missing currency on the overlay's bar, which stays over it.
+  engine::GameObject& shown = _view ? *_view : gameObject();
+  if (!shown.GetComponent<KeepsCurrencyBar>()) shown.AddComponent<KeepsCurrencyBar>();
   if (_closeButton) _closeClick = _closeButton->onClick.AddListener([self = engine::Ref<NotEnoughPopupView>(this)] {
     if (self) self->Hide();
   });
