@@ -1,30 +1,44 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "engine/task/Task.h"
 #include "fight/IFightSlots.h"
 #include "fight/ISuperpunchController.h"
 
-// Least form until AllySlotsController exists. No squad places are drawn: nothing has a slot and every call
-// does nothing.
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// Least form until AllySlotsController exists. The squad's places stand as bare objects under the ally column,
+// one per entry of the slot assignment, so the camera frames the column before it is filled and the raid's
+// walk finds each ally's place; no marker is drawn, nothing lights up during a drag and no template loads.
 class AllySlotsLeastForm final : public IAllySlotsController {
  public:
-  const std::vector<engine::Transform*>& ActiveSlotTransforms() const override { return _none; }
-  engine::Transform* GetSlotTransform(std::int32_t) override { return nullptr; }
-  bool TryGetSlotIndexById(std::int32_t, std::int32_t&) const override { return false; }
-  void Rebuild(const std::vector<std::optional<std::int32_t>>&, const std::vector<DromakCard>&, engine::Transform&,
-               engine::Vector2, float) override {}
+  const std::vector<engine::Transform*>& ActiveSlotTransforms() const override;
+  engine::Transform* GetSlotTransform(std::int32_t slotIndex) override;
+  bool TryGetSlotIndexById(std::int32_t dromakId, std::int32_t& index) const override;
+  void Rebuild(const std::vector<std::optional<std::int32_t>>& slotAssignment, const std::vector<DromakCard>&,
+               engine::Transform& parent, engine::Vector2 localOrigin, float spacing) override;
   void SetDragHighlight(bool, const DromakCard*, const std::vector<DromakCard>&) override {}
-  void HideAll() override {}
-  void Clear() override {}
+  void HideAll() override { _shownCount = 0; }
+  void Clear() override;
   void ReleaseSlotTemplates() override {}
 
  private:
-  std::vector<engine::Transform*> _none;
+  engine::Ref<engine::GameObject> _root;
+  std::vector<engine::Ref<engine::Transform>> _slots;
+  std::map<std::int32_t, std::int32_t> _idToSlotIndex;
+  std::size_t _shownCount = 0;
+  // Read afresh on each call from the places still alive.
+  mutable std::vector<engine::Transform*> _shown;
 };
 
 // Least form until EnemySlotsController exists. No markers stand under the enemy column.

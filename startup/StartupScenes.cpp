@@ -174,6 +174,8 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
     AddFightCameraRig(root, manager);
     auto& street = engine::GameObject::Create("RaidLocation", &root.transform());
     auto& location = street.AddComponent<RaidLocationManager>();
+    // Dimmed while the squad is prepared, as a board fight's backdrop is, so the street still shows.
+    location.fadeColor = {0.5f, 0.5f, 0.5f, 1};
     // The tiles' parent shares the street's space: unmoved, unrotated and unscaled under it.
     location.tileParent = &engine::GameObject::Create("Tiles", &street.transform()).transform();
   });

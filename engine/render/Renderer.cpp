@@ -213,15 +213,52 @@ void SpriteRenderer::Emit(const DrawContext& context) const {
     const Vector3 corners[4] = {{ax, by, 0}, {bx, by, 0}, {bx, ay, 0}, {ax, ay, 0}};
     const float cu[4] = {au, bu, bu, au}, cv[4] = {bv, bv, av, av};
     const int base = static_cast<int>(command.vertices.size());
+    struct Corner {
+      Vector3 world;
+      float depth, u, v;
+    };
+    Corner quad[4];
+    Vector3 screen[4];
+    bool whole = true;
     for (int k = 0; k < 4; ++k) {
-      const Vector3 s = context.ToScreen(toWorld.MultiplyPoint3x4(corners[k]));
-      if (!context.InFront(s.z)) {
-        command.vertices.resize(static_cast<std::size_t>(base));
-        return;
-      }
-      command.vertices.push_back({s.x, s.y, tint, cu[k], cv[k]});
+      quad[k].world = toWorld.MultiplyPoint3x4(corners[k]);
+      screen[k] = context.ToScreen(quad[k].world);
+      quad[k].depth = screen[k].z;
+      quad[k].u = cu[k];
+      quad[k].v = cv[k];
+      whole = whole && context.InFront(quad[k].depth);
     }
-    command.indices.insert(command.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    if (whole) {
+      for (int k = 0; k < 4; ++k) command.vertices.push_back({screen[k].x, screen[k].y, tint, cu[k], cv[k]});
+      command.indices.insert(command.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+      return;
+    }
+    // A quad reaching past the near or the far plane keeps the part between them: it is clipped against both
+    // in world space, where the depth is affine, and the polygon left is drawn as a fan.
+    std::vector<Corner> polygon(quad, quad + 4);
+    const auto clip = [&polygon](float limit, bool keepAbove) {
+      std::vector<Corner> kept;
+      const auto inside = [&](const Corner& c) { return keepAbove ? c.depth >= limit : c.depth <= limit; };
+      for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& a = polygon[i];
+        const Corner& b = polygon[(i + 1) % polygon.size()];
+        if (inside(a)) kept.push_back(a);
+        if (inside(a) != inside(b)) {
+          const float t = (limit - a.depth) / (b.depth - a.depth);
+          kept.push_back({a.world + (b.world - a.world) * t, limit, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t});
+        }
+      }
+      polygon = std::move(kept);
+    };
+    clip(context.view.nearClipPlane, true);
+    clip(context.view.farClipPlane, false);
+    if (polygon.size() < 3) return;
+    for (const Corner& c : polygon) {
+      const Vector3 s = context.ToScreen(c.world);
+      command.vertices.push_back({s.x, s.y, tint, c.u, c.v});
+    }
+    for (int k = 1; k + 1 < static_cast<int>(polygon.size()); ++k)
+      command.indices.insert(command.indices.end(), {base, base + k, base + k + 1});
   };
   if (drawMode == SpriteDrawMode::Tiled) {
     const float stepX = (x1 - x0) / (x1 - x0 > 0 ? std::ceil((x1 - x0) / sprite_->bounds().size().x) : 1);

@@ -83,6 +83,22 @@ TEST_F(Drawing, SpritesLandWhereTheCameraProjectsThem) {
   EXPECT_EQ(At(frame, 50, 25), Color32(0, 0, 255, 255)) << "half a unit is 10 pixels";
 }
 
+// A ground picture tilted toward the camera so far that its far edge lies above the camera: the part in front
+// of the near plane is drawn, the rest is cut away; a picture wholly behind the camera draws nothing.
+TEST_F(Drawing, ASpriteReachingBehindTheCameraDrawsThePartInFrontOfIt) {
+  auto& ground = FlatSprite("ground", {255, 0, 0, 255}, {0, 0, 0});
+  ground.transform().SetRotation(Quaternion::Euler(60, 0, 0));
+  // 40 units tall: its edges stand 10 units above and below the ground, the upper one level with the camera.
+  ground.transform().SetLocalScale({40, 40, 1});
+  Image frame = Frame();
+  EXPECT_EQ(At(frame, 50, 100), Color32(255, 0, 0, 255)) << "the middle, in front of the camera";
+  EXPECT_EQ(At(frame, 50, 20), Color32(255, 0, 0, 255)) << "4 units up the screen";
+
+  ground.transform().SetPosition({0, 30, 0});
+  frame = Frame();
+  EXPECT_EQ(At(frame, 50, 100), Color32(0, 0, 255, 255)) << "behind the camera: only the background";
+}
+
 TEST_F(Drawing, SortingOrderDecidesOverlapAndCullingMaskHidesLayers) {
   FlatSprite("top", {255, 255, 0, 255}, {0, 0, 0}, 5);
   FlatSprite("bottom", {255, 0, 255, 255}, {0, 0, 0}, 1);
