@@ -228,6 +228,12 @@ engine::Task<> FightEndWindowView::DrawExpAndLevel(engine::Ref<FightEndWindowVie
   }
 }
 
+engine::Task<> FightEndWindowView::ShowFightEnd(const FightData& fight) {
+  Show(fight);
+  engine::Task<> story = PlayLevelRoutine(fight, nullptr);
+  co_await story;
+}
+
 bool FightEndWindowView::HasFinalState() const {
   return rewards && !rewards->empty() && fightData.result != EFightResult::Defeat;
 }

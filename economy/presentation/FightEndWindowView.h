@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/presentation/IFightEndWindow.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -42,7 +43,7 @@ class Text;
 // in floating popups over them (the authority a defeat cost, the experience of each ally, last ally first,
 // and the level-ups), and for a victory with rewards the rewards under a spinning glow in place of the
 // squad. A tap once the first wait has passed skips to that final state.
-class FightEndWindowView : public engine::Component {
+class FightEndWindowView : public engine::Component, public IFightEndWindow {
  public:
   // The pool's subtype of the floating popups the story shows.
   static constexpr const char* PopupSubtype = "popup_ui_simple";
@@ -93,6 +94,9 @@ class FightEndWindowView : public engine::Component {
   // Swaps the squad row for the rewards; only for victories with rewards.
   engine::Task<> ShowFinalState();
   void Hide();
+  // Show, then the story with no rewards.
+  engine::Task<> ShowFightEnd(const FightData& fight) override;
+  void HideFightEnd() override { Hide(); }
   // The drawer of an owned card id.
   bool TryGetDrawer(std::int32_t cardId, FightDromakCardDrawer*& drawer) const;
   // Hides the street-king banner and gives the story's popups back.

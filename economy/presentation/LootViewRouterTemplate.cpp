@@ -142,10 +142,9 @@ engine::Transform& CardRow(const char* name, Transform& parent, float y) {
   return row;
 }
 
-// The fight end window over its result view's frame: titles, the squad's two rows, the authority block,
-// the street-king banner, and the rewards under the glow.
-FightEndWindowView& FightEndWindow(Transform& content) {
-  auto& root = Node("FightEndWindowView", content, {0, -40}, {1000, 1000});
+// The fight end window on `root`: titles, the squad's two rows, the authority block, the street-king banner,
+// and the rewards under the glow.
+FightEndWindowView& BuildFightEndWindow(RectTransform& root) {
   auto& window = root.gameObject().AddComponent<FightEndWindowView>();
   window.gainedExpDelay = 0.6f;
   window.popupDelay = 0.35f;
@@ -191,6 +190,11 @@ FightEndWindowView& FightEndWindow(Transform& content) {
   return window;
 }
 
+// The window over its result view's frame.
+FightEndWindowView& FightEndWindow(Transform& content) {
+  return BuildFightEndWindow(Node("FightEndWindowView", content, {0, -40}, {1000, 1000}));
+}
+
 // A profile card: the portrait on the left, the name at the top, the level under the portrait, the strength.
 ProfileDrawer& ProfileCard(const char* name, Transform& parent, Vector2 position, engine::Color face) {
   auto& card = Node(name, parent, position, {700, 420});
@@ -211,6 +215,17 @@ ui::Text& PowerSum(const char* name, Transform& parent, Vector2 position) {
 }
 
 }  // namespace
+
+engine::Template MakeFightEndWindow() {
+  return engine::Template(
+      IFightEndWindow::TemplateName,
+      [](GameObject& root) {
+        auto& rt = *root.rectTransform();
+        rt.SetSizeDelta({1000, 1000});
+        BuildFightEndWindow(rt);
+      },
+      true);
+}
 
 engine::Template Make() {
   return engine::Template(

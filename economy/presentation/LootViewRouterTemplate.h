@@ -10,5 +10,7 @@ inline constexpr const char* Name = "LootViewRouter";
 inline constexpr int SortingOrder = 940;
 
 engine::Template Make();
+// The fight's end window alone, as other views host it (registered under IFightEndWindow::TemplateName).
+engine::Template MakeFightEndWindow();
 
 }  // namespace LootViewRouterTemplate

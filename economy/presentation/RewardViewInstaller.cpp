@@ -12,6 +12,7 @@
 #include "economy/presentation/FightPopup.h"
 #include "economy/presentation/FightPopupTemplates.h"
 #include "economy/presentation/FightTrophyPopup.h"
+#include "economy/presentation/IFightEndWindow.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/LootViewRouterTemplate.h"
 #include "economy/presentation/MinigameResultViews.h"
@@ -40,6 +41,7 @@ RewardViewInstaller::RewardViewInstaller(std::string presetBundleFile, AssetRefe
 void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   // The templates the build carries, for the two references to resolve to.
   engine::Templates::Register(LootViewRouterTemplate::Name, LootViewRouterTemplate::Make());
+  engine::Templates::Register(IFightEndWindow::TemplateName, LootViewRouterTemplate::MakeFightEndWindow());
   engine::Templates::Register(PopupMediatorView::TemplateName, PopupMediatorView::MakeTemplate());
   FightPopupTemplates::Register();
   engine::Templates::Register(MinigameRewardPopup::TemplateName, MinigameRewardPopup::MakeTemplate());

@@ -1,5 +1,6 @@
 #include "features/raids/ui/RaidFightEndView.h"
 
+#include "economy/presentation/IFightEndWindow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
@@ -19,7 +20,7 @@ engine::Task<> Fade(engine::Ref<engine::ui::CanvasGroup> group, float to, float 
 
 }  // namespace
 
-engine::Task<> RaidFightEndView::ShowFightEnd(const ResultViewData& viewData, std::shared_ptr<const FightData>) {
+engine::Task<> RaidFightEndView::ShowFightEnd(const ResultViewData& viewData, std::shared_ptr<const FightData> fight) {
   if (titleText && !viewData.LocalizedUpTitle.empty()) titleText->SetText(viewData.LocalizedUpTitle);
   if (viewData.Style) {
     if (titleText) titleText->SetColor(viewData.Style->TryGetColor(EElementUI::Label));
@@ -28,11 +29,20 @@ engine::Task<> RaidFightEndView::ShowFightEnd(const ResultViewData& viewData, st
   if (canvasGroup) canvasGroup->SetAlpha(0);
   gameObject().SetActive(true);
   engine::Task<> fade = Fade(canvasGroup, 1, FadeInSeconds);
+  // The squad's cards come in with the title.
+  if (squadWindow && fight) {
+    engine::Task<> squad = squadWindow->ShowFightEnd(*fight);
+    co_await squad;
+  }
   co_await fade;
 }
 
 engine::Task<> RaidFightEndView::HideFightEnd() {
+  const engine::Ref<RaidFightEndView> self(this);
   engine::Task<> fade = Fade(canvasGroup, 0, FadeOutSeconds);
   co_await fade;
+  // The screen may have been torn down meanwhile.
+  if (!self) co_return;
+  if (squadWindow) squadWindow->HideFightEnd();
   gameObject().SetActive(false);
 }

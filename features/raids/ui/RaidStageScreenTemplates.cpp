@@ -6,6 +6,7 @@
 #include "characters/DromakCardSlot.h"
 #include "characters/FightDromakCardDrawer.h"
 #include "characters/windows/DromakWindowViews.h"
+#include "economy/presentation/IFightEndWindow.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -356,12 +357,20 @@ void RaidStageScreenTemplates::AddTo(RaidScreensContainer& container, RectTransf
     rewards.gameObject().SetActive(false);
     screen.rewardView = &rewardView;
 
-    // A lost stage's end: the defeat title on its plate, the retry button under it.
-    auto& lost = Node("LostFight", rt, {0.5f, 0.5f}, {0, 0}, {900, 420});
+    // A lost stage's end: the defeat title on its plate over the squad that fought, card by card, the retry
+    // button under it.
+    auto& lost = Node("LostFight", rt, {0.5f, 0.5f}, {0, -20}, {1000, 1100});
     auto& lostView = lost.gameObject().AddComponent<RaidFightEndView>();
     lostView.canvasGroup = &lost.gameObject().AddComponent<engine::ui::CanvasGroup>();
     lostView.plate = &ui_nodes::Plate(lost, kPanel);
-    lostView.titleText = &Caption(lost, "Title", {0, 0}, {860, 160}, 96, "Raids/raid.fight_end.lose");
+    lostView.titleText = &Caption(lost, "Title", {0, 430}, {860, 160}, 96, "Raids/raid.fight_end.lose");
+    const engine::Template squadWindow = engine::Templates::Find(IFightEndWindow::TemplateName);
+    if (squadWindow.IsValid()) {
+      GameObject& window = engine::Instantiate(squadWindow, &lost);
+      if (auto* windowRect = window.rectTransform()) windowRect->SetAnchoredPosition({0, -100});
+      window.SetActive(false);
+      lostView.squadWindow = window.GetComponent<IFightEndWindow>();
+    }
     lost.gameObject().SetActive(false);
     screen.fightEndSubview = &lostView;
 
