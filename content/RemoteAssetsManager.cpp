@@ -512,10 +512,21 @@ std::optional<OverallProgress> RemoteAssetsManager::GetOverallProgress() const {
   return progress;
 }
 
+namespace {
+
+// Marks a group wait over however it ends, so that its stall warning never speaks for a wait already done.
+struct GroupWaitEnds {
+  std::shared_ptr<bool> waiting = std::make_shared<bool>(true);
+  ~GroupWaitEnds() { *waiting = false; }
+};
+
+}  // namespace
+
 engine::Task<> RemoteAssetsManager::WaitForGroupAsync(std::string label) {
   if (label.empty() || IsLabelLoaded(label)) co_return;
+  const GroupWaitEnds ends;
   if (auto it = _inflightLabels.find(label); it != _inflightLabels.end()) {
-    WarnOnStalledGroupWaitAsync(_alive, this, label).Forget();
+    WarnOnStalledGroupWaitAsync(_alive, this, label, ends.waiting).Forget();
     engine::Task<> running = it->second;
     co_await running;
     co_return;
@@ -537,27 +548,29 @@ engine::Task<> RemoteAssetsManager::WaitForGroupAsync(std::string label) {
     co_await running;
     co_return;
   }
-  WarnOnStalledGroupWaitAsync(_alive, this, label).Forget();
+  WarnOnStalledGroupWaitAsync(_alive, this, label, ends.waiting).Forget();
   engine::Task<> wait = loaded.Task();
   co_await wait;
 }
 
 // A screen held by a group that never arrives says why, in every build. A group nobody has asked to load
-// yet is not late: its screen's controller waits from the start for the load its screen's opening asks
-// for, so the stall clock starts with the first load asked for the group.
+// (since it was last released) is not late: its screen's controller waits from the start, or from the
+// release, for the load its screen's opening asks for, so the stall clock starts with the load asked for.
 engine::Task<> RemoteAssetsManager::WarnOnStalledGroupWaitAsync(std::weak_ptr<bool> alive, RemoteAssetsManager* self,
-                                                               std::string label) {
-  const auto settled = [alive, self, label] {
+                                                               std::string label,
+                                                               std::shared_ptr<const bool> waiting) {
+  const auto settled = [alive, self, label, waiting] {
     const auto live = alive.lock();
-    return !live || !*live || self->IsLabelLoaded(label) || self->_requestedLabels.contains(label);
+    return !live || !*live || !*waiting || self->IsLabelLoaded(label) || self->_requestedLabels.contains(label);
   };
   if (!settled()) {
     engine::Wait asked = engine::WaitUntil(settled);
     co_await asked;
   }
+  if (!*waiting) co_return;
   co_await engine::Delay(static_cast<double>(StalledGroupWaitSeconds), engine::TimeKind::Realtime);
   const auto live = alive.lock();
-  if (!live || !*live || self->IsLabelLoaded(label)) co_return;
+  if (!live || !*live || !*waiting || self->IsLabelLoaded(label)) co_return;
   engine::Log::Warning(fmt::format(
       "[AssetManager] group '{}' did not arrive within {}s of its load being asked for: the screen that waits for "
       "it stays loading. Check that the content network is reachable and that the catalogue has bundles for "
@@ -566,6 +579,7 @@ engine::Task<> RemoteAssetsManager::WarnOnStalledGroupWaitAsync(std::weak_ptr<bo
 }
 
 void RemoteAssetsManager::ReleaseGroup(const std::string& label) {
+  _requestedLabels.erase(label);
   auto it = _groups.find(label);
   if (it == _groups.end()) return;
   auto& group = *it->second;

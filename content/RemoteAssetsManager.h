@@ -116,8 +116,9 @@ class RemoteAssetsManager final : public IRemoteAssetsManager,
   bool IsLabelLoaded(const std::string& label) const;
   std::shared_ptr<GroupInfo> GetOrCreateGroup(const std::string& label);
   static engine::Task<> ReleaseBootHoldOnTimeoutAsync(std::weak_ptr<bool> alive, RemoteAssetsManager* self);
+  // Warns while `waiting` holds, 20 s after a load of the label was asked for.
   static engine::Task<> WarnOnStalledGroupWaitAsync(std::weak_ptr<bool> alive, RemoteAssetsManager* self,
-                                                    std::string label);
+                                                    std::string label, std::shared_ptr<const bool> waiting);
   void DropBootHold();
   std::string DownloadDetail() const;
   ECdnProvider CurrentProvider() const;
@@ -134,7 +135,7 @@ class RemoteAssetsManager final : public IRemoteAssetsManager,
 
   std::map<std::string, std::shared_ptr<GroupInfo>, std::less<>> _groups;
   std::map<std::string, engine::Task<>, std::less<>> _inflightLabels;
-  // Every label a load has been asked for, loaded or not.
+  // Every label a load has been asked for since it was last released, loaded or not.
   std::set<std::string, std::less<>> _requestedLabels;
   std::map<std::string, AssetEntry, std::less<>> _assetCache;
   std::map<std::string, engine::TaskCompletionSource<bool>, std::less<>> _inflightAssets;

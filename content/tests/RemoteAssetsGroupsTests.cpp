@@ -420,6 +420,36 @@ TEST_F(RemoteAssetsGroups, WaitingForAGroupStartsNothingOutlivesAFailureAndWarns
   Await(wait);
 }
 
+// A screen's content is let go once the screen is done, and its controller waits again for the next
+// opening's load: that wait is not late either, and a wait that has ended is never reported.
+TEST_F(RemoteAssetsGroups, AWaitAfterAReleaseOrOneAlreadyOverIsNotReportedAsStalled) {
+  content->bytes = {{"a", 10}};
+  auto assets = Make();
+  engine::LogCapture log;
+  engine::Task<> first = assets->WaitForGroupAsync("a");
+  engine::Task<> load = Load(*assets, {"a"}, EAddressablePriority::Medium);
+  ASSERT_TRUE(h.RunUntil([&] { return content->fetches.contains("a"); }));
+  content->Finish("a");
+  Await(load);
+  Await(first);
+  assets->ReleaseGroup("a");
+  engine::Task<> next = assets->WaitForGroupAsync("a");
+  h.RunFor(45);
+  EXPECT_FALSE(next.IsCompleted());
+  EXPECT_FALSE(log.ContainsPart("did not arrive")) << log.Dump();
+
+  content->fetches.clear();
+  engine::Task<> again = Load(*assets, {"a"}, EAddressablePriority::Medium);
+  h.RunFrames(5);
+  // Fetched once already, the bundle may be in the cache.
+  if (content->fetches.contains("a")) content->Finish("a");
+  Await(again);
+  Await(next);
+  assets->ReleaseGroup("a");
+  h.RunFor(25);
+  EXPECT_FALSE(log.ContainsPart("did not arrive")) << "the wait ended with the load" << log.Dump();
+}
+
 TEST_F(RemoteAssetsGroups, ALabelWhoseBundleLoadCannotStartFailsAndIsFreed) {
   content->bytes = {{"a", 10}};
   content->throwingLookups = {"a"};
