@@ -1,8 +1,12 @@
 #include "engine/render/Texture.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -110,6 +114,11 @@ void Texture::MakePixelsTogether(const std::vector<const Texture*>& textures) {
       t.pending_.store(false, std::memory_order_release);
     }
   }
+#if defined(__GLIBC__)
+  // The decoders' scratch memory, freed on the helper threads, goes back to the system rather than staying with
+  // their allocation arenas.
+  malloc_trim(0);
+#endif
   // Outside the lock: a log listener may draw.
   for (const std::string& warning : warnings) Log::Warning(warning);
 }
