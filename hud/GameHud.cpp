@@ -69,8 +69,9 @@ MButton_Click& TesterButton(const std::string& name, engine::RectTransform& pare
 // A side panel for HUD widgets: a column on one screen edge, top-aligned, that lays its widgets out at
 // their own sizes; its live-ops container keeps the widget slots in order.
 engine::RectTransform& SidePanel(const std::string& name, engine::Transform& parent, float anchorX, float x) {
-  // The column starts below the top panel, so its widgets never cover the profile and currency buttons.
-  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, -120}, {140, 1000});
+  // The column starts below the top panel and the quest row, so its widgets never cover the profile and
+  // currency buttons or a quest.
+  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, -230}, {140, 1000});
   auto& column = rt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
   column.spacing = 16;
   column.childAlignment = engine::ui::TextAnchor::UpperCenter;
@@ -178,11 +179,13 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   hud.goodText = &AddText(Node("Good", eventsRt, {0.5f, 1}, {0, -38}, {160, 64}), 48, {0.45f, 0.9f, 0.4f, 1});
   hud.badText = &AddText(Node("Bad", eventsRt, {0.5f, 0}, {0, 38}, {160, 64}), 48, {1, 0.4f, 0.35f, 1});
 
-  // The running quests, one drawer each, inside the board's ring.
-  auto& questsRt = Node("Quests", root, {0.5f, 0.5f}, {0, 150}, {300, 400});
-  auto& column = questsRt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+  // The running quests, one drawer each, in a row under the district's quest line, both under the readouts:
+  // the board keeps clear of them, so they never cover the tiles round the hero.
+  auto& questsRt = Node("Quests", root, {0.5f, 1}, {0, -615}, {1040, 110});
+  hud.topEdgeParts.emplace_back(&questsRt);
+  auto& column = questsRt.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
   column.spacing = 12;
-  column.childAlignment = engine::ui::TextAnchor::UpperCenter;
+  column.childAlignment = engine::ui::TextAnchor::MiddleCenter;
   column.childControlWidth = column.childControlHeight = false;
   column.childForceExpandWidth = column.childForceExpandHeight = false;
   hud.questContainer = &questsRt;
@@ -233,7 +236,8 @@ void Readouts(GameUI& hud, engine::Transform& root) {
   hud.questDrawerTemplate = &quest;
 
   // The district's quest line over the quest list: "<district> <done> / <total>" and its bar.
-  auto& lineRt = Node("DistrictQuests", root, {0.5f, 0.5f}, {0, 395}, {300, 70});
+  auto& lineRt = Node("DistrictQuests", root, {0.5f, 1}, {0, -515}, {300, 70});
+  hud.topEdgeParts.emplace_back(&lineRt);
   Plate(lineRt, {0.1f, 0.1f, 0.12f, 0.6f});
   auto& line = lineRt.gameObject().AddComponent<MapQuestProgressView>();
   line._text = &AddText(Node("Text", lineRt, {0.5f, 1}, {0, -24}, {290, 40}), 28, kPaper);

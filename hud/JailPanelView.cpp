@@ -7,11 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "board/MapBehaviour.h"
+#include "board/MapTile.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/camera/Camera.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -19,6 +22,7 @@
 #include "engine/task/Waits.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "core/ILocalization.h"
 #include "ui/UINodes.h"
@@ -43,13 +47,33 @@ void SetBoth(engine::ui::Text* text, engine::ui::Text* copy, const std::string& 
 
 }  // namespace jail_panel_view
 
-// The board camera holds still on the hero while the panel shows.
+// The board camera holds still on the hero while the panel shows, so the panel and its popups can stand in
+// the middle of the ring as the camera shows it, clear of its tiles wherever the jail tile lies.
 void JailPanelView::ShowJail() {
   if (IGameCamera* camera = IGameCamera::Inst()) {
     camera->SetInputEnabled(false);
     camera->TeleportToHero();
   }
+  CentreOnRing();
   jail_panel_view::PlayFromStart(_mainAnimator.get(), ShowJailHash);
+}
+
+void JailPanelView::CentreOnRing() {
+  engine::RectTransform* rt = gameObject().rectTransform();
+  const MapBehaviour* board = MapBehaviour::inst();
+  const engine::Camera* camera = engine::Camera::main();
+  if (!rt || !board || board->tiles.empty() || !camera || !rt->parent()) return;
+  auto* parent = dynamic_cast<engine::RectTransform*>(rt->parent());
+  if (!parent) return;
+  engine::Vector3 sum{};
+  for (const MapTile* tile : board->tiles) sum = sum + tile->transform().position();
+  const engine::Vector3 centre = sum * (1.0f / static_cast<float>(board->tiles.size()));
+  const engine::Vector3 onScreen = camera->WorldToScreenPoint(centre);
+  engine::Vector2 local;
+  if (!engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {onScreen.x, onScreen.y}, nullptr,
+                                                                            local))
+    return;
+  rt->SetAnchoredPosition(local - parent->rect().center());
 }
 
 void JailPanelView::HideJail() {
@@ -179,10 +203,11 @@ JailPanelView& JailPanelView::Build(engine::Transform& parent) {
   auto& root = ui_nodes::Stretch("JailPanel", parent);
   root.gameObject().SetActive(false);
 
-  // The panel inside the board's ring, low down, clear of the tiles and of the dice readout in the middle:
+  // The panel inside the board's ring (moved onto its middle when shown), low down, narrower than the ring's
+  // inside, clear of the tiles and of the dice readout in the middle:
   // bars, the jail's name and the attempts left. Slides up from below the screen edge when shown and back
   // down when hidden.
-  auto& body = ui_nodes::Node("Body", root, {0.5f, 0.5f}, {0, kBodyY}, {440, 190});
+  auto& body = ui_nodes::Node("Body", root, {0.5f, 0.5f}, {0, kBodyY}, {400, 190});
   ui_nodes::Plate(body, kPlate);
   for (int i = 0; i < 6; ++i)
     ui_nodes::Plate(ui_nodes::Node("Bar" + std::to_string(i), body, {0.5f, 0.5f}, {-190.0f + i * 22, 0}, {8, 170}), kBars);

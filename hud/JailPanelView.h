@@ -59,5 +59,7 @@ class JailPanelView : public engine::Component, public IJailPanel {
   static JailPanelView& Build(engine::Transform& parent);
 
  private:
+  // Moves the panel so its middle stands on the middle of the board's ring as the board camera shows it.
+  void CentreOnRing();
   static engine::Task<> PayJailPriceAsync(engine::Ref<JailPanelView> self, Currency price);
 };

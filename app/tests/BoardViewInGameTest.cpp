@@ -24,6 +24,7 @@
 #include "hud/GameUI.h"
 #include "hud/JailPanelView.h"
 #include "hud/TilePanelDrawer.h"
+#include "hud/drawers/QuestDrawerView.h"
 #include "ui/IViewProvider.h"
 #include "ui/OverlayUI.h"
 #include "worldmap/camera/ECameraState.h"
@@ -108,6 +109,11 @@ TEST_P(BoardViewInGameTest, TheHeroAndTheTilesRoundItStandInTheHudsClearAreaAndN
     ExpectApart(*parts, near, "a tile by the hero");
   // The readouts and the menu button stand under the currency bar.
   ExpectApart(hud.topEdgeParts, CurrencyBar(), "the currency bar");
+  // The quest row and the district's quest line stand under the readouts, clear of the tiles round the hero.
+  ASSERT_FALSE(hud.questDrawers.empty());
+  std::vector<engine::Ref<engine::RectTransform>> quests{engine::Ref(hud.questContainer->gameObject().rectTransform())};
+  for (const auto& drawer : hud.questDrawers) quests.emplace_back(drawer->gameObject().rectTransform());
+  ExpectApart(quests, near, "a tile by the hero");
 
   // So does the doubles banner, in its longest form.
   DoubleBonusScreen& doubles = DoubleBonusScreen::inst();
@@ -135,7 +141,10 @@ TEST_P(BoardViewInGameTest, TheHeroAndTheTilesRoundItStandInTheHudsClearAreaAndN
   const auto* body = hud.jailPanelView->transform().Find("Body");
   ASSERT_TRUE(body && body->gameObject().activeInHierarchy()) << "the jail panel shows";
   expectInClearArea(TilesRoundTheHero(1), "in jail");
-  ExpectApart({engine::Ref(body->gameObject().rectTransform())}, TilesRoundTheHero(0), "the hero's tile");
+  // It stands in the middle of the ring, over none of its tiles.
+  std::vector<Rect> ring;
+  for (const MapTile* tile : Game::inst->map->tiles) ring.push_back(TileRect(*tile));
+  ExpectApart({engine::Ref(body->gameObject().rectTransform())}, ring, "a tile of the ring");
 }
 
 TEST_P(BoardViewInGameTest, TheGrannyTooltipStandsClearOfTheCurrencyBar) {
