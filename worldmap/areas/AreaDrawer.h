@@ -37,4 +37,15 @@ class AreaDrawer final : public engine::Component {
   // Names the district, shows exactly the look of the state and makes a click call `args.OnClick` with the
   // index, replacing the click of any earlier draw.
   void Draw(AreaDrawerArgs args);
+  // Shifts the shown name's plate sideways so it stands inside a screen `screenWidth` pixels wide while the
+  // pin's centre is on screen; the world map calls it after placing the pin.
+  void KeepNameOnScreen(float screenWidth);
+
+  static constexpr float MinNameFontSize = 16;
+  static constexpr float NameMarginPx = 4;
+
+ private:
+  void FitName(engine::ui::Text& text);
+
+  float _nameFontSize = 0;
 };

@@ -17,6 +17,7 @@
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "engine/camera/Screen.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -235,6 +236,7 @@ void GlobalMapUI::PlaceDrawers() {
     }
     transform.SetLocalPosition(toParent.MultiplyPoint3x4({screen.x, screen.y, 0}));
     transform.SetLocalScale({scale, scale, 1});
+    drawer->KeepNameOnScreen(static_cast<float>(engine::Screen::width()));
   }
 }
 
