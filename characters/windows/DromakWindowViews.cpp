@@ -81,8 +81,10 @@ MButton_Click& UpgradeButton(Transform& parent, Vector2 position, Vector2 size) 
   button.buttonFaceImage = &face;
   button.buttonTextList.emplace_back(
       &Caption(rt, "Label", {0, size.y * 0.18f}, {size.x, size.y * 0.5f}, size.y * 0.34f));
+  // The price stands on a dark strip, so its colour (red while the player cannot pay) reads on the face.
+  ui_nodes::Plate(At("PriceStrip", rt, {0, -size.y * 0.22f}, {size.x * 0.84f, size.y * 0.38f}), {0, 0, 0, 0.55f});
   button.buttonTextList.emplace_back(
-      &Caption(rt, "Price", {0, -size.y * 0.22f}, {size.x, size.y * 0.4f}, size.y * 0.28f));
+      &Caption(rt, "Price", {0, -size.y * 0.22f}, {size.x, size.y * 0.4f}, size.y * 0.3f));
   return button;
 }
 
@@ -268,6 +270,11 @@ void ShardsLevelBlock(DromakWindowView_Shards& window, Transform& body) {
 }
 
 void ShardsTabs(DromakWindowView_Shards& window, Transform& body, Transform& panel) {
+  // The chosen tab is lit and the other dimmed, each label in a colour that reads on its own tab.
+  window._activeTabColor = kButton;
+  window._activeTabTextColor = kInk;
+  window._inactiveTabColor = kRow;
+  window._inactiveTabTextColor = {0.62f, 0.6f, 0.66f, 1};
   window._statsTabButton = &Plain(body, "StatsTab", {-220, 40}, {420, 80}, kRow);
   window._statsTabText = &Caption(*window._statsTabButton->gameObject().rectTransform(), "Text", {},
                                   {420, 80}, 36, "Main/dromak.tab.stats");
