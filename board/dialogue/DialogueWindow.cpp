@@ -256,6 +256,10 @@ void DialogueWindow::RenderPlayer(std::uint64_t generation, ESide side) {
     if (avatar >= 0) {
       engine::Task<IDromakVisualProvider::SpriteRef> portrait = visuals->GetConcreteDromakCardSprite(std::to_string(avatar));
       sprite = co_await portrait;
+    } else {
+      // No avatar chosen: the hero speaks with the hero's own portrait, the one the HUD shows for it.
+      engine::Task<IDromakVisualProvider::SpriteRef> portrait = visuals->GetCharacterSprite(HeroSpeakerIcon);
+      sprite = co_await portrait;
     }
     if (!self || self->_generation != generation) co_return;
     self->SetCharacterSprite(side, sprite);

@@ -37,6 +37,8 @@ class DialogueWindow : public UIWindow<DialogueWindowData>, public engine::Anima
 
   static constexpr const char* ObjectName = "DialogueWindow";
   static constexpr const char* DialogueCharacterKey = "Characters/character.";
+  // The speaker icon of the hero's own portrait, for the hero's lines while no avatar is chosen.
+  static constexpr const char* HeroSpeakerIcon = "hero";
   static constexpr const char* ShowDialoguePanelLeftState = "Show_Left";
   static constexpr const char* ShowDialoguePanelRightState = "Show_Right";
   static constexpr const char* HideLeftDialogueState = "Hide_Left";
