@@ -43,13 +43,13 @@ engine::Task<> CheckAndReport(std::shared_ptr<IServerClock> clock) {
 ServerTimeCheats::ServerTimeCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   if (!console) return;
   console->Add("server_time_status",
-               "The server time's state: offset, RTT, tolerance, last sync",
+               "Состояние серверного времени: смещение, RTT, допуск, последняя синхронизация",
                &ServerTimeCheats::Status);
-  console->Add("server_time_sync", "Syncs with the server now", &ServerTimeCheats::Sync);
-  console->Add("server_time_check", "Checks the device clock against the server (POST /api/v1/time/check)",
+  console->Add("server_time_sync", "Принудительная синхронизация с сервером", &ServerTimeCheats::Sync);
+  console->Add("server_time_check", "Сверка часов устройства с сервером (POST /api/v1/time/check)",
                &ServerTimeCheats::Check);
-  console->Add("server_time_on", "Turns the server time on until the session ends", &ServerTimeCheats::On);
-  console->Add("server_time_off", "Turns the server time off until the session ends (device clock)",
+  console->Add("server_time_on", "Включить серверное время до конца сессии", &ServerTimeCheats::On);
+  console->Add("server_time_off", "Выключить серверное время до конца сессии (часы устройства)",
                &ServerTimeCheats::Off);
 }
 

@@ -26,8 +26,9 @@
 namespace {
 
 constexpr const char* kGoToHelp =
-    "Moves the hero to the nearest tile of the wanted kind\n\nSearches by tile ID\nWith the -t flag, "
-    "searches by tile type";
+    "Позволяет передвинуться на ближайшую клетку нужного типа\n\nПроизводит посик по ID клетки\nПри "
+    "добавления "
+    "флага -t производит поиск по типу клетки";
 
 // The board, or the guard's error line when there is none.
 MapBehaviour* Board() {
@@ -93,9 +94,8 @@ std::optional<std::string> MoveHeroTo(const MapBehaviour& board, const MapTile& 
 
 MapCheats::MapCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   if (!console) return;
-  console->Add("map_change", "Changes the current map", &MapCheats::ChangeMap, {{"index"}});
-  console->Add("map_change_anim", "Changes the current map with its animation", &MapCheats::ChangeMapAnim,
-               {{"index"}});
+  console->Add("map_change", "Смена текущей карты", &MapCheats::ChangeMap, {{"index"}});
+  console->Add("map_change_anim", "Смена текущей карты с анимацией", &MapCheats::ChangeMapAnim, {{"index"}});
   // One word goes to the id search, two to the flag form; a lone "-t" is the flag form without its name.
   console->Add("map_goto", kGoToHelp,
                [](const std::string& id) { return id == "-t" ? GoTo(id, std::string()) : GoTo(id); },
@@ -103,20 +103,19 @@ MapCheats::MapCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   console->Add("map_goto", kGoToHelp,
                [](const std::string& flag, const std::string& name) { return GoTo(flag, name); },
                {{"flag"}, {"name"}});
-  console->Add("map_tiles_show", "Logs the map's tiles", &MapCheats::ShowTiles);
-  console->Add("kiosks_unlock_all", "Buys every kiosk of the map not bought yet",
-               &MapCheats::UnlockAllKiosks);
-  console->Add("businesses_unlock_all", "Buys every business of the map not bought yet",
+  console->Add("map_tiles_show", "Отображает информацию по тайлам карты", &MapCheats::ShowTiles);
+  console->Add("kiosks_unlock_all", "Покупает все не купленные киоски на карте", &MapCheats::UnlockAllKiosks);
+  console->Add("businesses_unlock_all", "Покупает все не купленные бизнесы на карте",
                &MapCheats::UnlockAllBusinesses);
-  console->Add("kiosks_upgrade_all", "Upgrades every kiosk to its top level",
+  console->Add("kiosks_upgrade_all", "Прокачивает все киоски до максимального уровня",
                [] { UpgradeKiosks(std::nullopt, std::nullopt); });
   console->Add(
-      "kiosks_upgrade", "Upgrades n kiosks to level m. Arguments: the number of kiosks, the target level",
+      "kiosks_upgrade", "Прокачивает n киосков до уровня m. Параметры: количество киосков, целевой уровень",
       [](std::int32_t count, std::int32_t level) { UpgradeKiosks(count, level); }, {{"count"}, {"level"}});
-  console->Add("businesses_upgrade_all", "Upgrades every business to its top level",
+  console->Add("businesses_upgrade_all", "Прокачивает все бизнесы до максимального уровня",
                [] { UpgradeBusinesses(std::nullopt, std::nullopt); });
   console->Add("businesses_upgrade",
-               "Upgrades n businesses to level m. Arguments: the number of businesses, the target level",
+               "Прокачивает n бизнесов до уровня m. Параметры: количество бизнесов, целевой уровень",
                [](std::int32_t count, std::int32_t level) { UpgradeBusinesses(count, level); },
                {{"count"}, {"level"}});
 }

@@ -122,11 +122,11 @@ TEST_F(MapCheatsTest, EveryCommandIsRegisteredWithItsHelpText) {
                                  "kiosks_upgrade", "businesses_upgrade_all", "businesses_upgrade"));
   ASSERT_EQ(console->Commands()[3].name, "map_goto");
   EXPECT_EQ(console->Commands()[3].help,
-            "Moves the hero to the nearest tile of the wanted kind\n\nSearches by tile ID\n"
-            "With the -t flag, searches by tile type");
+            "Позволяет передвинуться на ближайшую клетку нужного типа\n\nПроизводит посик по ID клетки\n"
+            "При добавления флага -t производит поиск по типу клетки");
   ASSERT_EQ(console->Commands()[9].name, "kiosks_upgrade");
   EXPECT_EQ(console->Commands()[9].help,
-            "Upgrades n kiosks to level m. Arguments: the number of kiosks, the target level");
+            "Прокачивает n киосков до уровня m. Параметры: количество киосков, целевой уровень");
 }
 
 TEST_F(MapCheatsTest, CountAndLevelBelowOneAreRefusedAndChangeNothing) {

@@ -71,12 +71,12 @@ std::shared_ptr<IPurchasesStorage> Purchases() {
 
 PurshaseCheats::PurshaseCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   if (!console) return;
-  console->Add("print_purchases", "Lists every store (IAP) purchase", &PurshaseCheats::PrintPurchases);
-  console->Add("purchase_add_test", "Adds a test store (IAP) purchase of productID",
-               &PurshaseCheats::AddTestPurchase, {{"productID"}});
-  console->Add("purchase_clear", "Clears every saved purchase", &PurshaseCheats::ClearPurchases);
-  console->Add("purchase_stats", "Shows the purchase statistics", &PurshaseCheats::PurchaseStats);
-  console->Add("purchase_count", "Shows how many times productID was bought", &PurshaseCheats::PurchaseCount,
+  console->Add("print_purchases", "Отображает все IAP покупки", &PurshaseCheats::PrintPurchases);
+  console->Add("purchase_add_test", "Добавляет тестовую IAP покупку (productID)", &PurshaseCheats::AddTestPurchase,
+               {{"productID"}});
+  console->Add("purchase_clear", "Очищает все сохраненные покупки", &PurshaseCheats::ClearPurchases);
+  console->Add("purchase_stats", "Показывает статистику по покупкам", &PurshaseCheats::PurchaseStats);
+  console->Add("purchase_count", "Показывает количество покупок по productID", &PurshaseCheats::PurchaseCount,
                {{"productID"}});
 }
 

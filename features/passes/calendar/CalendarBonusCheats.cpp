@@ -18,8 +18,8 @@ std::shared_ptr<ICalendarBonusScreenController> Screen() {
 
 CalendarBonusCheats::CalendarBonusCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   if (!console) return;
-  console->Add("calendar_bonus_open", "Opens the calendar bonus", &CalendarBonusCheats::Cmd_Open);
-  console->Add("calendar_bonus_add_days", "Adds the given number of days to the calendar bonus",
+  console->Add("calendar_bonus_open", "Открывает календарный бонус", &CalendarBonusCheats::Cmd_Open);
+  console->Add("calendar_bonus_add_days", "добавляет к календарному бонусу нужное количество дней",
                &CalendarBonusCheats::Cmd_AddDays, {{"days"}});
 }
 

@@ -7,7 +7,7 @@
 FeatureAutoShowTestCheats::FeatureAutoShowTestCheats(std::shared_ptr<engine::console::DebugConsole> console) {
   if (!console) return;
   console->Add("pq_feature_autoshow_test",
-               "Tests OnFeatureTrigger: FeatureAutoShowTestController.RequestFeatureAutoShow()",
+               "Тест OnFeatureTrigger: FeatureAutoShowTestController.RequestFeatureAutoShow()",
                &FeatureAutoShowTestCheats::Cmd_RequestFeatureAutoShow);
 }
 
