@@ -153,6 +153,8 @@ void RaidFightManager::StartBattle() {
     return;
   }
   ApplyPerks(*surface);
+  engine::Log::Info(fmt::format("[{0}] Stage {1} starts: squad power {2}, stage power {3}", kDriverTag,
+                                _storage->CurrentStage(), data->allyPower, data->mobData.power()));
   surface->StartFight().Forget();
   _storage->SetIsBattleInProgress(true);
   _onBattleStarted.Raise();
