@@ -5,6 +5,7 @@
 
 #include "app/CommonCachedDataProvider.h"
 #include "app/DromakUnlockSources.h"
+#include "app/ScreenCommands.h"
 #include "app/GameFightBoard.h"
 #include "app/GameFightEndDialogue.h"
 #include "app/GameFightEntrance.h"
@@ -170,6 +171,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
           engine::Application::Quit();
           return std::string("Quitting");
         });
+        AddScreenCommands(*console);
         return console;
       })
       .AsSingle();

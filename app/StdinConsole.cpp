@@ -1,11 +1,15 @@
 #include "app/StdinConsole.h"
 
+#include <cstdio>
 #include <utility>
 
+#include "app/ScreenCommands.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/Player.h"
+#include "engine/Time.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/console/StdinFrontEnd.h"
 #include "engine/di/Container.h"
@@ -18,28 +22,100 @@ bool GameReadyForCommands() {
   return Game::GameIsReady();
 }
 
+namespace {
+
+// Unscaled seconds a screen that waits for a tap stays the same, with the same buttons, before its own
+// motion (a pulse replayed over and over, which never ends) is no longer waited for; its opening
+// animation has ended by then.
+constexpr double kStillScreenSeconds = 1.0;
+
+// The waiting screen seen last and since when.
+struct StillScreen {
+  std::string line;
+  double since = 0;
+};
+StillScreen stillScreen;
+
+// Whether the waiting screen on top (if any) has stood unchanged for kStillScreenSeconds.
+bool WaitingScreenStandsStill(const std::optional<std::string>& line) {
+  const double now = engine::Time::unscaledTimeAsDouble();
+  if (!line) {
+    stillScreen = {};
+    return false;
+  }
+  if (*line != stillScreen.line || now < stillScreen.since) stillScreen = {*line, now};
+  return now - stillScreen.since >= kStillScreenSeconds;
+}
+
+}  // namespace
+
 bool GameSettled() {
   if (!GameReadyForCommands() || engine::MainThread::PendingCount() > 0) return false;
-  if (engine::tween::TweenManager::Instance().PlayingCount() > 0) return false;
+  const auto waiting = WaitingScreenLine();
+  const bool stillScreen = WaitingScreenStandsStill(waiting);
+  // An endless loop (a pulse, a spin) plays on a still screen; it never ends, so it is not waited for.
+  if (engine::tween::TweenManager::Instance().EndingPlayingCount() > 0 && !stillScreen) return false;
   const auto* game = Game::inst.get();
   if (game && game->IsDistrictChangeRunning()) return false;
   const auto* hero = game ? game->hero.get() : nullptr;
-  return !hero || (hero->state == EHeroState::None && !hero->IsMoving());
+  if (!hero || (hero->state == EHeroState::None && !hero->IsMoving())) return true;
+  // A still hero held by a screen that waits for a tap (a chance event, a fight's screens) waits for the
+  // player: the game has settled on that screen.
+  return !hero->IsMoving() && waiting.has_value();
 }
+
+namespace {
+
+// Says once, each time the game settles on a screen that waits for the player, which screen it is and
+// which buttons it offers; again when the screen or its buttons change.
+void WatchWaitingScreens(engine::Player& player, std::function<void(const std::string&)> write,
+                         std::shared_ptr<bool> stopped) {
+  player.Schedule(engine::PlayerLoopTiming::Update,
+                  [write = std::move(write), stopped = std::move(stopped), said = std::string()]() mutable {
+                    if (*stopped) return true;
+                    if (!GameSettled()) return false;
+                    auto line = WaitingScreenLine();
+                    if (!line) {
+                      said.clear();
+                      return false;
+                    }
+                    if (*line != said) {
+                      said = *line;
+                      write("[UI] " + *line);
+                    }
+                    return false;
+                  });
+}
+
+}  // namespace
 
 std::unique_ptr<engine::console::StdinFrontEnd> StartStdinConsole(
     engine::di::Container& appContainer, bool quitAtEndOfInput, int fd,
     std::function<void(const std::string&)> write) {
   const auto config = appContainer.Resolve<GameConfigSO>();
   if (!config || !config->ConsoleEnabled) {
-    engine::Log::Info("[App] This build has no debug console: standard input is not read.");
+    engine::Log::Info(
+        "[App] This build has no debug console, so it reads no commands from standard input: stop it with "
+        "Ctrl+C, or give --frames N.");
     return nullptr;
   }
+  if (!write) {
+    write = [](const std::string& line) {
+      std::fwrite(line.data(), 1, line.size(), stdout);
+      std::fputc('\n', stdout);
+      std::fflush(stdout);
+    };
+  }
   auto front = std::make_unique<engine::console::StdinFrontEnd>(
-      appContainer.Resolve<engine::console::DebugConsole>(), fd, std::move(write));
+      appContainer.Resolve<engine::console::DebugConsole>(), fd, write);
   front->SetQuitAtEndOfInput(quitAtEndOfInput);
   front->SetGates(&GameReadyForCommands, &GameSettled);
   front->Start();
+  if (auto* player = engine::Player::Current()) {
+    auto stopped = std::make_shared<bool>(false);
+    player->shutdown.Add([stopped] { *stopped = true; });
+    WatchWaitingScreens(*player, std::move(write), stopped);
+  }
   return front;
 }
 

@@ -15,8 +15,9 @@ namespace app {
 
 // The game as the piped commands of the headless console wait for it: ready once the start-up has
 // reached its ready state, settled while it is ready and nothing plays out (no walk or dice roll of the
-// hero, no district content load or district change, no window animation, nothing posted to the main thread
-// waiting for its frame).
+// hero, no district content load or district change, no window animation but endless loops, nothing posted
+// to the main thread waiting for its frame); a still hero held by a screen that waits for a tap is settled
+// on that screen.
 bool GameReadyForCommands();
 bool GameSettled();
 

@@ -1,11 +1,19 @@
 #include "ui/UIScreenStack.h"
 
 #include <algorithm>
+#include <map>
 
+#include "core/UIUtils.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneWorld.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "ui/MButton.h"
 #include "ui/UIBackKey.h"
 #include "ui/UIScreen.h"
@@ -28,12 +36,13 @@ UIScreenStack* UIScreenStack::Ensure() {
 
 bool UIScreenStack::Entry::IsOpen() const {
   if (screen) return screen->rootIsActive();
+  if (view) return view->activeInHierarchy();
   return key && key->gameObject().activeInHierarchy();
 }
 
 void UIScreenStack::Opened(UIScreen& screen) {
   Closed(screen);
-  entries_.push_back({engine::Ref<UIScreen>(&screen), {}});
+  entries_.push_back({engine::Ref<UIScreen>(&screen), {}, {}});
 }
 
 void UIScreenStack::Closed(UIScreen& screen) {
@@ -43,7 +52,7 @@ void UIScreenStack::Closed(UIScreen& screen) {
 
 void UIScreenStack::Opened(UIBackKey& view) {
   Closed(view);
-  entries_.push_back({{}, engine::Ref<UIBackKey>(&view)});
+  entries_.push_back({{}, engine::Ref<UIBackKey>(&view), {}});
 }
 
 void UIScreenStack::Closed(UIBackKey& view) {
@@ -51,8 +60,18 @@ void UIScreenStack::Closed(UIBackKey& view) {
 }
 
 engine::GameObject& UIScreenStack::ViewObjectOf(const Entry& listed) {
+  if (listed.view) return *listed.view.get();
   if (!listed.screen) return listed.key->gameObject();
   return listed.screen->contentRootT ? listed.screen->contentRootT->gameObject() : listed.screen->gameObject();
+}
+
+void UIScreenStack::OpenedView(engine::GameObject& view) {
+  ClosedView(view);
+  entries_.push_back({{}, {}, engine::Ref<engine::GameObject>(&view)});
+}
+
+void UIScreenStack::ClosedView(engine::GameObject& view) {
+  std::erase_if(entries_, [&view](const Entry& listed) { return listed.Gone() || listed.view.get() == &view; });
 }
 
 std::vector<UIScreen*> UIScreenStack::OpenScreens() {
@@ -70,6 +89,7 @@ bool UIScreenStack::GoBack() {
     if (listed.IsOpen()) open.push_back(listed);
   for (auto it = open.rbegin(); it != open.rend(); ++it) {
     // The way back usually closes the view, which changes the list: nothing is read after it.
+    if (it->view) continue;
     UIScreen* screen = it->screen.get();
     UIBackKey* key = screen ? screen->gameObject().GetComponent<UIBackKey>() : it->key.get();
     if (key) return key->Press();
@@ -88,4 +108,147 @@ bool UIScreenStack::GoBack() {
 
 void UIScreenStack::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) GoBack();
+}
+
+namespace {
+
+std::string WithoutCloneSuffix(std::string name) {
+  for (const std::string suffix : {"(Clone)", " (Clone)"})
+    while (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      name.erase(name.size() - suffix.size());
+  return name;
+}
+
+// The text on one line: runs of blanks and line breaks become one space.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  bool blank = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
+// Whether a button component on `go` takes a tap now: a game button that is interactable, or a toolkit
+// button that is, each let through by the input receivers.
+bool TakesInput(engine::GameObject& go) {
+  if (!go.activeInHierarchy() || !UIUtils::CanInteract(go)) return false;
+  for (engine::Component* c : go.GetAllComponents()) {
+    if (!c->enabled()) continue;
+    if (auto* game = dynamic_cast<MButton*>(c); game && game->interactable && game->CanInteract()) return true;
+    if (auto* toolkit = dynamic_cast<engine::ui::Button*>(c); toolkit && toolkit->IsInteractable()) return true;
+  }
+  return false;
+}
+
+std::string LabelOf(engine::GameObject& go) {
+  if (auto* game = go.GetComponent<MButton>(); game && game->buttonText && game->buttonText->gameObject().activeInHierarchy())
+    if (std::string text = OneLine(game->buttonText->text()); !text.empty()) return text;
+  for (engine::ui::Text* text : go.GetComponentsInChildren<engine::ui::Text>())
+    if (std::string line = OneLine(text->text()); !line.empty()) return line;
+  return {};
+}
+
+// The shown buttons under `root` that take input, in the order of the hierarchy, one per object.
+std::vector<UIScreenStack::ViewButton> ButtonsUnder(engine::GameObject& root) {
+  std::vector<engine::GameObject*> objects;
+  const auto add = [&objects](engine::Component* c) {
+    engine::GameObject* go = &c->gameObject();
+    if (c->enabled() && std::find(objects.begin(), objects.end(), go) == objects.end() && TakesInput(*go))
+      objects.push_back(go);
+  };
+  for (MButton* b : root.GetComponentsInChildren<MButton>()) add(b);
+  for (engine::ui::Button* b : root.GetComponentsInChildren<engine::ui::Button>()) add(b);
+  std::map<std::string, int> uses;
+  for (engine::GameObject* go : objects) ++uses[engine::text::ToLowerInvariant(WithoutCloneSuffix(go->name()))];
+  std::vector<UIScreenStack::ViewButton> buttons;
+  for (engine::GameObject* go : objects) {
+    std::string name = WithoutCloneSuffix(go->name());
+    if (uses[engine::text::ToLowerInvariant(name)] > 1)
+      if (engine::Transform* parent = go->transform().parent())
+        name = WithoutCloneSuffix(parent->gameObject().name()) + "/" + name;
+    buttons.push_back({std::move(name), LabelOf(*go), engine::Ref<engine::GameObject>(go)});
+  }
+  // Names still shared (two buttons under parents of one name) are told apart by their place.
+  std::map<std::string, int> seen;
+  for (auto& button : buttons) {
+    const int n = ++seen[engine::text::ToLowerInvariant(button.name)];
+    if (n > 1) button.name += "#" + std::to_string(n);
+  }
+  return buttons;
+}
+
+// Sends one pointer step to every enabled component of the handler object of `go` for T.
+template <typename T, typename F>
+void SendTo(engine::GameObject& go, F&& send) {
+  engine::GameObject* target = engine::ui::EventSystem::GetEventHandler<T>(&go);
+  if (!target) return;
+  std::vector<engine::Ref<engine::Component>> handlers;
+  for (engine::Component* c : target->GetAllComponents())
+    if (c->enabled() && dynamic_cast<T*>(c)) handlers.emplace_back(c);
+  for (auto& c : handlers)
+    if (c) send(*dynamic_cast<T*>(c.get()));
+}
+
+}  // namespace
+
+std::optional<UIScreenStack::View> UIScreenStack::TopView() {
+  std::erase_if(entries_, [](const Entry& listed) { return listed.Gone(); });
+  std::optional<View> quiet;
+  // A press may change the list: the entries are read from a copy.
+  const std::vector<Entry> listed = entries_;
+  for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+    if (!it->IsOpen()) continue;
+    engine::GameObject& root =
+        it->screen ? it->screen->gameObject() : it->view ? *it->view.get() : it->key->gameObject();
+    View view{WithoutCloneSuffix(root.name()), ButtonsUnder(root)};
+    if (!view.buttons.empty()) return view;
+    if (!quiet) quiet = std::move(view);
+  }
+  return quiet;
+}
+
+std::string UIScreenStack::ButtonList(const View& view) {
+  std::string out;
+  for (const auto& button : view.buttons) {
+    if (!out.empty()) out += ", ";
+    out += button.name;
+    if (!button.label.empty() && engine::text::ToLowerInvariant(button.label) != engine::text::ToLowerInvariant(button.name))
+      out += " \"" + button.label + "\"";
+  }
+  return out.empty() ? "none" : out;
+}
+
+const UIScreenStack::ViewButton* UIScreenStack::FindButton(const View& view, const std::string& name) {
+  const std::string wanted = engine::text::ToLowerInvariant(OneLine(name));
+  for (const auto& button : view.buttons)
+    if (engine::text::ToLowerInvariant(button.name) == wanted) return &button;
+  for (const auto& button : view.buttons)
+    if (!button.label.empty() && engine::text::ToLowerInvariant(button.label) == wanted) return &button;
+  return nullptr;
+}
+
+bool UIScreenStack::Press(engine::GameObject& button) {
+  if (!TakesInput(button)) return false;
+  const engine::Ref<engine::GameObject> held(&button);
+  engine::ui::PointerEventData tap;
+  tap.position = engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, button.transform().position());
+  tap.pressPosition = tap.position;
+  tap.eligibleForClick = true;
+  tap.clickCount = 1;
+  tap.pointerPress = &button;
+  tap.rawPointerPress = &button;
+  tap.pointerClick = &button;
+  SendTo<engine::ui::IPointerDownHandler>(button, [&](auto& h) { h.OnPointerDown(tap); });
+  if (!held) return true;
+  SendTo<engine::ui::IPointerUpHandler>(button, [&](auto& h) { h.OnPointerUp(tap); });
+  if (!held) return true;
+  SendTo<engine::ui::IPointerClickHandler>(button, [&](auto& h) { h.OnPointerClick(tap); });
+  return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -38,6 +40,10 @@ class UIScreenStack final : public engine::Component {
   void Closed(UIScreen& screen);
   void Opened(UIBackKey& view);
   void Closed(UIBackKey& view);
+  // A view that takes taps but offers no way back (a fight's HUD): listed for TopView while its object is
+  // active; the back key passes over it to the view below, as over a screen with neither way back.
+  void OpenedView(engine::GameObject& view);
+  void ClosedView(engine::GameObject& view);
   // The listed screens that are open now, lowest first. A listed screen whose root was switched off
   // behind its back (a hidden parent) is left out while it stays off.
   std::vector<UIScreen*> OpenScreens();
@@ -51,6 +57,30 @@ class UIScreenStack final : public engine::Component {
       if (!listed.Gone() && listed.IsOpen()) visit(ViewObjectOf(listed));
   }
 
+  // What a script sees of the open views and presses on them (the console's ui_press): a shown button
+  // that takes input now, named by its object's name (with its parent's name before it, "GoodPanel/Next",
+  // when two such buttons of the view share a name) and the text it shows.
+  struct ViewButton {
+    std::string name;
+    std::string label;
+    engine::Ref<engine::GameObject> object;
+  };
+  struct View {
+    // The view's object name without the "(Clone)" of a copied template.
+    std::string name;
+    std::vector<ViewButton> buttons;
+  };
+  // The topmost open view that has such a button; else the topmost open view with none; nullopt when no
+  // view is open.
+  std::optional<View> TopView();
+  // The view's buttons as one line: `Name "Label"`, comma-separated ("none" without any).
+  static std::string ButtonList(const View& view);
+  // The button of `view` that `name` names (its name, ignoring case, else its label); null when none does.
+  static const ViewButton* FindButton(const View& view, const std::string& name);
+  // A tap on `button`: its object is pressed, released and clicked where it stands, as the pointer does
+  // when it goes down and up over it. False when the button is gone or takes no input now.
+  static bool Press(engine::GameObject& button);
+
  protected:
   void Update() override;
 
@@ -59,10 +89,11 @@ class UIScreenStack final : public engine::Component {
   struct Entry {
     engine::Ref<UIScreen> screen;
     engine::Ref<UIBackKey> key;
-    bool Gone() const { return !screen && !key; }
+    engine::Ref<engine::GameObject> view;
+    bool Gone() const { return !screen && !key && !view; }
     bool IsOpen() const;
   };
   std::vector<Entry> entries_;
-  // A screen's content root's object (else the screen's own), or the back key's object.
+  // A screen's content root's object (else the screen's own), the back key's object, or the view.
   static engine::GameObject& ViewObjectOf(const Entry& listed);
 };

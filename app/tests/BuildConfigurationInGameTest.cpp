@@ -94,7 +94,8 @@ TEST_F(BuildConfigurationTest, ThePlayerConfigurationHasNoTesterButtonsOrConsole
       front->Stop();
     } else {
       EXPECT_FALSE(front);
-      EXPECT_TRUE(log.ContainsPart("[App] This build has no debug console: standard input is not read."));
+      EXPECT_TRUE(log.ContainsPart("[App] This build has no debug console, so it reads no commands from standard "
+                                   "input: stop it with Ctrl+C, or give --frames N."));
       h->RunFor(1);
       EXPECT_FALSE(h->player().HasQuit());
       Quit(*h);

@@ -10,8 +10,10 @@ namespace engine::console {
 
 ConsoleOverlay::ConsoleOverlay(std::shared_ptr<DebugConsole> console, std::size_t maxEntries)
     : console_(std::move(console)), maxEntries_(std::max<std::size_t>(1, maxEntries)) {
-  logToken_ = Log::MessageReceived.Subscribe(
-      [this](LogType type, std::string_view text, std::string_view) { Append(type, std::string(text)); });
+  // Debug lines (the start-up trail's crumbs and the like) are for the log file, not the player's screen.
+  logToken_ = Log::MessageReceived.Subscribe([this](LogType type, std::string_view text, std::string_view) {
+    if (type != LogType::Debug) Append(type, std::string(text));
+  });
   if (!console_) return;
   outputToken_ =
       console_->OnOutput.Subscribe([this](const std::string& line) { Append(LogType::Log, line); });

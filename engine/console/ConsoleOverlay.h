@@ -17,9 +17,10 @@ namespace engine::console {
 
 class DebugConsole;
 
-// The window front end of the debug console: a log window (coloured by level, scrollable), an input line
-// with history and a floating counter of warnings and errors. The backend feeds it keys and text while it
-// is visible and draws it last through a Painter; the backquote key toggles it. Main thread only.
+// The window front end of the debug console: a log window (coloured by level, scrollable; debug-level lines
+// stay in the log file), an input line with history and a floating counter of warnings and errors. The
+// backend feeds it keys and text while it is visible and draws it last through a Painter; the backquote key
+// toggles it. Main thread only.
 class ConsoleOverlay {
  public:
   // QA listings of the UI skip the object of this name.

@@ -258,7 +258,7 @@ TEST_F(ConsoleStdin, GatedLinesWaitForTheReadyGameAndEachForItToSettle) {
       << log.Dump();
 }
 
-TEST(ConsoleOverlay, RunsTheInputLineKeepsHistoryAndShowsTheLogPlain) {
+TEST(ConsoleOverlay, RunsTheInputLineKeepsHistoryAndShowsTheLogPlainWithoutItsDebugLines) {
   testing_support::Harness h;
   using Overlay = engine::console::ConsoleOverlay;
   auto console = std::make_shared<DebugConsole>();
@@ -272,6 +272,7 @@ TEST(ConsoleOverlay, RunsTheInputLineKeepsHistoryAndShowsTheLogPlain) {
   overlay.OnText("echo hi`");
   EXPECT_TRUE(overlay.OnKey(Overlay::Key::Enter));
   engine::Log::Warning("<b>[Shop]</b> nothing to buy");
+  engine::Log::Debug("[BlackBox] app_start t_ms=1");
   engine::Log::Error("[Shop] missing id");
 
   std::vector<std::string> texts;

@@ -494,6 +494,14 @@ int TweenManager::PlayingCount() const {
                                         [](auto& t) { return t->IsPlaying() && !t->IsNested(); }));
 }
 
+int TweenManager::EndingPlayingCount() const {
+  if (anchor_.expired()) return 0;
+  const bool scaledTimeRuns = Time::timeScale() > 0;
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [scaledTimeRuns](auto& t) {
+    return t->IsPlaying() && !t->IsNested() && t->Loops() != -1 && (scaledTimeRuns || t->unscaled_);
+  }));
+}
+
 bool TweenManager::IsTweening(const void* key) const {
   if (anchor_.expired()) return false;
   return std::any_of(tweens_.begin(), tweens_.end(),

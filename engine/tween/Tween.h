@@ -268,6 +268,9 @@ class TweenManager {
   int KillAll(bool complete = false);
   int Complete(const void* key);
   int PlayingCount() const;
+  // The playing top-level tweens that move on to their end: endless loops are left out, and so are tweens
+  // on scaled time while the time scale is 0 (a paused fight's).
+  int EndingPlayingCount() const;
   int ActiveCount() const;
   bool IsTweening(const void* key) const;
 

@@ -46,6 +46,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
+#include "ui/UIScreenStack.h"
 
 namespace {
 
@@ -90,9 +91,14 @@ void FightUIView::Awake() {
   CreatePool();
 }
 
-void FightUIView::OnEnable() { inst = engine::Ref<FightUIView>(this); }
+void FightUIView::OnEnable() {
+  inst = engine::Ref<FightUIView>(this);
+  // Listed among the open views, so a script sees the fight's buttons on top of the board's screens.
+  if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->OpenedView(gameObject());
+}
 
 void FightUIView::OnDisable() {
+  if (UIScreenStack* stack = UIScreenStack::Find()) stack->ClosedView(gameObject());
   ClearPulse();
   ClearAbilityBanners();
   ClearFightEventTexts();

@@ -1,0 +1,34 @@
+#include "app/ScreenCommands.h"
+
+#include "engine/console/DebugConsole.h"
+#include "ui/UIScreenStack.h"
+
+namespace app {
+
+std::optional<std::string> WaitingScreenLine() {
+  UIScreenStack* stack = UIScreenStack::Find();
+  const auto view = stack ? stack->TopView() : std::nullopt;
+  if (!view || view->buttons.empty()) return std::nullopt;
+  return view->name + " waits for the player: " + UIScreenStack::ButtonList(*view);
+}
+
+void AddScreenCommands(engine::console::DebugConsole& console) {
+  console.Add(
+      "ui_press", "Taps a button of the topmost open screen, named by its object's name or its label",
+      [](std::string name) -> std::string {
+        UIScreenStack* stack = UIScreenStack::Find();
+        const auto view = stack ? stack->TopView() : std::nullopt;
+        if (!view) throw std::runtime_error("No screen is open, so there is no button '" + name + "' to press.");
+        const UIScreenStack::ViewButton* button = UIScreenStack::FindButton(*view, name);
+        if (!button || !button->object)
+          throw std::runtime_error("No button '" + name + "' on " + view->name +
+                                   "; its buttons: " + UIScreenStack::ButtonList(*view) + ".");
+        const std::string pressed = button->name;
+        if (!UIScreenStack::Press(*button->object))
+          throw std::runtime_error("'" + pressed + "' on " + view->name + " takes no tap now.");
+        return "Pressed " + pressed + " on " + view->name + ".";
+      },
+      {{"button"}});
+}
+
+}  // namespace app

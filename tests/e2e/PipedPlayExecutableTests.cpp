@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ExecutableRuns.h"
+
+namespace piped_play_executable_tests {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+using executable_runs::PipeInto;
+
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+// A player's first minutes as a script: through the greeting's lines, the hero chosen on the hero choice,
+// the consent agreed, a chance event and a fight tile each answered on their screens, the kiosks bought.
+// Extra Skips after the greeting has ended answer their one line and the script goes on.
+constexpr const char* kPlayerScript =
+    "ui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
+    "ui_press Confirm\\nui_press Agree\\n"
+    "map_goto C1_01\\nui_press NextButton\\n"
+    "map_goto F1_01\\nui_press not_a_button\\nui_press FightDromakCard\\nui_press StartButton\\n"
+    "kiosks_unlock_all\\n";
+
+class PipedPlayExecutable : public executable_runs::ScratchFolderTest {
+ protected:
+  PipedPlayExecutable() : ScratchFolderTest("dromak_e2e_play_") {}
+
+  // The log's error lines, but those of faults still being mended elsewhere (listed by their words).
+  std::vector<std::string> ErrorLines() const {
+    std::ifstream file(folder + "/logs/dromak.log");
+    std::vector<std::string> errors;
+    for (std::string line; std::getline(file, line);) {
+      if (line.find("[error]") == std::string::npos) continue;
+      bool known = false;
+      for (const char* words : {"footstep", "FightLose", "DistinctChange", "gameCamera is null", "did not arrive"})
+        known = known || line.find(words) != std::string::npos;
+      if (!known) errors.push_back(line);
+    }
+    return errors;
+  }
+};
+
+TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItselfAndTheNextLaunchRunsEveryCommand) {
+  const auto run = PipeInto(folder, kPlayerScript);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands have run and the game has settled; quitting."))
+      << run.output;
+  EXPECT_THAT(run.output, HasSubstr("[UI] CharacterScreen waits for the player: "));
+  EXPECT_THAT(run.output, HasSubstr("Pressed Confirm on CharacterScreen."));
+  EXPECT_THAT(run.output, HasSubstr("[UI] GameEventScreen waits for the player: NextButton \"NEXT\""));
+  EXPECT_THAT(run.output, HasSubstr("Pressed NextButton on GameEventScreen."));
+  EXPECT_THAT(run.output, HasSubstr("[UI] FightUIView waits for the player: FightDromakCard"));
+  EXPECT_THAT(run.output, HasSubstr("Pressed FightDromakCard on FightUIView."));
+  EXPECT_THAT(run.output, HasSubstr("Pressed StartButton on FightUIView."));
+  // A name that is not on the top screen answers one line with those that are, and the script goes on.
+  EXPECT_THAT(run.output, HasSubstr("Error: No button 'not_a_button' on FightUIView; its buttons: "));
+  EXPECT_THAT(run.output, HasSubstr("[MapCheats]: Buyed 10 kiosks."));
+  EXPECT_THAT(run.output, Not(HasSubstr("Hero dromak visual not found for id -1")));
+  EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
+
+  // The returning launch runs every piped command and quits at the end of the input.
+  const auto later = PipeInto(folder, "ui_press not_a_button\nmap_tiles_show\nkiosks_unlock_all\n");
+  EXPECT_EQ(later.exitCode, 0) << later.output;
+  EXPECT_THAT(later.output, HasSubstr("Id: X1 number: 0 type: XATA"));
+  EXPECT_THAT(later.output, HasSubstr("[MapCheats]: All kiosks are bought already."));
+  EXPECT_THAT(later.output,
+              HasSubstr("End of standard input: the commands have run and the game has settled; quitting."));
+  EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
+}
+#endif
+
+}  // namespace piped_play_executable_tests
