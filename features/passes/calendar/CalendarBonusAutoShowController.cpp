@@ -9,6 +9,7 @@
 #include "features/passes/calendar/ICalendarBonusScreenController.h"
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
 #include "ui/IViewProvider.h"
+#include "ui/ReadinessSource.h"
 
 namespace {
 
@@ -21,7 +22,22 @@ constexpr int kOpenWaitFrames = 600;
 CalendarBonusAutoShowController::CalendarBonusAutoShowController(
     std::shared_ptr<ICalendarBonusScreenController> screenController, std::shared_ptr<IViewProvider> viewProvider)
     : _screenController(std::move(screenController)), _viewProvider(std::move(viewProvider)) {
-  _availableToken = _screenController->OnBecameAvailable().Subscribe([this] { _onBecameAvailable.Raise(std::string()); });
+  _availableToken = _screenController->OnBecameAvailable().Subscribe([this] { OnCalendarBecameAvailable(); });
+  _readyToken = _screenController->ScreenReadiness().OnReadyChanged().Subscribe([this] { OnScreenReadyChanged(); });
+}
+
+void CalendarBonusAutoShowController::OnCalendarBecameAvailable() {
+  if (!_screenController->ScreenReadiness().IsReady()) {
+    _availableOnceReady = true;
+    return;
+  }
+  _onBecameAvailable.Raise(std::string());
+}
+
+void CalendarBonusAutoShowController::OnScreenReadyChanged() {
+  if (!_availableOnceReady || !_screenController->ScreenReadiness().IsReady()) return;
+  _availableOnceReady = false;
+  _onBecameAvailable.Raise(std::string());
 }
 
 CalendarBonusAutoShowController::~CalendarBonusAutoShowController() { Dispose(); }
@@ -65,6 +81,9 @@ void CalendarBonusAutoShowController::Dispose() {
   if (_disposed) return;
   _disposed = true;
   if (_availableToken) _screenController->OnBecameAvailable().Unsubscribe(_availableToken);
+  if (_readyToken) _screenController->ScreenReadiness().OnReadyChanged().Unsubscribe(_readyToken);
   _availableToken = 0;
+  _readyToken = 0;
+  _availableOnceReady = false;
   _onBecameAvailable.Clear();
 }

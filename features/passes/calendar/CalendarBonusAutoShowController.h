@@ -11,7 +11,9 @@ class ICalendarBonusScreenController;
 class IViewProvider;
 
 // The calendar's entry in the popup queue: available each time the calendar becomes available, and shown
-// by opening the calendar screen and waiting until it is closed.
+// by opening the calendar screen and waiting until it is closed. The calendar becomes available at the
+// presenter's first refresh, before its screen is loaded; the queue hears of it once the screen is ready,
+// so a show the queue starts at once never finds the screen missing, whatever the load takes.
 class CalendarBonusAutoShowController final : public IAutoShowController {
  public:
   using Inject = engine::di::Deps<ICalendarBonusScreenController, IViewProvider>;
@@ -32,9 +34,15 @@ class CalendarBonusAutoShowController final : public IAutoShowController {
   void Dispose() override;
 
  private:
+  void OnCalendarBecameAvailable();
+  void OnScreenReadyChanged();
+
   std::shared_ptr<ICalendarBonusScreenController> _screenController;
   std::shared_ptr<IViewProvider> _viewProvider;
   engine::SubscriptionToken _availableToken = 0;
+  engine::SubscriptionToken _readyToken = 0;
+  // The calendar became available before its screen was ready.
+  bool _availableOnceReady = false;
   bool _disposed = false;
   engine::Event<const std::string&> _onBecameAvailable;
 };

@@ -58,6 +58,7 @@ class CalendarBonusScreenController final : public ICalendarBonusScreenControlle
 
   void Initialize() override;
   engine::Event<>& OnBecameAvailable() override { return _onBecameAvailable; }
+  IReadinessSource& ScreenReadiness() override { return _widgetReadiness; }
   void OpenCalendarBonusScreen() override;
   void AddDays(std::int32_t days) override;
   void UpdateCalendarBonusScreen() override;

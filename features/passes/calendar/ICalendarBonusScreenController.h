@@ -4,6 +4,8 @@
 
 #include "engine/Event.h"
 
+class IReadinessSource;
+
 // The calendar screen's presenter, as the auto-show and the console commands reach it.
 class ICalendarBonusScreenController {
  public:
@@ -11,6 +13,8 @@ class ICalendarBonusScreenController {
   // Raised when the calendar becomes available to the player: at the first refresh after start-up or after
   // a time of being unavailable.
   virtual engine::Event<>& OnBecameAvailable() = 0;
+  // Ready once the screen's content and view are loaded and set up, so that an open shows it at once.
+  virtual IReadinessSource& ScreenReadiness() = 0;
   // Opens the screen once its content and view are ready; nothing while the calendar is locked.
   virtual void OpenCalendarBonusScreen() = 0;
   // `days` day steps at once, then a refresh.

@@ -469,6 +469,33 @@ TEST_F(ScreenTest, TheAutoShowOpensTheScreenAndEndsWhenItCloses) {
   EXPECT_TRUE(shown.Result());
 }
 
+TEST_F(ScreenTest, TheAutoShowPassesAvailabilityOnOnceTheScreenIsReadyHoweverLongTheLoadTakes) {
+  CalendarBonusAutoShowController autoShow(presenter, views);
+  int heard = 0;
+  autoShow.OnBecameAvailable().Subscribe([&](const std::string&) { ++heard; });
+  game->ready = userData->ready = true;
+  presenter->Initialize();
+  harness.RunFrames(2000);  // the content takes long to come
+  EXPECT_EQ(available, 1) << "the calendar is available from the first refresh";
+  EXPECT_EQ(heard, 0) << "the queue hears of it only once the screen can be shown";
+  assets->group.TrySetResult();
+  ASSERT_TRUE(harness.RunUntil([&] { return presenter->IsReady(); }, 200));
+  EXPECT_EQ(heard, 1);
+  engine::Task<bool> shown = autoShow.ShowAutoAsync();
+  harness.RunFrames(3);
+  EXPECT_TRUE(presenter->ScreenView()->IsOpen());
+  presenter->CloseCalendarBonusScreen();
+  harness.RunFor(0.7);
+  ASSERT_TRUE(shown.IsCompleted());
+  EXPECT_TRUE(shown.Result());
+  // A later period of availability is passed on at once.
+  calendar->unlocked = false;
+  presenter->UpdateCalendarBonusScreen();
+  calendar->unlocked = true;
+  presenter->UpdateCalendarBonusScreen();
+  EXPECT_EQ(heard, 2);
+}
+
 TEST_F(ScreenTest, TheAutoShowAnswersFalseWhenTheScreenIsNotLoadedInTime) {
   views->refuseScreen = 1000;
   game->ready = userData->ready = true;
