@@ -81,7 +81,8 @@ engine::Template MakeScreen(bool shards) {
         auto& screen = root.AddComponent<Screen>();
         screen.contentRootT = &content;
 
-        auto& top = Node("TopPanel", content, {0, 1}, {1, 1}, {0, -150}, {0, 300});
+        // Three rows: the title with the close button, the seeds balance with the shop button, the sorts.
+        auto& top = Node("TopPanel", content, {0, 1}, {1, 1}, {0, -200}, {0, 400});
         Plate(top, kPanel);
         auto& title = Node("Title", top, {0.5f, 1}, {0, -70}, {600, 90});
         ui_nodes::AddText(title, 64, kInk).fontStyle = engine::ui::FontBold | engine::ui::FontUpperCase;
@@ -90,8 +91,9 @@ engine::Template MakeScreen(bool shards) {
         screen.backButton = &ClickButton(close, kClose);
         ui_nodes::Label("Label", close, {0, 0}, {1, 1}, {}, {}, 60, {1, 1, 1, 1}).SetText("X");
 
-        // The seeds balance with the shop's add button beside it, and the shop button.
-        auto& seeds = Node("Seeds", top, {0, 1}, {260, -70}, {360, 90});
+        // The seeds balance with the shop's add button beside it, and the shop button, on a row of their
+        // own under the title, so that neither covers it whatever the amount and the language.
+        auto& seeds = Node("Seeds", top, {0, 1}, {260, -190}, {360, 90});
         Plate(seeds, {0, 0, 0, 0.35f});
         Icon(Node("Icon", seeds, {0, 0.5f}, {50, 0}, {70, 70}), "icon_seeds");
         screen._seedsCurrencyView.text = &ui_nodes::AddText(Node("Amount", seeds, {0.5f, 0.5f}, {10, 0}, {200, 80}),
@@ -99,7 +101,7 @@ engine::Template MakeScreen(bool shards) {
         auto& add = Node("AddDromakButton", seeds, {1, 0.5f}, {30, 0}, {80, 80});
         screen._addDromakButton = &ClickButton(add, kShopFace);
         ui_nodes::Label("Label", add, {0, 0}, {1, 1}, {}, {}, 56, kInk).SetText("+");
-        auto& shop = Node("OpenShopButton", top, {1, 1}, {-240, -70}, {160, 90});
+        auto& shop = Node("OpenShopButton", top, {1, 1}, {-240, -190}, {160, 90});
         screen._openShopButton = &ClickButton(shop, kShopFace);
         Icon(Node("Icon", shop, {0.5f, 0.5f}, {0, 0}, {70, 70}), "GangShopIcon");
 
@@ -135,7 +137,7 @@ engine::Template MakeScreen(bool shards) {
         screen._inactiveSortButtonColor = {0.5f, 0.5f, 0.5f, 1};
 
         // The card grid, three columns scrolled vertically.
-        auto& viewport = Node("Viewport", content, {0, 0}, {1, 1}, {0, -160}, {-40, -340});
+        auto& viewport = Node("Viewport", content, {0, 0}, {1, 1}, {0, -210}, {-40, -440});
         viewport.gameObject().AddComponent<engine::ui::RectMask2D>();
         Plate(viewport, {0, 0, 0, 0.01f}, true);
         auto& scroll = viewport.gameObject().AddComponent<engine::ui::ScrollRect>();
