@@ -1,15 +1,36 @@
 #include "app/ScreenCommands.h"
 
+#include "engine/Time.h"
 #include "engine/console/DebugConsole.h"
 #include "ui/UIScreenStack.h"
 
 namespace app {
 
+namespace {
+double lastPress = -1e9;
+}  // namespace
+
+double LastPressSeconds() { return lastPress; }
+
 std::optional<std::string> WaitingScreenLine() {
   UIScreenStack* stack = UIScreenStack::Find();
   const auto view = stack ? stack->TopView() : std::nullopt;
-  if (!view || view->buttons.empty()) return std::nullopt;
+  if (!view || view->buttons.empty() || view->lowest) return std::nullopt;
   return view->name + " waits for the player: " + UIScreenStack::ButtonList(*view);
+}
+
+std::optional<ShownView> ShownViewNow() {
+  UIScreenStack* stack = UIScreenStack::Find();
+  const auto view = stack ? stack->TopView() : std::nullopt;
+  if (!view || view->buttons.empty()) return std::nullopt;
+  ShownView shown{view->name + " waits for the player: " + UIScreenStack::ButtonList(*view), {}, view->lowest};
+  if (!view->lowest) {
+    shown.said = shown.line;
+    return shown;
+  }
+  shown.said = view->name + ":";
+  for (const auto& button : view->buttons) shown.said += " " + button.name;
+  return shown;
 }
 
 void AddScreenCommands(engine::console::DebugConsole& console) {
@@ -24,6 +45,7 @@ void AddScreenCommands(engine::console::DebugConsole& console) {
           throw std::runtime_error("No button '" + name + "' on " + view->name +
                                    "; its buttons: " + UIScreenStack::ButtonList(*view) + ".");
         const std::string pressed = button->name;
+        lastPress = engine::Time::unscaledTimeAsDouble();
         if (!UIScreenStack::Press(*button->object))
           throw std::runtime_error("'" + pressed + "' on " + view->name + " takes no tap now.");
         return "Pressed " + pressed + " on " + view->name + ".";

@@ -1,11 +1,13 @@
 #include "app/StdinConsole.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "app/ScreenCommands.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "content/LoadingSpinnerView.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Player.h"
@@ -13,7 +15,9 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/console/StdinFrontEnd.h"
 #include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "fight/FightManager.h"
 #include "startup/foundation/GameConfigSO.h"
 
 namespace app {
@@ -47,10 +51,36 @@ bool WaitingScreenStandsStill(const std::optional<std::string>& line) {
   return now - stillScreen.since >= kStillScreenSeconds;
 }
 
+// What a tap starts shows within a moment (a window that opens once its content is there, a view that
+// closes): for kAfterPressSeconds after a press, and after each change of the views shown in the
+// kPressWatchSeconds that follow it, the game has not settled yet.
+constexpr double kAfterPressSeconds = 0.5;
+constexpr double kPressWatchSeconds = 5.0;
+StillScreen shownSincePress;
+
+bool ShownViewsStandStillAfterPress() {
+  const double now = engine::Time::unscaledTimeAsDouble();
+  const double pressed = LastPressSeconds();
+  const auto shown = ShownViewNow();
+  const std::string said = shown ? shown->said : std::string();
+  if (said != shownSincePress.line || now < shownSincePress.since) shownSincePress = {said, now};
+  if (now < pressed || now - pressed >= kPressWatchSeconds) return true;
+  return now - std::max(pressed, shownSincePress.since) >= kAfterPressSeconds;
+}
+
 }  // namespace
 
 bool GameSettled() {
   if (!GameReadyForCommands() || engine::MainThread::PendingCount() > 0) return false;
+  // A screen's content still loading behind the loading overlay (the quest window's after a tap on a
+  // quest) opens by itself once it is there: the next command waits for that screen.
+  if (const auto* overlay = engine::Object::FindObjectOfType<LoadingSpinnerView>(true);
+      overlay && (overlay->IsInputLockedFlag() || overlay->IsVisibleFlag()))
+    return false;
+  if (!ShownViewsStandStillAfterPress()) return false;
+  // A fight's rounds play by themselves once it has started, and its end plays out until the fight is
+  // cleared away.
+  if (const FightManager* fight = FightManager::inst.get(); fight && fight->hasInitFighters) return false;
   const auto waiting = WaitingScreenLine();
   const bool stillScreen = WaitingScreenStandsStill(waiting);
   // An endless loop (a pulse, a spin) plays on a still screen; it never ends, so it is not waited for.
@@ -59,9 +89,11 @@ bool GameSettled() {
   if (game && game->IsDistrictChangeRunning()) return false;
   const auto* hero = game ? game->hero.get() : nullptr;
   if (!hero || (hero->state == EHeroState::None && !hero->IsMoving())) return true;
-  // A still hero held by a screen that waits for a tap (a chance event, a fight's screens) waits for the
-  // player: the game has settled on that screen.
-  return !hero->IsMoving() && waiting.has_value();
+  // A still hero held by a screen that waits for a tap (a chance event, a fight's screens, a popup that
+  // opened by itself while the hero walked, which halts the walk where it is) waits for the player: the
+  // game has settled on that screen.
+  const bool still = !hero->IsMoving() || hero->state == EHeroState::ViewingCard;
+  return still && waiting.has_value();
 }
 
 namespace {
@@ -74,14 +106,14 @@ void WatchWaitingScreens(engine::Player& player, std::function<void(const std::s
                   [write = std::move(write), stopped = std::move(stopped), said = std::string()]() mutable {
                     if (*stopped) return true;
                     if (!GameSettled()) return false;
-                    auto line = WaitingScreenLine();
-                    if (!line) {
+                    auto shown = ShownViewNow();
+                    if (!shown) {
                       said.clear();
                       return false;
                     }
-                    if (*line != said) {
-                      said = *line;
-                      write("[UI] " + *line);
+                    if (shown->said != said) {
+                      said = shown->said;
+                      write("[UI] " + shown->line);
                     }
                     return false;
                   });

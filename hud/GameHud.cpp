@@ -24,6 +24,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UINodes.h"
+#include "ui/UIScreenStack.h"
 #include "ui/drawers/MDrawer.h"
 #include "hud/GameUI.h"
 #include "hud/JailPanelView.h"
@@ -435,6 +436,9 @@ GameUI& Build(engine::Transform& parent) {
   auto& group = root.AddComponent<engine::ui::CanvasGroup>();
   // The loading screen reveals the HUD when it hides.
   group.alpha = 0;
+  // The lowest view a script sees and presses (the roll button, a quest, a feature button) while no screen
+  // is open over the board; the back key never closes it.
+  root.AddComponent<UIScreenStackLowestView>();
 
   // The map HUD root: hidden off the board by a canvas group, so its parts keep their state.
   auto& mapRoot = ui_nodes::Stretch("MapRoot", root.transform());

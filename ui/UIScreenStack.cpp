@@ -12,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
@@ -72,6 +73,20 @@ void UIScreenStack::OpenedView(engine::GameObject& view) {
 
 void UIScreenStack::ClosedView(engine::GameObject& view) {
   std::erase_if(entries_, [&view](const Entry& listed) { return listed.Gone() || listed.view.get() == &view; });
+}
+
+void UIScreenStack::SetLowestView(engine::GameObject* view) { lowest_ = engine::Ref<engine::GameObject>(view); }
+
+void UIScreenStack::ClearLowestView(engine::GameObject& view) {
+  if (lowest_.get() == &view) lowest_ = {};
+}
+
+void UIScreenStackLowestView::OnEnable() {
+  if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->SetLowestView(&gameObject());
+}
+
+void UIScreenStackLowestView::OnDisable() {
+  if (UIScreenStack* stack = UIScreenStack::Find()) stack->ClearLowestView(gameObject());
 }
 
 std::vector<UIScreen*> UIScreenStack::OpenScreens() {
@@ -139,6 +154,8 @@ std::string OneLine(const std::string& text) {
 // button that is, each let through by the input receivers.
 bool TakesInput(engine::GameObject& go) {
   if (!go.activeInHierarchy() || !UIUtils::CanInteract(go)) return false;
+  // A button under a canvas group that takes no input (a hidden HUD part) takes no tap.
+  if (!engine::ui::CanvasGroup::EffectiveInteractable(go.transform())) return false;
   for (engine::Component* c : go.GetAllComponents()) {
     if (!c->enabled()) continue;
     if (auto* game = dynamic_cast<MButton*>(c); game && game->interactable && game->CanInteract()) return true;
@@ -210,6 +227,10 @@ std::optional<UIScreenStack::View> UIScreenStack::TopView() {
     View view{WithoutCloneSuffix(root.name()), ButtonsUnder(root)};
     if (!view.buttons.empty()) return view;
     if (!quiet) quiet = std::move(view);
+  }
+  if (lowest_ && lowest_->activeInHierarchy()) {
+    View view{WithoutCloneSuffix(lowest_->name()), ButtonsUnder(*lowest_.get()), true};
+    if (!view.buttons.empty()) return view;
   }
   return quiet;
 }

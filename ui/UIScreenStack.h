@@ -44,6 +44,11 @@ class UIScreenStack final : public engine::Component {
   // active; the back key passes over it to the view below, as over a screen with neither way back.
   void OpenedView(engine::GameObject& view);
   void ClosedView(engine::GameObject& view);
+  // The view beneath every other (the board's HUD): TopView names it while no listed view above it shows a
+  // button that takes a tap; it is never listed, so the back key never reaches it (Escape with nothing open
+  // does nothing). Null clears it; ClearLowestView clears it only while it is `view`.
+  void SetLowestView(engine::GameObject* view);
+  void ClearLowestView(engine::GameObject& view);
   // The listed screens that are open now, lowest first. A listed screen whose root was switched off
   // behind its back (a hidden parent) is left out while it stays off.
   std::vector<UIScreen*> OpenScreens();
@@ -69,9 +74,11 @@ class UIScreenStack final : public engine::Component {
     // The view's object name without the "(Clone)" of a copied template.
     std::string name;
     std::vector<ViewButton> buttons;
+    // The lowest view (see SetLowestView): the board a script plays on, not a screen that waits for it.
+    bool lowest = false;
   };
-  // The topmost open view that has such a button; else the topmost open view with none; nullopt when no
-  // view is open.
+  // The topmost open view that has such a button; else the lowest view when it has one; else the topmost
+  // open view with none; nullopt when no view is open.
   std::optional<View> TopView();
   // The view's buttons as one line: `Name "Label"`, comma-separated ("none" without any).
   static std::string ButtonList(const View& view);
@@ -94,6 +101,14 @@ class UIScreenStack final : public engine::Component {
     bool IsOpen() const;
   };
   std::vector<Entry> entries_;
+  engine::Ref<engine::GameObject> lowest_;
   // A screen's content root's object (else the screen's own), the back key's object, or the view.
   static engine::GameObject& ViewObjectOf(const Entry& listed);
+};
+
+// Makes its object the stack's lowest view while it is enabled (see UIScreenStack::SetLowestView).
+class UIScreenStackLowestView final : public engine::Component {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };

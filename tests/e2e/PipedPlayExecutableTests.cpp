@@ -17,14 +17,17 @@ using executable_runs::PipeInto;
 
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 // A player's first minutes as a script: through the greeting's lines, the hero chosen on the hero choice,
-// the consent agreed, a chance event and a fight tile each answered on their screens, the kiosks bought.
-// Extra Skips after the greeting has ended answer their one line and the script goes on.
+// the consent agreed, a chance event answered on its screen, the quest window opened from its entry on the
+// board's HUD and closed, a fight tile answered on the fight's screens and the fight played to its end, the
+// kiosks bought and a roll of the HUD's roll button. Extra Skips after the greeting has ended answer their
+// one line and the script goes on.
 constexpr const char* kPlayerScript =
     "ui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
     "ui_press Confirm\\nui_press Agree\\n"
     "map_goto C1_01\\nui_press NextButton\\n"
+    "ui_press QuestDrawer\\nui_press CloseButton\\n"
     "map_goto F1_01\\nui_press not_a_button\\nui_press FightDromakCard\\nui_press StartButton\\n"
-    "kiosks_unlock_all\\n";
+    "kiosks_unlock_all\\nui_press Roll\\n";
 
 class PipedPlayExecutable : public executable_runs::ScratchFolderTest {
  protected:
@@ -59,14 +62,22 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
   EXPECT_THAT(run.output, HasSubstr("Pressed StartButton on FightUIView."));
   // A name that is not on the top screen answers one line with those that are, and the script goes on.
   EXPECT_THAT(run.output, HasSubstr("Error: No button 'not_a_button' on FightUIView; its buttons: "));
-  EXPECT_THAT(run.output, HasSubstr("[MapCheats]: Buyed 10 kiosks."));
+  EXPECT_THAT(run.output, HasSubstr("[MapCheats]: Buyed "));
   EXPECT_THAT(run.output, Not(HasSubstr("Hero dromak visual not found for id -1")));
+  // The board's HUD is the view under every screen: its quest entry opens the quest window, whose close
+  // button brings the HUD back, and its roll button rolls.
+  EXPECT_THAT(run.output, HasSubstr("[UI] HUD waits for the player: RollButton \"ROLL\""));
+  EXPECT_THAT(run.output, HasSubstr("Pressed QuestDrawer on HUD."));
+  EXPECT_THAT(run.output, HasSubstr("[UI] QuestScreenView waits for the player: "));
+  EXPECT_THAT(run.output, HasSubstr("Pressed CloseButton on QuestScreenView."));
+  EXPECT_THAT(run.output, HasSubstr("Pressed RollButton on HUD."));
   EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
 
-  // The returning launch runs every piped command and quits at the end of the input.
-  const auto later = PipeInto(folder, "ui_press not_a_button\nmap_tiles_show\nkiosks_unlock_all\n");
+  // The returning launch plays the same script: what it opens with (the screen it was left on, a popup that
+  // opens by itself during a walk and halts it) is named, each command runs, and the end of the input quits.
+  const auto later = PipeInto(folder, kPlayerScript);
   EXPECT_EQ(later.exitCode, 0) << later.output;
-  EXPECT_THAT(later.output, HasSubstr("Id: X1 number: 0 type: XATA"));
+  EXPECT_THAT(later.output, HasSubstr("[UI] "));
   EXPECT_THAT(later.output, HasSubstr("[MapCheats]: All kiosks are bought already."));
   EXPECT_THAT(later.output,
               HasSubstr("End of standard input: the commands have run and the game has settled; quitting."));

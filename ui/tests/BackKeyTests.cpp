@@ -320,6 +320,53 @@ TEST_F(BackKeyTest, WithoutAnOpenWindowEscapeDoesNothingAndOneStackServesTheWorl
   EXPECT_EQ(backs["other"], 1);
 }
 
+// The board's HUD as the lowest view: named to a script while no window is open over it, passed over
+// while one is, pressed by name, and never closed by the back key.
+TEST_F(BackKeyTest, TheLowestViewIsNamedUnderNoWindowAndTheBackKeyNeverReachesIt) {
+  GameObject& hud = GameObject::CreateUI("HUD", &canvas->transform());
+  GameObject& roll = GameObject::CreateUI("RollButton", &hud.transform());
+  roll.AddComponent<engine::ui::Image>();
+  int rolls = 0;
+  roll.AddComponent<MButton_Click>().OnClickAdd([&rolls] { ++rolls; });
+  hud.AddComponent<UIScreenStackLowestView>();
+  h.RunFrames(1);
+  UIScreenStack* stack = UIScreenStack::Find();
+  ASSERT_NE(stack, nullptr);
+
+  auto top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(top->name, "HUD");
+  EXPECT_TRUE(top->lowest);
+  const UIScreenStack::ViewButton* button = UIScreenStack::FindButton(*top, "rollbutton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(UIScreenStack::Press(*button->object));
+  EXPECT_EQ(rolls, 1);
+
+  PressEscape();
+  EXPECT_TRUE(hud.activeInHierarchy());
+  EXPECT_EQ(rolls, 1) << "Escape with no window open does nothing";
+
+  UIScreen& window = Window("window");
+  window.Show(true);
+  h.RunFrames(1);
+  top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(top->name, "window");
+  EXPECT_FALSE(top->lowest);
+  PressEscape();
+  EXPECT_FALSE(window.rootIsActive());
+  EXPECT_EQ(backs["window"], 1);
+  top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(top->name, "HUD");
+
+  // A HUD switched off, or its buttons under a group that takes no input, offers nothing.
+  hud.AddComponent<engine::ui::CanvasGroup>().interactable = false;
+  EXPECT_FALSE(stack->TopView().has_value());
+  hud.SetActive(false);
+  EXPECT_FALSE(stack->TopView().has_value());
+}
+
 // The window backend hands the debug console each event first and queues only the keys it leaves.
 TEST_F(BackKeyTest, TheEscapeThatClosesTheDebugConsoleNeverReachesTheWindows) {
   auto console = std::make_shared<engine::console::DebugConsole>();
