@@ -29,16 +29,17 @@ inline Run Shell(const std::string& command) {
   return run;
 }
 
-// The executable with `args`, reading `input` from a pipe (nothing when empty), capped at a minute so a
-// run that never ends fails instead of hanging the suite.
-inline Run RunDromak(const std::string& args, const std::string& input = {}, const std::string& wrapper = {}) {
+// The executable with `args`, reading `input` from a pipe (nothing when empty), capped (a minute unless
+// told) so a run that never ends fails instead of hanging the suite.
+inline Run RunDromak(const std::string& args, const std::string& input = {}, const std::string& wrapper = {},
+                     int capSeconds = 60) {
   const std::string feed = input.empty() ? "true" : "printf '" + input + "'";
-  return Shell(feed + " | timeout 60 " + wrapper + DROMAK_EXECUTABLE + " " + args);
+  return Shell(feed + " | timeout " + std::to_string(capSeconds) + " " + wrapper + DROMAK_EXECUTABLE + " " + args);
 }
 
 // The headless game on `dataDir` with `input` piped in as a script pipes it, all at once and with no waits.
-inline Run PipeInto(const std::string& dataDir, const std::string& input) {
-  return RunDromak("--headless --data-dir " + dataDir, input);
+inline Run PipeInto(const std::string& dataDir, const std::string& input, int capSeconds = 60) {
+  return RunDromak("--headless --data-dir " + dataDir, input, {}, capSeconds);
 }
 
 // A fresh data folder named after the running test, removed when the test ends.

@@ -29,27 +29,25 @@ constexpr const char* kPlayerScript =
     "map_goto F1_01\\nui_press not_a_button\\nui_press FightDromakCard\\nui_press StartButton\\n"
     "kiosks_unlock_all\\nui_press Roll\\n";
 
+// The script plays a fight out at its own pace: a run takes about half a minute, more on a loaded machine.
+constexpr int kPlayerScriptCap = 100;
+
 class PipedPlayExecutable : public executable_runs::ScratchFolderTest {
  protected:
   PipedPlayExecutable() : ScratchFolderTest("dromak_e2e_play_") {}
 
-  // The log's error lines, but those of faults still being mended elsewhere (listed by their words).
+  // The log's error lines.
   std::vector<std::string> ErrorLines() const {
     std::ifstream file(folder + "/logs/dromak.log");
     std::vector<std::string> errors;
-    for (std::string line; std::getline(file, line);) {
-      if (line.find("[error]") == std::string::npos) continue;
-      bool known = false;
-      for (const char* words : {"footstep", "FightLose", "DistinctChange", "gameCamera is null", "did not arrive"})
-        known = known || line.find(words) != std::string::npos;
-      if (!known) errors.push_back(line);
-    }
+    for (std::string line; std::getline(file, line);)
+      if (line.find("[error]") != std::string::npos) errors.push_back(line);
     return errors;
   }
 };
 
 TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItselfAndTheNextLaunchRunsEveryCommand) {
-  const auto run = PipeInto(folder, kPlayerScript);
+  const auto run = PipeInto(folder, kPlayerScript, kPlayerScriptCap);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands have run and the game has settled; quitting."))
       << run.output;
@@ -75,7 +73,7 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
 
   // The returning launch plays the same script: what it opens with (the screen it was left on, a popup that
   // opens by itself during a walk and halts it) is named, each command runs, and the end of the input quits.
-  const auto later = PipeInto(folder, kPlayerScript);
+  const auto later = PipeInto(folder, kPlayerScript, kPlayerScriptCap);
   EXPECT_EQ(later.exitCode, 0) << later.output;
   EXPECT_THAT(later.output, HasSubstr("[UI] "));
   EXPECT_THAT(later.output, HasSubstr("[MapCheats]: All kiosks are bought already."));
