@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/tests/BootedGameRuns.h"
+#include "app/tests/GangScreenRuns.h"
 #include "characters/cards/DromakCardDrawer.h"
 #include "characters/gang/GangScreen.h"
 #include "characters/gang/GangScreenController.h"
@@ -23,7 +23,7 @@
 
 namespace character_window_legible_in_game_test {
 
-class CharacterWindowLegibleInGameTest : public BootedGameRuns {
+class CharacterWindowLegibleInGameTest : public GangScreenRuns {
  protected:
   // How far apart two colours are, by the channel that differs most.
   static float Apart(engine::Color a, engine::Color b) {
@@ -37,14 +37,8 @@ class CharacterWindowLegibleInGameTest : public BootedGameRuns {
 TEST_F(CharacterWindowLegibleInGameTest, TheTabsAreLabelledAndTheLevelUpPriceReadsOnItsBacking) {
   engine::LogCapture log;
   auto h = Boot(start);
-  GameUI* hud = GameUI::inst();
-  auto* gang = dynamic_cast<GangScreenController*>(Service<IGangScreenController>().get());
-  ASSERT_TRUE(hud && gang);
-  ASSERT_TRUE(h->PumpRealTime([&] { return dynamic_cast<IReadinessSource&>(*gang).IsReady(); }, 60)) << log.Dump();
-  ASSERT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30));
-  h->RunFor(1);
-  Tap(*h, *hud->gangButton);
-  ASSERT_TRUE(h->PumpRealTime([&] { return gang->IsGangVisible(); }, 30));
+  GangScreenController* gang = OpenGangFromTheHud(*h, log);
+  ASSERT_TRUE(gang);
   ASSERT_TRUE(h->RunUntil([&] { return gang->Gang()->CompletedDraws() > 0; }, 200));
   h->RunFor(1);
   Tap(*h, *gang->Gang()->Drawers()[0]->mainButton);

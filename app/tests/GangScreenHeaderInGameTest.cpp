@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/tests/BootedGameRuns.h"
+#include "app/tests/GangScreenRuns.h"
 #include "characters/gang/GangScreen.h"
 #include "characters/gang/GangScreenController.h"
 #include "engine/LogCapture.h"
@@ -28,7 +28,7 @@ using engine::ui::RectTransformUtility;
 // The gang screen opened through the HUD's GANG button at each screen shape the screen tests use: the
 // header's title, seeds balance, its add button, the shop and close buttons and the sort buttons stand
 // clear of each other, so the title reads whole beside the seeds.
-class GangScreenHeaderInGameTest : public BootedGameRuns, public ::testing::WithParamInterface<std::pair<int, int>> {
+class GangScreenHeaderInGameTest : public GangScreenRuns, public ::testing::WithParamInterface<std::pair<int, int>> {
  protected:
   void SetUp() override { engine::Screen::SetSize(GetParam().first, GetParam().second); }
   void TearDown() override { engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
@@ -49,14 +49,8 @@ class GangScreenHeaderInGameTest : public BootedGameRuns, public ::testing::With
 TEST_P(GangScreenHeaderInGameTest, TheTitleReadsWholeBesideTheSeedsAndTheHeaderButtons) {
   engine::LogCapture log;
   auto h = Boot(start);
-  GameUI* hud = GameUI::inst();
-  auto* gang = dynamic_cast<GangScreenController*>(Service<IGangScreenController>().get());
-  ASSERT_TRUE(hud && gang);
-  ASSERT_TRUE(h->PumpRealTime([&] { return dynamic_cast<IReadinessSource&>(*gang).IsReady(); }, 60)) << log.Dump();
-  ASSERT_TRUE(h->PumpRealTime([&] { return hud->gangButton->interactable(); }, 30));
-  h->RunFor(1);
-  Tap(*h, *hud->gangButton);
-  ASSERT_TRUE(h->PumpRealTime([&] { return gang->IsGangVisible(); }, 30)) << log.Dump();
+  GangScreenController* gang = OpenGangFromTheHud(*h, log);
+  ASSERT_TRUE(gang);
   h->RunFor(1);
   GangScreen& screen = *gang->Gang();
 
