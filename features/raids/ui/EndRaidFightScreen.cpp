@@ -15,6 +15,7 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "features/raids/ui/CanvasGroupFade.h"
 #include "features/raids/ui/IRaidFightEndView.h"
 #include "features/raids/ui/IRaidItemsGrid.h"
 #include "fight/FightData.h"
@@ -23,14 +24,6 @@
 #include "ui/items/ItemCommonVisualData.h"
 
 namespace {
-
-// Fades the group's alpha in scaled time; ends at once without a group.
-engine::Task<> FadeGroup(engine::Ref<engine::ui::CanvasGroup> group, float to, float seconds) {
-  if (!group) co_return;
-  auto tween = engine::tween::DOFade(*group, to, seconds);
-  engine::Task<> done = tween->AwaitForKill();
-  co_await done;
-}
 
 void SetGroupAlpha(const engine::Ref<engine::ui::CanvasGroup>& group, float alpha) {
   if (group) group->SetAlpha(alpha);

@@ -7,18 +7,8 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "features/raids/ui/CanvasGroupFade.h"
 #include "ui/ColorPresetBundle.h"
-
-namespace {
-
-engine::Task<> Fade(engine::Ref<engine::ui::CanvasGroup> group, float to, float seconds) {
-  if (!group) co_return;
-  auto tween = engine::tween::DOFade(*group, to, seconds);
-  engine::Task<> done = tween->AwaitForKill();
-  co_await done;
-}
-
-}  // namespace
 
 engine::Task<> RaidFightEndView::ShowFightEnd(const ResultViewData& viewData, std::shared_ptr<const FightData> fight) {
   if (titleText && !viewData.LocalizedUpTitle.empty()) titleText->SetText(viewData.LocalizedUpTitle);
@@ -28,7 +18,7 @@ engine::Task<> RaidFightEndView::ShowFightEnd(const ResultViewData& viewData, st
   }
   if (canvasGroup) canvasGroup->SetAlpha(0);
   gameObject().SetActive(true);
-  engine::Task<> fade = Fade(canvasGroup, 1, FadeInSeconds);
+  engine::Task<> fade = FadeGroup(canvasGroup, 1, FadeInSeconds);
   // The squad's cards come in with the title.
   if (squadWindow && fight) {
     engine::Task<> squad = squadWindow->ShowFightEnd(*fight);
@@ -39,7 +29,7 @@ engine::Task<> RaidFightEndView::ShowFightEnd(const ResultViewData& viewData, st
 
 engine::Task<> RaidFightEndView::HideFightEnd() {
   const engine::Ref<RaidFightEndView> self(this);
-  engine::Task<> fade = Fade(canvasGroup, 0, FadeOutSeconds);
+  engine::Task<> fade = FadeGroup(canvasGroup, 0, FadeOutSeconds);
   co_await fade;
   // The screen may have been torn down meanwhile.
   if (!self) co_return;
