@@ -61,10 +61,13 @@ class StoreSignIn final : public IStoreAuthenticationController {
 class CloudSave final : public ICloudSaveController {
  public:
   explicit CloudSave(Journal& j) : journal(j) {}
+  bool IsUploading() const override { return false; }
+  bool IsCloudLoadVerified() const override { return verified; }
   bool RequiresSignIn() const override { return requiresSignIn; }
   bool IsCloudAvailable() const override { return true; }
   void SetupSaveId(const std::string& id) override { journal.calls.push_back("SetupSaveId " + id); }
-  bool IsCloudLoadVerified() const override { return verified; }
+  engine::Task<bool> TrySaveToCloudAsync(Bytes) override { co_return false; }
+  engine::Task<bool> UploadToGamedataSilent(Bytes) override { co_return false; }
   engine::Task<CloudLoadResult> LoadFromCloudWithStatusAsync() override {
     journal.calls.push_back("Load");
     loadTimes.push_back(engine::Time::realtimeSinceStartupAsDouble());
@@ -74,6 +77,10 @@ class CloudSave final : public ICloudSaveController {
     Bytes bytes;
     if (status == CloudLoadStatus::Loaded) bytes = std::make_shared<const std::vector<std::uint8_t>>(3, 7);
     co_return CloudLoadResult{bytes, status};
+  }
+  engine::Task<Bytes> TryLoadFromCloudAsync() override {
+    const CloudLoadResult result = co_await LoadFromCloudWithStatusAsync();
+    co_return result.Status == CloudLoadStatus::Loaded ? result.Bytes : nullptr;
   }
   Journal& journal;
   bool requiresSignIn = true;
