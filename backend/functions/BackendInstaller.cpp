@@ -1,0 +1,8 @@
+#include "backend/functions/BackendInstaller.h"
+
+#include "backend/functions/FirebaseBackendController.h"
+#include "engine/di/Container.h"
+
+void BackendInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<FirebaseBackendController>().AsSingle();
+}
