@@ -256,9 +256,10 @@ class Game : public engine::Component, public IMapChanger {
   engine::Task<> ChangeMapForTest(std::int32_t index);
   // The camera's flight over the new district, then the board back in the player's hands.
   void AnimateMapOverview();
-  // After a cloud save or a server profile replaced the saves: the board events and the quest line reload
-  // from them, then GameReloaded.
-  void OnCloudSaveApplied();
+  // After a server profile replaced the saves of the ready game: behind the load screen the board, the
+  // managers and the HUD are set up again from the storages, then GameReloaded. Returns at once while the
+  // game is not ready or another refresh runs; completes when the refresh has ended, and never fails.
+  engine::Task<> ApplyCloudSaveAndRefreshAsync();
 
   void Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvents,
                  engine::di::Optional<IScenesController> scenesController,
@@ -412,6 +413,11 @@ class Game : public engine::Component, public IMapChanger {
   bool IsMapContentLoaded(std::int32_t index) const;
   // The steps of a change once its checks passed.
   engine::Task<bool> RunMapChange(std::int32_t index, bool skipAnimation);
+  // The refresh's steps between showing and hiding the load screen (board/GameCloudRefresh.cpp); ends early
+  // without a board, when the main scene cannot be set up, or once the root is gone.
+  static engine::Task<> RefreshFromStoragesBody(engine::Ref<Game> self);
+  // From the start of a refresh until its load screen hide was started.
+  bool _cloudSaveReloadInProgress = false;
   // Whether a district change is running.
   bool _changingMap = false;
   // District content loads running through LoadMapWithFallbackAsync.

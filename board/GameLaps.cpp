@@ -1,10 +1,9 @@
-// The board facts the game root answers: laps, the income per lap, monopolies, the boss flags, the
-// developer moves and the board events' steps of a district change and a restore.
+// The board facts the game root answers: laps, the income per lap, monopolies, the boss flags and the
+// developer moves.
 
 #include <fmt/format.h>
 
 #include "board/Game.h"
-#include "board/GameEventManager.h"
 #include "board/GoodsManager.h"
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
@@ -13,14 +12,12 @@
 #include "board/MapTile_Business.h"
 #include "board/MapTile_Fight.h"
 #include "board/MapTile_Kiosk.h"
-#include "characters/DromakManager.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
 #include "fight/IFightSquad.h"
-#include "ui/IGangScreenController.h"
 #include "worldmap/IGlobalMapManager.h"
 
 void Game::OnLapCompleted() {
@@ -106,21 +103,4 @@ void Game::MoveByOne() {
 void Game::MoveBy(std::int32_t steps) {
   if (!hero || hero->state != EHeroState::None) return;
   hero->Move(steps);
-}
-
-void Game::OnCloudSaveApplied() {
-  // The replaced save may hold another hero: the manager collects the hero assets again.
-  if (DromakManager* dromaks = engine::Object::FindObjectOfType<DromakManager>(true)) {
-    engine::Task<> dromaksInit = dromaks->Init();
-    dromaksInit.Forget();
-  }
-  if (gameEventManager) gameEventManager->OnInit();
-  // The purchase routing reads the replaced purchase records and premium advert pause.
-  // The replaced roster may hold another number of cards: the gang screen makes its card views again.
-  if (LocatedService<IBoardHud>())
-    if (const auto gang = LocatedService<IGangScreenController>()) gang->PrewarmGangPools();
-  if (_productsManager) _productsManager->Init();
-  RestartQuestLine();
-  InitGlobalMap();
-  GameReloaded.Raise();
 }

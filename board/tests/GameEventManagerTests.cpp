@@ -235,17 +235,14 @@ TEST_F(GameEventManagerTest, TheLapEventsOfADistrictLeftEndForGoodAndTheGameRoot
   model->ActiveEvents[2] = entry;
   storage->SetData(ModelObject::Of(model));
   engine::LogCapture log;
-  int reloaded = 0;
   auto& questsObject = engine::GameObject::Create("quests");
   auto& quests = questsObject.AddComponent<RecordingQuests>();
-  std::vector<std::string> questsAtReload;
-  game->GameReloaded.Subscribe([&] {
-    ++reloaded;
-    questsAtReload = quests.calls;
-  });
-  game->OnCloudSaveApplied();
-  EXPECT_EQ(reloaded, 1) << "after the board events were rebuilt";
-  EXPECT_THAT(questsAtReload, ElementsAre("init", "wipe 0")) << "the quest line starts over from the restored save";
+  // The refresh of the ready board; this world has no hero to set the main scene up with, so it stops there.
+  Game::loadState = LoadState::Ready;
+  engine::Task<> refresh = game->ApplyCloudSaveAndRefreshAsync();
+  Game::loadState = LoadState::None;
+  EXPECT_TRUE(refresh.IsCompleted());
+  EXPECT_THAT(quests.calls, ElementsAre("init", "wipe 0")) << "the quest line starts over from the restored save";
   engine::Object::DestroyImmediate(&questsObject);
   EXPECT_EQ(Running(), (std::vector<std::int32_t>{2}));
   EXPECT_EQ(manager->activeEvents[0]->lapCount(), 1);

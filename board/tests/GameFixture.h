@@ -29,6 +29,7 @@
 #include "engine/task/Waits.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IBossController.h"
+#include "fight/IBossDataProvider.h"
 #include "fight/FightStorage.h"
 #include "goals/EventTriggersController.h"
 #include "hud/HudLink.h"
@@ -43,6 +44,7 @@
 #include "startup/foundation/StartupBlackBox.h"
 #include "startup/foundation/StartupWatchdog.h"
 #include "tests/support/CodecTestSupport.h"
+#include "tests/support/DistrictsStorageStub.h"
 #include "tests/support/DromaksStorageStub.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerStatsStorageStub.h"
@@ -151,10 +153,11 @@ using FakeRoster = testing_support::DromaksStorageStub;
 // Records the districts whose boss was generated.
 class CountingBosses : public IBossController {
  public:
-  void ShowBossAnnouncement(std::int32_t) override {}
+  void ShowBossAnnouncement(std::int32_t district) override { announced.push_back(district); }
   void GenerateBoss(std::int32_t district) override { generated.push_back(district); }
   void StartBossFight(std::int32_t) override {}
   std::vector<std::int32_t> generated;
+  std::vector<std::int32_t> announced;
 };
 
 class FakePlatform : public IPlatformController {
@@ -421,8 +424,8 @@ class GameFixture : public ::testing::Test {
     using engine::di::Optional;
     game.Construct(withLifecycle ? Optional<IAppLifecycleEvents>(lifecycle) : Optional<IAppLifecycleEvents>(),
                    {}, Optional<IPlayerTimeTrackingController>(timeTracking), Optional<IPlayerStatsStorage>(stats), Optional<IMiscInfoDataProvider>(misc),
-                   Optional<IHeroController>(heroLevels), {},
-                   {}, {}, Optional<IBossController>(bosses), {}, {}, Optional<IFightStorage>(fights), Optional<IDromaksStorage>(roster),
+                   Optional<IHeroController>(heroLevels), Optional<IDistrictsStorage>(districts),
+                   {}, {}, Optional<IBossController>(bosses), Optional<IBossDataProvider>(bossData), {}, Optional<IFightStorage>(fights), Optional<IDromaksStorage>(roster),
                    Optional<ICdnRouteResolver>(route), {}, Optional<IEventTriggersController>(triggers),
                    Optional<IOfflineBonusController>(offlineBonus), Optional<ILocalization>(localization),
                    Optional<IGeneralFlagsStorage>(flags), Optional<IUserSettingsStorage>(settings), {}, {}, Optional<IStartupWatchdog>(watchdog), Optional<GameConfigSO>(config),
@@ -454,6 +457,8 @@ class GameFixture : public ::testing::Test {
   std::shared_ptr<StartupFlow> flow = std::make_shared<StartupFlow>(flags, stats);
   // Absent unless a test puts one in.
   std::shared_ptr<FramesGuard> guard;
+  std::shared_ptr<DistrictsStorageStub> districts;
+  std::shared_ptr<IBossDataProvider> bossData;
   std::shared_ptr<FakeLoadscreen> loadscreen = std::make_shared<FakeLoadscreen>();
 };
 
