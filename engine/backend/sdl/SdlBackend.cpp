@@ -13,6 +13,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/console/ConsoleOverlay.h"
 #include "engine/input/Input.h"
@@ -261,7 +262,8 @@ bool SdlBackend::Open(std::string* error) {
 SdlBackend::~SdlBackend() {
   Application::SetBackend({});
   for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
-  for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, sizes] : texts_)
+    for (CachedText& cached : sizes) SDL_DestroyTexture(cached.texture);
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
   if (ttfReady_) TTF_Quit();
   if (frame_) SDL_DestroyTexture(frame_);
@@ -366,6 +368,7 @@ void SdlBackend::Present() {
   // nowhere on screen is not drawn at all.
   const bool changed = RedrawNeeded(list);
   const bool console = console_ && console_->IsVisible();
+  scaledTexts_.clear();
   if (frame_) {
     areas_.clear();
     if (changed) ChangedAreas(list, [this](const DrawCommand& c) { return TextRect(c); }, areas_);
@@ -405,15 +408,23 @@ void SdlBackend::Present() {
       DrawConsole();
       SDL_RenderPresent(renderer_);
     }
-    if (changed) KeepShown(std::move(list), false, shows);
+    if (changed) KeepShown(KeptAsDrawn(std::move(list)), false, shows);
   } else if (changed || console) {
     Draw(list);
     DrawConsole();
     SDL_RenderPresent(renderer_);
-    KeepShown(std::move(list), console);
+    KeepShown(KeptAsDrawn(std::move(list)), console);
   }
 
   FinishFrame();
+}
+
+DrawList SdlBackend::KeptAsDrawn(DrawList list) {
+  // A text drawn scaled from another size is kept as not drawn, so the next frame draws it again.
+  for (std::size_t i : scaledTexts_)
+    if (i < list.commands.size()) list.commands[i].text.clear();
+  scaledTexts_.clear();
+  return list;
 }
 
 void SdlBackend::FinishFrame() {
@@ -437,6 +448,7 @@ void SdlBackend::Draw(const DrawList& list, const std::optional<Rect>& area, flo
     const float x1 = std::min(clip->xMax(), area->xMax()), y1 = std::min(clip->yMax(), area->yMax());
     return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
   };
+  drawing_ = &list;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   if (area) {
@@ -508,6 +520,7 @@ void SdlBackend::Draw(const DrawList& list, const std::optional<Rect>& area, flo
   }
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  drawing_ = nullptr;
 }
 
 SDL_Texture* SdlBackend::TextureFor(const std::shared_ptr<const Texture>& texture) {
@@ -551,15 +564,12 @@ TTF_Font* SdlBackend::FontFor(int pixelSize) {
 
 namespace {
 
+// Within the sizes a font is opened at.
 int TextPixelSize(const DrawCommand& c) {
-  return static_cast<int>(std::lround(c.size * 0.8f));
+  return std::clamp(static_cast<int>(std::lround(c.size * 0.8f)), 6, 128);
 }
 int TextStyle(const DrawCommand& c) {
   return c.style & (DrawCommand::Bold | DrawCommand::Italic);
-}
-std::uint32_t TextRgba(const DrawCommand& c) {
-  return (std::uint32_t(c.color.r) << 24) | (std::uint32_t(c.color.g) << 16) | (std::uint32_t(c.color.b) << 8) |
-         c.color.a;
 }
 
 // Where a drawn text of w x h pixels lands.
@@ -578,14 +588,34 @@ TTF_Font* SdlBackend::TextFont(int size, int style) {
   return style ? StyledFont(fonts_, fontPath_, std::clamp(size, 6, 128), style) : FontFor(size);
 }
 
+SdlBackend::TextImage SdlBackend::FindTextImage(const DrawCommand& c) {
+  auto it = texts_.find(std::make_pair(c.text, TextStyle(c)));
+  if (it == texts_.end()) return {};
+  const int size = TextPixelSize(c);
+  const CachedText* best = nullptr;
+  float bestScale = 0;
+  for (const CachedText& image : it->second) {
+    if (image.pixelSize == size) return {&image, 1};
+    // Only an image made moments ago stands in: the text's size is changing, and a settled one gets its own.
+    if (Time::unscaledTimeAsDouble() - image.madeAt >= kScaledTextSeconds) continue;
+    const float scale = static_cast<float>(size) / static_cast<float>(image.pixelSize);
+    if (scale > kMostTextUpscale) continue;
+    // The nearest in scale, a smaller one counting as far as a larger one as many times as large.
+    const auto distance = [](float s) { return s >= 1 ? s : 1 / s; };
+    if (!best || distance(scale) < distance(bestScale)) best = &image, bestScale = scale;
+  }
+  return best ? TextImage{best, bestScale} : TextImage{};
+}
+
 std::optional<Rect> SdlBackend::TextRect(const DrawCommand& c) {
   if (c.text.empty()) return Rect();
-  const int size = TextPixelSize(c), style = TextStyle(c);
+  const int style = TextStyle(c);
   int w = 0, h = 0;
-  if (auto it = texts_.find(std::make_tuple(c.text, size + style * 1000, TextRgba(c))); it != texts_.end()) {
-    w = it->second.width, h = it->second.height;
+  if (const TextImage found = FindTextImage(c); found.image) {
+    w = static_cast<int>(std::lround(static_cast<float>(found.image->width) * found.scale));
+    h = static_cast<int>(std::lround(static_cast<float>(found.image->height) * found.scale));
   } else {
-    TTF_Font* font = TextFont(size, style);
+    TTF_Font* font = TextFont(TextPixelSize(c), style);
     // Without a font nothing is drawn.
     if (!font) return Rect();
     if (TTF_SizeUTF8(font, c.text.c_str(), &w, &h) != 0) return std::nullopt;
@@ -599,28 +629,40 @@ std::optional<Rect> SdlBackend::TextRect(const DrawCommand& c) {
 
 void SdlBackend::DrawText(const DrawCommand& c) {
   if (c.text.empty()) return;
-  const int size = TextPixelSize(c);
-  const std::uint32_t rgba = TextRgba(c);
-  const int style = TextStyle(c);
-  // Styled fonts and texts share the maps with plain ones under keys above any clamped pixel size.
-  auto key = std::make_tuple(c.text, size + style * 1000, rgba);
-  auto it = texts_.find(key);
-  if (it == texts_.end()) {
+  TextImage found = FindTextImage(c);
+  if (!found.image) {
+    const int size = TextPixelSize(c), style = TextStyle(c);
     TTF_Font* font = TextFont(size, style);
     if (!font) return;
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, c.text.c_str(), {c.color.r, c.color.g, c.color.b, c.color.a});
+    // Made in white and tinted when drawn, so a text that fades or changes colour keeps its image.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, c.text.c_str(), {255, 255, 255, 255});
     if (!surface) return;
     CachedText text;
     text.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // Filtered, as a scaled text is drawn smooth.
+    if (text.texture) SDL_SetTextureScaleMode(text.texture, SDL_ScaleModeLinear);
+    text.pixelSize = size;
     text.width = surface->w;
     text.height = surface->h;
+    text.madeAt = Time::unscaledTimeAsDouble();
     SDL_FreeSurface(surface);
-    it = texts_.emplace(key, text).first;
+    if (!text.texture) return;
+    ++textImagesMade_;
+    auto& sizes = texts_[std::make_pair(c.text, style)];
+    sizes.push_back(text);
+    found = {&sizes.back(), 1};
   }
-  it->second.lastUsedFrame = FramesDrawn();
-  const SDL_Rect dst = TextDestination(c, it->second.width, it->second.height);
-  SDL_RenderCopy(renderer_, it->second.texture, nullptr, &dst);
+  auto& image = const_cast<CachedText&>(*found.image);
+  image.lastUsedFrame = FramesDrawn();
+  if (found.scale != 1 && drawing_ && &c >= drawing_->commands.data() &&
+      &c < drawing_->commands.data() + drawing_->commands.size())
+    scaledTexts_.push_back(static_cast<std::size_t>(&c - drawing_->commands.data()));
+  const int w = static_cast<int>(std::lround(static_cast<float>(image.width) * found.scale));
+  const int h = static_cast<int>(std::lround(static_cast<float>(image.height) * found.scale));
+  const SDL_Rect dst = TextDestination(c, w, h);
+  SDL_SetTextureColorMod(image.texture, c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(image.texture, c.color.a);
+  SDL_RenderCopy(renderer_, image.texture, nullptr, &dst);
 }
 
 namespace {
@@ -719,12 +761,16 @@ void SdlBackend::EvictUnused() {
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
     // Counted in drawn frames: a text stays cached while the frame that shows it stays on screen.
-    if (FramesDrawn() - it->second.lastUsedFrame > 120) {
-      SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
+    std::vector<CachedText>& sizes = it->second;
+    for (auto image = sizes.begin(); image != sizes.end();) {
+      if (FramesDrawn() - image->lastUsedFrame > 120) {
+        SDL_DestroyTexture(image->texture);
+        image = sizes.erase(image);
+      } else {
+        ++image;
+      }
     }
+    it = sizes.empty() ? texts_.erase(it) : std::next(it);
   }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -63,6 +65,13 @@ class SdlBackend final : public Backend {
   double AverageWorkSeconds() const { return presented_ ? workTotal_ / presented_ : 0; }
   double WorstWorkSeconds() const { return workWorst_; }
   double AverageIntervalSeconds() const { return presented_ > 1 ? intervalTotal_ / (presented_ - 1) : 0; }
+  // Text images made so far (a string rendered at a size): a text that fades or scales keeps its image.
+  int TextImagesMade() const { return textImagesMade_; }
+  // How long a text image stands in for the other sizes of its string: within it a text whose size changes
+  // frame by frame is drawn scaled from the image, after it its own size is made.
+  static constexpr double kScaledTextSeconds = 0.15;
+  // How much larger than its image a text may be drawn before a larger image is made.
+  static constexpr float kMostTextUpscale = 1.25f;
 
   SdlBackend(Player& player, const Options& options);
 
@@ -72,11 +81,20 @@ class SdlBackend final : public Backend {
     std::uint64_t version = 0;
     std::weak_ptr<const Texture> source;
   };
+  // A line of text drawn in white at one pixel size; each draw tints it with the command's colour and alpha.
   struct CachedText {
     SDL_Texture* texture = nullptr;
+    int pixelSize = 0;
     int width = 0;
     int height = 0;
     int lastUsedFrame = 0;
+    // When its pixels were made (the frame's unscaled time).
+    double madeAt = 0;
+  };
+  // The image a text command is drawn from and how much it is scaled to its size (1: made at that size).
+  struct TextImage {
+    const CachedText* image = nullptr;
+    float scale = 1;
   };
 
   bool Open(std::string* error);
@@ -85,10 +103,15 @@ class SdlBackend final : public Backend {
   void Draw(const DrawList& list, const std::optional<Rect>& area = std::nullopt, float nudge = 0);
   // The pixels a text command covers as drawn; nullopt without a font.
   std::optional<Rect> TextRect(const DrawCommand& command);
+  // The cached image `command` is drawn from: the one of its pixel size, or, while its size keeps changing (a
+  // scale tween), one of another size made moments ago, scaled; null when none fits and it must be made.
+  TextImage FindTextImage(const DrawCommand& command);
   TTF_Font* TextFont(int size, int style);
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
   TTF_Font* FontFor(int pixelSize);
   void DrawText(const DrawCommand& command);
+  // `list` as it is kept for the frame on screen: without the texts drawn scaled (see scaledTexts_).
+  DrawList KeptAsDrawn(DrawList list);
   // Counts the frame's work and time, after it was presented or let wait.
   void FinishFrame();
   void EvictUnused();
@@ -111,7 +134,13 @@ class SdlBackend final : public Backend {
   std::vector<const Texture*> waiting_;
   std::map<const Texture*, CachedTexture> textures_;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, std::uint32_t>, CachedText> texts_;
+  // By string and style: the sizes each was made at.
+  std::map<std::pair<std::string, int>, std::vector<CachedText>> texts_;
+  // The commands of the frame being drawn whose text was drawn scaled from another size, by index: the kept
+  // frame marks them changed, so that they are drawn again, at their own size once their size stays put.
+  std::vector<std::size_t> scaledTexts_;
+  const DrawList* drawing_ = nullptr;
+  int textImagesMade_ = 0;
   std::string fontPath_;
   bool ttfReady_ = false;
   std::shared_ptr<console::ConsoleOverlay> console_;
