@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/task/Task.h"
+#include "platform/IGameLoadState.h"
+#include "platform/cloudsave/AppLifecycleCloudFlushController.h"
+#include "platform/cloudsave/ChangeSceneHandler.h"
+#include "playerdata/ICloudSyncController.h"
+#include "startup/foundation/IScenesController.h"
+#include "tests/support/Harness.h"
+
+namespace cloud_save_triggers_tests {
+
+class Scenes final : public IScenesController {
+ public:
+  bool IsFightSceneActive() const override { return false; }
+  bool IsRaidSceneActive() const override { return false; }
+  bool IsSceneLoaded(const std::string&) const override { return false; }
+  void SetFightSceneActive() override { OnFightSceneActivated.Raise(); }
+  void SetFightSceneInactive() override { OnFightSceneDeactivated.Raise(); }
+  engine::Task<> PreloadFightSceneAsync() override { return engine::CompletedTask(); }
+  engine::Task<> SetRaidSceneActive() override { return engine::CompletedTask(); }
+  void SetRaidSceneInactive() override {}
+  engine::Task<> LoadGameScene() override { return engine::CompletedTask(); }
+  engine::Task<> LoadSceneAdditiveAsync(std::string, std::function<void()>) override {
+    return engine::CompletedTask();
+  }
+  engine::Task<> UnLoadSceneAsync(std::string, std::function<void()>) override {
+    return engine::CompletedTask();
+  }
+};
+
+class CountingSync final : public ICloudSyncController {
+ public:
+  engine::Task<> FlushAsync() override {
+    ++flushes;
+    return engine::CompletedTask();
+  }
+  int flushes = 0;
+};
+
+class LoadState final : public IGameLoadState {
+ public:
+  bool IsGameReady() const override { return ready; }
+  bool ready = false;
+};
+
+TEST(ChangeSceneHandlerTest, OpeningAndClosingAFightEachAskForOneImmediateSaveUntilDisposed) {
+  auto scenes = std::make_shared<Scenes>();
+  ChangeSceneHandler handler(scenes);
+  std::vector<EMetaSavePriority> raised;
+  handler.OnSaveTriggered().Subscribe([&](EMetaSavePriority priority) { raised.push_back(priority); });
+
+  scenes->SetFightSceneActive();
+  scenes->SetFightSceneInactive();
+  EXPECT_EQ(raised, (std::vector<EMetaSavePriority>{EMetaSavePriority::Immediate, EMetaSavePriority::Immediate}));
+
+  handler.Dispose();
+  scenes->SetFightSceneActive();
+  scenes->SetFightSceneInactive();
+  EXPECT_EQ(raised.size(), 2u) << "a disposed trigger raises nothing";
+  EXPECT_FALSE(handler.OnSaveTriggered().HasSubscribers());
+  EXPECT_FALSE(scenes->OnFightSceneActivated.HasSubscribers());
+  EXPECT_FALSE(scenes->OnFightSceneDeactivated.HasSubscribers());
+}
+
+TEST(ChangeSceneHandlerTest, AHandlerAddedTwiceIsCalledTwiceAndARaiseWithNoHandlerIsLost) {
+  auto scenes = std::make_shared<Scenes>();
+  ChangeSceneHandler handler(scenes);
+  scenes->SetFightSceneActive();
+  int calls = 0;
+  const auto count = [&](EMetaSavePriority) { ++calls; };
+  handler.OnSaveTriggered().Subscribe(count);
+  handler.OnSaveTriggered().Subscribe(count);
+  EXPECT_EQ(calls, 0) << "nothing is remembered for a later handler";
+  scenes->SetFightSceneInactive();
+  EXPECT_EQ(calls, 2);
+}
+
+class AppLifecycleCloudFlushControllerTest : public ::testing::Test {
+ protected:
+  AppLifecycleCloudFlushControllerTest() {
+    h.SetQuitMode(engine::Player::QuitMode::Record);
+    h.Boot();
+  }
+
+  static engine::GameObject* FindNotifierObject() {
+    for (engine::GameObject* root : engine::SceneManager::GetPersistentScene().GetRootObjects())
+      if (root->name() == AppLifecycleCloudFlushController::NotifierObjectName) return root;
+    return nullptr;
+  }
+
+  testing_support::Harness h;
+  std::shared_ptr<CountingSync> sync = std::make_shared<CountingSync>();
+  std::shared_ptr<LoadState> loadState = std::make_shared<LoadState>();
+};
+
+TEST_F(AppLifecycleCloudFlushControllerTest, APauseOfTheReadyGameAndAQuitFlushOnceEachAndAResumeNever) {
+  AppLifecycleCloudFlushController controller(sync, loadState);
+  EXPECT_EQ(FindNotifierObject(), nullptr) << "no notifier before Initialize";
+  controller.Initialize();
+  engine::GameObject* holder = FindNotifierObject();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_TRUE(engine::HasFlag(holder->hideFlags, engine::HideFlags::HideInHierarchy));
+
+  h.player().QueuePause(true);
+  h.RunFrames(1);
+  h.player().QueuePause(false);
+  h.RunFrames(1);
+  EXPECT_EQ(sync->flushes, 0) << "a pause during the start-up load starts no flush";
+
+  loadState->ready = true;
+  h.player().QueuePause(true);
+  h.RunFrames(1);
+  EXPECT_EQ(sync->flushes, 1);
+  h.player().QueuePause(false);
+  h.RunFrames(1);
+  EXPECT_EQ(sync->flushes, 1) << "a resume starts none";
+
+  h.SetQuitMode(engine::Player::QuitMode::Exit);
+  h.player().RequestQuit();
+  h.RunFrames(1);
+  EXPECT_EQ(sync->flushes, 2) << "the quit starts one flush";
+}
+
+TEST_F(AppLifecycleCloudFlushControllerTest, DisposeTakesTheNotifierObjectAwayAndNothingFlushesAfterIt) {
+  loadState->ready = true;
+  {
+    AppLifecycleCloudFlushController controller(sync, loadState);
+    controller.Initialize();
+    // The notifier survives a scene change: it sits among the objects kept across loads.
+    ASSERT_NE(FindNotifierObject(), nullptr);
+    controller.Dispose();
+    h.RunFrames(1);
+    EXPECT_EQ(FindNotifierObject(), nullptr);
+    h.player().QueuePause(true);
+    h.RunFrames(1);
+    EXPECT_EQ(sync->flushes, 0);
+    controller.Dispose();
+  }
+  AppLifecycleCloudFlushController never(sync, loadState);
+  EXPECT_NO_THROW(never.Dispose()) << "nothing to take away before Initialize";
+}
+
+}  // namespace cloud_save_triggers_tests

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/task/TaskFwd.h"
+
+// The one service that uploads the whole player data to the cloud copy when the save triggers ask.
+class ICloudSyncController {
+ public:
+  virtual ~ICloudSyncController() = default;
+  // Builds and uploads the current player data at once, in one go, instead of at the end of the frame.
+  virtual engine::Task<> FlushAsync() = 0;
+};
