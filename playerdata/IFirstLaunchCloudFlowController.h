@@ -12,7 +12,7 @@ class IFirstLaunchCloudFlowController {
   virtual engine::Task<bool> ResolveAsync() = 0;
 };
 
-// Least form until FileCloudSaveController exists. There is no cloud to connect to, so nothing is launched and
+// Least form until CloudSavePopupController exists. There is no cloud to connect to, so nothing is launched and
 // no cloud save is ever applied.
 class FirstLaunchCloudFlowController final : public IFirstLaunchCloudFlowController {
  public:

@@ -2,7 +2,7 @@
 
 #include "startup/foundation/IPlatformController.h"
 
-// Least form until FileCloudSaveController exists. Without the cloud-save sync and the backend check there is
+// Least form until CloudSavePopupController exists. Without the cloud-save sync and the backend check there is
 // nothing to wait for, so the initialisation marks the player data ready on its next step.
 class PlatformController final : public IPlatformController {
  public:
