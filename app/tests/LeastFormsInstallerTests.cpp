@@ -144,8 +144,9 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   EXPECT_FALSE(controller.IsConditionSatisfied("fight_speed_30"));
   EXPECT_TRUE(controller.IsConditionSatisfied("no_purchase_yet"));
   EXPECT_TRUE(controller.IsConditionSatisfied("premium_inactive"));
-  // Raids and their first difficulty are open from the start; the second raid and the harder levels are not.
-  EXPECT_TRUE(controller.IsConditionSatisfied("raid_unlock"));
+  // The raids open once the hero's card reaches their level, and their first difficulty with them; the second
+  // raid and the harder levels open later.
+  EXPECT_FALSE(controller.IsConditionSatisfied("raid_unlock"));
   EXPECT_TRUE(controller.IsConditionSatisfied("raid_diff_1"));
   EXPECT_FALSE(controller.IsConditionSatisfied("raid_market_unlock"));
   EXPECT_FALSE(controller.IsConditionSatisfied("raid_diff_2"));

@@ -32,15 +32,15 @@
 #include "ui/ObservedButton.h"
 #include "ui/UIScreen.h"
 
-// Runs that reach the daily raid from the board: the second launch of a player who chose a hero, with the
-// consent answered, on the board where the raid button shows.
+// Runs that reach the daily raid from the board: the second launch of a player who chose a hero and whose
+// hero's card has come to the raid's level, with the consent answered, on the board where the raid button shows.
 class RaidBoardRuns : public BootedGameRuns {
  protected:
   // Boots that launch and waits for the raid button; fails the test (and answers the harness all the same)
   // when a step is not reached, so the caller stops on `HasFailure()`.
   std::unique_ptr<testing_support::Harness> BootToRaidButton(engine::LogCapture& log) {
     using testing_support::ModalPopupInput;
-    LaunchOnceWithAHeroChosen();
+    LaunchOnceWithAHeroWhoReachedTheRaid();
     auto h = Boot(start);
     if (!h->RunUntil([] { return ModalPopupInput::Settled(); }, 600)) {
       ADD_FAILURE() << "no consent popup settled\n" << log.Dump();
@@ -58,6 +58,25 @@ class RaidBoardRuns : public BootedGameRuns {
     if (!h->RunUntil([button] { return button->gameObject().activeInHierarchy(); }, 600))
       ADD_FAILURE() << "the raid button never shows\n" << log.Dump();
     return h;
+  }
+
+  // The hero's level at which the raid opens (the "raid_unlock" condition); a new player reaches it by the
+  // board's fights.
+  static constexpr std::int32_t kRaidUnlockHeroLevel = 5;
+  // A first launch in which the player chose hero 1 and the hero's card has come to the raid's level.
+  void LaunchOnceWithAHeroWhoReachedTheRaid() {
+    auto h = Boot(start);
+    const auto heroes = Service<IHeroStorage>();
+    const auto roster = Service<IDromaksStorage>();
+    ASSERT_TRUE(heroes && roster);
+    heroes->SetHeroCharacter(1);
+    const DromakCard* hero = roster->GetDromakCard(-1);
+    ASSERT_TRUE(hero);
+    DromakCard raised = *hero;
+    raised.level = kRaidUnlockHeroLevel;
+    roster->AddOrReplaceCard(raised);
+    h->RunFrames(3);
+    Quit(*h);
   }
 
   static RaidButtonView* RaidButton() {

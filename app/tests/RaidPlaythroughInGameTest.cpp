@@ -272,8 +272,8 @@ TEST_F(RaidPlaythroughInGameTest, AStageIsPlayedThroughByTapsAndTheRunGoesOnToTh
   Quit(*h);
 }
 
-// A raid stage lost. The first stage is won (the tester's WIN); on the second the hero alone, at level 1, loses
-// the fight: the defeat title shows with its retry, which brings the stage back in the edit
+// A raid stage lost. The first two stages are won (the tester's WIN); on the third the hero alone loses the
+// fight: the defeat title shows with its retry, which brings the stage back in the edit
 // mode with the knocked-out hero out of the squad. A revive popup opened then goes when the raid is left, and the
 // save keeps the stage with the hero knocked out.
 TEST_F(RaidPlaythroughInGameTest, ALostStageRetriesInTheEditModeAndItsRevivePopupGoesWithTheRaid) {
@@ -299,14 +299,20 @@ TEST_F(RaidPlaythroughInGameTest, ALostStageRetriesInTheEditModeAndItsRevivePopu
   ASSERT_TRUE(end && Shows(end->claimButton.get())) << log.Dump();
   Tap(*h, *end->claimButton);
   ASSERT_TRUE(RunOnToStage(*h, 2)) << log.Dump();
+  // Stage 2, won.
+  Tap(*h, *BeforeFight()->victoryButton);
+  end = WaitForFightEnd(*h);
+  ASSERT_TRUE(end && Shows(end->claimButton.get())) << log.Dump();
+  Tap(*h, *end->claimButton);
+  ASSERT_TRUE(RunOnToStage(*h, 3)) << log.Dump();
 
-  // Stage 2, the hero alone: lost.
+  // Stage 3, the hero alone: lost.
   before = BeforeFight();
   ASSERT_TRUE(InQuickMode(*before));
   before->editButton->onClick.Invoke();
   h->RunFrames(2);
   const auto deck = Service<IPlayerDeckController>();
-  // The new player's own card, at level 1 beside the level-15 recruits.
+  // The player's own card, at the raid's opening level beside the level-15 recruits.
   std::int32_t hero = 0;
   std::int32_t heroLevel = 0;
   for (const DromakCard& card : deck->GetAllAvailableCards())
@@ -314,7 +320,7 @@ TEST_F(RaidPlaythroughInGameTest, ALostStageRetriesInTheEditModeAndItsRevivePopu
       hero = card.ID;
       heroLevel = card.level;
     }
-  ASSERT_EQ(heroLevel, 1);
+  ASSERT_EQ(heroLevel, kRaidUnlockHeroLevel);
   // A card's taps are a moment apart, as a player's are: the button lets a repeat in quick succession go.
   for (const DromakCard& card : deck->GetSelectedCards())
     if (card.ID != hero) {
@@ -330,7 +336,7 @@ TEST_F(RaidPlaythroughInGameTest, ALostStageRetriesInTheEditModeAndItsRevivePopu
   Tap(*h, *before->startFightButton);
   end = WaitForFightEnd(*h);
   ASSERT_TRUE(end) << log.Dump();
-  ASSERT_TRUE(Shows(end->retryButton.get())) << "the hero alone loses the second stage\n" << log.Dump();
+  ASSERT_TRUE(Shows(end->retryButton.get())) << "the hero alone loses the third stage\n" << log.Dump();
   auto* lost = dynamic_cast<RaidFightEndView*>(end->fightEndSubview.get());
   ASSERT_TRUE(lost);
   EXPECT_TRUE(Shows(lost));
@@ -345,7 +351,7 @@ TEST_F(RaidPlaythroughInGameTest, ALostStageRetriesInTheEditModeAndItsRevivePopu
   EXPECT_FALSE(Shows(lost));
   EXPECT_EQ(deck->GetSelectedCount(), 0) << "the knocked-out hero left the squad";
   EXPECT_FALSE(before->startFightButton->interactable);
-  EXPECT_EQ(before->stageTexts.front()->text(), "2 / " + std::to_string(stages));
+  EXPECT_EQ(before->stageTexts.front()->text(), "3 / " + std::to_string(stages));
   EXPECT_EQ(Service<IRaidPlayerHealthController>()->GetDromakHealth(hero), 0.0f);
 
   // The knocked-out card's press opens its revive; leaving the raid closes it with the raid.
@@ -363,7 +369,7 @@ TEST_F(RaidPlaythroughInGameTest, ALostStageRetriesInTheEditModeAndItsRevivePopu
   EXPECT_TRUE(h->PumpRealTime(
       [&] {
         const auto health = SavedHealth();
-        return SavedRaid().value("CurrentStage", -1) == 2 && health.contains(hero) && health.at(hero) == 0.0f;
+        return SavedRaid().value("CurrentStage", -1) == 3 && health.contains(hero) && health.at(hero) == 0.0f;
       },
       20));
   Quit(*h);

@@ -5,6 +5,7 @@
 #include "app/tests/RaidBoardRuns.h"
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
+#include "features/raids/IRaidPlayerHealthController.h"
 #include "features/raids/ui/EndRaidFightScreen.h"
 #include "features/raids/ui/RaidBeforeFightScreen.h"
 #include "ui/MButton.h"
@@ -18,15 +19,17 @@ namespace raid_quit_in_game_test {
 struct QuitCase {
   const char* name;
   bool recruits;
+  // The hero's health going into the stage, as a share of his full health.
+  float heroHealth;
   bool won;
   int savedStage;
 };
 
 class RaidQuitOverStageEnd : public RaidBoardRuns, public ::testing::WithParamInterface<QuitCase> {};
 
-// Won with four strong recruits beside the hero, or lost by the hero alone: either way the stage is settled
-// before the end screen shows, the quit that closes the screen ends the run with no error, and the saved raid
-// holds the settled stage.
+// Won with four strong recruits beside the hero, or lost by the hero alone on a tenth of his health: either way
+// the stage is settled before the end screen shows, the quit that closes the screen ends the run with no error,
+// and the saved raid holds the settled stage.
 TEST_P(RaidQuitOverStageEnd, KeepsTheSettledStageAndTearsDownCleanly) {
   const QuitCase& c = GetParam();
   engine::LogCapture log;
@@ -34,6 +37,7 @@ TEST_P(RaidQuitOverStageEnd, KeepsTheSettledStageAndTearsDownCleanly) {
   if (HasFailure()) return;
   if (c.recruits) RecruitGang(*h);
   ASSERT_TRUE(EnterRaid(*h)) << log.Dump();
+  Service<IRaidPlayerHealthController>()->SetDromakHealth(-1, c.heroHealth);
   ASSERT_FALSE(PickSquad(*h, *BeforeFight()).empty()) << log.Dump();
   Tap(*h, *BeforeFight()->startFightButton);
   EndRaidFightScreen* end = WaitForFightEnd(*h);
@@ -53,7 +57,8 @@ TEST_P(RaidQuitOverStageEnd, KeepsTheSettledStageAndTearsDownCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WonAndLost, RaidQuitOverStageEnd,
-                         ::testing::Values(QuitCase{"won", true, true, 2}, QuitCase{"lost", false, false, 1}),
+                         ::testing::Values(QuitCase{"won", true, 1.0f, true, 2},
+                                           QuitCase{"lost", false, 0.1f, false, 1}),
                          [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace raid_quit_in_game_test

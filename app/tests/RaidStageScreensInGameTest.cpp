@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/BootedGameRuns.h"
+#include "app/tests/RaidBoardRuns.h"
 #include "characters/DromakCardSlot.h"
 #include "content/IDemandLoader.h"
 #include "core/ServiceLocator.h"
@@ -43,9 +43,10 @@
 namespace raid_stage_screens_in_game_test {
 
 // The whole game over the shipped data: the raid's content group loaded and its stage screens driven on the
-// squad the board's raid builds.
-class RaidStageScreensInGameTest : public BootedGameRuns {
+// squad the board's raid builds, once the hero's card has come to the raid's level.
+class RaidStageScreensInGameTest : public RaidBoardRuns {
  protected:
+  void SetUp() override { LaunchOnceWithAHeroWhoReachedTheRaid(); }
   template <typename T>
   static std::shared_ptr<T> Get() {
     auto service = Service<T>();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/BootedGameRuns.h"
+#include "app/tests/RaidBoardRuns.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
@@ -26,8 +26,12 @@
 
 namespace raids_in_game_test {
 
-// The whole game over the shipped data: the raid tables read at start and the raid save kept in its file.
-class RaidsInGameTest : public BootedGameRuns {};
+// The whole game over the shipped data: the raid tables read at start and the raid save kept in its file. The
+// raid opens at the hero's raid level, so each run starts after a launch that brought the hero's card to it.
+class RaidsInGameTest : public RaidBoardRuns {
+ protected:
+  void SetUp() override { LaunchOnceWithAHeroWhoReachedTheRaid(); }
+};
 
 // A raid in progress, with two units (one at full health, one fallen), perks and a squad.
 RaidModel CraftedRaid() {
@@ -56,7 +60,7 @@ RaidModel CraftedRaid() {
   return model;
 }
 
-// At start the tables log their lines and a fresh game saves the raid its board made; a crafted raid save
+// At start the tables log their lines and the game saves the raid its board made; a crafted raid save
 // is read back member for member, and after a write through the storage the file holds it as it was with
 // the one member changed and the start's session counted.
 TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) {
@@ -116,7 +120,7 @@ TEST_F(RaidsInGameTest, TheTablesLoadAtStartAndTheRaidSaveIsReadAndWrittenBack) 
   }
 }
 
-// A fresh game's first showing of the board creates the daily raid of the first district's event and saves it;
+// The board's first showing with the raid open creates the daily raid of the first district's event and saves it;
 // at 03:00 UTC, with the player on the board, it expires and a new one replaces it; the next start counts a
 // session once the raid was started.
 TEST_F(RaidsInGameTest, TheBoardCreatesTheDailyRaidAndTheRefreshReplacesIt) {
