@@ -10,13 +10,11 @@
 #include "engine/di/Deps.h"
 #include "engine/task/TaskFwd.h"
 #include "playerdata/ICloudSaveController.h"
-
-class IPlayerDataStorageController;
-namespace sdk::cloud {
-class IAuth;
-class IStorage;
-class ICrashReporter;
-}  // namespace sdk::cloud
+// Complete types for the container, which binds this class by its constructor's dependencies.
+#include "playerdata/IPlayerDataStorageController.h"
+#include "sdk/cloud/CrashReporter.h"
+#include "sdk/cloud/Identity.h"
+#include "sdk/cloud/Storage.h"
 
 // Keeps the cloud copy of the whole player data as one file per player and build environment in the cloud
 // file storage: "users/<id>/<Dev|Stage|Prod>/gameData.json" in the bucket of the sdk setting
