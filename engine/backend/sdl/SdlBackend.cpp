@@ -369,6 +369,11 @@ void SdlBackend::Present() {
   const bool changed = RedrawNeeded(list);
   const bool console = console_ && console_->IsVisible();
   scaledTexts_.clear();
+  if (windowKeeps_ == WindowKeeps::Yes) {
+    PresentInPlace(std::move(list), changed, console);
+    FinishFrame();
+    return;
+  }
   if (frame_) {
     areas_.clear();
     if (changed) ChangedAreas(list, [this](const DrawCommand& c) { return TextRect(c); }, areas_);
@@ -406,17 +411,84 @@ void SdlBackend::Present() {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
       }
       DrawConsole();
-      SDL_RenderPresent(renderer_);
+      PresentWindow(!console);
     }
     if (changed) KeepShown(KeptAsDrawn(std::move(list)), false, shows);
   } else if (changed || console) {
     Draw(list);
     DrawConsole();
-    SDL_RenderPresent(renderer_);
+    PresentWindow(!console);
     KeepShown(KeptAsDrawn(std::move(list)), console);
   }
 
   FinishFrame();
+}
+
+void SdlBackend::PresentInPlace(DrawList list, bool changed, bool console) {
+  areas_.clear();
+  if (changed) ChangedAreas(list, [this](const DrawCommand& c) { return TextRect(c); }, areas_);
+  const bool shows = !areas_.empty();
+  // Drawn with the next frame's changes; the window keeps showing the frame kept.
+  if (shows && !console && SmallChangeMayWait(areas_, options_.width, options_.height, frameStart_ - drawnStart_))
+    return;
+  if (shows || console) {
+    drawnStart_ = frameStart_;
+    const Rect whole(0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height));
+    if (areas_.size() == 1 && areas_.front() == whole)
+      Draw(list);
+    else
+      for (const Rect& a : areas_) Draw(list, a);
+    DrawConsole();
+    SDL_RenderPresent(renderer_);
+  }
+  // The console is drawn over the frame: the next one is drawn whole.
+  if (changed || console) KeepShown(KeptAsDrawn(std::move(list)), console, shows);
+}
+
+void SdlBackend::ReadWindow(std::vector<std::uint32_t>& pixels) {
+  pixels.resize(static_cast<std::size_t>(options_.width) * static_cast<std::size_t>(options_.height));
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), options_.width * 4) != 0)
+    pixels.clear();
+}
+
+void SdlBackend::PresentWindow(bool probe) {
+  if (windowKeeps_ != WindowKeeps::Unknown) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (!probe) {
+    // The next probe has no present before it to tell a kept picture from the one before.
+    probeLast_.clear();
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  ReadWindow(probeBefore_);
+  SDL_RenderPresent(renderer_);
+  ReadWindow(probeAfter_);
+  // A window whose pictures seldom differ is not read for long.
+  if (probeBefore_.empty() || probeBefore_ != probeAfter_ || ++probes_ > kMostProbes) {
+    windowKeeps_ = WindowKeeps::No;
+  } else {
+    // Kept, and not merely the same as the picture before (a window that swaps two buffers shows that one).
+    if (!probeLast_.empty() && probeLast_ != probeBefore_) ++probesKept_;
+    probeLast_.swap(probeBefore_);
+    if (probesKept_ >= kProbesNeeded) windowKeeps_ = WindowKeeps::Yes;
+  }
+  if (windowKeeps_ == WindowKeeps::Unknown) return;
+  probeBefore_ = {};
+  probeAfter_ = {};
+  probeLast_ = {};
+  if (windowKeeps_ == WindowKeeps::Yes) {
+    // The window holds the frame kept as shown (a probe is never overdrawn): from now on changed frames are drawn
+    // straight into it, and the copy of the frame is not needed.
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    frameKept_ = false;
+    Log::Info("[SdlBackend] The window keeps its picture between frames: a changed frame is drawn only where it changed");
+  } else {
+    Log::Info("[SdlBackend] The window does not keep its picture between frames: a changed frame is drawn whole");
+  }
 }
 
 DrawList SdlBackend::KeptAsDrawn(DrawList list) {
@@ -787,6 +859,8 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
                                  options_.width * 4) == 0;
   if (!ok) error = SDL_GetError();
   ok = ok && SavePngFile(path, rows.Flipped(), &error);
+  // Drawn over the window's picture: where changed frames are drawn in it, the next one is drawn whole.
+  if (windowKeeps_ == WindowKeeps::Yes) ForgetShown();
   if (!ok) {
     Log::Error("[SdlBackend] Can't write the screenshot " + path + ": " + error);
     return false;

@@ -65,6 +65,15 @@ class SdlBackend final : public Backend {
   double AverageWorkSeconds() const { return presented_ ? workTotal_ / presented_ : 0; }
   double WorstWorkSeconds() const { return workWorst_; }
   double AverageIntervalSeconds() const { return presented_ > 1 ? intervalTotal_ / (presented_ - 1) : 0; }
+  // Whether the window was found to keep its picture between frames, so that a changed frame is drawn in it
+  // only where it changed, with no kept copy to bring over.
+  bool DrawsInPlace() const { return windowKeeps_ == WindowKeeps::Yes; }
+  // The window's pixels as drawn last (ARGB), for tests.
+  std::vector<std::uint32_t> WindowPixels() {
+    std::vector<std::uint32_t> pixels;
+    ReadWindow(pixels);
+    return pixels;
+  }
   // Text images made so far (a string rendered at a size): a text that fades or scales keeps its image.
   int TextImagesMade() const { return textImagesMade_; }
   // How long a text image stands in for the other sizes of its string: within it a text whose size changes
@@ -110,6 +119,12 @@ class SdlBackend final : public Backend {
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
   TTF_Font* FontFor(int pixelSize);
   void DrawText(const DrawCommand& command);
+  // Draws a changed frame straight into the window, only where it changed: the window keeps its picture.
+  void PresentInPlace(DrawList list, bool changed, bool console);
+  // Presents what was drawn; while it is not known yet whether the window keeps its picture between frames,
+  // `probe` reads the window before and after (see windowKeeps_).
+  void PresentWindow(bool probe);
+  void ReadWindow(std::vector<std::uint32_t>& pixels);
   // `list` as it is kept for the frame on screen: without the texts drawn scaled (see scaledTexts_).
   DrawList KeptAsDrawn(DrawList list);
   // Counts the frame's work and time, after it was presented or let wait.
@@ -126,6 +141,18 @@ class SdlBackend final : public Backend {
   SDL_Texture* frame_ = nullptr;
   // Whether frame_ holds the frame on screen; false after one was drawn straight to the window.
   bool frameKept_ = false;
+  // Whether what the window shows stays in it after a present (a copying swap, a software window): found by
+  // reading it before and after presents of pictures that changed; while unknown or not, each drawn frame is
+  // drawn or copied whole. kProbesNeeded such presents in a row make it so; one that lost the picture, not.
+  enum class WindowKeeps { Unknown, Yes, No };
+  static constexpr int kProbesNeeded = 3;
+  static constexpr int kMostProbes = 30;
+  WindowKeeps windowKeeps_ = WindowKeeps::Unknown;
+  int probes_ = 0;
+  int probesKept_ = 0;
+  // The window before and after the present probed, and as presented by the probe before (empty when the present
+  // before was not probed).
+  std::vector<std::uint32_t> probeBefore_, probeAfter_, probeLast_;
   // How far down triangles are moved when drawn into frame_ (see Open).
   float targetNudge_ = 0;
   // The areas a changed frame is redrawn in, kept to reuse their storage.

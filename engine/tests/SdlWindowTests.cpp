@@ -1,5 +1,5 @@
-// The window's text images on SDL's offscreen (dummy) video driver: a label that fades, changes colour or
-// scales keeps the image it was made with, and once it stands still it is drawn at its own size and no more.
+// The window on SDL's offscreen (dummy) video driver, whose picture stays between frames as a software window's
+// does: changed frames are drawn in it where they changed, and its text images outlive fades and scale tweens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "tests/support/Harness.h"
 
-namespace window_text_tests {
+namespace sdl_window_tests {
 
 using engine::SceneRenderer;
 using testing_support::Harness;
@@ -24,7 +24,7 @@ struct Look {
   engine::Color32 color{255, 255, 255, 255};
 };
 
-class WindowTexts : public ::testing::Test {
+class SdlWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf") &&
@@ -41,6 +41,7 @@ class WindowTexts : public ::testing::Test {
     overlay = SceneRenderer::AddOverlay([this](engine::DrawList& list) {
       list.Clear({0, 0, 0, 255});
       list.AddText("Weekly calendar", {100, 50}, look.size, look.color, true);
+      if (extra) extra(list);
     });
   }
   void TearDown() override {
@@ -54,9 +55,45 @@ class WindowTexts : public ::testing::Test {
   std::shared_ptr<engine::SdlBackend> window;
   std::optional<SceneRenderer::OverlayId> overlay;
   Look look;
+  std::function<void(engine::DrawList&)> extra;
 };
 
-TEST_F(WindowTexts, AFadingRecolouredOrScaledLabelKeepsItsImageAndSettlesAtItsOwnSize) {
+TEST_F(SdlWindow, ChangedFramesDrawnWhereTheyChangedLeaveTheWindowAsAFrameDrawnWhole) {
+  engine::Vector2 at{10, 10};
+  float spin = 0;
+  extra = [&](engine::DrawList& list) {
+    list.AddRect(engine::Rect(at.x, at.y, 12, 9), {250, 200, 40, 255});
+    const engine::Vector2 corners[4] = {{150 + spin, 70}, {170, 70 + spin}, {170 - spin, 90}, {150, 90 - spin}};
+    list.AddQuad(corners, engine::Rect(0, 0, 1, 1), {40, 220, 90, 200});
+  };
+  h.RunFrames(3);
+  // A box walks across in fractions of a pixel and over the label, a quad turns far from it, the label fades.
+  for (int frame = 0; frame < 40; ++frame) {
+    at = {10 + frame * 3.3f, 10 + frame * 0.9f};
+    spin = static_cast<float>(frame % 10);
+    look.color.a = static_cast<std::uint8_t>(255 - frame * 3);
+    h.RunFrames(1);
+  }
+  ASSERT_TRUE(window->DrawsInPlace()) << "the offscreen window keeps its picture";
+  h.RunFrames(3);
+  const std::vector<std::uint32_t> inPlace = window->WindowPixels();
+  const int drawn = window->FramesDrawn();
+  h.RunFrames(5);
+  EXPECT_EQ(window->FramesDrawn(), drawn) << "a still frame is not drawn";
+  const std::string path = testing::TempDir() + "sdl_window_whole.png";
+  ASSERT_TRUE(window->SaveScreenshot(path));
+  std::filesystem::remove(path);
+  const std::vector<std::uint32_t> whole = window->WindowPixels();
+  ASSERT_EQ(inPlace.size(), whole.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < whole.size(); ++i) differ += inPlace[i] != whole[i];
+  EXPECT_EQ(differ, 0u) << "pixels that the changes left behind";
+  // The screenshot drew over the window: the next frame is drawn again.
+  h.RunFrames(1);
+  EXPECT_EQ(window->FramesDrawn(), drawn + 1);
+}
+
+TEST_F(SdlWindow, AFadingRecolouredOrScaledLabelKeepsItsImageAndSettlesAtItsOwnSize) {
   struct Case {
     const char* name;
     std::function<Look(float)> at;  // the look at a point of the tween, 0 to 1
@@ -91,4 +128,4 @@ TEST_F(WindowTexts, AFadingRecolouredOrScaledLabelKeepsItsImageAndSettlesAtItsOw
   }
 }
 
-}  // namespace window_text_tests
+}  // namespace sdl_window_tests
