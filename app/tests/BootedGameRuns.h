@@ -51,6 +51,9 @@ class BootedGameRuns : public ::testing::Test {
 
   // Starts a run whose device clock starts at `startUtc`; the game boots in the frames the test runs.
   std::unique_ptr<testing_support::Harness> Launch(engine::DateTime startUtc) {
+    // The run before exits first, before the game's statics start over under it (`h = Boot(...)` makes the
+    // new harness before the old one goes).
+    testing_support::Harness::EndLiveRun();
     // A new process starts its start-up trail anew, in its own data folder.
     StartupBlackBox::WaitUntilStored();
     StartupBlackBox::Testing::Reset();

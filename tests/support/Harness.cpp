@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneWorld.h"
 
@@ -19,40 +21,67 @@ engine::TimeSpan Seconds(double seconds) {
   return engine::TimeSpan::FromTicks(std::llround(seconds * engine::TicksPerSecond));
 }
 
+// The harness whose run is live: its clock is the installed one and its player the current one.
+Harness* g_live = nullptr;
+
 }  // namespace
 
 Harness::Harness(double stepSeconds)
     : source_(std::make_shared<engine::VirtualTimeSource>()), step_(Seconds(stepSeconds)) {
+  EndLiveRun();
   engine::TimeSource::Set(source_);
   player_ = std::make_unique<engine::Player>();
   player_->SetNominalStep(step_);
+  g_live = this;
 }
 
 Harness::~Harness() {
+  End();
+}
+
+void Harness::End() {
+  if (g_live != this) return;
+  // The player goes while its clock is still installed and it is still current, for what its objects' teardown
+  // reads; the next run then starts on the device's clocks and an input with nothing held or queued.
   player_.reset();
+  engine::Input::Reset();
   engine::TimeSource::ResetToReal();
+  g_live = nullptr;
+}
+
+void Harness::EndLiveRun() {
+  if (g_live) g_live->End();
+}
+
+bool Harness::IsLive() const {
+  return g_live == this;
+}
+
+engine::Player& Harness::player() {
+  if (!player_) throw std::logic_error("[Harness] This run has ended: a later harness started or the harness went");
+  return *player_;
 }
 
 void Harness::Boot() {
-  player_->Boot();
+  player().Boot();
 }
 
 void Harness::BootScene(const std::string& scene,
                         std::vector<std::shared_ptr<engine::di::Installer>> appInstallers) {
-  player_->Scenes().SetAppInstallers(std::move(appInstallers));
-  player_->SetBootScene([scene] { engine::SceneManager::LoadScene(scene); });
-  player_->Boot();
+  player().Scenes().SetAppInstallers(std::move(appInstallers));
+  player().SetBootScene([scene] { engine::SceneManager::LoadScene(scene); });
+  player().Boot();
 }
 
 engine::di::Container* Harness::AppContainer() const {
-  return player_->Scenes().AppContainer();
+  return player_ ? player_->Scenes().AppContainer() : nullptr;
 }
 
 void Harness::RunFrames(int n) {
-  for (int i = 0; i < n && !player_->HasQuit(); ++i) {
+  for (int i = 0; i < n && !player().HasQuit(); ++i) {
     // Frame 1 takes the nominal step; later frames the time the clock moved since the previous one.
     if (engine::Time::frameCount() > 0) source_->Advance(step_);
-    player_->RunFrame();
+    player().RunFrame();
   }
 }
 
@@ -64,7 +93,7 @@ void Harness::RunFor(double seconds) {
 bool Harness::RunUntil(const std::function<bool()>& pred, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
     if (pred()) return true;
-    if (player_->HasQuit()) break;
+    if (player().HasQuit()) break;
     RunFrames(1);
   }
   if (pred()) return true;
@@ -75,7 +104,7 @@ bool Harness::RunUntil(const std::function<bool()>& pred, int maxFrames) {
 bool Harness::PumpRealTime(const std::function<bool()>& pred, double capSeconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
   while (!pred()) {
-    if (std::chrono::steady_clock::now() > until || player_->HasQuit()) return false;
+    if (std::chrono::steady_clock::now() > until || player().HasQuit()) return false;
     RunFrames(1);
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
@@ -84,25 +113,25 @@ bool Harness::PumpRealTime(const std::function<bool()>& pred, double capSeconds)
 
 void Harness::SetStep(double seconds) {
   step_ = Seconds(seconds);
-  player_->SetNominalStep(step_);
+  player().SetNominalStep(step_);
 }
 
 void Harness::SetFocus(bool focused) {
-  player_->QueueFocus(focused);
+  player().QueueFocus(focused);
   RunFrames(1);
 }
 
 void Harness::Background(double seconds, bool suspended) {
-  player_->QueueFocus(false);
-  player_->QueuePause(true);
+  player().QueueFocus(false);
+  player().QueuePause(true);
   RunFrames(1);
   const auto span = Seconds(seconds);
   if (suspended)
     source_->AdvanceWallClock(span);
   else
     source_->Advance(span);
-  player_->QueuePause(false);
-  player_->QueueFocus(true);
+  player().QueuePause(false);
+  player().QueueFocus(true);
   RunFrames(1);
 }
 

@@ -18,6 +18,10 @@ namespace testing_support {
 
 // Runs a Player headless on a virtual clock: each frame advances the clock by the step, so time-outs of
 // minutes run in a blink and every run lands on the same frames.
+//
+// One run is live at a time, as one process runs the game: a harness made while another's run is live ends
+// that run first (its player and scenes go, then the clocks and the input go back to the device's), so the new
+// run keeps its own clock whichever of the two is destroyed first. An ended harness's run cannot go on.
 class Harness {
  public:
   explicit Harness(double stepSeconds = 1.0 / 60.0);
@@ -25,7 +29,8 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  engine::Player& player() { return *player_; }
+  // Throws std::logic_error once the run has ended.
+  engine::Player& player();
   engine::VirtualTimeSource& clock() { return *source_; }
 
   void Boot();
@@ -52,9 +57,17 @@ class Harness {
   void AdvanceRealTime(double seconds);
   // The device's clock is changed: only the wall clock moves.
   void JumpWallClock(double seconds);
-  void SetQuitMode(engine::Player::QuitMode mode) { player_->SetQuitMode(mode); }
+  void SetQuitMode(engine::Player::QuitMode mode) { player().SetQuitMode(mode); }
+
+  // Whether this harness's run is the live one (false once it ended or a later harness started).
+  bool IsLive() const;
+  // Ends the live run, if any, as its process would exit; a boot that resets the game's statics first calls
+  // it, so the old game is torn down before them.
+  static void EndLiveRun();
 
  private:
+  void End();
+
   std::shared_ptr<engine::VirtualTimeSource> source_;
   std::unique_ptr<engine::Player> player_;
   engine::TimeSpan step_;
