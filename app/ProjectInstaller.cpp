@@ -18,6 +18,7 @@
 #include "app/LeastFormsInstaller.h"
 #include "app/MonetizationInstaller.h"
 #include "backend/ServerTimeInstaller.h"
+#include "backend/functions/BackendInstaller.h"
 #include "backend/profile/MetaProfileSyncInstaller.h"
 #include "board/BuildingsInstaller.h"
 #include "board/DiceDoubleBonusInstaller.h"
@@ -69,6 +70,7 @@
 #include "features/passes/calendar/CalendarBonusInstaller.h"
 #include "features/passes/dromakpass/DromakPassInstaller.h"
 #include "features/premium/PremiumPackInstaller.h"
+#include "features/remoterewards/RemoteRewardsInstaller.h"
 #include "features/raids/RaidInstaller.h"
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 #include "features/raids/RaidDeveloperToolsInstaller.h"
@@ -200,6 +202,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install(serverTime);
   // The cloud save's profile sync with the meta server.
   container.Install<MetaProfileSyncInstaller>();
+  // The backend's callable functions, and the gifts and pending save updates its check reports.
+  container.Install<BackendInstaller>();
+  container.Install<RemoteRewardsInstaller>();
   container.Install(gameConfig);
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();
