@@ -120,6 +120,7 @@
 #include "startup/RaidGameRoot.h"
 #include "startup/RaidGameSession.h"
 #include "startup/RaidSquadWalk.h"
+#include "startup/ServerProfileGameRefresh.h"
 #include "startup/StreetKingFightIntro.h"
 #include "startup/TaxiBoard.h"
 #include "startup/StartupInstaller.h"
@@ -202,6 +203,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install(serverTime);
   // The cloud save's profile sync with the meta server.
   container.Install<MetaProfileSyncInstaller>();
+  // What that sync refreshes the running game with once a server profile replaced the saves.
+  container.BindInterfacesTo<ServerProfileGameRefresh>().AsSingle();
   // The backend's callable functions, and the gifts and pending save updates its check reports.
   container.Install<BackendInstaller>();
   container.Install<RemoteRewardsInstaller>();

@@ -441,12 +441,9 @@ bool MetaProfileSyncController::TryApplyServerProfile(const std::optional<std::s
 
 engine::Task<> MetaProfileSyncController::RefreshGameAfterServerProfileAsync(std::shared_ptr<Self> self) {
   try {
+    // A game not running yet starts from the imported saves by itself.
     std::shared_ptr<IServerProfileGameRefresh> refresh = self->_gameRefresh.Value();
-    if (!refresh) {
-      // Least form until ServerProfileGameRefresh exists. Nothing re-reads the
-      // imported profile into a running game yet; the next start plays it.
-      engine::Log::Info(std::string(kTag) + "game refresh skipped — the running game is not refreshed.");
-    } else if (refresh->IsGameReady()) {
+    if (refresh && refresh->IsGameReady()) {
       engine::Task<> run = refresh->ApplyCloudSaveAndRefreshAsync();
       co_await run;
     }
