@@ -42,13 +42,17 @@ class Backend : public IPlatformBackend {
   // The frame that waits is not kept as shown, so the next one draws what both changed.
   static constexpr double kSmallChangesPerSecond = 30;
   static bool SmallChangeMayWait(const std::vector<Rect>& areas, int width, int height, double secondsSinceDrawn) {
-    if (areas.empty()) return false;
+    return !areas.empty() && SmallChange(areas, width, height) && WithinSmallChangeInterval(secondsSinceDrawn);
+  }
+  // Whether `areas` are a small change of a width x height window, or none.
+  static bool SmallChange(const std::vector<Rect>& areas, int width, int height) {
     double pixels = 0;
     for (const Rect& a : areas) pixels += static_cast<double>(a.width) * a.height;
-    // A few milliseconds short of the interval, so that frames paced at twice the rate draw every other one.
-    const double interval = 1.0 / kSmallChangesPerSecond - 0.004;
-    return pixels * 16 <= static_cast<double>(width) * height && secondsSinceDrawn < interval;
+    return pixels * 16 <= static_cast<double>(width) * height;
   }
+  // Whether `seconds` are within the interval small changes are drawn at most once in: a few milliseconds short of
+  // it, so that frames paced at twice the rate draw every other one.
+  static bool WithinSmallChangeInterval(double seconds) { return seconds < 1.0 / kSmallChangesPerSecond - 0.004; }
 
  protected:
   // Ctrl+G cycles the monitor; call after input was sampled.

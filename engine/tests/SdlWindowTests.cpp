@@ -2,6 +2,8 @@
 // does: changed frames are drawn in it where they changed, and its text images outlive fades and scale tweens.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +93,52 @@ TEST_F(SdlWindow, ChangedFramesDrawnWhereTheyChangedLeaveTheWindowAsAFrameDrawnW
   // The screenshot drew over the window: the next frame is drawn again.
   h.RunFrames(1);
   EXPECT_EQ(window->FramesDrawn(), drawn + 1);
+}
+
+TEST_F(SdlWindow, AStillOrGentlyMovingScreenIsComposedEveryOtherFrameAndALargeChangeOrInputEveryFrame) {
+  int frame = 0;
+  struct Case {
+    const char* name;
+    std::function<void(engine::DrawList&, int)> draw;
+    bool input;
+    int composed, drawn;  // of 20 frames at 60 a second
+  };
+  const auto pulse = [](engine::DrawList& list, int f) {
+    list.AddRect(engine::Rect(5, 5, 8, 8), {static_cast<std::uint8_t>(f * 5), 0, 0, 255});
+  };
+  const Case cases[] = {
+      {"still", nullptr, false, 10, 0},
+      {"a small pulse", pulse, false, 10, 10},
+      {"a screen changing whole",
+       [](engine::DrawList& list, int f) {
+         list.AddRect(engine::Rect(0, 0, 200, 100), {0, static_cast<std::uint8_t>(f * 10), 0, 255});
+       },
+       false, 20, 20},
+      {"still, with the mouse moving", nullptr, true, 20, 0},
+      // A small change is drawn at most every other frame all the same.
+      {"a small pulse, with the mouse moving", pulse, true, 20, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    extra = [&](engine::DrawList& list) {
+      if (c.draw) c.draw(list, frame);
+    };
+    h.RunFrames(10);
+    const int composed = window->FramesComposed(), drawn = window->FramesDrawn();
+    for (int i = 0; i < 20; ++i) {
+      ++frame;
+      if (c.input) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = 20 + frame % 7;
+        motion.motion.y = 30;
+        SDL_PushEvent(&motion);
+      }
+      h.RunFrames(1);
+    }
+    EXPECT_NEAR(window->FramesComposed() - composed, c.composed, 1);
+    EXPECT_NEAR(window->FramesDrawn() - drawn, c.drawn, 1);
+  }
 }
 
 TEST_F(SdlWindow, AFadingRecolouredOrScaledLabelKeepsItsImageAndSettlesAtItsOwnSize) {

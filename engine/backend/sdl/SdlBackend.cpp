@@ -275,9 +275,11 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::PollEvents() {
   frameStart_ = PerformanceSeconds();
+  eventsThisFrame_ = false;
   const float height = static_cast<float>(options_.height);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    eventsThisFrame_ = true;
     if (console_ && RouteToConsole(*console_, e)) continue;
     switch (e.type) {
       case SDL_QUIT:
@@ -356,7 +358,20 @@ void SdlBackend::PollEvents() {
   HandleMonitorKeys();
 }
 
+double SdlBackend::FrameClock() {
+  return Time::unscaledTimeAsDouble();
+}
+
 void SdlBackend::Present() {
+  const bool console = console_ && console_->IsVisible();
+  // A screen that stood still or changed a little last time is composed at most kSmallChangesPerSecond times a
+  // second: a small change would wait for the next frame anyway, and a larger one that begins in a frame left out
+  // is drawn with the next. A frame with input or window events is composed at once, so an answer is not late.
+  if (calm_ && !eventsThisFrame_ && !console && WithinSmallChangeInterval(FrameClock() - composedStart_)) {
+    FinishFrame();
+    return;
+  }
+  composedStart_ = FrameClock();
   DrawList list = ComposeFrame(options_.width, options_.height);
   // The pictures a screen shows for the first time are decoded together before they are drawn.
   waiting_.clear();
@@ -367,7 +382,6 @@ void SdlBackend::Present() {
   // With the frame's pixels kept, a changed frame is drawn only where it changed, and one whose changes are
   // nowhere on screen is not drawn at all.
   const bool changed = RedrawNeeded(list);
-  const bool console = console_ && console_->IsVisible();
   scaledTexts_.clear();
   if (windowKeeps_ == WindowKeeps::Yes) {
     PresentInPlace(std::move(list), changed, console);
@@ -377,15 +391,16 @@ void SdlBackend::Present() {
   if (frame_) {
     areas_.clear();
     if (changed) ChangedAreas(list, [this](const DrawCommand& c) { return TextRect(c); }, areas_);
+    calm_ = SmallChange(areas_, options_.width, options_.height);
     const bool shows = !areas_.empty();
     if (shows && !console && frameKept_ &&
-        SmallChangeMayWait(areas_, options_.width, options_.height, frameStart_ - drawnStart_)) {
+        SmallChangeMayWait(areas_, options_.width, options_.height, FrameClock() - drawnStart_)) {
       // Drawn with the next frame's changes; the frame on screen stays the one kept.
       FinishFrame();
       return;
     }
     if (shows || console) {
-      drawnStart_ = frameStart_;
+      drawnStart_ = FrameClock();
       const Rect whole(0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height));
       // Redrawing the kept pixels costs the changed areas and a copy of the whole frame to the window (and once,
       // after a frame drawn straight, all of them); a frame that covers the window little more than once (a
@@ -415,6 +430,7 @@ void SdlBackend::Present() {
     }
     if (changed) KeepShown(KeptAsDrawn(std::move(list)), false, shows);
   } else if (changed || console) {
+    calm_ = false;
     Draw(list);
     DrawConsole();
     PresentWindow(!console);
@@ -427,12 +443,13 @@ void SdlBackend::Present() {
 void SdlBackend::PresentInPlace(DrawList list, bool changed, bool console) {
   areas_.clear();
   if (changed) ChangedAreas(list, [this](const DrawCommand& c) { return TextRect(c); }, areas_);
+  calm_ = SmallChange(areas_, options_.width, options_.height);
   const bool shows = !areas_.empty();
   // Drawn with the next frame's changes; the window keeps showing the frame kept.
-  if (shows && !console && SmallChangeMayWait(areas_, options_.width, options_.height, frameStart_ - drawnStart_))
+  if (shows && !console && SmallChangeMayWait(areas_, options_.width, options_.height, FrameClock() - drawnStart_))
     return;
   if (shows || console) {
-    drawnStart_ = frameStart_;
+    drawnStart_ = FrameClock();
     const Rect whole(0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height));
     if (areas_.size() == 1 && areas_.front() == whole)
       Draw(list);
@@ -817,8 +834,9 @@ void SdlBackend::DrawConsole() {
 
 std::string SdlBackend::RunSummary() const {
   return fmt::format(
-      "{} frames ({} drawn): {:.2f} ms of work per frame on average ({:.2f} ms worst), {:.2f} ms between frames",
-      FramesPresented(), FramesDrawn(), AverageWorkSeconds() * 1000, WorstWorkSeconds() * 1000,
+      "{} frames ({} composed, {} drawn): {:.2f} ms of work per frame on average ({:.2f} ms worst), {:.2f} ms "
+      "between frames",
+      FramesPresented(), FramesComposed(), FramesDrawn(), AverageWorkSeconds() * 1000, WorstWorkSeconds() * 1000,
       AverageIntervalSeconds() * 1000);
 }
 
@@ -861,6 +879,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
   ok = ok && SavePngFile(path, rows.Flipped(), &error);
   // Drawn over the window's picture: where changed frames are drawn in it, the next one is drawn whole.
   if (windowKeeps_ == WindowKeeps::Yes) ForgetShown();
+  calm_ = false;
   if (!ok) {
     Log::Error("[SdlBackend] Can't write the screenshot " + path + ": " + error);
     return false;

@@ -127,6 +127,8 @@ class SdlBackend final : public Backend {
   void ReadWindow(std::vector<std::uint32_t>& pixels);
   // `list` as it is kept for the frame on screen: without the texts drawn scaled (see scaledTexts_).
   DrawList KeptAsDrawn(DrawList list);
+  // Seconds of the frames' own clock (the virtual one in tests), which decides what waits.
+  static double FrameClock();
   // Counts the frame's work and time, after it was presented or let wait.
   void FinishFrame();
   void EvictUnused();
@@ -174,8 +176,13 @@ class SdlBackend final : public Backend {
   int presented_ = 0;
   double frameStart_ = 0;
   double previousStart_ = 0;
-  // When the last frame drawn began.
+  // The frame clock (FrameClock) when the last frame drawn and the last frame composed began.
   double drawnStart_ = 0;
+  double composedStart_ = 0;
+  // Whether the last frame composed changed nothing or little (Backend::SmallChange), and whether this frame
+  // brought window events (input among them).
+  bool calm_ = false;
+  bool eventsThisFrame_ = false;
   double workTotal_ = 0;
   double workWorst_ = 0;
   double intervalTotal_ = 0;
