@@ -40,10 +40,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the popup queue asks of the tutorial.
   container.Bind<ITutorialController>().To<TutorialController>().AsSingle();
   container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();
-  // What the boot's sign-in and the consent step reach.
-  // Least form until FileCloudSaveController exists. The offline cloud save: unavailable, so the boot's cloud
-  // check ends false without a word.
-  container.BindInterfacesTo<MockCloudSaveController>().AsSingle();
+  // What the consent step reaches.
   container.BindInterfacesTo<SocialSdkStart>().AsSingle();
   // What the boot flow drives.
   container.Bind<IFirstLaunchCloudFlowController>().To<FirstLaunchCloudFlowController>().AsSingle();

@@ -19,7 +19,6 @@
 #include "app/MonetizationInstaller.h"
 #include "backend/ServerTimeInstaller.h"
 #include "backend/functions/BackendInstaller.h"
-#include "backend/profile/MetaProfileSyncInstaller.h"
 #include "board/BuildingsInstaller.h"
 #include "board/DiceDoubleBonusInstaller.h"
 #include "board/DiceInstaller.h"
@@ -124,6 +123,7 @@
 #include "startup/StreetKingFightIntro.h"
 #include "startup/TaxiBoard.h"
 #include "startup/StartupInstaller.h"
+#include "startup/cloudsave/CloudSaveInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/BlockingUiState.h"
 #include "ui/UIKitInstaller.h"
@@ -201,8 +201,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   auto serverTime = ServerTimeInstaller::FromSettings(gameConfig.Config() ? gameConfig.Config()->BuildEnvironment
                                                                           : EBuildEnvironment::Prod);
   container.Install(serverTime);
-  // The cloud save's profile sync with the meta server.
-  container.Install<MetaProfileSyncInstaller>();
+  // The cloud save: the cloud copy, its sync and triggers, and the profile sync with the meta server.
+  container.Install<CloudSaveInstaller>(gameConfig.Config());
   // What that sync refreshes the running game with once a server profile replaced the saves.
   container.BindInterfacesTo<ServerProfileGameRefresh>().AsSingle();
   // The backend's callable functions, and the gifts and pending save updates its check reports.

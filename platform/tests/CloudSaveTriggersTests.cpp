@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,13 @@ class LoadState final : public IGameLoadState {
   bool ready = false;
 };
 
+engine::di::Lazy<IScenesController> LazyOf(std::shared_ptr<IScenesController> scenes) {
+  return engine::di::Lazy<IScenesController>([scenes] { return scenes; });
+}
+
 TEST(ChangeSceneHandlerTest, OpeningAndClosingAFightEachAskForOneImmediateSaveUntilDisposed) {
   auto scenes = std::make_shared<Scenes>();
-  ChangeSceneHandler handler(scenes);
+  ChangeSceneHandler handler(LazyOf(scenes));
   std::vector<EMetaSavePriority> raised;
   handler.OnSaveTriggered().Subscribe([&](EMetaSavePriority priority) { raised.push_back(priority); });
 
@@ -71,7 +76,7 @@ TEST(ChangeSceneHandlerTest, OpeningAndClosingAFightEachAskForOneImmediateSaveUn
 
 TEST(ChangeSceneHandlerTest, AHandlerAddedTwiceIsCalledTwiceAndARaiseWithNoHandlerIsLost) {
   auto scenes = std::make_shared<Scenes>();
-  ChangeSceneHandler handler(scenes);
+  ChangeSceneHandler handler(LazyOf(scenes));
   scenes->SetFightSceneActive();
   int calls = 0;
   const auto count = [&](EMetaSavePriority) { ++calls; };
@@ -80,6 +85,30 @@ TEST(ChangeSceneHandlerTest, AHandlerAddedTwiceIsCalledTwiceAndARaiseWithNoHandl
   EXPECT_EQ(calls, 0) << "nothing is remembered for a later handler";
   scenes->SetFightSceneInactive();
   EXPECT_EQ(calls, 2);
+}
+
+// Made before the scenes controller is bound, the trigger listens from the first frame that finds it.
+TEST(ChangeSceneHandlerTest, AScenesControllerBoundAfterTheTriggerIsListenedToFromTheNextFrame) {
+  testing_support::Harness h;
+  h.Boot();
+  std::shared_ptr<IScenesController> bound;
+  ChangeSceneHandler handler(engine::di::Lazy<IScenesController>([&bound] {
+    if (!bound) throw std::runtime_error("Missing binding of IScenesController");
+    return bound;
+  }));
+  int calls = 0;
+  handler.OnSaveTriggered().Subscribe([&](EMetaSavePriority) { ++calls; });
+  h.RunFrames(2);
+  auto scenes = std::make_shared<Scenes>();
+  bound = scenes;
+  h.RunFrames(1);
+  scenes->SetFightSceneActive();
+  EXPECT_EQ(calls, 1);
+  h.RunFrames(2);
+  scenes->SetFightSceneInactive();
+  EXPECT_EQ(calls, 2) << "subscribed once";
+  handler.Dispose();
+  EXPECT_FALSE(scenes->OnFightSceneActivated.HasSubscribers());
 }
 
 class AppLifecycleCloudFlushControllerTest : public ::testing::Test {

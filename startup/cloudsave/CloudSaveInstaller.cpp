@@ -1,0 +1,42 @@
+#include "startup/cloudsave/CloudSaveInstaller.h"
+
+#include "backend/profile/MetaProfileSyncInstaller.h"
+#include "board/cloudsave/ChangeDistrictHandler.h"
+#include "board/cloudsave/MapTileBuyHandler.h"
+#include "board/cloudsave/MinigameLeaveHandler.h"
+#include "engine/Log.h"
+#include "engine/di/Container.h"
+#include "features/minigames/IMinigameHubController.h"
+#include "platform/cloudsave/AppLifecycleCloudFlushController.h"
+#include "platform/cloudsave/ChangeSceneHandler.h"
+#include "platform/cloudsave/CloudSaveAnalyticsEventSender.h"
+#include "platform/cloudsave/CloudSyncController.h"
+#include "playerdata/ICloudSaveController.h"
+#include "playerdata/cloudsave/FileCloudSaveController.h"
+
+void CloudSaveInstaller::InstallBindings(engine::di::Container& container) {
+  EStore store = EStore::GooglePlay;
+  if (gameConfigSO)
+    store = gameConfigSO->Store();
+  else
+    engine::Log::Warning("[CloudSaveInstaller] The build configuration is not assigned; the default store 0 is used.");
+  if (store == EStore::RuStore) {
+    // Least form until GameCenterCloudSaveController exists. The offline cloud save: no cloud, so nothing is
+    // uploaded and every load is a trusted NotFound.
+    container.BindInterfacesTo<MockCloudSaveController>().AsSingle();
+  } else {
+    BindDefaultCloudSaveController(container);
+  }
+  container.BindInterfacesTo<CloudSaveAnalyticsEventSender>().AsSingle();
+  container.BindInterfacesTo<CloudSyncController>().AsSingle();
+  container.BindInterfacesTo<AppLifecycleCloudFlushController>().AsSingle();
+  container.BindInterfacesTo<ChangeDistrictHandler>().AsSingle();
+  container.BindInterfacesTo<ChangeSceneHandler>().AsSingle();
+  container.BindInterfacesTo<MinigameLeaveHandler>().AsSingle();
+  container.BindInterfacesTo<MapTileBuyHandler>().AsSingle();
+  container.Install<MetaProfileSyncInstaller>();
+}
+
+void CloudSaveInstaller::BindDefaultCloudSaveController(engine::di::Container& container) {
+  container.BindInterfacesTo<FileCloudSaveController>().AsSingle();
+}
