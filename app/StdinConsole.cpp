@@ -78,15 +78,22 @@ bool GameSettled() {
       overlay && (overlay->IsInputLockedFlag() || overlay->IsVisibleFlag()))
     return false;
   if (!ShownViewsStandStillAfterPress()) return false;
-  // A fight's rounds play by themselves once it has started, and its end plays out until the fight is
-  // cleared away.
-  if (const FightManager* fight = FightManager::inst.get(); fight && fight->hasInitFighters) return false;
+  // A fight's rounds play by themselves once it has started. A board fight's end plays out until the fight is
+  // cleared away; a raid fight's fighters stay on the street after it, under the raid's own end screens, which
+  // the rule for the raid below waits for.
+  const bool raid = Game::gameMode == GameMode::Raid;
+  if (const FightManager* fight = FightManager::inst.get();
+      fight && fight->hasInitFighters && (!fight->hasFinished || !raid))
+    return false;
   const auto waiting = WaitingScreenLine();
   const bool stillScreen = WaitingScreenStandsStill(waiting);
   // An endless loop (a pulse, a spin) plays on a still screen; it never ends, so it is not waited for.
   if (engine::tween::TweenManager::Instance().EndingPlayingCount() > 0 && !stillScreen) return false;
   const auto* game = Game::inst.get();
   if (game && game->IsDistrictChangeRunning()) return false;
+  // The raid plays by itself between the screens it waits on (a fight's end until its window shows, the
+  // squad's walk to the next stage, the way back to the board): it has settled only on such a screen.
+  if (raid) return waiting.has_value();
   const auto* hero = game ? game->hero.get() : nullptr;
   if (!hero || (hero->state == EHeroState::None && !hero->IsMoving())) return true;
   // A still hero held by a screen that waits for a tap (a chance event, a fight's screens, a popup that

@@ -21,6 +21,7 @@
 #include "fight/FightData.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIScreenStack.h"
 #include "ui/items/ItemCommonVisualData.h"
 
 namespace {
@@ -134,6 +135,14 @@ engine::Task<> EndRaidFightScreen::Show(EFightResult result, RaidDetails details
 
   engine::Task<> hide = Hide();
   co_await hide;
+}
+
+void EndRaidFightScreen::OnEnable() {
+  if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->OpenedView(gameObject());
+}
+
+void EndRaidFightScreen::OnDisable() {
+  if (UIScreenStack* stack = UIScreenStack::Find()) stack->ClosedView(gameObject());
 }
 
 engine::Task<> EndRaidFightScreen::Hide() {

@@ -103,6 +103,10 @@ class EndRaidFightScreen : public engine::Component {
                       std::shared_ptr<const ItemCommonVisualList> rewards);
   engine::Task<> Hide();
 
+  // Listed among the open views while shown, so a script sees its continue, claim and retry buttons.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   engine::Task<> HandleWinState(std::shared_ptr<const ItemCommonVisualList> rewards);
   engine::Task<> HandleLoseState(std::shared_ptr<const FightData> lostFight);
