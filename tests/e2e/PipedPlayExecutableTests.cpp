@@ -81,6 +81,55 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
               HasSubstr("End of standard input: the commands have run and the game has settled; quitting."));
   EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
 }
+
+// A new player's way to the daily raid as a script: the greeting and the hero choice, a pack of bucks bought
+// through the store and a pack of seeds for them in the shop (the two packs' reward windows, one Claim each),
+// the hero's card raised four levels in the gang screen's character window, which opens the raid; then the
+// raid's launch screen, the hero picked for stage 1, the stage fought to its end, its reward claimed and a
+// perk chosen, and from stage 2's preparation the exit to the board, whose launch screen is closed.
+constexpr const char* kRaidScript =
+    "ui_press Skip\nui_press Skip\nui_press Skip\nui_press Skip\n"
+    "ui_press Confirm\nui_press Agree\n"
+    "ui_press StoreButton\nui_press BuyButton/StorePriceButton\nui_press BuyButton/PurchaseButton#6\n"
+    "ui_press ButtonOk\nui_press ClaimButton\nui_press ClaimButton\nui_press CloseButton\n"
+    "ui_press GangButton\nui_press Cards/DromakCard_Shards\n"
+    "ui_press UpgradeButton\nui_press UpgradeButton\nui_press UpgradeButton\nui_press UpgradeButton\n"
+    "ui_press CloseButton\nui_press CloseButton\n"
+    "ui_press RaidButton\nui_press StartButton\nui_press CardDrawer\nui_press StartFightButton\n"
+    "ui_press ContinueButton\nui_press ClaimButton\nui_press Panel/RaidPerkCard\n"
+    "ui_press QuickExitButton\nui_press CloseButton\n";
+
+// About half a minute; the stage's fight plays at its own pace, slower on a loaded machine.
+constexpr int kRaidScriptCap = 110;
+
+TEST_F(PipedPlayExecutable, AScriptRaisesTheHeroToTheRaidPlaysItsFirstStageToTheEndAndLeavesForTheBoard) {
+  const auto run = PipeInto(folder, kRaidScript, kRaidScriptCap);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::string& out = run.output;
+  // The raid opens by the hero's level: the board's HUD offers it only once the card is raised.
+  const auto raised = out.find("Pressed UpgradeButton on ");
+  ASSERT_NE(raised, std::string::npos) << out;
+  EXPECT_EQ(out.substr(0, raised).find("RaidButton \"RAID\""), std::string::npos) << out;
+  EXPECT_THAT(out, HasSubstr("Pressed RaidButton on HUD.")) << out;
+  EXPECT_THAT(out, HasSubstr("Pressed StartButton on LaunchScreen."));
+  EXPECT_THAT(out, HasSubstr("Pressed StartFightButton on BeforeFightScreen."));
+  EXPECT_THAT(out, HasSubstr("[RaidFightManager] Stage 1 starts: squad power "));
+  // The stage's end is a screen a script answers: its continue, then the won stage's claim.
+  EXPECT_THAT(out, HasSubstr("[UI] EndRaidFightScreen waits for the player: ContinueButton"));
+  EXPECT_THAT(out, HasSubstr("Pressed ContinueButton on EndRaidFightScreen."));
+  EXPECT_THAT(out, HasSubstr("Pressed ClaimButton on EndRaidFightScreen."));
+  EXPECT_THAT(out, HasSubstr(" Raid/RaidStage/raid_"));
+  EXPECT_THAT(out, HasSubstr("Pressed Panel/RaidPerkCard on RaidPerksSelectionScreen."));
+  // Stage 2's preparation leaves the raid: the board comes back under the raid's launch screen, and once it is
+  // closed the board's HUD waits for the player again.
+  const auto left = out.find("Pressed QuickExitButton on BeforeFightScreen.");
+  ASSERT_NE(left, std::string::npos) << out;
+  const auto closed = out.find("Pressed CloseButton on LaunchScreen.", left);
+  ASSERT_NE(closed, std::string::npos) << out;
+  EXPECT_NE(out.find("[UI] HUD waits for the player: RollButton", closed), std::string::npos) << out;
+  EXPECT_THAT(out, HasSubstr("End of standard input: the commands have run and the game has settled; quitting."));
+  EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
+}
 #endif
 
 }  // namespace piped_play_executable_tests
