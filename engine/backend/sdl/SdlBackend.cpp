@@ -253,7 +253,10 @@ bool SdlBackend::Open(std::string* error) {
   // OpenGL draws a render target upside down from the window: an edge exactly on a pixel centre falls on
   // the other side of it there. A 1/256 pixel (the rasterizer's step) downwards puts it where the window
   // puts it, so the kept frame's pixels match a frame drawn straight.
-  if (std::string_view(info.name).rfind("opengl", 0) == 0) targetNudge_ = 1.0f / 256;
+  if (std::string_view(info.name).rfind("opengl", 0) == 0) {
+    targetNudge_ = 1.0f / 256;
+    FindSubBufferCopy();
+  }
   Log::Info(
       fmt::format("[SdlBackend] Window {}x{} ({} renderer)", options_.width, options_.height, info.name));
   return true;
@@ -440,6 +443,42 @@ void SdlBackend::Present() {
   FinishFrame();
 }
 
+void SdlBackend::FindSubBufferCopy() {
+  // GLX's own entries name the renderer's display and window (its context is current), so no X11 header is
+  // needed; the extension is asked of the first screen.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11") return;
+  using CurrentDisplay = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
+  using QueryExtensions = const char* (*)(void*, int);
+  auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  if (!display || !drawable || !query || !display() || !drawable()) return;
+  const char* extensions = query(display(), 0);
+  if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+  subBufferCopy_ = SDL_GL_GetProcAddress("glXCopySubBufferMESA");
+  subBufferDisplay_ = display();
+  subBufferWindow_ = drawable();
+}
+
+void SdlBackend::PresentAreas(bool whole) {
+  if (subBufferCopy_ && !whole) {
+    // Only the changed areas go from the window's drawing buffer to the screen (rows counted from the bottom);
+    // the buffer keeps the frame for the next.
+    SDL_RenderFlush(renderer_);
+    using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+    auto copy = reinterpret_cast<CopySubBuffer>(subBufferCopy_);
+    for (const Rect& a : areas_) {
+      const int x = static_cast<int>(a.x), y = static_cast<int>(a.y);
+      const int w = static_cast<int>(std::ceil(a.xMax())) - x, h = static_cast<int>(std::ceil(a.yMax())) - y;
+      copy(subBufferDisplay_, subBufferWindow_, x, options_.height - y - h, w, h);
+    }
+    return;
+  }
+  SDL_RenderPresent(renderer_);
+}
+
 void SdlBackend::PresentInPlace(DrawList list, bool changed, bool console) {
   areas_.clear();
   if (changed) ChangedAreas(list, [this](const DrawCommand& c) { return TextRect(c); }, areas_);
@@ -451,12 +490,13 @@ void SdlBackend::PresentInPlace(DrawList list, bool changed, bool console) {
   if (shows || console) {
     drawnStart_ = FrameClock();
     const Rect whole(0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height));
-    if (areas_.size() == 1 && areas_.front() == whole)
+    const bool drawnWhole = areas_.size() == 1 && areas_.front() == whole;
+    if (drawnWhole)
       Draw(list);
     else
       for (const Rect& a : areas_) Draw(list, a);
     DrawConsole();
-    SDL_RenderPresent(renderer_);
+    PresentAreas(drawnWhole || console);
   }
   // The console is drawn over the frame: the next one is drawn whole.
   if (changed || console) KeepShown(KeptAsDrawn(std::move(list)), console, shows);

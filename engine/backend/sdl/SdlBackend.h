@@ -119,6 +119,11 @@ class SdlBackend final : public Backend {
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
   TTF_Font* FontFor(int pixelSize);
   void DrawText(const DrawCommand& command);
+  // Where the window is an X11 one drawn by OpenGL with GLX_MESA_copy_sub_buffer: its entry, display and window.
+  void FindSubBufferCopy();
+  // Shows what was drawn in the window: only areas_ where it can bring over a part (see FindSubBufferCopy) and
+  // not `whole`, else all of it.
+  void PresentAreas(bool whole);
   // Draws a changed frame straight into the window, only where it changed: the window keeps its picture.
   void PresentInPlace(DrawList list, bool changed, bool console);
   // Presents what was drawn; while it is not known yet whether the window keeps its picture between frames,
@@ -150,6 +155,10 @@ class SdlBackend final : public Backend {
   static constexpr int kProbesNeeded = 3;
   static constexpr int kMostProbes = 30;
   WindowKeeps windowKeeps_ = WindowKeeps::Unknown;
+  // glXCopySubBufferMESA with its display and window, or null.
+  void* subBufferCopy_ = nullptr;
+  void* subBufferDisplay_ = nullptr;
+  unsigned long subBufferWindow_ = 0;
   int probes_ = 0;
   int probesKept_ = 0;
   // The window before and after the present probed, and as presented by the probe before (empty when the present
