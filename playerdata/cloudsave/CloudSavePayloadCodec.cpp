@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kTag = "CloudSavePayloadCodec";
+constexpr const char* kCodecTag = "CloudSavePayloadCodec";
 
 // A member read as the JSON library reads an integer field: an integral number in range; null, a
 // fraction or another kind is a conversion error.
@@ -85,14 +85,14 @@ bool CloudSavePayloadCodec::TryDecode(std::string_view data, std::optional<engin
     envelope = Parse(data);
     if (!envelope || envelope->Payload.empty()) return false;
     if (envelope->Version > CurrentVersion) {
-      engine::Log::Error(fmt::format("[{0}]: Envelope version {1} is newer than supported {2}", kTag,
+      engine::Log::Error(fmt::format("[{0}]: Envelope version {1} is newer than supported {2}", kCodecTag,
                                      envelope->Version, CurrentVersion));
       return false;
     }
     rawBytes = Decompress(engine::Base64Decode(envelope->Payload));
     return !rawBytes->empty();
   } catch (const std::exception& failure) {
-    engine::Log::Error(fmt::format("[{0}]: Failed to decode envelope: {1}", kTag, engine::ExceptionFullText(failure)));
+    engine::Log::Error(fmt::format("[{0}]: Failed to decode envelope: {1}", kCodecTag, engine::ExceptionFullText(failure)));
     rawBytes.reset();
     envelope.reset();
     return false;

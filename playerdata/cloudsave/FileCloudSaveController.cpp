@@ -32,13 +32,13 @@
 
 namespace {
 
-constexpr const char* kTag = "FileCloudSaveController";
+constexpr const char* kFileCloudTag = "FileCloudSaveController";
 constexpr const char* kBackupPrefix = "save_backup_";
 
 using Payload = std::shared_ptr<const std::vector<std::uint8_t>>;
 
 std::string Line(std::string_view text) {
-  return fmt::format("[{0}]: {1}", kTag, text);
+  return fmt::format("[{0}]: {1}", kFileCloudTag, text);
 }
 
 // An id that would leave its own folder of the bucket ("a/../b", "..", a backslash) names no user: it
@@ -74,7 +74,7 @@ std::optional<bool> HasCurrentUser(const sdk::cloud::IAuth& auth) {
   try {
     return auth.CurrentUser().has_value();
   } catch (const std::exception& error) {
-    engine::Log::Error(fmt::format("[{0}]: Failed to check auth status: {1}", kTag, engine::ExceptionFullText(error)));
+    engine::Log::Error(fmt::format("[{0}]: Failed to check auth status: {1}", kFileCloudTag, engine::ExceptionFullText(error)));
     return std::nullopt;
   }
 }
@@ -142,12 +142,12 @@ struct FileCloudSaveController::Core {
         try {
           engine::fs::DeleteDirectory(backups[i]);
         } catch (const std::exception& error) {
-          engine::Log::Error(fmt::format("[{0}]: Failed to prune old backup {1}: {2}", kTag, backups[i],
+          engine::Log::Error(fmt::format("[{0}]: Failed to prune old backup {1}: {2}", kFileCloudTag, backups[i],
                                          engine::ExceptionFullText(error)));
         }
       }
     } catch (const std::exception& error) {
-      engine::Log::Error(fmt::format("[{0}]: PruneOldBackups failed: {1}", kTag, engine::ExceptionFullText(error)));
+      engine::Log::Error(fmt::format("[{0}]: PruneOldBackups failed: {1}", kFileCloudTag, engine::ExceptionFullText(error)));
     }
   }
 
@@ -172,7 +172,7 @@ struct FileCloudSaveController::Core {
     try {
       CreateLocalSaveBackup();
     } catch (const std::exception& error) {
-      engine::Log::Error(fmt::format("[{0}]: Failed to back up local save before migration: {1}", kTag,
+      engine::Log::Error(fmt::format("[{0}]: Failed to back up local save before migration: {1}", kFileCloudTag,
                                      engine::ExceptionFullText(error)));
     }
     playerDataStorageController->DeleteAllData();
@@ -302,7 +302,7 @@ engine::Task<CloudLoadResult> FileCloudSaveController::LoadFlow(std::shared_ptr<
       if (self->loadGeneration == generation) self->isCloudLoadVerified = true;
       co_return CloudLoadResult::NotFoundResult();
     }
-    engine::Log::Error(fmt::format("[{0}]: Cloud load storage exception: {1} / {2} / {3}", kTag, error.HttpResultCode,
+    engine::Log::Error(fmt::format("[{0}]: Cloud load storage exception: {1} / {2} / {3}", kFileCloudTag, error.HttpResultCode,
                                    error.ErrorCode, error.what()));
   } catch (const std::exception& error) {
     engine::Log::Error(Line("Cloud load failed: " + engine::ExceptionFullText(error)));
@@ -356,7 +356,7 @@ engine::Task<bool> FileCloudSaveController::SaveFlow(std::shared_ptr<Core> self,
     engine::Task<sdk::cloud::StorageMetadata> upload = WithAuthRefreshAsync<sdk::cloud::StorageMetadata>(
         self->auth, [reference, bytes] { return reference.PutBytesAsync(engine::Bytes(bytes->begin(), bytes->end())); });
     const sdk::cloud::StorageMetadata metadata = co_await std::move(upload);
-    engine::Log::Info(fmt::format("[{0}]: Uploaded {1} bytes, md5={2}", kTag, metadata.SizeBytes, metadata.Md5Hash));
+    engine::Log::Info(fmt::format("[{0}]: Uploaded {1} bytes, md5={2}", kFileCloudTag, metadata.SizeBytes, metadata.Md5Hash));
     co_return true;
   } catch (...) {
     failure = std::current_exception();
@@ -365,7 +365,7 @@ engine::Task<bool> FileCloudSaveController::SaveFlow(std::shared_ptr<Core> self,
   try {
     std::rethrow_exception(failure);
   } catch (const sdk::cloud::StorageException& error) {
-    engine::Log::Error(fmt::format("[{0}]: Save failed (Storage, {1} bytes): {2} / {3} / {4}", kTag, bytes->size(),
+    engine::Log::Error(fmt::format("[{0}]: Save failed (Storage, {1} bytes): {2} / {3} / {4}", kFileCloudTag, bytes->size(),
                                    error.HttpResultCode, error.ErrorCode, error.what()));
   } catch (const std::exception& error) {
     engine::Log::Error(
