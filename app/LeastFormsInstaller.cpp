@@ -1,6 +1,5 @@
 #include "app/LeastFormsInstaller.h"
 
-#include "app/CloudSaveChoicePopup.h"
 #include "engine/di/Container.h"
 #include "features/homeinterior/HomeInteriorLeastForms.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
@@ -43,8 +42,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the consent step reaches.
   container.BindInterfacesTo<SocialSdkStart>().AsSingle();
   // What the boot flow drives.
-  container.Bind<IFirstLaunchCloudFlowController>().To<FirstLaunchCloudFlowController>().AsSingle();
-  container.Bind<ICloudSavePopupController>().To<CloudSaveChoicePopup>().AsSingle();
+  container.Bind<IFirstLaunchCloudFlowController>().To<LocalFirstLaunchCloudFlow>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What reward granting reaches.

@@ -12,9 +12,9 @@ class IFirstLaunchCloudFlowController {
   virtual engine::Task<bool> ResolveAsync() = 0;
 };
 
-// Least form until CloudSavePopupController exists. There is no cloud to connect to, so nothing is launched and
-// no cloud save is ever applied.
-class FirstLaunchCloudFlowController final : public IFirstLaunchCloudFlowController {
+// Least form until FirstLaunchCloudFlowController exists. Nothing is launched and no cloud save is ever
+// applied, so the first launch never waits on the cloud.
+class LocalFirstLaunchCloudFlow final : public IFirstLaunchCloudFlowController {
  public:
   void StartConnections() override {}
   engine::Task<bool> ResolveAsync() override;

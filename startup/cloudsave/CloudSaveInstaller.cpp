@@ -13,6 +13,7 @@
 #include "platform/cloudsave/CloudSyncController.h"
 #include "playerdata/ICloudSaveController.h"
 #include "playerdata/cloudsave/FileCloudSaveController.h"
+#include "startup/cloudsave/CloudSavePopupController.h"
 
 void CloudSaveInstaller::InstallBindings(engine::di::Container& container) {
   EStore store = EStore::GooglePlay;
@@ -29,6 +30,7 @@ void CloudSaveInstaller::InstallBindings(engine::di::Container& container) {
   }
   container.BindInterfacesTo<CloudSaveAnalyticsEventSender>().AsSingle();
   container.BindInterfacesTo<CloudSyncController>().AsSingle();
+  container.BindInterfacesTo<CloudSavePopupController>().AsSingle();
   container.BindInterfacesTo<AppLifecycleCloudFlushController>().AsSingle();
   container.BindInterfacesTo<ChangeDistrictHandler>().AsSingle();
   container.BindInterfacesTo<ChangeSceneHandler>().AsSingle();

@@ -1,6 +1,6 @@
 #include "engine/task/Task.h"
 #include "playerdata/IFirstLaunchCloudFlowController.h"
 
-engine::Task<bool> FirstLaunchCloudFlowController::ResolveAsync() {
+engine::Task<bool> LocalFirstLaunchCloudFlow::ResolveAsync() {
   co_return false;
 }
