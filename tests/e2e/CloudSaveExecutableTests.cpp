@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ExecutableRuns.h"
+
+namespace cloud_save_executable_tests {
+
+namespace fs = std::filesystem;
+using ::testing::ContainsRegex;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class CloudSaveExecutable : public executable_runs::ScratchFolderTest {
+ protected:
+  CloudSaveExecutable() : ScratchFolderTest("dromak_e2e_cloud_") {}
+
+  // Every cloud file the local storage holds, under any bucket.
+  std::vector<fs::path> CloudFiles() const {
+    std::vector<fs::path> files;
+    const fs::path root = fs::path(folder) / "sdk" / "storage";
+    if (!fs::exists(root)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    return files;
+  }
+};
+
+std::vector<std::smatch> AllMatches(const std::string& text, const std::regex& pattern) {
+  return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
+}
+
+// "{0} B", or "{0:F1} KB" past 1023 bytes.
+std::string FormatBytes(long long bytes) {
+  char text[64];
+  if (bytes > 1023)
+    std::snprintf(text, sizeof text, "%.1f KB", static_cast<double>(bytes) / 1024.0);
+  else
+    std::snprintf(text, sizeof text, "%lld B", bytes);
+  return text;
+}
+
+// A clean install takes the fast path, which leaves the first-launch question open: no request uploads. The
+// second start on that data folder signs in the classic way and finds no cloud copy for the player (a settled
+// answer); the kiosks bought in one frame then go up as one payload: the cloud file at users/<uid>/Dev/ is the
+// compact array of every model, the last upload's bytes exactly.
+TEST_F(CloudSaveExecutable, ASecondStartUploadsThePlayerDataOnceTheKiosksAreBoughtAndAFirstLaunchNothing) {
+  const auto first = executable_runs::PipeInto(folder, "quit\\n");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_THAT(first.output, ContainsRegex("\\[CloudSyncController\\]: (Cloud state not resolved/verified yet, "
+                                          "skipping upload\\.|User not authenticated, skipping cloud save)"));
+  EXPECT_THAT(first.output, Not(HasSubstr("Payload built")));
+  EXPECT_THAT(first.output, Not(HasSubstr("[FileCloudSaveController]: Uploaded")));
+  EXPECT_TRUE(CloudFiles().empty());
+
+  // The quit waits until the upload wrote the cloud file, as a player would stay on the board a moment.
+  const std::string waitForUpload =
+      "i=0; while [ $i -lt 300 ] && [ -z \"$(find " + folder +
+      "/sdk/storage -name gameData.json 2>/dev/null)\" ]; do sleep 0.1; i=$((i+1)); done; sleep 1";
+  const auto second = executable_runs::Shell("( printf 'kiosks_unlock_all\\n'; " + waitForUpload +
+                                             "; printf 'quit\\n' ) | timeout 90 " DROMAK_EXECUTABLE
+                                             " --headless --data-dir " + folder);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const std::string& log = second.output;
+
+  std::smatch download;
+  ASSERT_TRUE(std::regex_search(log, download,
+                                std::regex("\\[FileCloudSaveController\\]: Downloading users/([^/]+)/Dev/gameData\\.json")))
+      << log;
+  const std::string uid = download[1];
+  EXPECT_THAT(log, HasSubstr("[FileCloudSaveController]: Cloud save not found for this user (NotFound)."))
+      << log;
+  EXPECT_THAT(log, HasSubstr("[MapCheats]: Buyed 10 kiosks."));
+
+  const auto built = AllMatches(log, std::regex("\\[CloudSyncController\\]: Payload built, raw=([0-9.]+ K?B), "));
+  ASSERT_EQ(built.size(), 1u) << "the size line is written once in a run\n" << log;
+  const auto uploads = AllMatches(log, std::regex("\\[FileCloudSaveController\\]: Uploaded ([0-9]+) bytes, md5=(\\S+)"));
+  ASSERT_FALSE(uploads.empty()) << log;
+  EXPECT_EQ(built[0][1].str(), FormatBytes(std::stoll(uploads[0][1].str()))) << "the first upload is the built payload";
+
+  const auto files = CloudFiles();
+  ASSERT_EQ(files.size(), 1u);
+  const std::string expectedTail = "users/" + uid + "/Dev/gameData.json";
+  EXPECT_EQ(files[0].generic_string().substr(files[0].generic_string().size() - expectedTail.size()), expectedTail);
+  std::ifstream in(files[0], std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(std::to_string(bytes.size()), uploads.back()[1].str());
+  const auto md5 = executable_runs::Shell("openssl dgst -md5 -binary '" + files[0].string() + "' | base64");
+  EXPECT_EQ(md5.output, uploads.back()[2].str() + "\n") << "the file holds the last upload's bytes";
+
+  // Compact UTF-8 JSON: one array of every model, each named by its "$type".
+  EXPECT_EQ(bytes.find('\n'), std::string::npos);
+  const auto payload = nlohmann::json::parse(bytes);
+  ASSERT_TRUE(payload.is_array());
+  EXPECT_GT(payload.size(), 10u);
+  bool tilesSaved = false;
+  for (const auto& model : payload) {
+    ASSERT_TRUE(model.is_object());
+    ASSERT_TRUE(model.contains("$type")) << model.dump().substr(0, 200);
+    if (model["$type"].get<std::string>().find("DistrictsTileModel") != std::string::npos) tilesSaved = true;
+  }
+  EXPECT_TRUE(tilesSaved);
+}
+
+}  // namespace cloud_save_executable_tests
