@@ -111,10 +111,10 @@ class Ready final : public IGameLoadState {
   bool IsGameReady() const override { return true; }
 };
 
-// A model of about 26 KB: rows of numbers and texts, as the district and quest models hold them.
+// A model of about 26 KiB: rows of numbers and texts, as the district and quest models hold them.
 engine::Json Model(int index) {
   engine::Json rows = engine::Json::array();
-  for (int row = 0; row < 260; ++row)
+  for (int row = 0; row < 360; ++row)
     rows.push_back({{"Id", "T" + std::to_string(index) + "_" + std::to_string(row)},
                     {"Level", row % 7},
                     {"Income", 1250.5 + row},

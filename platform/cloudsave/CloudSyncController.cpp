@@ -136,18 +136,29 @@ engine::Task<CloudSyncController::Payload> CloudSyncController::BuildPayload(std
   const auto storages = self->_playerDataStorageController->GetPlayerDataStorages();
   engine::json::ArrayWriter writer;
   auto stopwatch = engine::Stopwatch::StartNew();
-  for (const auto& storage : storages) {
+  for (std::size_t index = 0; index < storages.size(); ++index) {
+    const auto& storage = storages[index];
     // The check comes before each storage, so one large model may still run past the budget.
     if (!immediate && stopwatch.ElapsedMilliseconds() > MaxTimePerFrameMs) {
       co_await engine::NextFrame();
       stopwatch.Restart();
     }
     std::shared_ptr<const engine::Json> token = storage ? storage->GetJsonToken() : nullptr;
-    if (token)
-      writer.Add(*token);
-    else
+    if (!token) {
       writer.AddRaw("null");
+      continue;
+    }
+    // A storage hands out the same token until its model changes, so the text of an unchanged model is
+    // written again from the last build instead of being serialised anew.
+    if (index >= self->_tokenTexts.size()) self->_tokenTexts.resize(index + 1);
+    TokenText& cached = self->_tokenTexts[index];
+    if (cached.token != token) {
+      cached.text = engine::json::Write(*token);
+      cached.token = std::move(token);
+    }
+    writer.AddRaw(cached.text);
   }
+  if (self->_tokenTexts.size() > storages.size()) self->_tokenTexts.resize(storages.size());
   const std::string text = writer.Finish();
   co_return std::make_shared<const std::vector<std::uint8_t>>(text.begin(), text.end());
 }

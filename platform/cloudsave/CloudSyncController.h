@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
 #include "platform/IGameLoadState.h"
@@ -60,6 +62,11 @@ class CloudSyncController final : public ICloudSyncController,
  private:
   using Self = CloudSyncController;
   using Payload = std::shared_ptr<const std::vector<std::uint8_t>>;
+  // The compact text of the token a storage handed out at the last build.
+  struct TokenText {
+    std::shared_ptr<const engine::Json> token;
+    std::string text;
+  };
 
   static engine::Task<> DelayedInitialize(std::weak_ptr<Self> weak, engine::CancellationToken token);
   static engine::Task<> UploadDataOnEndOfFrame(std::shared_ptr<Self> self);
@@ -84,5 +91,7 @@ class CloudSyncController final : public ICloudSyncController,
   bool _hasUploadedHash = false;
   bool _loggedPayloadSize = false;
   bool _subscribed = false;
+  // By storage position.
+  std::vector<TokenText> _tokenTexts;
   engine::CancellationTokenSource _lifetime;
 };

@@ -345,6 +345,20 @@ TEST_F(CloudSyncControllerTest, AFrameSpreadBuildYieldsPastItsBudgetAndAFlushMea
   EXPECT_EQ(cloud->uploads.size(), 2u);
 }
 
+// Unchanged models keep their token; a changed one hands out a new token, whose text replaces the old one.
+TEST_F(CloudSyncControllerTest, AChangedModelIsWrittenAnewBesideTheUnchangedOnes) {
+  Sync();
+  auto first = sync->FlushAsync();
+  auto& changed = static_cast<FakeStorage&>(*storages->storages[1]);
+  changed.token = std::make_shared<const engine::Json>(engine::Json::parse(R"({"$type":"B","n":[3]})"));
+  auto second = sync->FlushAsync();
+  storages->storages.erase(storages->storages.begin());
+  auto third = sync->FlushAsync();
+  ASSERT_EQ(cloud->uploads.size(), 3u);
+  EXPECT_EQ(Text(cloud->uploads[1]), R"([{"$type":"A","Version":"1"},{"$type":"B","n":[3]}])");
+  EXPECT_EQ(Text(cloud->uploads[2]), R"([{"$type":"B","n":[3]}])");
+}
+
 TEST_F(CloudSyncControllerTest, AFailingModelEndsOnlyThatBuildAndAnAbsentModelIsNull) {
   auto broken = std::make_shared<FakeStorage>(engine::Json::parse(R"({"$type":"Broken"})"));
   broken->fails = true;
