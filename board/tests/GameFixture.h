@@ -163,6 +163,7 @@ class CountingBosses : public IBossController {
 class FakePlatform : public IPlatformController {
  public:
   void OpenBlackBoxValveEarly() override {}
+  void FlushStartupBlackBox(bool) override {}
   engine::Task<> Initialization() override {
     ++initializations;
     if (readyOnInitialization) MarkUserDataReady("classic");

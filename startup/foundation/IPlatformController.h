@@ -13,6 +13,8 @@ class IPlatformController {
   virtual void OpenBlackBoxValveEarly() = 0;
   // The start-up job of the platform services; started once per game scene start, never awaited.
   virtual engine::Task<> Initialization() = 0;
+  // Hands the start-up black box's trail to analytics, when analytics is ready and this build may send it.
+  virtual void FlushStartupBlackBox(bool analyticsReady) = 0;
   // Marks the player data ready, once per process; later calls change nothing.
   virtual void MarkUserDataReady(std::string_view reason) = 0;
   virtual bool UserDataIsReady() const = 0;

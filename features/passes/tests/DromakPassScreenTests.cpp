@@ -218,6 +218,7 @@ class Loader final : public IDemandLoader {
 class UserData final : public IPlatformController {
  public:
   void OpenBlackBoxValveEarly() override {}
+  void FlushStartupBlackBox(bool) override {}
   engine::Task<> Initialization() override { co_return; }
   void MarkUserDataReady(std::string_view) override { ready = true; }
   bool UserDataIsReady() const override { return ready; }
