@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +130,28 @@ TEST(GangPresetDataProviderTest, TheShippedTableNamesEveryBuildingPresetAndTheBo
     EXPECT_TRUE(hasBoss) << "boss_" << district;
   }
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+}
+
+// A raid's stage gangs are drawn from the enemies of the district where the raid opens: the docks raid opens in
+// the first district, whose enemies are all common; the market raid in the second, which adds rare ones. A member
+// of another rarity finds no enemy there and drops out, and a gang made only of such members has no one to fight.
+TEST(GangPresetDataProviderTest, EveryShippedRaidStageGangIsMadeOfEnemiesItsRaidsDistrictHas) {
+  Presets presets(engine::fs::ReadAllText(testing_support::ShippedDataFolder() + "/config/GangPresets.json"));
+  const struct {
+    const char* raid;
+    std::vector<ERarity> rarities;
+  } raids[] = {{"raid_docks", {ERarity::Common}}, {"raid_market", {ERarity::Common, ERarity::Rare}}};
+  for (const auto& raid : raids) {
+    for (int stage = 1; stage <= 6; ++stage) {
+      const std::string id = std::string(raid.raid) + "_" + std::to_string(stage);
+      SCOPED_TRACE(id);
+      const auto members = presets.provider.GetGangPreset(id);
+      EXPECT_FALSE(members.empty());
+      for (const auto& m : members)
+        EXPECT_NE(std::find(raid.rarities.begin(), raid.rarities.end(), m.Rarity), raid.rarities.end())
+            << engine::Enum::ToString(m.Rarity);
+    }
+  }
 }
 
 std::string PowerRow(int mapId, int min, int max, int boss) {
