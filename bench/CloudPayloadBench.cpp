@@ -14,6 +14,7 @@
 #include "engine/json/Json.h"
 #include "engine/task/Task.h"
 #include "platform/cloudsave/CloudSyncController.h"
+#include "tests/support/GeneralFlagsStub.h"
 
 namespace cloud_payload_bench {
 
@@ -86,26 +87,6 @@ class SignedOut final : public IUserAuthenticationController {
   std::string StoreUserID() const override { return {}; }
 };
 
-class AnsweredFlags final : public IGeneralFlagsStorage {
- public:
-  engine::Event<>& OnModelUpdated() override { return updated; }
-  std::optional<std::string> ClientVersion() const override { return std::nullopt; }
-  void SetClientVersion(std::optional<std::string>) override {}
-  std::int32_t BundleCode() const override { return 0; }
-  void SetBundleCode(std::int32_t) override {}
-  bool HasLeftReview() const override { return false; }
-  void SetHasLeftReview(bool) override {}
-  bool IsFirstEntrance() const override { return false; }
-  void SetIsFirstEntrance(bool) override {}
-  bool AnsweredCloudSaveDialog() const override { return true; }
-  void SetAnsweredCloudSaveDialog(bool) override {}
-  bool QuvixAuthDeclined() const override { return false; }
-  void SetQuvixAuthDeclined(bool) override {}
-  std::optional<std::string> BattleBalanceVersion() const override { return std::nullopt; }
-  void SetBattleBalanceVersion(std::optional<std::string>) override {}
-  engine::Event<> updated;
-};
-
 class Ready final : public IGameLoadState {
  public:
   bool IsGameReady() const override { return true; }
@@ -130,7 +111,7 @@ void BM_CloudPayloadBuild(benchmark::State& state) {
   auto storages = std::make_shared<Storages>();
   for (int i = 0; i < 40; ++i) storages->storages.push_back(std::make_shared<CachedStorage>(Model(i)));
   auto sync = std::make_shared<CloudSyncController>(cloud, storages, std::make_shared<SignedOut>(),
-                                                    std::make_shared<AnsweredFlags>(),
+                                                    std::make_shared<GeneralFlagsStub>(true),
                                                     engine::di::List<ICloudSaveTrigger>{}, std::make_shared<Ready>());
   // The first build writes its size line once; it is left out of the measure.
   auto warmUp = sync->FlushAsync();

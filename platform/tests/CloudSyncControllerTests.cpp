@@ -14,6 +14,7 @@
 #include "engine/json/Json.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
+#include "tests/support/GeneralFlagsStub.h"
 #include "tests/support/Harness.h"
 
 namespace cloud_sync_controller_tests {
@@ -117,27 +118,6 @@ class FakeAuthentication final : public IUserAuthenticationController {
   mutable int asked = 0;
 };
 
-class FakeFlags final : public IGeneralFlagsStorage {
- public:
-  engine::Event<>& OnModelUpdated() override { return updated; }
-  std::optional<std::string> ClientVersion() const override { return std::nullopt; }
-  void SetClientVersion(std::optional<std::string>) override {}
-  std::int32_t BundleCode() const override { return 0; }
-  void SetBundleCode(std::int32_t) override {}
-  bool HasLeftReview() const override { return false; }
-  void SetHasLeftReview(bool) override {}
-  bool IsFirstEntrance() const override { return false; }
-  void SetIsFirstEntrance(bool) override {}
-  bool AnsweredCloudSaveDialog() const override { return answered; }
-  void SetAnsweredCloudSaveDialog(bool value) override { answered = value; }
-  bool QuvixAuthDeclined() const override { return false; }
-  void SetQuvixAuthDeclined(bool) override {}
-  std::optional<std::string> BattleBalanceVersion() const override { return std::nullopt; }
-  void SetBattleBalanceVersion(std::optional<std::string>) override {}
-  bool answered = true;
-  engine::Event<> updated;
-};
-
 class Trigger final : public ICloudSaveTrigger {
  public:
   engine::Event<EMetaSavePriority>& OnSaveTriggered() override { return event; }
@@ -188,7 +168,7 @@ class CloudSyncControllerTest : public ::testing::Test {
   std::shared_ptr<FakeCloud> cloud = std::make_shared<FakeCloud>();
   std::shared_ptr<FakeStorageController> storages = std::make_shared<FakeStorageController>();
   std::shared_ptr<FakeAuthentication> auth = std::make_shared<FakeAuthentication>();
-  std::shared_ptr<FakeFlags> flags = std::make_shared<FakeFlags>();
+  std::shared_ptr<GeneralFlagsStub> flags = std::make_shared<GeneralFlagsStub>(true);
   std::shared_ptr<Trigger> trigger = std::make_shared<Trigger>();
   std::shared_ptr<LoadState> loadState = std::make_shared<LoadState>();
   std::shared_ptr<CloudSyncController> sync;

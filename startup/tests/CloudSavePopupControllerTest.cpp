@@ -9,10 +9,10 @@
 
 #include "engine/LogCapture.h"
 #include "engine/task/Task.h"
-#include "platform/IGeneralFlagsStorage.h"
 #include "playerdata/ICloudSaveController.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/FakeLocalization.h"
+#include "tests/support/GeneralFlagsStub.h"
 #include "ui/IModalPopupController.h"
 
 namespace cloud_save_popup_controller_test {
@@ -58,28 +58,6 @@ class ApplyingCloudSave final : public ICloudSaveController {
   std::vector<Payload> applied;
 };
 
-class Flags final : public IGeneralFlagsStorage {
- public:
-  engine::Event<>& OnModelUpdated() override { return updated; }
-  std::optional<std::string> ClientVersion() const override { return std::nullopt; }
-  void SetClientVersion(std::optional<std::string>) override {}
-  std::int32_t BundleCode() const override { return 0; }
-  void SetBundleCode(std::int32_t) override {}
-  bool HasLeftReview() const override { return false; }
-  void SetHasLeftReview(bool) override {}
-  bool IsFirstEntrance() const override { return false; }
-  void SetIsFirstEntrance(bool) override {}
-  bool AnsweredCloudSaveDialog() const override { return answered; }
-  void SetAnsweredCloudSaveDialog(bool value) override { answered = value; }
-  bool QuvixAuthDeclined() const override { return false; }
-  void SetQuvixAuthDeclined(bool) override {}
-  std::optional<std::string> BattleBalanceVersion() const override { return std::nullopt; }
-  void SetBattleBalanceVersion(std::optional<std::string>) override {}
-
-  engine::Event<> updated;
-  bool answered = false;
-};
-
 struct Fixture {
   Fixture() { StartupBlackBox::Testing::Reset(); }
   ~Fixture() { StartupBlackBox::Testing::Reset(); }
@@ -87,7 +65,7 @@ struct Fixture {
   engine::LogCapture log;
   std::shared_ptr<AnsweringPopups> popups = std::make_shared<AnsweringPopups>();
   std::shared_ptr<ApplyingCloudSave> cloud = std::make_shared<ApplyingCloudSave>();
-  std::shared_ptr<Flags> flags = std::make_shared<Flags>();
+  std::shared_ptr<GeneralFlagsStub> flags = std::make_shared<GeneralFlagsStub>();
   CloudSavePopupController controller{popups, cloud, flags, std::make_shared<FakeLocalization>()};
   Payload bytes = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{'[', ']'});
 };

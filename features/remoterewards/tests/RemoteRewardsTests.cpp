@@ -17,9 +17,9 @@
 #include "engine/task/Task.h"
 #include "features/remoterewards/BackendRewardsSyncController.h"
 #include "features/remoterewards/RemoteRewardsController.h"
-#include "platform/IGeneralFlagsStorage.h"
 #include "platform/signin/IStoreAuthenticationController.h"
 #include "playerdata/ICloudSaveController.h"
+#include "tests/support/GeneralFlagsStub.h"
 #include "tests/support/Harness.h"
 
 namespace remote_rewards_tests {
@@ -120,27 +120,6 @@ class FakeCloudSave final : public ICloudSaveController {
   bool applyThrows = false;
 };
 
-class FakeFlags final : public IGeneralFlagsStorage {
- public:
-  engine::Event<>& OnModelUpdated() override { return updated; }
-  std::optional<std::string> ClientVersion() const override { return std::nullopt; }
-  void SetClientVersion(std::optional<std::string>) override {}
-  std::int32_t BundleCode() const override { return 0; }
-  void SetBundleCode(std::int32_t) override {}
-  bool HasLeftReview() const override { return false; }
-  void SetHasLeftReview(bool) override {}
-  bool IsFirstEntrance() const override { return false; }
-  void SetIsFirstEntrance(bool) override {}
-  bool AnsweredCloudSaveDialog() const override { return answered; }
-  void SetAnsweredCloudSaveDialog(bool value) override { answered = value; }
-  bool QuvixAuthDeclined() const override { return false; }
-  void SetQuvixAuthDeclined(bool) override {}
-  std::optional<std::string> BattleBalanceVersion() const override { return std::nullopt; }
-  void SetBattleBalanceVersion(std::optional<std::string>) override {}
-  engine::Event<> updated;
-  bool answered = false;
-};
-
 class FakeGameRefresh final : public IServerProfileGameRefresh {
  public:
   explicit FakeGameRefresh(std::shared_ptr<Strings> calls) : calls(std::move(calls)) {}
@@ -174,7 +153,7 @@ class RemoteRewardsTest : public ::testing::Test {
       engine::di::Lazy<IRewardController>([this] { return std::shared_ptr<IRewardController>(catalogue); }));
   std::shared_ptr<FakeSignIn> signIn = std::make_shared<FakeSignIn>();
   std::shared_ptr<FakeCloudSave> cloud = std::make_shared<FakeCloudSave>(calls);
-  std::shared_ptr<FakeFlags> flags = std::make_shared<FakeFlags>();
+  std::shared_ptr<GeneralFlagsStub> flags = std::make_shared<GeneralFlagsStub>();
   std::shared_ptr<FakeGameRefresh> game = std::make_shared<FakeGameRefresh>(calls);
   std::shared_ptr<BackendRewardsSyncController> sync = std::make_shared<BackendRewardsSyncController>(
       engine::di::Lazy<IBackendController>([this] { return std::shared_ptr<IBackendController>(backend); }),
