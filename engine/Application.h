@@ -47,6 +47,11 @@ class Application {
   // Records a quit request; the current frame finishes, then the quit sequence runs. A non-zero
   // `exitCode` is what the player's Run answers (the first one asked for stays).
   static void Quit(int exitCode = 0);
+  // Keeps the coming quit sequence waiting, after the OnApplicationQuit hooks and before the scenes
+  // unload, until `done` answers true or `longest` of real time has passed; then `gaveUp` runs (when
+  // given). Meanwhile the loop runs only its task passes and posted work, frame by frame. Nothing without
+  // a current player.
+  static void HoldQuit(std::function<bool()> done, double longestSeconds, std::function<void()> gaveUp = {});
 
   // --- Application services ---
 

@@ -81,6 +81,9 @@ bool Application::IsQuitting() {
 void Application::Quit(int exitCode) {
   if (g_current) g_current->RequestQuit(exitCode);
 }
+void Application::HoldQuit(std::function<bool()> done, double longestSeconds, std::function<void()> gaveUp) {
+  if (g_current) g_current->HoldQuit(std::move(done), TimeSpan::FromSeconds(longestSeconds), std::move(gaveUp));
+}
 
 // --- Player ---
 
@@ -524,6 +527,7 @@ void Player::RunQuitSequence() {
     LogHookFailure("Application.Quitting", std::current_exception());
   }
   applicationQuit.Run("OnApplicationQuit");
+  WaitForQuitHolds();
   unloadScenes.Run("Scene unload");
   disposeContainers.Run("Container dispose");
   Log::Flush();
@@ -570,6 +574,56 @@ std::int64_t SteadyNanos() {
 }
 
 }  // namespace
+
+void Player::HoldQuit(std::function<bool()> done, TimeSpan longest, std::function<void()> gaveUp) {
+  if (!done) return;
+  const auto longestNanos = static_cast<std::int64_t>(longest.TotalSeconds() * 1e9);
+  quitHolds_.push_back({std::move(done), SteadyNanos() + std::max<std::int64_t>(0, longestNanos), std::move(gaveUp)});
+}
+
+void Player::WaitForQuitHolds() {
+  const auto frameInterval = std::chrono::nanoseconds(
+      std::llround(1e9 / (options_.targetFrameRate > 0 ? options_.targetFrameRate : 60.0)));
+  // A hold that throws counts as done; its failure is logged like a hook's.
+  const auto settled = [](QuitHold& hold) {
+    try {
+      return hold.done();
+    } catch (...) {
+      LogHookFailure("Quit hold", std::current_exception());
+      return true;
+    }
+  };
+  for (;;) {
+    const std::int64_t now = SteadyNanos();
+    std::vector<QuitHold> expired;
+    std::erase_if(quitHolds_, [&](QuitHold& hold) {
+      if (settled(hold)) return true;
+      if (now < hold.untilNanos) return false;
+      expired.push_back(std::move(hold));
+      return true;
+    });
+    for (auto& hold : expired) {
+      if (!hold.gaveUp) continue;
+      try {
+        hold.gaveUp();
+      } catch (...) {
+        LogHookFailure("Quit hold", std::current_exception());
+      }
+    }
+    if (quitHolds_.empty()) break;
+    // The work waited for goes on in the task passes of a quiet frame; the game itself stands still.
+    std::this_thread::sleep_for(frameInterval);
+    BeginFrame();
+    SetStage(FrameStage::TaskUpdate);
+    MainThread::RunPosted();
+    RunPass(PlayerLoopTiming::Update);
+    SetStage(FrameStage::TaskPostLateUpdate);
+    RunPass(PlayerLoopTiming::PostLateUpdate);
+    SetStage(FrameStage::TaskEndOfFrame);
+    RunPass(PlayerLoopTiming::EndOfFrame);
+    SetStage(FrameStage::Quit);
+  }
+}
 
 int Player::Run(int maxFrames) {
   StartRun(maxFrames);

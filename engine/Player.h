@@ -203,6 +203,12 @@ class Player {
   int ExitCode() const { return exitCode_; }
   void SetQuitMode(QuitMode mode) { quitMode_ = mode; }
   int QuitRequestCount() const { return quitRequests_; }
+  // Work the quit sequence waits for after its OnApplicationQuit hooks, before the scenes unload: until
+  // `done` answers true or `longest` of real time (the steady clock, whatever the engine's clock) passed
+  // since the hold was added, when `gaveUp` runs. While a hold waits, frames run their task passes and
+  // posted work only (no frame hooks, no platform events, no drawing), one per frame interval, sleeping
+  // between them.
+  void HoldQuit(std::function<bool()> done, TimeSpan longest, std::function<void()> gaveUp = {});
 
   bool IsFocused() const { return focused_; }
   bool IsPaused() const { return paused_; }
@@ -260,6 +266,7 @@ class Player {
   // Drops the timed waits; answers whether there were any.
   bool ClearTimed();
   void RunQuitSequence();
+  void WaitForQuitHolds();
   void DropPendingWork();
   void SetStage(FrameStage stage);
   bool HasQueuedEvents() const;
@@ -307,6 +314,13 @@ class Player {
   // On the engine's clock, when the boot frames end whatever their test says.
   std::int64_t bootEndTicks_ = 0;
   QuitMode quitMode_ = QuitMode::Exit;
+  struct QuitHold {
+    std::function<bool()> done;
+    // The steady clock's nanoseconds after which the quit stops waiting for it.
+    std::int64_t untilNanos;
+    std::function<void()> gaveUp;
+  };
+  std::vector<QuitHold> quitHolds_;
   Player* previous_ = nullptr;
   std::unique_ptr<SceneWorld> scenes_;
   std::unique_ptr<detail::SuspendedFrames> suspendedFrames_;

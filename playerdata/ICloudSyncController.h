@@ -8,4 +8,6 @@ class ICloudSyncController {
   virtual ~ICloudSyncController() = default;
   // Builds and uploads the current player data at once, in one go, instead of at the end of the frame.
   virtual engine::Task<> FlushAsync() = 0;
+  // Whether an upload is being built or sent, or a request waits for one; the quit waits while it is.
+  virtual bool IsSyncing() const { return false; }
 };

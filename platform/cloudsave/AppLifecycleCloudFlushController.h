@@ -11,7 +11,8 @@
 #include "startup/foundation/Initializables.h"
 
 // Uploads the player data to the cloud copy at once when the app goes to the background or quits, once the
-// game is running. Its notifier lives on a hidden object kept across scene loads.
+// game is running. The quit waits, a bounded time, until the cloud sync has nothing left to send. Its
+// notifier lives on a hidden object kept across scene loads.
 class AppLifecycleCloudFlushController final : public IInitializable, public engine::IDisposable {
  public:
   static constexpr const char* NotifierObjectName = "AppLifecycleNotifier";
@@ -19,8 +20,12 @@ class AppLifecycleCloudFlushController final : public IInitializable, public eng
   using Inject = engine::di::Deps<ICloudSyncController, IGameLoadState>;
   using Interfaces = engine::di::Implements<IInitializable, engine::IDisposable>;
 
+  // Real seconds the quit waits for the cloud sync before it goes on without it.
+  static constexpr double QuitWaitSeconds = 5.0;
+
   AppLifecycleCloudFlushController(std::shared_ptr<ICloudSyncController> cloudSyncController,
-                                   std::shared_ptr<IGameLoadState> gameLoadState);
+                                   std::shared_ptr<IGameLoadState> gameLoadState,
+                                   double quitWaitSeconds = QuitWaitSeconds);
   ~AppLifecycleCloudFlushController() override;
 
   void Initialize() override;
@@ -28,8 +33,11 @@ class AppLifecycleCloudFlushController final : public IInitializable, public eng
 
  private:
   void Flush();
+  // The quit's flush: the quit waits for it and for the upload it found under way.
+  void FlushBeforeQuit();
 
   std::shared_ptr<ICloudSyncController> cloudSyncController;
   std::shared_ptr<IGameLoadState> gameLoadState;
   engine::Ref<AppLifecycleNotifier> notifier;
+  double quitWaitSeconds;
 };

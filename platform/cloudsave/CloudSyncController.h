@@ -47,6 +47,8 @@ class CloudSyncController final : public ICloudSyncController,
 
   // Builds and uploads at once, without spreading the build over frames.
   engine::Task<> FlushAsync() override;
+  // A build (and its upload) under way, an end-of-frame upload scheduled, or a request left pending.
+  bool IsSyncing() const override { return _isBuildingPayload || _isSaveTriggered || _isUploadPending; }
   // Subscribes to every trigger once the game is ready.
   void Initialize() override;
   void Dispose() override;

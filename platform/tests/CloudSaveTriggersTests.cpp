@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "platform/IGameLoadState.h"
 #include "platform/cloudsave/AppLifecycleCloudFlushController.h"
 #include "platform/cloudsave/ChangeSceneHandler.h"
@@ -174,6 +176,65 @@ TEST_F(AppLifecycleCloudFlushControllerTest, DisposeTakesTheNotifierObjectAwayAn
   }
   AppLifecycleCloudFlushController never(sync, loadState);
   EXPECT_NO_THROW(never.Dispose()) << "nothing to take away before Initialize";
+}
+
+// A sync whose flush finds an upload under way: the flush ends at once with one more upload asked for, and
+// the upload (and that one more) then take frames to send.
+class BusySync final : public ICloudSyncController {
+ public:
+  engine::Task<> FlushAsync() override {
+    ++flushes;
+    if (!stuck) Send().Forget();
+    return engine::CompletedTask();
+  }
+  bool IsSyncing() const override { return stuck || sending; }
+  engine::Task<> Send() {
+    sending = true;
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    ++sent;
+    sending = false;
+  }
+  int flushes = 0;
+  int sent = 0;
+  bool sending = false;
+  bool stuck = false;
+};
+
+// The quit's flush keeps the quit until the sync has sent what it had under way; a sync that never ends is
+// left behind after the wait, with a warning, and the quit goes on.
+TEST(AppLifecycleCloudFlushControllerQuitTest, TheQuitWaitsForTheUploadUnderWayAndGivesUpOnOneThatNeverEnds) {
+  for (const bool stuck : {false, true}) {
+    SCOPED_TRACE(stuck ? "never ends" : "ends");
+    testing_support::Harness run;
+    run.Boot();
+    auto busy = std::make_shared<BusySync>();
+    busy->stuck = stuck;
+    auto loadState = std::make_shared<LoadState>();
+    loadState->ready = true;
+    AppLifecycleCloudFlushController controller(busy, loadState, 0.2);
+    controller.Initialize();
+    bool unloaded = false;
+    int sentAtUnload = -1;
+    run.player().unloadScenes.Add([&] {
+      unloaded = true;
+      sentAtUnload = busy->sent;
+    });
+    run.RunFrames(1);
+    engine::LogCapture log;
+    run.player().RequestQuit();
+    run.RunFrames(1);
+    EXPECT_TRUE(run.player().HasQuit());
+    EXPECT_TRUE(unloaded);
+    EXPECT_EQ(busy->flushes, 1);
+    EXPECT_EQ(sentAtUnload, stuck ? 0 : 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), stuck ? 1u : 0u) << log.Dump();
+    if (stuck)
+      EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                               "[AppLifecycleCloudFlushController]: Cloud upload not finished after 0.2 s, quitting "
+                               "without it."))
+          << log.Dump();
+  }
 }
 
 }  // namespace cloud_save_triggers_tests

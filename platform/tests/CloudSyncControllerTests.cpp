@@ -239,6 +239,37 @@ TEST_F(CloudSyncControllerTest, RequestsDuringABuildCauseExactlyOneMoreBuildAfte
   EXPECT_EQ(Text(cloud->uploads[1]), R"([{"$type":"A","Version":"1"},{"$type":"B","n":[1,2]},{"$type":"C"}])");
 }
 
+// What the quit waits on: from a request through its upload and the one more build a later request causes,
+// with no frame in between where the sync looks idle; a request a gate ends leaves it idle after that frame.
+TEST_F(CloudSyncControllerTest, ItIsSyncingFromARequestUntilItsUploadAndTheOneMoreItCausedHaveEnded) {
+  Sync();
+  EXPECT_FALSE(sync->IsSyncing());
+  cloud->hold = true;
+  trigger->Raise();
+  EXPECT_TRUE(sync->IsSyncing()) << "scheduled for the end of the frame";
+  h.RunFrames(1);
+  ASSERT_EQ(cloud->uploads.size(), 1u);
+  trigger->Raise();
+  h.RunFrames(1);
+  EXPECT_TRUE(sync->IsSyncing()) << "uploading, one more asked for";
+
+  cloud->hold = false;
+  storages->storages.push_back(std::make_shared<FakeStorage>(engine::Json::parse(R"({"$type":"C"})")));
+  cloud->held->TrySetResult(true);
+  for (int frame = 0; frame < 3 && cloud->uploads.size() < 2; ++frame) {
+    EXPECT_TRUE(sync->IsSyncing()) << "frame " << frame;
+    h.RunFrames(1);
+  }
+  ASSERT_EQ(cloud->uploads.size(), 2u);
+  EXPECT_FALSE(sync->IsSyncing());
+
+  cloud->verified = false;
+  trigger->Raise();
+  h.RunFrames(1);
+  EXPECT_TRUE(log.Contains(kNotResolved));
+  EXPECT_FALSE(sync->IsSyncing());
+}
+
 TEST_F(CloudSyncControllerTest, EachGateEndsTheRequestWithItsLineAndNothingIsBuilt) {
   struct Case {
     const char* what;

@@ -22,6 +22,34 @@ using ::testing::Not;
 class CloudSaveExecutable : public executable_runs::ScratchFolderTest {
  protected:
   CloudSaveExecutable() : ScratchFolderTest("dromak_e2e_cloud_") {}
+  ~CloudSaveExecutable() override {
+    if (!appData.empty()) fs::remove_all(appData);
+  }
+
+  // The shipped data with a local cloud storage that takes 0.4 s to answer each request, as a network
+  // would: an upload is still under way a few frames after it started.
+  std::string SlowStorageAppData() {
+    const fs::path shipped = fs::canonical(fs::path(DROMAK_EXECUTABLE).parent_path() / "data");
+    appData = folder + "_app";
+    const fs::path copy = appData;
+    fs::remove_all(copy);
+    fs::create_directories(copy / "settings");
+    const auto link = [](const fs::path& target, const fs::path& at) {
+      if (fs::is_directory(target))
+        fs::create_directory_symlink(target, at);
+      else
+        fs::create_symlink(target, at);
+    };
+    for (const auto& entry : fs::directory_iterator(shipped))
+      if (entry.path().filename() != "settings") link(entry.path(), copy / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "settings"))
+      if (entry.path().filename() != "sdk.json") link(entry.path(), copy / "settings" / entry.path().filename());
+    std::ifstream in(shipped / "settings" / "sdk.json");
+    auto sdk = nlohmann::json::parse(in);
+    sdk["cloud"]["storage"]["local"] = {{"minLatencyMs", 400}, {"maxLatencyMs", 400}};
+    std::ofstream(copy / "settings" / "sdk.json") << sdk.dump(2);
+    return appData;
+  }
 
   // Every cloud file the local storage holds, under any bucket.
   std::vector<fs::path> CloudFiles() const {
@@ -32,6 +60,8 @@ class CloudSaveExecutable : public executable_runs::ScratchFolderTest {
       if (entry.is_regular_file()) files.push_back(entry.path());
     return files;
   }
+
+  std::string appData;
 };
 
 std::vector<std::smatch> AllMatches(const std::string& text, const std::regex& pattern) {
@@ -53,7 +83,8 @@ std::string FormatBytes(long long bytes) {
 // answer); the kiosks bought in one frame then go up as one payload: the cloud file at users/<uid>/Dev/ is the
 // compact array of every model, the last upload's bytes exactly.
 TEST_F(CloudSaveExecutable, ASecondStartUploadsThePlayerDataOnceTheKiosksAreBoughtAndAFirstLaunchNothing) {
-  const auto first = executable_runs::PipeInto(folder, "quit\\n");
+  const std::string game = "--headless --app-data " + SlowStorageAppData() + " --data-dir " + folder;
+  const auto first = executable_runs::RunDromak(game, "quit\\n", {}, 90);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_THAT(first.output, ContainsRegex("\\[CloudSyncController\\]: (Cloud state not resolved/verified yet, "
                                           "skipping upload\\.|User not authenticated, skipping cloud save)"));
@@ -61,15 +92,11 @@ TEST_F(CloudSaveExecutable, ASecondStartUploadsThePlayerDataOnceTheKiosksAreBoug
   EXPECT_THAT(first.output, Not(HasSubstr("[FileCloudSaveController]: Uploaded")));
   EXPECT_TRUE(CloudFiles().empty());
 
-  // The quit waits until the upload wrote the cloud file, as a player would stay on the board a moment.
-  const std::string waitForUpload =
-      "i=0; while [ $i -lt 300 ] && [ -z \"$(find " + folder +
-      "/sdk/storage -name gameData.json 2>/dev/null)\" ]; do sleep 0.1; i=$((i+1)); done; sleep 1";
-  const auto second = executable_runs::Shell("( printf 'kiosks_unlock_all\\n'; " + waitForUpload +
-                                             "; printf 'quit\\n' ) | timeout 90 " DROMAK_EXECUTABLE
-                                             " --headless --data-dir " + folder);
+  // The quit comes right after the purchase, while the upload is under way: the quit waits for it.
+  const auto second = executable_runs::RunDromak(game, "kiosks_unlock_all\\nquit\\n", {}, 90);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const std::string& log = second.output;
+  EXPECT_THAT(log, Not(HasSubstr("[AppLifecycleCloudFlushController]: Cloud upload not finished")));
 
   std::smatch download;
   ASSERT_TRUE(std::regex_search(log, download,
