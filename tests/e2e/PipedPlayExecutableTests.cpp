@@ -102,7 +102,10 @@ constexpr const char* kRaidScript =
 // About half a minute; the stage's fight plays at its own pace, slower on a loaded machine.
 constexpr int kRaidScriptCap = 110;
 
-TEST_F(PipedPlayExecutable, AScriptRaisesTheHeroToTheRaidPlaysItsFirstStageToTheEndAndLeavesForTheBoard) {
+// A suite of its own: each suite runs as one test entry under one time limit, and the board script takes most of it.
+class PipedRaidExecutable : public PipedPlayExecutable {};
+
+TEST_F(PipedRaidExecutable, AScriptRaisesTheHeroToTheRaidPlaysItsFirstStageToTheEndAndLeavesForTheBoard) {
   const auto run = PipeInto(folder, kRaidScript, kRaidScriptCap);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::string& out = run.output;
