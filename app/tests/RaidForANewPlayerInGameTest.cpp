@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/BoardFightSteps.h"
+#include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/RaidBoardRuns.h"
 #include "board/Game.h"
 #include "characters/DromakCard.h"
@@ -39,49 +39,6 @@ class RaidForANewPlayerInGameTest : public RaidBoardRuns {
     const auto roster = Service<IDromaksStorage>();
     return roster ? roster->GetDromakCard(kHeroCard) : nullptr;
   }
-  // Answers the consent popup the second launch opens on the board.
-  static bool AgreeToConsent(testing_support::Harness& h) {
-    using testing_support::ModalPopupInput;
-    if (!h.RunUntil([] { return ModalPopupInput::Settled(); }, 600)) return false;
-    ModalPopupInput input(h);
-    return input.Tap(ModalPopupInput::Which::Ok) || input.Tap(ModalPopupInput::Which::Confirm);
-  }
-  // Walks to `tile`; answers whether a fight opened there with its screen's hero card and start button.
-  static bool WalkIntoAFight(testing_support::Harness& h, const std::string& tile,
-                             board_fight_steps::FightScreen& screen) {
-    const auto console = Service<engine::console::DebugConsole>();
-    if (!console || !console->Execute("map_goto " + tile).ok) return false;
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-      if (Game::gameMode == GameMode::Fight && FightManager::inst &&
-          ObjectRegistry::TryGetObject("fight_dromak_-1", screen.heroCard) && screen.heroCard &&
-          ObjectRegistry::TryGetObject("fight_button_start", screen.startButton) && screen.startButton &&
-          screen.startButton->gameObject().activeInHierarchy())
-        return true;
-      if (frame > 60 * 20 && Game::gameMode == GameMode::Vovurido && !Game::inst->IsFightRunning())
-        return false;
-      h.RunFrames(1);
-    }
-    return false;
-  }
-  // One fight on the board: a lap past the start brings a gang onto one of the two fight tiles, the hero
-  // walks into it, is picked (the screen keeps the squad of the fight before) and starts, the fight plays out
-  // and the board comes back with what the fight paid. Answers whether a fight was fought.
-  static bool PlayABoardFight(testing_support::Harness& h, engine::LogCapture& log, bool pickTheHero) {
-    board_fight_steps::FightScreen fight;
-    const auto console = Service<engine::console::DebugConsole>();
-    if (console) console->Execute("map_goto X1");
-    h.RunUntil([] { return Game::gameMode == GameMode::Vovurido && !Game::inst->IsFightRunning(); }, 60 * 60);
-    h.RunFor(1);
-    if (!WalkIntoAFight(h, "F1_01", fight) && !WalkIntoAFight(h, "F1_02", fight)) return false;
-    if (pickTheHero) fight.heroCard->OnClickEvent.Invoke();
-    h.RunFrames(2);
-    fight.startButton->OnClickEvent.Invoke();
-    EXPECT_TRUE(h.RunUntil(
-        [] { return Game::gameMode == GameMode::Vovurido && !Game::inst->IsFightRunning(); }, 60 * 600))
-        << log.Dump();
-    h.RunFor(3);
-    return true;
-  }
 };
 
 // Writes tests/fixtures/raid-unlock-save by play: a new player chooses the hero, agrees to the consent and
@@ -93,11 +50,11 @@ TEST_F(RaidForANewPlayerInGameTest, DISABLED_WriteTheSaveOfAPlayerWhoReachesTheR
   engine::LogCapture log;
   LaunchOnceWithAHeroChosen();
   auto h = Boot(start);
-  ASSERT_TRUE(AgreeToConsent(*h)) << log.Dump();
+  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
   h->RunFor(1);
   int fights = 0;
   for (; fights < 200 && !(RaidButton() && RaidButton()->gameObject().activeInHierarchy()); ++fights) {
-    const bool fought = PlayABoardFight(*h, log, fights == 0);
+    const bool fought = board_fights_by_play::PlayABoardFight(*h, log, fights == 0);
     if (HasFailure()) return;
     if (!fought) std::printf("fight %d: no gang on the fight tiles this lap\n", fights + 1);
     const DromakCard* hero = Hero();
