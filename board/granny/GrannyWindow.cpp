@@ -11,6 +11,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIScreenStack.h"
 #include "ui/tutorial/PlaceHolderTargetExtensions.h"
 
 GrannyWindow::GrannyWindow() = default;
@@ -49,6 +50,14 @@ void GrannyWindow::OnDestroy() {
   _lifetimeCts.Cancel();
   CancelTooltipHide();
   _subscriptions.Dispose();
+}
+
+void GrannyWindow::OnEnable() {
+  if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->OpenedView(gameObject());
+}
+
+void GrannyWindow::OnDisable() {
+  if (UIScreenStack* stack = UIScreenStack::Find()) stack->ClosedView(gameObject());
 }
 
 void GrannyWindow::Show(bool showFirstTimeTooltip) {

@@ -74,6 +74,9 @@ class GrannyWindow : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // Listed among the open views while shown, so the back key and a script see it as the screen on top.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void OnThrowDiceClicked();
