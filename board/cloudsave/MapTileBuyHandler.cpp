@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "board/MapBehaviour.h"
+#include "board/MapTile.h"
 #include "engine/rx/Sources.h"
 
 MapTileBuyHandler::MapTileBuyHandler() {
