@@ -17,7 +17,6 @@
 #include "platform/IGameLoadState.h"
 #include "characters/shards/ShardsEventLog.h"
 #include "playerdata/ICloudSaveController.h"
-#include "playerdata/IFirstLaunchCloudFlowController.h"
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/social/SocialSdk.h"
@@ -41,8 +40,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();
   // What the consent step reaches.
   container.BindInterfacesTo<SocialSdkStart>().AsSingle();
-  // What the boot flow drives.
-  container.Bind<IFirstLaunchCloudFlowController>().To<LocalFirstLaunchCloudFlow>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What reward granting reaches.

@@ -28,6 +28,25 @@ bool GameReadyForCommands() {
 
 namespace {
 
+// A screen waits for the player before the game is ready: a prompt the boot holds on.
+bool BootPromptWaits() {
+  return !Game::GameIsReady() && WaitingScreenLine().has_value();
+}
+
+// What a boot prompt answers: a tap on one of its buttons, and the end of the run.
+bool AnswersABootPrompt(const std::string& next) {
+  const std::string command = next.substr(0, next.find(' '));
+  return command.empty() || command == "ui_press" || command == "quit";
+}
+
+}  // namespace
+
+bool ReadyForCommand(const std::string& next) {
+  return GameReadyForCommands() || (AnswersABootPrompt(next) && BootPromptWaits());
+}
+
+namespace {
+
 // Unscaled seconds a screen that waits for a tap stays the same, with the same buttons, before its own
 // motion (a pulse replayed over and over, which never ends) is no longer waited for; its opening
 // animation has ended by then.
@@ -103,6 +122,13 @@ bool GameSettled() {
   return still && waiting.has_value();
 }
 
+bool SettledForCommand(const std::string& next) {
+  if (GameReadyForCommands()) return GameSettled();
+  if (!AnswersABootPrompt(next) || !BootPromptWaits() || engine::MainThread::PendingCount() > 0) return false;
+  const bool stillScreen = WaitingScreenStandsStill(WaitingScreenLine());
+  return ShownViewsStandStillAfterPress() && stillScreen;
+}
+
 namespace {
 
 // Says once, each time the game settles on a screen that waits for the player, which screen it is and
@@ -112,7 +138,7 @@ void WatchWaitingScreens(engine::Player& player, std::function<void(const std::s
   player.Schedule(engine::PlayerLoopTiming::Update,
                   [write = std::move(write), stopped = std::move(stopped), said = std::string()]() mutable {
                     if (*stopped) return true;
-                    if (!GameSettled()) return false;
+                    if (!SettledForCommand({})) return false;
                     auto shown = ShownViewNow();
                     if (!shown) {
                       said.clear();
@@ -148,7 +174,8 @@ std::unique_ptr<engine::console::StdinFrontEnd> StartStdinConsole(
   auto front = std::make_unique<engine::console::StdinFrontEnd>(
       appContainer.Resolve<engine::console::DebugConsole>(), fd, write);
   front->SetQuitAtEndOfInput(quitAtEndOfInput);
-  front->SetGates(&GameReadyForCommands, &GameSettled);
+  front->SetGates(engine::console::StdinFrontEnd::LineGate(&ReadyForCommand),
+                  engine::console::StdinFrontEnd::LineGate(&SettledForCommand));
   front->Start();
   if (auto* player = engine::Player::Current()) {
     auto stopped = std::make_shared<bool>(false);

@@ -11,11 +11,3 @@ class IFirstLaunchCloudFlowController {
   // True when a cloud save was applied.
   virtual engine::Task<bool> ResolveAsync() = 0;
 };
-
-// Least form until FirstLaunchCloudFlowController exists. Nothing is launched and no cloud save is ever
-// applied, so the first launch never waits on the cloud.
-class LocalFirstLaunchCloudFlow final : public IFirstLaunchCloudFlowController {
- public:
-  void StartConnections() override {}
-  engine::Task<bool> ResolveAsync() override;
-};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,16 @@ class CloudFlushAtQuitInGameTest : public BootedGameRuns {
       if (entry.is_regular_file()) files.push_back(entry.path());
     return files;
   }
+
+  static std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 };
 
-// On a second launch the cloud copy is checked (there is none yet); the kiosks bought in one frame start an
-// upload, and the window closed right after waits for it: the player's cloud file is there once the game quit.
+// The first launch found no cloud copy and uploaded its own. On the second launch the kiosks bought in one
+// frame start an upload, and the window closed right after waits for it: the player's cloud file holds the
+// purchase once the game quit.
 TEST_F(CloudFlushAtQuitInGameTest, ClosingTheWindowRightAfterAPurchaseWaitsForItsUploadToReachTheCloudFile) {
   LaunchOnceWithAHeroChosen();
   engine::LogCapture log;
@@ -38,9 +46,12 @@ TEST_F(CloudFlushAtQuitInGameTest, ClosingTheWindowRightAfterAPurchaseWaitsForIt
   ASSERT_TRUE(h->PumpRealTime([&] { return cloud->IsCloudLoadVerified(); }, 30)) << log.Dump();
   auto console = h->AppContainer()->Resolve<engine::console::DebugConsole>();
   ASSERT_TRUE(console);
+  const auto before = CloudFiles();
+  ASSERT_EQ(before.size(), 1u) << "the first launch's upload";
+  const std::string firstCopy = FileText(before[0]);
   console->Execute("kiosks_unlock_all");
   h->RunFrames(1);
-  ASSERT_TRUE(CloudFiles().empty()) << "the upload is still under way when the window closes";
+  ASSERT_EQ(FileText(before[0]), firstCopy) << "the upload is still under way when the window closes";
 
   h->player().QueueQuit();
   h->RunFrames(1);
@@ -48,6 +59,7 @@ TEST_F(CloudFlushAtQuitInGameTest, ClosingTheWindowRightAfterAPurchaseWaitsForIt
   const auto files = CloudFiles();
   ASSERT_EQ(files.size(), 1u) << log.Dump();
   EXPECT_NE(files[0].generic_string().find("/Dev/gameData.json"), std::string::npos) << files[0];
+  EXPECT_NE(FileText(files[0]), firstCopy) << "the purchase reached the cloud file";
   EXPECT_TRUE(log.ContainsPart("[FileCloudSaveController]: Uploaded ")) << log.Dump();
   EXPECT_FALSE(log.ContainsPart("Cloud upload not finished")) << log.Dump();
 }

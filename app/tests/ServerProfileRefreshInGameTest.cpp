@@ -110,8 +110,10 @@ TEST_F(ServerProfileRefreshInGameTest, AServerProfileAppliedAfterSignInRedrawsTh
     models = ProfileModels();
     Quit(*h);
   }
-  // A new install of the same player: no local saves.
+  // A new install of the same player: no local saves, and no copy in the cloud storage to offer at start (the
+  // profile comes from the server alone).
   std::filesystem::remove_all(data.Path() + "/PlayerData");
+  std::filesystem::remove_all(data.Path() + "/sdk/storage");
   server.ServeProfile("acc-refresh", models).AcceptUploads("2026-03-10T13:00:05Z");
   server.Start();
 

@@ -21,8 +21,8 @@ namespace engine::console {
 struct StdinFrontEnd::State {
   std::weak_ptr<DebugConsole> console;
   Writer write;
-  Gate ready;
-  Gate settled;
+  LineGate ready;
+  LineGate settled;
   bool quitAtEnd = false;
   std::deque<std::string> lines;
   bool ended = false;
@@ -55,7 +55,9 @@ bool StepGatedLines(StdinFrontEnd::State& s) {
     s.pumping = false;
     return true;
   }
-  if (!s.ready()) return false;
+  static const std::string kNoLine;
+  const std::string& next = s.lines.empty() ? kNoLine : s.lines.front();
+  if (!s.ready(next)) return false;
   if (!s.lines.empty() && !s.announced) {
     s.announced = true;
     Log::Info("[DebugConsole] The game is ready: running the commands from standard input.");
@@ -64,7 +66,7 @@ bool StepGatedLines(StdinFrontEnd::State& s) {
     s.skipFrame = false;
     return false;
   }
-  if (!s.settled()) return false;
+  if (!s.settled(next)) return false;
   if (!s.lines.empty()) {
     const std::string line = std::move(s.lines.front());
     s.lines.pop_front();
@@ -124,6 +126,11 @@ void StdinFrontEnd::SetQuitAtEndOfInput(bool quit) {
 }
 
 void StdinFrontEnd::SetGates(Gate ready, Gate settled) {
+  SetGates(ready ? LineGate([ready = std::move(ready)](const std::string&) { return ready(); }) : LineGate(),
+           settled ? LineGate([settled = std::move(settled)](const std::string&) { return settled(); }) : LineGate());
+}
+
+void StdinFrontEnd::SetGates(LineGate ready, LineGate settled) {
   state_->ready = std::move(ready);
   state_->settled = std::move(settled);
 }

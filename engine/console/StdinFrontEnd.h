@@ -18,11 +18,13 @@ namespace engine::console {
 // With gates set, the main thread holds the lines back: none runs before `ready` answers true (one log
 // line says when the commands start to run), each waits until `settled` answers true, so that a command
 // sees the effects of the one before it played out, and the quit at the end of input waits for `settled`
-// too. Without gates every line runs in the frame after it was read.
+// too. Line gates are told the line waiting to run (empty for the quit at the end of input), so that some
+// commands can run where others must wait. Without gates every line runs in the frame after it was read.
 class StdinFrontEnd {
  public:
   using Writer = std::function<void(const std::string&)>;
   using Gate = std::function<bool()>;
+  using LineGate = std::function<bool(const std::string& next)>;
 
   explicit StdinFrontEnd(std::shared_ptr<DebugConsole> console, int fd = 0, Writer write = {});
   ~StdinFrontEnd();
@@ -32,6 +34,7 @@ class StdinFrontEnd {
   // Before Start.
   void SetQuitAtEndOfInput(bool quit);
   void SetGates(Gate ready, Gate settled);
+  void SetGates(LineGate ready, LineGate settled);
   void Start();
   // Wakes the reader and joins it (it sleeps until input or a stop arrives).
   void Stop();

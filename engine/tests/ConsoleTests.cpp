@@ -258,6 +258,30 @@ TEST_F(ConsoleStdin, GatedLinesWaitForTheReadyGameAndEachForItToSettle) {
       << log.Dump();
 }
 
+// Line gates see the line waiting to run: one that lets only "tap" through before the game is ready runs the
+// tap at once and holds the next command, in its order, until the game is ready.
+TEST_F(ConsoleStdin, LineGatesLetSomeCommandsRunWhileOthersWaitInTheirOrder) {
+  bool ready = false;
+  std::vector<std::string> asked;
+  console->Add("tap", "", [] { return std::string("tapped"); });
+  console->Add("buy", "", [] { return std::string("bought"); });
+  const auto gate = [&](const std::string& next) {
+    asked.push_back(next);
+    return ready || next == "tap";
+  };
+  Front().SetGates(engine::console::StdinFrontEnd::LineGate(gate), engine::console::StdinFrontEnd::LineGate(gate));
+  front->Start();
+  Write("tap\nbuy\ntap\n");
+
+  ASSERT_TRUE(RunUntil([&] { return !printed.empty(); }));
+  h.RunFrames(5);
+  EXPECT_THAT(printed, ElementsAre("tapped")) << "the second tap waits behind the purchase";
+  EXPECT_THAT(asked, ::testing::Contains("buy"));
+  ready = true;
+  ASSERT_TRUE(RunUntil([&] { return printed.size() == 3; }));
+  EXPECT_THAT(printed, ElementsAre("tapped", "bought", "tapped"));
+}
+
 TEST(ConsoleOverlay, RunsTheInputLineKeepsHistoryAndShowsTheLogPlainWithoutItsDebugLines) {
   testing_support::Harness h;
   using Overlay = engine::console::ConsoleOverlay;

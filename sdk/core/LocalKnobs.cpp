@@ -72,6 +72,11 @@ bool LocalKnobs::ShouldFail() {
 
 engine::Task<> LocalKnobs::Latency(engine::CancellationToken token) {
   const double seconds = DrawLatency();
+  // No latency answers within the same frame, as a service on the device itself would.
+  if (seconds <= 0) {
+    token.ThrowIfCancellationRequested();
+    co_return;
+  }
   co_await engine::Delay(seconds, engine::TimeKind::Realtime, token);
 }
 

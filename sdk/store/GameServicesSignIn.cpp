@@ -24,7 +24,8 @@ const char* SignInStatusName(SignInStatus status) {
 }
 
 engine::Task<SignInStatus> LocalGameServicesSignIn::AuthenticateAsync() {
-  co_await engine::Delay(engine::WaitDuration(knobs_.latencySeconds), engine::TimeKind::Realtime);
+  if (knobs_.latencySeconds > 0)
+    co_await engine::Delay(engine::WaitDuration(knobs_.latencySeconds), engine::TimeKind::Realtime);
   if (knobs_.status != SignInStatus::Success) {
     log_.Info(std::string("sign-in ") + SignInStatusName(knobs_.status));
     co_return knobs_.status;
@@ -45,7 +46,8 @@ engine::Task<SignInStatus> LocalGameServicesSignIn::AuthenticateAsync() {
 }
 
 engine::Task<std::string> LocalGameServicesSignIn::RequestServerSideAccessAsync(bool) {
-  co_await engine::Delay(engine::WaitDuration(knobs_.latencySeconds), engine::TimeKind::Realtime);
+  if (knobs_.latencySeconds > 0)
+    co_await engine::Delay(engine::WaitDuration(knobs_.latencySeconds), engine::TimeKind::Realtime);
   if (!signedIn_ || knobs_.emptyCode) co_return std::string();
   co_return kCodePrefix + engine::Guid::NewGuid().ToString("N");
 }

@@ -14,6 +14,7 @@
 #include "playerdata/ICloudSaveController.h"
 #include "playerdata/cloudsave/FileCloudSaveController.h"
 #include "startup/cloudsave/CloudSavePopupController.h"
+#include "startup/cloudsave/FirstLaunchCloudFlowController.h"
 
 void CloudSaveInstaller::InstallBindings(engine::di::Container& container) {
   EStore store = EStore::GooglePlay;
@@ -31,6 +32,7 @@ void CloudSaveInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<CloudSaveAnalyticsEventSender>().AsSingle();
   container.BindInterfacesTo<CloudSyncController>().AsSingle();
   container.BindInterfacesTo<CloudSavePopupController>().AsSingle();
+  container.BindInterfacesTo<FirstLaunchCloudFlowController>().AsSingle();
   container.BindInterfacesTo<AppLifecycleCloudFlushController>().AsSingle();
   container.BindInterfacesTo<ChangeDistrictHandler>().AsSingle();
   container.BindInterfacesTo<ChangeSceneHandler>().AsSingle();

@@ -78,22 +78,24 @@ std::string FormatBytes(long long bytes) {
   return text;
 }
 
-// A clean install takes the fast path, which leaves the first-launch question open: no request uploads. The
-// second start on that data folder signs in the classic way and finds no cloud copy for the player (a settled
-// answer); the kiosks bought in one frame then go up as one payload: the cloud file at users/<uid>/Dev/ is the
-// compact array of every model, the last upload's bytes exactly.
-TEST_F(CloudSaveExecutable, ASecondStartUploadsThePlayerDataOnceTheKiosksAreBoughtAndAFirstLaunchNothing) {
+// A clean install asks whether the player has a cloud copy when the cloud has not answered by the time the
+// loading screen shows, as this storage's 0.4 s does not: a run that ends at the question settles nothing and
+// uploads nothing. The next start asks again; once the player keeps the local data, the kiosks bought in one
+// frame go up as one payload: the cloud file at users/<uid>/Dev/ is the compact array of every model, the
+// last upload's bytes exactly.
+TEST_F(CloudSaveExecutable, AnsweringTheCloudQuestionUploadsThePlayerDataOnceTheKiosksAreBoughtAndQuittingAtItNothing) {
   const std::string game = "--headless --app-data " + SlowStorageAppData() + " --data-dir " + folder;
   const auto first = executable_runs::RunDromak(game, "quit\\n", {}, 90);
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  EXPECT_THAT(first.output, ContainsRegex("\\[CloudSyncController\\]: (Cloud state not resolved/verified yet, "
-                                          "skipping upload\\.|User not authenticated, skipping cloud save)"));
+  EXPECT_THAT(first.output, HasSubstr("[UI] ModalPopupViewTemplate waits for the player: ButtonOk \"Load\", "
+                                      "ButtonCancel \"Keep this one\""));
   EXPECT_THAT(first.output, Not(HasSubstr("Payload built")));
   EXPECT_THAT(first.output, Not(HasSubstr("[FileCloudSaveController]: Uploaded")));
   EXPECT_TRUE(CloudFiles().empty());
 
   // The quit comes right after the purchase, while the upload is under way: the quit waits for it.
-  const auto second = executable_runs::RunDromak(game, "kiosks_unlock_all\\nquit\\n", {}, 90);
+  const auto second =
+      executable_runs::RunDromak(game, "ui_press ButtonCancel\\nkiosks_unlock_all\\nquit\\n", {}, 90);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const std::string& log = second.output;
   EXPECT_THAT(log, Not(HasSubstr("[AppLifecycleCloudFlushController]: Cloud upload not finished")));
@@ -135,6 +137,51 @@ TEST_F(CloudSaveExecutable, ASecondStartUploadsThePlayerDataOnceTheKiosksAreBoug
     if (model["$type"].get<std::string>().find("DistrictsTileModel") != std::string::npos) tilesSaved = true;
   }
   EXPECT_TRUE(tilesSaved);
+}
+
+// The shipped local cloud answers before the loading screen shows: a clean install finds no cloud copy,
+// asks nothing and uploads from its first launch. The player's saves then go (the save folder only, not the
+// local services' own) and the next start is a first launch that finds the uploaded copy and offers it.
+class CloudRestoreExecutable : public executable_runs::ScratchFolderTest {
+ protected:
+  CloudRestoreExecutable() : ScratchFolderTest("dromak_e2e_restore_") {}
+
+  std::string Game() const { return "--headless --data-dir " + folder; }
+
+  // Plays a clean install to ten kiosks bought and their upload, then loses the save folder.
+  void PlayAndLoseTheSaves() {
+    const auto first = executable_runs::RunDromak(Game(), "kiosks_unlock_all\\nquit\\n", {}, 90);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_THAT(first.output, Not(HasSubstr("[UI] ModalPopupViewTemplate"))) << "nothing is asked";
+    ASSERT_THAT(first.output, HasSubstr("[MapCheats]: Buyed 10 kiosks."));
+    ASSERT_THAT(first.output, HasSubstr("[FileCloudSaveController]: Uploaded "));
+    ASSERT_TRUE(fs::exists(fs::path(folder) / "PlayerData" / "DistrictCurrentTileDataModel.save"));
+    fs::remove_all(fs::path(folder) / "PlayerData");
+  }
+
+  // The next start's offer, answered by `button`, then the kiosks bought by the run after it.
+  std::string AnswerTheOfferAndBuyTheKiosks(const std::string& button) {
+    const auto offered = executable_runs::RunDromak(Game(), "ui_press " + button + "\\nquit\\n", {}, 90);
+    EXPECT_EQ(offered.exitCode, 0) << offered.output;
+    EXPECT_THAT(offered.output, HasSubstr("[UI] ModalPopupViewTemplate waits for the player: ButtonOk \"Load from "
+                                          "the cloud\", ButtonCancel \"Keep local progress\""));
+    EXPECT_THAT(offered.output, HasSubstr("Pressed " + button + " on ModalPopupViewTemplate."));
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "PlayerData" / "DistrictCurrentTileDataModel.save"));
+    const auto later = executable_runs::RunDromak(Game(), "kiosks_unlock_all\\nquit\\n", {}, 90);
+    EXPECT_EQ(later.exitCode, 0) << later.output;
+    EXPECT_THAT(later.output, Not(HasSubstr("[UI] ModalPopupViewTemplate"))) << "the offer is settled";
+    return later.output;
+  }
+};
+
+TEST_F(CloudRestoreExecutable, APlayerWhoLostTheSavesLoadsTheCloudCopyAndFindsTheKiosksBought) {
+  PlayAndLoseTheSaves();
+  EXPECT_THAT(AnswerTheOfferAndBuyTheKiosks("ButtonOk"), HasSubstr("[MapCheats]: All kiosks are bought already."));
+}
+
+TEST_F(CloudRestoreExecutable, APlayerWhoLostTheSavesAndKeepsLocalProgressStartsAfresh) {
+  PlayAndLoseTheSaves();
+  EXPECT_THAT(AnswerTheOfferAndBuyTheKiosks("ButtonCancel"), HasSubstr("[MapCheats]: Buyed 10 kiosks."));
 }
 
 }  // namespace cloud_save_executable_tests

@@ -1,6 +1,0 @@
-#include "engine/task/Task.h"
-#include "playerdata/IFirstLaunchCloudFlowController.h"
-
-engine::Task<bool> LocalFirstLaunchCloudFlow::ResolveAsync() {
-  co_return false;
-}
