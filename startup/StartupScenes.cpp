@@ -25,6 +25,7 @@
 #include "features/raids/ui/RaidScreenViews.h"
 #include "features/raids/RaidTileTemplates.h"
 #include "features/minigames/fortunewheel/FortuneWheelViews.h"
+#include "features/minigames/lottery/LotteryViews.h"
 #include "fight/FighterTemplates.h"
 #include "fight/presentation/FightSkipAdvertisementView.h"
 #include "fight/presentation/FightUIViews.h"
@@ -136,6 +137,8 @@ void StartupScenes::Register(std::function<void(engine::Scene)> gameContent,
   MiniGamesViews::Register();
   // The fortune wheel's view and canvas, loaded with the mini-games' content.
   FortuneWheelViews::Register();
+  // The lottery's overlay, location, wheel and scratch ticket, loaded with the mini-games' content.
+  LotteryViews::Register();
   std::vector<AssetReference> worldRefs;
   for (const BoardWorldEntry& world : worlds) worldRefs.emplace_back(world.key);
   engine::Templates::Register(Game::TemplateName, Game::MakeTemplate(std::move(worldRefs)));
