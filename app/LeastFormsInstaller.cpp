@@ -36,8 +36,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the card class icons' tooltip shows through.
   container.Bind<ITooltipController>().To<LoggedTooltipController>().AsSingle();
   // What the popup queue asks of the tutorial.
-  container.Bind<ITutorialController>().To<TutorialController>().AsSingle();
-  container.Bind<ITutorialStorage>().To<TutorialStorage>().AsSingle();
+  container.Bind<ITutorialController>().To<IdleTutorialController>().AsSingle();
   // What the consent step reaches.
   container.BindInterfacesTo<SocialSdkStart>().AsSingle();
   // What the game root reaches.

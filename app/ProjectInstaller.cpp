@@ -79,6 +79,7 @@
 #include "features/shop/ShopNewInstaller.h"
 #include "features/streetking/StreetKingInstaller.h"
 #include "features/taxi/TaxiInstaller.h"
+#include "features/tutorial/TutorialInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
 #include "fight/BossInstaller.h"
@@ -125,8 +126,8 @@
 #include "startup/StartupInstaller.h"
 #include "startup/cloudsave/CloudSaveInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
-#include "ui/BlockingUiState.h"
 #include "ui/UIKitInstaller.h"
+#include "ui/tutorial/PlaceHolderInstaller.h"
 #include "ui/UserDialogs.h"
 #include "ui/popupqueue/PopupQueueSystemInstaller.h"
 #ifdef DROMAK_DEVELOPER_INSTALLERS
@@ -310,8 +311,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<CharacterSelection::CharacterSelectionInstaller>();
   container.Install<ProfileScreenInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
-  // Least form until TutorialInstaller exists. The project binds the blocking-UI state itself.
-  container.BindInterfacesTo<BlockingUiState>().AsSingle();
+  container.Install<TutorialInstaller>();
+  // After the HUD and the features, whose place providers the facade takes.
+  container.Install<PlaceHolderInstaller>();
   container.Install<PopupQueueSystemInstaller>();
 #ifdef DROMAK_DEVELOPER_INSTALLERS
   container.Install<FeatureAutoShowTestInstaller>();

@@ -30,9 +30,6 @@ namespace {
 
 constexpr const char* Tag = "DiceDoubleBonusController";
 
-// Least form until TutorialInstaller exists. No tutorial is ever active.
-bool TutorialIsActive() { return false; }
-
 // ⌈value / 100⌉ × 100 in single precision, as the bonus table's rounding expects.
 std::int32_t CeilToHundred(float value) {
   const float hundreds = std::ceil(value / 100.0f);
@@ -42,8 +39,18 @@ std::int32_t CeilToHundred(float value) {
 
 }  // namespace
 
-DiceDoubleBonusController::DiceDoubleBonusController(std::shared_ptr<IDiceDoubleBonusDataProvider> dataProvider)
-    : _dataProvider(std::move(dataProvider)) {}
+DiceDoubleBonusController::DiceDoubleBonusController(std::shared_ptr<IDiceDoubleBonusDataProvider> dataProvider,
+                                                     engine::di::Lazy<ITutorialController> tutorialController)
+    : _dataProvider(std::move(dataProvider)), _tutorialController(std::move(tutorialController)) {}
+
+engine::di::Lazy<ITutorialController> DiceDoubleBonusController::NoTutorial() {
+  return engine::di::Lazy<ITutorialController>([] { return std::shared_ptr<ITutorialController>(); });
+}
+
+bool DiceDoubleBonusController::TutorialIsActive() const {
+  const auto& tutorial = _tutorialController.Value();
+  return tutorial && tutorial->TutorialIsActive();
+}
 
 DiceDoubleBonusController::~DiceDoubleBonusController() { Dispose(); }
 

@@ -8,6 +8,7 @@
 #include "engine/di/Deps.h"
 #include "engine/task/TaskFwd.h"
 #include "startup/foundation/Initializables.h"
+#include "ui/tutorial/ITutorialController.h"
 
 class PlayEvent_RollDice;
 
@@ -17,10 +18,12 @@ class DiceDoubleBonusController final : public IDiceDoubleBonusController,
                                         public IInitializable,
                                         public engine::IDisposable {
  public:
-  using Inject = engine::di::Deps<IDiceDoubleBonusDataProvider>;
+  using Inject = engine::di::Deps<IDiceDoubleBonusDataProvider, engine::di::Lazy<ITutorialController>>;
   using Interfaces = engine::di::Implements<IDiceDoubleBonusController, IInitializable, engine::IDisposable>;
 
-  explicit DiceDoubleBonusController(std::shared_ptr<IDiceDoubleBonusDataProvider> dataProvider);
+  // Without a tutorial controller no tutorial counts as running.
+  explicit DiceDoubleBonusController(std::shared_ptr<IDiceDoubleBonusDataProvider> dataProvider,
+                                     engine::di::Lazy<ITutorialController> tutorialController = NoTutorial());
   ~DiceDoubleBonusController() override;
 
   // Subscribes to the move rolls.
@@ -40,7 +43,11 @@ class DiceDoubleBonusController final : public IDiceDoubleBonusController,
   void Punish();
   static engine::Task<> TeleportToJail();
 
+  static engine::di::Lazy<ITutorialController> NoTutorial();
+  bool TutorialIsActive() const;
+
   std::shared_ptr<IDiceDoubleBonusDataProvider> _dataProvider;
+  engine::di::Lazy<ITutorialController> _tutorialController;
   std::int32_t strikeCount = 0;
   bool _subscribed = false;
 };

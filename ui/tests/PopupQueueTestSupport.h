@@ -76,6 +76,18 @@ class FakeTutorial final : public ITutorialController, public ITutorialStorage {
   bool uncompleted = false;
   bool TutorialIsActive() override { return active; }
   bool HaveUncompletedTutorial() override { return uncompleted; }
+  std::string GetActiveTutorialId() override { return {}; }
+  bool ThisTutorialAlreadyStarted(const std::string&) override { return false; }
+  bool HistoryContainsTutorial(const std::string&) override { return false; }
+  bool ActiveTutorialHaveSameVersion(int) override { return false; }
+  bool LegacyTutorialCompleted() override { return false; }
+  bool KeyStepPassed() override { return false; }
+  void StartTutorial(const TutorialData&) override {}
+  void SetCurrentStep(const TutorialStepData&) override {}
+  std::optional<std::string> GetCurrentStepId() override { return std::nullopt; }
+  void CompleteTutorial() override {}
+  void CompleteTutorial(const std::string&) override {}
+  void RemoveTutorialFromHistory(const std::string&) override {}
 };
 
 // A feature that can ask for shows; each show is recorded as "FeatureId/Type" and answers as told.

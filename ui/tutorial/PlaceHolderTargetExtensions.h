@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/Object.h"
 #include "ui/tutorial/EPlaceHolder.h"
 #include "ui/tutorial/TutorialFocusTarget.h"
 
@@ -11,8 +12,12 @@ class Component;
 
 namespace PlaceHolderTargetExtensions {
 
-// The focus target of the observed button on `component`'s object, for `place`; none, with an error
-// logged, when there is no such button.
-std::optional<TutorialFocusTarget> ObservedTarget(engine::Component* component, EPlaceHolder place);
+// The focus target of the observed button on `component`'s object, for `place`; none, silently, for a
+// missing or destroyed component, and none with an error naming the object when it has no such button.
+std::optional<TutorialFocusTarget> ObservedTarget(const engine::Ref<engine::Component>& component,
+                                                  EPlaceHolder place);
+
+// `target` with `place` stamped into it; nothing stays nothing.
+std::optional<TutorialFocusTarget> WithPlace(std::optional<TutorialFocusTarget> target, EPlaceHolder place);
 
 }  // namespace PlaceHolderTargetExtensions
