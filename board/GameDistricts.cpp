@@ -29,7 +29,9 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "fight/IBossController.h"
+#include "goals/IAnnouncementManager.h"
 #include "goals/IEventTriggersController.h"
+#include "goals/announcements/IAnnouncementBanner.h"
 #include "goals/quests/IQuestManager.h"
 #include "goals/quests/IQuestsHud.h"
 #include "player/IAuthorityController.h"
@@ -217,7 +219,9 @@ engine::Task<bool> Game::RunMapChange(std::int32_t index, bool skipAnimation) {
     hud->CloseAllWindows(true);
     hud->ShowTilePanel(false);
   }
-  // Least form until AnnouncementManager exists. There is no pending announcement or achievement banner to drop.
+  // An announcement of the district being left is dropped, pending or shown.
+  if (const auto announcements = LocatedService<IAnnouncementManager>()) announcements->ClearPendingAnnouncement();
+  if (const auto banner = LocatedService<IAnnouncementBanner>()) banner->ClearCurrentAnnouncement();
   if (hero) {
     hero->state = EHeroState::None;
     hero->oldState = EHeroState::None;

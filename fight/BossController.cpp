@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "core/ServiceLocator.h"
 #include "fight/BossBattleAnnouncement.h"
+#include "goals/announcements/IAnnouncementBanner.h"
 
 namespace {
 
@@ -41,11 +43,7 @@ BossController::BossController(std::shared_ptr<IBossDataProvider> bossDataProvid
       _fightEntrance(std::move(fightEntrance)) {}
 
 void BossController::ShowBossAnnouncement(std::int32_t mapId) {
-  if (!_announcementManager) {
-    // Least form until AnnouncementManager exists. No banner queue is bound, so the announcement is logged.
-    engine::Log::Info(fmt::format("[BossController] Boss announcement of district {0}", mapId));
-    return;
-  }
+  if (!_announcementManager) return;
   _announcementManager->ShowAnnouncement(std::make_shared<BossBattleAnnouncement>(mapId, shared_from_this()));
 }
 
@@ -86,8 +84,9 @@ bool BossController::IsValidSavedLineup(const MobInfo* saved, const BossData& ro
 }
 
 void BossController::StartBossFight(std::int32_t mapId) {
-  // Without a banner queue there is no pending announcement to drop.
+  // A banner held back or shown for this fight is gone once it starts.
   if (_announcementManager) _announcementManager->ClearPendingAnnouncement();
+  if (const auto banner = LocatedService<IAnnouncementBanner>()) banner->ClearCurrentAnnouncement();
 
   if (mapId != _battleConditionsStorage->CurrentBossMapId()) {
     _battleConditionsStorage->SetCurrentBossMapId(mapId);

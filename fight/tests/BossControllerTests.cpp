@@ -189,15 +189,31 @@ TEST(BossControllerTest, AGangWithoutCharactersStartsNoFight) {
       << "a row without presets never validates a lineup";
 }
 
-TEST(BossControllerTest, TheAnnouncementIsLoggedWithoutABannerQueueAndItsTapStartsTheFight) {
+class Announcements final : public IAnnouncementManager {
+ public:
+  void ShowAnnouncement(std::shared_ptr<IAnnounceable> announcement) override { shown.push_back(std::move(announcement)); }
+  void ClearPendingAnnouncement() override { ++cleared; }
+  std::vector<std::shared_ptr<IAnnounceable>> shown;
+  int cleared = 0;
+};
+
+TEST(BossControllerTest, TheBossAnnouncementGoesToTheQueueAndItsTapStartsTheFightDroppingThePendingOne) {
   Boss b;
-  engine::LogCapture log;
-  b.controller->ShowBossAnnouncement(0);
-  EXPECT_TRUE(log.Contains("[BossController] Boss announcement of district 0"));
-  BossBattleAnnouncement banner(0, b.controller);
-  banner.OnClick();
+  auto announcements = std::make_shared<Announcements>();
+  auto controller = std::make_shared<BossController>(b.bosses, b.storage, b.attempts, b.gangs, std::make_shared<Misc>(),
+                                                     announcements, std::make_shared<Presets>(), b.entrance);
+  controller->MaxPlayerPower = [] { return 500; };
+  controller->ShowBossAnnouncement(0);
+  ASSERT_EQ(announcements->shown.size(), 1u);
+  const auto* banner = dynamic_cast<const BossBattleAnnouncement*>(announcements->shown[0].get());
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->MapId, 0);
+  EXPECT_EQ(banner->Type(), EAnnouncementType::BossBattle);
+  EXPECT_EQ(banner->TitleKey(), "Main/announcement.boss.title");
+  EXPECT_EQ(banner->SubtitleKey(), "Main/announcement.boss.subtitle");
+  banner->OnClickAction()();
   EXPECT_EQ(b.entrance->entered.size(), 1u);
-  EXPECT_STREQ(BossBattleAnnouncement::TitleKey, "Main/announcement.boss.title");
+  EXPECT_EQ(announcements->cleared, 1) << "the fight's start drops an announcement still held back";
 }
 
 }  // namespace boss_controller_tests

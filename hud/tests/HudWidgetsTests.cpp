@@ -144,7 +144,7 @@ class Announcements final : public IAnnouncementManager {
  public:
   void ShowAnnouncement(std::shared_ptr<IAnnounceable> announcement) override {
     const auto* district = dynamic_cast<const DistrictUnlockAnnouncement*>(announcement.get());
-    shown.push_back(district ? district->districtIndex : -1);
+    shown.push_back(district ? district->DistrictId : -1);
   }
   void ClearPendingAnnouncement() override {}
   std::vector<std::int32_t> shown;
