@@ -20,6 +20,7 @@
 #include "engine/globalization/CultureInfo.h"
 #include "engine/text/Format.h"
 #include "features/offers/ISpecialOffersStorage.h"
+#include "goals/IAnnouncementManager.h"
 #include "goals/quests/IQuestTriggerLocalizationController.h"
 #include "goals/quests/IQuestsStorage.h"
 #include "ui/IMonetizationLocalizationProvider.h"
@@ -108,13 +109,12 @@ void UI::Init(std::shared_ptr<IEventTriggersController> eventTriggersController,
 }
 
 void UI::InitFromServices() {
-  // Least form until AnnouncementManager exists. The announcement manager is not built, so it stays absent.
   Init(LocatedService<IEventTriggersController>(), LocatedService<IShopUiController>(), LocatedService<INotEnoughPopupController>(),
        LocatedService<IQuestsStorage>(), LocatedService<IEnergyController>(), LocatedService<IDistrictsStorage>(), LocatedService<ISpecialOffersStorage>(),
        LocatedService<IShopStorage>(), LocatedService<IGoodsController>(), LocatedService<IMiscInfoDataProvider>(), LocatedService<IPremiumDataProvider>(),
        LocatedService<IWidgetSlotsController>(), LocatedService<IViewProvider>(), LocatedService<IShopPurchaseController>(),
        LocatedService<IAuthorityController>(),
-       nullptr, LocatedService<IHeroController>(), LocatedService<IHeroStorage>(), LocatedService<IPlayerExperienceController>(),
+       LocatedService<IAnnouncementManager>(), LocatedService<IHeroController>(), LocatedService<IHeroStorage>(), LocatedService<IPlayerExperienceController>(),
        LocatedService<IDromaksController>(), LocatedService<ITutorialController>(), LocatedService<IDromakVisualProvider>(),
        LocatedService<ILocalization>(), LocatedService<IRemoteAssetsManager>(),
        LocatedService<IQuestTriggerLocalizationController>());
