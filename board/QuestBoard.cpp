@@ -3,7 +3,9 @@
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
+#include "board/MapTile_Business.h"
 #include "board/MapTile_Fight.h"
+#include "board/MapTile_Kiosk.h"
 
 namespace {
 
@@ -40,4 +42,19 @@ engine::Event<MapTile*>& QuestBoard::HeroStopped() { return HeroBehaviour::OnHer
 
 void QuestBoard::UnlockBossFight() {
   if (Game* game = Game::inst.get()) game->UnlockBossFight();
+}
+
+std::vector<QuestBoardTile> QuestBoard::Tiles(ETileType type, ETileState state) const {
+  const MapBehaviour* board = MapBehaviour::inst();
+  if (!board) return {};
+  std::vector<QuestBoardTile> found;
+  for (const MapTile* tile : board->GetTiles(type, state)) {
+    QuestBoardTile entry;
+    entry.tileID = tile->tileID;
+    entry.level = tile->Level();
+    if (const auto* kiosk = dynamic_cast<const MapTile_Kiosk*>(tile)) entry.maxLevel = kiosk->MaxLevel();
+    if (const auto* business = dynamic_cast<const MapTile_Business*>(tile)) entry.maxLevel = business->MaxLevel();
+    found.push_back(std::move(entry));
+  }
+  return found;
 }

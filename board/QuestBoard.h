@@ -15,4 +15,5 @@ class QuestBoard final : public IQuestBoard {
   bool IsUntakenFight(const MapTile* tile) const override;
   engine::Event<MapTile*>& HeroStopped() override;
   void UnlockBossFight() override;
+  std::vector<QuestBoardTile> Tiles(ETileType type, ETileState state) const override;
 };

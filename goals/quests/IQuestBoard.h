@@ -1,8 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/ETileType.h"
+#include "core/ETileState.h"
 #include "engine/Event.h"
 
 class MapTile;
+
+// One tile of the board as the quests count it.
+struct QuestBoardTile {
+  std::string tileID;
+  std::int32_t level = 0;
+  std::int32_t maxLevel = 0;
+};
 
 // What the quests read of the board and its hero, which stand beside them: whether the district's board
 // exists and has its tiles placed, whether the hero is rolling or walking, the tile under it and the stop
@@ -22,4 +35,10 @@ class IQuestBoard {
   virtual engine::Event<MapTile*>& HeroStopped() = 0;
   // Makes the district's boss fight ready and announces it.
   virtual void UnlockBossFight() = 0;
+  // The board's tiles of a type in a state, in board order; none without a board.
+  virtual std::vector<QuestBoardTile> Tiles(ETileType type, ETileState state) const {
+    static_cast<void>(type);
+    static_cast<void>(state);
+    return {};
+  }
 };

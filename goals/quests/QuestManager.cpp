@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <optional>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/MEvent.h"
 #include "core/RoutineUtils.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/rewards/IRewardController.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/task/Waits.h"
@@ -79,6 +84,7 @@ void QuestManager::Construct(engine::di::Optional<IRewardController> rewardContr
 void QuestManager::Awake() {
   _questsStorage = LocatedService<IQuestsStorage>();
   _tutorialController = LocatedService<ITutorialController>();
+  appVersion = engine::Application::Version();
 }
 
 QuestManager::~QuestManager() {
@@ -635,4 +641,156 @@ void QuestManager::ReportStatus(const std::string& status, const Quest& quest) {
   details.MechanicDetail = detail;
   details.ObjectName = quest.info()->Id();
   OnQuestStatusChanged.Raise(details);
+}
+
+// --- Start-up repairs
+
+QuestManager::QuestPtr QuestManager::FirstQuest(const std::function<bool(const Quest&)>& predicate) const {
+  for (const QuestPtr& quest : _quests)
+    if (quest->info() && predicate(*quest)) return quest;
+  return nullptr;
+}
+
+void QuestManager::ReconcileCompletedQuestsProgress() {
+  const auto quests = _quests;
+  for (const QuestPtr& quest : quests) {
+    if (quest->state() != EQuestState::Completed) continue;
+    const float progress = quest->Progress();
+    if (progress >= 1.0f) continue;
+    engine::Log::Warning(fmt::format("[{0}]: quest {1} is {2} ", "QuestManager", quest->info()->Id(),
+                                     engine::Enum::ToString(EQuestState::Completed)) +
+                         fmt::format("with progress {0}, returning it to {1}", progress,
+                                     engine::Enum::ToString(EQuestState::Active)));
+    quest->SetState(EQuestState::Active);
+    // Its completion is announced again once the goal is met again.
+    _announced.erase(quest.get());
+    if (_questsStorage) _questsStorage->SaveSerializedQuestData(*quest);
+  }
+}
+
+void QuestManager::StartVersionTransitionQuests(const std::string& endQuestId, const std::string& startQuestId) {
+  const auto completed = CompletedSet();
+  if (!Contains(completed, endQuestId) || Contains(completed, startQuestId)) return;
+  const QuestPtr quest = FirstQuest([&](const Quest& q) { return q.info()->Id() == startQuestId; });
+  if (!quest || quest->state() != EQuestState::Started) return;
+  quest->Activate();
+  ShowQuestDialogue(*quest->info(), true, [] {
+    if (QuestManager* manager = inst()) manager->CheckQuestCompletion(false);
+  });
+  Redraw();
+}
+
+void QuestManager::AutoStartVersionTransitionQuests() {
+  const auto records = LocatedService<IDistrictsCompletedDataController>();
+  if (!records) return;
+  const std::vector<std::string> legacy = records->GetCompletedQuests(-1);
+  if (legacy.empty()) return;
+  const std::int32_t district = CurrentDistrict();
+  const std::string mapId = std::to_string(district);
+  const QuestPtr transition = FirstQuest([&](const Quest& q) {
+    const QuestInfoData& info = *q.info();
+    return info.Trigger().type != EEventTrackerType::None && info.Goal().type == EEventTrackerType::ReachMap &&
+           info.MapId() == mapId && info.Goal().value == district + 1;
+  });
+  if (!transition) return;
+  engine::Log::Info(fmt::format("[{0}]: Found a quest that transitions from region {1} to {2}", "QuestManager", district,
+                                district + 1));
+  const std::string& item = transition->info()->Trigger().item;
+  if (!Contains(legacy, item)) return;
+  engine::Log::Info("[QuestManager]: Completed quest " + item + " found. Transition to the next region is now possible.");
+  StartVersionTransitionQuests(item, transition->info()->Id());
+}
+
+void QuestManager::Activate130VerBossQuest() {
+  if (appVersion != "1.30.0") return;
+  const std::int32_t district = CurrentDistrict();
+  const auto onDistrict = [&](const Quest& q, EEventTrackerType kind) {
+    if (q.info()->Goal().type != kind) return false;
+    const std::string& mapId = q.info()->MapId();
+    std::int32_t parsed = 0;
+    const char* end = mapId.data() + mapId.size();
+    const auto [ptr, ec] = std::from_chars(mapId.data(), end, parsed);
+    return !mapId.empty() && ec == std::errc() && ptr == end && parsed == district;
+  };
+  const QuestPtr boss = FirstQuest([&](const Quest& q) { return onDistrict(q, EEventTrackerType::WinBoss); });
+  const QuestPtr transition = FirstQuest([&](const Quest& q) { return onDistrict(q, EEventTrackerType::ReachMap); });
+  const auto districts = LocatedService<IDistrictsStorage>();
+  QuestPtr chosen;
+  if (districts && districts->ReadyToStartBossFight()) {
+    if (!boss) {
+      engine::Log::Warning("[QuestManager] Can't start boss fight at current distinct! WinBoss quest not found!");
+      return;
+    }
+    if (!transition) {
+      engine::Log::Warning("[QuestManager] Can't find reach map quest at current distinct!");
+      return;
+    }
+    boss->Activate();
+    transition->Deactivate();
+    RemoveQuest(transition);
+    // The definition is shared: every later quest made from it waits for the boss quest too.
+    const QuestInfoPtr definition = transition->info();
+    definition->Trigger().item = boss->info()->Id();
+    auto waiting = std::make_shared<Quest>(this);
+    waiting->Init(definition);
+    AddQuest(waiting);
+    waiting->Start();
+    chosen = boss;
+  } else {
+    if (!districts || !districts->ReadyEnterNewDistinct()) return;
+    if (!transition) {
+      engine::Log::Warning("[QuestManager] Can't find reach map quest at current distinct!");
+      return;
+    }
+    transition->Activate();
+    chosen = transition;
+  }
+  const engine::Ref<QuestManager> self(this);
+  ShowQuestDialogue(*chosen->info(), true, [self] {
+    if (self) self->CheckQuestCompletion(false);
+  });
+  Redraw();
+}
+
+void QuestManager::UnlockLockedByQuestUsers() {
+  _isUnlockingOnStart = true;
+  const std::int32_t window = ++_unlockWindow;
+  if (const auto unlocker = LocatedService<IQuestsUnlockController>()) {
+    const engine::Ref<QuestManager> self(this);
+    unlocker->UnlockLockedQuests([self, unlocker] {
+      std::vector<std::string> ids;
+      if (!self) return ids;
+      for (const QuestPtr& quest : self->_quests)
+        if (quest->state() == EQuestState::Active && unlocker->IsQuestCouldBeLocked(quest->info()->Id()))
+          ids.push_back(quest->info()->Id());
+      return ids;
+    });
+  }
+  CloseUnlockWindowLater(engine::Ref<QuestManager>(this), window).Forget();
+}
+
+engine::Task<> QuestManager::CloseUnlockWindowLater(engine::Ref<QuestManager> self, std::int32_t window) {
+  engine::Wait wait = engine::Delay(TimeForAutounlockAtStart, engine::TimeKind::Realtime);
+  co_await wait;
+  // A later start run opened its own window; its own timer closes it.
+  if (self && self->_unlockWindow == window) self->_isUnlockingOnStart = false;
+}
+
+void QuestManager::UnlockDistrictChangeQuestsUsers() {
+  std::vector<QuestPtr> running;
+  for (const QuestPtr& quest : _quests)
+    if (quest->triggeredOrActive() && quest->info()) running.push_back(quest);
+  if (running.empty()) return;
+  const auto ofKind = [&](EEventTrackerType kind) -> QuestPtr {
+    for (const QuestPtr& quest : running)
+      if (quest->info()->Goal().type == kind) return quest;
+    return nullptr;
+  };
+  if (!ofKind(EEventTrackerType::ReachMap)) return;
+  const QuestPtr boss = ofKind(EEventTrackerType::WinBoss);
+  if (!boss) return;
+  engine::Log::Info("[QuestManager]: Found both ReachMap and WinBoss active. Completing WinBoss quest " +
+                    boss->info()->Id() + ".");
+  if (const auto districts = LocatedService<IDistrictsStorage>()) districts->SetReadyToStartBossFight(false);
+  CompleteQuest(boss, false, false);
 }

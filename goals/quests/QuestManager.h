@@ -87,19 +87,28 @@ class QuestManager final : public engine::Component, public IQuestManager, publi
   int ActiveQuestCount() const;
   int ActiveOnlyQuestCount() const;
   bool IsInDialogue() const { return isInDialogue; }
+  // The start-up window in which a quest activated from the queue is checked for a goal out of reach.
+  bool IsUnlockingOnStart() const { return _isUnlockingOnStart; }
+  // The application's version text, read at Awake; the boss repair runs in one version only.
+  std::string appVersion;
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  // The start-up repairs of older saves, run in this order at the end of each start run; not built yet.
-  void ReconcileCompletedQuestsProgress() {}
-  void StartVersionTransitionQuests(const std::string&, const std::string&) {}
-  void AutoStartVersionTransitionQuests() {}
-  void Activate130VerBossQuest() {}
-  void UnlockLockedByQuestUsers() {}
-  void UnlockDistrictChangeQuestsUsers() {}
+  // The start-up repairs of older saves and changed quest lines, run in this order at the end of each start
+  // run: completed quests whose goal fell back are active again, the district transitions that lost their
+  // trigger start, the boss quest of the one version that lost it starts, active quests whose board goal can
+  // no longer be met are claimed, and a boss quest left beside the way out of the district is claimed.
+  void ReconcileCompletedQuestsProgress();
+  void StartVersionTransitionQuests(const std::string& endQuestId, const std::string& startQuestId);
+  void AutoStartVersionTransitionQuests();
+  void Activate130VerBossQuest();
+  void UnlockLockedByQuestUsers();
+  void UnlockDistrictChangeQuestsUsers();
+  QuestPtr FirstQuest(const std::function<bool(const Quest&)>& predicate) const;
+  static engine::Task<> CloseUnlockWindowLater(engine::Ref<QuestManager> self, std::int32_t window);
 
   QuestPtr Find(const Quest& quest) const;
   std::vector<std::string> CompletedSet() const;
@@ -118,6 +127,8 @@ class QuestManager final : public engine::Component, public IQuestManager, publi
   std::shared_ptr<IRewardController> _rewardController;
   bool isInDialogue = false;
   bool _isUnlockingOnStart = false;
+  // Counts the start-up windows opened; only the latest one's timer closes the window.
+  std::int32_t _unlockWindow = 0;
   std::vector<QuestPtr> _quests;
   std::int32_t _initEpoch = 0;
   bool _subscribedToPassTutor = false;

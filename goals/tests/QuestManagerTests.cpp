@@ -98,7 +98,8 @@ TEST_F(QuestManagerTest, SavedQuestsLoadBackAndUnfitRecordsStayInTheSaveWhileAFr
   for (const auto& record : {kept, gone, unfit}) world.storage->AddQuestData(record);
 
   StartRun({Closed("Q_0_02"), Closed("Q_0_03")});
-  EXPECT_EQ(Find("Q_0_02")->state(), EQuestState::Completed) << "loaded from its record";
+  EXPECT_EQ(Find("Q_0_02")->state(), EQuestState::Active)
+      << "loaded from its record as Completed, and active again since its goal is not met";
   EXPECT_EQ(Find("Q_0_03")->state(), EQuestState::Started) << "made fresh from the table";
   EXPECT_EQ(world.storage->Get("Q_0_77"), gone) << "a record without a definition stays";
   EXPECT_NE(world.storage->Get("Q_0_03"), unfit) << "the fresh quest's record took the unfit one's place";

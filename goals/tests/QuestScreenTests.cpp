@@ -31,7 +31,7 @@
 #include "goals/quests/QuestImages.h"
 #include "goals/quests/QuestScreenController.h"
 #include "goals/quests/QuestScreenView.h"
-#include "goals/quests/QuestTextsLeastForms.h"
+#include "goals/quests/QuestLocalizationProvider.h"
 #include "goals/quests/QuestViews.h"
 #include "goals/tests/QuestWorld.h"
 #include "hud/GameUI.h"
@@ -132,7 +132,7 @@ class QuestScreenTest : public ::testing::Test {
     container.Bind<IPremiumService>().FromInstance(std::make_shared<FakePremium>());
     container.Bind<IQuestDataProvider>().FromInstance(quests);
     container.Bind<IDromakLocalizationProvider>().FromInstance(std::make_shared<FakeNames>());
-    container.BindInterfacesTo<QuestLocalizationLeastForm>().AsSingle();
+    container.BindInterfacesTo<QuestLocalizationProvider>().AsSingle();
     container.BindInterfacesTo<EconomyStorage>().AsSingle();
     container.BindInterfacesTo<QuestScreenController>().AsSingle();
     container.Install<ServiceLocatorInstaller>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -118,6 +119,12 @@ class FakeQuestBoard final : public IQuestBoard {
   }
   engine::Event<MapTile*>& HeroStopped() override { return stopped; }
   void UnlockBossFight() override { ++bossUnlocks; }
+  // The board's tiles by type and state, as the quest unlockers count them.
+  std::map<std::pair<ETileType, ETileState>, std::vector<QuestBoardTile>> tiles;
+  std::vector<QuestBoardTile> Tiles(ETileType type, ETileState state) const override {
+    const auto found = tiles.find({type, state});
+    return found == tiles.end() ? std::vector<QuestBoardTile>{} : found->second;
+  }
 };
 
 // A dialogue window that stays open until the test finishes it.
