@@ -65,6 +65,7 @@
 #include "features/liveops/ratrace/RatRaceInstaller.h"
 #include "features/minigames/MinigameInstaller.h"
 #include "features/minigames/fortunewheel/FortuneWheelInstaller.h"
+#include "features/minigames/thimbles/ThimblesInstaller.h"
 #include "features/passes/BattlePassInstaller.h"
 #include "features/passes/calendar/CalendarBonusInstaller.h"
 #include "features/passes/dromakpass/DromakPassInstaller.h"
@@ -294,6 +295,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
 #endif
   container.BindInterfacesTo<MinigameBoard>().AsSingle();
   container.Install<FortuneWheelInstaller>();
+  container.Install<ThimblesInstaller>();
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<ShopNewInstaller>();
   container.Install<OffersSystemInstaller>();
