@@ -14,6 +14,7 @@
 #include "features/minigames/lottery/LotteryWheelView.h"
 #include "features/minigames/lottery/TicketViews.h"
 #include "ui/ViewBinding.h"
+#include "ui/tutorial/ITooltipController.h"
 
 void LotteryInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInstance(ViewBinding::Of<LotteryWheelView>(_lotteryWheelViewReference.RuntimeKey));
