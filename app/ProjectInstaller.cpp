@@ -89,6 +89,8 @@
 #include "fight/MapGangPowerInstaller.h"
 #include "fight/MobGenerationInstaller.h"
 #include "goals/EventTriggersInstaller.h"
+#include "goals/achievements/AchievementsInstaller.h"
+#include "goals/dailies/DailiesInstaller.h"
 #include "goals/dialogs/DialogsInstaller.h"
 #include "goals/quests/QuestsInstaller.h"
 #include "hud/HudLink.h"
@@ -247,6 +249,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<DiceInstaller>();
   container.Install<GrannyInstaller>();
   container.Install<QuestsInstaller>();
+  container.Install<DailiesInstaller>();
+  container.Install<AchievementsInstaller>();
   container.Install<DialogsInstaller>();
   container.Install<EventTriggersInstaller>();
   container.Install<EconomyInstaller>();

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "backend/DailyTimestampSanitizer.h"
 #include "backend/EngineNetworkReachability.h"
 #include "backend/PlayerPrefsServerTimeStore.h"
 #include "backend/PlayerStatsTimestampSanitizer.h"
@@ -32,9 +31,8 @@ void ServerTimeInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PlayerPrefsServerTimeStore>().AsSingle();
   container.BindInterfacesTo<ServerTimeAnalytics>().AsSingle();
   container.BindInterfacesTo<ServerClockService>().AsSingle().NonLazy();
-  // The order the stores are sanitized in.
+  // The order the stores are sanitized in; the daily tasks' reset times follow, bound by their own installer.
   container.Bind<IFutureTimestampSanitizer>().To<TimeProviderTimestampSanitizer>().AsSingle();
-  container.Bind<IFutureTimestampSanitizer>().To<DailyTimestampSanitizer>().AsSingle();
   container.Bind<IFutureTimestampSanitizer>().To<PlayerStatsTimestampSanitizer>().AsSingle();
   container.BindInterfacesTo<ServerTimeSanitizationController>().AsSingle().NonLazy();
   container.Bind<ServerTimeCheats>().AsSingle().NonLazy();

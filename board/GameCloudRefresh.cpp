@@ -15,6 +15,7 @@
 #include "board/MapBehaviour.h"
 #include "characters/DromakManager.h"
 #include "core/ServiceLocator.h"
+#include "goals/IDailyManager.h"
 #include "economy/currency/Economy.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
@@ -78,7 +79,7 @@ engine::Task<> Game::RefreshFromStoragesBody(engine::Ref<Game> self) {
   // The scene's interior list stays empty until the home interior is built, so there is none to set up.
   if (self->_productsManager) self->_productsManager->Init();
   // Least form until AchievementManager exists. No achievement manager to set up again.
-  // The daily manager keeps no state of its own to read again.
+  if (auto* dailies = engine::Object::FindObjectOfType<IDailyManager>(true)) dailies->Init();
   self->RestartQuestLine();
   self->InitGlobalMap();
   if (!self->InitMainScene(true)) co_return;

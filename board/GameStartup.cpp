@@ -41,6 +41,7 @@
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IFightStorage.h"
 #include "goals/IEventTriggersController.h"
+#include "goals/IDailyManager.h"
 #include "goals/quests/IQuestManager.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IUserSettingsStorage.h"
@@ -346,6 +347,7 @@ engine::Task<> Game::PostLoadBody() {
   if (_productsManager) _productsManager->Init();
   Crumb::Record("postload_achievement_init");
   Crumb::Record("postload_daily_init");
+  if (auto* dailies = engine::Object::FindObjectOfType<IDailyManager>(true)) dailies->Init();
   Crumb::Record("postload_quest_init");
   RestartQuestLine();
   Crumb::Record("postload_global_map_init");

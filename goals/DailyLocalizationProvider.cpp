@@ -4,6 +4,10 @@
 
 #include "core/ILocalization.h"
 
+std::string DailyLocalizationProvider::DailiesNotificationResetKey() {
+  return _localization->Get("Main/notification.text.dailies_reset");
+}
+
 std::string DailyLocalizationProvider::GetDailyDescriptionLocalization(const std::string& id,
                                                                        std::int32_t goalValue) {
   std::string text = _localization->Get("Dailys/" + id);

@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "features/homeinterior/IHomeController.h"
-#include "goals/DailyManager.h"
+#include "goals/IDailyManager.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
@@ -153,7 +153,7 @@ engine::Routine GameUI::DailyTimerLoop() {
 }
 
 void GameUI::DrawDailyTimer() {
-  const DailyManager* dailies = DailyManager::inst();
+  const IDailyManager* dailies = IDailyManager::Current();
   if (!dailies || !dailyTimer || !_timeProvider) return;
   dailyTimer->SetText(_timeProvider->FormatTimerString(dailies->GetTimeRemaining(EDailyType::Common)));
 }

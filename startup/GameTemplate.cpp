@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "features/homeinterior/FurnitureImagesDB.h"
+#include "goals/dailies/DailyManager.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameHud.h"
 #include "platform/notifications/NotificationsManager.h"
@@ -30,6 +31,7 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     game.swipeDetector = &root.AddComponent<MouseSwipeDetector>();
     // One asset of each fight ability kind, which the fighters copy.
     root.AddComponent<QuestManager>();
+    root.AddComponent<DailyManager>();
     root.AddComponent<DromakManager>().abilitiesSO = FighterAbilities::MakeAssets();
     // The scene objects the start-up stages look up by type.
     auto& map = engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>();

@@ -165,10 +165,10 @@ TEST(ServerTimeInstallerTest, TheBindingsResolveWithTheSanitizersInTheirOrder) {
   ASSERT_TRUE(time && clock);
   EXPECT_FALSE(container.Resolve<IServerTimeSanitization>()->IsDataReady());
   const auto sanitizers = container.ResolveAll<IFutureTimestampSanitizer>();
-  ASSERT_EQ(sanitizers.size(), 3u);
+  // The daily tasks' reset times are bound by the dailies' own installer, after these.
+  ASSERT_EQ(sanitizers.size(), 2u);
   EXPECT_EQ(sanitizers[0]->Sanitize(TimeManager::UtcNow(), engine::TimeSpan::Zero()).Source, "time_provider");
-  EXPECT_EQ(sanitizers[1]->Sanitize(TimeManager::UtcNow(), engine::TimeSpan::Zero()).Source, "dailies");
-  EXPECT_EQ(sanitizers[2]->Sanitize(TimeManager::UtcNow(), engine::TimeSpan::Zero()).Source, "player_stats");
+  EXPECT_EQ(sanitizers[1]->Sanitize(TimeManager::UtcNow(), engine::TimeSpan::Zero()).Source, "player_stats");
 }
 
 }  // namespace server_game_time_tests

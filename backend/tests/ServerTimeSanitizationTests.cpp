@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/DailyTimestampSanitizer.h"
 #include "backend/PlayerStatsTimestampSanitizer.h"
 #include "backend/TimeProviderTimestampSanitizer.h"
 #include "core/TimeManager.h"
@@ -220,7 +219,7 @@ TEST_F(SanitizationControllerTest, DataReadyBeforeTheFirstSyncWaitsForItAndAnUns
 
 TEST_F(SanitizationControllerTest, EachStoreThatChangedIsReportedAndOneOfflineAheadCarriesTheLargest) {
   Make({std::make_shared<TimeProviderTimestampSanitizer>(events), std::make_shared<Throwing>(),
-        std::make_shared<DailyTimestampSanitizer>(), std::make_shared<PlayerStatsTimestampSanitizer>(stats)});
+        std::make_shared<PlayerStatsTimestampSanitizer>(stats)});
   clock->state = EServerClockState::Synced;
   const DateTime now = TimeManager::UtcNow();
   events->models["DailyBonus"] = EventModel{now + TimeSpan::FromHours(3), TimeSpan::FromHours(1)};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "economy/rewards/ILootboxDataProvider.h"
 
 #include "goals/trackers/EventTrackerInfo.h"
 
@@ -11,5 +14,7 @@ struct AchievementInfoData {
   std::string Group;
   // The badge sprite's name.
   std::string Image;
+  // Absent when the row names no reward.
+  std::optional<RewardContainerList> Rewards;
   float AdvertismentMultiplier = 1.0f;
 };

@@ -4,7 +4,6 @@
 #include "characters/IDromakLocalizationProvider.h"
 #include "core/ILocalization.h"
 #include "engine/di/Container.h"
-#include "goals/DailyLocalizationProvider.h"
 #include "goals/quests/IQuestBoard.h"
 #include "goals/quests/IQuestDataProvider.h"
 #include "goals/quests/IQuestLocalizationProvider.h"
@@ -79,8 +78,6 @@ void QuestsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<GetKioskUnlockController>().AsSingle();
   container.BindInterfacesTo<ClaimKioskUnlockController>().AsSingle();
   container.BindInterfacesTo<ReclaimKioskUnlockController>().AsSingle();
-  // The pass quests' texts, which the pass screen's quest rows show.
-  container.BindInterfacesTo<DailyLocalizationProvider>().AsSingle();
 
   // The window's template and images databases, for the references to resolve to.
   QuestViews::Register();

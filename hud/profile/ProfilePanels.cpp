@@ -118,7 +118,7 @@ void ProfileAchievementsPanel::Start() {
   _storage = LocatedService<IAchievementsStorage>();
   if (!_storage) return;
   engine::Ref<ProfileAchievementsPanel> self(this);
-  _storageChanges = _storage->OnChanged().Subscribe([self](const std::string&) {
+  _storageChanges = _storage->OnChanged().Subscribe([self](const AchievementEntry&) {
     if (self && self->gameObject().activeInHierarchy()) self->Draw();
   });
 }

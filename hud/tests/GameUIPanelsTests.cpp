@@ -15,7 +15,7 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Text.h"
 #include "features/homeinterior/IHomeController.h"
-#include "goals/DailyManager.h"
+#include "goals/IDailyManager.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
@@ -81,10 +81,16 @@ class FakeGang final : public testing_support::GangScreenControllerStub, public 
   engine::Event<>& OnReadyChanged() override { return changed; }
 };
 
-class FakeDailies final : public DailyManager {
+class FakeDailies final : public IDailyManager {
  public:
+  FakeDailies() { MakeCurrent(); }
   engine::TimeSpan left = engine::TimeSpan::FromSeconds(90);
+  void Init() override {}
+  std::vector<DailyRef> GetDailies(EDailyType) const override { return {}; }
   engine::TimeSpan GetTimeRemaining(EDailyType) const override { return left; }
+  bool HasUnclaimedDailies() const override { return false; }
+  void ClaimRewards(const DailyRef&) override {}
+  void UpdateDaily(const DailyRef&) override {}
 };
 
 // Writes a timer as its whole seconds.

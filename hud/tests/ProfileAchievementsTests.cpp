@@ -34,9 +34,14 @@ class Storage final : public IAchievementsStorage {
     const auto found = states.find(id);
     return found == states.end() ? EAchievementState::None : found->second;
   }
-  engine::Event<const std::string&>& OnChanged() override { return changed; }
+  engine::Event<const AchievementEntry&>& OnChanged() override { return changed; }
+  const std::vector<AchievementEntryPtr>& AchievementsData() const override { return entries; }
+  void AddAchievementData(AchievementEntryPtr) override {}
+  void UpdateAchievementData(const std::string&, std::shared_ptr<EventTrackerData>) override {}
+  void SetState(const std::string& id, EAchievementState state) override { states[id] = state; }
   std::map<std::string, EAchievementState> states;
-  engine::Event<const std::string&> changed;
+  std::vector<AchievementEntryPtr> entries;
+  engine::Event<const AchievementEntry&> changed;
 };
 
 class Live final : public ILiveAchievement {
@@ -246,11 +251,11 @@ TEST_F(ProfileAchievementsTest, ATapOpensTheDetailsWhoseCloseOrClaimRedrawsAndCh
 
   const auto* before = panel->_achievementViews[0].get();
   panel->Hide();
-  storage->changed("wins");
+  storage->changed(AchievementEntry{"wins", EAchievementState::Claimed, nullptr});
   h.RunFrames(1);
   EXPECT_EQ(panel->_achievementViews[0].get(), before) << "a hidden tab is not redrawn";
   panel->Show();
-  storage->changed("wins");
+  storage->changed(AchievementEntry{"wins", EAchievementState::Claimed, nullptr});
   h.RunFrames(1);
   ASSERT_EQ(panel->_achievementViews.size(), 1u);
   EXPECT_NE(panel->_achievementViews[0].get(), before);

@@ -40,7 +40,7 @@ struct DromakPassSeasonData {
   DROMAK_RECORD(DromakPassSeasonData, EventID, StartDate, EndDate, RewardsGroupID, QuestsGroupID)
 };
 
-// A row of the pass quests table, read by the pass quests as it is.
+// A row of the pass quests table, from which the daily tasks' definitions are built.
 struct DromakPassQuestDataRaw {
   std::string EventID;
   std::string QuestsGroupID;

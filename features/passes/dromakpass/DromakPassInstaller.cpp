@@ -19,7 +19,6 @@
 #include "features/passes/dromakpass/DromakPassPreviousSeasonShow.h"
 #include "features/passes/dromakpass/DromakPassPurchaseStrategies.h"
 #include "features/passes/dromakpass/DromakPassPurchaseStrategyFactory.h"
-#include "features/passes/dromakpass/DromakPassQuestRows.h"
 #include "features/passes/dromakpass/DromakPassRewardDataProvider.h"
 #include "features/passes/dromakpass/DromakPassScreenController.h"
 #include "features/passes/dromakpass/DromakPassSeasonDataProvider.h"
@@ -44,7 +43,6 @@ void DromakPassDataProvidersInstaller::InstallBindings(engine::di::Container& co
   container.BindInterfacesTo<DromakPassRewardDataProvider>().AsSingle();
   container.BindInterfacesTo<DromakPassSeasonDataProvider>().AsSingle();
   container.BindInterfacesTo<DromakPassDataProvider>().AsSingle();
-  container.BindInterfacesTo<DromakPassQuestRows>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<DromakPassMainBinaryCodec>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<DromakPassRewardBinaryCodec>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<DromakPassSeasonBinaryCodec>().AsSingle();

@@ -25,9 +25,10 @@
 #include "features/passes/dromakpass/ui/DromakPassQuestViews.h"
 #include "features/passes/dromakpass/ui/DromakPassQuestsPanelView.h"
 #include "goals/DailyLocalizationProvider.h"
-#include "goals/DailyManager.h"
+#include "goals/IDailyManager.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "tests/support/FakeLocalization.h"
+#include "tests/support/FixedDailyTask.h"
 #include "tests/support/Harness.h"
 #include "ui/UINodes.h"
 #include "ui/particles/UIParticles.h"
@@ -36,8 +37,10 @@ namespace dromak_pass_quests_tests {
 
 // The pass quests of each period as a test sets them. A claim marks the quest claimed, opens the reward popup
 // and announces the change, as the game's manager does, so the panel rebuilds its rows at once.
-class TestDailies final : public DailyManager {
+class TestDailies final : public IDailyManager {
  public:
+  TestDailies() { MakeCurrent(); }
+  void Init() override {}
   std::vector<DailyRef> GetDailies(EDailyType type) const override {
     const auto found = quests.find(type);
     return found == quests.end() ? std::vector<DailyRef>() : found->second;
@@ -120,14 +123,7 @@ RewardContainer Reward(const std::string& id, EItemType type, int min, int max) 
 
 DailyRef Quest(const std::string& id, EDailyState state, float progress, int goal,
                std::vector<RewardContainer> rewards = {Reward("bp_small", EItemType::BPexp, 20, 200)}) {
-  auto quest = std::make_shared<Daily>();
-  quest->info.DailyID = id;
-  quest->info.Goal = goal;
-  quest->info.Rewards = std::move(rewards);
-  quest->state = state;
-  quest->Goal = goal;
-  quest->SetProgress(progress);
-  return quest;
+  return FixedDailyTask(id, state, progress, goal, std::move(rewards));
 }
 
 bool Shown(const engine::Component* part) {

@@ -88,15 +88,15 @@ void DromakPassQuestDrawerView::UpdateView() {
   const auto texts = LocatedService<IDailyLocalizationProvider>();
   if (_descriptionText) {
     std::string description =
-        texts ? texts->GetDailyDescriptionLocalization(quest.info.DailyID, quest.info.Goal) : "";
+        texts ? texts->GetDailyDescriptionLocalization(quest.info.DailyID, quest.info.Goal.value) : "";
     if (IsPassTester()) description += "\nID: " + quest.info.DailyID;
     _descriptionText->SetText(description);
   }
   const float progress = quest.Progress();
   if (_progressFillImage) _progressFillImage->SetValue(std::clamp(progress, 0.0f, 1.0f));
   if (_progressText)
-    _progressText->SetText(std::to_string(CurrentCount(progress, quest.Goal)) + "/" +
-                           std::to_string(quest.Goal));
+    _progressText->SetText(std::to_string(CurrentCount(progress, quest.Goal())) + "/" +
+                           std::to_string(quest.Goal()));
   if (_rewardsText) {
     if (const auto renderer = LocatedService<IRewardContainerRenderer>()) {
       RewardContainerList rewards;

@@ -1,5 +1,0 @@
-#include "goals/DailyManager.h"
-
-IDailyManager* IDailyManager::Current() {
-  return DailyManager::inst();
-}
