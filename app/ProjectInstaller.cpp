@@ -79,6 +79,7 @@
 #include "features/offers/OffersSystemInstaller.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "features/streetking/StreetKingInstaller.h"
+#include "features/fuse/DromakFuseInstaller.h"
 #include "features/taxi/TaxiInstaller.h"
 #include "features/tutorial/TutorialInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
@@ -224,6 +225,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   // Shards mode, as data/content/dromak_shards.json switches it.
   auto shards = DromakShardsInstaller::Shipped();
   container.Install(shards);
+  // Fusion picks its shards-mode rules from the marker the shards installer binds.
+  container.Install<DromakFuseInstaller>();
   container.Install<FightInstaller>();
   container.Install<FightRestartWindowInstaller>();
   container.Install<FightExperienceInstaller>();

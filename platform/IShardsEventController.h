@@ -18,4 +18,9 @@ class IShardsEventController {
                                             const std::string& objectId) = 0;
   // The rank-up panel opened for a character; reported only while its next step misses shards.
   virtual void ReportRankWallHit(std::int32_t dromakId) = 0;
+  // Own shards of a character spent on a fusion ("fuze_shard_spent"); records that keep no fusion ignore it.
+  virtual void ReportFuzeShardsSpent(std::int32_t dromakId, std::int32_t amount) {
+    static_cast<void>(dromakId);
+    static_cast<void>(amount);
+  }
 };

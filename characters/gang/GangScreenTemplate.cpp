@@ -164,8 +164,7 @@ engine::Template MakeScreen(bool shards) {
         screen.lockedCardPrefab = &LockedPrefab(prefabs);
         prefabs.gameObject().SetActive(false);
 
-        // Least form until DromakFuseScreenController exists. The fuse button stays hidden: nothing
-        // binds or shows it yet.
+        // Made hidden: the fusion's screen controller binds it and shows it while something can be fused.
         auto& fuse = Node("FuseButton", content, {1, 0}, {-150, 150}, {200, 200});
         screen.dromakFuseButton = &ui_nodes::PlainButton(fuse, kFuseFace);
         ui_nodes::Label("Label", fuse, {0, 0}, {1, 1}, {}, {}, 90, kInk).SetText("+");

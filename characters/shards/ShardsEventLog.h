@@ -59,6 +59,11 @@ class ShardsEventLog final : public IShardsEventController {
         dromakId, engine::Enum::ToString(rarity), payment.Cost, payment.FromDromakShards,
         payment.FromUniversalShards, payment.Missing, engine::Enum::ToString(EMechanicDetail::ByPlayer)));
   }
+  void ReportFuzeShardsSpent(std::int32_t dromakId, std::int32_t amount) override {
+    engine::Log::Info(fmt::format("[ShardsEventController] fuze_shard_spent id={0} amount={1} detail={2} obj={3}",
+                                  dromakId, amount, engine::Enum::ToString(EMechanicDetail::ByPlayer),
+                                  "DromakFuse"));
+  }
 
  private:
   engine::di::Lazy<engine::di::Optional<IShardsController>> _shards;
