@@ -232,6 +232,19 @@ engine::Event<EGameUIState>* HudLink::StateChanged() {
 
 engine::Object* HudLink::HudObject() const { return GameUI::inst(); }
 
+std::vector<std::string> HudLink::OpenTileWindows() const {
+  std::vector<std::string> open;
+  const GameUI* hud = GameUI::inst();
+  if (!hud) return open;
+  const auto add = [&open](const UIScreen* window, const char* name) {
+    if (window && window->rootIsActive()) open.emplace_back(name);
+  };
+  add(hud->kioskWindow.get(), "kiosk");
+  add(hud->warehouseWindow.get(), "warehouse");
+  add(hud->businessWindow.get(), "business");
+  return open;
+}
+
 engine::Ref<engine::Transform> HudLink::SlotsPanelLeft() const {
   const GameUI* hud = GameUI::inst();
   return hud ? hud->slotsPanelLeft : engine::Ref<engine::Transform>();

@@ -65,6 +65,8 @@ class HudLink final : public IBoardHud, public IHudState, public IQuestsHud {
   engine::Ref<engine::Transform> SlotsPanelLeft() const override;
   engine::Ref<engine::Transform> SlotsPanelRight() const override;
   void ApplyTesterControls() override;
+  std::optional<EGameUIState> CurrentState() const override { return State(); }
+  std::vector<std::string> OpenTileWindows() const override;
 
   // Quests.
   void DrawQuests() override;

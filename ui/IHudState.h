@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
 #include "ui/EGameUIState.h"
@@ -27,4 +31,9 @@ class IHudState {
   virtual engine::Ref<engine::Transform> SlotsPanelRight() const = 0;
   // Shows the move-by-one and by-two buttons to testers only, as the build configuration says.
   virtual void ApplyTesterControls() = 0;
+  // The HUD's state; none without a HUD.
+  virtual std::optional<EGameUIState> CurrentState() const { return std::nullopt; }
+  // The tile windows that are open, as "kiosk", "warehouse" and "business" in this order: each one the HUD
+  // has whose root is active. Empty without a HUD.
+  virtual std::vector<std::string> OpenTileWindows() const { return {}; }
 };
