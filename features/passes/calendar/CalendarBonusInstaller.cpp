@@ -7,6 +7,7 @@
 #include "core/ITimeProvider.h"
 #include "economy/rewards/ILootboxDataProvider.h"
 #include "economy/rewards/IRewardController.h"
+#include "economy/rewards/IRewardDisplayLists.h"
 #include "economy/visuals/IItemVisualProvider.h"
 #include "engine/di/Container.h"
 #include "features/passes/calendar/CalendarBonusAutoShowController.h"
