@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rx/Subject.h"
 #include "core/ITimeProvider.h"
 #include "core/RewardContainer.h"
 #include "core/TimeManager.h"
@@ -53,6 +54,15 @@ class Counts final : public IOffersStateStorage {
 class StarterPack final : public IStarterPackController {
  public:
   void Add() override {}
+  ESpecialOfferType SpecialOfferType() const override { return ESpecialOfferType::StarterPack; }
+  void Show(bool) override {}
+  bool ShouldHideOffer() override { return false; }
+  engine::rx::Observable<ESpecialOfferType> OnUpdated() override { return updated.AsObservable(); }
+  std::string Timer() override { return {}; }
+  engine::Event<>& OnBecameAvailable() override { return becameAvailable; }
+  void ShowWithMechanicDetail(bool, const std::string&) override {}
+  engine::rx::Subject<ESpecialOfferType> updated;
+  engine::Event<> becameAvailable;
   void Confiscate() override { ++confiscated; }
   int confiscated = 0;
 };
@@ -179,7 +189,7 @@ TEST_F(OfferLootboxWindowTest, ShowsTheOfferWithItsCountdownAndItsInfoOpensTheSh
   EXPECT_TRUE(Popup().IsShown());
   EXPECT_EQ(dynamic_cast<testing_support::LootboxPanelStub*>(Popup().LootboxInfoView())->shown, "StarterPack_Box");
   EXPECT_EQ(Popup().OfferId(), "starterpack");
-  const std::string left = Popup()._timerText->text();
+  const std::string left = Popup()._timerView->_timerText->text();
   EXPECT_TRUE(left == "7199s" || left == "7200s") << left;
   Popup()._infoButton->Click();
   EXPECT_EQ(windows->shown, std::vector<std::string>{"starterpack"});
