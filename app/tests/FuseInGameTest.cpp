@@ -119,6 +119,22 @@ TEST_F(FuseInGameTest, TheGangsFuseButtonOpensTheFuseScreenWhoseExchangeSpendsTh
     Tap(*h, *view.MiniViewOf(heroId)->_selectButton);
     EXPECT_EQ(view._sliderText->text(), "1/10");
     EXPECT_EQ(view.MiniViewOf(heroId)->_counterText->text(), "1/8");
+    // A re-sort keeps the selection; the direction outlives closing and reopening, the selection does not.
+    Tap(*h, *view._sortButton);
+    EXPECT_FALSE(screen->IsSortAscending());
+    EXPECT_FLOAT_EQ(view._sortButtonImage->transform().localScale().y, -1);
+    EXPECT_EQ(view.MiniViewOf(heroId)->_counterText->text(), "1/8");
+    EXPECT_EQ(view._sliderText->text(), "1/10");
+    Tap(*h, *view._closeButton);
+    ASSERT_FALSE(view.IsShown());
+    Tap(*h, *button);
+    ASSERT_TRUE(h->PumpRealTime([&] { return view.IsShown(); }, 30));
+    h->RunFrames(3);
+    EXPECT_FALSE(screen->IsSortAscending());
+    EXPECT_FLOAT_EQ(view._sortButtonImage->transform().localScale().y, -1);
+    EXPECT_EQ(view._sliderText->text(), "0/200");
+    Tap(*h, *view.RarityButton(ERarity::Common)->_button);
+    Tap(*h, *view.MiniViewOf(heroId)->_selectButton);
     Tap(*h, *view.MiniViewOf(heroId)->_decreaseButton);
     EXPECT_EQ(view._sliderText->text(), "0/10");
     Tap(*h, *view._autoSelectButton);
@@ -156,7 +172,8 @@ TEST_F(FuseInGameTest, TheGangsFuseButtonOpensTheFuseScreenWhoseExchangeSpendsTh
     EXPECT_TRUE(view.ShownCards().empty()) << "the hero's shards are all spent";
     EXPECT_TRUE(log.ContainsPart("fuze_shard_spent id=" + std::to_string(heroId) + " amount=8")) << log.Dump();
 
-    view.Hide();
+    EXPECT_FALSE(button->gameObject().activeSelf()) << "nothing left to fuse";
+    Tap(*h, *view._closeButton);
     EXPECT_FALSE(view.IsShown());
     h->RunFrames(3);
     Quit(*h);
