@@ -306,6 +306,26 @@ TEST_F(ThimblesScene, ATouchThatBeginsOnACupAnswersItsNumber) {
   EXPECT_FALSE(next.IsCompleted());
 }
 
+// A template without cups, animator or camera: the view names itself once, stays hidden, and its waits
+// neither fail nor end.
+TEST(ThimblesSceneAlone, AnIncompleteTemplateStaysHiddenAndSaysSoOnce) {
+  testing_support::Harness h;
+  h.Boot();
+  engine::LogCapture log;
+  auto& object = engine::GameObject::Create("Bare");
+  object.SetActive(false);
+  auto& view = object.AddComponent<ThimbleGameView3D>();
+  view.Show();
+  EXPECT_FALSE(object.activeSelf());
+  engine::Task<> spin = view.SpinThimbles(5);
+  EXPECT_TRUE(spin.IsSucceeded());
+  engine::Task<std::int32_t> pick = view.WaitForChoiceThimblesAsync();
+  h.RunFrames(3);
+  EXPECT_FALSE(pick.IsCompleted());
+  view.Show();
+  EXPECT_EQ(ErrorsOf(log, "[ThimbleGameView3D]"), 1u) << log.Dump();
+}
+
 TEST(ThimblesFreeShuffle, CorrectiveSwapsReachEveryLayoutFromEveryStartInAtMostTwoSwaps) {
   std::vector<std::int32_t> start = {0, 1, 2};
   do {

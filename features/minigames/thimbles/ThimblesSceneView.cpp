@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
+#include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAll.h"
 #include "engine/task/WhenAny.h"
@@ -141,7 +142,13 @@ engine::Task<std::int32_t> ThimblesSceneView::WaitForChoiceThimblesAsyncBase() {
   std::vector<engine::Task<std::int32_t>> waits;
   for (const auto& cup : _thimbleViews)
     if (cup) waits.push_back(cup->WaitForClickThimble(source.Token()));
-  if (waits.empty()) throw engine::InvalidOperation("The thimbles template has no cups.");
+  if (waits.empty()) {
+    // No cup can be touched: the wait lasts until the caller abandons it, as for a player who never picks.
+    IsComplete();
+    engine::TaskCompletionSource<std::int32_t> never;
+    engine::Task<std::int32_t> forever = never.Task();
+    co_return co_await forever;
+  }
   engine::Task<std::pair<std::size_t, std::int32_t>> first = engine::WhenAny(std::move(waits));
   const std::pair<std::size_t, std::int32_t> touched = co_await first;
   // The other cups stop checking.
