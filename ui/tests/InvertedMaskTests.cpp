@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/support/Harness.h"
+#include "engine/animation/Animation.h"
 #include "ui/tutorial/mask/InvertedMaskBlocks.h"
+#include "ui/tutorial/mask/InvertedMaskView.h"
 
 namespace inverted_mask_tests {
 
@@ -123,6 +125,40 @@ TEST_F(InvertedMaskTest, ATargetThatKeepsMovingIsLaidOutWhereItStandsAfter90Fram
   const float standing = target->anchoredPosition().x;
   // The left block reaches to the target's left edge as it stood when the layout was made.
   EXPECT_NEAR(Size(blocks->_leftBlock).x, 100 + standing - 20, 1.0f);
+}
+
+// The circle draws above a target whose canvas sorts above the mask's: a later layer (by the layers' order
+// values, not their ids) takes the target's layer and order plus one; a lower order on the same layer
+// leaves the circle with the mask.
+TEST_F(InvertedMaskTest, TheCircleSortsAboveATargetCanvasDrawnAboveTheMask) {
+  const auto layers = engine::ui::SortingLayers::All();
+  engine::ui::SortingLayers::Set({{"Default", 0, 0}, {"Popups", 7, 2}, {"Back", 3, 1}});
+  auto& view = GameObject::CreateUI("Mask", &canvas->transform()).AddComponent<InvertedMaskView>();
+  view._animation = &GameObject::CreateUI("Circle", &view.transform()).AddComponent<engine::Animation>();
+  canvas->sortingOrder = 5;
+  auto& targetCanvas = target->gameObject().AddComponent<engine::ui::Canvas>();
+  targetCanvas.overrideSorting = true;
+
+  struct Case {
+    int layer, order;
+    bool above;
+  };
+  for (const Case& c : {Case{7, 0, true}, Case{3, 9, true}, Case{0, 6, true}, Case{0, 5, false}, Case{0, 2, false}}) {
+    targetCanvas.sortingLayerID = c.layer;
+    targetCanvas.sortingOrder = c.order;
+    EXPECT_EQ(InvertedMaskView::IsDrawnAbove(targetCanvas, *canvas), c.above) << c.layer << "/" << c.order;
+    view.PlaceCircleAbove(target);
+    ASSERT_TRUE(view._circleCanvas);
+    EXPECT_EQ(view._circleCanvas->overrideSorting, c.above);
+    if (c.above) {
+      EXPECT_EQ(view._circleCanvas->sortingLayerID, c.layer);
+      EXPECT_EQ(view._circleCanvas->sortingOrder, c.order + 1);
+    }
+  }
+  EXPECT_EQ(InvertedMaskView::FindSortingCanvas(*target), &targetCanvas);
+  targetCanvas.overrideSorting = false;
+  EXPECT_EQ(InvertedMaskView::FindSortingCanvas(*target), canvas) << "a nested canvas that does not sort alone";
+  engine::ui::SortingLayers::Set(layers);
 }
 
 }  // namespace inverted_mask_tests
