@@ -94,11 +94,13 @@
 #include "fight/MapGangPowerInstaller.h"
 #include "fight/MobGenerationInstaller.h"
 #include "goals/EventTriggersInstaller.h"
+#include "goals/announcements/AnnouncementsInstaller.h"
 #include "goals/achievements/AchievementsInstaller.h"
 #include "goals/dailies/DailiesInstaller.h"
 #include "goals/dialogs/DialogsInstaller.h"
 #include "goals/quests/QuestsInstaller.h"
 #include "hud/HudLink.h"
+#include "hud/announcements/AnnouncementBannerLink.h"
 #include "hud/characterselection/CharacterSelectionInstaller.h"
 #include "hud/profile/ProfileScreenInstaller.h"
 #include "platform/AnalyticsInstaller.h"
@@ -326,6 +328,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<CharacterModelInstaller>();
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<HudInstaller>();
+  container.Install<AnnouncementBannerInstaller>();
+  container.Install<AnnouncementsInstaller>();
   container.Install<CharacterSelection::CharacterSelectionInstaller>();
   container.Install<ProfileScreenInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");

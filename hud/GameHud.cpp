@@ -28,6 +28,7 @@
 #include "ui/drawers/MDrawer.h"
 #include "hud/GameUI.h"
 #include "hud/JailPanelView.h"
+#include "hud/announcements/NewAchievementView.h"
 #include "hud/MenuUI.h"
 #include "hud/TilePanelDrawer.h"
 #include "hud/UI.h"
@@ -502,6 +503,8 @@ GameUI& Build(engine::Transform& parent) {
   // and stand over its other parts.
   hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", mapRoot, 0, 72);
   hud.slotsPanelRight = &SidePanel("SlotsPanelRight", mapRoot, 1, -72);
+  // The announcement banner stands over the board HUD's other parts and hides with it off the board.
+  hud.newAchievementView = &NewAchievementView::Build(mapRoot);
 
   // What the board keeps clear of along each edge, wherever the part shows or will show.
   const auto rectOf = [](engine::Component& part) { return part.gameObject().rectTransform(); };

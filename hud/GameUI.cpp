@@ -56,6 +56,7 @@
 #include "ui/widgetslots/EHudWidget.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "ui/widgetslots/SlotWidgetView.h"
+#include "hud/announcements/NewAchievementView.h"
 #include "worldmap/IAreaCompletionScreenController.h"
 #include "worldmap/IGlobalMapController.h"
 #include "worldmap/IGlobalMapManager.h"
@@ -124,7 +125,7 @@ void GameUI::SetGameUIState(EGameUIState next) {
     case EGameUIState::Vovurido: {
       SetMapActive(true);
       CheckGangNotification();
-      // Least form until AchievementManager exists. No achievement banner to redraw.
+      if (newAchievementView) newAchievementView->RedrawIfNeeded();
       DrawQuests();
       DrawPower();
       DrawEnergy();
@@ -426,6 +427,7 @@ void GameUI::Init(std::shared_ptr<IShopUiController> shopUiController, std::shar
   _dromakVisualProvider = std::move(dromakVisualProvider);
   _localization = std::move(localization);
   _remoteAssetsManager = std::move(remoteAssetsManager);
+  if (newAchievementView) newAchievementView->Construct(_remoteAssetsManager);
   _questTriggerLocalizationController = std::move(questTriggerLocalizationController);
 
   _instance = this;

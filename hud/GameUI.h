@@ -32,6 +32,7 @@ class HeroBehaviour;
 class IDiceRollStateMachine;
 class JailPanelView;
 class MButton;
+class NewAchievementView;
 class ObservedButton;
 struct DromakCard;
 class MapTile;
@@ -244,6 +245,8 @@ class GameUI : public engine::Component {
   std::string showTilePanelSoundRef;
   // The jail panel the jail tile drives; read through JailPanelView().
   engine::Ref<::JailPanelView> jailPanelView;
+  // The announcement banner over the board; it and the tile panel exclude each other.
+  engine::Ref<NewAchievementView> newAchievementView;
 
   // Null reads the game root's hero and the machine given at injection (else the one bound app-wide).
   engine::Ref<HeroBehaviour> hero;

@@ -21,6 +21,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/minigames/IMinigameHubController.h"
+#include "hud/GameUI.h"
+#include "hud/announcements/NewAchievementView.h"
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
 #include "board/windows/BannerDrawer.h"
@@ -32,8 +34,11 @@ bool MinigameMenuOpen() {
   return hub && hub->IsMenuOpen();
 }
 
-// Least form until AchievementManager exists. The HUD has no new-achievement banner, so none is ever active.
-bool NewAchievementBannerActive() { return false; }
+// The announcement banner and the tile panel exclude each other.
+bool NewAchievementBannerActive() {
+  const GameUI* hud = GameUI::inst();
+  return hud && hud->newAchievementView && hud->newAchievementView->IsActive();
+}
 
 MapTile* HeroTile() {
   const Game* game = Game::inst.get();

@@ -1,0 +1,68 @@
+#include "hud/announcements/AnnouncementSubview.h"
+
+#include <utility>
+
+#include "core/ServiceLocator.h"
+#include "economy/visuals/EnemyProfileVisualData.h"
+#include "economy/visuals/IDromakVisualProvider.h"
+#include "engine/Log.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "engine/ui/Graphic.h"
+#include "features/raids/RaidAnnouncement.h"
+#include "fight/BossBattleAnnouncement.h"
+#include "fight/BossData.h"
+#include "fight/IBossDataProvider.h"
+#include "fight/IMobGenerationService.h"
+#include "fight/MobData.h"
+#include "goals/announcements/IAnnounceable.h"
+#include "worldmap/areas/AreaBannerDataProvider.h"
+
+engine::Task<> BossBattleSubview::Setup(std::shared_ptr<IAnnounceable> announcement) {
+  const auto* boss = dynamic_cast<const BossBattleAnnouncement*>(announcement.get());
+  if (!boss) co_return;
+  engine::Task<> load = LoadBossSprite(engine::Ref<BossBattleSubview>(this), boss->MapId);
+  co_await load;
+}
+
+engine::Task<> BossBattleSubview::LoadBossSprite(engine::Ref<BossBattleSubview> self, std::int32_t mapId) {
+  const auto bosses = LocatedService<IBossDataProvider>();
+  const auto mobs = LocatedService<IMobGenerationService>();
+  const auto visuals = LocatedService<IDromakVisualProvider>();
+  const auto row = bosses ? bosses->GetBossData(mapId) : nullptr;
+  if (!row || !mobs || !visuals) co_return;
+  const MobData gang = mobs->GenerateForBossfight(row->MobPresetIds);
+  if (gang.mobsters.empty()) co_return;
+  engine::Task<EnemyProfileVisual> visual = visuals->GetEnemyProfileVisual(gang.mobsters);
+  const EnemyProfileVisual profile = co_await visual;
+  if (self && self->_image && profile.Sprite) self->_image->SetSprite(profile.Sprite);
+}
+
+engine::Task<> DistrictUnlockSubview::Setup(std::shared_ptr<IAnnounceable> announcement) {
+  const auto* district = dynamic_cast<const DistrictUnlockAnnouncement*>(announcement.get());
+  if (!district) co_return;
+  engine::Task<> load = LoadMapIcon(engine::Ref<DistrictUnlockSubview>(this), district->DistrictId);
+  co_await load;
+}
+
+engine::Task<> DistrictUnlockSubview::LoadMapIcon(engine::Ref<DistrictUnlockSubview> self, std::int32_t districtId) {
+  const auto banners = self->_areaBannerDataProvider;
+  if (!banners) {
+    engine::Log::Warning("DistrictUnlockSubview: AreaBannerDataProvider is not assigned.");
+    co_return;
+  }
+  engine::Task<std::shared_ptr<engine::Sprite>> load = banners->GetAreaBannerSprite(districtId);
+  const std::shared_ptr<engine::Sprite> sprite = co_await load;
+  if (self && self->_image && sprite) self->_image->SetSprite(sprite);
+}
+
+engine::Task<> RaidAnnouncementSubview::Setup(std::shared_ptr<IAnnounceable>) {
+  engine::Wait frame = engine::NextFrame();
+  co_await frame;
+}
+
+engine::Task<> AchievementSubview::Setup(std::shared_ptr<IAnnounceable> announcement) {
+  if (!announcement || announcement->Type() != EAnnouncementType::Achievement) co_return;
+  if (_image) _image->SetSprite(nullptr);
+  // Least form until AchievementAnnouncement exists. No badge to look up, so the picture stays empty.
+}
