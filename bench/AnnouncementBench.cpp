@@ -5,6 +5,7 @@
 
 #include "board/IJailController.h"
 #include "engine/task/Task.h"
+#include "goals/achievements/IAchievementScreenController.h"
 #include "goals/announcements/AnnouncementManager.h"
 #include "goals/announcements/IAnnouncementBanner.h"
 #include "tests/support/BoardHudStub.h"
@@ -64,6 +65,15 @@ class Gang final : public IGangScreenController {
   void HideDromak() override {}
 };
 
+class Achievements final : public IAchievementScreenController {
+ public:
+  engine::Event<const ScreenEvent&> events;
+  bool IsVisible() const override { return false; }
+  engine::Event<const ScreenEvent&>& OnEvent() override { return events; }
+  engine::Task<> OpenAsync(ScreenWithRewardsData) override { co_return; }
+  void Hide() override {}
+};
+
 class Jail final : public IJailController {
  public:
   bool IsPlayerInJailWithoutEscape() override { return false; }
@@ -94,7 +104,8 @@ class Banner final : public IAnnouncementBanner {
 // The eight show conditions with every screen bound and none of them covering the board: the check each HUD
 // state change and screen close makes.
 void BM_AnnouncementCanShow(benchmark::State& state) {
-  AnnouncementManager manager(std::make_shared<Area>(), std::make_shared<Gang>(), std::make_shared<Profile>(),
+  AnnouncementManager manager(std::make_shared<Area>(), std::make_shared<Gang>(), std::make_shared<Achievements>(),
+                              std::make_shared<Profile>(),
                               std::make_shared<Jail>(), std::make_shared<Hud>(),
                               std::make_shared<testing_support::BoardHudStub>(), std::make_shared<Banner>());
   for (auto _ : state) benchmark::DoNotOptimize(manager.CanShowAnnouncement());

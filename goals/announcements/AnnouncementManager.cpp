@@ -5,6 +5,7 @@
 #include "board/IBoardHud.h"
 #include "board/IJailController.h"
 #include "engine/rx/Sources.h"
+#include "goals/achievements/IAchievementScreenController.h"
 #include "goals/announcements/IAnnouncementBanner.h"
 #include "ui/IGangScreenController.h"
 #include "ui/IHudState.h"
@@ -14,12 +15,14 @@
 
 AnnouncementManager::AnnouncementManager(std::shared_ptr<IAreaCompletionScreenController> areaCompletionScreenController,
                                          std::shared_ptr<IGangScreenController> gangScreenController,
+                                         std::shared_ptr<IAchievementScreenController> achievementScreenController,
                                          std::shared_ptr<IProfileScreenController> profileScreenController,
                                          std::shared_ptr<IJailController> jailController,
                                          std::shared_ptr<IHudState> hud, std::shared_ptr<IBoardHud> boardHud,
                                          std::shared_ptr<IAnnouncementBanner> banner)
     : _areaCompletionScreenController(std::move(areaCompletionScreenController)),
       _gangScreenController(std::move(gangScreenController)),
+      _achievementScreenController(std::move(achievementScreenController)),
       _profileScreenController(std::move(profileScreenController)),
       _jailController(std::move(jailController)),
       _hud(std::move(hud)),
@@ -74,6 +77,7 @@ void AnnouncementManager::Initialize() {
   const auto handler = [this](const ScreenEvent& e) { OnScreenEvent(e); };
   if (_areaCompletionScreenController) _areaCompletionScreenController->OnEvent().Subscribe(this, handler);
   if (_gangScreenController) _gangScreenController->OnDromakEvent().Subscribe(this, handler);
+  if (_achievementScreenController) _achievementScreenController->OnEvent().Subscribe(this, handler);
   if (_profileScreenController) _profileScreenController->OnEvent().Subscribe(this, handler);
   // The HUD is made with the game scene, after the app's services.
   _disposables.Add(engine::rx::EveryUpdate().Subscribe([this](std::int64_t) { SubscribeHud(); }));
@@ -116,6 +120,7 @@ void AnnouncementManager::Dispose() {
   _disposables.Dispose();
   if (_areaCompletionScreenController) _areaCompletionScreenController->OnEvent().UnsubscribeAll(this);
   if (_gangScreenController) _gangScreenController->OnDromakEvent().UnsubscribeAll(this);
+  if (_achievementScreenController) _achievementScreenController->OnEvent().UnsubscribeAll(this);
   if (_profileScreenController) _profileScreenController->OnEvent().UnsubscribeAll(this);
   UnsubscribeHud();
   _pendingAnnouncement.reset();

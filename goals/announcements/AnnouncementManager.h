@@ -30,6 +30,7 @@ class AnnouncementManager final : public IAnnouncementManager, public IInitializ
  public:
   using Inject = engine::di::Deps<engine::di::Optional<IAreaCompletionScreenController>,
                                   engine::di::Optional<IGangScreenController>,
+                                  engine::di::Optional<IAchievementScreenController>,
                                   engine::di::Optional<IProfileScreenController>,
                                   engine::di::Optional<IJailController>, engine::di::Optional<IHudState>,
                                   engine::di::Optional<IBoardHud>, engine::di::Optional<IAnnouncementBanner>>;
@@ -37,6 +38,7 @@ class AnnouncementManager final : public IAnnouncementManager, public IInitializ
 
   AnnouncementManager(std::shared_ptr<IAreaCompletionScreenController> areaCompletionScreenController,
                       std::shared_ptr<IGangScreenController> gangScreenController,
+                      std::shared_ptr<IAchievementScreenController> achievementScreenController,
                       std::shared_ptr<IProfileScreenController> profileScreenController,
                       std::shared_ptr<IJailController> jailController, std::shared_ptr<IHudState> hud,
                       std::shared_ptr<IBoardHud> boardHud, std::shared_ptr<IAnnouncementBanner> banner);
@@ -64,7 +66,7 @@ class AnnouncementManager final : public IAnnouncementManager, public IInitializ
   engine::rx::CompositeDisposable _disposables;
   std::shared_ptr<IAreaCompletionScreenController> _areaCompletionScreenController;
   std::shared_ptr<IGangScreenController> _gangScreenController;
-  // Least form until AchievementScreenController exists. Its closing is not watched yet.
+  // Not a cover of the board; only its closing is watched.
   std::shared_ptr<IAchievementScreenController> _achievementScreenController;
   std::shared_ptr<IProfileScreenController> _profileScreenController;
   std::shared_ptr<IJailController> _jailController;

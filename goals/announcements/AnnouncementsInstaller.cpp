@@ -3,6 +3,7 @@
 #include "board/IBoardHud.h"
 #include "board/IJailController.h"
 #include "engine/di/Container.h"
+#include "goals/achievements/IAchievementScreenController.h"
 #include "goals/announcements/IAnnouncementBanner.h"
 #include "ui/IGangScreenController.h"
 #include "ui/IHudState.h"

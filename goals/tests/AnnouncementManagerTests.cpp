@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
 #include "goals/IAnnouncementManager.h"
+#include "goals/achievements/IAchievementScreenController.h"
 #include "goals/announcements/AnnouncementManager.h"
 #include "goals/announcements/IAnnouncementBanner.h"
 #include "goals/tests/QuestWorld.h"
@@ -81,6 +82,15 @@ class Gang final : public IGangScreenController {
   void HideDromak() override {}
 };
 
+class Achievements final : public IAchievementScreenController {
+ public:
+  engine::Event<const ScreenEvent&> events;
+  bool IsVisible() const override { return true; }
+  engine::Event<const ScreenEvent&>& OnEvent() override { return events; }
+  engine::Task<> OpenAsync(ScreenWithRewardsData) override { co_return; }
+  void Hide() override {}
+};
+
 class Jail final : public IJailController {
  public:
   bool locked = false;
@@ -124,7 +134,7 @@ class AnnouncementManagerTest : public ::testing::Test {
     hud->object = &engine::GameObject::Create("HUD");
     windows->kiosk = &Window("KioskWindow");
     windows->business = &Window("BusinessWindow");
-    manager = std::make_shared<AnnouncementManager>(area, gang, profile, jail, hud, windows, banner);
+    manager = std::make_shared<AnnouncementManager>(area, gang, achievements, profile, jail, hud, windows, banner);
     manager->Initialize();
     harness.RunFrames(1);
   }
@@ -150,6 +160,8 @@ class AnnouncementManagerTest : public ::testing::Test {
   std::shared_ptr<Area> area = std::make_shared<Area>();
   std::shared_ptr<Gang> gang = std::make_shared<Gang>();
   std::shared_ptr<Profile> profile = std::make_shared<Profile>();
+  // Open over the board all along: it does not hold an announcement back.
+  std::shared_ptr<Achievements> achievements = std::make_shared<Achievements>();
   std::shared_ptr<Jail> jail = std::make_shared<Jail>();
   std::shared_ptr<Hud> hud = std::make_shared<Hud>();
   std::shared_ptr<Windows> windows = std::make_shared<Windows>();
@@ -230,6 +242,8 @@ TEST_F(AnnouncementManagerTest, AWatchedScreensCloseShowsThePendingOneOnTheNextF
        [](auto& t, ScreenEventType type) { t.gang->events(ScreenEvent(type)); }},
       {"district completion", [](auto& t, bool on) { t.area->visible = on; },
        [](auto& t, ScreenEventType type) { t.area->events(ScreenEvent(type)); }},
+      {"achievement details", [](auto& t, bool on) { t.hud->state = on ? EGameUIState::Tile : EGameUIState::Vovurido; },
+       [](auto& t, ScreenEventType type) { t.achievements->events(ScreenEvent(type)); }},
   };
   for (const Case& c : cases) {
     banner->drawn.clear();
