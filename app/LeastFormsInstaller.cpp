@@ -9,7 +9,6 @@
 #include "features/offers/GiftForPurchaseEvent.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
 #include "features/shop/PremiumPackController.h"
-#include "fight/FightLeastForms.h"
 #include "goals/TutorialLeastForms.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
@@ -44,8 +43,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
-  // What the fight manager and its fighters reach.
-  container.Bind<ISuperpunchController>().To<SuperpunchLeastForm>().AsSingle();
 }
 
 }  // namespace app

@@ -89,6 +89,7 @@
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
 #include "fight/BossInstaller.h"
+#include "fight/superpunch/SuperkickInstaller.h"
 #include "fight/FightInstaller.h"
 #include "fight/GangPresetInstaller.h"
 #include "fight/MapGangPowerInstaller.h"
@@ -241,6 +242,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<MapGangPowerInstaller>();
   container.Install<MobGenerationInstaller>();
   container.Install<BossInstaller>();
+  container.Install<SuperkickInstaller>();
   container.BindInterfacesTo<app::GameFightEntrance>().AsSingle();
   container.Bind<IFightBoard>().To<app::GameFightBoard>().AsSingle();
   container.Bind<IFightEndDialogue>().To<app::GameFightEndDialogue>().AsSingle();

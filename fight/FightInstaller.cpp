@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/Player.h"
 #include "engine/di/Container.h"
+#include "content/IRemoteAssetsManager.h"
 #include "engine/render/Sprite.h"
 #include "features/offers/IAdPermissionController.h"
 #include "features/offers/IAdRewardController.h"
@@ -12,7 +14,6 @@
 #include "fight/FightBinaryCodecs.h"
 #include "fight/FightDataProvider.h"
 #include "fight/FightEndController.h"
-#include "fight/FightLeastForms.h"
 #include "fight/FightLocalizationProvider.h"
 #include "fight/FightMigration_1_36_0.h"
 #include "fight/FightRestartAdRewardBehavor.h"
@@ -26,13 +27,25 @@
 #include "fight/IFightBoard.h"
 #include "fight/presentation/FightUIView.h"
 #include "fight/presentation/intro/FightBeginController.h"
+#include "fight/slots/AllyDragController.h"
+#include "fight/slots/AllySlotsController.h"
+#include "fight/slots/EnemySlotsController.h"
+#include "fight/slots/FightSlotTemplates.h"
 #include "ui/ViewBinding.h"
+#include "ui/tutorial/ITooltipController.h"
+#include "ui/tutorial/ITutorialController.h"
 
 void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInstance(ViewBinding::Of<FightUIView>(FightUIViewKey));
+  // The slot views the content names; registered with the running game (a container built alone has none).
+  if (engine::Player::Current()) FightSlotTemplates::Register();
   container.Bind<FightSlotSettings>()
       .FromMethod([] {
         auto settings = std::make_shared<FightSlotSettings>();
+        settings->_occupiedTemplate = AssetReference(FightSlotTemplates::OccupiedKey);
+        settings->_selectableTemplate = AssetReference(FightSlotTemplates::SelectableKey);
+        settings->_emptyTemplate = AssetReference(FightSlotTemplates::EmptyKey);
+        settings->EnemyTemplate = FightSlotTemplates::MakeEnemy();
         settings->RatClassSprite = engine::Sprites::Get("class_rat");
         settings->FighterClassSprite = engine::Sprites::Get("class_fighter");
         settings->ToughguyClassSprite = engine::Sprites::Get("class_toughguy");
@@ -43,13 +56,13 @@ void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<FightDataProvider>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<FightBinaryCodec>().AsSingle();
   container.BindInterfacesTo<FightLocalizationProvider>().AsSingle();
-  container.Bind<IAllySlotsController>().To<AllySlotsLeastForm>().AsSingle();
-  container.Bind<IEnemySlotsController>().To<EnemySlotsLeastForm>().AsSingle();
+  container.BindInterfacesTo<AllySlotsController>().AsSingle();
+  container.BindInterfacesTo<EnemySlotsController>().AsSingle();
   container.BindInterfacesTo<AllySelectionController>().AsSingle();
   container.BindInterfacesTo<GangPresetFightSquad>().AsSingle();
   container.BindInterfacesTo<FightSquadRouter>().AsSingle();
   container.BindInterfacesTo<FightAllyResultsController>().AsSingle();
-  container.Bind<IAllyDragInput>().To<AllyDragLeastForm>().AsSingle();
+  container.BindInterfacesTo<AllyDragController>().AsSingle();
   container.BindInterfacesTo<FightRestartController>().AsSingle();
   // Made afresh for each watched restart ad, by the rewarded ads' behaviour factory.
   container.Bind<FightRestartAdRewardBehavor>().AsTransient();

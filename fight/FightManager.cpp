@@ -392,6 +392,9 @@ engine::Task<> FightManager::StartFight() { return StartFightAsync(engine::Ref<F
 
 engine::Task<> FightManager::StartFightAsync(engine::Ref<FightManager> self) {
   if (self->_enemySlotsController) self->_enemySlotsController->HideAll();
+  // A raid's next stage starts without the fight screen being drawn anew: a superpunch left open goes.
+  if (self->fightData.mobData.type == EFightType::Raid)
+    if (FightUIView* view = FightUIView::inst.get()) view->ForceHideSuperpunch();
   if (self->_superpunchController) self->_superpunchController->ResetForNewFight();
   const std::int32_t generation = self->_fightGeneration;
   engine::Task<> initialization = self->WaitForFightersInitialization();
@@ -696,7 +699,10 @@ void FightManager::DecideWhenASideIsEmpty() {
 
 void FightManager::FinalizeFight(std::optional<float> customDelay) {
   engine::Time::SetTimeScale(1);
-  if (FightUIView* view = FightUIView::inst.get()) view->DisableSpeedButtons();
+  if (FightUIView* view = FightUIView::inst.get()) {
+    view->DisableSpeedButtons();
+    view->ForceHideSuperpunch();
+  }
   RoutineExt::Wait(*this, [this] { EndFight(); }, customDelay ? *customDelay : fightEndDelay);
 }
 

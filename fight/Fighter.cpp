@@ -605,7 +605,7 @@ void Fighter::TransitionToIdleState() {
   }
 }
 
-void Fighter::OnMouseUpAsButton() { Tap(); }
+void Fighter::OnMouseDown() { Tap(); }
 
 void Fighter::Tap() {
   if (const auto tutorial = LocatedService<ITutorialController>(); tutorial && tutorial->TutorialIsActive()) return;

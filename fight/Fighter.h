@@ -129,7 +129,8 @@ class Fighter final : public engine::Component, public IDromakAbilityOwner, publ
   // decimal and "M"; a dot always separates the decimals.
   static std::string FormatFightStatPower(std::int32_t statPower);
 
-  void OnMouseUpAsButton() override;
+  // A press raises OnTapAction: the drag input tells a short tap from a hold by the pointer that stays down.
+  void OnMouseDown() override;
   void Tap();
 
  protected:

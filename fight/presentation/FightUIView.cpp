@@ -42,6 +42,14 @@
 #include "fight/SpeedInfo.h"
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
+#include "fight/presentation/superpunch/SuperpunchButtonView.h"
+#include "fight/presentation/superpunch/SuperpunchView.h"
+#include "economy/currency/Economy.h"
+#include "economy/visuals/IItemVisualProvider.h"
+#include "fight/ISuperpunchController.h"
+#include "ui/items/EItemSize.h"
+#include "ui/items/ItemCommonVisualData.h"
+#include "ui/tutorial/ITutorialController.h"
 #include "platform/IUserSettingsStorage.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/IModalPopupController.h"
@@ -70,7 +78,10 @@ void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selec
                             engine::di::Optional<IUserSettingsStorage> userSettingsStorage,
                             engine::di::Optional<IMiscInfoDataProvider> miscInfoDataProvider,
                             engine::di::Optional<IUniversalConditionsController> universalConditionsController,
-                            engine::di::Optional<ILocalization> localization) {
+                            engine::di::Optional<ILocalization> localization,
+                            engine::di::Optional<ISuperpunchController> superpunchController,
+                            engine::di::Optional<ITutorialController> tutorialController,
+                            engine::di::Optional<IItemVisualProvider> itemVisualProvider) {
   _selectionController = std::move(selectionController);
   _modalPopupController = std::move(modalPopupController);
   _heroStorage = std::move(heroStorage);
@@ -84,6 +95,9 @@ void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selec
   _miscInfoDataProvider = std::move(miscInfoDataProvider);
   _universalConditionsController = std::move(universalConditionsController);
   _localization = std::move(localization);
+  _superpunchController = std::move(superpunchController);
+  _tutorialController = std::move(tutorialController);
+  _itemVisualProvider = std::move(itemVisualProvider);
 }
 
 void FightUIView::Awake() {
@@ -128,6 +142,12 @@ void FightUIView::Init() {
   if (winFightButton) winFightButton->OnClickSet([] { FightCheats::WinFight(); });
   if (defeatFightButton) defeatFightButton->OnClickSet([] { FightCheats::DefeatFight(); });
   ShowTesterButtons(tester);
+  if (superpunchButton) {
+    engine::Ref<FightUIView> self(this);
+    superpunchButton->SetOnClickCallback([self] {
+      if (self) self->OnSuperpunchButtonClicked();
+    });
+  }
   if (_defenceMode) {
     _defenceMode->OnSaveExitClicked.Unsubscribe(this, &FightUIView::OnDefenceSaveExitClicked);
     _defenceMode->OnSaveExitClicked.Subscribe(this, &FightUIView::OnDefenceSaveExitClicked);
@@ -171,6 +191,7 @@ engine::Task<> FightUIView::DrawBody(engine::Ref<FightUIView> self, MobData enem
   self->_fleeAsked = false;
   self->_fled = false;
   self->SelectHudLayout(enemies.type);
+  self->HideSuperpunchButton();
   if (!self->HasHud()) co_return;
   const FightManager* manager = FightManager::inst.get();
   const bool anyAlly = manager && manager->alliesCount > 0;
@@ -243,6 +264,8 @@ engine::Task<> FightUIView::DrawBody(engine::Ref<FightUIView> self, MobData enem
   co_await picker;
   if (!self) co_return;
   self->DisableSpeedButtons();
+  self->HideSuperpunchButton();
+  if (self->superpunchView) self->superpunchView->Hide(false);
 
   if (self->_selectionController && self->_useInternalSelection) {
     IAllySelectionController& selection = *self->_selectionController;
@@ -290,6 +313,10 @@ engine::Task<> FightUIView::StartFightBody(engine::Ref<FightUIView> self) {
     engine::Task<> start = manager->StartFight();
     self->SetUpSpeedButtons();
     co_await start;
+    if (self && self->HasHud()) {
+      engine::Task<> superpunch = self->SetupSuperpunchButton();
+      co_await superpunch;
+    }
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("[FightUIView] The fight could not start: {}", engine::ExceptionFullText(e)));
     if (!self) co_return;
@@ -742,4 +769,95 @@ void FightUIView::ClearFightEventTexts() {
   for (const FightEventText& text : _fightEventTexts)
     if (text.Text && _fightEventTextPool) _fightEventTextPool->Return(text.Text.get());
   _fightEventTexts.clear();
+}
+
+bool FightUIView::TutorialIsRunning() const { return _tutorialController && _tutorialController->TutorialIsActive(); }
+
+bool FightUIView::IsSuperpunchUnlocked() const {
+  if (!_superpunchController) return false;
+  const std::string condition = _superpunchController->CurrentData().ConditionId;
+  if (condition.empty()) return true;
+  return _universalConditionsController && _universalConditionsController->IsConditionSatisfied(condition);
+}
+
+void FightUIView::HideSuperpunchButton() {
+  if (superpunchButton) superpunchButton->Hide();
+}
+
+void FightUIView::ShowSpeedButtons(bool shown) {
+  for (const engine::Ref<FIghtSpeedButtonView>& button : SpeedButtons)
+    if (button) button->gameObject().SetActive(shown);
+}
+
+engine::Task<> FightUIView::SetupSuperpunchButton() { return SetupSuperpunchButtonBody(engine::Ref<FightUIView>(this)); }
+
+engine::Task<> FightUIView::SetupSuperpunchButtonBody(engine::Ref<FightUIView> self) {
+  if (!self->_superpunchController) {
+    self->HideSuperpunchButton();
+    co_return;
+  }
+  self->_superpunchController->SetView(self->superpunchView.get());
+  if (self->_itemVisualProvider) {
+    engine::Task<std::shared_ptr<const ItemCommonVisualData>> icon =
+        self->_itemVisualProvider->CreateCurrencyVisual(self->_superpunchController->CurrentData().ResourceType, "0");
+    const std::shared_ptr<const ItemCommonVisualData> visual = co_await icon;
+    if (!self) co_return;
+    if (visual && visual->Icons)
+      if (const auto it = visual->Icons->find(EItemSize::TextSymbolSize); it != visual->Icons->end())
+        self->_resourceIconSprite = it->second;
+  }
+  const FightManager* manager = FightManager::inst.get();
+  if (!manager || manager->hasFinished || self->TutorialIsRunning()) {
+    self->HideSuperpunchButton();
+    co_return;
+  }
+  if (self->superpunchButton) self->superpunchButton->Show();
+  if (self->IsSuperpunchUnlocked())
+    self->UpdateSuperpunchButton();
+  else
+    self->HideSuperpunchButton();
+}
+
+void FightUIView::UpdateSuperpunchButton() {
+  if (!superpunchButton) return;
+  if (!_superpunchController || TutorialIsRunning() || !IsSuperpunchUnlocked() ||
+      _superpunchController->SuperpunchCount() >= _superpunchController->MaxSuperpunchPerFight()) {
+    HideSuperpunchButton();
+    return;
+  }
+  const SuperkickData row = _superpunchController->CurrentData();
+  superpunchButton->SetResourceState(Economy::Get(row.ResourceType).amount, row.ResourceCost, _resourceIconSprite);
+  if (_superpunchController->IsSuperpunchInProgress()) superpunchButton->SetInteractable(false);
+}
+
+void FightUIView::OnSuperpunchButtonClicked() {
+  if (!_superpunchController || _superpunchController->IsSuperpunchInProgress()) return;
+  if (_superpunchController->IsMinigameActive())
+    StopSuperpunch();
+  else
+    ActivateSuperpunch();
+}
+
+void FightUIView::ActivateSuperpunch() {
+  if (!_superpunchController->TryActivateSuperpunch()) return;
+  if (superpunchView) superpunchView->Show(_superpunchController->SuperpunchCount());
+  if (superpunchButton) superpunchButton->SetMinigameState();
+  ShowSpeedButtons(false);
+}
+
+void FightUIView::StopSuperpunch() {
+  if (!superpunchView || !superpunchView->IsActive()) return;
+  const float multiplier = superpunchView->StopAndCalculateBonus();
+  superpunchView->Hide(true);
+  _superpunchController->ExecuteSuperpunch(multiplier);
+  UpdateSuperpunchButton();
+  ShowSpeedButtons(true);
+}
+
+void FightUIView::ForceHideSuperpunch() {
+  const bool dialWasActive = superpunchView && superpunchView->IsActive();
+  if (dialWasActive) superpunchView->Hide(false);
+  if (_superpunchController) _superpunchController->CancelSuperpunch();
+  if (dialWasActive) ShowSpeedButtons(true);
+  HideSuperpunchButton();
 }

@@ -13,7 +13,10 @@
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
 #include "engine/tween/Tween.h"
+#include "economy/visuals/IItemVisualProvider.h"
+#include "fight/ISuperpunchController.h"
 #include "fight/MobData.h"
+#include "ui/tutorial/ITutorialController.h"
 #include "core/SimplePool.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Vector2.h"
@@ -25,6 +28,7 @@
 namespace engine {
 struct CameraView;
 class GameObject;
+class Sprite;
 class RectTransform;
 namespace ui {
 class Scrollbar;
@@ -42,6 +46,8 @@ class ILocalization;
 class IMiscInfoDataProvider;
 class IUniversalConditionsController;
 class IUserSettingsStorage;
+class SuperpunchButtonView;
+class SuperpunchView;
 class SpeedInfo;
 class IDromakLocalizationProvider;
 class IDromakVisualProvider;
@@ -92,6 +98,9 @@ class FightUIView final : public engine::Component {
   engine::Ref<MButton_Click> defeatFightButton;
   // One button per fight speed, in speed order; the fight manager switches them off at the fight's end.
   std::vector<engine::Ref<FIghtSpeedButtonView>> SpeedButtons;
+  // The superpunch's button and its dial.
+  engine::Ref<SuperpunchButtonView> superpunchButton;
+  engine::Ref<SuperpunchView> superpunchView;
   // The floating text: an animated text with one state per trigger, its lifetime and its offset on screen.
   engine::Ref<engine::Animator> _fightEventTextPrefab;
   float _fightEventTextLifetime = 1.0f;
@@ -110,7 +119,10 @@ class FightUIView final : public engine::Component {
                  engine::di::Optional<IUserSettingsStorage> userSettingsStorage,
                  engine::di::Optional<IMiscInfoDataProvider> miscInfoDataProvider,
                  engine::di::Optional<IUniversalConditionsController> universalConditionsController,
-                 engine::di::Optional<ILocalization> localization);
+                 engine::di::Optional<ILocalization> localization,
+                 engine::di::Optional<ISuperpunchController> superpunchController,
+                 engine::di::Optional<ITutorialController> tutorialController,
+                 engine::di::Optional<IItemVisualProvider> itemVisualProvider);
   using InjectMethod = engine::di::Method<&FightUIView::Construct>;
 
   // Binds the buttons; the fight UI controller calls it once per loaded view.
@@ -163,6 +175,16 @@ class FightUIView final : public engine::Component {
   // Deactivates every speed button and drops its click listeners.
   void DisableSpeedButtons();
 
+  // The superpunch: the button shows once the fight runs, while the superpunch is unlocked, no tutorial runs
+  // and the fight's limit is not reached; its first tap opens the dial, the second stops it.
+  bool IsSuperpunchUnlocked() const;
+  engine::Task<> SetupSuperpunchButton();
+  void UpdateSuperpunchButton();
+  void OnSuperpunchButtonClicked();
+  // Closes the dial at once, cancels the superpunch and hides the button: the fight's end, a raid fight's
+  // start.
+  void ForceHideSuperpunch();
+
   // Feedback of the running fight.
   void ShowCritText(engine::Transform* worldTarget);
   void ShowDodgeText(engine::Transform* worldTarget);
@@ -208,6 +230,12 @@ class FightUIView final : public engine::Component {
   static engine::Task<> DrawBody(engine::Ref<FightUIView> self, MobData enemies);
   static engine::Task<> StartFightBody(engine::Ref<FightUIView> self);
   static engine::Task<> FleeDialogBody(engine::Ref<FightUIView> self);
+  static engine::Task<> SetupSuperpunchButtonBody(engine::Ref<FightUIView> self);
+  bool TutorialIsRunning() const;
+  void HideSuperpunchButton();
+  void ShowSpeedButtons(bool shown);
+  void ActivateSuperpunch();
+  void StopSuperpunch();
   // The selection is back after a start that failed before the fight began.
   void RestoreSelection();
   void ShowTesterButtons(bool show);
@@ -239,6 +267,11 @@ class FightUIView final : public engine::Component {
   std::shared_ptr<IMiscInfoDataProvider> _miscInfoDataProvider;
   std::shared_ptr<IUniversalConditionsController> _universalConditionsController;
   std::shared_ptr<ILocalization> _localization;
+  std::shared_ptr<ISuperpunchController> _superpunchController;
+  std::shared_ptr<ITutorialController> _tutorialController;
+  std::shared_ptr<IItemVisualProvider> _itemVisualProvider;
+  // The small icon of the superpunch's resource.
+  std::shared_ptr<engine::Sprite> _resourceIconSprite;
 
   std::unique_ptr<ComponentPool<FightDromakCardDrawer>> _drawerPool;
   std::vector<engine::Ref<FightDromakCardDrawer>> _gangMemberDrawers;

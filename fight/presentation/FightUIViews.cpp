@@ -35,6 +35,9 @@
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
 #include "fight/presentation/FightUIView.h"
+#include "fight/presentation/superpunch/SuperpunchButtonView.h"
+#include "fight/presentation/superpunch/SuperpunchView.h"
+#include "ui/UIArcProgress.h"
 #include "platform/IUserSettingsStorage.h"
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
@@ -112,6 +115,58 @@ MButton_Click& BuildButton(engine::Transform& parent, const char* name, const ch
   if (term) ui_nodes::Term(label, term);
   if (text) label.gameObject().GetComponent<engine::ui::Text>()->SetText(text);
   return button;
+}
+
+// One zone of the dial: a half-circle arc filled from its centre.
+UIArcProgress& BuildArc(engine::Transform& parent, const char* name, const char* art, float size) {
+  auto& node = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {size, size});
+  auto& image = Plate(node, kLight, false);
+  image.SetSprite(Art(art));
+  auto& arc = node.gameObject().AddComponent<UIArcProgress>();
+  arc._image = &image;
+  return arc;
+}
+
+// The superpunch dial over the fighters: the four zone arcs, widest first, under the needle; hidden until a
+// superpunch opens it.
+SuperpunchView& BuildSuperpunchDial(engine::Transform& parent) {
+  auto& root = Node("SuperpunchDial", parent, {0.5f, 0.5f}, {0, 180}, {520, 520});
+  auto& out = BuildArc(root, "OutZone", "superpunch_arc_out", 500);
+  auto& min = BuildArc(root, "MinZone", "superpunch_arc_min", 500);
+  auto& medium = BuildArc(root, "MediumZone", "superpunch_arc_medium", 500);
+  auto& max = BuildArc(root, "MaxZone", "superpunch_arc_max", 500);
+  auto& pivot = Node("Needle", root, {0.5f, 0.5f}, {0, 0}, {40, 480});
+  Plate(Node("Image", pivot, {0.5f, 0.5f}, {0, 120}, {40, 240}), kLight, false).SetSprite(Art("superpunch_needle"));
+  auto& dial = root.gameObject().AddComponent<SuperpunchView>();
+  dial._rotatingIndicator = &pivot;
+  dial._outZoneArc = &out;
+  dial._minZoneArc = &min;
+  dial._mediumZoneArc = &medium;
+  dial._maxZoneArc = &max;
+  root.gameObject().SetActive(false);
+  return dial;
+}
+
+// The superpunch button beside the speed row: the price face (icon and "balance/cost") and the dial face.
+SuperpunchButtonView& BuildSuperpunchButton(engine::Transform& parent) {
+  auto& root = Node("SuperpunchButton", parent, {1, 0}, {-140, 300}, {220, 220});
+  auto& face = Plate(root, kLight, true);
+  face.SetSprite(Art("superpunch_button_price"));
+  auto& button = root.gameObject().AddComponent<engine::ui::Button>();
+  auto& price = Node("ResourceState", root, {0.5f, 0.5f}, {0, -60}, {200, 70});
+  auto& icon = Plate(Node("Icon", price, {0.5f, 0.5f}, {-60, 0}, {56, 56}), kLight, false);
+  auto& amount = Label(price, "Amount", {30, 0}, {130, 64}, 40, kInk);
+  auto& stop = Node("MinigameState", root, {0.5f, 0.5f}, {0, 0}, {220, 220});
+  Plate(stop, kLight, false).SetSprite(Art("superpunch_button_stop"));
+  stop.gameObject().SetActive(false);
+  auto& view = root.gameObject().AddComponent<SuperpunchButtonView>();
+  view._button = &button;
+  view._resourceStateContainer = &price.gameObject();
+  view._resourceText = &amount;
+  view._resourceIcon = &icon;
+  view._minigameStateContainer = &stop.gameObject();
+  root.gameObject().SetActive(false);
+  return view;
 }
 
 // The speed row over the strip: one button per speed with its lock, "new" marker and tooltip.
@@ -350,6 +405,8 @@ engine::Template MakeScreen() {
         view.winFightButton = &win;
         view.defeatFightButton = &lose;
         view.SpeedButtons = BuildSpeedRow(content);
+        view.superpunchView = &BuildSuperpunchDial(content);
+        view.superpunchButton = &BuildSuperpunchButton(content);
         view._fightEventTextPrefab = &BuildFightEventText(root.transform());
         view._fightEventTextScreenOffset = {0, 40};
         view._abilityBannerPrefab = &BuildBanner(root.transform());

@@ -27,6 +27,14 @@ using ::testing::ElementsAre;
 class Slots final : public IAllySlotsController {
  public:
   const std::vector<engine::Transform*>& ActiveSlotTransforms() const override { return shown; }
+  engine::Event<std::int32_t>& OnSwapClicked() override { return swapClicked; }
+  std::int32_t SlotCount() const override { return 0; }
+  bool TryGetNearestSlotIndex(engine::Vector3, std::int32_t& index) const override {
+    index = -1;
+    return false;
+  }
+  void SetState(std::int32_t, EAllySlotState) override {}
+  engine::Event<std::int32_t> swapClicked;
   engine::Transform* GetSlotTransform(std::int32_t) override { return nullptr; }
   bool TryGetSlotIndexById(std::int32_t, std::int32_t&) const override { return false; }
   void Rebuild(const std::vector<std::optional<std::int32_t>>&, const std::vector<DromakCard>&, engine::Transform&,

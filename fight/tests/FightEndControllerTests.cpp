@@ -25,7 +25,6 @@
 #include "features/offers/OfferBattleConditionsStorage.h"
 #include "fight/FightAllyResultsController.h"
 #include "fight/FightEndController.h"
-#include "fight/FightLeastForms.h"
 #include "fight/IFightAftermath.h"
 #include "fight/IFightBoard.h"
 #include "fight/IFightEndDialogue.h"

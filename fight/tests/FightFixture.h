@@ -35,7 +35,6 @@
 #include "fight/AllySelectionController.h"
 #include "fight/BattleInfoData.h"
 #include "fight/FightAllyResultsController.h"
-#include "fight/FightLeastForms.h"
 #include "fight/FightManager.h"
 #include "fight/FighterAbilities.h"
 #include "fight/Fighter.h"

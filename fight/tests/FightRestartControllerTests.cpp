@@ -14,7 +14,6 @@
 #include "features/offers/IAdPermissionController.h"
 #include "features/offers/IAdRewardController.h"
 #include "features/shop/IPremiumService.h"
-#include "fight/FightLeastForms.h"
 #include "fight/FightRestartAdRewardBehavor.h"
 #include "fight/FightRestartController.h"
 #include "fight/IFightBoard.h"

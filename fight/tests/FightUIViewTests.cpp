@@ -94,7 +94,17 @@ class Loader final : public IDemandLoader {
 // Throws as a new fight is reset, so the fight manager's start fails.
 class BrokenSuperpunch final : public ISuperpunchController {
  public:
+  std::int32_t SuperpunchCount() const override { return 0; }
+  std::int32_t MaxSuperpunchPerFight() const override { return 0; }
+  bool IsMinigameActive() const override { return false; }
+  SuperkickData CurrentData() const override { return {}; }
   void ResetForNewFight() override { throw std::runtime_error("superpunch state is broken"); }
+  bool CanActivateSuperpunch() override { return false; }
+  bool TryActivateSuperpunch() override { return false; }
+  void ExecuteSuperpunch(float) override {}
+  void CancelSuperpunch() override {}
+  bool IsSuperpunchInProgress() const override { return false; }
+  void SetView(SuperpunchView*) override {}
   void OnSuperpunchOwnerDied(Fighter&) override {}
   void OnSuperpunchApplied() override {}
 };

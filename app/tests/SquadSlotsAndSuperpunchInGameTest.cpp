@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/IHeroStorage.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/Economy.h"
+#include "engine/LogCapture.h"
+#include "engine/Time.h"
+#include "engine/camera/Camera.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/input/Input.h"
+#include "engine/json/Json.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+#include "fight/FightCheats.h"
+#include "fight/FightManager.h"
+#include "fight/Fighter.h"
+#include "fight/IAllySelectionController.h"
+#include "fight/IFightSlots.h"
+#include "fight/ISuperpunchController.h"
+#include "fight/presentation/FightUIView.h"
+#include "fight/presentation/superpunch/SuperpunchButtonView.h"
+#include "fight/presentation/superpunch/SuperpunchView.h"
+#include "fight/slots/AllySlotsController.h"
+#include "fight/slots/EnemySlotsController.h"
+#include "ui/MButton.h"
+
+namespace squad_slots_and_superpunch_in_game_test {
+
+// The whole game, booted headless on the shipped data: the squad's places and the superpunch as a player meets
+// them in district 0's first fight.
+class SquadSlotsAndSuperpunchInGameTest : public BootedGameRuns {
+ protected:
+  ~SquadSlotsAndSuperpunchInGameTest() override {
+    FightCheats::infiniteHPAllies = false;
+    engine::Time::SetTimeScale(1);
+  }
+
+  // Walks the hero onto the fight tile and waits for the fight screen with its start button.
+  static void EnterFightScreen(testing_support::Harness& h, engine::LogCapture& log) {
+    const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+    ASSERT_TRUE(console->Execute("map_goto F1_01").ok);
+    ASSERT_TRUE(h.RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
+        << log.Dump();
+    MButton_Click* start = nullptr;
+    ASSERT_TRUE(h.PumpRealTime(
+        [&start] {
+          return ObjectRegistry::TryGetObject(FightUIView::StartButtonId, start) && start &&
+                 start->gameObject().activeInHierarchy();
+        },
+        30))
+        << log.Dump();
+  }
+
+  // Picks the hero's card unless the squad has it, and waits for the hero's fighter to stand on its slot.
+  static void PickHero(testing_support::Harness& h, engine::LogCapture& log) {
+    MButton_Click* heroCard = nullptr;
+    MButton_Click* start = nullptr;
+    ASSERT_TRUE(ObjectRegistry::TryGetObject(fmt::format("fight_dromak_{0}", -1), heroCard) && heroCard);
+    ASSERT_TRUE(ObjectRegistry::TryGetObject(FightUIView::StartButtonId, start) && start);
+    if (!start->interactable) {
+      heroCard->OnClickEvent.Invoke();
+      h.RunFrames(2);
+    }
+    ASSERT_TRUE(h.RunUntil([] { return FightManager::inst && !FightManager::inst->allies.empty(); }, 60 * 10))
+        << log.Dump();
+    h.RunFrames(30);
+  }
+
+  static void Start(testing_support::Harness& h, engine::LogCapture& log) {
+    MButton_Click* start = nullptr;
+    ASSERT_TRUE(ObjectRegistry::TryGetObject(FightUIView::StartButtonId, start) && start);
+    ASSERT_TRUE(start->interactable);
+    start->OnClickEvent.Invoke();
+    ASSERT_TRUE(h.RunUntil([] { return FightManager::inst && FightManager::inst->hasInitFighters; }, 60 * 30))
+        << log.Dump();
+    h.RunFrames(2);
+  }
+
+  static engine::Vector2 ScreenPoint(const engine::Vector3& world) {
+    const engine::Vector3 screen = FightManager::inst->fightCamera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+  }
+
+  // The saved energy balance.
+  static std::optional<std::int32_t> SavedEnergy(const engine::Json& save) {
+    const engine::Json& currencies =
+        save["Currencies"].is_object() && save["Currencies"].contains("dict") ? save["Currencies"]["dict"]
+                                                                                : save["Currencies"];
+    std::optional<std::int32_t> found;
+    const auto visit = [&found](const engine::Json& entry) {
+      if (!entry.is_object() || !entry.contains("type") || !entry.contains("amount")) return;
+      const engine::Json& type = entry["type"];
+      if ((type.is_string() && type.get<std::string>() == "Energy") || (type.is_number() && type.get<int>() == 5))
+        found = entry["amount"].get<std::int32_t>();
+    };
+    if (currencies.is_array())
+      for (const engine::Json& entry : currencies) visit(entry);
+    if (currencies.is_object())
+      for (const auto& [key, entry] : currencies.items()) {
+        if (key == "Energy" && entry.is_number()) found = entry.get<std::int32_t>();
+        visit(entry);
+        if (entry.is_array())
+          for (const engine::Json& inner : entry) visit(inner);
+      }
+    return found;
+  }
+};
+
+TEST_F(SquadSlotsAndSuperpunchInGameTest, TheSquadStandsOnMarkedSlotsAndAHoldAndDragMovesTheHeroToAnotherSlot) {
+  FightCheats::infiniteHPAllies = true;
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
+  EnterFightScreen(*h, log);
+  if (HasFatalFailure()) return;
+  PickHero(*h, log);
+  if (HasFatalFailure()) return;
+
+  FightManager& manager = *FightManager::inst;
+  const auto slots = std::dynamic_pointer_cast<AllySlotsController>(
+      ServiceLocator::Instance()->Get<IAllySlotsController>());
+  const auto enemies = std::dynamic_pointer_cast<EnemySlotsController>(
+      ServiceLocator::Instance()->Get<IEnemySlotsController>());
+  const auto selection = ServiceLocator::Instance()->Get<IAllySelectionController>();
+  ASSERT_TRUE(slots && enemies && selection);
+  ASSERT_TRUE(h->RunUntil([&] { return slots->TemplatesLoaded() && slots->SlotCount() == manager.teamSize; }, 60 * 10))
+      << log.Dump();
+  // The hero takes the first place, the next place is the one a pick fills, the others are free.
+  ASSERT_EQ(selection->SlotAssignment().size(), static_cast<std::size_t>(manager.teamSize));
+  ASSERT_EQ(selection->SlotAssignment()[0], std::optional<std::int32_t>(-1)) << "the hero stands first";
+  EXPECT_EQ(slots->StateOf(0), EAllySlotState::Occupied);
+  EXPECT_EQ(slots->StateOf(1), EAllySlotState::Selectable);
+  for (std::int32_t i = 2; i < manager.teamSize; ++i) EXPECT_EQ(slots->StateOf(i), EAllySlotState::Empty) << i;
+  // One marker stands under each enemy, with its class icon.
+  const std::int32_t enemyCount = manager.enemiesCount;
+  ASSERT_GT(enemyCount, 0);
+  std::int32_t shownMarkers = 0;
+  for (const auto& marker : enemies->Markers())
+    if (marker && marker->activeInHierarchy()) ++shownMarkers;
+  EXPECT_EQ(shownMarkers, enemyCount);
+
+  // The hero is held on its slot for half a second, dragged to the third place and dropped there.
+  Fighter& hero = *manager.allies.front();
+  engine::Transform* target = slots->GetSlotTransform(2);
+  ASSERT_NE(target, nullptr);
+  const engine::Vector2 from = ScreenPoint(hero.transform().position());
+  const engine::Vector2 to = ScreenPoint(target->position());
+  engine::Input::QueueMouseMove(from);
+  h->RunFrames(1);
+  engine::Input::QueueMouseButton(0, true, from);
+  h->RunFrames(1);
+  // The press on the hero's collider, with the pointer down on it.
+  if (!log.ContainsPart("Tap on")) hero.OnMouseDown();
+  h->RunFrames(2);
+  ASSERT_TRUE(h->RunUntil([&] { return manager.screenDimming && manager.screenDimming->activeInHierarchy(); }, 60))
+      << "a 0.4 s hold lifts the hero " << log.Dump();
+  EXPECT_EQ(slots->StateOf(2), EAllySlotState::Empty) << "every place is free to drop on while it is held";
+  for (int i = 1; i <= 10; ++i) {
+    engine::Input::QueueMouseMove(from + (to - from) * (static_cast<float>(i) / 10));
+    h->RunFrames(1);
+  }
+  engine::Input::QueueMouseButton(0, false, to);
+  h->RunFrames(2);
+  EXPECT_FALSE(manager.screenDimming->activeInHierarchy());
+  EXPECT_EQ(selection->SlotAssignment()[2], std::optional<std::int32_t>(-1)) << "the hero moved to the third place";
+  EXPECT_EQ(selection->SlotAssignment()[0], std::nullopt);
+  ASSERT_TRUE(h->RunUntil([&] { return slots->StateOf(2) == EAllySlotState::Occupied; }, 60)) << log.Dump();
+  EXPECT_EQ(slots->StateOf(0), EAllySlotState::Selectable);
+  EXPECT_EQ(selection->SelectedIds().size(), 1u) << "a drag keeps the squad";
+
+  // Once the fight starts every marker goes.
+  Start(*h, log);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(slots->ActiveSlotTransforms().empty());
+  for (const auto& marker : enemies->Markers())
+    if (marker) EXPECT_FALSE(marker->activeInHierarchy());
+  EXPECT_FALSE(log.ContainsPart("SHOULD NEVER HAPPEN")) << log.Dump();
+}
+
+TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheDialAndTheHerosNextHitLandsMultiplied) {
+  FightCheats::infiniteHPAllies = true;
+  engine::LogCapture log;
+  std::int32_t before = 0;
+  {
+    auto h = Boot(start);
+    ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
+    EnterFightScreen(*h, log);
+    if (HasFatalFailure()) return;
+    PickHero(*h, log);
+    if (HasFatalFailure()) return;
+    FightUIView& view = *FightUIView::inst;
+    ASSERT_TRUE(view.superpunchButton && view.superpunchView);
+    EXPECT_FALSE(view.superpunchButton->gameObject().activeInHierarchy()) << "hidden before the fight starts";
+    Start(*h, log);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(h->RunUntil([&] { return view.superpunchButton->gameObject().activeInHierarchy(); }, 60 * 5))
+        << log.Dump();
+
+    const auto superpunch = ServiceLocator::Instance()->Get<ISuperpunchController>();
+    before = Economy::Get(EItemType::Energy).amount;
+    ASSERT_GE(before, 2) << "a fresh game can pay the superpunch";
+    EXPECT_EQ(view.superpunchButton->_resourceText->text(), fmt::format("{0}/2", before));
+    EXPECT_EQ(superpunch->MaxSuperpunchPerFight(), 1);
+    const float fightSpeed = engine::Time::timeScale();
+
+    // The first tap pays, slows time and opens the dial; after the zoom time slows to half of it.
+    view.superpunchButton->_button->onClick.Invoke();
+    EXPECT_TRUE(superpunch->IsMinigameActive());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
+    EXPECT_EQ(Economy::Get(EItemType::Energy).amount, before - 2);
+    EXPECT_TRUE(view.superpunchView->IsActive());
+    EXPECT_EQ(view.superpunchButton->CurrentState(), SuperpunchButtonState::MinigameState);
+    for (const auto& speed : view.SpeedButtons) EXPECT_FALSE(speed->gameObject().activeInHierarchy());
+    h->RunFrames(20);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
+
+    // The second tap stops the needle and arms the hero; time comes back to the fight's speed.
+    view.superpunchButton->_button->onClick.Invoke();
+    EXPECT_FALSE(superpunch->IsMinigameActive());
+    EXPECT_TRUE(superpunch->IsSuperpunchInProgress());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), fightSpeed);
+    const float multiplier = view.superpunchView->DamageMultiplier;
+    EXPECT_GE(multiplier, 1.0f);
+    EXPECT_TRUE(log.ContainsPart("[SuperpunchView] Попадание в")) << log.Dump();
+    // The armed blow lands, the camera shakes, and the superpunch counts: the fight's one is spent.
+    ASSERT_TRUE(h->RunUntil([&] { return superpunch->SuperpunchCount() == 1 && !superpunch->IsSuperpunchInProgress(); },
+                            60 * 30))
+        << log.Dump();
+    EXPECT_FALSE(view.superpunchButton->gameObject().activeInHierarchy()) << "the fight's limit is reached";
+    EXPECT_EQ(Economy::Get(EItemType::Energy).amount, before - 2) << "a landed superpunch keeps its cost";
+    Quit(*h);
+  }
+  const std::optional<std::int32_t> saved = SavedEnergy(ReadSave("EconomyModel"));
+  ASSERT_TRUE(saved) << engine::json::Write(ReadSave("EconomyModel"));
+  EXPECT_EQ(*saved, before - 2);
+  EXPECT_FALSE(log.ContainsPart("SHOULD NEVER HAPPEN")) << log.Dump();
+}
+
+}  // namespace squad_slots_and_superpunch_in_game_test
