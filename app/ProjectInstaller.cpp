@@ -66,6 +66,7 @@
 #include "features/minigames/MinigameInstaller.h"
 #include "features/minigames/fortunewheel/FortuneWheelInstaller.h"
 #include "features/minigames/thimbles/ThimblesInstaller.h"
+#include "features/minigames/lottery/LotteryInstaller.h"
 #include "features/passes/BattlePassInstaller.h"
 #include "features/passes/calendar/CalendarBonusInstaller.h"
 #include "features/passes/dromakpass/DromakPassInstaller.h"
@@ -289,6 +290,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<AuthorityInstaller>();
   container.Install<AdRewardsInstaller>();
   container.Install<MinigameInstaller>();
+  container.Install<LotteryInstaller>();
   container.Install<BattlePassInstaller>();
   container.Install<BattlePassesStorageInstaller>();
   container.Install<DromakPassDataProvidersInstaller>();
