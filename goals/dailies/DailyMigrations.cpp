@@ -31,7 +31,7 @@ engine::DateTime MinUtc() {
 }
 
 // A legacy object written inline or as JSON text; nothing when it is neither.
-std::optional<engine::Json> ObjectOf(const engine::Json* token) {
+std::optional<engine::Json> DailyObjectOf(const engine::Json* token) {
   if (!token) return std::nullopt;
   if (token->is_object()) return *token;
   if (!token->is_string()) return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<engine::Json> ObjectOf(const engine::Json* token) {
   return parsed;
 }
 
-const engine::Json* Member(const engine::Json& object, const char* key) {
+const engine::Json* DailyMember(const engine::Json& object, const char* key) {
   return object.is_object() ? engine::json::Find(object, key) : nullptr;
 }
 
@@ -77,24 +77,24 @@ const std::type_info* DailyMigration_1_36_0::LegacyGoalType(std::string_view dai
 
 engine::Json DailyMigration_1_36_0::Migrate(engine::Json model, const engine::Json& legacy) {
   if (!model.is_object()) model = engine::Json::object();
-  model["IsDailiesOpenedFirst"] = CopyOrNull(Member(legacy, "IsDailiesOpenedFirst"));
-  const auto old = ObjectOf(Member(legacy, "dailiesData"));
+  model["IsDailiesOpenedFirst"] = CopyOrNull(DailyMember(legacy, "IsDailiesOpenedFirst"));
+  const auto old = DailyObjectOf(DailyMember(legacy, "dailiesData"));
   if (!old) return model;
-  model["BonusRewardPackIndex"] = CopyOrNull(Member(*old, "bonusRewardPackIndex"));
-  model["IsBonusRewardsClaimed"] = CopyOrNull(Member(*old, "claimedBonusRewards"));
+  model["BonusRewardPackIndex"] = CopyOrNull(DailyMember(*old, "bonusRewardPackIndex"));
+  model["IsBonusRewardsClaimed"] = CopyOrNull(DailyMember(*old, "claimedBonusRewards"));
   engine::DateTime reset = MinUtc();
-  if (const engine::Json* generated = Member(*old, "lastDailiesGenerated"); generated && generated->is_string())
+  if (const engine::Json* generated = DailyMember(*old, "lastDailiesGenerated"); generated && generated->is_string())
     if (!VezaUtils::TryParseDateTime(generated->get<std::string>(), reset, true)) reset = MinUtc();
   model["LastResetTime"] = DateJson(reset);
-  const engine::Json* dailies = Member(*old, "dailies");
+  const engine::Json* dailies = DailyMember(*old, "dailies");
   if (!dailies || !dailies->is_array()) return model;
   engine::Json list = engine::Json::array();
   for (const engine::Json& entry : *dailies) {
-    const engine::Json* id = Member(entry, "dailyID");
+    const engine::Json* id = DailyMember(entry, "dailyID");
     if (!id || !id->is_string()) continue;
     const std::type_info* type = LegacyGoalType(id->get<std::string>());
     if (!type) continue;
-    const auto goal = ObjectOf(Member(entry, "goal"));
+    const auto goal = DailyObjectOf(DailyMember(entry, "goal"));
     engine::Json data = engine::Json::object();
     data["$type"] = TypeTagOf(*type);
     if (goal)
@@ -102,7 +102,7 @@ engine::Json DailyMigration_1_36_0::Migrate(engine::Json model, const engine::Js
         if (const engine::Json* value = engine::json::Find(*goal, key)) data[std::string(key)] = *value;
     engine::Json record = engine::Json::object();
     record["DailyID"] = *id;
-    record["State"] = CopyOrNull(Member(entry, "state"));
+    record["State"] = CopyOrNull(DailyMember(entry, "state"));
     record["GoalData"] = std::move(data);
     list.push_back(std::move(record));
   }

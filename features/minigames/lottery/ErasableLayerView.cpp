@@ -31,6 +31,10 @@ std::int32_t ErasableLayerView::Percent(std::int64_t part, std::int64_t whole) {
   return static_cast<std::int32_t>(quotient);
 }
 
+void ErasableLayerView::SetActiveCamera(engine::Camera* camera) {
+  _activeCamera = camera;
+}
+
 void ErasableLayerView::Awake() {
   if (!_maskTexture) {
     engine::Log::Error("MaskTexture is not set for lottery ticket");

@@ -66,7 +66,7 @@ class ErasableLayerView : public engine::Component {
   std::int32_t ErasedPixelsFull() const { return _erasedPixelsFull; }
   bool ErasingBlocked() const { return _erasingBlocked; }
   engine::Camera* ActiveCamera() const { return _activeCamera.get(); }
-  void SetActiveCamera(engine::Camera* camera) { _activeCamera = camera; }
+  void SetActiveCamera(engine::Camera* camera);
 
  protected:
   void Awake() override;
