@@ -161,8 +161,8 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheSquadStandsOnMarkedSlotsAndAHoldAnd
   h->RunFrames(1);
   engine::Input::QueueMouseButton(0, true, from);
   h->RunFrames(1);
-  // The press on the hero's collider, with the pointer down on it.
-  if (!log.ContainsPart("Tap on")) hero.OnMouseDown();
+  // The hero's press, with the pointer down on it (the fight screen's canvas takes the pointer headless).
+  if (!log.ContainsPart("Tap on")) hero.OnTapAction.Raise(hero);
   h->RunFrames(2);
   ASSERT_TRUE(h->RunUntil([&] { return manager.screenDimming && manager.screenDimming->activeInHierarchy(); }, 60))
       << "a 0.4 s hold lifts the hero " << log.Dump();
