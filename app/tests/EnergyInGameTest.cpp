@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,11 +58,16 @@ TEST_F(EnergyInGameTest, EnergyComesBackOverPlayAndTimeAwayAndLosingFocusLeavesT
     auto local = std::dynamic_pointer_cast<sdk::notifications::LocalNotifications>(
         h->AppContainer()->Resolve<sdk::notifications::ILocalNotifications>());
     ASSERT_TRUE(local);
+    // The energy's own notification, beside the daily tasks' reset reminder.
     const auto scheduled = local->Scheduled();
-    ASSERT_EQ(scheduled.size(), 1u);
-    EXPECT_EQ(scheduled[0].id, Game::EnergyNotificationId);
-    EXPECT_EQ(scheduled[0].text, "Your energy is full again: time to roll the dice!");
-    EXPECT_EQ(scheduled[0].title, "Dromak");
+    const auto full = std::find_if(scheduled.begin(), scheduled.end(),
+                                   [](const auto& n) { return n.id == Game::EnergyNotificationId; });
+    ASSERT_NE(full, scheduled.end());
+    EXPECT_EQ(std::count_if(scheduled.begin(), scheduled.end(),
+                            [](const auto& n) { return n.id == Game::EnergyNotificationId; }),
+              1);
+    EXPECT_EQ(full->text, "Your energy is full again: time to roll the dice!");
+    EXPECT_EQ(full->title, "Dromak");
     EXPECT_TRUE(log.ContainsPart("1001")) << log.Dump();
 
     // Suspended for 1,000 s: what fell due comes as reported offline regeneration.
