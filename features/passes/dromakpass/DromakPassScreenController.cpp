@@ -174,6 +174,7 @@ void DromakPassScreenController::SubscribeToQuestScreenClose(engine::Cancellatio
     if (_isDisposed || _questScreenController) return;
     _questScreenController = hud->QuestScreen();
     if (!_questScreenController) return;
+    _questScreenHud = hud;
     _questScreenToken =
         _questScreenController->OnEvent().Subscribe([this](const ScreenEvent& event) { OnQuestScreenEvent(event); });
   };
@@ -348,7 +349,13 @@ void DromakPassScreenController::Dispose() {
   _progressToken = _levelUpToken = 0;
   if (_screenView && _screenView->InfoButton && _infoToken) _screenView->InfoButton->Clicked.Unsubscribe(_infoToken);
   if (_heardQuests && _questsToken) _heardQuests->OnQuestsUpdated().Unsubscribe(_questsToken);
-  if (_questScreenController && _questScreenToken) _questScreenController->OnEvent().Unsubscribe(_questScreenToken);
+  // The quest screen lives with the board's HUD, which may be gone before the pass: it is left only while the
+  // HUD still shows that same screen.
+  if (_questScreenController && _questScreenToken && _questScreenHud &&
+      _questScreenHud->QuestScreen() == _questScreenController)
+    _questScreenController->OnEvent().Unsubscribe(_questScreenToken);
+  _questScreenController = nullptr;
+  _questScreenHud.reset();
   _questsToken = _questScreenToken = _infoToken = 0;
   if (_busSubscribed) {
     MEvent::Unsubscribe<PlayEvent_QuestComplete>(this);

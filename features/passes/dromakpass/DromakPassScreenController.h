@@ -162,6 +162,8 @@ class DromakPassScreenController final : public IDromakPassScreenController,
   ReadinessFlag _passReadiness;
   engine::CancellationTokenSource _cts;
   IQuestScreenController* _questScreenController = nullptr;
+  // The HUD the quest screen above came from.
+  std::shared_ptr<IDromakPassHud> _questScreenHud;
   std::shared_ptr<IDromakPassQuests> _heardQuests;
   engine::SubscriptionToken _progressToken = 0;
   engine::SubscriptionToken _levelUpToken = 0;
