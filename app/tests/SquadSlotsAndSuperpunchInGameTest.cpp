@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroStorage.h"
 #include "core/ServiceLocator.h"
@@ -123,6 +124,8 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheSquadStandsOnMarkedSlotsAndAHoldAnd
   engine::LogCapture log;
   auto h = Boot(start);
   ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
+  // The chosen hero opens the consent popup, which would take the presses meant for the fighters.
+  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
   EnterFightScreen(*h, log);
   if (HasFatalFailure()) return;
   PickHero(*h, log);
