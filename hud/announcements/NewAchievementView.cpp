@@ -301,13 +301,15 @@ T& AddSubview(engine::RectTransform& picture, const char* name, const char* fram
 
 NewAchievementView& NewAchievementView::Build(engine::Transform& parent) {
   using namespace new_achievement_view;
-  // The view's own area: a strip along the top, under the HUD's top row; a press in it beside the banner
-  // closes the banner, while the rest of the board keeps its taps.
-  auto& strip = ui_nodes::Node("NewAchievementView", parent, {0, 1}, {1, 1}, {0, -420}, {0, 300});
+  // The view's own area: a strip along the top, between the HUD's top row (465 from the top) and the widget
+  // columns (690 from the top), so the profile button, the readouts and the widgets keep their taps while a
+  // banner shows; a press in it beside the banner closes the banner, while the rest of the board keeps its
+  // taps.
+  auto& strip = ui_nodes::Node("NewAchievementView", parent, {0, 1}, {1, 1}, {0, -577.5f}, {0, 225});
   strip.gameObject().AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0});
   auto& view = strip.gameObject().AddComponent<NewAchievementView>();
 
-  auto& root = ui_nodes::Node("Root", strip, {0.5f, 0.5f}, {0, 0}, {940, 240});
+  auto& root = ui_nodes::Node("Root", strip, {0.5f, 0.5f}, {0, 0}, {940, 220});
   auto& object = root.gameObject();
   object.SetActive(false);
   auto& face = object.AddComponent<engine::ui::Image>();
