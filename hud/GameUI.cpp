@@ -86,10 +86,6 @@ IDiceRollStateMachine* GameUI::Machine() const {
   return LocatedService<IDiceRollStateMachine>().get();
 }
 
-GameUI::~GameUI() {
-  IAchievementManager::ClaimableChanged().UnsubscribeAll(this);
-}
-
 void GameUI::Awake() {
   if (!_instance) _instance = this;
   // The profile badge follows what waits to be claimed among the achievements.
