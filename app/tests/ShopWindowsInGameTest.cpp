@@ -34,7 +34,6 @@
 #include "features/shop/ui/ShopProductView.h"
 #include "features/shop/ui/ShopScreenView.h"
 #include "hud/GameUI.h"
-#include "hud/announcements/NewAchievementView.h"
 #include "hud/TilePanelDrawer.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -132,8 +131,6 @@ TEST_F(ShopWindowsInGameTest, TooFewRoublesForAKioskOpenTheNotEnoughPopupWithThe
   Tap(*h, *Shop()->View()->CloseButton());
   ASSERT_TRUE(h->RunUntil([] { return NotEnough()->View() != nullptr; }, 600)) << log.Dump();
   h->RunFor(1);
-  // The banner of the achievement a fresh start completes keeps the tile panel away: it is put away first.
-  if (GameUI::inst()->newAchievementView) GameUI::inst()->newAchievementView->ClearCurrentAnnouncement();
   GoTo("T1_01");
   ASSERT_TRUE(h->RunUntil([] { return GameUI::inst()->tilePanelDrawer->IsShown(); }, 5 * 60));
   h->RunFor(0.4);
