@@ -126,8 +126,8 @@ TEST_F(DailiesInGameTest, AFreshStartDrawsEachPeriodPassingTilesCompletesATaskTh
   EXPECT_EQ(saved["WeekliesData"].size(), 5u);
   EXPECT_EQ(saved["SeasonalsData"].size(), 8u);
   EXPECT_EQ(saved["CurrentEventId"], "dromakpass_2026_q1");
-  // The start makes an entry for every achievement of the table.
-  EXPECT_EQ(ReadSave("AchievementsModel")["AchievementsData"].size(), 48u);
+  // Nothing activates achievements yet: their save is written empty.
+  EXPECT_TRUE(ReadSave("AchievementsModel")["AchievementsData"].empty());
   for (const auto& entry : saved["DailiesData"]) {
     if (entry["DailyID"] == passTile) EXPECT_EQ(entry["State"], "Claimed");
     if (entry["DailyID"] == kept) EXPECT_EQ(entry["State"], "Completed");

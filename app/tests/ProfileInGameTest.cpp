@@ -14,7 +14,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "hud/GameUI.h"
-#include "hud/announcements/NewAchievementView.h"
 #include "hud/profile/ProfilePanels.h"
 #include "hud/profile/ProfileScreen.h"
 #include "hud/profile/ProfileScreenController.h"
@@ -40,9 +39,6 @@ TEST_F(ProfileInGameTest, TheProfileButtonOpensTheProfileAndANewNameIsStoredWith
     ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsReady(); }, 60)) << log.Dump();
 
     h->RunFor(1);
-    // A fresh start completes an achievement at once; its banner, which covers the profile
-    // button, is put away first.
-    if (hud->newAchievementView) hud->newAchievementView->ClearCurrentAnnouncement();
     Tap(*h, ScreenPointOf(*hud->profileButton));
     ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsVisible(); }, 30)) << log.Dump();
     ProfileScreen* screen = dynamic_cast<ProfileScreenController&>(*profile).View();
