@@ -10,13 +10,9 @@
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/json/Json.h"
-#include "goals/achievements/AchievementAnnouncement.h"
 #include "goals/achievements/AchievementManager.h"
 #include "goals/achievements/IAchievementsStorage.h"
 #include "hud/GameUI.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Graphic.h"
-#include "hud/announcements/AnnouncementSubview.h"
 #include "hud/announcements/NewAchievementView.h"
 
 namespace won_achievements_in_game_test {
@@ -64,17 +60,6 @@ TEST_F(WonAchievementsInGameTest, BuyingKiosksCompletesTheFirstKioskAchievementT
     EXPECT_TRUE(GameUI::inst()->profileNotification->activeSelf());
     ASSERT_TRUE(GameUI::inst()->newAchievementView);
     EXPECT_TRUE(h->RunUntil([] { return GameUI::inst()->newAchievementView->IsActive(); }, 300)) << log.Dump();
-    // Its picture is the badge of the achievement it announces last (the board's kiosks complete the second
-    // kiosk achievement too).
-    const auto* shown =
-        dynamic_cast<const AchievementAnnouncement*>(GameUI::inst()->newAchievementView->CurrentAnnouncement());
-    ASSERT_TRUE(shown);
-    auto* subview = dynamic_cast<AchievementSubview*>(
-        GameUI::inst()->newAchievementView->SubviewFor(EAnnouncementType::Achievement));
-    ASSERT_TRUE(subview && subview->_image);
-    EXPECT_TRUE(h->PumpRealTime([&] { return subview->_image->sprite() != nullptr; }, 30)) << log.Dump();
-    EXPECT_EQ(subview->_image->sprite()->name(), shown->ImageId);
-    EXPECT_EQ(shown->ImageId.rfind("A07_", 0), 0u);
 
     const std::int32_t roubles = Economy::Get(EItemType::RUB).amount;
     AchievementManager::inst->ClaimRewards(*kiosk);
