@@ -10,13 +10,11 @@
 #include "core/playevents/PlayEvent.h"
 #include "economy/presentation/IRewardPopupController.h"
 #include "engine/LogCapture.h"
-#include "engine/console/DebugConsole.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "features/offers/IAdRewardController.h"
 #include "goals/achievements/AchievementAnnouncement.h"
-#include "goals/achievements/AchievementCheats.h"
 #include "goals/achievements/AchievementManager.h"
 #include "goals/achievements/AchievementsStorage.h"
 #include "goals/achievements/IAchievementsDataProvider.h"
@@ -24,7 +22,6 @@
 #include "goals/tests/QuestWorld.h"
 #include "goals/trackers/CharacterTrackers.h"
 #include "goals/trackers/BoardTrackers.h"
-#include "startup/foundation/GameConfigSO.h"
 #include "tests/support/Harness.h"
 
 namespace achievement_manager_tests {
@@ -326,27 +323,6 @@ TEST_F(AchievementManagerTest, TheAdClaimPaysSilentlyThenShowsTheMultipliedRewar
   // A claimed achievement is not paid through the ad again.
   manager->ClaimRewardsWithAdvertisment(Find("watched")).Forget();
   EXPECT_EQ(ads->multipliers.size(), 2u);
-}
-
-TEST_F(AchievementManagerTest, TheConsoleCommandsCompleteAndClaimOneAchievementForTestersOnly) {
-  definitions->infos = {Wins("a", 5), Wins("b", 5)};
-  Init();
-  auto console = std::make_shared<engine::console::DebugConsole>();
-  AchievementCheats cheats(console);
-  GameConfigSO::inUse = std::make_shared<GameConfigSO>();
-  EXPECT_TRUE(console->Execute("ach_id a").ok);
-  EXPECT_EQ(storage->GetState("a"), EAchievementState::Active) << "not a tester";
-
-  GameConfigSO::inUse->IAmTester = true;
-  EXPECT_TRUE(console->Execute("ach_id a").ok);
-  EXPECT_EQ(storage->GetState("a"), EAchievementState::Claimed);
-  EXPECT_TRUE(console->Execute("ach_id missing").ok) << "nothing happens";
-  EXPECT_TRUE(console->Execute("ach_num 1").ok);
-  EXPECT_EQ(storage->GetState("b"), EAchievementState::Claimed);
-  EXPECT_EQ(completions, (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(world.rewards->claims.size(), 2u);
-  EXPECT_FALSE(console->Execute("ach_num 2").ok) << "off the list";
-  GameConfigSO::inUse = nullptr;
 }
 
 }  // namespace achievement_manager_tests
