@@ -41,8 +41,6 @@
 #include "fight/IBossfightScreenController.h"
 #include "fight/IFightUIController.h"
 #include "goals/IQuestScreenController.h"
-#include "goals/achievements/IAchievementManager.h"
-#include "goals/achievements/IAchievementScreenController.h"
 #include "hud/TilePanelDrawer.h"
 #include "hud/UIGoodsContainer.h"
 #include "platform/MSound.h"
@@ -88,8 +86,6 @@ IDiceRollStateMachine* GameUI::Machine() const {
 
 void GameUI::Awake() {
   if (!_instance) _instance = this;
-  // The profile badge follows what waits to be claimed among the achievements.
-  IAchievementManager::ClaimableChanged().Subscribe(this, [this] { CheckProfileNotification(); });
 }
 
 // --- State and windows
@@ -371,11 +367,11 @@ void GameUI::Construct(std::shared_ptr<IBossfightScreenController> bossfightScre
 }
 
 void GameUI::ConstructFromServices() {
-  // The avatar screen is not built, so it stays absent; the other screens are absent until they are bound.
+  // Least form until AchievementManager exists. The avatar and achievement screens are not built, so they
+  // stay absent; the other screens are absent until they are bound.
   Construct(LocatedService<IBossfightScreenController>(), LocatedService<IGameEventScreenController>(),
             LocatedService<IAreaCompletionScreenController>(), LocatedService<IGangScreenController>(),
-            LocatedService<ISettingsScreenController>(), LocatedService<IQuestScreenController>(), nullptr,
-            LocatedService<IAchievementScreenController>(),
+            LocatedService<ISettingsScreenController>(), LocatedService<IQuestScreenController>(), nullptr, nullptr,
             LocatedService<IHomeController>(), LocatedService<IProfileScreenController>(),
             LocatedService<IGlobalMapController>(), LocatedService<IFightUIController>(),
             LocatedService<IShopDataProvider>(), LocatedService<IDistrictsCompletedDataController>(),
@@ -500,7 +496,6 @@ void GameUI::Dispose() {
 
 void GameUI::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
-  IAchievementManager::ClaimableChanged().UnsubscribeAll(this);
   Dispose();
 }
 

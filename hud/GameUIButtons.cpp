@@ -25,7 +25,6 @@
 #include "features/shop/IShopUiController.h"
 #include "fight/IBossfightScreenController.h"
 #include "goals/IAnnouncementManager.h"
-#include "goals/achievements/AchievementManager.h"
 #include "hud/GameUI.h"
 #include "hud/HudButtonGate.h"
 #include "ui/IGangScreenController.h"
@@ -349,8 +348,8 @@ bool GameUI::HasAnyLevelUpAvailable() const {
 }
 
 void GameUI::CheckProfileNotification() {
-  const AchievementManager* achievements = AchievementManager::inst;
-  ShowProfileNotification(achievements && achievements->CheckAchievementsToClaim());
+  // Least form until AchievementManager exists. Nothing waits to be claimed.
+  ShowProfileNotification(false);
 }
 
 void GameUI::ShowProfileNotification(bool show) {
