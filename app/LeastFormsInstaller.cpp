@@ -8,6 +8,8 @@
 #include "features/offers/AdOfferController.h"
 #include "features/offers/GiftForPurchaseEvent.h"
 #include "features/offers/PiggyBankAccumulatorController.h"
+#include "features/offers/SpecialOffersStorage.h"
+#include "features/offers/StarterPackController.h"
 #include "features/shop/PremiumPackController.h"
 #include "goals/TutorialLeastForms.h"
 #include "platform/AnalyticsStart.h"
@@ -23,7 +25,8 @@
 namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
-  // What the HUD's not-enough-currency answer opens.
+  // What the HUD's not-enough-currency answer reads and opens.
+  container.BindInterfacesTo<SpecialOffersStorage>().AsSingle();
   container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
   container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
@@ -40,6 +43,7 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventLog>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
+  container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/ObservedButton.h"
 #include "engine/ui/Text.h"
 #include "hud/GameUI.h"
 #include "worldmap/IGlobalMapManager.h"

@@ -6,11 +6,10 @@
 namespace OfferViews {
 
 inline constexpr const char* OfferPackPopupTemplate = "OfferPackPopUpView";
-inline constexpr const char* StarterPackWidgetTemplate = "SlotWidgetView_StarterPack";
 
 // The lootbox offer popup: the lootbox panel with a countdown and an info button.
 engine::Template MakeOfferPackPopup();
-// Registers every template under its name, with the starter pack's HUD widget.
+// Registers every template under its name.
 void Register();
 
 }  // namespace OfferViews
