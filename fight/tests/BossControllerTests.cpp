@@ -214,6 +214,8 @@ TEST(BossControllerTest, TheBossAnnouncementGoesToTheQueueAndItsTapStartsTheFigh
   banner->OnClickAction()();
   EXPECT_EQ(b.entrance->entered.size(), 1u);
   EXPECT_EQ(announcements->cleared, 1) << "the fight's start drops an announcement still held back";
+  // The banner's tap holds the controller, which holds this queue: a queue lets a banner go once shown.
+  announcements->shown.clear();
 }
 
 }  // namespace boss_controller_tests
