@@ -183,6 +183,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
           engine::Application::Quit();
           return std::string("Quitting");
         });
+        console->AllowBeforeReady("quit");
         AddScreenCommands(*console);
         return console;
       })

@@ -51,6 +51,8 @@ void AddScreenCommands(engine::console::DebugConsole& console) {
         return "Pressed " + pressed + " on " + view->name + ".";
       },
       {{"button"}});
+  // A prompt of the boot (the first launch's cloud offer) waits for a tap before the game is ready.
+  console.AllowBeforeReady("ui_press");
 }
 
 }  // namespace app

@@ -33,16 +33,16 @@ bool BootPromptWaits() {
   return !Game::GameIsReady() && WaitingScreenLine().has_value();
 }
 
-// What a boot prompt answers: a tap on one of its buttons, and the end of the run.
-bool AnswersABootPrompt(const std::string& next) {
-  const std::string command = next.substr(0, next.find(' '));
-  return command.empty() || command == "ui_press" || command == "quit";
+// What a boot prompt answers: the commands the console lets run before the game is ready (a tap on one of
+// its buttons, the end of the run) and the quit at the end of input.
+bool AnswersABootPrompt(const engine::console::DebugConsole& console, const std::string& next) {
+  return next.find_first_not_of(' ') == std::string::npos || console.RunsBeforeReady(next);
 }
 
 }  // namespace
 
-bool ReadyForCommand(const std::string& next) {
-  return GameReadyForCommands() || (AnswersABootPrompt(next) && BootPromptWaits());
+bool ReadyForCommand(const engine::console::DebugConsole& console, const std::string& next) {
+  return GameReadyForCommands() || (AnswersABootPrompt(console, next) && BootPromptWaits());
 }
 
 namespace {
@@ -122,9 +122,9 @@ bool GameSettled() {
   return still && waiting.has_value();
 }
 
-bool SettledForCommand(const std::string& next) {
+bool SettledForCommand(const engine::console::DebugConsole& console, const std::string& next) {
   if (GameReadyForCommands()) return GameSettled();
-  if (!AnswersABootPrompt(next) || !BootPromptWaits() || engine::MainThread::PendingCount() > 0) return false;
+  if (!AnswersABootPrompt(console, next) || !BootPromptWaits() || engine::MainThread::PendingCount() > 0) return false;
   const bool stillScreen = WaitingScreenStandsStill(WaitingScreenLine());
   return ShownViewsStandStillAfterPress() && stillScreen;
 }
@@ -133,12 +133,13 @@ namespace {
 
 // Says once, each time the game settles on a screen that waits for the player, which screen it is and
 // which buttons it offers; again when the screen or its buttons change.
-void WatchWaitingScreens(engine::Player& player, std::function<void(const std::string&)> write,
-                         std::shared_ptr<bool> stopped) {
+void WatchWaitingScreens(engine::Player& player, std::shared_ptr<const engine::console::DebugConsole> console,
+                         std::function<void(const std::string&)> write, std::shared_ptr<bool> stopped) {
   player.Schedule(engine::PlayerLoopTiming::Update,
-                  [write = std::move(write), stopped = std::move(stopped), said = std::string()]() mutable {
+                  [console = std::move(console), write = std::move(write), stopped = std::move(stopped),
+                   said = std::string()]() mutable {
                     if (*stopped) return true;
-                    if (!SettledForCommand({})) return false;
+                    if (!SettledForCommand(*console, {})) return false;
                     auto shown = ShownViewNow();
                     if (!shown) {
                       said.clear();
@@ -171,16 +172,16 @@ std::unique_ptr<engine::console::StdinFrontEnd> StartStdinConsole(
       std::fflush(stdout);
     };
   }
-  auto front = std::make_unique<engine::console::StdinFrontEnd>(
-      appContainer.Resolve<engine::console::DebugConsole>(), fd, write);
+  const auto console = appContainer.Resolve<engine::console::DebugConsole>();
+  auto front = std::make_unique<engine::console::StdinFrontEnd>(console, fd, write);
   front->SetQuitAtEndOfInput(quitAtEndOfInput);
-  front->SetGates(engine::console::StdinFrontEnd::LineGate(&ReadyForCommand),
-                  engine::console::StdinFrontEnd::LineGate(&SettledForCommand));
+  front->SetGates([console](const std::string& next) { return ReadyForCommand(*console, next); },
+                  [console](const std::string& next) { return SettledForCommand(*console, next); });
   front->Start();
   if (auto* player = engine::Player::Current()) {
     auto stopped = std::make_shared<bool>(false);
     player->shutdown.Add([stopped] { *stopped = true; });
-    WatchWaitingScreens(*player, std::move(write), stopped);
+    WatchWaitingScreens(*player, console, std::move(write), stopped);
   }
   return front;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine::console {
+class DebugConsole;
 class StdinFrontEnd;
 }
 namespace engine::di {
@@ -21,10 +22,11 @@ namespace app {
 bool GameReadyForCommands();
 bool GameSettled();
 // The same for the command `next` (empty for the quit at the end of input): a prompt of the boot that waits
-// for the player before the game is ready (the first launch's cloud offer) takes the taps on its buttons and
-// the quit once it has stood still, so that a script can answer it; every other command waits for the game.
-bool ReadyForCommand(const std::string& next);
-bool SettledForCommand(const std::string& next);
+// for the player before the game is ready (the first launch's cloud offer) takes, once it has stood still,
+// the commands `console` lets run before the game is ready (the taps on its buttons, the quit), so that a
+// script can answer it; every other command waits for the game.
+bool ReadyForCommand(const engine::console::DebugConsole& console, const std::string& next);
+bool SettledForCommand(const engine::console::DebugConsole& console, const std::string& next);
 
 // The headless console's front end over `fd` (standard input by default), started, when the build
 // configuration in `appContainer` turns the debug console on; its commands wait for the game as above,

@@ -149,6 +149,25 @@ bool DebugConsole::Remove(std::string_view name) {
   return std::erase_if(commands_, [&](const Command& c) { return c.name == key; }) > 0;
 }
 
+bool DebugConsole::AllowBeforeReady(std::string_view name) {
+  const std::string key = text::ToLowerInvariant(name);
+  bool found = false;
+  for (auto& c : commands_) {
+    if (c.name != key) continue;
+    c.runsBeforeReady = true;
+    found = true;
+  }
+  return found;
+}
+
+bool DebugConsole::RunsBeforeReady(std::string_view line) const {
+  const auto words = SplitCommandLine(line);
+  if (words.empty()) return false;
+  const std::string key = text::ToLowerInvariant(words.front().text);
+  return std::any_of(commands_.begin(), commands_.end(),
+                     [&](const Command& c) { return c.name == key && c.runsBeforeReady; });
+}
+
 std::vector<std::string> DebugConsole::HelpLines() const {
   std::vector<const Command*> sorted;
   for (const auto& c : commands_) sorted.push_back(&c);

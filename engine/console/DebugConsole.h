@@ -48,6 +48,8 @@ struct Command {
   std::vector<CommandParam> params;
   // Answers an optional line shown as the command's result.
   std::function<std::optional<std::string>(const std::vector<ArgValue>&)> invoke;
+  // Runs while the game is still starting (it answers a prompt of the boot); every other command waits.
+  bool runsBeforeReady = false;
 
   // "name <int hours=0> <float speed>"
   std::string Signature() const;
@@ -79,6 +81,10 @@ class DebugConsole {
   }
   void AddCommand(Command command);
   bool Remove(std::string_view name);
+  // Lets every overload of `name` run while the game is still starting; false when there is none.
+  bool AllowBeforeReady(std::string_view name);
+  // Whether the command that `line` names may run while the game is still starting.
+  bool RunsBeforeReady(std::string_view line) const;
 
   // Runs one line; the answer lines are raised on OnOutput and returned. Failures answer an error line
   // and never escape.

@@ -258,16 +258,22 @@ TEST_F(ConsoleStdin, GatedLinesWaitForTheReadyGameAndEachForItToSettle) {
       << log.Dump();
 }
 
-// Line gates see the line waiting to run: one that lets only "tap" through before the game is ready runs the
-// tap at once and holds the next command, in its order, until the game is ready.
+// Line gates see the line waiting to run: one that lets only the commands marked to run before the game is
+// ready through ("tap") runs the tap at once and holds the next command, in its order, until the game is ready.
 TEST_F(ConsoleStdin, LineGatesLetSomeCommandsRunWhileOthersWaitInTheirOrder) {
   bool ready = false;
   std::vector<std::string> asked;
   console->Add("tap", "", [] { return std::string("tapped"); });
+  console->Add("tap", "", [](std::string) { return std::string("tapped one"); });
   console->Add("buy", "", [] { return std::string("bought"); });
+  EXPECT_TRUE(console->AllowBeforeReady("TAP"));
+  EXPECT_FALSE(console->AllowBeforeReady("sell")) << "no such command";
+  EXPECT_TRUE(console->RunsBeforeReady("tap \"a b\"")) << "every overload, whatever its words";
+  EXPECT_FALSE(console->RunsBeforeReady("buy"));
+  EXPECT_FALSE(console->RunsBeforeReady("  "));
   const auto gate = [&](const std::string& next) {
     asked.push_back(next);
-    return ready || next == "tap";
+    return ready || console->RunsBeforeReady(next);
   };
   Front().SetGates(engine::console::StdinFrontEnd::LineGate(gate), engine::console::StdinFrontEnd::LineGate(gate));
   front->Start();
