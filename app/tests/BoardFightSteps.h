@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "board/Game.h"
 #include "core/ObjectRegistry.h"
 #include "core/ServiceLocator.h"
@@ -25,10 +27,11 @@ struct FightScreen {
   MButton_Click* startButton = nullptr;
 };
 
-// Walks the hero to the board's fight tile and waits for the fight screen's card strip and start button.
-inline ::testing::AssertionResult OpenBoardFight(testing_support::Harness& h, FightScreen& screen) {
+// Walks the hero to the board's fight tile `tile` and waits for the fight screen's card strip and start button.
+inline ::testing::AssertionResult OpenBoardFight(testing_support::Harness& h, FightScreen& screen,
+                                                 const std::string& tile = "F1_01") {
   const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
-  if (!console || !console->Execute("map_goto F1_01").ok) return ::testing::AssertionFailure() << "no walk to F1_01";
+  if (!console || !console->Execute("map_goto " + tile).ok) return ::testing::AssertionFailure() << "no walk to " << tile;
   if (!h.RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
     return ::testing::AssertionFailure() << "the fight did not start";
   if (!h.PumpRealTime(

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/tests/BoardFightSteps.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroStorage.h"
 #include "core/ServiceLocator.h"
@@ -40,22 +41,6 @@ class FightHudInGameTest : public BootedGameRuns {
   ~FightHudInGameTest() override {
     FightCheats::infiniteHPAllies = false;
     engine::Time::SetTimeScale(1);
-  }
-
-  // Walks the hero onto the fight tile and waits for the fight screen with its start button.
-  static void EnterFightScreen(testing_support::Harness& h, const std::string& tile, engine::LogCapture& log) {
-    const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
-    ASSERT_TRUE(console->Execute("map_goto " + tile).ok);
-    ASSERT_TRUE(h.RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
-        << log.Dump();
-    MButton_Click* start = nullptr;
-    ASSERT_TRUE(h.PumpRealTime(
-        [&start] {
-          return ObjectRegistry::TryGetObject(FightUIView::StartButtonId, start) && start &&
-                 start->gameObject().activeInHierarchy();
-        },
-        30))
-        << log.Dump();
   }
 
   // Takes the player to the second district and waits for its board.
@@ -110,8 +95,8 @@ TEST_F(FightHudInGameTest, TheChosenFightSpeedIsSavedAndChosenAgainInTheNextRuns
     // The first faster speed opens in the second district.
     MoveToSecondDistrict(*h, log);
     if (HasFatalFailure()) return;
-    EnterFightScreen(*h, "F2_01", log);
-    if (HasFatalFailure()) return;
+    board_fight_steps::FightScreen screen;
+    ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen, "F2_01")) << log.Dump();
 
     // Both sides as the fight opens: full team health, and no speed row before the start.
     FightUIView& view = *FightUIView::inst;
@@ -157,8 +142,8 @@ TEST_F(FightHudInGameTest, TheChosenFightSpeedIsSavedAndChosenAgainInTheNextRuns
   {
     auto h = Boot(start);
     EXPECT_FLOAT_EQ(ServiceLocator::Instance()->Get<IUserSettingsStorage>()->FightSpeed(), chosenSpeed);
-    EnterFightScreen(*h, "F2_02", log);
-    if (HasFatalFailure()) return;
+    board_fight_steps::FightScreen screen;
+    ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen, "F2_02")) << log.Dump();
     PickHeroAndStart(*h, log);
     if (HasFatalFailure()) return;
     FIghtSpeedButtonView* chosen = ChosenSpeed();
@@ -175,8 +160,8 @@ TEST_F(FightHudInGameTest, TheFightCameraFramesTheFightersAsTheyClose) {
   engine::LogCapture log;
   auto h = Boot(start);
   ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
-  EnterFightScreen(*h, "F1_01", log);
-  if (HasFatalFailure()) return;
+  board_fight_steps::FightScreen screen;
+  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen, "F1_01")) << log.Dump();
   FightManager& manager = *FightManager::inst;
   ASSERT_NE(manager.fightCamera.get(), nullptr);
   ASSERT_NE(manager.fightCameraParent.get(), nullptr);

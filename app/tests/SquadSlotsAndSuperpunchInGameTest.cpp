@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/tests/BoardFightsByPlay.h"
+#include "app/tests/BoardFightSteps.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroStorage.h"
 #include "core/ServiceLocator.h"
@@ -46,22 +47,6 @@ class SquadSlotsAndSuperpunchInGameTest : public BootedGameRuns {
   ~SquadSlotsAndSuperpunchInGameTest() override {
     FightCheats::infiniteHPAllies = false;
     engine::Time::SetTimeScale(1);
-  }
-
-  // Walks the hero onto the fight tile and waits for the fight screen with its start button.
-  static void EnterFightScreen(testing_support::Harness& h, engine::LogCapture& log) {
-    const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
-    ASSERT_TRUE(console->Execute("map_goto F1_01").ok);
-    ASSERT_TRUE(h.RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
-        << log.Dump();
-    MButton_Click* start = nullptr;
-    ASSERT_TRUE(h.PumpRealTime(
-        [&start] {
-          return ObjectRegistry::TryGetObject(FightUIView::StartButtonId, start) && start &&
-                 start->gameObject().activeInHierarchy();
-        },
-        30))
-        << log.Dump();
   }
 
   // Picks the hero's card unless the squad has it, and waits for the hero's fighter to stand on its slot.
@@ -126,8 +111,8 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheSquadStandsOnMarkedSlotsAndAHoldAnd
   ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
   // The chosen hero opens the consent popup, which would take the presses meant for the fighters.
   ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
-  EnterFightScreen(*h, log);
-  if (HasFatalFailure()) return;
+  board_fight_steps::FightScreen screen;
+  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
   PickHero(*h, log);
   if (HasFatalFailure()) return;
 
@@ -199,8 +184,8 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheD
   {
     auto h = Boot(start);
     ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
-    EnterFightScreen(*h, log);
-    if (HasFatalFailure()) return;
+    board_fight_steps::FightScreen screen;
+    ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
     PickHero(*h, log);
     if (HasFatalFailure()) return;
     FightUIView& view = *FightUIView::inst;
