@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/BoardWalkSteps.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
@@ -47,13 +48,6 @@ T* Find() {
   return found.empty() ? nullptr : found.front();
 }
 
-GameEventScreen* OpenEventScreen() {
-  GameEventScreen* screen = nullptr;
-  auto* locator = ServiceLocator::Instance();
-  if (!locator || !locator->Get<IViewProvider>()->TryGet(screen) || !screen->rootIsActive()) return nullptr;
-  return screen;
-}
-
 SlotWidgetView* Widget() {
   for (SlotWidgetView* view : engine::Object::FindObjectsOfType<SlotWidgetView>(true))
     if (view->gameObject().name().find("Minigames") != std::string::npos) return view;
@@ -70,26 +64,6 @@ ILotteryStorage::Weights OnlyRow(std::int32_t id) {
 // The whole game over the shipped data, the lottery played with the mouse as a player would.
 class LotteryInGameTest : public BootedGameRuns {
  protected:
-  static void GoTo(testing_support::Harness& h, const std::string& id) {
-    HeroBehaviour& hero = *Game::inst->hero;
-    ASSERT_TRUE(ServiceLocator::Instance()->Get<engine::console::DebugConsole>()->Execute("map_goto " + id).ok);
-    ASSERT_TRUE(h.RunUntil(
-        [&] {
-          if (GameEventScreen* screen = OpenEventScreen()) {
-            engine::ui::PointerEventData tap;
-            (screen->_goodPanel->activeSelf() ? screen->_goodButton : screen->_badButton)->OnPointerClick(tap);
-          }
-          return hero.state == EHeroState::None && hero.CurrentTile() && hero.CurrentTile()->tileID == id;
-        },
-        60 * 60));
-  }
-
-  static MapTile_Chance* FirstChanceTile() {
-    for (MapTile* tile : MapBehaviour::inst()->tiles)
-      if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) return chance;
-    return nullptr;
-  }
-
   static engine::Vector2 OnScreen(engine::Vector3 world) {
     const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
     return {screen.x, screen.y};
@@ -164,10 +138,10 @@ TEST_F(LotteryInGameTest, TheLotteryTilePlaysAWinAndPlayAgainALossEachForOneTick
   // Only the RUB_S row can come up.
   storage->SetRollResult(-1, start, OnlyRow(2));
   const std::int64_t rubBefore = Economy::Get(EItemType::RUB).amount;
-  MapTile_Chance* tile = FirstChanceTile();
+  MapTile_Chance* tile = board_walk_steps::FirstChanceTile();
   ASSERT_TRUE(tile);
   tile->ChangeToMinigame(EMinigameType::Lottery);
-  GoTo(*h, tile->tileID);
+  ASSERT_TRUE(board_walk_steps::WalkTo(*h, tile->tileID)) << log.Dump();
 
   ASSERT_TRUE(h->RunUntil([] { return Find<LotteryWheelView>() && Find<LotteryWheelView>()->gameObject().activeInHierarchy(); },
                           600))

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/BoardWalkSteps.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
@@ -38,45 +39,20 @@
 
 namespace minigames_in_game_test {
 
-GameEventScreen* OpenEventScreen() {
-  GameEventScreen* screen = nullptr;
-  auto* locator = ServiceLocator::Instance();
-  if (!locator || !locator->Get<IViewProvider>()->TryGet(screen) || !screen->rootIsActive()) return nullptr;
-  return screen;
-}
-
 // The whole game over the shipped data: the hub's widget in the HUD, the chance tiles dealt at each lap of
 // the hero sent round with "map_goto", and the tickets on the game clock, saved with the economy.
 class MinigamesInGameTest : public BootedGameRuns {
  protected:
   // Sends the hero to `id` and runs until it stands there, answering any board event screen on the way.
   static void GoTo(testing_support::Harness& h, const std::string& id) {
-    HeroBehaviour& hero = *Game::inst->hero;
-    ASSERT_TRUE(ServiceLocator::Instance()->Get<engine::console::DebugConsole>()->Execute("map_goto " + id).ok);
-    ASSERT_TRUE(h.RunUntil(
-        [&] {
-          if (GameEventScreen* screen = OpenEventScreen()) {
-            engine::ui::PointerEventData tap;
-            (screen->_goodPanel->activeSelf() ? screen->_goodButton : screen->_badButton)->OnPointerClick(tap);
-          }
-          return hero.state == EHeroState::None && hero.CurrentTile() && hero.CurrentTile()->tileID == id &&
-                 !OpenEventScreen();
-        },
-        60 * 60));
+    ASSERT_TRUE(board_walk_steps::WalkTo(h, id));
     h.RunFor(0.5);
-  }
-
-  static std::vector<MapTile_Chance*> ChanceTiles() {
-    std::vector<MapTile_Chance*> tiles;
-    for (MapTile* tile : MapBehaviour::inst()->tiles)
-      if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) tiles.push_back(chance);
-    return tiles;
   }
 
   // Each chance tile's look as text: "C" plain, else its mini-game.
   static std::map<std::string, std::string> Looks() {
     std::map<std::string, std::string> looks;
-    for (MapTile_Chance* tile : ChanceTiles())
+    for (MapTile_Chance* tile : board_walk_steps::ChanceTiles())
       looks[tile->tileID] = tile->ChanceState() == EChanceTileState::Minigame
                                 ? engine::Enum::ToString(tile->MinigameType())
                                 : std::string("C");
@@ -124,17 +100,17 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
     EXPECT_TRUE(hud->MinigameTicketsTimerHolder->activeSelf());
     EXPECT_EQ(hud->MinigameTicketsTimer->text(), widget->_timerText->text());
 
-    ASSERT_GE(ChanceTiles().size(), 2u);
+    ASSERT_GE(board_walk_steps::ChanceTiles().size(), 2u);
     int laps = 0;
     const auto lapToken = Game::inst->OnLapCompletedEvent.Subscribe([&] { ++laps; });
     const auto wheel = engine::Sprites::Get("tile_icon_fortune_wheel");
     // Lottery tiles, which the shipped weights never deal, show that each lap deals every tile anew.
-    for (MapTile_Chance* tile : ChanceTiles()) tile->ChangeToMinigame(EMinigameType::Lottery);
+    for (MapTile_Chance* tile : board_walk_steps::ChanceTiles()) tile->ChangeToMinigame(EMinigameType::Lottery);
     for (int lap = 0; lap < 3; ++lap) {
       SCOPED_TRACE(lap);
       GoTo(*h, "E1_01");
       GoTo(*h, "T1_02");
-      for (MapTile_Chance* tile : ChanceTiles()) {
+      for (MapTile_Chance* tile : board_walk_steps::ChanceTiles()) {
         if (tile->ChanceState() != EChanceTileState::Minigame) continue;
         EXPECT_EQ(tile->MinigameType(), EMinigameType::FortuneWheel) << "the only shipped weight is the wheel's";
         EXPECT_EQ(tile->icon->sprite(), wheel) << tile->tileID;
@@ -146,7 +122,7 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
 
     // A chance tile that shows a mini-game opens it for free: the wheel comes with the ticket it will spend,
     // and closing it unplayed keeps that ticket.
-    MapTile_Chance* first = ChanceTiles().front();
+    MapTile_Chance* first = board_walk_steps::ChanceTiles().front();
     first->ChangeToMinigame(EMinigameType::FortuneWheel);
     dealt[first->tileID] = "FortuneWheel";
     GoTo(*h, first->tileID);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/BoardWalkSteps.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
@@ -57,41 +58,12 @@ T* FindShown() {
   return nullptr;
 }
 
-GameEventScreen* OpenEventScreen() {
-  GameEventScreen* screen = nullptr;
-  auto* locator = ServiceLocator::Instance();
-  if (!locator || !locator->Get<IViewProvider>()->TryGet(screen) || !screen->rootIsActive()) return nullptr;
-  return screen;
-}
-
 bool InDialogue() { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); }
 
 // The whole game over the shipped data: the thimbles games reached from a board tile and from the console,
 // played by taps on their screens and clicks on the table's cups, as a player would.
 class ThimblesInGameTest : public BootedGameRuns {
  protected:
-  // Sends the hero to `id` and runs until it stands there, answering any board event screen on the way.
-  static void GoTo(testing_support::Harness& h, const std::string& id) {
-    HeroBehaviour& hero = *Game::inst->hero;
-    ASSERT_TRUE(ServiceLocator::Instance()->Get<engine::console::DebugConsole>()->Execute("map_goto " + id).ok);
-    ASSERT_TRUE(h.RunUntil(
-        [&] {
-          if (GameEventScreen* screen = OpenEventScreen()) {
-            engine::ui::PointerEventData tap;
-            (screen->_goodPanel->activeSelf() ? screen->_goodButton : screen->_badButton)->OnPointerClick(tap);
-          }
-          return hero.state == EHeroState::None && hero.CurrentTile() && hero.CurrentTile()->tileID == id &&
-                 !OpenEventScreen();
-        },
-        60 * 60));
-  }
-
-  static MapTile_Chance* FirstChanceTile() {
-    for (MapTile* tile : MapBehaviour::inst()->tiles)
-      if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) return chance;
-    return nullptr;
-  }
-
   static void Execute(const std::string& line) {
     ASSERT_TRUE(ServiceLocator::Instance()->Get<engine::console::DebugConsole>()->Execute(line).ok) << line;
   }
@@ -164,10 +136,10 @@ TEST_F(ThimblesInGameTest, ABoardTileOpensTheBidTableAndAHitPaysTheStakeAgain) {
     auto subscription = ServiceLocator::Instance()->Get<IMinigameHubController>()->Ended().Subscribe(
         [&](const MinigameEndedEventData& record) { ended.push_back(record); });
 
-    MapTile_Chance* tile = FirstChanceTile();
+    MapTile_Chance* tile = board_walk_steps::FirstChanceTile();
     ASSERT_TRUE(tile);
     tile->ChangeToMinigame(EMinigameType::ThimblesBid);
-    GoTo(*h, tile->tileID);
+    ASSERT_TRUE(board_walk_steps::WalkTo(*h, tile->tileID)) << log.Dump();
     ASSERT_TRUE(h->RunUntil(InDialogue, 60 * 10)) << log.Dump();
     TapThroughDialogues();
 
