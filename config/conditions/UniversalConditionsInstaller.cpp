@@ -37,6 +37,8 @@
 #include "config/conditions/UniversalConditionsController.h"
 #include "engine/di/Container.h"
 #include "features/offers/OfferBattleConditionsStorage.h"
+#include "features/offers/OfferConditionsCheats.h"
+#include "features/offers/OfferConditionsStrategies.h"
 #include "features/offers/OfferFinanceConditionsStorage.h"
 #include "features/offers/OfferInteractionsStorage.h"
 
@@ -45,6 +47,12 @@ void UniversalConditionsInstaller::InstallBindings(engine::di::Container& contai
   container.BindInterfacesTo<OfferFinanceConditionsStorage>().AsSingle();
   container.BindInterfacesTo<OfferBattleConditionsStorage>().AsSingle();
   container.BindInterfacesTo<OfferInteractionsStorage>().AsSingle();
+  // What keeps the payer and visit values; the visit update runs before the play-time tracking stores this start.
+  container.BindInterfacesTo<OfferSessionUpdateStrategy>().AsSingle();
+  container.BindInterfacesTo<OfferDistrictSyncStrategy>().AsSingle();
+  container.BindInterfacesTo<OfferIapPurchaseStrategy>().AsSingle();
+  // The segments' console commands, where the build has a console.
+  container.Bind<OfferConditionsCheats>().AsSingle().NonLazy();
   container.BindInterfacesTo<UniversalConditionsController>().AsSingle();
   // In EConditionType order.
   container.BindInterfacesTo<CompositeAllCondition>().AsSingle();

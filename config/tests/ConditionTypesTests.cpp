@@ -105,6 +105,7 @@ struct Player final : IDistrictsStorage,
   float avgCheck = 0, maxCheck = 0;
   std::int32_t daysAfterPurchase = 0;
   bool firstPurchase = false;
+  std::vector<float> recentChecks;
   std::int32_t bossAttempts = 0;
   std::string offerBuy, offerNonBuy;
   std::map<std::string, DateTime, std::less<>> offerOpened;
@@ -218,6 +219,12 @@ struct Player final : IDistrictsStorage,
   float MaxCheck() const override { return maxCheck; }
   std::int32_t DaysAfterLastPurchase() const override { return daysAfterPurchase; }
   bool IsFirstPurchaseMade() const override { return firstPurchase; }
+  const std::vector<float>& RecentPurchaseChecks() const override { return recentChecks; }
+  void SetAvgCheck(float value) override { avgCheck = value; }
+  void SetMaxCheck(float value) override { maxCheck = value; }
+  void SetDaysAfterLastPurchase(std::int32_t value) override { daysAfterPurchase = value; }
+  void SetIsFirstPurchaseMade(bool value) override { firstPurchase = value; }
+  void SetRecentPurchaseChecks(const std::vector<float>& checks) override { recentChecks = checks; }
   std::int32_t AttemptsOnCurrentBoss() const override { return bossAttempts; }
   std::int32_t CurrentBossMapId() const override { return 0; }
   void SetAttemptsOnCurrentBoss(std::int32_t value) override { bossAttempts = value; }

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "features/offers/OffersBinaryCodecs.h"
+#include "features/offers/OffersController.h"
 #include "features/offers/OffersDataProvider.h"
 #include "features/offers/OffersStateStorage.h"
 #include "features/offers/OfferLootboxUIController.h"
@@ -14,6 +15,7 @@ void OffersSystemInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<OfferGroupConfigBinaryCodec>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<OfferConfigBinaryCodec>().AsSingle();
   container.BindInterfacesTo<OffersStateStorage>().AsSingle();
+  container.BindInterfacesTo<OffersController>().AsSingle();
   OfferViews::Register();
   container.BindInstance(ViewBinding::Of<OfferPackPopUpView>(_offerLootboxInfoAssetReference.RuntimeKey));
   container.BindInterfacesTo<OfferLootboxUIController>().AsSingle().NonLazy();

@@ -56,6 +56,9 @@ class IProductsEvents {
   virtual engine::Event<const ShopData&, const ProductPurchaseArgs&>& ProductBuyed() = 0;
   // After every product bought at a store price, before ProductBuyed.
   virtual engine::Event<const PurchaseDetails&>& OnPurchaseHappened() = 0;
+  // Once per completed purchase of a store-priced product, before ProductBuyed: its store product id and the
+  // price the store billed, read as a number (0 when it does not read as one).
+  virtual engine::Event<const std::string&, double>& OnStorePurchaseCompleted() = 0;
   // Raises ProductBuyed for a product given without a purchase; nothing is paid or recorded.
   virtual void ReceiveProduct(const ShopData& info, const ProductPurchaseArgs& args) = 0;
 };

@@ -9,6 +9,8 @@
 #include "core/playevents/PlayEvent.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
+#include "engine/globalization/CultureInfo.h"
+#include "engine/numeric/NumberParse.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "features/shop/ItemTypeExtensions.h"
@@ -161,6 +163,9 @@ void ProductsManager::HandleResult(const PurchaseStrategyResult& result, Product
     details.IsSandbox = result.IsSandbox;
     args.MechanicName = static_cast<std::int32_t>(EMechanicName::IAP);
     _purchaseHappened.Raise(details);
+    double billed = 0;
+    if (!engine::TryParseDouble(result.Revenue, engine::CultureInfo::Invariant(), billed)) billed = 0;
+    _storePurchaseCompleted.Raise(result.product.Sku, billed);
   }
   Record(result.product, storePriced);
   _productBuyed.Raise(result.product, args);

@@ -67,6 +67,7 @@ class ProductsManager final : public IProductsManager, public IProductsEvents, p
 
   engine::Event<const ShopData&, const ProductPurchaseArgs&>& ProductBuyed() override { return _productBuyed; }
   engine::Event<const PurchaseDetails&>& OnPurchaseHappened() override { return _purchaseHappened; }
+  engine::Event<const std::string&, double>& OnStorePurchaseCompleted() override { return _storePurchaseCompleted; }
   void ReceiveProduct(const ShopData& info, const ProductPurchaseArgs& args) override;
 
   // The enabled rows of the payment method that are available to purchase, as products, in row order.
@@ -124,4 +125,5 @@ class ProductsManager final : public IProductsManager, public IProductsEvents, p
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   engine::Event<const ShopData&, const ProductPurchaseArgs&> _productBuyed;
   engine::Event<const PurchaseDetails&> _purchaseHappened;
+  engine::Event<const std::string&, double> _storePurchaseCompleted;
 };

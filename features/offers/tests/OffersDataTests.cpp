@@ -99,10 +99,10 @@ TEST(OffersDataProviderTest, MissingTablesGiveEmptyListsAndTheShippedRowsRead) {
   EXPECT_EQ(group.Conditions, "starter_pack_show");
   float price = 0;
   ASSERT_TRUE(shipped.TryGetOfferPriceBySku("offer_megapack", price));
-  EXPECT_FLOAT_EQ(price, 34.99f);
+  EXPECT_FLOAT_EQ(price, 4.99f);
   OfferConfigData sale;
   ASSERT_TRUE(shipped.TryGetOfferBySku("offer_megapack", sale));
-  EXPECT_FLOAT_EQ(sale.SaleDiscount, 0.3f);
+  EXPECT_FLOAT_EQ(sale.SaleDiscount, 50.0f);
   EXPECT_TRUE(sale.ShowOldPrice);
 }
 

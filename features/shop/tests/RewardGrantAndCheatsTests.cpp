@@ -88,9 +88,11 @@ class Events final : public IProductsEvents {
  public:
   engine::Event<const ShopData&, const ProductPurchaseArgs&>& ProductBuyed() override { return bought; }
   engine::Event<const PurchaseDetails&>& OnPurchaseHappened() override { return happened; }
+  engine::Event<const std::string&, double>& OnStorePurchaseCompleted() override { return storeBought; }
   void ReceiveProduct(const ShopData& info, const ProductPurchaseArgs& args) override { bought.Raise(info, args); }
   engine::Event<const ShopData&, const ProductPurchaseArgs&> bought;
   engine::Event<const PurchaseDetails&> happened;
+  engine::Event<const std::string&, double> storeBought;
 };
 
 class NotReadyRows final : public ShopDataProviderStub {
