@@ -481,6 +481,17 @@ TEST_F(SuperpunchViewTest, AStopIsWorthTheFirstZoneThatHoldsItBordersIncluded) {
   }
 }
 
+// Classifying writes nothing, so the dial can classify any number of angles; the stop logs its zone once.
+TEST_F(SuperpunchViewTest, OnlyTheStopLogsTheZoneItFellIn) {
+  view->Show(0);
+  engine::LogCapture log;
+  for (const float angle : {0.0f, 12.0f, 30.0f, -80.0f}) view->CalculateDamageMultiplier(angle);
+  EXPECT_EQ(log.Size(), 0u) << log.Dump();
+  EXPECT_FLOAT_EQ(view->StopAndCalculateBonus(), 1);
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"[SuperpunchView] Попадание в OUT ЗОНУ (промах). Угол: -90.0°, "
+                                                  "расстояние от центра: 90.0°, множитель: x1"});
+}
+
 TEST_F(SuperpunchViewTest, TheNeedleSweepsOnRealTimeTurnsBackAtTheEndAndStopsWhereItIs) {
   engine::Time::SetTimeScale(0.1f);
   view->Show(0);

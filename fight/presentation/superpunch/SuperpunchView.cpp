@@ -91,38 +91,61 @@ float SuperpunchView::StopAndCalculateBonus() {
   _isRotating = false;
   CurrentAngle = _currentAngle;
   DamageMultiplier = CalculateDamageMultiplier(_currentAngle);
+  LogStop(_currentAngle);
   return DamageMultiplier;
 }
 
-float SuperpunchView::CalculateDamageMultiplier(float angle) const {
+SuperpunchView::DialZone SuperpunchView::ZoneOf(float angle) const {
   const float d = std::fabs(angle);
   // The first zone that holds the stop decides, borders included.
-  if (d <= _maxZoneHalfAngle) {
-    engine::Log::Info(fmt::format(
-        "[SuperpunchView] Попадание в MAX ЗОНУ! Угол: {0:.1f}°, расстояние от центра: {1:.1f}°, граница зоны: "
-        "±{2:.1f}°, множитель: x{3}",
-        angle, d, _maxZoneHalfAngle, _maxZoneFactor));
-    return _maxZoneFactor;
+  if (d <= _maxZoneHalfAngle) return DialZone::Max;
+  if (d <= _mediumZoneHalfAngle) return DialZone::Medium;
+  if (d <= _minZoneHalfAngle) return DialZone::Min;
+  return DialZone::Out;
+}
+
+float SuperpunchView::CalculateDamageMultiplier(float angle) const {
+  switch (ZoneOf(angle)) {
+    case DialZone::Max:
+      return _maxZoneFactor;
+    case DialZone::Medium:
+      return _mediumZoneFactor;
+    case DialZone::Min:
+      return _minZoneFactor;
+    case DialZone::Out:
+      break;
   }
-  if (d <= _mediumZoneHalfAngle) {
-    engine::Log::Info(fmt::format(
-        "[SuperpunchView] Попадание в MEDIUM ЗОНУ! Угол: {0:.1f}°, расстояние от центра: {1:.1f}°, граница зоны: "
-        "±{2:.1f}°, множитель: x{3}",
-        angle, d, _mediumZoneHalfAngle, _mediumZoneFactor));
-    return _mediumZoneFactor;
-  }
-  if (d <= _minZoneHalfAngle) {
-    engine::Log::Info(fmt::format(
-        "[SuperpunchView] Попадание в MIN ЗОНУ! Угол: {0:.1f}°, расстояние от центра: {1:.1f}°, граница зоны: "
-        "±{2:.1f}°, множитель: x{3}",
-        angle, d, _minZoneHalfAngle, _minZoneFactor));
-    return _minZoneFactor;
-  }
-  engine::Log::Info(fmt::format(
-      "[SuperpunchView] Попадание в OUT ЗОНУ (промах). Угол: {0:.1f}°, расстояние от центра: {1:.1f}°, множитель: "
-      "x{2}",
-      angle, d, _outZoneFactor));
   return _outZoneFactor;
+}
+
+void SuperpunchView::LogStop(float angle) const {
+  const float d = std::fabs(angle);
+  switch (ZoneOf(angle)) {
+    case DialZone::Max:
+      engine::Log::Info(fmt::format(
+          "[SuperpunchView] Попадание в MAX ЗОНУ! Угол: {0:.1f}°, расстояние от центра: {1:.1f}°, граница зоны: "
+          "±{2:.1f}°, множитель: x{3}",
+          angle, d, _maxZoneHalfAngle, _maxZoneFactor));
+      return;
+    case DialZone::Medium:
+      engine::Log::Info(fmt::format(
+          "[SuperpunchView] Попадание в MEDIUM ЗОНУ! Угол: {0:.1f}°, расстояние от центра: {1:.1f}°, граница зоны: "
+          "±{2:.1f}°, множитель: x{3}",
+          angle, d, _mediumZoneHalfAngle, _mediumZoneFactor));
+      return;
+    case DialZone::Min:
+      engine::Log::Info(fmt::format(
+          "[SuperpunchView] Попадание в MIN ЗОНУ! Угол: {0:.1f}°, расстояние от центра: {1:.1f}°, граница зоны: "
+          "±{2:.1f}°, множитель: x{3}",
+          angle, d, _minZoneHalfAngle, _minZoneFactor));
+      return;
+    case DialZone::Out:
+      engine::Log::Info(fmt::format(
+          "[SuperpunchView] Попадание в OUT ЗОНУ (промах). Угол: {0:.1f}°, расстояние от центра: {1:.1f}°, "
+          "множитель: x{2}",
+          angle, d, _outZoneFactor));
+      return;
+  }
 }
 
 void SuperpunchView::Hide(bool animate) {

@@ -48,6 +48,8 @@ class SuperpunchView : public engine::Component {
 
   bool IsActive() const { return _isActive; }
   float ZoomDuration() const { return _zoomDuration; }
+  // The multiplier of a stop at `angle`; it writes nothing, so it can classify many angles (the stop logs
+  // its zone).
   float CalculateDamageMultiplier(float angle) const;
 
   // Run-time state the tests read.
@@ -65,6 +67,10 @@ class SuperpunchView : public engine::Component {
   void OnDestroy() override;
 
  private:
+  enum class DialZone { Max, Medium, Min, Out };
+  DialZone ZoneOf(float angle) const;
+  // The information line of the zone a stop at `angle` fell in.
+  void LogStop(float angle) const;
   void RotateIndicator();
   engine::Vector3 GetFighterFocusPosition(Fighter* fighter) const;
   Fighter* ResolveVictim(Fighter* attacker) const;
