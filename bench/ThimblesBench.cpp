@@ -1,6 +1,6 @@
 // One frame of the thimbles table while a 20-swap shuffle runs: the two cups' path tweens, the camera zoom
-// and the shuffle's wait. The allocations counted include those of the frames that start a swap, whose two
-// tweens are made then.
+// and the shuffle's wait (target under 5 µs). The allocations counted include those of the frames that
+// start a swap, which plays the cups' kept path tweens again: no frame may allocate, in any repetition.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,6 +26,15 @@ void BM_ThimblesShuffleFrame(benchmark::State& state) {
   view->Show();
   view->ShowIntro().Forget();
   view->SetupWinningThimble(0);
+  // A first shuffle, untimed, settles the scene's new objects and grows the task pool and the buffers the
+  // later ones reuse.
+  for (engine::Task<> first = view->SpinThimbles(20); !first.IsCompleted();) loop.Frame();
+  // And a shuffle that ends on the forced swap to the winning cup.
+  view->SetupWinningThimble((view->_ballUnderThimble + 1) % 3);
+  for (engine::Task<> forced = view->SpinThimbles(1); !forced.IsCompleted();) loop.Frame();
+  view->SetupWinningThimble(0);
+  // The animator the shuffles switched back on has its first start.
+  loop.Frame();
   std::optional<engine::Task<>> spin;
   std::int64_t allocations = 0;
   std::int64_t frames = 0;
@@ -41,6 +50,7 @@ void BM_ThimblesShuffleFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  if (allocations > 0) state.SkipWithError("a frame of the shuffle allocated");
 }
 BENCHMARK(BM_ThimblesShuffleFrame)->Unit(benchmark::kMicrosecond);
 

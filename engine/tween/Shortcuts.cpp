@@ -191,8 +191,24 @@ std::shared_ptr<Tweener<Vector3>> DOShakePosition(Transform& t, float duration, 
   return tw;
 }
 
-CatmullRomPath::CatmullRomPath(std::vector<Vector3> points) : points_(std::move(points)) {
+CatmullRomPath::CatmullRomPath(std::vector<Vector3> points) : points_(std::move(points)) { Measure(); }
+
+void CatmullRomPath::Assign(Vector3 start, std::span<const Vector3> waypoints) {
+  points_.clear();
+  points_.push_back(start);
+  points_.insert(points_.end(), waypoints.begin(), waypoints.end());
+  Measure();
+}
+
+void CatmullRomPath::Reserve(std::size_t points) {
+  points_.reserve(points);
+  if (points > 1) lengths_.reserve(1 + (points - 1) * kSamplesPerSegment);
+}
+
+void CatmullRomPath::Measure() {
+  lengths_.clear();
   if (points_.size() < 2) return;
+  lengths_.reserve(1 + (points_.size() - 1) * kSamplesPerSegment);
   lengths_.push_back(0);
   Vector3 previous = points_.front();
   for (std::size_t seg = 0; seg + 1 < points_.size(); ++seg) {
@@ -256,6 +272,41 @@ std::shared_ptr<Tweener<float>> PathOn(Transform& t, std::vector<Vector3> waypoi
 }
 
 }  // namespace
+
+PathMover::PathMover(Transform& t, bool local) : transform_(t), local_(local) {}
+
+bool PathMover::Play(std::span<const Vector3> waypoints, float duration) {
+  if (!IsActive()) return false;
+  waypoints_.assign(waypoints.begin(), waypoints.end());
+  duration_ = duration;
+  return Replay();
+}
+
+void PathMover::Reserve(std::size_t waypoints) {
+  waypoints_.reserve(waypoints);
+  path_.Reserve(waypoints + 1);
+}
+
+void PathMover::Startup() {
+  const Vector3 start = !transform_ ? Vector3::zero() : local_ ? transform_->localPosition() : transform_->position();
+  path_.Assign(start, waypoints_);
+}
+
+void PathMover::Render(double loopTime, bool backwards) {
+  float linear = duration_ > 0 ? static_cast<float>(loopTime / duration_) : 1.0f;
+  if (linear > 1.0f) linear = 1.0f;
+  if (backwards) linear = 1.0f - linear;
+  if (!transform_) return;
+  const Vector3 p = path_.PointAtShare(EaseOf(linear));
+  local_ ? transform_->SetLocalPosition(p) : transform_->SetPosition(p);
+}
+
+std::shared_ptr<PathMover> MakePathMover(Transform& t, bool local) {
+  auto mover = std::make_shared<PathMover>(t, local);
+  mover->SetTarget(t);
+  mover->SetAutoKill(false);
+  return mover;
+}
 
 std::shared_ptr<Tweener<float>> DOPath(Transform& t, std::vector<Vector3> waypoints, float duration) {
   return PathOn(t, std::move(waypoints), duration, false);

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -56,16 +58,53 @@ std::shared_ptr<Tweener<float>> DOLocalPath(Transform& t, std::vector<Vector3> w
 class CatmullRomPath {
  public:
   static constexpr int kSamplesPerSegment = 10;
+  CatmullRomPath() = default;
   explicit CatmullRomPath(std::vector<Vector3> points);
+  // The same curve as a path made from `start` followed by `waypoints`, built in this path's buffers, so a
+  // path laid again and again takes nothing from the heap once they have grown.
+  void Assign(Vector3 start, std::span<const Vector3> waypoints);
+  // Room for a path of `points` points.
+  void Reserve(std::size_t points);
   Vector3 PointAtShare(float share) const;
   float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
 
  private:
+  void Measure();
   Vector3 PointOnSegment(std::size_t segment, float t) const;
   std::vector<Vector3> points_;
   // Cumulative arc length at each sample (kSamplesPerSegment per segment, plus the start).
   std::vector<float> lengths_;
 };
+
+// A path move kept for replays: one tween on a transform that plays again and again along new waypoints,
+// as DOPath would (its curve, speed along the length and ease), reusing its buffers, so the next move of a
+// shuffle makes no tween and, once warm, takes nothing from the heap. It is never auto-killed: between
+// moves it stays listed, completed, until it is killed, and its transform's destruction kills it at its
+// next step, as for any tween targeting it.
+class PathMover final : public Tween {
+ public:
+  PathMover(Transform& t, bool local);
+  // Moves from where the transform is at the first step (in the next frame) through `waypoints` over
+  // `duration` seconds; a move still running is replaced from where it stands. False once the mover was
+  // killed: a new one is needed.
+  bool Play(std::span<const Vector3> waypoints, float duration);
+  // Room for moves of up to `waypoints` points, so even the first plays take nothing from the heap.
+  void Reserve(std::size_t waypoints);
+  float Duration() const override { return duration_; }
+
+ protected:
+  void Startup() override;
+  void Render(double loopTime, bool backwards) override;
+
+ private:
+  Ref<Transform> transform_;
+  bool local_;
+  float duration_ = 0;
+  std::vector<Vector3> waypoints_;
+  CatmullRomPath path_;
+};
+
+std::shared_ptr<PathMover> MakePathMover(Transform& t, bool local = false);
 
 std::shared_ptr<Tweener<Vector2>> DOAnchorPos(RectTransform& t, Vector2 end, float duration);
 std::shared_ptr<Tweener<float>> DOAnchorPosX(RectTransform& t, float end, float duration);

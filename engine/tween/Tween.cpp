@@ -119,12 +119,14 @@ void Tween::EnsureStarted() {
 }
 
 void Tween::Step(double dt) {
-  if (killed_ || !playing_ || completed_) return;
-  // Never write to a destroyed object: the tween ends as if killed.
+  if (killed_) return;
+  // Never write to a destroyed object: the tween ends as if killed. A paused or kept (completed, not
+  // auto-killed) tween ends too, so it does not stay listed after its target.
   if (TargetDead()) {
     FinishKill();
     return;
   }
+  if (!playing_ || completed_) return;
   if (delayElapsed_ < delay_) {
     delayElapsed_ += dt;
     if (delayElapsed_ < delay_) return;
@@ -234,6 +236,22 @@ void Tween::Restart(bool includeDelay) {
   if (killed_) return;
   Rewind(includeDelay);
   playing_ = true;
+}
+
+bool Tween::Replay() {
+  if (killed_ || parent_) return false;
+  delayElapsed_ = 0;
+  position_ = 0;
+  completedLoops_ = 0;
+  currentLoop_ = -1;
+  lastLoopTime_ = -1;
+  started_ = false;
+  playing_ = true;
+  completed_ = false;
+  createdFrame_ = Time::frameCount();
+  if (done_ && done_->IsCompleted()) done_.reset();
+  TweenManager::Instance().AddOnce(shared_from_this());
+  return true;
 }
 
 Task<> Tween::AwaitForCompletion() {
@@ -387,6 +405,11 @@ void TweenManager::ScheduleDriver(Player& player, std::shared_ptr<int> anchor) {
 void TweenManager::Add(const TweenPtr& tween) {
   EnsureAttached();
   tweens_.push_back(tween);
+}
+
+void TweenManager::AddOnce(const TweenPtr& tween) {
+  EnsureAttached();
+  if (std::find(tweens_.begin(), tweens_.end(), tween) == tweens_.end()) tweens_.push_back(tween);
 }
 
 void TweenManager::Step(double scaledDelta, double unscaledDelta, int frame) {

@@ -106,6 +106,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void KillNested() {}
   // Back to the start of the first loop, writing the captured start values if it started.
   virtual void Rewind(bool includeDelay);
+  // Plays the tween again as a new one would play: it waits for the next frame, captures its start values
+  // anew at its first step and completes anew (an earlier completion's awaiters stay done). It is listed
+  // with the manager again if the manager dropped it. For tweens kept for replays (auto-kill off), so a
+  // replay makes no tween; false when it was killed or is nested.
+  bool Replay();
 
   bool relative_ = false;
 
@@ -259,6 +264,8 @@ class TweenManager {
   static TweenManager& Instance();
 
   void Add(const TweenPtr& tween);
+  // Adds `tween` unless it is listed already (a kept tween played again).
+  void AddOnce(const TweenPtr& tween);
   // One frame: `frame` is the frame count (tweens made in this frame wait for the next).
   void Step(double scaledDelta, double unscaledDelta, int frame);
 

@@ -70,8 +70,13 @@ engine::Task<> ThimbleGameView3D::SwapThimbles(float duration) {
     keys[i] = engine::Random::value();
     order[i] = static_cast<std::int32_t>(i);
   }
-  std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n),
-                   [&](std::int32_t a, std::int32_t b) { return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)]; });
+  // Ordered by key, ties kept in cup order, by insertion: a stable sort of so few takes no buffer.
+  for (std::size_t i = 1; i < n; ++i) {
+    const std::int32_t cup = order[i];
+    std::size_t j = i;
+    for (; j > 0 && keys[static_cast<std::size_t>(cup)] < keys[static_cast<std::size_t>(order[j - 1])]; --j) order[j] = order[j - 1];
+    order[j] = cup;
+  }
   engine::Task<> swap = Swap(order[0], order[1], duration);
   co_await swap;
 }
@@ -92,6 +97,7 @@ engine::Task<> ThimbleGameView3D::SpinThimbles(std::int32_t spins) {
   if (!IsComplete()) co_return;
   engine::Ref<ThimbleGameView3D> self(this);
   _animator->SetEnabled(false);
+  PrepareCupMovers();
   const std::vector<float> durations = SwapDurations(_speedCurve, _swapDuration, spins);
   const float total = std::accumulate(durations.begin(), durations.end(), 0.0f);
   engine::Task<> zoom = AnimateCameraSize(total, &_speedCurve);

@@ -69,6 +69,7 @@ engine::Task<> ThimbleNoBidView3D::SpinThimblesWithNoReward(std::int32_t spins, 
   if (!IsComplete()) co_return;
   engine::Ref<ThimbleNoBidView3D> self(this);
   _animator->SetEnabled(false);
+  PrepareCupMovers();
   _noBidPositions = positions;
   const auto cups = static_cast<std::int32_t>(_thimbleViews.size());
   std::vector<std::int32_t> slots(static_cast<std::size_t>(cups));

@@ -1,6 +1,7 @@
 #include "features/minigames/thimbles/ThimblesSceneView.h"
 
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include <fmt/format.h>
@@ -17,7 +18,6 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Waits.h"
-#include "engine/task/WhenAll.h"
 #include "engine/task/WhenAny.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
@@ -82,18 +82,39 @@ ThimblesSceneView::SwapPaths ThimblesSceneView::PathsOf(engine::Vector3 a, engin
   return SwapPaths{{a, m + h, b}, {b, m - h, a}};
 }
 
+void ThimblesSceneView::PrepareCupMovers() {
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(_thimbleViews.size()); ++i)
+    if (engine::tween::PathMover* mover = MoverOf(i)) mover->Reserve(2);
+}
+
+engine::tween::PathMover* ThimblesSceneView::MoverOf(std::int32_t index) {
+  ThimbleView* cup = Cup(index);
+  if (!cup) return nullptr;
+  if (_cupMovers.size() < _thimbleViews.size()) _cupMovers.resize(_thimbleViews.size());
+  auto& mover = _cupMovers[static_cast<std::size_t>(index)];
+  // A mover killed meanwhile (its cup's tweens were killed) is made again.
+  if (!mover || !mover->IsActive()) mover = engine::tween::MakePathMover(cup->transform());
+  return mover.get();
+}
+
 engine::Task<> ThimblesSceneView::Swap(std::int32_t firstIndex, std::int32_t secondIndex, float duration) {
   ThimbleView* first = Cup(firstIndex);
   ThimbleView* second = Cup(secondIndex);
   if (!first || !second) co_return;
-  SwapPaths paths = PathsOf(first->transform().position(), second->transform().position());
-  // The tweens start at each cup's position, so only the two later waypoints are given.
-  auto firstMove = engine::tween::DOPath(first->transform(), {paths.first[1], paths.first[2]}, duration);
-  auto secondMove = engine::tween::DOPath(second->transform(), {paths.second[1], paths.second[2]}, duration);
+  const SwapPaths paths = PathsOf(first->transform().position(), second->transform().position());
+  engine::tween::PathMover* firstMove = MoverOf(firstIndex);
+  // The moves start at each cup's position, so only the two later waypoints are given.
+  firstMove->Play(std::span(paths.first).subspan(1), duration);
   engine::Task<> firstDone = firstMove->AwaitForCompletion();
-  engine::Task<> secondDone = secondMove->AwaitForCompletion();
-  engine::Task<> both = engine::WhenAll(std::move(firstDone), std::move(secondDone));
-  co_await both;
+  if (secondIndex != firstIndex) {
+    engine::tween::PathMover* secondMove = MoverOf(secondIndex);
+    secondMove->Play(std::span(paths.second).subspan(1), duration);
+    engine::Task<> secondDone = secondMove->AwaitForCompletion();
+    co_await firstDone;
+    co_await secondDone;
+  } else {
+    co_await firstDone;
+  }
   OnSwapped(firstIndex, secondIndex);
 }
 

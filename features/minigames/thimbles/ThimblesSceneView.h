@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@ class AudioListener;
 class Camera;
 class Light;
 }  // namespace engine
+
+namespace engine::tween {
+class PathMover;
+}
 
 namespace Thimbles_MiniGame {
 
@@ -49,8 +54,8 @@ class ThimblesSceneView : public engine::Component {
 
   // The three waypoints of each cup of a swap: a, m + h, b for the first and b, m − h, a for the second.
   struct SwapPaths {
-    std::vector<engine::Vector3> first;
-    std::vector<engine::Vector3> second;
+    std::array<engine::Vector3, 3> first;
+    std::array<engine::Vector3, 3> second;
   };
   static SwapPaths PathsOf(engine::Vector3 a, engine::Vector3 b);
 
@@ -76,9 +81,15 @@ class ThimblesSceneView : public engine::Component {
   }
   virtual const char* ViewName() const = 0;
   ThimbleView* Cup(std::int32_t index) const;
+  // Makes the path mover of every cup that lacks one, so the swaps of a shuffle make no tween.
+  void PrepareCupMovers();
 
  private:
+  engine::tween::PathMover* MoverOf(std::int32_t index);
+
   mutable bool _incompleteLogged = false;
+  // One kept path tween per cup, played again by each swap.
+  std::vector<std::shared_ptr<engine::tween::PathMover>> _cupMovers;
 };
 
 }  // namespace Thimbles_MiniGame
