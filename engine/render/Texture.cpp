@@ -285,6 +285,24 @@ void Graphics::DrawTexture(Texture& target, const Rect& r, const Texture& source
   const int x1 = std::min(pixels.width, static_cast<int>(std::ceil(r.x + r.width)));
   const int top0 = std::max(0, static_cast<int>(std::floor(r.y)));
   const int top1 = std::min(h, static_cast<int>(std::ceil(r.y + r.height)));
+  if (source.filterMode == FilterMode::Point && tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f &&
+      tint.a == 1.0f) {
+    // Point sampling without a tint blends the source's stored pixels as they are: a byte read as a channel
+    // and stored again is the same byte, so the per-pixel conversions are skipped with the same result.
+    const Image& from = source.image();
+    for (int ty = top0; ty < top1; ++ty) {
+      const float v = 1.0f - ((ty + 0.5f) - r.y) / r.height;
+      const int sy = Wrap(static_cast<int>(std::floor(v * from.height)), from.height, source.wrapMode);
+      const int y = h - 1 - ty;
+      for (int x = x0; x < x1; ++x) {
+        const float u = ((x + 0.5f) - r.x) / r.width;
+        const int sx = Wrap(static_cast<int>(std::floor(u * from.width)), from.width, source.wrapMode);
+        pixels.At(x, y) = target.Store(BlendOver(pixels.At(x, y), from.At(sx, sy)));
+      }
+    }
+    ++target.version_;
+    return;
+  }
   for (int ty = top0; ty < top1; ++ty) {
     // Row `ty` counted from the top; its v runs from the top of the source.
     const float v = 1.0f - ((ty + 0.5f) - r.y) / r.height;
