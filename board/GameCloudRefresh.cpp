@@ -16,6 +16,7 @@
 #include "characters/DromakManager.h"
 #include "core/ServiceLocator.h"
 #include "goals/IDailyManager.h"
+#include "goals/achievements/IAchievementManager.h"
 #include "economy/currency/Economy.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
@@ -78,7 +79,7 @@ engine::Task<> Game::RefreshFromStoragesBody(engine::Ref<Game> self) {
   self->ResumeBossFightState();
   // The scene's interior list stays empty until the home interior is built, so there is none to set up.
   if (self->_productsManager) self->_productsManager->Init();
-  // Least form until AchievementManager exists. No achievement manager to set up again.
+  if (auto* achievements = engine::Object::FindObjectOfType<IAchievementManager>(true)) achievements->Init();
   if (auto* dailies = engine::Object::FindObjectOfType<IDailyManager>(true)) dailies->Init();
   self->RestartQuestLine();
   self->InitGlobalMap();

@@ -42,6 +42,7 @@
 #include "fight/IFightStorage.h"
 #include "goals/IEventTriggersController.h"
 #include "goals/IDailyManager.h"
+#include "goals/achievements/IAchievementManager.h"
 #include "goals/quests/IQuestManager.h"
 #include "platform/IGeneralFlagsStorage.h"
 #include "platform/IUserSettingsStorage.h"
@@ -346,6 +347,7 @@ engine::Task<> Game::PostLoadBody() {
   Crumb::Record("postload_products_init");
   if (_productsManager) _productsManager->Init();
   Crumb::Record("postload_achievement_init");
+  if (auto* achievements = engine::Object::FindObjectOfType<IAchievementManager>(true)) achievements->Init();
   Crumb::Record("postload_daily_init");
   if (auto* dailies = engine::Object::FindObjectOfType<IDailyManager>(true)) dailies->Init();
   Crumb::Record("postload_quest_init");

@@ -41,6 +41,8 @@
 #include "fight/IBossfightScreenController.h"
 #include "fight/IFightUIController.h"
 #include "goals/IQuestScreenController.h"
+#include "goals/achievements/IAchievementManager.h"
+#include "goals/achievements/IAchievementScreenController.h"
 #include "hud/TilePanelDrawer.h"
 #include "hud/UIGoodsContainer.h"
 #include "platform/MSound.h"
@@ -84,8 +86,14 @@ IDiceRollStateMachine* GameUI::Machine() const {
   return LocatedService<IDiceRollStateMachine>().get();
 }
 
+GameUI::~GameUI() {
+  IAchievementManager::ClaimableChanged().UnsubscribeAll(this);
+}
+
 void GameUI::Awake() {
   if (!_instance) _instance = this;
+  // The profile badge follows what waits to be claimed among the achievements.
+  IAchievementManager::ClaimableChanged().Subscribe(this, [this] { CheckProfileNotification(); });
 }
 
 // --- State and windows
@@ -367,11 +375,11 @@ void GameUI::Construct(std::shared_ptr<IBossfightScreenController> bossfightScre
 }
 
 void GameUI::ConstructFromServices() {
-  // Least form until AchievementManager exists. The avatar and achievement screens are not built, so they
-  // stay absent; the other screens are absent until they are bound.
+  // The avatar screen is not built, so it stays absent; the other screens are absent until they are bound.
   Construct(LocatedService<IBossfightScreenController>(), LocatedService<IGameEventScreenController>(),
             LocatedService<IAreaCompletionScreenController>(), LocatedService<IGangScreenController>(),
-            LocatedService<ISettingsScreenController>(), LocatedService<IQuestScreenController>(), nullptr, nullptr,
+            LocatedService<ISettingsScreenController>(), LocatedService<IQuestScreenController>(), nullptr,
+            LocatedService<IAchievementScreenController>(),
             LocatedService<IHomeController>(), LocatedService<IProfileScreenController>(),
             LocatedService<IGlobalMapController>(), LocatedService<IFightUIController>(),
             LocatedService<IShopDataProvider>(), LocatedService<IDistrictsCompletedDataController>(),
@@ -496,6 +504,7 @@ void GameUI::Dispose() {
 
 void GameUI::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
+  IAchievementManager::ClaimableChanged().UnsubscribeAll(this);
   Dispose();
 }
 

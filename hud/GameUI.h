@@ -105,6 +105,8 @@ class Text;
 // into OnTouchEvent, drives the energy timer and hands the roll button's press to the dice machine.
 class GameUI : public engine::Component {
  public:
+  // A HUD taken down with its scene, with or without its OnDestroy, leaves the achievements' event.
+  ~GameUI() override;
   using EGameUIState = ::EGameUIState;
 
   // The developer panels a debug feature set switches on.

@@ -25,6 +25,7 @@
 #include "features/shop/IShopUiController.h"
 #include "fight/IBossfightScreenController.h"
 #include "goals/IAnnouncementManager.h"
+#include "goals/achievements/AchievementManager.h"
 #include "hud/GameUI.h"
 #include "hud/HudButtonGate.h"
 #include "ui/IGangScreenController.h"
@@ -348,8 +349,8 @@ bool GameUI::HasAnyLevelUpAvailable() const {
 }
 
 void GameUI::CheckProfileNotification() {
-  // Least form until AchievementManager exists. Nothing waits to be claimed.
-  ShowProfileNotification(false);
+  const AchievementManager* achievements = AchievementManager::inst;
+  ShowProfileNotification(achievements && achievements->CheckAchievementsToClaim());
 }
 
 void GameUI::ShowProfileNotification(bool show) {

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "features/homeinterior/FurnitureImagesDB.h"
+#include "goals/achievements/AchievementManager.h"
 #include "goals/dailies/DailyManager.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameHud.h"
@@ -32,6 +33,7 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     // One asset of each fight ability kind, which the fighters copy.
     root.AddComponent<QuestManager>();
     root.AddComponent<DailyManager>();
+    root.AddComponent<AchievementManager>();
     root.AddComponent<DromakManager>().abilitiesSO = FighterAbilities::MakeAssets();
     // The scene objects the start-up stages look up by type.
     auto& map = engine::GameObject::Create("Map", &root.transform()).AddComponent<MapBehaviour>();

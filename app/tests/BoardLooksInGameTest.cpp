@@ -73,6 +73,7 @@ class BoardLooksInGameTest : public BootedGameRuns {
   void SetUp() override {
     h = Boot(start);
     ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map && GameUI::inst());
+    StopAchievementTrackers();
     console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
     ASSERT_TRUE(console);
   }

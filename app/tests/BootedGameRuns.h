@@ -28,6 +28,8 @@
 #include "features/passes/calendar/CalendarBonusScreenController.h"
 #include "features/passes/calendar/ICalendarBonusScreenController.h"
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
+#include "goals/achievements/Achievement.h"
+#include "goals/achievements/AchievementManager.h"
 #include "playerdata/IEncryption.h"
 #include "ui/ICharacterScreenController.h"
 #include "startup/foundation/GameConfigSO.h"
@@ -58,6 +60,7 @@ class BootedGameRuns : public ::testing::Test {
     StartupBlackBox::WaitUntilStored();
     StartupBlackBox::Testing::Reset();
     Game::Testing::Reset();
+    if (startFromTutorialFixture) PlaceTutorialFixture();
     auto h = std::make_unique<testing_support::Harness>();
     h->clock().SetUtcNow(startUtc);
     app::InstallHeadlessGame(h->player());
@@ -94,6 +97,12 @@ class BootedGameRuns : public ::testing::Test {
     if (!view || !view->IsOpen()) return;
     presenter->CloseCalendarBonusScreen();
     h.RunFor(CalendarBonusScreenView::SlideSeconds + 0.1);
+  }
+  // Stops the trackers of the run's achievements, for runs about something else on the board: a bought kiosk
+  // completes an achievement, and its HUD banner keeps the tile panel away until it is tapped.
+  static void StopAchievementTrackers() {
+    if (!AchievementManager::inst) return;
+    for (const auto& achievement : AchievementManager::inst->Achievements()) achievement->Deactivate();
   }
   // Hides the hero carousel a hero without a character is offered; nothing once a character is chosen.
   static void PutAwayHeroChoice(testing_support::Harness& h) {
@@ -213,6 +222,18 @@ class BootedGameRuns : public ::testing::Test {
   }
   static void Tap(testing_support::Harness& h, const engine::Component& part) { Tap(h, ScreenPointOf(part)); }
 
+  // A run about another feature starts from a player who has passed every tutorial (tests/support's
+  // TutorialModel.save), so no tutorial covers the board under it; the tutorial's own runs turn it off.
+  void PlaceTutorialFixture() const {
+    const std::filesystem::path save = SaveFile("TutorialModel");
+    if (std::filesystem::exists(save)) return;
+    std::filesystem::create_directories(save.parent_path());
+    std::filesystem::copy_file(
+        std::filesystem::path(testing_support::ShippedDataFolder()) / ".." / "tests" / "support" / "TutorialModel.save",
+        save);
+  }
+
+  bool startFromTutorialFixture = true;
   std::shared_ptr<IEncryption> saveCipher;
   std::string previousAppData = engine::Application::AppDataPath();
   engine::TestDataFolder data;

@@ -126,8 +126,8 @@ TEST_F(DailiesInGameTest, AFreshStartDrawsEachPeriodPassingTilesCompletesATaskTh
   EXPECT_EQ(saved["WeekliesData"].size(), 5u);
   EXPECT_EQ(saved["SeasonalsData"].size(), 8u);
   EXPECT_EQ(saved["CurrentEventId"], "dromakpass_2026_q1");
-  // Nothing activates achievements yet: their save is written empty.
-  EXPECT_TRUE(ReadSave("AchievementsModel")["AchievementsData"].empty());
+  // The start makes an entry for every achievement of the table.
+  EXPECT_EQ(ReadSave("AchievementsModel")["AchievementsData"].size(), 48u);
   for (const auto& entry : saved["DailiesData"]) {
     if (entry["DailyID"] == passTile) EXPECT_EQ(entry["State"], "Claimed");
     if (entry["DailyID"] == kept) EXPECT_EQ(entry["State"], "Completed");
@@ -184,10 +184,13 @@ TEST_F(LegacyDailiesInGameTest, TheOldDailiesAndAchievementsAreImportedAndTheDai
   EXPECT_FALSE(saved.contains("BonusRewardPackIndex"));
   EXPECT_FALSE(saved.contains("IsDailiesOpenedFirst"));
   const engine::Json achievements = ReadSave("AchievementsModel");
-  ASSERT_EQ(achievements["AchievementsData"].size(), 2u) << engine::json::Write(achievements);
+  // The imported entries keep their order ahead of the entries the start adds for the table's other achievements.
+  ASSERT_EQ(achievements["AchievementsData"].size(), 48u) << engine::json::Write(achievements);
   EXPECT_EQ(achievements["AchievementsData"][0]["Id"], "A01_1");
   EXPECT_EQ(achievements["AchievementsData"][0]["GoalData"]["fights"]["Attack"], 4);
-  EXPECT_EQ(achievements["AchievementsData"][1]["State"], "Completed");
+  EXPECT_EQ(achievements["AchievementsData"][1]["Id"], "A09_2");
+  // It came over Completed with a record that never reached the district, so the start counts it again.
+  EXPECT_EQ(achievements["AchievementsData"][1]["State"], "Active");
 }
 
 }  // namespace dailies_in_game_test

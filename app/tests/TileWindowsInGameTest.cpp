@@ -182,6 +182,7 @@ class TileWindowsInGameTest : public BootedGameRuns {
     h.reset();
     h = BootedGameRuns::Boot(start);
     ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map && GameUI::inst());
+    StopAchievementTrackers();
     console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
     ASSERT_TRUE(console);
   }

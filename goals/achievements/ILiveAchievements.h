@@ -10,7 +10,7 @@
 class ILiveAchievement {
  public:
   virtual ~ILiveAchievement() = default;
-  virtual const AchievementInfoData& info() const = 0;
+  virtual const AchievementInfoData& Info() const = 0;
   // The goal's progress is full, or the saved state is Completed or Claimed.
   virtual bool IsCompleted() const = 0;
   // Opens the details screen without waiting; `onHide` runs when it hides, `onClaimed` after a claim.

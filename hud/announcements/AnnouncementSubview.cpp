@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
+#include "core/VezaDB.h"
 #include "economy/visuals/EnemyProfileVisualData.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/Log.h"
@@ -15,6 +17,7 @@
 #include "fight/IBossDataProvider.h"
 #include "fight/IMobGenerationService.h"
 #include "fight/MobData.h"
+#include "goals/achievements/AchievementAnnouncement.h"
 #include "goals/announcements/IAnnounceable.h"
 #include "worldmap/areas/AreaBannerDataProvider.h"
 
@@ -63,6 +66,45 @@ engine::Task<> RaidAnnouncementSubview::Setup(std::shared_ptr<IAnnounceable>) {
 
 engine::Task<> AchievementSubview::Setup(std::shared_ptr<IAnnounceable> announcement) {
   if (!announcement || announcement->Type() != EAnnouncementType::Achievement) co_return;
-  if (_image) _image->SetSprite(nullptr);
-  // Least form until AchievementAnnouncement exists. No badge to look up, so the picture stays empty.
+  const auto* achievement = dynamic_cast<const AchievementAnnouncement*>(announcement.get());
+  if (!achievement) co_return;
+  engine::Task<> load = LoadAchievementSprite(engine::Ref<AchievementSubview>(this), achievement->ImageId);
+  co_await load;
+}
+
+engine::Task<> AchievementSubview::LoadAchievementSprite(engine::Ref<AchievementSubview> self, std::string imageId) {
+  if (self->_image) self->_image->SetSprite(nullptr);
+  if (!self->_imagesDb) {
+    const auto assets = LocatedService<IRemoteAssetsManager>();
+    if (assets) {
+      const AssetReference reference = self->_imagesDbRef;
+      engine::Task<std::shared_ptr<engine::Object>> loading =
+          assets->LoadDataAsync(reference, false, &AchievementImagesDB::Read);
+      const std::shared_ptr<engine::Object> asset = co_await loading;
+      const auto loaded = std::dynamic_pointer_cast<const AchievementImagesDB>(asset);
+      // The subview went meanwhile, or another set-up's load finished first: this one keeps nothing.
+      if (!self || self->_imagesDb || !loaded) {
+        if (asset) {
+          if (const auto located = LocatedService<IRemoteAssetsManager>()) located->ReleaseAsset(reference);
+        }
+        if (!self) co_return;
+      } else {
+        self->_imagesDb = loaded;
+        self->_loadedDbRef = reference;
+      }
+    }
+  }
+  if (!self->_imagesDb) co_return;
+  const std::shared_ptr<const AchievementImagesDB> imagesDb = self->_imagesDb;
+  engine::Task<std::shared_ptr<engine::Sprite>> lookup = imagesDb->GetBadge(std::move(imageId));
+  const std::shared_ptr<engine::Sprite> sprite = co_await lookup;
+  if (self && self->_image) self->_image->SetSprite(sprite);
+}
+
+void AchievementSubview::OnDestroy() {
+  if (!_imagesDb) return;
+  _imagesDb.reset();
+  const auto assets = LocatedService<IRemoteAssetsManager>();
+  if (assets && _loadedDbRef) assets->ReleaseAsset(*_loadedDbRef);
+  _loadedDbRef.reset();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
+#include "content/AssetReference.h"
 #include "goals/announcements/EAnnouncementType.h"
 
+class AchievementImagesDB;
 class AreaBannerDataProvider;
 class IAnnounceable;
 
@@ -56,6 +60,17 @@ class AchievementSubview final : public AnnouncementSubview {
  public:
   AchievementSubview() : AnnouncementSubview(EAnnouncementType::Achievement) {}
   engine::Task<> Setup(std::shared_ptr<IAnnounceable> announcement) override;
+
+  // The badge database's asset, loaded on the first set-up and held until the subview goes.
+  AssetReference _imagesDbRef = AssetReference("achievement_images_db");
+  std::shared_ptr<const AchievementImagesDB> _imagesDb;
+  std::optional<AssetReference> _loadedDbRef;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  static engine::Task<> LoadAchievementSprite(engine::Ref<AchievementSubview> self, std::string imageId);
 };
 
 // The raid's banner has no picture of its own: its set-up waits one frame.

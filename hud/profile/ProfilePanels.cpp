@@ -93,11 +93,11 @@ void ProfileAchievementView::Awake() {
 void ProfileAchievementView::Draw(const ILiveAchievement& achievement,
                                   std::shared_ptr<const AchievementImagesDB> imagesDb) {
   const auto storage = LocatedService<IAchievementsStorage>();
-  const EAchievementState state = storage ? storage->GetState(achievement.info().Id) : EAchievementState::None;
+  const EAchievementState state = storage ? storage->GetState(achievement.Info().Id) : EAchievementState::None;
   _isCompleted = state == EAchievementState::Completed || state == EAchievementState::Claimed;
   if (_newAchievementPanel) _newAchievementPanel->SetActive(state == EAchievementState::Completed);
   if (_lockedPanel) _lockedPanel->SetActive(!achievement.IsCompleted());
-  engine::Task<> setting = SetImage(engine::Ref<ProfileAchievementView>(this), achievement.info().Image,
+  engine::Task<> setting = SetImage(engine::Ref<ProfileAchievementView>(this), achievement.Info().Image,
                                     std::move(imagesDb));
   setting.Forget();
 }
@@ -141,8 +141,7 @@ void ProfileAchievementsPanel::Draw() {
 
 engine::Task<> ProfileAchievementsPanel::DrawAsync() { return DrawAsync(engine::Ref<ProfileAchievementsPanel>(this)); }
 
-// Least form until AchievementManager exists. Without the scene's running achievements bound, the panel
-// draws nothing.
+// Without the scene's running achievements bound, the panel draws nothing.
 engine::Task<> ProfileAchievementsPanel::DrawAsync(engine::Ref<ProfileAchievementsPanel> self) {
   if (!self || !LocatedService<ILiveAchievements>()) co_return;
   const std::int32_t epoch = ++self->_drawEpoch;
@@ -191,10 +190,10 @@ void ProfileAchievementsPanel::DrawAchievements() {
   const auto storage = LocatedService<IAchievementsStorage>();
   std::vector<std::shared_ptr<ILiveAchievement>> started;
   for (auto& achievement : live->Achievements())
-    if (achievement && storage && storage->GetState(achievement->info().Id) != EAchievementState::None)
+    if (achievement && storage && storage->GetState(achievement->Info().Id) != EAchievementState::None)
       started.push_back(std::move(achievement));
   std::stable_sort(started.begin(), started.end(), [](const auto& a, const auto& b) {
-    return static_cast<std::int32_t>(a->info().Goal.type) < static_cast<std::int32_t>(b->info().Goal.type);
+    return static_cast<std::int32_t>(a->Info().Goal.type) < static_cast<std::int32_t>(b->Info().Goal.type);
   });
   if (_achievementsParent) _achievementsParent->gameObject().SetActive(!started.empty());
   if (!_achievementsParent || !_achievementViewPrefab.IsValid()) return;

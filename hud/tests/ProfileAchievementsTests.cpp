@@ -51,7 +51,7 @@ class Live final : public ILiveAchievement {
     info_.Image = "badge_" + id;
     info_.Goal.type = type;
   }
-  const AchievementInfoData& info() const override { return info_; }
+  const AchievementInfoData& Info() const override { return info_; }
   bool IsCompleted() const override { return completed_; }
   void ShowScreen(std::function<void()> onHide, std::function<void()> onClaimed) override {
     hide = std::move(onHide);

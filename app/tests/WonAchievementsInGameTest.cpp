@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/Economy.h"
+#include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/json/Json.h"
+#include "goals/achievements/AchievementAnnouncement.h"
+#include "goals/achievements/AchievementManager.h"
+#include "goals/achievements/IAchievementsStorage.h"
+#include "hud/GameUI.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "hud/announcements/AnnouncementSubview.h"
+#include "hud/announcements/NewAchievementView.h"
+
+namespace won_achievements_in_game_test {
+
+// The whole game over the shipped achievements table: the start builds the live achievements from the
+// save, buying the board's kiosks completes the first kiosk achievement, the banner announces it and its
+// claim pays.
+class WonAchievementsInGameTest : public BootedGameRuns {
+ protected:
+  static std::shared_ptr<Achievement> Find(const std::string& id) {
+    for (const auto& achievement : AchievementManager::inst->Achievements())
+      if (achievement->info.Id == id) return achievement;
+    return nullptr;
+  }
+  static std::string SavedState(const engine::Json& model, const std::string& id) {
+    for (const auto& entry : model["AchievementsData"])
+      if (entry.is_object() && entry["Id"] == id) return entry["State"].dump();
+    return "";
+  }
+};
+
+TEST_F(WonAchievementsInGameTest, BuyingKiosksCompletesTheFirstKioskAchievementTheBannerAnnouncesItAndItsClaimPaysOnce) {
+  engine::LogCapture log;
+  {
+    auto h = Boot(start);
+    ASSERT_TRUE(AchievementManager::inst) << log.Dump();
+    // Every definition of the table is live on a fresh start, each with its saved entry.
+    EXPECT_EQ(AchievementManager::inst->Achievements().size(), 48u);
+    const auto storage = ServiceLocator::Instance()->Get<IAchievementsStorage>();
+    ASSERT_TRUE(storage);
+    EXPECT_EQ(storage->AchievementsData().size(), 48u);
+    // A fresh start completes none of them: each counts from what a new player has.
+    for (const auto& achievement : AchievementManager::inst->Achievements())
+      EXPECT_EQ(achievement->State(), EAchievementState::Active) << achievement->info.Id;
+    EXPECT_FALSE(AchievementManager::inst->CheckAchievementsToClaim());
+    ASSERT_TRUE(GameUI::inst() && GameUI::inst()->newAchievementView);
+    EXPECT_FALSE(GameUI::inst()->newAchievementView->IsActive());
+    const auto kiosk = Find("A07_1");
+    ASSERT_TRUE(kiosk);
+    EXPECT_EQ(kiosk->State(), EAchievementState::Active);
+    EXPECT_FALSE(kiosk->IsCompleted());
+
+    const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+    ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
+    h->RunFrames(2);
+    EXPECT_EQ(kiosk->State(), EAchievementState::Completed) << log.Dump();
+    EXPECT_TRUE(AchievementManager::inst->CheckAchievementsToClaim());
+    // The HUD's profile button shows the badge, and the banner slides in once the board is free.
+    ASSERT_TRUE(GameUI::inst());
+    ASSERT_TRUE(GameUI::inst()->profileNotification);
+    EXPECT_TRUE(GameUI::inst()->profileNotification->activeSelf());
+    ASSERT_TRUE(GameUI::inst()->newAchievementView);
+    EXPECT_TRUE(h->RunUntil([] { return GameUI::inst()->newAchievementView->IsActive(); }, 300)) << log.Dump();
+    // Its picture is the badge of the achievement it announces last (the board's kiosks complete the second
+    // kiosk achievement too).
+    const auto* shown =
+        dynamic_cast<const AchievementAnnouncement*>(GameUI::inst()->newAchievementView->CurrentAnnouncement());
+    ASSERT_TRUE(shown);
+    auto* subview = dynamic_cast<AchievementSubview*>(
+        GameUI::inst()->newAchievementView->SubviewFor(EAnnouncementType::Achievement));
+    ASSERT_TRUE(subview && subview->_image);
+    EXPECT_TRUE(h->PumpRealTime([&] { return subview->_image->sprite() != nullptr; }, 30)) << log.Dump();
+    EXPECT_EQ(subview->_image->sprite()->name(), shown->ImageId);
+    EXPECT_EQ(shown->ImageId.rfind("A07_", 0), 0u);
+
+    const std::int32_t roubles = Economy::Get(EItemType::RUB).amount;
+    AchievementManager::inst->ClaimRewards(*kiosk);
+    EXPECT_EQ(kiosk->State(), EAchievementState::Claimed);
+    EXPECT_EQ(Economy::Get(EItemType::RUB).amount, roubles + 1000);
+    // A second claim pays nothing.
+    AchievementManager::inst->ClaimRewards(*kiosk);
+    EXPECT_EQ(Economy::Get(EItemType::RUB).amount, roubles + 1000);
+    h->RunFrames(2);
+    Quit(*h);
+  }
+  EXPECT_EQ(SavedState(ReadSave("AchievementsModel"), "A07_1"), "\"Claimed\"");
+  {
+    // The next start finds it claimed and keeps it so.
+    auto h = Boot(start);
+    ASSERT_TRUE(AchievementManager::inst);
+    const auto kiosk = Find("A07_1");
+    ASSERT_TRUE(kiosk);
+    EXPECT_EQ(kiosk->State(), EAchievementState::Claimed);
+    Quit(*h);
+  }
+}
+
+}  // namespace won_achievements_in_game_test
