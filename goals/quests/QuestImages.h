@@ -26,6 +26,7 @@ class ImagesLibrary {
 };
 
 using QuestImagesLibrary = ImagesLibrary<QuestImagesDB>;
+using DailyImagesLibrary = ImagesLibrary<DailyImagesDB>;
 
 namespace QuestImages {
 inline constexpr const char* FileName = "quest_images.json";
@@ -37,3 +38,12 @@ std::shared_ptr<QuestImagesLibrary> Load(const std::string& path);
 // Registers a template of every database's name, for the content catalogue to resolve.
 void RegisterTemplates(const QuestImagesLibrary& library);
 }  // namespace QuestImages
+
+// The daily task pictures' databases, in a file of the same form.
+namespace DailyImages {
+inline constexpr const char* FileName = "daily_images.json";
+std::string DefaultPath();
+std::shared_ptr<DailyImagesLibrary> Parse(const std::string& text, const std::string& source);
+std::shared_ptr<DailyImagesLibrary> Load(const std::string& path);
+void RegisterTemplates(const DailyImagesLibrary& library);
+}  // namespace DailyImages

@@ -36,8 +36,8 @@
 #include "features/taxi/ITaxiUiController.h"
 #include "goals/quests/IQuestDataProvider.h"
 #include "goals/quests/IQuestLocalizationProvider.h"
+#include "goals/quests/QuestCheats.h"
 #include "goals/quests/QuestImages.h"
-#include "goals/quests/QuestManager.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
@@ -299,6 +299,8 @@ engine::Task<std::shared_ptr<const T>> QuestScreenView::LoadImagesDbAsync(engine
 
 template engine::Task<std::shared_ptr<const QuestImagesDB>> QuestScreenView::LoadImagesDbAsync<QuestImagesDB>(
     engine::Ref<QuestScreenView> self);
+template engine::Task<std::shared_ptr<const DailyImagesDB>> QuestScreenView::LoadImagesDbAsync<DailyImagesDB>(
+    engine::Ref<QuestScreenView> self);
 
 engine::Task<> QuestScreenView::RenderRewards(ScreenWithRewardsData data) {
   engine::Ref<QuestScreenView> self(this);
@@ -319,10 +321,9 @@ void QuestScreenView::HandleDevView() {
 }
 
 void QuestScreenView::DevCompleteItem() {
-  // Least form until QuestCheats exists. The quest is completed straight through the quest manager, its
-  // rewards shown.
+  // The shown quest is claimed through the developer command, its rewards shown.
   const std::string id = _currentData.Id;
-  if (QuestManager* manager = QuestManager::inst()) manager->CompleteQuest(id, true, false);
+  QuestCheats::Cmd_CompleteQuest(id);
   Hide();
 }
 

@@ -10,6 +10,10 @@ inline constexpr const char* ScreenTemplate = "QuestScreenView";
 // The catalogue key of the window's template and of the images database it loads.
 inline constexpr const char* ScreenReference = "quest_screen";
 inline constexpr const char* ImagesReference = "quest_images";
+// The daily task window: the same card, reading the daily pictures.
+inline constexpr const char* DailyScreenTemplate = "DailyScreenView";
+inline constexpr const char* DailyScreenReference = "daily_screen";
+inline constexpr const char* DailyImagesReference = "daily_images";
 inline constexpr const char* ClaimTerm = "Main/button.claim";
 inline constexpr const char* ProgressTerm = "Main/quest.progress";
 inline constexpr const char* RewardsTerm = "Main/quest.rewards";
@@ -18,7 +22,8 @@ inline constexpr const char* TaxiTipTerm = "Main/taxi.tip";
 inline constexpr const char* TaxiIconSprite = "TaxiIcon";
 
 engine::Template MakeScreen();
-// Registers the template under its name.
+engine::Template MakeDailyScreen();
+// Registers the templates under their names.
 void Register();
 
 }  // namespace QuestViews

@@ -4,6 +4,7 @@
 #include "characters/IDromakLocalizationProvider.h"
 #include "core/ILocalization.h"
 #include "engine/di/Container.h"
+#include "goals/quests/DailyScreenView.h"
 #include "goals/quests/IQuestBoard.h"
 #include "goals/quests/IQuestDataProvider.h"
 #include "goals/quests/IQuestLocalizationProvider.h"
@@ -82,6 +83,9 @@ void QuestsInstaller::InstallBindings(engine::di::Container& container) {
   // The window's template and images databases, for the references to resolve to.
   QuestViews::Register();
   QuestImages::RegisterTemplates(*images_);
+  DailyImages::RegisterTemplates(*dailyImages_);
   container.BindInstance(images_);
+  container.BindInstance(dailyImages_);
   container.BindInstance(ViewBinding::Of<QuestScreenView>(_questScreenAssetReference.RuntimeKey));
+  container.BindInstance(ViewBinding::Of<DailyScreenView>(_dailyScreenAssetReference.RuntimeKey));
 }

@@ -28,6 +28,9 @@
 #include "features/offers/IAdsController.h"
 #include "tests/support/AdsControllerBase.h"
 #include "features/shop/IPremiumService.h"
+#include "goals/DailyInfoData.h"
+#include "goals/IDailyManager.h"
+#include "goals/quests/DailyScreenView.h"
 #include "goals/quests/QuestImages.h"
 #include "goals/quests/QuestScreenController.h"
 #include "goals/quests/QuestScreenView.h"
@@ -92,7 +95,9 @@ class FakeNames final : public IDromakLocalizationProvider {
 
 constexpr const char* kCatalog = R"({"entries": [
   {"key": "quest_screen", "kind": "template", "target": "QuestScreenView", "labels": ["feature_quests"]},
-  {"key": "quest_images", "kind": "template", "target": "TestQuestImages", "labels": ["feature_quests"]}
+  {"key": "quest_images", "kind": "template", "target": "TestQuestImages", "labels": ["feature_quests"]},
+  {"key": "daily_screen", "kind": "template", "target": "DailyScreenView", "labels": ["feature_dailies"]},
+  {"key": "daily_images", "kind": "template", "target": "TestDailyImages", "labels": ["feature_dailies"]}
 ]})";
 
 QuestInfoPtr Info(std::string id, EEventTrackerType goal, std::string item, int value,
@@ -117,11 +122,16 @@ class QuestScreenTest : public ::testing::Test {
     images = QuestImages::Parse(R"({"databases": [{"name": "TestQuestImages", "sprites": ["pic_a", "pic_b"]}]})",
                                 "test");
     QuestImages::RegisterTemplates(*images);
+    dailyImages = DailyImages::Parse(
+        R"({"databases": [{"name": "TestDailyImages", "sprites": ["daily_a", "daily_b"]}]})", "test");
+    DailyImages::RegisterTemplates(*dailyImages);
     localization->terms[DeviceLanguage::English] = {{"Main/claim_x", "CLAIM x{0}"},
                                                     {"Main/pay.and.get.reward", "PAY {0} AND GET"}};
     container.Bind<ILocalization>().FromInstance(localization);
     container.BindInstance(images);
     container.BindInstance(ViewBinding::Of<QuestScreenView>("quest_screen"));
+    container.BindInstance(dailyImages);
+    container.BindInstance(ViewBinding::Of<DailyScreenView>("daily_screen"));
     container.BindInterfacesAndSelfTo<RemoteAssetsManager>().AsSingle();
     container.BindInterfacesTo<ViewProvider>().AsSingle();
     container.Bind<ILoadingSpinner>().FromInstance(std::make_shared<LoadingSpinner>(nullptr));
@@ -187,6 +197,7 @@ class QuestScreenTest : public ::testing::Test {
   std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
   std::shared_ptr<quest_world::ListedQuests> quests = std::make_shared<quest_world::ListedQuests>();
   std::shared_ptr<QuestImagesLibrary> images;
+  std::shared_ptr<DailyImagesLibrary> dailyImages;
   GameUI* hud = nullptr;
   std::shared_ptr<IQuestScreenController> controller;
   std::shared_ptr<RemoteAssetsManager> assets;
@@ -481,6 +492,108 @@ TEST_F(QuestScreenTest, NothingOpensWhenTheContentOrTheViewCannotBeHad) {
     EXPECT_FALSE(controller->IsVisible());
     EXPECT_FALSE(controller->GetClaimRewardTutorialFocusTarget());
   }
+}
+
+// --- The daily task window ---------------------------------------------------------------------------
+
+// The tasks of the daily and weekly lists; a re-check after a cheat completes the task.
+class ListedDailies final : public IDailyManager {
+ public:
+  ListedDailies() { MakeCurrent(); }
+  void Init() override {}
+  std::vector<DailyRef> GetDailies(EDailyType type) const override {
+    return type == EDailyType::Common ? common : type == EDailyType::Weekly ? weekly : std::vector<DailyRef>{};
+  }
+  engine::TimeSpan GetTimeRemaining(EDailyType) const override { return {}; }
+  bool HasUnclaimedDailies() const override { return false; }
+  void ClaimRewards(const DailyRef&) override {}
+  void UpdateDaily(const DailyRef& daily) override {
+    updated.push_back(daily->info.DailyID);
+    if (daily->Progress() >= 1) daily->state = EDailyState::Completed;
+  }
+  std::vector<DailyRef> common, weekly;
+  std::vector<std::string> updated;
+};
+
+DailyRef Task(const std::string& id, EDailyType type) {
+  DailyInfoData info;
+  info.DailyID = id;
+  info.DailyType = type;
+  info.Goal.type = EEventTrackerType::PassTile;
+  info.Goal.value = 20;
+  auto daily = std::make_shared<Daily>();
+  daily->Init(info);
+  daily->state = EDailyState::Active;
+  return daily;
+}
+
+class DailyScreenTest : public QuestScreenTest {
+ protected:
+  DailyScreenView& OpenDaily(const std::string& id, const std::string& image, float progress) {
+    engine::Task<DailyScreenView*> getting = container.Resolve<IViewProvider>()->GetAsync<DailyScreenView>();
+    EXPECT_TRUE(h.RunUntil([&] { return getting.IsCompleted(); }, 600));
+    DailyScreenView* view = getting.Result();
+    EXPECT_NE(view, nullptr);
+    ScreenWithRewardsData data;
+    data.Id = id;
+    data.image = image;
+    data.progress = progress;
+    data.goal = 20;
+    data.eventType = EEventTrackerType::PassTile;
+    view->Open(data);
+    h.RunFrames(3);
+    return *view;
+  }
+};
+
+TEST_F(DailyScreenTest, TheTaskPictureComesFromTheDailyDatabaseUntintedAndANameItLacksClearsIt) {
+  const struct {
+    const char* image;
+    float progress;
+    const char* shown;
+  } cases[] = {{"daily_a", 0.3f, "daily_a"}, {"daily_b", 1.0f, "daily_b"}, {"pic_a", 1.0f, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.image);
+    DailyScreenView& view = OpenDaily("dp1_daily_2", c.image, c.progress);
+    if (c.shown) {
+      ASSERT_TRUE(view.questImage->sprite());
+      EXPECT_EQ(view.questImage->sprite()->name(), c.shown);
+    } else {
+      EXPECT_FALSE(view.questImage->sprite()) << "a quest picture is not a daily one";
+    }
+    EXPECT_EQ(view.questImage->gameObject().activeSelf(), c.shown != nullptr);
+    EXPECT_EQ(view.questImage->color(), (engine::Color{1, 1, 1, 1})) << "completed or not, the picture keeps its colour";
+  }
+  EXPECT_EQ(assets->ReferenceCount("daily_images"), 1);
+  EXPECT_EQ(ImagesReferences(), 0) << "the daily window never loads the quest pictures";
+}
+
+TEST_F(DailyScreenTest, TheTestersButtonCompletesTheShownDailyOrWeeklyTaskAndShowsTheWindowAgain) {
+  GameConfigSO::inUse = std::make_shared<GameConfigSO>();
+  GameConfigSO::inUse->IAmTester = true;
+  ListedDailies dailies;
+  dailies.common = {Task("dp1_daily_1", EDailyType::Common)};
+  dailies.weekly = {Task("dp1_weekly_3", EDailyType::Weekly)};
+
+  DailyScreenView& view = OpenDaily("dp1_weekly_3", "daily_a", 0.2f);
+  ASSERT_TRUE(view._devCompleteButton->gameObject().activeInHierarchy());
+  EXPECT_FALSE(view.claimRewardButton->gameObject().activeSelf());
+  Click(view._devCompleteButton);
+  h.RunFrames(2);
+  EXPECT_EQ(dailies.updated, (std::vector<std::string>{"dp1_weekly_3"}));
+  EXPECT_TRUE(dailies.weekly[0]->IsCompletedByCheat);
+  EXPECT_FALSE(dailies.common[0]->IsCompletedByCheat);
+  EXPECT_TRUE(view.rootIsActive()) << "shown again";
+  EXPECT_FLOAT_EQ(view.currentData().progress, 1.0f);
+  EXPECT_TRUE(view.claimRewardButton->gameObject().activeSelf()) << "the completed task is claimable";
+  EXPECT_FALSE(view._devCompleteButton->gameObject().activeSelf());
+
+  engine::LogCapture log;
+  OpenDaily("dp1_seasonal_1", "daily_a", 0.2f);
+  Click(view._devCompleteButton);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[DailiesCheats]: No active daily with id dp1_seasonal_1"));
+  EXPECT_EQ(dailies.updated.size(), 1u) << "only the daily and weekly lists are searched";
+  EXPECT_FLOAT_EQ(view.currentData().progress, 0.2f);
 }
 
 }  // namespace quest_screen_tests

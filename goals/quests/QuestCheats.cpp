@@ -1,0 +1,46 @@
+#include "goals/quests/QuestCheats.h"
+
+#include "engine/Log.h"
+#include "goals/quests/Quest.h"
+#include "goals/quests/QuestManager.h"
+
+namespace quest_cheats {
+
+// The running quest manager, or none after the error line that there is none.
+QuestManager* Manager() {
+  QuestManager* manager = QuestManager::inst();
+  if (!manager) engine::Log::Error("[QuestCheats]: QuestManager.inst is null");
+  return manager;
+}
+
+}  // namespace quest_cheats
+
+QuestCheats::QuestCheats(std::shared_ptr<engine::console::DebugConsole> console) {
+  if (!console) return;
+  console->Add("q_check_all", "Начинает, проигрывает диалоги, и завершает каждый квест, меняя районы",
+               &QuestCheats::Cmd_CheckAll);
+  console->Add("q_start", "Стартует квест по id", &QuestCheats::Cmd_ActivateQuest, {{"id"}});
+  console->Add("q_list", "Выводит список квестов", &QuestCheats::Cmd_ListQuests);
+  console->Add("q_complete", "Завершает квест по id", &QuestCheats::Cmd_CompleteQuest, {{"id"}});
+}
+
+void QuestCheats::Cmd_CheckAll() {
+  // Least form until QuestResourceValidation exists. There is no run that plays the quests through: the
+  // command says so in one warning line and changes nothing.
+  engine::Log::Warning("[QuestCheats]: The quest validation run is not available in this build");
+}
+
+void QuestCheats::Cmd_ActivateQuest(const std::string& id) {
+  if (QuestManager* manager = quest_cheats::Manager()) manager->ForceStartQuest(id);
+}
+
+void QuestCheats::Cmd_ListQuests() {
+  QuestManager* manager = quest_cheats::Manager();
+  if (!manager) return;
+  engine::Log::Info("Список доступных квестов:");
+  for (const QuestManager::QuestPtr& quest : manager->Quests()) engine::Log::Info(quest->info()->Id());
+}
+
+void QuestCheats::Cmd_CompleteQuest(const std::string& id) {
+  if (QuestManager* manager = quest_cheats::Manager()) manager->CompleteQuest(id, true, false);
+}
