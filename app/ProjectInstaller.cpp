@@ -145,6 +145,7 @@
 #include "ui/modal/AlertPopupInstaller.h"
 #include "ui/widgetslots/WidgetSlotsInstaller.h"
 #ifdef DROMAK_DEVELOPER_INSTALLERS
+#include "goals/quests/QuestCheats.h"
 #include "ui/screens/TransitionScreenCheats.h"
 #endif
 #include "worldmap/areas/DistrictAreaInstaller.h"
@@ -341,6 +342,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<AlertPopupInstaller>();
 #ifdef DROMAK_DEVELOPER_INSTALLERS
   container.Bind<TransitionScreenCheats>().AsSingle().NonLazy();
+  container.Bind<QuestCheats>().AsSingle().NonLazy();
 #endif
   container.Install<HardUpdateInstaller>();
   container.Install<InitializableInstaller>();
