@@ -81,15 +81,16 @@ void Achievement::ShowScreen(std::function<void()> hideCallback, std::function<v
   data.goalValue = info.Goal.value;
   data.RewardContainer = info.Rewards;
   data.image = info.Image;
-  data.callback = [this, claimedCallback] {
-    if (AchievementManager::inst) AchievementManager::inst->ClaimRewards(*this);
+  // The screen may outlive this achievement (a cloud save rebuilds the list): a claim then pays nothing.
+  const std::weak_ptr<Achievement> weak = weak_from_this();
+  data.callback = [weak, claimedCallback] {
+    const auto self = weak.lock();
+    if (self && AchievementManager::inst) AchievementManager::inst->ClaimRewards(*self);
     if (claimedCallback) claimedCallback();
   };
-  data.doubleCallback = [this, claimedCallback] {
-    if (AchievementManager::inst) {
-      for (const auto& live : AchievementManager::inst->Achievements())
-        if (live.get() == this) AchievementManager::inst->ClaimRewardsWithAdvertisment(live).Forget();
-    }
+  data.doubleCallback = [weak, claimedCallback] {
+    const auto self = weak.lock();
+    if (self && AchievementManager::inst) AchievementManager::inst->ClaimRewardsWithAdvertisment(self).Forget();
     if (claimedCallback) claimedCallback();
   };
   data.hideCallback = std::move(hideCallback);

@@ -12,7 +12,7 @@ class IAchievementsStorage;
 
 // One live achievement: its definition and the goal tracker that counts towards it. Its state is not held
 // here: every read and write goes to the saved entry of its id.
-class Achievement final : public ILiveAchievement {
+class Achievement final : public ILiveAchievement, public std::enable_shared_from_this<Achievement> {
  public:
   static constexpr float CompletedAchievementProgress = 1.0f;
 

@@ -19,6 +19,7 @@
 #include "goals/achievements/AchievementCheats.h"
 #include "goals/achievements/AchievementManager.h"
 #include "goals/achievements/AchievementsStorage.h"
+#include "goals/achievements/IAchievementScreenController.h"
 #include "goals/achievements/IAchievementsDataProvider.h"
 #include "goals/announcements/IAnnouncementBanner.h"
 #include "goals/tests/QuestWorld.h"
@@ -297,6 +298,49 @@ TEST_F(AchievementManagerTest, ThePlainClaimPaysOnceAndAnAchievementWithoutRewar
   EXPECT_TRUE(log.ContainsPart("\"bare\" has no rewards"));
   EXPECT_EQ(claimed, (std::vector<ERewardSourceType>{ERewardSourceType::Achievement, ERewardSourceType::Achievement}));
   EXPECT_FALSE(manager->CheckAchievementsToClaim());
+}
+
+// Keeps the data of the last opening.
+class HeldScreen final : public IAchievementScreenController {
+ public:
+  std::vector<ScreenWithRewardsData> opened;
+  engine::Event<const ScreenEvent&> events;
+  bool IsVisible() const override { return !opened.empty(); }
+  engine::Event<const ScreenEvent&>& OnEvent() override { return events; }
+  engine::Task<> OpenAsync(ScreenWithRewardsData data) override {
+    opened.push_back(std::move(data));
+    co_return;
+  }
+  void Hide() override {}
+};
+
+TEST_F(AchievementManagerTest, ADetailsScreenOpenOverARebuildClaimsNothingAndTheRebuiltAchievementPaysOnce) {
+  const auto screen = std::make_shared<HeldScreen>();
+  world.container.Bind<IAchievementScreenController>().FromInstance(screen);
+  definitions->infos = {Wins("a", 1)};
+  Init();
+  Win();
+  ASSERT_EQ(Find("a")->State(), EAchievementState::Completed);
+  int claimedCallbacks = 0;
+  Find("a")->ShowScreen(nullptr, [&] { ++claimedCallbacks; });
+  ASSERT_EQ(screen->opened.size(), 1u);
+  EXPECT_EQ(screen->opened[0].Id, "a");
+  EXPECT_EQ(screen->opened[0].image, "a");
+  EXPECT_FLOAT_EQ(screen->opened[0].advertismentMultiplier, 2);
+
+  // A cloud save rebuilds the list while the screen shows the old achievement.
+  Init();
+  screen->opened[0].callback();
+  screen->opened[0].doubleCallback();
+  EXPECT_TRUE(world.rewards->claims.empty());
+  EXPECT_EQ(claimedCallbacks, 2);
+  EXPECT_EQ(storage->GetState("a"), EAchievementState::Completed);
+
+  Find("a")->ShowScreen(nullptr, nullptr);
+  ASSERT_EQ(screen->opened.size(), 2u);
+  screen->opened[1].callback();
+  EXPECT_EQ(world.rewards->claims.size(), 1u);
+  EXPECT_EQ(storage->GetState("a"), EAchievementState::Claimed);
 }
 
 TEST_F(AchievementManagerTest, TheAdClaimPaysSilentlyThenShowsTheMultipliedRewardsOnlyAfterAWatchedAd) {
