@@ -45,3 +45,30 @@ function(dromak_module_host executable)
                         "LINKER:--no-whole-archive")
   endforeach()
 endfunction()
+
+# `executable` exports only the symbols its `modules` take from it (their undefined ones, and the weak ones
+# that must resolve to the executable's one copy: inline variables, template statics, type information)
+# instead of all of its own: the dynamic symbol table, its strings and its hash stay a few kilobytes, not
+# megabytes mapped into every run. The list is read from the built modules before the executable links.
+# Test builds (shared libraries) keep exporting everything.
+function(dromak_export_for_modules executable)
+  if(DROMAK_SHARED_LIBRARIES)
+    return()
+  endif()
+  set(_list "${CMAKE_CURRENT_BINARY_DIR}/${executable}.dynamic-list")
+  set(_files "")
+  foreach(_module IN LISTS ARGN)
+    list(APPEND _files "$<TARGET_FILE:${_module}>")
+  endforeach()
+  add_custom_command(OUTPUT "${_list}"
+    COMMAND ${CMAKE_COMMAND} "-DOUTPUT=${_list}" "-DMODULES=${_files}" "-DNM=${CMAKE_NM}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/ModuleImports.cmake"
+    DEPENDS ${ARGN} "${PROJECT_SOURCE_DIR}/cmake/ModuleImports.cmake"
+    COMMENT "Listing the symbols ${executable} exports to its modules"
+    VERBATIM)
+  add_custom_target(${executable}_dynamic_list DEPENDS "${_list}")
+  add_dependencies(${executable} ${executable}_dynamic_list)
+  set_target_properties(${executable} PROPERTIES ENABLE_EXPORTS OFF)
+  set_property(TARGET ${executable} APPEND PROPERTY LINK_DEPENDS "${_list}")
+  target_link_options(${executable} PRIVATE "LINKER:--dynamic-list=${_list}")
+endfunction()
