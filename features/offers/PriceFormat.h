@@ -4,18 +4,21 @@
 #include <utility>
 
 // How a store price text is written: what stands before and after the number, its fraction digits and its
-// separators ('\0' as the thousands separator: none).
+// separators. A separator is text, since a no-break space takes more than one byte; an empty thousands
+// separator means none.
 struct PriceFormat {
   std::string Prefix;
   std::string Suffix;
   int Decimals = 0;
-  char DecimalSeparator = '.';
-  char ThousandsSeparator = '\0';
+  std::string DecimalSeparator = ".";
+  std::string ThousandsSeparator;
 
-  PriceFormat(std::string prefix, std::string suffix, int decimals, char decimalSeparator, char thousandsSeparator)
+  PriceFormat() = default;
+  PriceFormat(std::string prefix, std::string suffix, int decimals, std::string decimalSeparator,
+              std::string thousandsSeparator)
       : Prefix(std::move(prefix)),
         Suffix(std::move(suffix)),
         Decimals(decimals),
-        DecimalSeparator(decimalSeparator),
-        ThousandsSeparator(thousandsSeparator) {}
+        DecimalSeparator(std::move(decimalSeparator)),
+        ThousandsSeparator(std::move(thousandsSeparator)) {}
 };
