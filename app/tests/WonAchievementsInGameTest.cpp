@@ -12,12 +12,14 @@
 #include "engine/json/Json.h"
 #include "goals/achievements/AchievementAnnouncement.h"
 #include "goals/achievements/AchievementManager.h"
+#include "goals/achievements/AchievementScreenController.h"
 #include "goals/achievements/IAchievementsStorage.h"
 #include "hud/GameUI.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "hud/announcements/AnnouncementSubview.h"
 #include "hud/announcements/NewAchievementView.h"
+#include "ui/ObservedButton.h"
 
 namespace won_achievements_in_game_test {
 
@@ -102,6 +104,43 @@ TEST_F(WonAchievementsInGameTest, BuyingKiosksCompletesTheFirstKioskAchievementT
     EXPECT_EQ(kiosk->State(), EAchievementState::Claimed);
     Quit(*h);
   }
+}
+
+TEST_F(WonAchievementsInGameTest, TappingTheBannerOpensTheDetailsScreenWithTheEarnedBadgeAndItsClaimButtonPays) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(AchievementManager::inst) << log.Dump();
+  const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+  ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
+  NewAchievementView* banner = GameUI::inst()->newAchievementView.get();
+  ASSERT_TRUE(banner);
+  ASSERT_TRUE(h->RunUntil([&] { return banner->IsActive(); }, 300)) << log.Dump();
+  const auto* shown = dynamic_cast<const AchievementAnnouncement*>(banner->CurrentAnnouncement());
+  ASSERT_TRUE(shown && shown->achievement);
+  const std::shared_ptr<Achievement> earned = shown->achievement;
+  ASSERT_EQ(earned->State(), EAchievementState::Completed);
+
+  h->RunFor(1);
+  Tap(*h, *banner->_mainButton);
+  const auto screen = ServiceLocator::Instance()->Get<IAchievementScreenController>();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(h->PumpRealTime([&] { return screen->IsVisible(); }, 30)) << log.Dump();
+  auto* details = dynamic_cast<AchievementScreenController&>(*screen).View();
+  ASSERT_TRUE(details);
+  EXPECT_EQ(details->currentData().Id, earned->info.Id);
+  // The earned badge, named by the definition's picture, shows untinted.
+  ASSERT_TRUE(h->PumpRealTime([&] { return details->questImage->sprite() != nullptr; }, 30)) << log.Dump();
+  EXPECT_EQ(details->questImage->sprite()->name(), earned->info.Image);
+  EXPECT_EQ(details->questImage->color(), details->_completedAchievmentIconColor);
+  ASSERT_TRUE(details->claimRewardButton);
+  EXPECT_TRUE(details->claimRewardButton->gameObject().activeInHierarchy());
+
+  const std::int32_t roubles = Economy::Get(EItemType::RUB).amount;
+  Tap(*h, *details->claimRewardButton);
+  h->RunFrames(4);
+  EXPECT_EQ(earned->State(), EAchievementState::Claimed) << log.Dump();
+  EXPECT_GT(Economy::Get(EItemType::RUB).amount, roubles);
+  Quit(*h);
 }
 
 }  // namespace won_achievements_in_game_test

@@ -7,6 +7,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "goals/quests/AchievementScreenView.h"
 #include "goals/quests/DailyScreenView.h"
 #include "goals/quests/QuestScreenView.h"
 #include "ui/ObservedButton.h"
@@ -171,9 +172,16 @@ engine::Template MakeDailyScreen() {
       [](engine::GameObject& root) { BuildWindow<DailyScreenView>(root, DailyImagesReference); }, true);
 }
 
+engine::Template MakeAchievementScreen() {
+  return engine::Template(
+      AchievementScreenTemplate,
+      [](engine::GameObject& root) { BuildWindow<AchievementScreenView>(root, AchievementImagesReference); }, true);
+}
+
 void Register() {
   engine::Templates::Register(ScreenTemplate, MakeScreen());
   engine::Templates::Register(DailyScreenTemplate, MakeDailyScreen());
+  engine::Templates::Register(AchievementScreenTemplate, MakeAchievementScreen());
 }
 
 }  // namespace QuestViews

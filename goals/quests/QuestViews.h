@@ -14,6 +14,10 @@ inline constexpr const char* ImagesReference = "quest_images";
 inline constexpr const char* DailyScreenTemplate = "DailyScreenView";
 inline constexpr const char* DailyScreenReference = "daily_screen";
 inline constexpr const char* DailyImagesReference = "daily_images";
+// The achievement details window: the same card, showing the achievement badges.
+inline constexpr const char* AchievementScreenTemplate = "AchievementScreenView";
+inline constexpr const char* AchievementScreenReference = "achievement_screen";
+inline constexpr const char* AchievementImagesReference = "achievement_images_db";
 inline constexpr const char* ClaimTerm = "Main/button.claim";
 inline constexpr const char* ProgressTerm = "Main/quest.progress";
 inline constexpr const char* RewardsTerm = "Main/quest.rewards";
@@ -23,6 +27,7 @@ inline constexpr const char* TaxiIconSprite = "TaxiIcon";
 
 engine::Template MakeScreen();
 engine::Template MakeDailyScreen();
+engine::Template MakeAchievementScreen();
 // Registers the templates under their names.
 void Register();
 
