@@ -7,9 +7,14 @@
 #include "features/tutorial/TutorialMigrations.h"
 #include "features/tutorial/TutorialStorage.h"
 #include "ui/BlockingUiState.h"
+#include "ui/ViewBinding.h"
 #include "ui/tutorial/PlaceHolderDataFacadeBridge.h"
+#include "ui/tutorial/mask/InvertedMaskView.h"
+#include "ui/tutorial/mask/InvertedMaskViewTemplate.h"
 
 void TutorialInstaller::InstallBindings(engine::di::Container& container) {
+  InvertedMaskViewTemplate::Register();
+  container.BindInstance(ViewBinding::Of<InvertedMaskView>(_invertedMaskViewAssetReference.RuntimeKey));
   container.Bind<IBinaryConfigCodec>().To<TutorialBinaryCodec>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<TutorialStepsBinaryCodec>().AsSingle();
   container.BindInterfacesAndSelfTo<TutorialDataProvider>().AsSingle();

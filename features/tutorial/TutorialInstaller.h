@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/AssetReference.h"
 #include "engine/di/Installer.h"
 
 // Wires the tutorial app-wide: its tables with their snapshot codecs, its save with the two migrations,
@@ -7,4 +8,7 @@
 class TutorialInstaller final : public engine::di::Installer {
  public:
   void InstallBindings(engine::di::Container& container) override;
+
+  // The screen cover's view asset.
+  AssetReference _invertedMaskViewAssetReference{"tutorial_inverted_mask"};
 };

@@ -7,6 +7,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/support/Harness.h"
 #include "engine/animation/Animation.h"
+#include "engine/LogCapture.h"
+#include "engine/ui/Graphic.h"
+#include "ui/tutorial/mask/InvertedMaskRectView.h"
 #include "ui/tutorial/mask/InvertedMaskBlocks.h"
 #include "ui/tutorial/mask/InvertedMaskView.h"
 
@@ -159,6 +162,132 @@ TEST_F(InvertedMaskTest, TheCircleSortsAboveATargetCanvasDrawnAboveTheMask) {
   targetCanvas.overrideSorting = false;
   EXPECT_EQ(InvertedMaskView::FindSortingCanvas(*target), canvas) << "a nested canvas that does not sort alone";
   engine::ui::SortingLayers::Set(layers);
+}
+
+// The highlight rectangle over a target: a view with its overlay over the whole canvas, its hole and group.
+class InvertedMaskHighlightTest : public InvertedMaskTest {
+ protected:
+  InvertedMaskHighlightTest() {
+    auto& viewObject = GameObject::CreateUI("Mask", &canvas->transform());
+    Rect(viewObject.transform()).SetSizeDelta({200, 400});
+    view = &viewObject.AddComponent<InvertedMaskView>();
+    view->_blocks = blocks;
+    auto& rectObject = GameObject::CreateUI("HighlightRect", &viewObject.transform());
+    rectView = &rectObject.AddComponent<InvertedMaskRectView>();
+    rectView->_canvasGroup = &rectObject.AddComponent<engine::ui::CanvasGroup>();
+    auto& overlay = GameObject::CreateUI("Overlay", &rectObject.transform());
+    Rect(overlay.transform()).SetSizeDelta({200, 400});
+    rectView->_overlayImage = &overlay.AddComponent<engine::ui::Image>();
+    rectView->_maskImage = &GameObject::CreateUI("Hole", &rectObject.transform()).AddComponent<engine::ui::Image>();
+    view->_rectView = rectView;
+    // Built after its fields, as the view asset makes it.
+    rectView->_canvasGroup->alpha = 0;
+    rectView->_overlayImage->gameObject().SetActive(false);
+    target->SetAnchoredPosition({30, -50});
+  }
+  RectTransform& Hole() const { return rectView->_maskImage->rectTransform(); }
+  float Alpha() const { return rectView->_canvasGroup->alpha; }
+  void Run(engine::Task<>& t, int frames = 200) {
+    for (int i = 0; i < frames && !t.IsCompleted(); ++i) h.RunFrames(1);
+  }
+
+  InvertedMaskView* view = nullptr;
+  InvertedMaskRectView* rectView = nullptr;
+};
+
+// Shown, the hole lies over the target at its size and the group is opaque; hidden, both go back to
+// nothing and the overlay's object is off. A target with an image lends its shape; one without gets a
+// plain white rectangle.
+TEST_F(InvertedMaskHighlightTest, ShowGrowsTheHoleOverTheTargetAndHideShrinksItAway) {
+  auto& image = target->gameObject().AddComponent<engine::ui::Image>();
+  image.type = engine::ui::Image::Type::Sliced;
+  image.fillCenter = false;
+  image.pixelsPerUnitMultiplier = 2;
+  image.SetColor({1, 0, 0, 0.5f});
+  task = view->Highlight(&image, nullptr);
+  for (int i = 0; i < 100 && Alpha() == 0; ++i) h.RunFrames(1);
+  EXPECT_FALSE(task.IsCompleted());
+  EXPECT_GT(Alpha(), 0);
+  EXPECT_LT(Hole().sizeDelta().x, 40) << "the hole grows from nothing";
+  Run(task);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(Alpha(), 1);
+  EXPECT_NEAR(Hole().sizeDelta().x, 40, 0.01f);
+  EXPECT_NEAR(Hole().sizeDelta().y, 20, 0.01f);
+  EXPECT_NEAR(Hole().anchoredPosition().x, 30, 0.01f);
+  EXPECT_NEAR(Hole().anchoredPosition().y, -50, 0.01f);
+  EXPECT_EQ(rectView->_maskImage->type, engine::ui::Image::Type::Sliced);
+  EXPECT_FALSE(rectView->_maskImage->fillCenter);
+  EXPECT_EQ(rectView->_maskImage->pixelsPerUnitMultiplier, 2);
+  EXPECT_EQ(rectView->_maskImage->color(), engine::Color::white()) << "drawn opaque white";
+  ASSERT_TRUE(view->_highlightImage == nullptr);
+
+  task = view->UnHighlight();
+  Run(task);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(Alpha(), 0);
+  EXPECT_EQ(Hole().sizeDelta(), Vector2(0, 0));
+  EXPECT_FALSE(rectView->_overlayImage->gameObject().activeSelf());
+
+  task = view->Highlight(nullptr, target);
+  Run(task);
+  EXPECT_EQ(Alpha(), 1);
+  EXPECT_EQ(rectView->_maskImage->type, engine::ui::Image::Type::Simple);
+  EXPECT_TRUE(rectView->_maskImage->fillCenter);
+  EXPECT_EQ(rectView->_maskImage->pixelsPerUnitMultiplier, 1);
+}
+
+// A hide or a reset that comes while the show still waits for its target to settle ends that show: it
+// neither grows the hole nor fades in afterwards.
+TEST_F(InvertedMaskHighlightTest, AShowEndedByALaterHideOrResetStaysHidden) {
+  for (bool reset : {false, true}) {
+    task = rectView->Show(nullptr, target);
+    h.RunFrames(1);
+    ASSERT_FALSE(task.IsCompleted());
+    engine::Task<> hide;
+    if (reset)
+      rectView->ResetImmediate();
+    else
+      hide = rectView->Hide();
+    Run(task);
+    if (!reset) Run(hide);
+    ASSERT_TRUE(task.IsCompleted()) << reset;
+    h.RunFrames(60);
+    EXPECT_EQ(Alpha(), 0) << reset;
+    EXPECT_EQ(Hole().sizeDelta(), Vector2(0, 0)) << reset;
+  }
+}
+
+// A target of no height waits out its 90 frames and shows nothing, the group keeping its alpha; neither an
+// image nor a rectangle is an error that changes nothing.
+TEST_F(InvertedMaskHighlightTest, ATargetOfNoHeightOrNoTargetShowsNothing) {
+  target->SetSizeDelta({40, 0});
+  rectView->_canvasGroup->alpha = 0.3f;
+  task = rectView->Show(nullptr, target);
+  int frames = 0;
+  while (!task.IsCompleted() && frames < 200) {
+    h.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_GE(frames, 89);
+  EXPECT_LE(frames, 92);
+  EXPECT_EQ(Alpha(), 0.3f) << "no fade began";
+
+  engine::LogCapture log;
+  task = view->Highlight(nullptr, nullptr);
+  EXPECT_TRUE(task.IsCompleted());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Mask highlight image is null")) << log.Dump();
+}
+
+// Hiding the whole view resets the highlight rectangle at once.
+TEST_F(InvertedMaskHighlightTest, HidingTheViewResetsTheHighlightAtOnce) {
+  task = view->Highlight(nullptr, target);
+  Run(task);
+  ASSERT_EQ(Alpha(), 1);
+  view->Hide();
+  EXPECT_EQ(Alpha(), 0);
+  EXPECT_EQ(Hole().sizeDelta(), Vector2(0, 0));
+  EXPECT_FALSE(view->gameObject().activeSelf());
 }
 
 }  // namespace inverted_mask_tests

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "ui/tutorial/mask/InvertedMaskBlocks.h"
+#include "ui/tutorial/mask/InvertedMaskRectView.h"
 
 void InvertedMaskView::Show() {
   gameObject().SetActive(true);
@@ -24,6 +25,7 @@ void InvertedMaskView::LockInput() {
 }
 
 void InvertedMaskView::Hide() {
+  if (_rectView) _rectView->ResetImmediate();
   if (_blocks) _blocks->Hide();
   gameObject().SetActive(false);
   HideHighlight();
@@ -46,6 +48,28 @@ engine::Task<> InvertedMaskView::TargetInput(engine::RectTransform* rectTransfor
   if (!blocks) co_return;
   co_await blocks->ShowExcludeRect(rectTransform);
   co_await engine::EndOfFrame();
+}
+
+engine::Task<> InvertedMaskView::Highlight(engine::ui::Image* image, engine::RectTransform* placeRect) {
+  if (!image && !placeRect) {
+    engine::Log::Error(gameObject().name() + " highlight image is null");
+    co_return;
+  }
+  if (!_rectView) co_return;
+  engine::RectTransform* target = image ? &image->rectTransform() : placeRect;
+  ShowHighlight(target);
+  PlaceCircleAbove(target);
+  const engine::Ref<InvertedMaskRectView> rectView = _rectView;
+  engine::Task<> show = rectView->Show(image, placeRect);
+  co_await show;
+}
+
+engine::Task<> InvertedMaskView::UnHighlight() {
+  if (!_rectView) co_return;
+  HideHighlight();
+  const engine::Ref<InvertedMaskRectView> rectView = _rectView;
+  engine::Task<> hide = rectView->Hide();
+  co_await hide;
 }
 
 void InvertedMaskView::ShowHighlight(engine::RectTransform* target) {

@@ -14,11 +14,13 @@ class Image;
 }  // namespace ui
 }  // namespace engine
 class InvertedMaskBlocks;
+class InvertedMaskRectView;
 
 // The tutorial's screen cover: tap-swallowing blocks over everything or around one hole over the control
 // the player must press, a highlight image moved onto that control and an animated circle drawn above it.
 class InvertedMaskView : public engine::Component {
  public:
+  engine::Ref<InvertedMaskRectView> _rectView;
   engine::Ref<InvertedMaskBlocks> _blocks;
   engine::Ref<engine::ui::Image> _highlightImage;
   engine::Ref<engine::Animation> _animation;
@@ -30,6 +32,10 @@ class InvertedMaskView : public engine::Component {
   void LockInput();
   // Opens the hole over `rectTransform` once it has settled; the cover stays full until then.
   engine::Task<> TargetInput(engine::RectTransform* rectTransform);
+  // Highlights the target (the image's rectangle, else `placeRect`): the highlight image onto its centre,
+  // the circle drawn above it and the highlight rectangle grown over it.
+  engine::Task<> Highlight(engine::ui::Image* image, engine::RectTransform* placeRect);
+  engine::Task<> UnHighlight();
 
   // Moves the highlight image onto the target's centre and draws the circle above the target.
   void ShowHighlight(engine::RectTransform* target);
