@@ -22,6 +22,7 @@
 #include "features/minigames/IMinigameHubController.h"
 #include "features/minigames/IMinigameResultPopup.h"
 #include "features/minigames/IMinigameTicketsController.h"
+#include "features/minigames/MinigameStart.h"
 #include "features/offers/IAdOfferController.h"
 #include "features/offers/IAdsController.h"
 #include "features/shop/IPremiumService.h"
@@ -102,13 +103,8 @@ void MinigameUIController::Initialize() {
 }
 
 engine::Task<> MinigameUIController::InitializeAsync(engine::CancellationToken token) {
-  std::function<bool()> gameReady = [this] { return _board && _board->HasGame() && _board->IsGameReady(); };
-  engine::Wait waitGame = engine::WaitUntil(gameReady, token);
-  co_await waitGame;
-  if (_remoteAssetsManager) {
-    engine::Task<> waitGroup = _remoteAssetsManager->WaitForGroupAsync(ContentLabel);
-    co_await waitGroup;
-  }
+  engine::Task<> start = WaitForMinigameStartAsync(_board, _remoteAssetsManager, ContentLabel, token);
+  co_await start;
   if (_disposed) co_return;
   std::function<engine::Task<IMinigameResultPopup*>()> load = [this] { return EnsureViewLoadedAsync(); };
   std::function<bool()> disposed = [this] { return _disposed; };

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/task/Waits.h"
 #include "features/minigames/IMinigameBoard.h"
+#include "features/minigames/MinigameStart.h"
 #include "features/minigames/fortunewheel/FortuneWheelRotation.h"
 #include "features/minigames/fortunewheel/IFortuneWheelDataProvider.h"
 #include "features/minigames/fortunewheel/IFortuneWheelDialogueController.h"
@@ -50,13 +51,8 @@ void FortuneWheelController::Initialize() {
 }
 
 engine::Task<> FortuneWheelController::InitializeAsync(engine::CancellationToken token) {
-  std::function<bool()> gameReady = [this] { return _board && _board->HasGame() && _board->IsGameReady(); };
-  engine::Wait waitGame = engine::WaitUntil(gameReady, token);
-  co_await waitGame;
-  if (_assets) {
-    engine::Task<> waitGroup = _assets->WaitForGroupAsync(ContentLabel);
-    co_await waitGroup;
-  }
+  engine::Task<> start = WaitForMinigameStartAsync(_board, _assets, ContentLabel, token);
+  co_await start;
   if (_disposed) co_return;
   engine::Task<> load = EnsureViewLoadedAsync();
   co_await load;

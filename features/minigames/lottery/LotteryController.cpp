@@ -14,6 +14,7 @@
 #include "engine/task/Waits.h"
 #include "features/minigames/IMinigameBoard.h"
 #include "features/minigames/IMinigameHubController.h"
+#include "features/minigames/MinigameStart.h"
 #include "features/minigames/lottery/ILotteryDataProvider.h"
 #include "features/minigames/lottery/ILotteryStorage.h"
 #include "features/minigames/lottery/LotteryLocationView.h"
@@ -56,13 +57,8 @@ void LotteryController::Initialize() {
 }
 
 engine::Task<> LotteryController::InitializeAsync(engine::CancellationToken token) {
-  std::function<bool()> gameReady = [this] { return _board && _board->HasGame() && _board->IsGameReady(); };
-  engine::Wait waitGame = engine::WaitUntil(gameReady, token);
-  co_await waitGame;
-  if (_assets) {
-    engine::Task<> waitGroup = _assets->WaitForGroupAsync(ContentLabel);
-    co_await waitGroup;
-  }
+  engine::Task<> start = WaitForMinigameStartAsync(_board, _assets, ContentLabel, token);
+  co_await start;
   if (_disposed) co_return;
   engine::Task<> load = EnsureViewsLoadedAsync();
   co_await load;

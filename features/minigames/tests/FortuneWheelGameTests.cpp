@@ -24,40 +24,15 @@
 #include "features/minigames/fortunewheel/FortuneWheelDataProvider.h"
 #include "features/minigames/fortunewheel/FortuneWheelDialogueController.h"
 #include "features/minigames/fortunewheel/FortuneWheelStorage.h"
+#include "features/minigames/tests/MinigameTestDoubles.h"
 #include "tests/support/Harness.h"
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
 
 namespace fortune_wheel_game_tests {
 
-// A catalogue of the ids it is given.
-class Catalogue final : public ILootboxDataProvider {
- public:
-  std::vector<std::string> ids;
-
-  bool IsDataReady() const override { return true; }
-  bool HasItem(const std::string& id) const override { return Has(id); }
-  bool IsAvailable(const std::string&) const override { return true; }
-  bool IsAvailable(const RewardContainer*) const override { return true; }
-  RewardContainerPtr WithId(const std::string& id) const override {
-    if (!Has(id)) return nullptr;
-    auto reward = std::make_shared<RewardContainer>();
-    reward->Id = id;
-    return reward;
-  }
-  RewardContainerPtr FirstOrDefault(const Predicate&) const override { return nullptr; }
-  RewardContainerList Where(const Predicate&) const override { return {}; }
-  RewardContainerList WithId(const std::vector<std::string>&) const override { return {}; }
-  RewardContainerList WithType(EItemType) const override { return {}; }
-  bool HaveItem(const std::string&, EItemType) const override { return false; }
-  std::vector<std::string> SortedByClosestAmount(const std::vector<std::string>&, EItemType, std::int32_t,
-                                                 std::int32_t) const override {
-    return {};
-  }
-
- private:
-  bool Has(const std::string& id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-};
+using minigame_test_doubles::Catalogue;
+using minigame_test_doubles::LazyOf;
 
 // Segments given as weight, increment and edge mark.
 class Segments final : public IFortuneWheelDataProvider {
@@ -82,11 +57,6 @@ class Segments final : public IFortuneWheelDataProvider {
  private:
   bool In(std::int32_t i) const { return i >= 0 && i < SegmentsCount(); }
 };
-
-template <class T>
-engine::di::Lazy<T> LazyOf(std::shared_ptr<T> value) {
-  return engine::di::Lazy<T>([value] { return value; });
-}
 
 std::shared_ptr<FortuneWheelDataProvider> Provider(std::string payload, std::vector<std::string> known) {
   auto catalogue = std::make_shared<Catalogue>();

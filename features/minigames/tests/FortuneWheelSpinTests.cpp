@@ -22,6 +22,7 @@
 #include "features/minigames/fortunewheel/IFortuneWheelDataProvider.h"
 #include "features/minigames/fortunewheel/IFortuneWheelDialogueController.h"
 #include "features/minigames/fortunewheel/NewFortuneWheelView.h"
+#include "features/minigames/tests/MinigameTestDoubles.h"
 #include "tests/support/Harness.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
@@ -29,6 +30,8 @@
 #include "ui/items/ItemCommonVisualData.h"
 
 namespace fortune_wheel_spin_tests {
+
+using minigame_test_doubles::LazyOf;
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -272,11 +275,6 @@ class Dialogue final : public IFortuneWheelDialogueController {
     done.TrySetResult();
   }
 };
-
-template <class T>
-engine::di::Lazy<T> LazyOf(std::shared_ptr<T> value) {
-  return engine::di::Lazy<T>([value] { return value; });
-}
 
 struct Game {
   explicit Game(bool withView = true) {

@@ -29,51 +29,19 @@
 #include "features/minigames/lottery/LotteryViews.h"
 #include "features/minigames/lottery/LotteryWheelView.h"
 #include "features/minigames/lottery/TicketViews.h"
+#include "features/minigames/tests/MinigameTestDoubles.h"
 #include "tests/support/Harness.h"
 #include "tests/support/OneTableConfigs.h"
 #include "ui/IViewProvider.h"
 
 namespace lottery_game_tests {
 
-template <class T>
-engine::di::Lazy<T> LazyOf(std::shared_ptr<T> value) {
-  return engine::di::Lazy<T>([value] { return value; });
-}
+using minigame_test_doubles::Catalogue;
+using minigame_test_doubles::LazyOf;
 
 void Script(std::initializer_list<double> values) {
   engine::Random::SetSource(std::make_shared<engine::ScriptedRandomSource>(values));
 }
-
-// A catalogue of the ids it is given, each a reward of its own id.
-class Catalogue final : public ILootboxDataProvider {
- public:
-  std::vector<std::string> ids;
-
-  bool IsDataReady() const override { return true; }
-  bool HasItem(const std::string& id) const override { return Has(id); }
-  bool IsAvailable(const std::string&) const override { return true; }
-  bool IsAvailable(const RewardContainer*) const override { return true; }
-  RewardContainerPtr WithId(const std::string& id) const override {
-    if (!Has(id)) return nullptr;
-    auto reward = std::make_shared<RewardContainer>();
-    reward->Id = id;
-    reward->ItemType = EItemType::RUB;
-    reward->CountMax = 500;
-    return reward;
-  }
-  RewardContainerPtr FirstOrDefault(const Predicate&) const override { return nullptr; }
-  RewardContainerList Where(const Predicate&) const override { return {}; }
-  RewardContainerList WithId(const std::vector<std::string>&) const override { return {}; }
-  RewardContainerList WithType(EItemType) const override { return {}; }
-  bool HaveItem(const std::string&, EItemType) const override { return false; }
-  std::vector<std::string> SortedByClosestAmount(const std::vector<std::string>&, EItemType, std::int32_t,
-                                                 std::int32_t) const override {
-    return {};
-  }
-
- private:
-  bool Has(const std::string& id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-};
 
 // Records the settlements it is asked for: a reward comes back as one node, nothing as none.
 class Hub final : public IMinigameHubController {
@@ -155,7 +123,7 @@ struct Game {
   std::shared_ptr<LotteryModel> model = std::make_shared<LotteryModel>();
   std::shared_ptr<LotteryDataProvider> data;
   std::shared_ptr<LotteryStorage> storage = std::make_shared<LotteryStorage>();
-  std::shared_ptr<Catalogue> catalogue = std::make_shared<Catalogue>();
+  std::shared_ptr<Catalogue> catalogue = std::make_shared<Catalogue>(EItemType::RUB, 500);
   std::shared_ptr<Hub> hub = std::make_shared<Hub>();
   std::shared_ptr<Views> views = std::make_shared<Views>();
   LotteryController controller{views, model, data, storage, LazyOf<ILootboxDataProvider>(catalogue),

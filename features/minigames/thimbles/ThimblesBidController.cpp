@@ -16,6 +16,7 @@
 #include "engine/task/Waits.h"
 #include "features/minigames/IMinigameBoard.h"
 #include "features/minigames/IMinigameDialogues.h"
+#include "features/minigames/MinigameStart.h"
 #include "features/minigames/thimbles/IThimblesGameStorage.h"
 #include "features/minigames/thimbles/IThimblesGameView.h"
 #include "features/minigames/thimbles/IThimblesMinigameDataProvider.h"
@@ -34,14 +35,9 @@ ThimblesBidController::ThimblesBidController(std::shared_ptr<IThimblesMinigameDa
                                              std::shared_ptr<IMinigameDialogues> dialogues,
                                              std::shared_ptr<IRemoteAssetsManager> assets,
                                              std::shared_ptr<IMinigameBoard> board)
-    : _data(std::move(data)),
-      _views(std::move(views)),
-      _storage(std::move(storage)),
-      _dialogues(std::move(dialogues)),
-      _assets(std::move(assets)),
-      _board(std::move(board)) {}
-
-ThimblesBidController::~ThimblesBidController() { Dispose(); }
+    : ThimblesControllerBase(std::move(views), std::move(storage), std::move(dialogues), std::move(assets),
+                             std::move(board)),
+      _data(std::move(data)) {}
 
 std::optional<EItemType> ThimblesBidController::ItemTypeOf(EBidType type) {
   const auto item = engine::Enum::TryParse<EItemType>(engine::Enum::ToString(type));
@@ -61,34 +57,17 @@ void ThimblesBidController::Setup(const std::string&, const MinigamesDetails& de
 void ThimblesBidController::Initialize() { InitializeAsync().Forget(); }
 
 engine::Task<> ThimblesBidController::InitializeAsync() {
-  std::function<bool()> ready = [this] { return _board && _board->HasGame() && _board->IsGameReady(); };
-  engine::Wait waitGame = engine::WaitUntil(ready, _lifetime.Token());
-  co_await waitGame;
-  if (_assets) {
-    engine::Task<> group = _assets->WaitForGroupAsync(ContentLabel);
-    co_await group;
-  }
-  if (_disposed) co_return;
-  engine::Task<> load = EnsureViewsLoadedAsync();
-  co_await load;
+  engine::Task<> views = InitializeViewsAsync();
+  co_await views;
   _model.BidMultiplier = _data->GetMultiplier(_model.BidType, _model.BidSize);
   _model.BidPercentage = _data->GetPercentage(_model.BidType, _model.BidSize);
 }
 
 bool ThimblesBidController::ViewsPresent() const { return _gameView && _choiceView && _mainUiView; }
 
-engine::Task<> ThimblesBidController::EnsureViewsLoadedAsync() {
-  if (ViewsPresent() || !_views) co_return;
-  engine::Task<> load = _views->EnsureLoadedAsync();
-  co_await load;
-  if (_disposed) co_return;
+void ThimblesBidController::TakeViews() {
   _gameView = _views->BidGameView();
   _choiceView = _views->BidChoiceView();
-  _mainUiView = _views->MainUiView();
-  if (ViewsPresent()) {
-    _mainUiView->ExitClicked.UnsubscribeAll(this);
-    _mainUiView->ExitClicked.Subscribe(this, [this] { Close(); });
-  }
 }
 
 std::vector<std::int32_t> ThimblesBidController::GetBids(const std::vector<EBidSize>& sizes, EBidType type) const {
@@ -130,12 +109,7 @@ engine::Task<> ThimblesBidController::OpenAsync() {
     co_return;
   }
   // An attempt still running is stopped before the new one takes over.
-  if (_cts) {
-    _cts->Cancel();
-    _cts->Dispose();
-  }
-  _cts = std::make_shared<engine::CancellationTokenSource>();
-  const engine::CancellationToken token = _cts->Token();
+  const engine::CancellationToken token = RenewAttempt();
   engine::Task<bool> attempt = RunAttempt(token).SuppressCancellation();
   co_await attempt;
 }
@@ -235,25 +209,6 @@ engine::Task<> ThimblesBidController::RunAttempt(engine::CancellationToken token
   _ended.OnNext(MinigameEndedEventData(std::move(reward), option, EMinigameType::ThimblesBid, _details));
 }
 
-engine::Task<> ThimblesBidController::WaitForStartDialog(engine::CancellationToken token) {
-  if (!_storage || _storage->HasThimblesOpened() || !_dialogues) co_return;
-  std::shared_ptr<const DialogueInfo> info = _dialogues->GetDialogueInfo(StartDialogueId);
-  if (!info) co_return;
-  engine::TaskCompletionSource<void> done;
-  DialogueWindowData data;
-  data.info = std::move(info);
-  data.enableBackground = false;
-  data.onFinished = [this, done, storage = _storage] {
-    _inDialogue = false;
-    storage->SetThimblesOpened(true);
-    done.TrySetResult();
-  };
-  _inDialogue = true;
-  _dialogues->OpenDialogueWindow(std::move(data));
-  engine::Task<> wait = done.Task().AttachExternalCancellation(token);
-  co_await wait;
-}
-
 engine::Task<> ThimblesBidController::WaitForExitDialog(engine::CancellationToken token) {
   std::shared_ptr<const DialogueInfo> info = _dialogues ? _dialogues->GetDialogueInfo(NoMoneyDialogueId) : nullptr;
   if (!info) {
@@ -277,12 +232,7 @@ engine::Task<> ThimblesBidController::WaitForExitDialog(engine::CancellationToke
 }
 
 void ThimblesBidController::Close() {
-  std::shared_ptr<engine::CancellationTokenSource> cts = std::move(_cts);
-  _cts.reset();
-  if (cts) {
-    cts->Cancel();
-    cts->Dispose();
-  }
+  StopAttempt();
   if (_inDialogue && _dialogues) _dialogues->HideDialogueWindow();
   _inDialogue = false;
   if (_choiceView) _choiceView->Show(false);
@@ -290,20 +240,6 @@ void ThimblesBidController::Close() {
   if (_choiceView) _choiceView->Hide();
   if (_gameView) _gameView->Hide().Forget();
   _leaved.OnNext(engine::rx::Unit{});
-}
-
-void ThimblesBidController::Dispose() {
-  if (_disposed) return;
-  _disposed = true;
-  _lifetime.Cancel();
-  _begun.OnCompleted();
-  _ended.OnCompleted();
-  if (_cts) {
-    _cts->Cancel();
-    _cts->Dispose();
-    _cts.reset();
-  }
-  if (_mainUiView) _mainUiView->ExitClicked.UnsubscribeAll(this);
 }
 
 }  // namespace Thimbles_MiniGame

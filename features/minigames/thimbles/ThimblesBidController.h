@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "core/EItemType.h"
-#include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
-#include "engine/rx/Subject.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
-#include "features/minigames/IMinigameController.h"
+#include "features/minigames/thimbles/ThimblesControllerBase.h"
 #include "features/minigames/thimbles/ThimblesEnums.h"
 #include "features/minigames/thimbles/ThimblesGameModels.h"
 #include "startup/foundation/Initializables.h"
@@ -29,42 +27,31 @@ class IThimblesGameView;
 class IThimblesMinigameDataProvider;
 class IThimblesViewAdapter;
 class ThimbleBidGameChoiseView;
-class ThimblesMainUiView;
 
 // The thimbles game for a stake: the player picks a currency and a size, follows the ball and picks a cup;
 // a hit pays the stake times the multiplier, a miss takes as much. The signed amount is the attempt's
 // result, paid by the hub.
-class ThimblesBidController final : public IMinigameController, public IConfigRequiredInitializer,
-                                    public engine::IDisposable {
+class ThimblesBidController final : public ThimblesControllerBase, public IConfigRequiredInitializer {
  public:
   using Inject = engine::di::Deps<IThimblesMinigameDataProvider, IThimblesViewAdapter, IThimblesGameStorage,
                                   IMinigameDialogues, IRemoteAssetsManager, IMinigameBoard>;
   using Interfaces = engine::di::Implements<IMinigameController, IConfigRequiredInitializer, engine::IDisposable>;
   using BalanceReader = std::function<std::int32_t(EItemType)>;
 
-  static constexpr const char* ContentLabel = "feature_minigames";
-  static constexpr const char* StartDialogueId = "thimbles_start";
   static constexpr const char* NoMoneyDialogueId = "thimbles_noMoney";
 
   ThimblesBidController(std::shared_ptr<IThimblesMinigameDataProvider> data, std::shared_ptr<IThimblesViewAdapter> views,
                         std::shared_ptr<IThimblesGameStorage> storage, std::shared_ptr<IMinigameDialogues> dialogues,
                         std::shared_ptr<IRemoteAssetsManager> assets, std::shared_ptr<IMinigameBoard> board);
-  ~ThimblesBidController() override;
 
-  engine::rx::Observable<EMinigameType> Begun() override { return _begun.AsObservable(); }
-  engine::rx::Observable<engine::rx::Unit> Leaved() override { return _leaved.AsObservable(); }
-  engine::rx::Observable<MinigameEndedEventData> Ended() override { return _ended.AsObservable(); }
   EMinigameType Minigame() const override { return EMinigameType::ThimblesBid; }
-  std::optional<RewardNodeList> AlreadyDepositedPrize() const override { return std::nullopt; }
   void Setup(const std::string& language, const MinigamesDetails& details, const std::string& loseText) override;
   void Open() override;
   void RestartGame() override;
   void Close() override;
   void Initialize() override;
-  void Dispose() override;
 
   engine::Task<> OpenAsync();
-  engine::Task<> EnsureViewsLoadedAsync();
   // The stake of each size for the currency: its share of the balance, truncated; 0 for a size without
   // a row.
   std::vector<std::int32_t> GetBids(const std::vector<Enums::EBidSize>& sizes, Enums::EBidType type) const;
@@ -76,34 +63,20 @@ class ThimblesBidController final : public IMinigameController, public IConfigRe
   static std::optional<EItemType> ItemTypeOf(Enums::EBidType type);
 
  private:
-  bool ViewsPresent() const;
+  bool ViewsPresent() const override;
+  void TakeViews() override;
   engine::Task<> InitializeAsync();
   engine::Task<> RunAttempt(engine::CancellationToken token);
   void InitializeBidCounters(const std::vector<Enums::EBidType>& types);
-  engine::Task<> WaitForStartDialog(engine::CancellationToken token);
   engine::Task<> WaitForExitDialog(engine::CancellationToken token);
   std::int32_t Balance(EItemType type) const;
 
   std::shared_ptr<IThimblesMinigameDataProvider> _data;
-  std::shared_ptr<IThimblesViewAdapter> _views;
-  std::shared_ptr<IThimblesGameStorage> _storage;
-  std::shared_ptr<IMinigameDialogues> _dialogues;
-  std::shared_ptr<IRemoteAssetsManager> _assets;
-  std::shared_ptr<IMinigameBoard> _board;
   BalanceReader _balanceOf;
 
   IThimblesGameView* _gameView = nullptr;
   engine::Ref<ThimbleBidGameChoiseView> _choiceView;
-  engine::Ref<ThimblesMainUiView> _mainUiView;
   Models::ThimblesBidGameModel _model;
-  engine::rx::Subject<EMinigameType> _begun;
-  engine::rx::Subject<MinigameEndedEventData> _ended;
-  engine::rx::Subject<engine::rx::Unit> _leaved;
-  std::shared_ptr<engine::CancellationTokenSource> _cts;
-  engine::CancellationTokenSource _lifetime;
-  MinigamesDetails _details;
-  bool _inDialogue = false;
-  bool _disposed = false;
 };
 
 }  // namespace Thimbles_MiniGame

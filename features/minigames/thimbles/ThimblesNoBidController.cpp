@@ -19,6 +19,7 @@
 #include "engine/task/Waits.h"
 #include "features/minigames/IMinigameBoard.h"
 #include "features/minigames/IMinigameDialogues.h"
+#include "features/minigames/MinigameStart.h"
 #include "features/minigames/thimbles/INoBidGameView.h"
 #include "features/minigames/thimbles/IThimblesGameStorage.h"
 #include "features/minigames/thimbles/IThimblesMinigameDataProvider.h"
@@ -34,15 +35,10 @@ ThimblesNoBidController::ThimblesNoBidController(std::shared_ptr<IThimblesMiniga
                                                  std::shared_ptr<IMinigameDialogues> dialogues,
                                                  std::shared_ptr<IRemoteAssetsManager> assets,
                                                  std::shared_ptr<IMinigameBoard> board)
-    : _data(std::move(data)),
-      _views(std::move(views)),
-      _lootboxes(std::move(lootboxes)),
-      _storage(std::move(storage)),
-      _dialogues(std::move(dialogues)),
-      _assets(std::move(assets)),
-      _board(std::move(board)) {}
-
-ThimblesNoBidController::~ThimblesNoBidController() { Dispose(); }
+    : ThimblesControllerBase(std::move(views), std::move(storage), std::move(dialogues), std::move(assets),
+                             std::move(board)),
+      _data(std::move(data)),
+      _lootboxes(std::move(lootboxes)) {}
 
 void ThimblesNoBidController::Setup(const std::string&, const MinigamesDetails& details, const std::string&) {
   _model = Models::ThimblesFreeGameModel();
@@ -53,35 +49,11 @@ void ThimblesNoBidController::Setup(const std::string&, const MinigamesDetails& 
   _details = details;
 }
 
-void ThimblesNoBidController::Initialize() { InitializeAsync().Forget(); }
-
-engine::Task<> ThimblesNoBidController::InitializeAsync() {
-  std::function<bool()> ready = [this] { return _board && _board->HasGame() && _board->IsGameReady(); };
-  engine::Wait waitGame = engine::WaitUntil(ready, _lifetime.Token());
-  co_await waitGame;
-  if (_assets) {
-    engine::Task<> group = _assets->WaitForGroupAsync(ContentLabel);
-    co_await group;
-  }
-  if (_disposed) co_return;
-  engine::Task<> load = EnsureViewsLoadedAsync();
-  co_await load;
-}
+void ThimblesNoBidController::Initialize() { InitializeViewsAsync().Forget(); }
 
 bool ThimblesNoBidController::ViewsPresent() const { return _gameView && _mainUiView; }
 
-engine::Task<> ThimblesNoBidController::EnsureViewsLoadedAsync() {
-  if (ViewsPresent() || !_views) co_return;
-  engine::Task<> load = _views->EnsureLoadedAsync();
-  co_await load;
-  if (_disposed) co_return;
-  _gameView = _views->NoBidGameView();
-  _mainUiView = _views->MainUiView();
-  if (ViewsPresent()) {
-    _mainUiView->ExitClicked.UnsubscribeAll(this);
-    _mainUiView->ExitClicked.Subscribe(this, [this] { Close(); });
-  }
-}
+void ThimblesNoBidController::TakeViews() { _gameView = _views->NoBidGameView(); }
 
 std::vector<std::int32_t> ThimblesNoBidController::Shuffle(const std::vector<std::int32_t>& order, std::int32_t seed) {
   engine::SystemRandom random(seed);
@@ -123,12 +95,7 @@ engine::Task<> ThimblesNoBidController::OpenAsync() {
     co_return;
   }
   // The attempt still running is stopped before the new one takes over.
-  if (_cts) {
-    _cts->Cancel();
-    _cts->Dispose();
-  }
-  _cts = std::make_shared<engine::CancellationTokenSource>();
-  const engine::CancellationToken token = _cts->Token();
+  const engine::CancellationToken token = RenewAttempt();
   _gameView->Show().Forget();
   _gameView->InitRewards(rewards);
   _gameView->InitThimbles();
@@ -168,51 +135,14 @@ engine::Task<> ThimblesNoBidController::RunAttempt(engine::CancellationToken tok
                                        _details));
 }
 
-engine::Task<> ThimblesNoBidController::WaitForStartDialog(engine::CancellationToken token) {
-  if (!_storage || _storage->HasThimblesOpened() || !_dialogues) co_return;
-  std::shared_ptr<const DialogueInfo> info = _dialogues->GetDialogueInfo(StartDialogueId);
-  if (!info) co_return;
-  engine::TaskCompletionSource<void> done;
-  DialogueWindowData data;
-  data.info = std::move(info);
-  data.enableBackground = false;
-  data.onFinished = [this, done, storage = _storage] {
-    _inDialogue = false;
-    storage->SetThimblesOpened(true);
-    done.TrySetResult();
-  };
-  _inDialogue = true;
-  _dialogues->OpenDialogueWindow(std::move(data));
-  engine::Task<> wait = done.Task().AttachExternalCancellation(token);
-  co_await wait;
-}
-
 void ThimblesNoBidController::Close() {
   if (_mainUiView) _mainUiView->ShowChoiceText(false).Forget();
   if (_gameView) _gameView->Hide().Forget();
-  if (_cts) {
-    _cts->Cancel();
-    _cts->Dispose();
-    _cts.reset();
-  }
+  StopAttempt();
   if (_inDialogue && _dialogues) _dialogues->HideDialogueWindow();
   _inDialogue = false;
   if (_mainUiView) _mainUiView->Hide();
   _leaved.OnNext(engine::rx::Unit{});
-}
-
-void ThimblesNoBidController::Dispose() {
-  if (_disposed) return;
-  _disposed = true;
-  _lifetime.Cancel();
-  _begun.OnCompleted();
-  _ended.OnCompleted();
-  if (_cts) {
-    _cts->Cancel();
-    _cts->Dispose();
-    _cts.reset();
-  }
-  if (_mainUiView) _mainUiView->ExitClicked.UnsubscribeAll(this);
 }
 
 }  // namespace Thimbles_MiniGame
