@@ -78,6 +78,7 @@
 #endif
 #include "features/shop/IPremiumService.h"
 #include "features/offers/OffersSystemInstaller.h"
+#include "features/offers/piggybank/PiggyBankInstaller.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "features/streetking/StreetKingInstaller.h"
 #include "features/fuse/DromakFuseInstaller.h"
@@ -316,6 +317,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<OffersSystemInstaller>();
   container.Install<MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();
+  container.Install<PiggyBankInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());
   container.Install<RemoteAssetsInstaller>(RemoteAssetsInstallerSettings());

@@ -49,7 +49,6 @@
 #include "characters/roster/DromaksStorage.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/OffersStateStorage.h"
-#include "features/offers/PiggyBankAccumulatorController.h"
 #include "engine/task/Task.h"
 #include "features/passes/ICalendarBonusController.h"
 #include "features/raids/RaidStorage.h"
@@ -249,6 +248,10 @@ struct Player final : IDistrictsStorage,
     when = found->second;
     return true;
   }
+  engine::rx::Observable<engine::rx::Unit> OnMilestone1Reached() const override { return {}; }
+  engine::rx::Observable<engine::rx::Unit> OnMilestone2Reached() const override { return {}; }
+  bool IsFirstMilestoneReached() const override { return false; }
+  bool IsLastMilestoneReached() const override { return false; }
   std::int32_t GetMilestoneState(std::string_view id) const override {
     const auto found = piggy.find(id);
     return found == piggy.end() ? 0 : found->second;

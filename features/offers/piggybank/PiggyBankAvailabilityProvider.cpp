@@ -1,0 +1,75 @@
+#include "features/offers/piggybank/PiggyBankAvailabilityProvider.h"
+
+#include <utility>
+#include <vector>
+
+#include "features/offers/piggybank/PiggyBankSubscriptions.h"
+#include "config/IUniversalConditionsController.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "features/offers/piggybank/IPiggyBankDataProvider.h"
+#include "playerdata/IPlayerDataStorageController.h"
+#include "ui/IHudState.h"
+
+PiggyBankAvailabilityProvider::PiggyBankAvailabilityProvider(
+    std::shared_ptr<IPiggyBankDataProvider> dataProvider, std::shared_ptr<IUniversalConditionsController> conditions,
+    std::shared_ptr<IPlayerDataStorageController> playerData, engine::di::Lazy<IHudState> hudState)
+    : _dataProvider(std::move(dataProvider)),
+      _conditions(std::move(conditions)),
+      _playerData(std::move(playerData)),
+      _hudState(std::move(hudState)) {}
+
+PiggyBankAvailabilityProvider::~PiggyBankAvailabilityProvider() { Dispose(); }
+
+bool PiggyBankAvailabilityProvider::IsFeatureAvailable(PiggyBankData& row) {
+  std::vector<PiggyBankData> rows;
+  if (!_dataProvider->TryGetPiggyBankData(rows)) return false;
+  for (PiggyBankData& candidate : rows) {
+    if (candidate.OpenConditionId.empty() || !_conditions->IsConditionSatisfied(candidate.OpenConditionId)) continue;
+    row = std::move(candidate);
+    return true;
+  }
+  return false;
+}
+
+void PiggyBankAvailabilityProvider::Initialize() {
+  if (_started || _disposed) return;
+  _started = true;
+  WaitForGameAsync().Forget();
+}
+
+engine::Task<> PiggyBankAvailabilityProvider::WaitForGameAsync() {
+  try {
+    engine::CancellationToken token = _cts.Token();
+    auto wait = engine::WaitUntil(
+        [this] {
+          const auto hud = _hudState.Value();
+          return hud && hud->IsGameReady();
+        },
+        token);
+    co_await wait;
+  } catch (const engine::OperationCanceled&) {
+    co_return;
+  }
+  if (_disposed || _initialized) co_return;
+  _initialized = true;
+  PiggyBankData row;
+  _knownAvailable = IsFeatureAvailable(row);
+  _saveSubscription = _playerData->OnGameSaved().Subscribe([this] { OnGameSaved(); });
+}
+
+void PiggyBankAvailabilityProvider::OnGameSaved() {
+  if (_disposed) return;
+  PiggyBankData row;
+  const bool available = IsFeatureAvailable(row);
+  const bool wasAvailable = std::exchange(_knownAvailable, available);
+  if (!wasAvailable && available) _onFeatureBecomeAvailable.OnNext();
+}
+
+void PiggyBankAvailabilityProvider::Dispose() {
+  if (_disposed) return;
+  _disposed = true;
+  _cts.Cancel();
+  piggy_bank::EndSubscription(_saveSubscription);
+  _onFeatureBecomeAvailable.Dispose();
+}
