@@ -19,7 +19,12 @@
 #include "engine/ui/Graphic.h"
 #include "hud/announcements/AnnouncementSubview.h"
 #include "hud/announcements/NewAchievementView.h"
+#include "hud/profile/ProfilePanels.h"
+#include "hud/profile/ProfileScreen.h"
+#include "hud/profile/ProfileScreenController.h"
+#include "ui/MButton.h"
 #include "ui/ObservedButton.h"
+#include "ui/screens/IProfileScreenController.h"
 
 namespace won_achievements_in_game_test {
 
@@ -140,6 +145,43 @@ TEST_F(WonAchievementsInGameTest, TappingTheBannerOpensTheDetailsScreenWithTheEa
   h->RunFrames(4);
   EXPECT_EQ(earned->State(), EAchievementState::Claimed) << log.Dump();
   EXPECT_GT(Economy::Get(EItemType::RUB).amount, roubles);
+  Quit(*h);
+}
+
+TEST_F(WonAchievementsInGameTest, ABadgeOfTheProfilesAchievementsTabOpensItsDetailsScreenTintedUntilEarned) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  GameUI* hud = GameUI::inst();
+  ASSERT_TRUE(hud);
+  const auto profile = ServiceLocator::Instance()->Get<IProfileScreenController>();
+  ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsReady(); }, 60)) << log.Dump();
+  h->RunFor(1);
+  Tap(*h, ScreenPointOf(*hud->profileButton));
+  ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsVisible(); }, 30)) << log.Dump();
+  ProfileScreen* shownProfile = dynamic_cast<ProfileScreenController&>(*profile).View();
+  ASSERT_TRUE(shownProfile);
+  h->RunFor(0.5);
+  Tap(*h, ScreenPointOf(*shownProfile->_openAchievementsButton));
+  ProfileAchievementsPanel& tab = *shownProfile->_profileAchievementsPanel;
+  ASSERT_TRUE(h->PumpRealTime(
+      [&] { return !tab._achievementViews.empty() && tab._achievementViews[0]->_achievementImage->sprite(); }, 30))
+      << log.Dump();
+  const std::string badge = tab._achievementViews[0]->_achievementImage->sprite()->name();
+
+  h->RunFor(0.5);
+  Tap(*h, ScreenPointOf(*tab._achievementViews[0]->_button));
+  const auto screen = ServiceLocator::Instance()->Get<IAchievementScreenController>();
+  ASSERT_TRUE(h->PumpRealTime([&] { return screen->IsVisible(); }, 30)) << log.Dump();
+  auto* details = dynamic_cast<AchievementScreenController&>(*screen).View();
+  ASSERT_TRUE(details);
+  ASSERT_TRUE(h->PumpRealTime([&] { return details->questImage->sprite() != nullptr; }, 30)) << log.Dump();
+  EXPECT_EQ(details->questImage->sprite()->name(), badge);
+  // Nothing is earned on a fresh start: the badge is tinted and no claim is offered.
+  EXPECT_EQ(details->questImage->color(), details->_notCompletedAchievmentIconColor);
+  EXPECT_FALSE(details->claimRewardButton->gameObject().activeInHierarchy());
+  screen->Hide();
+  h->RunFrames(2);
+  EXPECT_FALSE(screen->IsVisible());
   Quit(*h);
 }
 
