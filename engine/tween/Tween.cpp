@@ -119,14 +119,17 @@ void Tween::EnsureStarted() {
 }
 
 void Tween::Step(double dt) {
-  if (killed_) return;
-  // Never write to a destroyed object: the tween ends as if killed. A paused or kept (completed, not
-  // auto-killed) tween ends too, so it does not stay listed after its target.
+  // A kept tween (completed, not auto-killed) ends with its target, so it does not stay listed after it.
+  if (!killed_ && completed_ && !autoKill_ && TargetDead()) {
+    FinishKill();
+    return;
+  }
+  if (killed_ || !playing_ || completed_) return;
+  // Never write to a destroyed object: the tween ends as if killed.
   if (TargetDead()) {
     FinishKill();
     return;
   }
-  if (!playing_ || completed_) return;
   if (delayElapsed_ < delay_) {
     delayElapsed_ += dt;
     if (delayElapsed_ < delay_) return;
