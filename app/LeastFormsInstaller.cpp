@@ -7,10 +7,10 @@
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/AdOfferController.h"
 #include "features/offers/GiftForPurchaseEvent.h"
+#include "features/offers/PiggyBankAccumulatorController.h"
 #include "features/offers/SpecialOffersStorage.h"
 #include "features/offers/StarterPackController.h"
 #include "features/shop/PremiumPackController.h"
-#include "goals/TutorialLeastForms.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
 #include "characters/shards/ShardsEventLog.h"
@@ -26,14 +26,13 @@ namespace app {
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What the HUD's not-enough-currency answer reads and opens.
   container.BindInterfacesTo<SpecialOffersStorage>().AsSingle();
+  container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
   container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
   // What the home furniture goals recount from.
   container.Bind<IHomeInteriorStorage>().To<HomeInteriorStorageStandIn>().AsSingle();
   // What the card class icons' tooltip shows through.
   container.Bind<ITooltipController>().To<LoggedTooltipController>().AsSingle();
-  // What the popup queue asks of the tutorial.
-  container.Bind<ITutorialController>().To<IdleTutorialController>().AsSingle();
   // What the consent step reaches.
   container.BindInterfacesTo<SocialSdkStart>().AsSingle();
   // What the game root reaches.

@@ -3,6 +3,8 @@
 #include "hud/DromakWindowHost.h"
 #include "hud/HudDromakPassEntry.h"
 #include "hud/HudRaidEntry.h"
+#include "hud/tutorial/TutorialHudLink.h"
+#include "hud/tutorial/TutorialTriggerTrackers.h"
 
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "hud/JailPanelView.h"
 #include "hud/UI.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 
@@ -268,4 +271,6 @@ void HudInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<HudRaidEntry>().AsSingle();
   container.BindInterfacesTo<DromakWindowHost>().AsSingle();
   container.BindInterfacesTo<HudDromakPassEntry>().AsSingle();
+  container.BindInterfacesTo<TutorialHudLink>().AsSingle();
+  container.BindInterfacesTo<TutorialTriggerTrackers>().AsSingle();
 }

@@ -24,6 +24,7 @@ const char* const kOldTutorialIds[] = {"BuyFirstKiosk", "ChanceTile", "BuyGoods"
 // and a save of an older version comes back through the migrations at the next one.
 class TutorialSaveInGameTest : public BootedGameRuns {
  protected:
+  TutorialSaveInGameTest() { startFromTutorialFixture = false; }
   void WriteSave(const std::string& model, const engine::Json& document) {
     engine::fs::WriteAllText(SaveFile(model), saveCipher->Encrypt(document.dump()));
   }
@@ -37,15 +38,20 @@ class TutorialSaveInGameTest : public BootedGameRuns {
     engine::Json tutorial = ReadSave("TutorialModel");
     tutorial["Version"] = "1.36.0";
     tutorial["TutorialsPassedCount"] = passed;
+    // The older format knew neither the tutorial in progress nor the history.
+    tutorial["ActiveTutorial"] = nullptr;
+    tutorial["History"] = engine::Json::object();
     WriteSave("TutorialModel", tutorial);
     engine::Json districts = ReadSave("DistrictsModel");
     districts["DistrictIndex"] = district;
     WriteSave("DistrictsModel", districts);
   }
-  static int OldTutorialsInHistory() {
+  // The old tutorials in the history, but for `except`.
+  static int OldTutorialsInHistory(const std::string& except = "") {
     const auto storage = Service<ITutorialStorage>();
     int found = 0;
-    for (const char* id : kOldTutorialIds) found += storage && storage->HistoryContainsTutorial(id) ? 1 : 0;
+    for (const char* id : kOldTutorialIds)
+      found += id != except && storage && storage->HistoryContainsTutorial(id) ? 1 : 0;
     return found;
   }
 };
@@ -66,12 +72,13 @@ TEST_F(TutorialSaveInGameTest, AFreshStartReadsTheTablesAndWritesANewSave) {
   }
   const auto storage = Service<ITutorialStorage>();
   ASSERT_TRUE(storage);
-  EXPECT_FALSE(storage->HaveUncompletedTutorial());
+  // A new player's entry tutorial starts once the board is idle.
+  EXPECT_TRUE(h->PumpRealTime([&storage] { return storage->HaveUncompletedTutorial(); }, 30));
   h->RunFor(2);
   Quit(*h);
   const engine::Json saved = ReadSave("TutorialModel");
   EXPECT_EQ(saved["Version"], "1.43.1");
-  EXPECT_TRUE(saved["ActiveTutorial"].is_null());
+  EXPECT_EQ(saved["ActiveTutorial"]["TutorialId"], "BuyFirstKiosk");
   EXPECT_EQ(saved["TutorialsPassedCount"], 0);
 }
 
@@ -86,8 +93,9 @@ TEST_P(TutorialOlderSaveInGameTest, AnOlderSaveOfAnOnboardedPlayerComesBackWithT
   const OlderSave& c = GetParam();
   SaveOfAnOlderVersion(c.passed, c.district);
   auto h = Boot(start);
-  EXPECT_EQ(OldTutorialsInHistory(), c.expected);
-  EXPECT_FALSE(Service<ITutorialStorage>()->HaveUncompletedTutorial());
+  // An onboarded player gets no tutorial; one who is not starts the entry tutorial, which enters the history.
+  EXPECT_EQ(OldTutorialsInHistory(c.expected > 0 ? "" : "BuyFirstKiosk"), c.expected);
+  if (c.expected > 0) EXPECT_FALSE(Service<ITutorialStorage>()->HaveUncompletedTutorial());
   Quit(*h);
 }
 

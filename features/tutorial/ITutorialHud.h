@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "ui/tutorial/EPlaceHolder.h"
 #include "ui/tutorial/TutorialFocusTarget.h"
 
+struct DialogueInfo;
 class IGangScreenController;
 class IQuestScreenController;
 class UIScreen;
@@ -52,4 +55,20 @@ class ITutorialHud {
   virtual bool IsGameReady() const = 0;
   // The hero token's state; none without the game or its hero.
   virtual std::optional<EHeroState> HeroState() const = 0;
+
+  // Opens the overlay's dialogue window on `info`; `onFinished` is called once after its last line. False
+  // without the overlay or its window.
+  virtual bool OpenDialogue(std::shared_ptr<const DialogueInfo> info, std::function<void()> onFinished) {
+    static_cast<void>(info);
+    static_cast<void>(onFinished);
+    return false;
+  }
+  // Hides the overlay's dialogue window, when there is one.
+  virtual void HideDialogue() {}
+  // Activates the game's quest of `questId` when it is in its started state and redraws the HUD's quest
+  // list; false without the quest manager or such a quest.
+  virtual bool ActivateStartedQuest(const std::string& questId) {
+    static_cast<void>(questId);
+    return false;
+  }
 };

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/dialogue/DialogueWindow.h"
+#include "engine/LogCapture.h"
+#include "engine/json/Json.h"
+#include "features/tutorial/TutorialCheats.h"
+#include "goals/quests/Quest.h"
+#include "goals/quests/QuestManager.h"
+#include "tests/support/Harness.h"
+#include "ui/tutorial/ITutorialController.h"
+#include "ui/tutorial/ITutorialStorage.h"
+
+namespace tutorial_run_in_game_test {
+
+// The whole game, booted headless on the shipped data with the tutorial on, from a player who has passed
+// no tutorial.
+class TutorialRunInGameTest : public BootedGameRuns {
+ protected:
+  TutorialRunInGameTest() { startFromTutorialFixture = false; }
+
+  static bool TutorialActive() {
+    const auto tutorial = Service<ITutorialController>();
+    return tutorial && tutorial->TutorialIsActive();
+  }
+  static std::string ActiveId() {
+    const auto storage = Service<ITutorialStorage>();
+    return storage ? storage->GetActiveTutorialId() : std::string();
+  }
+  static bool QuestActive(const std::string& id) {
+    if (!QuestManager::inst()) return false;
+    for (const auto& quest : QuestManager::inst()->Quests())
+      if (quest && quest->info() && quest->info()->Id() == id) return quest->state() == EQuestState::Active;
+    return false;
+  }
+};
+
+// A fresh start runs the entry tutorial once the board is idle: it is saved active at its first step, the
+// dialogue of that step is open over the cover, and a restart resumes it at the saved step.
+TEST_F(TutorialRunInGameTest, AFreshStartRunsTheEntryTutorialAndARestartResumesIt) {
+  {
+    engine::LogCapture log;
+    auto h = Boot(start, false);
+    ASSERT_TRUE(h->PumpRealTime([] { return TutorialActive() && !ActiveId().empty(); }, 30)) << log.Dump();
+    EXPECT_EQ(ActiveId(), "BuyFirstKiosk");
+    EXPECT_EQ(Service<ITutorialStorage>()->GetCurrentStepId(), "BuyFirstKiosk_1");
+    EXPECT_TRUE(log.ContainsPart("[TutorialStep] BEGIN tutorial=BuyFirstKiosk")) << log.Dump();
+    Quit(*h);
+  }
+  const engine::Json saved = ReadSave("TutorialModel");
+  EXPECT_EQ(saved["ActiveTutorial"]["TutorialId"], "BuyFirstKiosk");
+  EXPECT_EQ(saved["ActiveTutorial"]["CurrentStepId"], "BuyFirstKiosk_1");
+  EXPECT_EQ(saved["TutorialsPassedCount"], 0);
+
+  engine::Json resumed = saved;
+  resumed["ActiveTutorial"]["CurrentStepId"] = "BuyFirstKiosk_3";
+  engine::fs::WriteAllText(SaveFile("TutorialModel"), saveCipher->Encrypt(resumed.dump()));
+  engine::LogCapture log;
+  auto h = Boot(start, false);
+  EXPECT_TRUE(h->PumpRealTime(
+      [&log] { return log.ContainsPart("[TutorialController] Возобновляем тутор BuyFirstKiosk с шага BuyFirstKiosk_3"); },
+      30))
+      << log.Dump();
+  EXPECT_TRUE(TutorialActive());
+  Quit(*h);
+}
+
+// "tutor_skip" completes the running tutorial forced and activates the first quest; "tutor_force_start"
+// runs a passed tutorial again from its first row.
+TEST_F(TutorialRunInGameTest, TheConsoleSkipsATutorialAndForceStartsOneAgain) {
+  auto h = Boot(start, false);
+  ASSERT_TRUE(h->PumpRealTime([] { return TutorialActive() && !ActiveId().empty(); }, 30));
+  engine::LogCapture skipLog;
+  TutorialCheats::Cmd_Skip();
+  h->RunFrames(5);
+  const auto storage = Service<ITutorialStorage>();
+  EXPECT_TRUE(storage->HistoryContainsTutorial("BuyFirstKiosk"));
+  EXPECT_NE(ActiveId(), "BuyFirstKiosk");
+  EXPECT_TRUE(skipLog.ContainsPart("[TutorialStep] FORCE_COMPLETE tutorial=BuyFirstKiosk")) << skipLog.Dump();
+  EXPECT_TRUE(QuestActive("SQ_0_01"));
+  // Its end is the trigger of the next tutorial, which starts at once.
+  EXPECT_TRUE(skipLog.ContainsPart("[TutorialController] StartTutorialAsync: enter id=ChanceTile")) << skipLog.Dump();
+
+  engine::LogCapture log;
+  TutorialCheats::Cmd_ForceStart("ChanceTile");
+  EXPECT_TRUE(h->PumpRealTime([] { return ActiveId() == "ChanceTile"; }, 10)) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("[TutorialController] Force starting tutorial: ChanceTile"));
+  EXPECT_TRUE(log.ContainsPart("[TutorialStep] START tutorial=ChanceTile index=1/4 id=ChanceTile_1")) << log.Dump();
+  TutorialCheats::Cmd_Skip();
+  h->RunFrames(5);
+  EXPECT_TRUE(storage->HistoryContainsTutorial("ChanceTile"));
+  Quit(*h);
+  EXPECT_GE(ReadSave("TutorialModel")["TutorialsPassedCount"].get<int>(), 2);
+}
+
+}  // namespace tutorial_run_in_game_test

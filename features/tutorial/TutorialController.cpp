@@ -1,0 +1,475 @@
+#include "features/tutorial/TutorialController.h"
+
+#include <exception>
+#include <utility>
+
+#include "characters/DromakCard.h"
+#include "characters/IDromakRarityDetailsProvider.h"
+#include "characters/IDromakShardsActiveMarker.h"
+#include "characters/IDromaksStorage.h"
+#include "core/MEvent.h"
+#include "core/playevents/PlayEvent.h"
+#include "engine/Enum.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/task/Cancellation.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "features/tutorial/ITutorialDataProvider.h"
+#include "features/tutorial/ITutorialHud.h"
+#include "features/tutorial/ITutorialTriggerTrackers.h"
+#include "features/tutorial/TutorialData.h"
+#include "features/tutorial/TutorialStepClasses.h"
+#include "startup/foundation/GameConfigSO.h"
+#include "startup/foundation/StartupBlackBox.h"
+#include "ui/IBlockingUiState.h"
+#include "ui/IGangScreenController.h"
+#include "ui/UIScreen.h"
+#include "ui/tutorial/ITutorialInputAreaController.h"
+#include "ui/tutorial/ITutorialStorage.h"
+#include "ui/tutorial/TutorialStepLogger.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+#include "worldmap/records/IDistrictsCompletedDataController.h"
+
+namespace {
+
+constexpr const char* kControllerTag = "[TutorialController] ";
+
+std::string HudStateName(const ITutorialHud& hud) {
+  const auto state = hud.State();
+  return state ? engine::Enum::ToString(*state) : "null";
+}
+
+std::string HeroStateName(const ITutorialHud& hud) {
+  const auto state = hud.HeroState();
+  return state ? engine::Enum::ToString(*state) : "null";
+}
+
+}  // namespace
+
+TutorialController::TutorialController(
+    std::shared_ptr<ITutorialInputAreaController> inputAreaController, std::shared_ptr<ITutorialDataProvider> dataProvider,
+    std::shared_ptr<ITutorialStorage> tutorialStorage, std::shared_ptr<IDromaksStorage> dromaksStorage,
+    std::shared_ptr<IBlockingUiState> blockingUiState,
+    std::shared_ptr<IDistrictsCompletedDataController> districtsCompletedDataController,
+    std::shared_ptr<IDistrictsStorage> districtsStorage, std::shared_ptr<IDromakShardsActiveMarker> shardsActive,
+    std::shared_ptr<IDromakRarityDetailsProvider> rarityDetailsProvider,
+    std::vector<std::shared_ptr<ITutorialStep>> tutorialSteps, std::shared_ptr<ITutorialHud> hud,
+    std::shared_ptr<ITutorialTriggerTrackers> triggerTrackers)
+    : _inputAreaController(std::move(inputAreaController)),
+      _dataProvider(std::move(dataProvider)),
+      _tutorialStorage(std::move(tutorialStorage)),
+      _dromaksStorage(std::move(dromaksStorage)),
+      _blockingUiState(std::move(blockingUiState)),
+      _districtsCompletedDataController(std::move(districtsCompletedDataController)),
+      _districtsStorage(std::move(districtsStorage)),
+      _shardsActive(std::move(shardsActive)),
+      _rarityDetailsProvider(std::move(rarityDetailsProvider)),
+      _tutorialSteps(std::move(tutorialSteps)),
+      _hud(std::move(hud)),
+      _triggerTrackers(std::move(triggerTrackers)) {}
+
+TutorialController::~TutorialController() { *_alive = false; }
+
+void TutorialController::Initialize() { DelayedInitialize().Forget(); }
+
+void TutorialController::Dispose() {
+  *_alive = false;
+  if (_cts) {
+    _cts->Cancel();
+    _cts.reset();
+  }
+  if (_subscribedToUiClose) {
+    _blockingUiState->OnAllClosed().UnsubscribeAll(this);
+    _subscribedToUiClose = false;
+  }
+}
+
+bool TutorialController::IsBoardReady() const {
+  if (!_hud->IsGameReady()) return false;
+  const auto hero = _hud->HeroState();
+  if (!hero || *hero == EHeroState::ThrowingDice || *hero == EHeroState::Moving) return false;
+  return _hud->State() == EGameUIState::Vovurido;
+}
+
+engine::Task<> TutorialController::DelayedInitialize() {
+  const std::shared_ptr<bool> alive = _alive;
+  while (!_hud->IsGameReady()) {
+    co_await engine::NextFrame();
+    if (!*alive) co_return;
+  }
+  StartupBlackBox::Record("tutorial_subsystem_ready");
+  if (!GameConfigSO::inUse || !GameConfigSO::inUse->TutorialEnabled) {
+    StartupBlackBox::Record("tutorial_disabled_by_config");
+    co_return;
+  }
+  ResetTutorialIfNeeded();
+  StartTriggers();
+}
+
+void TutorialController::ResetTutorialIfNeeded() {
+  if (_tutorialStorage->HaveUncompletedTutorial()) {
+    StartTutorial(_tutorialStorage->GetActiveTutorialId());
+    return;
+  }
+  TutorialMigration();
+}
+
+void TutorialController::TutorialMigration() {
+  const std::string entry = _dataProvider->EntryTutorialName();
+  if (_tutorialStorage->LegacyTutorialCompleted()) {
+    ForceCompleteTutorial();
+    return;
+  }
+  if (entry.empty()) {
+    engine::Log::Error(std::string(kControllerTag) + "No tutorial is configured; none starts.");
+    return;
+  }
+  if (!_tutorialStorage->HistoryContainsTutorial(entry)) StartTutorial(entry);
+}
+
+void TutorialController::StartTriggers() {
+  for (const EventTrackerInfo& trigger : _dataProvider->GetTutorialTriggers()) {
+    if (_tutorialStorage->HistoryContainsTutorial(trigger.Id)) continue;
+    const std::shared_ptr<bool> alive = _alive;
+    _triggerTrackers->Track(trigger, [this, alive](const std::string& id) {
+      if (*alive) StartTutorial(id);
+    });
+  }
+}
+
+void TutorialController::StartTutorial(const std::string& id) {
+  if (_tutorialIsActive) return;
+  StartTutorialAsync(id).Forget();
+}
+
+bool TutorialController::IsRunnable(const TutorialData& tutorial) const {
+  if (tutorial.Steps.empty()) {
+    engine::Log::Error(std::string(kControllerTag) + "Tutorial " + tutorial.TutorialName +
+                       " has no steps; it is not started.");
+    return false;
+  }
+  for (const auto& step : tutorial.Steps)
+    if (!step) {
+      engine::Log::Error(std::string(kControllerTag) + "Tutorial " + tutorial.TutorialName +
+                         " names a step that has no row; it is not started.");
+      return false;
+    }
+  return true;
+}
+
+bool TutorialController::IsDromakUpgradeWindowOpen() const {
+  IGangScreenController* gang = _hud->GangScreen();
+  return _hud->IsGameReady() && gang && gang->IsDromakVisible();
+}
+
+engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
+  const std::shared_ptr<bool> alive = _alive;
+  engine::Log::Info(std::string(kControllerTag) + "StartTutorialAsync: enter id=" + id);
+  if (_tutorialIsActive) {
+    engine::Log::Info(std::string(kControllerTag) + "StartTutorialAsync: branch=skip reason=alreadyActive id=" + id);
+    co_return;
+  }
+  if (_blockingUiState->IsAnyOpen()) {
+    bool known = false;
+    for (const auto& deferred : _deferredByBlockingUi) known = known || deferred == id;
+    if (!known) _deferredByBlockingUi.push_back(id);
+    if (!_subscribedToUiClose) {
+      _subscribedToUiClose = true;
+      _blockingUiState->OnAllClosed().Subscribe(this, [this] { OnBlockingUiClosed(); });
+    }
+    engine::Log::Warning(std::string(kControllerTag) + "StartTutorialAsync: branch=deferredByBlockingUi id=" + id);
+    co_return;
+  }
+  const std::optional<TutorialData> tutorial = _dataProvider->GetTutorialData(id);
+  if (!tutorial) co_return;
+  if (id == "MergeMainDromak") {
+    const DromakCard* card = _dromaksStorage->GetDromakCard(-1);
+    if (!card || card->rank > 1) co_return;
+    if (!_shardsActive && !_rarityDetailsProvider->CanBeMerged(*card)) {
+      engine::Log::Info(std::string(kControllerTag) + "StartTutorialAsync: branch=skip reason=notEnoughCopies id=" + id);
+      co_return;
+    }
+  }
+  if (id == "DromakSkill" && !_shardsActive) {
+    engine::Log::Info(std::string(kControllerTag) + "StartTutorialAsync: branch=skip reason=noSkillsTab id=" + id);
+    co_return;
+  }
+  if (id == "DromakClass" || id == "DromakSkill") {
+    const DromakCard* card = _dromaksStorage->GetDromakCard(-1);
+    if (!card || card->level < tutorial->Trigger.value) co_return;
+    if (!_tutorialStorage->ThisTutorialAlreadyStarted(id) && !IsDromakUpgradeWindowOpen()) {
+      engine::Log::Info(std::string(kControllerTag) +
+                        "StartTutorialAsync: branch=skip reason=notInDromakWindow id=" + id);
+      co_return;
+    }
+  }
+  if (id == "GoToMap" && (_districtsStorage->DistrictIndex() != 0 || _districtsStorage->IsDistrictUnlocked(1))) {
+    engine::Log::Info(std::string(kControllerTag) +
+                      "StartTutorialAsync: branch=skip reason=mapTransitionNotExpected id=" + id);
+    co_return;
+  }
+  if (_tutorialStorage->ThisTutorialAlreadyStarted(id)) {
+    if (!_tutorialStorage->ActiveTutorialHaveSameVersion(tutorial->Version)) {
+      engine::Log::Warning("Tutorial " + id + " version changed; disabling to avoid conflict.");
+      ForceCompleteTutorial();
+      co_return;
+    }
+    if (_tutorialStorage->KeyStepPassed()) {
+      ForceCompleteTutorial();
+      co_return;
+    }
+    if (!IsRunnable(*tutorial)) {
+      ForceCompleteTutorial();
+      co_return;
+    }
+    _tutorialIsActive = true;
+    _inputAreaController->Enable();
+    StartupBlackBox::Record("tutorial_resume_wait");
+    engine::Task<bool> ready = WaitUntilReadyForTutorialStartAsync(id, false);
+    const bool isReady = co_await ready;
+    if (!*alive || !isReady) co_return;
+    const std::optional<std::string> current = _tutorialStorage->GetCurrentStepId();
+    engine::Log::Info(std::string(kControllerTag) + "Возобновляем тутор " + id + " с шага " + current.value_or(""));
+    engine::Task<> run = ProceedTutorial(id, current);
+    co_await run;
+    co_return;
+  }
+  if (_tutorialStorage->HistoryContainsTutorial(id)) {
+    engine::Log::Info(std::string(kControllerTag) + "StartTutorialAsync: branch=skip reason=inHistory id=" + id);
+    co_return;
+  }
+  if (!IsRunnable(*tutorial)) co_return;
+  _tutorialIsActive = true;
+  _inputAreaController->Enable();
+  if (id != "DromakClass" && id != "DromakSkill" && id != "GoToMap") {
+    EnsureTileWindowsClosedForTutorialStart();
+    StartupBlackBox::Record("tutorial_entry_wait");
+    engine::Task<bool> ready = WaitUntilReadyForTutorialStartAsync(id, true);
+    const bool isReady = co_await ready;
+    if (!*alive || !isReady) co_return;
+  }
+  _tutorialStorage->StartTutorial(*tutorial);
+  engine::Task<> run = ProceedTutorial(id, _tutorialStorage->GetCurrentStepId());
+  co_await run;
+}
+
+void TutorialController::EnsureTileWindowsClosedForTutorialStart() {
+  if (!_hud->HudExists()) return;
+  for (UIScreen* window : {_hud->KioskWindow(), _hud->WarehouseWindow(), _hud->BusinessWindow()})
+    if (window && window->rootIsActive()) window->Show(false);
+}
+
+engine::Task<bool> TutorialController::WaitUntilReadyForTutorialStartAsync(std::string id, bool withLogs) {
+  const std::shared_ptr<bool> alive = _alive;
+  const std::shared_ptr<ITutorialHud> hud = _hud;
+  if (withLogs)
+    engine::Log::Info(std::string(kControllerTag) + "WaitUntilReadyForTutorialStartAsync: enter id=" + id +
+                      " uiState=" + HudStateName(*hud) + " heroState=" + HeroStateName(*hud));
+  const double start = engine::Time::realtimeSinceStartupAsDouble();
+  bool warned = false;
+  while (!IsBoardReady()) {
+    const double waited = engine::Time::realtimeSinceStartupAsDouble() - start;
+    if (withLogs && !warned && waited >= WaitGameStateSoftLockWarnSeconds) {
+      warned = true;
+      engine::Log::Warning(std::string(kControllerTag) + "WaitUntilReadyForTutorialStartAsync: " +
+                           "branch=softLockSuspect id=" + id + " waitedSec=12 " + "uiState=" + HudStateName(*hud) +
+                           " heroState=" + HeroStateName(*hud));
+    }
+    if (waited >= WaitGameStateGiveUpSeconds) {
+      // The board never got ready: the mask and the active flag would hold the game frozen.
+      _inputAreaController->Disable();
+      _tutorialIsActive = false;
+      engine::Log::Warning(std::string(kControllerTag) + "WaitUntilReadyForTutorialStartAsync: branch=giveUp id=" +
+                           id + " waitedSec=60 uiState=" + HudStateName(*hud) + " heroState=" + HeroStateName(*hud));
+      co_return false;
+    }
+    co_await engine::NextFrame();
+    if (!*alive) co_return false;
+  }
+  if (withLogs) {
+    const auto ms = static_cast<long long>((engine::Time::realtimeSinceStartupAsDouble() - start) * 1000);
+    engine::Log::Info(std::string(kControllerTag) + "WaitUntilReadyForTutorialStartAsync: exit " + "id=" + id +
+                      " ms=" + std::to_string(ms) + " uiState=" + HudStateName(*hud) +
+                      " heroState=" + HeroStateName(*hud));
+  }
+  co_return true;
+}
+
+void TutorialController::CancelRun() {
+  if (_cts) _cts->Cancel();
+}
+
+engine::Task<> TutorialController::ProceedTutorial(std::string tutorialName, std::optional<std::string> lastStep) {
+  const std::shared_ptr<bool> alive = _alive;
+  _inputAreaController->Enable();
+  CancelRun();
+  const auto cts = std::make_shared<engine::CancellationTokenSource>();
+  _cts = cts;
+  const engine::CancellationToken token = cts->Token();
+  _tutorialStarted.Raise();
+  _triggerTrackers->Deactivate(tutorialName);
+  const std::optional<TutorialData> tutorial = _dataProvider->GetTutorialData(tutorialName);
+  const std::vector<std::optional<TutorialStepData>> steps = tutorial ? tutorial->Steps
+                                                                      : std::vector<std::optional<TutorialStepData>>{};
+  int index = -1;
+  for (std::size_t i = 0; i < steps.size() && lastStep; ++i)
+    if (steps[i] && steps[i]->StepId == *lastStep) {
+      index = static_cast<int>(i);
+      break;
+    }
+  TutorialStepLogger::Begin(tutorialName, steps, lastStep.value_or(""));
+  _tutorialQueue.clear();
+  for (std::size_t i = index < 0 ? 0 : static_cast<std::size_t>(index); i < steps.size(); ++i)
+    if (steps[i]) _tutorialQueue.push_back(*steps[i]);
+  _tutorialIsActive = true;
+  int number = index < 0 ? 1 : index + 1;
+  const int total = static_cast<int>(steps.size());
+  while (!_tutorialQueue.empty() && !token.IsCancellationRequested()) {
+    const TutorialStepData row = _tutorialQueue.front();
+    _tutorialQueue.pop_front();
+    _tutorialStorage->SetCurrentStep(row);
+    StartupBlackBox::Record("tut_step_" + row.StepId);
+    TutorialStepLogger::Start(&row, number, total);
+    ++number;
+    std::shared_ptr<ITutorialStep> step;
+    bool failed = false;
+    bool quietEnd = false;
+    try {
+      engine::Task<std::shared_ptr<ITutorialStep>> execute = ExecuteStep(row, token);
+      step = co_await execute;
+    } catch (const engine::OperationCanceled&) {
+      if (token.IsCancellationRequested())
+        quietEnd = true;
+      else
+        failed = true;
+    } catch (const std::exception& error) {
+      engine::Log::Exception(error);
+      failed = true;
+    }
+    if (!*alive) co_return;
+    const bool ok = !quietEnd && !failed && step && !step->StepFailed();
+    TutorialStepLogger::End(ok);
+    if (quietEnd) co_return;
+    if (!ok) {
+      StartupBlackBox::Record("tut_step_failed_" + row.StepId);
+      engine::Log::Error(std::string(kControllerTag) + "Step failed: " + row.StepId + ", tutorial: " + tutorialName +
+                         ", forcing completion");
+      ForceCompleteTutorial();
+      co_return;
+    }
+    _stepChanged.Raise(Analytics::Data::TutorialDetails{tutorialName, row.StepId});
+    if (!*alive || token.IsCancellationRequested()) co_return;
+    if (!step->HaveNoDelay()) {
+      engine::Task<bool> pause = engine::Delay(StepEndDelay, engine::TimeKind::Scaled, token).SuppressCancellation();
+      co_await pause;
+      if (!*alive) co_return;
+    }
+  }
+  if (!token.IsCancellationRequested()) CompleteTutorial();
+}
+
+engine::Task<std::shared_ptr<ITutorialStep>> TutorialController::ExecuteStep(const TutorialStepData& step,
+                                                                             engine::CancellationToken token) {
+  const TutorialStepData row = step;
+  std::shared_ptr<ITutorialStep> chosen = TutorialStepClasses::Select(_tutorialSteps, row);
+  engine::Task<> run = chosen->Execute(row, token);
+  co_await run;
+  co_return chosen;
+}
+
+void TutorialController::CompleteTutorial() {
+  CancelRun();
+  _inputAreaController->Disable();
+  const std::string id = _tutorialStorage->GetActiveTutorialId();
+  TutorialStepLogger::Done(id);
+  PlayEvent_PassTutor passed;
+  passed.tutorialName = id;
+  passed.forced = false;
+  _tutorialStorage->CompleteTutorial();
+  _tutorialIsActive = false;
+  _tutorialQueue.clear();
+  MEvent::Trigger(passed);
+  engine::Log::Info(std::string(kControllerTag) + "Tutorial completed: " + id);
+}
+
+void TutorialController::ForceCompleteTutorial() {
+  const std::string active = _tutorialStorage->GetActiveTutorialId();
+  TutorialStepLogger::ForceComplete(active);
+  CancelRun();
+  _tutorialQueue.clear();
+  _tutorialIsActive = false;
+  if (_tutorialStorage->HaveUncompletedTutorial()) _tutorialStorage->CompleteTutorial();
+  TryForceStartInitialQuests();
+  try {
+    _inputAreaController->CancelPendingClick();
+    _inputAreaController->Disable();
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("[TutorialController] Disable input on force-complete failed: ") + error.what());
+  }
+  try {
+    _hud->HideDialogue();
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("[TutorialController] Close dialogue on force-complete failed: ") + error.what());
+  }
+  if (!active.empty()) {
+    PlayEvent_PassTutor passed;
+    passed.tutorialName = active;
+    passed.forced = true;
+    MEvent::Trigger(passed);
+  }
+}
+
+void TutorialController::TryForceStartInitialQuests() {
+  TryForceStartQuest("SQ_0_01");
+  TryForceStartQuest("Q_0_01");
+}
+
+void TutorialController::TryForceStartQuest(const std::string& questId) {
+  for (const auto& done : _districtsCompletedDataController->GetCompletedQuestsSum())
+    if (done == questId) return;
+  _hud->ActivateStartedQuest(questId);
+}
+
+void TutorialController::ForceStartTutorial(const std::string& id) {
+  // An unknown id changes nothing: it is looked up before the save is touched.
+  if (!_dataProvider->GetTutorialData(id)) {
+    engine::Log::Error(std::string(kControllerTag) + "Tutorial not found: " + id);
+    return;
+  }
+  if (_tutorialIsActive) {
+    CancelRun();
+    _tutorialQueue.clear();
+    _inputAreaController->CancelPendingClick();
+    _inputAreaController->Disable();
+    _tutorialIsActive = false;
+  }
+  _tutorialStorage->RemoveTutorialFromHistory(id);
+  ForceStartTutorialAsync(id).Forget();
+}
+
+engine::Task<> TutorialController::ForceStartTutorialAsync(std::string id) {
+  engine::Log::Info(std::string(kControllerTag) + "Force starting tutorial: " + id);
+  const std::optional<TutorialData> tutorial = _dataProvider->GetTutorialData(id);
+  if (!tutorial) {
+    engine::Log::Error(std::string(kControllerTag) + "Tutorial not found: " + id);
+    co_return;
+  }
+  if (!IsRunnable(*tutorial)) co_return;
+  _tutorialIsActive = true;
+  _tutorialStorage->StartTutorial(*tutorial);
+  engine::Task<> run = ProceedTutorial(id, _tutorialStorage->GetCurrentStepId());
+  co_await run;
+}
+
+void TutorialController::OnBlockingUiClosed() {
+  _blockingUiState->OnAllClosed().UnsubscribeAll(this);
+  _subscribedToUiClose = false;
+  const std::vector<std::string> ids = std::move(_deferredByBlockingUi);
+  _deferredByBlockingUi.clear();
+  std::string joined;
+  for (const auto& id : ids) joined += (joined.empty() ? "" : ",") + id;
+  engine::Log::Info(std::string(kControllerTag) + "OnBlockingUiClosed: branch=resumeDeferred " + "count=" +
+                    std::to_string(ids.size()) + " ids=" + (ids.empty() ? "empty" : joined));
+  for (const auto& id : ids) StartTutorial(id);
+}

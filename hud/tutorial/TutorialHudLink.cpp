@@ -1,0 +1,115 @@
+#include "hud/tutorial/TutorialHudLink.h"
+
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/dialogue/DialogueWindow.h"
+#include "board/dialogue/DialogueWindowData.h"
+#include "board/granny/GrannyWindow.h"
+#include "goals/quests/QuestManager.h"
+#include "hud/GameUI.h"
+#include "hud/drawers/QuestDrawerView.h"
+#include "ui/IViewProvider.h"
+#include "ui/OverlayUI.h"
+#include "ui/UIScreen.h"
+
+TutorialHudLink::TutorialHudLink(engine::di::Lazy<IViewProvider> viewProvider)
+    : _viewProvider(std::move(viewProvider)) {}
+
+bool TutorialHudLink::HudExists() const { return GameUI::inst() != nullptr; }
+
+std::optional<EGameUIState> TutorialHudLink::State() const {
+  const GameUI* hud = GameUI::inst();
+  if (!hud) return std::nullopt;
+  return hud->state;
+}
+
+UIScreen* TutorialHudLink::KioskWindow() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->kioskWindow.get() : nullptr;
+}
+
+UIScreen* TutorialHudLink::WarehouseWindow() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->warehouseWindow.get() : nullptr;
+}
+
+UIScreen* TutorialHudLink::BusinessWindow() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->businessWindow.get() : nullptr;
+}
+
+void TutorialHudLink::CloseAllWindows(bool triggerVovuridoTransitionEvent) {
+  if (GameUI* hud = GameUI::inst()) hud->CloseAllWindows(triggerVovuridoTransitionEvent);
+}
+
+void TutorialHudLink::DrawTile(bool show) {
+  if (GameUI* hud = GameUI::inst()) hud->DrawTile(show);
+}
+
+void TutorialHudLink::ShowUi() {
+  if (GameUI* hud = GameUI::inst()) hud->ShowUi();
+}
+
+void TutorialHudLink::DrawQuests() {
+  if (GameUI* hud = GameUI::inst()) hud->DrawQuests();
+}
+
+std::optional<TutorialFocusTarget> TutorialHudLink::QuestDrawerFocusTarget(const std::string& questId,
+                                                                           EPlaceHolder place) const {
+  const GameUI* hud = GameUI::inst();
+  QuestDrawerView* drawer = hud ? hud->FindQuestDrawer(questId) : nullptr;
+  if (!drawer) return std::nullopt;
+  return drawer->GetTutorialFocusTarget(place);
+}
+
+IQuestScreenController* TutorialHudLink::QuestScreen() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->Quest() : nullptr;
+}
+
+IGangScreenController* TutorialHudLink::GangScreen() const {
+  const GameUI* hud = GameUI::inst();
+  return hud ? hud->Gang() : nullptr;
+}
+
+bool TutorialHudLink::GrannyThrownSinceShow() const {
+  GrannyWindow* granny = nullptr;
+  const std::shared_ptr<IViewProvider> views = _viewProvider.Value();
+  if (!views || !views->TryGet(granny) || !granny) return false;
+  return granny->HasThrownSinceShow && !granny->IsAwaitingThrow();
+}
+
+bool TutorialHudLink::IsGameReady() const { return Game::inst && Game::GameIsReady(); }
+
+std::optional<EHeroState> TutorialHudLink::HeroState() const {
+  if (!Game::inst || !Game::inst->hero) return std::nullopt;
+  return Game::inst->hero->state;
+}
+
+bool TutorialHudLink::OpenDialogue(std::shared_ptr<const DialogueInfo> info, std::function<void()> onFinished) {
+  OverlayUI* overlay = OverlayUI::Current();
+  if (!overlay || !overlay->dialogueWindow) return false;
+  DialogueWindowData data;
+  data.info = std::move(info);
+  data.onFinished = std::move(onFinished);
+  overlay->dialogueWindow->Open(std::move(data));
+  return true;
+}
+
+void TutorialHudLink::HideDialogue() {
+  OverlayUI* overlay = OverlayUI::Current();
+  if (overlay && overlay->dialogueWindow) overlay->dialogueWindow->Show(false);
+}
+
+bool TutorialHudLink::ActivateStartedQuest(const std::string& questId) {
+  QuestManager* manager = QuestManager::inst();
+  if (!manager) return false;
+  for (const auto& quest : manager->Quests()) {
+    if (!quest || !quest->info() || quest->info()->Id() != questId) continue;
+    if (quest->state() != EQuestState::Started) return false;
+    quest->Activate();
+    DrawQuests();
+    return true;
+  }
+  return false;
+}

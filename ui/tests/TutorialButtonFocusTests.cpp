@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/LogCapture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+#include "engine/task/Task.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "tests/support/Harness.h"
+#include "ui/IViewProvider.h"
+#include "ui/ObservedButton.h"
+#include "ui/tutorial/IPlaceHolderDataFacade.h"
+#include "ui/tutorial/TutorialButtonFocusController.h"
+#include "ui/tutorial/mask/InvertedMaskBlocks.h"
+#include "ui/tutorial/mask/InvertedMaskView.h"
+#include "ui/tutorial/mask/InvertedMaskViewTemplate.h"
+
+namespace tutorial_button_focus_tests {
+
+using engine::LogType;
+
+// Hands out the cover built from its view asset.
+class MaskViews final : public IViewProvider {
+ public:
+  InvertedMaskView* view = nullptr;
+
+ protected:
+  engine::Task<engine::Component*> GetByBinding(Request request) override {
+    if (request.id.type != typeid(InvertedMaskView)) return engine::Task<engine::Component*>::FromResult(nullptr);
+    return engine::Task<engine::Component*>::FromResult(view);
+  }
+  engine::Task<engine::Component*> GetByReference(Request request, AssetReference) override {
+    return GetByBinding(std::move(request));
+  }
+  engine::Component* Cached(const ViewId&) const override { return nullptr; }
+  bool ReleaseBinding(const ViewId&) override { return false; }
+};
+
+// The roll button's focus target while `button` is set.
+class RollPlace final : public IPlaceHolderDataFacade {
+ public:
+  std::optional<PlaceHolder> GetPlaceHolderData(EPlaceHolder, const std::optional<std::string>&) override {
+    return std::nullopt;
+  }
+  std::optional<TutorialFocusTarget> GetTutorialFocusTarget(EPlaceHolder place,
+                                                            const std::optional<std::string>&) override {
+    if (place != EPlaceHolder::RollDice || !button) return std::nullopt;
+    return button->AsTutorialFocusTarget();
+  }
+  ObservedButton* button = nullptr;
+};
+
+class TutorialButtonFocusTest : public ::testing::Test {
+ protected:
+  TutorialButtonFocusTest() {
+    h.Boot();
+    InvertedMaskViewTemplate::Register();
+    views->view =
+        engine::Instantiate(engine::Templates::Get(InvertedMaskViewTemplate::Name)).GetComponent<InvertedMaskView>();
+    auto& canvas = engine::GameObject::CreateUI("Hud").AddComponent<engine::ui::Canvas>();
+    auto& buttonObject = engine::GameObject::CreateUI("RollButton", &canvas.transform());
+    static_cast<engine::RectTransform&>(buttonObject.transform()).SetSizeDelta({120, 60});
+    buttonObject.AddComponent<engine::ui::Image>();
+    auto& toolkit = buttonObject.AddComponent<engine::ui::Button>();
+    // The wrapped button is set before the component wakes, as a view asset sets it.
+    buttonObject.SetActive(false);
+    button = &buttonObject.AddComponent<ObservedButton>();
+    button->Button = &toolkit;
+    buttonObject.SetActive(true);
+    controller.Initialize();
+    h.RunFrames(2);
+  }
+  InvertedMaskView& Mask() { return *controller.MaskView(); }
+
+  testing_support::Harness h{1.0 / 60};
+  std::shared_ptr<MaskViews> views = std::make_shared<MaskViews>();
+  std::shared_ptr<RollPlace> place = std::make_shared<RollPlace>();
+  TutorialButtonFocusController controller{views, place};
+  ObservedButton* button = nullptr;
+};
+
+// The cover loads hidden; a click wait finds a target that shows up late at its next poll, opens the hole
+// over it, answers true on its click and blocks the whole screen again.
+TEST_F(TutorialButtonFocusTest, AClickOnTheTargetAnswersTrueAndBlocksTheScreenAgain) {
+  ASSERT_NE(controller.MaskView(), nullptr);
+  EXPECT_FALSE(Mask().gameObject().activeSelf()) << "the game starts with the cover off";
+  engine::Task<bool> wait = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
+  h.RunFor(10);
+  EXPECT_FALSE(wait.IsCompleted()) << "no target yet";
+  place->button = button;
+  const TutorialFocusTarget focus = button->AsTutorialFocusTarget();
+  ASSERT_TRUE(focus.PlaceRect);
+  ASSERT_TRUE(button->interactable());
+  ASSERT_TRUE(TutorialButtonFocusController::IsReachableByClick(focus));
+  h.RunFor(3);
+  EXPECT_TRUE(Mask().gameObject().activeSelf());
+  EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
+  EXPECT_EQ(Mask()._blocks->_currentMask.get(), &static_cast<engine::RectTransform&>(button->transform()))
+      << "the hole lies over the button";
+  EXPECT_FALSE(wait.IsCompleted());
+  button->Click();
+  h.RunFrames(5);
+  ASSERT_TRUE(wait.IsCompleted());
+  EXPECT_TRUE(wait.Result());
+  EXPECT_FALSE(Mask()._blocks->_currentMask) << "full cover after the click";
+  EXPECT_TRUE(TutorialButtonFocusController::AwaitedPlace().empty());
+}
+
+// Place None blocks everything and answers false; a target that never shows answers false after 30 s; a
+// second wait cancels the first; a missing cover fails each wait.
+TEST_F(TutorialButtonFocusTest, FailedWaitsAnswerFalseWithTheirReason) {
+  engine::LogCapture log;
+  engine::Task<bool> none = controller.WaitClickToAllowedPlace(EPlaceHolder::None, false, "");
+  h.RunFrames(60);
+  ASSERT_TRUE(none.IsCompleted());
+  EXPECT_FALSE(none.Result());
+  EXPECT_TRUE(Mask().gameObject().activeSelf()) << "the whole screen stays blocked";
+  EXPECT_TRUE(log.ContainsPart("target=None placeId= found=False") && log.ContainsPart("reason=target-none"))
+      << log.Dump();
+
+  engine::Task<bool> missing = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, false, "");
+  h.RunFor(31);
+  ASSERT_TRUE(missing.IsCompleted());
+  EXPECT_FALSE(missing.Result());
+  EXPECT_TRUE(log.Contains(LogType::Error, "[TutorialButtonFocusController] Focus target unavailable after wait "
+                                           "(view not loaded?). place=RollDice, placeId="))
+      << log.Dump();
+
+  place->button = button;
+  engine::Task<bool> first = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, false, "");
+  h.RunFor(1);
+  engine::Task<bool> second = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, false, "");
+  h.RunFrames(5);
+  ASSERT_TRUE(first.IsCompleted());
+  EXPECT_FALSE(first.Result());
+  EXPECT_TRUE(log.ContainsPart("reason=cancelled")) << log.Dump();
+  controller.CancelPendingClick();
+  h.RunFor(2);
+  EXPECT_TRUE(second.IsCompleted());
+
+  TutorialButtonFocusController bare{std::make_shared<MaskViews>(), place};
+  bare.Initialize();
+  engine::Task<bool> noMask = bare.WaitClickToAllowedPlace(EPlaceHolder::RollDice, false, "");
+  ASSERT_TRUE(noMask.IsCompleted());
+  EXPECT_FALSE(noMask.Result());
+  EXPECT_TRUE(log.Contains(LogType::Error, "[TutorialButtonFocusController] Mask view is null."));
+}
+
+}  // namespace tutorial_button_focus_tests

@@ -1,0 +1,400 @@
+#include "ui/tutorial/TutorialButtonFocusController.h"
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "core/DiagLog.h"
+#include "engine/Enum.h"
+#include "engine/Exception.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/task/Cancellation.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "engine/task/WhenAny.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "ui/IViewProvider.h"
+#include "ui/ObservedButton.h"
+#include "ui/tutorial/IPlaceHolderDataFacade.h"
+#include "ui/tutorial/TutorialStepLogger.h"
+#include "ui/tutorial/mask/InvertedMaskView.h"
+#include "ui/tutorial/mask/TutorialRectGeometry.h"
+
+namespace {
+
+constexpr const char* kFocusTag = "[TutorialButtonFocusController] ";
+
+// One list of UI hits that every reachability test clears and refills.
+std::vector<engine::ui::RaycastResult>& FocusRaycastHits() {
+  static std::vector<engine::ui::RaycastResult> hits;
+  return hits;
+}
+
+double FocusNow() { return engine::Time::realtimeSinceStartupAsDouble(); }
+
+std::string FocusPlaceName(EPlaceHolder place) { return engine::Enum::ToString(place); }
+
+std::string FocusPlaceLine(EPlaceHolder place, const std::string& placeId) {
+  return "place=" + FocusPlaceName(place) + ", placeId=" + placeId;
+}
+
+bool FocusButtonUsable(const ObservedButton* button) { return button && button->isActiveAndEnabled(); }
+
+}  // namespace
+
+// What the flows of a click wait share with the controller, so a flow outliving it touches nothing freed.
+struct TutorialButtonFocusController::Shared {
+  std::shared_ptr<IViewProvider> viewProvider;
+  std::shared_ptr<IPlaceHolderDataFacade> facade;
+  engine::Ref<InvertedMaskView> mask;
+  bool maskSet = false;
+  std::shared_ptr<engine::CancellationTokenSource> cts;
+
+  bool MaskAlive() const { return static_cast<bool>(mask); }
+  void Enable() {
+    if (mask) mask->Show();
+  }
+  void Disable() {
+    if (mask)
+      mask->Hide();
+    else if (maskSet)
+      mask = nullptr;
+  }
+};
+
+TutorialButtonFocusController::TutorialButtonFocusController(std::shared_ptr<IViewProvider> viewProvider,
+                                                             std::shared_ptr<IPlaceHolderDataFacade> placeHolderFacade)
+    : _shared(std::make_shared<Shared>()) {
+  _shared->viewProvider = std::move(viewProvider);
+  _shared->facade = std::move(placeHolderFacade);
+}
+
+TutorialButtonFocusController::~TutorialButtonFocusController() = default;
+
+void TutorialButtonFocusController::Initialize() { InitializeViewAsync().Forget(); }
+
+void TutorialButtonFocusController::Dispose() {
+  if (_shared->cts) _shared->cts->Cancel();
+}
+
+engine::Task<> TutorialButtonFocusController::InitializeViewAsync() {
+  const std::shared_ptr<Shared> self = _shared;
+  try {
+    if (!self->viewProvider) throw engine::InvalidOperation("no view provider");
+    engine::Task<InvertedMaskView*> load = self->viewProvider->GetAsync<InvertedMaskView>();
+    InvertedMaskView* view = co_await load;
+    self->mask = view;
+    self->maskSet = view != nullptr;
+    if (self->mask) self->mask->Hide();
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string(kFocusTag) + "Failed to initialize mask view: " + error.what());
+    self->mask = nullptr;
+  }
+}
+
+InvertedMaskView* TutorialButtonFocusController::MaskView() const { return _shared->mask.get(); }
+
+bool TutorialButtonFocusController::IsMaskAlive() const { return _shared->MaskAlive(); }
+
+void TutorialButtonFocusController::Enable() { _shared->Enable(); }
+
+void TutorialButtonFocusController::Disable() { _shared->Disable(); }
+
+engine::Task<> TutorialButtonFocusController::DisableDark() {
+  const engine::Ref<InvertedMaskView> mask = _shared->mask;
+  if (!mask) co_return;
+  engine::Task<> hide = mask->UnHighlight();
+  co_await hide;
+}
+
+void TutorialButtonFocusController::CancelPendingClick() {
+  if (_shared->cts) _shared->cts->Cancel();
+  if (_shared->mask) _shared->mask->UnHighlight().Forget();
+}
+
+engine::Task<> TutorialButtonFocusController::HighlightButton(ObservedButton* button) {
+  const std::shared_ptr<Shared> self = _shared;
+  if (!self->mask || !button) co_return;
+  const TutorialFocusTarget target = button->AsTutorialFocusTarget();
+  self->Enable();
+  const engine::Ref<InvertedMaskView> mask = self->mask;
+  engine::Task<> off = mask->UnHighlight();
+  co_await off;
+  if (!mask) co_return;
+  engine::Task<> on = mask->Highlight(target.Image.get(), target.PlaceRect.get());
+  co_await on;
+}
+
+void TutorialButtonFocusController::LogFocus(EPlaceHolder place, const std::string& placeId, bool found,
+                                             bool buttonActive, const engine::RectTransform* rect, bool highlight,
+                                             bool hasImage, const std::string& reason) {
+  TutorialStepLogger::Focus(FocusPlaceName(place), placeId, found, buttonActive, rect, highlight, hasImage, reason);
+}
+
+std::string TutorialButtonFocusController::DescribeRect(const engine::RectTransform* rect) {
+  if (!rect) return "null";
+  const auto corners = rect->GetWorldCorners();
+  char numbers[128];
+  std::snprintf(numbers, sizeof numbers, "x[%.0f..%.0f] y[%.0f..%.0f]", corners[0].x, corners[2].x, corners[0].y,
+                corners[2].y);
+  return "'" + rect->gameObject().name() + "' экран " + numbers;
+}
+
+bool TutorialButtonFocusController::IsReachableByClick(const TutorialFocusTarget& target) {
+  ObservedButton* button = target.ObservedButton.get();
+  if (!FocusButtonUsable(button)) return false;
+  if (!engine::ui::EventSystem::current()) return true;
+  const engine::RectTransform* rect = target.PlaceRect.get();
+  if (!rect) return false;
+  const engine::Camera* camera = TutorialRectGeometry::GetCanvasCamera(*rect);
+  const engine::Vector2 centre = rect->rect().center();
+  const engine::Vector3 world = rect->TransformPoint({centre.x, centre.y, 0});
+  const engine::Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(camera, world);
+  auto& hits = FocusRaycastHits();
+  engine::ui::EventSystem::RaycastAll(screen, hits);
+  for (const auto& hit : hits) {
+    if (!hit.gameObject) continue;
+    const engine::Transform& t = hit.gameObject->transform();
+    if (t.IsChildOf(*rect) || t.IsChildOf(button->transform())) return true;
+  }
+  return false;
+}
+
+engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::WaitForFocusTargetAsync(
+    std::shared_ptr<Shared> self, EPlaceHolder clickablePlace, std::optional<std::string> placeId,
+    engine::CancellationToken token) {
+  const double start = FocusNow();
+  while (true) {
+    token.ThrowIfCancellationRequested();
+    std::optional<TutorialFocusTarget> target = self->facade->GetTutorialFocusTarget(clickablePlace, placeId);
+    if (target && target->PlaceRect && target->ObservedButton && target->ObservedButton->interactable() &&
+        IsReachableByClick(*target))
+      co_return target;
+    if (FocusNow() - start > FocusTargetWaitTimeoutSeconds) co_return std::nullopt;
+    co_await engine::Delay(100, engine::TimeKind::Unscaled, token);
+  }
+}
+
+engine::Task<bool> TutorialButtonFocusController::WaitUntilUnreachableAsync(TutorialFocusTarget target,
+                                                                            engine::CancellationToken token) {
+  double unreachableSince = -1;
+  while (true) {
+    co_await engine::Delay(250, engine::TimeKind::Unscaled, token);
+    if (IsReachableByClick(target)) {
+      unreachableSince = -1;
+    } else if (unreachableSince < 0) {
+      unreachableSince = FocusNow();
+    } else if (FocusNow() - unreachableSince >= TargetLostSeconds) {
+      co_return false;
+    }
+  }
+}
+
+engine::Task<bool> TutorialButtonFocusController::WaitUntilButtonGoneAsync(engine::Ref<ObservedButton> button,
+                                                                           engine::CancellationToken token) {
+  const double start = FocusNow();
+  bool seenActive = false;
+  while (true) {
+    co_await engine::NextFrame(token);
+    if (!button) co_return true;
+    if (FocusButtonUsable(button.get())) {
+      seenActive = true;
+    } else if (seenActive || FocusNow() - start > FocusTargetWaitTimeoutSeconds) {
+      co_return true;
+    }
+  }
+}
+
+engine::Task<bool> TutorialButtonFocusController::WaitForButtonClick(TutorialFocusTarget target,
+                                                                     engine::CancellationToken token) {
+  co_await engine::NextFrame();
+  const engine::Ref<ObservedButton> button = target.ObservedButton;
+  if (!button) {
+    engine::Log::Error(std::string(kFocusTag) + "ObservedButton is null! Cannot wait for click.");
+    co_return false;
+  }
+  const std::string name = button->gameObject().name();
+  engine::CancellationTokenSource race = engine::CancellationTokenSource::CreateLinked(token);
+  engine::Task<> click = button->WaitForClick(race);
+  engine::Task<bool> gone = WaitUntilButtonGoneAsync(button, race.Token());
+  engine::Task<bool> clicked = [](engine::Task<> c) -> engine::Task<bool> {
+    co_await c;
+    co_return true;
+  }(std::move(click));
+  std::size_t winner = 0;
+  try {
+    auto race2 = engine::WhenAny(std::move(clicked), std::move(gone));
+    winner = (co_await race2).first;
+  } catch (...) {
+    race.Cancel();
+    race.Dispose();
+    throw;
+  }
+  race.Cancel();
+  race.Dispose();
+  if (winner == 0) co_return true;
+  if (token.IsCancellationRequested()) co_return true;
+  engine::Log::Warning(std::string(kFocusTag) + "кнопка '" + (button ? name : std::string("<destroyed>")) +
+                       "' исчезла, пока шаг ждал клик — шаг засчитан, блокер снят");
+  co_return true;
+}
+
+engine::Task<> TutorialButtonFocusController::ReportWhileStalledAsync(std::string place, TutorialFocusTarget target,
+                                                                      engine::CancellationToken token) {
+  int waited = 0;
+  while (!token.IsCancellationRequested()) {
+    engine::Task<bool> wait =
+        engine::Delay(StalledClickReportSeconds * 1000, engine::TimeKind::Unscaled, token).SuppressCancellation();
+    co_await wait;
+    if (token.IsCancellationRequested()) co_return;
+    waited += StalledClickReportSeconds;
+    ObservedButton* button = target.ObservedButton.get();
+    std::string interactable = button ? (button->interactable() ? "True" : "False") : "";
+    engine::Log::Warning(std::string(kFocusTag) + std::to_string(waited) + "s ждём клик по " + place + "; " +
+                         "ввод вне этой области заблокирован. rect=" + DescribeRect(target.PlaceRect.get()) +
+                         ", button=" + (button ? button->gameObject().name() : std::string("null")) + ", " +
+                         "interactable=" + interactable);
+  }
+}
+
+engine::Task<bool> TutorialButtonFocusController::WaitClickToAllowedPlace(EPlaceHolder clickablePlace,
+                                                                          bool highlight, std::string placeId) {
+  if (_shared->cts) _shared->cts->Cancel();
+  _shared->cts = std::make_shared<engine::CancellationTokenSource>();
+  return RunClickWait(_shared, clickablePlace, highlight, std::move(placeId), _shared->cts->Token());
+}
+
+engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<Shared> self,
+                                                               EPlaceHolder clickablePlace, bool highlight,
+                                                               std::string placeId, engine::CancellationToken token) {
+  const std::string placeName = FocusPlaceName(clickablePlace);
+  try {
+    if (!self->MaskAlive()) {
+      engine::Log::Error(std::string(kFocusTag) + "Mask view is null.");
+      LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "mask-missing");
+      co_return false;
+    }
+    if (clickablePlace == EPlaceHolder::None) {
+      const engine::Ref<InvertedMaskView> mask = self->mask;
+      mask->LockInput();
+      self->Enable();
+      engine::Task<> off = mask->UnHighlight();
+      co_await off;
+      LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "target-none");
+      co_return false;
+    }
+    if (!self->facade) {
+      engine::Log::Error(std::string(kFocusTag) + "Placeholder facade is null. " + FocusPlaceLine(clickablePlace, placeId));
+      LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "facade-null");
+      co_return false;
+    }
+    const std::optional<std::string> id = placeId.empty() ? std::nullopt : std::optional<std::string>(placeId);
+    int attempt = 0;
+    while (true) {
+      engine::Task<std::optional<TutorialFocusTarget>> find =
+          WaitForFocusTargetAsync(self, clickablePlace, id, token);
+      const std::optional<TutorialFocusTarget> target = co_await find;
+      const bool hasImage = target && target->Image;
+      if (!self->MaskAlive()) {
+        engine::Log::Error(std::string(kFocusTag) + "Mask view destroyed during wait.");
+        LogFocus(clickablePlace, placeId, false, false, target ? target->PlaceRect.get() : nullptr, highlight,
+                 hasImage, "mask-destroyed");
+        co_return false;
+      }
+      const engine::Ref<InvertedMaskView> mask = self->mask;
+      mask->LockInput();
+      self->Enable();
+      engine::Task<> off = mask->UnHighlight();
+      co_await off;
+      if (!target) {
+        engine::Log::Error(std::string(kFocusTag) + "Focus target unavailable after wait (view not loaded?). " +
+                           FocusPlaceLine(clickablePlace, placeId));
+        LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "focus-target-missing");
+        co_return false;
+      }
+      if (!target->PlaceRect) {
+        engine::Log::Error(std::string(kFocusTag) + "Focus target rect is null. " + FocusPlaceLine(clickablePlace, placeId));
+        LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "rect-null");
+        co_return false;
+      }
+      if (!target->ObservedButton) {
+        engine::Log::Error(std::string(kFocusTag) + "Focus target button is null. " +
+                           FocusPlaceLine(clickablePlace, placeId));
+        LogFocus(clickablePlace, placeId, false, false, target->PlaceRect.get(), highlight, hasImage, "button-null");
+        co_return false;
+      }
+      LogFocus(clickablePlace, placeId, true, target->ObservedButton->gameObject().activeInHierarchy(),
+               target->PlaceRect.get(), highlight, hasImage, "");
+      if (highlight && mask) {
+        engine::Task<> on = mask->Highlight(target->Image.get(), target->PlaceRect.get());
+        co_await on;
+      }
+      const std::string label = placeId.empty() ? placeName : placeName + "/" + placeId;
+      _awaitedPlace = label;
+      if (DiagLog::Verbose)
+        engine::Log::Info(std::string(kFocusTag) + "ввод заблокирован, ждём клик по " + label +
+                          ", дырка в блоке по rect " + DescribeRect(target->PlaceRect.get()));
+      // The attempt's own source: a lost attempt's click wait ends with it.
+      engine::CancellationTokenSource attemptSource = engine::CancellationTokenSource::CreateLinked(token);
+      engine::Task<bool> click = WaitForButtonClick(*target, attemptSource.Token());
+      if (mask) {
+        engine::Task<> hole = mask->TargetInput(target->PlaceRect.get());
+        co_await hole;
+      }
+      engine::CancellationTokenSource stall = engine::CancellationTokenSource::CreateLinked(token);
+      if (DiagLog::Verbose) ReportWhileStalledAsync(label, *target, stall.Token()).Forget();
+      engine::Task<bool> lost = WaitUntilUnreachableAsync(*target, stall.Token());
+      std::size_t winner = 0;
+      bool result = false;
+      try {
+        auto race = engine::WhenAny(std::move(click), std::move(lost));
+        const auto answer = co_await race;
+        winner = answer.first;
+        result = answer.second;
+      } catch (...) {
+        stall.Cancel();
+        stall.Dispose();
+        attemptSource.Dispose();
+        _awaitedPlace.clear();
+        throw;
+      }
+      stall.Cancel();
+      stall.Dispose();
+      _awaitedPlace.clear();
+      if (winner == 0) {
+        attemptSource.Dispose();
+        if (DiagLog::Verbose)
+          engine::Log::Info(std::string(kFocusTag) + "клик по " + placeName + " получен, ввод снова заблокирован целиком");
+        if (self->mask) self->mask->LockInput();
+        co_return result;
+      }
+      attemptSource.Cancel();
+      attemptSource.Dispose();
+      self->Disable();
+      if (attempt < TargetLostRetries) {
+        engine::Log::Warning(std::string(kFocusTag) + "цель " + placeName +
+                             " пропала с экрана, пока ждали клик — отпускаю ввод и жду её снова");
+        ++attempt;
+        continue;
+      }
+      engine::Log::Error(std::string(kFocusTag) + "цель " + placeName +
+                         " так и не удержалась на экране — шаг отдаём как провалившийся");
+      LogFocus(clickablePlace, placeId, true, false, target->PlaceRect.get(), highlight, hasImage, "target-lost");
+      co_return false;
+    }
+  } catch (const engine::OperationCanceled&) {
+    LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "cancelled");
+    co_return false;
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string(kFocusTag) + "WaitClickToAllowedPlace failed: " + error.what());
+    LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "exception");
+    co_return false;
+  }
+}
