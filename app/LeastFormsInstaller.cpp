@@ -7,8 +7,7 @@
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/AdOfferController.h"
 #include "features/offers/GiftForPurchaseEvent.h"
-#include "features/offers/SpecialOffersStorage.h"
-#include "features/offers/StarterPackController.h"
+#include "features/offers/PiggyBankAccumulatorController.h"
 #include "features/shop/PremiumPackController.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
@@ -23,8 +22,8 @@
 namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
-  // What the HUD's not-enough-currency answer reads and opens.
-  container.BindInterfacesTo<SpecialOffersStorage>().AsSingle();
+  // What the HUD's not-enough-currency answer opens.
+  container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
   container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
   // What the home furniture goals recount from.
@@ -38,7 +37,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventLog>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
-  container.Bind<IStarterPackController>().To<StarterPackController>().AsSingle();
   container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();

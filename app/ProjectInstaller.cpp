@@ -77,8 +77,12 @@
 #include "features/raids/RaidDeveloperToolsInstaller.h"
 #endif
 #include "features/shop/IPremiumService.h"
+#include "economy/visuals/SpecialOffersSo.h"
 #include "features/offers/OffersSystemInstaller.h"
 #include "features/offers/piggybank/PiggyBankInstaller.h"
+#include "features/offers/SpecialOfferDataInstaller.h"
+#include "features/offers/SpecialOffersInstaller.h"
+#include "features/offers/StarterPackInstaller.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "features/streetking/StreetKingInstaller.h"
 #include "features/fuse/DromakFuseInstaller.h"
@@ -315,6 +319,11 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<PlayerTimeTrackingInstaller>();
   container.Install<ShopNewInstaller>();
   container.Install<OffersSystemInstaller>();
+  // The special offers' icons, which the special-offer visuals read.
+  container.BindInstance(SpecialOffersSo::Load(engine::Application::AppDataPath() + "/content/special_offers.json"));
+  container.Install<SpecialOffersInstaller>();
+  container.Install<SpecialOfferDataInstaller>();
+  container.Install<StarterPackInstaller>();
   container.Install<MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();
   container.Install<PiggyBankInstaller>();

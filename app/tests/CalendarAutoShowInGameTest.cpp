@@ -8,6 +8,7 @@
 #include "core/ServiceLocator.h"
 #include "engine/DateTime.h"
 #include "engine/LogCapture.h"
+#include "features/offers/ISpecialOffersStorage.h"
 #include "features/passes/ICalendarBonusController.h"
 #include "features/passes/calendar/CalendarBonusScreenController.h"
 #include "features/passes/calendar/ICalendarBonusScreenController.h"
@@ -83,6 +84,8 @@ TEST_F(CalendarAutoShowInGameTest, EveryLaunchOpensTheCalendarByTheQueueRule) {
     EXPECT_FALSE(LaunchAndSettle(start, h)) << log.Dump();
     EXPECT_TRUE(Service<ICalendarBonusController>()->CanClaimReward());
     EXPECT_EQ(QueueShows(log), 0);
+    // The player had the starter pack offered already, so only the calendar's popup takes the queue's shows.
+    Service<ISpecialOffersStorage>()->SetIsStarterPackOffered(true);
     Quit(*h);
   }
   // Every later launch while a reward waits opens it once, and the show's cooldown is saved as it closes.

@@ -269,7 +269,7 @@ TEST_F(CurrencyVisualTest, MonetizationVisualsAreAPlaceholderAnsweringNone) {
 
 TEST_F(CurrencyVisualTest, SpecialOfferVisualsTakeTheOffersIconAndNameAndRefuseAnEmptyPayload) {
   auto offers = std::make_shared<SpecialOffersSo>();
-  offers->Entries = {{ESpecialOfferType::StarterPack, AssetReference("starter_icon")}};
+  offers->_specialOfferIconInfos = {{AssetReference("starter_icon"), ESpecialOfferType::StarterPack}};
   assets->names["starter_icon"] = "offer_starter";
   localization->terms[DeviceLanguage::English]["Main/specialOffer.name.starterpack"] = "Starter pack";
   SpecialOfferVisualProvider provider(engine::di::Lazy<SpecialOffersSo>([offers] { return offers; }),

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/task/Task.h"
 #include "tests/support/ShardsControllerStub.h"
 #include "board/IHeroController.h"
 #include "characters/roster/DromaksController.h"
@@ -265,6 +266,16 @@ class FakeOffers final : public IStarterPackController, public IPremiumPackContr
   bool IsReady() const override { return true; }
   std::string OfferId() const override { return {}; }
   std::string name = "offer";
+  ESpecialOfferType SpecialOfferType() const override { return ESpecialOfferType::StarterPack; }
+  bool ShouldHideOffer() override { return true; }
+  engine::rx::Observable<ESpecialOfferType> OnUpdated() override { return updated.AsObservable(); }
+  std::string Timer() override { return {}; }
+  engine::Event<>& OnBecameAvailable() override { return becameAvailable; }
+  std::string SubscriptionId() const override { return {}; }
+  engine::Task<> WaitAndInitialize() override { return engine::CompletedTask(); }
+  engine::rx::Subject<ESpecialOfferType> updated;
+  engine::Event<> becameAvailable;
+  void ShowWithMechanicDetail(bool, const std::string&) override {}
 
  private:
   std::shared_ptr<Journal> _journal;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "core/ESpecialOfferType.h"
 #include "engine/DateTime.h"
+
+struct RewardContainer;
 
 // The special offers' save. Every setter marks the save changed.
 class ISpecialOffersStorage {
@@ -16,4 +20,12 @@ class ISpecialOffersStorage {
   virtual void SetLastNotEnoughOffer(engine::DateTime value) = 0;
   virtual bool IsStarterPackOffered() const = 0;
   virtual void SetIsStarterPackOffered(bool value) = 0;
+  // `info` is GetSpecialOfferInfo(type); true when there is one.
+  virtual bool TryGetSpecialOfferInfo(ESpecialOfferType type, std::shared_ptr<const RewardContainer>& info) const = 0;
+  // The first active offer, in stored order, whose payload names the kind in any position; none without.
+  virtual std::shared_ptr<const RewardContainer> GetSpecialOfferInfo(ESpecialOfferType type) const = 0;
+  // Appends the offer without a duplicate check; none is ignored.
+  virtual void AddSpecialOfferInfo(std::shared_ptr<const RewardContainer> info) = 0;
+  // Removes the first entry that is this very object; the save counts as changed even when none was.
+  virtual void RemoveSpecialOfferInfo(const std::shared_ptr<const RewardContainer>& info) = 0;
 };

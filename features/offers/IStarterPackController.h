@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+
+#include "engine/Event.h"
 #include "features/offers/ISpecialOfferController.h"
 
+// The one-off starter pack offer.
 class IStarterPackController : public virtual ISpecialOfferController {
  public:
-  // Takes the stored starter-pack offer back from the player and hides its popup; nothing when none is
-  // stored.
-  virtual void Confiscate() = 0;
+  // Raised when the offer's HUD widget becomes available, once per activation.
+  virtual engine::Event<>& OnBecameAvailable() = 0;
+  // Opens the popup, telling the analytics who opened it ("manual", "auto").
+  virtual void ShowWithMechanicDetail(bool stopTime, const std::string& mechanicDetail) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@
 // throttle of the HUD's not-enough-currency offer.
 struct SpecialOffersModel {
   std::string Version = "1.36.0";
-  // One entry per active offer kind.
-  std::vector<RewardContainer> SpecialOffers;
+  // One entry per active offer kind: the catalogue entries themselves, so that an offer is removed by identity.
+  std::vector<std::shared_ptr<RewardContainer>> SpecialOffers;
   // When the not-enough-currency offer was last opened; the earliest date-time in a new save.
   engine::DateTime LastNotEnoughOffer = engine::DateTime::MinValue();
   // How many not-enough-currency offers were opened in a row.

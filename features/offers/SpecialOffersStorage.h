@@ -6,9 +6,9 @@
 #include "features/offers/SpecialOffersModel.h"
 #include "playerdata/AbstractPlayerDataStorage.h"
 
-// Holds and persists the special offers' save. Least form until OffersController exists. The active offers
-// are kept in the file as they were read, with no operation on them yet. Before the first load the getters
-// answer a new model's values.
+// Holds and persists the special offers' save: the active one-off offers, whether the starter pack was ever
+// offered, and the not-enough-currency offer's throttle. Before the first load the getters answer a new
+// model's values.
 class SpecialOffersStorage final : public AbstractPlayerDataStorage<SpecialOffersModel>,
                                    public ISpecialOffersStorage {
  public:
@@ -20,6 +20,10 @@ class SpecialOffersStorage final : public AbstractPlayerDataStorage<SpecialOffer
   void SetLastNotEnoughOffer(engine::DateTime value) override;
   bool IsStarterPackOffered() const override { return Read().IsStarterPackOffered; }
   void SetIsStarterPackOffered(bool value) override;
+  bool TryGetSpecialOfferInfo(ESpecialOfferType type, std::shared_ptr<const RewardContainer>& info) const override;
+  std::shared_ptr<const RewardContainer> GetSpecialOfferInfo(ESpecialOfferType type) const override;
+  void AddSpecialOfferInfo(std::shared_ptr<const RewardContainer> info) override;
+  void RemoveSpecialOfferInfo(const std::shared_ptr<const RewardContainer>& info) override;
 
  private:
   const SpecialOffersModel& Read() const;

@@ -4,6 +4,8 @@
 
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
+#include "engine/rx/Subject.h"
+#include "engine/task/Task.h"
 #include "features/shop/IPremiumPackController.h"
 #include "features/shop/IPremiumService.h"
 #include "ui/screens/IProfileScreenController.h"
@@ -20,7 +22,15 @@ class PremiumPackController final : public IPremiumPackController {
                                   engine::di::Lazy<engine::di::Optional<IProfileScreenController>>>;
   ~PremiumPackController() override;
 
+  ESpecialOfferType SpecialOfferType() const override { return ESpecialOfferType::PremiumPack; }
   void Add() override;
+  void Confiscate() override {}
+  bool ShouldHideOffer() override { return true; }
+  engine::rx::Observable<ESpecialOfferType> OnUpdated() override { return _onUpdated.AsObservable(); }
+  std::string Timer() override { return {}; }
+  engine::Event<>& OnBecameAvailable() override { return _onBecameAvailable; }
+  std::string SubscriptionId() const override { return {}; }
+  engine::Task<> WaitAndInitialize() override { return engine::CompletedTask(); }
   bool IsConditionsSatisfied() const override { return false; }
   void Show(bool stopTime) override;
   bool IsReady() const override { return true; }
@@ -28,4 +38,6 @@ class PremiumPackController final : public IPremiumPackController {
 
  private:
   engine::rx::Disposable premiumChanged_;
+  engine::rx::Subject<ESpecialOfferType> _onUpdated;
+  engine::Event<> _onBecameAvailable;
 };

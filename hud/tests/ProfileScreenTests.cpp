@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rx/Subject.h"
 #include "board/IHeroStorage.h"
 #include "characters/DromakCard.h"
 #include "content/IDemandLoader.h"
@@ -86,6 +87,16 @@ class PremiumTexts final : public IPremiumLocalizationProvider {
 class Pack final : public IPremiumPackController {
  public:
   void Add() override {}
+  ESpecialOfferType SpecialOfferType() const override { return ESpecialOfferType::PremiumPack; }
+  void Confiscate() override {}
+  bool ShouldHideOffer() override { return true; }
+  engine::rx::Observable<ESpecialOfferType> OnUpdated() override { return updated.AsObservable(); }
+  std::string Timer() override { return {}; }
+  engine::Event<>& OnBecameAvailable() override { return becameAvailable; }
+  std::string SubscriptionId() const override { return {}; }
+  engine::Task<> WaitAndInitialize() override { return engine::CompletedTask(); }
+  engine::rx::Subject<ESpecialOfferType> updated;
+  engine::Event<> becameAvailable;
   bool IsConditionsSatisfied() const override { return conditions; }
   void Show(bool stopTime) override { shown.push_back(stopTime ? "show stopping" : "show"); }
   bool IsReady() const override { return true; }

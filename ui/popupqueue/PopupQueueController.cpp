@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "config/IUniversalConditionsController.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "ui/tutorial/ITutorialController.h"
@@ -90,6 +92,8 @@ void PopupQueueController::Initialize() {
   _featureShowsPerSession.clear();
   _shownInCurrentCycle.clear();
   _shownOnConditionThisSession.clear();
+  _announcedFeatures.clear();
+  _isStartOfPlayWindowOpen = false;
   SubscribeToFeatures();
   if (!_allClosedToken)
     _allClosedToken = _blockingUiState->OnAllClosed().Subscribe([this] { OnBlockingUiClosed(); });
@@ -138,6 +142,44 @@ void PopupQueueController::OnGameFound() {
   _stateChangedToken = changed->Subscribe([this](EGameUIState state) { OnGameUiStateChanged(state); });
   _isGameUiSubscribed = true;
   OnLogin();
+  // The start-of-play cycle picks once the features that announce as the board comes up have done so: a
+  // popup announced a few frames earlier must not take the show from one of a higher priority.
+  _isStartOfPlayWindowOpen = true;
+  _startOfPlayWindowEndsAt = engine::Time::unscaledTimeAsDouble() + StartOfPlayWindowSeconds;
+  if (HaveStartFeaturesAnnounced()) {
+    CloseStartOfPlayWindow();
+    return;
+  }
+  auto wait = WaitForStartOfPlayAsync(this, _life, _waitForGame.Token());
+  wait.Forget();
+}
+
+engine::Task<> PopupQueueController::WaitForStartOfPlayAsync(PopupQueueController* self, std::weak_ptr<int> life,
+                                                             engine::CancellationToken token) {
+  std::function<bool()> over = [self, life] {
+    return life.expired() || self->_isDisposed || !self->_isStartOfPlayWindowOpen ||
+           engine::Time::unscaledTimeAsDouble() >= self->_startOfPlayWindowEndsAt;
+  };
+  engine::Wait waiting = engine::WaitUntil(over, token);
+  co_await waiting;
+  if (life.expired() || self->_isDisposed || !self->_isStartOfPlayWindowOpen) co_return;
+  self->CloseStartOfPlayWindow();
+}
+
+bool PopupQueueController::HaveStartFeaturesAnnounced() const {
+  for (const Row& row : Rows()) {
+    if (!row.AutoShowEnabled || row.AutoShowTrigger != EAutoShowTriggerType::OnStart) continue;
+    if (_announcedFeatures.contains(row.FeatureId)) continue;
+    const bool bound = std::any_of(_features.begin(), _features.end(), [&](const auto& feature) {
+      return feature && feature->FeatureId() == row.FeatureId;
+    });
+    if (bound) return false;
+  }
+  return true;
+}
+
+void PopupQueueController::CloseStartOfPlayWindow() {
+  _isStartOfPlayWindowOpen = false;
   OnSessionStartAutoShowEvent();
 }
 
@@ -182,6 +224,7 @@ void PopupQueueController::EnqueueByTrigger(EAutoShowTriggerType trigger) {
 
 void PopupQueueController::OnFeatureStart(const std::string& featureId, const std::string& type) {
   if (featureId.empty()) return;
+  _announcedFeatures.insert(featureId);
   bool matched = false;
   for (const Row& row : Rows()) {
     if (!row.AutoShowEnabled || row.AutoShowTrigger != EAutoShowTriggerType::OnStart) continue;
@@ -192,6 +235,11 @@ void PopupQueueController::OnFeatureStart(const std::string& featureId, const st
   if (!matched)
     engine::Log::Warning("[PopupQueue] No config items for OnStart FeatureId='" + featureId + "' Type='" +
                          type + "'");
+  // The last awaited announcement of the start of play lets its cycle pick at once.
+  if (_isStartOfPlayWindowOpen && HaveStartFeaturesAnnounced()) {
+    CloseStartOfPlayWindow();
+    return;
+  }
   TryStartInGameCycleIfPossible();
 }
 
@@ -207,6 +255,7 @@ void PopupQueueController::TryStartInGameCycleIfPossible() {
 // Cycles
 
 void PopupQueueController::StartCycle(std::int32_t amount) {
+  if (_isStartOfPlayWindowOpen) return;
   if (amount <= 0 || !IsAutoShowAllowed()) return;
   if (IsCooldownActive()) return;
   const std::int32_t total = Common().MaxAutoShowsPerSession;
@@ -501,6 +550,7 @@ void PopupQueueController::OnWindowOpenedManually(const std::string& featureId, 
 
 void PopupQueueController::Dispose() {
   _isDisposed = true;
+  _isStartOfPlayWindowOpen = false;
   _waitForGame.Cancel();
   if (_allClosedToken) {
     _blockingUiState->OnAllClosed().Unsubscribe(_allClosedToken);

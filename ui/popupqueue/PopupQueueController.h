@@ -34,12 +34,17 @@
 // play run, a number of popups per cycle and a saved cooldown after each popup of a cycle. Shows at a
 // feature's request bypass the total and the cooldown but count per key. Nothing shows during the very
 // first game start, while a tutorial runs or is unfinished, while any blocking UI is open (the queue's
-// own "PopupQueue" included) or while the HUD is off the board.
+// own "PopupQueue" included) or while the HUD is off the board. At the start of play the first cycle waits
+// until every feature with an enabled OnStart row has announced itself, or StartOfPlayWindowSeconds have
+// passed, so that the popups the features announce as the board comes up are weighed by priority together.
 class PopupQueueController final : public IPopupQueueController,
                                    public IInitializable,
                                    public engine::IDisposable {
  public:
   static constexpr const char* BlockingUiId = "PopupQueue";
+  // Unscaled seconds after the game is found that the start-of-play cycle waits at most for the features
+  // with OnStart rows to announce.
+  static constexpr double StartOfPlayWindowSeconds = 5;
 
   using Inject = engine::di::Deps<engine::di::List<IAutoShowController>, IBlockingUiState,
                                   IFeatureAutoShowParametersDataProvider,
@@ -76,6 +81,8 @@ class PopupQueueController final : public IPopupQueueController,
   bool IsAutoShowAllowed();
   bool IsShowing() const { return _isShowing; }
   bool IsInCycle() const { return _isInCycle; }
+  // The start of play still gathers the features' announcements; no cycle picks meanwhile.
+  bool IsStartOfPlayWindowOpen() const { return _isStartOfPlayWindowOpen; }
 
  private:
   using Row = FeatureAutoShowParametersData;
@@ -90,6 +97,11 @@ class PopupQueueController final : public IPopupQueueController,
   static engine::Task<> WaitForGameAsync(PopupQueueController* self, std::weak_ptr<int> life,
                                          engine::CancellationToken token);
   void OnGameFound();
+  static engine::Task<> WaitForStartOfPlayAsync(PopupQueueController* self, std::weak_ptr<int> life,
+                                                engine::CancellationToken token);
+  // Every feature that an enabled OnStart row names, and that is bound, has announced in this play run.
+  bool HaveStartFeaturesAnnounced() const;
+  void CloseStartOfPlayWindow();
 
   void EnqueueByTrigger(EAutoShowTriggerType trigger);
   void TryStartInGameCycleIfPossible();
@@ -150,6 +162,10 @@ class PopupQueueController final : public IPopupQueueController,
   bool _isReleasingBlockingUi = false;
   bool _isGameUiSubscribed = false;
   bool _isDisposed = false;
+  bool _isStartOfPlayWindowOpen = false;
+  double _startOfPlayWindowEndsAt = 0;
+  // Feature ids that reported an available type in this play run.
+  std::set<std::string> _announcedFeatures;
 
   engine::SubscriptionToken _allClosedToken = 0;
   // The HUD subscribed to, and its state event, unsubscribed from only while the HUD lives.

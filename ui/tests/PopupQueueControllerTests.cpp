@@ -133,6 +133,44 @@ TEST_F(PopupQueueTest, TheQueueClosingItsOwnIdIsNoReturnToTheBoard) {
   EXPECT_THAT(shows, ElementsAre("PiggyBank/", "PvpHistoryLogin/"));
 }
 
+// The start of play weighs what the features announce as the board comes up: a popup announced a few
+// frames before one of a higher priority does not take the show from it, and a feature that never
+// announces holds the pick only for the window.
+TEST_F(PopupQueueTest, TheStartOfPlayPicksByPriorityAmongTheFeaturesThatAnnounceAsTheBoardComesUp) {
+  rows->rows = {MakeRow("Calendar", "", Trigger::OnStart, 5), MakeRow("Pack", "", Trigger::OnStart, 4)};
+  auto calendar = AddFeature("Calendar");
+  auto pack = AddFeature("Pack");
+  common->data.DelayAfterAutoShowSeconds = 90;
+  Start(false);
+  harness.RunFrames(1);
+  pack->available.Raise("");
+  harness.RunFrames(10);
+  EXPECT_THAT(shows, IsEmpty()) << "the start of play waits for the calendar";
+  EXPECT_TRUE(queue->IsStartOfPlayWindowOpen());
+  calendar->available.Raise("");
+  EXPECT_THAT(shows, ElementsAre("Calendar/")) << "the last announcement lets the cycle pick at once";
+  EXPECT_FALSE(queue->IsStartOfPlayWindowOpen());
+
+  harness.clock().SetUtcNow(now.AddSeconds(91));
+  ReturnToBoard();
+  EXPECT_THAT(shows, ElementsAre("Calendar/", "Pack/")) << "the pack follows after the cooldown";
+}
+
+TEST_F(PopupQueueTest, AFeatureThatNeverAnnouncesHoldsTheStartOfPlayOnlyForTheWindow) {
+  rows->rows = {MakeRow("Calendar", "", Trigger::OnStart, 5), MakeRow("Pack", "", Trigger::OnStart, 4),
+                MakeRow("Unbound", "", Trigger::OnStart, 9)};
+  AddFeature("Calendar");
+  auto pack = AddFeature("Pack");
+  Start(false);
+  harness.RunFrames(1);
+  pack->available.Raise("");
+  harness.RunFor(PopupQueueController::StartOfPlayWindowSeconds - 0.5);
+  EXPECT_THAT(shows, IsEmpty());
+  harness.RunFor(1);
+  EXPECT_THAT(shows, ElementsAre("Pack/")) << "a row without a bound feature is not waited for";
+  EXPECT_FALSE(queue->IsStartOfPlayWindowOpen());
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Cycles
 

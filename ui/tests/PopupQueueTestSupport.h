@@ -174,7 +174,9 @@ class PopupQueueFixture {
     return feature;
   }
 
-  // Builds and initializes the queue; the wait for the game ends in the next frame.
+  // Builds and initializes the queue; the wait for the game ends in the next frame. With `runFrames` the
+  // start of play also ends: a start-of-play window still waiting for features to announce runs out, and
+  // the wall clock is put back to `now`.
   void Start(bool runFrames = true) {
     engine::di::List<IAutoShowController> list(features.begin(), features.end());
     queue = std::make_shared<PopupQueueController>(
@@ -185,7 +187,11 @@ class PopupQueueFixture {
             [t = tutorial] { return std::shared_ptr<ITutorialController>(t); }),
         engine::di::Lazy<ITutorialStorage>([t = tutorial] { return std::shared_ptr<ITutorialStorage>(t); }));
     queue->Initialize();
-    if (runFrames) harness.RunFrames(2);
+    if (!runFrames) return;
+    harness.RunFrames(2);
+    if (!queue->IsStartOfPlayWindowOpen()) return;
+    harness.RunFor(PopupQueueController::StartOfPlayWindowSeconds + 0.2);
+    harness.clock().SetUtcNow(now);
   }
 
   // The HUD leaves the board and comes back.

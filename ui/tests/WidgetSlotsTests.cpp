@@ -124,7 +124,8 @@ TEST(WidgetSlotsDataProviderTest, TheShippedTableDeclaresEverySlotTheGameUsesAnd
   for (const auto& entry : registry->_entries)
     if (entry && !entry->Reference().RuntimeKey.empty()) keys.push_back(entry->Id());
   EXPECT_EQ(keys, (std::vector<EHudWidget>{EHudWidget::Boss, EHudWidget::NextDistrict, EHudWidget::Minigames,
-                                           EHudWidget::CalendarBonus}));
+                                           EHudWidget::CalendarBonus, EHudWidget::PiggyBank,
+                                           EHudWidget::StarterPack}));
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 

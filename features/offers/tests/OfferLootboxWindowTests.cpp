@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/rx/Subject.h"
 #include "core/ITimeProvider.h"
 #include "core/RewardContainer.h"
 #include "core/TimeManager.h"
@@ -13,11 +15,14 @@
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Text.h"
 #include "features/offers/IOffersStateStorage.h"
 #include "features/offers/IStarterPackController.h"
 #include "features/offers/OfferLootboxUIController.h"
+#include "features/offers/StarterPackAutoShowController.h"
 #include "features/offers/ui/OfferPackPopUpView.h"
 #include "features/offers/ui/OfferViews.h"
 #include "features/shop/IProductsManager.h"
@@ -53,6 +58,21 @@ class Counts final : public IOffersStateStorage {
 class StarterPack final : public IStarterPackController {
  public:
   void Add() override {}
+  ESpecialOfferType SpecialOfferType() const override { return ESpecialOfferType::StarterPack; }
+  void Show(bool) override {}
+  bool ShouldHideOffer() override { return hidden; }
+  engine::rx::Observable<ESpecialOfferType> OnUpdated() override { return updated.AsObservable(); }
+  std::string Timer() override { return {}; }
+  engine::Event<>& OnBecameAvailable() override { return becameAvailable; }
+  void ShowWithMechanicDetail(bool, const std::string& detail) override {
+    details.push_back(detail);
+    if (onShow) onShow();
+  }
+  engine::rx::Subject<ESpecialOfferType> updated;
+  std::function<void()> onShow;
+  std::vector<std::string> details;
+  bool hidden = false;
+  engine::Event<> becameAvailable;
   void Confiscate() override { ++confiscated; }
   int confiscated = 0;
 };
@@ -179,7 +199,7 @@ TEST_F(OfferLootboxWindowTest, ShowsTheOfferWithItsCountdownAndItsInfoOpensTheSh
   EXPECT_TRUE(Popup().IsShown());
   EXPECT_EQ(dynamic_cast<testing_support::LootboxPanelStub*>(Popup().LootboxInfoView())->shown, "StarterPack_Box");
   EXPECT_EQ(Popup().OfferId(), "starterpack");
-  const std::string left = Popup()._timerText->text();
+  const std::string left = Popup()._timerView->_timerText->text();
   EXPECT_TRUE(left == "7199s" || left == "7200s") << left;
   Popup()._infoButton->Click();
   EXPECT_EQ(windows->shown, std::vector<std::string>{"starterpack"});
@@ -258,6 +278,80 @@ TEST_F(OfferLootboxWindowTest, TheCloseButtonAndTheDimHideThePopupAfterItsAnimat
   harness.RunFor(0.6);
   EXPECT_FALSE(Popup().IsShown());
   EXPECT_EQ(hidden, 2);
+}
+
+TEST_F(OfferLootboxWindowTest, ThePopupSlidesBackToTheRestItsFirstShowFoundAndTellsItsHideOnceInactive) {
+  ShowOffer();
+  harness.RunFor(0.3);
+  engine::RectTransform& content = *Popup()._content;
+  const engine::Vector2 rest = content.anchoredPosition();
+  // A layout pass moves the panel while it shows; the next hide and show still return to the first rest.
+  content.SetAnchoredPosition({rest.x + 40, rest.y + 120});
+  bool inactiveWhenTold = false;
+  std::string panelWhenTold = "not told";
+  Popup().OnHidden.Subscribe([&] {
+    inactiveWhenTold = !Popup().IsShown();
+    panelWhenTold = dynamic_cast<testing_support::LootboxPanelStub*>(Popup().LootboxInfoView())->shown;
+  });
+  controller->Hide();
+  harness.RunFor(0.6);
+  EXPECT_TRUE(inactiveWhenTold);
+  EXPECT_EQ(panelWhenTold, "") << "the panel is hidden before the hide is told";
+  EXPECT_EQ(content.anchoredPosition(), rest);
+  EXPECT_FALSE(Popup()._canvasGroup->interactable);
+  ShowOffer();
+  harness.RunFor(0.3);
+  EXPECT_EQ(content.anchoredPosition(), rest);
+  EXPECT_TRUE(Popup()._canvasGroup->interactable);
+}
+
+TEST_F(OfferLootboxWindowTest, AnEndInThePastCountsDownFromZeroAtOnce) {
+  controller->Show(TimeManager::UtcNow() - engine::TimeSpan::FromHours(1), offer, box);
+  harness.RunFrames(1);
+  EXPECT_EQ(Popup()._timerView->_timerText->text(), "0s");
+  harness.RunFor(1.2);
+  EXPECT_EQ(Popup()._timerView->_timerText->text(), "0s");
+}
+
+TEST_F(OfferLootboxWindowTest, TheAutoShowEndsWithAnyHideAndAnswersFalseForAnOpeningThatNeverShows) {
+  StarterPackAutoShowController autoShow(starterPack, views);
+  int announced = 0;
+  autoShow.OnBecameAvailable().Subscribe([&](const std::string& type) {
+    EXPECT_EQ(type, "");
+    ++announced;
+  });
+  starterPack->becameAvailable.Raise();
+  EXPECT_EQ(announced, 1);
+
+  // A purchase hides the popup without its close button: the show still ends, answered true.
+  starterPack->onShow = [this] { controller->Show(TimeManager::UtcNow() + engine::TimeSpan::FromHours(1), offer, box); };
+  engine::Task<bool> shown = autoShow.ShowAutoAsync();
+  harness.RunFor(0.6);
+  ASSERT_TRUE(Popup().IsShown());
+  EXPECT_FALSE(shown.IsCompleted());
+  Buy();
+  products->asked.back().OnPurchase(true);
+  harness.RunFor(0.6);
+  ASSERT_TRUE(shown.IsCompleted());
+  EXPECT_TRUE(shown.Result());
+  EXPECT_EQ(starterPack->details, std::vector<std::string>{"auto"});
+
+  // An opening that shows nothing (no shop row, content that fails) lets the queue go.
+  starterPack->onShow = nullptr;
+  engine::LogCapture log;
+  engine::Task<bool> skipped = autoShow.ShowAutoAsync();
+  harness.AdvanceRealTime(StarterPackAutoShowController::OpenTimeoutSeconds + 1);
+  harness.RunFrames(3);
+  ASSERT_TRUE(skipped.IsCompleted());
+  EXPECT_FALSE(skipped.Result());
+
+  // A hidden offer is not opened at all.
+  starterPack->hidden = true;
+  engine::Task<bool> refused = autoShow.ShowAutoAsync();
+  harness.RunFrames(2);
+  ASSERT_TRUE(refused.IsCompleted());
+  EXPECT_FALSE(refused.Result());
+  EXPECT_EQ(starterPack->details.size(), 2u);
 }
 
 }  // namespace offer_lootbox_window_tests

@@ -18,11 +18,10 @@
 void OfferPackPopUpView::Construct(engine::di::Lazy<IShopLootboxUIController> shopLootboxUIController,
                                    std::shared_ptr<ITimeProvider> timeProvider) {
   _shopLootboxUIController = std::move(shopLootboxUIController);
-  _timeProvider = std::move(timeProvider);
+  if (_timerView) _timerView->SetTimeProvider(std::move(timeProvider));
 }
 
 void OfferPackPopUpView::Awake() {
-  if (_content) _shownY = _content->anchoredPosition().y;
   if (_infoButton)
     _clicks.Add(_infoButton->OnClickAsObservable().Subscribe([self = engine::Ref<OfferPackPopUpView>(this)] {
       if (self && !self->_offerId.empty()) self->_shopLootboxUIController->ShowBoxWindow(self->_offerId);
@@ -49,53 +48,58 @@ ObservedButton* OfferPackPopUpView::CloseButton() const {
 
 bool OfferPackPopUpView::IsShown() const { return _window && _window->activeSelf(); }
 
+void OfferPackPopUpView::SetInteractable(bool interactable) {
+  if (!_canvasGroup) return;
+  _canvasGroup->interactable = interactable;
+  _canvasGroup->blocksRaycasts = interactable;
+}
+
 void OfferPackPopUpView::Show(const std::shared_ptr<const ItemVisual>& visual, engine::DateTime endTime,
                               const std::string& offerId) {
   _offerId = offerId;
-  _endTime = endTime;
   if (_window) _window->SetActive(true);
-  _counting = true;
-  DrawTimer();
+  if (_timerView) _timerView->StartCountdown(endTime);
   if (ILootboxInfoPanel* panel = LootboxInfoView()) panel->ShowOffer(visual);
+  if (_content && !_positionInitialized) {
+    _restPosition = _content->anchoredPosition();
+    _positionInitialized = true;
+  }
+  if (_content) _content->SetAnchoredPosition({_restPosition.x, _restPosition.y - SlideDistance});
+  if (_canvasGroup) _canvasGroup->alpha = 0;
+  SetInteractable(true);
   if (_sequence) _sequence->Kill();
   _sequence = engine::tween::MakeSequence();
-  if (_canvasGroup) {
-    _canvasGroup->alpha = 0;
-    _sequence->Append(engine::tween::DOFade(*_canvasGroup, 1, FadeDuration));
-  }
+  if (_canvasGroup) _sequence->Append(engine::tween::DOFade(*_canvasGroup, 1, FadeDuration));
   if (_content) {
-    _content->SetAnchoredPosition({_content->anchoredPosition().x, _shownY - SlideDistance});
-    _sequence->Join(engine::tween::DOAnchorPosY(*_content, _shownY, FadeDuration));
+    auto slide = engine::tween::DOAnchorPos(*_content, _restPosition, SlideDuration);
+    slide->SetEase(engine::tween::Ease::OutCubic);
+    _sequence->Join(slide);
   }
   _sequence->SetUpdate(true);
+  _sequence->OnComplete([self = engine::Ref<OfferPackPopUpView>(this)] {
+    if (self) self->SetInteractable(true);
+  });
 }
 
 void OfferPackPopUpView::Hide() {
   if (!IsShown()) return;
-  _counting = false;
   if (_sequence) _sequence->Kill();
   _sequence = engine::tween::MakeSequence();
   if (_canvasGroup) _sequence->Append(engine::tween::DOFade(*_canvasGroup, 0, FadeDuration));
-  if (_content) _sequence->Join(engine::tween::DOAnchorPosY(*_content, _shownY - SlideDistance, SlideOutDuration));
+  if (_content) {
+    auto slide = engine::tween::DOAnchorPos(*_content, {_restPosition.x, _restPosition.y - SlideDistance}, SlideDuration);
+    slide->SetEase(engine::tween::Ease::InCubic);
+    _sequence->Join(slide);
+  }
   _sequence->SetUpdate(true);
   _sequence->OnComplete([self = engine::Ref<OfferPackPopUpView>(this)] {
     if (!self) return;
+    self->SetInteractable(false);
+    if (self->_content) self->_content->SetAnchoredPosition(self->_restPosition);
     if (self->_window) self->_window->SetActive(false);
     if (ILootboxInfoPanel* panel = self->LootboxInfoView()) panel->HidePanel();
-    if (self->_content) self->_content->SetAnchoredPosition({self->_content->anchoredPosition().x, self->_shownY});
     self->OnHidden.Raise();
   });
-}
-
-void OfferPackPopUpView::Update() {
-  if (_counting) DrawTimer();
-}
-
-void OfferPackPopUpView::DrawTimer() {
-  if (!_timerText) return;
-  engine::TimeSpan left = _endTime - TimeManager::UtcNow();
-  if (left < engine::TimeSpan::Zero()) left = engine::TimeSpan::Zero();
-  _timerText->SetText(_timeProvider ? _timeProvider->FormatTimerString(left) : std::string());
 }
 
 void OfferPackPopUpView::OnDestroy() {

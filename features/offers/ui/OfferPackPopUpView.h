@@ -9,7 +9,9 @@
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
+#include "features/offers/ui/TimerView.h"
 
 namespace engine {
 class GameObject;
@@ -27,20 +29,20 @@ class ItemVisual;
 class ObservedButton;
 
 // The popup of a lootbox offer: the offer's lootbox panel, a countdown to the offer's end and an info
-// button that opens the offer's row in the shop's lootbox window. It fades in sliding up from below and
-// out sliding down.
+// button that opens the offer's row in the shop's lootbox window. It fades in sliding up from below to the
+// rest position its first show found, and out sliding down.
 class OfferPackPopUpView : public engine::Component {
  public:
   static constexpr float FadeDuration = 0.3f;
   static constexpr float SlideDistance = 500;
-  static constexpr float SlideOutDuration = 0.5f;
+  static constexpr float SlideDuration = 0.5f;
 
   engine::Ref<engine::GameObject> _window;
   engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
   engine::Ref<engine::RectTransform> _content;
   // The object of the lootbox panel.
   engine::Ref<engine::GameObject> _lootboxInfoView;
-  engine::Ref<engine::ui::Text> _timerText;
+  engine::Ref<TimerView> _timerView;
   engine::Ref<ObservedButton> _infoButton;
   // The dim around the panel: a tap closes the popup.
   engine::Ref<ObservedButton> _backgroundCloseButton;
@@ -60,23 +62,20 @@ class OfferPackPopUpView : public engine::Component {
   void Hide();
   bool IsShown() const;
   const std::string& OfferId() const { return _offerId; }
-  // After each hide has played out.
+  // After each hide has played out, once the popup is inactive and its panel hidden.
   engine::Event<> OnHidden;
 
  protected:
   void Awake() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
-  void DrawTimer();
+  void SetInteractable(bool interactable);
 
   engine::di::Lazy<IShopLootboxUIController> _shopLootboxUIController;
-  std::shared_ptr<ITimeProvider> _timeProvider;
   std::string _offerId;
-  engine::DateTime _endTime;
-  bool _counting = false;
-  float _shownY = 0;
+  engine::Vector2 _restPosition;
+  bool _positionInitialized = false;
   engine::tween::SequencePtr _sequence;
   engine::rx::CompositeDisposable _clicks;
 };

@@ -8,8 +8,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/offers/ui/OfferPackPopUpView.h"
+#include "features/offers/ui/TimerView.h"
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
+#include "ui/widgetslots/SlotWidgetTemplates.h"
 
 namespace OfferViews {
 
@@ -51,7 +53,9 @@ engine::Template MakeOfferPackPopup() {
         ui_nodes::Plate(banner, kBanner).SetSprite(engine::Sprites::Get("shop_popup"));
         ui_nodes::Plate(ui_nodes::Node("Icon", banner, {0, 0.5f}, {50, 0}, {56, 56}), kLight)
             .SetSprite(engine::Sprites::Get("shop_timer"));
-        view._timerText = &ui_nodes::AddText(ui_nodes::Node("Text", banner, {0.5f, 0.5f}, {30, 0}, {400, 70}), 40, kLight);
+        auto& timer = banner.gameObject().AddComponent<TimerView>();
+        timer._timerText = &ui_nodes::AddText(ui_nodes::Node("Text", banner, {0.5f, 0.5f}, {30, 0}, {400, 70}), 40, kLight);
+        view._timerView = &timer;
         auto& info = ui_nodes::Node("InfoButton", content, {0.5f, 0.5f}, {330, 610}, {80, 80});
         auto& infoFace = ui_nodes::Plate(info, kInfo, true);
         auto& infoButton = info.gameObject().AddComponent<engine::ui::Button>();
@@ -65,6 +69,11 @@ engine::Template MakeOfferPackPopup() {
       true);
 }
 
-void Register() { engine::Templates::Register(OfferPackPopupTemplate, MakeOfferPackPopup()); }
+void Register() {
+  engine::Templates::Register(OfferPackPopupTemplate, MakeOfferPackPopup());
+  engine::Templates::Register(StarterPackWidgetTemplate,
+                              SlotWidgetTemplates::Make(StarterPackWidgetTemplate, "hud_widget_starter_pack",
+                                                        "Main/specialOffer.name.StarterPack"));
+}
 
 }  // namespace OfferViews

@@ -6,10 +6,11 @@
 namespace OfferViews {
 
 inline constexpr const char* OfferPackPopupTemplate = "OfferPackPopUpView";
+inline constexpr const char* StarterPackWidgetTemplate = "SlotWidgetView_StarterPack";
 
 // The lootbox offer popup: the lootbox panel with a countdown and an info button.
 engine::Template MakeOfferPackPopup();
-// Registers every template under its name.
+// Registers every template under its name, with the starter pack's HUD widget.
 void Register();
 
 }  // namespace OfferViews

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/task/Task.h"
 #include "board/IBoardHud.h"
 #include "core/IPlayerStatsStorage.h"
 #include "core/ITimeProvider.h"
@@ -147,6 +148,16 @@ class SkuCatalog final : public IPremiumSkuCatalog {
 class PremiumPack final : public IPremiumPackController {
  public:
   void Add() override {}
+  ESpecialOfferType SpecialOfferType() const override { return ESpecialOfferType::PremiumPack; }
+  void Confiscate() override {}
+  bool ShouldHideOffer() override { return true; }
+  engine::rx::Observable<ESpecialOfferType> OnUpdated() override { return updated.AsObservable(); }
+  std::string Timer() override { return {}; }
+  engine::Event<>& OnBecameAvailable() override { return becameAvailable; }
+  std::string SubscriptionId() const override { return {}; }
+  engine::Task<> WaitAndInitialize() override { return engine::CompletedTask(); }
+  engine::rx::Subject<ESpecialOfferType> updated;
+  engine::Event<> becameAvailable;
   void Show(bool stopTime) override { shown.push_back(stopTime); }
   bool IsConditionsSatisfied() const override { return false; }
   bool IsReady() const override { return ready; }

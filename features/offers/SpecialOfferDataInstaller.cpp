@@ -1,0 +1,8 @@
+#include "features/offers/SpecialOfferDataInstaller.h"
+
+#include "engine/di/Container.h"
+#include "features/offers/SpecialOfferDataProvider.h"
+
+void SpecialOfferDataInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<SpecialOfferDataProvider>().AsSingle();
+}
