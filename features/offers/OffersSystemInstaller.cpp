@@ -2,7 +2,6 @@
 
 #include "economy/visuals/IItemVisualProvider.h"
 #include "engine/di/Container.h"
-#include "engine/scene/GameObject.h"
 #include "features/offers/OffersBinaryCodecs.h"
 #include "features/offers/OffersController.h"
 #include "features/offers/OffersDataProvider.h"
@@ -11,9 +10,6 @@
 #include "features/offers/ui/OfferPackPopUpView.h"
 #include "features/offers/IStarterPackController.h"
 #include "features/offers/ui/OfferViews.h"
-#include "features/offers/ui/IOffersWidgetController.h"
-#include "features/offers/ui/OfferWindowTemplates.h"
-#include "features/offers/ui/OffersWindowController.h"
 #include "features/shop/IProductsManager.h"
 #include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
@@ -24,14 +20,6 @@ void OffersSystemInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<OfferConfigBinaryCodec>().AsSingle();
   container.BindInterfacesTo<OffersStateStorage>().AsSingle();
   container.BindInterfacesTo<OffersController>().AsSingle();
-  // Least form until OffersWidgetController exists.
-  container.BindInterfacesTo<OffersWidgetControllerLeastForm>().AsSingle();
-  // Every offer window is a child of this object, which outlives scene loads.
-  engine::GameObject& featureRoot = engine::GameObject::CreateUI(FeatureRootName);
-  engine::Object::DontDestroyOnLoad(featureRoot);
-  container.BindInstance(engine::Ref<engine::Transform>(&featureRoot.transform())).WithId(FeatureRootId).AsSingle();
-  OfferWindowTemplates::Register();
-  container.BindInterfacesTo<OffersWindowController>().AsSingle().WithArguments(_offerWindowPrefabsConfigAssetReference);
   OfferViews::Register();
   container.BindInstance(ViewBinding::Of<OfferPackPopUpView>(_offerLootboxInfoAssetReference.RuntimeKey));
   container.BindInterfacesTo<OfferLootboxUIController>().AsSingle().NonLazy();
