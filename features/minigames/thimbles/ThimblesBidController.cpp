@@ -50,6 +50,9 @@ std::int32_t ThimblesBidController::Balance(EItemType type) const {
   return _balanceOf ? _balanceOf(type) : Economy::Get(type).amount;
 }
 
+// Disposed while the game's own members still stand, as the events' listeners may call back.
+ThimblesBidController::~ThimblesBidController() { Dispose(); }
+
 void ThimblesBidController::Setup(const std::string&, const MinigamesDetails& details, const std::string&) {
   _details = details;
 }

@@ -44,6 +44,7 @@ class ThimblesBidController final : public ThimblesControllerBase, public IConfi
                         std::shared_ptr<IThimblesGameStorage> storage, std::shared_ptr<IMinigameDialogues> dialogues,
                         std::shared_ptr<IRemoteAssetsManager> assets, std::shared_ptr<IMinigameBoard> board);
 
+  ~ThimblesBidController() override;
   EMinigameType Minigame() const override { return EMinigameType::ThimblesBid; }
   void Setup(const std::string& language, const MinigamesDetails& details, const std::string& loseText) override;
   void Open() override;

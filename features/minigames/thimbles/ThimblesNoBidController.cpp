@@ -40,6 +40,9 @@ ThimblesNoBidController::ThimblesNoBidController(std::shared_ptr<IThimblesMiniga
       _data(std::move(data)),
       _lootboxes(std::move(lootboxes)) {}
 
+// Disposed while the game's own members still stand, as the events' listeners may call back.
+ThimblesNoBidController::~ThimblesNoBidController() { Dispose(); }
+
 void ThimblesNoBidController::Setup(const std::string&, const MinigamesDetails& details, const std::string&) {
   _model = Models::ThimblesFreeGameModel();
   _model.MinSwaps = _data->GetFreeMinSwaps();

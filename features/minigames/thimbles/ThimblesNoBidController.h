@@ -42,6 +42,7 @@ class ThimblesNoBidController final : public ThimblesControllerBase, public IIni
                           std::shared_ptr<IThimblesGameStorage> storage, std::shared_ptr<IMinigameDialogues> dialogues,
                           std::shared_ptr<IRemoteAssetsManager> assets, std::shared_ptr<IMinigameBoard> board);
 
+  ~ThimblesNoBidController() override;
   EMinigameType Minigame() const override { return EMinigameType::ThimblesNoBid; }
   void Setup(const std::string& language, const MinigamesDetails& details, const std::string& loseText) override;
   void Open() override;
