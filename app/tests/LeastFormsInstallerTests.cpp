@@ -26,6 +26,10 @@
 #include "features/premium/PremiumPackInstaller.h"
 #include "features/raids/RaidStorage.h"
 #include "features/offers/OffersSystemInstaller.h"
+#include "features/offers/piggybank/IPiggyBankAvailabilityProvider.h"
+#include "features/offers/piggybank/PiggyBankAccumulatorController.h"
+#include "features/offers/piggybank/PiggyBankDataProvider.h"
+#include "features/offers/piggybank/PiggyBankStorage.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "fight/FightStorage.h"
 #include "platform/AbstractEventController.h"
@@ -34,12 +38,14 @@
 #include "player/PlayerTimeTrackingInstaller.h"
 #include "playerdata/AESEncryption.h"
 #include "playerdata/EncryptionSettings.h"
+#include "playerdata/IPlayerDataStorageController.h"
 #include "startup/GameReadiness.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/ContentWaitStubs.h"
 #include "tests/support/Harness.h"
 #include "tests/support/NullAnalyticsDispatcher.h"
 #include "tests/support/SourceTree.h"
+#include "ui/IHudState.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
 
 namespace least_forms_installer_tests {
@@ -109,6 +115,10 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<OffersSystemInstaller>();
   container.Install<app::MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();
+  // The piggy bank's rows and save, which its milestone rows read.
+  container.BindInterfacesTo<PiggyBankStorage>().AsSingle();
+  container.BindInterfacesTo<PiggyBankDataProvider>().AsSingle();
+  container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<IGameTime>().FromInstance(std::make_shared<DeviceGameTime>());
   // The fight save the lose-streak rows read.
   container.BindInterfacesTo<FightStorage>().AsSingle();

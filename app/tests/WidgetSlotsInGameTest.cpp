@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "features/offers/piggybank/ui/IPiggyBankWidgetController.h"
+#include "features/offers/piggybank/ui/PiggyBankHudUiView.h"
 #include "ui/IViewProvider.h"
 #include "hud/GameUI.h"
 #include "hud/UILiveOpsContainer.h"
@@ -60,9 +62,13 @@ TEST_F(WidgetSlotsInGameTest, TheHolderStandsUntilTheHudAndTheDoneDistrictsWidge
   auto slots = ServiceLocator::Instance()->Get<IWidgetSlotsController>();
   auto districts = ServiceLocator::Instance()->Get<IDistrictsStorage>();
   ASSERT_TRUE(views && slots && districts);
+  // The piggy bank's widget stands in the panel from the start, last in slot order.
+  const auto piggy = ServiceLocator::Instance()->Get<IPiggyBankWidgetController>();
+  ASSERT_TRUE(piggy);
+  ASSERT_TRUE(h.RunUntil([&] { return piggy->ActiveView() != nullptr; })) << log.Dump();
   // A fresh district is not done: no next-district widget.
   EXPECT_FALSE(hud->nextDistrictActiveView);
-  EXPECT_EQ(panel().childCount(), 0);
+  EXPECT_EQ(panel().childCount(), 1);
 
   // Once it is done, the HUD places the next-district widget; the boss widget is placed after it.
   districts->SetReadyEnterNewDistinct(true);
@@ -72,9 +78,10 @@ TEST_F(WidgetSlotsInGameTest, TheHolderStandsUntilTheHudAndTheDoneDistrictsWidge
   ASSERT_TRUE(h.RunUntil([&] { return boss.IsCompleted(); })) << log.Dump();
   ASSERT_TRUE(boss.Result()) << log.Dump();
   ASSERT_TRUE(slots->TryPlace("Boss", &boss.Result()->transform()));
-  ASSERT_EQ(panel().childCount(), 2);
+  ASSERT_EQ(panel().childCount(), 3);
   EXPECT_EQ(&panel().GetChild(0), &boss.Result()->transform());
   EXPECT_EQ(&panel().GetChild(1), &hud->nextDistrictActiveView->transform());
+  EXPECT_EQ(&panel().GetChild(2), &piggy->ActiveView()->transform());
   EXPECT_TRUE(hud->nextDistrictActiveView->gameObject().activeInHierarchy());
   EXPECT_NE(hud->nextDistrictActiveView->IconImage(), nullptr);
 

@@ -32,7 +32,7 @@ bool ContainsIgnoringCase(const std::string& text, std::string_view word) {
 
 PiggyBankAccumulatorController::PiggyBankAccumulatorController(
     engine::di::Lazy<IPiggyBankAvailabilityProvider> availability, std::shared_ptr<IPiggyBankStorage> storage,
-    std::shared_ptr<IPiggyBankDataProvider> dataProvider, std::shared_ptr<IPlayerDataStorageController> playerData,
+    std::shared_ptr<IPiggyBankDataProvider> dataProvider, engine::di::Lazy<IPlayerDataStorageController> playerData,
     engine::di::Lazy<IHudState> hudState)
     : _availability(std::move(availability)),
       _storage(std::move(storage)),
@@ -131,7 +131,7 @@ engine::Task<> PiggyBankAccumulatorController::WaitForGameAsync() {
   }
   if (_disposed) co_return;
   piggy_bank::EndSubscription(_saveSubscription);
-  _saveSubscription = _playerData->OnGameSaved().Subscribe([this] { SyncSubscription(); });
+  _saveSubscription = _playerData.Value()->OnGameSaved().Subscribe([this] { SyncSubscription(); });
   SyncSubscription();
 }
 

@@ -30,13 +30,14 @@ class PiggyBankAccumulatorController final : public IPiggyBankAccumulatorControl
                                              public engine::IDisposable {
  public:
   using Inject = engine::di::Deps<engine::di::Lazy<IPiggyBankAvailabilityProvider>, IPiggyBankStorage,
-                                  IPiggyBankDataProvider, IPlayerDataStorageController, engine::di::Lazy<IHudState>>;
+                                  IPiggyBankDataProvider, engine::di::Lazy<IPlayerDataStorageController>,
+                                  engine::di::Lazy<IHudState>>;
   using Interfaces = engine::di::Implements<IPiggyBankAccumulatorController, IInitializable, engine::IDisposable>;
 
   PiggyBankAccumulatorController(engine::di::Lazy<IPiggyBankAvailabilityProvider> availability,
                                  std::shared_ptr<IPiggyBankStorage> storage,
                                  std::shared_ptr<IPiggyBankDataProvider> dataProvider,
-                                 std::shared_ptr<IPlayerDataStorageController> playerData,
+                                 engine::di::Lazy<IPlayerDataStorageController> playerData,
                                  engine::di::Lazy<IHudState> hudState);
   ~PiggyBankAccumulatorController() override;
 
@@ -69,7 +70,8 @@ class PiggyBankAccumulatorController final : public IPiggyBankAccumulatorControl
   engine::di::Lazy<IPiggyBankAvailabilityProvider> _availability;
   std::shared_ptr<IPiggyBankStorage> _storage;
   std::shared_ptr<IPiggyBankDataProvider> _dataProvider;
-  std::shared_ptr<IPlayerDataStorageController> _playerData;
+  // Only the running game has save passes; reading the milestones needs none.
+  engine::di::Lazy<IPlayerDataStorageController> _playerData;
   engine::di::Lazy<IHudState> _hudState;
   mutable engine::rx::Subject<engine::rx::Unit> _onMilestone1Reached;
   mutable engine::rx::Subject<engine::rx::Unit> _onMilestone2Reached;

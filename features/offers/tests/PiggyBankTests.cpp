@@ -127,7 +127,9 @@ class PiggyWorld : public ::testing::Test {
     data = std::make_shared<PiggyBankDataProvider>(configs);
     availability = std::make_shared<PiggyBankAvailabilityProvider>(data, conditions, saves, LazyOf<IHudState>(hud));
     accumulator = std::make_shared<PiggyBankAccumulatorController>(LazyOf<IPiggyBankAvailabilityProvider>(availability),
-                                                                   storage, data, saves, LazyOf<IHudState>(hud));
+                                                                   storage, data,
+                                                                   LazyOf<IPlayerDataStorageController>(saves),
+                                                                   LazyOf<IHudState>(hud));
     discount = std::make_shared<PiggyBankDiscountController>(storage, availability, conditions, saves,
                                                              LazyOf<IHudState>(hud));
     purchase = std::make_shared<PiggyBankPurchaseController>(data, storage, discount, LazyOf<IRewardController>(rewards),
