@@ -17,7 +17,6 @@
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/social/SocialSdk.h"
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
-#include "ui/tutorial/LoggedTooltipController.h"
 
 namespace app {
 
@@ -28,8 +27,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
   // What the home furniture goals recount from.
   container.Bind<IHomeInteriorStorage>().To<HomeInteriorStorageStandIn>().AsSingle();
-  // What the card class icons' tooltip shows through.
-  container.Bind<ITooltipController>().To<LoggedTooltipController>().AsSingle();
   // What the consent step reaches.
   container.BindInterfacesTo<SocialSdkStart>().AsSingle();
   // What the game root reaches.

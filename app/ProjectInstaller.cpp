@@ -88,6 +88,7 @@
 #include "features/fuse/DromakFuseInstaller.h"
 #include "features/taxi/TaxiInstaller.h"
 #include "features/tutorial/TutorialInstaller.h"
+#include "features/tutorial/tooltips/TooltipInstaller.h"
 #include "fight/FightAbilitiesInstaller.h"
 #include "fight/FightExperienceInstaller.h"
 #include "fight/BossInstaller.h"
@@ -106,6 +107,8 @@
 #include "hud/announcements/AnnouncementBannerLink.h"
 #include "hud/characterselection/CharacterSelectionInstaller.h"
 #include "hud/profile/ProfileScreenInstaller.h"
+#include "hud/placeholders/PlaceHolderProvidersInstaller.h"
+#include "hud/tooltips/TooltipHudInstaller.h"
 #include "platform/AnalyticsInstaller.h"
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
@@ -342,6 +345,11 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<ProfileScreenInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<TutorialInstaller>();
+  container.Install<TooltipInstaller>();
+  // The HUD's tooltip buttons, over the tooltip controller.
+  container.Install<TooltipHudInstaller>();
+  // The HUD's place providers, then the lookup that takes them.
+  container.Install<PlaceHolderProvidersInstaller>();
   // After the HUD and the features, whose place providers the facade takes.
   container.Install<PlaceHolderInstaller>();
   container.Install<PopupQueueSystemInstaller>();

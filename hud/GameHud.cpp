@@ -348,8 +348,7 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
     // They take taps for their tooltips without a pressed tint: a tint walks the canvas groups above the
     // button every frame, which allocates.
     button.Button->transition = engine::ui::Selectable::Transition::None;
-    // Least form until TooltipHUDController exists. No tooltip can show, so the readout takes no taps; the
-    // tooltips' controller makes it interactable when it binds its click.
+    // A readout takes taps once the tooltips' controller has bound its click and made it interactable.
     button.SetInteractable(false);
     return button;
   };

@@ -13,20 +13,23 @@
 #include "tests/support/Harness.h"
 #include "ui/components/HintTarget.h"
 #include "ui/tutorial/ITooltipController.h"
-#include "ui/tutorial/LoggedTooltipController.h"
 
 namespace dromak_popup_tooltip_controller_tests {
 
 // What was shown and hidden, in order.
 class Tooltips final : public ITooltipController {
  public:
-  void Show(EPlaceHolder tooltipId, const std::string& placeId) override {
-    seen.push_back("show " + engine::Enum::ToString(tooltipId) + " " + placeId);
+  engine::Event<>& OnClosed() override { return closed; }
+  void Show(EPlaceHolder tooltipId, const std::optional<std::string>& placeId) override {
+    seen.push_back("show " + engine::Enum::ToString(tooltipId) + " " + placeId.value_or(""));
   }
-  void ShowLocalized(const std::string& text, EPlaceHolder tooltipId, const std::string&) override {
+  void Show(EPlaceHolder, const std::optional<std::string>&, const std::vector<engine::Value>&) override {}
+  void ShowLocalized(const std::string& text, EPlaceHolder tooltipId, const std::optional<std::string>&) override {
     seen.push_back(engine::Enum::ToString(tooltipId) + ": " + text);
   }
+  void ShowWithTextId(EPlaceHolder, const std::string&, const std::optional<std::string>&) override {}
   void Hide() override { seen.push_back("hide"); }
+  engine::Event<> closed;
   std::vector<std::string> seen;
 };
 
@@ -92,15 +95,6 @@ TEST_F(DromakPopupTooltipControllerTest, BindingAgainReleasesThePreviousIconAndA
   controller.Bind(nullptr, &card);
   EXPECT_EQ(controller.BoundTarget(), nullptr);
   EXPECT_TRUE(tooltips->seen.empty());
-}
-
-TEST(LoggedTooltipControllerTest, ATooltipThatWouldShowIsLoggedWithItsPlaceAndText) {
-  engine::LogCapture log;
-  LoggedTooltipController tooltips;
-  tooltips.ShowLocalized("Rat<br><br>Quick", EPlaceHolder::CardClassInfo, "");
-  tooltips.Show(EPlaceHolder::FightSwapHint, "slot_2");
-  EXPECT_TRUE(log.Contains("[TooltipController] Tooltip CardClassInfo at '': Rat<br><br>Quick")) << log.Dump();
-  EXPECT_TRUE(log.Contains("[TooltipController] Tooltip FightSwapHint at 'slot_2'")) << log.Dump();
 }
 
 }  // namespace dromak_popup_tooltip_controller_tests

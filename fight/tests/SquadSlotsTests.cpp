@@ -65,9 +65,15 @@ class Tutorial final : public ITutorialController {
 
 class Tooltips final : public ITooltipController {
  public:
-  void Show(EPlaceHolder id, const std::string& place) override { shown.emplace_back(id, place); }
-  void ShowLocalized(const std::string&, EPlaceHolder, const std::string&) override {}
+  engine::Event<>& OnClosed() override { return closed; }
+  void Show(EPlaceHolder id, const std::optional<std::string>& place) override {
+    shown.emplace_back(id, place.value_or(""));
+  }
+  void Show(EPlaceHolder, const std::optional<std::string>&, const std::vector<engine::Value>&) override {}
+  void ShowLocalized(const std::string&, EPlaceHolder, const std::optional<std::string>&) override {}
+  void ShowWithTextId(EPlaceHolder, const std::string&, const std::optional<std::string>&) override {}
   void Hide() override {}
+  engine::Event<> closed;
   std::vector<std::pair<EPlaceHolder, std::string>> shown;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "features/offers/ui/OfferPackPopUpView.h"
 #include "features/offers/ui/TimerView.h"
+#include "features/shop/IShopLootboxUIController.h"
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
 #include "ui/widgetslots/SlotWidgetTemplates.h"

@@ -331,9 +331,13 @@ class NotEnough final : public INotEnoughPopupController {
 
 class Tooltips final : public ITooltipController {
  public:
-  void Show(EPlaceHolder tooltipId, const std::string&) override { shown.push_back(tooltipId); }
-  void ShowLocalized(const std::string&, EPlaceHolder, const std::string&) override {}
+  engine::Event<>& OnClosed() override { return closed; }
+  void Show(EPlaceHolder tooltipId, const std::optional<std::string>&) override { shown.push_back(tooltipId); }
+  void Show(EPlaceHolder, const std::optional<std::string>&, const std::vector<engine::Value>&) override {}
+  void ShowLocalized(const std::string&, EPlaceHolder, const std::optional<std::string>&) override {}
+  void ShowWithTextId(EPlaceHolder, const std::string&, const std::optional<std::string>&) override {}
   void Hide() override {}
+  engine::Event<> closed;
   std::vector<EPlaceHolder> shown;
 };
 

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
+#include "core/ServiceLocator.h"
+#include "engine/LogCapture.h"
+#include "engine/camera/Screen.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "features/tutorial/tooltips/TooltipView.h"
+#include "hud/GameUI.h"
+#include "ui/IViewProvider.h"
+#include "ui/ObservedButton.h"
+
+namespace tooltips_in_game_test {
+
+// The booted game on the board: the console and the HUD's stat buttons open the one tooltip bubble beside
+// their spot, and a tap, the console or a window closes it.
+class TooltipsInGameTest : public BootedGameRuns {
+ protected:
+  static GameUI& Hud() { return *GameUI::inst(); }
+
+  void SetUp() override {
+    h = Boot(start);
+    ASSERT_TRUE(Game::inst && GameUI::inst());
+    StopAchievementTrackers();
+    console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+    ASSERT_TRUE(console);
+  }
+  void TearDown() override { Quit(*h); }
+
+  TooltipView* Bubble() const {
+    TooltipView* view = nullptr;
+    const auto views = ServiceLocator::Instance()->Get<IViewProvider>();
+    return views && views->TryGet(view) ? view : nullptr;
+  }
+  bool BubbleUp() const { return Bubble() && Bubble()->gameObject().activeSelf(); }
+  static engine::Rect ScreenRectOf(const engine::Component& part) {
+    return engine::ui::RectTransformUtility::ScreenRectOf(*part.gameObject().rectTransform());
+  }
+
+  engine::LogCapture log;
+  std::unique_ptr<testing_support::Harness> h;
+  std::shared_ptr<engine::console::DebugConsole> console;
+};
+
+TEST_F(TooltipsInGameTest, TheConsoleShowsAPlacesBubbleBelowItsButtonOnScreenAndHidesIt) {
+  ASSERT_TRUE(console->Execute("tooltip_show Authority").ok);
+  h->RunFrames(5);
+  ASSERT_TRUE(BubbleUp()) << log.Dump();
+  TooltipView& bubble = *Bubble();
+  EXPECT_EQ(bubble._text->text().rfind("Your authority:", 0), 0u) << bubble._text->text();
+  const engine::Rect shown = ScreenRectOf(*bubble._bg);
+  const engine::Rect button = ScreenRectOf(*Hud().AuthorityButton);
+  // The row puts it below the button, inside the screen.
+  EXPECT_LE(shown.yMax(), button.yMin() + 1) << shown.yMax() << " " << button.yMin();
+  EXPECT_GE(shown.xMin(), 0);
+  EXPECT_LE(shown.xMax(), engine::Screen::width());
+  EXPECT_GE(shown.yMin(), 0);
+
+  ASSERT_TRUE(console->Execute("tooltip_hide").ok);
+  h->RunFor(0.3);
+  EXPECT_FALSE(BubbleUp());
+  EXPECT_TRUE(console->Execute("tooltip_show Nowhere").ok);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "[TooltipCheats] Неизвестный EPlaceHolder: 'Nowhere'. Проверь названия в EPlaceHolder enum."));
+}
+
+TEST_F(TooltipsInGameTest, ATapOnAStatButtonShowsItsBubbleWithTheValueAndATapAnywhereClosesIt) {
+  h->RunFor(0.5);
+  Tap(*h, *Hud().AuthorityButton);
+  h->RunFrames(4);
+  ASSERT_TRUE(BubbleUp()) << log.Dump();
+  const std::string text = Bubble()->_text->text();
+  EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
+  EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << text;
+  Tap(*h, engine::Vector2{20, 400});
+  h->RunFor(0.3);
+  EXPECT_FALSE(BubbleUp());
+
+  Tap(*h, *Hud().PowerButton);
+  h->RunFrames(4);
+  ASSERT_TRUE(BubbleUp());
+  EXPECT_EQ(Bubble()->_text->text(), "The power of your gang: the sum of your fighters' strength.");
+}
+
+}  // namespace tooltips_in_game_test

@@ -1,0 +1,10 @@
+#include "hud/placeholders/PlaceHolderProvidersInstaller.h"
+
+#include "engine/di/Container.h"
+#include "hud/placeholders/GameUiButtonsPlaceHolderDataProvider.h"
+#include "hud/placeholders/TileWindowsPlaceHolderDataProvider.h"
+
+void PlaceHolderProvidersInstaller::InstallBindings(engine::di::Container& container) {
+  container.BindInterfacesTo<GameUiButtonsPlaceHolderDataProvider>().AsSingle();
+  container.BindInterfacesTo<TileWindowsPlaceHolderDataProvider>().AsSingle();
+}
