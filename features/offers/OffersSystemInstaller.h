@@ -3,11 +3,16 @@
 #include "content/AssetReference.h"
 #include "engine/di/Installer.h"
 
-// The offers' tables, their snapshot codecs, the offers' save and the lootbox offer popup.
+// The offers' tables, their snapshot codecs, the offers' save, the lootbox offer popup and the personal
+// offers' window.
 class OffersSystemInstaller final : public engine::di::Installer {
  public:
   // The content key of the lootbox offer popup's template.
   AssetReference _offerLootboxInfoAssetReference{"offer_pack_popup"};
+  // The content key of the personal offers' window templates.
+  AssetReference _offerWindowPrefabsConfigAssetReference{"offer_window_prefabs"};
+  static constexpr const char* FeatureRootName = "OffersSystemFeature";
+  static constexpr const char* FeatureRootId = "OffersSystemRoot";
 
   void InstallBindings(engine::di::Container& container) override;
 };
