@@ -5,7 +5,7 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "core/ServiceLocator.h"
-#include "economy/presentation/ComplexItemView.h"
+#include "economy/presentation/IItemTilesView.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/json/Json.h"
@@ -54,7 +54,7 @@ TEST_F(OfferWindowInGameTest, TheConsoleOpensAnOffersWindowAndItsBuyButtonCounts
     EXPECT_EQ(view._saleText->text(), "50%");
     EXPECT_TRUE(view._availablePurchasesText->gameObject().activeSelf());
     EXPECT_EQ(view._availablePurchasesText->text(), "Purchases left: 3");
-    const bool tiles = view._rewardsView->gameObject().activeInHierarchy() ||
+    const bool tiles = (view._rewardsView && view._rewardsView->TilesObject().activeInHierarchy()) ||
                        (view._plusRoot && view._plusRoot->activeInHierarchy());
     EXPECT_TRUE(tiles) << "the mega pack's rewards are drawn";
     engine::DateTime opened;

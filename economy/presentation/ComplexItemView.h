@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ObjectPool.h"
+#include "economy/presentation/IItemTilesView.h"
 #include "economy/presentation/ItemFlexView.h"
 #include "economy/presentation/ShardItemView.h"
 #include "engine/scene/Component.h"
@@ -18,7 +19,7 @@ class Transform;
 // A grid of item tiles for a lootbox's contents or a list of records. Tiles come from two pools (ordinary
 // and shard tiles) made on the first show under the view's own transform; a show creates tiles only
 // beyond the largest count seen so far and keeps every tile for the life of the view.
-class ComplexItemView : public engine::Component {
+class ComplexItemView : public engine::Component, public IItemTilesView {
  public:
   engine::Ref<ItemFlexView> _prefab;
   // Optional: without it shards are drawn as ordinary tiles.
@@ -36,6 +37,9 @@ class ComplexItemView : public engine::Component {
   // interleaved among the view's children; an absent list is logged and the grid keeps what it shows.
   virtual void Show(const ItemCommonVisualDataListRef& items);
   virtual void Hide();
+  void ShowItems(const ItemCommonVisualDataListRef& items) override { Show(items); }
+  void HideItems() override { Hide(); }
+  engine::GameObject& TilesObject() override { return gameObject(); }
 
   // The active tiles of both kinds, by their place among the view's children.
   std::vector<engine::Ref<engine::Transform>> ItemTransforms() const;

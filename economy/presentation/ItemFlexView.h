@@ -7,6 +7,7 @@
 #include "core/EItemType.h"
 #include "engine/di/Deps.h"
 #include "ui/ColorPresetBundle.h"
+#include "economy/presentation/IItemTilesView.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -70,7 +71,7 @@ class RarityDetailsView : public engine::Component {
 };
 
 // One item tile made of optional parts, switched on in its template.
-class ItemFlexView : public engine::Component {
+class ItemFlexView : public engine::Component, public IItemTileView {
  public:
   bool _showAmount = true;
   bool _showPrice = false;
@@ -91,4 +92,11 @@ class ItemFlexView : public engine::Component {
                    bool showDropChance);
   void HideAmount();
   void Hide();
+  // The record alone, other fields at their defaults.
+  void ShowItem(const std::shared_ptr<const ItemCommonVisualData>& item) override {
+    ItemFlexViewParams params;
+    params.Item = item;
+    Show(params);
+  }
+  void HideItem() override { Hide(); }
 };

@@ -5,9 +5,14 @@
 
 #include "engine/task/TaskFwd.h"
 
+class ItemCommonVisualData;
 class LootboxVisual;
 class OfferVisual;
 struct RewardContainer;
+
+// The content records of a lootbox record, in its order; none for no record.
+std::shared_ptr<const std::vector<std::shared_ptr<const ItemCommonVisualData>>> LootboxItems(
+    const std::shared_ptr<const LootboxVisual>& lootbox);
 
 // Lootbox records: the box, the visual of every possible content and their drop chances.
 class ILootboxVisualProvider {

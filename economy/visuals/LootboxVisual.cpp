@@ -1,5 +1,7 @@
 #include "economy/visuals/LootboxVisual.h"
 
+#include "economy/visuals/ILootboxVisualProvider.h"
+
 LootboxVisual::LootboxVisual(ItemCommonVisualDataRef box, ItemCommonVisualDataListRef items,
                              std::shared_ptr<const ChanceList> chances,
                              std::shared_ptr<const LootboxVisualSizedData> visualSizedData,
@@ -19,3 +21,8 @@ OfferVisual::OfferVisual(ItemCommonVisualDataRef offer, ItemCommonVisualDataRef 
       price(std::move(price)),
       lootbox(std::move(lootbox)),
       DaysToFinnishCountDown(daysToFinnishCountDown) {}
+
+std::shared_ptr<const std::vector<std::shared_ptr<const ItemCommonVisualData>>> LootboxItems(
+    const std::shared_ptr<const LootboxVisual>& lootbox) {
+  return lootbox ? lootbox->items : nullptr;
+}

@@ -1,8 +1,6 @@
 #include "features/offers/ui/OfferWindowTemplates.h"
 
-#include "economy/presentation/ComplexItemView.h"
-#include "economy/presentation/ItemFlexView.h"
-#include "economy/presentation/ItemViewTemplates.h"
+#include "economy/presentation/IItemTilesView.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -36,13 +34,23 @@ ObservedButton& OfferWindowButton(engine::RectTransform& rt, engine::Color color
   return observed;
 }
 
-ComplexItemView& OfferWindowGrid(const char* name, engine::Transform& parent, engine::Vector2 position,
-                                 engine::Vector2 size, engine::ui::GridLayoutGroup*& grid) {
+// The item views' registered tile grid and single tile; none where they are not registered.
+constexpr const char* kOfferWindowGridTemplate = "ComplexItemView_Grid";
+constexpr const char* kOfferWindowTileTemplate = "ItemFlexView_Tile";
+
+IItemTilesView* OfferWindowGrid(const char* name, engine::Transform& parent, engine::Vector2 position,
+                                engine::Vector2 size, engine::ui::GridLayoutGroup*& grid) {
   auto& holder = ui_nodes::Node(name, parent, {0.5f, 0.5f}, position, size);
-  engine::GameObject& instance = engine::Instantiate(ItemViewTemplates::MakeGrid(), &holder);
-  auto* view = instance.GetComponentInChildren<ComplexItemView>(true);
-  grid = view->gameObject().GetComponent<engine::ui::GridLayoutGroup>();
-  return *view;
+  const engine::Template tiles = engine::Templates::Find(kOfferWindowGridTemplate);
+  if (!tiles.IsValid()) return nullptr;
+  auto* view = engine::Instantiate(tiles, &holder).GetComponentInChildren<IItemTilesView>(true);
+  if (view) grid = view->TilesObject().GetComponent<engine::ui::GridLayoutGroup>();
+  return view;
+}
+
+IItemTileView* OfferWindowTile(engine::Transform& parent) {
+  const engine::Template tile = engine::Templates::Find(kOfferWindowTileTemplate);
+  return tile.IsValid() ? engine::Instantiate(tile, &parent).GetComponent<IItemTileView>() : nullptr;
 }
 
 engine::Color OfferWindowRarityColor(ERarity rarity) {
@@ -83,18 +91,17 @@ engine::Template MakeOfferWindow() {
         view._saleText = &ui_nodes::Label("Percent", sale, {0.5f, 0}, {0.5f, 0}, {0, 45}, {190, 60}, 44,
                                           kOfferWindowLight);
         engine::ui::GridLayoutGroup* grid = nullptr;
-        view._rewardsView = &OfferWindowGrid("Rewards", standard, {0, 40}, {820, 560}, grid);
+        view._rewardsView = OfferWindowGrid("Rewards", standard, {0, 40}, {820, 560}, grid);
         view._rewardsGrid = grid;
         auto& plus = ui_nodes::Node("Plus", standard, {0.5f, 0.5f}, {0, 40}, {820, 560});
         view._plusRoot = &plus.gameObject();
         auto& primary = ui_nodes::Node("Primary", plus, {0, 0.5f}, {180, 0}, {300, 380});
-        view._plusPrimaryRewardsView =
-            engine::Instantiate(ItemViewTemplates::MakeItemTile(), &primary).GetComponent<ItemFlexView>();
+        view._plusPrimaryRewardsView = OfferWindowTile(primary);
         ui_nodes::Label("PlusSign", plus, {0, 0.5f}, {0, 0.5f}, {370, 0}, {80, 80}, 72, kOfferWindowGold)
             .SetText("+");
         engine::ui::GridLayoutGroup* secondaryGrid = nullptr;
         view._plusSecondaryRewardsView =
-            &OfferWindowGrid("Secondary", plus, {200, 0}, {400, 540}, secondaryGrid);
+            OfferWindowGrid("Secondary", plus, {200, 0}, {400, 540}, secondaryGrid);
         view._plusSecondaryRewardsGrid = secondaryGrid;
         auto& timer = ui_nodes::Node("Timer", standard, {0.5f, 0}, {0, 330}, {500, 70});
         view._timerRoot = &timer.gameObject();

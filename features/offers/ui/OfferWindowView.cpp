@@ -7,9 +7,8 @@
 #include "core/ILocalization.h"
 #include "core/ITimeProvider.h"
 #include "core/ServiceLocator.h"
-#include "economy/presentation/ComplexItemView.h"
-#include "economy/presentation/ItemFlexView.h"
-#include "economy/visuals/LootboxVisual.h"
+#include "economy/presentation/IItemTilesView.h"
+#include "economy/visuals/ILootboxVisualProvider.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
@@ -108,14 +107,14 @@ void OfferWindowView::SetupAvailablePurchases(const OfferWindowViewData& data) {
 
 void OfferWindowView::SetupRewards(const OfferWindowViewData& data) {
   ItemCommonVisualDataListRef rewards = OfferWindowEmptyRewards();
-  if (data.Lootbox && data.Lootbox->items && !data.Lootbox->items->empty())
-    rewards = data.Lootbox->items;
+  if (ItemCommonVisualDataListRef items = LootboxItems(data.Lootbox); items && !items->empty())
+    rewards = std::move(items);
   else if (data.Rewards)
     rewards = data.Rewards;
   OfferWindowSetActive(_plusRoot, false);
-  if (_rewardsView) _rewardsView->Hide();
-  if (_plusPrimaryRewardsView) _plusPrimaryRewardsView->Hide();
-  if (_plusSecondaryRewardsView) _plusSecondaryRewardsView->Hide();
+  if (_rewardsView) _rewardsView->HideItems();
+  if (_plusPrimaryRewardsView) _plusPrimaryRewardsView->HideItem();
+  if (_plusSecondaryRewardsView) _plusSecondaryRewardsView->HideItems();
   OfferWindowSetActive(_characterCardRoot, false);
   if (rewards->empty()) return;
   if (_isCharacterOfferLayout) {
@@ -133,24 +132,20 @@ void OfferWindowView::SetupRewards(const OfferWindowViewData& data) {
     return;
   }
   ApplyGrid(_rewardsGrid.get(), count, found ? variant->ColumnsOverride : 0);
-  if (_rewardsView) _rewardsView->Show(rewards);
+  if (_rewardsView) _rewardsView->ShowItems(rewards);
 }
 
 void OfferWindowView::ShowPlusLayoutRewards(const ItemCommonVisualDataListRef& rewards) {
   OfferWindowSetActive(_plusRoot, true);
   OfferWindowSetActive(_characterCardRoot, false);
-  if (_plusPrimaryRewardsView) {
-    ItemFlexViewParams primary;
-    primary.Item = rewards->front();
-    _plusPrimaryRewardsView->Show(primary);
-  }
+  if (_plusPrimaryRewardsView) _plusPrimaryRewardsView->ShowItem(rewards->front());
   if (rewards->size() == 1) {
-    if (_plusSecondaryRewardsView) _plusSecondaryRewardsView->Hide();
+    if (_plusSecondaryRewardsView) _plusSecondaryRewardsView->HideItems();
     return;
   }
   auto secondary = std::make_shared<ItemCommonVisualDataList>(rewards->begin() + 1, rewards->end());
   ApplyGrid(_plusSecondaryRewardsGrid.get(), static_cast<int>(secondary->size()), 0);
-  if (_plusSecondaryRewardsView) _plusSecondaryRewardsView->Show(ItemCommonVisualDataListRef(std::move(secondary)));
+  if (_plusSecondaryRewardsView) _plusSecondaryRewardsView->ShowItems(ItemCommonVisualDataListRef(std::move(secondary)));
 }
 
 void OfferWindowView::ApplyGrid(engine::ui::GridLayoutGroup* grid, int count, int columnsOverride) {

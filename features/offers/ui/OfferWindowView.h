@@ -19,8 +19,8 @@ class GridLayoutGroup;
 class Text;
 }  // namespace ui
 }  // namespace engine
-class ComplexItemView;
-class ItemFlexView;
+class IItemTileView;
+class IItemTilesView;
 class ObservedButton;
 class UIStateColorController;
 
@@ -53,12 +53,13 @@ class OfferWindowView : public engine::Component {
   engine::Ref<ObservedButton> _closeButton;
   engine::Ref<ObservedButton> _characterLayoutBuyButton;
   engine::Ref<ObservedButton> _characterLayoutCloseButton;
-  engine::Ref<ComplexItemView> _rewardsView;
+  // Scene components, set by the template; none when it has no such part.
+  IItemTilesView* _rewardsView = nullptr;
   engine::Ref<engine::ui::GridLayoutGroup> _rewardsGrid;
   // May be unset.
   engine::Ref<engine::GameObject> _plusRoot;
-  engine::Ref<ItemFlexView> _plusPrimaryRewardsView;
-  engine::Ref<ComplexItemView> _plusSecondaryRewardsView;
+  IItemTileView* _plusPrimaryRewardsView = nullptr;
+  IItemTilesView* _plusSecondaryRewardsView = nullptr;
   engine::Ref<engine::ui::GridLayoutGroup> _plusSecondaryRewardsGrid;
   engine::Ref<engine::GameObject> _characterCardRoot;
   engine::Ref<UIStateColorController> _characterRarityColorController;

@@ -14,7 +14,6 @@
 #include "core/TimeManager.h"
 #include "core/playevents/ShopData.h"
 #include "economy/visuals/ILootboxVisualProvider.h"
-#include "economy/visuals/LootboxVisual.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/rx/ReactiveProperty.h"
