@@ -19,6 +19,8 @@
 #include "features/tutorial/TutorialMigrations.h"
 #include "features/tutorial/TutorialStep_Click.h"
 #include "features/tutorial/TutorialStep_Dialogue.h"
+#include "features/tutorial/TutorialStep_ShowClickableTooltip.h"
+#include "features/tutorial/TutorialStep_ShowTooltip.h"
 #include "features/tutorial/TutorialStepsAutoClose.h"
 #include "features/tutorial/TutorialStepsBoard.h"
 #include "features/tutorial/TutorialStepsFight.h"
@@ -32,6 +34,7 @@
 #include "ui/IBlockingUiState.h"
 #include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
+#include "ui/tutorial/ITooltipController.h"
 #include "ui/tutorial/IPlaceHolderDataFacade.h"
 #include "ui/tutorial/ITutorialInputAreaController.h"
 #include "ui/tutorial/ITutorialStorage.h"
@@ -60,10 +63,12 @@ void TutorialInstaller::InstallBindings(engine::di::Container& container) {
   // The step classes in action order; the controller takes them as one list.
   container.BindInterfacesTo<TutorialStep_Click>().AsSingle();
   container.BindInterfacesTo<TutorialStep_Dialogue>().AsSingle();
+  container.BindInterfacesTo<TutorialStep_ShowTooltip>().AsSingle();
   container.BindInterfacesTo<TutorialStep_PushEvent>().AsSingle();
   container.BindInterfacesTo<TutorialStep_PushRoll>().AsSingle();
   container.BindInterfacesTo<TutorialStep_RollDice>().AsSingle();
   container.BindInterfacesTo<TutorialStep_EnterFight>().AsSingle();
+  container.BindInterfacesTo<TutorialStep_ShowClickableTooltip>().AsSingle();
   container.BindInterfacesTo<TutorialStep_EndFight>().AsSingle();
   container.BindInterfacesTo<TutorialStep_AutoCloseWarehouse>().AsSingle();
   container.BindInterfacesTo<TutorialStep_AutoCloseKiosk>().AsSingle();

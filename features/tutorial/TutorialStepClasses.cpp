@@ -8,6 +8,8 @@
 #include "features/tutorial/TutorialStepsBoard.h"
 #include "features/tutorial/TutorialStep_Click.h"
 #include "features/tutorial/TutorialStep_Dialogue.h"
+#include "features/tutorial/TutorialStep_ShowClickableTooltip.h"
+#include "features/tutorial/TutorialStep_ShowTooltip.h"
 #include "features/tutorial/TutorialStepsFight.h"
 #include "features/tutorial/TutorialSteps.h"
 
@@ -25,14 +27,14 @@ bool IsStepClass(const ITutorialStep& step) {
 constexpr std::array<StepClassTest, TutorialSteps::kActionCount> kStepClassTests = {
     &IsStepClass<TutorialStep_Click>,
     &IsStepClass<TutorialStep_Dialogue>,
-    nullptr,  // ShowTooltip
+    &IsStepClass<TutorialStep_ShowTooltip>,
     &IsStepClass<TutorialStep_PushEvent>,
     &IsStepClass<TutorialStep_PushRoll>,
     nullptr,  // AddReward
     &IsStepClass<TutorialStep_RollDice>,
     &IsStepClass<TutorialStep_EndFight>,
     &IsStepClass<TutorialStep_EnterFight>,
-    nullptr,  // ShowClickableTooltip
+    &IsStepClass<TutorialStep_ShowClickableTooltip>,
     nullptr,  // WaitForRewardClaiming
     &IsStepClass<TutorialStep_AutoCloseWarehouse>,
     &IsStepClass<TutorialStep_AutoCloseKiosk>,

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/di/Deps.h"
+#include "engine/task/Cancellation.h"
+#include "engine/task/TaskFwd.h"
+#include "features/tutorial/ITutorialStep.h"
+
+class ITooltipController;
+
+// Shows the row's tooltip and holds the tutorial until a tooltip closes (a close raised by the request
+// itself, for a missing row or place, counts); a cancelled run fails and leaves the tooltip up.
+class TutorialStep_ShowClickableTooltip final : public ITutorialStep {
+ public:
+  using Inject = engine::di::Deps<engine::di::Lazy<ITooltipController>>;
+  using Interfaces = engine::di::Implements<ITutorialStep>;
+
+  explicit TutorialStep_ShowClickableTooltip(engine::di::Lazy<ITooltipController> tooltipController);
+
+  bool StepFailed() const override { return _stepFailed; }
+  bool HaveNoDelay() const override { return false; }
+  engine::Task<> Execute(const TutorialStepData& step, const engine::CancellationToken& token) override;
+
+ private:
+  engine::di::Lazy<ITooltipController> _tooltipController;
+  bool _stepFailed = false;
+};
