@@ -1,5 +1,7 @@
 #include "features/offers/piggybank/ui/PiggyBankTooltipsHelper.h"
 
+#include <utility>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -25,7 +27,12 @@ void PiggyBankTooltipsHelper::Awake() {
 
 void PiggyBankTooltipsHelper::OnDestroy() {
   _buttons.Dispose();
-  CancelAllTooltipsAndHide();
+  // The tooltips go with this object: only their waits end here, nothing of the tree being torn down is touched.
+  for (Slot slot : {Slot::Buy, Slot::First, Slot::Last})
+    if (auto source = std::exchange(SourceOf(slot), nullptr)) {
+      source->Cancel();
+      source->Dispose();
+    }
 }
 
 std::shared_ptr<engine::CancellationTokenSource>& PiggyBankTooltipsHelper::SourceOf(Slot slot) {

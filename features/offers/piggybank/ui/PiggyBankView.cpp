@@ -56,7 +56,6 @@ void PiggyBankView::OnDestroy() {
   _buttons.Dispose();
   _onBuyButtonClicked.Dispose();
   StopAmountAnimation();
-  if (_tooltipsHelper) _tooltipsHelper->CancelAllTooltipsAndHide();
 }
 
 void PiggyBankView::ShowPopup(bool showOnboarding) {
