@@ -7,7 +7,6 @@
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/AdOfferController.h"
 #include "features/offers/GiftForPurchaseEvent.h"
-#include "features/offers/PiggyBankAccumulatorController.h"
 #include "features/shop/PremiumPackController.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
@@ -21,8 +20,6 @@
 namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
-  // What the HUD's not-enough-currency answer opens.
-  container.Bind<IPiggyBankAccumulatorController>().To<PiggyBankAccumulatorController>().AsSingle();
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
   container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
   // What the home furniture goals recount from.

@@ -93,11 +93,15 @@ struct Hud final : IRaidHud {
 
 // Records every tooltip call as "<id> <place>" or "hide".
 struct Tooltips final : ITooltipController {
-  void Show(EPlaceHolder id, const std::string& place) override {
-    calls.push_back(std::string(engine::Enum::ToString(id)) + " " + place);
+  engine::Event<>& OnClosed() override { return closed; }
+  void Show(EPlaceHolder id, const std::optional<std::string>& place) override {
+    calls.push_back(std::string(engine::Enum::ToString(id)) + " " + place.value_or(""));
   }
-  void ShowLocalized(const std::string&, EPlaceHolder, const std::string&) override {}
+  void Show(EPlaceHolder, const std::optional<std::string>&, const std::vector<engine::Value>&) override {}
+  void ShowLocalized(const std::string&, EPlaceHolder, const std::optional<std::string>&) override {}
+  void ShowWithTextId(EPlaceHolder, const std::string&, const std::optional<std::string>&) override {}
   void Hide() override { calls.push_back("hide"); }
+  engine::Event<> closed;
   std::vector<std::string> calls;
 };
 
