@@ -41,10 +41,10 @@ TEST_F(HudButtonsInGameTest,
   }
   for (ObservedButton* button : {hud->areasButton.get(), hud->MinigamesButton.get()})
     EXPECT_TRUE(button->gameObject().activeInHierarchy() && button->interactable()) << button->gameObject().name();
-  // The energy, power and authority readouts show no tooltip yet: they take no taps.
+  // The energy, power and authority readouts take taps: each shows its tooltip.
   for (ObservedButton* readout : {hud->EnergyLimitButton.get(), hud->PowerButton.get(), hud->AuthorityButton.get()}) {
     EXPECT_TRUE(readout->gameObject().activeInHierarchy()) << readout->gameObject().name();
-    EXPECT_FALSE(readout->interactable()) << readout->gameObject().name();
+    EXPECT_TRUE(readout->interactable()) << readout->gameObject().name();
   }
   EXPECT_TRUE(hud->rollButton->interactable);
   EXPECT_TRUE(hud->gangButton->gameObject().activeInHierarchy());

@@ -15,6 +15,7 @@
 #include "core/IGameTime.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
+#include "core/TimeProviderInstaller.h"
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/rewards/LootboxInstaller.h"
 #include "engine/Application.h"
@@ -42,8 +43,10 @@
 #include "startup/GameReadiness.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/ContentWaitStubs.h"
+#include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/NullAnalyticsDispatcher.h"
+#include "tests/support/ServerClockStub.h"
 #include "tests/support/SourceTree.h"
 #include "ui/IHudState.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
@@ -112,6 +115,11 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<ShopNewInstaller>();
   // The shop's content never arrives here, so its not-enough popup waits for it.
   container.Bind<IRemoteAssetsManager>().FromInstance(std::make_shared<testing_support::GroupWaitAssets>());
+  // The named timers the offers run on, over a server clock that stays off.
+  container.Bind<IServerClock>().FromInstance(std::make_shared<testing_support::ServerClockStub>());
+  container.Install<TimeProviderInstaller>();
+  // The terms the offers' window reads.
+  container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
   container.Install<OffersSystemInstaller>();
   container.Install<app::MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();

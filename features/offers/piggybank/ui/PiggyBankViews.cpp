@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/IBoardHud.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
@@ -13,10 +14,14 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "features/offers/piggybank/IPiggyBankAvailabilityProvider.h"
+#include "features/offers/piggybank/IPiggyBankDiscountController.h"
+#include "features/offers/piggybank/IPiggyBankStorage.h"
 #include "features/offers/piggybank/ui/PiggyBankHudUiView.h"
 #include "features/offers/piggybank/ui/PiggyBankOnboardingUiView.h"
 #include "features/offers/piggybank/ui/PiggyBankTooltipsHelper.h"
 #include "features/offers/piggybank/ui/PiggyBankView.h"
+#include "sdk/store/PaymentChannel.h"
 #include "ui/UINodes.h"
 #include "ui/components/PaperMoneyEffect.h"
 #include "ui/widgetslots/SlotWidgetTemplates.h"
