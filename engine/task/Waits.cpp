@@ -311,8 +311,10 @@ Wait::Awaiter::Awaiter(Awaiter&& other) noexcept
       token_(std::move(other.token_)),
       node_(std::exchange(other.node_, nullptr)) {}
 
+// Abandons its node once: a second run of the destructor (the frame of a suspended flow destroyed twice at
+// teardown) finds no node left to release, instead of releasing a node another wait may own by then.
 Wait::Awaiter::~Awaiter() {
-  if (node_) node_->Abandon();
+  if (auto* node = std::exchange(node_, nullptr)) node->Abandon();
 }
 
 void Wait::Awaiter::Suspend(std::coroutine_handle<> waiter, detail::TaskStateBase* frame) {
