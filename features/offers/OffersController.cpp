@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "config/IUniversalConditionsController.h"
@@ -90,7 +91,9 @@ void OffersController::Dispose() {
 engine::Task<> OffersController::HudWaitAsync(engine::CancellationToken token) {
   try {
     std::shared_ptr<IHudState> hud = _hud;
-    co_await engine::WaitUntil([hud] { return hud->HudExists(); }, token);
+    std::function<bool()> hudExists = [hud] { return hud->HudExists(); };
+    engine::Wait wait = engine::WaitUntil(hudExists, token);
+    co_await wait;
   } catch (const engine::OperationCanceled&) {
     co_return;
   }
