@@ -450,17 +450,19 @@ GameUI& Build(engine::Transform& parent) {
 
   // The roll button: a yellow face at the bottom centre, labelled in the player's language.
   auto& buttonRt = Node("RollButton", mapRoot, {0.5f, 0}, {0, 260}, {360, 360});
-  auto& face = buttonRt.gameObject().AddComponent<engine::ui::Image>();
+  engine::GameObject& rollObject = buttonRt.gameObject();
+  rollObject.SetActive(false);
+  auto& face = rollObject.AddComponent<engine::ui::Image>();
   face.SetColor({1, 0.76f, 0.22f, 1});
   auto& label = Label(buttonRt, {340, 120}, 72);
   Localize(label, RollTerm);
-  auto& button = buttonRt.gameObject().AddComponent<MButton_Click>();
-  // The roll button as tutorial steps see it: its rectangle, taking no taps of its own.
-  auto& targetRt = ui_nodes::Stretch("RollDiceTarget", buttonRt);
-  targetRt.gameObject().SetActive(false);
-  auto& rollTarget = targetRt.gameObject().AddComponent<ObservedButton>();
-  rollTarget.Button = &targetRt.gameObject().AddComponent<engine::ui::Button>();
-  targetRt.gameObject().SetActive(true);
+  // The roll button as tutorial steps see it: the same tap on the same face, observed. It comes before the
+  // click button, whose roll locks the HUD's input within the same tap.
+  auto& rollTarget = rollObject.AddComponent<ObservedButton>();
+  rollTarget.Button = &rollObject.AddComponent<engine::ui::Button>();
+  rollTarget.Button->transition = engine::ui::Selectable::Transition::None;
+  auto& button = rollObject.AddComponent<MButton_Click>();
+  rollObject.SetActive(true);
 
   auto& hud = root.AddComponent<GameUI>();
   hud.GameCanvasGroup = &group;

@@ -50,6 +50,7 @@
 #include "ui/IGangScreenController.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
+#include "ui/ObservedButton.h"
 #include "ui/OverlayUI.h"
 #include "ui/UIContainer.h"
 #include "ui/UIScreen.h"
@@ -254,6 +255,7 @@ void GameUI::DrawBottomPanel(bool show) { SetActive(bottomPanel.get(), show); }
 void GameUI::LockRoll(bool locked) {
   rollLocked_ = locked;
   if (rollButton) rollButton->SetInteractable(!locked);
+  if (rollDiceButton) rollDiceButton->SetInteractable(!locked);
   if (GameCanvasGroup) GameCanvasGroup->interactable = !locked;
 }
 

@@ -3,13 +3,19 @@
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapTile.h"
 #include "board/dialogue/DialogueWindow.h"
+#include "core/IPlayerStatsStorage.h"
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
 #include "features/tutorial/TutorialCheats.h"
 #include "goals/quests/Quest.h"
 #include "goals/quests/QuestManager.h"
+#include "hud/GameUI.h"
 #include "tests/support/Harness.h"
+#include "ui/MButton.h"
 #include "ui/tutorial/ITutorialController.h"
 #include "ui/tutorial/ITutorialStorage.h"
 
@@ -64,6 +70,43 @@ TEST_F(TutorialRunInGameTest, AFreshStartRunsTheEntryTutorialAndARestartResumesI
       30))
       << log.Dump();
   EXPECT_TRUE(TutorialActive());
+  Quit(*h);
+}
+
+// The entry tutorial's dice step lights the HUD's roll button through a hole in the cover: the player's tap
+// there rolls the sum the step before forced, and once the hero has walked the step ends and the next one
+// starts, with no failed step on the way.
+TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSumAndTheTutorialGoesOn) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  // The tutorial's own dialogue comes first; the player taps through it as through the greeting.
+  ASSERT_TRUE(h->PumpRealTime(
+      [&log] {
+        TapThroughDialogues();
+        return log.ContainsPart("[TutorialStep] FOCUS tutorial=BuyFirstKiosk id=BuyFirstKiosk_3 target=RollDice");
+      },
+      60))
+      << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("id=BuyFirstKiosk_3 target=RollDice placeId= found=True buttonActive=True")) << log.Dump();
+  const auto stats = Service<IPlayerStatsStorage>();
+  EXPECT_EQ(stats->GetStat(EPlayerStatInt::ForcedDiceValue), 6);
+  const std::int32_t rolls = stats->GetStat(EPlayerStatInt::TotalDiceRolls);
+  ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->hero->CurrentTile());
+  const std::int32_t from = Game::inst->hero->CurrentTile()->TileNumber;
+  // The hole opens once the cover has laid it out over the button.
+  h->RunFor(1.0);
+  Tap(*h, *GameUI::inst()->rollButton);
+  ASSERT_TRUE(h->PumpRealTime(
+      [&log] { return log.ContainsPart("[TutorialStep] START tutorial=BuyFirstKiosk index=4/6 id=BuyFirstKiosk_4"); },
+      30))
+      << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("[TutorialStep] END tutorial=BuyFirstKiosk id=BuyFirstKiosk_3 result=ok")) << log.Dump();
+  EXPECT_EQ(stats->GetStat(EPlayerStatInt::TotalDiceRolls), rolls + 1) << "one roll was made";
+  EXPECT_EQ(stats->GetStat(EPlayerStatInt::ForcedDiceValue), -1) << "the roll took the forced sum";
+  ASSERT_TRUE(Game::inst->hero->CurrentTile());
+  EXPECT_EQ(Game::inst->hero->CurrentTile()->TileNumber, from + 6) << "the hero walked the forced sum";
+  EXPECT_FALSE(log.ContainsPart("[TutorialController] Step failed")) << log.Dump();
+  EXPECT_EQ(ActiveId(), "BuyFirstKiosk");
   Quit(*h);
 }
 
