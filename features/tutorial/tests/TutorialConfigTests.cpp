@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
 #include "features/tutorial/TutorialDataProvider.h"
+#include "features/tutorial/TutorialSteps.h"
 #include "tests/support/OneTableConfigs.h"
+#include "tests/support/SourceTree.h"
 
 namespace tutorial_config_tests {
 
@@ -142,6 +146,28 @@ TEST(TutorialConfigTest, StepListsSplitAtCommasDroppingEmptyPiecesAndTrimming) {
                                          {" , a", {"", "a"}},
                                          {"", {}}}) {
     EXPECT_EQ(TutorialDataProvider::SplitStepIds(c.steps), c.ids) << "'" << c.steps << "'";
+  }
+}
+
+// A pushed event id the board cannot find is dropped with an error at the next chance tile, and the
+// tutorial's chance event never comes: every push of the shipped steps names a chance tile's row of the
+// shipped events table.
+TEST(TutorialConfigTest, TheShippedStepsPushOnlyChanceEventsOfTheShippedEventsTable) {
+  const std::string folder = testing_support::ShippedDataFolder() + "/config/";
+  const engine::Json events = engine::json::Parse(engine::fs::ReadAllText(folder + "Events.json"));
+  for (const char* table : {"TutorialSteps3.json", "TutorialSteps.json"}) {
+    int pushes = 0;
+    for (const engine::Json& step : engine::json::Parse(engine::fs::ReadAllText(folder + table))) {
+      if (step["Action"] != "PushNextEventId") continue;
+      ++pushes;
+      const std::vector<std::string> payload = TutorialSteps::SplitPayload(step["Payload"].get<std::string>());
+      ASSERT_FALSE(payload.empty()) << table << " " << step["StepId"];
+      const int id = std::stoi(payload.front());
+      bool found = false;
+      for (const engine::Json& row : events) found = found || (row["Id"] == id && row["Type"] == "Once");
+      EXPECT_TRUE(found) << table << " " << step["StepId"] << " pushes event " << id;
+    }
+    EXPECT_GT(pushes, 0) << table;
   }
 }
 
