@@ -75,8 +75,9 @@ TEST_F(TutorialRunInGameTest, AFreshStartRunsTheEntryTutorialAndARestartResumesI
 
 // The entry tutorial's dice step lights the HUD's roll button through a hole in the cover: the player's tap
 // there rolls the sum the step before forced, and once the hero has walked the step ends and the next one
-// starts, with no failed step on the way.
-TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSumAndTheTutorialGoesOn) {
+// starts, with no failed step on the way. Quitting while that next step waits for its tap tears its target
+// down under it: the tutorial stays saved at that step, neither failed nor passed.
+TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSumAndAQuitInTheNextStepKeepsItThere) {
   engine::LogCapture log;
   auto h = Boot(start);
   // The tutorial's own dialogue comes first; the player taps through it as through the greeting.
@@ -105,9 +106,20 @@ TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSu
   EXPECT_EQ(stats->GetStat(EPlayerStatInt::ForcedDiceValue), -1) << "the roll took the forced sum";
   ASSERT_TRUE(Game::inst->hero->CurrentTile());
   EXPECT_EQ(Game::inst->hero->CurrentTile()->TileNumber, from + 6) << "the hero walked the forced sum";
-  EXPECT_FALSE(log.ContainsPart("[TutorialController] Step failed")) << log.Dump();
   EXPECT_EQ(ActiveId(), "BuyFirstKiosk");
+
+  ASSERT_TRUE(h->PumpRealTime(
+      [&log] { return log.ContainsPart("[TutorialStep] FOCUS tutorial=BuyFirstKiosk id=BuyFirstKiosk_4 target=OpenTile"); },
+      30))
+      << log.Dump();
+  h->RunFor(1.0);
   Quit(*h);
+  EXPECT_FALSE(log.ContainsPart("[TutorialController] Step failed")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("[TutorialStep] FORCE_COMPLETE")) << log.Dump();
+  const engine::Json saved = ReadSave("TutorialModel");
+  EXPECT_EQ(saved["ActiveTutorial"]["TutorialId"], "BuyFirstKiosk");
+  EXPECT_EQ(saved["ActiveTutorial"]["CurrentStepId"], "BuyFirstKiosk_4");
+  EXPECT_EQ(saved["TutorialsPassedCount"], 0);
 }
 
 // "tutor_skip" completes the running tutorial forced and activates the first quest; "tutor_force_start"

@@ -9,6 +9,7 @@
 #include "characters/IDromaksStorage.h"
 #include "core/MEvent.h"
 #include "core/playevents/PlayEvent.h"
+#include "engine/Application.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -348,6 +349,9 @@ engine::Task<> TutorialController::ProceedTutorial(std::string tutorialName, std
       failed = true;
     }
     if (!*alive) co_return;
+    // The quit tears the step's targets down under it: what it answers then says nothing of the player, and
+    // the save keeps the tutorial at this step for the next launch to resume.
+    if (engine::Application::IsQuitting()) co_return;
     const bool ok = !quietEnd && !failed && step && !step->StepFailed();
     TutorialStepLogger::End(ok);
     if (quietEnd) co_return;
