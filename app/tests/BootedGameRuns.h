@@ -32,6 +32,8 @@
 #include "goals/achievements/AchievementManager.h"
 #include "playerdata/IEncryption.h"
 #include "ui/ICharacterScreenController.h"
+#include "ui/popupqueue/IPopupQueueController.h"
+#include "ui/popupqueue/PopupQueueController.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/CodecTestSupport.h"
@@ -86,13 +88,25 @@ class BootedGameRuns : public ::testing::Test {
     return h;
   }
   // From the second launch on, the popup queue opens the weekly calendar while its day's reward waits, as
-  // soon as its screen is loaded; the boot closes it, so the run goes on on the board.
+  // soon as its screen is loaded; the boot closes it, so the run goes on on the board. The queue's start of
+  // play first waits up to its window for the features that announce as the board comes up (a starter pack
+  // not offered yet never does), so where the queue may show, the boot waits that window out.
   static void PutAwayCalendar(testing_support::Harness& h) {
     auto* locator = ServiceLocator::Instance();
     auto screen = locator ? locator->Get<ICalendarBonusScreenController>() : nullptr;
     auto* presenter = dynamic_cast<CalendarBonusScreenController*>(screen.get());
     if (!presenter || !h.PumpRealTime([presenter] { return presenter->IsReady(); }, 30)) return;
+    h.RunFrames(1);
+    auto* queue = dynamic_cast<PopupQueueController*>(locator->Get<IPopupQueueController>().get());
+    if (queue && queue->IsAutoShowAllowed()) {
+      const int windowFrames = static_cast<int>((PopupQueueController::StartOfPlayWindowSeconds + 1) * 60);
+      for (int frame = 0; frame < windowFrames && queue->IsStartOfPlayWindowOpen(); ++frame) h.RunFrames(1);
+    }
     h.RunFrames(3);
+    const auto calendarOpen = [presenter] {
+      return presenter->ScreenView() && presenter->ScreenView()->IsOpen();
+    };
+    for (int frame = 0; frame < 60 && queue && queue->IsShowing() && !calendarOpen(); ++frame) h.RunFrames(1);
     CalendarBonusScreenView* view = presenter->ScreenView();
     if (!view || !view->IsOpen()) return;
     presenter->CloseCalendarBonusScreen();
