@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "features/tutorial/tooltips/TooltipView.h"
 #include "fight/IFightStorage.h"
 #include "ui/IViewProvider.h"
 #include "tests/support/SourceTree.h"
@@ -136,6 +138,12 @@ class BoardEventsInGameTest : public BootedGameRuns {
 
   static std::string GoodCounter() { return GameUI::inst()->goodText->text(); }
 
+  static TooltipView* LapBubble() {
+    TooltipView* view = nullptr;
+    const auto views = ServiceLocator::Instance()->Get<IViewProvider>();
+    return views && views->TryGet(view) ? view : nullptr;
+  }
+
   // The running fee rise, null without one.
   static std::shared_ptr<GameEvent_ChangeFee> FeeEvent() {
     const auto events = GameEventManager::RunningEvents<GameEvent_ChangeFee>();
@@ -150,7 +158,8 @@ class BoardEventsInGameTest : public BootedGameRuns {
   Watch watch;
 };
 
-// The fee rise of row 150 (3 laps, +20 % to +50 %) is queued, so the fifth lap starts it rather than a draw.
+// The fee rise of row 150 (3 laps, +20 % to +50 %) is queued, so the fifth lap starts it rather than a draw;
+// while it runs, the good events' counter shows its text in a tooltip.
 TEST_F(BoardEventsInGameTest, TheFifthLapStartsALapEventWhoseFeeRiseLastsItsLapsAcrossARestart) {
   float amount = 0;
   std::int32_t baseFee = 0;
@@ -222,6 +231,21 @@ TEST_F(BoardEventsInGameTest, TheFifthLapStartsALapEventWhoseFeeRiseLastsItsLaps
     const auto raised = static_cast<std::int32_t>(static_cast<float>(baseFee) * (amount + 1.0f));
     EXPECT_GT(raised, baseFee);
     EXPECT_EQ(LastFee(log), raised) << "T1_01 is passed after home";
+    // A tap on the good events' counter shows the running lap event's text in a bubble beside it.
+    Tap(*h, *GameUI::inst()->lapTooltipButton);
+    h->RunFrames(4);
+    TooltipView* bubble = LapBubble();
+    ASSERT_TRUE(bubble && bubble->gameObject().activeSelf()) << log.Dump();
+    const std::string lapText = bubble->_text->text();
+    const std::string colour = lapText.substr(0, std::min<std::size_t>(lapText.size(), 15));
+    EXPECT_TRUE(colour.size() == 15 && colour.rfind("<color=#", 0) == 0 && colour[14] == '>' &&
+                colour.find_first_not_of("0123456789ABCDEF", 8) == 14)
+        << lapText;
+    EXPECT_EQ(lapText.substr(colour.size()), fee->GetDescription() + "</color>");
+    EXPECT_FALSE(fee->GetDescription().empty());
+    Tap(*h, engine::Vector2{20, 400});
+    h->RunFor(0.3);
+    EXPECT_FALSE(bubble->gameObject().activeSelf());
 
     Lap(*h);
     EXPECT_EQ(LastFee(log), raised);

@@ -29,7 +29,8 @@ engine::Task<> KioskTooltipController::InitializeAsync(std::weak_ptr<KioskToolti
       const auto self = weak.lock();
       return !self || self->_disposed || (Game::inst && Game::inst->IsReady());
     };
-    co_await engine::WaitUntil(gameReady);
+    engine::Wait ready = engine::WaitUntil(gameReady);
+    co_await ready;
     if (const auto self = weak.lock(); self && !self->_disposed) self->BindKioskWindow();
   } catch (...) {
     engine::Log::Exception(std::current_exception());

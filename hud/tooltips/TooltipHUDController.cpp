@@ -30,7 +30,8 @@ engine::Task<> TooltipHUDController::InitializeAsync(std::weak_ptr<TooltipHUDCon
       const auto self = weak.lock();
       return !self || self->_disposed || GameUI::inst();
     };
-    co_await engine::WaitUntil(hudExists);
+    engine::Wait found = engine::WaitUntil(hudExists);
+    co_await found;
     if (const auto self = weak.lock(); self && !self->_disposed) self->BindHud();
   } catch (...) {
     engine::Log::Exception(std::current_exception());

@@ -61,7 +61,8 @@ engine::Task<> TooltipLapEventController::InitializeAsync(std::weak_ptr<TooltipL
       const auto self = weak.lock();
       return !self || self->_disposed || (Game::inst && Game::inst->IsReady());
     };
-    co_await engine::WaitUntil(gameReady);
+    engine::Wait ready = engine::WaitUntil(gameReady);
+    co_await ready;
     if (const auto self = weak.lock(); self && !self->_disposed) self->BindHud();
   } catch (...) {
     engine::Log::Exception(std::current_exception());
