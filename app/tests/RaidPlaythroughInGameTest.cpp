@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,11 +16,16 @@
 #include "economy/currency/Economy.h"
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
+#include "engine/camera/Screen.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "features/raids/ERaidStatus.h"
 #include "features/raids/IPlayerDeckController.h"
 #include "features/raids/IRaidController.h"
@@ -27,16 +33,21 @@
 #include "features/raids/IRaidScreenController.h"
 #include "features/raids/IRaidStateMachine.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/IRaidTooltipController.h"
 #include "features/raids/ui/DromakDeckView.h"
 #include "features/raids/ui/EndRaidFightScreen.h"
 #include "features/raids/ui/RaidBeforeFightScreen.h"
+#include "features/raids/ui/RaidButtonView.h"
 #include "features/raids/ui/RaidDromakWindowView.h"
 #include "features/raids/ui/RaidFightEndView.h"
 #include "features/raids/ui/RaidLaunchScreen.h"
 #include "features/raids/ui/RaidPerkScreens.h"
+#include "features/tutorial/tooltips/TooltipView.h"
+#include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/UIScreen.h"
+#include "ui/tutorial/ITooltipController.h"
 
 namespace raid_playthrough_in_game_test {
 
@@ -269,6 +280,60 @@ TEST_F(RaidPlaythroughInGameTest, AStageIsPlayedThroughByTapsAndTheRunGoesOnToTh
   ASSERT_EQ(victories.size(), 1u);
   EXPECT_EQ(victories[0].at("raid_stage"), "1");
   EXPECT_EQ(victories[0].at("raid_ID"), battles[0].at("raid_ID"));
+  Quit(*h);
+}
+
+// The raid's tooltips in the booted game: the raid button's hint shows its bubble beside the HUD's raid button,
+// and the launch screen's difficulty hint beside its difficulty picker, each found through the place lookup.
+TEST_F(RaidPlaythroughInGameTest, TheRaidsTooltipsShowTheirBubblesBesideTheRaidButtonAndTheDifficultyPicker) {
+  engine::LogCapture log;
+  auto h = BootToRaidButton(log);
+  if (HasFailure()) return;
+  const auto tooltips = Service<IRaidTooltipController>();
+  const auto views = Service<IViewProvider>();
+  const auto bubbles = Service<ITooltipController>();
+  ASSERT_TRUE(tooltips && views && bubbles);
+  const auto bubble = [&views]() -> TooltipView* {
+    TooltipView* view = nullptr;
+    return views->TryGet(view) && view->gameObject().activeSelf() ? view : nullptr;
+  };
+  const auto screenRect = [](const engine::RectTransform& rect) {
+    return engine::ui::RectTransformUtility::ScreenRectOf(rect);
+  };
+  // Beside: on one side of the spot, clear of it, and on screen.
+  const auto beside = [](const engine::Rect& shown, const engine::Rect& spot) {
+    const bool side = shown.xMax() <= spot.xMin() + 1 || shown.xMin() >= spot.xMax() - 1 ||
+                      shown.yMax() <= spot.yMin() + 1 || shown.yMin() >= spot.yMax() - 1;
+    const bool near = std::abs(shown.center().x - spot.center().x) < shown.width + spot.width &&
+                      std::abs(shown.center().y - spot.center().y) < shown.height + spot.height;
+    return side && near && shown.xMin() >= 0 && shown.xMax() <= engine::Screen::width() && shown.yMin() >= 0 &&
+           shown.yMax() <= engine::Screen::height();
+  };
+
+  h->RunFor(0.5);
+  bubbles->Hide();
+  h->RunFor(0.5);
+  tooltips->ShowHudButtonTooltip();
+  ASSERT_TRUE(h->RunUntil([&] { return bubble() != nullptr; }, 30)) << log.Dump();
+  EXPECT_EQ(bubble()->_text->text(), "Raids: lead your gang through a chain of fights for big prizes.");
+  const engine::Rect raidButton = screenRect(*RaidButton()->gameObject().rectTransform());
+  EXPECT_TRUE(beside(screenRect(*bubble()->_bg->gameObject().rectTransform()), raidButton))
+      << screenRect(*bubble()->_bg->gameObject().rectTransform()).ToString() << " by " << raidButton.ToString();
+  bubbles->Hide();
+  h->RunFor(0.5);
+
+  RecruitGang(*h);
+  ASSERT_TRUE(TapRaidButtonToLaunchScreen(*h)) << log.Dump();
+  h->RunFor(1.5);
+  if (!bubble()) tooltips->ShowDifficultyLevelTooltip();
+  ASSERT_TRUE(h->RunUntil([&] { return bubble() != nullptr; }, 30)) << log.Dump();
+  EXPECT_EQ(bubble()->_text->text(), "Pick how hard the raid is: harder raids pay more.");
+  const engine::Rect picker = screenRect(*LaunchScreen()->DifficultyLevelPlaceholder().PlaceRect);
+  EXPECT_TRUE(beside(screenRect(*bubble()->_bg->gameObject().rectTransform()), picker))
+      << screenRect(*bubble()->_bg->gameObject().rectTransform()).ToString() << " by " << picker.ToString();
+
+  EXPECT_FALSE(log.ContainsPart("no provider for Raid_")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Placeholder rect is missing")) << log.Dump();
   Quit(*h);
 }
 

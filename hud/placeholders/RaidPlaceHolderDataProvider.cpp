@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "features/raids/IRaidPlaceHolderViewProvider.h"
-#include "ui/tutorial/PlaceHolderTargetExtensions.h"
+#include "hud/placeholders/PlaceRecords.h"
 
 RaidPlaceHolderDataProvider::RaidPlaceHolderDataProvider(
     std::shared_ptr<IRaidPlaceHolderViewProvider> raidPlaceHolderViewProvider)
@@ -19,14 +19,12 @@ const std::vector<EPlaceHolder>& RaidPlaceHolderDataProvider::HandledTargets() c
 
 std::optional<PlaceHolder> RaidPlaceHolderDataProvider::GetPlaceHolderData(
     EPlaceHolder place, const std::optional<std::string>& placeId) {
-  auto target = GetTutorialFocusTarget(place, placeId.value_or(""));
-  if (!target) return std::nullopt;
-  return *target;
+  return place_records::AsPlaceHolder(GetTutorialFocusTarget(place, placeId.value_or("")));
 }
 
 std::optional<TutorialFocusTarget> RaidPlaceHolderDataProvider::GetTutorialFocusTarget(EPlaceHolder place,
                                                                                        const std::string& placeId) {
   if (!_raidPlaceHolderViewProvider) return std::nullopt;
-  // The view provider hands out a copy of the screen's record, so stamping it leaves the screen's own intact.
-  return PlaceHolderTargetExtensions::WithPlace(_raidPlaceHolderViewProvider->GetPlaceHolderView(placeId), place);
+  const std::optional<TutorialFocusTarget> record = _raidPlaceHolderViewProvider->GetPlaceHolderView(placeId);
+  return place_records::StampedCopy(record ? &*record : nullptr, place);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/di/Deps.h"
+#include "ui/tutorial/IDynamicTutorialPlaceHolderDataProvider.h"
+
+// The world map's pin of district 1, built from the pin's rectangle, image and
+// observed button.
+class GlobalMapPlaceHolderDataProvider final : public IDynamicTutorialPlaceHolderDataProvider {
+ public:
+  using Inject = engine::di::Deps<>;
+  using Interfaces = engine::di::Implements<IDynamicPlaceHolderDataProvider, IDynamicTutorialPlaceHolderDataProvider>;
+
+  const std::vector<EPlaceHolder>& HandledTargets() const override;
+  std::optional<PlaceHolder> GetPlaceHolderData(EPlaceHolder place,
+                                                const std::optional<std::string>& placeId) override;
+  std::optional<TutorialFocusTarget> GetTutorialFocusTarget(EPlaceHolder place, const std::string& placeId) override;
+
+  static constexpr int ProletarkaDistrictIndex = 1;
+};

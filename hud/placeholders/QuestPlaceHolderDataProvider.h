@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/di/Deps.h"
+#include "ui/tutorial/IDynamicTutorialPlaceHolderDataProvider.h"
+
+// The quest spots: the claim button of the quest screen for `CollectQuestReward`, otherwise the HUD's quest
+// entry whose quest id is the place id; each screen's own target as it hands it out.
+class QuestPlaceHolderDataProvider final : public IDynamicTutorialPlaceHolderDataProvider {
+ public:
+  using Inject = engine::di::Deps<>;
+  using Interfaces = engine::di::Implements<IDynamicPlaceHolderDataProvider, IDynamicTutorialPlaceHolderDataProvider>;
+
+  const std::vector<EPlaceHolder>& HandledTargets() const override;
+  std::optional<PlaceHolder> GetPlaceHolderData(EPlaceHolder place,
+                                                const std::optional<std::string>& placeId) override;
+  std::optional<TutorialFocusTarget> GetTutorialFocusTarget(EPlaceHolder place, const std::string& placeId) override;
+};
