@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <utility>
 
 #include "features/offers/piggybank/PiggyBankSubscriptions.h"
@@ -11,12 +12,12 @@
 #include "economy/currency/Economy.h"
 #include "engine/Enum.h"
 #include "engine/task/Task.h"
-#include "engine/task/Waits.h"
 #include "features/offers/piggybank/EMilestoneState.h"
 #include "features/offers/piggybank/IPiggyBankAvailabilityProvider.h"
 #include "features/offers/piggybank/IPiggyBankDataProvider.h"
 #include "features/offers/piggybank/IPiggyBankStorage.h"
 #include "playerdata/IPlayerDataStorageController.h"
+#include "ui/GameContentWait.h"
 #include "ui/IHudState.h"
 
 namespace {
@@ -117,18 +118,10 @@ void PiggyBankAccumulatorController::Initialize() {
 }
 
 engine::Task<> PiggyBankAccumulatorController::WaitForGameAsync() {
-  try {
-    engine::CancellationToken token = _cts.Token();
-    auto wait = engine::WaitUntil(
-        [this] {
-          const auto hud = _hudState.Value();
-          return hud && hud->IsGameReady();
-        },
-        token);
-    co_await wait;
-  } catch (const engine::OperationCanceled&) {
-    co_return;
-  }
+  std::function<bool()> standing = [this] { return !_disposed; };
+  engine::Task<bool> ready =
+      WaitForGameAndContentAsync(_hudState.Value(), nullptr, std::string(), std::move(standing), _cts.Token());
+  if (!co_await ready) co_return;
   if (_disposed) co_return;
   piggy_bank::EndSubscription(_saveSubscription);
   _saveSubscription = _playerData.Value()->OnGameSaved().Subscribe([this] { SyncSubscription(); });

@@ -1,14 +1,16 @@
 #include "features/offers/piggybank/PiggyBankAvailabilityProvider.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "features/offers/piggybank/PiggyBankSubscriptions.h"
 #include "config/IUniversalConditionsController.h"
 #include "engine/task/Task.h"
-#include "engine/task/Waits.h"
 #include "features/offers/piggybank/IPiggyBankDataProvider.h"
 #include "playerdata/IPlayerDataStorageController.h"
+#include "ui/GameContentWait.h"
 #include "ui/IHudState.h"
 
 PiggyBankAvailabilityProvider::PiggyBankAvailabilityProvider(
@@ -39,18 +41,10 @@ void PiggyBankAvailabilityProvider::Initialize() {
 }
 
 engine::Task<> PiggyBankAvailabilityProvider::WaitForGameAsync() {
-  try {
-    engine::CancellationToken token = _cts.Token();
-    auto wait = engine::WaitUntil(
-        [this] {
-          const auto hud = _hudState.Value();
-          return hud && hud->IsGameReady();
-        },
-        token);
-    co_await wait;
-  } catch (const engine::OperationCanceled&) {
-    co_return;
-  }
+  std::function<bool()> standing = [this] { return !_disposed; };
+  engine::Task<bool> ready =
+      WaitForGameAndContentAsync(_hudState.Value(), nullptr, std::string(), std::move(standing), _cts.Token());
+  if (!co_await ready) co_return;
   if (_disposed || _initialized) co_return;
   _initialized = true;
   PiggyBankData row;

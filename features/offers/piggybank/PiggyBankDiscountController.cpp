@@ -1,14 +1,16 @@
 #include "features/offers/piggybank/PiggyBankDiscountController.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "features/offers/piggybank/PiggyBankSubscriptions.h"
 #include "config/IUniversalConditionsController.h"
 #include "engine/task/Task.h"
-#include "engine/task/Waits.h"
 #include "features/offers/piggybank/IPiggyBankAvailabilityProvider.h"
 #include "features/offers/piggybank/IPiggyBankStorage.h"
 #include "playerdata/IPlayerDataStorageController.h"
+#include "ui/GameContentWait.h"
 #include "ui/IHudState.h"
 
 PiggyBankDiscountController::PiggyBankDiscountController(std::shared_ptr<IPiggyBankStorage> storage,
@@ -44,18 +46,10 @@ void PiggyBankDiscountController::Initialize() {
 }
 
 engine::Task<> PiggyBankDiscountController::WaitForGameAsync() {
-  try {
-    engine::CancellationToken token = _cts.Token();
-    auto wait = engine::WaitUntil(
-        [this] {
-          const auto hud = _hudState.Value();
-          return hud && hud->IsGameReady();
-        },
-        token);
-    co_await wait;
-  } catch (const engine::OperationCanceled&) {
-    co_return;
-  }
+  std::function<bool()> standing = [this] { return !_disposed; };
+  engine::Task<bool> ready =
+      WaitForGameAndContentAsync(_hudState.Value(), nullptr, std::string(), std::move(standing), _cts.Token());
+  if (!co_await ready) co_return;
   if (_disposed) co_return;
   piggy_bank::EndSubscription(_saveSubscription);
   _saveSubscription = _playerData->OnGameSaved().Subscribe([this] { OnGameSaved(); });

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "content/IDemandLoader.h"
 #include "engine/Log.h"
 #include "engine/task/Task.h"
-#include "engine/task/Waits.h"
 #include "features/offers/IPiggyBankAccumulatorController.h"
 #include "features/offers/piggybank/IPiggyBankAvailabilityProvider.h"
 #include "features/offers/piggybank/IPiggyBankDiscountController.h"
@@ -22,6 +22,7 @@
 #include "features/offers/piggybank/ui/PiggyBankHudUiView.h"
 #include "features/offers/piggybank/ui/PiggyBankView.h"
 #include "playerdata/IPlayerDataStorageController.h"
+#include "ui/GameContentWait.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 #include "ui/popupqueue/IPopupQueueController.h"
@@ -55,18 +56,10 @@ void PiggyBankUiController::Initialize() {
 
 engine::Task<> PiggyBankUiController::StartAsync() {
   std::weak_ptr<bool> alive = _alive;
-  try {
-    engine::CancellationToken token = _cts.Token();
-    auto wait = engine::WaitUntil(
-        [this] {
-          const auto hud = _hudState.Value();
-          return hud && hud->IsGameReady();
-        },
-        token);
-    co_await wait;
-  } catch (const engine::OperationCanceled&) {
-    co_return;
-  }
+  std::function<bool()> standing = [alive, this] { return !alive.expired() && !_disposed; };
+  engine::Task<bool> ready =
+      WaitForGameAndContentAsync(_hudState.Value(), nullptr, std::string(), std::move(standing), _cts.Token());
+  if (!co_await ready) co_return;
   if (alive.expired() || _disposed) co_return;
   piggy_bank::EndSubscription(_saveSubscription);
   _saveSubscription = _playerData->OnGameSaved().Subscribe([this] { OnGameSaved(); });
