@@ -1,17 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
+#include "board/GameEventManager.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile.h"
+#include "board/MapTile_Chance.h"
+#include "board/events/GameEventScreen.h"
+#include "core/ServiceLocator.h"
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/task/Task.h"
+#include "hud/placeholders/GrannyPlaceHolderDataProvider.h"
+#include "ui/IViewProvider.h"
+#include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/tutorial/IPlaceHolderDataFacade.h"
 
@@ -19,6 +32,36 @@ namespace place_providers_in_game_test {
 
 // The booted game's place lookup with the HUD's providers registered.
 class PlaceProvidersInGameTest : public BootedGameRuns {};
+
+// A view provider whose every load fails, counting the loads.
+class FailingViews final : public IViewProvider {
+ public:
+  int requests = 0;
+
+ protected:
+  engine::Task<engine::Component*> GetByBinding(Request) override {
+    ++requests;
+    return engine::Task<engine::Component*>::FromException(engine::InvalidOperation("the bundle is broken"));
+  }
+  engine::Task<engine::Component*> GetByReference(Request request, AssetReference) override {
+    return GetByBinding(std::move(request));
+  }
+  engine::Component* Cached(const ViewId&) const override { return nullptr; }
+  bool ReleaseBinding(const ViewId&) override { return false; }
+};
+
+// The steps from the hero's tile to the first chance tile ahead; 0 without one.
+std::int32_t StepsToAChanceTile() {
+  MapBehaviour& map = *Game::inst->map;
+  MapTile* here = Game::inst->hero->CurrentTile();
+  if (!here) return 0;
+  const auto ringSize = static_cast<std::int32_t>(map.tiles.size());
+  for (std::int32_t steps = 1; steps < ringSize; ++steps)
+    for (MapTile* tile : map.tiles)
+      if (tile->TileNumber == (here->TileNumber + steps) % ringSize && dynamic_cast<MapTile_Chance*>(tile))
+        return steps;
+  return 0;
+}
 
 // Every named spot that a provider of the board, the HUD, the fights, the raids, the gang, the pass or the shop
 // serves reaches its provider (an empty answer is a spot not on screen now); the spots no provider serves log
@@ -80,6 +123,54 @@ TEST_F(PlaceProvidersInGameTest, TheGrannySpotsGiveTheThrowButtonOnceTheGameIsRe
   ASSERT_TRUE(again);
   EXPECT_EQ(again->PlaceRect.get(), hint->PlaceRect.get()) << "one anchor, moved from slot to slot";
   EXPECT_TRUE(log.Lines(engine::LogType::Error).empty()) << log.Dump();
+  Quit(*h);
+}
+
+// A granny window load that fails once the game is ready does not leave the spot stuck: it is logged, and the
+// next request loads again.
+TEST_F(PlaceProvidersInGameTest, AGrannyWindowLoadThatFailsLetsTheNextRequestLoadAgain) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil([] { return Game::inst && Game::inst->IsReady(); }, 600));
+  const auto views = std::make_shared<FailingViews>();
+  GrannyPlaceHolderDataProvider provider(views);
+  h->RunFrames(3);
+  EXPECT_EQ(views->requests, 1);
+  EXPECT_FALSE(provider.IsLoading());
+  EXPECT_TRUE(log.ContainsPart("[GrannyPlaceHolderDataProvider] The granny window did not load: ")) << log.Dump();
+  EXPECT_FALSE(provider.GetTutorialFocusTarget(EPlaceHolder::CloseGranny, ""));
+  h->RunFrames(3);
+  EXPECT_EQ(views->requests, 2);
+  Quit(*h);
+}
+
+// The board event screen's close button is the chance event's spot while the screen is open.
+TEST_F(PlaceProvidersInGameTest, AnOpenChanceEventGivesItsCloseButtonAsItsSpot) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map && GameEventManager::inst());
+  const auto lookup = h->AppContainer()->Resolve<IPlaceHolderDataFacade>();
+  ASSERT_TRUE(lookup);
+  EXPECT_FALSE(lookup->GetTutorialFocusTarget(EPlaceHolder::CloseChanceEvent, std::nullopt)) << "not loaded yet";
+  const std::int32_t steps = StepsToAChanceTile();
+  ASSERT_GT(steps, 0) << "the first district has a chance tile";
+  GameEventManager::inst()->ForcePushEvent(101);
+  Game::inst->MoveBy(steps);
+  GameEventScreen* screen = nullptr;
+  ASSERT_TRUE(h->RunUntil(
+      [&] {
+        return ServiceLocator::Instance()->Get<IViewProvider>()->TryGet(screen) && screen->rootIsActive();
+      },
+      60 * 60))
+      << log.Dump();
+  h->RunFrames(10);
+  const auto close = lookup->GetTutorialFocusTarget(EPlaceHolder::CloseChanceEvent, std::nullopt);
+  ASSERT_TRUE(close && close->PlaceRect) << log.Dump();
+  EXPECT_EQ(close->PlaceRect.get(), screen->_goodButton->gameObject().rectTransform());
+  EXPECT_EQ(close->ClickablePlace, EPlaceHolder::CloseChanceEvent);
+  const auto data = lookup->GetPlaceHolderData(EPlaceHolder::CloseChanceEvent, std::nullopt);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->PlaceRect.get(), close->PlaceRect.get());
   Quit(*h);
 }
 
