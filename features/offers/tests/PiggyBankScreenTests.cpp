@@ -35,6 +35,7 @@
 #include "features/offers/piggybank/ui/PiggyBankView.h"
 #include "features/offers/piggybank/ui/PiggyBankViews.h"
 #include "features/offers/piggybank/ui/PiggyBankWidgetController.h"
+#include "features/offers/tests/OffersTestDoubles.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "playerdata/ModelType.h"
 #include "sdk/store/PaymentChannel.h"
@@ -51,30 +52,9 @@
 namespace piggy_bank_screen_tests {
 
 using ::testing::ElementsAre;
-
-class HeldConditions final : public IUniversalConditionsController {
- public:
-  bool IsConditionSatisfied(std::string_view id) override { return held.count(std::string(id)) != 0; }
-  bool IsAllConditionsSatisfied(const std::vector<std::string>&) override { return false; }
-  std::set<std::string> held;
-};
-
-class Passes final : public IPlayerDataStorageController {
- public:
-  std::string SaveDirectoryPath() const override { return {}; }
-  engine::rx::Observable<engine::rx::Unit> OnGameSaved() const override { return saved.AsObservable(); }
-  void StartLoadingData() override {}
-  void ReloadFromDiskAndNotify() override {}
-  void DeleteAllData() override {}
-  std::vector<std::shared_ptr<IPlayerDataStorage>> GetPlayerDataStorages() const override { return {}; }
-  void ApplyCloudData(std::string_view) override {}
-  void UpdateAndSaveStoragesData(const std::vector<ModelObject>&) override {}
-  void UpdateAndSaveStoragesDataSilent(const std::vector<ModelObject>&) override {}
-  void Save(IPlayerDataStorage&) override {}
-  void Save(const std::vector<std::shared_ptr<IPlayerDataStorage>>&) override {}
-  void RequestImmediateFlush() override {}
-  mutable engine::rx::Subject<engine::rx::Unit> saved;
-};
+using offers_test_doubles::HeldConditions;
+using Passes = offers_test_doubles::SavePasses;
+using Loader = offers_test_doubles::RecordingLoader;
 
 // Prices as "$" and the product id.
 class Prices final : public sdk::store::IPaymentChannel {
@@ -129,26 +109,6 @@ class Queue final : public IPopupQueueController {
     withdrawn.push_back(feature + "/" + type);
   }
   std::vector<std::string> requested, withdrawn;
-};
-
-class Loader final : public IDemandLoader {
- public:
-  engine::Task<> EnsureReadyAsync(std::vector<std::string> labels) override {
-    asked.push_back(labels);
-    co_return;
-  }
-  engine::Task<> LoadGuardedAsync(std::vector<std::string>, std::function<engine::Task<>()>) override { co_return; }
-  engine::Task<> OpenGuardedAsync(std::vector<std::string> labels, std::function<engine::Task<>()> open) override {
-    asked.push_back(labels);
-    engine::Task<> opening = open();
-    co_await opening;
-  }
-  engine::Task<> EnsureReadyAndOpenAsync(std::vector<std::string>, std::function<bool()>,
-                                         std::function<void()> open) override {
-    open();
-    co_return;
-  }
-  std::vector<std::vector<std::string>> asked;
 };
 
 class Slots final : public IWidgetSlotsController {

@@ -27,6 +27,7 @@
 #include "features/offers/piggybank/PiggyBankModel.h"
 #include "features/offers/piggybank/PiggyBankPurchaseController.h"
 #include "features/offers/piggybank/PiggyBankStorage.h"
+#include "features/offers/tests/OffersTestDoubles.h"
 #include "features/shop/IProductsManager.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "playerdata/ModelType.h"
@@ -37,35 +38,8 @@
 namespace piggy_bank_tests {
 
 using ::testing::ElementsAre;
-
-class Conditions final : public IUniversalConditionsController {
- public:
-  bool IsConditionSatisfied(std::string_view id) override { return held.count(std::string(id)) != 0; }
-  bool IsAllConditionsSatisfied(const std::vector<std::string>& ids) override {
-    for (const auto& id : ids)
-      if (!IsConditionSatisfied(id)) return false;
-    return true;
-  }
-  std::set<std::string> held;
-};
-
-class SavePasses final : public IPlayerDataStorageController {
- public:
-  std::string SaveDirectoryPath() const override { return {}; }
-  engine::rx::Observable<engine::rx::Unit> OnGameSaved() const override { return saved.AsObservable(); }
-  void StartLoadingData() override {}
-  void ReloadFromDiskAndNotify() override {}
-  void DeleteAllData() override {}
-  std::vector<std::shared_ptr<IPlayerDataStorage>> GetPlayerDataStorages() const override { return {}; }
-  void ApplyCloudData(std::string_view) override {}
-  void UpdateAndSaveStoragesData(const std::vector<ModelObject>&) override {}
-  void UpdateAndSaveStoragesDataSilent(const std::vector<ModelObject>&) override {}
-  void Save(IPlayerDataStorage&) override {}
-  void Save(const std::vector<std::shared_ptr<IPlayerDataStorage>>&) override {}
-  void RequestImmediateFlush() override {}
-  void Pass() { saved.OnNext(); }
-  mutable engine::rx::Subject<engine::rx::Unit> saved;
-};
+using Conditions = offers_test_doubles::HeldConditions;
+using offers_test_doubles::SavePasses;
 
 // Keeps every claim as "TYPE amount" with its context.
 class Rewards final : public IRewardController {

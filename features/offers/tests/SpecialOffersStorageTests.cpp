@@ -13,10 +13,13 @@
 #include "features/offers/SpecialOfferDataProvider.h"
 #include "features/offers/SpecialOffersMigration_1_36_0.h"
 #include "features/offers/SpecialOffersStorage.h"
+#include "features/offers/tests/OffersTestDoubles.h"
 #include "playerdata/ModelType.h"
 #include "playerdata/SaveJsonSettings.h"
 
 namespace special_offers_storage_tests {
+
+using Catalogue = offers_test_doubles::SpecialOfferCatalogue;
 
 std::shared_ptr<SpecialOffersModel> ReadModel(const std::string& text) {
   return ModelType::Of<SpecialOffersModel>().Read(std::string_view(text), SaveJsonSettings()).As<SpecialOffersModel>();
@@ -124,28 +127,6 @@ TEST(SpecialOffersStorageTest, AnOfferSavedBeforeARestartIsFoundAgainAndIsTheObj
   after.RemoveSpecialOfferInfo(restored);
   EXPECT_EQ(after.GetSpecialOfferInfo(ESpecialOfferType::PremiumPack), nullptr);
 }
-
-// The reward catalogue's special offers, in table order.
-class Catalogue final : public ILootboxDataProvider {
- public:
-  std::vector<RewardContainerPtr> offers;
-  bool IsDataReady() const override { return true; }
-  bool HasItem(const std::string&) const override { return false; }
-  bool IsAvailable(const std::string&) const override { return true; }
-  bool IsAvailable(const RewardContainer*) const override { return true; }
-  RewardContainerPtr WithId(const std::string&) const override { return nullptr; }
-  RewardContainerPtr FirstOrDefault(const Predicate&) const override { return nullptr; }
-  RewardContainerList Where(const Predicate&) const override { return {}; }
-  RewardContainerList WithId(const std::vector<std::string>&) const override { return {}; }
-  RewardContainerList WithType(EItemType type) const override {
-    return type == EItemType::SpecialOffer ? offers : RewardContainerList{};
-  }
-  bool HaveItem(const std::string&, EItemType) const override { return false; }
-  std::vector<std::string> SortedByClosestAmount(const std::vector<std::string>&, EItemType, std::int32_t,
-                                                 std::int32_t) const override {
-    return {};
-  }
-};
 
 TEST(SpecialOfferDataProviderTest, TheFirstEntryWhoseFirstPayloadElementNamesTheKindByNameOrNumberIsPicked) {
   struct Case {

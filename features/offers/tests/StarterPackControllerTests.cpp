@@ -29,6 +29,7 @@
 #include "features/offers/SpecialOfferDataProvider.h"
 #include "features/offers/SpecialOffersStorage.h"
 #include "features/offers/StarterPackController.h"
+#include "features/offers/tests/OffersTestDoubles.h"
 #include "tests/support/Harness.h"
 #include "tests/support/NullAnalyticsDispatcher.h"
 #include "tests/support/ServerClockStub.h"
@@ -41,33 +42,16 @@
 
 namespace starter_pack_controller_tests {
 
+using Catalogue = offers_test_doubles::SpecialOfferCatalogue;
+using Conditions = offers_test_doubles::HeldConditions;
+using Loader = offers_test_doubles::RecordingLoader;
+
 constexpr std::int32_t kDuration = 259200;
 
 std::shared_ptr<RewardContainer> Offer(std::string id, std::vector<std::string> payload) {
   return std::make_shared<RewardContainer>(std::move(id), std::move(payload), EItemType::SpecialOffer, std::nullopt,
                                            1, 1, 1, "", "");
 }
-
-class Catalogue final : public ILootboxDataProvider {
- public:
-  std::vector<RewardContainerPtr> offers;
-  bool IsDataReady() const override { return true; }
-  bool HasItem(const std::string&) const override { return false; }
-  bool IsAvailable(const std::string&) const override { return true; }
-  bool IsAvailable(const RewardContainer*) const override { return true; }
-  RewardContainerPtr WithId(const std::string&) const override { return nullptr; }
-  RewardContainerPtr FirstOrDefault(const Predicate&) const override { return nullptr; }
-  RewardContainerList Where(const Predicate&) const override { return {}; }
-  RewardContainerList WithId(const std::vector<std::string>&) const override { return {}; }
-  RewardContainerList WithType(EItemType type) const override {
-    return type == EItemType::SpecialOffer ? offers : RewardContainerList{};
-  }
-  bool HaveItem(const std::string&, EItemType) const override { return false; }
-  std::vector<std::string> SortedByClosestAmount(const std::vector<std::string>&, EItemType, std::int32_t,
-                                                 std::int32_t) const override {
-    return {};
-  }
-};
 
 class Shop final : public ShopDataProviderStub {
  public:
@@ -96,19 +80,6 @@ class OfferGroups final : public IOffersDataProvider {
   std::vector<OfferConfigData> offers;
 };
 
-class Conditions final : public IUniversalConditionsController {
- public:
-  bool IsConditionSatisfied(std::string_view id) override { return satisfied.count(std::string(id)) > 0; }
-  bool IsAllConditionsSatisfied(const std::vector<std::string>& ids) override {
-    asked.push_back(ids);
-    for (const auto& id : ids)
-      if (!satisfied.count(id)) return false;
-    return true;
-  }
-  std::set<std::string> satisfied;
-  std::vector<std::vector<std::string>> asked;
-};
-
 class Misc final : public IMiscInfoDataProvider {
  public:
   void InitializeConfig() override {}
@@ -117,23 +88,6 @@ class Misc final : public IMiscInfoDataProvider {
   }
   bool HasValue(EMiscType type) const override { return type == EMiscType::StarterPackDuration; }
   engine::Value duration{kDuration};
-};
-
-class Loader final : public IDemandLoader {
- public:
-  engine::Task<> EnsureReadyAsync(std::vector<std::string>) override { co_return; }
-  engine::Task<> LoadGuardedAsync(std::vector<std::string>, std::function<engine::Task<>()>) override { co_return; }
-  engine::Task<> OpenGuardedAsync(std::vector<std::string> labels, std::function<engine::Task<>()> open) override {
-    asked.push_back(labels);
-    engine::Task<> opening = open();
-    co_await opening;
-  }
-  engine::Task<> EnsureReadyAndOpenAsync(std::vector<std::string>, std::function<bool()>,
-                                         std::function<void()> open) override {
-    open();
-    co_return;
-  }
-  std::vector<std::vector<std::string>> asked;
 };
 
 class Hud final : public IHudState {
@@ -329,7 +283,7 @@ TEST_F(StarterPackTest, TheAvailabilityCheckActivatesRestoresOrEndsThePackByItsC
       group.Conditions = *c.conditions;
       groups->groups = {group};
     }
-    conditions->satisfied = c.satisfied ? std::set<std::string>{"a", "b"} : std::set<std::string>{};
+    conditions->held = c.satisfied ? std::set<std::string>{"a", "b"} : std::set<std::string>{};
     if (c.infoStored) storage->AddSpecialOfferInfo(Offer("offer_starter_pack", {"StarterPack"}));
     storage->SetIsStarterPackOffered(c.offered);
     const engine::DateTime now = TimeManager::UtcNow();
