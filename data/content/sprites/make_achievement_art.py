@@ -9,7 +9,7 @@ python3 make_achievement_art.py
 import json
 import os
 
-from placeholder_png import GLYPHS, rounded, text, write_png
+from placeholder_png import GLYPHS, rounded, shade, text_centred, write_png
 
 SIZE = 200
 CLEAR = (0, 0, 0, 0)
@@ -34,20 +34,15 @@ GOALS = {
 FALLBACK = ((120, 120, 120, 255), "GOAL")
 
 
-def centred(px, chars, top, cell, colour):
-    width = (len(chars) * 6 - 1) * cell
-    text(px, GLYPHS, chars, (SIZE - width) // 2, top, cell, colour)
-
-
 def draw(path, goal, tier):
     ground, word = GOALS.get(goal, FALLBACK)
-    edge = tuple(max(0, c - 60) for c in ground[:3]) + (255,)
+    edge = shade(ground)
     px = [[CLEAR] * SIZE for _ in range(SIZE)]
     rounded(px, 0, 0, SIZE, SIZE, SIZE // 2, edge)
     rounded(px, 10, 10, SIZE - 10, SIZE - 10, SIZE // 2 - 10, ground)
-    centred(px, word, 58, 5 if len(word) <= 4 else 4, WHITE)
+    text_centred(px, GLYPHS, word, 58, 5 if len(word) <= 4 else 4, WHITE)
     rounded(px, 70, 112, SIZE - 70, 160, 12, WHITE)
-    centred(px, tier, 122, 4, edge)
+    text_centred(px, GLYPHS, tier, 122, 4, edge)
     write_png(path, px)
 
 

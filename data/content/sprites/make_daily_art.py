@@ -9,7 +9,7 @@ task. Only the standard library is used: python3 make_daily_art.py
 import json
 import os
 
-from placeholder_png import GLYPHS, rounded, text, write_png
+from placeholder_png import GLYPHS, rounded, shade, text_centred, write_png
 
 SIZE = 240
 CLEAR = (0, 0, 0, 0)
@@ -37,24 +37,19 @@ GOALS = {
 FALLBACK = ((120, 120, 120, 255), "TASK")
 
 
-def centred(px, chars, top, cell, colour):
-    width = (len(chars) * 6 - 1) * cell
-    text(px, GLYPHS, chars, (SIZE - width) // 2, top, cell, colour)
-
-
 def draw(path, goal):
     ground, caption = GOALS.get(goal, FALLBACK)
-    edge = tuple(max(0, c - 60) for c in ground[:3]) + (255,)
+    edge = shade(ground)
     px = [[CLEAR] * SIZE for _ in range(SIZE)]
     # The medal: a ring of the goal's shade around a white ring around the goal's colour.
     rounded(px, 20, 0, SIZE - 20, SIZE - 40, (SIZE - 40) // 2, edge)
     rounded(px, 30, 10, SIZE - 30, SIZE - 50, (SIZE - 60) // 2, WHITE)
     rounded(px, 42, 22, SIZE - 42, SIZE - 62, (SIZE - 84) // 2, ground)
-    centred(px, caption[0], 100 - 7 * 12 // 2, 12, WHITE)
+    text_centred(px, GLYPHS, caption[0], 100 - 7 * 12 // 2, 12, WHITE)
     # The ribbon with the caption.
     rounded(px, 8, SIZE - 64, SIZE - 8, SIZE - 8, 14, edge)
     cell = 5 if len(caption) <= 6 else 4
-    centred(px, caption, SIZE - 36 - 7 * cell // 2, cell, WHITE)
+    text_centred(px, GLYPHS, caption, SIZE - 36 - 7 * cell // 2, cell, WHITE)
     write_png(path, px)
 
 

@@ -8,7 +8,7 @@ is used: python3 make_event_art.py
 import math
 import os
 
-from placeholder_png import write_png
+from placeholder_png import shade, write_png
 
 SIZE = 200
 INK = (40, 34, 30, 255)
@@ -21,7 +21,7 @@ class Canvas:
         self.ground = ground
         self.px = [[CLEAR] * SIZE for _ in range(SIZE)]
         r = 28
-        edge = tuple(max(0, c - 60) for c in ground[:3]) + (255,)
+        edge = shade(ground)
         for y in range(SIZE):
             for x in range(SIZE):
                 dx = max(r - x, 0, x - (SIZE - 1 - r))

@@ -12,7 +12,7 @@ ticket up and scratch. Only the standard library is used: python3 make_lottery_a
 import math
 import os
 
-from placeholder_png import GLYPHS, rounded, text, write_png
+from placeholder_png import GLYPHS, rounded, text_centred, write_png
 
 W, H = 240, 360
 CLEAR = (0, 0, 0, 0)
@@ -27,11 +27,6 @@ def canvas(w, h, color=CLEAR):
     return [[color] * w for _ in range(h)]
 
 
-def centred(px, chars, top, cell, color):
-    width = len(chars) * 6 * cell - cell
-    text(px, GLYPHS, chars, (len(px[0]) - width) // 2, top, cell, color)
-
-
 def design(color, title, number, back):
     px = canvas(W, H)
     rounded(px, 0, 0, W, H, 18, color)
@@ -39,10 +34,10 @@ def design(color, title, number, back):
     if back:
         for y in range(20, H - 20, 24):
             rounded(px, 20, y, W - 20, y + 10, 4, (255, 255, 255, 90))
-        centred(px, title, H // 2 - 14, 4, WHITE)
+        text_centred(px, GLYPHS, title, H // 2 - 14, 4, WHITE)
     else:
-        centred(px, title, 24, 4, INK)
-        centred(px, str(number + 1), H - 70, 6, color)
+        text_centred(px, GLYPHS, title, 24, 4, INK)
+        text_centred(px, GLYPHS, str(number + 1), H - 70, 6, color)
     return px
 
 
@@ -53,7 +48,7 @@ def cover(chars):
         for x in range(6, W - 6):
             if px[y][x][3] and (x + y) % 14 < 2:
                 px[y][x] = (206, 210, 218, 255)
-    centred(px, chars, H - 60, 4, (110, 112, 120, 255))
+    text_centred(px, GLYPHS, chars, H - 60, 4, (110, 112, 120, 255))
     return px
 
 
@@ -73,7 +68,7 @@ def plate(w, h, color, chars=None, ink=WHITE, cell=4):
     px = canvas(w, h)
     rounded(px, 0, 0, w, h, min(w, h) // 6, color)
     if chars:
-        centred(px, chars, (h - 7 * cell) // 2, cell, ink)
+        text_centred(px, GLYPHS, chars, (h - 7 * cell) // 2, cell, ink)
     return px
 
 

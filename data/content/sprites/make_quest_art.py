@@ -8,7 +8,7 @@ player reads an id on it. Only the standard library is used: python3 make_quest_
 import json
 import os
 
-from placeholder_png import GLYPHS, rounded, text, write_png
+from placeholder_png import GLYPHS, rounded, shade, text_centred, write_png
 
 SIZE = 240
 CLEAR = (0, 0, 0, 0)
@@ -33,21 +33,16 @@ GOALS = {
 FALLBACK = ((120, 120, 120, 255), "QUEST")
 
 
-def centred(px, chars, top, cell, colour):
-    width = (len(chars) * 6 - 1) * cell
-    text(px, GLYPHS, chars, (SIZE - width) // 2, top, cell, colour)
-
-
 def draw(path, goal):
     ground, caption = GOALS.get(goal, FALLBACK)
-    edge = tuple(max(0, c - 60) for c in ground[:3]) + (255,)
+    edge = shade(ground)
     px = [[CLEAR] * SIZE for _ in range(SIZE)]
     rounded(px, 0, 0, SIZE, SIZE, 32, edge)
     rounded(px, 8, 8, SIZE - 8, SIZE - 8, 26, ground)
     rounded(px, 64, 28, SIZE - 64, 140, 18, WHITE)
-    centred(px, caption[0], 84 - 7 * 12 // 2, 12, edge)
+    text_centred(px, GLYPHS, caption[0], 84 - 7 * 12 // 2, 12, edge)
     cell = 5 if len(caption) <= 6 else 4
-    centred(px, caption, 184 - 7 * cell // 2, cell, WHITE)
+    text_centred(px, GLYPHS, caption, 184 - 7 * cell // 2, cell, WHITE)
     write_png(path, px)
 
 

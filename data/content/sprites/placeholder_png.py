@@ -94,3 +94,14 @@ def text(px, glyphs, chars, left, top, cell, color):
                 for y in range(top + gy * cell, top + (gy + 1) * cell):
                     for x in range(x0, x0 + cell):
                         px[y][x] = color
+
+
+def text_centred(px, glyphs, chars, top, cell, color):
+    """Writes chars as text does, centred across the picture's width."""
+    width = (len(chars) * 6 - 1) * cell
+    text(px, glyphs, chars, (len(px[0]) - width) // 2, top, cell, color)
+
+
+def shade(color, by=60):
+    """The colour darker by `by` in each channel, opaque."""
+    return tuple(max(0, c - by) for c in color[:3]) + (255,)
