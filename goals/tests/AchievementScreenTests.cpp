@@ -20,6 +20,7 @@
 #include "engine/ui/Graphic.h"
 #include "goals/achievements/AchievementScreenController.h"
 #include "goals/quests/AchievementScreenView.h"
+#include "tests/support/ContentWaitStubs.h"
 #include "tests/support/Harness.h"
 #include "ui/IViewProvider.h"
 #include "ui/UIScreen.h"
@@ -81,35 +82,14 @@ class Views final : public IViewProvider {
   bool ReleaseBinding(const ViewId&) override { return false; }
 };
 
-// Holds every badge database load until the test answers it.
-class HeldBadges final : public IRemoteAssetsManager {
- public:
-  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
-    co_return std::vector<std::string>{};
-  }
-  bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
-  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
-  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool,
-                                                              DataAssetReader) override {
-    loads.push_back(reference.RuntimeKey);
-    pending.emplace_back();
-    engine::Task<std::shared_ptr<engine::Object>> wait = pending.back().Task();
-    co_return co_await wait;
-  }
-  void ReleaseAsset(const AssetReference& reference) override { released.push_back(reference.RuntimeKey); }
+using HeldBadges = testing_support::HeldDataLoads;
 
-  void Answer(const std::vector<std::string>& badges) {
-    auto database = std::make_shared<AchievementImagesDB>("achievement_images_db");
-    for (const auto& name : badges) database->badges.push_back(engine::Sprites::Get(name));
-    auto load = pending.front();
-    pending.pop_front();
-    load.TrySetResult(std::shared_ptr<engine::Object>(database));
-  }
-
-  std::vector<std::string> loads, released;
-  std::deque<engine::TaskCompletionSource<std::shared_ptr<engine::Object>>> pending;
-};
+// A badge database of the given badges, as a held load is answered.
+std::shared_ptr<engine::Object> BadgeDatabase(const std::vector<std::string>& badges) {
+  auto database = std::make_shared<AchievementImagesDB>("achievement_images_db");
+  for (const auto& name : badges) database->badges.push_back(engine::Sprites::Get(name));
+  return database;
+}
 
 // The controller over a window of the test's own, with the content loader, the view provider and the badge
 // database loads the test steers.
@@ -207,7 +187,7 @@ TEST_F(AchievementScreenTest, TheBadgeNamedByTheImageIsWhiteOnceCompletedAndTint
     Open(Data(c.progress, c.image));
     if (!answered) {
       ASSERT_EQ(assets->pending.size(), 1u);
-      assets->Answer({"badge_a", "badge_b"});
+      assets->Answer(BadgeDatabase({"badge_a", "badge_b"}));
       answered = true;
       h.RunFrames(2);
     }
@@ -228,7 +208,7 @@ TEST_F(AchievementScreenTest, AScreenGoneWhileItsBadgesLoadKeepsNothingAndLogsNo
   engine::LogCapture log;
   engine::Object::DestroyImmediate(&views->made->gameObject());
   views->made = nullptr;
-  assets->Answer({"badge_a"});
+  assets->Answer(BadgeDatabase({"badge_a"}));
   h.RunFrames(2);
   EXPECT_EQ(assets->released, (std::vector<std::string>{"achievement_images_db"}));
   EXPECT_TRUE(log.Lines(engine::LogType::Error).empty()) << log.Dump();

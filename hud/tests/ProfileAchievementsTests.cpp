@@ -23,6 +23,7 @@
 #include "hud/profile/ProfilePanels.h"
 #include "hud/profile/ProfileScreen.h"
 #include "hud/profile/ProfileScreenInstaller.h"
+#include "tests/support/ContentWaitStubs.h"
 #include "tests/support/Harness.h"
 #include "ui/MButton.h"
 
@@ -72,36 +73,14 @@ class Running final : public ILiveAchievements {
   std::vector<std::shared_ptr<ILiveAchievement>> list;
 };
 
-// Holds every badge database load until the test answers it, in the order asked.
-class HeldAssets final : public IRemoteAssetsManager {
- public:
-  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
-    co_return std::vector<std::string>{};
-  }
-  bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
-  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
-  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
-  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool,
-                                                              DataAssetReader) override {
-    loads.push_back(reference.RuntimeKey);
-    pending.emplace_back();
-    engine::Task<std::shared_ptr<engine::Object>> wait = pending.back().Task();
-    co_return co_await wait;
-  }
-  void ReleaseAsset(const AssetReference& reference) override { released.push_back(reference.RuntimeKey); }
+using HeldAssets = testing_support::HeldDataLoads;
 
-  // Answers the oldest load with a database of the given badges.
-  void Answer(const std::vector<std::string>& badges) {
-    auto database = std::make_shared<AchievementImagesDB>("achievement_images_db");
-    for (const auto& name : badges) database->badges.push_back(engine::Sprites::Get(name));
-    auto load = pending.front();
-    pending.pop_front();
-    load.TrySetResult(std::shared_ptr<engine::Object>(database));
-  }
-
-  std::vector<std::string> loads, released;
-  std::deque<engine::TaskCompletionSource<std::shared_ptr<engine::Object>>> pending;
-};
+// A badge database of the given badges, as a held load is answered.
+std::shared_ptr<engine::Object> BadgeDatabase(const std::vector<std::string>& badges) {
+  auto database = std::make_shared<AchievementImagesDB>("achievement_images_db");
+  for (const auto& name : badges) database->badges.push_back(engine::Sprites::Get(name));
+  return database;
+}
 
 // The achievements tab of the shipped profile template over achievements and saved states the test sets.
 class ProfileAchievementsTest : public ::testing::Test {
@@ -139,7 +118,7 @@ class ProfileAchievementsTest : public ::testing::Test {
   }
   void DrawAndLoad(const std::vector<std::string>& badges) {
     panel->Draw();
-    if (!assets->pending.empty()) assets->Answer(badges);
+    if (!assets->pending.empty()) assets->Answer(BadgeDatabase(badges));
     h.RunFrames(1);
   }
 
@@ -219,10 +198,10 @@ TEST_F(ProfileAchievementsTest, OnlyTheNewestDrawKeepsItsBadgeLoadAndTheDatabase
   panel->Draw();
   panel->Draw();
   ASSERT_EQ(assets->loads.size(), 2u);
-  assets->Answer({"badge_wins"});
+  assets->Answer(BadgeDatabase({"badge_wins"}));
   EXPECT_EQ(assets->released, (std::vector<std::string>{"achievement_images_db"})) << "the overtaken load";
   EXPECT_TRUE(panel->_achievementViews.empty());
-  assets->Answer({"badge_wins"});
+  assets->Answer(BadgeDatabase({"badge_wins"}));
   h.RunFrames(1);
   EXPECT_EQ(Badges(), (std::vector<std::string>{"badge_wins"}));
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/IRemoteAssetsManager.h"
@@ -45,6 +47,36 @@ class GroupWaitAssets final : public IRemoteAssetsManager {
   }
   std::vector<std::string> waited;
   engine::TaskCompletionSource<void> group;
+};
+
+// Content whose data loads wait until the test answers them, oldest first; records the keys loaded and
+// released.
+class HeldDataLoads final : public IRemoteAssetsManager {
+ public:
+  engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
+    co_return std::vector<std::string>{};
+  }
+  bool IsGroupLoaded(const std::vector<std::string>&) const override { return true; }
+  engine::Task<> LoadGroupsAsync(std::vector<std::string>, EAddressablePriority, bool) override { co_return; }
+  engine::Task<engine::Template> LoadAssetAsync(AssetReference, bool) override { co_return engine::Template(); }
+  engine::Task<std::shared_ptr<engine::Object>> LoadDataAsync(AssetReference reference, bool,
+                                                              DataAssetReader) override {
+    loads.push_back(reference.RuntimeKey);
+    pending.emplace_back();
+    engine::Task<std::shared_ptr<engine::Object>> wait = pending.back().Task();
+    co_return co_await wait;
+  }
+  void ReleaseAsset(const AssetReference& reference) override { released.push_back(reference.RuntimeKey); }
+
+  // Ends the oldest waiting load with `data`.
+  void Answer(std::shared_ptr<engine::Object> data) {
+    auto load = pending.front();
+    pending.pop_front();
+    load.TrySetResult(std::move(data));
+  }
+
+  std::vector<std::string> loads, released;
+  std::deque<engine::TaskCompletionSource<std::shared_ptr<engine::Object>>> pending;
 };
 
 }  // namespace testing_support
