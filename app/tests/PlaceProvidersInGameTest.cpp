@@ -19,14 +19,20 @@
 #include "core/ServiceLocator.h"
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
+#include "engine/input/InputScript.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
+#include "hud/GameUI.h"
 #include "hud/placeholders/GrannyPlaceHolderDataProvider.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "ui/tutorial/IPlaceHolderDataFacade.h"
+#include "worldmap/IGlobalMapManager.h"
+#include "worldmap/areas/AreaDrawer.h"
+#include "worldmap/globalmap/GlobalMapManager.h"
+#include "worldmap/globalmap/GlobalMapUI.h"
 
 namespace place_providers_in_game_test {
 
@@ -171,6 +177,34 @@ TEST_F(PlaceProvidersInGameTest, AnOpenChanceEventGivesItsCloseButtonAsItsSpot) 
   const auto data = lookup->GetPlaceHolderData(EPlaceHolder::CloseChanceEvent, std::nullopt);
   ASSERT_TRUE(data);
   EXPECT_EQ(data->PlaceRect.get(), close->PlaceRect.get());
+  Quit(*h);
+}
+
+// With the world map open, the spot of district 1 is its pin, built from the
+// pin's rectangle, image and button.
+TEST_F(PlaceProvidersInGameTest, TheOpenWorldMapGivesTheSecondDistrictsPinAsItsSpot) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  GameUI* hud = GameUI::inst();
+  ASSERT_NE(hud, nullptr);
+  const auto lookup = h->AppContainer()->Resolve<IPlaceHolderDataFacade>();
+  ASSERT_TRUE(lookup);
+  EXPECT_FALSE(lookup->GetTutorialFocusTarget(EPlaceHolder::Proletarka, std::nullopt)) << "no map yet";
+  IGlobalMapManager::UnlockNextDistinct();
+  engine::InputScript(1).Click(ScreenPointOf(*hud->areasButton));
+  ASSERT_TRUE(h->PumpRealTime([] { return GlobalMapManager::Inst && GlobalMapManager::Inst->IsOpen(); }, 60))
+      << log.Dump();
+  GlobalMapUI* screen = GlobalMapUI::Inst.get();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(h->RunUntil([&] { return screen->_closeButton->gameObject().activeSelf(); }, 1000));
+  ASSERT_GT(screen->AreaDrawers().size(), 1u);
+  const AreaDrawer& pin = *screen->AreaDrawers()[1];
+  const auto spot = lookup->GetTutorialFocusTarget(EPlaceHolder::Proletarka, std::nullopt);
+  ASSERT_TRUE(spot) << log.Dump();
+  EXPECT_EQ(spot->ClickablePlace, EPlaceHolder::Proletarka);
+  EXPECT_EQ(spot->PlaceRect.get(), pin.gameObject().rectTransform());
+  EXPECT_EQ(spot->Image.get(), pin.Image());
+  EXPECT_EQ(spot->ObservedButton.get(), pin.GetObservedButton());
   Quit(*h);
 }
 

@@ -24,6 +24,8 @@
 #include "fight/IAllySelectionController.h"
 #include "fight/IFightEndController.h"
 #include "fight/presentation/FightUIView.h"
+#include "features/shop/IShopLootboxUIController.h"
+#include "features/shop/IShopUiController.h"
 #include "goals/IQuestScreenController.h"
 #include "hud/GameUI.h"
 #include "hud/placeholders/BossfightPlaceHolderDataProvider.h"
@@ -38,6 +40,8 @@
 #include "hud/placeholders/MiniGameChancesPlaceHolderDataProvider.h"
 #include "hud/placeholders/QuestPlaceHolderDataProvider.h"
 #include "hud/placeholders/RaidPlaceHolderDataProvider.h"
+#include "hud/placeholders/ShopBuyCasePlaceHolderDataProvider.h"
+#include "hud/placeholders/ShopSelectCasePlaceHolderDataProvider.h"
 #include "tests/support/GangScreenControllerStub.h"
 #include "tests/support/Harness.h"
 #include "ui/IModalPopupController.h"
@@ -121,6 +125,30 @@ class QuestScreen final : public IQuestScreenController {
   std::optional<TutorialFocusTarget> claim;
 };
 
+// The shop screen and its lootbox window: each answers its spots with a record of its own, carrying the
+// value it was asked for, while `shown`.
+class ShopScreens final : public IShopUiController, public IShopLootboxUIController {
+ public:
+  bool IsVisible() const override { return shown; }
+  bool IsReady() const override { return shown; }
+  void Initialize() override {}
+  void Show() override {}
+  void Hide() override {}
+  std::vector<std::shared_ptr<ShopProductUiData>> GetAllProductsUiData() const override { return {}; }
+  void ShowBoxWindow(std::shared_ptr<const RewardContainer>, const std::string&, const std::string&,
+                     EItemType) override {}
+  void ShowBoxWindow(const std::string&) override {}
+  std::optional<TutorialFocusTarget> GetPlaceHolderView(EPlaceHolder clickablePlace, const std::string& id) override {
+    const auto found = spots.find(id);
+    if (!shown || found == spots.end()) return std::nullopt;
+    TutorialFocusTarget record = found->second->AsTutorialFocusTarget();
+    record.ClickablePlace = clickablePlace;
+    return record;
+  }
+  bool shown = true;
+  std::map<std::string, engine::Ref<ObservedButton>> spots;
+};
+
 engine::RectTransform& UiObject(const std::string& name) { return *engine::GameObject::CreateUI(name).rectTransform(); }
 
 ObservedButton& Button(const std::string& name) {
@@ -129,7 +157,20 @@ ObservedButton& Button(const std::string& name) {
 
 enum class Screen { Present, Absent, Destroyed };
 enum class Ask { Data, Focus };
-enum class Which { Quest, DromakCard, Fight, FightUi, GlobalMap, Raid, DromakPass, DromakPopup, Bossfight, GameEvent };
+enum class Which {
+  Quest,
+  DromakCard,
+  Fight,
+  FightUi,
+  GlobalMap,
+  Raid,
+  DromakPass,
+  DromakPopup,
+  Bossfight,
+  GameEvent,
+  ShopSelect,
+  ShopBuy
+};
 
 // A board with its HUD (the character window and a card of character 7, the quest screen's claim button,
 // the pass button), the fight screen with its start button, and the raid's swap button; a row makes its
@@ -169,6 +210,10 @@ class PlaceProvidersTest : public ::testing::Test {
       start.AddComponent<ObservedButton>();
     }
 
+    shop->shown = !((which == Which::ShopSelect || which == Which::ShopBuy) && screen == Screen::Absent);
+    shop->spots["seeds_1"] = &Button("SeedsCard");
+    shop->spots[""] = &Button("CloseOrBuyButton");
+
     if (screen == Screen::Destroyed) {
       if (hudScreen) engine::Object::Destroy(hud->gameObject());
       if (which == Which::DromakCard) engine::Object::Destroy(card.gameObject());
@@ -190,6 +235,8 @@ class PlaceProvidersTest : public ::testing::Test {
       case Which::DromakPopup: return popupProvider;
       case Which::Bossfight: return bossProvider;
       case Which::GameEvent: return eventProvider;
+      case Which::ShopSelect: return shopSelectProvider;
+      case Which::ShopBuy: return shopBuyProvider;
     }
     return questProvider;
   }
@@ -213,6 +260,11 @@ class PlaceProvidersTest : public ::testing::Test {
   DromakPopupPlaceHolderDataProvider popupProvider;
   BossfightPlaceHolderDataProvider bossProvider;
   GameEventPlaceHolderDataProvider eventProvider{views};
+  std::shared_ptr<ShopScreens> shop = std::make_shared<ShopScreens>();
+  ShopSelectCasePlaceHolderDataProvider shopSelectProvider{
+      engine::di::Lazy<IShopUiController>([this] { return std::shared_ptr<IShopUiController>(shop); })};
+  ShopBuyCasePlaceHolderDataProvider shopBuyProvider{
+      engine::di::Lazy<IShopLootboxUIController>([this] { return std::shared_ptr<IShopLootboxUIController>(shop); })};
 };
 
 class PlaceProvidersTableTest : public PlaceProvidersTest,
@@ -297,6 +349,18 @@ const Row kRows[] = {
     {"no world map", Which::GlobalMap, Screen::Absent, Ask::Focus, EPlaceHolder::Proletarka, "", nullptr, nullptr},
     {"world map asked for another value", Which::GlobalMap, Screen::Absent, Ask::Focus, EPlaceHolder::OpenQuest, "",
      nullptr, "GlobalMapPlaceHolderDataProvider: Unhandled place holder OpenQuest"},
+    {"shop product card of the asked id", Which::ShopSelect, Screen::Present, Ask::Focus,
+     EPlaceHolder::SelectCommonCase, "seeds_1", "SeedsCard", nullptr},
+    {"no shop product card of that id", Which::ShopSelect, Screen::Present, Ask::Data, EPlaceHolder::SelectCommonCase,
+     "gems_9", nullptr, nullptr},
+    {"shop close button", Which::ShopSelect, Screen::Present, Ask::Data, EPlaceHolder::CloseStore, std::nullopt,
+     "CloseOrBuyButton", nullptr},
+    {"shop screen not loaded", Which::ShopSelect, Screen::Absent, Ask::Focus, EPlaceHolder::CloseStore, "", nullptr,
+     nullptr},
+    {"lootbox window buy button", Which::ShopBuy, Screen::Present, Ask::Focus, EPlaceHolder::BuyCommonCase, "",
+     "CloseOrBuyButton", nullptr},
+    {"lootbox window not loaded", Which::ShopBuy, Screen::Absent, Ask::Data, EPlaceHolder::BuyCommonCase,
+     std::nullopt, nullptr, nullptr},
     {"board event screen not loaded", Which::GameEvent, Screen::Absent, Ask::Focus, EPlaceHolder::CloseChanceEvent,
      "", nullptr, nullptr},
 };
