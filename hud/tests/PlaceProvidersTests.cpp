@@ -472,12 +472,17 @@ TEST_F(ViewLoadingProvidersTest, AChancesSpotLoadsItsViewOnceAndAnEmptyOrFailedL
 TEST_F(ViewLoadingProvidersTest, BeforeTheGameIsReadyTheGrannySpotsGiveNothingAndNoSecondLoadStarts) {
   auto& window = UiObject("Granny").gameObject().AddComponent<GrannyWindow>();
   views->views[typeid(GrannyWindow)] = &window;
-  GrannyPlaceHolderDataProvider provider(views);
-  harness.RunFrames(3);
-  EXPECT_TRUE(provider.IsLoading());
-  EXPECT_FALSE(provider.GetTutorialFocusTarget(EPlaceHolder::CloseGranny, ""));
-  EXPECT_FALSE(provider.GetPlaceHolderData(EPlaceHolder::GrannyDice, std::nullopt));
-  EXPECT_EQ(views->Requests<GrannyWindow>(), 0) << "the window is asked for once the game is ready";
+  {
+    GrannyPlaceHolderDataProvider provider(views);
+    harness.RunFrames(3);
+    EXPECT_TRUE(provider.IsLoading());
+    EXPECT_FALSE(provider.GetTutorialFocusTarget(EPlaceHolder::CloseGranny, ""));
+    EXPECT_FALSE(provider.GetPlaceHolderData(EPlaceHolder::GrannyDice, std::nullopt));
+    EXPECT_EQ(views->Requests<GrannyWindow>(), 0) << "the window is asked for once the game is ready";
+  }
+  // The provider's end stops its waiting load, which asks for nothing after it.
+  harness.RunFrames(2);
+  EXPECT_EQ(views->Requests<GrannyWindow>(), 0);
 }
 
 }  // namespace place_providers_tests
