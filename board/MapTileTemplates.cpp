@@ -28,7 +28,8 @@ namespace {
 const engine::Quaternion kFlat = engine::Quaternion::Euler(90, 0, 0);
 
 // The tile's state-change and level-up: its plate pops up and settles, telling the tile animator its middle
-// (the new look is drawn) and its end (the tile's window may open).
+// (the new look is drawn) and its end (the tile's window may open). A bought kiosk's window reopens at the
+// state change's end, within the half second a tutorial waits after the purchase before it closes that window.
 engine::AnimatorControllerPtr TileController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->name = "MapTile";
@@ -37,7 +38,7 @@ engine::AnimatorControllerPtr TileController() {
   engine::AnimatorControllerLayer layer;
   layer.defaultState = idle->name;
   layer.states = {{idle->name, idle, 1.0f, {}}};
-  for (auto [name, length, peak] : {std::tuple{"Change_State", 0.6f, 1.2f}, std::tuple{"Level_Up", 0.5f, 1.12f}}) {
+  for (auto [name, length, peak] : {std::tuple{"Change_State", 0.4f, 1.2f}, std::tuple{"Level_Up", 0.5f, 1.12f}}) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name;
     clip->length = length;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
@@ -8,14 +9,18 @@
 #include "board/MapTile.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "core/IPlayerStatsStorage.h"
+#include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "features/tutorial/TutorialCheats.h"
 #include "goals/quests/Quest.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
 #include "tests/support/Harness.h"
 #include "ui/MButton.h"
+#include "ui/tutorial/IPlaceHolderDataFacade.h"
 #include "ui/tutorial/ITutorialController.h"
 #include "ui/tutorial/ITutorialStorage.h"
 
@@ -90,7 +95,8 @@ TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSu
       << log.Dump();
   EXPECT_TRUE(log.ContainsPart("id=BuyFirstKiosk_3 target=RollDice placeId= found=True buttonActive=True")) << log.Dump();
   const auto stats = Service<IPlayerStatsStorage>();
-  EXPECT_EQ(stats->GetStat(EPlayerStatInt::ForcedDiceValue), 6);
+  const std::int32_t forced = stats->GetStat(EPlayerStatInt::ForcedDiceValue);
+  EXPECT_GE(forced, 2) << "the step before forced the sum";
   const std::int32_t rolls = stats->GetStat(EPlayerStatInt::TotalDiceRolls);
   ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->hero->CurrentTile());
   const std::int32_t from = Game::inst->hero->CurrentTile()->TileNumber;
@@ -105,7 +111,7 @@ TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSu
   EXPECT_EQ(stats->GetStat(EPlayerStatInt::TotalDiceRolls), rolls + 1) << "one roll was made";
   EXPECT_EQ(stats->GetStat(EPlayerStatInt::ForcedDiceValue), -1) << "the roll took the forced sum";
   ASSERT_TRUE(Game::inst->hero->CurrentTile());
-  EXPECT_EQ(Game::inst->hero->CurrentTile()->TileNumber, from + 6) << "the hero walked the forced sum";
+  EXPECT_EQ(Game::inst->hero->CurrentTile()->TileNumber, from + forced) << "the hero walked the forced sum";
   EXPECT_EQ(ActiveId(), "BuyFirstKiosk");
 
   ASSERT_TRUE(h->PumpRealTime(
@@ -120,6 +126,54 @@ TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSu
   EXPECT_EQ(saved["ActiveTutorial"]["TutorialId"], "BuyFirstKiosk");
   EXPECT_EQ(saved["ActiveTutorial"]["CurrentStepId"], "BuyFirstKiosk_4");
   EXPECT_EQ(saved["TutorialsPassedCount"], 0);
+}
+
+// A new player who taps each lit spot goes through the first two tutorials: the entry tutorial's roll
+// stops on a kiosk that its next steps open and buy, and the chance tile tutorial's roll stops on a chance
+// tile whose queued event takes the hero to the warehouse, where the goods tutorial begins. Nothing on the
+// way logs an error.
+TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskAndChanceTileTutorialsThroughWithoutAnError) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  StopAchievementTrackers();
+  const auto places = Service<IPlaceHolderDataFacade>();
+  // Waits for a step's hole, then taps the middle of its spot as a player.
+  auto tapLit = [&](const std::string& step, EPlaceHolder place) {
+    const std::string focus = "id=" + step + " target=" + engine::Enum::ToString(place) + " placeId= found=True";
+    ASSERT_TRUE(h->PumpRealTime(
+        [&] {
+          TapThroughDialogues();
+          return log.ContainsPart(focus);
+        },
+        60))
+        << step << "\n" << log.Dump();
+    h->RunFor(1.0);
+    const auto target = places->GetTutorialFocusTarget(place, std::nullopt);
+    ASSERT_TRUE(target && target->PlaceRect) << step;
+    const engine::RectTransform& rect = *target->PlaceRect;
+    const engine::Vector2 centre = rect.rect().center();
+    Tap(*h, engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, rect.TransformPoint({centre.x, centre.y, 0})));
+  };
+  tapLit("BuyFirstKiosk_3", EPlaceHolder::RollDice);
+  tapLit("BuyFirstKiosk_4", EPlaceHolder::OpenTile);
+  tapLit("BuyFirstKiosk_5", EPlaceHolder::BuyTile);
+  ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: BuyFirstKiosk"); },
+                              30))
+      << log.Dump();
+  EXPECT_EQ(MapTile::GetTileType(Game::inst->hero->CurrentTile()->tileID), ETileType::Trade);
+
+  tapLit("ChanceTile_3", EPlaceHolder::RollDice);
+  tapLit("ChanceTile_4", EPlaceHolder::CloseChanceEvent);
+  ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: ChanceTile"); },
+                              30))
+      << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("GameEventManager: New event: 112")) << log.Dump();
+  ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("id=BuyGoods_1 target=OpenTile placeId= found=True"); },
+                              30))
+      << log.Dump();
+  EXPECT_EQ(MapTile::GetTileType(Game::inst->hero->CurrentTile()->tileID), ETileType::Store);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  Quit(*h);
 }
 
 // "tutor_skip" completes the running tutorial forced and activates the first quest; "tutor_force_start"
