@@ -16,13 +16,16 @@
 #include "board/MapTile.h"
 #include "board/MapTile_Chance.h"
 #include "board/events/GameEventScreen.h"
+#include "characters/FightDromakCardDrawer.h"
 #include "core/ServiceLocator.h"
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
+#include "fight/presentation/FightUIView.h"
 #include "hud/GameUI.h"
 #include "hud/placeholders/GrannyPlaceHolderDataProvider.h"
 #include "ui/IViewProvider.h"
@@ -205,6 +208,38 @@ TEST_F(PlaceProvidersInGameTest, TheOpenWorldMapGivesTheSecondDistrictsPinAsItsS
   EXPECT_EQ(spot->PlaceRect.get(), pin.gameObject().rectTransform());
   EXPECT_EQ(spot->Image.get(), pin.Image());
   EXPECT_EQ(spot->ObservedButton.get(), pin.GetObservedButton());
+  Quit(*h);
+}
+
+// On a fight's screen a squad card's spot is a copy of the card's record carrying PickFighter, picked by the
+// character id, and the start button is StartFight's spot; a character not in the squad gives nothing.
+TEST_F(PlaceProvidersInGameTest, AFightsScreenGivesTheAskedSquadCardAndItsStartButtonAsSpots) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  const auto lookup = h->AppContainer()->Resolve<IPlaceHolderDataFacade>();
+  ASSERT_TRUE(lookup);
+  ASSERT_TRUE(Service<engine::console::DebugConsole>()->Execute("map_goto F1_01").ok);
+  ASSERT_TRUE(h->RunUntil(
+      [] {
+        const FightUIView* screen = FightUIView::inst.get();
+        return screen && !screen->GangMemberDrawers().empty() && screen->GangMemberDrawers().front();
+      },
+      60 * 120))
+      << log.Dump();
+  h->RunFrames(5);
+  const FightUIView& screen = *FightUIView::inst;
+  const FightDromakCardDrawer& card = *screen.GangMemberDrawers().front();
+  const auto picked = lookup->GetTutorialFocusTarget(EPlaceHolder::PickFighter, card.DromakId());
+  ASSERT_TRUE(picked) << card.DromakId();
+  EXPECT_EQ(picked->ClickablePlace, EPlaceHolder::PickFighter);
+  EXPECT_EQ(picked->PlaceRect.get(), card.PlaceHolderData().PlaceRect.get());
+  EXPECT_EQ(picked->ObservedButton.get(), card.PlaceHolderData().ObservedButton.get());
+  EXPECT_NE(card.PlaceHolderData().ClickablePlace, EPlaceHolder::PickFighter) << "the card's own record stays";
+  EXPECT_FALSE(lookup->GetTutorialFocusTarget(EPlaceHolder::PickFighter, "not_in_the_squad"));
+  const auto start = lookup->GetTutorialFocusTarget(EPlaceHolder::StartFight, std::nullopt);
+  ASSERT_TRUE(start) << log.Dump();
+  EXPECT_EQ(start->PlaceRect.get(), screen.startFightButton->gameObject().rectTransform());
+  EXPECT_EQ(start->ClickablePlace, EPlaceHolder::StartFight);
   Quit(*h);
 }
 

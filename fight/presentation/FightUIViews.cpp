@@ -41,6 +41,7 @@
 #include "platform/IUserSettingsStorage.h"
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
+#include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
 
 namespace FightUIViews {
@@ -386,6 +387,10 @@ engine::Template MakeScreen() {
 
         auto& start = BuildButton(content, "StartButton", "Main/fight.start", nullptr, {0.5f, 0}, {160, 100},
                                   {420, 150}, kStart);
+        // The screen listens to the start button's MButton_Click, the tutorial to its observed button.
+        auto& startToolkit = start.gameObject().AddComponent<engine::ui::Button>();
+        startToolkit.targetGraphic = start.buttonFaceImage.get();
+        start.gameObject().AddComponent<ObservedButton>().Button = &startToolkit;
         auto& flee = BuildButton(content, "FleeButton", "Main/fight.flee", nullptr, {0.5f, 0}, {-300, 100},
                                  {300, 130}, kFlee);
         auto& tester = Node("TesterButtons", content, {1, 0.5f}, {-110, 0}, {200, 280});
