@@ -21,6 +21,8 @@
 #include "features/liveops/pvp/PvpFightSquad.h"
 #include "features/liveops/pvp/PvpHistoryController.h"
 #include "features/liveops/pvp/PvpLeastForms.h"
+#include "features/liveops/pvp/PvpOfflineAttacksController.h"
+#include "features/liveops/pvp/LocalPvpOfflineAttackResolver.h"
 #include "features/liveops/pvp/PvpOpponentFactory.h"
 #include "features/liveops/pvp/PvpOpponentsBag.h"
 #include "playerdata/DormantPlayerDataModel.h"
@@ -95,6 +97,8 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesAndSelfTo<PvpTicketsLeastForm>().AsSingle();
   container.BindInterfacesTo<PvpAttackController>().AsSingle();
   container.BindInterfacesTo<PvpHistoryController>().AsSingle();
+  container.BindInterfacesTo<LocalPvpOfflineAttackResolver>().AsSingle();
+  container.BindInterfacesTo<PvpOfflineAttacksController>().AsSingle();
   container.BindInterfacesTo<PvpFightSquad>().AsSingle().WithArguments(EFightType::Pvp);
   container.BindInterfacesTo<PvpFightSquad>().AsSingle().WithArguments(EFightType::PvpDefence);
   container.BindInterfacesTo<PvpFightController>().AsSingle();

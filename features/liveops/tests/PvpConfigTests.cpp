@@ -31,6 +31,11 @@ TEST(PvpEventParamsProviderTest, TheFirstRowBuildsTheRecords) {
   EXPECT_EQ(params->OfflineAttacks()->GetAttacksCount(-2), 2) << "a negative absence reads as day 0";
   EXPECT_EQ(params->OfflineAttacks()->GetAttacksCount(1), 3);
   EXPECT_EQ(params->OfflineAttacks()->GetAttacksCount(9), 4);
+  EXPECT_FLOAT_EQ(params->OfflineAttacks()->IntervalMod, 2.0f);
+  EXPECT_FLOAT_EQ(params->OfflineAttacks()->MinEnemyTeamPowerMod, 0.8f);
+  EXPECT_FLOAT_EQ(params->OfflineAttacks()->MaxEnemyTeamPowerMod, 1.2f);
+  EXPECT_FLOAT_EQ(params->OfflineAttacks()->ResultModMin, 0.05f);
+  EXPECT_FLOAT_EQ(params->OfflineAttacks()->ResultModMax, 0.15f);
   EXPECT_EQ(params->Pass()->InfiniteRewardAvailability, EPvpInfiniteRewardAvailability::PaidPassOnly);
   EXPECT_FLOAT_EQ(params->Pass()->PremiumPlusRewardMultiplier, 1.5f);
 }

@@ -45,7 +45,9 @@ inline std::string ParamsRow(const std::vector<std::string>& overrides = {}) {
       "\"PVPAllowRepeatRevenge\": false, \"PVPTicketMaxCount\": 5, \"PVPTicketRestoreMinutes\": 30, "
       "\"PVPFreeRefreshCooldownHours\": 4, \"PVPRefreshPriceDefaultUSD\": 1, \"PVPRefreshPriceStepUSD\": 1, "
       "\"PVPRefreshPriceMaxUSD\": 5, \"PVPOfflineAttacksByAbsentDays\": \"0:2, 1:3, 2+:4\", "
-      "\"PVPOfflineAttacksMaxStorageDays\": 3, \"PVPInfiniteRewardAvailability\": \"paid\", "
+      "\"PVPOfflineAttacksMaxStorageDays\": 3, \"PVPOfflineAttackIntervalMod\": 2, "
+      "\"MinPVPEnemyTeamPowerMOD\": 0.8, \"MaxPVPEnemyTeamPowerMOD\": 1.2, \"PVPResultMODMin\": 0.05, "
+      "\"PVPResultMODMax\": 0.15, \"PVPInfiniteRewardAvailability\": \"paid\", "
       "\"PVPPremiumPlusRewardMultiplier\": 1.5, \"PVPPremiumPlusStartCurrency\": 100";
   for (const std::string& column : overrides) row += ", " + column;
   return row + "}";
