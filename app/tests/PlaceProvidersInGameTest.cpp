@@ -27,6 +27,7 @@
 #include "engine/task/Task.h"
 #include "fight/presentation/FightUIView.h"
 #include "hud/GameUI.h"
+#include "hud/drawers/QuestDrawerView.h"
 #include "hud/placeholders/GrannyPlaceHolderDataProvider.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
@@ -240,6 +241,34 @@ TEST_F(PlaceProvidersInGameTest, AFightsScreenGivesTheAskedSquadCardAndItsStartB
   ASSERT_TRUE(start) << log.Dump();
   EXPECT_EQ(start->PlaceRect.get(), screen.startFightButton->gameObject().rectTransform());
   EXPECT_EQ(start->ClickablePlace, EPlaceHolder::StartFight);
+  Quit(*h);
+}
+
+// The HUD's quest entry of the quest named by the place id is the quest spot; an id the list does not show
+// gives nothing, silently.
+TEST_F(PlaceProvidersInGameTest, TheHudsQuestEntryOfTheAskedQuestIsItsSpot) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  GameUI* hud = GameUI::inst();
+  ASSERT_NE(hud, nullptr);
+  const auto lookup = h->AppContainer()->Resolve<IPlaceHolderDataFacade>();
+  ASSERT_TRUE(lookup);
+  QuestDrawerView* entry = nullptr;
+  ASSERT_TRUE(h->RunUntil(
+      [&] {
+        for (const auto& drawer : hud->questDrawers)
+          if (drawer && drawer->gameObject().activeInHierarchy() && !drawer->QuestId().empty()) entry = drawer.get();
+        return entry != nullptr;
+      },
+      600))
+      << log.Dump();
+  const auto spot = lookup->GetTutorialFocusTarget(EPlaceHolder::OpenQuest, entry->QuestId());
+  ASSERT_TRUE(spot && spot->PlaceRect) << entry->QuestId() << "\n" << log.Dump();
+  EXPECT_EQ(spot->ClickablePlace, EPlaceHolder::OpenQuest);
+  EXPECT_TRUE(spot->ObservedButton);
+  log.Clear();
+  EXPECT_FALSE(lookup->GetTutorialFocusTarget(EPlaceHolder::OpenQuest, "no_such_quest"));
+  EXPECT_TRUE(log.Lines(engine::LogType::Error).empty()) << log.Dump();
   Quit(*h);
 }
 
