@@ -4,6 +4,9 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <string_view>
+
+#include "engine/text/Utf.h"
 
 namespace engine {
 
@@ -120,10 +123,27 @@ bool BitmapFont::Pixel(char c, int col, int row) {
   return (Glyphs().rows[u][static_cast<std::size_t>(row)] & (0x10 >> col)) != 0;
 }
 
+char BitmapFont::GlyphOf(char32_t codepoint) {
+  if (codepoint < 128) return static_cast<char>(codepoint);
+  // No-break, fixed-width and ideographic spaces: the text engine keeps them from breaking a line, here
+  // they are blanks.
+  if (codepoint == 0xA0 || (codepoint >= 0x2000 && codepoint <= 0x200A) || codepoint == 0x202F ||
+      codepoint == 0x205F || codepoint == 0x3000)
+    return ' ';
+  return '?';
+}
+
+int BitmapFont::TextWidth(std::string_view text, int scale) {
+  int count = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos += text::Utf8CharLength(text, pos)) ++count;
+  return count == 0 ? 0 : (count * kAdvance - 1) * scale;
+}
+
 void BitmapFont::Draw(Image& image, int x, int top, std::string_view text, Color32 color, int scale,
                       const Bounds* bounds) {
   if (scale < 1) scale = 1;
-  for (char c : text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char c = GlyphOf(text::DecodeUtf8(text, pos));
     for (int row = 0; row < kGlyphHeight; ++row)
       for (int col = 0; col < kGlyphWidth; ++col) {
         if (!Pixel(c, col, row)) continue;

@@ -8,7 +8,8 @@
 namespace engine {
 
 // A small built-in 5×7 pixel font (ASCII; lower case drawn as upper case), so placeholders and the
-// headless overlay can write names without any font file.
+// headless overlay can write names without any font file. Text is UTF-8: one glyph a character, the
+// no-break and other Unicode spaces drawn as a space, any other character outside ASCII as "?".
 class BitmapFont {
  public:
   static constexpr int kGlyphWidth = 5;
@@ -18,9 +19,9 @@ class BitmapFont {
 
   // Whether pixel (col, row) of the glyph is set; row 0 is the top.
   static bool Pixel(char c, int col, int row);
-  static int TextWidth(std::string_view text, int scale = 1) {
-    return text.empty() ? 0 : (static_cast<int>(text.size()) * kAdvance - 1) * scale;
-  }
+  // The glyph that draws a character.
+  static char GlyphOf(char32_t codepoint);
+  static int TextWidth(std::string_view text, int scale = 1);
   // Pixels [x0, x1) × [y0, y1) of an image, y counted from the bottom.
   struct Bounds {
     int x0, y0, x1, y1;

@@ -8,9 +8,11 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/render/BitmapFont.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameChangeTracker.h"
 #include "engine/render/Image.h"
@@ -28,6 +30,7 @@
 
 namespace render_tests {
 
+using engine::BitmapFont;
 using engine::Color;
 using engine::Color32;
 using engine::DrawList;
@@ -69,6 +72,31 @@ class ContentFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The built-in font reads UTF-8 one character at a time: a no-break space is one blank as wide as a space
+// (a text measured by characters then fits the box it was measured for), and a letter it has no glyph for
+// is one "?".
+TEST(BitmapFontText, EachCharacterIsOneGlyphAndUnicodeSpacesDrawAsBlanks) {
+  const auto drawn = [](std::string_view text) {
+    Image image(60, 10);
+    BitmapFont::Draw(image, 0, 8, text, {255, 255, 255, 255});
+    return image.pixels;
+  };
+  const struct {
+    const char* text;
+    const char* same;
+  } cases[] = {
+      {"A\u00A0B", "A B"},
+      {"1\u202F000", "1 000"},
+      {"\u00E9t\u00E9", "?T?"},
+      {"\u0416", "?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.same);
+    EXPECT_EQ(BitmapFont::TextWidth(c.text), BitmapFont::TextWidth(c.same));
+    EXPECT_EQ(drawn(c.text), drawn(c.same));
+  }
+}
 
 TEST(Materials, SharedEditsShowEverywhereInstancesAndBlocksStayLocal) {
   Harness h;
