@@ -128,11 +128,11 @@ TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSu
   EXPECT_EQ(saved["TutorialsPassedCount"], 0);
 }
 
-// A new player who taps each lit spot goes through the first two tutorials: the entry tutorial's roll
+// A new player who taps each lit spot goes through the first three tutorials: the entry tutorial's roll
 // stops on a kiosk that its next steps open and buy, and the chance tile tutorial's roll stops on a chance
-// tile whose queued event takes the hero to the warehouse, where the goods tutorial begins. Nothing on the
-// way logs an error.
-TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskAndChanceTileTutorialsThroughWithoutAnError) {
+// tile whose queued event takes the hero to the warehouse, whose window the goods tutorial opens and whose
+// buy-all button it lights and takes the tap of. Nothing on the way logs an error.
+TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskChanceTileAndGoodsTutorialsThroughWithoutAnError) {
   engine::LogCapture log;
   auto h = Boot(start);
   StopAchievementTrackers();
@@ -168,10 +168,13 @@ TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskAndChanceTileTutori
                               30))
       << log.Dump();
   EXPECT_TRUE(log.ContainsPart("GameEventManager: New event: 112")) << log.Dump();
-  ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("id=BuyGoods_1 target=OpenTile placeId= found=True"); },
+
+  tapLit("BuyGoods_1", EPlaceHolder::OpenTile);
+  EXPECT_EQ(MapTile::GetTileType(Game::inst->hero->CurrentTile()->tileID), ETileType::Store);
+  tapLit("BuyGoods_3", EPlaceHolder::BuyGoods);
+  ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: BuyGoods"); },
                               30))
       << log.Dump();
-  EXPECT_EQ(MapTile::GetTileType(Game::inst->hero->CurrentTile()->tileID), ETileType::Store);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   Quit(*h);
 }

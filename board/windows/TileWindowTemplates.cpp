@@ -60,6 +60,18 @@ ObservedButton& Observed(engine::GameObject& object, ui::Graphic& face) {
   return observed;
 }
 
+// A small "i" button on the card, anchored to its top edge; a tap shows the tooltip about what stands
+// beside it.
+ObservedButton& InfoButton(const std::string& name, Transform& card, Vector2 position) {
+  auto& rt = Node(name, card, {0.5f, 1}, {0.5f, 1}, position, {64, 64});
+  auto& face = rt.gameObject().AddComponent<ui::Image>();
+  face.SetColor(kRub);
+  auto& mark = ui_nodes::Label("Mark", rt, {0, 0}, {1, 1}, {}, {}, 46, {1, 1, 1, 1});
+  mark.fontStyle = ui::FontBold;
+  mark.SetText("i");
+  return Observed(rt.gameObject(), face);
+}
+
 }  // namespace
 
 Frame BuildFrame(const std::string& name, Transform& layer, Vector2 cardSize) {
@@ -267,6 +279,9 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
   fill.type = engine::ui::Image::Type::Filled;
   fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
   fill.raycastTarget = false;
+  // Beside the goods bar, what the kiosk holds; beside its level, what it sells.
+  ObservedButton& capacityInfo = InfoButton("CapacityInfo", card, {428, -370});
+  ObservedButton& turnoverInfo = InfoButton("TurnoverInfo", card, {340, -250});
 
   auto& neutral = Node("Neutral", card, {0, 0}, {1, 1}, {}, {});
   auto& neutralStats = StatsColumn("Stats", neutral, -480);
@@ -307,6 +322,8 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
   window.bannerDrawer = &Banner(frame);
   window._usdBuyIcon = engine::Sprites::Get("icon_usd");
   window._statDrawerUpgradables = {&capacity, &sales};
+  window.TooltipCapacityButton = &capacityInfo;
+  window.TooltipTurnoverButton = &turnoverInfo;
   window._goodsProgressbarImages = {&fill};
   window._goodTitleText = {&title};
   ShowHidden(frame);
@@ -364,7 +381,11 @@ WarehouseWindow& WarehouseWindow::Build(engine::Transform& layer) {
   Localize(priceCaption, "Main/warehouse.buy_price_text");
   auto& price = Label("Price", top, {0, 0}, {0, 0.5f}, {330, 4}, {300, -8}, 44);
   auto& buyAllRt = Node("BuyAll", top, {1, 0.5f}, {1, 0.5f}, {-180, 0}, {360, 140});
-  buyAllRt.gameObject().AddComponent<eui::Image>().SetColor(kUpgrade);
+  auto& buyAllFace = buyAllRt.gameObject().AddComponent<eui::Image>();
+  buyAllFace.SetColor(kUpgrade);
+  // The button as tutorial steps see it: the same tap on the same face, observed; the hold button keeps the
+  // pressed look and buys.
+  Observed(buyAllRt.gameObject(), buyAllFace).Button->transition = eui::Selectable::Transition::None;
   auto& buyAll = buyAllRt.gameObject().AddComponent<MButton_Hold>();
   auto& buyAllCaption = Label("Action", buyAllRt, {0, 0.5f}, {1, 1}, {0, -4}, {-20, -8}, 40);
   buyAllCaption.SetColor({1, 1, 1, 1});
