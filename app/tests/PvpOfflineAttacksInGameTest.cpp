@@ -15,6 +15,7 @@
 #include "features/liveops/pvp/IPvpHistoryController.h"
 #include "features/liveops/pvp/IPvpOfflineAttacks.h"
 #include "features/liveops/pvp/IPvpStorages.h"
+#include "features/liveops/pvp/PvpLeastForms.h"
 
 namespace pvp_offline_attacks_in_game_test {
 
@@ -29,8 +30,8 @@ class PvpOfflineAttacksInGameTest : public BootedGameRuns {
 };
 
 // The season's first launch schedules attacks for the coming days; returning twenty hours later plays the ones
-// due while the game was closed against the (empty) defence squad, stores them in the history and schedules
-// anew from the new start.
+// due while the game was closed against the (empty) defence squad, stores them in the history, schedules anew
+// from the new start and opens the login history.
 TEST_F(PvpOfflineAttacksInGameTest, ReturningHoursLaterResolvesTheAttacksDueWhileTheGameWasClosed) {
   engine::LogCapture log;
   engine::DateTime closedAt;
@@ -52,11 +53,13 @@ TEST_F(PvpOfflineAttacksInGameTest, ReturningHoursLaterResolvesTheAttacksDueWhil
   for (const PvpAttackRecord& record : records) {
     EXPECT_GT(record.TimeUtc, closedAt);
     EXPECT_LE(record.TimeUtc, back);
-    EXPECT_TRUE(record.IsNew);
     EXPECT_EQ(record.Outcome, EPvpFightOutcome::PlayerLost) << "no defence squad holds against an attacker";
     EXPECT_EQ(record.PointsEarned, 0);
   }
-  EXPECT_EQ(Service<IPvpHistoryController>()->NewCount(), static_cast<std::int32_t>(records.size()));
+  // The popup queue opens the login history, which marks the attacks seen.
+  const auto screen = Service<PvpScreenUILeastForm>();
+  ASSERT_TRUE(h->RunUntil([&] { return screen->LastOpenedTab() == EPvpScreenTab::History; }, 60 * 60)) << log.Dump();
+  EXPECT_EQ(Service<IPvpHistoryController>()->NewCount(), 0);
   const auto& schedule = Service<IPvpOfflineAttackStorage>()->GetScheduledAttacks();
   ASSERT_FALSE(schedule.empty());
   EXPECT_GE(schedule.front(), back) << "the schedule starts over at the new start";
@@ -64,6 +67,7 @@ TEST_F(PvpOfflineAttacksInGameTest, ReturningHoursLaterResolvesTheAttacksDueWhil
 
   const engine::Json saved = ReadSave("PvpEventModel");
   EXPECT_EQ(saved["History"].size(), records.size());
+  EXPECT_EQ(saved["History"][0]["IsNew"], false);
   EXPECT_EQ(saved["LastOfflineOutcome"], "PlayerLost");
   EXPECT_EQ(saved["ScheduledAttacksUtc"].size(), 9u);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/task/TaskFwd.h"
 #include "features/liveops/pvp/EPvpScreenTab.h"
 #include "features/liveops/pvp/PvpEventModel.h"
 
@@ -63,6 +64,8 @@ class IPvpScreenUIController {
  public:
   virtual ~IPvpScreenUIController() = default;
   virtual void Open(EPvpScreenTab tab) = 0;
+  // Opens the screen on the History tab in login mode; true once the screen was shown and closed again.
+  virtual engine::Task<bool> ShowLoginHistoryAsync() = 0;
 };
 
 // The current list of at most five opponents to attack.

@@ -19,6 +19,7 @@
 #include "features/liveops/pvp/PvpEventStorage.h"
 #include "features/liveops/pvp/PvpFightController.h"
 #include "features/liveops/pvp/PvpFightSquad.h"
+#include "features/liveops/pvp/PvpHistoryAutoShow.h"
 #include "features/liveops/pvp/PvpHistoryController.h"
 #include "features/liveops/pvp/PvpLeastForms.h"
 #include "features/liveops/pvp/PvpOfflineAttacksController.h"
@@ -104,4 +105,5 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PvpFightController>().AsSingle();
   container.BindInstance(infoData).WithId("PvpInfoData");
   container.BindInterfacesAndSelfTo<PvpScreenUILeastForm>().AsSingle();
+  container.BindInterfacesTo<PvpHistoryAutoShow>().AsSingle();
 }

@@ -12,6 +12,7 @@
 #include "core/TimeManager.h"
 #include "economy/currency/Economy.h"
 #include "engine/Log.h"
+#include "engine/task/Task.h"
 
 namespace {
 
@@ -212,4 +213,10 @@ bool PvpRefreshLeastForm::TryRefresh() {
 void PvpScreenUILeastForm::Open(EPvpScreenTab tab) {
   _lastOpenedTab = tab;
   engine::Log::Info("[PvpScreenUIController] Open " + engine::Enum::ToString(tab));
+  if (tab == EPvpScreenTab::History && _history) _history->MarkSeen();
+}
+
+engine::Task<bool> PvpScreenUILeastForm::ShowLoginHistoryAsync() {
+  Open(EPvpScreenTab::History);
+  return engine::Task<bool>::FromResult(true);
 }

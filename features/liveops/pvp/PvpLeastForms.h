@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/DateTime.h"
 #include "engine/IDisposable.h"
@@ -11,6 +12,7 @@
 #include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/pvp/IPvpConfigProviders.h"
 #include "features/liveops/pvp/IPvpControllers.h"
+#include "features/liveops/pvp/IPvpHistoryController.h"
 #include "features/liveops/pvp/IPvpStorages.h"
 #include "startup/foundation/Initializables.h"
 
@@ -126,14 +128,20 @@ class PvpRefreshLeastForm final : public IPvpRefreshController {
   engine::Event<> _onRefreshGranted;
 };
 
-// Least form until PvpScreenUIController exists. Logs the tab it is asked to open and remembers it.
+// Least form until PvpScreenUIController exists. Logs the tab it is asked to open and remembers it; the History
+// tab marks the history seen, as selecting it does. The login history counts as shown and closed at once.
 class PvpScreenUILeastForm final : public IPvpScreenUIController {
  public:
+  using Inject = engine::di::Deps<IPvpHistoryController>;
   using Interfaces = engine::di::Implements<IPvpScreenUIController>;
 
+  explicit PvpScreenUILeastForm(std::shared_ptr<IPvpHistoryController> history) : _history(std::move(history)) {}
+
   void Open(EPvpScreenTab tab) override;
+  engine::Task<bool> ShowLoginHistoryAsync() override;
   std::optional<EPvpScreenTab> LastOpenedTab() const { return _lastOpenedTab; }
 
  private:
+  std::shared_ptr<IPvpHistoryController> _history;
   std::optional<EPvpScreenTab> _lastOpenedTab;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -158,7 +159,14 @@ class Tickets final : public IPvpTicketsController {
 class Screen final : public IPvpScreenUIController {
  public:
   void Open(EPvpScreenTab tab) override { opened.push_back(tab); }
+  engine::Task<bool> ShowLoginHistoryAsync() override {
+    ++loginShows;
+    if (failLogin) throw std::runtime_error("the screen's view is offline");
+    return engine::Task<bool>::FromResult(true);
+  }
   std::vector<EPvpScreenTab> opened;
+  int loginShows = 0;
+  bool failLogin = false;
 };
 
 class FightEnd final : public IFightEndController {
