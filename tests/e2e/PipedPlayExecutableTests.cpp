@@ -82,14 +82,15 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
   EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
 }
 
-// A new player's way to the daily raid as a script: the greeting and the hero choice, a pack of bucks bought
+// A new player's way to the daily raid as a script: the greeting and the hero choice, the first tutorials
+// skipped as a tester skips them (the script goes its own way, off the lit roll button), a pack of bucks bought
 // through the store and a pack of seeds for them in the shop (the two packs' reward windows, one Claim each),
 // the hero's card raised four levels in the gang screen's character window, which opens the raid; then the
 // raid's launch screen, the hero picked for stage 1, the stage fought to its end, its reward claimed and a
 // perk chosen, and from stage 2's preparation the exit to the board, whose launch screen is closed.
 constexpr const char* kRaidScript =
     "ui_press Skip\nui_press Skip\nui_press Skip\nui_press Skip\n"
-    "ui_press Confirm\nui_press Agree\n"
+    "ui_press Confirm\nui_press Agree\ntutor_skip\ntutor_skip\ntutor_skip\n"
     "ui_press StoreButton\nui_press BuyButton/StorePriceButton\nui_press BuyButton/PurchaseButton#6\n"
     "ui_press ButtonOk\nui_press ClaimButton\nui_press ClaimButton\nui_press CloseButton\n"
     "ui_press GangButton\nui_press Cards/DromakCard_Shards\n"
