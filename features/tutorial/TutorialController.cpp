@@ -329,6 +329,13 @@ engine::Task<> TutorialController::ProceedTutorial(std::string tutorialName, std
   while (!_tutorialQueue.empty() && !token.IsCancellationRequested()) {
     const TutorialStepData row = _tutorialQueue.front();
     _tutorialQueue.pop_front();
+    const bool reward = row.Action == ETutorialStepType::AddReward;
+    // A resume at a reward step that paid before the quit goes on after it instead of paying again.
+    if (reward && _tutorialStorage->StepAlreadyPaid(row.StepId)) {
+      TutorialStepLogger::Skip(row.StepId, engine::Enum::ToString(row.Target), "already-paid");
+      ++number;
+      continue;
+    }
     _tutorialStorage->SetCurrentStep(row);
     StartupBlackBox::Record("tut_step_" + row.StepId);
     TutorialStepLogger::Start(&row, number, total);
@@ -362,6 +369,7 @@ engine::Task<> TutorialController::ProceedTutorial(std::string tutorialName, std
       ForceCompleteTutorial();
       co_return;
     }
+    if (reward) _tutorialStorage->SetPaidStep(row.StepId);
     _stepChanged.Raise(Analytics::Data::TutorialDetails{tutorialName, row.StepId});
     if (!*alive || token.IsCancellationRequested()) co_return;
     if (!step->HaveNoDelay()) {

@@ -9,13 +9,15 @@
 #include "engine/serialization/Record.h"
 
 // The tutorial in progress: its id, the step that was current last, whether a key step was recorded as
-// current, and the tutorial's version when it started.
+// current, the tutorial's version when it started, and the reward step that has paid last (empty before
+// any), so that a resume at that step does not pay it again.
 struct ActiveTutorialData {
   std::string TutorialId;
   std::string CurrentStepId;
   bool KeyStepPassed = false;
   std::int32_t Version = 0;
-  DROMAK_RECORD(ActiveTutorialData, TutorialId, CurrentStepId, KeyStepPassed, Version)
+  std::string PaidStepId;
+  DROMAK_RECORD(ActiveTutorialData, TutorialId, CurrentStepId, KeyStepPassed, Version, PaidStepId)
 };
 
 // The tutorial's save: the tutorial in progress, the number of passed tutorials, every tutorial started

@@ -81,6 +81,17 @@ std::optional<std::string> TutorialStorage::GetCurrentStepId() {
   return active ? std::optional<std::string>(active->CurrentStepId) : std::nullopt;
 }
 
+void TutorialStorage::SetPaidStep(const std::string& stepId) {
+  if (!Active()) return;
+  Model->ActiveTutorial->PaidStepId = stepId;
+  InvokeOnChange(*this);
+}
+
+bool TutorialStorage::StepAlreadyPaid(const std::string& stepId) {
+  const ActiveTutorialData* active = Active();
+  return active && !stepId.empty() && active->PaidStepId == stepId;
+}
+
 void TutorialStorage::CompleteTutorial() {
   if (!Active()) {
     engine::Log::Warning(kStorageTag + std::string("No active tutorial to complete."));

@@ -25,6 +25,8 @@ class TutorialStorage final : public AbstractPlayerDataStorage<TutorialModel>, p
   void StartTutorial(const TutorialData& tutorial) override;
   void SetCurrentStep(const TutorialStepData& step) override;
   std::optional<std::string> GetCurrentStepId() override;
+  void SetPaidStep(const std::string& stepId) override;
+  bool StepAlreadyPaid(const std::string& stepId) override;
   void CompleteTutorial() override;
   void CompleteTutorial(const std::string& name) override;
   void RemoveTutorialFromHistory(const std::string& name) override;

@@ -85,6 +85,8 @@ class FakeTutorial final : public ITutorialController, public ITutorialStorage {
   void StartTutorial(const TutorialData&) override {}
   void SetCurrentStep(const TutorialStepData&) override {}
   std::optional<std::string> GetCurrentStepId() override { return std::nullopt; }
+  void SetPaidStep(const std::string&) override {}
+  bool StepAlreadyPaid(const std::string&) override { return false; }
   void CompleteTutorial() override {}
   void CompleteTutorial(const std::string&) override {}
   void RemoveTutorialFromHistory(const std::string&) override {}

@@ -26,6 +26,9 @@ class ITutorialStorage {
   virtual void SetCurrentStep(const TutorialStepData& step) = 0;
   // The active tutorial's current step; none with no active tutorial.
   virtual std::optional<std::string> GetCurrentStepId() = 0;
+  // A reward step of the active tutorial that has paid, and whether `stepId` is the one that paid last.
+  virtual void SetPaidStep(const std::string& stepId) = 0;
+  virtual bool StepAlreadyPaid(const std::string& stepId) = 0;
   virtual void CompleteTutorial() = 0;
   virtual void CompleteTutorial(const std::string& name) = 0;
   virtual void RemoveTutorialFromHistory(const std::string& name) = 0;

@@ -333,6 +333,29 @@ TEST_F(TutorialRunTest, ASavedTutorialResumesAtItsStepOrCompletesForcedAfterAKey
   }
 }
 
+// A restart at a reward step that paid before the quit goes on after it: the row is skipped with its SKIP
+// line and pays nothing again, and the next row runs.
+TEST_F(TutorialRunTest, AResumeAtARewardStepThatPaidSkipsIt) {
+  tables->tutorials = {TutorialData{"Paid", {},
+                                    {Row("r1", ETutorialStepType::AddReward, "TutorialReward"),
+                                     Row("r2", ETutorialStepType::PushNextDiceValue, "5")},
+                                    1}};
+  auto model = std::make_shared<TutorialModel>();
+  model->ActiveTutorial = ActiveTutorialData{"Paid", "r1", false, 1, "r1"};
+  model->History["Paid"] = {"r1"};
+  storage->SetData(ModelObject::Of(model));
+  hud->ready = true;
+  engine::LogCapture log;
+  Controller();
+  h.RunFor(2);
+  EXPECT_TRUE(log.ContainsPart("[TutorialStep] SKIP tutorial=Paid id=r1 target=None reason=already-paid"))
+      << log.Dump();
+  EXPECT_EQ(changed, std::vector<std::string>{"r2"});
+  EXPECT_EQ(stats->GetStat(EPlayerStatInt::ForcedDiceValue), 5);
+  EXPECT_EQ(passed, std::vector<std::string>{"Paid"});
+  EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
+}
+
 // A failed step ends the tutorial forced: a dice sum two dice cannot make, a dialogue without data, and a
 // step kind that has no step object; the failed step raises no step change.
 TEST_F(TutorialRunTest, AFailedStepForceCompletesTheTutorial) {
