@@ -14,11 +14,13 @@
 #include "engine/json/Json.h"
 #include "features/liveops/pvp/PvpActiveMarker.h"
 #include "features/liveops/pvp/PvpAttackController.h"
+#include "features/liveops/pvp/PvpAvatarProvider.h"
 #include "features/liveops/pvp/PvpBinaryCodecs.h"
 #include "features/liveops/pvp/PvpConfigProviders.h"
 #include "features/liveops/pvp/PvpEventStorage.h"
 #include "features/liveops/pvp/PvpFightController.h"
 #include "features/liveops/pvp/PvpFightSquad.h"
+#include "features/liveops/pvp/PvpFightVisualProvider.h"
 #include "features/liveops/pvp/PvpHistoryAutoShow.h"
 #include "features/liveops/pvp/PvpHistoryController.h"
 #include "features/liveops/pvp/PvpLeastForms.h"
@@ -92,6 +94,7 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PvpOpponentsBag>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpEventStorage>().AsSingle();
   container.BindInterfacesTo<PvpDefencePower>().AsSingle();
+  container.BindInterfacesTo<PvpAvatarProvider>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpRunLeastForm>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpPointsLeastForm>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpRefreshLeastForm>().AsSingle();
@@ -102,6 +105,7 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PvpOfflineAttacksController>().AsSingle();
   container.BindInterfacesTo<PvpFightSquad>().AsSingle().WithArguments(EFightType::Pvp);
   container.BindInterfacesTo<PvpFightSquad>().AsSingle().WithArguments(EFightType::PvpDefence);
+  container.BindInterfacesTo<PvpFightVisualProvider>().AsSingle();
   container.BindInterfacesTo<PvpFightController>().AsSingle();
   container.BindInstance(infoData).WithId("PvpInfoData");
   container.BindInterfacesAndSelfTo<PvpScreenUILeastForm>().AsSingle();

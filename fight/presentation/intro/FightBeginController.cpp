@@ -8,6 +8,7 @@
 #include "board/IBoardHud.h"
 #include "characters/DromakManager.h"
 #include "characters/IDromakLocalizationProvider.h"
+#include "core/ServiceLocator.h"
 #include "content/IRemoteAssetsManager.h"
 #include "economy/presentation/IRewardPopupDetails.h"
 #include "economy/visuals/EnemyProfileVisualData.h"
@@ -21,6 +22,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "ui/DromakProfileData.h"
+#include "features/liveops/pvp/IPvpVisuals.h"
 #include "fight/IFightIntroDialogue.h"
 #include "fight/presentation/BossPresentationScreen.h"
 #include "ui/GameContentWait.h"
@@ -281,7 +283,13 @@ engine::Task<std::shared_ptr<const FightEncounterData>> FightBeginController::Bu
   leader->eDPS = mobData.eDPS();
   leader->profileIcon = portrait;
   if (mobData.type == EFightType::Pvp) {
-    // Least form until PvpFightVisualProvider exists. PvP is switched off: the plain encounter is shown.
+    // A PvP fight shows the player's own profile card beside the enemy's; without PvP the plain encounter.
+    if (const std::shared_ptr<IPvpFightVisualProvider> pvp = LocatedService<IPvpFightVisualProvider>()) {
+      engine::Task<std::shared_ptr<const FightEncounterData>> building =
+          pvp->BuildBeginAsync(leader, portrait, playerPowerSum, mobData.power());
+      std::shared_ptr<const FightEncounterData> pvpEncounter = co_await building;
+      co_return pvpEncounter;
+    }
     engine::Log::Error(fmt::format("{0}: бой типа {1}, но PvP выключен — используем обычную визуализацию интро.",
                                    "FightBeginController", engine::Enum::ToString(mobData.type)));
   }
