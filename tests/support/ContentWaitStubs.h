@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,7 +53,7 @@ class GroupWaitAssets final : public IRemoteAssetsManager {
 
 // Content whose data loads wait until the test answers them, oldest first; records the keys loaded and
 // released.
-class HeldDataLoads final : public IRemoteAssetsManager {
+class HeldDataLoads : public IRemoteAssetsManager {
  public:
   engine::Task<std::vector<std::string>> GetUnresolvedLabelsAsync(std::vector<std::string>) override {
     co_return std::vector<std::string>{};
@@ -68,15 +70,20 @@ class HeldDataLoads final : public IRemoteAssetsManager {
   }
   void ReleaseAsset(const AssetReference& reference) override { released.push_back(reference.RuntimeKey); }
 
-  // Ends the oldest waiting load with `data`.
-  void Answer(std::shared_ptr<engine::Object> data) {
-    auto load = pending.front();
-    pending.pop_front();
-    load.TrySetResult(std::move(data));
-  }
+  // Ends the oldest waiting load with `data`, or with `error`.
+  void Answer(std::shared_ptr<engine::Object> data) { Oldest().TrySetResult(std::move(data)); }
+  void Fail(std::exception_ptr error) { Oldest().TrySetException(std::move(error)); }
+  std::size_t Waiting() const { return pending.size(); }
 
   std::vector<std::string> loads, released;
   std::deque<engine::TaskCompletionSource<std::shared_ptr<engine::Object>>> pending;
+
+ private:
+  engine::TaskCompletionSource<std::shared_ptr<engine::Object>> Oldest() {
+    auto oldest = std::move(pending.front());
+    pending.pop_front();
+    return oldest;
+  }
 };
 
 }  // namespace testing_support
