@@ -31,6 +31,8 @@ class ITutorialHud {
   virtual UIScreen* KioskWindow() const = 0;
   virtual UIScreen* WarehouseWindow() const = 0;
   virtual UIScreen* BusinessWindow() const = 0;
+  // No HUD window is open; false without a HUD.
+  virtual bool AreAllWindowsClosed() const { return false; }
   // Closes every HUD window; with the event, the HUD tells the board it is back on it.
   virtual void CloseAllWindows(bool triggerVovuridoTransitionEvent) = 0;
   // true enters Tile; false returns from Tile to Vovurido.

@@ -5,6 +5,8 @@
 #include "characters/IDromakShardsActiveMarker.h"
 #include "characters/IDromaksStorage.h"
 #include "config/IBinaryConfigCodec.h"
+#include "economy/presentation/IRewardPopupController.h"
+#include "economy/rewards/IRewardController.h"
 #include "core/IPlayerStatsStorage.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
@@ -17,10 +19,13 @@
 #include "features/tutorial/TutorialDataProvider.h"
 #include "features/tutorial/TutorialEventController.h"
 #include "features/tutorial/TutorialMigrations.h"
+#include "features/tutorial/TutorialStep_ClaimReward.h"
 #include "features/tutorial/TutorialStep_Click.h"
 #include "features/tutorial/TutorialStep_Dialogue.h"
 #include "features/tutorial/TutorialStep_ShowClickableTooltip.h"
 #include "features/tutorial/TutorialStep_ShowTooltip.h"
+#include "features/tutorial/TutorialStep_WaitForRewardClaiming.h"
+#include "features/tutorial/TutorialStep_WaitForVovurido.h"
 #include "features/tutorial/TutorialStepsAutoClose.h"
 #include "features/tutorial/TutorialStepsBoard.h"
 #include "features/tutorial/TutorialStepsFight.h"
@@ -28,6 +33,7 @@
 #include "fight/IFightBeginController.h"
 #include "fight/IFightEndController.h"
 #include "fight/IFightResultPopup.h"
+#include "goals/ITutorialRewardShowStarter.h"
 #include "goals/dialogs/IDialogsController.h"
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
 #include "ui/BlockingUiState.h"
@@ -60,20 +66,23 @@ void TutorialInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<TutorialController>().AsSingle();
   container.BindInterfacesTo<TutorialEventController>().AsSingle();
   container.Bind<TutorialCheats>().To<TutorialCheats>().AsSingle().NonLazy();
-  // The step classes in action order; the controller takes them as one list.
+  // The step classes, each once; the controller takes them as one list.
   container.BindInterfacesTo<TutorialStep_Click>().AsSingle();
   container.BindInterfacesTo<TutorialStep_Dialogue>().AsSingle();
   container.BindInterfacesTo<TutorialStep_ShowTooltip>().AsSingle();
+  container.BindInterfacesTo<TutorialStep_ShowClickableTooltip>().AsSingle();
   container.BindInterfacesTo<TutorialStep_PushEvent>().AsSingle();
   container.BindInterfacesTo<TutorialStep_PushRoll>().AsSingle();
+  container.BindInterfacesTo<TutorialStep_ClaimReward>().AsSingle();
   container.BindInterfacesTo<TutorialStep_RollDice>().AsSingle();
   container.BindInterfacesTo<TutorialStep_EnterFight>().AsSingle();
-  container.BindInterfacesTo<TutorialStep_ShowClickableTooltip>().AsSingle();
   container.BindInterfacesTo<TutorialStep_EndFight>().AsSingle();
+  container.BindInterfacesTo<TutorialStep_WaitForRewardClaiming>().AsSingle();
   container.BindInterfacesTo<TutorialStep_AutoCloseWarehouse>().AsSingle();
   container.BindInterfacesTo<TutorialStep_AutoCloseKiosk>().AsSingle();
   container.BindInterfacesTo<TutorialStep_AutoCloseBusiness>().AsSingle();
   container.BindInterfacesTo<TutorialStep_AutoCloseDromakWindow>().AsSingle();
   container.BindInterfacesTo<TutorialStep_AutoCloseGangScreen>().AsSingle();
+  container.BindInterfacesTo<TutorialStep_WaitForVovurido>().AsSingle();
   container.BindInterfacesTo<TutorialStep_AutoCloseAllWindows>().AsSingle();
 }

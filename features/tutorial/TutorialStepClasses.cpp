@@ -6,10 +6,13 @@
 
 #include "features/tutorial/TutorialStepsAutoClose.h"
 #include "features/tutorial/TutorialStepsBoard.h"
+#include "features/tutorial/TutorialStep_ClaimReward.h"
 #include "features/tutorial/TutorialStep_Click.h"
 #include "features/tutorial/TutorialStep_Dialogue.h"
 #include "features/tutorial/TutorialStep_ShowClickableTooltip.h"
 #include "features/tutorial/TutorialStep_ShowTooltip.h"
+#include "features/tutorial/TutorialStep_WaitForRewardClaiming.h"
+#include "features/tutorial/TutorialStep_WaitForVovurido.h"
 #include "features/tutorial/TutorialStepsFight.h"
 #include "features/tutorial/TutorialSteps.h"
 
@@ -22,26 +25,25 @@ bool IsStepClass(const ITutorialStep& step) {
   return dynamic_cast<const T*>(&step) != nullptr;
 }
 
-// One test per action, in action order; an action whose class is not built yet has none, so its rows fail
-// at selection.
+// One test per action, in action order.
 constexpr std::array<StepClassTest, TutorialSteps::kActionCount> kStepClassTests = {
     &IsStepClass<TutorialStep_Click>,
     &IsStepClass<TutorialStep_Dialogue>,
     &IsStepClass<TutorialStep_ShowTooltip>,
     &IsStepClass<TutorialStep_PushEvent>,
     &IsStepClass<TutorialStep_PushRoll>,
-    nullptr,  // AddReward
+    &IsStepClass<TutorialStep_ClaimReward>,
     &IsStepClass<TutorialStep_RollDice>,
     &IsStepClass<TutorialStep_EndFight>,
     &IsStepClass<TutorialStep_EnterFight>,
     &IsStepClass<TutorialStep_ShowClickableTooltip>,
-    nullptr,  // WaitForRewardClaiming
+    &IsStepClass<TutorialStep_WaitForRewardClaiming>,
     &IsStepClass<TutorialStep_AutoCloseWarehouse>,
     &IsStepClass<TutorialStep_AutoCloseKiosk>,
     &IsStepClass<TutorialStep_AutoCloseBusiness>,
     &IsStepClass<TutorialStep_AutoCloseDromakWindow>,
     &IsStepClass<TutorialStep_AutoCloseGangScreen>,
-    nullptr,  // WaitForVovurido
+    &IsStepClass<TutorialStep_WaitForVovurido>,
     &IsStepClass<TutorialStep_AutoCloseAllWindows>,
 };
 

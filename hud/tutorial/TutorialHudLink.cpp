@@ -38,6 +38,11 @@ UIScreen* TutorialHudLink::BusinessWindow() const {
   return hud ? hud->businessWindow.get() : nullptr;
 }
 
+bool TutorialHudLink::AreAllWindowsClosed() const {
+  const GameUI* hud = GameUI::inst();
+  return hud && hud->AreAllWindowsClosed();
+}
+
 void TutorialHudLink::CloseAllWindows(bool triggerVovuridoTransitionEvent) {
   if (GameUI* hud = GameUI::inst()) hud->CloseAllWindows(triggerVovuridoTransitionEvent);
 }

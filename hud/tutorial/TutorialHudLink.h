@@ -20,6 +20,7 @@ class TutorialHudLink final : public ITutorialHud {
   UIScreen* KioskWindow() const override;
   UIScreen* WarehouseWindow() const override;
   UIScreen* BusinessWindow() const override;
+  bool AreAllWindowsClosed() const override;
   void CloseAllWindows(bool triggerVovuridoTransitionEvent) override;
   void DrawTile(bool show) override;
   void ShowUi() override;
