@@ -7,7 +7,6 @@
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/AdOfferController.h"
 #include "features/offers/GiftForPurchaseEvent.h"
-#include "features/shop/PremiumPackController.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
 #include "characters/shards/ShardsEventLog.h"
@@ -31,7 +30,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventLog>().AsSingle();
   container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
-  container.Bind<IPremiumPackController>().To<PremiumPackController>().AsSingle();
   container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
   container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
 }

@@ -9,6 +9,8 @@
 #include "engine/DateTime.h"
 #include "engine/LogCapture.h"
 #include "features/offers/ISpecialOffersStorage.h"
+#include "features/premium/EPremiumSource.h"
+#include "features/shop/IPremiumService.h"
 #include "features/passes/ICalendarBonusController.h"
 #include "features/passes/calendar/CalendarBonusScreenController.h"
 #include "features/passes/calendar/ICalendarBonusScreenController.h"
@@ -84,8 +86,10 @@ TEST_F(CalendarAutoShowInGameTest, EveryLaunchOpensTheCalendarByTheQueueRule) {
     EXPECT_FALSE(LaunchAndSettle(start, h)) << log.Dump();
     EXPECT_TRUE(Service<ICalendarBonusController>()->CanClaimReward());
     EXPECT_EQ(QueueShows(log), 0);
-    // The player had the starter pack offered already, so only the calendar's popup takes the queue's shows.
+    // The player had the starter pack offered already and has premium for the year, so neither pack is
+    // offered and only the calendar's popup takes the queue's shows.
     Service<ISpecialOffersStorage>()->SetIsStarterPackOffered(true);
+    Service<IPremiumService>()->ApplyDate(EPremiumSource::Admin, start.AddDays(365), "", false, false);
     Quit(*h);
   }
   // Every later launch while a reward waits opens it once, and the show's cooldown is saved as it closes.

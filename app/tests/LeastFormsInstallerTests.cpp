@@ -24,7 +24,13 @@
 #include "engine/di/Container.h"
 #include "engine/task/Task.h"
 #include "features/passes/ICalendarBonusController.h"
-#include "features/premium/PremiumPackInstaller.h"
+#include "features/premium/PremiumBinaryCodec.h"
+#include "features/premium/PremiumDataProvider.h"
+#include "features/premium/PremiumLocalizationProvider.h"
+#include "features/premium/PremiumSkuCatalog.h"
+#include "engine/rx/Subject.h"
+#include "features/shop/IPremiumPackController.h"
+#include "sdk/store/PaymentChannel.h"
 #include "features/raids/RaidStorage.h"
 #include "features/offers/OffersSystemInstaller.h"
 #include "features/offers/piggybank/IPiggyBankAvailabilityProvider.h"
@@ -78,6 +84,28 @@ class CalendarNotStarted final : public ICalendarBonusController {
   engine::Event<const std::string&> timer;
 };
 
+// The premium pack of a player it is not offered to. Its real offer stands on the HUD, the store and the
+// views, which this test has none of.
+class PremiumPackNotListed final : public IPremiumPackController {
+ public:
+  engine::Event<>& OnBecameAvailable() override { return available; }
+  std::string SubscriptionId() const override { return {}; }
+  bool IsConditionsSatisfied() const override { return false; }
+  engine::Task<> WaitAndInitialize() override { return engine::CompletedTask(); }
+  void Show(bool) override {}
+  bool IsReady() const override { return true; }
+  std::string OfferId() const override { return {}; }
+  ESpecialOfferType SpecialOfferType() const override { return ESpecialOfferType::PremiumPack; }
+  void Add() override {}
+  void Confiscate() override {}
+  bool ShouldHideOffer() override { return true; }
+  engine::rx::Observable<ESpecialOfferType> OnUpdated() override { return updated.AsObservable(); }
+  std::string Timer() override { return {}; }
+
+  engine::Event<> available;
+  engine::rx::Subject<ESpecialOfferType> updated;
+};
+
 // The game clock as the device's, never confirmed by a server.
 class DeviceGameTime final : public IGameTime {
  public:
@@ -122,7 +150,12 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
   container.Install<OffersSystemInstaller>();
   container.Install<app::MonetizationInstaller>();
-  container.Install<PremiumPackInstaller>();
+  // Premium's products, perks and texts, as the premium pack's installer binds them.
+  container.BindInterfacesTo<PremiumSkuCatalog>().AsSingle();
+  container.BindInterfacesTo<PremiumDataProvider>().AsSingle();
+  container.Bind<IBinaryConfigCodec>().To<PremiumBinaryCodec>().AsSingle();
+  container.BindInterfacesTo<PremiumLocalizationProvider>().AsSingle();
+  container.Bind<IPremiumPackController>().To<PremiumPackNotListed>().AsSingle();
   // The piggy bank's rows and save, which its milestone rows read.
   container.BindInterfacesTo<PiggyBankStorage>().AsSingle();
   container.BindInterfacesTo<PiggyBankDataProvider>().AsSingle();

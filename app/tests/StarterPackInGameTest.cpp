@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "core/ITimeProvider.h"
@@ -55,6 +56,14 @@ class StarterPackInGameTest : public BootedGameRuns {
     auto h = Boot(secondDay);
     EXPECT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
     return h;
+  }
+
+  // The saved special offers of the starter pack (the premium pack is listed from the same day on).
+  static std::vector<engine::Json> StarterEntries(const engine::Json& model) {
+    std::vector<engine::Json> found;
+    for (const auto& offer : model["SpecialOffers"])
+      if (offer["Payload"].size() > 0 && offer["Payload"][0] == "StarterPack") found.push_back(offer);
+    return found;
   }
 
   const engine::DateTime secondDay = start + engine::TimeSpan::FromHours(25);
@@ -118,7 +127,7 @@ TEST_F(StarterPackInGameTest, TheSecondDayShowsThePackOnceWithItsCountdownAndIts
     Quit(*h);
   }
   const engine::Json offers = ReadSave("SpecialOffersModel");
-  EXPECT_EQ(offers["SpecialOffers"].size(), 0u) << engine::json::Write(offers);
+  EXPECT_TRUE(StarterEntries(offers).empty()) << engine::json::Write(offers);
   EXPECT_EQ(offers["IsStarterPackOffered"], true);
   // The bundle came with the purchase: its seeds are on the balance and the store order is recorded.
   EXPECT_GE(SavedAmount(ReadSave("EconomyModel"), EItemType::Seeds), seedsBefore + 25);
@@ -148,9 +157,9 @@ TEST_F(StarterPackInGameTest, APackRestoredAfterARestartKeepsItsEndAndOneWhoseTi
     Quit(*h);
   }
   const engine::Json saved = ReadSave("SpecialOffersModel");
-  ASSERT_EQ(saved["SpecialOffers"].size(), 1u) << engine::json::Write(saved);
-  EXPECT_EQ(saved["SpecialOffers"][0]["ItemType"], "SpecialOffer");
-  EXPECT_EQ(saved["SpecialOffers"][0]["Payload"][0], "StarterPack");
+  const std::vector<engine::Json> starter = StarterEntries(saved);
+  ASSERT_EQ(starter.size(), 1u) << engine::json::Write(saved);
+  EXPECT_EQ(starter[0]["ItemType"], "SpecialOffer");
 
   auto h = Boot(secondDay + engine::TimeSpan::FromHours(10));
   ASSERT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
@@ -162,7 +171,7 @@ TEST_F(StarterPackInGameTest, APackRestoredAfterARestartKeepsItsEndAndOneWhoseTi
   EXPECT_FALSE(WidgetShown());
   EXPECT_FALSE(PopupShown());
   Quit(*h);
-  EXPECT_EQ(ReadSave("SpecialOffersModel")["SpecialOffers"].size(), 0u);
+  EXPECT_TRUE(StarterEntries(ReadSave("SpecialOffersModel")).empty());
 }
 
 }  // namespace starter_pack_in_game_test

@@ -30,6 +30,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Shortcuts.h"
+#include "core/ServiceLocator.h"
+#include "features/shop/IPremiumDataProvider.h"
+#include "features/shop/IPremiumPackController.h"
+#include "features/shop/IPremiumService.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -126,6 +130,7 @@ void FightUIView::OnDisable() {
 }
 
 void FightUIView::OnDestroy() {
+  if (_premiumActiveChanged) _premiumActiveChanged->Dispose();
   if (inst.get() == this) inst.Reset();
 }
 
@@ -612,7 +617,19 @@ void FightUIView::DisableSpeedButtons() {
   }
 }
 
+bool FightUIView::IsPremiumSpeedOffered() const {
+  const auto premium = LocatedService<IPremiumService>();
+  const auto conditions = LocatedService<IPremiumDataProvider>();
+  return premium && conditions && !premium->IsActive() && conditions->IsConditionsSatisfied() &&
+         LocatedService<IPremiumPackController>();
+}
+
 void FightUIView::SetUpSpeedButtons() {
+  if (!_premiumActiveChanged)
+    if (const auto premium = LocatedService<IPremiumService>())
+      _premiumActiveChanged = premium->ActiveChanged().Subscribe([self = engine::Ref<FightUIView>(this)](bool active) {
+        if (self && active) self->SetUpSpeedButtons();
+      });
   constexpr auto speeds = SpeedInfo::Options();
   const float saved = _userSettingsStorage ? _userSettingsStorage->FightSpeed() : 1.0f;
   std::optional<std::size_t> defaultRow, savedRow;
@@ -648,10 +665,17 @@ void FightUIView::SetUpSpeedButtons() {
         if (held) held->SetActive();
       };
     } else {
-      button->SetLocked();
-      // Least form until PremiumPackPopUpView exists. The premium pack offer cannot be opened, so its
-      // conditions never hold: a locked speed is never offered for purchase and a tap on it only explains.
-      button->OfferAction = nullptr;
+      // The premium speed is offered through the premium pack while its offer may show: a tap opens the
+      // pack's popup with the fight stopped. Any other locked speed only explains itself.
+      if (row.RequiresSubscription() && IsPremiumSpeedOffered()) {
+        button->SetReadyForPurchase();
+        button->OfferAction = [] {
+          if (const auto pack = LocatedService<IPremiumPackController>()) pack->Show(true);
+        };
+      } else {
+        button->SetLocked();
+        button->OfferAction = nullptr;
+      }
     }
   }
   // A row list longer than the row of buttons is a broken template: said once, the rest still works.

@@ -9,6 +9,7 @@
 #include "characters/FightDromakCardDrawer.h"
 #include "core/ComponentPool.h"
 #include "engine/di/Deps.h"
+#include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
@@ -172,6 +173,8 @@ class FightUIView final : public engine::Component {
   // speed 1) and saved back; the time scale follows once the fighters are ready.
   void SetUpSpeedButtons();
   bool IsUnlocked(const SpeedInfo& speedInfo) const;
+  // The locked premium speed may be bought through the premium pack now.
+  bool IsPremiumSpeedOffered() const;
   // Deactivates every speed button and drops its click listeners.
   void DisableSpeedButtons();
 
@@ -213,6 +216,8 @@ class FightUIView final : public engine::Component {
   void LateUpdate() override;
 
  private:
+  // Premium starting while the screen is up unlocks its speed: the row is rebuilt.
+  engine::rx::Disposable _premiumActiveChanged;
   // Puts the text at the camera's screen point of its target, plus the screen offset.
   void MoveFightEventText(const FightEventText& text, const engine::CameraView& camera);
   struct PendingBanner {

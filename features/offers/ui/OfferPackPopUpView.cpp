@@ -8,8 +8,6 @@
 #include "ui/items/ItemVisual.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/tween/Shortcuts.h"
-#include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/shop/IShopLootboxUIController.h"
@@ -60,42 +58,18 @@ void OfferPackPopUpView::Show(const std::shared_ptr<const ItemVisual>& visual, e
   if (_window) _window->SetActive(true);
   if (_timerView) _timerView->StartCountdown(endTime);
   if (ILootboxInfoPanel* panel = LootboxInfoView()) panel->ShowOffer(visual);
-  if (_content && !_positionInitialized) {
-    _restPosition = _content->anchoredPosition();
-    _positionInitialized = true;
-  }
-  if (_content) _content->SetAnchoredPosition({_restPosition.x, _restPosition.y - SlideDistance});
-  if (_canvasGroup) _canvasGroup->alpha = 0;
   SetInteractable(true);
-  if (_sequence) _sequence->Kill();
-  _sequence = engine::tween::MakeSequence();
-  if (_canvasGroup) _sequence->Append(engine::tween::DOFade(*_canvasGroup, 1, FadeDuration));
-  if (_content) {
-    auto slide = engine::tween::DOAnchorPos(*_content, _restPosition, SlideDuration);
-    slide->SetEase(engine::tween::Ease::OutCubic);
-    _sequence->Join(slide);
-  }
-  _sequence->SetUpdate(true);
-  _sequence->OnComplete([self = engine::Ref<OfferPackPopUpView>(this)] {
+  _motion.SlideIn(_canvasGroup.get(), _content.get(), [self = engine::Ref<OfferPackPopUpView>(this)] {
     if (self) self->SetInteractable(true);
   });
 }
 
 void OfferPackPopUpView::Hide() {
   if (!IsShown()) return;
-  if (_sequence) _sequence->Kill();
-  _sequence = engine::tween::MakeSequence();
-  if (_canvasGroup) _sequence->Append(engine::tween::DOFade(*_canvasGroup, 0, FadeDuration));
-  if (_content) {
-    auto slide = engine::tween::DOAnchorPos(*_content, {_restPosition.x, _restPosition.y - SlideDistance}, SlideDuration);
-    slide->SetEase(engine::tween::Ease::InCubic);
-    _sequence->Join(slide);
-  }
-  _sequence->SetUpdate(true);
-  _sequence->OnComplete([self = engine::Ref<OfferPackPopUpView>(this)] {
+  _motion.SlideOut(_canvasGroup.get(), _content.get(), [self = engine::Ref<OfferPackPopUpView>(this)] {
     if (!self) return;
     self->SetInteractable(false);
-    if (self->_content) self->_content->SetAnchoredPosition(self->_restPosition);
+    if (self->_content) self->_content->SetAnchoredPosition(self->_motion.RestPosition());
     if (self->_window) self->_window->SetActive(false);
     if (ILootboxInfoPanel* panel = self->LootboxInfoView()) panel->HidePanel();
     self->OnHidden.Raise();
@@ -103,6 +77,6 @@ void OfferPackPopUpView::Hide() {
 }
 
 void OfferPackPopUpView::OnDestroy() {
-  if (_sequence) _sequence->Kill();
+  _motion.Stop();
   _clicks.Dispose();
 }

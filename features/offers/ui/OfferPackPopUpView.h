@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "features/offers/ui/TimerView.h"
+#include "ui/SlidingPopupMotion.h"
 
 namespace engine {
 class GameObject;
@@ -33,9 +34,9 @@ class ObservedButton;
 // rest position its first show found, and out sliding down.
 class OfferPackPopUpView : public engine::Component {
  public:
-  static constexpr float FadeDuration = 0.3f;
-  static constexpr float SlideDistance = 500;
-  static constexpr float SlideDuration = 0.5f;
+  static constexpr float FadeDuration = SlidingPopupMotion::FadeDuration;
+  static constexpr float SlideDistance = SlidingPopupMotion::SlideDistance;
+  static constexpr float SlideDuration = SlidingPopupMotion::SlideDuration;
 
   engine::Ref<engine::GameObject> _window;
   engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
@@ -74,8 +75,6 @@ class OfferPackPopUpView : public engine::Component {
 
   engine::di::Lazy<IShopLootboxUIController> _shopLootboxUIController;
   std::string _offerId;
-  engine::Vector2 _restPosition;
-  bool _positionInitialized = false;
-  engine::tween::SequencePtr _sequence;
+  SlidingPopupMotion _motion;
   engine::rx::CompositeDisposable _clicks;
 };
