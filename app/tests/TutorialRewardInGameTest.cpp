@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "economy/currency/Economy.h"
@@ -20,8 +22,8 @@ namespace tutorial_reward_in_game_test {
 
 namespace stdfs = std::filesystem;
 
-// The shipped data, but with the quest tutorial cut down to its reward row and one more tutorial whose only
-// row claims an id the reward catalogue does not hold.
+// The shipped data, but with the quest tutorial cut down to its reward row, a tutorial whose only row claims
+// an id the reward catalogue does not hold, and one that claims a reward and then waits for its popup.
 void LayOutRewardTutorials(const stdfs::path& folder) {
   const stdfs::path shipped = testing_support::ShippedDataFolder();
   for (const auto& entry : stdfs::directory_iterator(shipped))
@@ -40,19 +42,28 @@ void LayOutRewardTutorials(const stdfs::path& folder) {
   engine::Json tutorials = read("Tutorial3.json");
   for (engine::Json& row : tutorials)
     if (row["TutorialId"] == "OpenQuest") row["Steps"] = "OpenQuest_3";
-  engine::Json unknown = tutorials[0];
-  unknown["TutorialId"] = unknown["TutorialName"] = "ClaimUnknown";
-  unknown["Trigger"] = "PassTutor";
-  unknown["TriggerItem"] = "NoSuchTutorial";
-  unknown["Steps"] = "ClaimUnknown_1";
-  tutorials.push_back(unknown);
   engine::Json steps = read("TutorialSteps3.json");
-  engine::Json unknownStep = steps[0];
-  unknownStep["StepId"] = "ClaimUnknown_1";
-  unknownStep["Target"] = "";
-  unknownStep["Action"] = "AddReward";
-  unknownStep["Payload"] = "NoSuchReward";
-  steps.push_back(unknownStep);
+  // A tutorial of its own rows, each an action and a payload, that nothing triggers.
+  auto add = [&](const std::string& id, const std::vector<std::pair<std::string, std::string>>& rows) {
+    engine::Json tutorial = tutorials[0];
+    tutorial["TutorialId"] = tutorial["TutorialName"] = id;
+    tutorial["Trigger"] = "PassTutor";
+    tutorial["TriggerItem"] = "NoSuchTutorial";
+    std::string ids;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      engine::Json step = steps[0];
+      step["StepId"] = id + "_" + std::to_string(i + 1);
+      step["Target"] = "";
+      step["Action"] = rows[i].first;
+      step["Payload"] = rows[i].second;
+      ids += (i ? "," : "") + step["StepId"].get<std::string>();
+      steps.push_back(step);
+    }
+    tutorial["Steps"] = ids;
+    tutorials.push_back(tutorial);
+  };
+  add("ClaimUnknown", {{"AddReward", "NoSuchReward"}});
+  add("ClaimAndWatch", {{"AddReward", "RUB_S"}, {"WaitForRewardClaiming", ""}});
   std::ofstream(folder / "config" / "Tutorial3.json") << tutorials.dump();
   std::ofstream(folder / "config" / "TutorialSteps3.json") << steps.dump();
 }
@@ -61,8 +72,8 @@ using TutorialRewardInGameTest = BootedGameRuns;
 
 // "tutor_force_start" runs the quest tutorial's reward row: it pays the catalogue's thousand roubles, which
 // the economy save keeps; a forced tutorial whose row names an id the catalogue lacks fails at that row and
-// pays nothing; the district tutorial's wait for the board lets it go on at once on the idle board.
-TEST_F(TutorialRewardInGameTest, AForcedTutorialsRewardRowPaysIntoTheSaveAndAnUnknownRewardFailsTheRow) {
+// pays nothing; a reward row followed by the wait for its popup ends once the popup has closed; the district tutorial's wait for the board lets it go on at once on the idle board.
+TEST_F(TutorialRewardInGameTest, ForcedTutorialsPayRewardRowsIntoTheSaveFailAnUnknownRewardAndWaitForThePopupAndTheBoard) {
   codec_test::TempFolder shipped;
   LayOutRewardTutorials(shipped.Path());
   engine::Application::Testing::SetAppDataPath(shipped.Path());
@@ -80,6 +91,7 @@ TEST_F(TutorialRewardInGameTest, AForcedTutorialsRewardRowPaysIntoTheSaveAndAnUn
   const auto popup = Service<IRewardPopupController>();
   ASSERT_TRUE(popup);
   EXPECT_TRUE(h->PumpRealTime([&] { return popup->IsPopupOpened(); }, 10)) << "the reward shows its popup";
+  ASSERT_TRUE(h->PumpRealTime([&] { return !popup->IsShowInProgress(); }, 30)) << "a currency's popup closes itself";
 
   TutorialCheats::Cmd_ForceStart("ClaimUnknown");
   ASSERT_TRUE(h->PumpRealTime([&] { return storage->HistoryContainsTutorial("ClaimUnknown"); }, 30)) << log.Dump();
@@ -87,6 +99,16 @@ TEST_F(TutorialRewardInGameTest, AForcedTutorialsRewardRowPaysIntoTheSaveAndAnUn
   EXPECT_TRUE(log.ContainsPart("[TutorialController] Step failed: ClaimUnknown_1")) << log.Dump();
   h->RunFor(1);
   EXPECT_EQ(Economy::Get(EItemType::RUB).amount, before + 1000) << "nothing more is paid";
+
+  // A reward row, then the wait for its popup: the tutorial ends once the popup has shown and closed.
+  TutorialCheats::Cmd_ForceStart("ClaimAndWatch");
+  ASSERT_TRUE(
+      h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: ClaimAndWatch"); }, 60))
+      << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("[TutorialStep] END tutorial=ClaimAndWatch id=ClaimAndWatch_2 result=ok")) << log.Dump();
+  EXPECT_FALSE(popup->IsPopupOpened());
+  EXPECT_TRUE(popup->HasCompletedShowCycle());
+  EXPECT_EQ(Economy::Get(EItemType::RUB).amount, before + 2000);
 
   // The district tutorial's first row waits for the board, which the player is on with no window open (the
   // reward popup is not one of the HUD's windows), so its next row starts.
@@ -97,7 +119,7 @@ TEST_F(TutorialRewardInGameTest, AForcedTutorialsRewardRowPaysIntoTheSaveAndAnUn
   TutorialCheats::Cmd_Skip();
   h->RunFrames(5);
   Quit(*h);
-  EXPECT_EQ(SavedAmount(ReadSave("EconomyModel"), EItemType::RUB), before + 1000);
+  EXPECT_EQ(SavedAmount(ReadSave("EconomyModel"), EItemType::RUB), before + 2000);
 }
 
 }  // namespace tutorial_reward_in_game_test
