@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/tests/BoardFightSteps.h"
 #include "app/tests/BootedGameRuns.h"
 #include "core/TimeManager.h"
 #include "engine/LogCapture.h"
@@ -11,6 +12,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "features/offers/SpecialOffersCheats.h"
+#include "fight/FightCheats.h"
+#include "fight/FightManager.h"
+#include "fight/SpeedInfo.h"
+#include "fight/presentation/FIghtSpeedButtonView.h"
+#include "fight/presentation/FightUIView.h"
 #include "features/premium/PremiumPackController.h"
 #include "features/premium/ui/PremiumPackPopUpView.h"
 #include "features/shop/IPremiumPackController.h"
@@ -113,6 +119,49 @@ TEST_F(PremiumPackInGameTest, TheSecondDayListsThePackWhoseWidgetOpensItsPopupTh
   h->RunFor(1);
   EXPECT_TRUE(Pack()->ShouldHideOffer());
   EXPECT_FALSE(WidgetShown());
+  Quit(*h);
+}
+
+TEST_F(PremiumPackInGameTest, TheLockedPremiumSpeedOfAFightOpensThePopupWithTheFightStoppedUntilItCloses) {
+  FightCheats::infiniteHPAllies = true;
+  engine::LogCapture log;
+  {
+    auto h = Boot(start);
+    h->RunFor(1);
+    Quit(*h);
+  }
+  auto h = Boot(secondDay);
+  ASSERT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
+  h->RunFor(6);
+  if (PopupShown()) Popup()->Hide();
+  h->RunFor(1);
+  board_fight_steps::FightScreen screen;
+  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
+  board_fight_steps::PickTheHeroAndStart(*h, screen);
+  ASSERT_TRUE(h->RunUntil([] { return FightManager::inst && FightManager::inst->hasInitFighters; }, 60 * 30))
+      << log.Dump();
+  h->RunFrames(2);
+  FightUIView& view = *FightUIView::inst;
+  // Only the fastest speed is sold through premium; the others locked here only explain themselves.
+  ASSERT_EQ(view.SpeedButtons.size(), SpeedInfo::Options().size());
+  FIghtSpeedButtonView& premiumSpeed = *view.SpeedButtons[3];
+  EXPECT_EQ(premiumSpeed.Status(), ESpeedButtonStatus::ReadyToPurchase);
+  EXPECT_NE(view.SpeedButtons[2]->Status(), ESpeedButtonStatus::ReadyToPurchase);
+  const float speed = engine::Time::timeScale();
+
+  // What the fight screen gave the button to run on a tap.
+  ASSERT_TRUE(premiumSpeed.OfferAction);
+  premiumSpeed.OfferAction();
+  ASSERT_TRUE(h->RunUntil(PopupShown, 300)) << log.Dump();
+  h->RunFor(0.8);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the fight stands while the popup is in";
+  Tap(*h, *Popup()->_closeButtons.back());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  h->RunFor(1);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_GT(speed, 0.0f);
+  FightCheats::infiniteHPAllies = false;
+  engine::Time::SetTimeScale(1);
   Quit(*h);
 }
 

@@ -13,6 +13,7 @@
 #include "characters/DromakCardDrawerData.h"
 #include "characters/IDromakShardsActiveMarker.h"
 #include "characters/IDromaksStorage.h"
+#include "config/EMiscType.h"
 #include "config/IMiscInfoDataProvider.h"
 #include "config/IUniversalConditionsController.h"
 #include "core/ILocalization.h"
@@ -665,9 +666,10 @@ void FightUIView::SetUpSpeedButtons() {
         if (held) held->SetActive();
       };
     } else {
-      // The premium speed is offered through the premium pack while its offer may show: a tap opens the
-      // pack's popup with the fight stopped. Any other locked speed only explains itself.
-      if (row.RequiresSubscription() && IsPremiumSpeedOffered()) {
+      // The premium speed (the fastest, kept for subscribers) is offered through the premium pack while its
+      // offer may show: a tap opens the pack's popup with the fight stopped. Any other locked speed only
+      // explains itself.
+      if (row.UnlockKey() == EMiscType::UnlockFightSpeed30 && row.RequiresSubscription() && IsPremiumSpeedOffered()) {
         button->SetReadyForPurchase();
         button->OfferAction = [] {
           if (const auto pack = LocatedService<IPremiumPackController>()) pack->Show(true);
