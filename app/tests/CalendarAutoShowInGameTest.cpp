@@ -69,10 +69,14 @@ class CalendarAutoShowInGameTest : public BootedGameRuns {
         << "the queue's show ends with the screen";
     EXPECT_EQ(GameUI::inst()->state, EGameUIState::Vovurido);
   }
+  // The queue's shows of the run but the PvP login history's, which opens after a night's attacks on the
+  // defence whatever the calendar does.
   static int QueueShows(const engine::LogCapture& log) {
     int shows = 0;
-    for (const auto& line : log.Lines())
+    for (const auto& line : log.Lines()) {
       if (line.find("SetOpen: id=PopupQueue open=true") != std::string::npos) ++shows;
+      if (line.find("[PvpScreenUIController] Open History") != std::string::npos) --shows;
+    }
     return shows;
   }
 };

@@ -66,9 +66,12 @@ TEST_F(WidgetSlotsInGameTest, TheHolderStandsUntilTheHudAndTheDoneDistrictsWidge
   const auto piggy = ServiceLocator::Instance()->Get<IPiggyBankWidgetController>();
   ASSERT_TRUE(piggy);
   ASSERT_TRUE(h.RunUntil([&] { return piggy->ActiveView() != nullptr; })) << log.Dump();
-  // A fresh district is not done: no next-district widget.
+  // The premium pack's widget stands in its slot before it, hidden while the pack is not offered. A fresh
+  // district is not done: no next-district widget.
   EXPECT_FALSE(hud->nextDistrictActiveView);
-  EXPECT_EQ(panel().childCount(), 1);
+  ASSERT_EQ(panel().childCount(), 2);
+  EXPECT_EQ(panel().GetChild(0).gameObject().name(), "SlotWidgetView_PremiumPack(Clone)");
+  EXPECT_FALSE(panel().GetChild(0).gameObject().activeSelf());
 
   // Once it is done, the HUD places the next-district widget; the boss widget is placed after it.
   districts->SetReadyEnterNewDistinct(true);
@@ -78,10 +81,11 @@ TEST_F(WidgetSlotsInGameTest, TheHolderStandsUntilTheHudAndTheDoneDistrictsWidge
   ASSERT_TRUE(h.RunUntil([&] { return boss.IsCompleted(); })) << log.Dump();
   ASSERT_TRUE(boss.Result()) << log.Dump();
   ASSERT_TRUE(slots->TryPlace("Boss", &boss.Result()->transform()));
-  ASSERT_EQ(panel().childCount(), 3);
+  ASSERT_EQ(panel().childCount(), 4);
   EXPECT_EQ(&panel().GetChild(0), &boss.Result()->transform());
   EXPECT_EQ(&panel().GetChild(1), &hud->nextDistrictActiveView->transform());
-  EXPECT_EQ(&panel().GetChild(2), &piggy->ActiveView()->transform());
+  EXPECT_EQ(panel().GetChild(2).gameObject().name(), "SlotWidgetView_PremiumPack(Clone)");
+  EXPECT_EQ(&panel().GetChild(3), &piggy->ActiveView()->transform());
   EXPECT_TRUE(hud->nextDistrictActiveView->gameObject().activeInHierarchy());
   EXPECT_NE(hud->nextDistrictActiveView->IconImage(), nullptr);
 
