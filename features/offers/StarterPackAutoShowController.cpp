@@ -2,15 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/task/Task.h"
-#include "engine/task/Waits.h"
 #include "features/offers/IStarterPackController.h"
 #include "features/offers/ui/OfferPackPopUpView.h"
 #include "ui/IViewProvider.h"
+#include "ui/popupqueue/AutoShowPopupWait.h"
 
 StarterPackAutoShowController::StarterPackAutoShowController(std::shared_ptr<IStarterPackController> starterPack,
                                                              std::shared_ptr<IViewProvider> viewProvider)
@@ -29,23 +29,17 @@ engine::Task<bool> StarterPackAutoShowController::ShowAutoAsync() {
   auto hidden = std::make_shared<bool>(false);
   const engine::SubscriptionToken token = view->OnHidden.Subscribe([hidden] { *hidden = true; });
   _starterPack->ShowWithMechanicDetail(false, AutoMechanicDetail);
-  const double giveUpAt = engine::Time::realtimeSinceStartupAsDouble() + OpenTimeoutSeconds;
-  std::function<bool()> shownOrGaveUp = [view, hidden, giveUpAt] {
-    return !view || view->IsShown() || *hidden || engine::Time::realtimeSinceStartupAsDouble() > giveUpAt;
-  };
-  engine::Wait opening = engine::WaitUntil(shownOrGaveUp);
-  co_await opening;
-  if (!view || (!view->IsShown() && !*hidden)) {
-    if (view) view->OnHidden.Unsubscribe(token);
-    engine::Log::Warning("[StarterPackAutoShowController] The starter pack popup did not open; the show is skipped.");
-    co_return false;
-  }
-  // A popup destroyed with its scene ends the wait as well.
-  std::function<bool()> closed = [view, hidden] { return !view || *hidden; };
-  engine::Wait waitClosed = engine::WaitUntil(closed);
-  co_await waitClosed;
+  AutoShowPopupWait wait;
+  wait.gone = [view] { return !view; };
+  wait.shown = [view] { return view && view->IsShown(); };
+  wait.hidden = [hidden] { return *hidden; };
+  wait.openTimeoutSeconds = OpenTimeoutSeconds;
+  engine::Task<bool> waiting = WaitForAutoShowPopup(std::move(wait));
+  const bool shown = co_await waiting;
   if (view) view->OnHidden.Unsubscribe(token);
-  co_return true;
+  if (!shown)
+    engine::Log::Warning("[StarterPackAutoShowController] The starter pack popup did not open; the show is skipped.");
+  co_return shown;
 }
 
 void StarterPackAutoShowController::Dispose() {
