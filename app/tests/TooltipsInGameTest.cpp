@@ -4,7 +4,11 @@
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
+#include "board/EHeroState.h"
 #include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapTile.h"
+#include "board/windows/KioskWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/camera/Screen.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "features/tutorial/tooltips/TooltipView.h"
 #include "hud/GameUI.h"
+#include "hud/TilePanelDrawer.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
 
@@ -88,6 +93,40 @@ TEST_F(TooltipsInGameTest, ATapOnAStatButtonShowsItsBubbleWithTheValueAndATapAny
   h->RunFrames(4);
   ASSERT_TRUE(BubbleUp());
   EXPECT_EQ(Bubble()->_text->text(), "The power of your gang: the sum of your fighters' strength.");
+}
+
+// The kiosk window's two info buttons, tapped where they stand, show the capacity and the turnover bubbles,
+// which close by themselves after 5 s.
+TEST_F(TooltipsInGameTest, TheKioskWindowsInfoButtonsShowTheCapacityAndTurnoverBubbles) {
+  ASSERT_TRUE(console->Execute("map_goto T1_01").ok);
+  ASSERT_TRUE(h->RunUntil(
+      [] { return Game::inst->hero->CurrentTile()->tileID == "T1_01" && Game::inst->hero->state == EHeroState::None; },
+      30 * 60));
+  ASSERT_TRUE(h->RunUntil([] { return Hud().tilePanelDrawer->IsShown(); }, 5 * 60)) << log.Dump();
+  h->RunFor(0.5);
+  Tap(*h, *Hud().tilePanelDrawer->Button());
+  auto& kiosk = static_cast<KioskWindow&>(*Hud().kioskWindow);
+  ASSERT_TRUE(h->RunUntil([&] { return kiosk.rootIsActive(); }, 60)) << log.Dump();
+  h->RunFor(0.5);
+  const struct {
+    ObservedButton* button;
+    const char* text;
+  } cases[] = {
+      {kiosk.TooltipCapacityButton.get(), "Capacity: how much money the kiosk holds before it stops earning."},
+      {kiosk.TooltipTurnoverButton.get(), "Turnover: how much money the kiosk earns per hour."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_NE(c.button, nullptr);
+    Tap(*h, *c.button);
+    h->RunFrames(4);
+    ASSERT_TRUE(BubbleUp()) << log.Dump();
+    EXPECT_EQ(Bubble()->_text->text(), c.text);
+    // Both close by time as well as by a tap (a tap beside the card would close the window too).
+    h->RunFor(5.5);
+    EXPECT_FALSE(BubbleUp());
+    EXPECT_TRUE(kiosk.rootIsActive());
+  }
 }
 
 }  // namespace tooltips_in_game_test
