@@ -104,7 +104,8 @@ TEST_F(PremiumPackInGameTest, TheSecondDayListsThePackWhoseWidgetOpensItsPopupTh
   }
   // The offer left the special offers' save (the starter pack, listed the same day, stays), and premium was
   // saved as thirty days from the purchase on the mobile store's record.
-  for (const auto& offer : ReadSave("SpecialOffersModel")["SpecialOffers"])
+  const engine::Json offers = ReadSave("SpecialOffersModel");
+  for (const auto& offer : offers["SpecialOffers"])
     EXPECT_NE(offer["Payload"][0], "PremiumPack") << engine::json::Write(offer);
   const engine::Json premium = ReadSave("ShopModel")["Premium"];
   EXPECT_EQ(premium["Source"], "Legacy") << engine::json::Write(premium);

@@ -39,11 +39,14 @@ class ShopScreenInGameTest : public BootedGameRuns {
     return dynamic_cast<ShopUiController*>(ServiceLocator::Instance()->Get<IShopUiController>().get());
   }
   // Clicks the card's buy button, answers yes to the dollar price and waits for the purchase to be counted.
-  static bool Buy(testing_support::Harness& h, ShopProductView& card, std::int32_t dollarsBefore) {
+  // A purchase counts against the card's limit once confirmed (the dollars alone do not show it: the case may
+  // pay back as many as it cost).
+  static bool Buy(testing_support::Harness& h, ShopProductView& card) {
+    const std::string limitBefore = card._purchaseLimitsText->text();
     card._buyButton->ShownButton()->onClick.Invoke();
     if (!h.RunUntil([] { return ModalPopupInput::IsVisible(ModalPopupInput::Which::Ok); }, 300)) return false;
     ModalPopupInput::Button(ModalPopupInput::Which::Ok)->Click();
-    return h.RunUntil([&] { return Economy::Get(EItemType::USD).amount < dollarsBefore && card.CanPurchase(); }, 300);
+    return h.RunUntil([&] { return card._purchaseLimitsText->text() != limitBefore && card.CanPurchase(); }, 300);
   }
 };
 
@@ -94,7 +97,7 @@ TEST_F(ShopScreenInGameTest, TheShopOpensFromTheHudSellsACaseToItsLimitAndTheCon
     EXPECT_EQ(bigCase->_purchaseLimitsText->text(), "3/3");
     for (const char* price : {"70", "90", "110"}) {
       EXPECT_EQ(bigCase->_buyButton->_priceText->text(), price);
-      ASSERT_TRUE(Buy(*h, *bigCase, Economy::Get(EItemType::USD).amount)) << price << log.Dump();
+      ASSERT_TRUE(Buy(*h, *bigCase)) << price << log.Dump();
     }
     EXPECT_EQ(bigCase->_purchaseLimitsText->text(), "0/3");
     EXPECT_FALSE(bigCase->_buyButton->gameObject().activeSelf());
