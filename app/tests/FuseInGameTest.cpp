@@ -53,6 +53,7 @@ std::string TopHits(engine::Vector2 point) {
 TEST_F(FuseInGameTest, TheGangsFuseButtonOpensTheFuseScreenWhoseExchangeSpendsTheShardsAndGrantsACommonShard) {
   engine::LogCapture log;
   std::int32_t heroId = 0, dollarsBefore = 0;
+  bool heroGotItBack = false;
   {
     auto h = Boot(start);
     auto console = Service<engine::console::DebugConsole>();
@@ -158,29 +159,41 @@ TEST_F(FuseInGameTest, TheGangsFuseButtonOpensTheFuseScreenWhoseExchangeSpendsTh
     ASSERT_TRUE(modal.Tap(testing_support::ModalPopupInput::Which::Ok) ||
                 modal.Tap(testing_support::ModalPopupInput::Which::Confirm))
         << "under the confirm tap: " << underConfirm << "; popup shown: " << (modal.Shown() != nullptr);
-    ASSERT_TRUE(h->RunUntil([&] { return roster->GetDromakShards(heroId) == 0; }, 300)) << log.Dump();
+    const std::string spent = "fuze_shard_spent id=" + std::to_string(heroId) + " amount=8";
+    ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart(spent); }, 300)) << log.Dump();
     h->RunFrames(5);
     EXPECT_EQ(Economy::Get(EItemType::USD).amount, dollarsBefore - 5);
+    // The hero's eight shards are spent; the shard granted is of a random common character, which may be the
+    // hero again.
     std::int32_t granted = 0;
     for (const auto& [id, count] : roster->DromakShards()) {
       const auto info = Service<IDromakTemplatesProvider>()->FindAnyDromakTemplate(id);
-      if (info && info->Rarity == ERarity::Common && id != heroId) granted += count;
+      if (info && info->Rarity == ERarity::Common) granted += count;
     }
     EXPECT_EQ(granted, 1) << "one shard of a common character";
+    heroGotItBack = roster->GetDromakShards(heroId) == 1;
+    EXPECT_EQ(roster->GetDromakShards(heroId), heroGotItBack ? 1 : 0);
     EXPECT_FALSE(confirmation->IsShown());
     EXPECT_TRUE(view.RarityButton(ERarity::Common)->IsChosen()) << "the target stays after the exchange";
-    EXPECT_TRUE(view.ShownCards().empty()) << "the hero's shards are all spent";
+    if (!heroGotItBack) {
+      EXPECT_TRUE(view.ShownCards().empty()) << "the hero's shards are all spent";
+    }
     EXPECT_TRUE(log.ContainsPart("fuze_shard_spent id=" + std::to_string(heroId) + " amount=8")) << log.Dump();
 
-    EXPECT_FALSE(button->gameObject().activeSelf()) << "nothing left to fuse";
+    if (!heroGotItBack) {
+      EXPECT_FALSE(button->gameObject().activeSelf()) << "nothing left to fuse";
+    }
     Tap(*h, *view._closeButton);
     EXPECT_FALSE(view.IsShown());
     h->RunFrames(3);
     Quit(*h);
   }
   const engine::Json dromaks = ReadSave("DromaksModel");
-  EXPECT_EQ(engine::json::Write(dromaks["DromakShards"]).find("\"" + std::to_string(heroId) + "\""), std::string::npos)
-      << engine::json::Write(dromaks["DromakShards"]);
+  if (!heroGotItBack) {
+    EXPECT_EQ(engine::json::Write(dromaks["DromakShards"]).find("\"" + std::to_string(heroId) + "\""),
+              std::string::npos)
+        << engine::json::Write(dromaks["DromakShards"]);
+  }
   EXPECT_FALSE(dromaks["DromakShards"].empty()) << "the granted shard is saved";
   EXPECT_EQ(SavedAmount(ReadSave("EconomyModel"), EItemType::USD), dollarsBefore - 5);
 }
