@@ -32,6 +32,15 @@ constexpr const char* kPlayerScript =
 // The script plays a fight out at its own pace: a run takes about half a minute, more on a loaded machine.
 constexpr int kPlayerScriptCap = 100;
 
+// The chance tile draws its event at random, and some events open no screen (a trip to jail runs the jail's
+// own flow), so the script's answer would find only the HUD. A fixed seed draws one that opens its screen.
+constexpr const char* kPlayerScriptSeed = "20261231";
+
+executable_runs::Run PipePlayerScript(const std::string& folder) {
+  return executable_runs::RunDromak(
+      "--headless --data-dir " + folder + " --seed " + kPlayerScriptSeed, kPlayerScript, {}, kPlayerScriptCap);
+}
+
 class PipedPlayExecutable : public executable_runs::ScratchFolderTest {
  protected:
   PipedPlayExecutable() : ScratchFolderTest("dromak_e2e_play_") {}
@@ -47,7 +56,7 @@ class PipedPlayExecutable : public executable_runs::ScratchFolderTest {
 };
 
 TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItselfAndTheNextLaunchRunsEveryCommand) {
-  const auto run = PipeInto(folder, kPlayerScript, kPlayerScriptCap);
+  const auto run = PipePlayerScript(folder);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("End of standard input: the commands have run and the game has settled; quitting."))
       << run.output;
@@ -73,7 +82,7 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
 
   // The returning launch plays the same script: what it opens with (the screen it was left on, a popup that
   // opens by itself during a walk and halts it) is named, each command runs, and the end of the input quits.
-  const auto later = PipeInto(folder, kPlayerScript, kPlayerScriptCap);
+  const auto later = PipePlayerScript(folder);
   EXPECT_EQ(later.exitCode, 0) << later.output;
   EXPECT_THAT(later.output, HasSubstr("[UI] "));
   EXPECT_THAT(later.output, HasSubstr("[MapCheats]: All kiosks are bought already."));
