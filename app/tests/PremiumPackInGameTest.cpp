@@ -5,6 +5,7 @@
 
 #include "app/tests/BoardFightSteps.h"
 #include "app/tests/BootedGameRuns.h"
+#include "board/IHeroStorage.h"
 #include "core/TimeManager.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
@@ -22,6 +23,7 @@
 #include "features/shop/IPremiumPackController.h"
 #include "features/shop/IPremiumService.h"
 #include "features/shop/IShopDataProvider.h"
+#include "tests/support/ModalPopupInput.h"
 #include "ui/ObservedButton.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 
@@ -128,10 +130,14 @@ TEST_F(PremiumPackInGameTest, TheLockedPremiumSpeedOfAFightOpensThePopupWithTheF
   engine::LogCapture log;
   {
     auto h = Boot(start);
+    // A chosen hero fights with his own picture; without one the fight has no ally and ends at once.
+    Service<IHeroStorage>()->SetHeroCharacter(0);
     h->RunFor(1);
     Quit(*h);
   }
   auto h = Boot(secondDay);
+  // The launch after the hero's choice asks for the consent first.
+  ASSERT_TRUE(testing_support::ModalPopupInput(*h).Tap(testing_support::ModalPopupInput::Which::Confirm)) << log.Dump();
   ASSERT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
   h->RunFor(6);
   if (PopupShown()) Popup()->Hide();
@@ -150,9 +156,9 @@ TEST_F(PremiumPackInGameTest, TheLockedPremiumSpeedOfAFightOpensThePopupWithTheF
   EXPECT_NE(view.SpeedButtons[2]->Status(), ESpeedButtonStatus::ReadyToPurchase);
   const float speed = engine::Time::timeScale();
 
-  // What the fight screen gave the button to run on a tap.
-  ASSERT_TRUE(premiumSpeed.OfferAction);
-  premiumSpeed.OfferAction();
+  // A player's tap on the locked speed.
+  ASSERT_TRUE(premiumSpeed.UseButton());
+  Tap(*h, *premiumSpeed.UseButton());
   ASSERT_TRUE(h->RunUntil(PopupShown, 300)) << log.Dump();
   h->RunFor(0.8);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the fight stands while the popup is in";
