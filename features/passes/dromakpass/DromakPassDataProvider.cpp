@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "features/passes/PassProductRecord.h"
+
 std::int32_t DromakPassDataProvider::GetPaylableBPexp() const {
   return _main->GetValue<std::int32_t>(EDromakPassMainType::PaylableDromakPassExp);
 }
@@ -32,13 +34,7 @@ std::int32_t DromakPassDataProvider::GetPassPlusExpBonus() const {
 }
 
 ShopData DromakPassDataProvider::ShopRecord(EDromakPassMainType key) const {
-  ShopData record;
-  record.ID = _main->GetValue<std::string>(key);
-  record.Sku = record.ID;
-  record.ProductCurrency = EItemType::IAP;
-  record.PriceCurrency = EItemType::IAP;
-  record.Enabled = true;
-  return record;
+  return PassProductRecord(_main->GetValue<std::string>(key));
 }
 
 ShopData DromakPassDataProvider::GetPremiumShopData() const {
