@@ -15,6 +15,7 @@
 #include "economy/rewards/IRewardController.h"
 #include "engine/Log.h"
 #include "engine/task/Task.h"
+#include "features/passes/PassRewardGrants.h"
 #include "features/passes/dromakpass/DromakPassSeasonDataProvider.h"
 
 namespace {
@@ -132,22 +133,9 @@ bool DromakPassController::TryClaimReward(std::pair<std::int32_t, std::int32_t> 
 }
 
 bool DromakPassController::GrantAllClaimable(const char* title, EMechanicDetail detail) {
-  std::vector<std::string> ids;
-  std::vector<CurrencyOpArgs> perReward;
-  std::vector<BattlePassCell> cells;
-  if (!_battlePass->TryGetRewardsToClaim(ids, perReward, &cells)) return true;
   CurrencyOpArgs args = PassArgs(detail);
   args.FireEvent = false;
-  try {
-    _rewardController->Claim(ItemRewardFactory::CreateLootboxSlim(ids, title), args, &perReward, false);
-  } catch (const std::exception& error) {
-    // The rewards were marked claimed before the grant: a failed grant leaves them claimable.
-    _battlePass->UnclaimRewards(cells);
-    engine::Log::Error(fmt::format("[DromakPassController] Granting {0} rewards in '{1}' failed: {2}", ids.size(), title,
-                                   error.what()));
-    return false;
-  }
-  return true;
+  return pass_rewards::GrantAllClaimable(*_battlePass, *_rewardController, title, args, "DromakPassController");
 }
 
 void DromakPassController::ClaimAllRewards() {
