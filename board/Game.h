@@ -25,6 +25,7 @@
 #include "engine/task/Task.h"
 
 // The services of the injection method: complete here, since the container names them by type.
+#include "board/IGameReloadEvents.h"
 #include "board/IHeroController.h"
 #include "board/IMapsProvider.h"
 #include "characters/IDromaksStorage.h"
@@ -103,7 +104,7 @@ class IBoardLateTicker {
   virtual void LateTick() = 0;
 };
 
-class Game : public engine::Component, public IMapChanger {
+class Game : public engine::Component, public IMapChanger, public IGameReloadEvents {
  public:
   static constexpr const char* TemplateName = "Game";
   ~Game() override;
@@ -181,6 +182,7 @@ class Game : public engine::Component, public IMapChanger {
   engine::Event<> OnLapCompletedEvent;
   // After a replaced profile was read into the running board.
   engine::Event<> GameReloaded;
+  engine::Event<>& GameReloadedEvent() override { return GameReloaded; }
   // A district change passed its checks; it has finished.
   engine::Event<> MapChangingBegun;
   engine::Event<> MapChanged;

@@ -5,6 +5,7 @@
 
 #include "app/tests/BoardFightSteps.h"
 #include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
 #include "board/IHeroStorage.h"
 #include "core/TimeManager.h"
 #include "engine/LogCapture.h"
@@ -169,6 +170,38 @@ TEST_F(PremiumPackInGameTest, TheLockedPremiumSpeedOfAFightOpensThePopupWithTheF
   EXPECT_GT(speed, 0.0f);
   FightCheats::infiniteHPAllies = false;
   engine::Time::SetTimeScale(1);
+  Quit(*h);
+}
+
+// A server profile applied to the running game sets the board up again: the pack lets go of its widget and
+// subscriptions and sets itself up anew, so its widget comes back and still opens the popup.
+TEST_F(PremiumPackInGameTest, AReloadedGameSetsThePackUpAgainWithItsWidgetBack) {
+  engine::LogCapture log;
+  {
+    auto h = Boot(start);
+    h->RunFor(1);
+    Quit(*h);
+  }
+  auto h = Boot(secondDay);
+  ASSERT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
+  h->RunFor(6);
+  if (PopupShown()) Popup()->Hide();
+  h->RunFor(1);
+  const std::size_t starts = log.Count("[PremiumPackController] Initialize started");
+  const std::size_t disposals = log.Count("[PremiumPackController] Dispose called");
+
+  engine::Task<> refresh = Game::inst->ApplyCloudSaveAndRefreshAsync();
+  ASSERT_TRUE(h->RunUntil([&] { return refresh.IsCompleted(); }, 60 * 30)) << log.Dump();
+  EXPECT_EQ(log.Count("[PremiumPackController] Dispose called"), disposals + 1);
+  ASSERT_TRUE(h->RunUntil([&] { return log.Count("[PremiumPackController] Initialize started") == starts + 1; }, 600))
+      << log.Dump();
+  ASSERT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
+  EXPECT_TRUE(Pack()->IsReady());
+  EXPECT_TRUE(ShopEntryListed());
+  // The load screen of the refresh fades out before the board takes taps again.
+  h->RunFor(3);
+  Tap(*h, *Pack()->ActiveView()->ObservedButton());
+  EXPECT_TRUE(h->RunUntil(PopupShown, 300)) << log.Dump();
   Quit(*h);
 }
 

@@ -99,10 +99,15 @@ void PremiumPackController::Initialize() {
   engine::Task<> start = StartAsync(weak);
   start.Forget();
   EnsureWidget();
+  SubscribeWidgetState();
+  UpdateWidgetState();
+}
+
+void PremiumPackController::SubscribeWidgetState() {
+  const std::weak_ptr<PremiumPackController> weak = weak_from_this();
   _disposable.Add(_onUpdated->AsObservable().Subscribe([weak](ESpecialOfferType) {
     if (const auto self = weak.lock()) self->UpdateWidgetState();
   }));
-  UpdateWidgetState();
 }
 
 engine::Task<> PremiumPackController::StartAsync(std::weak_ptr<PremiumPackController> weak) {
@@ -183,6 +188,13 @@ void PremiumPackController::InitializePremium() {
   if (_premiumInitialized || _isDisposed) return;
   _premiumInitialized = true;
   const std::weak_ptr<PremiumPackController> weak = weak_from_this();
+  if (!_reloadSource)
+    if (IGameReloadEvents* game = engine::Object::FindObjectOfType<IGameReloadEvents>(true)) {
+      _reloadSource = engine::Ref<IGameReloadEvents>(game);
+      _reloadToken = game->GameReloadedEvent().Subscribe([weak] {
+        if (const auto self = weak.lock()) self->OnGameReloaded();
+      });
+    }
   _disposable.Add(_premiumService->Changed().Subscribe([weak](engine::rx::Unit) {
     const auto self = weak.lock();
     if (!self || self->_isDisposed) return;
@@ -528,7 +540,9 @@ void PremiumPackController::HandlePremiumPackPurchased(const std::string& sku) {
   }));
 }
 
-void PremiumPackController::Dispose() {
+void PremiumPackController::Dispose() { TearDown(true); }
+
+void PremiumPackController::TearDown(bool final) {
   if (_isDisposed) return;
   engine::Log::Info("[PremiumPackController] Dispose called");
   _viewBound = false;
@@ -539,9 +553,39 @@ void PremiumPackController::Dispose() {
     _activeView = nullptr;
   }
   _onUpdated->Dispose();
-  _disposable.Dispose();
+  if (final)
+    _disposable.Dispose();
+  else
+    _disposable.Clear();
   if (_questSubscribed) {
     MEvent::Unsubscribe<PlayEvent_QuestComplete>(this);
     _questSubscribed = false;
+  }
+  if (_reloadSource) _reloadSource->GameReloadedEvent().Unsubscribe(_reloadToken);
+  _reloadSource.Reset();
+  _reloadToken = 0;
+}
+
+void PremiumPackController::OnGameReloaded() {
+  TearDown(false);
+  _onUpdated = std::make_unique<engine::rx::Subject<ESpecialOfferType>>();
+  SubscribeWidgetState();
+  _premiumInitialized = false;
+  _isDisposed = false;
+  engine::Task<> again = ReinitializeAsync(weak_from_this());
+  again.Forget();
+}
+
+engine::Task<> PremiumPackController::ReinitializeAsync(std::weak_ptr<PremiumPackController> weak) {
+  try {
+    // The next frame at the earliest: the reload notice is still being raised.
+    engine::Wait frame = engine::NextFrame();
+    co_await frame;
+    const auto self = weak.lock();
+    if (!self || self->_isDisposed) co_return;
+    engine::Task<> init = self->WaitAndInitialize();
+    co_await init;
+  } catch (...) {
+    engine::Log::Exception(std::current_exception());
   }
 }

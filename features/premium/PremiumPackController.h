@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "board/IGameReloadEvents.h"
 #include "engine/Event.h"
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
@@ -108,6 +109,13 @@ class PremiumPackController final : public IPremiumPackController,
 
  private:
   static engine::Task<> StartAsync(std::weak_ptr<PremiumPackController> weak);
+  // A server profile replaced the saves: everything subscribed is let go and the offer is set up again on
+  // the first frame at which the payment channel is ready. The widget comes back through its state updates.
+  void OnGameReloaded();
+  static engine::Task<> ReinitializeAsync(std::weak_ptr<PremiumPackController> weak);
+  // Lets go of the widget, the view and every subscription; `final` keeps the controller disposed.
+  void TearDown(bool final);
+  void SubscribeWidgetState();
   static engine::Task<> EnsureWidgetAsync(std::weak_ptr<PremiumPackController> weak);
   static engine::Task<> OpenAsync(std::weak_ptr<PremiumPackController> weak, bool stopTime);
   engine::Task<PremiumPackPopUpView*> EnsureViewAsync();
@@ -161,4 +169,6 @@ class PremiumPackController final : public IPremiumPackController,
   bool _wasAvailable = false;
   bool _premiumInitialized = false;
   bool _questSubscribed = false;
+  engine::Ref<IGameReloadEvents> _reloadSource;
+  engine::SubscriptionToken _reloadToken = 0;
 };
