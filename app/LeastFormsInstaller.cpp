@@ -1,8 +1,6 @@
 #include "app/LeastFormsInstaller.h"
 
 #include "engine/di/Container.h"
-#include "features/homeinterior/HomeInteriorLeastForms.h"
-#include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/offers/AdOfferController.h"
@@ -20,9 +18,6 @@ namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
-  container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
-  // What the home furniture goals recount from.
-  container.Bind<IHomeInteriorStorage>().To<HomeInteriorStorageStandIn>().AsSingle();
   // What the consent step reaches.
   container.BindInterfacesTo<SocialSdkStart>().AsSingle();
   // What the game root reaches.

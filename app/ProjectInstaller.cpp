@@ -86,6 +86,7 @@
 #include "features/shop/ShopNewInstaller.h"
 #include "features/streetking/StreetKingInstaller.h"
 #include "features/fuse/DromakFuseInstaller.h"
+#include "features/homeinterior/HomeInteriorInstaller.h"
 #include "features/taxi/TaxiInstaller.h"
 #include "features/tutorial/TutorialInstaller.h"
 #include "features/tutorial/tooltips/TooltipInstaller.h"
@@ -274,6 +275,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<EconomyInstaller>();
   container.Install<GoodsInstaller>();
   container.Install<ModifierStacksInstaller>();
+  container.Install<HomeInteriorInstaller>();
   container.Install<LootboxInstaller>();
   container.Install<ItemVisualInstaller>(engine::Application::AppDataPath() + "/content/item_visuals.json");
   // The Misc values' reader, with the consent message and the policy window on it.

@@ -5,14 +5,7 @@
 #include <string>
 
 #include "economy/currency/ModifierStackInfoData.h"
-#include "engine/Enum.h"
-
-DROMAK_ENUM(EHomeInteriorType, int, Room = 0, Bed = 1, TV = 2, Closet = 3, Table = 4, Fridge = 5)
-
-struct FurnitureInfo {
-  std::string localizedName;
-  EHomeInteriorType FurnitureType = EHomeInteriorType::Room;
-};
+#include "features/homeinterior/FurnitureInfo.h"
 
 // One piece of the home's furniture at its level (0 while not bought).
 // Least form until InteriorManager exists. The piece carries its modifier and its stat text as given.

@@ -294,6 +294,20 @@ class FakeHomeSave final : public IHomeInteriorStorage {
   std::int32_t maxLevel = 0;
   bool IsRoomsInitialized() const override { return rooms; }
   std::int32_t GetMaxFurnitureLevel() const override { return maxLevel; }
+  // The trackers read only the two above.
+  engine::Event<>& OnModelUpdated() override { return updated; }
+  void SetRooms(std::vector<HomeInteriorRoomModel>) override {}
+  std::int32_t CurrentRoomIndex() const override { return 0; }
+  void SetCurrentRoomIndex(std::int32_t) override {}
+  bool IsRoomUnlocked(std::int32_t) const override { return false; }
+  void SetRoomUnlocked(std::int32_t, bool) override {}
+  std::int32_t GetRoomId(std::int32_t) const override { return -1; }
+  std::int32_t GetFurnitureLevel(std::int32_t, std::int32_t) const override { return -1; }
+  void SetFurnitureLevel(std::int32_t, std::int32_t, std::int32_t) override {}
+  std::int32_t RoomCount() const override { return 0; }
+  std::int32_t FurnitureCount(std::int32_t) const override { return 0; }
+  void EnsureFurniture(std::int32_t, std::int32_t, std::int32_t) override {}
+  engine::Event<> updated;
 };
 
 // Every fake bound; the bus is cleared on both sides of a test.

@@ -27,7 +27,7 @@ engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, std
     if (self->lockedGroup) self->lockedGroup->SetActive(locked);
     if (locked) co_return;
     const engine::CultureInfo& culture = engine::CultureInfo::Current();
-    if (self->nameText) self->nameText->SetText(furniture->info.localizedName);
+    if (self->nameText) self->nameText->SetText(furniture->info.localizedName());
     if (const auto texts = LocatedService<IHomeInteriorLocalizationProvider>(); texts && self->levelText)
       self->levelText->SetText(engine::text::Format(culture, texts->LevelShortLocalized(), furniture->Level));
     if (self->statText) {

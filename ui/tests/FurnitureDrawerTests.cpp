@@ -66,7 +66,8 @@ class FurnitureDrawerTest : public ::testing::Test {
   FurnitureDrawerTest() {
     db->colors = {{VezaDB::TEXT_GREEN, {0, 1, 0, 1}}};
     VezaDB::TryInit(db);
-    localization->terms[DeviceLanguage::English] = {{"Main/level_short", "Lv. {0}"}};
+    localization->terms[DeviceLanguage::English] = {{"Main/level_short", "Lv. {0}"},
+                                                         {"Main/furniture.name.7", "Old sofa"}};
     container.Bind<ILocalization>().FromInstance(localization);
     container.Bind<IHomeController>().FromInstance(home);
     container.Bind<IRemoteAssetsManager>().FromInstance(assets);
@@ -111,7 +112,8 @@ class FurnitureDrawerTest : public ::testing::Test {
   static std::shared_ptr<Furniture> Piece(std::int32_t level, EModifierStackType type) {
     auto piece = std::make_shared<Furniture>();
     piece->Level = level;
-    piece->info = {"Old sofa", EHomeInteriorType::Bed};
+    piece->info.furnitureID = 7;
+    piece->info.FurnitureType = EHomeInteriorType::Bed;
     piece->modifierValue = 15;
     piece->modifierType = type;
     piece->statText = "Goods price";
