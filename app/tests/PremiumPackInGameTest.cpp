@@ -102,6 +102,8 @@ TEST_F(PremiumPackInGameTest, TheSecondDayListsThePackWhoseWidgetOpensItsPopupTh
     const auto end = Service<IPremiumService>()->EndUtc();
     ASSERT_TRUE(end.has_value());
     EXPECT_NEAR((*end - boughtAt).TotalDays(), 30.0, 0.01);
+    // The purchase's reward id names the premium in the reward catalogue, so the grant finds it.
+    EXPECT_FALSE(log.ContainsPart("Can't find RewardContainer")) << log.Dump();
     h->RunFor(1);
     Quit(*h);
   }
