@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
 #include "core/ITimeProvider.h"
 #include "core/TimeManager.h"
 #include "economy/currency/Currency.h"
@@ -172,6 +173,30 @@ TEST_F(StarterPackInGameTest, APackRestoredAfterARestartKeepsItsEndAndOneWhoseTi
   EXPECT_FALSE(PopupShown());
   Quit(*h);
   EXPECT_TRUE(StarterEntries(ReadSave("SpecialOffersModel")).empty());
+}
+
+// A server profile applied to the running game sets the board up again: the pack lets go of its widget and
+// subscriptions and reads the replaced saves anew, so its widget and countdown come back with the same end.
+TEST_F(StarterPackInGameTest, AReloadedGameSetsThePackUpAgainWithItsWidgetAndEndBack) {
+  engine::LogCapture log;
+  auto h = BootOnTheSecondDay(log);
+  const engine::DateTime end = Service<ITimeProvider>()->GetEndTime(ETimeProviderEvent::StarterPack);
+  h->RunFor(6);
+  if (PopupShown()) Popup()->Hide();
+  h->RunFor(1);
+  const SlotWidgetView* before = Pack()->ActiveView();
+
+  engine::Task<> refresh = Game::inst->ApplyCloudSaveAndRefreshAsync();
+  ASSERT_TRUE(h->RunUntil([&] { return refresh.IsCompleted(); }, 60 * 30)) << log.Dump();
+  ASSERT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
+  EXPECT_EQ(Pack()->ActiveView(), before) << "the one widget view is placed again";
+  EXPECT_FALSE(Pack()->ShouldHideOffer());
+  EXPECT_EQ(Service<ITimeProvider>()->GetEndTime(ETimeProviderEvent::StarterPack), end);
+  // The load screen of the refresh fades out before the board takes taps again.
+  h->RunFor(3);
+  Tap(*h, *Pack()->ActiveView()->ObservedButton());
+  EXPECT_TRUE(h->RunUntil(PopupShown, 300)) << log.Dump();
+  Quit(*h);
 }
 
 }  // namespace starter_pack_in_game_test

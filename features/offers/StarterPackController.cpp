@@ -108,8 +108,15 @@ engine::Task<> StarterPackController::StartAsync(std::weak_ptr<StarterPackContro
 }
 
 void StarterPackController::InitializeStarterPackOffer() {
-  // The availability check runs once the rest of the start-up had its frame.
   const std::weak_ptr<StarterPackController> weak = weak_from_this();
+  if (!_reloadSource)
+    if (IGameReloadEvents* game = engine::Object::FindObjectOfType<IGameReloadEvents>(true)) {
+      _reloadSource = engine::Ref<IGameReloadEvents>(game);
+      _reloadToken = game->GameReloadedEvent().Subscribe([weak] {
+        if (const auto self = weak.lock()) self->OnGameReloaded();
+      });
+    }
+  // The availability check runs once the rest of the start-up had its frame.
   _disposable.Add(engine::rx::NextFrame().Subscribe([weak](engine::rx::Unit) {
     const auto self = weak.lock();
     if (!self || self->_isDisposed) return;
@@ -444,12 +451,28 @@ engine::Task<> StarterPackController::OpenAsync(std::weak_ptr<StarterPackControl
   co_await show;
 }
 
-void StarterPackController::Dispose() {
+void StarterPackController::Dispose() { TearDown(true); }
+
+void StarterPackController::OnGameReloaded() {
+  TearDown(false);
+  _onUpdated = std::make_unique<engine::rx::Subject<ESpecialOfferType>>();
+  _isDisposed = false;
+  InitializeStarterPackOffer();
+}
+
+void StarterPackController::TearDown(bool final) {
   if (_isDisposed) return;
   _isDisposed = true;
   _onUpdated->Dispose();
-  _disposable.Dispose();
-  _subscription.Dispose();
+  if (final) {
+    _disposable.Dispose();
+    _subscription.Dispose();
+  } else {
+    _disposable.Clear();
+    _subscription.Clear();
+  }
+  _timerBound = false;
+  _wasAvailable = false;
   if (_widgetTimerSubscription) {
     _widgetTimerSubscription->Dispose();
     _widgetTimerSubscription.reset();
@@ -462,6 +485,10 @@ void StarterPackController::Dispose() {
     MEvent::Unsubscribe<PlayEvent_QuestComplete>(this);
     _questSubscribed = false;
   }
+  if (!final) return;
   if (_hudStateEvent && _hudObject) _hudStateEvent->Unsubscribe(_hudStateToken);
   _hudStateEvent = nullptr;
+  if (_reloadSource) _reloadSource->GameReloadedEvent().Unsubscribe(_reloadToken);
+  _reloadSource.Reset();
+  _reloadToken = 0;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "board/IGameReloadEvents.h"
 #include "engine/Event.h"
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
@@ -104,6 +105,12 @@ class StarterPackController final : public IStarterPackController,
   static engine::Task<> RegisterWidgetAsync(std::weak_ptr<StarterPackController> weak);
   static engine::Task<> OpenAsync(std::weak_ptr<StarterPackController> weak, std::string mechanicDetail);
   void InitializeStarterPackOffer();
+  // A server profile replaced the saves: the offer's subscriptions and widget are let go and the offer is
+  // set up again from the replaced saves.
+  void OnGameReloaded();
+  // Lets go of the widget and the subscriptions; `final` keeps the controller disposed and lets go of the
+  // HUD's state and the reload notice too (a reload keeps the HUD's, which start-up made once).
+  void TearDown(bool final);
   void OnQuestCompleted();
   void OnGameUiStateChanged(EGameUIState state);
   void EnsureExistingOfferRuntimeState();
@@ -148,4 +155,6 @@ class StarterPackController final : public IStarterPackController,
   engine::Event<EGameUIState>* _hudStateEvent = nullptr;
   engine::Ref<engine::Object> _hudObject;
   engine::SubscriptionToken _hudStateToken = 0;
+  engine::Ref<IGameReloadEvents> _reloadSource;
+  engine::SubscriptionToken _reloadToken = 0;
 };
