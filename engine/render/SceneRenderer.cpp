@@ -185,7 +185,11 @@ void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
                    c.vertices[static_cast<std::size_t>(c.indices[i + 2])], c.texture.get());
         break;
       case DrawCommand::Kind::Text: {
-        const int scale = std::max(1, static_cast<int>(std::lround(c.size / (BitmapFont::kGlyphHeight + 2))));
+        int scale = std::max(1, static_cast<int>(std::lround(c.size / (BitmapFont::kGlyphHeight + 2))));
+        // The pixel font is wider than the measure the layout used; a run with a measured box draws at the
+        // largest scale that fits it, so runs laid side by side (a link beside plain text) never overlap.
+        if (const int unit = BitmapFont::TextWidth(c.text, 1); c.boxWidth > 0 && unit > 0)
+          scale = std::max(1, std::min(scale, static_cast<int>(c.boxWidth / static_cast<float>(unit))));
         const int w = BitmapFont::TextWidth(c.text, scale), h = BitmapFont::kGlyphHeight * scale;
         int left = static_cast<int>(c.at.x), top = static_cast<int>(c.at.y);
         if (c.centered)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/backend/FrameMonitor.h"
 #include "engine/camera/Camera.h"
@@ -152,6 +153,32 @@ TEST(SoftwareRasterizerText, AClippedRunWritesOnlyInsideItsClip) {
     }
   EXPECT_GT(inside, 0);
   EXPECT_EQ(outside, 0);
+}
+
+// A run in the box the layout measured for it (half the size a character): the pixel font, wider than that
+// measure, draws at the largest scale that fits, so a run laid beside it (a link beside plain text) is not
+// covered; a run without a box keeps the scale of its size.
+TEST(SoftwareRasterizerText, ARunDrawsInsideTheBoxTheLayoutMeasured) {
+  const auto litColumns = [](float boxWidth) {
+    engine::DrawList list(200, 40);
+    list.AddText("HHHH", {10, 5}, 30, {255, 255, 255, 255}).boxWidth = boxWidth;
+    const engine::Image image = engine::SoftwareRasterizer::Render(list);
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width; ++x)
+      for (int y = 0; y < image.height; ++y)
+        if (image.At(x, y).r != 0) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    return std::pair{first, last};
+  };
+  const auto [boxedFirst, boxedLast] = litColumns(4 * 15);
+  EXPECT_EQ(boxedFirst, 10);
+  EXPECT_LT(boxedLast, 10 + 60);
+  EXPECT_GE(boxedLast, 10 + 40) << "the largest scale that fits, not the smallest";
+  const auto [freeFirst, freeLast] = litColumns(0);
+  EXPECT_EQ(freeFirst, 10);
+  EXPECT_EQ(freeLast, 10 + (4 * 6 - 1) * 3 - 1) << "size 30 draws at scale 3";
 }
 
 TEST(HeadlessDump, ListsScenesObjectsComponentsAndPositionsButNotHiddenOnes) {
