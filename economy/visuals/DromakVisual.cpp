@@ -35,3 +35,9 @@ engine::Task<IDromakVisualProvider::SpriteRef> IDromakVisualProvider::GetConcret
   const DromakVisualRef visual = co_await load;
   co_return visual && visual->CardDrawerData ? visual->CardDrawerData->DromakSprite : nullptr;
 }
+
+engine::Task<IDromakVisualProvider::SpriteRef> IDromakVisualProvider::GetHeroDromakCardSprite() {
+  engine::Task<DromakVisualRef> load = GetHeroDromakVisualData();
+  const DromakVisualRef visual = co_await load;
+  co_return visual && visual->CardDrawerData ? visual->CardDrawerData->DromakSprite : nullptr;
+}

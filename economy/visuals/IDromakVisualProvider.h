@@ -47,6 +47,8 @@ class IDromakVisualProvider {
   virtual engine::Task<SpriteRef> GetCharacterSprite(std::string name) = 0;
   // The card portrait of the concrete character `id`; none when it has no card art.
   engine::Task<SpriteRef> GetConcreteDromakCardSprite(const std::string& id);
+  // The card portrait of the hero's current character skin; none without one.
+  engine::Task<SpriteRef> GetHeroDromakCardSprite();
   // Always present; without a sprite when the leader's art is missing.
   virtual engine::Task<EnemyProfileVisual> GetEnemyProfileVisual(std::vector<DromakCard> mobsters) = 0;
   virtual engine::Task<SpriteRef> GetEnemyPortrait(std::shared_ptr<const MobData> mobData) = 0;
