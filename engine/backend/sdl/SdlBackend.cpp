@@ -257,9 +257,52 @@ bool SdlBackend::Open(std::string* error) {
     targetNudge_ = 1.0f / 256;
     FindSubBufferCopy();
   }
+  WarmUp();
   Log::Info(
       fmt::format("[SdlBackend] Window {}x{} ({} renderer)", options_.width, options_.height, info.name));
   return true;
+}
+
+void SdlBackend::WarmUp() {
+  // A 2×2 picture in each format the frames use: the pictures' and the text images'.
+  const std::uint32_t white[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
+  SDL_Texture* pictures[2] = {
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 2, 2),
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2, 2)};
+  const SDL_Vertex triangle[3] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
+                                  {{2, 0}, {255, 255, 255, 128}, {1, 0}},
+                                  {{0, 2}, {255, 255, 255, 128}, {0, 1}}};
+  const SDL_Rect spot{0, 0, 2, 2};
+  const auto drawEachKind = [&] {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, &spot);
+    SDL_RenderFillRect(renderer_, &spot);
+    SDL_RenderGeometry(renderer_, nullptr, triangle, 3, nullptr, 0);
+    for (SDL_Texture* picture : pictures) {
+      if (!picture) continue;
+      SDL_UpdateTexture(picture, nullptr, white, 8);
+      SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+      for (const SDL_ScaleMode mode : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
+        SDL_SetTextureScaleMode(picture, mode);
+        SDL_RenderGeometry(renderer_, picture, triangle, 3, nullptr, 0);
+        SDL_RenderCopy(renderer_, picture, nullptr, &spot);
+      }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+  };
+  if (frame_) {
+    SDL_SetRenderTarget(renderer_, frame_);
+    drawEachKind();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    // The kept frame goes to the window without blending.
+    SDL_RenderCopy(renderer_, frame_, &spot, &spot);
+  }
+  drawEachKind();
+  SDL_RenderFlush(renderer_);
+  for (SDL_Texture* picture : pictures)
+    if (picture) SDL_DestroyTexture(picture);
 }
 
 SdlBackend::~SdlBackend() {

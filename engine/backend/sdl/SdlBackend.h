@@ -121,6 +121,9 @@ class SdlBackend final : public Backend {
   void DrawText(const DrawCommand& command);
   // Where the window is an X11 one drawn by OpenGL with GLX_MESA_copy_sub_buffer: its entry, display and window.
   void FindSubBufferCopy();
+  // Draws once, off screen, with every kind of draw a frame makes, so a renderer that compiles its programs on
+  // first use (the software OpenGL) does so before the first frame a player sees.
+  void WarmUp();
   // Shows what was drawn in the window: only areas_ where it can bring over a part (see FindSubBufferCopy) and
   // not `whole`, else all of it.
   void PresentAreas(bool whole);
