@@ -70,6 +70,7 @@
 #include "features/passes/BattlePassInstaller.h"
 #include "features/passes/calendar/CalendarBonusInstaller.h"
 #include "features/passes/dromakpass/DromakPassInstaller.h"
+#include "features/passes/pvppass/PvpPassInstaller.h"
 #include "features/premium/PremiumPackInstaller.h"
 #include "features/remoterewards/RemoteRewardsInstaller.h"
 #include "features/raids/RaidInstaller.h"
@@ -292,6 +293,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   // The PvP season, as data/content/pvp.json switches it.
   auto pvp = PvpInstaller::Shipped();
   container.Install(pvp);
+  // The PvP pass, under the season's switch and after it, so the points controller resets first at a start.
+  if (pvp.enabled) container.Install<PvpPassInstaller>();
   // Reads the Misc values once the Misc table is read.
   container.Install<DiceDoubleBonusInstaller>();
   container.Install<PlayerStatsInstaller>();
