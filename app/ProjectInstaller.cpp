@@ -59,6 +59,7 @@
 #include "engine/scene/Template.h"
 #include "engine/localization/LocalizationManager.h"
 #include "features/ads/AdRewardsInstaller.h"
+#include "features/offers/AdOfferInstaller.h"
 #include "features/liveops/calendar/EventsCalendarInstaller.h"
 #include "features/liveops/eventinfo/EventInfoInstaller.h"
 #include "features/liveops/pvp/PvpInstaller.h"
@@ -300,6 +301,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<PlayerStatsInstaller>();
   container.Install<AuthorityInstaller>();
   container.Install<AdRewardsInstaller>();
+  container.Install<AdOfferInstaller>();
   container.Install<MinigameInstaller>();
   container.Install<LotteryInstaller>();
   container.Install<BattlePassInstaller>();

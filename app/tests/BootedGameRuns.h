@@ -14,6 +14,7 @@
 #include "board/dialogue/DialogueWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/DateTime.h"
 #include "engine/Enum.h"
 #include "engine/fs/File.h"
@@ -28,6 +29,7 @@
 #include "features/passes/calendar/CalendarBonusScreenController.h"
 #include "features/passes/calendar/ICalendarBonusScreenController.h"
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
+#include "features/offers/IAdsController.h"
 #include "goals/achievements/Achievement.h"
 #include "goals/achievements/AchievementManager.h"
 #include "playerdata/IEncryption.h"
@@ -246,6 +248,20 @@ class BootedGameRuns : public ::testing::Test {
         std::filesystem::path(testing_support::ShippedDataFolder()) / ".." / "tests" / "support" / "TutorialModel.save",
         save);
   }
+
+  // Turns rewarded ads off with the console's "ad_disable" while it lives and on again after: the switch is
+  // the process's, so it would outlive the run. Runs about something else pin it, so no reward they see is
+  // offered multiplied for an ad.
+  struct RewardedAdsOff {
+    RewardedAdsOff() : ads(ServiceLocator::Instance()->Get<IAdsController>()) {
+      const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+      EXPECT_TRUE(console && console->Execute("ad_disable").ok);
+    }
+    ~RewardedAdsOff() {
+      if (ads) ads->SetAdsDisabled(false);
+    }
+    std::shared_ptr<IAdsController> ads;
+  };
 
   bool startFromTutorialFixture = true;
   std::shared_ptr<IEncryption> saveCipher;
