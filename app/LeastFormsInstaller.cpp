@@ -3,7 +3,6 @@
 #include "engine/di/Container.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
-#include "features/offers/GiftForPurchaseEvent.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
 #include "characters/shards/ShardsEventLog.h"
@@ -23,8 +22,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventLog>().AsSingle();
-  container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
-  container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
 }
 
 }  // namespace app

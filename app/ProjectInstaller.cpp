@@ -84,6 +84,7 @@
 #include "features/offers/piggybank/PiggyBankInstaller.h"
 #include "features/offers/SpecialOfferDataInstaller.h"
 #include "features/offers/SpecialOffersInstaller.h"
+#include "features/offers/giftforpurchase/GiftForPurchaseLiveOpsInstaller.h"
 #include "features/offers/StarterPackInstaller.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "features/streetking/StreetKingInstaller.h"
@@ -337,6 +338,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();
   container.Install<PiggyBankInstaller>();
+  container.Install<GiftForPurchaseLiveOpsInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());
   container.Install<RemoteAssetsInstaller>(RemoteAssetsInstallerSettings());
