@@ -1,7 +1,10 @@
 #include "features/passes/pvppass/PvpPassInstaller.h"
 
 #include "config/IBinaryConfigCodec.h"
+#include "core/ILocalization.h"
+#include "economy/rewards/ILootboxDataProvider.h"
 #include "economy/rewards/IRewardController.h"
+#include "economy/visuals/IItemVisualProvider.h"
 #include "engine/di/Container.h"
 #include "features/passes/pvppass/PvpPassBinaryCodecs.h"
 #include "features/passes/pvppass/PvpPassController.h"
@@ -10,6 +13,9 @@
 #include "features/passes/pvppass/PvpPassPurchaseStrategies.h"
 #include "features/passes/pvppass/PvpPassPurchaseStrategyFactory.h"
 #include "features/passes/pvppass/PvpPassRewardDataProvider.h"
+#include "features/passes/pvppass/PvpPassTabUIController.h"
+#include "features/passes/pvppass/ui/PvpPassViews.h"
+#include "sdk/store/PaymentChannel.h"
 
 void PvpPassInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<PvpPassMainBinaryCodec>().AsSingle();
@@ -21,4 +27,6 @@ void PvpPassInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<PvpPassPlusPurchaseStrategy>().AsSingle();
   container.Bind<PvpPassPurchaseStrategyFactory>().AsSingle();
   container.BindInterfacesTo<PvpPassController>().AsSingle();
+  PvpPassViews::Register();
+  container.BindInterfacesTo<PvpPassTabUIController>().AsSingle();
 }
