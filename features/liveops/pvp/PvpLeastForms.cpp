@@ -219,14 +219,3 @@ bool PvpRefreshLeastForm::TryRefresh() {
   _onRefreshGranted.Raise();
   return true;
 }
-
-void PvpScreenUILeastForm::Open(EPvpScreenTab tab) {
-  _lastOpenedTab = tab;
-  engine::Log::Info("[PvpScreenUIController] Open " + engine::Enum::ToString(tab));
-  if (tab == EPvpScreenTab::History && _history) _history->MarkSeen();
-}
-
-engine::Task<bool> PvpScreenUILeastForm::ShowLoginHistoryAsync() {
-  Open(EPvpScreenTab::History);
-  return engine::Task<bool>::FromResult(true);
-}

@@ -131,29 +131,10 @@ class PvpRefreshLeastForm final : public IPvpRefreshController {
 
   engine::Event<>& OnRefreshGranted() override { return _onRefreshGranted; }
   bool TryRefresh() override;
-  // None while a free refresh is due or without parameters.
-  std::optional<std::int32_t> PaidPrice(engine::DateTime nowUtc) const;
+  std::optional<std::int32_t> PaidPrice(engine::DateTime nowUtc) const override;
 
  private:
   std::shared_ptr<IPvpEventParamsProvider> _params;
   std::shared_ptr<IPvpRefreshStorage> _storage;
   engine::Event<> _onRefreshGranted;
-};
-
-// Least form until PvpScreenUIController exists. Logs the tab it is asked to open and remembers it; the History
-// tab marks the history seen, as selecting it does. The login history counts as shown and closed at once.
-class PvpScreenUILeastForm final : public IPvpScreenUIController {
- public:
-  using Inject = engine::di::Deps<IPvpHistoryController>;
-  using Interfaces = engine::di::Implements<IPvpScreenUIController>;
-
-  explicit PvpScreenUILeastForm(std::shared_ptr<IPvpHistoryController> history) : _history(std::move(history)) {}
-
-  void Open(EPvpScreenTab tab) override;
-  engine::Task<bool> ShowLoginHistoryAsync() override;
-  std::optional<EPvpScreenTab> LastOpenedTab() const { return _lastOpenedTab; }
-
- private:
-  std::shared_ptr<IPvpHistoryController> _history;
-  std::optional<EPvpScreenTab> _lastOpenedTab;
 };
