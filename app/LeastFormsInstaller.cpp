@@ -3,7 +3,6 @@
 #include "engine/di/Container.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
-#include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
 #include "characters/shards/ShardsEventLog.h"
 #include "playerdata/ICloudSaveController.h"
@@ -16,8 +15,6 @@ namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
-  // What the consent step reaches.
-  container.BindInterfacesTo<SocialSdkStart>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What reward granting reaches.
