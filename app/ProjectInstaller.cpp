@@ -114,6 +114,10 @@
 #include "hud/placeholders/PlaceHolderProvidersInstaller.h"
 #include "hud/tooltips/TooltipHudInstaller.h"
 #include "platform/AnalyticsInstaller.h"
+#include "app/AnalyticsBuildConfigAdapter.h"
+#include "app/MediationInfoAdapter.h"
+#include "app/PurchaseTypeCheckerAdapter.h"
+#include "economy/analytics/RublesAggPendingStorage.h"
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
 #include "platform/IUserAccountController.h"
@@ -206,6 +210,11 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<AnalyticsInstaller>();
   // The player values the analytics parameters carry; it reads the features, so it is bound from here.
   container.BindInterfacesTo<CommonCachedDataProvider>().AsSingle();
+  // The analytics' pending rouble aggregates and its adapters of the features, bound from here for the same reason.
+  container.BindInterfacesTo<RublesAggPendingStorage>().AsSingle();
+  container.BindInterfacesTo<AnalyticsBuildConfigAdapter>().AsSingle();
+  container.BindInterfacesTo<MediationInfoAdapter>().AsSingle();
+  container.BindInterfacesTo<PurchaseTypeCheckerAdapter>().AsSingle();
   auto encryption = EncryptionInstaller::FromSettings();
   container.Install(encryption);
   container.Install<PlayerStorageInstaller>();
