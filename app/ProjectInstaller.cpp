@@ -151,6 +151,7 @@
 #include "startup/cloudsave/CloudSaveInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/UIKitInstaller.h"
+#include "ui/input/SwipeDetectionInstaller.h"
 #include "ui/tutorial/PlaceHolderInstaller.h"
 #include "ui/UserDialogs.h"
 #include "ui/popupqueue/PopupQueueSystemInstaller.h"
@@ -356,6 +357,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
   container.Install<CharacterModelInstaller>();
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
+  container.Install<SwipeDetectionInstaller>();
   container.Install<HudInstaller>();
   container.Install<AnnouncementBannerInstaller>();
   container.Install<AnnouncementsInstaller>();
