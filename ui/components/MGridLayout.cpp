@@ -7,6 +7,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 
+namespace {
+
+// Each write of a rectangle's anchors or size tells its subtree; a layout pass over unchanged cells tells
+// nothing.
+void SetGridCell(engine::RectTransform& rect, engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position) {
+  if (rect.anchorMin() != anchor) rect.SetAnchorMin(anchor);
+  if (rect.anchorMax() != anchor) rect.SetAnchorMax(anchor);
+  if (rect.sizeDelta() != size) rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+}
+
+}  // namespace
+
 engine::RectTransform* MGridElement::rectTRef() { return gameObject().rectTransform(); }
 
 void MGridLayout::AddItem(MGridElement& item) {
@@ -32,20 +45,27 @@ void MGridLayout::Recalculate() {
   if (axisDir.x == 0 || axisDir.y == 0) engine::Log::Error("axisDir.xy can't be equal zero!");
   if (!contentRectT) return;
   engine::RectTransform& content = *contentRectT;
+  engine::Vector2 anchorMin, anchorMax, contentPivot;
   if (axis == Axis2D::Vertical) {
     const float a = axisDir.x == 1 ? 0.0f : 1.0f;
-    content.SetAnchorMin({a, 0});
-    content.SetAnchorMax({a, 1});
-    content.SetPivot({a, 0.5f});
+    anchorMin = {a, 0};
+    anchorMax = {a, 1};
+    contentPivot = {a, 0.5f};
   } else {
     const float b = axisDir.y == 1 ? 0.0f : 1.0f;
-    content.SetAnchorMin({0, b});
-    content.SetAnchorMax({1, b});
-    content.SetPivot({0.5f, b});
+    anchorMin = {0, b};
+    anchorMax = {1, b};
+    contentPivot = {0.5f, b};
   }
-  content.SetOffsetMin({});
-  content.SetOffsetMax({});
-  if (fillType == FillType::FixedSize) return;
+  if (content.anchorMin() != anchorMin) content.SetAnchorMin(anchorMin);
+  if (content.anchorMax() != anchorMax) content.SetAnchorMax(anchorMax);
+  if (content.pivot() != contentPivot) content.SetPivot(contentPivot);
+  // Zero offsets on both sides: no shift and no size beyond the anchors, until the lines size it across.
+  if (content.anchoredPosition() != engine::Vector2{}) content.SetAnchoredPosition({});
+  if (fillType == FillType::FixedSize) {
+    if (content.sizeDelta() != engine::Vector2{}) content.SetSizeDelta({});
+    return;
+  }
   fitCount = std::max(fitCount, 1);
 
   const int m = axis == Axis2D::Horizontal ? 0 : 1;
@@ -64,7 +84,7 @@ void MGridLayout::Recalculate() {
   const int lines = (enabled + fitCount - 1) / fitCount;
   engine::Vector2 size;
   size[c] = startMargin[c] + endMargin[c] + cell[c] * static_cast<float>(lines) + spacing[c] * static_cast<float>(lines - 1);
-  content.SetSizeDelta(size);
+  if (content.sizeDelta() != size) content.SetSizeDelta(size);
 
   engine::Vector2 pivot{0.5f, 0.5f};
   if (items.front())
@@ -83,9 +103,6 @@ void MGridLayout::Recalculate() {
       const auto i = static_cast<float>(index[d]);
       position[d] = static_cast<float>(axisDir[d]) * (startMargin[d] + (pivot[d] + i) * cell[d] + spacing[d] * i);
     }
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(cell);
-    rect->SetAnchoredPosition(position);
+    SetGridCell(*rect, anchor, cell, position);
   }
 }
