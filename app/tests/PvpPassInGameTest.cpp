@@ -117,4 +117,53 @@ TEST_F(PvpPassInGameTest, SeasonPointsFillThePassAndThePassesBoughtInTheStoreUnl
   }
 }
 
+// The season runs for two days of the calendar; the next one starts a day after it ends.
+class PvpPassSeasonInGameTest : public CopiedDataBootTest {
+ protected:
+  PvpPassSeasonInGameTest() {
+    const std::string path = (folder / "config" / "EventsCalendar.json").string();
+    std::string calendar = engine::fs::ReadAllText(path);
+    const std::string always =
+        R"({"PeriodId": "pvp_s1", "EventId": "pvp_season", "Conditions": "", "StartDate": "", "EndDate": "", "EventNonStartM": 0})";
+    const std::size_t at = calendar.find(always);
+    EXPECT_NE(at, std::string::npos);
+    calendar.replace(
+        at, always.size(),
+        R"({"PeriodId": "pvp_s1", "EventId": "pvp_season", "Conditions": "", "StartDate": "2026-03-09T00:00:00", "EndDate": "2026-03-11T00:00:00", "EventNonStartM": 0},)"
+        R"({"PeriodId": "pvp_s2", "EventId": "pvp_season", "Conditions": "", "StartDate": "2026-03-12T00:00:00", "EndDate": "2026-03-20T00:00:00", "EventNonStartM": 0})");
+    engine::fs::WriteAllText(path, calendar);
+  }
+};
+
+TEST_F(PvpPassSeasonInGameTest, TheSeasonsEndHandsOutTheReachedRewardsAndTheNextSeasonStartsThePassOver) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil([] { return Started() && PvpPassService<IPvpRunController>()->IsRunActive(); }, 600))
+      << log.Dump();
+  Points()->Add(250);
+  ASSERT_EQ(Pass()->CurrentLevel(), 2);
+  const std::int32_t rubles = Economy::Get(EItemType::RUB).amount;
+
+  // Past the season's end: its reached free rewards come in one box, the premium ones stay locked.
+  h->AdvanceRealTime(engine::TimeSpan::FromHours(13).TotalSeconds());
+  ASSERT_TRUE(h->RunUntil([] { return !PvpPassService<IPvpRunController>()->IsRunActive(); }, 600)) << log.Dump();
+  h->RunFrames(5);
+  EXPECT_GT(Economy::Get(EItemType::RUB).amount, rubles);
+  EXPECT_FALSE(Pass()->CanClaimReward());
+  const std::vector<BattlePassLineModel> lines = Pass()->GetLines();
+  EXPECT_TRUE(lines[0]._rewards.at(1)._isClaimed);
+  EXPECT_FALSE(lines[1]._rewards.at(0)._isClaimed);
+
+  // The next season: the points and the pass start over.
+  h->AdvanceRealTime(engine::TimeSpan::FromDays(1).TotalSeconds());
+  ASSERT_TRUE(h->RunUntil([] { return PvpPassService<IPvpRunController>()->IsRunActive(); }, 600)) << log.Dump();
+  h->RunFrames(5);
+  EXPECT_EQ(Pass()->Progress(), 0);
+  EXPECT_FALSE(Pass()->GetLines()[0]._rewards.at(0)._isClaimed);
+  Quit(*h);
+  const engine::Json pass = PassOf(ReadSave("BattlePassesModel"));
+  EXPECT_EQ(pass["Progress"], 0);
+  EXPECT_EQ(pass["Lines"][0]["Rewards"][0]["IsClaimed"], false);
+}
+
 }  // namespace pvp_pass_in_game_test
