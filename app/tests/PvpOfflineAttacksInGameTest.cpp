@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/task/Task.h"
+#include "features/liveops/pvp/IPvpConfigProviders.h"
 #include "features/liveops/pvp/IPvpControllers.h"
 #include "features/liveops/pvp/IPvpHistoryController.h"
 #include "features/liveops/pvp/IPvpOfflineAttacks.h"
@@ -70,12 +71,13 @@ TEST_F(PvpOfflineAttacksInGameTest, ReturningHoursLaterResolvesTheAttacksDueWhil
   EXPECT_EQ(view->SelectedTab(), EPvpScreenTab::History);
   EXPECT_TRUE(Service<PvpHistoryTabUIController>()->LoginMode());
   EXPECT_EQ(Service<IPvpHistoryController>()->NewCount(), 0);
+  const bool fromLogin = Service<IPvpEventParamsProvider>()->Run()->AllowAttackFromLoginHistoryWindow;
   std::size_t shownCards = 0;
   for (PvpHistoryCardView* card : view->HistoryTab()->Cards()) {
     if (!card->gameObject().activeSelf()) continue;
     ++shownCards;
     EXPECT_EQ(card->statusText->text(), "Lost");
-    EXPECT_TRUE(card->statusBlock->activeSelf()) << "no revenge is offered from the login history";
+    EXPECT_EQ(card->revengeBlock->activeSelf(), fromLogin) << "a lost defence offers revenge where the season lets";
   }
   EXPECT_EQ(shownCards, records.size());
   pvp_screen_runs::TapClose(*h);
