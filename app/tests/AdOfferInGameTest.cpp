@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
@@ -97,43 +96,43 @@ TEST_F(AdOfferInGameTest, TheGrannysSeedsAreOfferedTwiceForAnAdAndTheResultShows
   Quit(*h);
 }
 
-// A premium player sees only the premium button, which doubles the seeds without an ad. Without premium and
-// with ads turned off ("ad_disable") no popup comes: the seeds show the plain way.
-TEST_F(AdOfferInGameTest, APremiumPlayerGetsOnlyThePremiumButtonAndNoAdMeansNoPopup) {
-  for (const bool premium : {true, false}) {
-    SCOPED_TRACE(premium ? "premium" : "no premium");
-    engine::LogCapture log;
-    auto h = Boot(start);
-    std::optional<RewardedAdsOff> adsOff;
-    if (!premium) adsOff.emplace();
-    if (premium)
-      ASSERT_TRUE(ServiceLocator::Instance()->Get<IPremiumService>()->ApplyDate(
-          EPremiumSource::Admin, TimeManager::UtcNow().AddDays(2), "premium_gift", false, true));
-    const std::int32_t before = Economy::Get(EItemType::Seeds).amount;
-    const std::int32_t seeds = ThrowAtTheGranny(*h, log);
-    ASSERT_GT(seeds, 0);
-    if (!premium) {
-      ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart("GrannyController.OnRollDice showPath=plain"); }, 20 * 60))
-          << log.Dump();
-      EXPECT_EQ(OfferShown(), nullptr);
-      EXPECT_EQ(Economy::Get(EItemType::Seeds).amount, before + seeds);
-      Quit(*h);
-      continue;
-    }
-    AdOfferRewardView* view = nullptr;
-    ASSERT_TRUE(h->RunUntil([&] { return (view = OfferShown()) != nullptr; }, 20 * 60)) << log.Dump();
-    EXPECT_TRUE(view->PremiumButton->gameObject().activeSelf());
-    EXPECT_EQ(view->PremiumButton->_text->text(), "x2 with premium");
-    EXPECT_FALSE(view->AdButton->gameObject().activeSelf());
-    EXPECT_FALSE(view->CancelButton->gameObject().activeSelf());
-    Tap(*h, *view->PremiumButton);
-    ASSERT_TRUE(h->RunUntil([&] { return Economy::Get(EItemType::Seeds).amount == before + 2 * seeds; }, 10 * 60))
-        << log.Dump();
-    ASSERT_TRUE(h->RunUntil([&] { return view->CancelButton->gameObject().activeSelf(); }, 10 * 60));
-    Tap(*h, *view->CancelButton);
-    ASSERT_TRUE(h->RunUntil([&] { return !view->gameObject().activeInHierarchy(); }, 10 * 60)) << log.Dump();
-    Quit(*h);
-  }
+// A premium player sees only the premium button, which doubles the seeds without an ad.
+TEST_F(AdOfferInGameTest, APremiumPlayerGetsOnlyThePremiumButtonWhichDoublesTheSeeds) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(ServiceLocator::Instance()->Get<IPremiumService>()->ApplyDate(
+      EPremiumSource::Admin, TimeManager::UtcNow().AddDays(2), "premium_gift", false, true));
+  const std::int32_t before = Economy::Get(EItemType::Seeds).amount;
+  const std::int32_t seeds = ThrowAtTheGranny(*h, log);
+  ASSERT_GT(seeds, 0);
+  AdOfferRewardView* view = nullptr;
+  ASSERT_TRUE(h->RunUntil([&] { return (view = OfferShown()) != nullptr; }, 20 * 60)) << log.Dump();
+  EXPECT_TRUE(view->PremiumButton->gameObject().activeSelf());
+  EXPECT_EQ(view->PremiumButton->_text->text(), "x2 with premium");
+  EXPECT_FALSE(view->AdButton->gameObject().activeSelf());
+  EXPECT_FALSE(view->CancelButton->gameObject().activeSelf());
+  Tap(*h, *view->PremiumButton);
+  ASSERT_TRUE(h->RunUntil([&] { return Economy::Get(EItemType::Seeds).amount == before + 2 * seeds; }, 10 * 60))
+      << log.Dump();
+  ASSERT_TRUE(h->RunUntil([&] { return view->CancelButton->gameObject().activeSelf(); }, 10 * 60));
+  Tap(*h, *view->CancelButton);
+  ASSERT_TRUE(h->RunUntil([&] { return !view->gameObject().activeInHierarchy(); }, 10 * 60)) << log.Dump();
+  Quit(*h);
+}
+
+// Without premium and with ads turned off ("ad_disable") no popup comes: the seeds show the plain way.
+TEST_F(AdOfferInGameTest, WithoutAnAdOrPremiumTheSeedsShowThePlainWay) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  RewardedAdsOff adsOff;
+  const std::int32_t before = Economy::Get(EItemType::Seeds).amount;
+  const std::int32_t seeds = ThrowAtTheGranny(*h, log);
+  ASSERT_GT(seeds, 0);
+  ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart("GrannyController.OnRollDice showPath=plain"); }, 20 * 60))
+      << log.Dump();
+  EXPECT_EQ(OfferShown(), nullptr);
+  EXPECT_EQ(Economy::Get(EItemType::Seeds).amount, before + seeds);
+  Quit(*h);
 }
 
 }  // namespace ad_offer_in_game_test
