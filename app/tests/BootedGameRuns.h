@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "app/tests/PvpScreenRuns.h"
 #include "board/Game.h"
 #include "board/IHeroStorage.h"
 #include "core/EItemType.h"
@@ -108,7 +109,18 @@ class BootedGameRuns : public ::testing::Test {
     const auto calendarOpen = [presenter] {
       return presenter->ScreenView() && presenter->ScreenView()->IsOpen();
     };
-    for (int frame = 0; frame < 60 && queue && queue->IsShowing() && !calendarOpen(); ++frame) h.RunFrames(1);
+    // After a night away the PvP login history may take the queue first: the player closes it, and the queue
+    // goes on with the start of play's popups.
+    bool pvpClosed = false;
+    for (int frame = 0; frame < 600 && queue && queue->ShowingFeatureId() == "PvpHistoryLogin"; ++frame) {
+      pvp_screen_runs::CloseWhenShown();
+      pvpClosed = true;
+      h.RunFrames(1);
+    }
+    for (int frame = 0; pvpClosed && frame < 120 && queue && !queue->IsShowing(); ++frame) h.RunFrames(1);
+    // The calendar's screen loads behind the show the history started the queue on.
+    const int showFrames = pvpClosed ? 600 : 60;
+    for (int frame = 0; frame < showFrames && queue && queue->IsShowing() && !calendarOpen(); ++frame) h.RunFrames(1);
     CalendarBonusScreenView* view = presenter->ScreenView();
     if (!view || !view->IsOpen()) return;
     presenter->CloseCalendarBonusScreen();
