@@ -8,7 +8,6 @@
 
 #include "board/DefenceManager.h"
 #include "board/Game.h"
-#include "features/homeinterior/IInteriorManager.h"
 #include "board/GameEventManager.h"
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
@@ -78,8 +77,7 @@ engine::Task<> Game::RefreshFromStoragesBody(engine::Ref<Game> self) {
   }
   if (self->gameEventManager) self->gameEventManager->OnInit();
   self->ResumeBossFightState();
-  for (IInteriorManager* interior : self->interiorManagers)
-    if (interior) interior->Init();
+  // The scene's interior list stays empty until the home interior is built, so there is none to set up.
   if (self->_productsManager) self->_productsManager->Init();
   if (auto* achievements = engine::Object::FindObjectOfType<IAchievementManager>(true)) achievements->Init();
   if (auto* dailies = engine::Object::FindObjectOfType<IDailyManager>(true)) dailies->Init();

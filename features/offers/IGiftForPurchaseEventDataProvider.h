@@ -1,8 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
-#include "features/offers/giftforpurchase/GiftForPurchaseEventData.h"
+// The gift-for-purchase event's configuration row, as the rewards read it.
+struct GiftForPurchaseEventData {
+  std::string CharacterId;
+};
 
 class IGiftForPurchaseEventDataProvider {
  public:
