@@ -3,9 +3,6 @@
 #include "engine/di/Container.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
-#include "features/offers/AdOfferController.h"
-#include "features/offers/GiftForPurchaseEvent.h"
-#include "platform/AnalyticsStart.h"
 #include "platform/IGameLoadState.h"
 #include "characters/shards/ShardsEventLog.h"
 #include "playerdata/ICloudSaveController.h"
@@ -18,15 +15,10 @@ namespace app {
 
 void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
-  // What the consent step reaches.
-  container.BindInterfacesTo<SocialSdkStart>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
   // What reward granting reaches.
   container.Bind<IShardsEventController>().To<ShardsEventLog>().AsSingle();
-  container.Bind<IAdOfferController>().To<AdOfferController>().AsSingle();
-  container.Bind<IGiftForPurchaseEventDataProvider>().To<GiftForPurchaseEventDataProvider>().AsSingle();
-  container.Bind<IGiftForPurchaseEventStorage>().To<GiftForPurchaseEventStorage>().AsSingle();
 }
 
 }  // namespace app

@@ -59,6 +59,7 @@
 #include "engine/scene/Template.h"
 #include "engine/localization/LocalizationManager.h"
 #include "features/ads/AdRewardsInstaller.h"
+#include "features/offers/AdOfferInstaller.h"
 #include "features/liveops/calendar/EventsCalendarInstaller.h"
 #include "features/liveops/eventinfo/EventInfoInstaller.h"
 #include "features/liveops/pvp/PvpInstaller.h"
@@ -70,6 +71,7 @@
 #include "features/passes/BattlePassInstaller.h"
 #include "features/passes/calendar/CalendarBonusInstaller.h"
 #include "features/passes/dromakpass/DromakPassInstaller.h"
+#include "features/passes/pvppass/PvpPassInstaller.h"
 #include "features/premium/PremiumPackInstaller.h"
 #include "features/remoterewards/RemoteRewardsInstaller.h"
 #include "features/raids/RaidInstaller.h"
@@ -82,6 +84,7 @@
 #include "features/offers/piggybank/PiggyBankInstaller.h"
 #include "features/offers/SpecialOfferDataInstaller.h"
 #include "features/offers/SpecialOffersInstaller.h"
+#include "features/offers/giftforpurchase/GiftForPurchaseLiveOpsInstaller.h"
 #include "features/offers/StarterPackInstaller.h"
 #include "features/shop/ShopNewInstaller.h"
 #include "features/streetking/StreetKingInstaller.h"
@@ -111,6 +114,10 @@
 #include "hud/placeholders/PlaceHolderProvidersInstaller.h"
 #include "hud/tooltips/TooltipHudInstaller.h"
 #include "platform/AnalyticsInstaller.h"
+#include "app/AnalyticsBuildConfigAdapter.h"
+#include "app/MediationInfoAdapter.h"
+#include "app/PurchaseTypeCheckerAdapter.h"
+#include "economy/analytics/RublesAggPendingStorage.h"
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
 #include "platform/IUserAccountController.h"
@@ -144,6 +151,7 @@
 #include "startup/cloudsave/CloudSaveInstaller.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/UIKitInstaller.h"
+#include "ui/input/SwipeDetectionInstaller.h"
 #include "ui/tutorial/PlaceHolderInstaller.h"
 #include "ui/UserDialogs.h"
 #include "ui/popupqueue/PopupQueueSystemInstaller.h"
@@ -203,6 +211,11 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<AnalyticsInstaller>();
   // The player values the analytics parameters carry; it reads the features, so it is bound from here.
   container.BindInterfacesTo<CommonCachedDataProvider>().AsSingle();
+  // The analytics' pending rouble aggregates and its adapters of the features, bound from here for the same reason.
+  container.BindInterfacesTo<RublesAggPendingStorage>().AsSingle();
+  container.BindInterfacesTo<AnalyticsBuildConfigAdapter>().AsSingle();
+  container.BindInterfacesTo<MediationInfoAdapter>().AsSingle();
+  container.BindInterfacesTo<PurchaseTypeCheckerAdapter>().AsSingle();
   auto encryption = EncryptionInstaller::FromSettings();
   container.Install(encryption);
   container.Install<PlayerStorageInstaller>();
@@ -292,11 +305,14 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   // The PvP season, as data/content/pvp.json switches it.
   auto pvp = PvpInstaller::Shipped();
   container.Install(pvp);
+  // The PvP pass, under the season's switch and after it, so the points controller resets first at a start.
+  if (pvp.enabled) container.Install<PvpPassInstaller>();
   // Reads the Misc values once the Misc table is read.
   container.Install<DiceDoubleBonusInstaller>();
   container.Install<PlayerStatsInstaller>();
   container.Install<AuthorityInstaller>();
   container.Install<AdRewardsInstaller>();
+  container.Install<AdOfferInstaller>();
   container.Install<MinigameInstaller>();
   container.Install<LotteryInstaller>();
   container.Install<BattlePassInstaller>();
@@ -332,6 +348,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();
   container.Install<PiggyBankInstaller>();
+  container.Install<GiftForPurchaseLiveOpsInstaller>();
   container.Install<LeastFormsInstaller>();
   container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());
   container.Install<RemoteAssetsInstaller>(RemoteAssetsInstallerSettings());
@@ -340,6 +357,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<SoundInstaller>(engine::Application::AppDataPath() + "/content/sounds.json");
   container.Install<CharacterModelInstaller>();
   container.Install<UIKitInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
+  container.Install<SwipeDetectionInstaller>();
   container.Install<HudInstaller>();
   container.Install<AnnouncementBannerInstaller>();
   container.Install<AnnouncementsInstaller>();

@@ -148,8 +148,7 @@ class Game : public engine::Component, public IMapChanger, public IGameReloadEve
 
   // The engine time scale the main-scene set-up restores.
   float defaultTimeScale = 1.0f;
-  // The scene's interiors, found by kind. Least form until InteriorManager exists. The scene brings no
-  // interior, so the list stays empty.
+  // The scene's interiors, found by kind; set up after load and after a cloud profile.
   std::vector<IInteriorManager*> interiorManagers;
   // The first interior of the kind, or null.
   IInteriorManager* GetInteriorManager(EInteriorType type) const;

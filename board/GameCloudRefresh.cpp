@@ -8,6 +8,7 @@
 
 #include "board/DefenceManager.h"
 #include "board/Game.h"
+#include "features/homeinterior/IInteriorManager.h"
 #include "board/GameEventManager.h"
 #include "board/HeroBehaviour.h"
 #include "board/IBoardHud.h"
@@ -77,7 +78,8 @@ engine::Task<> Game::RefreshFromStoragesBody(engine::Ref<Game> self) {
   }
   if (self->gameEventManager) self->gameEventManager->OnInit();
   self->ResumeBossFightState();
-  // The scene's interior list stays empty until the home interior is built, so there is none to set up.
+  for (IInteriorManager* interior : self->interiorManagers)
+    if (interior) interior->Init();
   if (self->_productsManager) self->_productsManager->Init();
   if (auto* achievements = engine::Object::FindObjectOfType<IAchievementManager>(true)) achievements->Init();
   if (auto* dailies = engine::Object::FindObjectOfType<IDailyManager>(true)) dailies->Init();

@@ -38,6 +38,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/task/Waits.h"
 #include "features/ads/IAdManager.h"
+#include "features/homeinterior/IInteriorManager.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IFightStorage.h"
 #include "goals/IEventTriggersController.h"
@@ -343,6 +344,8 @@ engine::Task<> Game::PostLoadBody() {
   Crumb::Record("postload_draw_area");
   if (const auto hud = LocatedService<IBoardHud>()) hud->DrawArea();
   Crumb::Record("postload_interior_init");
+  for (IInteriorManager* interior : interiorManagers)
+    if (interior) interior->Init();
   engine::AudioListener::SetVolume(_userSettingsStorage && !_userSettingsStorage->IsSoundEnabled() ? 0.0f : 1.0f);
   Crumb::Record("postload_products_init");
   if (_productsManager) _productsManager->Init();

@@ -30,10 +30,10 @@
 #include "engine/task/Waits.h"
 #include "fight/FightCheats.h"
 #include "fight/FightManager.h"
-#include "fight/FighterHealthBar.h"
 #include "fight/ISuperpunchController.h"
 #include "fight/presentation/FightUIView.h"
 #include "platform/MSound.h"
+#include "ui/components/SpriteProgressbar.h"
 #include "ui/components/WorldPopup.h"
 #include "ui/tutorial/ITutorialController.h"
 

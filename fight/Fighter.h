@@ -29,7 +29,7 @@ class GameObject;
 class WorldText;
 }  // namespace engine
 class DromakAbilitySO;
-class FighterHealthBar;
+class SpriteProgressbar;
 class ICharacterModel;
 struct DromakInfoData;
 
@@ -45,7 +45,7 @@ class Fighter final : public engine::Component, public IDromakAbilityOwner, publ
   static constexpr float AttackRangeFallback = 1.5f;
 
   // From the fighter template.
-  engine::Ref<FighterHealthBar> healthBar;
+  engine::Ref<SpriteProgressbar> healthBar;
   engine::Ref<engine::WorldText> powerText;
   float allySafeRadius = 0.2f;
   float fightRange = 1.5f;

@@ -14,7 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "fight/FightManager.h"
 #include "fight/Fighter.h"
-#include "fight/FighterHealthBar.h"
 // The manager's injected services, complete where it is added.
 #include "fight/IAllySelectionController.h"
 #include "fight/IFightAllyResultsController.h"
@@ -25,6 +24,7 @@
 #include "fight/IFightingExperienceDataProvider.h"
 #include "fight/ISuperpunchController.h"
 #include "platform/IUserSettingsStorage.h"
+#include "ui/components/SpriteProgressbar.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -61,8 +61,13 @@ engine::Template FighterTemplate(const char* key, engine::Color fillColor, float
     fillRenderer.SetSprite(engine::Sprites::Get("fight_hp_fill"));
     fillRenderer.color = fillColor;
     fillRenderer.sortingOrder = 1;
-    auto& healthBar = bar.AddComponent<FighterHealthBar>();
-    healthBar.fill = &fillRenderer;
+    // Sliced, so the bar's value sets the fill's drawn width.
+    fillRenderer.drawMode = engine::SpriteDrawMode::Sliced;
+    auto& healthBar = bar.AddComponent<SpriteProgressbar>();
+    healthBar.bgT = &bar.transform();
+    healthBar.bgRend = &back;
+    healthBar.fillT = &fill.transform();
+    healthBar.fillRend = &fillRenderer;
     fighter.healthBar = &healthBar;
     bar.SetActive(false);
 

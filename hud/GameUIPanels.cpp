@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "features/homeinterior/IHomeController.h"
+#include "features/homeinterior/IInteriorManager.h"
 #include "goals/IDailyManager.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
@@ -134,8 +135,12 @@ void GameUI::DrawHome(bool show) {
     engine::Log::Error("GameUI:DrawHome: hero is null!");
     return;
   }
-  // Least form until InteriorManager exists. The board has no interior managers to draw the home with.
-  engine::Log::Error("GameUI:DrawHome: interiorManager is null!");
+  IInteriorManager* interior = Game::inst ? Game::inst->GetInteriorManager(EInteriorType::Home) : nullptr;
+  if (!interior) {
+    engine::Log::Error("GameUI:DrawHome: interiorManager is null!");
+    return;
+  }
+  interior->DrawInterior(show);
 }
 
 void GameUI::DrawGang(bool show) {

@@ -10,6 +10,7 @@
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/analytics/FirstAttributionSdk.h"
+#include "sdk/analytics/GameAnalytics.h"
 #include "sdk/analytics/MobileAnalytics.h"
 #include "sdk/analytics/PlatformSharedPrefs.h"
 #include "sdk/analytics/SecondAttributionSdk.h"
@@ -66,6 +67,13 @@ void SdkInstaller::InstallBindings(engine::di::Container& c) {
   c.Bind<analytics::IMobileAnalytics>()
       .FromMethod([](Container& k) {
         return std::make_shared<analytics::LocalMobileAnalytics>(k.Resolve<analytics::IAnalyticsJournal>());
+      })
+      .AsSingle();
+  c.Bind<analytics::IGameAnalytics>()
+      .FromMethod([settings](Container& k) {
+        return std::make_shared<analytics::LocalGameAnalytics>(k.Resolve<analytics::IAnalyticsJournal>(),
+                                                               analytics::GameAnalyticsSettings::FromSettings(*settings),
+                                                               engine::Application::PlatformName());
       })
       .AsSingle();
   c.Bind<analytics::IPlatformSharedPrefs>()

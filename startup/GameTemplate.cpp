@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "features/homeinterior/FurnitureImagesDB.h"
+#include "features/homeinterior/InteriorManager.h"
+#include "features/homeinterior/InteriorScene.h"
 #include "goals/achievements/AchievementManager.h"
 #include "goals/dailies/DailyManager.h"
 #include "goals/quests/QuestManager.h"
@@ -29,6 +31,10 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     game._config = GameConfigSO::Load();
     game.targetFPS = 60;
     game.furnitureImagesDB = FurnitureImagesDB::LoadShipped();
+    if (InteriorManager* home = InteriorScene::BuildShipped(root.transform())) {
+      home->furnitureImagesDB = game.furnitureImagesDB;
+      game.interiorManagers.push_back(home);
+    }
     game.swipeDetector = &root.AddComponent<MouseSwipeDetector>();
     // One asset of each fight ability kind, which the fighters copy.
     root.AddComponent<QuestManager>();

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "app/tests/PvpScreenRuns.h"
 #include "board/Game.h"
 #include "board/IHeroStorage.h"
 #include "core/EItemType.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/DateTime.h"
 #include "engine/Enum.h"
 #include "engine/fs/File.h"
@@ -28,6 +30,7 @@
 #include "features/passes/calendar/CalendarBonusScreenController.h"
 #include "features/passes/calendar/ICalendarBonusScreenController.h"
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
+#include "features/offers/IAdsController.h"
 #include "goals/achievements/Achievement.h"
 #include "goals/achievements/AchievementManager.h"
 #include "playerdata/IEncryption.h"
@@ -106,7 +109,18 @@ class BootedGameRuns : public ::testing::Test {
     const auto calendarOpen = [presenter] {
       return presenter->ScreenView() && presenter->ScreenView()->IsOpen();
     };
-    for (int frame = 0; frame < 60 && queue && queue->IsShowing() && !calendarOpen(); ++frame) h.RunFrames(1);
+    // After a night away the PvP login history may take the queue first: the player closes it, and the queue
+    // goes on with the start of play's popups.
+    bool pvpClosed = false;
+    for (int frame = 0; frame < 600 && queue && queue->ShowingFeatureId() == "PvpHistoryLogin"; ++frame) {
+      pvp_screen_runs::CloseWhenShown();
+      pvpClosed = true;
+      h.RunFrames(1);
+    }
+    for (int frame = 0; pvpClosed && frame < 120 && queue && !queue->IsShowing(); ++frame) h.RunFrames(1);
+    // The calendar's screen loads behind the show the history started the queue on.
+    const int showFrames = pvpClosed ? 600 : 60;
+    for (int frame = 0; frame < showFrames && queue && queue->IsShowing() && !calendarOpen(); ++frame) h.RunFrames(1);
     CalendarBonusScreenView* view = presenter->ScreenView();
     if (!view || !view->IsOpen()) return;
     presenter->CloseCalendarBonusScreen();
@@ -246,6 +260,20 @@ class BootedGameRuns : public ::testing::Test {
         std::filesystem::path(testing_support::ShippedDataFolder()) / ".." / "tests" / "support" / "TutorialModel.save",
         save);
   }
+
+  // Turns rewarded ads off with the console's "ad_disable" while it lives and on again after: the switch is
+  // the process's, so it would outlive the run. Runs about something else pin it, so no reward they see is
+  // offered multiplied for an ad.
+  struct RewardedAdsOff {
+    RewardedAdsOff() : ads(ServiceLocator::Instance()->Get<IAdsController>()) {
+      const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+      EXPECT_TRUE(console && console->Execute("ad_disable").ok);
+    }
+    ~RewardedAdsOff() {
+      if (ads) ads->SetAdsDisabled(false);
+    }
+    std::shared_ptr<IAdsController> ads;
+  };
 
   bool startFromTutorialFixture = true;
   std::shared_ptr<IEncryption> saveCipher;

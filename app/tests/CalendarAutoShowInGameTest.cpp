@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/PvpScreenRuns.h"
 #include "board/Game.h"
 #include "core/ServiceLocator.h"
 #include "engine/DateTime.h"
@@ -56,6 +57,7 @@ class CalendarAutoShowInGameTest : public BootedGameRuns {
     for (int i = 0; i < 20 && !opened; ++i) {
       h->PumpRealTime([] { return CalendarOpen(); }, 0.25);
       h->RunFor(0.25);
+      pvp_screen_runs::CloseWhenShown();
       opened = CalendarOpen();
     }
     return opened;
@@ -65,7 +67,12 @@ class CalendarAutoShowInGameTest : public BootedGameRuns {
     Presenter()->CloseCalendarBonusScreen();
     h.RunFor(CalendarBonusScreenView::SlideSeconds + 0.1);
     EXPECT_FALSE(CalendarOpen());
-    EXPECT_TRUE(h.RunUntil([] { return !Service<IBlockingUiState>()->IsAnyOpen(); }, 300))
+    EXPECT_TRUE(h.RunUntil(
+        [] {
+          pvp_screen_runs::CloseWhenShown();
+          return !Service<IBlockingUiState>()->IsAnyOpen();
+        },
+        300))
         << "the queue's show ends with the screen";
     EXPECT_EQ(GameUI::inst()->state, EGameUIState::Vovurido);
   }

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "features/passes/ICalendarBonusController.h"
@@ -22,6 +23,7 @@
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
 #include "hud/GameUI.h"
 #include "sdk/store/PaymentChannel.h"
+#include "ui/ObservedButton.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 
 namespace calendar_bonus_in_game_test {

@@ -69,8 +69,8 @@ TEST_F(DromakPassInGameTest, GainsBecomeProgressAcrossRestartsAndTheNextSeasonHa
   {
     const engine::Json passes = ReadSave("BattlePassesModel");
     EXPECT_EQ(passes["Version"], "1.37.0");
-    // The weekly calendar keeps its own pass beside it.
-    ASSERT_EQ(passes["BattlePassModels"].size(), 2u) << engine::json::Write(passes);
+    // The weekly calendar and the PvP pass keep their own passes beside it.
+    ASSERT_EQ(passes["BattlePassModels"].size(), 3u) << engine::json::Write(passes);
     const engine::Json pass = PassOf(passes, "DromakPassController");
     EXPECT_EQ(pass["Id"], "DromakPassController");
     EXPECT_EQ(pass["Progress"], 150);

@@ -75,6 +75,8 @@ class FortuneWheelInGameTest : public BootedGameRuns {
 TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
   engine::LogCapture log;
   auto h = Boot(start);
+  // No rewarded ad, so a prize is not offered for one and the result shows at once.
+  RewardedAdsOff adsOff;
   auto tickets = ServiceLocator::Instance()->Get<IMinigameTicketsController>();
   ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600)) << log.Dump();
   h->RunFor(1);

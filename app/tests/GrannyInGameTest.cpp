@@ -110,6 +110,8 @@ GrannyWindow* AwaitingWindow() {
 TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewardsOnceAVisit) {
   engine::LogCapture log;
   auto h = Boot(start);
+  // No rewarded ad, so the seeds are not offered for one and show the plain way.
+  RewardedAdsOff adsOff;
   ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map);
   HeroBehaviour& hero = *Game::inst->hero;
   MapBehaviour& map = *Game::inst->map;
@@ -160,6 +162,8 @@ TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewar
 TEST_F(GrannyInGameTest, StoppingAtTheGrannyOpensHerWindowWhoseThrowPaysSeedsAndGivesTheBoardBack) {
   engine::LogCapture log;
   auto h = Boot(start);
+  // No rewarded ad, so the seeds are not offered for one and show the plain way.
+  RewardedAdsOff adsOff;
   ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map);
   HeroBehaviour& hero = *Game::inst->hero;
   std::int32_t steps = 0;

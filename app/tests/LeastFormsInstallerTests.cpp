@@ -47,6 +47,7 @@
 #include "playerdata/EncryptionSettings.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "startup/GameReadiness.h"
+#include "startup/ViewProvider.h"
 #include "startup/foundation/Initializables.h"
 #include "tests/support/ContentWaitStubs.h"
 #include "tests/support/FakeLocalization.h"
@@ -55,6 +56,8 @@
 #include "tests/support/ServerClockStub.h"
 #include "tests/support/SourceTree.h"
 #include "ui/IHudState.h"
+#include "ui/widgetslots/WidgetSlotsController.h"
+#include "ui/widgetslots/WidgetSlotsDataProvider.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
 
 namespace least_forms_installer_tests {
@@ -148,6 +151,10 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<TimeProviderInstaller>();
   // The terms the offers' window reads.
   container.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
+  // The HUD's widget slots, where the running offers put their widgets.
+  container.BindInterfacesTo<WidgetSlotsDataProvider>().AsSingle();
+  container.BindInterfacesTo<WidgetSlotsController>().AsSingle();
+  container.BindInterfacesTo<ViewProvider>().AsSingle();
   container.Install<OffersSystemInstaller>();
   container.Install<app::MonetizationInstaller>();
   // Premium's products, perks and texts, as the premium pack's installer binds them.

@@ -119,6 +119,8 @@ class LotteryInGameTest : public BootedGameRuns {
 TEST_F(LotteryInGameTest, TheLotteryTilePlaysAWinAndPlayAgainALossEachForOneTicket) {
   engine::LogCapture log;
   auto h = Boot(start);
+  // No rewarded ad, so a prize is not offered for one and the result shows at once.
+  RewardedAdsOff adsOff;
   ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600)) << log.Dump();
   h->RunFor(1);
   const auto tickets = ServiceLocator::Instance()->Get<IMinigameTicketsController>();

@@ -80,6 +80,8 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
   std::map<std::string, std::string> dealt;
   {
     auto h = Boot(start);
+    // No rewarded ad, so a prize is not offered for one and the result shows at once.
+    RewardedAdsOff adsOff;
     auto tickets = ServiceLocator::Instance()->Get<IMinigameTicketsController>();
     ASSERT_TRUE(tickets);
     ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600))
@@ -152,6 +154,8 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
   EXPECT_EQ(economy["Currencies"]["dict"]["MinigameHubTickets"]["amount"], 3) << engine::json::Write(economy);
 
   auto h = Boot(start.AddHours(9));
+  // No rewarded ad, so a prize is not offered for one and the result shows at once.
+  RewardedAdsOff adsOff;
   EXPECT_EQ(Looks(), dealt) << "the chance tiles keep their looks across a restart";
   Quit(*h);
 }
@@ -161,6 +165,8 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
 TEST_F(MinigamesInGameTest, TheHudsGamesButtonOpensTheMiniGamesMenu) {
   engine::LogCapture log;
   auto h = Boot(start);
+  // No rewarded ad, so a prize is not offered for one and the result shows at once.
+  RewardedAdsOff adsOff;
   ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600)) << log.Dump();
   h->RunFor(1);
   GameUI* hud = GameUI::inst();

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/PvpScreenRuns.h"
 #include "board/IHeroStorage.h"
 #include "core/ObjectRegistry.h"
+#include "core/MFormat.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "characters/DromakManager.h"
@@ -14,13 +16,21 @@
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "features/liveops/pvp/IPvpActiveMarker.h"
 #include "features/liveops/pvp/IPvpControllers.h"
 #include "features/liveops/pvp/IPvpHistoryController.h"
 #include "features/liveops/pvp/IPvpStorages.h"
-#include "features/liveops/pvp/PvpLeastForms.h"
+#include "features/liveops/pvp/PvpScreenTexts.h"
+#include "features/liveops/pvp/PvpWidgetController.h"
+#include "features/liveops/pvp/ui/PvpCardViews.h"
+#include "features/liveops/pvp/ui/PvpPopupViews.h"
+#include "features/liveops/pvp/ui/PvpScreenView.h"
 #include "fight/FightManager.h"
 #include "fight/presentation/FightUIView.h"
+#include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/calendar/IEventsCalendarStorage.h"
 #include "playerdata/ISaveCorruptionReport.h"
 #include "ui/MButton.h"
@@ -93,9 +103,8 @@ TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
     ASSERT_TRUE(Service<IPvpFightController>()->StartFight(opponents[0].Id)) << log.Dump();
     EXPECT_EQ(Tickets(), 4);
     WinTheFight(*h, log);
-    const auto screen = Service<PvpScreenUILeastForm>();
-    ASSERT_TRUE(h->RunUntil([&] { return screen->LastOpenedTab().has_value(); }, 60 * 60)) << log.Dump();
-    EXPECT_EQ(*screen->LastOpenedTab(), EPvpScreenTab::Fight);
+    ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
+    EXPECT_EQ(pvp_screen_runs::Screen()->View()->SelectedTab(), EPvpScreenTab::Fight);
     const std::vector<PvpOpponent> after = Service<IPvpAttackStorage>()->GetOpponents();
     ASSERT_EQ(after.size(), 5u);
     EXPECT_NE(after[0].Id, opponents[0].Id);
@@ -122,6 +131,75 @@ TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
   EXPECT_EQ(saved["PointsTotal"], 10);
   EXPECT_EQ(saved["History"][0]["PointsEarned"], 10);
   EXPECT_EQ(saved["PendingFightOpponentId"], "");
+}
+
+// During the season the PvP button shows the run's time left; a tap opens, after the season's start popup, the
+// PvP screen on the Fight tab with five opponent cards framed by their difficulty, all five tickets, a free
+// refresh and the defence power. A card's fight, won, comes back to the screen, whose History tab lists it.
+TEST_F(PvpInGameTest, TheButtonOpensTheScreenWhoseCardsStartFightsThatTheHistoryLists) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  const auto widget = Service<PvpWidgetController>();
+  ASSERT_TRUE(h->RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) << log.Dump();
+  PvpWidgetView* button = widget->View();
+  ASSERT_TRUE(button->gameObject().activeInHierarchy()) << "the slot shows the button";
+  const std::string timer = button->timerText->text();
+  EXPECT_FALSE(timer.empty());
+  EXPECT_EQ(timer, pvp_screen_texts::RunTimer(*Service<IEventsCalendarController>(), *Service<IPvpRunController>()));
+  EXPECT_FALSE(button->notification->activeSelf()) << "no unseen attacks yet";
+  h->RunFrames(2 * 60 + 5);
+  EXPECT_EQ(button->timerText->text(),
+            pvp_screen_texts::RunTimer(*Service<IEventsCalendarController>(), *Service<IPvpRunController>()))
+      << "the button redraws its timer";
+
+  button->button->onClick.Invoke();
+  bool popupSeen = false;
+  ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h, &popupSeen)) << log.Dump();
+  EXPECT_TRUE(popupSeen) << "the season's first screen comes after its start popup";
+  EXPECT_TRUE(Service<IPvpRunStorage>()->HasShownStartPopup());
+  PvpScreenView* screen = pvp_screen_runs::Screen()->View();
+  EXPECT_EQ(screen->SelectedTab(), EPvpScreenTab::Fight);
+  EXPECT_EQ(screen->ticketsText->text(), "5/5");
+  EXPECT_EQ(screen->ticketsTimerText->text(), "");
+  EXPECT_EQ(screen->refreshPriceText->text(), "Free");
+  EXPECT_TRUE(screen->refreshButton->gameObject().activeSelf());
+  EXPECT_EQ(screen->defencePowerText->text(), MFormat::Quantity(Service<IPvpDefencePower>()->Edps()));
+  const std::vector<PvpOpponent> opponents = Service<IPvpAttackStorage>()->GetOpponents();
+  std::vector<PvpOpponentCardView*> cards;
+  for (PvpOpponentCardView* card : screen->AttackTab()->Cards())
+    if (card->gameObject().activeSelf()) cards.push_back(card);
+  ASSERT_EQ(cards.size(), 5u) << log.Dump();
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    EXPECT_EQ(cards[i]->OpponentId(), opponents[i].Id) << i;
+    const PvpDifficultyColorEntry* colour = FindPvpDifficultyColor(cards[i]->colors, opponents[i].Difficulty);
+    ASSERT_TRUE(colour) << i;
+    EXPECT_EQ(cards[i]->frame->color(), colour->Frame) << i;
+    EXPECT_EQ(cards[i]->rewardText->text(), MFormat::Quantity(opponents[i].RewardPoints)) << i;
+  }
+  EXPECT_EQ(cards[0]->difficultyText->text(), "Easy");
+  EXPECT_EQ(cards[2]->difficultyText->text(), "Normal");
+  EXPECT_EQ(cards[4]->difficultyText->text(), "Hard");
+
+  Service<IHeroStorage>()->SetHeroCharacter(0);
+  cards[0]->button->onClick.Invoke();
+  EXPECT_FALSE(pvp_screen_runs::Screen()->IsOpen()) << "the fight closes the screen";
+  WinTheFight(*h, log);
+  ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
+  EXPECT_EQ(screen->ticketsText->text(), "4/5");
+  EXPECT_FALSE(screen->ticketsTimerText->text().empty()) << "a ticket is on its way back";
+  screen->Entry(EPvpScreenTab::History)->Button->onClick.Invoke();
+  EXPECT_EQ(screen->SelectedTab(), EPvpScreenTab::History);
+  EXPECT_FALSE(screen->refreshButton->gameObject().activeSelf());
+  std::vector<PvpHistoryCardView*> lines;
+  for (PvpHistoryCardView* line : screen->HistoryTab()->Cards())
+    if (line->gameObject().activeSelf()) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]->OpponentId(), opponents[0].Id);
+  EXPECT_EQ(lines[0]->statusText->text(), "Won");
+  EXPECT_EQ(lines[0]->pointsText->text(), "+10 <style=\"IconPvp\">");
+  pvp_screen_runs::TapClose(*h);
+  EXPECT_FALSE(pvp_screen_runs::Screen()->IsOpen());
+  Quit(*h);
 }
 
 // A run that ends inside a ticket fight gives the ticket back at the next launch, with no record or points.

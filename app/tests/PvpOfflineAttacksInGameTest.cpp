@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/PvpScreenRuns.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/task/Task.h"
+#include "features/liveops/pvp/IPvpConfigProviders.h"
 #include "features/liveops/pvp/IPvpControllers.h"
 #include "features/liveops/pvp/IPvpHistoryController.h"
 #include "features/liveops/pvp/IPvpOfflineAttacks.h"
 #include "features/liveops/pvp/IPvpStorages.h"
-#include "features/liveops/pvp/PvpLeastForms.h"
+#include "features/liveops/pvp/PvpTabUIControllers.h"
+#include "features/liveops/pvp/ui/PvpCardViews.h"
+#include "features/liveops/pvp/ui/PvpScreenView.h"
 
 namespace pvp_offline_attacks_in_game_test {
 
@@ -56,10 +62,26 @@ TEST_F(PvpOfflineAttacksInGameTest, ReturningHoursLaterResolvesTheAttacksDueWhil
     EXPECT_EQ(record.Outcome, EPvpFightOutcome::PlayerLost) << "no defence squad holds against an attacker";
     EXPECT_EQ(record.PointsEarned, 0);
   }
-  // The popup queue opens the login history, which marks the attacks seen.
-  const auto screen = Service<PvpScreenUILeastForm>();
-  ASSERT_TRUE(h->RunUntil([&] { return screen->LastOpenedTab() == EPvpScreenTab::History; }, 60 * 60)) << log.Dump();
+  // The popup queue opens the login history, after the season's start popup, on the History tab in login mode,
+  // with a "Lost" card for each attack; the opening marks the attacks seen.
+  bool popupSeen = false;
+  ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h, &popupSeen)) << log.Dump();
+  EXPECT_TRUE(popupSeen) << "the season had not shown its start popup yet";
+  PvpScreenView* view = pvp_screen_runs::Screen()->View();
+  EXPECT_EQ(view->SelectedTab(), EPvpScreenTab::History);
+  EXPECT_TRUE(Service<PvpHistoryTabUIController>()->LoginMode());
   EXPECT_EQ(Service<IPvpHistoryController>()->NewCount(), 0);
+  const bool fromLogin = Service<IPvpEventParamsProvider>()->Run()->AllowAttackFromLoginHistoryWindow;
+  std::size_t shownCards = 0;
+  for (PvpHistoryCardView* card : view->HistoryTab()->Cards()) {
+    if (!card->gameObject().activeSelf()) continue;
+    ++shownCards;
+    EXPECT_EQ(card->statusText->text(), "Lost");
+    EXPECT_EQ(card->revengeBlock->activeSelf(), fromLogin) << "a lost defence offers revenge where the season lets";
+  }
+  EXPECT_EQ(shownCards, records.size());
+  pvp_screen_runs::TapClose(*h);
+  EXPECT_FALSE(Service<PvpHistoryTabUIController>()->LoginMode()) << "closing the login history leaves login mode";
   const auto& schedule = Service<IPvpOfflineAttackStorage>()->GetScheduledAttacks();
   ASSERT_FALSE(schedule.empty());
   EXPECT_GE(schedule.front(), back) << "the schedule starts over at the new start";

@@ -85,7 +85,8 @@ TEST_F(TooltipsInGameTest, ATapOnAStatButtonShowsItsBubbleWithTheValueAndATapAny
   const std::string text = Bubble()->_text->text();
   EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
   EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << text;
-  Tap(*h, engine::Vector2{20, 400});
+  // An empty spot of the board, inside its ring of tiles, away from the HUD's columns of buttons.
+  Tap(*h, engine::Vector2{270, 400});
   h->RunFor(0.3);
   EXPECT_FALSE(BubbleUp());
 

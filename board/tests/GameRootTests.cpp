@@ -36,6 +36,8 @@ class Interior : public IInteriorManager {
  public:
   explicit Interior(EInteriorType kind) : kind(kind) {}
   EInteriorType type() const override { return kind; }
+  void Init() override {}
+  void DrawInterior(bool) override {}
   bool TryGetFurniture(std::int32_t, std::int32_t&) const override { return false; }
   std::optional<std::int32_t> GetHighestLevelFurniture() const override { return std::nullopt; }
   EInteriorType kind;

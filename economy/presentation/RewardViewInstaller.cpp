@@ -9,6 +9,7 @@
 #include "content/IDemandLoader.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
+#include "economy/presentation/AdOfferRewardView.h"
 #include "economy/presentation/FightPopup.h"
 #include "economy/presentation/FightPopupTemplates.h"
 #include "economy/presentation/FightTrophyPopup.h"
@@ -45,6 +46,7 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   engine::Templates::Register(PopupMediatorView::TemplateName, PopupMediatorView::MakeTemplate());
   FightPopupTemplates::Register();
   engine::Templates::Register(MinigameRewardPopup::TemplateName, MinigameRewardPopup::MakeTemplate());
+  engine::Templates::Register(AdOfferRewardView::TemplateName, AdOfferRewardView::MakeTemplate());
   // The UI kit binds the shipped bundle when it runs first; one binding serves both.
   if (!container.HasBinding<ColorPresetBundle>())
     container.BindInstance(std::make_shared<ColorPresetBundle>(ColorPresetBundle::Load(_presetBundleFile)));
@@ -85,4 +87,7 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   // The mini-games' result popup, loaded with the result content, and the banner it opens a win with.
   container.BindInstance(ViewBinding::Of<MinigameRewardPopup>(MinigameRewardPopupKey));
   container.BindInterfacesTo<MinigameResultViews>().AsSingle();
+  // The reward multiplier popup, loaded with the result content.
+  container.BindInstance(ViewBinding::Of<AdOfferRewardView>(AdOfferRewardView::ContentKey));
+  container.BindInterfacesTo<AdOfferRewardViews>().AsSingle();
 }

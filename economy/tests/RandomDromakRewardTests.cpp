@@ -49,7 +49,9 @@ TEST_F(RandomDromakRewardTest, CharactersAreDrawnByRarityAndTheExcludedIdNever) 
 // While the gift-for-purchase character is still to be won, random characters leave it out; random shards
 // do not.
 TEST_F(RandomDromakRewardTest, TheGiftCharacterStaysOutOfCharacterDrawsUntilItIsWon) {
-  world.gift->data = std::make_shared<GiftForPurchaseEventData>(GiftForPurchaseEventData{"5"});
+  auto gift = std::make_shared<GiftForPurchaseEventData>();
+  gift->CharacterId = "5";
+  world.gift->data = gift;
   EXPECT_EQ(DrawnIds(*characters, 60), std::set<std::string>{"6"});
 
   std::set<std::string> shardIds;

@@ -285,6 +285,7 @@ class FakeGift final : public IGiftForPurchaseEventDataProvider, public IGiftFor
  public:
   std::shared_ptr<const GiftForPurchaseEventData> Data() const override { return data; }
   bool IsRewardClaimed() const override { return claimed; }
+  bool TryMarkRewardClaimed() override { return false; }
   std::shared_ptr<const GiftForPurchaseEventData> data;
   bool claimed = false;
 };

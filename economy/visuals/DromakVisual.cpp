@@ -35,3 +35,16 @@ engine::Task<IDromakVisualProvider::SpriteRef> IDromakVisualProvider::GetConcret
   const DromakVisualRef visual = co_await load;
   co_return visual && visual->CardDrawerData ? visual->CardDrawerData->DromakSprite : nullptr;
 }
+
+engine::Task<IDromakVisualProvider::SpriteRef> IDromakVisualProvider::GetHeroDromakCardSprite() {
+  engine::Task<DromakVisualRef> load = GetHeroDromakVisualData();
+  const DromakVisualRef visual = co_await load;
+  co_return visual && visual->CardDrawerData ? visual->CardDrawerData->DromakSprite : nullptr;
+}
+
+engine::Task<std::shared_ptr<const DromakCardDrawerData>> IDromakVisualProvider::GetConcreteDromakCardData(
+    const std::string& id) {
+  engine::Task<DromakVisualRef> load = GetConcreteDromakVisualData(id);
+  const DromakVisualRef visual = co_await load;
+  co_return visual ? visual->CardDrawerData : nullptr;
+}

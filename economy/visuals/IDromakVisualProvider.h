@@ -11,6 +11,7 @@
 #include "engine/task/TaskFwd.h"
 
 class DromakVisual;
+struct DromakCardDrawerData;
 class ItemCommonVisualData;
 struct EnemyProfileVisual;
 struct MobData;
@@ -47,6 +48,10 @@ class IDromakVisualProvider {
   virtual engine::Task<SpriteRef> GetCharacterSprite(std::string name) = 0;
   // The card portrait of the concrete character `id`; none when it has no card art.
   engine::Task<SpriteRef> GetConcreteDromakCardSprite(const std::string& id);
+  // The card portrait of the hero's current character skin; none without one.
+  engine::Task<SpriteRef> GetHeroDromakCardSprite();
+  // The card drawing data of the concrete character `id`; none when it has no visual.
+  engine::Task<std::shared_ptr<const DromakCardDrawerData>> GetConcreteDromakCardData(const std::string& id);
   // Always present; without a sprite when the leader's art is missing.
   virtual engine::Task<EnemyProfileVisual> GetEnemyProfileVisual(std::vector<DromakCard> mobsters) = 0;
   virtual engine::Task<SpriteRef> GetEnemyPortrait(std::shared_ptr<const MobData> mobData) = 0;

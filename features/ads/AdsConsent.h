@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/TcfPrefsNormalizer.h"
+
 namespace Monetization::Ads {
 
-// Least form until TcfPrefsNormalizer exists. The stored consent-framework flag is left as it stands before
-// an ad SDK starts or loads.
-inline void NormalizeConsentBeforeAdsSdkInit() {}
+// Before an ad SDK starts or loads: the stored consent-framework flag in the integer form the SDKs read.
+inline void NormalizeConsentBeforeAdsSdkInit() { TcfPrefsNormalizer::NormalizeBeforeAdsSdkInit(); }
 
 }  // namespace Monetization::Ads

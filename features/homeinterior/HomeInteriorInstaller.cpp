@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "features/homeinterior/HomeInteriorBinaryCodec.h"
+#include "features/homeinterior/HomeInteriorCheats.h"
 #include "features/homeinterior/HomeInteriorDataProvider.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/HomeInteriorMigration_1_36_0.h"
@@ -13,4 +14,5 @@ void HomeInteriorInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<HomeInteriorStorage>().AsSingle();
   container.BindInterfacesTo<HomeInteriorMigration_1_36_0>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<HomeInteriorBinaryCodec>().AsSingle();
+  container.Bind<HomeInteriorCheats>().AsSingle().NonLazy();
 }

@@ -1,12 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-// The gift-for-purchase event's configuration row, as the rewards read it.
-struct GiftForPurchaseEventData {
-  std::string CharacterId;
-};
+#include "features/offers/giftforpurchase/GiftForPurchaseEventData.h"
 
 class IGiftForPurchaseEventDataProvider {
  public:

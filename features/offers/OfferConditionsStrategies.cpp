@@ -94,7 +94,11 @@ void OfferIapPurchaseStrategy::RecordPurchase(IOfferFinanceConditionsStorage& st
 void OfferIapPurchaseStrategy::OnStorePurchase(const std::string& productId, double billedPrice) {
   if (productId.empty()) return;
   float price = 0;
-  if (!TryResolvePrice(productId, billedPrice, price)) return;
+  if (!TryResolvePrice(productId, billedPrice, price)) {
+    // Without a price the checks stay as they are, but the purchase itself still counts as made.
+    if (!_financeStorage->IsFirstPurchaseMade()) _financeStorage->SetIsFirstPurchaseMade(true);
+    return;
+  }
   RecordPurchase(*_financeStorage, price, AvgCheckWindowSize);
 }
 

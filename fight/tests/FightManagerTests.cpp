@@ -10,10 +10,10 @@
 #include "engine/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "fight/FighterHealthBar.h"
 #include "fight/FighterTemplates.h"
 #include "fight/tests/FightFixture.h"
 #include "tests/support/DistrictsStorageStub.h"
+#include "ui/components/SpriteProgressbar.h"
 
 namespace fight_manager_tests {
 

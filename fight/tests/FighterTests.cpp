@@ -8,8 +8,9 @@
 
 #include "core/Pool.h"
 #include "engine/render/Renderer.h"
-#include "fight/FighterHealthBar.h"
 #include "fight/tests/FightFixture.h"
+#include "engine/scene/Transform.h"
+#include "ui/components/SpriteProgressbar.h"
 #include "ui/components/WorldPopup.h"
 
 namespace fighter_tests {
@@ -17,6 +18,11 @@ namespace fighter_tests {
 using fight_fixture::FakeModel;
 using fight_fixture::FightFixture;
 using fight_fixture::Stats;
+
+// The share of the full bar the fill is drawn at.
+float FillShare(const SpriteProgressbar& bar) {
+  return bar.fillRend->size().x * bar.bgT->lossyScale().x / (2 * bar.startFillBounds.extents.x);
+}
 
 // Fighters made straight from the templates and listed with the manager, with a pool for their popups.
 class FighterTest : public ::testing::Test, public FightFixture {
@@ -139,6 +145,7 @@ TEST_F(FighterTest, ArmourIsTruncatedAndAFullyBlockedHitStillShowsAndReportsNoth
     s.hp = 200;
     s.armor = 30;
     Fighter& f = Make(Card(10 + c.damage, s, true));
+    f.ShowHPBar();
     f.armor.AddModifier(c.armourModifier);
     manager->startEnemyHealth = 1000;
     manager->enemyHealth = 500;
@@ -152,7 +159,7 @@ TEST_F(FighterTest, ArmourIsTruncatedAndAFullyBlockedHitStillShowsAndReportsNoth
     const auto texts = Popups();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "-" + std::to_string(c.taken)), texts.end());
     EXPECT_EQ(ModelOf(f)->getHits, 1);
-    EXPECT_FLOAT_EQ(f.healthBar->Value(), static_cast<float>(200 - c.taken) / 200);
+    EXPECT_FLOAT_EQ(FillShare(*f.healthBar), static_cast<float>(200 - c.taken) / 200);
   }
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string WithoutSpaces(std::string text) {
+std::string DailyTextWithoutSpaces(std::string text) {
   std::erase(text, ' ');
   return text;
 }
@@ -29,7 +29,7 @@ std::optional<EDailyType> ParseType(const std::string& text) {
 
 std::vector<RewardContainer> Rewards(const std::string& cell, const ILootboxDataProvider* lootboxes) {
   std::vector<RewardContainer> rewards;
-  const std::string ids = WithoutSpaces(cell);
+  const std::string ids = DailyTextWithoutSpaces(cell);
   if (ids.empty() || !lootboxes) return rewards;
   std::size_t start = 0;
   while (start <= ids.size()) {
@@ -102,7 +102,7 @@ std::vector<DailyInfoData> DailysDataProvider::Index(const std::vector<DromakPas
     info.Goal.type = *goal;
     info.Goal.Id = row.Id;
     info.Goal.progressCheck = "";
-    info.Goal.item = WithoutSpaces(row.GoalItem);
+    info.Goal.item = DailyTextWithoutSpaces(row.GoalItem);
     info.Goal.value = row.GoalValue;
     info.Rewards = Rewards(row.Rewards, lootboxes);
     index.push_back(std::move(info));

@@ -226,6 +226,8 @@ class FakeInterior final : public IInteriorManager {
   // Furniture id → level.
   std::map<std::int32_t, std::int32_t> furniture;
   EInteriorType type() const override { return EInteriorType::Home; }
+  void Init() override {}
+  void DrawInterior(bool) override {}
   bool TryGetFurniture(std::int32_t id, std::int32_t& level) const override {
     const auto found = furniture.find(id);
     if (found == furniture.end()) return false;

@@ -1,10 +1,13 @@
 #include "hud/characterselection/CharacterSelectionInstaller.h"
 
 #include "backend/IMetaProfileSyncController.h"
+#include "board/IHeroStorage.h"
+#include "content/IRemoteAssetsManager.h"
 #include "engine/di/Container.h"
 #include "hud/characterselection/CharacterScreen.h"
 #include "hud/characterselection/CharacterScreenController.h"
 #include "platform/IUserAuthenticationController.h"
+#include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
 
 namespace CharacterSelection {

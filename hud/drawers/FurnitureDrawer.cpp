@@ -15,21 +15,22 @@
 #include "ui/IHomeInteriorLocalizationProvider.h"
 #include "ui/MButton.h"
 
-void FurnitureDrawer::Draw(std::shared_ptr<const Furniture> furniture) {
+void FurnitureDrawer::Draw(engine::Ref<Furniture> furniture) {
   if (!furniture) return;
   engine::Task<> drawing = DrawAsync(engine::Ref<FurnitureDrawer>(this), std::move(furniture));
   drawing.Forget();
 }
 
-engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, std::shared_ptr<const Furniture> furniture) {
+engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, engine::Ref<Furniture> furniture) {
   try {
-    const bool locked = furniture->Level == 0;
+    const std::int32_t level = furniture->Level();
+    const bool locked = level == 0;
     if (self->lockedGroup) self->lockedGroup->SetActive(locked);
     if (locked) co_return;
     const engine::CultureInfo& culture = engine::CultureInfo::Current();
-    if (self->nameText) self->nameText->SetText(furniture->info.localizedName());
+    if (self->nameText) self->nameText->SetText((furniture->info ? furniture->info->localizedName() : std::string()));
     if (const auto texts = LocatedService<IHomeInteriorLocalizationProvider>(); texts && self->levelText)
-      self->levelText->SetText(engine::text::Format(culture, texts->LevelShortLocalized(), furniture->Level));
+      self->levelText->SetText(engine::text::Format(culture, texts->LevelShortLocalized(), level));
     if (self->statText) {
       std::string stat = furniture->GetStatText();
       if (furniture->GetModifierType() == EModifierStackType::GoodsPrice) stat += self->statGoodsStyle;
@@ -45,9 +46,9 @@ engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, std
     // The level's picture from the board's furniture image database, written only if the view outlives the
     // load.
     const Game* game = Game::inst.get();
-    if (const std::shared_ptr<FurnitureImagesDB> images = game ? game->furnitureImagesDB : nullptr) {
-      std::shared_ptr<engine::Sprite> sprite =
-          co_await images->GetSprite(furniture->info.FurnitureType, furniture->Level - 1);
+    if (const std::shared_ptr<FurnitureImagesDB> images = game && furniture->info ? game->furnitureImagesDB : nullptr) {
+      engine::Task<std::shared_ptr<engine::Sprite>> loading = images->GetSprite(furniture->info->FurnitureType, level - 1);
+      std::shared_ptr<engine::Sprite> sprite = co_await loading;
       if (self && self->image) self->image->SetSprite(std::move(sprite));
     }
   } catch (...) {

@@ -8,7 +8,7 @@
 #include "engine/task/TaskFwd.h"
 
 class MButton_Click;
-struct Furniture;
+class Furniture;
 namespace engine {
 class GameObject;
 namespace ui {
@@ -32,8 +32,8 @@ class FurnitureDrawer : public engine::Component {
   std::string statGoodsStyle;
 
   // Starts drawing and returns at once; a piece at level 0 shows only the locked group.
-  void Draw(std::shared_ptr<const Furniture> furniture);
+  void Draw(engine::Ref<Furniture> furniture);
 
  private:
-  static engine::Task<> DrawAsync(engine::Ref<FurnitureDrawer> self, std::shared_ptr<const Furniture> furniture);
+  static engine::Task<> DrawAsync(engine::Ref<FurnitureDrawer> self, engine::Ref<Furniture> furniture);
 };

@@ -1,6 +1,10 @@
 #include "hud/placeholders/PlaceHolderProvidersInstaller.h"
 
 #include "engine/di/Container.h"
+#include "features/raids/IRaidPlaceHolderViewProvider.h"
+#include "features/shop/IShopLootboxUIController.h"
+#include "features/shop/IShopUiController.h"
+#include "fight/IFightSlots.h"
 #include "hud/placeholders/BossfightPlaceHolderDataProvider.h"
 #include "hud/placeholders/DromakCardPlaceHolderDataProvider.h"
 #include "hud/placeholders/DromakPassPlaceHolderDataProvider.h"

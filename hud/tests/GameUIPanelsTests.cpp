@@ -58,6 +58,10 @@ class FakeHome final : public IHomeController, public IReadinessSource {
     co_return;
   }
   void Hide() override {}
+  void Draw() override {}
+  void StartTutorial(std::function<void()>) override {}
+  void SetInteractable(bool) override {}
+  void ShowDrawers(bool) override {}
   void OpenFurniture(const FurnitureWindowData&) override {}
   bool IsReady() const override { return ready; }
   engine::Event<>& OnReadyChanged() override { return changed; }

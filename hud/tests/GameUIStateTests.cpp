@@ -63,6 +63,10 @@ class FakeHome final : public IHomeController {
     co_return;
   }
   void Hide() override { log_.Add("home hide"); }
+  void Draw() override {}
+  void StartTutorial(std::function<void()>) override {}
+  void SetInteractable(bool) override {}
+  void ShowDrawers(bool) override {}
   void OpenFurniture(const FurnitureWindowData&) override {}
 
  private:

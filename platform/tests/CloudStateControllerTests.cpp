@@ -12,7 +12,6 @@
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/task/Task.h"
-#include "platform/AnalyticsLeastForms.h"
 #include "platform/IUserSettingsStorage.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/CrashReporter.h"

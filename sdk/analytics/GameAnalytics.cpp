@@ -1,11 +1,24 @@
 #include "sdk/analytics/GameAnalytics.h"
 
 #include "sdk/core/Redact.h"
+#include "sdk/core/SdkSettings.h"
 
 namespace sdk::analytics {
 
 namespace {
 constexpr const char* kSeverities[] = {"Undefined", "Debug", "Info", "Warning", "Error", "Critical"};
+}
+
+GameAnalyticsSettings GameAnalyticsSettings::FromSettings(const SdkSettings& settings) {
+  GameAnalyticsSettings out;
+  const nlohmann::json* section = settings.Find("analytics.gamestats");
+  if (!section || !section->is_object()) return out;
+  for (auto it = section->begin(); it != section->end(); ++it) {
+    if (!it.value().is_object()) continue;
+    out.platforms.push_back(
+        {it.key(), it.value().value("gameKey", std::string()), it.value().value("secretKey", std::string())});
+  }
+  return out;
 }
 
 LocalGameAnalytics::LocalGameAnalytics(std::shared_ptr<IAnalyticsJournal> journal,

@@ -9,6 +9,10 @@
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "sdk/core/SdkLog.h"
 
+namespace sdk {
+class SdkSettings;
+}
+
 namespace sdk::analytics {
 
 struct GameAnalyticsSettings {
@@ -18,6 +22,10 @@ struct GameAnalyticsSettings {
     std::string secretKey;
   };
   std::vector<Platform> platforms;
+
+  // The pairs of "analytics.gamestats" in the build settings, one object per platform name with "gameKey"
+  // and "secretKey".
+  static GameAnalyticsSettings FromSettings(const SdkSettings& settings);
 };
 
 enum class ErrorSeverity { Undefined, Debug, Info, Warning, Error, Critical };

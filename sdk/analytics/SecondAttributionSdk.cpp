@@ -37,7 +37,7 @@ nlohmann::json ConfigToJson(const SecondAttributionConfig& c) {
   return {{"appToken", Redact(c.appToken)},
           {"environment", c.environment == C::Environment::Sandbox ? "Sandbox" : "Production"},
           {"logLevel", c.logLevel == C::LogLevel::Verbose ? "Verbose" : "Info"},
-          {"socialAppId", c.socialAppId}};
+          {"socialAppId", Redact(c.socialAppId)}};
 }
 
 }  // namespace

@@ -368,12 +368,23 @@ engine::Task<> PopupQueueController::ShowFeatureAsync(PopupQueueController* self
         self->TryShowNextFromCycle();
     }
     self->TryShowNextPendingFeatureTrigger();
+    self->RunWhatWaitedForTheShow();
     co_return;
   }
   self->_currentItem.reset();
   self->_isShowing = false;
   self->_currentSource = EPopupShowSource::None;
   self->ContinueQueueAfterSkippedShow(source);
+  self->RunWhatWaitedForTheShow();
+}
+
+// The queue's own release of its blocking id is not heard as a close (see ReleaseBlockingUi), and a return
+// to the board that came while the show still held the id found auto-show refused: a start of play or a
+// login that waited for that moment runs now, once the queue is idle, so the popups of the start of play are
+// not lost to a feature's popup that was open when its window closed.
+void PopupQueueController::RunWhatWaitedForTheShow() {
+  if (_isShowing || (!_pendingSessionStartAutoShowEvent && !_pendingOnLoginTrigger)) return;
+  TryRunPendingWhenAutoShowBecomesAllowed();
 }
 
 void PopupQueueController::ReleaseBlockingUi() {

@@ -80,6 +80,8 @@ class PopupQueueController final : public IPopupQueueController,
   // Every permission test passes at this moment.
   bool IsAutoShowAllowed();
   bool IsShowing() const { return _isShowing; }
+  // The feature whose popup the queue shows now; empty while it shows none.
+  std::string ShowingFeatureId() const { return _isShowing && _currentItem ? _currentItem->FeatureId : std::string(); }
   bool IsInCycle() const { return _isInCycle; }
   // The start of play still gathers the features' announcements; no cycle picks meanwhile.
   bool IsStartOfPlayWindowOpen() const { return _isStartOfPlayWindowOpen; }
@@ -115,6 +117,7 @@ class PopupQueueController final : public IPopupQueueController,
                                          std::shared_ptr<IAutoShowController> feature, Row row,
                                          EPopupShowSource source);
   void ReleaseBlockingUi();
+  void RunWhatWaitedForTheShow();
   void RegisterItemShown(const Row& row, EPopupShowSource source);
   void EndCycle();
   void ContinueQueueAfterSkippedShow(EPopupShowSource source);

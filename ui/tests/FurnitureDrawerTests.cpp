@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "features/homeinterior/Furniture.h"
 #include "features/homeinterior/FurnitureImagesDB.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
+#include "features/homeinterior/HomeInteriorStorage.h"
+#include "features/homeinterior/InteriorManager.h"
+#include "features/homeinterior/InteriorRoom.h"
 #include "features/homeinterior/IHomeController.h"
 #include "hud/HudLink.h"
 #include "hud/drawers/FurnitureDrawer.h"
@@ -30,10 +34,14 @@ namespace furniture_drawer_tests {
 // Records the furniture windows it is asked to open.
 class OpeningHome final : public IHomeController {
  public:
-  std::vector<std::shared_ptr<const Furniture>> opened;
+  std::vector<engine::Ref<Furniture>> opened;
 
   engine::Task<> ShowAsync() override { return engine::CompletedTask(); }
   void Hide() override {}
+  void Draw() override {}
+  void StartTutorial(std::function<void()>) override {}
+  void SetInteractable(bool) override {}
+  void ShowDrawers(bool) override {}
   void OpenFurniture(const FurnitureWindowData& data) override { opened.push_back(data.furniture); }
 };
 
@@ -71,6 +79,7 @@ class FurnitureDrawerTest : public ::testing::Test {
     container.Bind<ILocalization>().FromInstance(localization);
     container.Bind<IHomeController>().FromInstance(home);
     container.Bind<IRemoteAssetsManager>().FromInstance(assets);
+    container.Bind<IHomeInteriorStorage>().FromInstance(homeSave);
     container.BindInterfacesTo<HomeInteriorLocalizationProvider>().AsSingle();
     container.Install<ServiceLocatorInstaller>();
     container.Install<HudInstaller>();
@@ -109,15 +118,35 @@ class FurnitureDrawerTest : public ::testing::Test {
     return set;
   }
 
-  static std::shared_ptr<Furniture> Piece(std::int32_t level, EModifierStackType type) {
-    auto piece = std::make_shared<Furniture>();
-    piece->Level = level;
-    piece->info.furnitureID = 7;
-    piece->info.FurnitureType = EHomeInteriorType::Bed;
-    piece->modifierValue = 15;
-    piece->modifierType = type;
-    piece->statText = "Goods price";
-    return piece;
+  // A bonus key of the given kind whose description is "Goods price".
+  class StatKey final : public ModifierStackInfoData {
+   public:
+    explicit StatKey(EModifierStackType kind) : kind_(kind) {}
+    EModifierStackType type() const override { return kind_; }
+    std::string LocalizedDesc() const override { return "Goods price"; }
+
+   private:
+    EModifierStackType kind_;
+  };
+
+  // Furniture 7, a bed of three 15 % steps, alone in a home whose save holds it at `level`.
+  engine::Ref<Furniture> Piece(std::int32_t level, EModifierStackType type) {
+    FurnitureInfo& info = infos[type];
+    info.furnitureID = 7;
+    info.FurnitureType = EHomeInteriorType::Bed;
+    info.prices.assign(3, CurrencyContainer::RUB(100));
+    info.ConditionIds.assign(3, "");
+    info.modifiers = {{std::make_shared<StatKey>(type), {15, 15, 15}}};
+    homeSave->SetRooms({HomeInteriorRoomModel{true, 0, {FurnitureModel{level}}}});
+    auto& homeObject = engine::GameObject::Create("HomeInterior");
+    auto& manager = homeObject.AddComponent<InteriorManager>();
+    auto& roomObject = engine::GameObject::Create("Room", &homeObject.transform());
+    manager.rooms = {&roomObject.AddComponent<InteriorRoom>()};
+    auto& piece = engine::GameObject::Create("Furniture", &roomObject.transform()).AddComponent<Furniture>();
+    piece.furnitureID = 7;
+    manager.Init();
+    piece.info = &info;
+    return engine::Ref<Furniture>(&piece);
   }
 
   testing_support::Harness harness;
@@ -125,6 +154,8 @@ class FurnitureDrawerTest : public ::testing::Test {
   std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
   std::shared_ptr<OpeningHome> home = std::make_shared<OpeningHome>();
   std::shared_ptr<HeldFurnitureAssets> assets = std::make_shared<HeldFurnitureAssets>();
+  std::shared_ptr<HomeInteriorStorage> homeSave = std::make_shared<HomeInteriorStorage>();
+  std::map<EModifierStackType, FurnitureInfo> infos;
   engine::di::Container container;
   FurnitureDrawer* drawer = nullptr;
 };

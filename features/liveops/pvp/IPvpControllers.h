@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/task/TaskFwd.h"
 #include "features/liveops/pvp/EPvpScreenTab.h"
@@ -57,6 +59,8 @@ class IPvpRefreshController {
   virtual engine::Event<>& OnRefreshGranted() = 0;
   // False, changing nothing, when the paid refresh is not affordable.
   virtual bool TryRefresh() = 0;
+  // The dollar price of the next refresh; none while a free refresh is due or without parameters.
+  virtual std::optional<std::int32_t> PaidPrice(engine::DateTime nowUtc) const = 0;
 };
 
 // Opens the PvP screen; the caller does not wait for it.

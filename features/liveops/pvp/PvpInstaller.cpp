@@ -6,12 +6,16 @@
 #include <memory>
 
 #include "config/IBinaryConfigCodec.h"
+#include "content/IDemandLoader.h"
+#include "core/ILocalization.h"
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/di/Container.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "features/liveops/calendar/IEventsCalendarController.h"
+#include "features/liveops/eventinfo/IEventInfoWindowController.h"
 #include "features/liveops/pvp/PvpActiveMarker.h"
 #include "features/liveops/pvp/PvpAttackController.h"
 #include "features/liveops/pvp/PvpAvatarProvider.h"
@@ -24,11 +28,22 @@
 #include "features/liveops/pvp/PvpHistoryAutoShow.h"
 #include "features/liveops/pvp/PvpHistoryController.h"
 #include "features/liveops/pvp/PvpLeastForms.h"
+#include "features/liveops/pvp/PvpScreenUIController.h"
+#include "features/liveops/pvp/PvpStartPopupUIController.h"
+#include "features/liveops/pvp/PvpTabUIControllers.h"
+#include "features/liveops/pvp/PvpWidgetController.h"
+#include "features/liveops/pvp/ui/PvpPopupViews.h"
+#include "features/liveops/pvp/ui/PvpScreenView.h"
+#include "features/liveops/pvp/ui/PvpViewTemplates.h"
 #include "features/liveops/pvp/PvpOfflineAttacksController.h"
 #include "features/liveops/pvp/LocalPvpOfflineAttackResolver.h"
 #include "features/liveops/pvp/PvpOpponentFactory.h"
 #include "features/liveops/pvp/PvpOpponentsBag.h"
+#include "player/IGameReadiness.h"
 #include "playerdata/DormantPlayerDataModel.h"
+#include "ui/IViewProvider.h"
+#include "ui/ViewBinding.h"
+#include "ui/widgetslots/IWidgetSlotsController.h"
 
 namespace {
 
@@ -41,6 +56,13 @@ std::optional<AssetReference> PvpInstallerReference(const engine::Json& object, 
   const std::string key = PvpInstallerText(object, name);
   if (key.empty()) return std::nullopt;
   return AssetReference(key);
+}
+
+// Binds the view T to its content reference; a missing or invalid reference binds nothing.
+template <typename T>
+void BindPvpView(engine::di::Container& container, const std::optional<AssetReference>& reference) {
+  if (!reference || !reference->RuntimeKeyIsValid()) return;
+  container.BindInstance(ViewBinding(typeid(T), *reference));
 }
 
 }  // namespace
@@ -85,6 +107,7 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInstance(std::make_shared<DormantPlayerDataModel>(ModelType::Of<PvpEventModel>()));
     return;
   }
+  PvpViewTemplates::Register();
   container.Bind<IBinaryConfigCodec>().To<PvpEventParamsBinaryCodec>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<PvpEnemyTypesBinaryCodec>().AsSingle();
   container.BindInterfacesTo<PvpActiveMarker>().AsSingle();
@@ -97,6 +120,7 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PvpAvatarProvider>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpRunLeastForm>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpPointsLeastForm>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpWidgetController>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpRefreshLeastForm>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpTicketsLeastForm>().AsSingle();
   container.BindInterfacesTo<PvpAttackController>().AsSingle();
@@ -108,6 +132,12 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PvpFightVisualProvider>().AsSingle();
   container.BindInterfacesTo<PvpFightController>().AsSingle();
   container.BindInstance(infoData).WithId("PvpInfoData");
-  container.BindInterfacesAndSelfTo<PvpScreenUILeastForm>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpAttackTabUIController>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpHistoryTabUIController>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpScreenUIController>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpStartPopupUIController>().AsSingle();
   container.BindInterfacesTo<PvpHistoryAutoShow>().AsSingle();
+  BindPvpView<PvpWidgetView>(container, widgetAssetReference);
+  BindPvpView<PvpScreenView>(container, screenAssetReference);
+  BindPvpView<PvpStartPopupView>(container, startPopupAssetReference);
 }

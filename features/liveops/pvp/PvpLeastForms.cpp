@@ -63,8 +63,18 @@ void PvpRunLeastForm::Dispose() {
 }
 
 PvpPointsLeastForm::PvpPointsLeastForm(std::shared_ptr<IPvpRunController> run,
-                                       std::shared_ptr<IPvpPointsStorage> storage)
-    : _run(std::move(run)), _storage(std::move(storage)) {}
+                                       std::shared_ptr<IPvpPointsStorage> storage,
+                                       std::shared_ptr<IPvpEventParamsProvider> params,
+                                       engine::di::Lazy<engine::di::Optional<IPvpPassController>> pass)
+    : _run(std::move(run)), _storage(std::move(storage)), _params(std::move(params)), _pass(std::move(pass)) {}
+
+float PvpPointsLeastForm::RewardMultiplier() const {
+  if (!_params || !_params->HasData()) return 1.0f;
+  const auto& pass = _pass.Value();
+  if (!pass || !pass->HasPassPlus()) return 1.0f;
+  const float multiplier = _params->Pass()->PremiumPlusRewardMultiplier;
+  return multiplier > 0.0f ? multiplier : 1.0f;
+}
 
 void PvpPointsLeastForm::Add(std::int32_t amount) {
   if (amount < 1) {
@@ -208,15 +218,4 @@ bool PvpRefreshLeastForm::TryRefresh() {
   }
   _onRefreshGranted.Raise();
   return true;
-}
-
-void PvpScreenUILeastForm::Open(EPvpScreenTab tab) {
-  _lastOpenedTab = tab;
-  engine::Log::Info("[PvpScreenUIController] Open " + engine::Enum::ToString(tab));
-  if (tab == EPvpScreenTab::History && _history) _history->MarkSeen();
-}
-
-engine::Task<bool> PvpScreenUILeastForm::ShowLoginHistoryAsync() {
-  Open(EPvpScreenTab::History);
-  return engine::Task<bool>::FromResult(true);
 }

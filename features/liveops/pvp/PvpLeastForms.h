@@ -14,6 +14,7 @@
 #include "features/liveops/pvp/IPvpControllers.h"
 #include "features/liveops/pvp/IPvpHistoryController.h"
 #include "features/liveops/pvp/IPvpStorages.h"
+#include "features/passes/pvppass/IPvpPassController.h"
 #include "startup/foundation/Initializables.h"
 
 // Least form until PvpRunController exists. Follows the calendar's start, completion and cancel of the
@@ -48,18 +49,23 @@ class PvpRunLeastForm final : public IPvpRunController, public IInitializable, p
 };
 
 // Least form until PvpPointsController exists. Keeps the season total, resets it on every run start and
-// cancel, and multiplies rewards by 1 while no pass plus exists.
+// cancel, and multiplies rewards by the season's pass plus multiplier while the PvP pass has the pass plus.
 class PvpPointsLeastForm final : public IPvpPointsController, public IInitializable, public engine::IDisposable {
  public:
-  using Inject = engine::di::Deps<IPvpRunController, IPvpPointsStorage>;
+  using Inject = engine::di::Deps<IPvpRunController, IPvpPointsStorage, engine::di::Optional<IPvpEventParamsProvider>,
+                                  engine::di::Lazy<engine::di::Optional<IPvpPassController>>>;
   using Interfaces = engine::di::Implements<IPvpPointsController, IInitializable, engine::IDisposable>;
 
-  PvpPointsLeastForm(std::shared_ptr<IPvpRunController> run, std::shared_ptr<IPvpPointsStorage> storage);
+  // Without parameters or a pass the multiplier is 1. The pass is looked up at first use: it reads the
+  // points itself.
+  PvpPointsLeastForm(std::shared_ptr<IPvpRunController> run, std::shared_ptr<IPvpPointsStorage> storage,
+                     std::shared_ptr<IPvpEventParamsProvider> params = nullptr,
+                     engine::di::Lazy<engine::di::Optional<IPvpPassController>> pass = NoPass());
 
   std::int32_t Total() const override { return _storage->PointsTotal(); }
   engine::Event<std::int32_t>& OnPointsChanged() override { return _onPointsChanged; }
   void Add(std::int32_t amount) override;
-  float RewardMultiplier() const override { return 1.0f; }
+  float RewardMultiplier() const override;
   std::int32_t Multiplied(std::int32_t base) const override { return MultipliedBy(RewardMultiplier(), base); }
   std::int32_t AddReward(std::int32_t base) override;
 
@@ -70,10 +76,16 @@ class PvpPointsLeastForm final : public IPvpPointsController, public IInitializa
   void Dispose() override;
 
  private:
+  static engine::di::Lazy<engine::di::Optional<IPvpPassController>> NoPass() {
+    return engine::di::Lazy<engine::di::Optional<IPvpPassController>>(
+        [] { return engine::di::Optional<IPvpPassController>(); });
+  }
   void Reset();
 
   std::shared_ptr<IPvpRunController> _run;
   std::shared_ptr<IPvpPointsStorage> _storage;
+  std::shared_ptr<IPvpEventParamsProvider> _params;
+  engine::di::Lazy<engine::di::Optional<IPvpPassController>> _pass;
   engine::Event<std::int32_t> _onPointsChanged;
 };
 
@@ -119,29 +131,10 @@ class PvpRefreshLeastForm final : public IPvpRefreshController {
 
   engine::Event<>& OnRefreshGranted() override { return _onRefreshGranted; }
   bool TryRefresh() override;
-  // None while a free refresh is due or without parameters.
-  std::optional<std::int32_t> PaidPrice(engine::DateTime nowUtc) const;
+  std::optional<std::int32_t> PaidPrice(engine::DateTime nowUtc) const override;
 
  private:
   std::shared_ptr<IPvpEventParamsProvider> _params;
   std::shared_ptr<IPvpRefreshStorage> _storage;
   engine::Event<> _onRefreshGranted;
-};
-
-// Least form until PvpScreenUIController exists. Logs the tab it is asked to open and remembers it; the History
-// tab marks the history seen, as selecting it does. The login history counts as shown and closed at once.
-class PvpScreenUILeastForm final : public IPvpScreenUIController {
- public:
-  using Inject = engine::di::Deps<IPvpHistoryController>;
-  using Interfaces = engine::di::Implements<IPvpScreenUIController>;
-
-  explicit PvpScreenUILeastForm(std::shared_ptr<IPvpHistoryController> history) : _history(std::move(history)) {}
-
-  void Open(EPvpScreenTab tab) override;
-  engine::Task<bool> ShowLoginHistoryAsync() override;
-  std::optional<EPvpScreenTab> LastOpenedTab() const { return _lastOpenedTab; }
-
- private:
-  std::shared_ptr<IPvpHistoryController> _history;
-  std::optional<EPvpScreenTab> _lastOpenedTab;
 };

@@ -3,13 +3,27 @@
 #include "config/IBinaryConfigCodec.h"
 #include "engine/di/Container.h"
 #include "features/liveops/ratrace/RatRaceController.h"
+#include "engine/Log.h"
+#include "features/liveops/ratrace/RatRaceAutoShow.h"
 #include "features/liveops/ratrace/RatRaceGoalTrackers.h"
+#include "features/liveops/ratrace/RatRaceMainWindowBuildHelper.h"
+#include "features/liveops/ratrace/RatRacePlaceHolderDataProvider.h"
 #include "features/liveops/ratrace/RatRacePersonalProgressController.h"
 #include "features/liveops/ratrace/RatRaceRewardController.h"
 #include "features/liveops/ratrace/RatRaceStageController.h"
 #include "features/liveops/ratrace/RatRaceStorage.h"
+#include "features/liveops/ratrace/RatRaceTooltipController.h"
+#include "features/liveops/ratrace/RatRaceWelcomeWindowController.h"
+#include "features/liveops/ratrace/RatRaceWidgetController.h"
+#include "features/liveops/ratrace/RatRaceWindowController.h"
+#include "features/liveops/ratrace/RatRaceWindowShowCondition.h"
+#include "features/liveops/ratrace/RatRaceWindowTutorialCoordinator.h"
 #include "features/liveops/ratrace/data/RatRaceBinaryCodecs.h"
 #include "features/liveops/ratrace/data/RatRaceDataProviders.h"
+#include "features/liveops/ratrace/ui/RatRaceUiRootView.h"
+#include "features/liveops/ratrace/ui/RatRaceViews.h"
+#include "features/liveops/ratrace/ui/RatRaceWidgetView.h"
+#include "ui/ViewBinding.h"
 
 void RatRaceInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<RatRaceEventsBinaryCodec>().AsSingle();
@@ -23,9 +37,25 @@ void RatRaceInstaller::InstallBindings(engine::di::Container& container) {
   // Bound under their own interface only, so they live as long as the app.
   container.Bind<IRatRaceStageController>().To<RatRaceStageController>().AsSingle();
   container.Bind<IRatRacePersonalProgressController>().To<RatRacePersonalProgressController>().AsSingle();
-  // Until the welcome window exists nothing in play calls StartOrResumeEvent or CompleteEvent, so a new
-  // run waits NotStarted; developer code and tests start it through IRatRaceController.
   container.BindInterfacesAndSelfTo<RatRaceController>().AsSingle();
+  container.BindInterfacesAndSelfTo<RatRaceTooltipController>().AsSingle();
   container.BindInterfacesAndSelfTo<RatRaceRewardController>().AsSingle();
+  container.BindInterfacesAndSelfTo<RatRaceWindowShowCondition>().AsSingle();
+  container.Bind<IRatRaceMainWindowBuildHelper>().To<RatRaceMainWindowBuildHelper>().AsSingle();
+  container.BindInterfacesAndSelfTo<RatRacePlaceHolderDataProvider>().AsSingle();
   container.BindInstance(infoData).WithId("RatRaceInfoData");
+  container.BindInterfacesAndSelfTo<RatRaceWindowController>().AsSingle();
+  container.BindInterfacesAndSelfTo<RatRaceWindowTutorialCoordinator>().AsSingle();
+  container.BindInterfacesAndSelfTo<RatRaceWelcomeWindowController>().AsSingle();
+  container.BindInterfacesAndSelfTo<RatRaceAutoShow>().AsSingle();
+  RatRaceViews::Register();
+  if (uiRootAssetReference)
+    container.BindInstance(ViewBinding::Of<RatRaceUiRootView>(uiRootAssetReference->RuntimeKey));
+  else
+    engine::Log::Error("[RatRaceInstaller] No RatRaceUiRootView asset reference found!");
+  if (widgetAssetReference)
+    container.BindInstance(ViewBinding::Of<RatRaceWidgetView>(widgetAssetReference->RuntimeKey));
+  else
+    engine::Log::Error("[RatRaceInstaller] No RatRaceWidgetView asset reference found!");
+  container.BindInterfacesAndSelfTo<RatRaceWidgetController>().AsSingle();
 }

@@ -134,7 +134,9 @@ class Refresh final : public IPvpRefreshController {
     granted.Raise();
     return true;
   }
+  std::optional<std::int32_t> PaidPrice(engine::DateTime) const override { return price; }
   engine::Event<> granted;
+  std::optional<std::int32_t> price;
 };
 
 class Tickets final : public IPvpTicketsController {

@@ -61,7 +61,10 @@ class FakeBots final : public IBotsController {
     const auto found = points.find(botId);
     return found == points.end() ? 0 : found->second;
   }
-  std::string GetBotIconPath(const std::string&) const override { return ""; }
+  std::string GetBotIconPath(const std::string& botId) const override {
+    const auto found = iconPaths.find(botId);
+    return found == iconPaths.end() ? "" : found->second;
+  }
   std::string GetBotNicknameKey(const std::string& botId) const override {
     const auto found = nicknames.find(botId);
     return found == nicknames.end() ? "" : found->second;
@@ -79,6 +82,7 @@ class FakeBots final : public IBotsController {
   std::map<std::string, bool> enabled;
   std::map<std::string, std::string> eventOf;
   std::map<std::string, std::int32_t> points;
+  std::map<std::string, std::string> iconPaths;
   std::vector<std::string> removed;
   std::vector<std::int32_t> steps;
   std::vector<std::pair<std::string, std::int32_t>> playerProgress;

@@ -111,18 +111,23 @@ TEST(OfferSegmentsTest, StorePurchasesKeepTheLastThreePricesTheirMeanAndTheLarge
   EXPECT_EQ(p.finance->DaysAfterLastPurchase(), 0);
 }
 
-TEST(OfferSegmentsTest, APriceThatResolvesNowhereWarnsAndChangesNothing) {
+// A purchase without a price keeps the checks as they are but still counts as the first purchase; a purchase
+// without a product, or after the strategy was disposed, counts for nothing.
+TEST(OfferSegmentsTest, APriceThatResolvesNowhereWarnsAndKeepsTheChecksButCountsThePurchase) {
   Purchases p;
   engine::LogCapture log;
-  p.events->storeBought.Raise("nothing", 0.0);
   p.events->storeBought.Raise("", 5.0);
+  EXPECT_FALSE(p.finance->IsFirstPurchaseMade());
+  p.events->storeBought.Raise("nothing", 0.0);
   EXPECT_TRUE(log.Contains(engine::LogType::Warning,
                            "[OfferIapPurchaseStrategy] Can't resolve offer price by sku 'nothing' from offers or shop."));
-  EXPECT_FALSE(p.finance->IsFirstPurchaseMade());
+  EXPECT_TRUE(p.finance->IsFirstPurchaseMade());
   EXPECT_TRUE(p.finance->RecentPurchaseChecks().empty());
-  p.strategy->Dispose();
-  p.events->storeBought.Raise("after", 4.0);
-  EXPECT_FALSE(p.finance->IsFirstPurchaseMade());
+  EXPECT_FLOAT_EQ(p.finance->MaxCheck(), 0.0f);
+  Purchases disposed;
+  disposed.strategy->Dispose();
+  disposed.events->storeBought.Raise("after", 4.0);
+  EXPECT_FALSE(disposed.finance->IsFirstPurchaseMade());
 }
 
 // One app start against the last opening: the streak, the days away, the days on the district and the days

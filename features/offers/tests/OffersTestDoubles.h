@@ -1,10 +1,11 @@
 #pragma once
 
 // Stand-ins the offers' tests share: conditions held by id, save passes fired by hand, a content loader that
-// records what it was asked for, and a reward catalogue of special offers.
+// records what it was asked for, a reward catalogue of special offers, and offer runs and rows set by hand.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,10 @@
 #include <vector>
 
 #include "config/IUniversalConditionsController.h"
+#include "core/ITimeProvider.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "features/offers/IOffersController.h"
+#include "features/offers/IOffersDataProvider.h"
 #include "content/IDemandLoader.h"
 #include "core/RewardContainer.h"
 #include "economy/rewards/ILootboxDataProvider.h"
@@ -96,6 +101,77 @@ class SpecialOfferCatalogue final : public ILootboxDataProvider {
                                                  std::int32_t) const override {
     return {};
   }
+};
+
+// The runs in `runs`, started, ended and bought only by the test raising the events; a run's time left is
+// the one set in `timeLeft`, counted purchases are kept in `counted`.
+class RunningOffers final : public IOffersController {
+ public:
+  engine::Event<const ActiveOfferModel&>& OnOfferStarted() override { return started; }
+  engine::Event<const ActiveOfferModel&>& OnOfferEnded() override { return ended; }
+  engine::Event<const ActiveOfferModel&>& OnOfferPurchased() override { return purchased; }
+  const std::vector<std::shared_ptr<ActiveOfferModel>>& ActiveOffers() const override { return runs; }
+  void RefreshOffers() override {}
+  void CheckExpiredOffers() override {}
+  bool TryGetActiveOffer(const std::string& id, std::shared_ptr<ActiveOfferModel>& offer) const override {
+    for (const auto& run : runs)
+      if (run->OfferID == id) {
+        offer = run;
+        return true;
+      }
+    offer = nullptr;
+    return false;
+  }
+  ITimeProvider::TimeLeft GetOfferTimeLeft(const std::string& id) override {
+    const auto found = timeLeft.find(id);
+    return found != timeLeft.end() ? found->second : nullptr;
+  }
+  bool TryPurchaseOffer(const std::string& id) override {
+    counted.push_back(id);
+    return true;
+  }
+  bool TryForceActivateOffer(const std::string&) override { return false; }
+  std::vector<OfferConfigData> GetAvailableShopOffers() const override { return {}; }
+
+  // Adds a run of the offer in its group and answers it.
+  std::shared_ptr<ActiveOfferModel> Run(const std::string& id, const std::string& group = {}) {
+    auto run = std::make_shared<ActiveOfferModel>();
+    run->OfferID = id;
+    run->OfferGroupID = group;
+    runs.push_back(run);
+    return run;
+  }
+  // Takes the run out, then announces its end, as the offers controller does.
+  void End(const std::string& id) {
+    for (auto it = runs.begin(); it != runs.end(); ++it)
+      if ((*it)->OfferID == id) {
+        const auto run = *it;
+        runs.erase(it);
+        ended.Raise(*run);
+        return;
+      }
+  }
+  void SetTimeLeft(const std::string& id, engine::TimeSpan left) {
+    timeLeft[id] = std::make_shared<engine::rx::ReactiveProperty<engine::TimeSpan>>(left);
+  }
+
+  std::vector<std::shared_ptr<ActiveOfferModel>> runs;
+  std::map<std::string, ITimeProvider::TimeLeft> timeLeft;
+  std::vector<std::string> counted;
+  engine::Event<const ActiveOfferModel&> started, ended, purchased;
+};
+
+// The offer rows and groups in `rows` and `groups`, in table order.
+class OfferRows final : public IOffersDataProvider {
+ public:
+  bool IsReady() const override { return true; }
+  const std::vector<OfferGroupConfigData>& Groups() const override { return groups; }
+  const std::vector<OfferConfigData>& Offers() const override { return rows; }
+  bool TryGetOfferBySku(const std::string&, OfferConfigData&) const override { return false; }
+  bool TryGetOfferPriceBySku(const std::string&, float&) const override { return false; }
+  bool TryGetGroup(const std::string&, OfferGroupConfigData&) const override { return false; }
+  std::vector<OfferGroupConfigData> groups;
+  std::vector<OfferConfigData> rows;
 };
 
 }  // namespace offers_test_doubles

@@ -17,6 +17,7 @@
 #include "features/offers/ui/OfferWindowTemplates.h"
 #include "features/offers/ui/OfferWindowView.h"
 #include "features/offers/ui/OffersWindowController.h"
+#include "features/offers/tests/OffersTestDoubles.h"
 #include "economy/rewards/ILootboxDataProvider.h"
 #include "sdk/store/PaymentChannel.h"
 #include "tests/support/DromakTemplatesStub.h"
@@ -29,47 +30,9 @@
 
 namespace {
 
-class WindowOffers final : public IOffersController {
- public:
-  engine::Event<const ActiveOfferModel&>& OnOfferStarted() override { return started; }
-  engine::Event<const ActiveOfferModel&>& OnOfferEnded() override { return ended; }
-  engine::Event<const ActiveOfferModel&>& OnOfferPurchased() override { return purchased; }
-  const std::vector<std::shared_ptr<ActiveOfferModel>>& ActiveOffers() const override { return runs; }
-  void RefreshOffers() override {}
-  void CheckExpiredOffers() override {}
-  bool TryGetActiveOffer(const std::string& id, std::shared_ptr<ActiveOfferModel>& offer) const override {
-    for (const auto& run : runs)
-      if (run->OfferID == id) {
-        offer = run;
-        return true;
-      }
-    offer = nullptr;
-    return false;
-  }
-  ITimeProvider::TimeLeft GetOfferTimeLeft(const std::string&) override { return nullptr; }
-  bool TryPurchaseOffer(const std::string& id) override {
-    counted.push_back(id);
-    return true;
-  }
-  bool TryForceActivateOffer(const std::string&) override { return false; }
-  std::vector<OfferConfigData> GetAvailableShopOffers() const override { return {}; }
+using WindowOffers = offers_test_doubles::RunningOffers;
+using WindowRows = offers_test_doubles::OfferRows;
 
-  std::vector<std::shared_ptr<ActiveOfferModel>> runs;
-  std::vector<std::string> counted;
-  engine::Event<const ActiveOfferModel&> started, ended, purchased;
-};
-
-class WindowRows final : public IOffersDataProvider {
- public:
-  bool IsReady() const override { return true; }
-  const std::vector<OfferGroupConfigData>& Groups() const override { return groups; }
-  const std::vector<OfferConfigData>& Offers() const override { return rows; }
-  bool TryGetOfferBySku(const std::string&, OfferConfigData&) const override { return false; }
-  bool TryGetOfferPriceBySku(const std::string&, float&) const override { return false; }
-  bool TryGetGroup(const std::string&, OfferGroupConfigData&) const override { return false; }
-  std::vector<OfferGroupConfigData> groups;
-  std::vector<OfferConfigData> rows;
-};
 
 class WindowState final : public IOffersStateStorage {
  public:
@@ -130,6 +93,13 @@ class WindowAssets final : public IRemoteAssetsManager {
   int loads = 0;
 };
 
+// Widgets that are never tapped.
+class NoWidgets final : public IOffersWidgetController {
+ public:
+  engine::Event<const std::string&>& OnOfferClicked() override { return clicked; }
+  engine::Event<const std::string&> clicked;
+};
+
 class WindowTutorial final : public ITutorialController {
  public:
   bool TutorialIsActive() override { return active; }
@@ -161,7 +131,7 @@ class OffersWindowControllerTest : public ::testing::Test {
   }
   std::shared_ptr<OffersWindowController> Make(AssetReference reference = AssetReference("offer_window_prefabs")) {
     auto made = std::make_shared<OffersWindowController>(
-        std::make_shared<OffersWidgetControllerLeastForm>(), offers, rows, state, std::make_shared<WindowCatalogue>(),
+        std::make_shared<NoWidgets>(), offers, rows, state, std::make_shared<WindowCatalogue>(),
         engine::di::Lazy<ILootboxVisualProvider>([] { return std::shared_ptr<ILootboxVisualProvider>(); }),
         std::make_shared<testing_support::DromakTemplatesStub>(),
         engine::di::Lazy<IShopUiController>([] { return std::shared_ptr<IShopUiController>(); }), store,

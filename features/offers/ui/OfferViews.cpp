@@ -75,6 +75,8 @@ void Register() {
   engine::Templates::Register(StarterPackWidgetTemplate,
                               SlotWidgetTemplates::Make(StarterPackWidgetTemplate, "hud_widget_starter_pack",
                                                         "Main/specialOffer.name.StarterPack"));
+  engine::Templates::Register(OfferWidgetTemplate,
+                              SlotWidgetTemplates::Make(OfferWidgetTemplate, "hud_widget_offer", "Main/hud.widget.offer"));
 }
 
 }  // namespace OfferViews

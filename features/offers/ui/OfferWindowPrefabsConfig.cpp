@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "engine/Exception.h"
-#include "engine/json/Json.h"
+#include "features/offers/ui/TemplateListRecord.h"
 
 OfferWindowPrefabsConfig::OfferWindowPrefabsConfig(std::vector<OfferWindowPrefabEntry> prefabs,
                                                    std::string defaultPrefab)
@@ -27,22 +26,9 @@ engine::Template OfferWindowPrefabsConfig::GetPrefab(const std::string& id) {
 }
 
 std::shared_ptr<engine::Object> OfferWindowPrefabsConfig::Read(const engine::Json& content) {
-  if (!content.is_object()) throw engine::InvalidData("the offer window templates are an object");
+  TemplateListRecord record = TemplateListRecord::Read(content, "offer window templates");
   std::vector<OfferWindowPrefabEntry> prefabs;
-  if (const auto* list = engine::json::Find(content, "prefabs")) {
-    if (!list->is_array()) throw engine::InvalidData("the offer window \"prefabs\" are a list");
-    for (const auto& entry : *list) {
-      const auto* id = entry.is_object() ? engine::json::Find(entry, "id") : nullptr;
-      const auto* prefab = entry.is_object() ? engine::json::Find(entry, "prefab") : nullptr;
-      if (!id || !id->is_string() || !prefab || !prefab->is_string())
-        throw engine::InvalidData("an offer window template entry has a text \"id\" and \"prefab\"");
-      prefabs.push_back({id->get<std::string>(), prefab->get<std::string>()});
-    }
-  }
-  std::string defaultPrefab;
-  if (const auto* fallback = engine::json::Find(content, "default")) {
-    if (!fallback->is_string()) throw engine::InvalidData("the default offer window template is a text");
-    defaultPrefab = fallback->get<std::string>();
-  }
-  return std::make_shared<OfferWindowPrefabsConfig>(std::move(prefabs), std::move(defaultPrefab));
+  for (auto& entry : record.prefabs)
+    if (entry) prefabs.push_back({std::move(entry->id), std::move(entry->prefab)});
+  return std::make_shared<OfferWindowPrefabsConfig>(std::move(prefabs), std::move(record.defaultPrefab));
 }

@@ -48,7 +48,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/ShopStubs.h"
 #include "ui/IViewProvider.h"
-#include "ui/PagedScrollRectLeastForm.h"
+#include "ui/components/PagedScrollRect.h"
 
 namespace shop_screen_tests {
 
@@ -686,7 +686,7 @@ TEST_F(ShopScreenTest, TheProductsStartBelowTheOfferStripOnlyWhenThereAreOffers)
   EXPECT_EQ(screen._productsVerticalLayoutGroup->padding.top, 470);
   EXPECT_TRUE(screen._offersPanel->activeSelf());
   ASSERT_EQ(screen.OfferViews().size(), 1u);
-  EXPECT_EQ(screen._pagedScrollRect->DotCount(), 1);
+  EXPECT_EQ(static_cast<int>(screen._pagedScrollRect->_pageIndicators.size()), 1);
 }
 
 TEST_F(ShopScreenTest, AnOfferCardCountsDownItsWindowAndLeavesTheStripWhenItEnds) {
@@ -719,7 +719,7 @@ TEST_F(ShopScreenTest, AnOfferCardCountsDownItsWindowAndLeavesTheStripWhenItEnds
   timers->Expire("OfferTimer_weekly");
   EXPECT_FALSE(weekly.gameObject().activeSelf());
   harness.RunFrames(2);
-  EXPECT_EQ(screen._pagedScrollRect->DotCount(), 1);
+  EXPECT_EQ(static_cast<int>(screen._pagedScrollRect->_pageIndicators.size()), 1);
 }
 
 TEST(ShopTemplatesTest, TheCardTemplatesTakeTheCellsTheirNamesSay) {

@@ -21,7 +21,7 @@
 #include "features/shop/IShopVisualProvider.h"
 #include "features/shop/ShopUiController.h"
 #include "sdk/store/PaymentChannel.h"
-#include "ui/PagedScrollRectLeastForm.h"
+#include "ui/components/PagedScrollRect.h"
 
 namespace shop_offer_view {
 
@@ -80,7 +80,7 @@ void ShopOfferView::ShowInfo() {
 }
 
 void ShopOfferView::Initialize(std::shared_ptr<ShopOfferUiData> record, ShopViewServices services,
-                               PagedScrollRectLeastForm* pagedScrollRect) {
+                               PagedScrollRect* pagedScrollRect) {
   _data = std::move(record);
   _services = std::move(services);
   _pagedScrollRect = pagedScrollRect;

@@ -16,7 +16,7 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
-class PagedScrollRectLeastForm;
+class PagedScrollRect;
 
 // One card of the offer strip: title, picture, price, discount and limits, the countdown of the offer's
 // window (none for the premium pack) and of its limit, the buy and info buttons. It leaves the strip when
@@ -41,7 +41,7 @@ class ShopOfferView : public engine::Component {
   engine::Ref<engine::ui::Button> _infoButton;
 
   void Initialize(std::shared_ptr<ShopOfferUiData> record, ShopViewServices services,
-                  PagedScrollRectLeastForm* pagedScrollRect);
+                  PagedScrollRect* pagedScrollRect);
   void Render(const ShopOfferUiData& record);
   void OnOfferExpired();
 
@@ -58,7 +58,7 @@ class ShopOfferView : public engine::Component {
 
   std::shared_ptr<ShopOfferUiData> _data;
   ShopViewServices _services;
-  engine::Ref<PagedScrollRectLeastForm> _pagedScrollRect;
+  engine::Ref<PagedScrollRect> _pagedScrollRect;
   bool _canPurchase = true;
   engine::rx::CompositeDisposable _disposables;
   engine::rx::Disposable _limitsTimer;

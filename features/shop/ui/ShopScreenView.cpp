@@ -15,7 +15,7 @@
 #include "features/shop/ui/ShopCategorySectionView.h"
 #include "features/shop/ui/ShopOfferView.h"
 #include "features/shop/ui/ShopProductView.h"
-#include "ui/PagedScrollRectLeastForm.h"
+#include "ui/components/PagedScrollRect.h"
 #include "ui/UIBackKey.h"
 #include "ui/overlay/CurrenciesView.h"
 #include "core/MFormat.h"

@@ -21,7 +21,7 @@ class VerticalLayoutGroup;
 }  // namespace ui
 }  // namespace engine
 class CurrenciesView;
-class PagedScrollRectLeastForm;
+class PagedScrollRect;
 class ShopCategorySectionView;
 class ShopOfferView;
 class ShopProductView;
@@ -37,7 +37,7 @@ class ShopScreenView : public engine::Component {
   // The balance bar over the screen.
   engine::Ref<CurrenciesView> _currenciesView;
   engine::Ref<engine::ui::Text> _powerText;
-  engine::Ref<PagedScrollRectLeastForm> _pagedScrollRect;
+  engine::Ref<PagedScrollRect> _pagedScrollRect;
   engine::Ref<engine::ui::Button> _closeButton;
   engine::Ref<engine::Transform> _categoriesParent;
   engine::Ref<engine::Transform> _offersParent;

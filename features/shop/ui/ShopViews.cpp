@@ -22,8 +22,8 @@
 #include "features/shop/ui/ShopProductsLine.h"
 #include "features/shop/ui/ShopScreenView.h"
 #include "ui/ObservedButton.h"
-#include "ui/PagedScrollRectLeastForm.h"
 #include "ui/UINodes.h"
+#include "ui/components/PagedScrollRect.h"
 #include "ui/overlay/CurrenciesView.h"
 
 namespace ShopViews {
@@ -242,17 +242,40 @@ engine::Template MakeScreen() {
         screen._productsVerticalLayoutGroup = &column;
         screen._categoriesParent = &list;
 
-        // The offer strip, below the top bar and the title, with its page dots.
+        // The offer strip, below the top bar and the title: a carousel of one offer card a page (a card is
+        // as wide as the strip), with its page dots.
         auto& offers = ui_nodes::Node("OffersPanel", window, {0.5f, 1}, {0, -370}, {kContentWidth, 320});
-        auto& strip = ui_nodes::Node("Offers", offers, {0, 0}, {1, 1}, {0, 20}, {0, -40});
+        auto& stripViewport = ui_nodes::Node("OffersViewport", offers, {0, 0}, {1, 1}, {0, 20}, {0, -40});
+        stripViewport.gameObject().AddComponent<engine::ui::Mask>().showMaskGraphic = false;
+        ui_nodes::Plate(stripViewport, {0, 0, 0, 0.01f}, true);
+        auto& strip = ui_nodes::Node("Offers", stripViewport, {0, 0}, {0, 1}, {0, 0}, {kContentWidth, 0});
+        strip.SetPivot({0, 0.5f});
         auto& row = strip.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-        row.spacing = CellSpacing;
+        row.spacing = 0;
+        row.childAlignment = engine::ui::TextAnchor::MiddleLeft;
         row.childControlWidth = row.childControlHeight = false;
         row.childForceExpandWidth = row.childForceExpandHeight = false;
+        strip.gameObject().AddComponent<engine::ui::ContentSizeFitter>().horizontalFit =
+            engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+        auto& stripScroll = offers.gameObject().AddComponent<engine::ui::ScrollRect>();
+        stripScroll.content = &strip;
+        stripScroll.viewport = &stripViewport;
+        stripScroll.vertical = false;
         auto& dots = ui_nodes::Node("PageDots", offers, {0.5f, 0}, {0, 10}, {400, 24});
-        auto& paged = offers.gameObject().AddComponent<PagedScrollRectLeastForm>();
-        paged.content = &strip;
-        paged.pageIndicator = &dots;
+        auto& dotsRow = dots.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+        dotsRow.spacing = 12;
+        dotsRow.childAlignment = engine::ui::TextAnchor::MiddleCenter;
+        dotsRow.childControlWidth = dotsRow.childControlHeight = false;
+        dotsRow.childForceExpandWidth = dotsRow.childForceExpandHeight = false;
+        auto& dotTemplate = ui_nodes::Node("PageDot", offers, {0.5f, 0.5f}, {0, 0}, {18, 18});
+        auto& dotImage = ui_nodes::Plate(dotTemplate, engine::Color::white());
+        dotTemplate.gameObject().SetActive(false);
+        auto& paged = offers.gameObject().AddComponent<PagedScrollRect>();
+        paged._scrollRect = &stripScroll;
+        paged._pageIndicatorContainer = &dots;
+        paged._pageIndicatorPrefab = &dotImage;
+        paged._activeColor = {1, 1, 1, 0.9f};
+        paged._inactiveColor = {0.5f, 0.5f, 0.5f, 0.6f};
         screen._pagedScrollRect = &paged;
         screen._offersParent = &strip;
         screen._offersPanel = &offers.gameObject();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ServiceLocator.h"
+#include "engine/ui/Controls.h"
+#include "features/liveops/pvp/PvpScreenUIController.h"
+#include "features/liveops/pvp/PvpStartPopupUIController.h"
+#include "features/liveops/pvp/ui/PvpPopupViews.h"
+#include "features/liveops/pvp/ui/PvpScreenView.h"
+#include "tests/support/Harness.h"
+
+// What the booted PvP runs do on the PvP screen as a player would.
+namespace pvp_screen_runs {
+
+inline std::shared_ptr<PvpScreenUIController> Screen() {
+  return ServiceLocator::Instance()->Get<PvpScreenUIController>();
+}
+
+// Runs until the PvP screen shows, tapping the run's start popup away when it comes first; true once the
+// screen shows. `popupSeen` tells whether the start popup came.
+inline bool RunUntilScreenShows(testing_support::Harness& h, bool* popupSeen = nullptr, int frames = 60 * 60) {
+  const auto screen = Screen();
+  const auto popup = ServiceLocator::Instance()->Get<PvpStartPopupUIController>();
+  return h.RunUntil(
+      [&] {
+        PvpStartPopupView* start = popup->View();
+        if (start && start->IsVisible() && !start->closeButtons.empty()) {
+          if (popupSeen) *popupSeen = true;
+          start->closeButtons.back()->onClick.Invoke();
+        }
+        return screen->IsOpen();
+      },
+      frames);
+}
+
+// Closes the season's start popup and the PvP screen when they show, as a player who is after something else
+// does (the login history holds the popup queue until its screen is closed).
+inline void CloseWhenShown() {
+  auto* locator = ServiceLocator::Instance();
+  const auto popup = locator ? locator->Get<PvpStartPopupUIController>() : nullptr;
+  if (popup && popup->View() && popup->View()->IsVisible()) popup->View()->Close();
+  const auto screen = locator ? locator->Get<PvpScreenUIController>() : nullptr;
+  if (screen && screen->IsOpen()) screen->Close();
+}
+
+// Taps the screen's close button.
+inline void TapClose(testing_support::Harness& h) {
+  Screen()->View()->closeButton->onClick.Invoke();
+  h.RunFrames(2);
+}
+
+}  // namespace pvp_screen_runs
