@@ -215,7 +215,7 @@ void PvpScreenUIController::Dispose() {
   _historyTab->OnRevengeSelected().UnsubscribeAll(this);
   _attackTab->Detach();
   _historyTab->Detach();
-  if (_passTab && _view && _view->PassTab()) _passTab->Detach();
+  if (_passTab) _passTab->Detach();
   if (_view) _view->Teardown();
   _view = nullptr;
 }

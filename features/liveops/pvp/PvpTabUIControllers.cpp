@@ -58,9 +58,8 @@ void PvpAttackTabUIController::Attach(PvpAttackTabView* view) {
 
 void PvpAttackTabUIController::Detach() {
   ++*_generation;
-  if (!_view) return;
   _attack->OnOpponentsChanged().UnsubscribeAll(this);
-  _view->Teardown();
+  if (_view) _view->Teardown();
   _view = nullptr;
 }
 
@@ -86,9 +85,11 @@ void PvpAttackTabUIController::Redraw() {
   }
   _view->DrawOpponents(cards);
   const std::uint64_t drawn = ++*_generation;
-  PvpAttackTabView* view = _view;
+  engine::Ref<PvpAttackTabView> view = _view;
   std::function<void(const std::vector<PvpOpponentCardData>&)> draw =
-      [view](const std::vector<PvpOpponentCardData>& loaded) { view->DrawOpponents(loaded); };
+      [view](const std::vector<PvpOpponentCardData>& loaded) {
+        if (view) view->DrawOpponents(loaded);
+      };
   engine::Task<> portraits = LoadPvpCardPortraitsAsync(_avatars, std::move(cards), std::move(skins), _generation,
                                                        drawn, std::move(draw), _lifetime->Token());
   portraits.Forget();
@@ -124,9 +125,8 @@ void PvpHistoryTabUIController::Attach(PvpHistoryTabView* view) {
 
 void PvpHistoryTabUIController::Detach() {
   ++*_generation;
-  if (!_view) return;
   _history->OnHistoryChanged().UnsubscribeAll(this);
-  _view->Teardown();
+  if (_view) _view->Teardown();
   _view = nullptr;
 }
 
@@ -164,9 +164,11 @@ void PvpHistoryTabUIController::Redraw() {
   }
   _view->DrawRecords(cards);
   const std::uint64_t drawn = ++*_generation;
-  PvpHistoryTabView* view = _view;
+  engine::Ref<PvpHistoryTabView> view = _view;
   std::function<void(const std::vector<PvpHistoryCardData>&)> draw =
-      [view](const std::vector<PvpHistoryCardData>& loaded) { view->DrawRecords(loaded); };
+      [view](const std::vector<PvpHistoryCardData>& loaded) {
+        if (view) view->DrawRecords(loaded);
+      };
   engine::Task<> portraits = LoadPvpCardPortraitsAsync(_avatars, std::move(cards), std::move(skins), _generation,
                                                        drawn, std::move(draw), _lifetime->Token());
   portraits.Forget();

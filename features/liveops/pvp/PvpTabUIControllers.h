@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
+#include "engine/scene/Object.h"
 #include "engine/task/Cancellation.h"
 #include "features/liveops/pvp/PvpEventModel.h"
 #include "features/liveops/pvp/ui/PvpScreenRecords.h"
@@ -45,7 +46,8 @@ class PvpAttackTabUIController final : public engine::IDisposable {
   std::shared_ptr<IPvpAvatarProvider> _avatars;
   std::shared_ptr<IPvpPointsController> _points;
   std::shared_ptr<ILocalization> _localization;
-  PvpAttackTabView* _view = nullptr;
+  // Empty once the screen is unloaded, which happens before the controllers are disposed at quit.
+  engine::Ref<PvpAttackTabView> _view;
   bool _disposed = false;
   std::shared_ptr<std::uint64_t> _generation = std::make_shared<std::uint64_t>(0);
   engine::Event<const std::string&> _onOpponentSelected;
@@ -80,7 +82,7 @@ class PvpHistoryTabUIController final : public engine::IDisposable {
   std::shared_ptr<IPvpAvatarProvider> _avatars;
   std::shared_ptr<IPvpEventParamsProvider> _params;
   std::shared_ptr<ILocalization> _localization;
-  PvpHistoryTabView* _view = nullptr;
+  engine::Ref<PvpHistoryTabView> _view;
   bool _loginMode = false;
   bool _disposed = false;
   std::shared_ptr<std::uint64_t> _generation = std::make_shared<std::uint64_t>(0);

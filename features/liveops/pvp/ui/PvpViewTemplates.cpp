@@ -16,6 +16,7 @@
 #include "features/liveops/pvp/ui/PvpFightEndAnimationView.h"
 #include "features/liveops/pvp/ui/PvpPopupViews.h"
 #include "features/liveops/pvp/ui/PvpScreenView.h"
+#include "features/passes/pvppass/ui/IPvpPassTabLookup.h"
 #include "ui/UINodes.h"
 #include "ui/widgetslots/SlotWidgetTemplates.h"
 #include "ui/widgetslots/SlotWidgetView.h"
@@ -254,7 +255,11 @@ engine::Template MakeScreen() {
         // The pass builds its own page here when it is part of the game.
         auto& passPage = *view.tabs[2].Panel->rectTransform();
         const engine::Template passTab = engine::Templates::Find(PvpScreenView::PassTabTemplate);
-        if (passTab.IsValid()) passTab.Build(ui_nodes::Stretch("PassTab", passPage).gameObject());
+        if (passTab.IsValid()) {
+          engine::GameObject& passNode = ui_nodes::Stretch("PassTab", passPage).gameObject();
+          passTab.Build(passNode);
+          view.SetPassTab(FindPvpPassTab(passNode));
+        }
         window.gameObject().SetActive(false);
       },
       true);
