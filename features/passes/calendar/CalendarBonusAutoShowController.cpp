@@ -59,19 +59,21 @@ engine::Task<bool> CalendarBonusAutoShowController::ShowAutoAsync() {
   engine::Ref<CalendarBonusScreenView> screen(view);
   engine::TaskCompletionSource<bool> closed;
   const engine::SubscriptionToken token = view->OnClosed.Subscribe([closed] { closed.TrySetResult(true); });
+  engine::Task<bool> waitClosed = closed.Task();
   _screenController->OpenCalendarBonusScreen();
   // A screen that does not start opening (locked calendar, content that never comes) would hold the queue
-  // for good: the show is given up.
+  // for good: the show is given up. One closed in the frame it opened has been shown all the same.
   int frames = 0;
-  std::function<bool()> openedOrGaveUp = [screen, &frames] { return !screen || screen->IsOpen() || ++frames > kOpenWaitFrames; };
+  std::function<bool()> openedOrGaveUp = [screen, &frames, &waitClosed] {
+    return !screen || screen->IsOpen() || waitClosed.IsCompleted() || ++frames > kOpenWaitFrames;
+  };
   engine::Wait opening = engine::WaitUntil(openedOrGaveUp);
   co_await opening;
-  if (!screen || !screen->IsOpen()) {
+  if (!screen || (!screen->IsOpen() && !waitClosed.IsCompleted())) {
     if (screen) screen->OnClosed.Unsubscribe(token);
     engine::Log::Warning("[CalendarBonusAutoShowController] The calendar screen did not open; the show is skipped.");
     co_return false;
   }
-  engine::Task<bool> waitClosed = closed.Task();
   co_await waitClosed;
   if (screen) screen->OnClosed.Unsubscribe(token);
   co_return true;

@@ -153,9 +153,15 @@ class Loader final : public IDemandLoader {
     asked.push_back(labels);
     engine::Wait ready = engine::WaitUntil(isReady);
     co_await ready;
+    if (openLateInTheFrame) {
+      engine::Wait late = engine::Yield(engine::PlayerLoopTiming::PostLateUpdate);
+      co_await late;
+    }
     open();
   }
   std::vector<std::vector<std::string>> asked;
+  // Opens after the frame's update, as a loader that finishes its work late in a frame does.
+  bool openLateInTheFrame = false;
 };
 
 class UserData final : public IPlatformController {
@@ -468,6 +474,15 @@ TEST_F(ScreenTest, TheAutoShowOpensTheScreenAndEndsWhenItCloses) {
   harness.RunFor(0.7);
   ASSERT_TRUE(shown.IsCompleted());
   EXPECT_TRUE(shown.Result());
+
+  // A screen the player closes in the frame it opened has been shown too.
+  loader->openLateInTheFrame = true;
+  engine::Task<bool> again = autoShow.ShowAutoAsync();
+  ASSERT_TRUE(harness.RunUntil([&] { return presenter->ScreenView()->IsOpen(); }, 60));
+  presenter->CloseCalendarBonusScreen();
+  harness.RunFor(0.7);
+  ASSERT_TRUE(again.IsCompleted());
+  EXPECT_TRUE(again.Result());
 }
 
 TEST_F(ScreenTest, TheAutoShowPassesAvailabilityOnOnceTheScreenIsReadyHoweverLongTheLoadTakes) {
