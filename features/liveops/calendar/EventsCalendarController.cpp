@@ -81,7 +81,9 @@ void EventsCalendarController::ScheduleAllEvents(engine::DateTime now) {
 }
 
 void EventsCalendarController::ActualizeStartedPeriods(engine::DateTime now) {
-  for (const std::string& periodId : _storage->GetAllStartedPeriodIds()) {
+  // The loop removes and completes periods: it walks a copy.
+  const std::vector<std::string> started = _storage->GetAllStartedPeriodIds();
+  for (const std::string& periodId : started) {
     EventCalendarData period;
     if (!_dataProvider->TryGetPeriodData(periodId, period)) {
       _storage->RemoveStartedPeriod(periodId);

@@ -8,8 +8,9 @@ EventsCalendarModel& EventsCalendarStorage::Ensure() {
   return *Model;
 }
 
-std::vector<std::string> EventsCalendarStorage::GetAllStartedPeriodIds() const {
-  return Model ? Model->StartedPeriodIds : std::vector<std::string>{};
+const std::vector<std::string>& EventsCalendarStorage::GetAllStartedPeriodIds() const {
+  static const std::vector<std::string> none;
+  return Model ? Model->StartedPeriodIds : none;
 }
 
 bool EventsCalendarStorage::IsPeriodStarted(const std::string& periodId) const {

@@ -14,7 +14,7 @@ class EventsCalendarStorage final : public AbstractPlayerDataStorage<EventsCalen
  public:
   using Interfaces = engine::di::Implements<IEventsCalendarStorage, IPlayerDataStorage, engine::IDisposable>;
 
-  std::vector<std::string> GetAllStartedPeriodIds() const override;
+  const std::vector<std::string>& GetAllStartedPeriodIds() const override;
   bool IsPeriodStarted(const std::string& periodId) const override;
   bool AddStartedPeriod(const std::string& periodId) override;
   bool RemoveStartedPeriod(const std::string& periodId) override;
