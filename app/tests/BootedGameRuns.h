@@ -87,14 +87,15 @@ class BootedGameRuns : public ::testing::Test {
     KeepSaveCipher();
     if (!leaveHeroChoiceOpen) PutAwayHeroChoice(*h);
     if (tapThroughDialogues) TapThroughDialogues();
-    if (!leaveHeroChoiceOpen) PutAwayCalendar(*h);
+    if (!leaveHeroChoiceOpen) PutAwayCalendar(*h, !leavePvpLoginHistoryOpen);
     return h;
   }
   // From the second launch on, the popup queue opens the weekly calendar while its day's reward waits, as
   // soon as its screen is loaded; the boot closes it, so the run goes on on the board. The queue's start of
   // play first waits up to its window for the features that announce as the board comes up (a starter pack
-  // not offered yet never does), so where the queue may show, the boot waits that window out.
-  static void PutAwayCalendar(testing_support::Harness& h) {
+  // not offered yet never does), so where the queue may show, the boot waits that window out. A PvP login
+  // history that takes the queue first is closed too, unless the run is about it.
+  static void PutAwayCalendar(testing_support::Harness& h, bool closePvpLoginHistory = true) {
     auto* locator = ServiceLocator::Instance();
     auto screen = locator ? locator->Get<ICalendarBonusScreenController>() : nullptr;
     auto* presenter = dynamic_cast<CalendarBonusScreenController*>(screen.get());
@@ -111,13 +112,20 @@ class BootedGameRuns : public ::testing::Test {
     };
     // After a night away the PvP login history may take the queue first: the player closes it, and the queue
     // goes on with the start of play's popups.
+    if (!closePvpLoginHistory && queue && queue->ShowingFeatureId() == "PvpHistoryLogin") return;
     bool pvpClosed = false;
     for (int frame = 0; frame < 600 && queue && queue->ShowingFeatureId() == "PvpHistoryLogin"; ++frame) {
       pvp_screen_runs::CloseWhenShown();
       pvpClosed = true;
       h.RunFrames(1);
     }
-    for (int frame = 0; pvpClosed && frame < 120 && queue && !queue->IsShowing(); ++frame) h.RunFrames(1);
+    // The start of play's window, which the login history's show kept the boot from waiting out, picks the
+    // start of play's popups once it ends.
+    if (pvpClosed) {
+      const int windowFrames = static_cast<int>((PopupQueueController::StartOfPlayWindowSeconds + 1) * 60);
+      for (int frame = 0; frame < windowFrames && queue->IsStartOfPlayWindowOpen(); ++frame) h.RunFrames(1);
+    }
+    for (int frame = 0; pvpClosed && frame < 120 && !queue->IsShowing(); ++frame) h.RunFrames(1);
     // The calendar's screen loads behind the show the history started the queue on.
     const int showFrames = pvpClosed ? 600 : 60;
     for (int frame = 0; frame < showFrames && queue && queue->IsShowing() && !calendarOpen(); ++frame) h.RunFrames(1);
@@ -276,6 +284,8 @@ class BootedGameRuns : public ::testing::Test {
   };
 
   bool startFromTutorialFixture = true;
+  // Boot leaves the PvP login history open for the run to look at.
+  bool leavePvpLoginHistoryOpen = false;
   std::shared_ptr<IEncryption> saveCipher;
   std::string previousAppData = engine::Application::AppDataPath();
   engine::TestDataFolder data;

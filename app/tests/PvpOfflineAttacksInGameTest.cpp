@@ -52,6 +52,7 @@ TEST_F(PvpOfflineAttacksInGameTest, ReturningHoursLaterResolvesTheAttacksDueWhil
     Quit(*h);
   }
   const engine::DateTime back = start + engine::TimeSpan::FromHours(20);
+  leavePvpLoginHistoryOpen = true;
   auto h = Boot(back);
   ASSERT_TRUE(h->RunUntil([] { return !OfflineRecords().empty(); }, 60 * 30)) << log.Dump();
   h->RunFrames(10);
