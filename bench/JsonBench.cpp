@@ -65,9 +65,8 @@ struct Document {
 DROMAK_TYPE(json_bench::RewardData, "Bench.RewardData")
 DROMAK_TYPE(json_bench::CurrencyReward, "Bench.CurrencyReward")
 
-namespace {
-
-using namespace json_bench;
+// The benchmarks sit in the records' namespace: a using-directive would reach the files built after this one.
+namespace json_bench {
 using engine::serialization::JsonSettings;
 
 // About 1 MB of compact text: 2600 table rows and 1800 save records.
@@ -184,4 +183,4 @@ BENCHMARK(BM_TypedSerializeSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypedDeserializeSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypedDeserializeConfigRows)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace json_bench
