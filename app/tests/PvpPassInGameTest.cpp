@@ -5,14 +5,21 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/PvpScreenRuns.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Controls.h"
 #include "features/liveops/pvp/IPvpControllers.h"
+#include "features/liveops/pvp/PvpWidgetController.h"
+#include "features/liveops/pvp/ui/PvpScreenView.h"
+#include "features/passes/dromakpass/ui/DromakPassRewardView.h"
 #include "features/passes/pvppass/IPvpPassController.h"
+#include "features/passes/pvppass/ui/PvpPassTabView.h"
+#include "ui/modal/BattlepassPremiumSelectionSubview.h"
 
 namespace pvp_pass_in_game_test {
 
@@ -115,6 +122,48 @@ TEST_F(PvpPassInGameTest, SeasonPointsFillThePassAndThePassesBoughtInTheStoreUnl
     EXPECT_FLOAT_EQ(Points()->RewardMultiplier(), 1.5f);
     Quit(*h);
   }
+}
+
+// The PvP screen's Pass tab, reached from the HUD's PvP button as a player does: its cells show the reached
+// levels, a tap on a ready cell claims it, and the premium button opens the choice of the passes.
+TEST_F(PvpPassInGameTest, ThePvpScreensPassTabShowsTheLevelsClaimsACellAndOffersThePasses) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil(Started, 600)) << log.Dump();
+  Points()->Add(250);
+  const auto widget = PvpPassService<PvpWidgetController>();
+  ASSERT_TRUE(h->RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) << log.Dump();
+  widget->View()->button->onClick.Invoke();
+  ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
+  PvpScreenView* screen = pvp_screen_runs::Screen()->View();
+  ASSERT_TRUE(screen->PassTab()) << "the screen holds the pass's page";
+  const PvpScreenTabEntry* entry = screen->Entry(EPvpScreenTab::Pass);
+  ASSERT_TRUE(entry && entry->Button);
+  ASSERT_TRUE(entry->Button->interactable()) << "the Pass tab is open while the pass is part of the game";
+  entry->Button->onClick.Invoke();
+  h->RunFrames(3);
+  EXPECT_EQ(screen->SelectedTab(), EPvpScreenTab::Pass);
+
+  PvpPassTabView& tab = *screen->PassTab();
+  ASSERT_EQ(tab.FreeCells().size(), 22u);
+  using S = DromakPass::ERewardState;
+  EXPECT_EQ(tab.FreeCells()[0]->RewardState(), S::ReadyToClaim);
+  EXPECT_EQ(tab.FreeCells()[1]->RewardState(), S::ReadyToClaim);
+  EXPECT_EQ(tab.FreeCells()[2]->RewardState(), S::NotReached);
+  EXPECT_EQ(tab.PremiumCells()[0]->RewardState(), S::Locked);
+  const std::int32_t rubles = Economy::Get(EItemType::RUB).amount;
+  tab.FreeCells()[0]->_claimButton->onClick.Invoke();
+  h->RunFrames(3);
+  EXPECT_GT(Economy::Get(EItemType::RUB).amount, rubles) << log.Dump();
+  EXPECT_EQ(tab.FreeCells()[0]->RewardState(), S::Claimed);
+  EXPECT_EQ(tab.FreeCells()[1]->RewardState(), S::ReadyToClaim);
+
+  ASSERT_TRUE(tab._premiumButton && tab._premiumButton->gameObject().activeInHierarchy());
+  tab._premiumButton->onClick.Invoke();
+  EXPECT_TRUE(h->RunUntil([&] { return tab.PremiumSelectionView()->gameObject().activeInHierarchy(); }, 120))
+      << "without a pass the button offers the choice of the passes";
+  pvp_screen_runs::TapClose(*h);
+  Quit(*h);
 }
 
 // The season runs for two days of the calendar; the next one starts a day after it ends.
