@@ -109,13 +109,9 @@ engine::Task<> StarterPackController::StartAsync(std::weak_ptr<StarterPackContro
 
 void StarterPackController::InitializeStarterPackOffer() {
   const std::weak_ptr<StarterPackController> weak = weak_from_this();
-  if (!_reloadSource)
-    if (IGameReloadEvents* game = engine::Object::FindObjectOfType<IGameReloadEvents>(true)) {
-      _reloadSource = engine::Ref<IGameReloadEvents>(game);
-      _reloadToken = game->GameReloadedEvent().Subscribe([weak] {
-        if (const auto self = weak.lock()) self->OnGameReloaded();
-      });
-    }
+  _reload.Take(engine::Object::FindObjectOfType<IGameReloadEvents>(true), [weak] {
+    if (const auto self = weak.lock()) self->OnGameReloaded();
+  });
   // The availability check runs once the rest of the start-up had its frame.
   _disposable.Add(engine::rx::NextFrame().Subscribe([weak](engine::rx::Unit) {
     const auto self = weak.lock();
@@ -488,7 +484,5 @@ void StarterPackController::TearDown(bool final) {
   if (!final) return;
   if (_hudStateEvent && _hudObject) _hudStateEvent->Unsubscribe(_hudStateToken);
   _hudStateEvent = nullptr;
-  if (_reloadSource) _reloadSource->GameReloadedEvent().Unsubscribe(_reloadToken);
-  _reloadSource.Reset();
-  _reloadToken = 0;
+  _reload.Release();
 }

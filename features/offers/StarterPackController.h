@@ -155,6 +155,5 @@ class StarterPackController final : public IStarterPackController,
   engine::Event<EGameUIState>* _hudStateEvent = nullptr;
   engine::Ref<engine::Object> _hudObject;
   engine::SubscriptionToken _hudStateToken = 0;
-  engine::Ref<IGameReloadEvents> _reloadSource;
-  engine::SubscriptionToken _reloadToken = 0;
+  GameReloadSubscription _reload;
 };

@@ -112,6 +112,9 @@ void PremiumPackController::SubscribeWidgetState() {
 
 engine::Task<> PremiumPackController::StartAsync(std::weak_ptr<PremiumPackController> weak) {
   try {
+    // The next frame at the earliest (after a reload its notice is still being raised), then the ready game.
+    engine::Wait frame = engine::NextFrame();
+    co_await frame;
     std::function<bool()> readyOrGone = [weak] {
       const auto self = weak.lock();
       return !self || self->_isDisposed || self->_hudState->IsGameReady();
@@ -188,13 +191,9 @@ void PremiumPackController::InitializePremium() {
   if (_premiumInitialized || _isDisposed) return;
   _premiumInitialized = true;
   const std::weak_ptr<PremiumPackController> weak = weak_from_this();
-  if (!_reloadSource)
-    if (IGameReloadEvents* game = engine::Object::FindObjectOfType<IGameReloadEvents>(true)) {
-      _reloadSource = engine::Ref<IGameReloadEvents>(game);
-      _reloadToken = game->GameReloadedEvent().Subscribe([weak] {
-        if (const auto self = weak.lock()) self->OnGameReloaded();
-      });
-    }
+  _reload.Take(engine::Object::FindObjectOfType<IGameReloadEvents>(true), [weak] {
+    if (const auto self = weak.lock()) self->OnGameReloaded();
+  });
   _disposable.Add(_premiumService->Changed().Subscribe([weak](engine::rx::Unit) {
     const auto self = weak.lock();
     if (!self || self->_isDisposed) return;
@@ -561,9 +560,8 @@ void PremiumPackController::TearDown(bool final) {
     MEvent::Unsubscribe<PlayEvent_QuestComplete>(this);
     _questSubscribed = false;
   }
-  if (_reloadSource) _reloadSource->GameReloadedEvent().Unsubscribe(_reloadToken);
-  _reloadSource.Reset();
-  _reloadToken = 0;
+  // A reload keeps its own subscription: the pack starts over and hears the next one.
+  if (final) _reload.Release();
 }
 
 void PremiumPackController::OnGameReloaded() {
@@ -572,20 +570,6 @@ void PremiumPackController::OnGameReloaded() {
   SubscribeWidgetState();
   _premiumInitialized = false;
   _isDisposed = false;
-  engine::Task<> again = ReinitializeAsync(weak_from_this());
+  engine::Task<> again = StartAsync(weak_from_this());
   again.Forget();
-}
-
-engine::Task<> PremiumPackController::ReinitializeAsync(std::weak_ptr<PremiumPackController> weak) {
-  try {
-    // The next frame at the earliest: the reload notice is still being raised.
-    engine::Wait frame = engine::NextFrame();
-    co_await frame;
-    const auto self = weak.lock();
-    if (!self || self->_isDisposed) co_return;
-    engine::Task<> init = self->WaitAndInitialize();
-    co_await init;
-  } catch (...) {
-    engine::Log::Exception(std::current_exception());
-  }
 }

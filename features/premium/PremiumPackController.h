@@ -109,10 +109,9 @@ class PremiumPackController final : public IPremiumPackController,
 
  private:
   static engine::Task<> StartAsync(std::weak_ptr<PremiumPackController> weak);
-  // A server profile replaced the saves: everything subscribed is let go and the offer is set up again on
-  // the first frame at which the payment channel is ready. The widget comes back through its state updates.
+  // A server profile replaced the saves: everything subscribed but the reload notice is let go and the offer
+  // is set up again as at the start. The widget comes back through its state updates.
   void OnGameReloaded();
-  static engine::Task<> ReinitializeAsync(std::weak_ptr<PremiumPackController> weak);
   // Lets go of the widget, the view and every subscription; `final` keeps the controller disposed.
   void TearDown(bool final);
   void SubscribeWidgetState();
@@ -169,6 +168,5 @@ class PremiumPackController final : public IPremiumPackController,
   bool _wasAvailable = false;
   bool _premiumInitialized = false;
   bool _questSubscribed = false;
-  engine::Ref<IGameReloadEvents> _reloadSource;
-  engine::SubscriptionToken _reloadToken = 0;
+  GameReloadSubscription _reload;
 };
