@@ -24,6 +24,7 @@
 namespace calendar_bonus_tests {
 
 using engine::TimeSpan;
+using pass_tests::HeldPurchases;
 using pass_tests::LazyOf;
 using pass_tests::RecordingRewards;
 
@@ -74,22 +75,6 @@ class ClockEvents final : public ITimeProvider {
 
   std::map<std::string, Event> events;
   int starts = 0;
-};
-
-// The shop's routing: keeps each purchase for the test to answer.
-class HeldPurchases final : public IProductsManager {
- public:
-  void TryPurchase(const ShopData& info, const ProductPurchaseArgs& args) override {
-    products.push_back(info);
-    pending.push_back(args);
-  }
-  void Answer(bool outcome) {
-    auto args = pending.at(0);
-    pending.erase(pending.begin());
-    args.OnPurchase(outcome);
-  }
-  std::vector<ShopData> products;
-  std::vector<ProductPurchaseArgs> pending;
 };
 
 class Conditions final : public IUniversalConditionsController {

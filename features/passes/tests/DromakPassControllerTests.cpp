@@ -30,33 +30,10 @@
 namespace dromak_pass_controller_tests {
 
 using engine::DateTime;
+using pass_tests::BlankStats;
+using pass_tests::HeldPurchases;
 using pass_tests::LazyOf;
 using pass_tests::RecordingRewards;
-
-class Stats final : public testing_support::PlayerStatsStorageStub {
- public:
-  std::int32_t GetStat(EPlayerStatInt) const override { return 0; }
-  void SetStat(EPlayerStatInt, std::int32_t) override {}
-  DateTime GetStat(EPlayerStatDateTime) const override { return DateTime::MinValue(); }
-  void SetStat(EPlayerStatDateTime, DateTime) override {}
-  engine::TimeSpan TotalTimeInGame() const override { return engine::TimeSpan::Zero(); }
-};
-
-// The shop's routing: keeps each purchase for the test to answer.
-class HeldPurchases final : public IProductsManager {
- public:
-  void TryPurchase(const ShopData& info, const ProductPurchaseArgs& args) override {
-    products.push_back(info);
-    pending.push_back(args);
-  }
-  void Answer(bool outcome) {
-    auto args = pending.at(0);
-    pending.erase(pending.begin());
-    args.OnPurchase(outcome);
-  }
-  std::vector<ShopData> products;
-  std::vector<ProductPurchaseArgs> pending;
-};
 
 class Conditions final : public IUniversalConditionsController {
  public:
@@ -86,7 +63,7 @@ class PassTest : public ::testing::Test {
     TimeManager::ResetForTests();
     harness.clock().SetUtcNow(DateTime(2026, 2, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
     container.Install<EconomyInstaller>();
-    container.Bind<IPlayerStatsStorage>().FromInstance(std::make_shared<Stats>());
+    container.Bind<IPlayerStatsStorage>().FromInstance(std::make_shared<BlankStats>());
     container.Install<ServiceLocatorInstaller>();
     container.ResolveNonLazy();
     economy = &engine::GameObject::Create("Economy").AddComponent<Economy>();

@@ -14,6 +14,8 @@
 #include "engine/di/Deps.h"
 #include "engine/task/Task.h"
 #include "features/passes/IBattlePassDataProvider.h"
+#include "features/shop/IProductsManager.h"
+#include "tests/support/PlayerStatsStorageStub.h"
 
 namespace pass_tests {
 
@@ -110,6 +112,32 @@ class TablesConfigs final : public IRemoteConfigs {
   engine::Event<bool, std::int32_t> done_;
   engine::Event<> baked_;
   engine::Event<ERemoteConfigs, std::int32_t, std::int32_t> progress_;
+};
+
+// The shop's routing: keeps each purchase for the test to answer.
+class HeldPurchases final : public IProductsManager {
+ public:
+  void TryPurchase(const ShopData& info, const ProductPurchaseArgs& args) override {
+    products.push_back(info);
+    pending.push_back(args);
+  }
+  void Answer(bool outcome) {
+    auto args = pending.at(0);
+    pending.erase(pending.begin());
+    args.OnPurchase(outcome);
+  }
+  std::vector<ShopData> products;
+  std::vector<ProductPurchaseArgs> pending;
+};
+
+// A player without statistics: every count is 0, every date the earliest, and writes go nowhere.
+class BlankStats final : public testing_support::PlayerStatsStorageStub {
+ public:
+  std::int32_t GetStat(EPlayerStatInt) const override { return 0; }
+  void SetStat(EPlayerStatInt, std::int32_t) override {}
+  engine::DateTime GetStat(EPlayerStatDateTime) const override { return engine::DateTime::MinValue(); }
+  void SetStat(EPlayerStatDateTime, engine::DateTime) override {}
+  engine::TimeSpan TotalTimeInGame() const override { return engine::TimeSpan::Zero(); }
 };
 
 }  // namespace pass_tests

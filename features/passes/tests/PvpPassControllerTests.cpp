@@ -27,33 +27,10 @@
 namespace pvp_pass_controller_tests {
 
 using engine::DateTime;
+using pass_tests::BlankStats;
+using pass_tests::HeldPurchases;
 using pass_tests::LazyOf;
 using pass_tests::RecordingRewards;
-
-class PvpPassStats final : public testing_support::PlayerStatsStorageStub {
- public:
-  std::int32_t GetStat(EPlayerStatInt) const override { return 0; }
-  void SetStat(EPlayerStatInt, std::int32_t) override {}
-  DateTime GetStat(EPlayerStatDateTime) const override { return DateTime::MinValue(); }
-  void SetStat(EPlayerStatDateTime, DateTime) override {}
-  engine::TimeSpan TotalTimeInGame() const override { return engine::TimeSpan::Zero(); }
-};
-
-// The shop's routing: keeps each purchase for the test to answer.
-class PvpPassHeldPurchases final : public IProductsManager {
- public:
-  void TryPurchase(const ShopData& info, const ProductPurchaseArgs& args) override {
-    products.push_back(info);
-    pending.push_back(args);
-  }
-  void Answer(bool outcome) {
-    auto args = pending.at(0);
-    pending.erase(pending.begin());
-    args.OnPurchase(outcome);
-  }
-  std::vector<ShopData> products;
-  std::vector<ProductPurchaseArgs> pending;
-};
 
 std::string PvpPassMainTable(const std::string& plusId = "pvppass_plus",
                              const std::string& upgradeId = "pvppass_upgrade") {
@@ -69,7 +46,7 @@ class PvpPassControllerTest : public ::testing::Test {
     TimeManager::ResetForTests();
     harness.clock().SetUtcNow(DateTime(2026, 2, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
     container.Install<EconomyInstaller>();
-    container.Bind<IPlayerStatsStorage>().FromInstance(std::make_shared<PvpPassStats>());
+    container.Bind<IPlayerStatsStorage>().FromInstance(std::make_shared<BlankStats>());
     container.Install<ServiceLocatorInstaller>();
     container.ResolveNonLazy();
     economy = &engine::GameObject::Create("Economy").AddComponent<Economy>();
@@ -133,7 +110,7 @@ class PvpPassControllerTest : public ::testing::Test {
   std::shared_ptr<PvpPassDataProvider> data = std::make_shared<PvpPassDataProvider>(main, rewardRows);
   std::shared_ptr<BattlePassesStorage> passes = std::make_shared<BattlePassesStorage>();
   std::shared_ptr<RecordingRewards> rewards = std::make_shared<RecordingRewards>();
-  std::shared_ptr<PvpPassHeldPurchases> products = std::make_shared<PvpPassHeldPurchases>();
+  std::shared_ptr<HeldPurchases> products = std::make_shared<HeldPurchases>();
   std::shared_ptr<PvpPassPurchaseStrategyFactory> strategies;
   std::shared_ptr<PvpPassController> controller;
   int progressRaises = 0;
