@@ -10,6 +10,7 @@
 
 #include "board/BannerImage.h"
 #include "core/ETileState.h"
+#include "core/IResourceLogName.h"
 #include "board/ETileType.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -31,7 +32,7 @@ class MapTileAnimator;
 // storage, keyed by `TileNumber`: every accessor reads the record there and every change writes it back,
 // which queues a save. A missing record, or one of another kind where a kind's field is read, is made
 // afresh and stored; the tile kinds override the operations their kind changes.
-class MapTile : public engine::Component {
+class MapTile : public engine::Component, public IResourceLogName {
  public:
   // The type of an id by its first letter, case-sensitive; see TileTypes::GetTileType.
   static ETileType GetTileType(std::string_view tileID) { return TileTypes::GetTileType(tileID); }
@@ -72,6 +73,8 @@ class MapTile : public engine::Component {
   virtual void AnimateSlide(float progress);
   virtual float GetTileHeight() const;
   virtual std::int32_t Level() const { return 0; }
+  // A kiosk or business by its localized name, the jail and the granny by theirs; "" for other kinds.
+  std::string ResourceLogName() const override;
 
   // Record fields. `State` alone creates a missing record without an error line.
   ETileState State() const;

@@ -10,10 +10,21 @@ ResourceLogger::ResourceLogger(std::shared_ptr<IResourceLogPanel> panel, std::si
     : _panel(std::move(panel)), _maxQueueEntries(maxQueueEntries) {}
 
 ResourceLogger::~ResourceLogger() {
-  if (inst == this) inst = nullptr;
+  // Unlinks this logger wherever it stands among the installed ones, so none is left pointing at it.
+  if (inst == this) {
+    inst = _previous;
+    return;
+  }
+  for (ResourceLogger* logger = inst; logger; logger = logger->_previous)
+    if (logger->_previous == this) {
+      logger->_previous = _previous;
+      return;
+    }
 }
 
 void ResourceLogger::Init() {
+  if (inst == this) return;
+  _previous = inst;
   inst = this;
 }
 
@@ -37,5 +48,9 @@ void ResourceLogger::Append(std::string line) {
 }
 
 void ResourceLogSink::Redraw(std::string_view, std::string_view newest) {
+  Write(newest);
+}
+
+void ResourceLogSink::Write(std::string_view newest) {
   engine::Log::Info(std::string(newest));
 }

@@ -6,21 +6,13 @@
 
 #include "engine/Log.h"
 #include "engine/di/Container.h"
+#include "platform/MSocialSdk.h"
 #include "sdk/social/SocialSdk.h"
 
 SocialServiceSdk::SocialServiceSdk(std::shared_ptr<sdk::social::ISocialSdk> sdk) : _sdk(std::move(sdk)) {}
 
 void SocialServiceSdk::Init() {
-  if (_sdk->IsInitialized()) {
-    _sdk->ActivateApp();
-    return;
-  }
-  _sdk->Init([sdk = _sdk] {
-    if (sdk->IsInitialized())
-      sdk->ActivateApp();
-    else
-      engine::Log::Info("[SocialServiceSdk]: Failed to initialize the social SDK");
-  });
+  MSocialSdk(_sdk).Init();
 }
 
 std::shared_ptr<ISocialService> SocialInstaller::ServiceFor(const std::shared_ptr<sdk::social::ISocialSdk>& sdk) {

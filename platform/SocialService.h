@@ -12,7 +12,8 @@ class ISocialSdk;
 // The social platform's SDK, started once per run right after the analytics SDKs.
 class ISocialService : public IFacebookService {};
 
-// Over the social SDK: starts it, and reports one app activation per call once it is started.
+// Over the social SDK: each call starts it through MSocialSdk, which reports one app activation per call
+// once it is started.
 class SocialServiceSdk final : public ISocialService {
  public:
   explicit SocialServiceSdk(std::shared_ptr<sdk::social::ISocialSdk> sdk);

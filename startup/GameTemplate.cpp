@@ -22,6 +22,7 @@
 #include "platform/notifications/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "core/MouseSwipeDetector.h"
+#include "core/ResourceLogPanel.h"
 #include "ui/components/WorldPopup.h"
 #include "worldmap/WorldManager.h"
 
@@ -65,5 +66,7 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     GameUI& hud = GameHud::Build(root.transform());
     MenuUI& menu = GameHud::BuildMenuLayer(root.transform());
     GameHud::BuildFacade(root.transform(), hud, menu);
+    // Testers' builds show the newest resource lines on the board behind a toggle.
+    if (game._config && game._config->IAmTester) ResourceLogPanel::Build(root.transform());
   });
 }

@@ -57,7 +57,7 @@ TEST(SocialServiceTest, EachInitSendsOneActivationAndAFailedStartOnlyLogs) {
   failing->initFails = true;
   SocialServiceSdk(failing).Init();
   EXPECT_EQ(failing->activations, 0);
-  EXPECT_TRUE(log.Contains(engine::LogType::Log, "[SocialServiceSdk]: Failed to initialize the social SDK")) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "[MSocialSdk]: Failed to initialize the social SDK")) << log.Dump();
 }
 
 }  // namespace social_service_tests
