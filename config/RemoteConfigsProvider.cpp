@@ -5,7 +5,10 @@
 #include "config/CloudRemoteConfigs.h"
 #include "config/EmbeddedRemoteConfigs.h"
 #include "config/RemoteConfigLimits.h"
+#include "config/UnavailableRemoteConfigs.h"
+#include "config/WebGLRemoteConfigs.h"
 #include "engine/Log.h"
+#include "sdk/core/SdkSettings.h"
 #include "startup/foundation/GameConfigSO.h"
 
 namespace {
@@ -19,9 +22,18 @@ RemoteConfigsProvider::RemoteConfigsProvider(std::shared_ptr<IEncryption> encryp
                                              std::vector<std::shared_ptr<IBinaryConfigCodec>> codecs,
                                              std::shared_ptr<GameConfigSO> gameConfig,
                                              std::shared_ptr<sdk::cloud::IRemoteConfig> remoteConfig,
-                                             std::shared_ptr<sdk::cloud::IStorage> storage) {
+                                             std::shared_ptr<sdk::cloud::IStorage> storage,
+                                             std::shared_ptr<sdk::http::IHttpClient> http) {
   const RemoteConfigLimits limits = RemoteConfigLimits::Load();
-  if (!gameConfig || gameConfig->FetchRemoteConfigs) {
+  const bool fetching = !gameConfig || gameConfig->FetchRemoteConfigs;
+  const EStore store = gameConfig ? gameConfig->Store() : EStore::GooglePlay;
+  if (fetching && store == EStore::YandexGames) {
+    const auto settings = sdk::SdkSettings::Current();
+    _remoteConfigs = std::make_unique<WebGLRemoteConfigs>(
+        std::move(http), settings ? settings->GetString(WebGLRemoteConfigs::StorageBaseUrlSetting, "") : "");
+  } else if (fetching && store == EStore::NotDefined) {
+    _remoteConfigs = std::make_unique<UnavailableRemoteConfigs>();
+  } else if (fetching) {
     const char* missing = !sdkInitializer ? "ICloudSdkInitializer"
                           : !remoteConfig ? "sdk::cloud::IRemoteConfig"
                           : !storage      ? "sdk::cloud::IStorage"

@@ -10,6 +10,7 @@
 #include "playerdata/IEncryption.h"
 #include "sdk/cloud/RemoteConfig.h"
 #include "sdk/cloud/Storage.h"
+#include "sdk/http/Http.h"
 #include "startup/foundation/GameConfigSO.h"
 
 // What the game gets for IRemoteConfigs: picks, once, the source the build selects and forwards to it.
@@ -18,18 +19,21 @@ class RemoteConfigsProvider : public IRemoteConfigs {
   using Inject = engine::di::Deps<IEncryption, engine::di::Optional<ICloudSdkInitializer>,
                                   engine::di::List<IBinaryConfigCodec>, engine::di::Optional<GameConfigSO>,
                                   engine::di::Optional<sdk::cloud::IRemoteConfig>,
-                                  engine::di::Optional<sdk::cloud::IStorage>>;
+                                  engine::di::Optional<sdk::cloud::IStorage>,
+                                  engine::di::Optional<sdk::http::IHttpClient>>;
   using Interfaces = engine::di::Implements<IRemoteConfigs>;
 
   // No build configuration counts as fetching on. A fetching build without the SDK initializer or the
   // cloud services says so once; its fetches then fail at their first step and the local data answers.
-  // The size limits come from the build settings.
+  // A fetching build for the web games store downloads its tables as web files over `http`; one whose
+  // profile names no store has no source at all. The size limits come from the build settings.
   RemoteConfigsProvider(std::shared_ptr<IEncryption> encryption,
                         std::shared_ptr<ICloudSdkInitializer> sdkInitializer,
                         std::vector<std::shared_ptr<IBinaryConfigCodec>> codecs,
                         std::shared_ptr<GameConfigSO> gameConfig,
                         std::shared_ptr<sdk::cloud::IRemoteConfig> remoteConfig = nullptr,
-                        std::shared_ptr<sdk::cloud::IStorage> storage = nullptr);
+                        std::shared_ptr<sdk::cloud::IStorage> storage = nullptr,
+                        std::shared_ptr<sdk::http::IHttpClient> http = nullptr);
   // Without the cloud side: for a build that does not fetch.
   RemoteConfigsProvider(std::shared_ptr<IEncryption> encryption,
                         std::vector<std::shared_ptr<IBinaryConfigCodec>> codecs,
