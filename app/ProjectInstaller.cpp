@@ -149,6 +149,9 @@
 #include "startup/TaxiBoard.h"
 #include "startup/StartupInstaller.h"
 #include "startup/cloudsave/CloudSaveInstaller.h"
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+#include "startup/cloudsave/CloudFileStorageController.h"
+#endif
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/UIKitInstaller.h"
 #include "ui/input/SwipeDetectionInstaller.h"
@@ -236,6 +239,9 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install(serverTime);
   // The cloud save: the cloud copy, its sync and triggers, and the profile sync with the meta server.
   container.Install<CloudSaveInstaller>(gameConfig.Config());
+#ifdef DROMAK_DEVELOPER_INSTALLERS
+  container.Install<CloudStorageInstaller>();
+#endif
   // What that sync refreshes the running game with once a server profile replaced the saves.
   container.BindInterfacesTo<ServerProfileGameRefresh>().AsSingle();
   // The backend's callable functions, and the gifts and pending save updates its check reports.

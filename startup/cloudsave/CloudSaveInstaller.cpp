@@ -11,6 +11,8 @@
 #include "platform/cloudsave/ChangeSceneHandler.h"
 #include "platform/cloudsave/CloudSaveAnalyticsEventSender.h"
 #include "platform/cloudsave/CloudSyncController.h"
+#include "platform/cloudsave/GameCenterClient.h"
+#include "platform/cloudsave/GameCenterCloudSaveController.h"
 #include "playerdata/ICloudSaveController.h"
 #include "playerdata/cloudsave/FileCloudSaveController.h"
 #include "startup/cloudsave/CloudSavePopupController.h"
@@ -23,9 +25,9 @@ void CloudSaveInstaller::InstallBindings(engine::di::Container& container) {
   else
     engine::Log::Warning("[CloudSaveInstaller] The build configuration is not assigned; the default store 0 is used.");
   if (store == EStore::RuStore) {
-    // Least form until GameCenterCloudSaveController exists. The offline cloud save: no cloud, so nothing is
-    // uploaded and every load is a trusted NotFound.
-    container.BindInterfacesTo<MockCloudSaveController>().AsSingle();
+    // The store's game-center profile keeps the cloud copy.
+    container.BindInterfacesTo<GameCenterClient>().AsSingle();
+    container.BindInterfacesTo<GameCenterCloudSaveController>().AsSingle();
   } else {
     BindDefaultCloudSaveController(container);
   }
