@@ -26,6 +26,7 @@
 
 // The services of the injection method: complete here, since the container names them by type.
 #include "board/IGameReloadEvents.h"
+#include "board/analytics/IGameSessionEvents.h"
 #include "board/IHeroController.h"
 #include "board/IMapsProvider.h"
 #include "characters/IDromaksStorage.h"
@@ -104,7 +105,7 @@ class IBoardLateTicker {
   virtual void LateTick() = 0;
 };
 
-class Game : public engine::Component, public IMapChanger, public IGameReloadEvents {
+class Game : public engine::Component, public IMapChanger, public IGameReloadEvents, public IGameSessionEvents {
  public:
   static constexpr const char* TemplateName = "Game";
   ~Game() override;
@@ -187,6 +188,14 @@ class Game : public engine::Component, public IMapChanger, public IGameReloadEve
   engine::Event<> MapChanged;
   // Half a second of real time into the transition to a fight, with the fight entered.
   engine::Event<const FightData&> FightIntroStarted;
+  // The facts above as the analytics read them.
+  engine::Event<>& MapChangingBegunEvent() override { return MapChangingBegun; }
+  engine::Event<>& NewSessionStartedEvent() override { return OnNewSessionStarted; }
+  engine::Event<const Analytics::Data::EnergyDetails&>& NewSessionEnergyEvent() override {
+    return OnNewSessionStartedEvent;
+  }
+  engine::Event<>& LapCompletedEvent() override { return OnLapCompletedEvent; }
+  engine::Event<std::int32_t>& InitialBundlesLoadedEvent() override { return OnInitialBundlesLoaded; }
 
   // The fight being entered or left.
   FightData currentFightData;

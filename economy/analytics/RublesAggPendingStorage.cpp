@@ -1,5 +1,8 @@
 #include "economy/analytics/RublesAggPendingStorage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 std::vector<RublesAggPendingItem> RublesAggPendingStorage::GetAll() const {
@@ -22,7 +25,10 @@ void RublesAggPendingStorage::Add(const std::optional<std::string>& getSpent,
       break;
     }
   if (found)
-    found->RublesCurrent += rublesDelta;
+    // A long run of board income saturates instead of wrapping the sum's sign around.
+    found->RublesCurrent = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{found->RublesCurrent} + rublesDelta, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
   else
     items.push_back({getSpent, mechanicName, mechanicDetail, mapNum, levelProfile, rublesDelta});
   InvokeOnChange(*this);

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Event.h"
+
 class MapTile;
+struct QuestInfoData;
 class Quest;
 
 // What the board calls of the game scene's quest manager, which it finds among the scene's objects.
@@ -20,4 +23,7 @@ class IQuestManager {
   virtual void RefreshKiosksQuestsGoals() = 0;
   // The first quest, in the list's order, whose goal is to reach district `district`; none without one.
   virtual std::shared_ptr<Quest> FirstReachMapQuest(std::int32_t district) const = 0;
+  // The definition of each quest that has just become active, for those outside the quests; none where
+  // nothing raises it.
+  virtual engine::Event<const QuestInfoData&>* QuestActivatedEvent() { return nullptr; }
 };

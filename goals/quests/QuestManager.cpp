@@ -246,6 +246,7 @@ void QuestManager::OnQuestTriggered(Quest& quest) {
   if (CountInState(EQuestState::Triggered) == 1)
     RoutineExt::Wait_Frames(*this, [this] { CheckQuestCompletion(false); }, 2);
   QuestTriggered.Raise(quest);
+  if (const auto info = quest.info()) QuestActivated.Raise(*info);
 }
 
 bool QuestManager::CanActivateQuest() {

@@ -45,6 +45,9 @@ class QuestManager final : public engine::Component, public IQuestManager, publi
   ~QuestManager() override;
 
   engine::Event<Quest&> QuestTriggered;
+  // Raised with QuestTriggered, with the quest's definition.
+  engine::Event<const QuestInfoData&> QuestActivated;
+  engine::Event<const QuestInfoData&>* QuestActivatedEvent() override { return &QuestActivated; }
   engine::Event<Quest&> QuestCompleted;
   engine::Event<const Analytics::Data::QuestsAreaDetails&> OnQuestStatusChanged;
 
