@@ -5,12 +5,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "ui/UIBackKey.h"
 
 void PvpStartPopupView::Awake() {
   for (engine::ui::Button* button : closeButtons)
     if (button) _listeners.emplace_back(button, button->onClick.AddListener([this] { Close(); }));
   if (infoButton)
     _listeners.emplace_back(infoButton, infoButton->onClick.AddListener([this] { _onInfoClicked.Raise(); }));
+  // Back continues, as the popup's last close button does.
+  if (!closeButtons.empty()) UIBackKey::On(gameObject()).button = closeButtons.back();
   if (window) window->SetActive(false);
 }
 
@@ -27,10 +30,12 @@ void PvpStartPopupView::Teardown() {
 
 void PvpStartPopupView::Show() {
   if (window) window->SetActive(true);
+  UIBackKey::On(gameObject()).Opened();
 }
 
 void PvpStartPopupView::Close() {
   if (window) window->SetActive(false);
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   _onClosed.Raise();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/liveops/pvp/ui/PvpCardViews.h"
+#include "ui/UIBackKey.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void PvpScreenView::Awake() {
   Listen(infoButton, [this] { _onInfoClicked.Raise(); });
   Listen(refreshButton, [this] { _onRefreshClicked.Raise(); });
   for (engine::ui::Button* defence : defenceButtons) Listen(defence, [this] { _onDefenceClicked.Raise(); });
+  // The back key and a script's taps reach the open screen through the screen stack; back is the close button.
+  UIBackKey::On(gameObject()).button = closeButton;
   Hide();
 }
 
@@ -51,10 +54,12 @@ void PvpScreenView::Teardown() {
 
 void PvpScreenView::Show() {
   if (window) window->SetActive(true);
+  UIBackKey::On(gameObject()).Opened();
 }
 
 void PvpScreenView::Hide() {
   if (window) window->SetActive(false);
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
 }
 
 bool PvpScreenView::IsVisible() const { return window && window->activeSelf() && gameObject().activeInHierarchy(); }
