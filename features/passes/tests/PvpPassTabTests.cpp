@@ -154,6 +154,8 @@ TEST_F(PvpPassTabTest, CellsFollowTheReachedLevelTheClaimsAndTheLockedPremiumLin
   ASSERT_EQ(view->RailPoints().size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(view->RailPoints()[i]->IsReached(), i < 2) << i;
   EXPECT_EQ(controller->Data().FreeRewards[0].Amount, 0) << "an unknown reward draws an empty cell";
+  EXPECT_FALSE(view->FreeCells()[0]->_rewardAmountText->gameObject().activeSelf()) << "no \"x0\" on an empty cell";
+  EXPECT_FALSE(view->FreeCells()[0]->_rewardImage->gameObject().activeSelf());
 
   // With the pass the premium line turns ready up to the reached level.
   pass->hasPass = true;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/passes/calendar/ui/CalendarBonusClaimAllButton.h"
 #include "features/passes/dromakpass/ui/DromakPassInfiniteRewardView.h"
@@ -85,7 +86,12 @@ void PvpPassTabView::DrawLine(const std::vector<PvpPassRewardCardData>& rewards,
     cell->gameObject().SetActive(shown);
     if (!shown) continue;
     const auto level = static_cast<std::int32_t>(i) + 1;
-    cell->Initialize(line, level, DromakPassRewardModel{rewards[i].Icon, rewards[i].Amount});
+    const DromakPassRewardModel model{rewards[i].Icon, rewards[i].Amount};
+    cell->Initialize(line, level, model);
+    // A level without a reward on this line keeps its place but shows no picture and no amount.
+    const bool empty = model.IsEmpty();
+    if (cell->_rewardImage) cell->_rewardImage->gameObject().SetActive(!empty);
+    if (cell->_rewardAmountText) cell->_rewardAmountText->gameObject().SetActive(!empty);
     cell->SetRewardState(rewards[i].State);
   }
 }

@@ -71,12 +71,15 @@ DromakPassInfiniteRewardView& PvpPassBonus(engine::RectTransform& block) {
 CalendarBonusClaimAllButton& PvpPassClaimAll(engine::RectTransform& page) {
   auto& rt = ui_nodes::Node("ClaimAllButton", page, {0.5f, 0}, {170, 120}, {300, 100});
   auto& claimAll = rt.gameObject().AddComponent<CalendarBonusClaimAllButton>();
-  claimAll._button = &ui_nodes::PlainButton(rt, kPvpPassLight);
+  claimAll._button = &ui_nodes::PlainButton(rt, kPvpPassGreen);
   claimAll._image = rt.gameObject().GetComponent<engine::ui::Image>();
   auto& label = ui_nodes::Node("Label", rt, {0.5f, 0.5f}, {0, 0}, {300, 100});
   claimAll._text = &ui_nodes::AddText(label, 30, kPvpPassLight);
   ui_nodes::Term(label, "Main/battlepass.claim_all");
-  claimAll._timerText = &ui_nodes::AddText(ui_nodes::Node("Timer", rt, {0.5f, 0.5f}, {0, 0}, {300, 100}), 26, kPvpPassLight);
+  // The pass has no next-day countdown: while nothing waits, the button shows its caption in that slot.
+  auto& idle = ui_nodes::Node("Timer", rt, {0.5f, 0.5f}, {0, 0}, {300, 100});
+  claimAll._timerText = &ui_nodes::AddText(idle, 26, kPvpPassLight);
+  ui_nodes::Term(idle, "Main/battlepass.claim_all");
   return claimAll;
 }
 
@@ -101,9 +104,16 @@ engine::Template MakeTab() {
       [](engine::GameObject& root) {
         auto& page = *root.rectTransform();
         auto& view = root.AddComponent<PvpPassTabView>();
-        auto& scroll = ui_nodes::Node("Scroll", page, {0, 0}, {1, 1}, {0, 60}, {0, -240});
+        // The lines scroll inside the page, above its two buttons, and show only there.
+        auto& scroll = ui_nodes::Node("Scroll", page, {0, 0}, {1, 1}, {0, 190}, {0, 0});
+        ui_nodes::Plate(scroll, {1, 1, 1, 0.03f}, true);
+        scroll.gameObject().AddComponent<engine::ui::RectMask2D>();
+        auto& scrolling = scroll.gameObject().AddComponent<engine::ui::ScrollRect>();
         auto& content = ui_nodes::Node("Content", scroll, {0, 1}, {1, 1}, {}, {0, 0});
         content.SetPivot({0.5f, 1});
+        scrolling.content = &content;
+        scrolling.viewport = &scroll;
+        scrolling.horizontal = false;
         view._content = &content;
 
         const engine::Template cell = DromakPassViews::MakeRewardCell();
