@@ -17,13 +17,16 @@ void AnimationSpring::Tick(float dt, float target) {
   // The largest step the integration stays stable with.
   const float stableStep = 0.8f * (std::sqrt(k1 * k1 + 4 * k2) - k1);
   const float steps = std::ceil(dt / stableStep);
+  const float previousTarget = previousTarget_;
+  // The target is recorded even by a step of no time, so the next step does not read the jump to it as
+  // the target's speed.
+  previousTarget_ = target;
   if (!(steps >= 1)) return;
   const int n = static_cast<int>(steps);
-  const float targetSpeed = (target - previousTarget_) / dt;
+  const float targetSpeed = (target - previousTarget) / dt;
   const float h = dt / static_cast<float>(n);
   for (int i = 0; i < n; ++i) {
     position_ += h * velocity_;
     velocity_ += h * (target + k3 * targetSpeed - position_ - k1 * velocity_) / k2;
   }
-  previousTarget_ = target;
 }

@@ -42,6 +42,19 @@ TEST(AnimationSpringTest, AZeroFrameTimeMovesNothing) {
   EXPECT_FLOAT_EQ(spring.velocity(), 0);
 }
 
+TEST(AnimationSpringTest, AZeroStepRecordsTheTargetSoTheNextStepSeesNoJumpInIt) {
+  AnimationSpring recorded;
+  recorded.ResetState(1);
+  recorded.Tick(0, 5);
+  EXPECT_FLOAT_EQ(recorded.position(), 1);
+  recorded.Tick(1.0f / 60, 5);
+  AnimationSpring jumped;
+  jumped.ResetState(1);
+  jumped.Tick(1.0f / 60, 5);
+  // The jumped spring reads a target speed of 4 units in a frame and anticipates it.
+  EXPECT_LT(std::abs(recorded.velocity()), std::abs(jumped.velocity()) / 5);
+}
+
 TEST(MouseSwipeDetectorTest, AQuickLongMoveNearAnAxisIsASwipeAlongIt) {
   // A 1000-pixel screen side: a swipe is longer than 75 pixels.
   struct Case {
