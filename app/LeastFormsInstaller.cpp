@@ -4,7 +4,6 @@
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "platform/IGameLoadState.h"
-#include "characters/shards/ShardsEventLog.h"
 #include "playerdata/ICloudSaveController.h"
 #include "sdk/cloud/Identity.h"
 #include "sdk/notifications/LocalNotifications.h"
@@ -17,8 +16,6 @@ void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IOfflineBonusDataProvider>().To<OfflineBonusDataProvider>().AsSingle();
   // What the game root reaches.
   container.Bind<IOfflineBonusController>().To<OfflineBonusController>().AsSingle();
-  // What reward granting reaches.
-  container.Bind<IShardsEventController>().To<ShardsEventLog>().AsSingle();
 }
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/CommonCachedDataProvider.h"
 #include "app/DromakUnlockSources.h"
 #include "app/ScreenCommands.h"
 #include "app/GameFightBoard.h"
@@ -113,11 +112,9 @@
 #include "hud/profile/ProfileScreenInstaller.h"
 #include "hud/placeholders/PlaceHolderProvidersInstaller.h"
 #include "hud/tooltips/TooltipHudInstaller.h"
-#include "platform/AnalyticsInstaller.h"
-#include "app/AnalyticsBuildConfigAdapter.h"
-#include "app/MediationInfoAdapter.h"
-#include "app/PurchaseTypeCheckerAdapter.h"
-#include "economy/analytics/RublesAggPendingStorage.h"
+#include "app/AnalyticsInstaller.h"
+#include "board/IHeroStorage.h"
+#include "economy/visuals/IDromakVisualProvider.h"
 #include "platform/GeneralFlagsInstaller.h"
 #include "platform/HardUpdateInstaller.h"
 #include "platform/IUserAccountController.h"
@@ -212,13 +209,6 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<sdk::SdkInstaller>();
   // Before the other installers: the cloud SDK check, the analytics dispatcher and their lists start here.
   container.Install<AnalyticsInstaller>();
-  // The player values the analytics parameters carry; it reads the features, so it is bound from here.
-  container.BindInterfacesTo<CommonCachedDataProvider>().AsSingle();
-  // The analytics' pending rouble aggregates and its adapters of the features, bound from here for the same reason.
-  container.BindInterfacesTo<RublesAggPendingStorage>().AsSingle();
-  container.BindInterfacesTo<AnalyticsBuildConfigAdapter>().AsSingle();
-  container.BindInterfacesTo<MediationInfoAdapter>().AsSingle();
-  container.BindInterfacesTo<PurchaseTypeCheckerAdapter>().AsSingle();
   auto encryption = EncryptionInstaller::FromSettings();
   container.Install(encryption);
   container.Install<PlayerStorageInstaller>();

@@ -9,7 +9,7 @@
 #include "characters/shards/DromakRankUpResultView.h"
 #include "characters/shards/DromakRankUpUIController.h"
 #include "characters/shards/DromakRankUpView.h"
-#include "characters/shards/ShardsEventLog.h"
+#include "characters/shards/ShardsEventController.h"
 #include "characters/shards/StarContainerView.h"
 #include "characters/shards/StatItemView.h"
 #include "engine/LogCapture.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "platform/IShardsEventController.h"
 #include "tests/support/Harness.h"
+#include "tests/support/RecordingAnalyticsDispatcher.h"
 #include "tests/support/ShardsControllerStub.h"
 #include "ui/IStatIconProvider.h"
 #include "ui/IStatsLocalizationProvider.h"
@@ -370,31 +371,34 @@ TEST(RankUpResultPopupTest, CountsUpAndClosesItselfAfterThreeSeconds) {
   EXPECT_FALSE(popup.view->IsAnimating());
 }
 
-// The rank wall is logged with the step's payment only while the step misses shards, and never without a
+// The rank wall is reported with the step's payment only while the step misses shards, and never without a
 // shards controller.
-TEST(ShardsEventLogTest, LogsTheRankWallOnlyWhileShardsAreMissing) {
+TEST(ShardsEventControllerTest, ReportsTheRankWallOnlyWhileShardsAreMissing) {
   using ShardsRef = engine::di::Optional<IShardsController>;
   using TemplatesRef = engine::di::Optional<IDromakTemplatesProvider>;
+  testing_support::AnalyticsCommonDataScope scope;
+  const auto dispatcher = std::make_shared<testing_support::RecordingAnalyticsDispatcher>();
+  const auto ready = std::make_shared<testing_support::SwitchableGameLoadState>(true);
   auto steps = std::make_shared<Steps>();
   const auto noTemplates = engine::di::Lazy<TemplatesRef>([] { return TemplatesRef(); });
-  ShardsEventLog events(engine::di::Lazy<ShardsRef>([steps] { return ShardsRef(steps); }), noTemplates);
-  engine::LogCapture log;
+  ShardsEventController events(dispatcher, engine::di::Lazy<ShardsRef>([steps] { return ShardsRef(steps); }),
+                               noTemplates, ready);
   steps->own = 25;
   steps->universal = 30;
   events.ReportRankWallHit(7);
-  EXPECT_FALSE(log.ContainsPart("RankWallHit")) << log.Dump();
+  EXPECT_TRUE(dispatcher->events.empty());
   steps->universal = 10;
   events.ReportRankWallHit(7);
-  EXPECT_TRUE(
-      log.Contains(engine::LogType::Log,
-                   "[ShardsEventController] RankWallHit id=7 rarity=Common amount=40 dromak=25 universal=10 "
-                   "missing=5 detail=ByPlayer obj=ReportRankWallHit"))
-      << log.Dump();
+  EXPECT_EQ(dispatcher->events,
+            std::vector<std::string>{"rank_wall_hit LevelProfile=0 MapNum=0 LapNum=0 Subscription= UnitId=7 "
+                                     "UnitRarity=Common UnitRank=0 UnitRankSegment=0 Amount=40 DromakShards=25 "
+                                     "UniversalShards=10 MissingShards=5 MechanicDetail=ByPlayer "
+                                     "ObjectName=ReportRankWallHit"});
 
-  ShardsEventLog unbound(engine::di::Lazy<ShardsRef>([] { return ShardsRef(); }), noTemplates);
-  engine::LogCapture quiet;
+  ShardsEventController unbound(dispatcher, engine::di::Lazy<ShardsRef>([] { return ShardsRef(); }), noTemplates,
+                                ready);
   unbound.ReportRankWallHit(7);
-  EXPECT_FALSE(quiet.ContainsPart("RankWallHit"));
+  EXPECT_EQ(dispatcher->events.size(), 1u);
 }
 
 }  // namespace rank_up_panel_tests

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,22 @@ class PipedAnalyticsExecutable : public executable_runs::ScratchFolderTest {
       if (!line.is_discarded()) ops.push_back(line.value("sdk", "") + "." + line.value("op", ""));
     }
     return ops;
+  }
+  // The names of the events the cloud analytics journaled, each with its "Status" when it has one.
+  std::vector<std::string> CloudEvents() const {
+    std::ifstream in(folder + "/analytics.jsonl");
+    std::vector<std::string> names;
+    for (std::string text; std::getline(in, text);) {
+      const auto line = nlohmann::json::parse(text, nullptr, false);
+      if (line.is_discarded() || line.value("sdk", "") != "cloud" || line.value("op", "") != "event") continue;
+      std::string name = line.value("name", "");
+      if (line.contains("params"))
+        for (const auto& parameter : line["params"])
+          if (parameter.is_array() && parameter.size() == 2 && parameter[0] == "Status" && parameter[1].is_string())
+            name += " " + parameter[1].get<std::string>();
+      names.push_back(name);
+    }
+    return names;
   }
   static std::size_t IndexOf(const std::vector<std::string>& ops, const std::string& op) {
     for (std::size_t i = 0; i < ops.size(); ++i)
@@ -64,6 +81,31 @@ TEST_F(PipedAnalyticsExecutable, TheAgreedConsentStartsTheSdksAndThePaymentAnaly
   EXPECT_EQ(IndexOf(ops, "metrics.activate"), ops.size());
   EXPECT_EQ(IndexOf(ops, "gamestats.initialize"), ops.size());
   EXPECT_THAT(run.output, HasSubstr("[GameStatsStateController]: Game key or secret key is not set for platform "));
+}
+
+// The first open journals the configuration and content loads once, then the session; a walk and a district
+// change journal the district's finish, its statistics and the board's summed roubles; the next run journals
+// no first-open loads.
+TEST_F(PipedAnalyticsExecutable, TheFirstOpenLoadsTheSessionAndADistrictChangeAreJournaled) {
+  const auto first = executable_runs::RunDromak(
+      "--headless --data-dir " + folder,
+      "ui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Confirm\\nui_press Agree\\n"
+      "map_goto T1_01\\nmap_change 1\\n",
+      {}, 100);
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  const auto events = CloudEvents();
+  for (const char* name : {"StartLoadConfig", "LoadConfig", "LoadBundle", "StatsSessionStart", "Map FinishThisMap",
+                           "StatsArea"})
+    EXPECT_EQ(std::count(events.begin(), events.end(), name), 1) << name << testing::PrintToString(events) << first.output;
+  EXPECT_LT(IndexOf(events, "StartLoadConfig"), IndexOf(events, "LoadConfig"));
+  EXPECT_LT(IndexOf(events, "LoadConfig"), IndexOf(events, "LoadBundle"));
+  EXPECT_LT(IndexOf(events, "Map FinishThisMap"), events.size());
+
+  const auto second = executable_runs::RunDromak("--headless --data-dir " + folder, "", {}, 100);
+  EXPECT_EQ(second.exitCode, 0) << second.output;
+  const auto later = CloudEvents();
+  EXPECT_EQ(std::count(later.begin(), later.end(), "StartLoadConfig"), 1) << "the first-open loads go out once";
+  EXPECT_EQ(std::count(later.begin(), later.end(), "LoadBundle"), 1) << testing::PrintToString(later);
 }
 #endif
 
