@@ -50,6 +50,7 @@
 #include "economy/currency/IEnergyController.h"
 #include "economy/currency/ModifierStacksInstaller.h"
 #include "economy/presentation/RewardViewInstaller.h"
+#include "economy/rewards/CaseMigrationSystemInstaller.h"
 #include "economy/rewards/LootboxInstaller.h"
 #include "economy/visuals/ItemVisualInstaller.h"
 #include "engine/Application.h"
@@ -286,6 +287,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<ModifierStacksInstaller>();
   container.Install<HomeInteriorInstaller>();
   container.Install<LootboxInstaller>();
+  container.Install<CaseMigrationSystemInstaller>();
   container.Install<ItemVisualInstaller>(engine::Application::AppDataPath() + "/content/item_visuals.json");
   // The Misc values' reader, with the consent message and the policy window on it.
   container.Install<MiscInformationInstaller>();

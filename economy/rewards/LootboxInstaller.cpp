@@ -3,6 +3,8 @@
 #include "economy/presentation/RewardContainerRenderer.h"
 #include "economy/presentation/RewardFlowPresenter.h"
 #include "economy/presentation/RewardWindow.h"
+#include "economy/rewards/CaseMigrationController.h"
+#include "economy/rewards/ICaseStorage.h"
 #include "economy/rewards/ItemBehaviourFactory.h"
 #include "economy/rewards/LootboxBinaryCodec.h"
 #include "economy/rewards/LootboxController.h"
@@ -17,6 +19,8 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "platform/IGameLoadState.h"
+#include "startup/foundation/IAnalyticsEventDispatcher.h"
+#include "ui/IModalPopupController.h"
 #include "ui/UINodes.h"
 
 namespace {
@@ -44,6 +48,8 @@ void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RewardController>().AsSingle().NonLazy();
   container.BindInterfacesTo<RandomDromakRewardController>().AsSingle().NonLazy();
   container.BindInterfacesTo<RandomDromakShardsRewardController>().AsSingle().NonLazy();
+  // Turns the cases of a legacy save into lootboxes once the game is ready.
+  container.BindInterfacesTo<CaseMigrationController>().AsSingle().NonLazy();
   // The analytics of every opening, with the controller that opens them.
   container.BindInterfacesTo<LootboxEventController>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<LootboxBinaryCodec>().AsSingle();
