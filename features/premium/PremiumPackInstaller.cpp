@@ -1,6 +1,13 @@
 #include "features/premium/PremiumPackInstaller.h"
 
+#include "config/IMiscInfoDataProvider.h"
+#include "content/IDemandLoader.h"
+#include "core/IGameTime.h"
 #include "engine/di/Container.h"
+#include "features/offers/IOffersStateStorage.h"
+#include "features/offers/ISpecialOfferDataProvider.h"
+#include "features/offers/ISpecialOffersStorage.h"
+#include "features/premium/IPremiumSkuCatalog.h"
 #include "features/premium/PremiumBinaryCodec.h"
 #include "features/premium/PremiumDataProvider.h"
 #include "features/premium/PremiumLocalizationProvider.h"
@@ -10,8 +17,16 @@
 #include "features/premium/PremiumSubscriptionSource.h"
 #include "features/premium/ui/PremiumPackPopUpView.h"
 #include "features/premium/ui/PremiumPackViews.h"
+#include "features/shop/IPremiumDataProvider.h"
+#include "features/shop/IPremiumService.h"
+#include "features/shop/IProductsManager.h"
+#include "features/shop/IShopAdditionalOffersController.h"
 #include "sdk/store/PaymentChannel.h"
+#include "ui/IHudState.h"
+#include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
+#include "ui/screens/IProfileScreenController.h"
+#include "ui/widgetslots/IWidgetSlotsController.h"
 
 void PremiumPackInstaller::InstallBindings(engine::di::Container& container) {
   PremiumPackViews::Register();
