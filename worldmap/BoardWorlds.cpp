@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "worldmap/World.h"
+#include "worldmap/scene/AmbientSet.h"
 
 namespace BoardWorlds {
 
@@ -50,9 +51,10 @@ std::vector<BoardWorldEntry> LoadShipped() {
   }
 }
 
-engine::Template MakeTemplate(const BoardWorldEntry& entry) {
-  return engine::Template(entry.templateName, [entry](engine::GameObject& root) {
+engine::Template MakeTemplate(const BoardWorldEntry& entry, std::shared_ptr<const AmbientSet> ambient) {
+  return engine::Template(entry.templateName, [entry, ambient](engine::GameObject& root) {
     auto& world = root.AddComponent<World>();
+    if (ambient) ambient->AddTo(root);
     if (entry.ground.empty()) return;
     auto& ground = engine::GameObject::Create("Ground", &root.transform());
     // The picture's plane is its object's XY; turned onto the board plane it faces the camera above.
@@ -67,7 +69,9 @@ engine::Template MakeTemplate(const BoardWorldEntry& entry) {
 }
 
 void Register(const std::vector<BoardWorldEntry>& entries) {
-  for (const BoardWorldEntry& entry : entries) engine::Templates::Register(entry.templateName, MakeTemplate(entry));
+  const auto ambient = std::make_shared<const AmbientSet>(AmbientSet::LoadShipped());
+  for (const BoardWorldEntry& entry : entries)
+    engine::Templates::Register(entry.templateName, MakeTemplate(entry, ambient));
 }
 
 }  // namespace BoardWorlds

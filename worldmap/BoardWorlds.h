@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/json/JsonFwd.h"
 #include "engine/scene/Template.h"
+
+struct AmbientSet;
 
 // One district's board world as the build ships it: the catalogue key the world manager loads, the template
 // that key resolves to and the ground picture drawn under the ring, at its scale.
@@ -26,9 +29,10 @@ inline constexpr int GroundSortingOrder = -10;
 std::vector<BoardWorldEntry> Parse(const engine::Json& content);
 // None, with the error logged, when the file cannot be read.
 std::vector<BoardWorldEntry> LoadShipped();
-// A `World` on the root, over its ground picture lying flat on the board plane, centred on the ring.
-engine::Template MakeTemplate(const BoardWorldEntry& entry);
-// Registers every entry's template under its name.
+// A `World` on the root, over its ground picture lying flat on the board plane, centred on the ring, with
+// the ambient life of `ambient` when given.
+engine::Template MakeTemplate(const BoardWorldEntry& entry, std::shared_ptr<const AmbientSet> ambient = nullptr);
+// Registers every entry's template under its name, each with the shipped ambient set.
 void Register(const std::vector<BoardWorldEntry>& entries);
 
 }  // namespace BoardWorlds
