@@ -6,6 +6,7 @@
 #include "engine/di/Deps.h"
 #include "engine/di/Installer.h"
 #include "engine/scene/Object.h"
+#include "goals/dailies/IDailiesHud.h"
 #include "goals/quests/IQuestsHud.h"
 #include "ui/IHudState.h"
 
@@ -15,10 +16,10 @@ class ObservedButton;
 // The HUD's side of the calls the board and the UI kit make of it: each call goes to the game scene's
 // live HUD (GameUI) and UI facade (UI), and does nothing, or answers empty, while there is none. It holds
 // no HUD itself, so a HUD built anew, by a new game scene or a test, is the one reached.
-class HudLink final : public IBoardHud, public IHudState, public IQuestsHud {
+class HudLink final : public IBoardHud, public IHudState, public IQuestsHud, public IDailiesHud {
  public:
   using Inject = engine::di::Deps<>;
-  using Interfaces = engine::di::Implements<IBoardHud, IHudState, IQuestsHud>;
+  using Interfaces = engine::di::Implements<IBoardHud, IHudState, IQuestsHud, IDailiesHud>;
 
   // Board.
   std::optional<EGameUIState> State() const override;
