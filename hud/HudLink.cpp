@@ -3,6 +3,7 @@
 #include "hud/DromakWindowHost.h"
 #include "hud/HudDromakPassEntry.h"
 #include "hud/HudRaidEntry.h"
+#include "hud/drawers/FurnitureDrawer.h"
 #include "hud/tutorial/TutorialHudLink.h"
 #include "hud/tutorial/TutorialTriggerTrackers.h"
 
@@ -267,6 +268,7 @@ void HudLink::ApplyTesterControls() {
 }
 
 void HudInstaller::InstallBindings(engine::di::Container& container) {
+  FurnitureDrawer::RegisterTemplate();
   container.BindInterfacesTo<HudLink>().AsSingle();
   container.BindInterfacesTo<HudRaidEntry>().AsSingle();
   container.BindInterfacesTo<DromakWindowHost>().AsSingle();

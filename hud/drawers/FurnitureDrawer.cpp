@@ -5,6 +5,8 @@
 #include "core/VezaDB.h"
 #include "core/VezaExtensions.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +16,7 @@
 #include "features/homeinterior/IHomeController.h"
 #include "ui/IHomeInteriorLocalizationProvider.h"
 #include "ui/MButton.h"
+#include "ui/UINodes.h"
 
 void FurnitureDrawer::Draw(engine::Ref<Furniture> furniture) {
   if (!furniture) return;
@@ -55,4 +58,33 @@ engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, eng
     // The drawer keeps what it showed so far.
   }
   co_return;
+}
+
+void FurnitureDrawer::RegisterTemplate() {
+  engine::Templates::Register(
+      IFurnitureListRow::TemplateName,
+      engine::Template(
+          IFurnitureListRow::TemplateName,
+          [](engine::GameObject& root) {
+            const engine::Color ink{0.14f, 0.12f, 0.1f, 1};
+            auto& rt = *root.rectTransform();
+            rt.SetSizeDelta({880, 160});
+            auto& face = ui_nodes::Plate(rt, {0.9f, 0.87f, 0.8f, 1}, true);
+            auto& drawer = root.AddComponent<FurnitureDrawer>();
+            auto& button = root.AddComponent<MButton_Click>();
+            button.buttonFaceImage = &face;
+            drawer.button = &button;
+            auto& picture = ui_nodes::Node("Image", rt, {0, 0.5f}, {90, 0}, {140, 140});
+            drawer.image = &ui_nodes::Plate(picture, {1, 1, 1, 1});
+            drawer.nameText = &ui_nodes::Label("Name", rt, {0, 1}, {0, 1}, {420, -40}, {500, 60}, 40, ink,
+                                               engine::ui::TextAlignment::Left);
+            drawer.levelText = &ui_nodes::Label("Level", rt, {1, 1}, {1, 1}, {-90, -40}, {160, 60}, 38, ink);
+            drawer.statText = &ui_nodes::Label("Stat", rt, {0, 0}, {0, 0}, {420, 45}, {500, 60}, 34, ink,
+                                               engine::ui::TextAlignment::Left);
+            drawer.valueText = &ui_nodes::Label("Value", rt, {1, 0}, {1, 0}, {-90, 45}, {160, 60}, 36, ink);
+            auto& locked = ui_nodes::Stretch("Locked", rt);
+            ui_nodes::Plate(locked, {0.3f, 0.3f, 0.3f, 0.85f});
+            drawer.lockedGroup = &locked.gameObject();
+          },
+          true));
 }

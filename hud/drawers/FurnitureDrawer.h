@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
+#include "features/homeinterior/ui/IFurnitureListRow.h"
 
 class MButton_Click;
 class Furniture;
@@ -19,7 +20,7 @@ class Text;
 
 // One piece of the home's furniture as the home screen lists it: locked while not bought, else its name,
 // short level, stat and green modifier percent, its picture, and a tap that opens its furniture window.
-class FurnitureDrawer : public engine::Component {
+class FurnitureDrawer : public engine::Component, public IFurnitureListRow {
  public:
   engine::Ref<engine::ui::Text> nameText;
   engine::Ref<engine::ui::Text> levelText;
@@ -32,7 +33,9 @@ class FurnitureDrawer : public engine::Component {
   std::string statGoodsStyle;
 
   // Starts drawing and returns at once; a piece at level 0 shows only the locked group.
-  void Draw(engine::Ref<Furniture> furniture);
+  void Draw(engine::Ref<Furniture> furniture) override;
+  // Registers the home list's row template (IFurnitureListRow::TemplateName) built around this drawer.
+  static void RegisterTemplate();
 
  private:
   static engine::Task<> DrawAsync(engine::Ref<FurnitureDrawer> self, engine::Ref<Furniture> furniture);
