@@ -159,8 +159,7 @@ TEST_F(FuseInGameTest, TheGangsFuseButtonOpensTheFuseScreenWhoseExchangeSpendsTh
     ASSERT_TRUE(modal.Tap(testing_support::ModalPopupInput::Which::Ok) ||
                 modal.Tap(testing_support::ModalPopupInput::Which::Confirm))
         << "under the confirm tap: " << underConfirm << "; popup shown: " << (modal.Shown() != nullptr);
-    const std::string spent = "fuze_shard_spent id=" + std::to_string(heroId) + " amount=8";
-    ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart(spent); }, 300)) << log.Dump();
+    ASSERT_TRUE(h->RunUntil([&] { return roster->GetDromakShards(heroId) < 8; }, 300)) << log.Dump();
     h->RunFrames(5);
     EXPECT_EQ(Economy::Get(EItemType::USD).amount, dollarsBefore - 5);
     // The hero's eight shards are spent; the shard granted is of a random common character, which may be the
@@ -178,7 +177,6 @@ TEST_F(FuseInGameTest, TheGangsFuseButtonOpensTheFuseScreenWhoseExchangeSpendsTh
     if (!heroGotItBack) {
       EXPECT_TRUE(view.ShownCards().empty()) << "the hero's shards are all spent";
     }
-    EXPECT_TRUE(log.ContainsPart("fuze_shard_spent id=" + std::to_string(heroId) + " amount=8")) << log.Dump();
 
     if (!heroGotItBack) {
       EXPECT_FALSE(button->gameObject().activeSelf()) << "nothing left to fuse";

@@ -17,6 +17,7 @@
 #include "core/TimeManager.h"
 #include "core/TimeProviderInstaller.h"
 #include "economy/currency/EconomyInstaller.h"
+#include "economy/rewards/CaseMigrationSystemInstaller.h"
 #include "economy/rewards/LootboxInstaller.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
@@ -177,6 +178,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   // The roster the character conditions read.
   container.Install<DromaksInstaller>();
   // The lootbox opening that the lootbox event controller listens to, and the analytics it sends to.
+  // The old cases the lootboxes take over at start are kept app-wide.
+  container.Install<CaseMigrationSystemInstaller>();
   container.Install<LootboxInstaller>();
   container.Bind<IAnalyticsEventDispatcher>().FromInstance(std::make_shared<testing_support::NullAnalyticsDispatcher>());
   container.Install<GlobalMapInstaller>();

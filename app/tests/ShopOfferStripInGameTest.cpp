@@ -11,6 +11,7 @@
 #include "features/shop/ShopUiController.h"
 #include "features/shop/ui/ShopScreenView.h"
 #include "hud/GameUI.h"
+#include "ui/ObservedButton.h"
 #include "ui/components/PagedScrollRect.h"
 
 namespace shop_offer_strip_in_game_test {

@@ -6,6 +6,7 @@
 #include "core/VezaExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneWorld.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "engine/text/Format.h"
@@ -61,6 +62,8 @@ engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, eng
 }
 
 void FurnitureDrawer::RegisterTemplate() {
+  // Templates live in the running world; a container built without one (a unit test's) has none to fill.
+  if (!engine::SceneWorld::TryCurrent()) return;
   engine::Templates::Register(
       IFurnitureListRow::TemplateName,
       engine::Template(
