@@ -14,6 +14,7 @@
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
+#include "tests/support/AnalyticsJournal.h"
 #include "tests/support/ModalPopupInput.h"
 
 namespace analytics_events_in_game_test {
@@ -25,21 +26,7 @@ using Strings = std::vector<std::string>;
 class AnalyticsEventsInGameTest : public BootedGameRuns {
  protected:
   // The names of the events the cloud analytics got, in order.
-  Strings CloudEvents() const {
-    Strings names;
-    std::ifstream in(data.Path() + "/analytics.jsonl");
-    std::string text;
-    while (std::getline(in, text)) {
-      const auto line = nlohmann::json::parse(text, nullptr, false);
-      if (line.is_discarded() || line.value("sdk", "") != "cloud" || line.value("op", "") != "event") continue;
-      std::string name = line.value("name", "");
-      for (const auto& parameter : line["params"])
-        if (parameter.is_array() && parameter.size() == 2 && parameter[0] == "Status" && parameter[1].is_string())
-          name += " " + parameter[1].get<std::string>();
-      names.push_back(name);
-    }
-    return names;
-  }
+  Strings CloudEvents() const { return testing_support::CloudEventNamesWithStatus(data.Path()); }
   static std::size_t Count(const Strings& names, const std::string& name) {
     return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
   }

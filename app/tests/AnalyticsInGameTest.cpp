@@ -12,6 +12,7 @@
 #include "engine/LogCapture.h"
 #include "features/shop/IPremiumService.h"
 #include "platform/IUserSettingsStorage.h"
+#include "tests/support/AnalyticsJournal.h"
 #include "tests/support/ModalPopupInput.h"
 
 namespace analytics_in_game_test {
@@ -26,11 +27,8 @@ class AnalyticsInGameTest : public BootedGameRuns {
   // storage status).
   Strings Journal() const {
     Strings lines;
-    std::ifstream in(data.Path() + "/analytics.jsonl");
-    std::string text;
-    while (std::getline(in, text)) {
-      const auto line = nlohmann::json::parse(text, nullptr, false);
-      if (line.is_discarded() || line.value("sdk", "") != "cloud") continue;
+    for (const nlohmann::json& line : testing_support::AnalyticsJournalLines(data.Path())) {
+      if (line.value("sdk", "") != "cloud") continue;
       const std::string op = line.value("op", "");
       if (op == "consent")
         lines.push_back("consent " + line["consent"].value("AnalyticsStorage", "?"));
@@ -49,18 +47,10 @@ class AnalyticsInGameTest : public BootedGameRuns {
   // The "Subscription" parameter of each lootbox event the cloud analytics got, in order.
   Strings LootboxSubscriptions() const {
     Strings values;
-    std::ifstream in(data.Path() + "/analytics.jsonl");
-    std::string text;
-    while (std::getline(in, text)) {
-      const auto line = nlohmann::json::parse(text, nullptr, false);
-      if (line.is_discarded() || line.value("sdk", "") != "cloud" || line.value("op", "") != "event" ||
-          line.value("name", "") != "Lootbox")
-        continue;
-      std::string value = "(none)";
-      for (const auto& parameter : line["params"])
-        if (parameter.is_array() && parameter.size() == 2 && parameter[0] == "Subscription")
-          value = parameter[1].is_string() ? parameter[1].get<std::string>() : parameter[1].dump();
-      values.push_back(value);
+    for (const nlohmann::json& line : testing_support::CloudAnalyticsEvents(data.Path())) {
+      if (line.value("name", "") != "Lootbox") continue;
+      const nlohmann::json value = testing_support::EventParameter(line, "Subscription");
+      values.push_back(value.is_null() ? "(none)" : value.is_string() ? value.get<std::string>() : value.dump());
     }
     return values;
   }

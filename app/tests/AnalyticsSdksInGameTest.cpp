@@ -14,6 +14,7 @@
 #include "platform/AnalyticsDetails.h"
 #include "sdk/core/SdkSettings.h"
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
+#include "tests/support/AnalyticsJournal.h"
 #include "tests/support/ModalPopupInput.h"
 #include "tests/support/SourceTree.h"
 
@@ -41,11 +42,8 @@ class AnalyticsSdksInGameTest : public BootedGameRuns {
   // "sdk.op" of every journal line, the cloud's events and user properties with their names.
   Strings Journal() const {
     Strings ops;
-    std::ifstream in(data.Path() + "/analytics.jsonl");
-    for (std::string text; std::getline(in, text);) {
-      const auto line = nlohmann::json::parse(text, nullptr, false);
-      if (line.is_discarded()) continue;
-      std::string op = line.value("sdk", "") + "." + line.value("op", "");
+    for (const nlohmann::json& line : testing_support::AnalyticsJournalLines(data.Path())) {
+      std::string op = testing_support::JournalOp(line);
       if (op == "cloud.event" || op == "cloud.user_property") op += " " + line.value("name", "");
       ops.push_back(op);
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +26,7 @@
 #include "features/raids/ui/RaidButtonView.h"
 #include "features/raids/ui/RaidLaunchScreen.h"
 #include "hud/GameUI.h"
+#include "tests/support/AnalyticsJournal.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -179,14 +179,6 @@ class RaidBoardRuns : public BootedGameRuns {
   }
   // The journal's game events, whole.
   std::vector<nlohmann::json> AnalyticsLines() const {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(data.Path() + "/analytics.jsonl");
-    std::string text;
-    while (std::getline(in, text)) {
-      auto line = nlohmann::json::parse(text, nullptr, false);
-      if (!line.is_discarded() && line.value("sdk", "") == "cloud" && line.value("op", "") == "event")
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    return testing_support::CloudAnalyticsEvents(data.Path());
   }
 };

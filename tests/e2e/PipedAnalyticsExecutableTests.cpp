@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "ExecutableRuns.h"
+#include "tests/support/AnalyticsJournal.h"
 
 namespace piped_analytics_executable_tests {
 
@@ -21,29 +21,14 @@ class PipedAnalyticsExecutable : public executable_runs::ScratchFolderTest {
 
   // "sdk.op" of every line the SDKs journaled.
   std::vector<std::string> JournalOps() const {
-    std::ifstream in(folder + "/analytics.jsonl");
     std::vector<std::string> ops;
-    for (std::string text; std::getline(in, text);) {
-      const auto line = nlohmann::json::parse(text, nullptr, false);
-      if (!line.is_discarded()) ops.push_back(line.value("sdk", "") + "." + line.value("op", ""));
-    }
+    for (const nlohmann::json& line : testing_support::AnalyticsJournalLines(folder))
+      ops.push_back(testing_support::JournalOp(line));
     return ops;
   }
   // The names of the events the cloud analytics journaled, each with its "Status" when it has one.
   std::vector<std::string> CloudEvents() const {
-    std::ifstream in(folder + "/analytics.jsonl");
-    std::vector<std::string> names;
-    for (std::string text; std::getline(in, text);) {
-      const auto line = nlohmann::json::parse(text, nullptr, false);
-      if (line.is_discarded() || line.value("sdk", "") != "cloud" || line.value("op", "") != "event") continue;
-      std::string name = line.value("name", "");
-      if (line.contains("params"))
-        for (const auto& parameter : line["params"])
-          if (parameter.is_array() && parameter.size() == 2 && parameter[0] == "Status" && parameter[1].is_string())
-            name += " " + parameter[1].get<std::string>();
-      names.push_back(name);
-    }
-    return names;
+    return testing_support::CloudEventNamesWithStatus(folder);
   }
   static std::size_t IndexOf(const std::vector<std::string>& ops, const std::string& op) {
     for (std::size_t i = 0; i < ops.size(); ++i)

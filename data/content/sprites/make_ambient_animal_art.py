@@ -6,19 +6,12 @@ content/board/ambient.json. Only the standard library is used: python3 make_ambi
 """
 import os
 
-from placeholder_png import rounded, shade, write_png
+from placeholder_png import disc, rounded, shade, write_png
 
 CLEAR = (0, 0, 0, 0)
 DOG = (160, 110, 60, 255)
 CAT = (150, 150, 160, 255)
 INK = (30, 30, 36, 255)
-
-
-def disc(px, cx, cy, r, color):
-    for y in range(cy - r, cy + r + 1):
-        for x in range(cx - r, cx + r + 1):
-            if 0 <= y < len(px) and 0 <= x < len(px[0]) and (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                px[y][x] = color
 
 
 def dog():

@@ -6,7 +6,7 @@ Only the standard library is used: python3 make_taxi_art.py
 """
 import os
 
-from placeholder_png import rounded, write_png
+from placeholder_png import disc, rounded, write_png
 
 CLEAR = (0, 0, 0, 0)
 CAB = (250, 200, 40, 255)
@@ -15,13 +15,6 @@ INK = (30, 30, 36, 255)
 GLASS = (150, 210, 240, 255)
 WHITE = (250, 250, 245, 255)
 BADGE = (60, 40, 70, 255)
-
-
-def disc(px, cx, cy, r, color):
-    for y in range(cy - r, cy + r + 1):
-        for x in range(cx - r, cx + r + 1):
-            if 0 <= y < len(px) and 0 <= x < len(px[0]) and (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                px[y][x] = color
 
 
 def taxi():

@@ -83,6 +83,14 @@ def rounded(px, x0, y0, x1, y1, r, color):
                 px[y][x] = color
 
 
+def disc(px, cx, cy, r, color):
+    """Fills the pixels whose corner lies within r of (cx, cy), clipped to the picture."""
+    for y in range(cy - r, cy + r + 1):
+        for x in range(cx - r, cx + r + 1):
+            if 0 <= y < len(px) and 0 <= x < len(px[0]) and (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                px[y][x] = color
+
+
 def text(px, glyphs, chars, left, top, cell, color):
     """Writes chars in the 5 by 7 block glyphs given, one column of space between letters, cell pixels a block."""
     for i, ch in enumerate(chars):
