@@ -35,4 +35,27 @@ void GameFightEntrance::OnAfterFight(FightData fightData,
   if (onCompleted) onCompleted(std::nullopt);
 }
 
+bool GameFightEntrance::CanEnterSetUp() const { return CanEnterFight(); }
+
+void GameFightEntrance::EnterSetUp(FightData fightData) {
+  if (Game* game = Game::inst.get()) {
+    game->EnterSquadSetUp(std::move(fightData));
+    return;
+  }
+  engine::Log::Error("[GameFightEntrance] No game root to open the squad set-up from.");
+}
+
+bool GameFightEntrance::IsSetUpOpen() const {
+  const Game* game = Game::inst.get();
+  return game && game->IsSquadSetUpOpen();
+}
+
+void GameFightEntrance::LeaveSetUp(std::vector<std::int32_t> squad) {
+  if (Game* game = Game::inst.get()) {
+    game->LeaveSquadSetUp(std::move(squad));
+    return;
+  }
+  engine::Log::Error("[GameFightEntrance] No game root to leave the squad set-up to.");
+}
+
 }  // namespace app

@@ -246,6 +246,15 @@ class Game : public engine::Component, public IMapChanger, public IGameReloadEve
   engine::Task<> AddTrophyResources(std::optional<TrophyData> trophy);
   // A fight is being entered or played.
   bool IsFightRunning() const { return _fightRunning; }
+  // The fight scene as an editor of the stored squad of a type the player does not fight with (the PvP
+  // defence): the way in of a fight, with that squad in its slots, over no enemy and with no fight to start.
+  // Refused (logged) for any other type, and as a fight is: without a HUD or while a fight is entered or played.
+  void EnterSquadSetUp(FightData fightData);
+  // Leaves the open set-up: `squad` is stored as its type's squad, the HUD is back on the board and the fight
+  // scene closes. Logged and ignored when no set-up is open.
+  void LeaveSquadSetUp(std::vector<std::int32_t> squad);
+  // A set-up is being entered or shown.
+  bool IsSquadSetUpOpen() const { return _fightRunning && _squadSetUp; }
   // District content and change (board/GameDistricts.cpp).
   // Shows or hides the board scene; showing sets it up again without rebuilding its tiles.
   void SetMainSceneEnabled(bool value);
@@ -505,12 +514,16 @@ class Game : public engine::Component, public IMapChanger, public IGameReloadEve
   static engine::Task<> EnterFightSequenceBody(engine::Ref<Game> self, std::int32_t entry);
   static engine::Task<> AddTrophyResourcesBody(engine::Ref<Game> self, std::optional<TrophyData> trophy);
   void PlayFightIntro(const FightData& fight);
+  // The way in shared by fights and squad set-ups, once the entry is accepted.
+  void OpenFightEntry(FightData fightData, bool setUp);
   void CloseFight(FightData fightData);
   // After a failed way into a fight: the hero free, the HUD on the board, camera input back, the guard released.
   void GiveBackBoardAfterFailedEntry(const std::string& why);
   void ApplyFightToTile(EFightResult result, EFightType type);
   // From EnterFight(true) until the fight is closed or its entry failed.
   bool _fightRunning = false;
+  // The entry running is a squad set-up, not a fight.
+  bool _squadSetUp = false;
   // Counts the accepted entries; a transition goes on only while its entry is the one running.
   std::int32_t _fightEntries = 0;
   bool IsEnteringFight(std::int32_t entry) const { return _fightRunning && _fightEntries == entry; }

@@ -75,13 +75,48 @@ void Game::EnterFight(bool open, FightData fightData) {
                                    engine::Enum::ToString(fightData.mobData.type)));
     return;
   }
+  OpenFightEntry(std::move(fightData), false);
+}
+
+void Game::EnterSquadSetUp(FightData fightData) {
+  if (fightData.mobData.type != EFightType::PvpDefence) {
+    engine::Log::Error(fmt::format("[Game] A {0} squad has no set-up of its own; the set-up is refused.",
+                                   engine::Enum::ToString(fightData.mobData.type)));
+    return;
+  }
+  const auto hud = LocatedService<IBoardHud>();
+  if (!hud || !hud->State()) return;
+  if (_fightRunning) {
+    engine::Log::Warning("[Game] A fight is already being entered or played; the squad set-up is refused.");
+    return;
+  }
+  // The set-up arranges the player's side only.
+  fightData.mobData.mobsters.clear();
+  OpenFightEntry(std::move(fightData), true);
+}
+
+void Game::LeaveSquadSetUp(std::vector<std::int32_t> squad) {
+  if (!IsSquadSetUpOpen()) {
+    engine::Log::Warning("[Game] No squad set-up is open to leave.");
+    return;
+  }
+  FightData data = currentFightData;
+  data.SelectedAllies = std::move(squad);
+  CloseFight(std::move(data));
+  if (const auto hud = LocatedService<IBoardHud>(); hud && hud->State()) hud->DrawFight(false);
+}
+
+void Game::OpenFightEntry(FightData fightData, bool setUp) {
+  const auto hud = LocatedService<IBoardHud>();
   _fightRunning = true;
+  _squadSetUp = setUp;
   ++_fightEntries;
   currentFightData = std::move(fightData);
-  if (map && map->hero)
+  // A set-up is no fight of the tile the hero stands on.
+  if (!setUp && map && map->hero)
     if (auto* tile = dynamic_cast<MapTile_Fight*>(map->hero->CurrentTile())) tile->SetHasFought(true);
   if (hero) hero->state = EHeroState::ViewingCard;
-  hud->CloseAllWindows(false);
+  if (hud) hud->CloseAllWindows(false);
   if (IGameCamera* camera = FightBoardCamera()) camera->SetInputEnabled(false);
   // A stored id whose card has left the roster is dropped without a word.
   if (_fightSquadRouter && _dromaksStorage)
@@ -99,6 +134,7 @@ void Game::CloseFight(FightData fightData) {
   if (_fightSquadRouter) _fightSquadRouter->Get(currentFightData.mobData.type).Save(currentFightData.SelectedAllies);
   if (hero) hero->state = EHeroState::None;
   _fightRunning = false;
+  _squadSetUp = false;
   // Hiding the fight scene brings the board back.
   if (_scenesController) _scenesController->SetFightSceneInactive();
 }
@@ -110,6 +146,7 @@ void Game::GiveBackBoardAfterFailedEntry(const std::string& why) {
     hud->SetGameUIState(EGameUIState::Vovurido);
   if (IGameCamera* camera = FightBoardCamera()) camera->SetInputEnabled(true);
   _fightRunning = false;
+  _squadSetUp = false;
 }
 
 engine::Task<> Game::EnterFightTransitionAsync() {

@@ -133,9 +133,9 @@ TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
   EXPECT_EQ(saved["PendingFightOpponentId"], "");
 }
 
-// During the season the PvP button shows the run's time left; a tap opens, after the season's start popup, the
-// PvP screen on the Fight tab with five opponent cards framed by their difficulty, all five tickets, a free
-// refresh and the defence power. A card's fight, won, comes back to the screen, whose History tab lists it.
+// During the season the PvP button shows the run's time left (none for the shipped season, which has no end);
+// a tap opens, after the season's start popup, the PvP screen on the Fight tab with five opponent cards framed
+// by their difficulty, all five tickets, a free refresh and the defence power. A card's fight, won, comes back to the screen, whose History tab lists it.
 TEST_F(PvpInGameTest, TheButtonOpensTheScreenWhoseCardsStartFightsThatTheHistoryLists) {
   engine::LogCapture log;
   auto h = Boot(start);
@@ -144,7 +144,9 @@ TEST_F(PvpInGameTest, TheButtonOpensTheScreenWhoseCardsStartFightsThatTheHistory
   PvpWidgetView* button = widget->View();
   ASSERT_TRUE(button->gameObject().activeInHierarchy()) << "the slot shows the button";
   const std::string timer = button->timerText->text();
-  EXPECT_FALSE(timer.empty());
+  // The shipped season runs for good, so the button counts nothing down.
+  EXPECT_TRUE(timer.empty()) << timer;
+  EXPECT_FALSE(button->timerRoot->activeSelf());
   EXPECT_EQ(timer, pvp_screen_texts::RunTimer(*Service<IEventsCalendarController>(), *Service<IPvpRunController>()));
   EXPECT_FALSE(button->notification->activeSelf()) << "no unseen attacks yet";
   h->RunFrames(2 * 60 + 5);

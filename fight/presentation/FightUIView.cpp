@@ -86,7 +86,8 @@ void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selec
                             engine::di::Optional<ILocalization> localization,
                             engine::di::Optional<ISuperpunchController> superpunchController,
                             engine::di::Optional<ITutorialController> tutorialController,
-                            engine::di::Optional<IItemVisualProvider> itemVisualProvider) {
+                            engine::di::Optional<IItemVisualProvider> itemVisualProvider,
+                            engine::di::Lazy<engine::di::Optional<IPvpDefenceUIController>> pvpDefenceUIController) {
   _selectionController = std::move(selectionController);
   _modalPopupController = std::move(modalPopupController);
   _heroStorage = std::move(heroStorage);
@@ -103,6 +104,8 @@ void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selec
   _superpunchController = std::move(superpunchController);
   _tutorialController = std::move(tutorialController);
   _itemVisualProvider = std::move(itemVisualProvider);
+  _pvpDefenceUIController = std::move(pvpDefenceUIController);
+  _constructed = true;
 }
 
 void FightUIView::Awake() {
@@ -427,8 +430,14 @@ void FightUIView::UpdatePowerSumTexts() {
 }
 
 void FightUIView::OnDefenceSaveExitClicked() {
-  // Least form until IPvpDefenceUIController exists. PvP is not built, so the defence cannot be saved.
-  engine::Log::Error("FightUIView: запрошено сохранение защиты PvP, но PvP выключен.");
+  // A view built outside a container has nothing to look up.
+  std::shared_ptr<IPvpDefenceUIController> defence;
+  if (_constructed) defence = _pvpDefenceUIController.Value();
+  if (!defence) {
+    engine::Log::Error("FightUIView: запрошено сохранение защиты PvP, но PvP выключен.");
+    return;
+  }
+  defence->RequestSaveAndExit();
 }
 
 void FightUIView::CreatePool() {

@@ -15,6 +15,7 @@
 #include "engine/task/TaskFwd.h"
 #include "engine/tween/Tween.h"
 #include "economy/visuals/IItemVisualProvider.h"
+#include "fight/IPvpDefenceUIController.h"
 #include "fight/ISuperpunchController.h"
 #include "fight/MobData.h"
 #include "ui/tutorial/ITutorialController.h"
@@ -123,7 +124,8 @@ class FightUIView final : public engine::Component {
                  engine::di::Optional<ILocalization> localization,
                  engine::di::Optional<ISuperpunchController> superpunchController,
                  engine::di::Optional<ITutorialController> tutorialController,
-                 engine::di::Optional<IItemVisualProvider> itemVisualProvider);
+                 engine::di::Optional<IItemVisualProvider> itemVisualProvider,
+                 engine::di::Lazy<engine::di::Optional<IPvpDefenceUIController>> pvpDefenceUIController);
   using InjectMethod = engine::di::Method<&FightUIView::Construct>;
 
   // Binds the buttons; the fight UI controller calls it once per loaded view.
@@ -275,6 +277,9 @@ class FightUIView final : public engine::Component {
   std::shared_ptr<ISuperpunchController> _superpunchController;
   std::shared_ptr<ITutorialController> _tutorialController;
   std::shared_ptr<IItemVisualProvider> _itemVisualProvider;
+  // Looked up at the first save of a defence set-up; empty while PvP is off. Set by Construct only.
+  engine::di::Lazy<engine::di::Optional<IPvpDefenceUIController>> _pvpDefenceUIController;
+  bool _constructed = false;
   // The small icon of the superpunch's resource.
   std::shared_ptr<engine::Sprite> _resourceIconSprite;
 

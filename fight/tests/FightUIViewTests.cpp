@@ -25,6 +25,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "fight/FightUIController.h"
+#include "fight/IPvpDefenceUIController.h"
 #include "fight/ISuperpunchController.h"
 #include "fight/presentation/FIghtSpeedButtonView.h"
 #include "fight/presentation/FightAbilityBannerItemView.h"
@@ -369,6 +370,24 @@ TEST_F(FightUIViewTest, TheDefencePanelFollowsTheAllyCountAndItsSaveSaysPvpIsOff
   EXPECT_TRUE(view->_defenceMode->_saveExitButton->interactable);
   view->_defenceMode->_saveExitButton->OnClickEvent.Invoke();
   EXPECT_TRUE(log.Contains("FightUIView: запрошено сохранение защиты PvP, но PvP выключен.")) << log.Dump();
+}
+
+class DefenceSetUpSpy final : public IPvpDefenceUIController {
+ public:
+  void RequestSaveAndExit() override { ++requests; }
+  int requests = 0;
+};
+
+// The view looks the defence set-up up at the first save, so PvP bound after the view was built is found.
+TEST_F(FightUIViewTest, TheDefenceSaveAsksTheDefenceSetUpWhenPvpIsOn) {
+  auto spy = std::make_shared<DefenceSetUpSpy>();
+  container.Bind<IPvpDefenceUIController>().FromInstance(spy);
+  roster->AddOrReplaceCard(Card(200, Stats{}, false));
+  manager->Init(Fight(EFightType::PvpDefence, 0));
+  ASSERT_TRUE(selection->TrySelect(200));
+  view->_defenceMode->_saveExitButton->OnClickEvent.Invoke();
+  EXPECT_EQ(spy->requests, 1);
+  EXPECT_FALSE(log.Contains("FightUIView: запрошено сохранение защиты PvP, но PvP выключен.")) << log.Dump();
 }
 
 TEST_F(FightUIViewTest, TheViewIsTheCurrentOneFromItsEnablingUntilItGoes) {

@@ -22,6 +22,7 @@
 #include "features/liveops/pvp/PvpBinaryCodecs.h"
 #include "features/liveops/pvp/PvpConfigProviders.h"
 #include "features/liveops/pvp/PvpEventStorage.h"
+#include "features/liveops/pvp/PvpDefenceUIController.h"
 #include "features/liveops/pvp/PvpFightController.h"
 #include "features/liveops/pvp/PvpFightSquad.h"
 #include "features/liveops/pvp/PvpFightVisualProvider.h"
@@ -135,6 +136,7 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesAndSelfTo<PvpAttackTabUIController>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpHistoryTabUIController>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpScreenUIController>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpDefenceUIController>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpStartPopupUIController>().AsSingle();
   container.BindInterfacesTo<PvpHistoryAutoShow>().AsSingle();
   BindPvpView<PvpWidgetView>(container, widgetAssetReference);

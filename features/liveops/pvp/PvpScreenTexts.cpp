@@ -8,6 +8,7 @@
 #include "engine/DateTime.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "features/liveops/calendar/EventCalendarData.h"
 #include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/pvp/IPvpControllers.h"
 
@@ -15,7 +16,10 @@ namespace pvp_screen_texts {
 
 std::string RunTimer(const IEventsCalendarController& calendar, const IPvpRunController& run) {
   const std::string eventId = run.ActiveEventId();
-  const double seconds = eventId.empty() ? 0.0 : calendar.GetTimeUntilEventEnd(eventId).TotalSeconds();
+  EventCalendarData period;
+  // A season that runs for good has no time left to count down.
+  if (eventId.empty() || !calendar.TryGetActiveEventData(eventId, period) || !period.EndDate) return "";
+  const double seconds = calendar.GetTimeUntilEventEnd(eventId).TotalSeconds();
   return MFormat::Time(static_cast<int>(std::max(0.0, std::floor(seconds))));
 }
 

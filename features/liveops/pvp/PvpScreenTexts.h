@@ -23,7 +23,8 @@ inline constexpr const char* WinKey = "PvP/pvp.fight.win";
 inline constexpr const char* RevengeKey = "PvP/pvp.fight.revenge";
 inline constexpr const char* FreeRefreshKey = "PvP/pvp.refresh.free";
 
-// The time left in the active run, never below 0 (0 without a run).
+// The time left in the active run, never below 0; empty, and so not shown, for a run whose period has no end
+// and without a run.
 std::string RunTimer(const IEventsCalendarController& calendar, const IPvpRunController& run);
 // The caption key of a difficulty; empty for a value outside the three.
 std::string DifficultyKey(EPvpEnemyDifficulty difficulty);

@@ -22,6 +22,7 @@
 #include "features/liveops/pvp/IPvpConfigProviders.h"
 #include "features/liveops/pvp/IPvpHistoryController.h"
 #include "features/liveops/pvp/IPvpStorages.h"
+#include "features/liveops/pvp/PvpDefenceUIController.h"
 #include "features/liveops/pvp/PvpFeature.h"
 #include "features/liveops/pvp/PvpScreenTexts.h"
 #include "features/liveops/pvp/PvpStartPopupUIController.h"
@@ -38,7 +39,8 @@ PvpScreenUIController::PvpScreenUIController(
     std::shared_ptr<IPvpRefreshController> refresh, std::shared_ptr<IPvpTicketsStorage> tickets,
     std::shared_ptr<IPvpEventParamsProvider> params, std::shared_ptr<IEventsCalendarController> calendar,
     std::shared_ptr<ILocalization> localization, engine::di::Lazy<IPvpFightController> fight,
-    engine::di::Lazy<IEventInfoWindowController> info, EventInfoWindowData infoData)
+    engine::di::Lazy<IEventInfoWindowController> info, EventInfoWindowData infoData,
+    engine::di::Lazy<PvpDefenceUIController> defenceSetUp)
     : _views(std::move(views)),
       _demandLoader(std::move(demandLoader)),
       _run(std::move(run)),
@@ -55,7 +57,8 @@ PvpScreenUIController::PvpScreenUIController(
       _localization(std::move(localization)),
       _fight(std::move(fight)),
       _info(std::move(info)),
-      _infoData(std::move(infoData)) {}
+      _infoData(std::move(infoData)),
+      _defenceSetUp(std::move(defenceSetUp)) {}
 
 PvpScreenUIController::~PvpScreenUIController() { Dispose(); }
 
@@ -114,6 +117,7 @@ void PvpScreenUIController::Wire(PvpScreenView* view) {
   view->OnTabClicked().Subscribe(this, [this](EPvpScreenTab tab) { SelectTab(tab); });
   view->OnCloseClicked().Subscribe(this, [this] { Close(); });
   view->OnInfoClicked().Subscribe(this, [this] { _info.Value()->Show(_infoData); });
+  view->OnDefenceClicked().Subscribe(this, [this] { OpenDefenceSetUp(); });
   view->OnRefreshClicked().Subscribe(this, [this] {
     _refresh->TryRefresh();
     Redraw();
@@ -141,6 +145,10 @@ void PvpScreenUIController::StartFight(const std::string& opponentId, bool reven
   const std::shared_ptr<IPvpFightController> fight = _fight.Value();
   const bool started = revenge ? fight->StartRevenge(opponentId) : fight->StartFight(opponentId);
   if (started) Close();
+}
+
+void PvpScreenUIController::OpenDefenceSetUp() {
+  if (_defenceSetUp.Value()->Open()) Close();
 }
 
 void PvpScreenUIController::Close() {

@@ -22,6 +22,7 @@ class IPvpHistoryController;
 class IPvpTicketsStorage;
 class IViewProvider;
 class PvpAttackTabUIController;
+class PvpDefenceUIController;
 class PvpHistoryTabUIController;
 class PvpScreenView;
 class PvpStartPopupUIController;
@@ -29,7 +30,8 @@ class PvpStartPopupUIController;
 // The PvP screen: opened on a tab once the PvP content is ready (after the run's start popup, once a run),
 // its header redrawn every second while it is open. The Fight and History pages are drawn by their tab
 // controllers, the Pass page by the PvP pass once it attaches; the League tab stays locked. A tapped
-// opponent or revenge starts its fight and closes the screen.
+// opponent or revenge starts its fight and closes the screen; a defence button opens the defence set-up and
+// closes it.
 class PvpScreenUIController final : public IPvpScreenUIController, public engine::IDisposable {
  public:
   using Inject =
@@ -38,7 +40,7 @@ class PvpScreenUIController final : public IPvpScreenUIController, public engine
                        PvpStartPopupUIController, IPvpDefencePower, IPvpRefreshController, IPvpTicketsStorage,
                        IPvpEventParamsProvider, IEventsCalendarController, ILocalization,
                        engine::di::Lazy<IPvpFightController>, engine::di::Lazy<IEventInfoWindowController>,
-                       engine::di::Id<"PvpInfoData", EventInfoWindowData>>;
+                       engine::di::Id<"PvpInfoData", EventInfoWindowData>, engine::di::Lazy<PvpDefenceUIController>>;
   using Interfaces = engine::di::Implements<IPvpScreenUIController, engine::IDisposable>;
 
   PvpScreenUIController(std::shared_ptr<IViewProvider> views, std::shared_ptr<IDemandLoader> demandLoader,
@@ -51,7 +53,8 @@ class PvpScreenUIController final : public IPvpScreenUIController, public engine
                         std::shared_ptr<IPvpTicketsStorage> tickets, std::shared_ptr<IPvpEventParamsProvider> params,
                         std::shared_ptr<IEventsCalendarController> calendar,
                         std::shared_ptr<ILocalization> localization, engine::di::Lazy<IPvpFightController> fight,
-                        engine::di::Lazy<IEventInfoWindowController> info, EventInfoWindowData infoData);
+                        engine::di::Lazy<IEventInfoWindowController> info, EventInfoWindowData infoData,
+                        engine::di::Lazy<PvpDefenceUIController> defenceSetUp);
   ~PvpScreenUIController() override;
 
   void Open(EPvpScreenTab tab) override;
@@ -75,6 +78,7 @@ class PvpScreenUIController final : public IPvpScreenUIController, public engine
   void Wire(PvpScreenView* view);
   void Redraw();
   void StartFight(const std::string& opponentId, bool revenge);
+  void OpenDefenceSetUp();
 
   std::shared_ptr<IViewProvider> _views;
   std::shared_ptr<IDemandLoader> _demandLoader;
@@ -94,6 +98,7 @@ class PvpScreenUIController final : public IPvpScreenUIController, public engine
   engine::di::Lazy<IPvpFightController> _fight;
   engine::di::Lazy<IEventInfoWindowController> _info;
   EventInfoWindowData _infoData;
+  engine::di::Lazy<PvpDefenceUIController> _defenceSetUp;
   engine::Ref<PvpScreenView> _view;
   std::unique_ptr<engine::CancellationTokenSource> _showing;
   bool _disposed = false;

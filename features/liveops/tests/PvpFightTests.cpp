@@ -8,6 +8,7 @@
 #include "core/playevents/PlayEvent.h"
 #include "engine/LogCapture.h"
 #include "features/liveops/pvp/PvpAttackController.h"
+#include "features/liveops/pvp/PvpDefenceUIController.h"
 #include "features/liveops/pvp/PvpEventStorage.h"
 #include "features/liveops/pvp/PvpFightController.h"
 #include "features/liveops/pvp/PvpFightSquad.h"
@@ -17,6 +18,9 @@
 #include "features/liveops/pvp/PvpOpponentsBag.h"
 #include "features/liveops/tests/LiveOpsTestSupport.h"
 #include "features/liveops/tests/PvpTestSupport.h"
+#include "fight/IAllySelectionController.h"
+#include "fight/IFightSetUpEntrance.h"
+#include "fight/IFightSquadRouter.h"
 
 namespace pvp_fight_tests {
 
@@ -316,6 +320,122 @@ TEST(PvpSquadTest, SquadsEmptyAtStartAndCancelAndTheDefenceCountsOwnedCardsOnly)
   s.run->cancelled.Raise();
   EXPECT_TRUE(s.defenceSquad.Load().empty());
   EXPECT_EQ(power.Total(), 0);
+}
+
+// The game's side of the set-up: it opens when asked and can be closed from outside, as a failed entry does.
+class SetUpEntrance final : public IFightSetUpEntrance {
+ public:
+  bool CanEnterSetUp() const override { return canEnter; }
+  void EnterSetUp(FightData fightData) override {
+    entered.push_back(std::move(fightData));
+    open = true;
+  }
+  bool IsSetUpOpen() const override { return open; }
+  void LeaveSetUp(std::vector<std::int32_t> squad) override {
+    left.push_back(std::move(squad));
+    open = false;
+  }
+  bool canEnter = true;
+  bool open = false;
+  std::vector<FightData> entered;
+  std::vector<std::vector<std::int32_t>> left;
+};
+
+// The picker's selection as the set-up leaves it.
+class Picked final : public IAllySelectionController {
+ public:
+  const std::vector<std::int32_t>& SelectedIds() const override { return ids; }
+  const std::vector<std::optional<std::int32_t>>& SlotAssignment() const override { return slots; }
+  std::int32_t TeamSize() const override { return 5; }
+  bool CanSelect(std::int32_t) const override { return true; }
+  bool TrySelect(std::int32_t) override { return false; }
+  bool TryDeselect(std::int32_t) override { return false; }
+  bool MoveToSlot(std::int32_t, std::int32_t) override { return false; }
+  bool TryGetSlotIndex(std::int32_t, std::int32_t&) const override { return false; }
+  void Reset(const std::vector<std::int32_t>&, std::int32_t) override {}
+  engine::Event<std::int32_t>& OnSelected() override { return selected; }
+  engine::Event<std::int32_t>& OnDeselected() override { return deselected; }
+  engine::Event<>& OnSelectionChanged() override { return changed; }
+  std::vector<std::int32_t> ids;
+  std::vector<std::optional<std::int32_t>> slots;
+  engine::Event<std::int32_t> selected;
+  engine::Event<std::int32_t> deselected;
+  engine::Event<> changed;
+};
+
+// Routes the PvP defence to the season's defence squad and everything else to its attack squad.
+class SeasonSquads final : public IFightSquadRouter {
+ public:
+  explicit SeasonSquads(Season& season) : _season(season) {}
+  IFightSquad& Get(EFightType type) override {
+    return type == EFightType::PvpDefence ? static_cast<IFightSquad&>(_season.defenceSquad) : _season.attackSquad;
+  }
+
+ private:
+  Season& _season;
+};
+
+struct DefenceSetUp {
+  explicit DefenceSetUp(Season& season)
+      : squads(std::make_shared<SeasonSquads>(season)),
+        screen(season.screen),
+        controller(entrance, picked, squads,
+                   engine::di::Lazy<IPvpScreenUIController>(
+                       [s = season.screen]() -> std::shared_ptr<IPvpScreenUIController> { return s; })) {}
+  std::shared_ptr<SetUpEntrance> entrance = std::make_shared<SetUpEntrance>();
+  std::shared_ptr<Picked> picked = std::make_shared<Picked>();
+  std::shared_ptr<SeasonSquads> squads;
+  std::shared_ptr<pvp_test_support::Screen> screen;
+  PvpDefenceUIController controller;
+};
+
+// The set-up opens the PvP defence's picker over no enemy; its save stores the picked squad as the defence,
+// hands it to the game on the way out and brings the screen back on its Fight tab, where the power reads it.
+TEST(PvpDefenceSetUpTest, TheSaveStoresThePickedDefenceLeavesAndReopensTheFightTab) {
+  Season s;
+  DefenceSetUp d(s);
+  PvpDefencePower power(s.storage, s.rules.roster);
+  s.defenceSquad.Save({1});
+  ASSERT_TRUE(d.controller.Open());
+  ASSERT_EQ(d.entrance->entered.size(), 1u);
+  EXPECT_EQ(d.entrance->entered[0].mobData.type, EFightType::PvpDefence);
+  EXPECT_TRUE(d.entrance->entered[0].mobData.mobsters.empty());
+  EXPECT_EQ(d.entrance->entered[0].MechanicName, EMechanicName::PvpEvent);
+  EXPECT_FALSE(d.controller.Open()) << "one set-up at a time";
+  EXPECT_EQ(d.entrance->entered.size(), 1u);
+
+  d.picked->ids = {2, 3, 77};
+  d.controller.RequestSaveAndExit();
+  EXPECT_EQ(s.storage->GetSquad(EFightType::PvpDefence), (std::vector<std::int32_t>{2, 3, 77}));
+  EXPECT_EQ(s.storage->GetSquad(EFightType::Pvp), std::vector<std::int32_t>{}) << "the attack squad stays";
+  ASSERT_EQ(d.entrance->left.size(), 1u);
+  EXPECT_EQ(d.entrance->left[0], (std::vector<std::int32_t>{2, 3, 77}));
+  EXPECT_EQ(d.screen->opened, std::vector<EPvpScreenTab>{EPvpScreenTab::Fight});
+  EXPECT_EQ(power.Total(), 400) << "77 is not owned";
+  EXPECT_EQ(power.Edps(), 14);
+}
+
+// Nothing is saved or left without an open set-up (a failed entry gave the board back, or a second tap), and
+// a set-up the game cannot open now is refused.
+TEST(PvpDefenceSetUpTest, WithoutAnOpenSetUpNothingIsSavedAndABusyGameRefusesIt) {
+  engine::LogCapture log;
+  Season s;
+  DefenceSetUp d(s);
+  s.defenceSquad.Save({1});
+  d.picked->ids = {2};
+  d.controller.RequestSaveAndExit();
+  ASSERT_TRUE(d.controller.Open());
+  d.entrance->open = false;
+  d.controller.RequestSaveAndExit();
+  EXPECT_EQ(s.storage->GetSquad(EFightType::PvpDefence), std::vector<std::int32_t>{1});
+  EXPECT_TRUE(d.entrance->left.empty());
+  EXPECT_TRUE(d.screen->opened.empty());
+  EXPECT_TRUE(log.Contains("[PvpDefenceUIController] No defence set-up is open; nothing is saved.")) << log.Dump();
+
+  d.entrance->canEnter = false;
+  EXPECT_FALSE(d.controller.Open());
+  EXPECT_EQ(d.entrance->entered.size(), 1u);
+  EXPECT_TRUE(log.Contains("[PvpDefenceUIController] The defence set-up cannot be opened now.")) << log.Dump();
 }
 
 }  // namespace pvp_fight_tests

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/MFormat.h"
+#include "core/ServiceLocator.h"
+#include "engine/di/Container.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/pvp/IPvpControllers.h"
 #include "features/liveops/pvp/IPvpVisuals.h"
 #include "features/liveops/pvp/PvpEventStorage.h"
@@ -19,6 +23,7 @@
 #include "features/liveops/pvp/PvpTabUIControllers.h"
 #include "features/liveops/pvp/ui/PvpCardViews.h"
 #include "features/liveops/pvp/ui/PvpFightEndAnimationView.h"
+#include "features/liveops/pvp/ui/PvpPopupViews.h"
 #include "features/liveops/pvp/ui/PvpScreenView.h"
 #include "features/liveops/pvp/ui/PvpViewTemplates.h"
 #include "features/liveops/tests/LiveOpsTestSupport.h"
@@ -54,6 +59,81 @@ class PvpScreenViewsTest : public ::testing::Test {
  protected:
   liveops_test_support::ClockedHarness clock;
 };
+
+// The season's period as the calendar holds it: none, or one with or without an end.
+class SeasonCalendar final : public IEventsCalendarController {
+ public:
+  engine::Event<const std::string&>& OnEventStarted() override { return started; }
+  engine::Event<const std::string&>& OnEventCompleted() override { return completed; }
+  engine::Event<const std::string&>& OnEventCancelled() override { return cancelled; }
+  std::vector<std::string> GetActiveEventIds() const override { return {}; }
+  bool IsEventConditionSatisfied(const EventCalendarData&) const override { return true; }
+  bool TryGetActiveEventData(const std::string& eventId, EventCalendarData& data) const override {
+    if (!period || eventId != period->EventId) return false;
+    data = *period;
+    return true;
+  }
+  engine::TimeSpan GetTimeUntilEventEnd(const std::string& eventId) const override {
+    EventCalendarData data;
+    if (!TryGetActiveEventData(eventId, data) || !data.EndDate) return engine::TimeSpan::Zero();
+    return *data.EndDate - now;
+  }
+  std::optional<EventCalendarData> period;
+  engine::DateTime now = liveops_test_support::Utc(2026, 5, 10, 12);
+  engine::Event<const std::string&> started;
+  engine::Event<const std::string&> completed;
+  engine::Event<const std::string&> cancelled;
+};
+
+// A season that runs for good counts nothing down: its timer has no text, and the screen, the start popup and
+// the button hide the timer without a text and show it with one.
+TEST_F(PvpScreenViewsTest, ARunWithoutAnEndHasNoTimerAndTheViewsHideIt) {
+  // The timer's unit suffixes are terms.
+  engine::di::Container services;
+  services.Bind<ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
+  ServiceLocator locator(services);
+  SeasonCalendar calendar;
+  pvp_test_support::Run run;
+  const engine::DateTime now = calendar.now;
+  struct Case {
+    const char* name;
+    bool active;
+    std::optional<EventCalendarData> period;
+    std::string timer;
+  };
+  const std::vector<Case> cases{
+      {"no run", false, EventCalendarData{"p", "pvp_season", "", now, now + engine::TimeSpan::FromHours(2), 0}, ""},
+      {"no period", true, std::nullopt, ""},
+      {"no end", true, EventCalendarData{"p", "pvp_season", "", std::nullopt, std::nullopt, 0}, ""},
+      {"90 s left", true,
+       EventCalendarData{"p", "pvp_season", "", now, now + engine::TimeSpan::FromSeconds(90.5), 0},
+       MFormat::Time(90)},
+      {"passed", true, EventCalendarData{"p", "pvp_season", "", now - engine::TimeSpan::FromHours(2), now, 0},
+       MFormat::Time(0)},
+  };
+  for (const Case& c : cases) {
+    run.active = c.active;
+    calendar.period = c.period;
+    EXPECT_EQ(pvp_screen_texts::RunTimer(calendar, run), c.timer) << c.name;
+  }
+  EXPECT_NE(MFormat::Time(0), "") << "a passed end still reads as a timer";
+
+  auto& screen = Made<PvpScreenView>(PvpViewTemplates::MakeScreen());
+  auto& popup = Made<PvpStartPopupView>(PvpViewTemplates::MakeStartPopup());
+  auto& widget = Made<PvpWidgetView>(PvpViewTemplates::MakeWidget());
+  ASSERT_TRUE(screen.timerRoot && popup.timerRoot && widget.timerRoot);
+  for (const std::string& timer : {MFormat::Time(90), std::string()}) {
+    PvpScreenData onScreen;
+    onScreen.TimerText = timer;
+    screen.Draw(onScreen);
+    popup.Draw(PvpStartPopupData{timer});
+    widget.Draw(PvpWidgetData{timer, false});
+    for (engine::GameObject* root : {screen.timerRoot, popup.timerRoot, widget.timerRoot})
+      EXPECT_EQ(root->activeSelf(), !timer.empty()) << root->name() << " '" << timer << "'";
+    EXPECT_EQ(screen.timerText->text(), timer);
+    EXPECT_EQ(widget.timerText->text(), timer);
+  }
+}
 
 // The pool keeps its cards: 5 drawn then 3 leaves the last 2 hidden, 6 adds one; the layout samples go on the
 // first draw and the History page pools the same way.

@@ -43,6 +43,7 @@ bool PvpStartPopupView::IsVisible() const { return window && window->activeSelf(
 
 void PvpStartPopupView::Draw(const PvpStartPopupData& data) {
   if (timerText) timerText->SetText(data.TimerText);
+  if (timerRoot) timerRoot->SetActive(!data.TimerText.empty());
 }
 
 void PvpStartPopupView::DrawPrize(const DromakCardDrawerData* card) {
@@ -75,5 +76,6 @@ bool PvpWidgetView::IsVisible() const { return content && content->activeSelf();
 void PvpWidgetView::Draw(const PvpWidgetData& data) {
   _drawn = data;
   if (timerText) timerText->SetText(data.TimerText);
+  if (timerRoot) timerRoot->SetActive(!data.TimerText.empty());
   if (notification) notification->SetActive(data.HasNotification);
 }

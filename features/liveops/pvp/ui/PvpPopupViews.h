@@ -35,6 +35,8 @@ class PvpStartPopupView : public engine::Component {
   std::vector<engine::ui::Button*> closeButtons;
   engine::ui::Button* infoButton = nullptr;
   engine::ui::Text* timerText = nullptr;
+  // Shown only while the timer has a text (optional).
+  engine::GameObject* timerRoot = nullptr;
   engine::GameObject* prizeSlot = nullptr;
   DromakCardDrawer* prizeCard = nullptr;
 
@@ -62,6 +64,8 @@ class PvpWidgetView : public engine::Component {
   engine::GameObject* content = nullptr;
   engine::ui::Button* button = nullptr;
   engine::ui::Text* timerText = nullptr;
+  // Shown only while the timer has a text (optional).
+  engine::GameObject* timerRoot = nullptr;
   engine::GameObject* notification = nullptr;
 
  protected:

@@ -67,6 +67,7 @@ bool PvpScreenView::IsVisible() const { return window && window->activeSelf() &&
 void PvpScreenView::Draw(const PvpScreenData& data) {
   _drawn = data;
   SetPvpScreenText(timerText, data.TimerText);
+  if (timerRoot) timerRoot->SetActive(!data.TimerText.empty());
   SetPvpScreenText(defencePowerText, data.DefencePowerText);
   SetPvpScreenText(ticketsText, data.TicketsText);
   SetPvpScreenText(ticketsTimerText, data.TicketsTimerText);

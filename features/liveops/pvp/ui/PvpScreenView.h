@@ -77,6 +77,8 @@ class PvpScreenView : public engine::Component {
   engine::ui::Button* refreshButton = nullptr;
   std::vector<engine::ui::Button*> defenceButtons;
   engine::ui::Text* timerText = nullptr;
+  // Shown only while the run timer has a text (optional).
+  engine::GameObject* timerRoot = nullptr;
   engine::ui::Text* defencePowerText = nullptr;
   engine::ui::Text* ticketsText = nullptr;
   engine::ui::Text* ticketsTimerText = nullptr;

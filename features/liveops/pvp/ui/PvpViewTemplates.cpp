@@ -200,6 +200,7 @@ engine::Template MakeScreen() {
         ui_nodes::AddText(title, 56, kPvpGold);
         ui_nodes::Term(title, "PvP/pvp.screen.title");
         view.timerText = &ui_nodes::Label("Timer", panel, {0.5f, 1}, {0.5f, 1}, {0, -140}, {500, 50}, 36, kPvpLight);
+        view.timerRoot = &view.timerText->gameObject();
         view.closeButton = &PvpButton(ui_nodes::Node("CloseButton", panel, {1, 1}, {-60, -60}, {80, 80}), kPvpClose,
                                       "x", 44);
         view.infoButton = &PvpButton(ui_nodes::Node("InfoButton", panel, {0, 1}, {60, -60}, {80, 80}), kPvpTab, "?", 44);
@@ -276,8 +277,8 @@ engine::Template MakeWidget() {
         view.content = parts->_baseContentRoot.get();
         view.button = parts->_button.get();
         view.timerText = parts->_timerText.get();
+        view.timerRoot = parts->_timerRoot.get();
         view.notification = parts->_notificationIcon.get();
-        if (engine::GameObject* timer = parts->_timerRoot.get()) timer->SetActive(true);
       },
       true);
 }
@@ -297,6 +298,7 @@ engine::Template MakeStartPopup() {
         ui_nodes::AddText(title, 56, kPvpGold);
         ui_nodes::Term(title, "PvP/pvp.start.title");
         view.timerText = &ui_nodes::Label("Timer", panel, {0.5f, 1}, {0.5f, 1}, {0, -160}, {600, 50}, 36, kPvpLight);
+        view.timerRoot = &view.timerText->gameObject();
         auto& prize = ui_nodes::Node("Prize", panel, {0.5f, 0.5f}, {0, 40}, {420, 600});
         view.prizeSlot = &prize.gameObject();
         const engine::Template card = engine::Templates::Find(DromakCardViews::CardTemplate);
