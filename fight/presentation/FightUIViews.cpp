@@ -309,15 +309,16 @@ FightDromakCardDrawer& BuildCard(engine::Transform& parent) {
 }
 
 FightDefenceModeView& BuildDefencePanel(engine::Transform& parent) {
-  auto& holder = Node("DefenceMode", parent, {0.5f, 0}, {0, 420}, {760, 200});
+  // Below the squad strip, where a fight's start and flee buttons stand: the caption, and the save beside it.
+  auto& holder = Node("DefenceMode", parent, {0.5f, 0}, {0, 100}, {1040, 170});
   // The container and the button are set before the panel wakes, which hides both.
-  auto& container = Node("Container", holder, {0.5f, 0.5f}, {0, 40}, {760, 120});
+  auto& container = Node("Container", holder, {0.5f, 0.5f}, {-190, 0}, {640, 150});
   Plate(container, {0, 0, 0, 0.55f}, false);
-  auto& caption = Node("Caption", container, {0.5f, 0.5f}, {0, 0}, {740, 100});
-  ui_nodes::AddText(caption, 40, kLight);
+  auto& caption = Node("Caption", container, {0.5f, 0.5f}, {0, 0}, {610, 130});
+  ui_nodes::AddText(caption, 36, kLight);
   ui_nodes::Term(caption, "Main/fight.defence.caption");
-  auto& save = BuildButton(holder, "SaveExit", "Main/fight.defence.save", nullptr, {0.5f, 0.5f}, {0, -60},
-                           {360, 110}, kStart);
+  auto& save = BuildButton(holder, "SaveExit", "Main/fight.defence.save", nullptr, {0.5f, 0.5f}, {340, 0},
+                           {340, 140}, kStart);
   auto& view = holder.gameObject().AddComponent<FightDefenceModeView>();
   view._defenceContainer = &container.gameObject();
   view._saveExitButton = &save;
