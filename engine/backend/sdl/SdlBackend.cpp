@@ -303,6 +303,11 @@ void SdlBackend::WarmUp() {
   SDL_RenderFlush(renderer_);
   for (SDL_Texture* picture : pictures)
     if (picture) SDL_DestroyTexture(picture);
+  // The first frames read the window back to learn whether it keeps its picture, and the first read and the
+  // first present of a window cost the most: both are paid here, on the cleared window, before any frame.
+  std::vector<std::uint32_t> pixels;
+  ReadWindow(pixels);
+  SDL_RenderPresent(renderer_);
 }
 
 SdlBackend::~SdlBackend() {
