@@ -80,7 +80,7 @@ void Game::EnterFight(bool open, FightData fightData) {
 
 void Game::EnterSquadSetUp(FightData fightData) {
   if (fightData.mobData.type != EFightType::PvpDefence) {
-    engine::Log::Error(fmt::format("[Game] A {0} squad has no set-up of its own; the set-up is refused.",
+    engine::Log::Error(fmt::format("[Game] The {0} squad has no set-up of its own; the set-up is refused.",
                                    engine::Enum::ToString(fightData.mobData.type)));
     return;
   }

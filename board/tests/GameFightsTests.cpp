@@ -45,9 +45,13 @@ class SquadsByType final : public IFightSquadRouter {
     EFightType type;
     std::vector<std::int32_t> ids;
   };
-  IFightSquad& Get(EFightType type) override { return type == EFightType::Pvp ? pvp : preset; }
+  IFightSquad& Get(EFightType type) override {
+    if (type == EFightType::PvpDefence) return defence;
+    return type == EFightType::Pvp ? pvp : preset;
+  }
   Squad preset{EFightType::None};
   Squad pvp{EFightType::Pvp};
+  Squad defence{EFightType::PvpDefence};
 };
 
 // Shows the fight scene at once; hiding it is only recorded, so the board stays as the test left it.
@@ -330,6 +334,43 @@ TEST_F(GameFightsTest, ASecondEntryWhileAFightRunsAndAGangWithoutCardsAreRefused
 
   EnterAndPlay(Fight(EFightType::Claim));
   EXPECT_THAT(manager->started, ElementsAre(EFightType::Attack, EFightType::Claim)) << "the guard was released";
+}
+
+// The defence set-up takes the way into a fight with its stored squad over no enemy; no fight enters meanwhile,
+// and leaving it stores the arranged squad and gives the board back without a fight's result.
+TEST_F(GameFightsTest, ASquadSetUpOpensOverNoEnemyAndLeavingStoresItsSquadWithoutAResult) {
+  engine::LogCapture log;
+  squads->defence.ids = {3, 9};
+  FightData setUp = Fight(EFightType::PvpDefence);
+  game->EnterSquadSetUp(setUp);
+  harness.RunFor(1);
+  EXPECT_THAT(manager->started, ElementsAre(EFightType::PvpDefence));
+  EXPECT_TRUE(game->currentFightData.mobData.mobsters.empty()) << "the set-up has no enemy";
+  EXPECT_THAT(game->currentFightData.SelectedAllies, ElementsAre(3)) << "owned cards of the stored squad";
+  EXPECT_TRUE(game->IsSquadSetUpOpen());
+  EXPECT_EQ(Game::gameMode, GameMode::Fight);
+  EnterAndPlay(Fight(EFightType::Attack));
+  EXPECT_THAT(manager->started, ElementsAre(EFightType::PvpDefence));
+  EXPECT_TRUE(log.ContainsPart("already being entered or played")) << log.Dump();
+
+  game->LeaveSquadSetUp({1, 4});
+  EXPECT_THAT(squads->defence.ids, ElementsAre(1, 4));
+  EXPECT_THAT(squads->preset.ids, ElementsAre(1, 2, 3)) << "no other squad changes";
+  EXPECT_FALSE(game->IsFightRunning());
+  EXPECT_FALSE(game->IsSquadSetUpOpen());
+  EXPECT_EQ(scenes->hides, 1);
+  EXPECT_EQ(hud->state, EGameUIState::Vovurido);
+  EXPECT_THAT(triggers->published, IsEmpty()) << "a set-up is neither won nor lost";
+  game->LeaveSquadSetUp({2});
+  EXPECT_THAT(squads->defence.ids, ElementsAre(1, 4));
+  EXPECT_TRUE(log.ContainsPart("No squad set-up is open to leave.")) << log.Dump();
+
+  // Only the PvP defence has a set-up; a fight's type is refused, and the way stays free for fights.
+  game->EnterSquadSetUp(Fight(EFightType::Attack));
+  EXPECT_FALSE(game->IsFightRunning());
+  EXPECT_TRUE(log.ContainsPart("The Attack squad has no set-up of its own")) << log.Dump();
+  EnterAndPlay(Fight(EFightType::Attack));
+  EXPECT_THAT(manager->started, ElementsAre(EFightType::PvpDefence, EFightType::Attack));
 }
 
 TEST_F(GameFightsTest, AFailedTransitionGivesBackTheHeroTheHudAndTheCameraAndTheNextFightEnters) {
