@@ -30,6 +30,7 @@
 #include "features/passes/calendar/CalendarBonusScreenController.h"
 #include "features/passes/calendar/ICalendarBonusScreenController.h"
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
+#include "features/liveops/ratrace/RatRaceAutoShow.h"
 #include "features/offers/IAdsController.h"
 #include "goals/achievements/Achievement.h"
 #include "goals/achievements/AchievementManager.h"
@@ -85,6 +86,7 @@ class BootedGameRuns : public ::testing::Test {
     auto h = Launch(startUtc);
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
     KeepSaveCipher();
+    if (!keepRatRaceWelcome) WithdrawRatRaceWelcome(*h);
     if (!leaveHeroChoiceOpen) PutAwayHeroChoice(*h);
     if (tapThroughDialogues) TapThroughDialogues();
     if (!leaveHeroChoiceOpen) PutAwayCalendar(*h, !leavePvpLoginHistoryOpen);
@@ -133,6 +135,29 @@ class BootedGameRuns : public ::testing::Test {
     if (!view || !view->IsOpen()) return;
     presenter->CloseCalendarBonusScreen();
     h.RunFor(CalendarBonusScreenView::SlideSeconds + 0.1);
+  }
+  // A race not started yet announces its welcome to the popup queue a frame or two after the game is ready,
+  // and the queue shows it at its first pick with nothing of a higher priority waiting: at the start of
+  // play when no other popup waits, else once the popup that started the cooldown has been answered and the
+  // cooldown has passed, at the next return to the board or close of a blocking window, which comes in the
+  // middle of a walk, a fight's end or a tile's panel. Its show starts the race, whose widget, scoring and
+  // later stage windows would then reach into the run as well. A run about something else takes the welcome
+  // out of the queue before the start of play can pick it, as a player's own opening of it does; the rat race
+  // runs keep it (`keepRatRaceWelcome`).
+  // A race announced later in the run (the start-up pass waits for the game's own readiness, which a consent
+  // popup holds back) is taken out as its announcement reaches the queue.
+  static void WithdrawRatRaceWelcome(testing_support::Harness& h) {
+    const auto autoShow = Service<RatRaceAutoShow>();
+    const std::weak_ptr<IPopupQueueController> queue = Service<IPopupQueueController>();
+    if (!autoShow || queue.expired()) return;
+    const auto withdraw = [queue] {
+      if (const auto live = queue.lock())
+        live->OnWindowOpenedManually(RatRaceAutoShow::FeatureIdConst, RatRaceAutoShow::TypeWelcomeWindow);
+    };
+    autoShow->OnBecameAvailable().Subscribe([withdraw](const std::string&) { withdraw(); });
+    for (int frame = 0; frame < 5 && autoShow->Waiting(RatRaceAutoShow::TypeWelcomeWindow).empty(); ++frame)
+      h.RunFrames(1);
+    withdraw();
   }
   // Stops the trackers of the run's achievements, for runs about something else on the board: a bought kiosk
   // completes an achievement, and its HUD banner keeps the tile panel away until it is tapped.
@@ -284,6 +309,8 @@ class BootedGameRuns : public ::testing::Test {
   };
 
   bool startFromTutorialFixture = true;
+  // Boot leaves the rat race's welcome in the popup queue, for the runs about the race.
+  bool keepRatRaceWelcome = false;
   // Boot leaves the PvP login history open for the run to look at.
   bool leavePvpLoginHistoryOpen = false;
   std::shared_ptr<IEncryption> saveCipher;

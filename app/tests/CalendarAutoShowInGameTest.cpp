@@ -48,6 +48,7 @@ class CalendarAutoShowInGameTest : public BootedGameRuns {
     if (shortFrames) h->SetStep(0.0005);
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
     KeepSaveCipher();
+    WithdrawRatRaceWelcome(*h);
     PutAwayHeroChoice(*h);
     TapThroughDialogues();
     EXPECT_TRUE(h->PumpRealTime([] { return Presenter() && Presenter()->IsReady(); }, 60)) << "the calendar loads";

@@ -26,8 +26,8 @@
 namespace rat_race_in_game_test {
 
 // The race over the shipped tables: "rat_race" runs in the endless "rr_main" period, 2 points a tile, its
-// first stage "rr_s1" a race to 60 against four bots. The welcome window starts a run from the player's
-// eighth day on; these launches of the first day start it through the controller.
+// first stage "rr_s1" a race to 60 against four bots. The boot takes the welcome window, which would start
+// the run, out of the popup queue; these launches start it through the controller.
 class RatRaceInGameTest : public BootedGameRuns {
  protected:
   engine::Json SavedRun() const { return ReadSave("RatRaceModel")["EventsById"]["rat_race"]; }

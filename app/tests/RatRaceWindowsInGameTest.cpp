@@ -38,9 +38,11 @@ namespace rat_race_windows_in_game_test {
 
 // The race's windows in the running game over the shipped tables: "rat_race" in the endless "rr_main"
 // period, its first stage "rr_s1" a race to 60 at 2 points a tile, paying "RUB:800" for a win. The popup
-// queue offers the welcome from the player's eighth day on.
+// queue shows the welcome from the second launch on, once nothing of a higher priority waits; the boot
+// leaves it in the queue.
 class RatRaceWindowsInGameTest : public BootedGameRuns {
  protected:
+  RatRaceWindowsInGameTest() { keepRatRaceWelcome = true; }
   static engine::Json Run(const engine::Json& model) { return model["EventsById"]["rat_race"]; }
   static RatRaceUiRootView* Root() {
     RatRaceUiRootView* root = nullptr;
@@ -95,9 +97,9 @@ TEST_F(RatRaceWindowsInGameTest, TheWelcomeStartsTheRaceAndAStageWonPaysItsRewar
   }
   EXPECT_EQ(Run(ReadSave("RatRaceModel"))["Status"], "NotStarted");
 
-  // A week later the queue opens the welcome on the board; the race starts as it opens and its widget shows
-  // the place and the time left.
-  auto h = Boot(start.AddDays(7));
+  // The next launch's queue opens the welcome on the board, after the calendar and its cooldown; the race
+  // starts as it opens and its widget shows the place and the time left.
+  auto h = Boot(start);
   for (int i = 0; i < 5 && !WelcomeShowing(); ++i) {
     NextQueueCycle(*h);
     h->PumpRealTime([] { return WelcomeShowing(); }, 5);
@@ -150,7 +152,7 @@ TEST_F(RatRaceWindowsInGameTest, TheWelcomeStartsTheRaceAndAStageWonPaysItsRewar
   // itself and the reward window shows the place with its prize; continue pays "RUB:800" for the win and
   // starts "rr_s2", and the queue opens the race window on the new stage. The bots stand still, so the
   // player wins.
-  h = Boot(start.AddDays(7));
+  h = Boot(start);
   PutAwayPvpHistory(*h);
   auto storage = Service<IRatRaceStorage>();
   ASSERT_TRUE(storage);

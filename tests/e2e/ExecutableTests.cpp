@@ -164,16 +164,17 @@ TEST_F(Executable, TheAutoShowTestCommandWaitsOnTheFirstStartAndShowsThroughTheQ
   EXPECT_THAT(first.output, HasSubstr(command));
   EXPECT_THAT(first.output, ::testing::Not(HasSubstr(show))) << "the first start only queues the request";
 
-  const auto later = RunDromakTypingWhenReady("--headless --data-dir " + data, "pq_feature_autoshow_test",
-                                              folder + "/later.txt");
-  const std::vector<std::string> lines = {"[BlockingUiState] SetOpen: id=PopupQueue open=true count=1", show,
-                                          "[BlockingUiState] SetOpen: id=PopupQueue open=false count=0",
-                                          command};
-  std::size_t at = 0;
-  for (const auto& expected : lines) {
-    at = later.output.find(expected, at);
-    ASSERT_NE(at, std::string::npos) << expected << "\n" << later.output;
-  }
+  // The second start's queue also greets the rat race, before or after the request's show: a request made
+  // while the welcome is open waits for it, and the script starts the race to let it through.
+  const auto later = RunDromakTypingWhenReady("--headless --data-dir " + data,
+                                              "pq_feature_autoshow_test\\nui_press StartButton", folder + "/later.txt");
+  EXPECT_THAT(later.output, HasSubstr(command));
+  const std::size_t shown = later.output.find(show);
+  ASSERT_NE(shown, std::string::npos) << later.output;
+  EXPECT_NE(later.output.rfind("[BlockingUiState] SetOpen: id=PopupQueue open=true count=1", shown), std::string::npos)
+      << later.output;
+  EXPECT_NE(later.output.find("[BlockingUiState] SetOpen: id=PopupQueue open=false count=0", shown), std::string::npos)
+      << later.output;
 }
 #endif
 

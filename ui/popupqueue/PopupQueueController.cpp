@@ -255,7 +255,9 @@ void PopupQueueController::TryStartInGameCycleIfPossible() {
 // Cycles
 
 void PopupQueueController::StartCycle(std::int32_t amount) {
-  if (_isStartOfPlayWindowOpen) return;
+  // Until the queue has found the game its start of play has not begun: an announcement made as the board
+  // comes up only queues, so the start of play weighs it with the others by priority.
+  if (_isStartOfPlayWindowOpen || !_isGameUiSubscribed) return;
   if (amount <= 0 || !IsAutoShowAllowed()) return;
   if (IsCooldownActive()) return;
   const std::int32_t total = Common().MaxAutoShowsPerSession;

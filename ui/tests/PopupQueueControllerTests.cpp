@@ -134,16 +134,16 @@ TEST_F(PopupQueueTest, TheQueueClosingItsOwnIdIsNoReturnToTheBoard) {
 }
 
 // The start of play weighs what the features announce as the board comes up: a popup announced a few
-// frames before one of a higher priority does not take the show from it, and a feature that never
-// announces holds the pick only for the window.
+// frames before one of a higher priority, even before the queue has found the game, does not take the show
+// from it, and a feature that never announces holds the pick only for the window.
 TEST_F(PopupQueueTest, TheStartOfPlayPicksByPriorityAmongTheFeaturesThatAnnounceAsTheBoardComesUp) {
   rows->rows = {MakeRow("Calendar", "", Trigger::OnStart, 5), MakeRow("Pack", "", Trigger::OnStart, 4)};
   auto calendar = AddFeature("Calendar");
   auto pack = AddFeature("Pack");
   common->data.DelayAfterAutoShowSeconds = 90;
   Start(false);
-  harness.RunFrames(1);
   pack->available.Raise("");
+  EXPECT_THAT(shows, IsEmpty()) << "no cycle starts before the queue has found the game";
   harness.RunFrames(10);
   EXPECT_THAT(shows, IsEmpty()) << "the start of play waits for the calendar";
   EXPECT_TRUE(queue->IsStartOfPlayWindowOpen());

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "ui/UIBackKey.h"
 
 void RatRaceWelcomeWindowView::Awake() {
   engine::Ref<RatRaceWelcomeWindowView> self(this);
@@ -24,11 +25,17 @@ void RatRaceWelcomeWindowView::Awake() {
   if (_showInfoButton) _showInfoButton->onClick.AddListener([self] {
     if (self) self->_onShowInfoClicked.Raise();
   });
+  // The open window stands in the screen stack, so the back key and a script's taps reach it; back is the
+  // close button, and does nothing while the close button is hidden.
+  if (_buttonClose) UIBackKey::On(gameObject()).button = _buttonClose;
 }
 
 void RatRaceWelcomeWindowView::OnEnable() { _timer.Restart(); }
 
-void RatRaceWelcomeWindowView::OnDisable() { _timer.Stop(); }
+void RatRaceWelcomeWindowView::OnDisable() {
+  _timer.Stop();
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
+}
 
 void RatRaceWelcomeWindowView::OnDestroy() {
   _timer.Stop();
@@ -44,11 +51,13 @@ void RatRaceWelcomeWindowView::ShowAsWelcome(const std::string&, TimerSource tim
   SetCloseButtonVisible(true);
   SetInfoButtonEnabled(true);
   gameObject().SetActive(true);
+  UIBackKey::On(gameObject()).Opened();
 }
 
 void RatRaceWelcomeWindowView::ShowAsCompletion(const std::string&, TimerSource timerSource) {
   ShowMode(false, std::move(timerSource));
   gameObject().SetActive(true);
+  UIBackKey::On(gameObject()).Opened();
 }
 
 void RatRaceWelcomeWindowView::ShowMode(bool welcome, TimerSource timerSource) {
