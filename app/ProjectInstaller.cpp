@@ -90,6 +90,7 @@
 #include "features/streetking/StreetKingInstaller.h"
 #include "features/fuse/DromakFuseInstaller.h"
 #include "features/homeinterior/HomeInteriorInstaller.h"
+#include "features/homeinterior/OfflineBonusInstaller.h"
 #include "features/taxi/TaxiInstaller.h"
 #include "features/tutorial/TutorialInstaller.h"
 #include "features/tutorial/tooltips/TooltipInstaller.h"
@@ -345,6 +346,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<StarterPackInstaller>();
   container.Install<MonetizationInstaller>();
   container.Install<PremiumPackInstaller>();
+  container.Install<OfflineBonusInstaller>();
   container.Install<PiggyBankInstaller>();
   container.Install<GiftForPurchaseLiveOpsInstaller>();
   container.Install<LeastFormsInstaller>();

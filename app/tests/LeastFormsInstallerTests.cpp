@@ -24,6 +24,7 @@
 #include "engine/TimeSource.h"
 #include "engine/di/Container.h"
 #include "engine/task/Task.h"
+#include "features/homeinterior/OfflineBonusDataProvider.h"
 #include "features/passes/ICalendarBonusController.h"
 #include "features/premium/PremiumBinaryCodec.h"
 #include "features/premium/PremiumDataProvider.h"
@@ -142,6 +143,8 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   // What the play-time tracking waits for, as the boot binds it.
   container.BindInterfacesTo<GameReadiness>().AsSingle();
   container.Install<app::LeastFormsInstaller>();
+  // The offline bonus rows the offline-time rows read.
+  container.BindInterfacesTo<OfflineBonusDataProvider>().AsSingle();
   container.Bind<ICalendarBonusController>().To<CalendarNotStarted>().AsSingle();
   // The shop rows, purchase records and premium the purchase and premium rows read.
   container.Install<ShopNewInstaller>();

@@ -26,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Cancellation.h"
+#include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 #include "fight/IBossController.h"
@@ -182,7 +183,11 @@ class FakePlatform : public IPlatformController {
 
 class FakeOfflineBonus : public IOfflineBonusController {
  public:
+  engine::Event<>& OnBecameAvailable() override { return becameAvailable; }
+  engine::Task<> ShowWindow() override { return engine::CompletedTask(); }
+  bool HasAvailableReward() override { return false; }
   void ClearNotifications() override { ++clears; }
+  engine::Event<> becameAvailable;
   int clears = 0;
 };
 

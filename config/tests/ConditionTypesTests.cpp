@@ -47,7 +47,7 @@
 // The data sources the app binds until their subsystems land.
 #include "board/IHeroController.h"
 #include "characters/roster/DromaksStorage.h"
-#include "features/homeinterior/OfflineBonusDataProvider.h"
+#include "features/homeinterior/IOfflineBonusDataProvider.h"
 #include "features/offers/OffersStateStorage.h"
 #include "engine/task/Task.h"
 #include "features/passes/ICalendarBonusController.h"
@@ -67,6 +67,15 @@ using engine::TimeSpan;
 const DateTime kNow(2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc);
 
 // One player whose every readable fact a case sets.
+// An offline bonus band of hero levels with the seconds away it asks before it is shown.
+OfflineBonusLevelConfigData OfflineBand(std::int32_t minLevel, std::int32_t maxLevel, std::int32_t minOfflineTime) {
+  OfflineBonusLevelConfigData row;
+  row.MinLevel = minLevel;
+  row.MaxLevel = maxLevel;
+  row.MinOfflineTimeToShow = minOfflineTime;
+  return row;
+}
+
 struct Player final : IDistrictsStorage,
                       IDistrictsCompletedDataController,
                       testing_support::PlayerStatsStorageStub,
@@ -467,14 +476,14 @@ TEST_F(ConditionTypesTest, EachTypeReadsItsQuantity) {
       {T::OfflineBonusMinOfflineTimeToShow, "", 0, "",
        [](Player& p) {
          p.offline = TimeSpan(0, 0, 0, 3601);
-         p.offlineRows = {{1, 4, 7200}, {5, 9, 3600}};
+         p.offlineRows = {OfflineBand(1, 4, 7200), OfflineBand(5, 9, 3600)};
          p.heroLevel = 6;
        },
        true},
       {T::OfflineBonusMinOfflineTimeToShow, "", 0, "",
        [](Player& p) {
          p.offline = TimeSpan(0, 0, 0, 3600);
-         p.offlineRows = {{1, 4, 7200}, {5, 9, 3600}};
+         p.offlineRows = {OfflineBand(1, 4, 7200), OfflineBand(5, 9, 3600)};
          p.heroLevel = 6;
        },
        false},

@@ -125,7 +125,8 @@ TEST(WidgetSlotsDataProviderTest, TheShippedTableDeclaresEverySlotTheGameUsesAnd
     if (entry && !entry->Reference().RuntimeKey.empty()) keys.push_back(entry->Id());
   EXPECT_EQ(keys, (std::vector<EHudWidget>{EHudWidget::Boss, EHudWidget::NextDistrict, EHudWidget::Minigames,
                                            EHudWidget::CalendarBonus, EHudWidget::PiggyBank,
-                                           EHudWidget::StarterPack, EHudWidget::PremiumPack}));
+                                           EHudWidget::StarterPack, EHudWidget::PremiumPack,
+                                           EHudWidget::OfflineBonus}));
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 
