@@ -32,6 +32,8 @@
 #include "features/passes/calendar/ui/CalendarBonusScreenView.h"
 #include "features/liveops/ratrace/RatRaceAutoShow.h"
 #include "features/offers/IAdsController.h"
+#include "features/homeinterior/IOfflineBonusController.h"
+#include "features/homeinterior/OfflineBonusAutoShowController.h"
 #include "goals/achievements/Achievement.h"
 #include "goals/achievements/AchievementManager.h"
 #include "playerdata/IEncryption.h"
@@ -87,6 +89,7 @@ class BootedGameRuns : public ::testing::Test {
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
     KeepSaveCipher();
     if (!keepRatRaceWelcome) WithdrawRatRaceWelcome(*h);
+    if (!keepOfflineBonusInQueue) WithdrawOfflineBonus();
     if (!leaveHeroChoiceOpen) PutAwayHeroChoice(*h);
     if (tapThroughDialogues) TapThroughDialogues();
     if (!leaveHeroChoiceOpen) PutAwayCalendar(*h, !leavePvpLoginHistoryOpen);
@@ -157,6 +160,20 @@ class BootedGameRuns : public ::testing::Test {
     autoShow->OnBecameAvailable().Subscribe([withdraw](const std::string&) { withdraw(); });
     for (int frame = 0; frame < 5 && autoShow->Waiting(RatRaceAutoShow::TypeWelcomeWindow).empty(); ++frame)
       h.RunFrames(1);
+    withdraw();
+  }
+  // After more than ten minutes away the offline bonus announces its window to the popup queue as the board
+  // comes up, offered at once while the calendar's screen still loads, so it would take the start of play's
+  // show. A run about something else takes it out of the queue, as a player's own opening of the window does,
+  // at once and at each later announcement; the offline bonus runs keep it (`keepOfflineBonusInQueue`).
+  static void WithdrawOfflineBonus() {
+    const auto bonus = Service<IOfflineBonusController>();
+    const std::weak_ptr<IPopupQueueController> queue = Service<IPopupQueueController>();
+    if (!bonus || queue.expired()) return;
+    const auto withdraw = [queue] {
+      if (const auto live = queue.lock()) live->OnWindowOpenedManually(OfflineBonusAutoShowController::ID, "");
+    };
+    bonus->OnBecameAvailable().Subscribe([withdraw] { withdraw(); });
     withdraw();
   }
   // Stops the trackers of the run's achievements, for runs about something else on the board: a bought kiosk
@@ -311,6 +328,8 @@ class BootedGameRuns : public ::testing::Test {
   bool startFromTutorialFixture = true;
   // Boot leaves the rat race's welcome in the popup queue, for the runs about the race.
   bool keepRatRaceWelcome = false;
+  // Boot leaves the offline bonus's window in the popup queue, for the runs about the bonus.
+  bool keepOfflineBonusInQueue = false;
   // Boot leaves the PvP login history open for the run to look at.
   bool leavePvpLoginHistoryOpen = false;
   std::shared_ptr<IEncryption> saveCipher;

@@ -49,6 +49,7 @@ class CalendarAutoShowInGameTest : public BootedGameRuns {
     EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
     KeepSaveCipher();
     WithdrawRatRaceWelcome(*h);
+    WithdrawOfflineBonus();
     PutAwayHeroChoice(*h);
     TapThroughDialogues();
     EXPECT_TRUE(h->PumpRealTime([] { return Presenter() && Presenter()->IsReady(); }, 60)) << "the calendar loads";

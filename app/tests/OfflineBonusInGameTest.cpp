@@ -14,14 +14,18 @@
 #include "features/homeinterior/IOfflineBonusPlayerDataStorage.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/ui/OfflineBonusView.h"
+#include "ui/popupqueue/IPopupQueueController.h"
+#include "ui/popupqueue/IPopupQueueCooldownStorage.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 
 namespace offline_bonus_in_game_test {
 
 // Launches of the whole game two hours apart: the time away fills the offline bonus, whose widget shows
-// with its badge and opens its window; the player closes it, and claims it at the next launch.
+// with its badge and whose window the popup queue opens; the player closes it, and claims it at the next
+// launch from the widget.
 class OfflineBonusInGameTest : public BootedGameRuns {
  protected:
+  OfflineBonusInGameTest() { keepOfflineBonusInQueue = true; }
 
   static std::shared_ptr<OfflineBonusController> Controller() {
     return std::dynamic_pointer_cast<OfflineBonusController>(Service<IOfflineBonusController>());
@@ -32,7 +36,7 @@ class OfflineBonusInGameTest : public BootedGameRuns {
   }
 };
 
-TEST_F(OfflineBonusInGameTest, TwoHoursAwayFillTheHourThatTheWidgetOffersAndClaims) {
+TEST_F(OfflineBonusInGameTest, TwoHoursAwayFillTheHourTheQueueOffersItAndTheWidgetClaimsIt) {
   engine::LogCapture log;
   {
     auto h = Boot(start);
@@ -48,11 +52,17 @@ TEST_F(OfflineBonusInGameTest, TwoHoursAwayFillTheHourThatTheWidgetOffersAndClai
     ASSERT_NE(controller, nullptr) << "the offline bonus is bound app-wide";
     const auto storage = Service<IOfflineBonusPlayerDataStorage>();
     ASSERT_TRUE(h->PumpRealTime([&] { return storage->GetAccumulatedOfflineSeconds() == 3600; }, 30)) << log.Dump();
-    // The widget shows with its badge, the pool being full, and opens the window.
+    // The widget shows with its badge, the pool being full; the queue opens the window by itself.
     ASSERT_TRUE(h->PumpRealTime([&] { return controller->ActiveView() != nullptr; }, 30)) << log.Dump();
     EXPECT_TRUE(controller->ActiveView()->HasNotification());
-    Tap(*h, *controller->ActiveView());
+    // The start of play's shows may go to others; the queue's next show, once its cooldown has passed while
+    // the player stays on the board, is the bonus's.
+    if (!h->PumpRealTime([] { return WindowShown(); }, 5)) {
+      Service<IPopupQueueCooldownStorage>()->SetCooldownEndTimeUtc(std::nullopt);
+      Service<IPopupQueueController>()->OnInGameAutoShowEvent();
+    }
     ASSERT_TRUE(h->PumpRealTime([] { return WindowShown(); }, 60)) << log.Dump();
+    EXPECT_TRUE(log.Contains("[OfflineBonus] ShowWindow: pool 3600 s")) << "opened by the queue";
     h->RunFor(1);
     OfflineBonusView& window = *controller->View();
     EXPECT_EQ(window.baseRewardText->text(), "x600");
@@ -66,13 +76,13 @@ TEST_F(OfflineBonusInGameTest, TwoHoursAwayFillTheHourThatTheWidgetOffersAndClai
   EXPECT_EQ(ReadSave("OfflineBonusModel")["AccumulatedOfflineSeconds"], 3600);
   std::int64_t roublesAfter = 0;
   {
-    // A minute later the pool is still at its limit; the widget's tap opens the window, and its claim pays
-    // the hour's 600 roubles.
+    // A minute later the pool is still at its limit and too short an absence opens nothing by itself; the
+    // widget's tap opens the window, and its claim pays the hour's 600 roubles.
     auto h = Boot(start.AddHours(2).AddMinutes(1));
     const auto controller = Controller();
     ASSERT_TRUE(h->PumpRealTime([&] { return controller->ActiveView() != nullptr; }, 30)) << log.Dump();
     h->RunFor(2);
-    EXPECT_FALSE(WindowShown());
+    EXPECT_FALSE(WindowShown()) << "a minute away opens nothing by itself";
     const std::int64_t roublesBefore = Economy::Get(EItemType::RUB).amount;
     Tap(*h, *controller->ActiveView());
     ASSERT_TRUE(h->PumpRealTime([] { return WindowShown(); }, 60)) << log.Dump();

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "features/homeinterior/IOfflineBonusController.h"
 
@@ -13,7 +16,9 @@ OfflineBonusAutoShowController::OfflineBonusAutoShowController(std::shared_ptr<I
 OfflineBonusAutoShowController::~OfflineBonusAutoShowController() { Dispose(); }
 
 engine::Task<bool> OfflineBonusAutoShowController::ShowAutoAsync() {
-  if (!_offlineBonus->HasAvailableReward()) co_return false;
+  const bool available = _offlineBonus->HasAvailableReward();
+  engine::Log::Info(fmt::format("[OfflineBonusAutoShowController] ShowAutoAsync: available={0}", available));
+  if (!available) co_return false;
   const std::shared_ptr<IOfflineBonusController> offlineBonus = _offlineBonus;
   engine::Task<> show = offlineBonus->ShowWindow();
   co_await show;
