@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,19 @@
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "features/offers/IOffersController.h"
+#include "features/offers/ui/IOffersWidgetController.h"
+#include "features/offers/ui/IOffersWindowController.h"
+#include "features/offers/ui/OfferWindowView.h"
+#include "features/offers/ui/OffersWidgetController.h"
+#include "features/offers/ui/OffersWindowController.h"
+#include "features/shop/IShopDataProvider.h"
+#include "features/shop/ShopItemData.h"
+#include "ui/ObservedButton.h"
+#include "ui/popupqueue/IPopupQueueCooldownStorage.h"
+#include "ui/widgetslots/SlotWidgetView.h"
 
 namespace offers_in_game_test {
 
@@ -71,6 +85,80 @@ TEST_F(OffersInGameTest, ABossTriedTwiceStartsTheGamblerOfferAndTheRunsOutliveTh
   EXPECT_EQ(RunningOfferIds(*offers), (std::vector<std::string>{"offer_gambler", "offer_megapack"}));
   EXPECT_LT(offers->GetOfferTimeLeft("offer_gambler")->Value(), engine::TimeSpan::FromHours(23.1));
   Quit(*h);
+}
+
+OfferWindowView* OpenWindow() {
+  const auto window =
+      std::dynamic_pointer_cast<OffersWindowController>(ServiceLocator::Instance()->Get<IOffersWindowController>());
+  OfferWindowView* view = window ? window->ActiveView() : nullptr;
+  return view && view->gameObject().activeInHierarchy() ? view : nullptr;
+}
+
+SlotWidgetView* GamblerWidget() {
+  const auto widgets =
+      std::dynamic_pointer_cast<OffersWidgetController>(ServiceLocator::Instance()->Get<IOffersWidgetController>());
+  SlotWidgetView* widget = widgets ? widgets->WidgetOf("offer_gambler") : nullptr;
+  return widget && widget->gameObject().activeInHierarchy() ? widget : nullptr;
+}
+
+// The gambler's row among those the shop lists in its offers section; none while it lists none.
+std::optional<ShopItemData> GamblerShopRow() {
+  const auto shop = ServiceLocator::Instance()->Get<IShopDataProvider>();
+  if (!shop) return std::nullopt;
+  for (const ShopItemRow& row : shop->GetProductsBySection("Offers", false))
+    if (row->Id == "offer_gambler") return *row;
+  return std::nullopt;
+}
+
+// From a player's second launch, two tries at the boss start the gambler offer for a day at the next refresh,
+// and the popup queue opens its window. Its widget takes the "Gambler" slot of the HUD with the day's
+// countdown and a tap on it opens the window again; the shop lists the offer until the run ends, which takes
+// the widget away and the shop's row with it.
+TEST_F(OffersInGameTest, TheGamblerOffersWidgetAndTheQueueOpenItsWindowAndTheShopListsItUntilItEnds) {
+  {
+    auto h = Boot(start);
+    Quit(*h);
+  }
+  {
+    engine::LogCapture log;
+    auto h = Boot(start + engine::TimeSpan::FromHours(1));
+    const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+    ASSERT_TRUE(console);
+    EXPECT_FALSE(GamblerShopRow()) << "the shop lists no offer that does not run";
+    // The calendar took the start of play's show; the player stays on the board past its cooldown.
+    ServiceLocator::Instance()->Get<IPopupQueueCooldownStorage>()->SetCooldownEndTimeUtc(std::nullopt);
+    ASSERT_TRUE(console->Execute("oc_boss_attempts 2").ok);
+    ASSERT_TRUE(h->RunUntil([] { return OpenWindow() != nullptr; }, 60 * 15)) << "the queue's show\n" << log.Dump();
+    EXPECT_EQ(OpenWindow()->_titleText->text(), "Gambler");
+    Tap(*h, *OpenWindow()->_closeButton);
+    ASSERT_TRUE(h->RunUntil([] { return OpenWindow() == nullptr; }, 120)) << "the close button closes it";
+
+    ASSERT_TRUE(h->RunUntil([] { return GamblerWidget() != nullptr; }, 600)) << log.Dump();
+    SlotWidgetView& widget = *GamblerWidget();
+    ASSERT_TRUE(widget._timerText && widget._timerRoot);
+    EXPECT_TRUE(widget._timerRoot->activeInHierarchy());
+    const std::string left = widget._timerText->text();
+    EXPECT_TRUE(left == "01d:00h" || left.rfind("23h:", 0) == 0) << left;
+    std::shared_ptr<ActiveOfferModel> run;
+    ASSERT_TRUE(ServiceLocator::Instance()->Get<IOffersController>()->TryGetActiveOffer("offer_gambler", run));
+    EXPECT_EQ(run->OfferGroupID, "Gambler");
+    Tap(*h, *widget._button);
+    ASSERT_TRUE(h->RunUntil([] { return OpenWindow() != nullptr; }, 600)) << "a tap on the widget\n" << log.Dump();
+    Tap(*h, *OpenWindow()->_closeButton);
+    ASSERT_TRUE(h->RunUntil([] { return OpenWindow() == nullptr; }, 120));
+
+    const std::optional<ShopItemData> row = GamblerShopRow();
+    ASSERT_TRUE(row) << "the shop lists the running offer";
+    EXPECT_EQ(row->EndDate.substr(0, 13), start.AddHours(25).ToString("yyyy-MM-dd HH")) << row->EndDate;
+
+    // Without the tries the segment no longer holds: the next refresh ends the run, its widget goes and the
+    // shop lists it no more.
+    ASSERT_TRUE(console->Execute("oc_boss_attempts 0").ok);
+    ASSERT_TRUE(h->RunUntil([] { return GamblerWidget() == nullptr; }, 60 * 15)) << log.Dump();
+    EXPECT_FALSE(ServiceLocator::Instance()->Get<IOffersController>()->TryGetActiveOffer("offer_gambler", run));
+    EXPECT_FALSE(GamblerShopRow()) << "the ended offer";
+    Quit(*h);
+  }
 }
 
 }  // namespace offers_in_game_test
