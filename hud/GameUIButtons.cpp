@@ -26,6 +26,7 @@
 #include "fight/IBossfightScreenController.h"
 #include "goals/IAnnouncementManager.h"
 #include "goals/achievements/AchievementManager.h"
+#include "goals/dailies/IDailiesScreenController.h"
 #include "hud/GameUI.h"
 #include "hud/HudButtonGate.h"
 #include "ui/IGangScreenController.h"
@@ -241,8 +242,24 @@ void GameUI::WireFeatureButtons() {
   // The raid button is the raid's HUD entry's to show.
   for (ObservedButton* hidden : {bossfightButton.get(), newAreaButton.get()})
     if (hidden) hidden->Hide();
-  // The dailies' screen is not built: their feature shows and wires the TASKS button once it is.
-  if (dailiesButton) HudButtonGate::HideUnbuilt(*dailiesButton);
+  // The TASKS button, with the daily timer along its edge, opens the dailies screen; its controller loads
+  // the dailies' content under the loader's cover first. Without the dailies it takes no taps.
+  if (dailiesButton) {
+    if (const auto dailies = LocatedService<IDailiesScreenController>()) {
+      dailiesButton->BindClick(
+          [weakDailies = std::weak_ptr<IDailiesScreenController>(dailies)] {
+            const auto live = weakDailies.lock();
+            if (!live) return;
+            engine::Task<> opening = live->OpenAsync();
+            opening.Forget();
+          },
+          disposables);
+      dailiesButton->SetInteractable(true);
+      dailiesButton->Show();
+    } else {
+      HudButtonGate::HideUnbuilt(*dailiesButton);
+    }
+  }
 }
 
 void GameUI::WireOnDemand(ObservedButton* button, std::vector<std::string> labels, std::function<bool()> isReady,

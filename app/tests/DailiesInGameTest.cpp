@@ -14,14 +14,19 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "features/passes/dromakpass/DromakPassScreenController.h"
 #include "features/passes/dromakpass/IDromakPassController.h"
 #include "features/passes/dromakpass/IDromakPassScreenController.h"
 #include "features/passes/dromakpass/ui/DromakPassQuestDrawerView.h"
 #include "features/passes/dromakpass/ui/DromakPassQuestsPanelView.h"
 #include "features/passes/dromakpass/ui/DromakPassScreenView.h"
+#include "goals/dailies/DailiesScreenView.h"
+#include "goals/dailies/DailyDrawerView.h"
 #include "goals/dailies/DailyManager.h"
+#include "goals/dailies/IDailiesScreenController.h"
 #include "hud/GameUI.h"
+#include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 
 namespace dailies_in_game_test {
@@ -154,6 +159,62 @@ TEST_F(DailiesInGameTest, AFreshStartDrawsEachPeriodPassingTilesCompletesATaskTh
   EXPECT_EQ(ReadSave("DailyModel")["DailiesData"].size(), 3u);
   EXPECT_GE(ReadSave("BattlePassesModel").dump().size(), 1u);
   static_cast<void>(passProgress);
+}
+
+// The HUD's TASKS button, with the daily timer along it, opens the dailies screen over the board: a row for
+// each of the day's three tasks, the count of the two done ones, a done row's claim, and the HUD in its tile
+// state until the screen's close gives the board back.
+TEST_F(DailiesInGameTest, TheTasksButtonOpensTheDailiesScreenWithItsRowsAndTheCountOfTheDoneTasks) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(DailyManager::Inst()) << log.Dump();
+  const std::vector<DailyRef> dailies = DailyManager::Inst()->GetDailies(EDailyType::Common);
+  ASSERT_EQ(dailies.size(), 3u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    dailies[i]->IsCompletedByCheat = true;
+    DailyManager::Inst()->UpdateDaily(dailies[i]);
+    ASSERT_EQ(dailies[i]->state, EDailyState::Completed);
+  }
+  GameUI* hud = GameUI::inst();
+  ASSERT_TRUE(hud && hud->dailiesButton);
+  ASSERT_TRUE(hud->dailiesButton->gameObject().activeInHierarchy() && hud->dailiesButton->interactable());
+  h->RunFor(1.1);
+  EXPECT_FALSE(hud->dailyTimer->text().empty()) << "the timer counts down to the reset";
+
+  Tap(*h, *hud->dailiesButton);
+  const auto screens = ServiceLocator::Instance()->Get<IDailiesScreenController>();
+  ASSERT_TRUE(h->PumpRealTime([&] { return screens->View() && screens->View()->rootIsActive(); }, 60)) << log.Dump();
+  h->RunFor(0.5);
+  DailiesScreenView& screen = *screens->View();
+  ASSERT_EQ(screen.dailyDrawers().size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(screen.dailyDrawers()[i]->Shown(), dailies[i]);
+  EXPECT_EQ(screen.progressText->text(), "2/3");
+  EXPECT_FALSE(screen.completeGroup->activeSelf());
+  EXPECT_FALSE(screen.remainingTimeText->text().empty());
+  EXPECT_EQ(hud->state, EGameUIState::Tile);
+
+  // A done row's claim takes the task's reward and shows the row claimed; the undone row cannot claim.
+  DailyDrawerView& done = *screen.dailyDrawers()[0];
+  EXPECT_FALSE(screen.dailyDrawers()[2]->_rewardButton->interactable());
+  ASSERT_TRUE(done._rewardButton->interactable());
+  Tap(*h, *done._rewardButton);
+  EXPECT_EQ(dailies[0]->state, EDailyState::Claimed) << log.Dump();
+  const std::string claimedId = dailies[0]->info.DailyID;
+  EXPECT_FALSE(done._rewardButton->gameObject().activeInHierarchy());
+  EXPECT_TRUE(done.completeIcon->activeSelf());
+
+  ASSERT_TRUE(screen.backButton);
+  Tap(*h, *screen.backButton);
+  ASSERT_TRUE(h->RunUntil([&] { return !screen.rootIsActive(); }, 120));
+  h->RunFrames(2);
+  EXPECT_EQ(hud->state, EGameUIState::Vovurido);
+  h->RunFor(2);
+  Quit(*h);
+  const engine::Json saved = ReadSave("DailyModel");
+  bool claimedSaved = false;
+  for (const auto& entry : saved["DailiesData"])
+    if (entry["DailyID"] == claimedId) claimedSaved = entry["State"] == "Claimed";
+  EXPECT_TRUE(claimedSaved) << engine::json::Write(saved);
 }
 
 // A player of the single-file save: its dailies come over, then the new version draws both periods anew; its
