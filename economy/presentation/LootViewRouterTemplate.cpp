@@ -6,6 +6,7 @@
 #include "characters/cards/DromakShardsCardView.h"
 #include "characters/FightDromakCardDrawer.h"
 #include "characters/ShardMozaicView.h"
+#include "economy/presentation/BuildingLootSubview.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/DromakLootSubview.h"
 #include "economy/presentation/FightBeginSubview.h"
@@ -313,7 +314,12 @@ engine::Template Make() {
         line.gameObject().SetActive(false);
         trophy._lineTemplate = &line;
 
-        router._lootViews = {&card, &currency, &list, &box, &none, &shards, &offer, &fightEnd, &begin, &pvp, &trophy};
+        // A building's banner, wide as the district art draws it.
+        auto& building = Subview<BuildingLootSubview>(root.transform(), "BuildingLootSubview", content);
+        building._icon = &Picture(Node("Icon", *content, {0, 20}, {640, 360}));
+
+        router._lootViews = {&card,     &currency, &list, &box, &none,   &shards,
+                             &offer,    &fightEnd, &begin, &pvp, &trophy, &building};
       },
       true);
 }

@@ -10,6 +10,7 @@
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
 #include "economy/presentation/AdOfferRewardView.h"
+#include "economy/presentation/BuildingRewardPopup.h"
 #include "economy/presentation/FightPopup.h"
 #include "economy/presentation/FightPopupTemplates.h"
 #include "economy/presentation/FightTrophyPopup.h"
@@ -47,6 +48,7 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   FightPopupTemplates::Register();
   engine::Templates::Register(MinigameRewardPopup::TemplateName, MinigameRewardPopup::MakeTemplate());
   engine::Templates::Register(AdOfferRewardView::TemplateName, AdOfferRewardView::MakeTemplate());
+  BuildingRewardPopup::RegisterTemplate();
   // The UI kit binds the shipped bundle when it runs first; one binding serves both.
   if (!container.HasBinding<ColorPresetBundle>())
     container.BindInstance(std::make_shared<ColorPresetBundle>(ColorPresetBundle::Load(_presetBundleFile)));
@@ -90,4 +92,7 @@ void RewardViewInstaller::InstallBindings(engine::di::Container& container) {
   // The reward multiplier popup, loaded with the result content.
   container.BindInstance(ViewBinding::Of<AdOfferRewardView>(AdOfferRewardView::ContentKey));
   container.BindInterfacesTo<AdOfferRewardViews>().AsSingle();
+  // The popup that announces a building changing hands, loaded with the result content.
+  container.BindInstance(ViewBinding::Of<BuildingRewardPopup>(BuildingRewardPopup::Reference));
+  container.BindInterfacesTo<BuildingRewardPopupViews>().AsSingle();
 }

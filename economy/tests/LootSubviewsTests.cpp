@@ -7,6 +7,7 @@
 #include "characters/DromakCardDrawerData.h"
 #include "characters/DromakCardSlot.h"
 #include "characters/ShardMozaicView.h"
+#include "economy/presentation/BuildingLootSubview.h"
 #include "economy/presentation/ComplexItemView.h"
 #include "economy/presentation/DromakLootSubview.h"
 #include "economy/presentation/FightBeginSubview.h"
@@ -73,7 +74,7 @@ class LootSubviewsTest : public ::testing::Test {
 // The shipped router serves every kind it holds by its record type.
 TEST_F(LootSubviewsTest, TheShippedRouterHoldsASubviewPerKind) {
   ASSERT_NE(router, nullptr);
-  EXPECT_EQ(router->_lootViews.size(), 11u);
+  EXPECT_EQ(router->_lootViews.size(), 12u);
   const auto box = std::make_shared<LootboxVisual>(Item("Case", EItemType::Lootbox),
                                                    std::make_shared<ItemCommonVisualDataList>(), nullptr, nullptr, "",
                                                    false);
@@ -91,6 +92,8 @@ TEST_F(LootSubviewsTest, TheShippedRouterHoldsASubviewPerKind) {
   EXPECT_EQ(router->Resolve(&begin), Find<FightBeginSubview>(*router));
   const PvpFightBeginVisual pvp(leader, leader, nullptr, nullptr, 1, 2, false);
   EXPECT_EQ(router->Resolve(&pvp), Find<PvpFightBeginSubview>(*router));
+  const BuildingVisual building(nullptr, "");
+  EXPECT_EQ(router->Resolve(&building), Find<BuildingLootSubview>(*router));
 }
 
 // A subscription shows its tile without the amount and without triangles; the lose text takes the title

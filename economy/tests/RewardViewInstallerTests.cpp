@@ -111,7 +111,7 @@ TEST_F(RewardViewInstallerTest, ItsServicesAndTheRouterResolveThroughTheContaine
   engine::Task<LootViewRouter*> router = container.Resolve<IViewProvider>()->GetAsync<LootViewRouter>();
   ASSERT_TRUE(h.RunUntil([&] { return router.IsCompleted(); }, 60));
   ASSERT_NE(router.Result(), nullptr);
-  EXPECT_EQ(router.Result()->_lootViews.size(), 11u);
+  EXPECT_EQ(router.Result()->_lootViews.size(), 12u);
   EXPECT_EQ(router.Result()->GetComponent<engine::ui::Canvas>()->sortingOrder,
             LootViewRouterTemplate::SortingOrder);
 }
