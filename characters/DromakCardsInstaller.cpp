@@ -5,6 +5,7 @@
 #include "characters/DromakPowerCalculator.h"
 #include "characters/DromakRarityDetailsProvider.h"
 #include "characters/cards/DromakCardViews.h"
+#include "characters/cards/NewDromakScreen.h"
 #include "engine/di/Container.h"
 
 void DromakCardsInstaller::InstallBindings(engine::di::Container& container) {
@@ -15,4 +16,6 @@ void DromakCardsInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IBinaryConfigCodec>().To<DromakRarityDetailsBinaryCodec>().AsSingle();
   // The card and shard panel views the screens place.
   DromakCardViews::Register();
+  // The screen that presents newly received cards one at a time, over the card view above.
+  NewDromakScreen::RegisterTemplate();
 }
