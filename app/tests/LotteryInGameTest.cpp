@@ -25,6 +25,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "features/minigames/IMiniGameChancesTooltipController.h"
 #include "features/minigames/IMinigameHubController.h"
 #include "features/minigames/IMinigameTicketsController.h"
 #include "features/minigames/lottery/ErasableLayerView.h"
@@ -35,6 +36,7 @@
 #include "features/minigames/lottery/TicketViews.h"
 #include "features/minigames/lottery/WheelRotationView.h"
 #include "features/offers/IAdsController.h"
+#include "features/tutorial/tooltips/TooltipView.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -46,6 +48,13 @@ template <class T>
 T* Find() {
   const auto found = engine::Object::FindObjectsOfType<T>(true);
   return found.empty() ? nullptr : found.front();
+}
+
+// The tooltip bubble, once loaded.
+TooltipView* Bubble() {
+  TooltipView* view = nullptr;
+  const auto views = ServiceLocator::Instance()->Get<IViewProvider>();
+  return views && views->TryGet(view) ? view : nullptr;
 }
 
 SlotWidgetView* Widget() {
@@ -159,6 +168,19 @@ TEST_F(LotteryInGameTest, TheLotteryTilePlaysAWinAndPlayAgainALossEachForOneTick
   EXPECT_TRUE(overlay.gameObject().activeInHierarchy());
   // The shipped rows' first losing row weighs 40 of 168.
   EXPECT_EQ(overlay.GetChancesData(), (std::pair<std::string, std::string>{"76%", "24%"}));
+  // The chances button shows those odds in the lottery's chances tooltip.
+  ASSERT_TRUE(overlay.ChancesButton() && overlay.ChancesButton()->gameObject().activeInHierarchy());
+  // The tooltip's spot loads its view at the first look-up and answers from the next: the first press
+  // starts it, the second shows the tooltip.
+  Tap(*h, *overlay.ChancesButton());
+  h->RunFor(0.5);
+  Tap(*h, *overlay.ChancesButton());
+  h->RunFrames(3);
+  TooltipView* bubble = Bubble();
+  ASSERT_TRUE(bubble && bubble->gameObject().activeSelf()) << log.Dump();
+  EXPECT_EQ(bubble->_text->text(), "Chance to win: 76%\nChance to lose: 24%");
+  ServiceLocator::Instance()->Get<IMiniGameChancesTooltipController>()->Hide();
+  ASSERT_TRUE(h->RunUntil([&] { return !bubble->gameObject().activeSelf(); }, 120));
 
   // A swipe turns the wheel; it coasts and snaps onto a ticket, which stands lit in front.
   const engine::Vector2 middle = OnScreen(wheel.transform().position());

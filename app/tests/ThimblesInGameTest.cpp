@@ -35,7 +35,10 @@
 #include "features/minigames/thimbles/ThimbleGameView3D.h"
 #include "features/minigames/thimbles/ThimbleNoBidView3D.h"
 #include "features/minigames/thimbles/ThimblesMainUiView.h"
+#include "engine/ui/Text.h"
+#include "features/minigames/IMiniGameChancesTooltipController.h"
 #include "features/offers/IAdsController.h"
+#include "features/tutorial/tooltips/TooltipView.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -224,6 +227,20 @@ TEST_F(ThimblesInGameTest, ABoardTileOpensTheBidTableAndAHitPaysTheStakeAgain) {
       << log.Dump();
   EXPECT_FALSE(dialogue) << "the intro plays once";
   h->RunFor(0.4);
+  // The chances button shows the bid game's fixed odds in the thimbles' chances tooltip.
+  ASSERT_TRUE(choice->ChancesButton() && choice->ChancesButton()->gameObject().activeInHierarchy());
+  // The tooltip's spot loads its view at the first look-up and answers from the next: the first press
+  // starts it, the second shows the tooltip.
+  Tap(*h, *choice->ChancesButton());
+  h->RunFor(0.5);
+  Tap(*h, *choice->ChancesButton());
+  h->RunFrames(3);
+  TooltipView* bubble = nullptr;
+  ASSERT_TRUE(ServiceLocator::Instance()->Get<IViewProvider>()->TryGet(bubble) && bubble->gameObject().activeSelf())
+      << log.Dump();
+  EXPECT_EQ(bubble->_text->text(), "Chance to win: 33%\nChance to lose: 67%");
+  ServiceLocator::Instance()->Get<IMiniGameChancesTooltipController>()->Hide();
+  ASSERT_TRUE(h->RunUntil([&] { return !bubble->gameObject().activeSelf(); }, 120));
   Tap(*h, *choice->BidTypeRoot()->_availableBids.front()->Button);
   ASSERT_TRUE(h->RunUntil([&] { return choice->_bidSizeRoot->interactable; }, 60 * 3));
   h->RunFor(0.4);

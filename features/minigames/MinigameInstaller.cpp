@@ -15,8 +15,10 @@
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
+#include "ui/tutorial/ITooltipController.h"
 #include "ui/widgetslots/IWidgetSlotsController.h"
 #include "features/minigames/LocationFocusController.h"
+#include "features/minigames/MiniGameChancesTooltipController.h"
 #include "features/minigames/MinigameCheats.h"
 #include "features/minigames/MiniGamesBinaryCodec.h"
 #include "features/minigames/MiniGamesHudUiView.h"
@@ -45,6 +47,8 @@ void MinigameInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<MinigameTileController>().AsSingle();
   container.BindInterfacesTo<MinigameTicketsStorageMigration_1_36_0>().AsSingle();
   container.BindInterfacesTo<MinigameUIController>().AsSingle();
+  // The odds of the lottery and the bid thimbles behind their chances buttons, bound once the content is in.
+  container.BindInterfacesTo<MiniGameChancesTooltipController>().AsSingle().NonLazy();
   container.Bind<MinigameCheats>().To<MinigameCheats>().AsSingle().NonLazy();
 }
 

@@ -15,20 +15,17 @@
 #include "features/minigames/lottery/LotteryUIView.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
-#include "ui/tutorial/ITooltipController.h"
 
 LotteryUIController::LotteryUIController(std::shared_ptr<IViewProvider> viewProvider,
                                          std::shared_ptr<LotteryModel> model,
                                          engine::di::Lazy<IMinigameHubController> hub,
                                          std::shared_ptr<IRemoteAssetsManager> assets,
-                                         std::shared_ptr<IMinigameBoard> board,
-                                         engine::di::Lazy<ITooltipController> tooltips)
+                                         std::shared_ptr<IMinigameBoard> board)
     : _viewProvider(std::move(viewProvider)),
       _model(std::move(model)),
       _hub(std::move(hub)),
       _assets(std::move(assets)),
-      _board(std::move(board)),
-      _tooltips(std::move(tooltips)) {}
+      _board(std::move(board)) {}
 
 LotteryUIController::~LotteryUIController() {
   Dispose();
@@ -77,16 +74,6 @@ engine::Task<> LotteryUIController::InitializeAsync(engine::CancellationToken to
     if (const auto hub = _hub.Value()) hub->Close();
     Hide();
   });
-  if (ObservedButton* chances = view->ChancesButton()) {
-    chances->Clicked.Subscribe(this, [this] {
-      // Least form until MiniGameChancesTooltipController exists. The chances press shows both chance texts in
-      // the lottery chances tooltip as one localized line.
-      const auto tooltips = _tooltips.Value();
-      if (!tooltips || !_view) return;
-      const auto [win, lose] = _view->GetChancesData();
-      tooltips->ShowLocalized(fmt::format("{0} / {1}", win, lose), EPlaceHolder::LotteryChances, "");
-    });
-  }
   Hide();
 }
 

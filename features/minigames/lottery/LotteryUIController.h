@@ -17,7 +17,6 @@
 class IMinigameBoard;
 class IMinigameHubController;
 class IRemoteAssetsManager;
-class ITooltipController;
 class IViewProvider;
 class LotteryModel;
 class LotteryUIView;
@@ -27,14 +26,14 @@ class LotteryUIView;
 class LotteryUIController final : public IInitializable, public engine::IDisposable {
  public:
   using Inject = engine::di::Deps<IViewProvider, LotteryModel, engine::di::Lazy<IMinigameHubController>,
-                                  IRemoteAssetsManager, IMinigameBoard, engine::di::Lazy<ITooltipController>>;
+                                  IRemoteAssetsManager, IMinigameBoard>;
   using Interfaces = engine::di::Implements<IInitializable, engine::IDisposable>;
 
   static constexpr float RetryCapSeconds = 60;
 
   LotteryUIController(std::shared_ptr<IViewProvider> viewProvider, std::shared_ptr<LotteryModel> model,
                       engine::di::Lazy<IMinigameHubController> hub, std::shared_ptr<IRemoteAssetsManager> assets,
-                      std::shared_ptr<IMinigameBoard> board, engine::di::Lazy<ITooltipController> tooltips);
+                      std::shared_ptr<IMinigameBoard> board);
   ~LotteryUIController() override;
 
   void Initialize() override;
@@ -56,7 +55,6 @@ class LotteryUIController final : public IInitializable, public engine::IDisposa
   engine::di::Lazy<IMinigameHubController> _hub;
   std::shared_ptr<IRemoteAssetsManager> _assets;
   std::shared_ptr<IMinigameBoard> _board;
-  engine::di::Lazy<ITooltipController> _tooltips;
   engine::Ref<LotteryUIView> _view;
   std::optional<engine::Task<LotteryUIView*>> _viewLoad;
   // The hub whose leave this overlay follows, to let go of it at the end.
