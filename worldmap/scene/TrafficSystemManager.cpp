@@ -48,7 +48,10 @@ void TrafficSystemManager::OnEnable() {
 
 void TrafficSystemManager::OnDisable() { MEvent::Unsubscribe<InteriorOpenEvent>(this); }
 
+TrafficSystemManager::~TrafficSystemManager() { MEvent::Unsubscribe<InteriorOpenEvent>(this); }
+
 void TrafficSystemManager::OnDestroy() {
+  MEvent::Unsubscribe<InteriorOpenEvent>(this);
   ClearSpawn();
   ReleaseLoadedAssets();
 }

@@ -32,6 +32,8 @@ struct TrafficSOUnit {
 // every renderer under it is off.
 class TrafficSystemManager : public engine::Component {
  public:
+  // A manager destroyed without being disabled first still leaves the event bus.
+  ~TrafficSystemManager() override;
   struct TrafficPaths {
     std::string pathName;
     engine::Ref<TrafficRoute> trafficRoute;
