@@ -98,7 +98,8 @@ TEST_F(RatRaceWindowsInGameTest, TheWelcomeStartsTheRaceAndAStageWonPaysItsRewar
   EXPECT_EQ(Run(ReadSave("RatRaceModel"))["Status"], "NotStarted");
 
   // The next launch's queue opens the welcome on the board, after the calendar and its cooldown; the race
-  // starts as it opens and its widget shows the place and the time left.
+  // starts as it opens and its widget shows the place. The shipped period runs without an end, so neither
+  // shows a countdown.
   auto h = Boot(start);
   for (int i = 0; i < 5 && !WelcomeShowing(); ++i) {
     NextQueueCycle(*h);
@@ -108,7 +109,8 @@ TEST_F(RatRaceWindowsInGameTest, TheWelcomeStartsTheRaceAndAStageWonPaysItsRewar
   EXPECT_FALSE(Root()->WelcomeWindow()->_buttonClose->gameObject().activeSelf()) << "until the hard tutorial ran";
   h->RunFrames(3);
   ASSERT_TRUE(Widget());
-  EXPECT_FALSE(Widget()->_timerText->text().empty());
+  EXPECT_FALSE(Widget()->_timerContainer->activeSelf());
+  EXPECT_FALSE(Root()->WelcomeWindow()->_containerTimerUntilFinish->activeSelf());
   Tap(*h, *Root()->WelcomeWindow()->_buttonStart);
   h->RunFrames(2);
   EXPECT_FALSE(WelcomeShowing());

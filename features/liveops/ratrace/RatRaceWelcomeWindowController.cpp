@@ -7,6 +7,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Waits.h"
+#include "features/liveops/ratrace/RatRaceCountdown.h"
 #include "features/liveops/ratrace/ui/RatRaceUiRootView.h"
 #include "features/liveops/ratrace/ui/RatRaceWelcomeWindowView.h"
 
@@ -73,8 +74,7 @@ engine::Task<bool> RatRaceWelcomeWindowController::ShowFlow(RatRaceWelcomeWindow
     closed.TrySetResult();
   });
   if (welcome) {
-    std::shared_ptr<IEventsCalendarController> calendar = self->_eventsCalendarController;
-    view->ShowAsWelcome(eventId, [calendar, eventId] { return calendar->GetTimeUntilEventEnd(eventId); });
+    view->ShowAsWelcome(eventId, rat_race_countdown::UntilEnd(self->_eventsCalendarController, eventId));
     self->_ratRaceController->StartOrResumeEvent(eventId);
     if (!self->_storage->IsHardTutorialCompleted()) {
       view->SetCloseButtonVisible(false);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "features/liveops/calendar/EventCalendarData.h"
+#include "features/liveops/ratrace/RatRaceCountdown.h"
 #include "features/liveops/ratrace/ui/RatRaceWidgetView.h"
 
 RatRaceWidgetController::RatRaceWidgetController(
@@ -71,8 +72,7 @@ engine::Task<> RatRaceWidgetController::AddWidget(RatRaceWidgetController* self,
   if (token.IsCancellationRequested() || !view || self->_widgetsByEventId.count(eventId)) co_return;
   if (!self->_slotsController->TryPlace(eventId, &view->transform())) co_return;
   view->SetEventId(eventId);
-  std::shared_ptr<IEventsCalendarController> calendar = self->_eventsCalendar;
-  view->SetTimerSource([calendar, eventId] { return calendar->GetTimeUntilEventEnd(eventId); });
+  view->SetTimerSource(rat_race_countdown::UntilEnd(self->_eventsCalendar, eventId));
   view->OnClicked.Subscribe(self, [self](const std::string& id) { self->OnWidgetClicked(id); });
   self->_widgetsByEventId[eventId] = view;
   self->_lastKnownPlace[eventId] = self->_stageController->GetPlayerPlace(eventId);

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "features/liveops/ratrace/RatRaceCountdown.h"
 #include "features/liveops/ratrace/ui/RatRaceRewardWindowView.h"
 #include "features/liveops/ratrace/ui/RatRaceUiRootView.h"
 #include "features/liveops/ratrace/ui/RatRaceWindowView.h"
@@ -107,8 +108,7 @@ engine::Task<> RatRaceWindowController::BindTimer(RatRaceWindowController* self,
   engine::Task<bool> init = InitializeViews(self, token);
   const bool hasView = co_await init;
   if (token.IsCancellationRequested() || !hasView) co_return;
-  std::shared_ptr<IEventsCalendarController> calendar = self->_calendar;
-  self->_view->SetTimerSource([calendar, eventId] { return calendar->GetTimeUntilEventEnd(eventId); });
+  self->_view->SetTimerSource(rat_race_countdown::UntilEnd(self->_calendar, eventId));
 }
 
 engine::Task<> RatRaceWindowController::RefreshAndShow(RatRaceWindowController* self, std::uint64_t hides,

@@ -185,6 +185,8 @@ class RatRaceWelcomeTest : public ::testing::Test {
   RatRaceWelcomeTest() {
     h.Boot();
     world.CreateRun();
+    calendar->active["race"] = "p1";
+    calendar->ends["race"] = engine::DateTime(2027, 1, 2, 0, 0, 0, 0, engine::DateTimeKind::Utc);
     controller = std::make_shared<RatRaceWelcomeWindowController>(world.storage, tooltips, calendar, race, info, views,
                                                                   EventInfoWindowData{"RatRace/howto"});
   }

@@ -12,7 +12,9 @@
 
 #include "core/MEvent.h"
 #include "core/playevents/PlayEvent.h"
+#include "engine/DateTime.h"
 #include "features/liveops/bots/IBotsController.h"
+#include "features/liveops/calendar/EventCalendarData.h"
 #include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/ratrace/RatRaceGoalTrackers.h"
 #include "features/liveops/ratrace/RatRacePersonalProgressController.h"
@@ -106,14 +108,19 @@ class FakeCalendar final : public IEventsCalendarController {
     data = EventCalendarData{};
     data.EventId = eventId;
     data.PeriodId = found->second;
+    const auto end = ends.find(eventId);
+    if (end != ends.end()) data.EndDate = end->second;
     return true;
   }
-  engine::TimeSpan GetTimeUntilEventEnd(const std::string&) const override { return engine::TimeSpan(); }
+  engine::TimeSpan GetTimeUntilEventEnd(const std::string&) const override { return timeLeft; }
 
   engine::Event<const std::string&> started;
   engine::Event<const std::string&> completed;
   engine::Event<const std::string&> cancelled;
   std::map<std::string, std::string> active;
+  // Periods without an entry here run without an end.
+  std::map<std::string, engine::DateTime> ends;
+  engine::TimeSpan timeLeft;
 };
 
 inline const char* kEvents =

@@ -354,6 +354,24 @@ TEST_F(RatRaceWindowControllerTest, ShowDrawsTheRaceAndCloseReleasesIt) {
   EXPECT_FALSE(controller->CurrentEventId());
 }
 
+// The window counts down to the end of a dated period; the shipped endless period has no end to count
+// down to, so its timer stays hidden rather than reading zero.
+TEST_F(RatRaceWindowControllerTest, TheTimerCountsDownOnlyToAPeriodsEnd) {
+  calendar->ends["race"] = engine::DateTime(2027, 1, 2, 0, 0, 0, 0, engine::DateTimeKind::Utc);
+  calendar->timeLeft = engine::TimeSpan::FromSeconds(90);
+  controller->Show("race");
+  h.RunFor(0.1);
+  EXPECT_TRUE(Window().timerContainer->activeSelf());
+  EXPECT_EQ(Window().timerText->text(), services.time->FormatTimerString(engine::TimeSpan::FromSeconds(90)));
+  Window().closeButton->onClick.Invoke();
+
+  calendar->ends.clear();
+  controller->Show("race");
+  h.RunFor(0.1);
+  EXPECT_TRUE(Window().IsVisible());
+  EXPECT_FALSE(Window().timerContainer->activeSelf());
+}
+
 // ShowAsync answers only once the window has closed again; offline it answers false with its warning and
 // the next call loads again.
 TEST_F(RatRaceWindowControllerTest, ShowAsyncAnswersAfterTheCloseAndRetriesAnOfflineView) {
