@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "core/EItemType.h"
+#include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/Directory.h"
 #include "engine/fs/File.h"
@@ -12,6 +14,9 @@
 #include "engine/task/Task.h"
 #include "features/remoterewards/IBackendRewardsSyncController.h"
 #include "features/remoterewards/IRemoteRewardsController.h"
+#include "features/remoterewards/IRemoteRewardsScreenController.h"
+#include "features/remoterewards/RemoteRewardsScreenController.h"
+#include "features/remoterewards/RemoteRewardsScreenView.h"
 #include "platform/signin/IStoreAuthenticationController.h"
 #include "sdk/cloud/Functions.h"
 #include "sdk/core/LocalStore.h"
@@ -65,6 +70,38 @@ TEST_F(BackendGiftsInGameTest, AGiftInTheBackendsInboxIsKeptForTheGiftScreenAndI
   EXPECT_TRUE(Inbox().empty());
   EXPECT_TRUE(log.Contains("Backend Check - Successfully claimed 2 rewards")) << log.Dump();
   Quit(*h);
+}
+
+TEST_F(BackendGiftsInGameTest, AGiftWaitingAtTheStartShowsItsScreenOnTheBoardAndItsButtonGrantsItOnce) {
+  Quit(*Boot(start));
+  PutInInbox({"RUB_S"});
+  engine::LogCapture log;
+  auto h = Boot(start + engine::TimeSpan::FromHours(1));
+  auto* screen = dynamic_cast<RemoteRewardsScreenController*>(Service<IRemoteRewardsScreenController>().get());
+  ASSERT_TRUE(screen);
+  const auto shown = [screen] { return screen->ScreenView() && screen->ScreenView()->IsShown(); };
+  ASSERT_TRUE(h->PumpRealTime(shown, 60)) << log.Dump();
+  const std::int64_t before = Economy::Get(EItemType::RUB).amount;
+
+  // Two taps: the second lands while the first waits for the backend.
+  Tap(*h, *screen->ScreenView()->_buttonGetReward);
+  Tap(*h, *screen->ScreenView()->_buttonGetReward);
+  ASSERT_TRUE(h->PumpRealTime([&] { return !shown(); }, 10)) << log.Dump();
+  const std::int64_t granted = Economy::Get(EItemType::RUB).amount - before;
+  EXPECT_GT(granted, 0);
+  EXPECT_TRUE(Inbox().empty());
+  EXPECT_TRUE(log.Contains("Backend Check - Successfully claimed 1 rewards")) << log.Dump();
+  Quit(*h);
+  EXPECT_EQ(SavedAmount(ReadSave("EconomyModel"), EItemType::RUB), before + granted);
+  EXPECT_TRUE(ReadSave("RemoteRewardsModel").at("GrantedRewards").empty());
+
+  // The next start has no gift waiting: no screen.
+  auto next = Boot(start + engine::TimeSpan::FromHours(2));
+  next->RunFor(3);
+  auto* again = dynamic_cast<RemoteRewardsScreenController*>(Service<IRemoteRewardsScreenController>().get());
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->ScreenView());
+  Quit(*next);
 }
 
 }  // namespace backend_gifts_in_game_test

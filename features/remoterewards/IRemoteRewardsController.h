@@ -18,4 +18,7 @@ class IRemoteRewardsController {
   virtual void SetIssuedRewards(std::vector<std::string> issuedRewards) = 0;
   // Confirms the last issued list to the backend and forgets the ids.
   virtual engine::Task<> ClaimRewards() = 0;
+  // Records the last issued list as granted, on disk at once; called before the gift is granted. Its ids
+  // are not offered again, in this run or a later one, until its claim reaches the backend.
+  virtual void MarkGranted() = 0;
 };

@@ -10,10 +10,14 @@
 #include "engine/task/Task.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
+#include "features/remoterewards/RemoteRewardsStorage.h"
 
 RemoteRewardsController::RemoteRewardsController(engine::di::Lazy<IBackendController> backendController,
-                                                 engine::di::Lazy<IRewardController> rewardController)
-    : _backendController(std::move(backendController)), _rewardController(std::move(rewardController)) {}
+                                                 engine::di::Lazy<IRewardController> rewardController,
+                                                 std::shared_ptr<IRemoteRewardsStorage> storage)
+    : _backendController(std::move(backendController)),
+      _rewardController(std::move(rewardController)),
+      _storage(storage ? std::move(storage) : std::make_shared<RemoteRewardsStorage>()) {}
 
 std::vector<std::string> RemoteRewardsController::SplitIds(const std::vector<std::string>& issuedRewards) {
   std::vector<std::string> ids;
@@ -27,7 +31,8 @@ std::vector<std::string> RemoteRewardsController::SplitIds(const std::vector<std
 void RemoteRewardsController::SetIssuedRewards(std::vector<std::string> issuedRewards) {
   originalRewards = std::move(issuedRewards);
   std::vector<std::string> ids = SplitIds(originalRewards);
-  const std::vector<std::string> unclaimedIds = SplitIds(_unclaimedRewards);
+  const std::vector<std::string> unclaimed = _storage->GrantedRewards();
+  const std::vector<std::string> unclaimedIds = SplitIds(unclaimed);
   const std::set<std::string> granted(unclaimedIds.begin(), unclaimedIds.end());
   const auto& rewards = _rewardController.Value();
   for (std::size_t i = 0; i < ids.size();) {
@@ -38,7 +43,7 @@ void RemoteRewardsController::SetIssuedRewards(std::vector<std::string> issuedRe
       ++i;
   }
   _issuedRewards = std::move(ids);
-  if (!_unclaimedRewards.empty()) RetryUnclaimedBody(shared_from_this()).Forget();
+  if (!unclaimed.empty()) RetryUnclaimedBody(shared_from_this()).Forget();
   if (_issuedRewards->empty()) ClaimRewards().Forget();
 }
 
@@ -46,18 +51,21 @@ engine::Task<> RemoteRewardsController::ClaimRewards() {
   return ClaimBody(shared_from_this());
 }
 
+void RemoteRewardsController::MarkGranted() { KeepUnclaimed(originalRewards); }
+
 void RemoteRewardsController::KeepUnclaimed(const std::vector<std::string>& rewards) {
+  std::vector<std::string> kept = _storage->GrantedRewards();
   for (const auto& element : rewards)
-    if (std::find(_unclaimedRewards.begin(), _unclaimedRewards.end(), element) == _unclaimedRewards.end())
-      _unclaimedRewards.push_back(element);
+    if (std::find(kept.begin(), kept.end(), element) == kept.end()) kept.push_back(element);
+  _storage->SetGrantedRewards(std::move(kept));
 }
 
 void RemoteRewardsController::ForgetUnclaimed(const std::vector<std::string>& rewards) {
   std::vector<std::string> left;
-  for (auto& element : _unclaimedRewards)
+  for (auto& element : _storage->GrantedRewards())
     if (std::find(rewards.begin(), rewards.end(), element) == rewards.end())
       left.push_back(std::move(element));
-  _unclaimedRewards = std::move(left);
+  _storage->SetGrantedRewards(std::move(left));
 }
 
 engine::Task<> RemoteRewardsController::ClaimBody(std::shared_ptr<Self> self) {
@@ -77,6 +85,7 @@ engine::Task<> RemoteRewardsController::ClaimBody(std::shared_ptr<Self> self) {
     engine::Log::Info(engine::text::Format(engine::CultureInfo::Invariant(),
                                            "Backend Check - Successfully claimed {0} rewards",
                                            result->ClaimedCount));
+    self->ForgetUnclaimed(claimed);
   } else {
     engine::Log::Info("Backend Check - Failed to claim rewards: " +
                       (result ? result->Error.value_or("") : ""));
@@ -88,7 +97,7 @@ engine::Task<> RemoteRewardsController::ClaimBody(std::shared_ptr<Self> self) {
 engine::Task<> RemoteRewardsController::RetryUnclaimedBody(std::shared_ptr<Self> self) {
   if (self->_retryRunning) co_return;
   self->_retryRunning = true;
-  const std::vector<std::string> unclaimed = self->_unclaimedRewards;
+  const std::vector<std::string> unclaimed = self->_storage->GrantedRewards();
   engine::Log::Info(engine::text::Format(engine::CultureInfo::Invariant(),
                                          "Backend Check - Retrying the claim of {0} unclaimed rewards",
                                          static_cast<std::int32_t>(unclaimed.size())));

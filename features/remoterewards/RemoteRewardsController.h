@@ -9,27 +9,33 @@
 #include "economy/rewards/IRewardController.h"
 #include "engine/di/Deps.h"
 #include "features/remoterewards/IRemoteRewardsController.h"
+#include "features/remoterewards/IRemoteRewardsStorage.h"
 
 // Keeps the issued gift ids the reward catalogue knows and claims the backend's own list once the gift was
-// taken. A claim that fails keeps its list as unclaimed: the next check retries it, and its ids are not
-// offered again, since the player already has them. Nothing is saved.
+// taken. A gift is recorded as granted on disk before it is granted, and a claim that fails keeps its list
+// so: the next check, in this run or a later one, retries the claim, and its ids are not offered again,
+// since the player already has them.
 class RemoteRewardsController final : public IRemoteRewardsController,
                                       public std::enable_shared_from_this<RemoteRewardsController> {
  public:
-  using Inject = engine::di::Deps<engine::di::Lazy<IBackendController>, engine::di::Lazy<IRewardController>>;
+  using Inject = engine::di::Deps<engine::di::Lazy<IBackendController>, engine::di::Lazy<IRewardController>,
+                                  IRemoteRewardsStorage>;
   using Interfaces = engine::di::Implements<IRemoteRewardsController>;
 
+  // Without a storage the granted lists are kept in memory only.
   RemoteRewardsController(engine::di::Lazy<IBackendController> backendController,
-                          engine::di::Lazy<IRewardController> rewardController);
+                          engine::di::Lazy<IRewardController> rewardController,
+                          std::shared_ptr<IRemoteRewardsStorage> storage = nullptr);
 
   const std::optional<std::vector<std::string>>& IssuedRewards() const override { return _issuedRewards; }
   void SetIssuedRewards(std::vector<std::string> issuedRewards) override;
   engine::Task<> ClaimRewards() override;
+  void MarkGranted() override;
 
   // The list last passed to SetIssuedRewards, unchanged.
   const std::vector<std::string>& OriginalRewards() const { return originalRewards; }
-  // The backend's lists whose claim failed, waiting for the next check.
-  const std::vector<std::string>& UnclaimedRewards() const { return _unclaimedRewards; }
+  // The backend's lists granted or claimed in vain, waiting for a claim that lands.
+  std::vector<std::string> UnclaimedRewards() const { return _storage->GrantedRewards(); }
 
   // The ids an issued list stands for: each element trimmed, its spaces removed and split at every comma,
   // empty pieces included.
@@ -45,8 +51,8 @@ class RemoteRewardsController final : public IRemoteRewardsController,
 
   std::optional<std::vector<std::string>> _issuedRewards;
   std::vector<std::string> originalRewards;
-  std::vector<std::string> _unclaimedRewards;
   bool _retryRunning = false;
   engine::di::Lazy<IBackendController> _backendController;
   engine::di::Lazy<IRewardController> _rewardController;
+  std::shared_ptr<IRemoteRewardsStorage> _storage;
 };

@@ -115,6 +115,7 @@ class FakeRewards final : public IRemoteRewardsController {
   const std::optional<std::vector<std::string>>& IssuedRewards() const override { return issued; }
   void SetIssuedRewards(std::vector<std::string> ids) override { issued = std::move(ids); }
   engine::Task<> ClaimRewards() override { co_return; }
+  void MarkGranted() override {}
   std::optional<std::vector<std::string>> issued;
 };
 

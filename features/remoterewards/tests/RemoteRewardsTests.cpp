@@ -17,8 +17,10 @@
 #include "engine/task/Task.h"
 #include "features/remoterewards/BackendRewardsSyncController.h"
 #include "features/remoterewards/RemoteRewardsController.h"
+#include "features/remoterewards/RemoteRewardsStorage.h"
 #include "platform/signin/IStoreAuthenticationController.h"
 #include "playerdata/ICloudSaveController.h"
+#include "playerdata/IPlayerDataStorage.h"
 #include "tests/support/GeneralFlagsStub.h"
 #include "tests/support/Harness.h"
 
@@ -249,6 +251,40 @@ TEST_F(RemoteRewardsTest, AFailedClaimIsRetriedAtTheNextCheckAndItsGiftIsNotOffe
     EXPECT_EQ(rewards->IssuedRewards(), Strings{"b"});
     EXPECT_TRUE(rewards->UnclaimedRewards().empty());
   }
+}
+
+TEST_F(RemoteRewardsTest, AGiftRecordedAsGrantedIsWrittenAtOnceAndNotOfferedAgainAfterARestart) {
+  auto storage = std::make_shared<RemoteRewardsStorage>();
+  int writes = 0;
+  storage->OnSaveRequested().Subscribe([&writes](IPlayerDataStorage&) { ++writes; });
+  auto make = [this](std::shared_ptr<RemoteRewardsStorage> kept) {
+    return std::make_shared<RemoteRewardsController>(
+        engine::di::Lazy<IBackendController>([this] { return std::shared_ptr<IBackendController>(backend); }),
+        engine::di::Lazy<IRewardController>([this] { return std::shared_ptr<IRewardController>(catalogue); }),
+        std::move(kept));
+  };
+  catalogue->known = {"a", "b"};
+  auto first = make(storage);
+  first->SetIssuedRewards({"a"});
+  first->MarkGranted();
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(storage->GrantedRewards(), Strings{"a"});
+  // The run ends before the claim reaches the backend.
+  backend->claim = ClaimResult{false, std::string("offline"), 0};
+  Await(first->ClaimRewards());
+  EXPECT_EQ(storage->GrantedRewards(), Strings{"a"});
+
+  // The next launch reads the record from the save and retries the claim; only the new gift is offered.
+  auto reloaded = std::make_shared<RemoteRewardsStorage>();
+  reloaded->SetDataSilent(storage->GetData());
+  auto second = make(reloaded);
+  backend->claims.clear();
+  backend->claim = ClaimResult{true, std::nullopt, 1};
+  second->SetIssuedRewards({"a", "b"});
+  Settle();
+  EXPECT_EQ(second->IssuedRewards(), Strings{"b"});
+  EXPECT_EQ(backend->claims, std::vector<Strings>{{"a"}});
+  EXPECT_TRUE(reloaded->GrantedRewards().empty());
 }
 
 TEST_F(RemoteRewardsTest, SyncWithoutSignInCallsNothing) {
