@@ -70,15 +70,22 @@ MButton_Click& TesterButton(const std::string& name, engine::RectTransform& pare
 
 // A side panel for HUD widgets: a column on one screen edge, top-aligned, that lays its widgets out at
 // their own sizes; its live-ops container keeps the widget slots in order.
-engine::RectTransform& SidePanel(const std::string& name, engine::Transform& parent, float anchorX, float x) {
+engine::RectTransform& SidePanel(const std::string& name, engine::Transform& parent, float anchorX, float x,
+                                 float bottom) {
   // The column starts below the top panel and the quest row, so its widgets never cover the profile and
-  // currency buttons or a quest.
-  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, -230}, {140, 1000});
+  // currency buttons or a quest, and ends `bottom` above the screen's lower edge, over the feature buttons
+  // of its side; its container shrinks the widgets when more than fit.
+  auto& rt = Node(name, parent, {anchorX, 0.5f}, {x, 0}, {140, 0});
+  rt.SetAnchorMin({anchorX, 0});
+  rt.SetAnchorMax({anchorX, 0.5f});
+  rt.SetOffsetMin({x - 70, bottom});
+  rt.SetOffsetMax({x + 70, 270});
   auto& column = rt.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
   column.spacing = 16;
   column.childAlignment = engine::ui::TextAnchor::UpperCenter;
   column.childControlWidth = column.childControlHeight = false;
   column.childForceExpandWidth = column.childForceExpandHeight = false;
+  column.childScaleWidth = column.childScaleHeight = true;
   rt.gameObject().AddComponent<UILiveOpsContainer>();
   return rt;
 }
@@ -502,8 +509,9 @@ GameUI& Build(engine::Transform& parent) {
 
   // The widget columns belong to the board HUD: they hide with it in fights, the raid and the full screens,
   // and stand over its other parts.
-  hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", mapRoot, 0, 72);
-  hud.slotsPanelRight = &SidePanel("SlotsPanelRight", mapRoot, 1, -72);
+  // Above the highest button of each side: the dailies' on the left, the raid's on the right.
+  hud.slotsPanelLeft = &SidePanel("SlotsPanelLeft", mapRoot, 0, 72, 480);
+  hud.slotsPanelRight = &SidePanel("SlotsPanelRight", mapRoot, 1, -72, 760);
   // The announcement banner stands over the board HUD's other parts and hides with it off the board.
   hud.newAchievementView = &NewAchievementView::Build(mapRoot);
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Layout.h"
 
 engine::RectTransform& UILiveOpsContainer::RectTransform() const {
   return *gameObject().rectTransform();
@@ -31,4 +32,27 @@ void UILiveOpsContainer::Redraw() {
   for (const auto& [order, list] : _items)
     for (const auto& widget : list)
       if (widget && widget->parent() == &transform()) widget->SetAsLastSibling();
+}
+
+void UILiveOpsContainer::FitToHeight() {
+  const auto* column = gameObject().GetComponent<engine::ui::VerticalLayoutGroup>();
+  const engine::Transform& own = transform();
+  float heights = 0;
+  int shown = 0;
+  for (int i = 0; i < own.childCount(); ++i) {
+    engine::Transform& child = own.GetChild(i);
+    if (!child.gameObject().activeSelf()) continue;
+    if (const engine::RectTransform* rect = child.gameObject().rectTransform()) heights += rect->rect().height;
+    ++shown;
+  }
+  const float gaps = column && shown > 1 ? column->spacing * static_cast<float>(shown - 1) : 0;
+  const float room = RectTransform().rect().height - gaps;
+  float scale = 1;
+  if (heights > 0 && room < heights) scale = std::max(kSmallestScale, room / heights);
+  _fitScale = scale;
+  for (int i = 0; i < own.childCount(); ++i) {
+    engine::Transform& child = own.GetChild(i);
+    const engine::Vector3 now = child.localScale();
+    if (now.x != scale || now.y != scale) child.SetLocalScale({scale, scale, now.z});
+  }
 }

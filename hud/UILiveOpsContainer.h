@@ -14,7 +14,10 @@ class Transform;
 }  // namespace engine
 
 // A HUD side panel's container of feature widgets: it keeps its widgets after its other children, in
-// ascending order value, widgets of one value in the order they were placed.
+// ascending order value, widgets of one value in the order they were placed. When the shown children of its
+// column would run past the panel's height, they shrink together until they fit (never below half size),
+// so that a long column never stands over the buttons below it; the column's layout group lays them out
+// by their scaled sizes.
 class UILiveOpsContainer : public engine::Component, public IWidgetSlotContainer {
  public:
   void PlaceWidget(engine::Transform& widget, int order) override { SetItemAtSlot(widget, order); }
@@ -26,8 +29,15 @@ class UILiveOpsContainer : public engine::Component, public IWidgetSlotContainer
   void Redraw();
 
   engine::RectTransform& RectTransform() const;
+  // The scale its shown children stand at: 1 while they fit.
+  float FitScale() const { return _fitScale; }
+  void FitToHeight();
+
+  void LateUpdate() override { FitToHeight(); }
 
  private:
+  static constexpr float kSmallestScale = 0.5f;
+  float _fitScale = 1;
   // Lists of every order ever used, also once empty.
   std::map<std::int32_t, std::vector<engine::Ref<engine::Transform>>> _items;
   std::map<const engine::Transform*, std::int32_t> _index;

@@ -5,7 +5,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
 #include "tests/support/Harness.h"
 #include "hud/UIGoodsContainer.h"
 #include "hud/UILiveOpsContainer.h"
@@ -103,6 +105,48 @@ TEST_F(HudContainersTest, LiveOpsWidgetsStandAfterOtherChildrenInAscendingOrderT
   container.PlaceWidget(one, 1);
   container.PlaceWidget(first5, 5);
   EXPECT_EQ(Children(panel.transform()), (std::vector<std::string>{"Own", "one", "second5", "first5"}));
+}
+
+// A column of 500 with gaps of 10: widgets of 200 shrink together once more than fit, grow back when one
+// hides, and stop at half size; the layout stacks them by their scaled heights.
+TEST_F(HudContainersTest, LiveOpsWidgetsShrinkTogetherToFitTheColumn) {
+  auto& panel = GameObject::CreateUI("Panel");
+  panel.rectTransform()->SetSizeDelta({140, 500});
+  auto& column = panel.AddComponent<engine::ui::VerticalLayoutGroup>();
+  column.spacing = 10;
+  column.childControlWidth = column.childControlHeight = false;
+  column.childForceExpandWidth = column.childForceExpandHeight = false;
+  column.childScaleWidth = column.childScaleHeight = true;
+  auto& container = panel.AddComponent<UILiveOpsContainer>();
+  std::vector<Transform*> widgets;
+  const auto add = [&] {
+    auto& widget = GameObject::CreateUI("w" + std::to_string(widgets.size()));
+    widget.rectTransform()->SetSizeDelta({140, 200});
+    container.PlaceWidget(widget.transform(), 1);
+    widgets.push_back(&widget.transform());
+  };
+  add();
+  add();
+  container.FitToHeight();
+  EXPECT_FLOAT_EQ(container.FitScale(), 1);
+  add();
+  container.FitToHeight();
+  EXPECT_FLOAT_EQ(container.FitScale(), 0.8f) << "(500 - 2 * 10) / 600";
+  for (Transform* widget : widgets) EXPECT_FLOAT_EQ(widget->localScale().y, 0.8f);
+  engine::ui::LayoutRebuilder::Rebuild(*panel.rectTransform());
+  EXPECT_NEAR(widgets[0]->gameObject().rectTransform()->anchoredPosition().y -
+                  widgets[1]->gameObject().rectTransform()->anchoredPosition().y,
+              0.8f * 200 + 10, 1e-3);
+
+  widgets[2]->gameObject().SetActive(false);
+  container.FitToHeight();
+  EXPECT_FLOAT_EQ(container.FitScale(), 1);
+  EXPECT_FLOAT_EQ(widgets[2]->localScale().x, 1) << "a hidden widget comes back at the column's scale";
+
+  widgets[2]->gameObject().SetActive(true);
+  for (int i = 0; i < 3; ++i) add();
+  container.FitToHeight();
+  EXPECT_FLOAT_EQ(container.FitScale(), 0.5f);
 }
 
 }  // namespace hud_containers_tests
