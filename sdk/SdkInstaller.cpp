@@ -31,6 +31,7 @@
 #include "sdk/store/PaymentChannel.h"
 #include "sdk/store/ReviewFlow.h"
 #include "sdk/web/Page.h"
+#include "sdk/web/QuvixWebGLLib.h"
 
 namespace sdk {
 
@@ -159,6 +160,10 @@ void SdkInstaller::InstallBindings(engine::di::Container& c) {
       .AsSingle();
   c.Bind<web::IPage>()
       .FromMethod([settings] { return std::shared_ptr<web::IPage>(web::LocalPage::FromSettings(*settings)); })
+      .AsSingle();
+  // Nothing in this build calls the bridge; a web build's services resolve it to talk to the page.
+  c.Bind<web::QuvixWebGLLib>()
+      .FromMethod([](Container& k) { return std::make_shared<web::QuvixWebGLLib>(k.Resolve<web::IPage>()); })
       .AsSingle();
 }
 

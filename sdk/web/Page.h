@@ -15,6 +15,9 @@ namespace sdk::web {
 
 using TextCallback = std::function<void(const std::string&)>;
 
+inline constexpr const char* kZentEventFunction = "SendZentEvent";
+inline constexpr const char* kSupportRequestRegistration = "OnCreateSupportRequest";
+
 // The hosting web page's side of the bridge. Callbacks and pushes run on the main thread.
 class IPage {
  public:
@@ -63,9 +66,13 @@ class FakePage final : public IPage {
             TextCallback resolve, TextCallback reject) override;
   void SendZentEvent(const std::string& json, TextCallback resolve, TextCallback reject) override;
   void Register(const std::string& eventFunctionName, TextCallback handler) override {
+    registrations.push_back(eventFunctionName);
     handlers[eventFunctionName] = std::move(handler);
   }
-  void RegisterSupportRequest(std::function<void()> handler) override { supportHandler = std::move(handler); }
+  void RegisterSupportRequest(std::function<void()> handler) override {
+    registrations.push_back(kSupportRequestRegistration);
+    supportHandler = std::move(handler);
+  }
   void AnswerSupportRequest(const std::string& json) override { supportAnswers.push_back(json); }
 
   // Answers call `index` (the order of the calls); may be used more than once on the same call.
@@ -81,10 +88,10 @@ class FakePage final : public IPage {
 
   std::vector<PendingCall> calls;
   std::map<std::string, TextCallback> handlers;
+  // Every registration in the order it came, the support request's as kSupportRequestRegistration.
+  std::vector<std::string> registrations;
   std::function<void()> supportHandler;
   std::vector<std::string> supportAnswers;
 };
-
-inline constexpr const char* kZentEventFunction = "SendZentEvent";
 
 }  // namespace sdk::web
