@@ -1,28 +1,23 @@
 #!/usr/bin/env python3
 """Draws the art database's placeholder sprites beside this script (see ../vezadb.json).
 
-flag_en.png and flag_ru.png: the English and Russian flags, simplified; quest_default.png: a ticked
-scroll, the first task icon. The goods icons the database lists (Good_0 ... Good_12) are drawn by
+flag_en.png and flag_ru.png: the English and Russian flags, simplified. The task icons, one per goal kind
+(<goal kind>.png, the names the database's task icon list looks up) and quest_default.png, the first of the
+list, for any other kind: the medals of make_daily_art.py, the default one plain grey "TASK", so that no
+icon reads as a task already done. The goods icons the database lists (Good_0 ... Good_12) are drawn by
 make_item_visual_art.py. Only the standard library is used: python3 make_art_database_art.py
 """
 import math
 import os
 
+import make_daily_art
 from placeholder_png import write_png
 
 SIZE = 100
 WHITE = (255, 255, 255, 255)
-INK = (30, 30, 38, 255)
 
 def blank(colour=(0, 0, 0, 0)):
     return [[colour] * SIZE for _ in range(SIZE)]
-
-
-def disc(px, cx, cy, r, colour):
-    for y in range(SIZE):
-        for x in range(SIZE):
-            if math.hypot(x + 0.5 - cx, y + 0.5 - cy) <= r:
-                px[y][x] = colour
 
 
 def rect(px, x0, y0, x1, y1, colour):
@@ -64,17 +59,12 @@ def flag_ru():
     return px
 
 
-def quest():
-    px = blank()
-    rect(px, 18, 10, 82, 90, INK)
-    rect(px, 22, 14, 78, 86, (244, 226, 180, 255))
-    segment(px, 32, 52, 46, 68, 9, (60, 160, 80, 255))
-    segment(px, 46, 68, 70, 32, 9, (60, 160, 80, 255))
-    return px
-
-
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
-    pictures = [("flag_en", flag_en), ("flag_ru", flag_ru), ("quest_default", quest)]
+    pictures = [("flag_en", flag_en), ("flag_ru", flag_ru)]
     for name, draw in pictures:
         write_png(os.path.join(here, name + ".png"), draw())
+    make_daily_art.draw(os.path.join(here, "quest_default.png"), "")
+    for goal in sorted(make_daily_art.GOALS):
+        make_daily_art.draw(os.path.join(here, goal + ".png"), goal)
+    print(", ".join(["quest_default"] + sorted(make_daily_art.GOALS)))

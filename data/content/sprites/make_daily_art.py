@@ -17,13 +17,17 @@ WHITE = (250, 248, 240, 255)
 
 # Goal kind: (medal colour, caption).
 GOALS = {
+    "BuyBusiness": ((110, 80, 160, 255), "BUSINESS"),
     "BuyGoods": ((200, 140, 60, 255), "GOODS"),
     "BuyKiosk": ((86, 160, 96, 255), "KIOSK"),
     "Collect": ((210, 170, 40, 255), "CASH"),
+    "GetKiosk": ((86, 160, 96, 255), "KIOSK"),
+    "GetVovurido": ((200, 120, 40, 255), "STREET"),
     "MergeDromak": ((150, 80, 170, 255), "MERGE"),
     "PassTile": ((120, 140, 60, 255), "TILES"),
     "PlayMinigames": ((60, 150, 190, 255), "GAMES"),
     "QuestComplete": ((90, 110, 200, 255), "QUEST"),
+    "ReachMap": ((60, 130, 120, 255), "MAP"),
     "SellGoods": ((190, 110, 50, 255), "SELL"),
     "Spend": ((200, 80, 120, 255), "SPEND"),
     "ThrowDouble": ((100, 100, 110, 255), "DOUBLE"),
@@ -31,6 +35,7 @@ GOALS = {
     "UpgradeDromak": ((170, 60, 140, 255), "GANG"),
     "UpgradeHome": ((170, 70, 90, 255), "HOME"),
     "UpgradeKiosk": ((70, 130, 200, 255), "UPGRADE"),
+    "UpgradeKioskTotal": ((70, 130, 200, 255), "UPGRADE"),
     "Win": ((190, 60, 50, 255), "FIGHT"),
     "WinBoss": ((120, 30, 30, 255), "BOSS"),
 }
