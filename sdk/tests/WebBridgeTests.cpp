@@ -317,8 +317,9 @@ TEST(WebBridgeTest, EachOperationSendsItsRequestLogsItsLineAndReadsItsResult) {
     EXPECT_EQ(b.page->calls[0].requestText, c.request) << c.function;
     ASSERT_FALSE(b.log->lines.empty()) << c.function;
     EXPECT_EQ(b.log->lines[0], c.requestLine) << c.function;
-    if (outcome.rfind("ok", 0) == 0)
+    if (outcome.rfind("ok", 0) == 0) {
       EXPECT_EQ(b.log->lines.back(), "debug: Received " + std::string(c.function) + " result") << c.function;
+    }
   }
 
   // Operations answering a flag fail on an answer whose flag does not read.

@@ -133,6 +133,12 @@ TEST(WebRecordsTest, ATextThatBreaksTheRulesFailsTheWholeRecordAndEmptyOrNullIsN
     EXPECT_THROW(ReadRecord<QuvixSdkBaseResponseDto>(text), RecordReadError) << text;
   EXPECT_THROW(ReadRecord<QuvixSdkDocumentVersionDto>(R"({"Id":null})"), RecordReadError);
   EXPECT_THROW(ReadRecord<QuvixSdkDocumentVersionDto>(R"({"Id":4294967296})"), RecordReadError);
+  EXPECT_THROW(ReadRecord<QuvixSdkDocumentVersionDto>(R"({"Id":2.5})"), RecordReadError);
+  EXPECT_THROW(ReadRecord<QuvixSdkDocumentVersionDto>(R"({"Id":true})"), RecordReadError);
+  EXPECT_THROW(ReadRecord<QuvixSdkSafeArea>(R"({"left":true})"), RecordReadError);
+  EXPECT_EQ(ReadRecord<QuvixSdkDocumentVersionDto>(R"({"Id":"7","Url":12})")->Id, 7);
+  EXPECT_EQ(ReadRecord<QuvixSdkDocumentVersionDto>(R"({"Url":12})")->Url, "12");
+  EXPECT_EQ(ReadRecord<QuvixSdkSafeArea>(R"({"left":"1.5","top":2})")->Left, 1.5f);
   EXPECT_THROW(ReadRecord<QuvixSdkStickyBannerShowResultDto>(R"({"errorReason":"Nope"})"), RecordReadError);
   EXPECT_THROW(ReadRecord<QuvixSdkAdapterCanReviewResult>(R"({"canReview":{"value":null}})"), RecordReadError);
   // A null for an optional member is no value, not a failure.

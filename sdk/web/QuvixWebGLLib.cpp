@@ -14,7 +14,9 @@
 #include "engine/task/WaitDuration.h"
 
 namespace sdk::web {
-namespace {
+// Types the bridge's members hold (a named namespace: members of external linkage may not hold types of an
+// anonymous one).
+namespace bridge_internal {
 
 // The pending call of one page function. The generation tells the answers of an older call (cancelled or
 // timed out) from those of the one that waits now, since the page's answers carry no call identity.
@@ -31,6 +33,35 @@ struct Shared {
   // Events dropped from a full queue since the sender last took one.
   std::size_t dropped = 0;
 };
+
+struct Pending {
+  engine::Task<std::string> task;
+  std::uint64_t generation = 0;
+};
+
+// Empties the slot when the call ends, unless a newer call holds it by then.
+struct SlotRelease {
+  std::shared_ptr<Shared> shared;
+  std::string functionName;
+  std::uint64_t generation;
+  SlotRelease(std::shared_ptr<Shared> s, std::string name, std::uint64_t g)
+      : shared(std::move(s)), functionName(std::move(name)), generation(g) {}
+  SlotRelease(const SlotRelease&) = delete;
+  SlotRelease& operator=(const SlotRelease&) = delete;
+  ~SlotRelease() {
+    auto it = shared->slots.find(functionName);
+    if (it != shared->slots.end() && it->second.generation == generation) it->second.source.reset();
+  }
+};
+
+}  // namespace bridge_internal
+
+namespace {
+
+using bridge_internal::Pending;
+using bridge_internal::Shared;
+using bridge_internal::Slot;
+using bridge_internal::SlotRelease;
 
 std::shared_ptr<Shared> SharedState() {
   static std::weak_ptr<Shared> current;
@@ -62,7 +93,7 @@ std::string ErrorText(const std::exception_ptr& error) {
 struct QuvixWebGLLib::Core {
   std::shared_ptr<IPage> page;
   std::shared_ptr<ILogger> logger;
-  std::shared_ptr<Shared> shared;
+  std::shared_ptr<bridge_internal::Shared> shared;
 };
 
 namespace {
@@ -89,11 +120,6 @@ TextCallback Answer(const Core& core, const std::string& functionName, std::uint
   };
 }
 
-struct Pending {
-  engine::Task<std::string> task;
-  std::uint64_t generation = 0;
-};
-
 // Cancels the call of `functionName` that waits, puts a new source in its slot and hands the page the
 // request. An error of the page function itself leaves the new source in the slot.
 Pending Begin(const Core& core, const std::string& functionName, const std::optional<std::string>& requestText,
@@ -116,21 +142,6 @@ Pending Begin(const Core& core, const std::string& functionName, const std::opti
     core.page->Call(functionName, requestText, std::move(resolve), std::move(reject));
   return pending;
 }
-
-// Empties the slot when the call ends, unless a newer call holds it by then.
-struct SlotRelease {
-  std::shared_ptr<Shared> shared;
-  std::string functionName;
-  std::uint64_t generation;
-  SlotRelease(std::shared_ptr<Shared> s, std::string name, std::uint64_t g)
-      : shared(std::move(s)), functionName(std::move(name)), generation(g) {}
-  SlotRelease(const SlotRelease&) = delete;
-  SlotRelease& operator=(const SlotRelease&) = delete;
-  ~SlotRelease() {
-    auto it = shared->slots.find(functionName);
-    if (it != shared->slots.end() && it->second.generation == generation) it->second.source.reset();
-  }
-};
 
 // The wait counts unscaled frame time, so a paused game (time scale 0) still gives up.
 engine::Task<std::string> Limited(engine::Task<std::string> task, const std::string& functionName,

@@ -237,8 +237,11 @@ void ReadValue(const Json& token, T& into, const std::string& path) {
   } else if constexpr (std::is_same_v<T, bool>) {
     into = Converted(token, path, "Boolean", [](const Json& t) { return engine::json::ToBoolean(t); });
   } else if constexpr (std::is_same_v<T, std::int32_t>) {
+    // A whole number or a text of one; a fraction or a flag is no integer.
+    if (kind == Kind::Float || kind == Kind::Bool) Fail(path, "can not convert " + KindText(token) + " to Int32");
     into = Converted(token, path, "Int32", [](const Json& t) { return engine::json::ToInt32(t); });
   } else if constexpr (std::is_same_v<T, float>) {
+    if (kind == Kind::Bool) Fail(path, "can not convert Boolean to Single");
     into = Converted(token, path, "Single", [](const Json& t) { return engine::json::ToSingle(t); });
   } else if constexpr (std::is_enum_v<T>) {
     into = Converted(token, path, "an enumeration", [](const Json& t) { return engine::json::ToEnum<T>(t); });
