@@ -141,7 +141,9 @@ engine::Routine TrafficVehicleController::MoveAlongSpline(float gap) {
 void TrafficVehicleController::Reposition(engine::Vector3 from) {
   const float dist =
       engine::Vector3::Distance(from, PointAt(nextPointIndex).transform().position()) + 0.8f * lookaheadDistance;
-  t += splineContainer->DistanceToT(dist) * static_cast<float>(Step());
+  // The spline's parameter is its share of the length, so the jump is the distance over the length; asking the
+  // container would build its length table anew on every jump, mid-drive.
+  t += (splineLength > 0 ? dist / splineLength : 0) * static_cast<float>(Step());
 }
 
 void TrafficVehicleController::SetNextPoint() {
