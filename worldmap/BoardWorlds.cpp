@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "worldmap/World.h"
 #include "worldmap/scene/AmbientSet.h"
+#include "worldmap/scene/BoardTraffic.h"
 
 namespace BoardWorlds {
 
@@ -51,10 +52,12 @@ std::vector<BoardWorldEntry> LoadShipped() {
   }
 }
 
-engine::Template MakeTemplate(const BoardWorldEntry& entry, std::shared_ptr<const AmbientSet> ambient) {
-  return engine::Template(entry.templateName, [entry, ambient](engine::GameObject& root) {
+engine::Template MakeTemplate(const BoardWorldEntry& entry, std::shared_ptr<const AmbientSet> ambient,
+                              std::shared_ptr<const BoardTraffic> traffic) {
+  return engine::Template(entry.templateName, [entry, ambient, traffic](engine::GameObject& root) {
     auto& world = root.AddComponent<World>();
     if (ambient) ambient->AddTo(root);
+    if (const BoardTraffic::World* own = traffic ? traffic->Find(entry.key) : nullptr) BoardTraffic::AddTo(*own, root);
     if (entry.ground.empty()) return;
     auto& ground = engine::GameObject::Create("Ground", &root.transform());
     // The picture's plane is its object's XY; turned onto the board plane it faces the camera above.
@@ -70,8 +73,10 @@ engine::Template MakeTemplate(const BoardWorldEntry& entry, std::shared_ptr<cons
 
 void Register(const std::vector<BoardWorldEntry>& entries) {
   const auto ambient = std::make_shared<const AmbientSet>(AmbientSet::LoadShipped());
+  const auto traffic = std::make_shared<const BoardTraffic>(BoardTraffic::LoadShipped());
+  traffic->RegisterVehicles();
   for (const BoardWorldEntry& entry : entries)
-    engine::Templates::Register(entry.templateName, MakeTemplate(entry, ambient));
+    engine::Templates::Register(entry.templateName, MakeTemplate(entry, ambient, traffic));
 }
 
 }  // namespace BoardWorlds
