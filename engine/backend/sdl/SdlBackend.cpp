@@ -186,6 +186,27 @@ std::shared_ptr<SdlBackend> SdlBackend::Create(Player& player, const Options& op
   return backend;
 }
 
+namespace {
+
+// Whether `renderer` draws through an OpenGL whose rasteriser is software (Mesa's llvmpipe, softpipe or
+// swrast). An explicit choice of driver (SDL_RENDER_DRIVER) is kept as it is.
+bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string_view text(reinterpret_cast<const char*>(name));
+  for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (text.find(software) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace
+
 bool SdlBackend::Open(std::string* error) {
   // Touch reaches Input as touch; the mouse drives finger 0 there, so SDL must not fake either one.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -201,6 +222,22 @@ bool SdlBackend::Open(std::string* error) {
     return false;
   }
   renderer_ = SDL_CreateRenderer(window_, -1, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (renderer_ && DrawsThroughSoftwareGl(renderer_)) {
+    // The display's OpenGL rasterises on the processor itself (a virtual display): its pipeline and threads
+    // cost about twice SDL's own 2D rasteriser for the same frames, and its code tens of megabytes. The
+    // window starts again without OpenGL, its surface shown without it too.
+    Log::Info("[SdlBackend] The display's OpenGL draws in software: SDL's own renderer draws instead");
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    SDL_DestroyWindow(window_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, SDL_WINDOW_SHOWN);
+    if (!window_) {
+      if (error) *error = SDL_GetError();
+      return false;
+    }
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     if (error) *error = SDL_GetError();
