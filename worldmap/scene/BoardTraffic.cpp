@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "content/RandomColorPreset.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/fs/File.h"
@@ -12,11 +13,13 @@
 #include "engine/math/Spline.h"
 #include "engine/math/SplineContainer.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "worldmap/scene/MaterialColors.h"
 #include "worldmap/scene/TrafficManager.h"
 #include "worldmap/scene/TrafficRoute.h"
 #include "worldmap/scene/TrafficSystemManager.h"
@@ -155,6 +158,7 @@ BoardTraffic BoardTraffic::Parse(const engine::Json& content) {
          engine::json::ReadText(item, "sprite", vehicle.sprite);
          engine::json::ReadNumber(item, "length", vehicle.length);
          ReadFlag(item, "wagon", vehicle.wagon);
+         engine::json::ReadText(item, "colorPreset", vehicle.colorPreset);
          return vehicle;
        })) {
     if (vehicle.templateName.empty() || vehicle.sprite.empty()) {
@@ -199,8 +203,20 @@ const BoardTraffic::World* BoardTraffic::Find(const std::string& key) const {
 }
 
 void BoardTraffic::RegisterVehicles() const {
+  std::vector<std::shared_ptr<const RandomColorPreset>> presets;
+  bool presetsRead = false;
   for (const Vehicle& vehicle : vehicles) {
-    engine::Templates::Register(vehicle.templateName, engine::Template(vehicle.templateName, [vehicle](engine::GameObject& root) {
+    std::shared_ptr<const RandomColorPreset> preset;
+    if (!vehicle.colorPreset.empty()) {
+      if (!presetsRead) presets = RandomColorPreset::LoadShipped();
+      presetsRead = true;
+      for (const auto& candidate : presets)
+        if (candidate && candidate->presetName == vehicle.colorPreset) preset = candidate;
+      if (!preset)
+        engine::Log::Error("[BoardTraffic] Vehicle '" + vehicle.templateName + "' names the colour preset '" +
+                           vehicle.colorPreset + "', which is not shipped; it is left untinted.");
+    }
+    engine::Templates::Register(vehicle.templateName, engine::Template(vehicle.templateName, [vehicle, preset](engine::GameObject& root) {
       if (vehicle.wagon) root.AddComponent<TrafficWagon>();
       auto& body = engine::GameObject::Create("Body", &root.transform());
       // Lying flat on the board plane with the picture's top to the front, as the ground and the animals.
@@ -208,6 +224,11 @@ void BoardTraffic::RegisterVehicles() const {
       auto& renderer = body.AddComponent<engine::SpriteRenderer>();
       renderer.SetSprite(engine::Sprites::Get(vehicle.sprite));
       renderer.sortingOrder = VehicleSortingOrder;
+      if (preset) {
+        // The picture is drawn light; its material's colour tints each copy.
+        renderer.SetSharedMaterial(engine::Material::Create("Standard", vehicle.templateName + "_Body"));
+        body.AddComponent<RandomMaterialColors>()._colorPreset = preset;
+      }
       engine::GameObject::Create("hook", &root.transform()).transform().SetLocalPosition({0, 0, vehicle.length / 2});
       engine::GameObject::Create("link", &root.transform()).transform().SetLocalPosition({0, 0, -vehicle.length / 2});
     }));

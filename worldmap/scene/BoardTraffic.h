@@ -14,7 +14,8 @@ class GameObject;
 // wagon templates, and per board world its routes, the paths a `TrafficSystemManager` drives along them and
 // the points a `TrafficManager` parks vehicles on. Places are on the board plane: x and z.
 //
-//   {"vehicles": [{"template": "TrafficCar_Red", "sprite": "TrafficCarRed", "length": 0.9, "wagon": false}],
+//   {"vehicles": [{"template": "TrafficCar_Red", "sprite": "TrafficCarRed", "length": 0.9, "wagon": false,
+//                  "colorPreset": "Cars"}],
 //    "worlds": [{"world": "board_world_0",
 //                "routes": [{"name": "RingRoad", "closed": true, "baseSpeed": 1, "knots": [[-5, -6], ...],
 //                            "points": [{"knot": 0}, {"knot": 2, "speed": 0.5, "pause": 2, "reverse": false,
@@ -27,12 +28,15 @@ class GameObject;
 //                             "collections": [{"first": [], "middle": ["traffic_cars"], "end": []}]}]}]}]}
 struct BoardTraffic {
   // A template of a vehicle seen from above, its front to +z: a picture lying on the board plane, drawn at 100
-  // pixels a unit, a "hook" child at its front and a "link" child at its back, half its length away.
+  // pixels a unit, a "hook" child at its front and a "link" child at its back, half its length away. With a
+  // colour preset (of "content/random_color_presets.json") each copy tints its picture with a colour drawn
+  // from it.
   struct Vehicle {
     std::string templateName;
     std::string sprite;
     float length = 1;
     bool wagon = false;
+    std::string colorPreset;
   };
   // A route point stands on one knot of its route's spline.
   struct RoutePoint {
@@ -108,7 +112,8 @@ struct BoardTraffic {
 
   // The traffic of the board world under `key`; null for none.
   const World* Find(const std::string& key) const;
-  // Registers every vehicle's template under its name.
+  // Registers every vehicle's template under its name; a colour preset the shipped presets do not have is
+  // logged and the vehicle left untinted.
   void RegisterVehicles() const;
   // Puts the routes with their driving manager ("Traffic") and the parking manager ("Parking") under `root`.
   static void AddTo(const World& traffic, engine::GameObject& root);

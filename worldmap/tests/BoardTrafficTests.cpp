@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/ContentCatalog.h"
+#include "content/RandomColorPreset.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +20,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
 #include "worldmap/scene/BoardTraffic.h"
+#include "worldmap/scene/MaterialColors.h"
 #include "worldmap/scene/TrafficCollectionSO.h"
 #include "worldmap/scene/TrafficManager.h"
 #include "worldmap/scene/TrafficRoute.h"
@@ -79,6 +83,7 @@ TEST(BoardTrafficTest, TheFirstWorldShipsDrivableRoutesATrainParkingAndCollectio
   // Each collection is a data entry of the catalogue whose vehicles are template entries that resolve to
   // registered templates: a drawn picture lying on the board, with the joints a train and a chain need.
   EXPECT_EQ(collections, (std::set<std::string>{"traffic_cars", "traffic_train"}));
+  std::vector<GameObject*> tinted;
   for (const std::string& key : collections) {
     const auto collection = ShippedCollection(key);
     ASSERT_NE(collection, nullptr) << key;
@@ -94,7 +99,19 @@ TEST(BoardTrafficTest, TheFirstWorldShipsDrivableRoutesATrainParkingAndCollectio
       const auto* body = made.GetComponentInChildren<engine::SpriteRenderer>();
       ASSERT_TRUE(body && body->sprite()) << entry->target;
       EXPECT_FALSE(body->sprite()->isPlaceholder) << entry->target;
+      if (body->gameObject().GetComponent<RandomMaterialColors>()) tinted.push_back(&body->gameObject());
     }
+  }
+  // A tinted car takes a colour of its preset on its first frame.
+  ASSERT_FALSE(tinted.empty());
+  h.RunFrames(2);
+  for (GameObject* body : tinted) {
+    const auto* colors = body->GetComponent<RandomMaterialColors>();
+    ASSERT_TRUE(colors->_colorPreset && colors->_materialInstance);
+    EXPECT_EQ(colors->_colorPreset->presetName, "Cars");
+    const auto& choices = colors->_colorPreset->colors;
+    EXPECT_NE(std::find(choices.begin(), choices.end(), colors->_materialInstance->color()), choices.end());
+    EXPECT_EQ(body->GetComponent<engine::SpriteRenderer>()->sharedMaterial(), colors->_materialInstance);
   }
 }
 
@@ -118,6 +135,16 @@ TEST(BoardTrafficTest, EntriesItCannotUseAreLoggedAndLeftOut) {
   EXPECT_NE(text.find("Route 'Lane' has a place that is no [x, z] pair"), std::string::npos) << text;
   EXPECT_NE(text.find("Route 'Lane' has a point on knot 2, which it does not have"), std::string::npos) << text;
   EXPECT_EQ(BoardTraffic::Parse(engine::json::Parse("[]")).worlds.size(), 0u);
+
+  // A colour preset that is not shipped leaves the vehicle untinted.
+  testing_support::ShippedData shipped;
+  testing_support::Harness h;
+  BoardTraffic unknown;
+  unknown.vehicles = {{"TrafficCar_Unknown", "TrafficCarLight", 0.9f, false, "Nope"}};
+  unknown.RegisterVehicles();
+  EXPECT_TRUE(log.ContainsPart("Vehicle 'TrafficCar_Unknown' names the colour preset 'Nope', which is not shipped"));
+  GameObject& made = engine::Instantiate(engine::Templates::Find("TrafficCar_Unknown"));
+  EXPECT_EQ(made.GetComponentInChildren<RandomMaterialColors>(), nullptr);
 }
 
 }  // namespace board_traffic_tests

@@ -2,9 +2,10 @@
 """Draws the board's traffic beside this script, seen from above with the front toward the top of the picture
 (the vehicle's facing), at 100 pixels a world unit so each picture is its vehicle's size on the board:
 TrafficCarRed.png and TrafficCarBlue.png, cars of 0.45 by 0.9 with a windscreen, a roof, headlights and tail
-lights; TrafficVan.png, a white van of 0.5 by 1.1 with a long box behind its cab; TrafficWagon.png, a goods
-wagon of 0.6 by 1.4 with roof panels and couplings at both ends. Sized and joined by content/board/traffic.json.
-Only the standard library is used: python3 make_traffic_art.py
+lights; TrafficCarLight.png, the same car in light grey for the game to tint from a colour preset;
+TrafficVan.png, a white van of 0.5 by 1.1 with a long box behind its cab; TrafficWagon.png, a goods wagon of
+0.6 by 1.4 with roof panels and couplings at both ends. Sized and joined by content/board/traffic.json. Only
+the standard library is used: python3 make_traffic_art.py
 """
 import os
 
@@ -17,6 +18,7 @@ TAIL_LIGHT = (200, 30, 30, 255)
 TYRE = (25, 25, 28, 255)
 RED = (200, 50, 45, 255)
 BLUE = (50, 100, 190, 255)
+LIGHT = (235, 235, 235, 255)
 WHITE = (225, 225, 220, 255)
 WAGON = (120, 80, 55, 255)
 STEEL = (90, 92, 98, 255)
@@ -76,6 +78,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     write_png(os.path.join(here, "TrafficCarRed.png"), car(RED))
     write_png(os.path.join(here, "TrafficCarBlue.png"), car(BLUE))
+    write_png(os.path.join(here, "TrafficCarLight.png"), car(LIGHT))
     write_png(os.path.join(here, "TrafficVan.png"), van())
     write_png(os.path.join(here, "TrafficWagon.png"), wagon())
 
