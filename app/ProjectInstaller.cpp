@@ -73,6 +73,7 @@
 #include "features/passes/dromakpass/DromakPassInstaller.h"
 #include "features/passes/pvppass/PvpPassInstaller.h"
 #include "features/premium/PremiumPackInstaller.h"
+#include "features/rateus/RateUsInstaller.h"
 #include "features/remoterewards/RemoteRewardsInstaller.h"
 #include "features/raids/RaidInstaller.h"
 #ifdef DROMAK_DEVELOPER_INSTALLERS
@@ -239,6 +240,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   // The backend's callable functions, and the gifts and pending save updates its check reports.
   container.Install<BackendInstaller>();
   container.Install<RemoteRewardsInstaller>();
+  // The store review prompt on the board and the feedback form.
+  container.Install<RateUsInstaller>();
   container.Install(gameConfig);
   container.Install<RemoteConfigsInstaller>(RemoteConfigsSettings::LoadBuild());
   container.Install<BuildingsInstaller>();
