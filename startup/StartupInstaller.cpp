@@ -6,6 +6,15 @@
 #include "startup/DistrictContentContext.h"
 #include "startup/GameReadiness.h"
 #include "startup/PlatformController.h"
+#include "startup/QaTraceCheats.h"
+#include "hud/dev/DevScreenCommands.h"
+#include "startup/QuestResourceValidationBoard.h"
+#include "fight/IBossController.h"
+#include "goals/quests/IQuestDataProvider.h"
+#include "goals/quests/IQuestTriggerLocalizationController.h"
+#include "goals/quests/QuestResourceValidation.h"
+#include "playerdata/IPlayerDataStorageController.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "startup/StartupAnalyticsReporter.h"
 #include "startup/StartupCrashlyticsReporter.h"
 #include "startup/StartupFlow.h"
@@ -26,4 +35,11 @@ void StartupInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<GameReadiness>().AsSingle();
   // What the district content services read of the game.
   container.BindInterfacesTo<DistrictContentContext>().AsSingle();
+  // The QA trace's console commands.
+  container.Bind<QaTraceCheats>().AsSingle().NonLazy();
+  // The developer screen's commands (only a Dev or Stage build registers them).
+  container.Bind<DevScreenCommands>().AsSingle().NonLazy();
+  // The quest validation run of "q_check_all", over the running game.
+  container.BindInterfacesTo<QuestResourceValidationBoard>().AsSingle();
+  container.Bind<QuestResourceValidation>().AsSingle().NonLazy();
 }

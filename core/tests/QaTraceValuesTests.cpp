@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/QaTraceValues.h"
+#include "core/qa/QaTraceValues.h"
 
 namespace qa_trace_values_tests {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/QaTraceValues.h"
+#include "core/qa/QaTraceValues.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "engine/Enum.h"
 

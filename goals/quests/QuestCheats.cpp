@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "goals/quests/Quest.h"
 #include "goals/quests/QuestManager.h"
+#include "goals/quests/QuestResourceValidation.h"
+#include "startup/foundation/GameConfigSO.h"
 
 namespace quest_cheats {
 
@@ -15,19 +17,26 @@ QuestManager* Manager() {
 
 }  // namespace quest_cheats
 
-QuestCheats::QuestCheats(std::shared_ptr<engine::console::DebugConsole> console) {
+QuestCheats::QuestCheats(std::shared_ptr<engine::console::DebugConsole> console,
+                         std::shared_ptr<GameConfigSO> config) {
   if (!console) return;
-  console->Add("q_check_all", "Начинает, проигрывает диалоги, и завершает каждый квест, меняя районы",
-               &QuestCheats::Cmd_CheckAll);
+  // It plays on the player's state (restored after): only in a build for developers and testers.
+  if (config && config->IsDevMode())
+    console->Add("q_check_all", "Начинает, проигрывает диалоги, и завершает каждый квест, меняя районы",
+                 &QuestCheats::Cmd_CheckAll);
   console->Add("q_start", "Стартует квест по id", &QuestCheats::Cmd_ActivateQuest, {{"id"}});
   console->Add("q_list", "Выводит список квестов", &QuestCheats::Cmd_ListQuests);
   console->Add("q_complete", "Завершает квест по id", &QuestCheats::Cmd_CompleteQuest, {{"id"}});
 }
 
 void QuestCheats::Cmd_CheckAll() {
-  // Least form until QuestResourceValidation exists. There is no run that plays the quests through: the
-  // command says so in one warning line and changes nothing.
-  engine::Log::Warning("[QuestCheats]: The quest validation run is not available in this build");
+  QuestResourceValidation* validation = QuestResourceValidation::Instance();
+  if (!validation) {
+    engine::Log::Error("[QuestCheats]: QuestResourceValidation.Instance is null");
+    return;
+  }
+  // Not awaited: a failure is reported by the run itself and then as an unobserved one.
+  validation->ValidateCharacterImages(0).Forget();
 }
 
 void QuestCheats::Cmd_ActivateQuest(const std::string& id) {

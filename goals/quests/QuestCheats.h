@@ -6,13 +6,18 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Deps.h"
 
+class GameConfigSO;
+
 // Developer commands of the quests: start, list and complete quests of the running quest manager. Each finds
-// the manager when it runs; without one it logs that there is none and does nothing.
+// the manager when it runs; without one it logs that there is none and does nothing. The validation run,
+// which plays every quest through, is registered only in a Dev or Stage build.
 class QuestCheats final {
  public:
-  using Inject = engine::di::Deps<engine::di::Optional<engine::console::DebugConsole>>;
+  using Inject = engine::di::Deps<engine::di::Optional<engine::console::DebugConsole>,
+                                  engine::di::Optional<GameConfigSO>>;
   // Registers the commands when the build has a console.
-  explicit QuestCheats(std::shared_ptr<engine::console::DebugConsole> console);
+  explicit QuestCheats(std::shared_ptr<engine::console::DebugConsole> console,
+                       std::shared_ptr<GameConfigSO> config = nullptr);
 
   // Starts the run that plays every quest through from the first one, without waiting for it.
   static void Cmd_CheckAll();

@@ -73,8 +73,6 @@ TEST_F(QuestCheatsTest, TheCommandsListStartAndClaimQuestsOfTheRunningManager) {
   ASSERT_TRUE(console->Execute("q_start Q_9_99").ok);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't find quest info for id: Q_9_99"));
   EXPECT_EQ(world.rewards->claims.size(), 1u);
-  ASSERT_TRUE(console->Execute("q_check_all").ok);
-  EXPECT_TRUE(log.ContainsPart("[QuestCheats]: The quest validation run is not available"));
 }
 
 TEST_F(QuestCheatsTest, WithoutAQuestManagerEveryCommandSaysSoAndDoesNothing) {

@@ -1,0 +1,84 @@
+#include "core/qa/QaTraceValues.h"
+
+#include "core/qa/QaTrace.h"
+#include "core/qa/QaTraceEvents.h"
+
+std::string QaTraceValues::Clean(std::optional<std::string_view> text) {
+  if (!text || text->empty()) return "-";
+  std::string cleaned;
+  cleaned.reserve(text->size() < 64 ? text->size() : 64);
+  std::size_t characters = 0;
+  for (const char c : *text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool continuation = (byte & 0xC0) == 0x80;
+    if (!continuation && ++characters > MaxValueLength) break;
+    if (c == ' ' || byte < 0x20 || byte == 0x7F)
+      cleaned.push_back('_');
+    else
+      cleaned.push_back(c == '"' ? '\'' : c);
+  }
+  return cleaned;
+}
+
+std::string QaTraceValues::List(const std::vector<std::string>* values) {
+  if (!values) return "-";
+  std::string joined;
+  for (const std::string& value : *values) {
+    if (value.empty()) continue;
+    if (!joined.empty()) joined.push_back(',');
+    joined.append(value);
+  }
+  if (joined.empty()) return "-";
+  for (char& c : joined)
+    if (c == ' ') c = '_';
+  return joined;
+}
+
+void QaTraceValues::ModalOpen(std::string_view key, std::string_view mode, std::string_view size, int queued) {
+  if (!QaTrace::Enabled()) return;
+  modalKey_ = Clean(key);
+  sb_.clear();
+  sb_.append("state=open key=").append(*modalKey_).append(" mode=").append(Clean(mode));
+  sb_.append(" size=").append(Clean(size)).append(" queued=").append(std::to_string(queued));
+  QaTrace::Event(QaTraceEvents::Modal, sb_);
+}
+
+void QaTraceValues::ModalClose(std::string_view result, int queued) {
+  if (!QaTrace::Enabled()) return;
+  sb_.clear();
+  sb_.append("state=close key=").append(modalKey_ ? *modalKey_ : std::string("-"));
+  sb_.append(" result=").append(Clean(result)).append(" queued=").append(std::to_string(queued));
+  modalKey_.reset();
+  QaTrace::Event(QaTraceEvents::Modal, sb_);
+}
+
+void QaTraceValues::DistrictBegin(int from, int to, bool unlock, bool skipAnimation) {
+  if (!QaTrace::Enabled()) return;
+  districtFrom_ = from;
+  sb_.clear();
+  sb_.append("state=begin from=").append(std::to_string(from)).append(" to=").append(std::to_string(to));
+  sb_.append(" unlock=").append(unlock ? "1" : "0").append(" skip_anim=").append(skipAnimation ? "1" : "0");
+  QaTrace::Event(QaTraceEvents::District, sb_);
+}
+
+void QaTraceValues::DistrictEnd(int to) {
+  if (!QaTrace::Enabled()) return;
+  sb_.clear();
+  sb_.append("state=end from=").append(std::to_string(districtFrom_)).append(" to=").append(std::to_string(to));
+  districtFrom_ = -1;
+  QaTrace::Event(QaTraceEvents::District, sb_);
+}
+
+void QaTraceValues::Spinner(bool open, const std::vector<std::string>& labels, std::string_view reason) {
+  if (!QaTrace::Enabled()) return;
+  sb_.clear();
+  sb_.append(open ? "open=1" : "open=0").append(" labels=").append(List(labels));
+  if (!reason.empty()) sb_.append(" reason=").append(Clean(reason));
+  QaTrace::Event(QaTraceEvents::Spinner, sb_);
+}
+
+void QaTraceValues::Testing::Reset() {
+  sb_.clear();
+  districtFrom_ = -1;
+  modalKey_.reset();
+}

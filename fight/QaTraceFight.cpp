@@ -1,0 +1,53 @@
+#include "fight/QaTraceFight.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/qa/QaTrace.h"
+#include "core/qa/QaTraceEvents.h"
+#include "core/qa/QaTraceValues.h"
+#include "fight/Fighter.h"
+
+std::string QaTraceFight::Num(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+  std::string out(text);
+  if (out.find('.') != std::string::npos) {
+    while (!out.empty() && out.back() == '0') out.pop_back();
+    if (!out.empty() && out.back() == '.') out.pop_back();
+  }
+  if (out == "-0") out = "0";
+  return out;
+}
+
+std::string QaTraceFight::Fighters(const std::vector<const Fighter*>& fighters) {
+  if (fighters.empty()) return "-";
+  std::string text;
+  const std::size_t listed = fighters.size() < static_cast<std::size_t>(MaxItems) ? fighters.size() : MaxItems;
+  for (std::size_t i = 0; i < listed; ++i) {
+    if (i > 0) text.push_back(',');
+    const Fighter* fighter = fighters[i];
+    if (!fighter || fighter->DromakCard.ID == 0) {
+      text.push_back('?');
+      continue;
+    }
+    text.append(std::to_string(fighter->DromakCard.ID)).append(":");
+    text.append(std::to_string(fighter->DromakCard.power())).append(":L");
+    text.append(std::to_string(fighter->DromakCard.level));
+  }
+  if (fighters.size() > listed) text.append(",+").append(std::to_string(fighters.size() - listed));
+  return text;
+}
+
+void QaTraceFight::Speed(float value, std::string_view src) {
+  if (!QaTrace::Enabled()) return;
+  const std::string speed = Num(value);
+  QaTrace::Transition(FightSpeedKey, speed, src.empty() ? std::string() : "src=" + QaTraceValues::Clean(src));
+}
+
+void QaTraceFight::FightStart(std::string_view type, const std::vector<const Fighter*>& enemies) {
+  if (!QaTrace::Enabled()) return;
+  const std::string details = "type=" + std::string(type) + " count=" + std::to_string(enemies.size()) +
+                              " list=" + Fighters(enemies);
+  QaTrace::Event(QaTraceEvents::FightStart, details);
+}
