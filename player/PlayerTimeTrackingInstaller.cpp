@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "player/AppTimeTrackingLifecycleController.h"
+#include "player/PlayerStatsMigrations.h"
 #include "player/PlayerTimeTrackingController.h"
 #include "player/PlayerTimeTrackingStorage.h"
 
@@ -9,4 +10,6 @@ void PlayerTimeTrackingInstaller::InstallBindings(engine::di::Container& contain
   container.BindInterfacesTo<PlayerTimeTrackingController>().AsSingle();
   container.BindInterfacesTo<AppTimeTrackingLifecycleController>().AsSingle();
   container.BindInterfacesTo<PlayerTimeTrackingStorage>().AsSingle();
+  container.BindInterfacesTo<PlayerTimeTrackingMigration_1_36_0>().AsSingle();
+  container.BindInterfacesTo<PlayerTimeTrackingMigration_1_39_0>().AsSingle();
 }

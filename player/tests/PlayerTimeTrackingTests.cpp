@@ -18,6 +18,8 @@
 #include "player/PlayerTimeTrackingInstaller.h"
 #include "player/PlayerTimeTrackingModel.h"
 #include "player/tests/PlayerTestSupport.h"
+#include "playerdata/ILegacyPlayerDataMigration.h"
+#include "playerdata/IPlayerDataMigration.h"
 #include "startup/GameReadiness.h"
 #include "tests/support/Harness.h"
 
@@ -268,6 +270,12 @@ TEST_F(TimeTrackingTest, TheAppsFocusPauseAndQuitReachTheTrackingThroughTheInsta
   const auto storages = container.ResolveAll<IPlayerDataStorage>();
   ASSERT_EQ(storages.size(), 1u);
   EXPECT_EQ(storages[0]->DataType(), ModelType::Of<PlayerTimeTrackingModel>());
+  for (const auto& migration : container.ResolveAll<ILegacyPlayerDataMigration>())
+    EXPECT_EQ(migration->DataType(), ModelType::Of<PlayerTimeTrackingModel>());
+  EXPECT_EQ(container.ResolveAll<ILegacyPlayerDataMigration>().size(), 1u);
+  const auto migrations = container.ResolveAll<IPlayerDataMigration>();
+  ASSERT_EQ(migrations.size(), 1u);
+  EXPECT_EQ(migrations[0]->ToVersion(), engine::Version(1, 39, 0));
 
   controller->MarkGameOpened();
   const auto step = [&](auto&& deliver) {
