@@ -57,6 +57,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/IPlatformController.h"
 #include "startup/foundation/IScenesController.h"
+#include "platform/MusicManager.h"
 #include "startup/foundation/IStartupFlow.h"
 #include "startup/foundation/IStartupStageGuard.h"
 #include "startup/foundation/StartupBlackBox.h"
@@ -216,8 +217,12 @@ engine::Task<> Game::PreLoad() {
     co_await startContent;
   }
   _loadDurationMs = static_cast<std::int32_t>(std::clamp<std::int64_t>(UtcNowMs() - _loadStartUnixMs, 0, INT32_MAX));
-  // Least form until MusicManager exists. No music manager to start between these marks.
   Crumb::Record("preload_music_init");
+  // Not awaited: the music loads and starts on its own while the start goes on.
+  if (MusicManager* musicManager = engine::Object::FindObjectOfType<MusicManager>(true)) {
+    engine::Task<> music = musicManager->Init();
+    music.Forget();
+  }
   Crumb::Record("preload_sound_init");
   if (!mSound) mSound = AppSoundRegistry();
   if (mSound) MSound::inst = mSound;

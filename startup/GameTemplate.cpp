@@ -19,6 +19,8 @@
 #include "goals/dailies/DailyManager.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameHud.h"
+#include "engine/audio/AudioSource.h"
+#include "platform/MusicManager.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "core/MouseSwipeDetector.h"
@@ -52,6 +54,13 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     events.gameEventTemplates = GameEventTemplates::LoadShipped();
     engine::GameObject::Create("WorldManager", &root.transform()).AddComponent<WorldManager>().mapRefs = boardWorlds;
     engine::Instantiate(NotificationsManager::MakeTemplate(), &root.transform());
+    // The background music: its own flat source, started by the pre-load stage.
+    auto& music = engine::GameObject::Create("MusicManager", &root.transform());
+    auto& musicSource = music.AddComponent<engine::AudioSource>();
+    musicSource.playOnAwake = false;
+    auto& musicManager = music.AddComponent<MusicManager>();
+    musicManager.audioSource = &musicSource;
+    musicManager.musicDBRef = AssetReference("music_db");
     // The board's parts for the app-wide pool: the passing fee over a tile, the fighters' popups and the
     // kiosks' goods bar segments.
     auto& poolTemplates = engine::GameObject::Create("PoolTemplates", &root.transform());

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the placeholder sound clips and the sound content file (../sounds.json).
+"""Writes the placeholder sound clips and the sound content file (../sounds.json), and the placeholder music:
+its clips, one track asset each (music/track_<n>.json) and the music database (music/music_db.json) that
+references them by their catalogue keys (music_track_<n>).
 
 Each placeholder is a short mono blip (8 kHz, 16-bit) whose pitch and length tell the sounds apart; the
 fight sounds, which have no art yet, are silent clips of their length (tone 0), and a variant whose tone is
@@ -53,6 +55,46 @@ SOUNDS = {
 FLAT = {"not_enough_money", "button_exit", "close_window", "click_0", "error_0", "yes", "cancel", "event_good", "event_bad", "buy_goods",
         "dromak_upgrade", "dromak_merge"}
 
+# Music tracks: (clip name, notes in Hz, seconds per note, volume, chance); each plays its notes in turn.
+MUSIC = [
+    ("music_0", [262, 330, 392, 330, 294, 349, 440, 349], 0.5, 0.1, 1),
+    ("music_1", [220, 277, 330, 277, 247, 294, 370, 294], 0.5, 0.1, 1),
+    ("music_2", [196, 247, 294, 392, 294, 247], 0.6, 0.1, 1),
+    ("music_3", [294, 370, 440, 587, 440, 370, 330, 277], 0.45, 0.1, 1),
+]
+
+
+def write_melody(path, notes, seconds):
+    per_note = int(RATE * seconds)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        data = bytearray()
+        for tone in notes:
+            for i in range(per_note):
+                envelope = min(1.0, i / 200) * (1 - i / per_note) ** 0.5
+                data += struct.pack("<h", int(6000 * envelope * math.sin(2 * math.pi * tone * i / RATE)))
+        w.writeframes(bytes(data))
+
+
+def write_json(path, content):
+    with open(path, "w") as f:
+        json.dump(content, f, indent=1)
+        f.write("\n")
+
+
+def write_music():
+    folder = os.path.join(HERE, "music")
+    os.makedirs(folder, exist_ok=True)
+    refs = []
+    for index, (clip, notes, seconds, volume, chance) in enumerate(MUSIC):
+        write_melody(os.path.join(HERE, clip + ".wav"), notes, seconds)
+        write_json(os.path.join(folder, "track_%d.json" % index),
+                   {"name": clip, "clip": clip, "volume": volume, "chance": chance})
+        refs.append("music_track_%d" % index)
+    write_json(os.path.join(folder, "music_db.json"), {"name": "music_db", "music": [], "musicRefs": refs})
+
 
 def write_blip(path, tone, seconds):
     frames = int(RATE * seconds)
@@ -84,6 +126,7 @@ def main():
     with open(os.path.join(HERE, "..", "sounds.json"), "w") as f:
         json.dump(content, f, indent=1)
         f.write("\n")
+    write_music()
 
 
 if __name__ == "__main__":
