@@ -113,6 +113,7 @@
 #include "hud/announcements/AnnouncementBannerLink.h"
 #include "hud/characterselection/CharacterSelectionInstaller.h"
 #include "hud/profile/ProfileScreenInstaller.h"
+#include "hud/settings/SettingsInstaller.h"
 #include "hud/placeholders/PlaceHolderProvidersInstaller.h"
 #include "hud/tooltips/TooltipHudInstaller.h"
 #include "app/AnalyticsInstaller.h"
@@ -366,6 +367,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<AnnouncementsInstaller>();
   container.Install<CharacterSelection::CharacterSelectionInstaller>();
   container.Install<ProfileScreenInstaller>();
+  container.Install<Settings::SettingsInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<TutorialInstaller>();
   container.Install<TooltipInstaller>();

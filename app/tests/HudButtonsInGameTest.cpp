@@ -32,15 +32,9 @@ TEST_F(HudButtonsInGameTest,
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->interactable()) << button->gameObject().name();
   }
-  // The menu's screen is not built: its button is hidden, so no tap on it goes dead, while the map's, the
-  // games', the home's, the dailies' and the gang's show.
-  for (ObservedButton* button : {hud->menuButton.get()}) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
-    EXPECT_FALSE(button->interactable()) << button->gameObject().name();
-  }
-  for (ObservedButton* button :
-       {hud->areasButton.get(), hud->MinigamesButton.get(), hud->homeButton.get(), hud->dailiesButton.get()})
+  // The menu's (the settings'), the map's, the games', the home's, the dailies' and the gang's show.
+  for (ObservedButton* button : {hud->menuButton.get(), hud->areasButton.get(), hud->MinigamesButton.get(),
+                                 hud->homeButton.get(), hud->dailiesButton.get()})
     EXPECT_TRUE(button->gameObject().activeInHierarchy() && button->interactable()) << button->gameObject().name();
   // The energy, power and authority readouts take taps: each shows its tooltip.
   for (ObservedButton* readout : {hud->EnergyLimitButton.get(), hud->PowerButton.get(), hud->AuthorityButton.get()}) {

@@ -7,11 +7,18 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
+#include "engine/task/Task.h"
 #include "ui/MButton.h"
+#include "ui/screens/ISettingsScreenController.h"
 
 void MenuScreen::Init() {
-  // Least form until SettingsScreen exists. There is no settings screen to open, so the tap does nothing.
-  if (settingsButton) settingsButton->OnClickSet([] {});
+  if (settingsButton)
+    settingsButton->OnClickSet([] {
+      if (const auto settings = LocatedService<ISettingsScreenController>()) {
+        engine::Task<> showing = settings->ShowAsync();
+        showing.Forget();
+      }
+    });
   UIScreen::Init();
 }
 
