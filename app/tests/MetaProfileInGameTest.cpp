@@ -76,7 +76,7 @@ TEST_F(MetaProfileInGameTest, AServerProfileWithABadOrUnknownModelChangesNoSaveF
   server
       .ServeProfile("acc-2",
                     R"([{"$type":"Nowhere.UnknownModel","X":1},)"
-                    R"({"$type":"UI.PlayerStats.PlayerStatsModel","Version":"1.39.0","Stats":"broken"}])")
+                    R"({"$type":"UI.Authority.AuthorityModel","Version":"1.36.0","Authority":"broken"}])")
       .AcceptUploads("t");
   server.Start();
   engine::LogCapture log;
@@ -96,11 +96,12 @@ TEST_F(MetaProfileInGameTest, AServerProfileWithABadOrUnknownModelChangesNoSaveF
   ASSERT_TRUE(after.contains(SaveFile("PlayerStatsModel")));
   after.erase(SaveFile("PlayerStatsModel"));
   EXPECT_EQ(after, before);
-  // The statistics file still holds the game's own record, not the server's broken one.
+  // The authority file still holds the game's own record, not the server's broken one (a model read only
+  // after migrations, like the statistics, is checked for its version alone before it is written).
   KeepSaveCipher();
-  const engine::Json stats = ReadSave("PlayerStatsModel");
-  ASSERT_TRUE(stats.is_object()) << engine::json::Write(stats);
-  EXPECT_FALSE(stats.contains("Stats") && stats.at("Stats") == "broken") << engine::json::Write(stats);
+  const engine::Json authority = ReadSave("AuthorityModel");
+  ASSERT_TRUE(authority.is_object()) << engine::json::Write(authority);
+  EXPECT_TRUE(authority.at("Authority").is_number_integer()) << engine::json::Write(authority);
   // Leaving the app uploads nothing for the account whose profile failed.
   h->player().QueuePause(true);
   h->RunFrames(2);
