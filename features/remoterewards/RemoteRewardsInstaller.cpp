@@ -1,5 +1,6 @@
 #include "features/remoterewards/RemoteRewardsInstaller.h"
 
+#include "content/IDemandLoader.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Template.h"
 #include "features/remoterewards/BackendRewardsSyncController.h"
@@ -8,6 +9,8 @@
 #include "features/remoterewards/RemoteRewardsScreenController.h"
 #include "features/remoterewards/RemoteRewardsScreenView.h"
 #include "features/remoterewards/RemoteRewardsStorage.h"
+#include "ui/IHudState.h"
+#include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
 
 void RemoteRewardsInstaller::InstallBindings(engine::di::Container& container) {
