@@ -10,4 +10,15 @@ std::string Exception::FullText() const {
   return text;
 }
 
+std::string ExceptionMessage(const std::exception_ptr& error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
 }  // namespace engine

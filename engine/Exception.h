@@ -22,6 +22,10 @@ class Exception : public std::runtime_error {
   std::exception_ptr inner_;
 };
 
+// The message of a caught error: its what() text, "unknown error" for one that is no std::exception, empty
+// for none.
+std::string ExceptionMessage(const std::exception_ptr& error);
+
 #define DROMAK_ENGINE_EXCEPTION_OF(Name, Base, Reported, DefaultMessage)                           \
   class Name : public Base {                                                                       \
    public:                                                                                         \

@@ -29,18 +29,6 @@ TimeSpan OrDefaultStageTimeout(TimeSpan timeout) {
   return timeout.Ticks() == 0 ? TimeSpan::FromSeconds(StartupStageGuard::DefaultStageTimeoutSeconds) : timeout;
 }
 
-// The error's own message, without its type or inner errors.
-std::string ErrorMessage(const std::exception_ptr& error) {
-  if (!error) return {};
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
 // Races `task` against a real-time timer of `limit` bound to `token`: true when the task ended first (its
 // outcome, success or failure, is then the task's to tell), false when the time ran out first. A cancelled
 // token ends the race with OperationCanceled. The timer stops when it loses; a losing task runs on.
@@ -116,7 +104,7 @@ void StartupStageGuard::RaiseRetryAttempt(const std::string& stageName, std::int
                                           std::int64_t elapsedMs, const std::string& reason,
                                           std::exception_ptr error) {
   engine::Log::Error(fmt::format("[StartupStageGuard] '{}' attempt {} {} after {}ms: {}", stageName, attempt,
-                                 reason, elapsedMs, ErrorMessage(error)));
+                                 reason, elapsedMs, engine::ExceptionMessage(error)));
   Raise(StartupStageReport(StartupReportType::Retry, stageName, elapsedMs, -1, attempt, reason, std::move(error)));
 }
 

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/Exception.h"
 #include "engine/json/Json.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Timeout.h"
@@ -76,16 +77,6 @@ std::shared_ptr<Shared> SharedState() {
 std::string Shortened(const std::string& text) {
   constexpr std::size_t kShown = 200;
   return text.size() <= kShown ? text : text.substr(0, kShown) + "…";
-}
-
-std::string ErrorText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
 }
 
 }  // namespace
@@ -213,7 +204,7 @@ engine::Task<> ProcessEventQueue(std::shared_ptr<Core> core) {
     } catch (...) {
       failure = std::current_exception();
     }
-    if (failure) core->logger->LogError(ErrorText(failure), {});
+    if (failure) core->logger->LogError(engine::ExceptionMessage(failure), {});
     shared->slots[kZentEventFunction].source.reset();
   }
 }
@@ -226,7 +217,7 @@ void RaiseGuarded(const std::shared_ptr<ILogger>& logger, const char* handlerNam
   try {
     event.Raise(nullptr, args);
   } catch (...) {
-    logger->LogError("A subscriber of {0} failed: {1}", {handlerName, ErrorText(std::current_exception())});
+    logger->LogError("A subscriber of {0} failed: {1}", {handlerName, engine::ExceptionMessage(std::current_exception())});
   }
 }
 
@@ -240,7 +231,7 @@ TextCallback Decoding(std::shared_ptr<ILogger> logger, const char* name, QuvixWe
         throw RecordReadError("the text is " + std::to_string(text.size()) + " bytes long");
       dto = ReadRecord<Dto>(text);
     } catch (...) {
-      logger->LogError("Dropped the {0} push: {1}", {name, ErrorText(std::current_exception())});
+      logger->LogError("Dropped the {0} push: {1}", {name, engine::ExceptionMessage(std::current_exception())});
       return;
     }
     if (event.SubscriberCount() == 0) return;

@@ -41,16 +41,6 @@ engine::Task<engine::Bytes> GetCloudStorageObject(std::shared_ptr<CloudStorageSe
   co_return co_await get;
 }
 
-std::string CloudStorageErrorMessage(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
 engine::Task<> SaveCloudText(std::shared_ptr<CloudStorageServices> self, std::string alias, std::string content,
                              ICloudStorageController::Done callback) {
   engine::Task<> put =
@@ -81,7 +71,7 @@ engine::Task<> SaveCloudData(std::shared_ptr<CloudStorageServices> self, std::st
   } catch (...) {
     failure = std::current_exception();
   }
-  if (callback) callback(!failure, failure ? CloudStorageErrorMessage(failure) : std::string());
+  if (callback) callback(!failure, failure ? engine::ExceptionMessage(failure) : std::string());
 }
 
 engine::Task<> LoadCloudData(std::shared_ptr<CloudStorageServices> self, std::string alias,
@@ -94,7 +84,7 @@ engine::Task<> LoadCloudData(std::shared_ptr<CloudStorageServices> self, std::st
   } catch (...) {
     failure = std::current_exception();
   }
-  if (callback) callback(!failure, failure ? CloudStorageErrorMessage(failure) : std::string());
+  if (callback) callback(!failure, failure ? engine::ExceptionMessage(failure) : std::string());
 }
 
 engine::Task<> SaveCloudLegacyData(std::shared_ptr<CloudStorageServices> self, std::string alias,
@@ -111,7 +101,7 @@ engine::Task<> SaveCloudLegacyData(std::shared_ptr<CloudStorageServices> self, s
   } catch (...) {
     failure = std::current_exception();
   }
-  if (callback) callback(!failure, failure ? CloudStorageErrorMessage(failure) : std::string());
+  if (callback) callback(!failure, failure ? engine::ExceptionMessage(failure) : std::string());
 }
 
 // The downloaded bytes must read as a legacy save holding a JSON object, or nothing local is touched.
@@ -162,7 +152,7 @@ engine::Task<> LoadCloudLegacyData(std::shared_ptr<CloudStorageServices> self, s
     engine::Prefs::Load(folder);
     engine::Log::Error("[CloudFileStorageController]: The legacy load failed; the data folder is restored");
   }
-  if (callback) callback(!failure, failure ? CloudStorageErrorMessage(failure) : std::string());
+  if (callback) callback(!failure, failure ? engine::ExceptionMessage(failure) : std::string());
 }
 
 void ForgetCloudStorageFlow(engine::Task<> flow) {

@@ -7,6 +7,7 @@
 #include "core/InteriorOpenEvent.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
+#include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
@@ -26,15 +27,6 @@ std::shared_ptr<IRemoteAssetsManager> TrafficRemoteAssets() {
 
 std::string PathText(const TrafficSystemManager::TrafficPaths& path) { return "[Traffic] Path '" + path.pathName; }
 
-std::string ErrorText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
 }  // namespace
 
 void TrafficSystemManager::Start() {
@@ -152,7 +144,7 @@ engine::Task<engine::Template> TrafficSystemManager::LoadVehicleTemplate(
   }
   if (error) {
     engine::Log::Warning("[Traffic] Exception while loading prefab. Path='" + path.pathName + "', Key='" +
-                         reference->RuntimeKey + "'. " + ErrorText(error));
+                         reference->RuntimeKey + "'. " + engine::ExceptionMessage(error));
     co_return engine::Template();
   }
   if (!self || !self->IsSpawnTargetAlive(path)) {
