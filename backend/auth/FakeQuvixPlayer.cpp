@@ -1,5 +1,6 @@
 #include "backend/auth/FakeQuvixPlayer.h"
 
+#include "backend/auth/ServerEndpoints.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "sdk/core/SdkSettings.h"
@@ -14,11 +15,12 @@ std::string SettingOr(const sdk::SdkSettings& settings, std::string_view key, co
 }  // namespace
 
 std::optional<QuvixAuthRequest> FakeQuvixPlayer::CreateRequest() {
-  if (!engine::Application::IsDevelopmentBuild()) {
-    engine::Log::Error("[FakeQuvixPlayer] a fake player exists in development builds only");
+  const auto settings = sdk::SdkSettings::Current();
+  if (!ServerEndpoints::AllowsFakePlayers(*settings)) {
+    engine::Log::Error(
+        "[FakeQuvixPlayer] a fake player exists in development builds against the development auth server only");
     return std::nullopt;
   }
-  const auto settings = sdk::SdkSettings::Current();
   QuvixAuthRequest request;
   request.GameUid = SettingOr(*settings, "dev.fakePlayers.quvixGameUid", DefaultGameUid);
   request.UserId = SettingOr(*settings, "dev.fakePlayers.quvixUserId", DefaultUserId);

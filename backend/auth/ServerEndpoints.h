@@ -23,6 +23,11 @@ class ServerEndpoints {
   // Takes the host of `environment` (trimmed, without a trailing "/"), never another environment's.
   static void Configure(const sdk::SdkSettings& settings, EBuildEnvironment environment);
   static void SetHost(std::string host) { _host = std::move(host); }
+  // `environment`'s host in `settings`, trimmed and without a trailing "/".
+  static std::string HostOf(const sdk::SdkSettings& settings, EBuildEnvironment environment);
+  // A made-up player may be resolved only by a development build whose host is the configured Dev host:
+  // the resolve trusts the identity it is sent.
+  static bool AllowsFakePlayers(const sdk::SdkSettings& settings);
 
  private:
   static inline std::string _host;

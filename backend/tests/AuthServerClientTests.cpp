@@ -214,6 +214,9 @@ TEST(ServerSessionTest, SetAndClearRaiseChangedOnceAndTheTokenExpiresByTheDevice
 }
 
 TEST(FakeQuvixPlayerTest, ExistsInDevelopmentBuildsOnly) {
+  sdk::SdkSettings::SetCurrent(sdk::SdkSettings::FromJson(
+      engine::json::Parse(R"({"backend":{"authHost":{"Dev":"https://auth.dev.example"}}})")));
+  ServerEndpoints::SetHost("https://auth.dev.example");
   engine::Application::Testing::SetDevelopmentBuild(true);
   const auto request = FakeQuvixPlayer::CreateRequest();
   ASSERT_TRUE(request);
@@ -226,6 +229,8 @@ TEST(FakeQuvixPlayerTest, ExistsInDevelopmentBuildsOnly) {
   EXPECT_EQ(FakeQuvixPlayer::CreateRequest(), std::nullopt);
   EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
   engine::Application::Testing::Reset();
+  ServerEndpoints::SetHost("");
+  sdk::SdkSettings::SetCurrent(nullptr);
 }
 
 TEST(ServerEndpointsTest, TheHostIsTheEnvironmentsOwn) {

@@ -9,6 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/homeinterior/ui/OfflineBonusView.h"
+#include "features/offers/IAdsController.h"
+#include "features/shop/IPremiumService.h"
 #include "ui/UINodes.h"
 #include "ui/widgetslots/SlotWidgetTemplates.h"
 
