@@ -19,6 +19,7 @@
 #include "economy/analytics/CurrencyEventControllers.h"
 #include "economy/analytics/RublesAggEventController.h"
 #include "economy/analytics/RublesAggPendingStorage.h"
+#include "economy/rewards/LootboxEventController.h"
 #include "features/ads/AdImpressionEventController.h"
 #include "features/minigames/MinigamesEventController.h"
 #include "features/offers/OfferShowedEventController.h"
@@ -88,7 +89,6 @@ void AnalyticsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PlatformInfoAdapter>().AsSingle();
   container.BindInterfacesTo<MediationInfoAdapter>().AsSingle();
   container.BindInterfacesTo<PurchaseTypeCheckerAdapter>().AsSingle();
-  container.Bind<AnalyticsCheats>().AsSingle().NonLazy();
   container.Install<CloudSdkInstaller>();
   CloudAnalyticsInstaller::Install(container);
   container.BindInterfacesTo<DummyAttStatusProvider>().AsSingle();
@@ -96,6 +96,11 @@ void AnalyticsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<AttributionStateController>().AsSingle();
   container.BindInterfacesTo<AttributionAnalyticsController>().AsSingle();
   container.BindInterfacesTo<AttributionIdfaResponseProvider>().AsSingle();
+  // The first attribution SDK's callbacks reach the receiver object its first start makes from this.
+  container.Bind<AttributionCallbackReceiverTemplate>()
+      .FromInstance(std::make_shared<AttributionCallbackReceiverTemplate>())
+      .WithId(std::string(AttributionStateController::ReceiverTemplate::kId))
+      .AsSingle();
   container.BindInterfacesTo<TrackerStateController>().AsSingle();
   container.BindInterfacesTo<TrackerAnalyticsController>().AsSingle();
   container.BindInterfacesTo<MetricsStateController>().AsSingle();
@@ -114,16 +119,19 @@ void AnalyticsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<SeedsEventController>().AsSingle();
   container.BindInterfacesTo<TicketsEventController>().AsSingle();
   container.BindInterfacesTo<EnergyEventController>().AsSingle();
+  container.BindInterfacesTo<LootboxEventController>().AsSingle();
   container.BindInterfacesTo<DromaksEventController>().AsSingle();
   container.BindInterfacesTo<ShardsEventController>().AsSingle();
   container.BindInterfacesTo<FightEventController>().AsSingle();
   container.BindInterfacesTo<GetBusinessEventController>().AsSingle();
+  container.BindInterfacesTo<TutorialEventController>().AsSingle();
   container.BindInterfacesTo<QuestsEventController>().AsSingle();
   container.BindInterfacesTo<DailyEventController>().AsSingle();
   container.BindInterfacesTo<MinigamesEventController>().AsSingle();
   container.BindInterfacesTo<NotEnoughEventController>().AsSingle();
   container.BindInterfacesTo<StatsSessionStartEventController>().AsSingle();
   container.BindInterfacesTo<StatsAreaEventController>().AsSingle();
+  container.BindInterfacesTo<IapPurchaseEventController>().AsSingle();
   container.BindInterfacesTo<Torvane::TorvaneLevelEventController>().AsSingle();
   container.BindInterfacesTo<ReviewRequestEventController>().AsSingle();
   // Made with the container, so it hears the first configuration fetch.
@@ -131,6 +139,8 @@ void AnalyticsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<GameStartAnalyticController>().AsSingle();
   container.BindInterfacesTo<OfferShowedEventController>().AsSingle();
   container.BindInterfacesTo<PiggyBankAnalyticsController>().AsSingle();
+  // The console's payment analytics switch.
+  container.Bind<AnalyticsCheats>().AsSingle().NonLazy();
   // The social SDK, started right after the analytics SDKs.
   container.Install<SocialInstaller>();
 }

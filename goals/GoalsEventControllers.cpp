@@ -4,7 +4,9 @@
 
 #include "goals/dailies/DailyManager.h"
 #include "goals/quests/QuestManager.h"
+#include "engine/Log.h"
 #include "platform/AnalyticsParameters.h"
+#include "ui/tutorial/ITutorialController.h"
 
 QuestsEventController::QuestsEventController(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher,
                                              std::shared_ptr<IGameLoadState> gameLoadState)
@@ -58,5 +60,35 @@ void DailyEventController::OnDailyDetailsChanged(const Analytics::Data::DailyDet
       .AddCustomParameter("ObjectName", details.ObjectName)
       .AddCustomParameter("Status", details.Status)
       .AddCustomParameter("Action", details.Action);
+  AnalyticsEventDispatcher->LogEvent(EventName, parameters.Parameters);
+}
+
+TutorialEventController::TutorialEventController(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher, Tutorial tutorial,
+                                                 std::shared_ptr<IGameLoadState> gameLoadState)
+    : AbstractEventController(std::move(dispatcher), std::move(gameLoadState)), _tutorial(std::move(tutorial)) {}
+
+TutorialEventController::~TutorialEventController() { UnsubscribeFromEvents(); }
+
+void TutorialEventController::SubscribeToEvents() {
+  std::shared_ptr<ITutorialController> tutorial = _tutorial.Value();
+  auto* stepChanged = tutorial ? tutorial->StepChanged() : nullptr;
+  if (!stepChanged) {
+    engine::Log::Warning("[TutorialEventController] No tutorial runner: tutorial steps are not reported.");
+    return;
+  }
+  stepChanged->Subscribe(this, &TutorialEventController::OnStepChanged);
+  _subscribed = std::move(tutorial);
+}
+
+void TutorialEventController::UnsubscribeFromEvents() {
+  if (_subscribed)
+    if (auto* stepChanged = _subscribed->StepChanged()) stepChanged->UnsubscribeAll(this);
+  _subscribed = nullptr;
+}
+
+void TutorialEventController::OnStepChanged(const Analytics::Data::TutorialDetails& details) {
+  AnalyticsParametersWithCommonData parameters;
+  parameters.AddCustomParameter("TutorialName", details.TutorialName)
+      .AddCustomParameter("TutorialStep", details.TutorialStep);
   AnalyticsEventDispatcher->LogEvent(EventName, parameters.Parameters);
 }

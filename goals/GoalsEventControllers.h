@@ -9,6 +9,7 @@
 #include "platform/AnalyticsDetails.h"
 #include "platform/IGameLoadState.h"
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
+#include "ui/tutorial/ITutorialController.h"
 
 class DailyManager;
 class QuestManager;
@@ -53,4 +54,28 @@ class DailyEventController final : public AbstractEventController {
 
  private:
   engine::Ref<DailyManager> _dailyManager;
+};
+
+// "Tutorial": each tutorial step that succeeded, with the tutorial's name and the step's id. The tutorial
+// runner is asked for only once the game is ready; without one the controller says so once and stays idle.
+class TutorialEventController final : public AbstractEventController {
+ public:
+  static constexpr const char* EventName = "Tutorial";
+  using Tutorial = engine::di::Lazy<engine::di::Optional<ITutorialController>>;
+  using Inject = engine::di::Deps<IAnalyticsEventDispatcher, Tutorial, IGameLoadState>;
+  using Interfaces = engine::di::Implements<IInitializable, engine::IDisposable>;
+  TutorialEventController(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher, Tutorial tutorial,
+                          std::shared_ptr<IGameLoadState> gameLoadState);
+  ~TutorialEventController() override;
+
+  void OnStepChanged(const Analytics::Data::TutorialDetails& details);
+
+ protected:
+  void SubscribeToEvents() override;
+  void UnsubscribeFromEvents() override;
+
+ private:
+  Tutorial _tutorial;
+  // The runner subscribed to, kept so the handler comes off the one it was added to.
+  std::shared_ptr<ITutorialController> _subscribed;
 };

@@ -22,11 +22,19 @@ void AttributionCallbackReceiver::OnAppOpenAttributionFailure(const std::string&
   engine::Log::Info("[AttributionCallbackReceiver] onAppOpenAttributionFailure: " + error);
 }
 
+std::shared_ptr<AttributionCallbackReceiver> AttributionCallbackReceiverTemplate::Instantiate() const {
+  std::shared_ptr<AttributionCallbackReceiver> receiver = Make ? Make() : nullptr;
+  return receiver ? receiver : std::make_shared<AttributionCallbackReceiver>();
+}
+
 AttributionStateController::AttributionStateController(
     std::vector<std::shared_ptr<IExternalAttributionReporter>> reporters,
     std::shared_ptr<sdk::analytics::IFirstAttributionSdk> sdk, std::shared_ptr<IUserSettingsStorage> userSettings,
-    std::shared_ptr<const sdk::SdkSettings> settings)
-    : _reporters(std::move(reporters)), _sdk(std::move(sdk)), _userSettings(std::move(userSettings)) {
+    std::shared_ptr<AttributionCallbackReceiverTemplate> receiverTemplate, std::shared_ptr<const sdk::SdkSettings> settings)
+    : _reporters(std::move(reporters)),
+      _sdk(std::move(sdk)),
+      _userSettings(std::move(userSettings)),
+      _receiverTemplate(std::move(receiverTemplate)) {
   if (!settings) settings = sdk::SdkSettings::Current();
   _devKey = settings->GetString("analytics.attribution1.devKey", "");
 }
@@ -38,7 +46,7 @@ AttributionStateController::~AttributionStateController() {
 engine::Task<bool> AttributionStateController::InitializeSDK(bool isDebug) {
   if (_receiver) return engine::Task<bool>::FromResult(true);
   try {
-    _receiver = std::make_shared<AttributionCallbackReceiver>();
+    _receiver = _receiverTemplate ? _receiverTemplate->Instantiate() : std::make_shared<AttributionCallbackReceiver>();
     _conversionSubscription = _receiver->ConversionDataReceived().Subscribe(
         [this](const std::string& json) { OnConversionDataReceived(json); });
     _sdk->SetDebugLog(isDebug);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,14 @@ class AttributionCallbackReceiver final : public sdk::analytics::IAttributionCal
   engine::Event<const std::string&> _conversionDataReceived;
 };
 
+// What the receiver object is made from at the SDK's first start, bound in the container under
+// `AttributionStateController::ReceiverTemplate`'s id. Without a maker a plain receiver is made.
+struct AttributionCallbackReceiverTemplate {
+  std::function<std::shared_ptr<AttributionCallbackReceiver>()> Make;
+
+  std::shared_ptr<AttributionCallbackReceiver> Instantiate() const;
+};
+
 // Starts the first attribution SDK once, with the developer key of the build settings
 // ("analytics.attribution1.devKey") and the player's stored consent, and hands its conversion data to the
 // external attribution reporters in order.
@@ -43,14 +52,16 @@ class AttributionStateController final : public IAttributionStateController,
  public:
   static constexpr const char* AttributionSourceName = "attribution_attribution1";
 
+  using ReceiverTemplate = engine::di::Id<"AttributionCallbackReceiver", AttributionCallbackReceiverTemplate>;
   using Inject = engine::di::Deps<engine::di::List<IExternalAttributionReporter>, sdk::analytics::IFirstAttributionSdk,
-                                  engine::di::Optional<IUserSettingsStorage>>;
+                                  engine::di::Optional<IUserSettingsStorage>, ReceiverTemplate>;
   using Interfaces = engine::di::Implements<IAttributionStateController, ICustomerIdController,
                                             IAttributionDetailsProvider, ISDKInitializer>;
 
   AttributionStateController(std::vector<std::shared_ptr<IExternalAttributionReporter>> reporters,
                              std::shared_ptr<sdk::analytics::IFirstAttributionSdk> sdk,
                              std::shared_ptr<IUserSettingsStorage> userSettings,
+                             std::shared_ptr<AttributionCallbackReceiverTemplate> receiverTemplate,
                              std::shared_ptr<const sdk::SdkSettings> settings = nullptr);
   ~AttributionStateController() override;
   AttributionStateController(const AttributionStateController&) = delete;
@@ -71,6 +82,7 @@ class AttributionStateController final : public IAttributionStateController,
   std::vector<std::shared_ptr<IExternalAttributionReporter>> _reporters;
   std::shared_ptr<sdk::analytics::IFirstAttributionSdk> _sdk;
   std::shared_ptr<IUserSettingsStorage> _userSettings;
+  std::shared_ptr<AttributionCallbackReceiverTemplate> _receiverTemplate;
   std::string _devKey;
   std::shared_ptr<AttributionCallbackReceiver> _receiver;
   engine::SubscriptionToken _conversionSubscription = 0;

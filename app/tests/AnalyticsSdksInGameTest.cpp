@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
+#include "features/shop/IShopPurchaseController.h"
+#include "features/shop/IShopPurchasesHandler.h"
 #include "platform/AnalyticsDetails.h"
 #include "sdk/core/SdkSettings.h"
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
@@ -125,6 +130,52 @@ TEST_F(AnalyticsSdksInGameTest, TheAgreementStartsTheFiveSdksInOrderAndPaymentAn
   const Strings after = Journal();
   EXPECT_EQ(CountOf(after, "gamestats.business"), 1u) << testing::PrintToString(after);
   EXPECT_EQ(CountOf(after, "attribution2.event"), 1u) << "the tracker's purchase revenue";
+  Quit(*h);
+}
+
+// A store purchase of the agreed player goes to the providers' purchase channel and as the "purchase" event;
+// the local store's orders are test orders, held back until payment analytics lets sandbox events through.
+TEST_F(AnalyticsSdksInGameTest, AStorePurchaseReachesThePurchaseChannelOnlyOnceSandboxEventsAreLetThrough) {
+  LaunchOnceWithAHeroChosen();
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil([] { return ModalPopupInput::Settled(); }, 600)) << log.Dump();
+  ModalPopupInput input(*h);
+  ASSERT_TRUE(input.Tap(Which::Ok) || input.Tap(Which::Confirm));
+  ASSERT_TRUE(h->RunUntil([&] { return log.Contains("[UserAuthenticationController] TryInitAudienceNetwork"); }, 600))
+      << log.Dump();
+  const auto handler = Service<IShopPurchasesHandler>();
+  const auto shop = Service<IShopPurchaseController>();
+  ASSERT_TRUE(handler && shop);
+  ASSERT_TRUE(h->RunUntil([&] { return handler->IsReady(); }, 600));
+  // Each store row sells once.
+  const auto buy = [&](const std::string& id) {
+    auto outcome = std::make_shared<std::optional<bool>>();
+    shop->Purchase(id, [outcome](bool ok) { *outcome = ok; }, EMechanicName::Shop, EMechanicDetail::Shop);
+    h->PumpRealTime([outcome] { return outcome->has_value(); }, 10);
+    h->RunFrames(2);
+    return outcome->value_or(false);
+  };
+  const auto purchases = [this] {
+    std::vector<nlohmann::json> found;
+    for (nlohmann::json& line : testing_support::CloudAnalyticsEvents(data.Path()))
+      if (line.value("name", "") == "purchase") found.push_back(std::move(line));
+    return found;
+  };
+  ASSERT_TRUE(buy("bucks_50")) << log.Dump();
+  EXPECT_EQ(CountOf(Journal(), "gamestats.business"), 0u) << "a test order is held back";
+  EXPECT_TRUE(purchases().empty());
+
+  ASSERT_TRUE(ServiceLocator::Instance()->Get<engine::console::DebugConsole>()->Execute("p_analytics_on").ok);
+  ASSERT_TRUE(buy("bucks_100")) << log.Dump();
+  const Strings after = Journal();
+  EXPECT_EQ(CountOf(after, "gamestats.business"), 1u) << testing::PrintToString(after);
+  EXPECT_EQ(CountOf(after, "attribution2.event"), 1u) << "the tracker's purchase revenue";
+  const std::vector<nlohmann::json> sent = purchases();
+  ASSERT_EQ(sent.size(), 1u) << testing::PrintToString(after);
+  EXPECT_EQ(testing_support::EventParameter(sent[0], "OrderName"), "bucks_100");
+  EXPECT_EQ(testing_support::EventParameter(sent[0], "store"), "StorePurchasing");
+  EXPECT_EQ(testing_support::EventParameter(sent[0], "window_id"), "shop") << sent[0].dump();
   Quit(*h);
 }
 

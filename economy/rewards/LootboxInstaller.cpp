@@ -9,7 +9,6 @@
 #include "economy/rewards/LootboxBinaryCodec.h"
 #include "economy/rewards/LootboxController.h"
 #include "economy/rewards/LootboxDataProvider.h"
-#include "economy/rewards/LootboxEventController.h"
 #include "economy/rewards/RandomDromakRewardController.h"
 #include "economy/rewards/RewardDisplayLists.h"
 #include "economy/rewards/RewardController.h"
@@ -50,8 +49,6 @@ void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RandomDromakShardsRewardController>().AsSingle().NonLazy();
   // Turns the cases of a legacy save into lootboxes once the game is ready.
   container.BindInterfacesTo<CaseMigrationController>().AsSingle().NonLazy();
-  // The analytics of every opening, with the controller that opens them.
-  container.BindInterfacesTo<LootboxEventController>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<LootboxBinaryCodec>().AsSingle();
   // The one reward window, made from its template under its persistent root when the flow first needs it.
   container.Bind<IRewardWindow, RewardWindow>()

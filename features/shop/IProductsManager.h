@@ -6,6 +6,7 @@
 
 #include "core/playevents/ShopData.h"
 #include "engine/Event.h"
+#include "platform/AnalyticsDetails.h"
 
 // How a product purchase is reported and where it came from.
 struct ProductPurchaseArgs {
@@ -59,6 +60,9 @@ class IProductsEvents {
   // Once per completed purchase of a store-priced product, before ProductBuyed: its store product id and the
   // price the store billed, read as a number (0 when it does not read as one).
   virtual engine::Event<const std::string&, double>& OnStorePurchaseCompleted() = 0;
+  // Once per completed purchase of a store-priced product, before ProductBuyed: the store's own report of it
+  // (price and currency as billed, product id, test flag, order, transaction and window ids).
+  virtual engine::Event<const Analytics::Data::PurchaseIAPDetails&>& OnPurchase() = 0;
   // Raises ProductBuyed for a product given without a purchase; nothing is paid or recorded.
   virtual void ReceiveProduct(const ShopData& info, const ProductPurchaseArgs& args) = 0;
 };

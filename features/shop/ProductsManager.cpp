@@ -166,6 +166,15 @@ void ProductsManager::HandleResult(const PurchaseStrategyResult& result, Product
     double billed = 0;
     if (!engine::TryParseDouble(result.Revenue, engine::CultureInfo::Invariant(), billed)) billed = 0;
     _storePurchaseCompleted.Raise(result.product.Sku, billed);
+    Analytics::Data::PurchaseIAPDetails store;
+    store.LocalizedPrice = billed;
+    store.IsoCurrencyCode = result.ISO;
+    store.ProductId = result.product.Sku;
+    store.IsSandbox = result.IsSandbox;
+    store.OrderId = result.OrderId;
+    store.WindowId = args.WindowId;
+    store.TransactionId = result.TransactionId;
+    _purchase.Raise(store);
   }
   Record(result.product, storePriced);
   _productBuyed.Raise(result.product, args);

@@ -68,6 +68,7 @@ class ProductsManager final : public IProductsManager, public IProductsEvents, p
   engine::Event<const ShopData&, const ProductPurchaseArgs&>& ProductBuyed() override { return _productBuyed; }
   engine::Event<const PurchaseDetails&>& OnPurchaseHappened() override { return _purchaseHappened; }
   engine::Event<const std::string&, double>& OnStorePurchaseCompleted() override { return _storePurchaseCompleted; }
+  engine::Event<const Analytics::Data::PurchaseIAPDetails&>& OnPurchase() override { return _purchase; }
   void ReceiveProduct(const ShopData& info, const ProductPurchaseArgs& args) override;
 
   // The enabled rows of the payment method that are available to purchase, as products, in row order.
@@ -126,4 +127,5 @@ class ProductsManager final : public IProductsManager, public IProductsEvents, p
   engine::Event<const ShopData&, const ProductPurchaseArgs&> _productBuyed;
   engine::Event<const PurchaseDetails&> _purchaseHappened;
   engine::Event<const std::string&, double> _storePurchaseCompleted;
+  engine::Event<const Analytics::Data::PurchaseIAPDetails&> _purchase;
 };

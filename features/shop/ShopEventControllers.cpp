@@ -82,3 +82,22 @@ void PurchaseEventController::OnPurchaseHappened(const PurchaseDetails& details)
   if (!bundleId.empty()) parameters.AddCustomParameter("bundle_id", bundleId);
   AnalyticsEventDispatcher->LogEvent(EventName, parameters.Parameters, details.IsSandbox);
 }
+
+IapPurchaseEventController::IapPurchaseEventController(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher,
+                                                       std::shared_ptr<IProductsEvents> products,
+                                                       std::shared_ptr<IGameLoadState> gameLoadState)
+    : AbstractEventController(std::move(dispatcher), std::move(gameLoadState)), _products(std::move(products)) {}
+
+IapPurchaseEventController::~IapPurchaseEventController() { UnsubscribeFromEvents(); }
+
+void IapPurchaseEventController::SubscribeToEvents() {
+  if (_products) _products->OnPurchase().Subscribe(this, &IapPurchaseEventController::OnPurchase);
+}
+
+void IapPurchaseEventController::UnsubscribeFromEvents() {
+  if (_products) _products->OnPurchase().UnsubscribeAll(this);
+}
+
+void IapPurchaseEventController::OnPurchase(const Analytics::Data::PurchaseIAPDetails& purchase) {
+  AnalyticsEventDispatcher->LogPurchase(purchase);
+}

@@ -60,3 +60,24 @@ class PurchaseEventController final : public AbstractEventController {
   std::shared_ptr<IProductsEvents> _products;
   PaymentChannel _paymentChannel;
 };
+
+// The store's report of each completed real-money purchase goes to the providers' purchase channel as it
+// is; the dispatcher holds a test purchase back unless its settings let sandbox events through.
+class IapPurchaseEventController final : public AbstractEventController {
+ public:
+  using Inject = engine::di::Deps<IAnalyticsEventDispatcher, IProductsEvents, IGameLoadState>;
+  using Interfaces = engine::di::Implements<IInitializable, engine::IDisposable>;
+
+  IapPurchaseEventController(std::shared_ptr<IAnalyticsEventDispatcher> dispatcher,
+                             std::shared_ptr<IProductsEvents> products, std::shared_ptr<IGameLoadState> gameLoadState);
+  ~IapPurchaseEventController() override;
+
+ protected:
+  void SubscribeToEvents() override;
+  void UnsubscribeFromEvents() override;
+
+ private:
+  void OnPurchase(const Analytics::Data::PurchaseIAPDetails& purchase);
+
+  std::shared_ptr<IProductsEvents> _products;
+};

@@ -17,7 +17,6 @@
 #include "features/tutorial/TutorialCheats.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialDataProvider.h"
-#include "features/tutorial/TutorialEventController.h"
 #include "features/tutorial/TutorialMigrations.h"
 #include "features/tutorial/TutorialStep_ClaimReward.h"
 #include "features/tutorial/TutorialStep_Click.h"
@@ -64,7 +63,6 @@ void TutorialInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<TutorialButtonFocusController>().AsSingle();
   container.BindInterfacesTo<BlockingUiState>().AsSingle();
   container.BindInterfacesTo<TutorialController>().AsSingle();
-  container.BindInterfacesTo<TutorialEventController>().AsSingle();
   container.Bind<TutorialCheats>().To<TutorialCheats>().AsSingle().NonLazy();
   // The step classes, each once; the controller takes them as one list.
   container.BindInterfacesTo<TutorialStep_Click>().AsSingle();

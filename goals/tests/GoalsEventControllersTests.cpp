@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "goals/GoalsEventControllers.h"
+#include "ui/tutorial/ITutorialController.h"
 #include "tests/support/RecordingAnalyticsDispatcher.h"
 
 namespace goals_event_controllers_tests {
@@ -46,6 +48,45 @@ TEST(DailyEventControllerTest, EveryTaskChangeIsSentWithItsAction) {
   EXPECT_EQ(dispatcher->events,
             (Lines(2, "QuestsDaily LevelProfile=0 MapNum=0 LapNum=0 Subscription= MechanicDetail=Quest ObjectName=D_4 "
                       "Status=complete Action=claim")));
+}
+
+class SteppingTutorial final : public ITutorialController {
+ public:
+  bool TutorialIsActive() override { return true; }
+  engine::Event<const Analytics::Data::TutorialDetails&>* StepChanged() override { return &stepChanged; }
+  engine::Event<const Analytics::Data::TutorialDetails&> stepChanged;
+};
+
+// The runner is asked for when the game is ready, each step goes out after the common block (a missing text
+// as null), and nothing after disposal; without a runner the controller says so once and sends nothing.
+TEST(TutorialEventControllerTest, StepsGoOutWithTheCommonBlockUntilDisposedAndNoRunnerLeavesItIdle) {
+  testing_support::AnalyticsCommonDataScope scope;
+  scope.common->data.PlayerLevel = 4;
+  const auto dispatcher = std::make_shared<testing_support::RecordingAnalyticsDispatcher>();
+  const auto tutorial = std::make_shared<SteppingTutorial>();
+  int asked = 0;
+  TutorialEventController steps(dispatcher, TutorialEventController::Tutorial([&] {
+                                  ++asked;
+                                  return engine::di::Optional<ITutorialController>(tutorial);
+                                }),
+                                std::make_shared<testing_support::SwitchableGameLoadState>(true));
+  EXPECT_EQ(asked, 0) << "not asked for before the controller starts";
+  steps.Initialize();
+  tutorial->stepChanged.Raise({"Tutorial_Entry", "Step_2"});
+  tutorial->stepChanged.Raise({"Tutorial_Entry", std::nullopt});
+  steps.Dispose();
+  tutorial->stepChanged.Raise({"Tutorial_Entry", "Step_3"});
+  EXPECT_EQ(dispatcher->events,
+            (Lines{"Tutorial LevelProfile=4 MapNum=0 LapNum=0 Subscription= TutorialName=Tutorial_Entry TutorialStep=Step_2",
+                   "Tutorial LevelProfile=4 MapNum=0 LapNum=0 Subscription= TutorialName=Tutorial_Entry TutorialStep=null"}));
+
+  engine::LogCapture log;
+  TutorialEventController idle(
+      dispatcher, TutorialEventController::Tutorial([] { return engine::di::Optional<ITutorialController>(); }),
+      std::make_shared<testing_support::SwitchableGameLoadState>(true));
+  idle.Initialize();
+  idle.Dispose();
+  EXPECT_EQ(log.Count("[TutorialEventController] No tutorial runner: tutorial steps are not reported."), 1u) << log.Dump();
 }
 
 }  // namespace goals_event_controllers_tests

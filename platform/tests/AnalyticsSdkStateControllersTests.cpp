@@ -67,6 +67,13 @@ class StateControllersTest : public ::testing::Test {
   std::shared_ptr<RecordingReporter> reporter = std::make_shared<RecordingReporter>();
   std::shared_ptr<RecordingIds> ids = std::make_shared<RecordingIds>();
   std::shared_ptr<UserSettingsStorage> consent = std::make_shared<UserSettingsStorage>();
+  // The receiver objects made from the installer's template.
+  std::vector<std::shared_ptr<AttributionCallbackReceiver>> receiversMade;
+  std::shared_ptr<AttributionCallbackReceiverTemplate> receiverTemplate =
+      std::make_shared<AttributionCallbackReceiverTemplate>(AttributionCallbackReceiverTemplate{[this] {
+        receiversMade.push_back(std::make_shared<AttributionCallbackReceiver>());
+        return receiversMade.back();
+      }});
 };
 
 TEST_F(StateControllersTest, TheFirstAttributionSdkStartsOnceWithTheStoredConsentAndPassesItsConversionOn) {
@@ -74,11 +81,14 @@ TEST_F(StateControllersTest, TheFirstAttributionSdkStartsOnceWithTheStoredConsen
     SCOPED_TRACE(given);
     consent->SetConsentGiven(given);
     auto sdk = std::make_shared<sdk::analytics::FakeFirstAttributionSdk>();
-    AttributionStateController controller({reporter}, sdk, consent, settings);
+    AttributionStateController controller({reporter}, sdk, consent, receiverTemplate, settings);
     ASSERT_TRUE(Started(controller.InitializeSDK(true)));
     const auto receiver = controller.Receiver();
     ASSERT_TRUE(Started(controller.InitializeSDK(false)));
     EXPECT_EQ(controller.Receiver(), receiver) << "a second start makes no second receiver";
+    ASSERT_FALSE(receiversMade.empty());
+    EXPECT_EQ(receiver, receiversMade.back()) << "made from the bound template";
+    EXPECT_EQ(receiversMade.size(), given ? 2u : 1u);
     EXPECT_EQ(sdk->Journal().Ops(), (Strings{"attribution1.debug_log", "attribution1.init", "attribution1.consent",
                                              "attribution1.start"}));
     const auto lines = sdk->Journal().Lines();

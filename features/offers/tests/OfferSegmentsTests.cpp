@@ -43,10 +43,12 @@ class SegmentEvents final : public IProductsEvents {
   engine::Event<const ShopData&, const ProductPurchaseArgs&>& ProductBuyed() override { return bought; }
   engine::Event<const PurchaseDetails&>& OnPurchaseHappened() override { return happened; }
   engine::Event<const std::string&, double>& OnStorePurchaseCompleted() override { return storeBought; }
+  engine::Event<const Analytics::Data::PurchaseIAPDetails&>& OnPurchase() override { return storePurchase; }
   void ReceiveProduct(const ShopData&, const ProductPurchaseArgs&) override {}
   engine::Event<const ShopData&, const ProductPurchaseArgs&> bought;
   engine::Event<const PurchaseDetails&> happened;
   engine::Event<const std::string&, double> storeBought;
+  engine::Event<const Analytics::Data::PurchaseIAPDetails&> storePurchase;
 };
 
 // Offer prices by store product.

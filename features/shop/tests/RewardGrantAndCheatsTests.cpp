@@ -89,10 +89,12 @@ class Events final : public IProductsEvents {
   engine::Event<const ShopData&, const ProductPurchaseArgs&>& ProductBuyed() override { return bought; }
   engine::Event<const PurchaseDetails&>& OnPurchaseHappened() override { return happened; }
   engine::Event<const std::string&, double>& OnStorePurchaseCompleted() override { return storeBought; }
+  engine::Event<const Analytics::Data::PurchaseIAPDetails&>& OnPurchase() override { return storePurchase; }
   void ReceiveProduct(const ShopData& info, const ProductPurchaseArgs& args) override { bought.Raise(info, args); }
   engine::Event<const ShopData&, const ProductPurchaseArgs&> bought;
   engine::Event<const PurchaseDetails&> happened;
   engine::Event<const std::string&, double> storeBought;
+  engine::Event<const Analytics::Data::PurchaseIAPDetails&> storePurchase;
 };
 
 class NotReadyRows final : public ShopDataProviderStub {

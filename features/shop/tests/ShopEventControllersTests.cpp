@@ -17,10 +17,12 @@ class PurchaseFacts final : public IProductsEvents {
   engine::Event<const ShopData&, const ProductPurchaseArgs&>& ProductBuyed() override { return bought; }
   engine::Event<const PurchaseDetails&>& OnPurchaseHappened() override { return happened; }
   engine::Event<const std::string&, double>& OnStorePurchaseCompleted() override { return completed; }
+  engine::Event<const Analytics::Data::PurchaseIAPDetails&>& OnPurchase() override { return storePurchase; }
   void ReceiveProduct(const ShopData&, const ProductPurchaseArgs&) override {}
   engine::Event<const ShopData&, const ProductPurchaseArgs&> bought;
   engine::Event<const PurchaseDetails&> happened;
   engine::Event<const std::string&, double> completed;
+  engine::Event<const Analytics::Data::PurchaseIAPDetails&> storePurchase;
 };
 
 TEST(PurchaseEventControllerTest, APurchaseNamesItsStoreAndPackageAndLeavesAnEmptyWindowOutAndATestOneIsSandbox) {
