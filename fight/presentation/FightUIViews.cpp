@@ -37,7 +37,7 @@
 #include "fight/presentation/FightUIView.h"
 #include "fight/presentation/superpunch/SuperpunchButtonView.h"
 #include "fight/presentation/superpunch/SuperpunchView.h"
-#include "ui/UIArcProgress.h"
+#include "ui/components/UIArcProgress.h"
 #include "platform/IUserSettingsStorage.h"
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
@@ -118,13 +118,17 @@ MButton_Click& BuildButton(engine::Transform& parent, const char* name, const ch
   return button;
 }
 
-// One zone of the dial: a half-circle arc filled from its centre.
-UIArcProgress& BuildArc(engine::Transform& parent, const char* name, const char* art, float size) {
-  auto& node = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {size, size});
-  auto& image = Plate(node, kLight, false);
-  image.SetSprite(Art(art));
+// One zone of the dial: a band along the half circle, filled from the top outwards; the arc is drawn about
+// the x axis, so its node is turned a quarter to stand it on top.
+UIArcProgress& BuildArc(engine::Transform& parent, const char* name, engine::Color color, float radius,
+                        float thickness) {
+  auto& node = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {2 * radius, 2 * radius});
+  node.SetLocalEulerAngles({0, 0, 90});
   auto& arc = node.gameObject().AddComponent<UIArcProgress>();
-  arc._image = &image;
+  arc.radius = radius;
+  arc.thickness = thickness;
+  arc.raycastTarget = false;
+  arc.SetColor(color);
   return arc;
 }
 
@@ -132,10 +136,11 @@ UIArcProgress& BuildArc(engine::Transform& parent, const char* name, const char*
 // superpunch opens it.
 SuperpunchView& BuildSuperpunchDial(engine::Transform& parent) {
   auto& root = Node("SuperpunchDial", parent, {0.5f, 0.5f}, {0, 180}, {520, 520});
-  auto& out = BuildArc(root, "OutZone", "superpunch_arc_out", 500);
-  auto& min = BuildArc(root, "MinZone", "superpunch_arc_min", 500);
-  auto& medium = BuildArc(root, "MediumZone", "superpunch_arc_medium", 500);
-  auto& max = BuildArc(root, "MaxZone", "superpunch_arc_max", 500);
+  // The whole dial dark grey, then the zones yellow, orange and red, each narrower inside the last.
+  auto& out = BuildArc(root, "OutZone", {0.235f, 0.243f, 0.275f, 0.9f}, 246, 56);
+  auto& min = BuildArc(root, "MinZone", {0.961f, 0.843f, 0.275f, 1}, 240, 44);
+  auto& medium = BuildArc(root, "MediumZone", {0.961f, 0.588f, 0.176f, 1}, 240, 44);
+  auto& max = BuildArc(root, "MaxZone", {0.902f, 0.196f, 0.157f, 1}, 240, 44);
   auto& pivot = Node("Needle", root, {0.5f, 0.5f}, {0, 0}, {40, 480});
   Plate(Node("Image", pivot, {0.5f, 0.5f}, {0, 120}, {40, 240}), kLight, false).SetSprite(Art("superpunch_needle"));
   auto& dial = root.gameObject().AddComponent<SuperpunchView>();

@@ -32,7 +32,7 @@
 #include "fight/tests/FightFixture.h"
 #include "tests/support/OneTableConfigs.h"
 #include "tests/support/SourceTree.h"
-#include "ui/UIArcProgress.h"
+#include "ui/components/UIArcProgress.h"
 
 namespace superpunch_tests {
 
@@ -430,9 +430,7 @@ class SuperpunchViewTest : public ::testing::Test {
     for (engine::Ref<UIArcProgress>* arc : {&view->_maxZoneArc, &view->_mediumZoneArc, &view->_minZoneArc,
                                             &view->_outZoneArc}) {
       auto& node = engine::GameObject::CreateUI("Arc", &root.transform());
-      auto& progress = node.AddComponent<UIArcProgress>();
-      progress._image = &node.AddComponent<engine::ui::Image>();
-      *arc = &progress;
+      *arc = &node.AddComponent<UIArcProgress>();
     }
   }
 

@@ -19,7 +19,7 @@
 #include "fight/Fighter.h"
 #include "fight/FighterState.h"
 #include "fight/superpunch/ISuperkickDataProvider.h"
-#include "ui/UIArcProgress.h"
+#include "ui/components/UIArcProgress.h"
 
 namespace {
 
