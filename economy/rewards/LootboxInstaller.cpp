@@ -7,11 +7,14 @@
 #include "economy/rewards/ICaseStorage.h"
 #include "economy/rewards/ItemBehaviourFactory.h"
 #include "economy/rewards/LootboxBinaryCodec.h"
+#include "economy/rewards/LootboxCheats.h"
 #include "economy/rewards/LootboxController.h"
 #include "economy/rewards/LootboxDataProvider.h"
 #include "economy/rewards/RandomDromakRewardController.h"
 #include "economy/rewards/RewardDisplayLists.h"
 #include "economy/rewards/RewardController.h"
+#include "economy/rewards/RewardFlowCheats.h"
+#include "economy/rewards/RewardsCheats.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -61,4 +64,8 @@ void LootboxInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<IRewardPopupController>().To<RewardFlowPresenter>().AsSingle().NonLazy();
   // Made on first use.
   container.Bind<IRewardContainerRenderer>().To<RewardContainerRenderer>().AsSingle();
+  // The developer commands of rewards and balances, registered in a development build.
+  container.Bind<LootboxCheats>().AsSingle().NonLazy();
+  container.Bind<RewardFlowCheats>().AsSingle().NonLazy();
+  container.Bind<RewardsCheats>().AsSingle().NonLazy();
 }

@@ -6,7 +6,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 // Runs the built executable as a player or a script would, and keeps a data folder of its own per test.
 namespace executable_runs {
@@ -40,6 +43,33 @@ inline Run RunDromak(const std::string& args, const std::string& input = {}, con
 // The headless game on `dataDir` with `input` piped in as a script pipes it, all at once and with no waits.
 inline Run PipeInto(const std::string& dataDir, const std::string& input, int capSeconds = 60) {
   return RunDromak("--headless --data-dir " + dataDir, input, {}, capSeconds);
+}
+
+// The save of `model` in `dataDir`, as stored when it is plain, else deciphered with the build's key and IV
+// by the openssl tool; null when it is missing or does not read.
+inline nlohmann::json ReadSave(const std::string& dataDir, const std::string& model) {
+  std::ifstream stored(dataDir + "/PlayerData/" + model + ".save");
+  const nlohmann::json plain = nlohmann::json::parse(stored, nullptr, false);
+  if (!plain.is_discarded()) return plain;
+  const std::string executable = DROMAK_EXECUTABLE;
+  std::ifstream settings(executable.substr(0, executable.rfind('/')) + "/data/settings/encryption.json");
+  const nlohmann::json cipher = nlohmann::json::parse(settings, nullptr, false);
+  if (!cipher.is_object()) return {};
+  auto hex = [](const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) out += "0123456789abcdef"[c >> 4], out += "0123456789abcdef"[c & 15];
+    return out;
+  };
+  const std::string command = "openssl enc -d -aes-256-cbc -base64 -A -K " + hex(cipher.value("key", "")) +
+                              " -iv " + hex(cipher.value("iv", "")) + " -in " + dataDir + "/PlayerData/" + model +
+                              ".save 2>/dev/null";
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return nlohmann::json::parse(text, nullptr, false);
 }
 
 // A fresh data folder named after the running test, removed when the test ends.

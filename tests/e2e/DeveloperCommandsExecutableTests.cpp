@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "ExecutableRuns.h"
+
+namespace developer_commands_executable_tests {
+
+using ::testing::HasSubstr;
+using executable_runs::PipeInto;
+using executable_runs::ReadSave;
+
+class DeveloperCommandsExecutable : public executable_runs::ScratchFolderTest {
+ protected:
+  DeveloperCommandsExecutable() : ScratchFolderTest("dromak_e2e_dev_commands_") {}
+
+  long long Balance(const char* type) const {
+    const nlohmann::json economy = ReadSave(folder, "EconomyModel");
+    if (!economy.is_object()) return -1;
+    return economy["Currencies"]["dict"].value(type, nlohmann::json::object()).value("amount", 0LL);
+  }
+  long long Stat(const char* key) const {
+    const nlohmann::json stats = ReadSave(folder, "PlayerStatsModel");
+    if (!stats.is_object()) return -1;
+    for (const auto& pair : stats["Stats"])
+      if (pair.value("Key", "") == key) return pair.value("Value", 0LL);
+    return 0;
+  }
+};
+
+// The console's balance and experience commands write the saves the next run reads.
+TEST_F(DeveloperCommandsExecutable, PipedBalanceAndExperienceCommandsReachTheSaves) {
+  const auto first = PipeInto(folder, "help\\n");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  const long long roubles = Balance("RUB");
+  const long long experience = Stat("Experience");
+  ASSERT_GE(roubles, 0) << first.output;
+
+  const auto second = PipeInto(folder, "currency_add RUB 5000\\nexp_add 40\\n");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(Balance("RUB"), roubles + 5000) << second.output;
+  EXPECT_EQ(Stat("Experience"), experience + 40) << second.output;
+}
+
+}  // namespace developer_commands_executable_tests
