@@ -1,6 +1,7 @@
 #include "core/TimeProviderInstaller.h"
 
 #include "core/IntervalRegen.h"
+#include "core/TimeManagementCheats.h"
 #include "core/TimeProvider.h"
 #include "core/TimeProviderCheats.h"
 #include "core/TimeProviderMigrations.h"
@@ -14,4 +15,6 @@ void TimeProviderInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<TimeProviderMigration_1_36_0>().AsSingle();
   container.BindInterfacesTo<TimeProviderMigration_1_40_0>().AsSingle();
   container.Bind<TimeProviderCheats>().To<TimeProviderCheats>().AsSingle().NonLazy();
+  // The developer commands of the game clock and speed, registered in a development build.
+  container.Bind<TimeManagementCheats>().AsSingle().NonLazy();
 }

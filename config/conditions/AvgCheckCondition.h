@@ -5,7 +5,7 @@
 
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 
 // Compares the average price of the last store purchases.
 class AvgCheckCondition final : public UniversalConditionAbstract {

@@ -5,7 +5,7 @@
 
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 
 // Compares the days since the last store purchase.
 class DaysAfterLastPurchaseCondition final : public UniversalConditionAbstract {

@@ -5,7 +5,7 @@
 
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 
 // Holds when a first store purchase was made as the item's "true" or "false" says.
 class MadeFirstPurchaseCondition final : public UniversalConditionAbstract {

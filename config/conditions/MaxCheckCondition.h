@@ -5,7 +5,7 @@
 
 #include "config/conditions/UniversalConditionAbstract.h"
 #include "engine/di/Deps.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 
 // Compares the highest price of a store purchase.
 class MaxCheckCondition final : public UniversalConditionAbstract {

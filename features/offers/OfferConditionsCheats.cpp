@@ -13,7 +13,7 @@
 #include "engine/task/Task.h"
 #include "fight/IFightStorage.h"
 #include "features/offers/IOfferBattleConditionsStorage.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 #include "features/offers/IOfferInteractionsStorage.h"
 #include "features/offers/IOffersController.h"
 #include "features/offers/IOffersStateStorage.h"

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/numeric/NumberParse.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 #include "features/offers/IOffersDataProvider.h"
 #include "features/shop/IProductsManager.h"
 #include "features/shop/IShopDataProvider.h"

@@ -7,7 +7,7 @@
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 #include "features/offers/IOffersDataProvider.h"
 #include "features/shop/IProductsManager.h"
 #include "features/shop/IShopDataProvider.h"

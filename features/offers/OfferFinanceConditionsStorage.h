@@ -2,7 +2,7 @@
 
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 #include "features/offers/OfferFinanceConditionsModel.h"
 #include "playerdata/AbstractPlayerDataStorage.h"
 

@@ -30,18 +30,22 @@ class DeveloperCommandsExecutable : public executable_runs::ScratchFolderTest {
   }
 };
 
-// The console's balance and experience commands write the saves the next run reads.
-TEST_F(DeveloperCommandsExecutable, PipedBalanceAndExperienceCommandsReachTheSaves) {
-  const auto first = PipeInto(folder, "help\\n");
+// The console's balance and experience commands write the saves the next run reads, and a clock jump is
+// seen by the play-time statistics.
+TEST_F(DeveloperCommandsExecutable, PipedBalanceExperienceAndClockCommandsReachTheSaves) {
+  const auto first = PipeInto(folder, "time_get_utc\\n");
   ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_THAT(first.output, HasSubstr("Текущее время: "));
   const long long roubles = Balance("RUB");
   const long long experience = Stat("Experience");
   ASSERT_GE(roubles, 0) << first.output;
 
-  const auto second = PipeInto(folder, "currency_add RUB 5000\\nexp_add 40\\n");
+  const auto second = PipeInto(folder, "currency_add RUB 5000\\nexp_add 40\\ntime_add 25 0 0\\n");
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_EQ(Balance("RUB"), roubles + 5000) << second.output;
   EXPECT_EQ(Stat("Experience"), experience + 40) << second.output;
+  EXPECT_THAT(second.output, HasSubstr("Текущее время: "));
+  EXPECT_GE(Stat("TotalTimeInGameSeconds"), 25 * 3600) << "the session ends 25 h on";
 }
 
 }  // namespace developer_commands_executable_tests

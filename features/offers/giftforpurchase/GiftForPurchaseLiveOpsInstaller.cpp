@@ -10,7 +10,7 @@
 #include "economy/visuals/IItemVisualProvider.h"
 #include "features/offers/IGiftForPurchaseEventDataProvider.h"
 #include "features/offers/IGiftForPurchaseEventStorage.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 #include "features/shop/IShopUiController.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"

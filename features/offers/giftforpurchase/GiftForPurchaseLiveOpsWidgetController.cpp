@@ -21,7 +21,7 @@
 #include "engine/task/Waits.h"
 #include "features/offers/IGiftForPurchaseEventDataProvider.h"
 #include "features/offers/IGiftForPurchaseEventStorage.h"
-#include "features/offers/IOfferFinanceConditionsStorage.h"
+#include "core/IOfferFinanceConditionsStorage.h"
 #include "features/offers/giftforpurchase/GiftForPurchaseEventWindowView.h"
 #include "features/offers/giftforpurchase/GiftForPurchaseLiveOpsWidgetView.h"
 #include "features/shop/IShopUiController.h"
