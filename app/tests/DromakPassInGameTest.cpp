@@ -1,13 +1,19 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "app/StdinConsole.h"
 #include "app/tests/BootedGameRuns.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
+#include "engine/console/StdinFrontEnd.h"
 #include "engine/fs/File.h"
 #include "engine/json/Json.h"
 #include "engine/task/Task.h"
@@ -133,6 +139,58 @@ TEST_F(DromakPassInGameTest, ABrokenPassSaveIsReportedAloneAndThePassStartsOver)
   Economy::Add(CurrencyContainer::BPexp(30));
   EXPECT_EQ(Pass()->Progress(), 30);
   Quit(*h);
+}
+
+// The season-end command piped on standard input marks the save as the last season's; the next start finds
+// the season change and the popup queue hands the reached rewards out, back on the current season.
+TEST_F(DromakPassInGameTest, ASeasonEndPipedOnTheConsoleHandsTheRewardsOutAtTheNextStart) {
+  {
+    engine::LogCapture log;
+    auto h = Boot(start);
+    ASSERT_TRUE(h->RunUntil(Started, 600));
+    Economy::Add(CurrencyContainer::BPexp(150));
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string input = "dromakpass_season_end restart\ndromakpass_info\n";
+    ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    ::close(fds[1]);
+    std::vector<std::string> printed;
+    auto front = app::StartStdinConsole(*h->AppContainer(), true, fds[0],
+                                        [&](const std::string& line) { printed.push_back(line); });
+    ASSERT_TRUE(front);
+    // The reader runs on real time while the frames run on the virtual clock: a little each frame.
+    ASSERT_TRUE(h->RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return h->player().HasQuit();
+        },
+        30 * 60))
+        << log.Dump();
+    front->Stop();
+    ::close(fds[0]);
+    EXPECT_THAT(printed, ::testing::Contains(
+                             "[DromakPassCheats] season_end mode=restart last=dromakpass_2026_q1_qa_prev current=dromakpass_2026_q1"));
+    EXPECT_THAT(printed, ::testing::Contains(::testing::StartsWith(
+                             "[DromakPassCheats] info season=dromakpass_2026_q1 end=")));
+  }
+  EXPECT_EQ(ReadSave("DromakPassSavingModel")["LastSeasonEventId"], "dromakpass_2026_q1_qa_prev");
+  std::vector<std::string> passGrants;
+  const auto grants = Economy::OnCurrencyAdded.Subscribe([&](EItemType type, std::int32_t, const CurrencyOpArgs& args) {
+    if (args.MechanicName == EMechanicName::BP) passGrants.push_back(engine::Enum::ToString(type));
+  });
+  {
+    engine::LogCapture log;
+    auto h = Boot(start.AddHours(1));
+    ASSERT_TRUE(h->RunUntil(Started, 600));
+    ASSERT_TRUE(h->RunUntil([] { return !Pass()->HasPreviousSeasonRewardsToShow() && Pass()->Progress() == 0; },
+                            60 * 120))
+        << log.Dump();
+    h->RunFor(2);
+    Quit(*h);
+  }
+  Economy::OnCurrencyAdded.Unsubscribe(grants);
+  EXPECT_EQ(passGrants, std::vector<std::string>{"RUB"});
+  EXPECT_EQ(ReadSave("DromakPassSavingModel")["LastSeasonEventId"], "dromakpass_2026_q1");
 }
 
 }  // namespace dromak_pass_in_game_test

@@ -11,12 +11,13 @@
 #include "engine/di/Container.h"
 #include "features/passes/IPassHudState.h"
 #include "features/passes/dromakpass/DromakPassBinaryCodecs.h"
+#include "features/passes/dromakpass/DromakPassCheats.h"
 #include "features/passes/dromakpass/DromakPassController.h"
 #include "features/passes/dromakpass/DromakPassDailyQuests.h"
 #include "features/passes/dromakpass/DromakPassDataProvider.h"
 #include "features/passes/dromakpass/DromakPassMainDataProvider.h"
 #include "features/passes/dromakpass/DromakPassOfferPopups.h"
-#include "features/passes/dromakpass/DromakPassPreviousSeasonShow.h"
+#include "features/passes/dromakpass/BpPreviousSeasonRewardsAutoShowController.h"
 #include "features/passes/dromakpass/DromakPassPurchaseStrategies.h"
 #include "features/passes/dromakpass/DromakPassPurchaseStrategyFactory.h"
 #include "features/passes/dromakpass/DromakPassRewardDataProvider.h"
@@ -50,19 +51,21 @@ void DromakPassDataProvidersInstaller::InstallBindings(engine::di::Container& co
 }
 
 void DromakPassInstaller::InstallBindings(engine::di::Container& container) {
+  DromakPassViews::Register();
+  DromakPassQuestViews::Register();
+  BattlepassPremiumSubviewTemplates::Register();
+  if (_dromakPassScreenView.RuntimeKeyIsValid())
+    container.BindInstance(ViewBinding::Of<DromakPassScreenView>(_dromakPassScreenView.RuntimeKey));
   container.BindInterfacesTo<DromakPassStorage>().AsSingle();
   container.Bind<RegularPassPurchaseStrategy>().AsTransient();
   container.Bind<PassPlusPurchaseStrategy>().AsTransient();
   container.Bind<UpgradePurchaseStrategy>().AsTransient();
   container.Bind<DromakPassPurchaseStrategyFactory>().AsSingle().NonLazy();
   container.BindInterfacesTo<DromakPassController>().AsSingle();
-  DromakPassViews::Register();
-  DromakPassQuestViews::Register();
-  BattlepassPremiumSubviewTemplates::Register();
-  container.BindInstance(ViewBinding::Of<DromakPassScreenView>(_dromakPassScreenView.RuntimeKey));
   container.BindInterfacesTo<DromakPassDailyQuests>().AsSingle();
   container.BindInterfacesTo<DromakPassOfferPopups>().AsSingle();
   container.BindInterfacesTo<DromakPassScreenController>().AsSingle();
-  container.BindInterfacesTo<DromakPassPreviousSeasonShow>().AsSingle();
   container.BindInterfacesTo<DromakPassUIConditionsChecker>().AsSingle();
+  container.BindInterfacesTo<BpPreviousSeasonRewardsAutoShowController>().AsSingle();
+  container.Bind<DromakPassCheats>().To<DromakPassCheats>().AsSingle().NonLazy();
 }

@@ -12,11 +12,13 @@
 #include "economy/currency/EconomyInstaller.h"
 #include "economy/currency/IEconomyStorage.h"
 #include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "features/passes/BattlePassLevels.h"
 #include "features/passes/BattlePassesStorage.h"
+#include "features/passes/dromakpass/DromakPassCheats.h"
 #include "features/passes/dromakpass/DromakPassController.h"
 #include "features/passes/dromakpass/DromakPassDataProvider.h"
 #include "features/passes/dromakpass/DromakPassMainDataProvider.h"
@@ -26,6 +28,7 @@
 #include "features/passes/tests/PassTestSupport.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerStatsStorageStub.h"
+#include "startup/foundation/GameConfigSO.h"
 
 namespace dromak_pass_controller_tests {
 
@@ -65,6 +68,11 @@ class PassTest : public ::testing::Test {
     container.Install<EconomyInstaller>();
     container.Bind<IPlayerStatsStorage>().FromInstance(std::make_shared<BlankStats>());
     container.Install<ServiceLocatorInstaller>();
+    // What the developer commands look up.
+    container.Bind<IDromakPassController>().FromMethod([this]() -> std::shared_ptr<IDromakPassController> { return controller; });
+    container.Bind<IDromakPassSeasonDataProvider>().FromInstance(seasons);
+    container.Bind<IDromakPassStorage>().FromInstance(storage);
+    container.Bind<IDromakPassDataProvider>().FromInstance(data);
     container.ResolveNonLazy();
     economy = &engine::GameObject::Create("Economy").AddComponent<Economy>();
     economy->Init();
@@ -425,6 +433,92 @@ TEST_F(PassTest, ASeasonChangeHandsTheOldRewardsOutOrStartsOverAtOnce) {
     EXPECT_FALSE(controller->TryShowPreviousSeasonRewards());
     controller->Dispose();
   }
+}
+
+// ----- The developer commands -----
+
+class PassCheatsTest : public PassTest {
+ protected:
+  PassCheatsTest() {
+    auto config = std::make_shared<GameConfigSO>();
+    config->BuildEnvironment = EBuildEnvironment::Stage;
+    cheats = std::make_unique<DromakPassCheats>(console, config);
+  }
+  std::string Run(const std::string& line) {
+    const auto result = console->Execute(line);
+    return result.lines.empty() ? std::string() : result.lines.back();
+  }
+
+  std::shared_ptr<engine::console::DebugConsole> console = std::make_shared<engine::console::DebugConsole>();
+  std::unique_ptr<DromakPassCheats> cheats;
+};
+
+TEST_F(PassCheatsTest, OnlyADevOrStageBuildRegistersTheTenCommands) {
+  const std::vector<std::string> expected{"bpexp_add", "bpexp_set", "dromakpass_open", "dromakpass_claimall",
+                                          "dromakpass_unlock_regular", "dromakpass_unlock_plus",
+                                          "dromakpass_unlock_upgrade", "dromakpass_season_end", "dromakpass_info",
+                                          "dromakpass_buy_level"};
+  for (EBuildEnvironment environment : {EBuildEnvironment::Dev, EBuildEnvironment::Stage, EBuildEnvironment::Prod}) {
+    SCOPED_TRACE(engine::Enum::ToString(environment));
+    auto config = std::make_shared<GameConfigSO>();
+    config->BuildEnvironment = environment;
+    auto own = std::make_shared<engine::console::DebugConsole>();
+    DromakPassCheats registering(own, config);
+    std::vector<std::string> names;
+    for (const auto& command : own->Commands())
+      if (command.name != "help") names.push_back(command.name);
+    EXPECT_EQ(names, environment == EBuildEnvironment::Prod ? std::vector<std::string>{} : expected);
+  }
+}
+
+TEST_F(PassCheatsTest, TheSeasonEndMarksTheSaveAsLastSeasonsOrRefusesAWrongModeStoringNothing) {
+  Start();
+  ASSERT_EQ(storage->LastSeasonEventId(), "s1");
+  EXPECT_EQ(Run("dromakpass_season_end x"), "Error: ArgumentException: mode: restart|now, got x");
+  EXPECT_EQ(storage->LastSeasonEventId(), "s1");
+
+  engine::LogCapture log;
+  EXPECT_EQ(Run("dromakpass_season_end restart"), "[DromakPassCheats] season_end mode=restart last=s1_qa_prev current=s1");
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "[DromakPassCheats] season_end mode=restart last=s1_qa_prev current=s1"))
+      << log.Dump();
+  EXPECT_EQ(storage->LastSeasonEventId(), "s1_qa_prev");
+  EXPECT_FALSE(controller->HasPreviousSeasonRewardsToShow()) << "restart leaves the check to the next start";
+
+  // "now" runs the start's check at once: a reached reward waits for its hand-out.
+  SetProgress(120);
+  Run("dromakpass_season_end now");
+  EXPECT_TRUE(controller->HasPreviousSeasonRewardsToShow());
+  EXPECT_EQ(storage->LastSeasonEventId(), "s1_qa_prev");
+
+  MoveTo(2026, 7, 10);
+  EXPECT_EQ(Run("dromakpass_season_end restart"),
+            "Error: InvalidOperationException: Нет активного сезона пропуска — смене сезона не с чего начаться");
+  EXPECT_EQ(storage->LastSeasonEventId(), "s1_qa_prev");
+}
+
+TEST_F(PassCheatsTest, ExpSetCreditsOnlyTheDifferenceAndTheInfoLinePrintsTheStateInOrder) {
+  Start();
+  Run("bpexp_add 120");
+  EXPECT_EQ(controller->Progress(), 120);
+  int credits = 0;
+  const auto token = Economy::OnCurrencyAdded.Subscribe([&](EItemType, std::int32_t, const CurrencyOpArgs& args) {
+    ++credits;
+    EXPECT_EQ(args.MechanicName, EMechanicName::Error);
+    EXPECT_EQ(args.MechanicDetail, EMechanicDetail::Error);
+  });
+  Run("bpexp_set 120");
+  EXPECT_EQ(credits, 0);
+  Run("bpexp_set 300");
+  Economy::OnCurrencyAdded.Unsubscribe(token);
+  EXPECT_EQ(credits, 1);
+  EXPECT_EQ(Economy::Get(EItemType::BPexp).amount, 300);
+  EXPECT_EQ(controller->Progress(), 300);
+
+  EXPECT_EQ(Run("dromakpass_info"),
+            "[DromakPassCheats] info season=s1 end=2026-03-31T23:59:59 last=s1 unlocked=1 progress=300 level=2 "
+            "regular=0 plus=0 claimable=1 infinite=0 pending_prev=0");
+  MoveTo(2026, 7, 10);
+  EXPECT_TRUE(Run("dromakpass_info").starts_with("[DromakPassCheats] info season=- end=- last=s1 unlocked=1"));
 }
 
 }  // namespace dromak_pass_controller_tests
