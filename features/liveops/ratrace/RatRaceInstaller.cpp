@@ -4,7 +4,10 @@
 #include "engine/di/Container.h"
 #include "features/liveops/ratrace/RatRaceController.h"
 #include "engine/Log.h"
+#include "features/liveops/ratrace/RatRaceAnalyticsEventSender.h"
+#include "features/liveops/ratrace/RatRaceAnalyticsHandler.h"
 #include "features/liveops/ratrace/RatRaceAutoShow.h"
+#include "features/liveops/ratrace/RatRaceCheats.h"
 #include "features/liveops/ratrace/RatRaceGoalTrackers.h"
 #include "features/liveops/ratrace/RatRaceMainWindowBuildHelper.h"
 #include "features/liveops/ratrace/RatRacePlaceHolderDataProvider.h"
@@ -48,6 +51,9 @@ void RatRaceInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesAndSelfTo<RatRaceWindowTutorialCoordinator>().AsSingle();
   container.BindInterfacesAndSelfTo<RatRaceWelcomeWindowController>().AsSingle();
   container.BindInterfacesAndSelfTo<RatRaceAutoShow>().AsSingle();
+  container.BindInterfacesTo<RatRaceAnalyticsEventSender>().AsSingle();
+  container.BindInterfacesTo<RatRaceAnalyticsHandler>().AsSingle();
+  container.Bind<RatRaceCheats>().To<RatRaceCheats>().AsSingle().NonLazy();
   RatRaceViews::Register();
   if (uiRootAssetReference)
     container.BindInstance(ViewBinding::Of<RatRaceUiRootView>(uiRootAssetReference->RuntimeKey));

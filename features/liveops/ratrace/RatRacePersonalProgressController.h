@@ -46,10 +46,11 @@ class RatRacePersonalProgressController final : public IRatRacePersonalProgressC
   void Dispose();
 
   bool IsTracking(const std::string& eventId) const { return _trackers.count(eventId) > 0; }
+  // The handler the personal tracker feeds; the developer commands feed it too.
+  void OnPointsEarned(const std::string& eventId, std::int32_t points);
 
  private:
   bool IsGroupValid(const std::string& milestonesId) const;
-  void OnPointsEarned(const std::string& eventId, std::int32_t points);
 
   std::shared_ptr<IRatRaceStorage> _storage;
   std::shared_ptr<IRatRaceMilestonesDataProvider> _milestones;

@@ -42,6 +42,8 @@ class RatRaceStageController final : public IRatRaceStageController {
 
   void Dispose();
 
+  // The handler the player's stage tracker feeds; the developer commands feed it too.
+  void OnPlayerPointsEarned(const std::string& eventId, std::int32_t points) { OnPointsEarned(eventId, points); }
   // Whether the event's player tracker runs.
   bool IsTracking(const std::string& eventId) const { return _trackers.count(eventId) > 0; }
   // The bots' step of a goal string: the number after ':', else 1.

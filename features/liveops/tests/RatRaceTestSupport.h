@@ -110,6 +110,8 @@ class FakeCalendar final : public IEventsCalendarController {
     data.PeriodId = found->second;
     const auto end = ends.find(eventId);
     if (end != ends.end()) data.EndDate = end->second;
+    const auto start = starts.find(eventId);
+    if (start != starts.end()) data.StartDate = start->second;
     return true;
   }
   engine::TimeSpan GetTimeUntilEventEnd(const std::string&) const override { return timeLeft; }
@@ -118,8 +120,9 @@ class FakeCalendar final : public IEventsCalendarController {
   engine::Event<const std::string&> completed;
   engine::Event<const std::string&> cancelled;
   std::map<std::string, std::string> active;
-  // Periods without an entry here run without an end.
+  // Periods without an entry here run without an end, or without a start date.
   std::map<std::string, engine::DateTime> ends;
+  std::map<std::string, engine::DateTime> starts;
   engine::TimeSpan timeLeft;
 };
 
