@@ -36,6 +36,7 @@
 #include "features/liveops/pvp/ui/PvpPopupViews.h"
 #include "features/liveops/pvp/ui/PvpScreenView.h"
 #include "features/liveops/pvp/ui/PvpViewTemplates.h"
+#include "features/liveops/pvp/PvpNotificationsController.h"
 #include "features/liveops/pvp/PvpOfflineAttacksController.h"
 #include "features/liveops/pvp/LocalPvpOfflineAttackResolver.h"
 #include "features/liveops/pvp/PvpOpponentFactory.h"
@@ -128,6 +129,7 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PvpHistoryController>().AsSingle();
   container.BindInterfacesTo<LocalPvpOfflineAttackResolver>().AsSingle();
   container.BindInterfacesTo<PvpOfflineAttacksController>().AsSingle();
+  container.BindInterfacesTo<PvpNotificationsController>().AsSingle();
   container.BindInterfacesTo<PvpFightSquad>().AsSingle().WithArguments(EFightType::Pvp);
   container.BindInterfacesTo<PvpFightSquad>().AsSingle().WithArguments(EFightType::PvpDefence);
   container.BindInterfacesTo<PvpFightVisualProvider>().AsSingle();
