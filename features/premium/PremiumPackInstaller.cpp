@@ -8,6 +8,8 @@
 #include "features/offers/ISpecialOfferDataProvider.h"
 #include "features/offers/ISpecialOffersStorage.h"
 #include "features/premium/IPremiumSkuCatalog.h"
+#include "features/premium/PremiumAdminGrant.h"
+#include "features/premium/PremiumCheats.h"
 #include "features/premium/PremiumBinaryCodec.h"
 #include "features/premium/PremiumDataProvider.h"
 #include "features/premium/PremiumLocalizationProvider.h"
@@ -37,6 +39,9 @@ void PremiumPackInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PremiumLocalizationProvider>().AsSingle();
   container.BindInterfacesTo<PremiumPackController>().AsSingle().NonLazy();
   container.BindInterfacesTo<PremiumPackAutoShowController>().AsSingle();
+  // Premium the backend gives as a gift.
+  container.BindInterfacesTo<PremiumAdminGrant>().AsSingle();
+  container.Bind<PremiumCheats>().To<PremiumCheats>().AsSingle().NonLazy();
   // The subscription the analytics report for a premium player.
   container.BindInterfacesTo<PremiumSubscriptionSource>().AsSingle();
 }

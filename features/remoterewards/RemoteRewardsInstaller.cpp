@@ -4,7 +4,6 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Template.h"
 #include "features/remoterewards/BackendRewardsSyncController.h"
-#include "features/remoterewards/PremiumAdminGrantLeastForm.h"
 #include "features/remoterewards/RemoteRewardsController.h"
 #include "features/remoterewards/RemoteRewardsScreenController.h"
 #include "features/remoterewards/RemoteRewardsScreenView.h"
@@ -21,5 +20,4 @@ void RemoteRewardsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RemoteRewardsController>().AsSingle();
   container.BindInterfacesTo<BackendRewardsSyncController>().AsSingle();
   container.BindInterfacesTo<RemoteRewardsScreenController>().AsSingle();
-  container.BindInterfacesTo<PremiumAdminGrantLeastForm>().AsSingle();
 }

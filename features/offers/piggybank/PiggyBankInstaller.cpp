@@ -11,6 +11,7 @@
 #include "features/offers/piggybank/PiggyBankAccumulatorController.h"
 #include "features/offers/piggybank/PiggyBankAvailabilityProvider.h"
 #include "features/offers/piggybank/PiggyBankBinaryCodec.h"
+#include "features/offers/piggybank/PiggyBankCheats.h"
 #include "features/offers/piggybank/PiggyBankDataProvider.h"
 #include "features/offers/piggybank/PiggyBankDiscountController.h"
 #include "features/offers/piggybank/PiggyBankPurchaseController.h"
@@ -41,6 +42,7 @@ void PiggyBankInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<PiggyBankUiController>().AsSingle();
   container.BindInterfacesTo<PiggyBankWidgetController>().AsSingle();
   container.BindInterfacesTo<PiggyBankAutoShow>().AsSingle();
+  container.Bind<PiggyBankCheats>().To<PiggyBankCheats>().AsSingle().NonLazy();
   if (!_piggyBankVisualSettings) {
     engine::Log::Error("PiggyBankInstaller: PiggyBankVisualSettings is not assigned.");
     return;

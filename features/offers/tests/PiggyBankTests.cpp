@@ -17,10 +17,15 @@
 #include "economy/rewards/IRewardController.h"
 #include "engine/DateTime.h"
 #include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/di/Container.h"
+#include "core/ServiceLocator.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "engine/rx/Subject.h"
 #include "features/offers/piggybank/EMilestoneState.h"
 #include "features/offers/piggybank/PiggyBankAccumulatorController.h"
 #include "features/offers/piggybank/PiggyBankAvailabilityProvider.h"
+#include "features/offers/piggybank/PiggyBankCheats.h"
 #include "features/offers/piggybank/PiggyBankData.h"
 #include "features/offers/piggybank/PiggyBankDataProvider.h"
 #include "features/offers/piggybank/PiggyBankDiscountController.h"
@@ -417,6 +422,92 @@ TEST_F(PiggyWorld, TheSavePassSwitchesTheDiscountOnForTheCurrentUnboughtPiggyBan
   storage->CurrentModel()->OfferSaves.at(0).WasClaimed = false;
   saves->Pass();
   EXPECT_TRUE(storage->IsDiscountActivated("piggy"));
+}
+
+// ----- The developer commands -----
+
+class PiggyCheatsTest : public PiggyWorld {
+ protected:
+  void SetUp() override {
+    Make({Row("piggy", "open", 500)});
+    conditions->held = {"open"};
+    container.Bind<IPiggyBankAvailabilityProvider>().FromInstance(std::static_pointer_cast<IPiggyBankAvailabilityProvider>(availability));
+    container.Bind<IPiggyBankStorage>().FromInstance(std::static_pointer_cast<IPiggyBankStorage>(storage));
+    container.Bind<IPiggyBankPurchaseController>().FromInstance(std::static_pointer_cast<IPiggyBankPurchaseController>(purchase));
+    locator = std::make_unique<ServiceLocator>(container);
+    auto config = std::make_shared<GameConfigSO>();
+    config->BuildEnvironment = EBuildEnvironment::Dev;
+    cheats = std::make_unique<PiggyBankCheats>(console, config);
+  }
+  std::string Run(const std::string& line) {
+    const auto result = console->Execute(line);
+    return result.lines.empty() ? std::string() : result.lines.back();
+  }
+  void Filled(int amount) {
+    storage->SetAccumulatedAmount("piggy", amount);
+    storage->SetMilestone1CelebrationAnimShown("piggy", true);
+    storage->SetMilestone2CelebrationAnimShown("piggy", true);
+  }
+
+  engine::di::Container container;
+  std::unique_ptr<ServiceLocator> locator;
+  std::shared_ptr<engine::console::DebugConsole> console = std::make_shared<engine::console::DebugConsole>();
+  std::unique_ptr<PiggyBankCheats> cheats;
+};
+
+TEST_F(PiggyCheatsTest, AddingSetsBothCountsNotBelowZeroAndClearsTheCelebrationsBelowTheFirstMilestone) {
+  const struct {
+    const char* name;
+    int held;
+    int amount;
+    int value;
+    bool flagsKept;
+    const char* line;
+  } cases[] = {
+      {"emptied", 300, -1000, 0, false, "[PiggyBankCheats]: Копилка piggy: accumulated и lastDisplayed = 0 (-1000)."},
+      {"onto the first milestone", 200, 300, 500, true,
+       "[PiggyBankCheats]: Копилка piggy: accumulated и lastDisplayed = 500 (+300)."},
+      {"short of it", 200, 100, 300, false, "[PiggyBankCheats]: Копилка piggy: accumulated и lastDisplayed = 300 (+100)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Filled(c.held);
+    EXPECT_EQ(Run("piggybank_add " + std::to_string(c.amount)), c.line);
+    EXPECT_EQ(storage->GetAccumulatedAmount("piggy"), c.value);
+    EXPECT_EQ(storage->GetLastDisplayedAccumulatedCount("piggy"), c.value);
+    EXPECT_EQ(storage->IsMilestone1CelebrationAnimShown("piggy"), c.flagsKept);
+    EXPECT_EQ(storage->IsMilestone2CelebrationAnimShown("piggy"), c.flagsKept);
+  }
+}
+
+TEST_F(PiggyCheatsTest, ResettingClaimedCountsTheClearedRecordsAndWritesNothingWithoutOne) {
+  Filled(700);
+  int published = 0;
+  auto watching = storage->OnChanged().Subscribe([&](const PiggyBankOfferSave&) { ++published; });
+  EXPECT_EQ(Run("piggy_reset_claimed"), "[PiggyBankCheats]: снята отметка «выкуплена» у 0 копилок.");
+  EXPECT_EQ(published, 0);
+  storage->SetClaimed("piggy");
+  published = 0;
+  EXPECT_EQ(Run("piggy_reset_claimed"), "[PiggyBankCheats]: снята отметка «выкуплена» у 1 копилок.");
+  EXPECT_FALSE(storage->WasClaimed("piggy"));
+  EXPECT_EQ(storage->GetAccumulatedAmount("piggy"), 700);
+  EXPECT_EQ(published, 1);
+}
+
+TEST_F(PiggyCheatsTest, WithoutACurrentPiggyBankNothingChangesAndAProdBuildHasNoCommands) {
+  conditions->held.clear();
+  Filled(300);
+  EXPECT_EQ(Run("piggybank_add 100"),
+            "[PiggyBankCheats]: Не удалось получить текущий оффер копилки (фича недоступна или данные не загружены).");
+  EXPECT_EQ(storage->GetAccumulatedAmount("piggy"), 300);
+  Run("piggy_buy");
+  EXPECT_TRUE(products->asked.empty());
+
+  auto prod = std::make_shared<GameConfigSO>();
+  prod->BuildEnvironment = EBuildEnvironment::Prod;
+  auto own = std::make_shared<engine::console::DebugConsole>();
+  PiggyBankCheats registering(own, prod);
+  EXPECT_EQ(own->Commands().size(), 1u) << "only the console's own help";
 }
 
 }  // namespace piggy_bank_tests

@@ -6,9 +6,18 @@
 #include <vector>
 
 #include "core/IGameTime.h"
+#include "core/ServiceLocator.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/di/Container.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
 #include "engine/serialization/JsonSerializer.h"
+#include "config/IMiscInfoDataProvider.h"
+#include "core/RewardContainer.h"
+#include "features/premium/IPremiumSkuCatalog.h"
+#include "features/premium/PremiumAdminGrant.h"
+#include "features/premium/PremiumCheats.h"
 #include "features/premium/PremiumService.h"
 #include "features/premium/PremiumSubscriptionSource.h"
 #include "features/shop/ShopModel.h"
@@ -265,6 +274,141 @@ TEST_F(PremiumServiceTest, TheSubscriptionIsTheStoreSubscriptionHeldOrElseThePre
                                            }));
     EXPECT_EQ(source.SubscriptionId(), c.expected);
   }
+}
+
+// ----- Gifted premium -----
+
+class PackDays final : public IMiscInfoDataProvider {
+ public:
+  void InitializeConfig() override {}
+  const engine::Value* GetValue(EMiscType type) const override { return type == EMiscType::PremiumPackDays ? &days : nullptr; }
+  bool HasValue(EMiscType type) const override { return type == EMiscType::PremiumPackDays; }
+  engine::Value days = std::int32_t{30};
+};
+
+class PremiumGiftTest : public PremiumServiceTest {
+ protected:
+  static RewardContainerPtr Gift(const std::string& id, EItemType type, std::int32_t packs) {
+    auto reward = std::make_shared<RewardContainer>();
+    reward->Id = id;
+    reward->ItemType = type;
+    reward->CountMin = packs;
+    return reward;
+  }
+  PremiumAdminGrant grant{std::shared_ptr<IPremiumService>(service.get(), [](IPremiumService*) {}), std::make_shared<Skus>(),
+                          std::make_shared<PackDays>(), clock};
+};
+
+TEST_F(PremiumGiftTest, EachSubscriptionGiftGrantsItsPacksOfDaysAndTheLongestGiftWins) {
+  const struct {
+    const char* name;
+    RewardContainerList gift;
+    std::optional<TimeSpan> grants;  // none: premium stays off
+  } cases[] = {
+      {"no packs counts as one", {Gift("g0", EItemType::Subscription, 0)}, kDay * 30},
+      {"one pack", {Gift("g1", EItemType::Subscription, 1)}, kDay * 30},
+      {"three packs", {Gift("g3", EItemType::Subscription, 3)}, kDay * 90},
+      {"two gifts do not add up",
+       {Gift("g2", EItemType::Subscription, 2), Gift("g1", EItemType::Subscription, 1)}, kDay * 60},
+      {"other items grant nothing", {Gift("rub", EItemType::RUB, 5), nullptr}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    service->Revoke();
+    grant.Grant(c.gift);
+    if (!c.grants) {
+      EXPECT_FALSE(service->IsActive());
+      continue;
+    }
+    EXPECT_EQ(service->EndUtc(), kNow + *c.grants);
+    EXPECT_EQ(service->Source(), EPremiumSource::Admin);
+    const auto& legacy = storage->LegacyEndDates();
+    ASSERT_TRUE(legacy.contains("premiumpack_web"));
+    EXPECT_EQ(legacy.at("premiumpack_web"), kNow + *c.grants);
+    EXPECT_FALSE(legacy.contains("premiumpack_1"));
+  }
+}
+
+TEST_F(PremiumGiftTest, ALongerRunningPremiumIsKeptAndACountOfPacksAboveTenYearsIsCut) {
+  service->ApplyDate(EPremiumSource::Admin, kNow + kDay * 200, std::vector<std::string>{"premiumpack_web"});
+  engine::LogCapture log;
+  grant.Grant({Gift("short", EItemType::Subscription, 1)});
+  EXPECT_EQ(service->EndUtc(), kNow + kDay * 200);
+  EXPECT_TRUE(log.ContainsPart("[PremiumAdminGrant] short: +30 дн. → до 2026-10-18T12:00:00.0000000Z (Admin)")) << log.Dump();
+
+  grant.Grant({Gift("typo", EItemType::Subscription, 100000)});
+  EXPECT_EQ(service->EndUtc(), kNow + kDay * 3650);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "[PremiumAdminGrant] typo: 3000000 days is above the limit, 3650 days are granted"))
+      << log.Dump();
+}
+
+// ----- The developer commands -----
+
+class PremiumCheatsTest : public PremiumGiftTest {
+ protected:
+  PremiumCheatsTest() {
+    container.Bind<IPremiumService>().FromInstance(std::shared_ptr<IPremiumService>(service.get(), [](IPremiumService*) {}));
+    container.Bind<IGameTime>().FromInstance(std::static_pointer_cast<IGameTime>(clock));
+    container.Bind<IPremiumEntitlementStorage>().FromInstance(std::static_pointer_cast<IPremiumEntitlementStorage>(storage));
+    container.Bind<IPremiumSkuCatalog>().FromInstance(std::static_pointer_cast<IPremiumSkuCatalog>(std::make_shared<Skus>()));
+    locator = std::make_unique<ServiceLocator>(container);
+    auto config = std::make_shared<GameConfigSO>();
+    config->BuildEnvironment = EBuildEnvironment::Stage;
+    cheats = std::make_unique<PremiumCheats>(console, config);
+  }
+  // The answer's lines, joined.
+  std::string Run(const std::string& line) {
+    std::string text;
+    for (const std::string& answer : console->Execute(line).lines) text += (text.empty() ? "" : "\n") + answer;
+    return text;
+  }
+
+  engine::di::Container container;
+  std::unique_ptr<ServiceLocator> locator;
+  std::shared_ptr<engine::console::DebugConsole> console = std::make_shared<engine::console::DebugConsole>();
+  std::unique_ptr<PremiumCheats> cheats;
+};
+
+TEST_F(PremiumCheatsTest, ExpireInEndsAOneTimePremiumWithinOneSecondToADayAndKeepsItsSource) {
+  const struct {
+    std::int32_t seconds;
+    std::int32_t endsAfter;
+  } cases[] = {{5, 5}, {0, 1}, {-3, 1}, {100000, 86400}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    service->Revoke();
+    grant.Grant({Gift("gift", EItemType::Subscription, 1)});
+    Run("premium_expire_in " + std::to_string(c.seconds));
+    EXPECT_EQ(service->EndUtc(), kNow.AddSeconds(c.endsAfter));
+    EXPECT_EQ(service->Source(), EPremiumSource::Admin);
+  }
+}
+
+TEST_F(PremiumCheatsTest, AStoreSubscriptionOrNoPremiumIsLeftAsItIs) {
+  EXPECT_EQ(Run("premium_expire_in 5"), "[PremiumCheats] premium_expire_in: премиума нет");
+  EXPECT_FALSE(service->EndUtc());
+  service->ApplyDate(EPremiumSource::GooglePlay, kNow + kDay * 30, "premiumpack_web", true, false);
+  const std::optional<DateTime> storeEnd = service->EndUtc();
+  ASSERT_TRUE(storeEnd);
+  Run("premium_expire_in 5");
+  EXPECT_EQ(service->EndUtc(), storeEnd);
+  EXPECT_EQ(service->Source(), EPremiumSource::GooglePlay);
+}
+
+TEST_F(PremiumCheatsTest, TheStateOfNoPremiumPrintsDashesAndOnlyAProdBuildLacksTheCommands) {
+  EXPECT_EQ(Run("premium_state"),
+            "[PremiumCheats] premium_state\n"
+            "  активен: false, окно продления: false\n"
+            "  до: - (сейчас 2026-04-01T12:00:00.0000000Z, время сверено: true)\n"
+            "  источник: None, автопродление: false, sku подписки: -\n"
+            "  старые даты по sku: -");
+  auto prod = std::make_shared<GameConfigSO>();
+  prod->BuildEnvironment = EBuildEnvironment::Prod;
+  auto own = std::make_shared<engine::console::DebugConsole>();
+  PremiumCheats registering(own, prod);
+  EXPECT_EQ(own->Commands().size(), 1u) << "only the console's own help";
+  EXPECT_EQ(console->Commands().size(), 4u) << "help and the three";
 }
 
 }  // namespace premium_service_tests
