@@ -21,6 +21,7 @@
 #include "core/playevents/PlayEvent.h"
 #include "platform/notifications/INotificationsStorage.h"
 #include "platform/notifications/NotificationsManager.h"
+#include "platform/notifications/NotificationsTypes.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SourceTree.h"
@@ -96,7 +97,9 @@ TEST_F(EnergyInGameTest, AnUnreadableNotificationsSaveIsReportedAndTheStartGoesO
   EXPECT_TRUE(Game::GameIsReady());
   EXPECT_TRUE(log.ContainsPart("сейв NotificationsModel повреждён")) << log.Dump();
   ASSERT_TRUE(NotificationsManager::Inst);
-  EXPECT_TRUE(NotificationsManager::Inst->storage->NotificationsSent().empty());
+  // The new model holds only what this run scheduled: the warnings of the running PvP season's attacks.
+  for (const auto& sent : NotificationsManager::Inst->storage->NotificationsSent())
+    EXPECT_EQ(sent->Type, NotificationType::PvpAttack);
   Quit(*h);
 }
 
