@@ -3,6 +3,7 @@
 #include "content/IDemandLoader.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Template.h"
+#include "features/premium/IPremiumAdminGrant.h"
 #include "features/remoterewards/BackendRewardsSyncController.h"
 #include "features/remoterewards/RemoteRewardsController.h"
 #include "features/remoterewards/RemoteRewardsScreenController.h"
