@@ -64,18 +64,19 @@ MUSIC = [
 ]
 
 
-def write_melody(path, notes, seconds):
-    per_note = int(RATE * seconds)
+def write_wave(path, samples):
+    """Writes 16-bit mono samples at RATE as a wave file."""
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
-        data = bytearray()
-        for tone in notes:
-            for i in range(per_note):
-                envelope = min(1.0, i / 200) * (1 - i / per_note) ** 0.5
-                data += struct.pack("<h", int(6000 * envelope * math.sin(2 * math.pi * tone * i / RATE)))
-        w.writeframes(bytes(data))
+        w.writeframes(b"".join(struct.pack("<h", sample) for sample in samples))
+
+
+def write_melody(path, notes, seconds):
+    per_note = int(RATE * seconds)
+    write_wave(path, [int(6000 * (min(1.0, i / 200) * (1 - i / per_note) ** 0.5) * math.sin(2 * math.pi * tone * i / RATE))
+                      for tone in notes for i in range(per_note)])
 
 
 def write_json(path, content):
@@ -98,15 +99,8 @@ def write_music():
 
 def write_blip(path, tone, seconds):
     frames = int(RATE * seconds)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        data = bytearray()
-        for i in range(frames):
-            envelope = min(1.0, i / 80) * (1 - i / frames)
-            data += struct.pack("<h", int(9000 * envelope * math.sin(2 * math.pi * tone * i / RATE)))
-        w.writeframes(bytes(data))
+    write_wave(path, [int(9000 * (min(1.0, i / 80) * (1 - i / frames)) * math.sin(2 * math.pi * tone * i / RATE))
+                      for i in range(frames)])
 
 
 def main():
