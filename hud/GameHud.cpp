@@ -312,8 +312,10 @@ ObservedButton& ButtonOn(engine::GameObject& object, engine::ui::Graphic& face) 
 }
 
 // A red badge on the top right corner of a button, hidden until something waits.
+// A red mark over the button's upper right corner; it stands out of the button by 10 px, which the right-hand
+// column's 10 px margin to the screen's edge still shows whole.
 engine::GameObject& Badge(ObservedButton& button) {
-  auto& rt = Node("Notification", button.transform(), {1, 1}, {-8, -8}, {44, 44});
+  auto& rt = Node("Notification", button.transform(), {1, 1}, {-12, -12}, {44, 44});
   rt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.9f, 0.16f, 0.14f, 1});
   auto& mark = Label(rt, {44, 44}, 34);
   mark.SetColor({1, 1, 1, 1});
@@ -393,10 +395,11 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   hud.areasButton = &FeatureButton("AreasButton", mapRoot, {1, 0}, {-80, 260}, {140, 120}, feature, MapTerm);
   hud.MinigamesButton = &FeatureButton("MinigamesButton", mapRoot, {1, 0}, {-80, 400}, {140, 120}, feature,
                                        MinigamesTerm);
-  // The tickets in hand in a round mark at the corner, and the time to the next one along the lower edge;
-  // both empty until the mini-games menu writes them.
+  // The tickets in hand in a round mark at the corner (standing out of the button no further than the
+  // notification badges, so it stays on screen), and the time to the next one along the lower edge; both empty
+  // until the mini-games menu writes them.
   auto& gamesRt = *hud.MinigamesButton->gameObject().rectTransform();
-  auto& ticketsRt = Node("TicketsCount", gamesRt, {1, 1}, {-8, -8}, {48, 48});
+  auto& ticketsRt = Node("TicketsCount", gamesRt, {1, 1}, {-14, -14}, {48, 48});
   ticketsRt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.35f, 0.2f, 0.55f, 1});
   hud.MinigameTicketsCountText = &Label(ticketsRt, {48, 48}, 30);
   hud.MinigameTicketsCountText->SetColor({1, 1, 1, 1});

@@ -16,7 +16,9 @@
 #include "economy/currency/Economy.h"
 #include "engine/DateTime.h"
 #include "engine/Time.h"
+#include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/task/Task.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/IShopStorage.h"
@@ -496,6 +498,22 @@ TEST_F(HudButtonsTest, ATutorialPlaceResolvesToItsHudButtonAndAnyOtherPlaceToNon
   // Without a raid button view there is no raid button.
   hud->raidButton = nullptr;
   EXPECT_EQ(hud->TryResolveTutorialObservedButton(P::Raid), nullptr);
+}
+
+// The marks over the buttons' corners (notification badges, the mini-games tickets) stand out of their
+// buttons, and those of the right-hand column still lie whole on the screen.
+TEST_F(HudButtonsTest, TheMarksOverTheButtonsCornersLieWholeOnTheScreen) {
+  harness.RunFrames(2);
+  int marks = 0;
+  for (const engine::RectTransform* rt : hud->GetComponentsInChildren<engine::RectTransform>(true)) {
+    const std::string& name = rt->gameObject().name();
+    if (name != "Notification" && name != "TicketsCount") continue;
+    ++marks;
+    const engine::Rect shown = engine::ui::RectTransformUtility::ScreenRectOf(*rt);
+    EXPECT_GE(shown.xMin(), 0) << name << " of " << rt->parent()->gameObject().name();
+    EXPECT_LE(shown.xMax(), engine::Screen::width()) << name << " of " << rt->parent()->gameObject().name();
+  }
+  EXPECT_GE(marks, 4) << "the store's, the pass's and the gang's badges and the tickets";
 }
 
 }  // namespace hud_buttons_tests
