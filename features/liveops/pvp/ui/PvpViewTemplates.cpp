@@ -98,8 +98,9 @@ PvpScreenTabEntry PvpTabEntry(engine::RectTransform& bar, engine::RectTransform&
   PvpScreenTabEntry entry;
   entry.Tab = tab;
   const std::string name = engine::Enum::ToString(tab);
-  auto& node = ui_nodes::Node(name + "Tab", bar, {0, 0.5f}, {190.0f + 350.0f * static_cast<float>(index), 0},
-                              {330, 110});
+  // The bar's three tabs share its width, whatever the screen's.
+  const float third = static_cast<float>(index) / 3.0f;
+  auto& node = ui_nodes::Node(name + "Tab", bar, {third, 0}, {third + 1.0f / 3.0f, 1}, {0, 0}, {-20, -10});
   entry.Button = &ui_nodes::PlainButton(node, {0.2f, 0.21f, 0.28f, 1});
   auto& highlight = ui_nodes::Stretch("Background", node);
   entry.Background = &ui_nodes::Plate(highlight, kPvpTab);
