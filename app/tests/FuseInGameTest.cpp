@@ -126,8 +126,21 @@ TEST_F(FuseInGameTest, TheGangsFuseButtonOpensTheFuseScreenWhoseExchangeSpendsTh
     EXPECT_FLOAT_EQ(view._sortButtonImage->transform().localScale().y, -1);
     EXPECT_EQ(view.MiniViewOf(heroId)->_counterText->text(), "1/8");
     EXPECT_EQ(view._sliderText->text(), "1/10");
+    // The developer command fills the selection through the same path as the taps: another target clears
+    // it, a limit takes the hero's shards up to it, and a closed screen is refused.
+    ASSERT_TRUE(console->Execute("fuse_select rare 0").ok);
+    EXPECT_TRUE(view.RarityButton(ERarity::Rare)->IsChosen());
+    EXPECT_EQ(view.MiniViewOf(heroId)->_counterText->text(), "0/8");
+    ASSERT_TRUE(console->Execute("fuse_select Common 6").ok);
+    EXPECT_TRUE(view.RarityButton(ERarity::Common)->IsChosen());
+    EXPECT_EQ(view._sliderText->text(), "6/10");
+    EXPECT_EQ(view.MiniViewOf(heroId)->_counterText->text(), "6/8");
+    EXPECT_TRUE(log.ContainsPart("[DromakFuseCheats] цель=Common, очков=6 из 6, ")) << log.Dump();
     Tap(*h, *view._closeButton);
     ASSERT_FALSE(view.IsShown());
+    const engine::console::DebugConsole::Result closed = console->Execute("fuse_select Common 6");
+    ASSERT_EQ(closed.lines.size(), 1u);
+    EXPECT_EQ(closed.lines[0], "Error: InvalidOperationException: окно фьюза не открыто");
     Tap(*h, *button);
     ASSERT_TRUE(h->PumpRealTime([&] { return view.IsShown(); }, 30));
     h->RunFrames(3);

@@ -4,6 +4,7 @@
 #include "config/IBinaryConfigCodec.h"
 #include "engine/di/Container.h"
 #include "features/fuse/DromakFuseBinaryCodec.h"
+#include "features/fuse/DromakFuseCheats.h"
 #include "features/fuse/DromakFuseController.h"
 #include "features/fuse/DromakFuseController_Shards.h"
 #include "features/fuse/DromakFuseDataProvider.h"
@@ -24,4 +25,5 @@ void DromakFuseInstaller::InstallBindings(engine::di::Container& container) {
   else
     container.BindInterfacesAndSelfTo<DromakFuseController>().AsSingle();
   container.BindInterfacesAndSelfTo<DromakFuseScreenController>().AsSingle();
+  container.Bind<DromakFuseCheats>().AsSingle().NonLazy();
 }

@@ -3,8 +3,9 @@
 #include "engine/di/Installer.h"
 
 // The fusion: the fuse screen's two views ("feature_fuse"), the FuzeReworks table with its snapshot codec,
-// the shards-mode rules while the shards-mode marker is bound (else the count-mode rules), and the screen
-// controller. Install it after the shards installer, which binds the marker.
+// the shards-mode rules while the shards-mode marker is bound (else the count-mode rules), the screen
+// controller and, in a development build, the console command that fills the selection. Install it after the
+// shards installer, which binds the marker.
 class DromakFuseInstaller final : public engine::di::Installer {
  public:
   static constexpr const char* FuseViewKey = "dromak_fuse_view";
