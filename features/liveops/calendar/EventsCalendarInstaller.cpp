@@ -3,6 +3,7 @@
 #include "config/IBinaryConfigCodec.h"
 #include "engine/di/Container.h"
 #include "features/liveops/calendar/EventsCalendarBinaryCodec.h"
+#include "features/liveops/calendar/EventsCalendarCheats.h"
 #include "features/liveops/calendar/EventsCalendarController.h"
 #include "features/liveops/calendar/EventsCalendarDataProvider.h"
 #include "features/liveops/calendar/EventsCalendarStorage.h"
@@ -12,4 +13,5 @@ void EventsCalendarInstaller::InstallBindings(engine::di::Container& container) 
   container.BindInterfacesAndSelfTo<EventsCalendarDataProvider>().AsSingle();
   container.BindInterfacesAndSelfTo<EventsCalendarStorage>().AsSingle();
   container.BindInterfacesAndSelfTo<EventsCalendarController>().AsSingle();
+  container.Bind<EventsCalendarCheats>().AsSingle().NonLazy();
 }
