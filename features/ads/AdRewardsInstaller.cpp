@@ -3,11 +3,13 @@
 #include "engine/di/Container.h"
 #include "features/ads/AdBehaviourFactory.h"
 #include "features/ads/AdCheats.h"
+#include "features/ads/AdPermissionCheats.h"
 #include "features/ads/AdPermissionController.h"
 #include "features/ads/AdRewardController.h"
 #include "features/ads/AdRewardSettingsBinaryCodec.h"
 #include "features/ads/AdRewardsMigration_1_36_0.h"
 #include "features/ads/AdRewardsStorage.h"
+#include "features/ads/MediationDebugCheats.h"
 #include "features/ads/RewardAdSettingsProvider.h"
 #include "features/ads/RewardMultiplierController.h"
 #include "features/ads/SimulatedAdPanel.h"
@@ -27,6 +29,9 @@ void AdRewardsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<AdRewardsStorage>().AsSingle();
   container.BindInterfacesTo<AdRewardsMigration_1_36_0>().AsSingle();
   container.Bind<AdCheats>().AsSingle().NonLazy();
+  // In a development build, the budgets' and the mediation debugger's console commands.
+  container.Bind<AdPermissionCheats>().AsSingle().NonLazy();
+  container.Bind<MediationDebugCheats>().AsSingle().NonLazy();
   // In a window, a simulated ad shows its panel while it runs.
   container.BindInterfacesAndSelfTo<SimulatedAdPanel>().AsSingle().NonLazy();
 }
