@@ -34,6 +34,7 @@
 #include "config/conditions/ReachMapCondition.h"
 #include "config/conditions/TotalPlayDaysCondition.h"
 #include "config/conditions/TotalPurchaseValueCondition.h"
+#include "config/conditions/UniversalConditionsCheats.h"
 #include "config/conditions/UniversalConditionsController.h"
 #include "engine/di/Container.h"
 #include "features/offers/OfferBattleConditionsStorage.h"
@@ -54,6 +55,8 @@ void UniversalConditionsInstaller::InstallBindings(engine::di::Container& contai
   // The segments' console commands, where the build has a console.
   container.Bind<OfferConditionsCheats>().AsSingle().NonLazy();
   container.BindInterfacesTo<UniversalConditionsController>().AsSingle();
+  // In a development build, the console command that checks a condition by id.
+  container.Bind<UniversalConditionsCheats>().AsSingle().NonLazy();
   // In EConditionType order.
   container.BindInterfacesTo<CompositeAllCondition>().AsSingle();
   container.BindInterfacesTo<CompositeAnyCondition>().AsSingle();

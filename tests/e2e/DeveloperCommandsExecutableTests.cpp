@@ -48,4 +48,34 @@ TEST_F(DeveloperCommandsExecutable, PipedBalanceExperienceAndClockCommandsReachT
   EXPECT_GE(Stat("TotalTimeInGameSeconds"), 25 * 3600) << "the session ends 25 h on";
 }
 
+// The offline bonus's saved views, -1 when the save or the record is missing.
+long long OfflineBonusViews(const std::string& folder, const char* field) {
+  const nlohmann::json ads = ReadSave(folder, "AdRewardsModel");
+  if (!ads.is_object() || !ads.contains("AdPermissions") || !ads["AdPermissions"].contains("OfflineBonus"))
+    return -1;
+  return ads["AdPermissions"]["OfflineBonus"].value(field, -1LL);
+}
+
+// Piped budget commands reach the saved rewarded-ad record: the offline bonus's views are taken away and the
+// reset gives back its two; a bad state of the calendar notice is the console's error line and the run goes
+// on.
+TEST_F(DeveloperCommandsExecutable, PipedAdBudgetCommandsReachTheSaveAndABadCommandIsOnlyAnErrorLine) {
+  const auto first = PipeInto(folder, "time_get_utc\\n");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(OfflineBonusViews(folder, "CountLeft"), 2) << first.output;
+
+  const auto second = PipeInto(folder, "ad_av OfflineBonus 0\\nad_w OfflineBonus 4\\nec_emit x paused\\n");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(OfflineBonusViews(folder, "CountLeft"), 0) << second.output;
+  EXPECT_EQ(OfflineBonusViews(folder, "CountShowed"), 4) << second.output;
+  EXPECT_THAT(second.output, HasSubstr("state: started|completed|cancelled, got paused"));
+
+  const auto third = PipeInto(folder, "ad_cl OfflineBonus\\nucond_id no_such_condition\\n");
+  ASSERT_EQ(third.exitCode, 0) << third.output;
+  EXPECT_EQ(OfflineBonusViews(folder, "CountLeft"), 2) << third.output;
+  EXPECT_EQ(OfflineBonusViews(folder, "CountShowed"), 0) << third.output;
+  EXPECT_THAT(third.output, HasSubstr("Universal Condition no_such_condition is FALSE"))
+      << "the standard output shows the line without its bold marks";
+}
+
 }  // namespace developer_commands_executable_tests
