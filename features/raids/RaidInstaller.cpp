@@ -25,6 +25,7 @@
 #include "features/raids/RaidBinaryCodecs.h"
 #include "features/raids/PlayerDeckController.h"
 #include "features/raids/RaidBuffsDataProvider.h"
+#include "features/raids/RaidCheats.h"
 #include "features/raids/RaidController.h"
 #include "features/raids/RaidDifficultiesDataProvider.h"
 #include "features/raids/RaidEventsDataProvider.h"
@@ -146,6 +147,7 @@ void RaidInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<AfterFightState>().AsSingle();
   container.BindInterfacesTo<ExitState>().AsSingle();
   container.BindInterfacesTo<RaidStateMachine>().AsSingle();
+  container.Bind<RaidCheats>().To<RaidCheats>().AsSingle().NonLazy();
   InstallBoardEntryBindings(container);
 }
 
