@@ -1,5 +1,6 @@
 #include "board/MapTile_Fight.h"
 
+#include "board/DromakCheats.h"
 #include "board/Game.h"
 #include "core/ServiceLocator.h"
 #include "fight/FightData.h"
@@ -21,7 +22,8 @@ void MapTile_Fight::OnStopBy(bool) {
   auto* locator = ServiceLocator::Instance();
   const auto generator = locator ? locator->Get<IMobGenerationService>() : nullptr;
   mobData = generator ? generator->GenerateForAttack() : ::MobData{};
-  // Least form until DromakCheats exists. No spawn override is ever set for a tile.
+  // A developer's spawn overrides for this tile go into the gang before its power is stored.
+  DromakCheats::ApplySpawnOverrides(&mobData, TileNumber);
   if (const auto fights = locator ? locator->Get<IFightStorage>() : nullptr)
     fights->SetNextMobPower(mobData.power());
   MapTile::OnStopBy(false);

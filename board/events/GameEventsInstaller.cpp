@@ -1,5 +1,6 @@
 #include "board/events/GameEventsInstaller.h"
 
+#include "board/GameEventsCheats.h"
 #include "board/events/EventsBinaryCodec.h"
 #include "board/events/EventsDataProvider.h"
 #include "board/events/EventsLocalizationProvider.h"
@@ -33,4 +34,5 @@ void GameEventsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInstance(images_);
   container.BindInstance(ViewBinding::Of<GameEventScreen>(_gameEventScreenAssetReference.RuntimeKey));
   container.BindInterfacesTo<GameEventScreenController>().AsSingle();
+  container.Bind<GameEventsCheats>().AsSingle().NonLazy();
 }
