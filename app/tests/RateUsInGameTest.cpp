@@ -21,6 +21,7 @@
 #include "ui/screens/IngameReviewScreen.h"
 #include "ui/MButton.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
 
