@@ -33,6 +33,9 @@ class QuestActivations final : public engine::Component, public IQuestManager {
   void OnHeroStopped(MapTile*) override {}
   void RefreshKiosksQuestsGoals() override {}
   std::shared_ptr<Quest> FirstReachMapQuest(std::int32_t) const override { return nullptr; }
+  std::optional<std::string> FirstQuestIdWithGoal(EEventTrackerType, std::optional<std::int32_t>) const override {
+    return std::nullopt;
+  }
   engine::Event<const QuestInfoData&>* QuestActivatedEvent() override { return &activated; }
 
   void Activate(const std::string& id, EEventTrackerType goal) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ class RecordingQuests final : public engine::Component, public IQuestManager {
   void OnHeroStopped(MapTile*) override {}
   void RefreshKiosksQuestsGoals() override {}
   std::shared_ptr<Quest> FirstReachMapQuest(std::int32_t) const override { return nullptr; }
+  std::optional<std::string> FirstQuestIdWithGoal(EEventTrackerType, std::optional<std::int32_t>) const override {
+    return std::nullopt;
+  }
   std::vector<std::string> calls;
 };
 

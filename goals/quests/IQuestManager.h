@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/Event.h"
+#include "goals/trackers/EEventTrackerType.h"
 
 class MapTile;
 struct QuestInfoData;
@@ -23,6 +26,10 @@ class IQuestManager {
   virtual void RefreshKiosksQuestsGoals() = 0;
   // The first quest, in the list's order, whose goal is to reach district `district`; none without one.
   virtual std::shared_ptr<Quest> FirstReachMapQuest(std::int32_t district) const = 0;
+  // The id of the first quest, in the list's order, whose goal is of `type` and, when `value` is given,
+  // of that value; none without one.
+  virtual std::optional<std::string> FirstQuestIdWithGoal(EEventTrackerType type,
+                                                          std::optional<std::int32_t> value) const = 0;
   // The definition of each quest that has just become active, for those outside the quests; none where
   // nothing raises it.
   virtual engine::Event<const QuestInfoData&>* QuestActivatedEvent() { return nullptr; }

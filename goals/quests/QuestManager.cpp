@@ -527,6 +527,15 @@ QuestManager::QuestPtr QuestManager::FirstReachMapQuest(std::int32_t district) c
   return nullptr;
 }
 
+std::optional<std::string> QuestManager::FirstQuestIdWithGoal(EEventTrackerType type,
+                                                              std::optional<std::int32_t> value) const {
+  for (const QuestPtr& quest : _quests) {
+    const auto& goal = quest->info()->Goal();
+    if (goal.type == type && (!value || goal.value == *value)) return quest->info()->Id();
+  }
+  return std::nullopt;
+}
+
 void QuestManager::WipeQuestsByMapId(std::int32_t id) {
   const std::string mapId = std::to_string(id);
   std::vector<QuestPtr> others;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ class QuestManager final : public engine::Component, public IQuestManager, publi
   void ReevaluateQuestsAfterTutorial();
   void RefreshKiosksQuestsGoals() override;
   QuestPtr FirstReachMapQuest(std::int32_t district) const override;
+  std::optional<std::string> FirstQuestIdWithGoal(EEventTrackerType type,
+                                                  std::optional<std::int32_t> value) const override;
   void TryUnlockActivatedQuest(const std::string& questId);
 
   const std::vector<QuestPtr>& Quests() const { return _quests; }

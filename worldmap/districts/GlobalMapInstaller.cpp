@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "ui/ViewBinding.h"
+#include "worldmap/districts/DistinctAreaCheats.h"
 #include "worldmap/districts/DistrictCurrentTileDataStorage.h"
 #include "worldmap/districts/DistrictRublesCounter.h"
 #include "worldmap/districts/DistrictSwitchFacade.h"
@@ -63,4 +64,6 @@ void GlobalMapInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<DistrictsStatsMigration_1_36_0>().AsSingle();
   container.BindInterfacesTo<DistrictsTileMigration_1_36_0>().AsSingle();
   container.BindInterfacesTo<DistrictsTileDataMigration_1_36_0>().AsSingle();
+  // Registers the district commands with the console of a development build.
+  container.Bind<DistinctAreaCheats>().AsSingle().NonLazy();
 }
