@@ -8,6 +8,7 @@
 #include "features/passes/dromakpass/IDromakPassDataProvider.h"
 #include "features/passes/dromakpass/IDromakPassSeasonDataProvider.h"
 #include "goals/DailyLocalizationProvider.h"
+#include "goals/dailies/DailiesCheats.h"
 #include "goals/dailies/DailiesScreenController.h"
 #include "goals/dailies/DailiesScreenView.h"
 #include "goals/dailies/DailiesScreenViews.h"
@@ -34,4 +35,6 @@ void DailiesInstaller::InstallBindings(engine::di::Container& container) {
   DailiesScreenViews::Register();
   container.BindInstance(ViewBinding::Of<DailiesScreenView>(DailiesScreenViews::ScreenReference));
   container.BindInterfacesTo<DailiesScreenController>().AsSingle();
+  // Registers the daily task commands with the console of a development build.
+  container.Bind<DailiesCheats>().AsSingle().NonLazy();
 }

@@ -591,7 +591,7 @@ TEST_F(DailyScreenTest, TheTestersButtonCompletesTheShownDailyOrWeeklyTaskAndSho
   engine::LogCapture log;
   OpenDaily("dp1_seasonal_1", "daily_a", 0.2f);
   Click(view._devCompleteButton);
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "[DailiesCheats]: No active daily with id dp1_seasonal_1"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't find active daily or weekly quest with id: dp1_seasonal_1"));
   EXPECT_EQ(dailies.updated.size(), 1u) << "only the daily and weekly lists are searched";
   EXPECT_FLOAT_EQ(view.currentData().progress, 0.2f);
 }
