@@ -1,6 +1,7 @@
 #include "playerdata/PlayerStorageInstaller.h"
 
 #include "engine/di/Container.h"
+#include "playerdata/CloudStorageCheats.h"
 #include "playerdata/DefaultSaveBehaviour.h"
 #include "playerdata/LegacySaveDataProvider.h"
 #include "playerdata/PlayerDataStorageController.h"
@@ -12,4 +13,6 @@ void PlayerStorageInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<DefaultSaveBehaviour>().AsSingle();
   container.BindInterfacesTo<PlayerDataStorageController>().AsSingle().NonLazy();
   container.BindInterfacesTo<LegacySaveDataProvider>().AsSingle();
+  // Registers the cloud copy commands with the console of a development build.
+  container.Bind<CloudStorageCheats>().AsSingle().NonLazy();
 }
