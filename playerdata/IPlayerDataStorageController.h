@@ -22,7 +22,8 @@ class IPlayerDataStorageController {
   virtual void StartLoadingData() = 0;
   // The load again, then every storage's NotifyModelUpdated.
   virtual void ReloadFromDiskAndNotify() = 0;
-  // Deletes the save folder; the models in memory stay as they are.
+  // Deletes the save folder once the writes on their way have landed; the models in memory stay as they are,
+  // and none is written again until the next load.
   virtual void DeleteAllData() = 0;
   // In the order of the injected storage list.
   virtual std::vector<std::shared_ptr<IPlayerDataStorage>> GetPlayerDataStorages() const = 0;

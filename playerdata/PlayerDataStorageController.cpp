@@ -113,6 +113,7 @@ PlayerDataStorageController::~PlayerDataStorageController() {
 
 void PlayerDataStorageController::StartLoadingData() {
   StartupBlackBox::Record("save_load_begin");
+  savesDeleted = false;
   try {
     saveLoadBehaviour->CreateSaveDirectory();
     LoadData();
@@ -319,6 +320,7 @@ void PlayerDataStorageController::RegisterCorruptModel(const IPlayerDataStorage&
 // Writing
 
 void PlayerDataStorageController::Save(IPlayerDataStorage& storage) {
+  if (savesDeleted) return;
   if (corruptionReport->HasCorruption()) {
     if (!saveBlockedLogged) {
       saveBlockedLogged = true;
@@ -452,7 +454,15 @@ void PlayerDataStorageController::Dispose() {
 // Other operations
 
 void PlayerDataStorageController::DeleteAllData() {
+  // The writer is drained before the folder goes; the saves owed and the failed writes are dropped, and no
+  // model is written again until the next load, so nothing the models still hold comes back, at the quit's
+  // flush either.
   saveLoadBehaviour->DeleteSaveDirectory();
+  scheduledSaveQueue.clear();
+  scheduledSaveHead = 0;
+  forceFlushThisTick = false;
+  failedWrites.Clear();
+  savesDeleted = true;
 }
 
 PlayerDataStorageController::StorageList PlayerDataStorageController::GetPlayerDataStorages() const {

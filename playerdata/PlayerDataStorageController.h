@@ -142,6 +142,8 @@ class PlayerDataStorageController : public IPlayerDataStorageController,
   float lastSaveTime = -std::numeric_limits<float>::infinity();
   bool forceFlushThisTick = false;
   bool saveBlockedLogged = false;
+  // Set by DeleteAllData until the next load: the models in memory must not write the deleted saves back.
+  bool savesDeleted = false;
   std::shared_ptr<ISaveFailureNotice> failureNotice;
   // Models whose newest write failed, in the order they failed; written again until a write lands.
   engine::OrderedDictionary<ModelType, ESaveFailure> failedWrites;

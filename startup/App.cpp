@@ -27,6 +27,7 @@
 #include "startup/foundation/IPlatformController.h"
 #include "startup/foundation/StartupProcesses.h"
 #include "startup/foundation/StartupWatchdog.h"
+#include "startup/EarlyDebugConsoleActivator.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "ui/IModalPopupController.h"
@@ -80,6 +81,15 @@ engine::Template App::MakeTemplate() {
   return engine::Template(TemplateName, [](engine::GameObject& root) {
     auto& app = root.AddComponent<App>();
     app.gameConfig = GameConfigSO::Load();
+    // The console's object stays off unless the configuration enables the console; its activator wakes with
+    // the app and also sets the diagnostic logging and the tap tracer.
+    auto& console = engine::GameObject::Create("DebugConsole", &root.transform());
+    console.SetActive(false);
+    app.debugConsole = &console;
+    auto& activator = engine::GameObject::Create(EarlyDebugConsoleActivator::ObjectName, &root.transform())
+                          .AddComponent<EarlyDebugConsoleActivator>();
+    activator.config = app.gameConfig;
+    activator.console = &console;
     // Taps reach the UI of every scene through the one event system on the app's object, which lives
     // for the whole run.
     root.AddComponent<engine::ui::EventSystem>();

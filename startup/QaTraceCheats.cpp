@@ -12,6 +12,7 @@
 #include "engine/console/ConsoleOverlay.h"
 #include "features/liveops/pvp/IPvpActiveMarker.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "ui/qa/QaUiDump.h"
 
 QaTraceCheats::QaTraceCheats(std::shared_ptr<engine::console::DebugConsole> console,
                              std::shared_ptr<GameConfigSO> config) {
@@ -71,12 +72,10 @@ void QaTraceCheats::Cmd_ConsolePopup(const std::string& state) {
   if (known) console->Execute(command);
 }
 
-void QaTraceCheats::Cmd_Ui() {
-  // Least form until QaUiDump exists. No listing of the UI is written.
-}
+void QaTraceCheats::Cmd_Ui() { QA_TRACE(QaUiDump::Dump()); }
 
 void QaTraceCheats::Cmd_UiFind(const std::string& filter) {
-  // Least form until QaUiDump exists. No listing of the UI is written.
+  QA_TRACE(QaUiDump::Dump(filter));
   static_cast<void>(filter);
 }
 

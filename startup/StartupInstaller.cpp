@@ -8,6 +8,7 @@
 #include "startup/PlatformController.h"
 #include "startup/QaTraceCheats.h"
 #include "hud/dev/DevScreenCommands.h"
+#include "hud/dev/DevScreenController.h"
 #include "startup/QuestResourceValidationBoard.h"
 #include "fight/IBossController.h"
 #include "goals/quests/IQuestDataProvider.h"
@@ -39,6 +40,8 @@ void StartupInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<QaTraceCheats>().AsSingle().NonLazy();
   // The developer screen's commands (only a Dev or Stage build registers them).
   container.Bind<DevScreenCommands>().AsSingle().NonLazy();
+  // The developer and district statistics screens (they open only in a Dev or Stage build).
+  DevScreenController::Install(container);
   // The quest validation run of "q_check_all", over the running game.
   container.BindInterfacesTo<QuestResourceValidationBoard>().AsSingle();
   container.Bind<QuestResourceValidation>().AsSingle().NonLazy();

@@ -40,6 +40,7 @@
 #include "ui/OverlayUI.h"
 #include "ui/QuickMessageScreenArgs.h"
 #include "ui/consent/IPolicyWindowController.h"
+#include "ui/screens/IDevScreenController.h"
 
 namespace Settings {
 
@@ -193,6 +194,12 @@ void SettingsScreen::Init() {
     });
   const auto config = GameConfigSO::inUse;
   if (debugMenu) debugMenu->SetActive(config && config->IAmTester);
+  if (devButton) {
+    devButton->gameObject().SetActive(config && config->IsDevMode());
+    devButton->OnClickSet([] {
+      if (const auto dev = LocatedService<IDevScreenController>()) dev->ShowAsync().Forget();
+    });
+  }
 }
 
 void SettingsScreen::CopyToClipboard(const std::string& text) const {

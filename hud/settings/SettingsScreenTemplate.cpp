@@ -188,7 +188,7 @@ engine::Template MakeScreen() {
         screen.accountIdText =
             &Label(Node("AccountId", accountRt, {0.5f, 0.5f}, {40, 0}, {720, 90}), 34, kInk, engine::ui::TextAlignment::Left);
 
-        // Testers' items; the developer button stays hidden until the developer screen is there.
+        // Testers' items; the developer button shows in a Dev or Stage build only.
         auto& debug = Node("DebugMenu", window, {0.5f, 0}, {0, 90}, {880, 110});
         screen.debugMenu = &debug.gameObject();
         screen.devButton = &TextButton("DevButton", debug, {0, 0}, {400, 100}, "DEV");

@@ -724,4 +724,34 @@ TEST_F(StorageControllerTest, AnUnreadableLegacySaveFailsTheLoad) {
   EXPECT_FALSE(HasFile("WalletModel"));
 }
 
+// A wipe of the local save: what the models still hold, owed before the delete or changed after it, never
+// brings a save file back, at the end of the app either; the next load writes again.
+TEST_F(StorageControllerTest, DeletedSavesStayDeletedThroughTheEndOfTheAppAndTheNextLoadWritesAgain) {
+  auto& controller = StartApp();
+  controller.StartLoadingData();
+  ASSERT_TRUE(HasFile("WalletModel"));
+  wallet->Edit().Gold = 8;
+  wallet->InvokeOnChange();
+  script->writes.clear();
+
+  controller.DeleteAllData();
+  EXPECT_FALSE(engine::fs::DirectoryExists(controller.SaveDirectoryPath()));
+  profile->Edit().Name = "After";
+  profile->InvokeOnChange();
+  profile->InvokeSaveRequest();
+  harness.RunFrames(3);
+  EXPECT_TRUE(script->writes.empty());
+
+  controller.StartLoadingData();
+  EXPECT_FALSE(script->writes.empty()) << "a load starts a new life of the saves";
+  script->writes.clear();
+  controller.DeleteAllData();
+  wallet->Edit().Gold = 9;
+  wallet->InvokeOnChange();
+  StopApp();
+  EXPECT_TRUE(script->writes.empty());
+  EXPECT_FALSE(HasFile("WalletModel"));
+  EXPECT_FALSE(HasFile("ProfileModel"));
+}
+
 }  // namespace player_data_storage_controller_tests

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "ui/UIScreen.h"
+
+class FPSCounter;
+class MButton_Click;
+
+// The developer screen: buttons that grant roubles, dollars, seeds, experience and energy by their set
+// amounts (each shows its amount), unlock every district, switch the frame-rate overlay, open the district
+// statistics and wipe the local save after a confirmation; its header shows the frame rate. Only a Dev or Stage build opens it.
+class DevScreen : public UIScreen {
+ public:
+  static constexpr const char* TemplateName = "DevScreen";
+  static constexpr const char* MsgDeleteAppDataKey = "Main/msg.delete_app_data";
+
+  std::int32_t rubAmount = 10000;
+  std::int32_t usdAmount = 100;
+  std::int32_t seedsAmount = 100;
+  std::int32_t experienceAmount = 100;
+  std::int32_t energyAmount = 50;
+
+  engine::Ref<MButton_Click> removeAllDataButton;
+  engine::Ref<MButton_Click> rubButton;
+  engine::Ref<MButton_Click> usdButton;
+  engine::Ref<MButton_Click> seedsButton;
+  engine::Ref<MButton_Click> experienceButton;
+  engine::Ref<MButton_Click> energyButton;
+  engine::Ref<MButton_Click> unlockMapsButton;
+  engine::Ref<MButton_Click> performanceOverlayButton;
+  engine::Ref<MButton_Click> dataButton;
+  // The frame rate while the screen is open.
+  engine::Ref<FPSCounter> fpsCounter;
+
+  // The handlers of the buttons.
+  void AddRub();
+  void AddUsd();
+  void AddSeeds();
+  void AddExperience();
+  void AddEnergy();
+  void UnlockMaps();
+  // Asks first; on yes, WipeLocalSaveAndQuit.
+  void RemoveAllData();
+
+  // Deletes the legacy save file, the preferences and every model save of the player-data folder (writes
+  // on their way land first, and nothing is written again in this run), then ends the app, so the next
+  // start begins as a new player.
+  static void WipeLocalSaveAndQuit();
+
+  static engine::Template MakeTemplate();
+
+ protected:
+  void Init() override;
+};
