@@ -6,6 +6,7 @@
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapTile.h"
+#include "board/MapTile_Fight.h"
 #include "board/MapTile_Kiosk.h"
 #include "board/windows/KioskWindow.h"
 #include "hud/GameUI.h"
@@ -50,6 +51,17 @@ void GameFightBoard::ReopenHeroTile() {
     KioskWindowData record;
     record.kiosk = kiosk;
     window->Open(std::move(record));
+  }
+}
+
+void GameFightBoard::RestartHeroTileStop() {
+  MapTile* tile = HeroTileOf();
+  if (!tile) return;
+  if (auto* fight = dynamic_cast<MapTile_Fight*>(tile)) {
+    fight->SetHasFought(false);
+    fight->OnStopBy(false);
+  } else if (tile->type() == ETileType::Trade) {
+    tile->OnStopBy(false);
   }
 }
 

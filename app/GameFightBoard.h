@@ -11,6 +11,7 @@ class GameFightBoard final : public IFightBoard {
   void DrawFight(bool show) override;
   std::optional<FightHeroTile> HeroTile() const override;
   void ReopenHeroTile() override;
+  void RestartHeroTileStop() override;
   const FightData* CurrentFight() const override;
   void SetHeroViewingCard(bool viewing) override;
 };

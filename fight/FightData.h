@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/DromakCard.h"
 #include "core/playevents/EFightResult.h"
 #include "engine/math/Vector2.h"
 #include "fight/MobData.h"
@@ -21,6 +22,9 @@ struct FightData {
   std::vector<std::int32_t> SelectedAllies;
   // Card id to the share of its maximum health an ally starts with; an ally without an entry starts full.
   std::map<std::int32_t, float> InitialHealthFactors;
+  // Cards this fight alone fields in place of the roster's cards of the same ids (a developer's test
+  // fight): they gain no experience and nothing of them is written to the roster or the stored squad.
+  std::vector<DromakCard> FightOnlyAllies;
   // The summed power of the allies placed, counted again when they are placed.
   std::int32_t allyPower = 0;
   // The board position of the tile the fight starts from.

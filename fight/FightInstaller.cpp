@@ -12,6 +12,8 @@
 #include "fight/AllySelectionController.h"
 #include "fight/FightAllyResultsController.h"
 #include "fight/FightBinaryCodecs.h"
+#include "fight/FightCaseCheats.h"
+#include "fight/FightCheats.h"
 #include "fight/FightDataProvider.h"
 #include "fight/FightEndController.h"
 #include "fight/FightLocalizationProvider.h"
@@ -72,4 +74,7 @@ void FightInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<FightEndController>().AsSingle();
   container.BindInterfacesTo<FightStorage>().AsSingle();
   container.BindInterfacesTo<FightMigration_1_36_0>().AsSingle();
+  // The developer commands, registered with the console of a development build.
+  container.Bind<FightCheats>().AsSingle().NonLazy();
+  container.Bind<FightCaseCheats>().AsSingle().NonLazy();
 }

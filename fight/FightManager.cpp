@@ -176,13 +176,23 @@ engine::Vector2 FightManager::AllyPlace(std::int32_t slot) const {
 
 std::vector<DromakCard> FightManager::OwnedCardsOf(const std::vector<std::int32_t>& ids) const {
   std::vector<DromakCard> cards;
-  if (!_dromaksStorage) return cards;
-  const auto& owned = _dromaksStorage->DromakCards();
+  const auto& only = fightData.FightOnlyAllies;
   for (std::int32_t id : ids) {
-    auto it = std::find_if(owned.begin(), owned.end(), [id](const DromakCard& c) { return c.ID == id; });
-    if (it != owned.end()) cards.push_back(*it);
+    auto byId = [id](const DromakCard& c) { return c.ID == id; };
+    if (auto copy = std::find_if(only.begin(), only.end(), byId); copy != only.end()) {
+      cards.push_back(*copy);
+      continue;
+    }
+    if (!_dromaksStorage) continue;
+    const auto& owned = _dromaksStorage->DromakCards();
+    if (auto it = std::find_if(owned.begin(), owned.end(), byId); it != owned.end()) cards.push_back(*it);
   }
   return cards;
+}
+
+bool FightManager::IsFightOnly(const DromakCard& card) const {
+  const auto& only = fightData.FightOnlyAllies;
+  return std::any_of(only.begin(), only.end(), [&card](const DromakCard& c) { return c.ID == card.ID; });
 }
 
 void FightManager::Init(const FightData& data) {
@@ -730,8 +740,10 @@ void FightManager::EndFight() {
     else
       cap = _dromakRarityDetailsProvider ? _dromakRarityDetailsProvider->GetMaxLevelForRank(card) : card.level;
     const std::int32_t levelBefore = card.level;
-    const auto granted = static_cast<std::int32_t>(exp);
-    if (card.Upgrade(granted, cap) && OnDromakChanged.HasSubscribers()) {
+    // A fight-only card is no card of the roster: it learns nothing, so nothing of it is stored.
+    const bool fightOnly = IsFightOnly(card);
+    const auto granted = fightOnly ? 0 : static_cast<std::int32_t>(exp);
+    if (!fightOnly && card.Upgrade(granted, cap) && OnDromakChanged.HasSubscribers()) {
       Analytics::Data::DromaksDetails details;
       details.MechanicName = EMechanicName::DromakUpgrade;
       details.MechanicDetail = EMechanicDetail::ByFight;
@@ -854,6 +866,7 @@ void FightManager::HideAllHpBars() {
 }
 
 void FightManager::SaveGangPreset() {
+  if (!fightData.FightOnlyAllies.empty()) return;
   if (_squadRouter && _selectionController)
     _squadRouter->Get(fightData.mobData.type).Save(_selectionController->SelectedIds());
 }

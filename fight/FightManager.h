@@ -224,7 +224,9 @@ class FightManager final : public engine::Component, public IFightTicker {
   void DecideWhenASideIsEmpty();
   void FinishFightWithEmptySide();
   void OnSelectionChangedHandler();
+  // The fight-only card of each id, else the roster's; ids of neither are skipped.
   std::vector<DromakCard> OwnedCardsOf(const std::vector<std::int32_t>& ids) const;
+  bool IsFightOnly(const DromakCard& card) const;
   void DestroyFighter(Fighter* fighter);
   bool IsFramed(const Fighter* fighter) const;
   void SetUpFightArea();

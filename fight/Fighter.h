@@ -137,6 +137,9 @@ class Fighter final : public engine::Component, public IDromakAbilityOwner, publ
   void OnDestroy() override;
 
  private:
+  // The developer commands fell fighters through the fight's own death.
+  friend class FightCheats;
+
   static engine::Task<> InitializeAsync(engine::Ref<Fighter> self, engine::Vector2 position);
   static engine::Routine WaitForStartFightInitialization(engine::Ref<Fighter> self);
   static engine::Routine SearchTarget(engine::Ref<Fighter> self);

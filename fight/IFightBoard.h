@@ -30,6 +30,9 @@ class IFightBoard {
   // The hero's tile open again after a paid restart: no longer locked for this visit, its UI shown, and the
   // kiosk window opened on it (on no kiosk when the tile is not one).
   virtual void ReopenHeroTile() = 0;
+  // The hero's stop runs again: a fight tile forgets that its fight was taken on this visit and starts it
+  // anew, a trade tile opens its window again; other tiles, or no hero, nothing.
+  virtual void RestartHeroTileStop() {}
   // The game's fight record: the fight last entered or finished; none without a game root.
   virtual const FightData* CurrentFight() const = 0;
   // True parks the hero token while cards are viewed (its state ViewingCard pushed); false rolls that state
