@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/playevents/EMinigameType.h"
 #include "engine/Event.h"
 #include "engine/rx/Observable.h"
+#include "features/minigames/IMinigameController.h"
 #include "features/minigames/MinigameEndedEventData.h"
 
 // The one entry to the ticket-paid mini-games: opens a game by its type once its content is ready, charges
@@ -37,4 +39,9 @@ class IMinigameHubController {
   virtual void Close() = 0;
   // Once per ended attempt, with the game's analytics details.
   virtual engine::Event<const MinigamesDetails&>& OnMinigamesResultReady() = 0;
+  // The connected game of a type, for the developer commands that play it; none when it is not connected.
+  virtual std::shared_ptr<IMinigameController> Controller(EMinigameType type) const {
+    static_cast<void>(type);
+    return nullptr;
+  }
 };

@@ -220,6 +220,12 @@ void MinigameHubController::Open(EMinigameType minigameType, std::string_view fr
       .Forget();
 }
 
+std::shared_ptr<IMinigameController> MinigameHubController::Controller(EMinigameType type) const {
+  for (const auto& game : _minigames)
+    if (game->Minigame() == type) return game;
+  return nullptr;
+}
+
 void MinigameHubController::OpenLoaded(EMinigameType minigameType, const std::string& from, bool isFree) {
   if (!Menu()) return;
   std::shared_ptr<IMinigameController> game;

@@ -81,6 +81,7 @@ class MinigameHubController final : public IMinigameHubController, public IIniti
   void Retry() override;
   void Close() override;
   engine::Event<const MinigamesDetails&>& OnMinigamesResultReady() override { return _onResultReady; }
+  std::shared_ptr<IMinigameController> Controller(EMinigameType type) const override;
 
   bool IsReady() const { return _isReady; }
   // What the widget shows: the count, and the time to the next ticket below the cap (zero hides it).

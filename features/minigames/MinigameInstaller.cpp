@@ -20,6 +20,8 @@
 #include "features/minigames/LocationFocusController.h"
 #include "features/minigames/MiniGameChancesTooltipController.h"
 #include "features/minigames/MinigameCheats.h"
+#include "features/minigames/MinigameHubCheats.h"
+#include "features/minigames/MinigameQaCheats.h"
 #include "features/minigames/MiniGamesBinaryCodec.h"
 #include "features/minigames/MiniGamesHudUiView.h"
 #include "features/minigames/MinigameDataProvider.h"
@@ -50,6 +52,8 @@ void MinigameInstaller::InstallBindings(engine::di::Container& container) {
   // The odds of the lottery and the bid thimbles behind their chances buttons, bound once the content is in.
   container.BindInterfacesTo<MiniGameChancesTooltipController>().AsSingle().NonLazy();
   container.Bind<MinigameCheats>().To<MinigameCheats>().AsSingle().NonLazy();
+  container.Bind<MinigameHubCheats>().AsSingle().NonLazy();
+  container.Bind<MinigameQaCheats>().AsSingle().NonLazy();
 }
 
 void LocationFocusInstaller::InstallBindings(engine::di::Container& container) {

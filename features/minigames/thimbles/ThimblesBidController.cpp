@@ -66,6 +66,10 @@ engine::Task<> ThimblesBidController::InitializeAsync() {
   _model.BidPercentage = _data->GetPercentage(_model.BidType, _model.BidSize);
 }
 
+ThimbleBidGameChoiseView* ThimblesBidController::ChoiceView() const { return _choiceView.get(); }
+
+ThimblesMainUiView* ThimblesBidController::MainUiView() const { return _mainUiView.get(); }
+
 bool ThimblesBidController::ViewsPresent() const { return _gameView && _choiceView && _mainUiView; }
 
 void ThimblesBidController::TakeViews() {

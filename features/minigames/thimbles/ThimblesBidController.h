@@ -60,6 +60,11 @@ class ThimblesBidController final : public ThimblesControllerBase, public IConfi
   // Where balances are read; the economy's by default.
   void SetBalanceReader(BalanceReader reader) { _balanceOf = std::move(reader); }
 
+  // The views the developer commands play an attempt through; each none until loaded.
+  ThimbleBidGameChoiseView* ChoiceView() const;
+  IThimblesGameView* GameView() const { return _gameView; }
+  ThimblesMainUiView* MainUiView() const;
+
   // The item type of the same name; none for a currency that has none.
   static std::optional<EItemType> ItemTypeOf(Enums::EBidType type);
 

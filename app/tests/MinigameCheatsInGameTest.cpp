@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/dialogue/DialogueWindow.h"
+#include "core/ServiceLocator.h"
+#include "engine/DateTime.h"
+#include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
+#include "features/minigames/IMinigameHubController.h"
+#include "features/minigames/IMinigameTicketsController.h"
+#include "features/minigames/MinigameEndedEventData.h"
+
+namespace minigame_cheats_in_game_test {
+
+// The whole game, booted headless on the shipped data, its mini-games driven by the console.
+class MinigameCheatsInGameTest : public BootedGameRuns {};
+
+// The ticket timer is set from the console, and the wheel opened there is played to a given segment: its
+// prize is the attempt's result and the free open costs the player no ticket.
+TEST_F(MinigameCheatsInGameTest, TheConsoleSetsTheTicketTimerAndPlaysTheWheelWithoutTakingATicket) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  auto* locator = ServiceLocator::Instance();
+  const auto console = locator->Get<engine::console::DebugConsole>();
+  const auto tickets = locator->Get<IMinigameTicketsController>();
+  const auto hub = locator->Get<IMinigameHubController>();
+  ASSERT_TRUE(console && tickets && hub);
+  h->RunFor(2);
+
+  ASSERT_TRUE(console->Execute("minigames_add_tickets 2").ok);
+  const std::int32_t held = tickets->GetTickets();
+  EXPECT_GE(held, 2);
+  ASSERT_TRUE(console->Execute("minigames_reset_time 25").ok);
+  const double untilNext = tickets->GetTimeUntilNextTicket().TotalSeconds();
+  EXPECT_GT(untilNext, 3600 - 5) << log.Dump();
+  EXPECT_LE(untilNext, 3600);
+
+  const auto spin = console->Execute("fw_spin 2");
+  ASSERT_FALSE(spin.lines.empty());
+  EXPECT_EQ(spin.lines[0], "Error: InvalidOperationException: Колесо не открыто (fw_open)");
+
+  std::vector<MinigameEndedEventData> ended;
+  auto subscription = hub->Ended().Subscribe([&ended](const MinigameEndedEventData& record) { ended.push_back(record); });
+  ASSERT_TRUE(console->Execute("fw_open").ok);
+  ASSERT_TRUE(h->RunUntil([&hub] { return hub->CurrentMinigame() == EMinigameType::FortuneWheel; }, 60 * 30))
+      << log.Dump();
+  // The first open plays the wheel's dialogue; it is skipped line by line.
+  const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
+  h->RunUntil(inDialogue, 60 * 10);
+  for (int line = 0; line < 6 && inDialogue(); ++line) {
+    const int step = DialogueWindow::Current()->CurrentStep();
+    DialogueWindow::Current()->Skip();
+    h->RunUntil([&] { return !inDialogue() || DialogueWindow::Current()->CurrentStep() != step; }, 60);
+  }
+  h->RunFor(1);
+
+  ASSERT_TRUE(console->Execute("fw_spin 2").ok) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "[MinigameQaCheats] fw_spin segment=2 forced=1"));
+  ASSERT_TRUE(h->RunUntil([&ended] { return !ended.empty(); }, 60 * 10)) << log.Dump();
+  ASSERT_TRUE(ended[0].Reward());
+  EXPECT_EQ(ended[0].Reward()->Id, "USD_S") << "the shipped wheel's segment 2";
+  h->RunFor(2);
+  EXPECT_EQ(tickets->GetTickets(), held) << "the free open's ticket paid the attempt";
+  if (subscription) subscription->Dispose();
+  Quit(*h);
+}
+
+}  // namespace minigame_cheats_in_game_test
