@@ -1,9 +1,13 @@
 #include "app/LeastFormsInstaller.h"
 
 #include "engine/di/Container.h"
+#include "platform/signin/AuthPopupLeastForm.h"
 
 namespace app {
 
-void LeastFormsInstaller::InstallBindings(engine::di::Container&) {}
+void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
+  // The sign-in popup the Quvix boot offer shows.
+  container.BindInterfacesTo<AuthPopupLeastForm>().AsSingle();
+}
 
 }  // namespace app

@@ -128,6 +128,7 @@
 #include "platform/UserSettingsInstaller.h"
 #include "platform/services/HapticsInstaller.h"
 #include "platform/signin/PlatformInstaller.h"
+#include "platform/signin/QuvixAuthInstaller.h"
 #include "platform/signin/UserAuthenticationInstaller.h"
 #include "platform/notifications/NotificationsInstaller.h"
 #include "player/AuthorityInstaller.h"
@@ -221,6 +222,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<UserSettingsInstaller>();
   container.Install<HapticsInstaller>();
   container.Install<UserAuthenticationInstaller>();
+  // The publisher platform's sign-in flow over the SDK service and request source bound above.
+  container.Install<QuvixAuthInstaller>();
   container.Install<PlatformInstaller>();
   container.Install<GlobalMapInstaller>();
   container.Install<LocalizationInstaller>();

@@ -10,6 +10,8 @@
 #include "platform/UserAuthenticationController.h"
 #include "platform/services/ReviewControllers.h"
 #include "platform/signin/DefaultPlatformCapabilities.h"
+#include "platform/signin/DummyQuvixAuthRequestSource.h"
+#include "platform/signin/DummyQuvixSdkAuthService.h"
 #include "platform/signin/FirebaseIdentitySignInService.h"
 #include "platform/signin/GooglePlayTokenProvider.h"
 #include "platform/signin/StoreAuthenticationController.h"
@@ -25,10 +27,13 @@
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
 
 void UserAuthenticationInstaller::InstallBindings(engine::di::Container& container) {
-  container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
-  container.BindInterfacesTo<StoreAuthenticationController>().AsSingle();
+  // This build has no publisher platform: its SDK service is never ready and gives no player data.
+  container.BindInterfacesAndSelfTo<DummyQuvixSdkAuthService>().AsSingle();
+  container.BindInterfacesTo<DummyQuvixAuthRequestSource>().AsSingle();
   container.BindInterfacesTo<GooglePlayTokenProvider>().AsSingle();
   container.BindInterfacesTo<FirebaseIdentitySignInService>().AsSingle();
-  container.BindInterfacesTo<DefaultPlatformCapabilities>().AsSingle();
   container.BindInterfacesTo<GooglePlayReviewController>().AsSingle();
+  container.BindInterfacesTo<StoreAuthenticationController>().AsSingle();
+  container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
+  container.BindInterfacesTo<DefaultPlatformCapabilities>().AsSingle();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/di/Installer.h"
 
-// The account services of this build: the store sign-in over the game services and the cloud identity,
-// the platform capabilities and the store review.
+// The account services of this build: the stand-ins of the publisher platform's SDK, the store sign-in
+// over the game services and the cloud identity, the store review and the platform capabilities.
 class UserAuthenticationInstaller final : public engine::di::Installer {
  public:
   void InstallBindings(engine::di::Container& container) override;
