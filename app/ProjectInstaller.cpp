@@ -129,6 +129,7 @@
 #include "platform/services/HapticsInstaller.h"
 #include "platform/signin/PlatformInstaller.h"
 #include "platform/signin/QuvixAuthInstaller.h"
+#include "platform/signin/UserAuthenticationCheats.h"
 #include "platform/signin/UserAuthenticationInstaller.h"
 #include "platform/notifications/NotificationsInstaller.h"
 #include "player/AuthorityInstaller.h"
@@ -224,6 +225,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<UserAuthenticationInstaller>();
   // The publisher platform's sign-in flow over the SDK service and request source bound above.
   container.Install<QuvixAuthInstaller>();
+  // The account's developer commands (Dev and Stage builds).
+  container.Bind<UserAuthenticationCheats>().AsSingle().NonLazy();
   container.Install<PlatformInstaller>();
   container.Install<GlobalMapInstaller>();
   container.Install<LocalizationInstaller>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/tests/BootedGameRuns.h"
 #include "backend/auth/IServerSessionRestorer.h"
@@ -11,6 +12,9 @@
 #include "platform/signin/DummyQuvixSdkAuthService.h"
 #include "platform/signin/IQuvixAuthFlowService.h"
 #include "platform/signin/IQuvixSdkAuthService.h"
+#include "platform/signin/ISettingsAccountAuthFacade.h"
+#include "platform/signin/IAccountLocalizationProvider.h"
+#include "platform/IUserAuthenticationController.h"
 
 namespace account_sign_in_in_game_test {
 
@@ -41,6 +45,36 @@ TEST_F(AccountSignInInGameTest, TheQuvixFlowRunsOverTheStandInsAndEndsAtOnce) {
   EXPECT_FALSE(ServerSession::IsAuthorized());
   sdk->RequestShowAuthorizationPopup();
   EXPECT_TRUE(log.Contains("[DummyQuvixSdkAuthService]: Authorization popup is not available on this platform."));
+  Quit(*h);
+}
+
+// The developer command copies the store sign-in's account id and logs it; the settings screen's account
+// line shows the same store account.
+TEST_F(AccountSignInInGameTest, TheAccountIdCommandCopiesAndLogsTheStoreAccountsId) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ServiceLocator* locator = ServiceLocator::Instance();
+  ASSERT_NE(locator, nullptr);
+  const auto user = locator->Get<IUserAuthenticationController>();
+  ASSERT_TRUE(user);
+  const auto facade = locator->Get<ISettingsAccountAuthFacade>();
+  ASSERT_TRUE(facade);
+  EXPECT_EQ(facade->IsAccountSignedIn(), user->IsSignedIn());
+  EXPECT_EQ(facade->GetAccountUserId(), user->UserID());
+  EXPECT_FALSE(facade->IsStoreAuthEntryAvailable());
+  EXPECT_FALSE(facade->ShowDedicatedAuthButton());
+  const auto texts = locator->Get<IAccountLocalizationProvider>();
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(texts->AccountNotSignedinLocalized(), "Not signed in");
+
+  const auto console = locator->Get<engine::console::DebugConsole>();
+  ASSERT_TRUE(console);
+  const std::string id = user->StoreUserID();
+  ASSERT_TRUE(console->Execute("acc_get_id").ok);
+  EXPECT_TRUE(log.Contains("Account id: " + id + " скопирован в буфер обмена")) << "id=" << id << log.Dump();
+  EXPECT_EQ(engine::Application::ClipboardText(), id);
+  ASSERT_TRUE(console->Execute("firebase_app_id").ok);
+  EXPECT_TRUE(log.ContainsPart("Firebase app id: ")) << log.Dump();
   Quit(*h);
 }
 

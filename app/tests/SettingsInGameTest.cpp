@@ -17,8 +17,10 @@
 #include "hud/settings/LanguagePanel.h"
 #include "hud/settings/SettingsScreen.h"
 #include "hud/settings/SettingsScreenController.h"
+#include "platform/IUserAuthenticationController.h"
 #include "platform/MusicManager.h"
 #include "ui/MButton.h"
+#include "ui/OverlayUI.h"
 #include "ui/ObservedButton.h"
 #include "ui/screens/ISettingsScreenController.h"
 #include "ui/screens/MenuScreen.h"
@@ -52,8 +54,12 @@ TEST_F(SettingsInGameTest, TheMenuButtonAndTheMenuScreenOpenTheSettingsAndRussia
     EXPECT_NE(screen->gameVersionText->text().find(" ("), std::string::npos);
     const std::string track = std::to_string(MusicManager::inst->GetCurrentClipID());
     EXPECT_EQ(screen->cassetteNameText->text(), "Track " + track);
-    EXPECT_EQ(screen->accountIdText->text(), "Not signed in");
-    EXPECT_FALSE(screen->accountIDButton->interactable);
+    // The account line shows the store sign-in's account, and a tap copies its id.
+    const auto user = ServiceLocator::Instance()->Get<IUserAuthenticationController>();
+    ASSERT_TRUE(user && user->IsSignedIn()) << log.Dump();
+    const std::string accountId = user->UserID();
+    EXPECT_EQ(screen->accountIdText->text(), "Account ID: " + accountId);
+    ASSERT_TRUE(screen->accountIDButton->interactable);
     EXPECT_NE(screen->pauseButton->gameObject().activeSelf(), screen->playButton->gameObject().activeSelf());
 
     // The flag opens the language list; the Russian row switches the whole screen at once.
@@ -70,7 +76,11 @@ TEST_F(SettingsInGameTest, TheMenuButtonAndTheMenuScreenOpenTheSettingsAndRussia
     ASSERT_TRUE(h->PumpRealTime([&] { return screen->cassetteNameText->text() == "Трек " + track; }, 30))
         << screen->cassetteNameText->text() << log.Dump();
     EXPECT_FALSE(panel.gameObject().activeSelf());
-    EXPECT_EQ(screen->accountIdText->text(), "Вход не выполнен");
+    EXPECT_EQ(screen->accountIdText->text(), "ID аккаунта: " + accountId);
+    Tap(*h, ScreenPointOf(*screen->accountIDButton));
+    EXPECT_EQ(engine::Application::ClipboardText(), accountId);
+    ASSERT_TRUE(h->RunUntil([] { return OverlayUI::Current() && OverlayUI::Current()->IsQuickMessageShown(); }, 60));
+    EXPECT_EQ(OverlayUI::Current()->QuickMessageText(), "Скопировано в буфер обмена");
 
     screen->Show(false);
     EXPECT_FALSE(settings->IsVisible());

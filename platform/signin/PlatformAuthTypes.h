@@ -7,6 +7,7 @@
 
 #include "engine/Enum.h"
 #include "engine/task/TaskFwd.h"
+#include "platform/signin/SettingsAccountAuthResult.h"
 
 DROMAK_ENUM(PlatformTokenKind, std::int32_t, None = 0, GooglePlay = 1, AppStore = 2, Anonymous = 3,
             QuvixGameToken = 4)
@@ -34,29 +35,6 @@ struct AuthIdentity {
   static const std::shared_ptr<const AuthIdentity>& NotSignedIn() {
     static const auto notSignedIn = std::make_shared<const AuthIdentity>();
     return notSignedIn;
-  }
-};
-
-DROMAK_ENUM(EAccountAuthFailure, std::int32_t, CancelledByUser = 0, RejectedByUser = 1, SdkNotReady = 2,
-            InvalidData = 3, ServerError = 4, ServerInvalidResponse = 5)
-
-// The player closed or refused the sign-in: told neutrally, not reported as an error.
-inline bool IsUserDismissed(EAccountAuthFailure failure) {
-  return failure == EAccountAuthFailure::CancelledByUser || failure == EAccountAuthFailure::RejectedByUser;
-}
-
-// What the settings screen's account sign-in receives.
-struct SettingsAccountAuthResult {
-  bool IsSuccess = false;
-  std::string ErrorDetail;
-  std::string SuccessUuid;
-  std::optional<EAccountAuthFailure> FailureStatus;
-
-  static SettingsAccountAuthResult Ok(std::string successUuid) {
-    return SettingsAccountAuthResult{true, {}, std::move(successUuid), std::nullopt};
-  }
-  static SettingsAccountAuthResult Fail(EAccountAuthFailure failureStatus, std::string errorDetail) {
-    return SettingsAccountAuthResult{false, std::move(errorDetail), {}, failureStatus};
   }
 };
 

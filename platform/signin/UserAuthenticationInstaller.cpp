@@ -1,6 +1,7 @@
 #include "platform/signin/UserAuthenticationInstaller.h"
 
 #include "backend/IMetaProfileSyncController.h"
+#include "core/ILocalization.h"
 #include "engine/di/Container.h"
 #include "platform/AnalyticsStart.h"
 #include "platform/IAnalyticsSDKStateController.h"
@@ -9,12 +10,14 @@
 #include "platform/IUserSettingsStorage.h"
 #include "platform/UserAuthenticationController.h"
 #include "platform/services/ReviewControllers.h"
+#include "platform/signin/AccountLocalizationProvider.h"
 #include "platform/signin/DefaultPlatformCapabilities.h"
 #include "platform/signin/DummyQuvixAuthRequestSource.h"
 #include "platform/signin/DummyQuvixSdkAuthService.h"
 #include "platform/signin/FirebaseIdentitySignInService.h"
 #include "platform/signin/GooglePlayTokenProvider.h"
 #include "platform/signin/StoreAuthenticationController.h"
+#include "platform/signin/StoreSettingsAccountAuthFacade.h"
 #include "playerdata/ICloudSaveController.h"
 #include "playerdata/ICloudSavePopupController.h"
 #include "sdk/ads/ThirdAdNetwork.h"
@@ -30,10 +33,13 @@ void UserAuthenticationInstaller::InstallBindings(engine::di::Container& contain
   // This build has no publisher platform: its SDK service is never ready and gives no player data.
   container.BindInterfacesAndSelfTo<DummyQuvixSdkAuthService>().AsSingle();
   container.BindInterfacesTo<DummyQuvixAuthRequestSource>().AsSingle();
+  // The settings screen's account line shows the store sign-in's account.
+  container.BindInterfacesTo<StoreSettingsAccountAuthFacade>().AsSingle();
   container.BindInterfacesTo<GooglePlayTokenProvider>().AsSingle();
   container.BindInterfacesTo<FirebaseIdentitySignInService>().AsSingle();
   container.BindInterfacesTo<GooglePlayReviewController>().AsSingle();
   container.BindInterfacesTo<StoreAuthenticationController>().AsSingle();
   container.BindInterfacesTo<UserAuthenticationController>().AsSingle();
+  container.BindInterfacesTo<AccountLocalizationProvider>().AsSingle();
   container.BindInterfacesTo<DefaultPlatformCapabilities>().AsSingle();
 }

@@ -1,0 +1,24 @@
+#include "platform/signin/AccountAuthFailureMapper.h"
+
+EAccountAuthFailure AccountAuthFailureMapper::From(EYandexAuthResult status) {
+  switch (status) {
+    case EYandexAuthResult::CancelledByUser: return EAccountAuthFailure::CancelledByUser;
+    case EYandexAuthResult::RejectedByUser: return EAccountAuthFailure::RejectedByUser;
+    case EYandexAuthResult::SdkNotReady: return EAccountAuthFailure::SdkNotReady;
+    case EYandexAuthResult::InvalidData: return EAccountAuthFailure::InvalidData;
+    case EYandexAuthResult::ServerError: return EAccountAuthFailure::ServerError;
+    case EYandexAuthResult::ServerInvalidResponse: return EAccountAuthFailure::ServerInvalidResponse;
+    default: return EAccountAuthFailure::ServerError;
+  }
+}
+
+EAccountAuthFailure AccountAuthFailureMapper::From(EQuvixAuthResult status) {
+  switch (status) {
+    case EQuvixAuthResult::CancelledByUser: return EAccountAuthFailure::CancelledByUser;
+    case EQuvixAuthResult::RejectedByUser: return EAccountAuthFailure::RejectedByUser;
+    case EQuvixAuthResult::SdkNotReady: return EAccountAuthFailure::SdkNotReady;
+    case EQuvixAuthResult::InvalidData: return EAccountAuthFailure::InvalidData;
+    case EQuvixAuthResult::ServerInvalidResponse: return EAccountAuthFailure::ServerInvalidResponse;
+    default: return EAccountAuthFailure::ServerError;
+  }
+}
