@@ -112,6 +112,7 @@
 #include "hud/HudLink.h"
 #include "hud/announcements/AnnouncementBannerLink.h"
 #include "hud/characterselection/CharacterSelectionInstaller.h"
+#include "hud/avatar/AvatarInstaller.h"
 #include "hud/profile/ProfileScreenInstaller.h"
 #include "hud/settings/SettingsInstaller.h"
 #include "hud/placeholders/PlaceHolderProvidersInstaller.h"
@@ -373,6 +374,7 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<AnnouncementsInstaller>();
   container.Install<CharacterSelection::CharacterSelectionInstaller>();
   container.Install<ProfileScreenInstaller>();
+  container.Install<AvatarInstaller>();
   container.Install<Settings::SettingsInstaller>();
   container.Install<RewardViewInstaller>(engine::Application::AppDataPath() + "/content/color_presets.json");
   container.Install<TutorialInstaller>();

@@ -54,6 +54,7 @@
 #include "ui/OverlayUI.h"
 #include "ui/UIContainer.h"
 #include "ui/UIScreen.h"
+#include "ui/screens/IAvatarScreenController.h"
 #include "ui/screens/IProfileScreenController.h"
 #include "ui/screens/ISettingsScreenController.h"
 #include "ui/widgetslots/EHudWidget.h"
@@ -377,11 +378,11 @@ void GameUI::Construct(std::shared_ptr<IBossfightScreenController> bossfightScre
 }
 
 void GameUI::ConstructFromServices() {
-  // The avatar screen is not built, so it stays absent; the other screens are absent until they are bound.
+  // A screen not bound stays absent.
   Construct(LocatedService<IBossfightScreenController>(), LocatedService<IGameEventScreenController>(),
             LocatedService<IAreaCompletionScreenController>(), LocatedService<IGangScreenController>(),
-            LocatedService<ISettingsScreenController>(), LocatedService<IQuestScreenController>(), nullptr,
-            LocatedService<IAchievementScreenController>(),
+            LocatedService<ISettingsScreenController>(), LocatedService<IQuestScreenController>(),
+            LocatedService<IAvatarScreenController>(), LocatedService<IAchievementScreenController>(),
             LocatedService<IHomeController>(), LocatedService<IProfileScreenController>(),
             LocatedService<IGlobalMapController>(), LocatedService<IFightUIController>(),
             LocatedService<IShopDataProvider>(), LocatedService<IDistrictsCompletedDataController>(),

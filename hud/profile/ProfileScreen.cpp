@@ -13,7 +13,6 @@
 #include "core/ServiceLocator.h"
 #include "economy/visuals/DromakVisual.h"
 #include "economy/visuals/IDromakVisualProvider.h"
-#include "engine/Log.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
@@ -26,10 +25,12 @@
 #include "features/premium/IPremiumLocalizationProvider.h"
 #include "features/shop/IPremiumPackController.h"
 #include "features/shop/IPremiumService.h"
+#include "hud/GameUI.h"
 #include "hud/profile/ProfilePanels.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
 #include "ui/QuickMessageScreenArgs.h"
+#include "ui/screens/IAvatarScreenController.h"
 
 namespace profile_screen {
 
@@ -100,8 +101,12 @@ void ProfileScreen::Init() {
   }
   if (_profileImageButton)
     _profileImageButton->OnClickSet([] {
-      // Least form until AvatarScreen exists. The portrait tap has no avatar screen to open.
-      engine::Log::Info("[ProfileScreen] The avatar screen is not available yet");
+      // The avatar screen opens over the profile through the HUD, not awaited.
+      GameUI* hud = GameUI::inst();
+      if (IAvatarScreenController* avatar = hud ? hud->Avatar() : nullptr) {
+        engine::Task<> opening = avatar->ShowAsync();
+        opening.Forget();
+      }
     });
   UIScreen::Init();
 }

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "board/granny/GrannyWindow.h"
+#include "characters/IDromakLocalizationProvider.h"
+#include "characters/IDromakShardsActiveMarker.h"
 #include "characters/cards/DromakCardDrawer.h"
 #include "config/IUniversalConditionsController.h"
+#include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -27,6 +30,7 @@
 #include "features/shop/IShopLootboxUIController.h"
 #include "features/shop/IShopUiController.h"
 #include "goals/IQuestScreenController.h"
+#include "goals/quests/ScreenWithRewardsData.h"
 #include "hud/GameUI.h"
 #include "hud/placeholders/BossfightPlaceHolderDataProvider.h"
 #include "hud/placeholders/DromakCardPlaceHolderDataProvider.h"
