@@ -40,7 +40,9 @@
 #include "ui/OverlayUI.h"
 #include "ui/QuickMessageScreenArgs.h"
 #include "ui/consent/IPolicyWindowController.h"
+#include "ui/screens/FeedbackMail.h"
 #include "ui/screens/IDevScreenController.h"
+#include "ui/screens/IFeedbackPanelController.h"
 
 namespace Settings {
 
@@ -81,17 +83,6 @@ void SetHudState(EGameUIState state) {
 }  // namespace settings_screen
 
 using settings_screen::SetActive;
-
-bool SettingsScreen::IsPlainEmailAddress(const std::string& value) {
-  const auto at = value.find('@');
-  if (at == std::string::npos || at == 0 || at + 1 >= value.size()) return false;
-  if (value.find('@', at + 1) != std::string::npos) return false;
-  for (const char c : value) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u == 0x7F || c == '?' || c == '&' || c == '#' || c == '%') return false;
-  }
-  return true;
-}
 
 bool SettingsScreen::IsHttpsLink(const std::string& value) {
   constexpr std::string_view scheme = "https://";
@@ -328,6 +319,13 @@ void SettingsScreen::Draw() {
     languageButton->OnClickSet([self] {
       if (self && self->languagePanel) self->languagePanel->Show();
     });
+  if (feedbackButton)
+    feedbackButton->OnClickSet([] {
+      if (const auto feedback = LocatedService<IFeedbackPanelController>()) {
+        engine::Task<> opening = feedback->ShowAsync();
+        opening.Forget();
+      }
+    });
 
   if (telegramButton) {
     const bool russian = localization && localization->CurrentLanguage() == engine::SystemLanguage::Russian;
@@ -410,7 +408,7 @@ void SettingsScreen::HandleLinkClick(const std::string& linkId) {
 std::string SettingsScreen::GetSupportEmail() const {
   if (!miscInfoDataProvider) return {};
   const std::string value = miscInfoDataProvider->GetValue<std::string>(EMiscType::FeedbackUrl);
-  if (IsPlainEmailAddress(value)) return value;
+  if (FeedbackMail::IsPlainAddress(value)) return value;
   if (!value.empty())
     engine::Log::Warning(fmt::format("[{}] FeedbackUrl is no plain e-mail address (\"{}\"); no support address is shown.",
                                      settings_screen::kOwner, value));

@@ -84,9 +84,6 @@ class SettingsScreen final : public UIScreen, public engine::ui::IPointerClickHa
   void HandleAuthResult(const SettingsAccountAuthResult& result);
   void SubscribeAuthStateIfNeeded();
 
-  // Whether `value` is one plain e-mail address: one "@" with text on both sides, and no white space,
-  // control characters or "?", "&", "#", "%" that would reach into a mail link's header.
-  static bool IsPlainEmailAddress(const std::string& value);
   // Whether `value` is an absolute https link.
   static bool IsHttpsLink(const std::string& value);
 

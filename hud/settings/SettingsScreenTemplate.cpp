@@ -188,6 +188,15 @@ engine::Template MakeScreen() {
         screen.accountIdText =
             &Label(Node("AccountId", accountRt, {0.5f, 0.5f}, {40, 0}, {720, 90}), 34, kInk, engine::ui::TextAlignment::Left);
 
+        // The feedback form opens over the screen.
+        auto& feedback = Row("FeedbackEntry", window, -1460, nullptr);
+        auto& feedbackRt = Node("FeedbackButton", feedback, {0.5f, 0.5f}, {0, 0}, {500, 100});
+        screen.feedbackButton = &ClickButton(feedbackRt, kButton);
+        auto& feedbackLabel = Node("Label", feedbackRt, {0, 0}, {1, 1}, {}, {});
+        Label(feedbackLabel, 40, kInk).fontStyle = engine::ui::FontBold | engine::ui::FontUpperCase;
+        ui_nodes::Term(feedbackLabel, "Main/feedback.title");
+        feedback.gameObject().SetActive(false);
+
         // Testers' items; the developer button shows in a Dev or Stage build only.
         auto& debug = Node("DebugMenu", window, {0.5f, 0}, {0, 90}, {880, 110});
         screen.debugMenu = &debug.gameObject();

@@ -37,6 +37,7 @@
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/consent/IPolicyWindowController.h"
+#include "ui/screens/IFeedbackPanelController.h"
 
 namespace settings_screen_tests {
 
@@ -146,6 +147,17 @@ class Policy final : public IPolicyWindowController {
     return engine::CompletedTask();
   }
   Lines shown;
+};
+
+// Counts the openings of the feedback form.
+class FeedbackForm final : public IFeedbackPanelController {
+ public:
+  engine::Task<> ShowAsync() override {
+    ++shown;
+    return engine::CompletedTask();
+  }
+  FeedbackPanel* Panel() const override { return nullptr; }
+  int shown = 0;
 };
 
 class Views final : public IViewProvider {
@@ -395,6 +407,15 @@ TEST_F(SettingsScreenTest, TheSupportAddressMustBeOnePlainAddress) {
   misc->Set(EMiscType::FeedbackUrl, "help@t.example");
   Tap(Open().supportButton);
   EXPECT_EQ(engine::Application::ClipboardText(), "help@t.example");
+}
+
+TEST_F(SettingsScreenTest, TheFeedbackEntryShowsAndItsButtonOpensTheFeedbackForm) {
+  const auto form = std::make_shared<FeedbackForm>();
+  container.Bind<IFeedbackPanelController>().FromInstance(std::static_pointer_cast<IFeedbackPanelController>(form));
+  SettingsScreen& s = Open();
+  EXPECT_TRUE(Active(s.feedbackButton.get()));
+  Tap(s.feedbackButton);
+  EXPECT_EQ(form->shown, 1);
 }
 
 TEST_F(SettingsScreenTest, TheBlockingIdStaysOpenThroughASignInAndTheScreenComesBack) {
