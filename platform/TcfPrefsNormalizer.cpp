@@ -9,15 +9,13 @@
 
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
+#include "engine/text/Text.h"
 #include "sdk/analytics/PlatformSharedPrefs.h"
 
 namespace {
 
 bool TcfEqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
+  return engine::text::Equals(a, b, engine::text::StringComparison::OrdinalIgnoreCase);
 }
 
 std::optional<int> TcfTryConvertToIabBooleanInt(const sdk::analytics::PrefValue& value) {

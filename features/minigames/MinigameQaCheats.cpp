@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -25,6 +24,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "features/minigames/IMinigameHubController.h"
@@ -48,21 +48,12 @@ std::string Fraction(float value) { return engine::FormatNumber(value, "0.##", e
 
 std::string QaLine(const std::string& text) { return std::string(MinigameQaCheats::Tag) + " " + text; }
 
-bool SameLetters(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto x = static_cast<unsigned char>(a[i]);
-    const auto y = static_cast<unsigned char>(b[i]);
-    if (std::tolower(x) != std::tolower(y)) return false;
-  }
-  return true;
-}
-
 // The member named `text` in any letter case; numbers name none.
 template <typename E>
 std::optional<E> MemberNamed(const std::string& text) {
   for (const E value : engine::Enum::GetValues<E>())
-    if (SameLetters(engine::Enum::ToString(value), text)) return value;
+    if (engine::text::Equals(engine::Enum::ToString(value), text, engine::text::StringComparison::OrdinalIgnoreCase))
+      return value;
   return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #include "features/offers/OfferConditionsStrategies.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "core/IPlayerStatsStorage.h"
@@ -10,25 +9,12 @@
 #include "engine/Log.h"
 #include "engine/globalization/CultureInfo.h"
 #include "engine/numeric/NumberParse.h"
+#include "engine/text/Text.h"
 #include "core/IOfferFinanceConditionsStorage.h"
 #include "features/offers/IOffersDataProvider.h"
 #include "features/shop/IProductsManager.h"
 #include "features/shop/IShopDataProvider.h"
 #include "worldmap/districts/IDistrictsStorage.h"
-
-namespace {
-
-bool EqualsIgnoringCaseForOfferPrice(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto x = static_cast<unsigned char>(a[i]);
-    const auto y = static_cast<unsigned char>(b[i]);
-    if (std::tolower(x) != std::tolower(y)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 OfferIapPurchaseStrategy::OfferIapPurchaseStrategy(std::shared_ptr<IProductsEvents> productsEvents,
                                                    std::shared_ptr<IOffersDataProvider> offersDataProvider,
@@ -58,7 +44,7 @@ bool OfferIapPurchaseStrategy::TryResolvePrice(const std::string& productId, dou
   if (_offersDataProvider && _offersDataProvider->TryGetOfferPriceBySku(productId, price)) return true;
   if (_shopDataProvider && _shopDataProvider->IsReady()) {
     for (const ShopItemRow& row : _shopDataProvider->GetAllItemsData(false, false)) {
-      if (!row || !EqualsIgnoringCaseForOfferPrice(row->PriceValue, productId)) continue;
+      if (!row || !engine::text::Equals(row->PriceValue, productId, engine::text::StringComparison::OrdinalIgnoreCase)) continue;
       float parsed = 0;
       if (engine::TryParseFloat(row->GooglePlayPrice, engine::CultureInfo::Invariant(), parsed)) {
         price = parsed;

@@ -1,7 +1,5 @@
 #include "features/minigames/lottery/TicketsVisualStorage.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include <fmt/format.h>
@@ -9,14 +7,12 @@
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Text.h"
 
 namespace {
 
 bool EqualsIgnoringCase(const std::string& a, const char* b) {
-  const std::string other(b);
-  return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  return engine::text::Equals(a, b, engine::text::StringComparison::OrdinalIgnoreCase);
 }
 
 // The shipped art: four designs per language and one cover each.
