@@ -14,6 +14,8 @@
 #include "platform/signin/DefaultPlatformCapabilities.h"
 #include "platform/signin/DummyQuvixAuthRequestSource.h"
 #include "platform/signin/DummyQuvixSdkAuthService.h"
+#include "platform/signin/DummyYandexAuthRequestSource.h"
+#include "platform/signin/DummyYandexGamesAuthService.h"
 #include "platform/signin/FirebaseIdentitySignInService.h"
 #include "platform/signin/GooglePlayTokenProvider.h"
 #include "platform/signin/StoreAuthenticationController.h"
@@ -30,6 +32,9 @@
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
 
 void UserAuthenticationInstaller::InstallBindings(engine::di::Container& container) {
+  // This build runs on no web games platform: its SDK service is never ready and gives no player data.
+  container.BindInterfacesAndSelfTo<DummyYandexGamesAuthService>().AsSingle();
+  container.BindInterfacesTo<DummyYandexAuthRequestSource>().AsSingle();
   // This build has no publisher platform: its SDK service is never ready and gives no player data.
   container.BindInterfacesAndSelfTo<DummyQuvixSdkAuthService>().AsSingle();
   container.BindInterfacesTo<DummyQuvixAuthRequestSource>().AsSingle();
