@@ -1,5 +1,7 @@
 #include "platform/signin/AccountAuthFailureMapper.h"
 
+#include "backend/auth/ServerSession.h"
+
 EAccountAuthFailure AccountAuthFailureMapper::From(EYandexAuthResult status) {
   switch (status) {
     case EYandexAuthResult::CancelledByUser: return EAccountAuthFailure::CancelledByUser;
@@ -21,4 +23,14 @@ EAccountAuthFailure AccountAuthFailureMapper::From(EQuvixAuthResult status) {
     case EQuvixAuthResult::ServerInvalidResponse: return EAccountAuthFailure::ServerInvalidResponse;
     default: return EAccountAuthFailure::ServerError;
   }
+}
+
+SettingsAccountAuthResult AccountAuthFailureMapper::ToSettingsResult(const YandexAuthFlowResult& result) {
+  if (result.IsSuccess()) return SettingsAccountAuthResult::Ok(ServerSession::Uuid().value_or(""));
+  return SettingsAccountAuthResult::Fail(From(result.Status), result.ErrorDetail.value_or(""));
+}
+
+SettingsAccountAuthResult AccountAuthFailureMapper::ToSettingsResult(const QuvixAuthFlowResult& result) {
+  if (result.IsSuccess()) return SettingsAccountAuthResult::Ok(ServerSession::Uuid().value_or(""));
+  return SettingsAccountAuthResult::Fail(From(result.Status), result.ErrorDetail.value_or(""));
 }

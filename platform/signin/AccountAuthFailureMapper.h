@@ -10,4 +10,9 @@ class AccountAuthFailureMapper {
  public:
   static EAccountAuthFailure From(EYandexAuthResult status);
   static EAccountAuthFailure From(EQuvixAuthResult status);
+
+  // A flow's outcome as the settings screen's result: success carries the session's uuid, which the flow has
+  // just set; a failure carries the mapped failure and the flow's detail.
+  static SettingsAccountAuthResult ToSettingsResult(const YandexAuthFlowResult& result);
+  static SettingsAccountAuthResult ToSettingsResult(const QuvixAuthFlowResult& result);
 };

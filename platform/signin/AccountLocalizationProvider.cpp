@@ -1,6 +1,8 @@
 #include "platform/signin/AccountLocalizationProvider.h"
 
 #include <array>
+#include <cctype>
+#include <string_view>
 
 #include "core/ILocalization.h"
 #include "engine/numeric/Value.h"
@@ -33,10 +35,26 @@ const char* AccountLocalizationProvider::FailureKey(EAccountAuthFailure status) 
   }
 }
 
+std::string AccountLocalizationProvider::WithoutDetailPlace(std::string text) {
+  constexpr std::string_view place = "{0}";
+  const auto at = text.find(place);
+  if (at == std::string::npos) return text;
+  // The place and the separator that leads to it ("failed: {0}") go; the sentence ends where they were.
+  std::size_t from = at;
+  while (from > 0 && (std::isspace(static_cast<unsigned char>(text[from - 1])) || text[from - 1] == ':' ||
+                      text[from - 1] == '-')) {
+    --from;
+  }
+  text.erase(from, at + place.size() - from);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  return text;
+}
+
 std::string AccountLocalizationProvider::AuthFailedLocalized(EAccountAuthFailure status,
                                                              const std::string& detail) const {
   const char* key = FailureKey(status);
-  if (detail.empty()) return _localization->Get(key);
+  // Without a detail the term is shown plain, never with its empty place.
+  if (detail.empty()) return WithoutDetailPlace(_localization->Get(key));
   const std::array<engine::Value, 1> args{engine::Value(detail)};
   return _localization->GetFormat(key, args);
 }

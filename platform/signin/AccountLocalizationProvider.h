@@ -23,10 +23,12 @@ class AccountLocalizationProvider final : public IAccountLocalizationProvider, p
   std::string TextAccountIdLocalized() const override;
   std::string AuthSuccessLocalized(const std::string& uuid) const override;
   // A failure without a text of its own reads "Main/auth:failed"; the detail fills the text's place when
-  // there is one, else the text is given plain.
+  // there is one; without a detail the text is given plain, its place and the separator before it left out.
   std::string AuthFailedLocalized(EAccountAuthFailure status, const std::string& detail) const override;
 
   static const char* FailureKey(EAccountAuthFailure status);
+  // `text` without its "{0}" place and the blanks, colon or dash that lead to it.
+  static std::string WithoutDetailPlace(std::string text);
 
  private:
   std::shared_ptr<ILocalization> _localization;

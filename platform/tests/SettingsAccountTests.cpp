@@ -114,7 +114,8 @@ TEST_F(AccountTextsTest, AFailureReadsItsOwnTextFilledWithTheDetailOrPlainWithou
   ASSERT_TRUE(terms->SetLanguage("en"));
   const Case english[] = {
       {EAccountAuthFailure::ServerError, "Auth popup is busy.", "Sign-in failed: Auth popup is busy."},
-      {EAccountAuthFailure::ServerInvalidResponse, "", "Sign-in failed: {0}"},
+      {EAccountAuthFailure::ServerInvalidResponse, "", "Sign-in failed"},
+      {EAccountAuthFailure::ServerError, "", "Sign-in failed"},
       {EAccountAuthFailure::CancelledByUser, "closed", "Sign-in was cancelled."},
       {EAccountAuthFailure::RejectedByUser, "", "Sign-in was declined."},
       {EAccountAuthFailure::SdkNotReady, "", "Sign-in is not available right now."},
@@ -130,6 +131,7 @@ TEST_F(AccountTextsTest, AFailureReadsItsOwnTextFilledWithTheDetailOrPlainWithou
 
   ASSERT_TRUE(terms->SetLanguage("ru"));
   EXPECT_EQ(texts->AuthFailedLocalized(EAccountAuthFailure::ServerError, "нет связи"), "Не удалось войти: нет связи");
+  EXPECT_EQ(texts->AuthFailedLocalized(EAccountAuthFailure::ServerInvalidResponse, ""), "Не удалось войти");
   EXPECT_EQ(texts->AuthFailedLocalized(EAccountAuthFailure::CancelledByUser, ""), "Вход отменён.");
   EXPECT_EQ(texts->AuthSuccessLocalized("uu-1"), "Вход выполнен. Аккаунт: uu-1");
   EXPECT_EQ(texts->AccountNotSignedinLocalized(), "Вход не выполнен");
