@@ -10,6 +10,10 @@
 #include "engine/LogCapture.h"
 #include "engine/task/Task.h"
 #include "platform/signin/DummyQuvixSdkAuthService.h"
+#include "platform/signin/DummyYandexGamesAuthService.h"
+#include "platform/signin/IYandexAuthFlowService.h"
+#include "platform/signin/IYandexAuthRequestSource.h"
+#include "platform/signin/IYandexServerAuthService.h"
 #include "platform/signin/IQuvixAuthFlowService.h"
 #include "platform/signin/IQuvixSdkAuthService.h"
 #include "platform/signin/ISettingsAccountAuthFacade.h"
@@ -45,6 +49,22 @@ TEST_F(AccountSignInInGameTest, TheQuvixFlowRunsOverTheStandInsAndEndsAtOnce) {
   EXPECT_FALSE(ServerSession::IsAuthorized());
   sdk->RequestShowAuthorizationPopup();
   EXPECT_TRUE(log.Contains("[DummyQuvixSdkAuthService]: Authorization popup is not available on this platform."));
+
+  // The web games platform has only its never-ready stand-ins here; its flow, boot restore and interactive
+  // account facades are bound by no installer, so the account line stays the store's.
+  const auto yandexSdk = locator->Get<IYandexGamesAuthService>();
+  ASSERT_TRUE(yandexSdk);
+  EXPECT_EQ(yandexSdk, std::static_pointer_cast<IYandexGamesAuthService>(locator->Get<DummyYandexGamesAuthService>()));
+  EXPECT_FALSE(yandexSdk->IsSdkReady());
+  const auto yandexSource = locator->Get<IYandexAuthRequestSource>();
+  ASSERT_TRUE(yandexSource);
+  EXPECT_EQ(yandexSource->TryFromSdkPlayer(), std::nullopt);
+  EXPECT_EQ(locator->Get<IYandexAuthFlowService>(), nullptr);
+  EXPECT_EQ(locator->Get<IYandexServerAuthService>(), nullptr);
+  const auto facade = locator->Get<ISettingsAccountAuthFacade>();
+  ASSERT_TRUE(facade);
+  EXPECT_FALSE(facade->ShowDedicatedAuthButton());
+  EXPECT_FALSE(facade->IsStoreAuthEntryAvailable());
   Quit(*h);
 }
 
