@@ -16,11 +16,13 @@
 #include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RichText.h"
 #include "goals/EventTriggersController.h"
 #include "platform/signin/AccountIdProvider.h"
 #include "playerdata/ISaveCorruptionReport.h"
@@ -129,6 +131,8 @@ void App::Awake() {
   _instance = this;
   engine::Object::DontDestroyOnLoad(gameObject());
   if (debugConsole && gameConfig) debugConsole->SetActive(gameConfig->ConsoleEnabled);
+  // The named text styles (icons inside texts) before any screen sets a text.
+  engine::ui::TextStyleSheet::LoadFile(engine::Sprites::ContentRoot() + "/text_styles.json");
 }
 
 void App::Start() {

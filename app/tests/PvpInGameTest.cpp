@@ -199,6 +199,8 @@ TEST_F(PvpInGameTest, TheButtonOpensTheScreenWhoseCardsStartFightsThatTheHistory
   EXPECT_EQ(lines[0]->OpponentId(), opponents[0].Id);
   EXPECT_EQ(lines[0]->statusText->text(), "Won");
   EXPECT_EQ(lines[0]->pointsText->text(), "+10 <style=\"IconPvp\">");
+  EXPECT_EQ(pvp_screen_runs::InlineSprites(lines[0]->pointsText->text()), std::vector<std::string>{"pvp_points"})
+      << "the points' style draws the points mark";
   pvp_screen_runs::TapClose(*h);
   EXPECT_FALSE(pvp_screen_runs::Screen()->IsOpen());
   Quit(*h);

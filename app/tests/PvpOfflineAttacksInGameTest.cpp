@@ -79,6 +79,8 @@ TEST_F(PvpOfflineAttacksInGameTest, ReturningHoursLaterResolvesTheAttacksDueWhil
     ++shownCards;
     EXPECT_EQ(card->statusText->text(), "Lost");
     EXPECT_EQ(card->revengeBlock->activeSelf(), fromLogin) << "a lost defence offers revenge where the season lets";
+    EXPECT_EQ(pvp_screen_runs::InlineSprites(card->revengeText->text()), std::vector<std::string>{"pvp_ticket"})
+        << "the revenge's price draws the ticket";
   }
   EXPECT_EQ(shownCards, records.size());
   pvp_screen_runs::TapClose(*h);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/ServiceLocator.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RichText.h"
 #include "features/liveops/pvp/PvpScreenUIController.h"
 #include "features/liveops/pvp/PvpStartPopupUIController.h"
 #include "features/liveops/pvp/ui/PvpPopupViews.h"
@@ -15,6 +18,14 @@ namespace pvp_screen_runs {
 
 inline std::shared_ptr<PvpScreenUIController> Screen() {
   return ServiceLocator::Instance()->Get<PvpScreenUIController>();
+}
+
+// The sprites a text draws inline, its named styles expanded by the game's style sheet.
+inline std::vector<std::string> InlineSprites(const std::string& text) {
+  std::vector<std::string> sprites;
+  for (const auto& e : engine::ui::RichText::Parse(text, engine::Color::white(), 20).elements)
+    if (e.kind == engine::ui::TextElement::Kind::Sprite) sprites.push_back(e.spriteName);
+  return sprites;
 }
 
 // Runs until the PvP screen shows, tapping the run's start popup away when it comes first; true once the

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,43 @@ TEST(RichTextTest, StylesExpandFromTheStyleSheet) {
   EXPECT_FALSE(At(p, 'b').bold);
   // Left unclosed, the style holds to the end; an unknown one is dropped.
   EXPECT_TRUE(At(p, 'd').bold);
+}
+
+// A styles file adds its styles whole; a missing, malformed or mistyped one adds none and leaves the rest.
+TEST(RichTextTest, AStylesFileAddsItsStylesOrNone) {
+  const auto folder = std::filesystem::temp_directory_path() / ("dromak-styles-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream((folder / name).string()) << text;
+    return (folder / name).string();
+  };
+  TextStyleSheet::Clear();
+  TextStyleSheet::Set("Kept", {"<b>", "</b>"});
+  struct Case {
+    const char* name;
+    std::string text;
+  } const refused[] = {
+      {"malformed.json", "{\"IconRev\": "},
+      {"array.json", "[1, 2]"},
+      {"number.json", "{\"IconRev\": {\"opening\": \"<b>\"}, \"IconPvp\": {\"opening\": 7}}"},
+      {"plain.json", "{\"IconRev\": {\"opening\": \"<b>\"}, \"IconPvp\": \"<sprite name=x>\"}"},
+  };
+  for (const Case& c : refused) {
+    EXPECT_FALSE(TextStyleSheet::LoadFile(write(c.name, c.text))) << c.name;
+    EXPECT_EQ(TextStyleSheet::Find("IconRev"), nullptr) << c.name;
+  }
+  EXPECT_FALSE(TextStyleSheet::LoadFile((folder / "missing.json").string()));
+
+  ASSERT_TRUE(TextStyleSheet::LoadFile(write(
+      "styles.json", "{\"IconRev\": {\"opening\": \"<sprite name=\\\"pvp_ticket\\\">\"}, \"Red\": "
+                     "{\"opening\": \"<color=#FF0000>\", \"closing\": \"</color>\"}}")));
+  const auto p = RichText::Parse("1 <style=\"IconRev\"> <style=Kept>a</style><style=Red>b</style>c", Color::white(), 20);
+  TextStyleSheet::Clear();
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(Chars(p), "1 [pvp_ticket] abc");
+  EXPECT_TRUE(At(p, 'a').bold) << "a style set before stays";
+  EXPECT_EQ(At(p, 'b').color, Color(1, 0, 0, 1));
+  EXPECT_EQ(At(p, 'c').color, Color::white());
 }
 
 TEST(RichTextTest, UnknownAndMalformedTagsStayLiteral) {

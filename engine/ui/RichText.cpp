@@ -4,7 +4,15 @@
 #include <charconv>
 #include <map>
 #include <mutex>
+#include <system_error>
+#include <utility>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "engine/fs/File.h"
+#include "engine/json/Json.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf.h"
 
@@ -289,6 +297,35 @@ const TextStyleSheet::Style* TextStyleSheet::Find(std::string_view name) {
 }
 void TextStyleSheet::Clear() {
   Styles().clear();
+}
+bool TextStyleSheet::LoadFile(const std::string& path) {
+  std::string error;
+  std::optional<json::Json> root;
+  if (fs::FileExists(path)) root = json::TryParse(fs::ReadAllText(path), &error);
+  else error = "no such file";
+  if (root && !root->is_object()) error = "not an object of styles";
+  std::vector<std::pair<std::string, Style>> read;
+  if (error.empty()) {
+    for (const auto& [name, entry] : root->items()) {
+      const auto opening = entry.is_object() ? entry.find("opening") : entry.end();
+      const auto closing = entry.is_object() ? entry.find("closing") : entry.end();
+      const bool text = (opening == entry.end() || opening->is_string()) && (closing == entry.end() || closing->is_string());
+      if (!entry.is_object() || !text) {
+        error = fmt::format("style \"{0}\" is not an object of markup texts", name);
+        break;
+      }
+      Style style;
+      if (opening != entry.end()) style.opening = opening->get<std::string>();
+      if (closing != entry.end()) style.closing = closing->get<std::string>();
+      read.emplace_back(name, std::move(style));
+    }
+  }
+  if (!error.empty()) {
+    Log::Warning(fmt::format("[TextStyleSheet] {0} not loaded: {1}", path, error));
+    return false;
+  }
+  for (auto& [name, style] : read) Set(name, std::move(style));
+  return true;
 }
 
 int ParsedText::visibleCount() const {

@@ -26,6 +26,9 @@ class TextStyleSheet {
   static void Set(const std::string& name, Style style);
   static const Style* Find(std::string_view name);
   static void Clear();
+  // Adds the styles of a JSON file, an object of {"opening": markup, "closing": markup} by style name;
+  // false, with a warning and nothing added, when the file is missing or is no such object.
+  static bool LoadFile(const std::string& path);
 };
 
 // One visible element of parsed rich text: a character, an inline sprite or a line break.

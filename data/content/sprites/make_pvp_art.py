@@ -8,6 +8,7 @@
 - pvp_lock.png: the lock of a locked tab.
 - pvp_ticket.png: the PvP ticket beside the ticket count.
 - pvp_infinite.png: the mark of the pass's bonus level.
+- pvp_points.png: the season points' mark in texts (a gold cup), beside a record's points.
 - pvp_start_popup.png: the season start popup's panel.
 - pvp_end_panel.png: the PvP fight end panel.
 
@@ -107,6 +108,19 @@ def infinite():
     return px
 
 
+def points():
+    px = canvas(64, 64)
+    rounded(px, 4, 8, 16, 28, 6, RIM)
+    rounded(px, 48, 8, 60, 28, 6, RIM)
+    rounded(px, 7, 11, 13, 25, 3, CLEAR)
+    rounded(px, 51, 11, 57, 25, 3, CLEAR)
+    rounded(px, 12, 4, 52, 36, 14, GOLD)
+    rounded(px, 27, 34, 37, 48, 2, GOLD)
+    rounded(px, 16, 46, 48, 58, 4, GOLD)
+    rounded(px, 20, 10, 26, 26, 3, (255, 235, 150, 255))
+    return px
+
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     art = {
@@ -117,6 +131,7 @@ if __name__ == "__main__":
         "pvp_lock.png": lock(),
         "pvp_ticket.png": ticket(),
         "pvp_infinite.png": infinite(),
+        "pvp_points.png": points(),
         "pvp_start_popup.png": panel(172, 240, NAVY, RED),
         "pvp_end_panel.png": panel(180, 104, NAVY, LIGHT_NAVY),
     }

@@ -66,6 +66,15 @@ engine::ui::Button& PvpTermButton(engine::RectTransform& node, engine::Color fac
   return button;
 }
 
+// The card's frame art drawn sliced: its rounded corners keep their size however long the card is.
+void SetCardFrame(engine::ui::Image& frame) {
+  const auto art = engine::Sprites::Get("pvp_card_frame");
+  if (!art) return;
+  frame.SetSprite(engine::Sprite::Create(art->texture(), art->rect(), art->normalizedPivot(), art->pixelsPerUnit(),
+                                         {10, 10, 10, 10}));
+  frame.type = engine::ui::Image::Type::Sliced;
+}
+
 engine::ui::Image& PvpPortrait(engine::RectTransform& card) {
   auto& image = ui_nodes::Plate(ui_nodes::Node("Portrait", card, {0, 0.5f}, {110, 0}, {170, 170}), kPvpLight);
   image.preserveAspect = true;
@@ -128,7 +137,7 @@ engine::Template MakeOpponentCard() {
         auto& view = root.AddComponent<PvpOpponentCardView>();
         view.colors = PvpCardColors();
         view.frame = &ui_nodes::Plate(ui_nodes::Stretch("Frame", card), kPvpCard);
-        view.frame->SetSprite(engine::Sprites::Get("pvp_card_frame"));
+        SetCardFrame(*view.frame);
         ui_nodes::Plate(ui_nodes::Node("Inner", card, {0, 0}, {1, 1}, {}, {-16, -16}), kPvpCard);
         view.portrait = &PvpPortrait(card);
         view.nameText = &ui_nodes::Label("Name", card, {0, 1}, {0, 1}, {450, -45}, {420, 50}, 38, kPvpLight,
@@ -157,7 +166,7 @@ engine::Template MakeHistoryCard() {
         auto& view = root.AddComponent<PvpHistoryCardView>();
         view.colors = PvpCardColors();
         view.frame = &ui_nodes::Plate(ui_nodes::Stretch("Frame", card), kPvpCard);
-        view.frame->SetSprite(engine::Sprites::Get("pvp_card_frame"));
+        SetCardFrame(*view.frame);
         ui_nodes::Plate(ui_nodes::Node("Inner", card, {0, 0}, {1, 1}, {}, {-16, -16}), kPvpCard);
         view.portrait = &PvpPortrait(card);
         view.nameText = &ui_nodes::Label("Name", card, {0, 1}, {0, 1}, {450, -45}, {420, 50}, 38, kPvpLight,
@@ -215,7 +224,8 @@ engine::Template MakeScreen() {
         engine::ui::Text* defencePower = nullptr;
         view.defenceButtons.push_back(&PvpButton(defence, {0.25f, 0.35f, 0.6f, 1}, "", 36, &defencePower));
         view.defencePowerText = defencePower;
-        auto& pass = ui_nodes::Node("PassLine", panel, {0.5f, 1}, {0, -330}, {900, 60});
+        // The line leaves room on its left for the level mark that stands out of its start.
+        auto& pass = ui_nodes::Node("PassLine", panel, {0.5f, 1}, {40, -330}, {820, 60});
         ui_nodes::Plate(pass, {0.08f, 0.08f, 0.12f, 1});
         auto& bar = ui_nodes::Node("Progress", pass, {0, 0}, {1, 1}, {}, {-8, -8});
         view.passProgressBar = &ui_nodes::Plate(bar, kPvpGold);
@@ -231,8 +241,8 @@ engine::Template MakeScreen() {
         infinite.gameObject().SetActive(false);
         view.passInfiniteIcon = &infinite.gameObject();
 
-        // The pages and the tab bar.
-        auto& pages = ui_nodes::Node("Pages", panel, {0, 0}, {1, 1}, {0, 10}, {-60, -620});
+        // The pages, between the pass line and the refresh button, and the tab bar.
+        auto& pages = ui_nodes::Node("Pages", panel, {0, 0}, {1, 1}, {0, -20}, {-60, -720});
         auto& tabBar = ui_nodes::Node("Tabs", panel, {0, 0}, {1, 0}, {0, 150}, {-60, 120});
         view.tabs.push_back(PvpTabEntry(tabBar, pages, EPvpScreenTab::Fight, 0, "PvP/pvp.tab.fight"));
         view.tabs.push_back(PvpTabEntry(tabBar, pages, EPvpScreenTab::History, 1, "PvP/pvp.tab.history"));
