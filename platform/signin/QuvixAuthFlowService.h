@@ -1,12 +1,11 @@
 #pragma once
 
-#include <exception>
 #include <memory>
-#include <optional>
 
 #include "backend/auth/IServerSessionRestorer.h"
 #include "engine/di/Deps.h"
 #include "platform/signin/IQuvixAuthFlowService.h"
+#include "platform/signin/OneSignInAtATime.h"
 #include "startup/foundation/Initializables.h"
 
 class IQuvixSdkAuthService;
@@ -41,12 +40,6 @@ class QuvixAuthFlowService final : public IQuvixAuthFlowService, public IServerS
 
  private:
   using Operation = engine::Task<QuvixAuthFlowResult> (QuvixAuthFlowService::*)(engine::CancellationToken);
-  struct Running {
-    bool done = false;
-    std::optional<QuvixAuthFlowResult> result;
-    std::exception_ptr error;
-  };
-
   // Runs `operation` unless a sign-in runs already; then awaits that one and answers its outcome.
   engine::Task<QuvixAuthFlowResult> OneAtATimeAsync(Operation operation, engine::CancellationToken token);
   engine::Task<QuvixAuthFlowResult> AuthorizeCoreAsync(engine::CancellationToken token);
@@ -63,5 +56,5 @@ class QuvixAuthFlowService final : public IQuvixAuthFlowService, public IServerS
   std::shared_ptr<IYandexAuthUiGateway> _authUi;
   std::shared_ptr<IGeneralFlagsStorage> _flags;
   bool _pendingConsciousChoice = false;
-  std::shared_ptr<Running> _running;
+  OneSignInAtATime<QuvixAuthFlowResult> _oneAtATime;
 };

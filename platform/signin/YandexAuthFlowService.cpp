@@ -45,25 +45,7 @@ engine::Task<YandexAuthFlowResult> YandexAuthFlowService::TryRestoreSessionAsync
 
 engine::Task<YandexAuthFlowResult> YandexAuthFlowService::OneAtATimeAsync(Operation operation,
                                                                           engine::CancellationToken token) {
-  if (_running) {
-    const std::shared_ptr<Running> running = _running;
-    engine::Wait waiting = engine::WaitUntil([running] { return running->done; });
-    co_await waiting;
-    if (running->error) std::rethrow_exception(running->error);
-    co_return *running->result;
-  }
-  const auto running = std::make_shared<Running>();
-  _running = running;
-  try {
-    engine::Task<YandexAuthFlowResult> work = (this->*operation)(token);
-    running->result = co_await work;
-  } catch (...) {
-    running->error = std::current_exception();
-  }
-  running->done = true;
-  if (_running == running) _running.reset();
-  if (running->error) std::rethrow_exception(running->error);
-  co_return *running->result;
+  return _oneAtATime.RunAsync([this, operation, token] { return (this->*operation)(token); });
 }
 
 std::string YandexAuthFlowService::EnterLine(const char* method) const {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <exception>
 #include <memory>
-#include <optional>
 
 #include "backend/auth/IServerSessionRestorer.h"
 #include "engine/di/Deps.h"
 #include "platform/signin/IYandexAuthFlowService.h"
+#include "platform/signin/OneSignInAtATime.h"
 #include "startup/foundation/Initializables.h"
 
 class IYandexGamesAuthService;
@@ -34,12 +33,6 @@ class YandexAuthFlowService final : public IYandexAuthFlowService, public IServe
 
  private:
   using Operation = engine::Task<YandexAuthFlowResult> (YandexAuthFlowService::*)(engine::CancellationToken);
-  struct Running {
-    bool done = false;
-    std::optional<YandexAuthFlowResult> result;
-    std::exception_ptr error;
-  };
-
   // Runs `operation` unless a sign-in runs already; then awaits that one and answers its outcome.
   engine::Task<YandexAuthFlowResult> OneAtATimeAsync(Operation operation, engine::CancellationToken token);
   engine::Task<YandexAuthFlowResult> AuthorizeCoreAsync(engine::CancellationToken token);
@@ -51,5 +44,5 @@ class YandexAuthFlowService final : public IYandexAuthFlowService, public IServe
   std::shared_ptr<IYandexGamesAuthService> _sdk;
   std::shared_ptr<IYandexServerAuthService> _server;
   std::shared_ptr<IYandexAuthRequestSource> _requestSource;
-  std::shared_ptr<Running> _running;
+  OneSignInAtATime<YandexAuthFlowResult> _oneAtATime;
 };
