@@ -3,19 +3,30 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile_Kiosk.h"
 #include "core/EItemType.h"
 #include "core/ServiceLocator.h"
 #include "core/playevents/EFightType.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/LogCapture.h"
+#include "engine/Prefs.h"
+#include "engine/backend/FrameMonitor.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "hud/dev/DataScreen.h"
 #include "hud/dev/DevScreen.h"
@@ -151,6 +162,83 @@ TEST_F(DevScreenInGameTest, TheSettingsOpenTheDeveloperScreenItsButtonsGrantThei
       left += entry.path().filename().string() + " ";
   EXPECT_EQ(left, "");
   EXPECT_FALSE(std::filesystem::exists(data.Path() + "/data.json"));
+}
+
+// The capture button gives the kiosk under the hero a defence gang and captures it, and leaves the board as
+// it is off a trade tile; the overlay's console commands and the screen's button switch the overlay, and the
+// mode command steps through its module sets.
+TEST_F(DevScreenInGameTest, TheCaptureButtonTakesTheKioskUnderTheHeroAndTheOverlayCommandsStepItsModes) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(h->PumpRealTime([&] { return MusicManager::inst && MusicManager::inst->didInit; }, 30)) << log.Dump();
+  h->RunFor(1);
+  auto* dev = dynamic_cast<DevScreenController*>(Service<IDevScreenController>().get());
+  ASSERT_NE(dev, nullptr);
+  engine::Task<> opening = dev->ShowAsync();
+  opening.Forget();
+  ASSERT_TRUE(h->PumpRealTime([&] { return dev->Screen() && dev->Screen()->rootIsActive(); }, 60)) << log.Dump();
+  DevScreen& panel = *dev->Screen();
+  h->RunFrames(UIScreen::TapGuardFrames + 1);
+  ASSERT_TRUE(panel.configVariantsDropdown);
+  EXPECT_FALSE(panel.configVariantsDropdown->options.empty());
+
+  MapBehaviour& map = *Game::inst->map;
+  HeroBehaviour& hero = *Game::inst->hero;
+  const std::vector<MapTile_Kiosk*> kiosks = map.GetTiles<MapTile_Kiosk>(ETileType::Trade);
+  auto states = [&kiosks] {
+    std::vector<ETileState> all;
+    for (const MapTile_Kiosk* kiosk : kiosks) all.push_back(kiosk->GetTileState());
+    return all;
+  };
+  MapTile* elsewhere = nullptr;
+  for (MapTile* tile : map.tiles)
+    if (!elsewhere && tile->type() != ETileType::Trade) elsewhere = tile;
+  MapTile_Kiosk* kiosk = nullptr;
+  for (MapTile_Kiosk* candidate : kiosks)
+    if (!kiosk && candidate->GetTileState() != ETileState::Captured) kiosk = candidate;
+  ASSERT_NE(elsewhere, nullptr);
+  ASSERT_NE(kiosk, nullptr);
+  kiosk->SetMobData(std::nullopt);
+
+  hero.SetTile(elsewhere);
+  const std::vector<ETileState> before = states();
+  Tap(*h, *panel.captureButton);
+  h->RunFrames(2);
+  EXPECT_EQ(states(), before) << "off a trade tile";
+  EXPECT_FALSE(kiosk->GetMobData().has_value());
+
+  hero.SetTile(kiosk);
+  h->RunFrames(UIScreen::TapGuardFrames + 1);
+  Tap(*h, *panel.captureButton);
+  EXPECT_TRUE(h->PumpRealTime([&] { return kiosk->GetTileState() == ETileState::Captured; }, 10));
+  EXPECT_TRUE(kiosk->GetMobData().has_value()) << "the captured kiosk has its defence gang";
+
+  // The overlay of a backend that draws one; the developer settings allow it, and the stored switch is on.
+  auto backend = std::make_shared<engine::HeadlessBackend>();
+  h->player().SetBackend(backend);
+  engine::Prefs::SetInt(Game::FrameRateMonitorPrefKey, 2);
+  Game::inst->UpdateFrameRateMonitor();
+  const engine::FrameMonitor& monitor = backend->monitor();
+  ASSERT_TRUE(monitor.IsEnabled());
+  ASSERT_EQ(monitor.mode(), engine::FrameMonitor::Mode::FrameRate);
+  const auto console = Service<engine::console::DebugConsole>();
+  ASSERT_TRUE(console);
+  using Mode = engine::FrameMonitor::Mode;
+  const struct {
+    const char* command;
+    bool enabled;
+    Mode mode;
+  } steps[] = {{"perf_overlay_mode", true, Mode::FrameRateAndMemory}, {"perf_overlay_mode", true, Mode::Everything},
+               {"perf_overlay_mode", false, Mode::Everything},        {"perf_overlay_mode", true, Mode::FrameRate},
+               {"perf_overlay", false, Mode::FrameRate},              {"perf_overlay", true, Mode::FrameRate}};
+  for (const auto& step : steps) {
+    ASSERT_TRUE(console->Execute(step.command).ok) << step.command;
+    EXPECT_EQ(monitor.IsEnabled(), step.enabled) << step.command;
+    EXPECT_EQ(monitor.mode(), step.mode) << step.command;
+  }
+  Tap(*h, *panel.performanceOverlayButton);
+  EXPECT_FALSE(monitor.IsEnabled()) << "the screen's button toggles it as the command does";
+  h->player().SetBackend(nullptr);
 }
 
 }  // namespace dev_screen_in_game_test

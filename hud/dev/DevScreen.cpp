@@ -5,7 +5,10 @@
 #include <string>
 
 #include "board/Game.h"
+#include "board/HeroBehaviour.h"
 #include "board/IMapsProvider.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile_Kiosk.h"
 #include "core/ILocalization.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/CurrencyContainer.h"
@@ -18,7 +21,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "fight/IMobGenerationService.h"
 #include "engine/ui/UiParticles.h"
 #include "hud/dev/FPSCounter.h"
 #include "platform/MSound.h"
@@ -93,6 +98,7 @@ void DevScreen::Init() {
   dev_screen::Wire(seedsButton, self, &DevScreen::AddSeeds);
   dev_screen::Wire(experienceButton, self, &DevScreen::AddExperience);
   dev_screen::Wire(energyButton, self, &DevScreen::AddEnergy);
+  dev_screen::Wire(captureButton, self, &DevScreen::CaptureKiosk);
   dev_screen::Wire(unlockMapsButton, self, &DevScreen::UnlockMaps);
   if (performanceOverlayButton)
     performanceOverlayButton->OnClickSet([] {
@@ -120,6 +126,18 @@ void DevScreen::AddExperience() {
 void DevScreen::AddEnergy() {
   MSound::Play("dice_throw_0");
   if (const auto energy = LocatedService<IEnergyController>()) energy->AddEnergy(energyAmount, nullptr);
+}
+
+void DevScreen::CaptureKiosk() {
+  const engine::Ref<Game> game = Game::inst;
+  if (!game || !game->map || !game->hero) return;
+  const engine::Vector3 at = game->hero->WorldPosition();
+  MapTile* tile = game->map->GetTile(engine::Vector2(at.x, at.z));
+  if (!tile || tile->type() != ETileType::Trade) return;
+  auto& kiosk = static_cast<MapTile_Kiosk&>(*tile);
+  if (const auto gangs = LocatedService<IMobGenerationService>()) kiosk.SetMobData(gangs->GenerateForDefence());
+  kiosk.CaptureTile();
+  kiosk.Draw();
 }
 
 void DevScreen::UnlockMaps() {
@@ -168,6 +186,14 @@ engine::Template DevScreen::MakeTemplate() {
         screen.unlockMapsButton = &DevButton("UnlockMapsButton", card, {220, -430}, "Unlock maps", kDevButton);
         screen.performanceOverlayButton = &DevButton("PerformanceOverlayButton", card, {-220, -590}, "FPS", kDevButton);
         screen.dataButton = &DevButton("DataButton", card, {220, -590}, "Data", kDevButton);
+        screen.captureButton = &DevButton("CaptureButton", card, {-220, -850}, "Capture", kDevButton);
+        // The configurations by name, as a static list.
+        auto& variants = ui_nodes::Node("ConfigVariantsDropdown", card, {0.5f, 1}, {220, -850}, {400, 120});
+        ui_nodes::Plate(variants, kDevButton, true);
+        auto& dropdown = variants.gameObject().AddComponent<engine::ui::Dropdown>();
+        dropdown.captionText = &ui_nodes::Label("Label", variants, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 38, kDevInk);
+        dropdown.AddOptions({"Dev", "Stage", "Prod"});
+        screen.configVariantsDropdown = &dropdown;
         screen.removeAllDataButton =
             &DevButton("RemoveAllDataButton", card, {-220, -1170}, "Remove all data", kDevDanger);
         screen.backButton = &DevButton("BackButton", card, {220, -1170}, "Close", kDevButton);

@@ -8,10 +8,14 @@
 
 class FPSCounter;
 class MButton_Click;
+namespace engine::ui {
+class Dropdown;
+}
 
 // The developer screen: buttons that grant roubles, dollars, seeds, experience and energy by their set
-// amounts (each shows its amount), unlock every district, switch the frame-rate overlay, open the district
-// statistics and wipe the local save after a confirmation; its header shows the frame rate. Only a Dev or Stage build opens it.
+// amounts (each shows its amount), capture the kiosk the hero stands on, unlock every district, switch the
+// frame-rate overlay, open the district statistics and wipe the local save after a confirmation; its header
+// shows the frame rate. Only a Dev or Stage build opens it.
 class DevScreen : public UIScreen {
  public:
   static constexpr const char* TemplateName = "DevScreen";
@@ -29,9 +33,12 @@ class DevScreen : public UIScreen {
   engine::Ref<MButton_Click> seedsButton;
   engine::Ref<MButton_Click> experienceButton;
   engine::Ref<MButton_Click> energyButton;
+  engine::Ref<MButton_Click> captureButton;
   engine::Ref<MButton_Click> unlockMapsButton;
   engine::Ref<MButton_Click> performanceOverlayButton;
   engine::Ref<MButton_Click> dataButton;
+  // The build configurations a tester could pick from; shown only, nothing reads it.
+  engine::Ref<engine::ui::Dropdown> configVariantsDropdown;
   // The frame rate while the screen is open.
   engine::Ref<FPSCounter> fpsCounter;
 
@@ -41,6 +48,8 @@ class DevScreen : public UIScreen {
   void AddSeeds();
   void AddExperience();
   void AddEnergy();
+  // The kiosk under the hero gets a new defence gang and is captured; any other tile is left as it is.
+  void CaptureKiosk();
   void UnlockMaps();
   // Asks first; on yes, WipeLocalSaveAndQuit.
   void RemoveAllData();

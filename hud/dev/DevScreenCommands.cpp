@@ -48,6 +48,11 @@ DevScreenCommands::DevScreenCommands(std::shared_ptr<engine::console::DebugConso
                &DevScreenCommands::Cmd_Off);
   console->Add("dice", "Бросит заданные значения костей", &DevScreenCommands::Cmd_Dice, {{"result"}});
   console->Add("energy_set", "Устанавливает значение энергии", &DevScreenCommands::Cmd_EnergySet, {{"energy"}});
+  console->Add("perf_overlay", "Включает или выключает окно производительности", &DevScreenCommands::Cmd_PerfOverlay);
+  console->Add("perf_overlay_mode",
+               "Переключает наборы модулей окна производительности: частота кадров, частота кадров и память, всё "
+               "(то же, что Ctrl+G)",
+               &DevScreenCommands::Cmd_PerfOverlayMode);
   console->Add("notification_set",
                "Отправляет уведомление на заданное местное время; с force=true без ограничений по времени и числу",
                &DevScreenCommands::Cmd_NotificationSet, {{"hours"}, {"minutes"}, {"text"}, {"force"}});
@@ -82,6 +87,14 @@ void DevScreenCommands::Cmd_EnergySet(int energy) {
   ServiceLocator* locator = ServiceLocator::Instance();
   if (!locator) return;
   if (const auto controller = locator->Get<IEnergyController>()) controller->SetEnergy(energy, nullptr);
+}
+
+void DevScreenCommands::Cmd_PerfOverlay() {
+  if (const engine::Ref<Game> game = Game::inst) game->ToggleFrameRateMonitor();
+}
+
+void DevScreenCommands::Cmd_PerfOverlayMode() {
+  if (const engine::Ref<Game> game = Game::inst) game->CycleFrameRateMonitorMode();
 }
 
 void DevScreenCommands::Cmd_NotificationSet(int hours, int minutes, const std::string& text, bool force) {

@@ -32,6 +32,9 @@ class DevScreenCommands final {
   static void Cmd_NotificationIn(int seconds, const std::string& text, bool force);
   // The offline-bonus notification `seconds` from now, replacing any pending one.
   static void Cmd_OfflineBonusNotifIn(int seconds, const std::string& text, bool force);
+  // The performance overlay on or off, and its next set of modules (frame rate, with memory, everything).
+  static void Cmd_PerfOverlay();
+  static void Cmd_PerfOverlayMode();
   // Hides the console and the developer UI until the next start.
   static void Cmd_Off();
   static void Cmd_Crash();

@@ -62,7 +62,8 @@ std::shared_ptr<GameConfigSO> ConfigOf(EBuildEnvironment environment) {
 
 TEST(DevScreenCommandsTest, TheCommandsAreThereOnlyInADevOrStageBuild) {
   const std::vector<std::string> names{"window_close_all", "step", "off", "dice", "energy_set", "notification_set",
-                                       "notification_in", "offline_bonus_notif_in", "crash", "b_id"};
+                                       "notification_in", "offline_bonus_notif_in", "crash", "b_id",
+                                       "perf_overlay", "perf_overlay_mode"};
   const struct {
     std::shared_ptr<GameConfigSO> config;
     bool registered;
@@ -84,7 +85,8 @@ TEST(DevScreenCommandsTest, WithoutAGameTheCommandsDoNothingAndTheIdentifierIsSh
   auto console = std::make_shared<engine::console::DebugConsole>();
   DevScreenCommands commands(console, ConfigOf(EBuildEnvironment::Dev));
   engine::LogCapture log;
-  for (const char* line : {"step", "step 3", "dice 1", "energy_set 5", "window_close_all", "notification_in 0 hi false",
+  for (const char* line : {"step", "step 3", "dice 1", "energy_set 5", "window_close_all", "perf_overlay",
+                           "perf_overlay_mode", "notification_in 0 hi false",
                            "offline_bonus_notif_in 5 hi true", "notification_set 10 30 hi false"})
     EXPECT_TRUE(console->Execute(line).ok) << line;
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
