@@ -30,12 +30,17 @@ QaTraceCheats::QaTraceCheats(std::shared_ptr<engine::console::DebugConsole> cons
   console->Add("qa_ui", "Кликабельные элементы на экране с adb-координатами ([QA] ui ...)", &QaTraceCheats::Cmd_Ui);
   console->Add("qa_ui_find", "То же, но только элементы с подстрокой в имени, QA-id или подписи",
                &QaTraceCheats::Cmd_UiFind, {{"filter"}});
-  // It shows where the player's saves are: only where the build is one for developers and testers.
+  // It shows where the player's saves are: only where the build is one for developers and testers (a player
+  // build does not carry it at all, cmake/DeveloperSurface.cmake).
+#ifndef DROMAK_WITHOUT_DEVELOPER_SURFACE
   if (config && config->IsDevMode())
     console->Add("qa_save_share",
                  "Открывает файлы сохранений игры (данные игрока и файл mb в папке постоянных данных) для "
                  "чтения через adb: снимок сохранений для автопрогона без root",
                  &QaTraceCheats::Cmd_SaveShare);
+#else
+  static_cast<void>(config);
+#endif
 }
 
 void QaTraceCheats::Cmd_Trace(const std::string& mode) {

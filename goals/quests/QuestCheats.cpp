@@ -20,16 +20,22 @@ QuestManager* Manager() {
 QuestCheats::QuestCheats(std::shared_ptr<engine::console::DebugConsole> console,
                          std::shared_ptr<GameConfigSO> config) {
   if (!console) return;
-  // It plays on the player's state (restored after): only in a build for developers and testers.
+  // It plays on the player's state (restored after): only in a build for developers and testers (a player
+  // build does not carry it at all, cmake/DeveloperSurface.cmake).
+#ifndef DROMAK_WITHOUT_DEVELOPER_SURFACE
   if (config && config->IsDevMode())
     console->Add("q_check_all", "Начинает, проигрывает диалоги, и завершает каждый квест, меняя районы",
                  &QuestCheats::Cmd_CheckAll);
+#else
+  static_cast<void>(config);
+#endif
   console->Add("q_start", "Стартует квест по id", &QuestCheats::Cmd_ActivateQuest, {{"id"}});
   console->Add("q_list", "Выводит список квестов", &QuestCheats::Cmd_ListQuests);
   console->Add("q_complete", "Завершает квест по id", &QuestCheats::Cmd_CompleteQuest, {{"id"}});
 }
 
 void QuestCheats::Cmd_CheckAll() {
+#ifndef DROMAK_WITHOUT_DEVELOPER_SURFACE
   QuestResourceValidation* validation = QuestResourceValidation::Instance();
   if (!validation) {
     engine::Log::Error("[QuestCheats]: QuestResourceValidation.Instance is null");
@@ -37,6 +43,7 @@ void QuestCheats::Cmd_CheckAll() {
   }
   // Not awaited: a failure is reported by the run itself and then as an unobserved one.
   validation->ValidateCharacterImages(0).Forget();
+#endif
 }
 
 void QuestCheats::Cmd_ActivateQuest(const std::string& id) {

@@ -1,5 +1,8 @@
 #include "hud/dev/DataScreen.h"
 
+// Only in a developer build or one with the QA trace (cmake/DeveloperSurface.cmake).
+#ifndef DROMAK_WITHOUT_DEVELOPER_SURFACE
+
 #include <fmt/format.h>
 
 #include <memory>
@@ -165,3 +168,5 @@ engine::Template DataScreen::MakeTemplate() {
       },
       true);
 }
+
+#endif  // DROMAK_WITHOUT_DEVELOPER_SURFACE

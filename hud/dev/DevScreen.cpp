@@ -1,5 +1,8 @@
 #include "hud/dev/DevScreen.h"
 
+// Only in a developer build or one with the QA trace (cmake/DeveloperSurface.cmake).
+#ifndef DROMAK_WITHOUT_DEVELOPER_SURFACE
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -210,3 +213,5 @@ engine::Template DevScreen::MakeTemplate() {
       },
       true);
 }
+
+#endif  // DROMAK_WITHOUT_DEVELOPER_SURFACE

@@ -1,5 +1,8 @@
 #include "hud/dev/DevScreenCommands.h"
 
+// Only in a developer build or one with the QA trace (cmake/DeveloperSurface.cmake).
+#ifndef DROMAK_WITHOUT_DEVELOPER_SURFACE
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -143,3 +146,23 @@ void DevScreenCommands::Cmd_Crash() {
 void DevScreenCommands::Cmd_BundleId() {
   engine::Log::Info("Bundle ID: " + engine::Application::Identifier());
 }
+
+#else
+
+// A player build registers none of them; the commands do nothing.
+DevScreenCommands::DevScreenCommands(std::shared_ptr<engine::console::DebugConsole>, std::shared_ptr<GameConfigSO>) {}
+void DevScreenCommands::Cmd_WindowCloseAll() {}
+void DevScreenCommands::Cmd_Step() {}
+void DevScreenCommands::Cmd_Steps(int) {}
+void DevScreenCommands::Cmd_Dice(int) {}
+void DevScreenCommands::Cmd_EnergySet(int) {}
+void DevScreenCommands::Cmd_PerfOverlay() {}
+void DevScreenCommands::Cmd_PerfOverlayMode() {}
+void DevScreenCommands::Cmd_NotificationSet(int, int, const std::string&, bool) {}
+void DevScreenCommands::Cmd_NotificationIn(int, const std::string&, bool) {}
+void DevScreenCommands::Cmd_OfflineBonusNotifIn(int, const std::string&, bool) {}
+void DevScreenCommands::Cmd_Off() {}
+void DevScreenCommands::Cmd_Crash() {}
+void DevScreenCommands::Cmd_BundleId() {}
+
+#endif  // DROMAK_WITHOUT_DEVELOPER_SURFACE

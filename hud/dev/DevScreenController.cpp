@@ -1,5 +1,8 @@
 #include "hud/dev/DevScreenController.h"
 
+// Only in a developer build or one with the QA trace (cmake/DeveloperSurface.cmake).
+#ifndef DROMAK_WITHOUT_DEVELOPER_SURFACE
+
 #include <utility>
 
 #include "engine/Log.h"
@@ -62,3 +65,10 @@ engine::Task<> DevScreenController::ShowDataBody(std::shared_ptr<DevScreenContro
   }
   self->_data->Show(true);
 }
+
+#else
+
+// A player build has no developer screens: nothing is bound, and the settings' developer button finds none.
+void DevScreenController::Install(engine::di::Container&) {}
+
+#endif  // DROMAK_WITHOUT_DEVELOPER_SURFACE

@@ -1,5 +1,8 @@
 #include "hud/dev/FPSCounter.h"
 
+// Only in a developer build or one with the QA trace (cmake/DeveloperSurface.cmake).
+#ifndef DROMAK_WITHOUT_DEVELOPER_SURFACE
+
 #include <algorithm>
 #include <string>
 
@@ -40,3 +43,5 @@ int FPSCounter::Tick(float unscaledDeltaSeconds, int targetFrameRate) {
     ++fPSBufferIndex_;
   return shown;
 }
+
+#endif  // DROMAK_WITHOUT_DEVELOPER_SURFACE
