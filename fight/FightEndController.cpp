@@ -23,6 +23,7 @@
 #include "fight/IFightEndDialogue.h"
 #include "fight/IFightRestartController.h"
 #include "fight/IFightResultPopup.h"
+#include "fight/QaTraceFight.h"
 #include "player/IAuthorityController.h"
 #include "ui/IBlockingUiState.h"
 #include "ui/IHudState.h"
@@ -183,6 +184,7 @@ engine::Task<> FightEndController::ResultSequenceAsync(Weak weak, FightData figh
       if (const auto owner = weak.lock()) {
         owner->_trophyData = std::move(trophy);
         owner->_loaded = true;
+        QA_TRACE(QaTraceFight::Reward(owner->_trophyData ? &*owner->_trophyData : nullptr));
       }
     });
   // The board calls back before it returns; without a board, or one that never calls, the popup must still

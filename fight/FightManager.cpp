@@ -37,6 +37,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAll.h"
+#include "core/qa/QaTracePlatform.h"
 #include "fight/BattleInfoData.h"
 #include "fight/Fighter.h"
 #include "fight/IAllySelectionController.h"
@@ -48,8 +49,10 @@
 #include "fight/IFightSquadRouter.h"
 #include "fight/IFightingExperienceDataProvider.h"
 #include "fight/ISuperpunchController.h"
+#include "fight/QaTraceFight.h"
 #include "fight/presentation/FightUIView.h"
 #include "platform/IUserSettingsStorage.h"
+#include "ui/qa/QaTraceLayout.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
 namespace {
@@ -347,6 +350,7 @@ void FightManager::CreateAllies(const std::vector<DromakCard>& cards) {
   if (_slotsController && _selectionController)
     _slotsController->Rebuild(_selectionController->SlotAssignment(), cards, transform(), {_allyXPosition, HalfSpan()},
                               positionDelta);
+  QA_TRACE(QaTraceLayout::Fight(this, _slotsController.get(), "allies"));
   fightData.allyPower = 0;
   fightData.SelectedAllies.clear();
   for (const Fighter* ally : allies) {
@@ -446,10 +450,14 @@ engine::Task<> FightManager::StartFightAsync(engine::Ref<FightManager> self) {
         MRandom::Range(0.1f, self->maxStartDelay));
   }
   self->FadeBackground(false);
+  QA_TRACE(QaTraceLayout::Fight(self.get(), self->_slotsController.get(), "start"));
   if (self->_slotsController) self->_slotsController->HideAll();
   if (self->_dragInput) self->_dragInput->Deactivate();
   self->hasInitFighters = true;
-  engine::Time::SetTimeScale(self->_userSettingsStorage ? self->_userSettingsStorage->FightSpeed() : 1.0f);
+  const float speed = self->_userSettingsStorage ? self->_userSettingsStorage->FightSpeed() : 1.0f;
+  engine::Time::SetTimeScale(speed);
+  QA_TRACE(QaTraceFight::FightStart(self.get()));
+  QA_TRACE(QaTraceFight::Speed(speed, "start"));
   self->SaveGangPreset();
 }
 
@@ -465,6 +473,8 @@ void FightManager::RemoveFighterWithoutVisual(Fighter& fighter) {
   engine::Log::Error(fmt::format("[{0}] SHOULD NEVER HAPPEN: {1} fighter for dromak {2} has no visual ", "FightManager",
                                  enemy ? "enemy" : ally ? "ally" : "unlisted", fighter.DromakCard.ID) +
                      "despite the skin preload gate — removed from fight (safety net)");
+  QA_TRACE(QaTracePlatform::VisualMissing("fight", enemy ? "enemy" : ally ? "ally" : "unlisted",
+                                          std::to_string(fighter.DromakCard.ID), "no_visual"));
   std::erase(fighters, &fighter);
   if (_dragInput) _dragInput->Untrack(fighter);
   const std::int32_t maximum = fighter.GetMaxHealth();

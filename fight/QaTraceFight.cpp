@@ -6,7 +6,10 @@
 #include "core/qa/QaTrace.h"
 #include "core/qa/QaTraceEvents.h"
 #include "core/qa/QaTraceValues.h"
+#include "engine/Enum.h"
+#include "fight/FightManager.h"
 #include "fight/Fighter.h"
+#include "fight/TrophyData.h"
 
 std::string QaTraceFight::Num(float value) {
   char text[64];
@@ -50,4 +53,27 @@ void QaTraceFight::FightStart(std::string_view type, const std::vector<const Fig
   const std::string details = "type=" + std::string(type) + " count=" + std::to_string(enemies.size()) +
                               " list=" + Fighters(enemies);
   QaTrace::Event(QaTraceEvents::FightStart, details);
+}
+
+void QaTraceFight::FightStart(const FightManager* manager) {
+  if (!QaTrace::Enabled() || !manager) return;
+  const std::vector<const Fighter*> enemies(manager->enemies.begin(), manager->enemies.end());
+  FightStart(engine::Enum::ToString(manager->fightData.mobData.type), enemies);
+}
+
+std::string QaTraceFight::Trophy(const TrophyData& trophy) {
+  std::string text = "src=trophy goods=" + QaTraceValues::Clean(trophy.goodsID) + ":" +
+                     std::to_string(trophy.goodsCount) + " items=";
+  std::string items;
+  for (const auto& [type, currency] : trophy.money.dict) {
+    if (!items.empty()) items.push_back(',');
+    items.append(engine::Enum::ToString(type)).append(":").append(std::to_string(currency.amount));
+  }
+  text.append(items.empty() ? "-" : items);
+  return text;
+}
+
+void QaTraceFight::Reward(const TrophyData* trophy) {
+  if (!QaTrace::Enabled() || !trophy) return;
+  QaTrace::Event(QaTraceEvents::FightReward, Trophy(*trophy));
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 class Fighter;
+class FightManager;
+struct TrophyData;
 
-// The fight's details of the QA trace: fighter lists, the fight speed as a transition. The writers are
+// The fight's details of the QA trace: fighter lists, trophies, the fight speed as a transition. The writers are
 // switch-only and write only while the trace is enabled.
 class QaTraceFight {
  public:
@@ -24,4 +26,12 @@ class QaTraceFight {
   static void Speed(float value, std::string_view src);
   // The enemies of a fight that starts.
   static void FightStart(std::string_view type, const std::vector<const Fighter*>& enemies);
+  // The same from the manager's fight: its enemy gang's fight type and its enemy fighters.
+  static void FightStart(const FightManager* manager);
+  // "src=trophy goods=<id>:<count> items=<type>:<amount>,..." ("-" without currencies); nothing without a
+  // trophy.
+  static void Reward(const TrophyData* trophy);
+
+  // The trophy's detail text.
+  static std::string Trophy(const TrophyData& trophy);
 };

@@ -1,7 +1,9 @@
 #include "core/qa/QaTraceValues.h"
 
+#include "core/RewardContainer.h"
 #include "core/qa/QaTrace.h"
 #include "core/qa/QaTraceEvents.h"
+#include "engine/Enum.h"
 
 std::string QaTraceValues::Clean(std::optional<std::string_view> text) {
   if (!text || text->empty()) return "-";
@@ -32,6 +34,35 @@ std::string QaTraceValues::List(const std::vector<std::string>* values) {
   for (char& c : joined)
     if (c == ' ') c = '_';
   return joined;
+}
+
+void QaTraceValues::AppendRewardLeaf(std::string& text, const RewardContainer& reward) {
+  if (reward.ItemType == EItemType::None) return;
+  if (!text.empty()) text.push_back(',');
+  text.append(engine::Enum::ToString(reward.ItemType)).append(":").append(std::to_string(reward.CountMin));
+  if (reward.CountMax != reward.CountMin) text.append("..").append(std::to_string(reward.CountMax));
+}
+
+std::string QaTraceValues::Cards(const std::vector<CardCount>& selected) {
+  if (selected.empty()) return "-";
+  std::vector<CardCount> listed;
+  for (const CardCount& entry : selected)
+    if (entry.id != 0 && entry.count > 0) listed.push_back(entry);
+  std::stable_sort(listed.begin(), listed.end(),
+                   [](const CardCount& a, const CardCount& b) { return a.id < b.id; });
+  std::string text;
+  for (const CardCount& entry : listed) {
+    if (!text.empty()) text.push_back(',');
+    text.append(std::to_string(entry.id)).append(":").append(std::to_string(entry.count)).append(":");
+    text.append(engine::Enum::ToString(entry.rarity));
+  }
+  return text;
+}
+
+bool QaTraceValues::AboveTarget(const std::vector<CardCount>& selected, int target) {
+  return std::any_of(selected.begin(), selected.end(), [target](const CardCount& entry) {
+    return entry.id != 0 && entry.count >= 1 && static_cast<int>(entry.rarity) > target;
+  });
 }
 
 void QaTraceValues::ModalOpen(std::string_view key, std::string_view mode, std::string_view size, int queued) {

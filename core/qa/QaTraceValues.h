@@ -1,10 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/ERarity.h"
+
+struct RewardContainer;
 
 // Text values of the QA trace, kept on one line and short. The formatters answering a string exist in every
 // build; the detail writers are switch-only (called through `QA_TRACE(...)`) and write only while the trace
@@ -23,6 +29,47 @@ class QaTraceValues {
   static std::string List(const std::vector<std::string>* values);
   static std::string List(const std::vector<std::string>& values) { return List(&values); }
 
+  // The leaves of a reward tree, depth first with children in order, as "<item type>:<min>", with
+  // "..<max>" when the maximum differs, joined by ","; a leaf without a reward or of type None is skipped.
+  // The text is cleaned (so at most 48 characters); "-" for no tree or no leaf. `Node` is the reward tree
+  // node: `Reward()` answers its reward (a pointer), `Children()` its child node pointers.
+  template <class Node>
+  static std::string Rewards(const Node* root) {
+    std::string text;
+    AppendRewardLeaves(text, root);
+    return text.empty() ? "-" : Clean(text);
+  }
+  // The same over every present tree of a sequence.
+  template <class NodePtr>
+  static std::string Rewards(const std::vector<NodePtr>* nodes) {
+    std::string text;
+    if (nodes)
+      for (const NodePtr& node : *nodes) AppendRewardLeaves(text, node ? &*node : nullptr);
+    return text.empty() ? "-" : Clean(text);
+  }
+
+  // A selected card with its count, as the fusion hands its selection over.
+  struct CardCount {
+    std::int32_t id = 0;
+    std::int32_t count = 0;
+    ERarity rarity = ERarity::Common;
+  };
+  // "-" for no or an empty selection; else the entries with a card (id not 0) and a count above 0, by card
+  // id ascending (equal ids keep their order), as "<id>:<count>:<rarity>" joined by ","; the empty text when
+  // no entry qualifies. `Selected` is a sequence of (card, count) pairs, a card having `ID` and `Rarity()`.
+  template <class Selected>
+  static std::string Cards(const Selected* selected) {
+    if (!selected) return "-";
+    return Cards(CountsOf(*selected));
+  }
+  static std::string Cards(const std::vector<CardCount>& selected);
+  // Whether a selected card (id not 0) with a count of at least 1 has a rarity above `target`.
+  template <class Selected>
+  static bool AboveTarget(const Selected* selected, int target) {
+    return selected && AboveTarget(CountsOf(*selected), target);
+  }
+  static bool AboveTarget(const std::vector<CardCount>& selected, int target);
+
   // Switch-only detail writers.
   // A modal popup opened: remembered by its cleaned key until it closes, so the close line names it.
   static void ModalOpen(std::string_view key, std::string_view mode, std::string_view size, int queued);
@@ -38,6 +85,26 @@ class QaTraceValues {
   };
 
  private:
+  // "," (unless first), the item type name, ":" and the minimum, "..<max>" when the maximum differs.
+  static void AppendRewardLeaf(std::string& text, const RewardContainer& reward);
+  template <class Node>
+  static void AppendRewardLeaves(std::string& text, const Node* node) {
+    if (!node) return;
+    const auto& children = node->Children();
+    if (children.empty()) {
+      if (const auto& reward = node->Reward()) AppendRewardLeaf(text, *reward);
+      return;
+    }
+    for (const auto& child : children) AppendRewardLeaves(text, child ? &*child : nullptr);
+  }
+  template <class Selected>
+  static std::vector<CardCount> CountsOf(const Selected& selected) {
+    std::vector<CardCount> counts;
+    for (const auto& [card, count] : selected)
+      counts.push_back(CardCount{card.ID, static_cast<std::int32_t>(count), card.Rarity()});
+    return counts;
+  }
+
   static inline std::string sb_;
   static inline int districtFrom_ = -1;
   static inline std::optional<std::string> modalKey_;

@@ -18,6 +18,7 @@
 #include "features/raids/IRaidFightManager.h"
 #include "features/raids/IRaidRewardProvider.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/QaTraceRaid.h"
 #include "features/raids/IStageScreenControllers.h"
 #include "fight/FightData.h"
 
@@ -116,6 +117,7 @@ engine::Task<> AfterFightState::ShowAfterFightScreen(std::optional<RewardNodeLis
   if (!_perksController->TryGetSelectablePerks(perks, _perksSelectionScreenController->PerksCount())) co_return;
   // Owed before the choice: a choice cut off by a restart is offered again at the next stage preparation.
   _raidStorage->SetPerksUnclaimedCount(_raidStorage->PerksUnclaimedCount() + 1);
+  QA_TRACE(QaTraceRaid::RaidPerkOffer("stage", perks, _raidStorage->PerksUnclaimedCount()));
   engine::Task<std::optional<PerkInfo>> choosing = _perksSelectionScreenController->WaitForSelection(perks);
   const std::optional<PerkInfo> chosen = co_await choosing;
   if (!chosen) {
@@ -124,6 +126,7 @@ engine::Task<> AfterFightState::ShowAfterFightScreen(std::optional<RewardNodeLis
   }
   _perksController->AddPerk(chosen->Type, chosen->Rarity, 1);
   _raidStorage->SetPerksUnclaimedCount(_raidStorage->PerksUnclaimedCount() - 1);
+  QA_TRACE(QaTraceRaid::RaidPerkChoose("stage", &*chosen, _raidStorage->PerksUnclaimedCount()));
 }
 
 void AfterFightState::SetNextState() {

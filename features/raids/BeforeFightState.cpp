@@ -26,6 +26,7 @@
 #include "features/raids/IRaidPlayerHealthController.h"
 #include "features/raids/IRaidScreenController.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/QaTraceRaid.h"
 #include "features/raids/IRaidTooltipController.h"
 #include "fight/FightData.h"
 #include "fight/IFightUIController.h"
@@ -151,6 +152,7 @@ engine::Task<> BeforeFightState::CheckUnclaimedPerksAsync() {
   while (_raidStorage->PerksUnclaimedCount() > 0) {
     std::vector<PerkStack> perks;
     if (!_perksController->TryGetSelectablePerks(perks, _perksSelectionScreenController->PerksCount())) co_return;
+    QA_TRACE(QaTraceRaid::RaidPerkOffer("unclaimed", perks, _raidStorage->PerksUnclaimedCount()));
     engine::Task<std::optional<PerkInfo>> choosing = _perksSelectionScreenController->WaitForSelection(perks);
     const std::optional<PerkInfo> chosen = co_await choosing;
     if (!chosen) {
@@ -159,6 +161,7 @@ engine::Task<> BeforeFightState::CheckUnclaimedPerksAsync() {
     }
     _perksController->AddPerk(chosen->Type, chosen->Rarity, 1);
     _raidStorage->SetPerksUnclaimedCount(_raidStorage->PerksUnclaimedCount() - 1);
+    QA_TRACE(QaTraceRaid::RaidPerkChoose("unclaimed", &*chosen, _raidStorage->PerksUnclaimedCount()));
     co_await engine::EndOfFrame();
   }
 }

@@ -12,6 +12,7 @@
 #include "features/raids/IPerksController.h"
 #include "features/raids/IRaidMainDataProvider.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/QaTraceRaid.h"
 #include "features/raids/IReadOnlyRaidMainData.h"
 #include "features/raids/RaidRequestInFlight.h"
 #include "features/raids/ui/RaidPerkScreens.h"
@@ -237,6 +238,7 @@ engine::Task<> PerksForAdScreenController::GrantPerk() {
     engine::Log::Error("PerksForAdScreenController: No perks for selection!");
     co_return;
   }
+  QA_TRACE(QaTraceRaid::RaidPerkOffer("ad", offered, _storage->PerksUnclaimedCount()));
   engine::Task<std::optional<PerkInfo>> choosing = _selection->WaitForSelection(offered);
   const std::optional<PerkInfo> info = co_await choosing;
   if (!info) {
@@ -245,5 +247,6 @@ engine::Task<> PerksForAdScreenController::GrantPerk() {
   }
   _perks->AddPerk(info->Type, info->Rarity, 1);
   _storage->SetPerksUnclaimedCount(_storage->PerksUnclaimedCount() - 1);
+  QA_TRACE(QaTraceRaid::RaidPerkChoose("ad", &*info, _storage->PerksUnclaimedCount()));
   Hide();
 }

@@ -10,6 +10,7 @@
 #include "features/raids/IRaidLevelsDataProvider.h"
 #include "features/raids/IRaidStateMachine.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/QaTraceRaid.h"
 #include "features/raids/RaidModel.h"
 #include "fight/FightData.h"
 
@@ -80,6 +81,7 @@ bool RaidController::HasMoreStages() const { return CurrentStage() < TotalStages
 void RaidController::NextStage() {
   if (CurrentStage() < TotalStages()) {
     _storage->SetCurrentStage(CurrentStage() + 1);
+    QA_TRACE(QaTraceRaid::Stage(CurrentStage(), "next"));
     _storage->SetAttemptsOnCurrentStage(0);
     _storage->SetSessionsOnCurrentStage(1);
     return;

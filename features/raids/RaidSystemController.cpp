@@ -17,6 +17,7 @@
 #include "features/raids/IRaidEventsDataProvider.h"
 #include "features/raids/IRaidMainDataProvider.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/QaTraceRaid.h"
 #include "ui/IHudState.h"
 
 RaidSystemController::RaidSystemController(std::shared_ptr<IRaidStorage> storage, std::shared_ptr<IRaidController> raid,
@@ -71,6 +72,7 @@ engine::TimeSpan RaidSystemController::GetTimeUntilRefresh() const {
 void RaidSystemController::SetStatus(ERaidStatus status) {
   if (_storage->RaidStatus() == status) return;
   _storage->SetRaidStatus(status);
+  QA_TRACE(QaTraceRaid::Status(status, {}));
   _onStatusChanged.Raise();
 }
 
@@ -78,6 +80,7 @@ void RaidSystemController::ClearRaid() {
   SetStatus(ERaidStatus::NotCreated);
   _storage->SetRaidId(std::string());
   _storage->SetCurrentStage(0);
+  QA_TRACE(QaTraceRaid::Stage(0, "clear"));
   _storage->SetAttemptsOnCurrentStage(0);
   _storage->SetSessionsOnCurrentStage(0);
   _storage->SetDifficulty(0);
@@ -114,6 +117,7 @@ bool RaidSystemController::TryCreateNewRaid() {
   _storage->SetDifficulty(0);
   _storage->SetRewardMultiplier(1);
   _storage->SetCurrentStage(1);
+  QA_TRACE(QaTraceRaid::Stage(1, "create"));
   _storage->SetSessionsOnCurrentStage(1);
   _storage->SetCreatedTimeUtc(TimeManager::UtcNow());
   SetStatus(ERaidStatus::NotStarted);
@@ -200,6 +204,7 @@ void RaidSystemController::KeepSavedStageInRange() {
                        _raid->RaidId() + " is past its last stage " + std::to_string(last) +
                        "; the raid resumes at stage " + std::to_string(last));
   _storage->SetCurrentStage(last);
+  QA_TRACE(QaTraceRaid::Stage(last, "resume"));
 }
 
 engine::Task<> RaidSystemController::SessionHookAsync(engine::CancellationToken life) {

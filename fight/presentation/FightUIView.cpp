@@ -44,6 +44,7 @@
 #include "fight/Fighter.h"
 #include "fight/IAllySelectionController.h"
 #include "fight/IFightEndController.h"
+#include "fight/QaTraceFight.h"
 #include "fight/SpeedInfo.h"
 #include "fight/presentation/FightDefenceModeView.h"
 #include "fight/presentation/FightHudSideView.h"
@@ -672,6 +673,7 @@ void FightUIView::SetUpSpeedButtons() {
       button->ActivateAction = [held, speed, settings] {
         if (settings) settings->SetFightSpeed(speed);
         engine::Time::SetTimeScale(speed);
+        QA_TRACE(QaTraceFight::Speed(speed, "button"));
         if (held) held->SetActive();
       };
     } else {
@@ -700,8 +702,10 @@ void FightUIView::SetUpSpeedButtons() {
   if (chosen < SpeedButtons.size() && SpeedButtons[chosen]) SpeedButtons[chosen]->SetActive();
   const float speed = speeds[chosen].Speed();
   if (_userSettingsStorage) _userSettingsStorage->SetFightSpeed(speed);
-  if (const FightManager* manager = FightManager::inst.get(); manager && manager->hasInitFighters)
+  if (const FightManager* manager = FightManager::inst.get(); manager && manager->hasInitFighters) {
     engine::Time::SetTimeScale(speed);
+    QA_TRACE(QaTraceFight::Speed(speed, "restore"));
+  }
 }
 
 void FightUIView::ShowCritText(engine::Transform* worldTarget) { ShowFightEventText(worldTarget, CritTrigger); }

@@ -7,6 +7,7 @@
 
 #include "content/IMapVisualProvider.h"
 #include "core/RoutineUtils.h"
+#include "core/qa/QaTrace.h"
 #include "engine/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -230,6 +231,31 @@ TEST_F(FightManagerTest, AFighterWithoutAModelIsRemovedAndAnEmptiedSideEndsTheFi
   harness.RunFor(2.7);
   ASSERT_EQ(end->ended.size(), 1u);
   EXPECT_EQ(end->ended[0].result, EFightResult::Defeat);
+}
+
+// With the QA trace on, a started fight writes the fighter it dropped for its missing visual, its enemies and
+// the speed it runs at; the trace's calls exist only in a build with the switch.
+TEST_F(FightManagerTest, WithTheTraceOnAStartWritesTheMissingVisualTheEnemiesAndTheSpeed) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  visuals->missing = {"skin_101"};
+  Start(Data(Side(100, 2, true), Side(200, 1, false)));
+  std::vector<std::string> lines;
+  // "[QA] <name> t=<seconds> <details>" read as "<name> <details>".
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] ", 0) == 0) {
+      const std::size_t time = line.find(" t=");
+      lines.push_back(line.substr(5, time - 5) + line.substr(line.find(' ', time + 1)));
+    }
+  QaTrace::Testing::Reset();
+  const Fighter* enemy = manager->enemies.at(0);
+  const std::string listed = "100:" + std::to_string(enemy->DromakCard.power()) + ":L1";
+  EXPECT_EQ(lines, (std::vector<std::string>{"trace state=on",
+                                             "visual_missing where=fight type=enemy id=101 reason=no_visual",
+                                             "fight_start type=Attack count=1 list=" + listed,
+                                             "transition key=fight:speed to=1 src=start"}))
+      << log.Dump();
 }
 
 TEST_F(FightManagerTest, AFighterThatNeverGetsReadyLeavesTheFightAndItsEmptiedSideLoses) {

@@ -6,6 +6,7 @@
 
 #include "core/qa/QaTrace.h"
 #include "core/qa/QaTraceEvents.h"
+#include "core/qa/QaTraceValues.h"
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -47,7 +48,7 @@ void QaTutorialTarget::Watch(const std::string& place, engine::RectTransform* re
 
 void QaTutorialTarget::Finished(std::string_view place, std::string_view state) {
   if (!QaTrace::Enabled()) return;
-  QaTrace::Event(QaTraceEvents::TutorialTarget, fmt::format("place={} state={}", place, state));
+  QaTrace::Event(QaTraceEvents::TutorialTarget, fmt::format("place={} state={}", QaTraceValues::Clean(place), QaTraceValues::Clean(state)));
 }
 
 engine::Task<> QaTutorialTarget::WatchAsync(std::string place, engine::Ref<engine::RectTransform> rect,
@@ -75,7 +76,7 @@ void QaTutorialTarget::Announce(std::string_view place, std::string_view state, 
   const QaAdbPoint topLeft = QaTraceLayout::FromScreen({min.x, max.y}, height);
   const QaAdbPoint bottomRight = QaTraceLayout::FromScreen({max.x, min.y}, height);
   QaTrace::Event(QaTraceEvents::TutorialTarget,
-                 fmt::format("place={} state={} adb={},{} rect={},{},{},{}", place, state, adb.x, adb.y, topLeft.x,
+                 fmt::format("place={} state={} adb={},{} rect={},{},{},{}", QaTraceValues::Clean(place), state, adb.x, adb.y, topLeft.x,
                              topLeft.y, bottomRight.x, bottomRight.y));
 }
 

@@ -3,7 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/qa/QaTrace.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -110,6 +112,30 @@ TEST_F(TutorialButtonFocusTest, AClickOnTheTargetAnswersTrueAndBlocksTheScreenAg
   EXPECT_TRUE(wait.Result());
   EXPECT_FALSE(Mask()._blocks->_currentMask) << "full cover after the click";
   EXPECT_TRUE(TutorialButtonFocusController::AwaitedPlace().empty());
+}
+
+// With the QA trace on, the awaited target is announced once it stood still, and its end is written when it is
+// clicked; the watch stops with the wait. The trace's calls exist only in a build with the switch.
+TEST_F(TutorialButtonFocusTest, WithTheTraceOnTheAwaitedTargetIsAnnouncedAndItsClickWritten) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  engine::LogCapture log;
+  place->button = button;
+  engine::Task<bool> wait = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
+  h.RunFor(2);
+  button->Click();
+  h.RunFrames(5);
+  h.RunFor(2);
+  std::vector<std::string> details;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] tutorial_target t=", 0) == 0) details.push_back(line.substr(line.find(" place=") + 1));
+  QaTrace::Testing::Reset();
+  ASSERT_TRUE(wait.IsCompleted());
+  ASSERT_EQ(details.size(), 2u) << log.Dump();
+  EXPECT_EQ(details[0].rfind("place=RollDice state=shown adb=", 0), 0u) << details[0];
+  EXPECT_NE(details[0].find(" rect="), std::string::npos) << details[0];
+  EXPECT_EQ(details[1], "place=RollDice state=clicked");
 }
 
 // Place None blocks everything and answers false; a target that never shows answers false after 30 s; a

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
+#include "ui/qa/QaTutorialTarget.h"
 #include "ui/tutorial/IPlaceHolderDataFacade.h"
 #include "ui/tutorial/TutorialStepLogger.h"
 #include "ui/tutorial/mask/InvertedMaskView.h"
@@ -350,6 +351,8 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
       }
       engine::CancellationTokenSource stall = engine::CancellationTokenSource::CreateLinked(token);
       if (DiagLog::Verbose) ReportWhileStalledAsync(label, *target, stall.Token()).Forget();
+      // The harness learns where to tap while the step waits; the watch ends with the attempt.
+      QA_TRACE(QaTutorialTarget::Watch(label, target->PlaceRect.get(), stall.Token()));
       engine::Task<bool> lost = WaitUntilUnreachableAsync(*target, stall.Token());
       std::size_t winner = 0;
       bool result = false;
@@ -370,6 +373,7 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
       _awaitedPlace.clear();
       if (winner == 0) {
         attemptSource.Dispose();
+        QA_TRACE(QaTutorialTarget::Finished(label, result ? "clicked" : "failed"));
         if (DiagLog::Verbose)
           engine::Log::Info(std::string(kFocusTag) + "клик по " + placeName + " получен, ввод снова заблокирован целиком");
         if (self->mask) self->mask->LockInput();
@@ -387,6 +391,7 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
       engine::Log::Error(std::string(kFocusTag) + "цель " + placeName +
                          " так и не удержалась на экране — шаг отдаём как провалившийся");
       LogFocus(clickablePlace, placeId, true, false, target->PlaceRect.get(), highlight, hasImage, "target-lost");
+      QA_TRACE(QaTutorialTarget::Finished(label, "lost"));
       co_return false;
     }
   } catch (const engine::OperationCanceled&) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/qa/QaTrace.h"
+#include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/task/Cancellation.h"
 #include "features/raids/tests/RaidStageStatesTestSupport.h"
@@ -355,6 +357,36 @@ TEST(AfterFightStateTest, StageRewardsAreGrantedSilentlyInTheRaidStageContext) {
 
 // A perk choice left without a pick stays owed; the next stage preparation offers it before the side buttons
 // are refreshed, as it does after a restart that cut the choice off. A choice closed there stays owed too.
+// With the QA trace on, a won first stage writes the perks it offers and the one chosen with the choices
+// still owed, then the next stage; the trace's calls exist only in a build with the switch.
+TEST(AfterFightStateTest, WithTheTraceOnTheOfferedAndChosenPerkAndTheNextStageAreWritten) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  engine::LogCapture log;
+  StageStates s;
+  s.run.storage->SetCurrentStage(1);
+  s.run.surface->data.result = EFightResult::Victory;
+  s.machine->ChangeState(ERaidState::AfterFight);
+  ASSERT_TRUE(s.choice->IsOpen());
+  const std::vector<PerkStack> offered = s.choice->offers.back();
+  s.choice->Pick();
+  std::vector<std::string> details;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] raid t=", 0) == 0 || line.find(" key=raid:stage ") != std::string::npos)
+      details.push_back(line.substr(line.find(' ', line.find(" t=") + 1) + 1));
+  QaTrace::Testing::Reset();
+  std::string perks;
+  for (const PerkStack& perk : offered)
+    perks += (perks.empty() ? "" : ",") + engine::Enum::ToString(perk.Type) + ":" + engine::Enum::ToString(perk.Rarity);
+  const std::string chosen =
+      engine::Enum::ToString(offered.front().Type) + ":" + engine::Enum::ToString(offered.front().Rarity);
+  EXPECT_EQ(details, (std::vector<std::string>{"what=perk_offer source=stage unclaimed=1 perks=" + perks,
+                                               "what=perk_choose source=stage perk=" + chosen + " unclaimed=0",
+                                               "key=raid:stage to=2 src=next"}))
+      << log.Dump();
+}
+
 TEST(AfterFightStateTest, AnOwedPerkIsOfferedFirstAtTheNextStagePreparation) {
   StageStates s;
   s.run.surface->data.result = EFightResult::Victory;

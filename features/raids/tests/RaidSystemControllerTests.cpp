@@ -3,9 +3,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "config/IUniversalConditionsController.h"
 #include "core/TimeManager.h"
+#include "core/qa/QaTrace.h"
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"
 #include "features/raids/IGameSession.h"
@@ -231,6 +233,35 @@ TEST_F(RaidSystemTest, StartAndCompletionMoveTheStatusAndKeepTheBestDifficulty) 
   raid->OnCompleted().Raise();
   EXPECT_EQ(storage->MaxCompletedDifficulty(), 4);
   EXPECT_EQ(changes, 1);
+}
+
+// With the QA trace on, the raid's life writes its status and stage as transitions: the creation (after the
+// clearing that precedes it), the start, each next stage and the completion. The trace's calls exist only in a
+// build with the switch.
+TEST_F(RaidSystemTest, WithTheTraceOnTheRaidWritesItsStatusAndStageTransitions) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  engine::LogCapture log;
+  Start();
+  raid->OnStarted().Raise();
+  while (raid->HasMoreStages()) raid->NextStage();
+  raid->NextStage();
+  std::vector<std::string> details;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] transition t=", 0) == 0) details.push_back(line.substr(line.find(" key=") + 1));
+  QaTrace::Testing::Reset();
+  EXPECT_EQ(storage->RaidStatus(), ERaidStatus::Completed);
+  EXPECT_EQ(details, (std::vector<std::string>{
+                         "key=raid:stage to=0 src=clear",
+                         "key=raid:stage from=0 to=1 src=create",
+                         "key=raid:status to=NotStarted",
+                         "key=raid:status from=NotStarted to=InProgress",
+                         "key=raid:stage from=1 to=2 src=next",
+                         "key=raid:stage from=2 to=3 src=next",
+                         "key=raid:status from=InProgress to=Completed",
+                     }))
+      << log.Dump();
 }
 
 // A refresh time already passed today replaces a running raid at once; one still ahead re-arms the wait.
