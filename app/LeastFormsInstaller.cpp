@@ -1,13 +1,10 @@
 #include "app/LeastFormsInstaller.h"
 
 #include "engine/di/Container.h"
-#include "platform/signin/AuthPopupLeastForm.h"
 
 namespace app {
 
-void LeastFormsInstaller::InstallBindings(engine::di::Container& container) {
-  // The sign-in popup the Quvix boot offer shows.
-  container.BindInterfacesTo<AuthPopupLeastForm>().AsSingle();
-}
+// Every neighbour bound here so far has been built and is bound by its own installer.
+void LeastFormsInstaller::InstallBindings(engine::di::Container&) {}
 
 }  // namespace app

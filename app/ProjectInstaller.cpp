@@ -162,6 +162,7 @@
 #include "ui/tutorial/PlaceHolderInstaller.h"
 #include "ui/UserDialogs.h"
 #include "ui/popupqueue/PopupQueueSystemInstaller.h"
+#include "ui/signin/YandexAuthInstaller.h"
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 #include "ui/popupqueue/dev/FeatureAutoShowTestInstaller.h"
 #endif
@@ -226,6 +227,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<UserAuthenticationInstaller>();
   // The publisher platform's sign-in flow over the SDK service and request source bound above.
   container.Install<QuvixAuthInstaller>();
+  // The game's own sign-in popup, which the flow above offers at boot.
+  container.Install<YandexAuthInstaller>();
   // The account's developer commands (Dev and Stage builds).
   container.Bind<UserAuthenticationCheats>().AsSingle().NonLazy();
   container.Install<PlatformInstaller>();

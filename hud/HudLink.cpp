@@ -236,6 +236,14 @@ engine::Event<EGameUIState>* HudLink::StateChanged() {
 
 engine::Object* HudLink::HudObject() const { return GameUI::inst(); }
 
+void HudLink::HideUi() {
+  if (GameUI* hud = GameUI::inst()) hud->HideUi();
+}
+
+void HudLink::ShowUi() {
+  if (GameUI* hud = GameUI::inst()) hud->ShowUi();
+}
+
 std::vector<std::string> HudLink::OpenTileWindows() const {
   std::vector<std::string> open;
   const GameUI* hud = GameUI::inst();

@@ -68,6 +68,8 @@ class HudLink final : public IBoardHud, public IHudState, public IQuestsHud, pub
   void ApplyTesterControls() override;
   std::optional<EGameUIState> CurrentState() const override { return State(); }
   std::vector<std::string> OpenTileWindows() const override;
+  void HideUi() override;
+  void ShowUi() override;
 
   // Quests.
   void DrawQuests() override;

@@ -36,4 +36,7 @@ class IHudState {
   // The tile windows that are open, as "kiosk", "warehouse" and "business" in this order: each one the HUD
   // has whose root is active. Empty without a HUD.
   virtual std::vector<std::string> OpenTileWindows() const { return {}; }
+  // Hide the HUD under a popup that covers the whole screen, and show it again; nothing without a HUD.
+  virtual void HideUi() {}
+  virtual void ShowUi() {}
 };

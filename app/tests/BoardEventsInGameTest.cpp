@@ -36,6 +36,7 @@
 #include "features/tutorial/tooltips/TooltipView.h"
 #include "fight/IFightStorage.h"
 #include "ui/IViewProvider.h"
+#include "ui/ObservedButton.h"
 #include "tests/support/SourceTree.h"
 #include "ui/MButton.h"
 #include "hud/GameUI.h"
