@@ -357,8 +357,8 @@ TEST(AfterFightStateTest, StageRewardsAreGrantedSilentlyInTheRaidStageContext) {
 
 // A perk choice left without a pick stays owed; the next stage preparation offers it before the side buttons
 // are refreshed, as it does after a restart that cut the choice off. A choice closed there stays owed too.
-// With the QA trace on, a won first stage writes the perks it offers and the one chosen with the choices
-// still owed, then the next stage; the trace's calls exist only in a build with the switch.
+// With the QA trace on, a won first stage writes the next stage, then the perks it offers and the one chosen
+// with the choices still owed; the trace's calls exist only in a build with the switch.
 TEST(AfterFightStateTest, WithTheTraceOnTheOfferedAndChosenPerkAndTheNextStageAreWritten) {
   if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
   QaTrace::Testing::Reset();
@@ -381,9 +381,9 @@ TEST(AfterFightStateTest, WithTheTraceOnTheOfferedAndChosenPerkAndTheNextStageAr
     perks += (perks.empty() ? "" : ",") + engine::Enum::ToString(perk.Type) + ":" + engine::Enum::ToString(perk.Rarity);
   const std::string chosen =
       engine::Enum::ToString(offered.front().Type) + ":" + engine::Enum::ToString(offered.front().Rarity);
-  EXPECT_EQ(details, (std::vector<std::string>{"what=perk_offer source=stage unclaimed=1 perks=" + perks,
-                                               "what=perk_choose source=stage perk=" + chosen + " unclaimed=0",
-                                               "key=raid:stage to=2 src=next"}))
+  EXPECT_EQ(details, (std::vector<std::string>{"key=raid:stage to=2 src=next",
+                                               "what=perk_offer source=stage unclaimed=1 perks=" + perks,
+                                               "what=perk_choose source=stage perk=" + chosen + " unclaimed=0"}))
       << log.Dump();
 }
 

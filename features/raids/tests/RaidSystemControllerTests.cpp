@@ -252,16 +252,14 @@ TEST_F(RaidSystemTest, WithTheTraceOnTheRaidWritesItsStatusAndStageTransitions) 
     if (line.rfind("[QA] transition t=", 0) == 0) details.push_back(line.substr(line.find(" key=") + 1));
   QaTrace::Testing::Reset();
   EXPECT_EQ(storage->RaidStatus(), ERaidStatus::Completed);
-  EXPECT_EQ(details, (std::vector<std::string>{
-                         "key=raid:stage to=0 src=clear",
-                         "key=raid:stage from=0 to=1 src=create",
-                         "key=raid:status to=NotStarted",
-                         "key=raid:status from=NotStarted to=InProgress",
-                         "key=raid:stage from=1 to=2 src=next",
-                         "key=raid:stage from=2 to=3 src=next",
-                         "key=raid:status from=InProgress to=Completed",
-                     }))
-      << log.Dump();
+  std::vector<std::string> expected{"key=raid:stage to=0 src=clear", "key=raid:stage from=0 to=1 src=create",
+                                    "key=raid:status to=NotStarted", "key=raid:status from=NotStarted to=InProgress"};
+  ASSERT_GT(raid->TotalStages(), 1);
+  for (std::int32_t stage = 1; stage < raid->TotalStages(); ++stage)
+    expected.push_back("key=raid:stage from=" + std::to_string(stage) + " to=" + std::to_string(stage + 1) +
+                       " src=next");
+  expected.push_back("key=raid:status from=InProgress to=Completed");
+  EXPECT_EQ(details, expected) << log.Dump();
 }
 
 // A refresh time already passed today replaces a running raid at once; one still ahead re-arms the wait.
