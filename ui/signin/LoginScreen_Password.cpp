@@ -16,17 +16,13 @@
 #include "ui/UINodes.h"
 #include "ui/screens/GameError.h"
 #include "ui/screens/QuickMessageScreen.h"
+#include "ui/signin/SignInCard.h"
 
 namespace {
 
 constexpr int kLoginSortingOrder = 1000;
-const engine::Color kLoginDim{0, 0, 0, 0.6f};
-const engine::Color kLoginEdge{0.27f, 0.22f, 0.17f, 1};
-const engine::Color kLoginPanel{0.96f, 0.94f, 0.89f, 1};
 const engine::Color kLoginField{1, 1, 1, 1};
-const engine::Color kLoginInk{0.12f, 0.12f, 0.15f, 1};
 const engine::Color kLoginHint{0.55f, 0.55f, 0.58f, 1};
-const engine::Color kLoginSignIn{0.3f, 0.74f, 0.36f, 1};
 const engine::Color kLoginRegister{0.25f, 0.52f, 0.85f, 1};
 
 engine::ui::InputField& LoginField(const std::string& name, engine::RectTransform& parent, float y, const char* hintTerm,
@@ -34,7 +30,7 @@ engine::ui::InputField& LoginField(const std::string& name, engine::RectTransfor
   auto& rt = ui_nodes::Node(name, parent, {0.5f, 1}, {0.5f, 1}, {0, y}, {780, 120});
   ui_nodes::Plate(rt, kLoginField, true);
   auto& input = rt.gameObject().AddComponent<engine::ui::InputField>();
-  auto& text = ui_nodes::Label("Text", rt, {0, 0}, {1, 1}, {}, {-40, 0}, 42, kLoginInk, engine::ui::TextAlignment::Left);
+  auto& text = ui_nodes::Label("Text", rt, {0, 0}, {1, 1}, {}, {-40, 0}, 42, signin_card::kInk, engine::ui::TextAlignment::Left);
   auto& hint = ui_nodes::Label("Placeholder", rt, {0, 0}, {1, 1}, {}, {-40, 0}, 42, kLoginHint,
                                engine::ui::TextAlignment::Left);
   ui_nodes::Term(*hint.gameObject().rectTransform(), hintTerm);
@@ -42,18 +38,6 @@ engine::ui::InputField& LoginField(const std::string& name, engine::RectTransfor
   input.placeholder = &hint;
   input.contentType = type;
   return input;
-}
-
-MButton_Click& LoginButton(const std::string& name, engine::RectTransform& parent, engine::Vector2 position,
-                           engine::Color face, const char* term) {
-  auto& rt = ui_nodes::Node(name, parent, {0.5f, 0}, {0.5f, 0}, position, {380, 120});
-  auto& image = ui_nodes::Plate(rt, face, true);
-  auto& button = rt.gameObject().AddComponent<MButton_Click>();
-  button.buttonFaceImage = &image;
-  auto& label = ui_nodes::Label("Label", rt, {0, 0}, {1, 1}, {}, {-20, 0}, 44, {1, 1, 1, 1});
-  label.fontStyle = engine::ui::FontBold;
-  ui_nodes::Term(*label.gameObject().rectTransform(), term);
-  return button;
 }
 
 }  // namespace
@@ -96,24 +80,17 @@ engine::Template LoginScreen_Password::MakeTemplate() {
   return engine::Template(
       TemplateName,
       [](engine::GameObject& root) {
-        ui_nodes::ScreenCanvas(root, kLoginSortingOrder);
-        auto& content = ui_nodes::Stretch("Content", root.transform());
-        content.gameObject().SetActive(false);
-        ui_nodes::Plate(ui_nodes::Stretch("Background", content), kLoginDim, true);
-        auto& edge = ui_nodes::Node("Panel", content, {0.5f, 0.5f}, {0, 0}, {920, 800});
-        ui_nodes::Plate(edge, kLoginEdge, true);
-        auto& face = ui_nodes::Node("Face", edge, {0, 0}, {1, 1}, {}, {-16, -16});
-        ui_nodes::Plate(face, kLoginPanel);
-        auto& title = ui_nodes::Label("Title", face, {0.5f, 1}, {0.5f, 1}, {0, -80}, {820, 100}, 56, kLoginInk);
-        title.fontStyle = engine::ui::FontBold;
-        ui_nodes::Term(*title.gameObject().rectTransform(), TitleKey);
+        const signin_card::Card card = signin_card::Make(root, kLoginSortingOrder, {920, 800}, TitleKey);
+        auto& face = *card.face;
         auto& screen = root.AddComponent<LoginScreen_Password>();
         screen.emailInput = &LoginField("EmailInput", face, -220, EmailKey, engine::ui::InputField::ContentType::Standard);
         screen.passwordInput =
             &LoginField("PasswordInput", face, -370, PasswordKey, engine::ui::InputField::ContentType::Password);
-        screen.signInButton = &LoginButton("SignInButton", face, {-210, 100}, kLoginSignIn, SignInKey);
-        screen.registerButton = &LoginButton("RegisterButton", face, {210, 100}, kLoginRegister, RegisterKey);
-        screen.contentRootT = &content;
+        screen.signInButton =
+            &signin_card::Button("SignInButton", face, {-210, 100}, signin_card::kConfirm, SignInKey);
+        screen.registerButton =
+            &signin_card::Button("RegisterButton", face, {210, 100}, kLoginRegister, RegisterKey);
+        screen.contentRootT = card.content;
       },
       true);
 }
