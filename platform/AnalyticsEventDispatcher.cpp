@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/qa/QaTraceValues.h"
 #include "engine/Log.h"
 #include "platform/AnalyticsClassName.h"
 #include "platform/AnalyticsDetails.h"
@@ -26,6 +27,7 @@ bool AnalyticsEventDispatcher::SandboxAllowed() const {
 }
 
 void AnalyticsEventDispatcher::LogEvent(const std::string& eventName) {
+  QA_TRACE(QaTraceValues::Analytics(eventName, nullptr, false));
   Gate([this, eventName] { Send("LogEvent", [&](IAnalyticsController& p) { p.LogEvent(eventName); }); });
 }
 
@@ -43,6 +45,7 @@ void AnalyticsEventDispatcher::LogCrashEvent(const std::string& message) {
 
 void AnalyticsEventDispatcher::LogMorrelEvent(const std::string& eventName,
                                               const std::vector<AnalyticsParameter>& parameters, bool force) {
+  QA_TRACE(QaTraceValues::Analytics(eventName, &parameters, false));
   Gate([this, eventName, parameters, force] {
     Send("LogPublisherEvent", [&](IAnalyticsController& p) { p.LogPublisherEvent(eventName, parameters, force); });
   });
@@ -56,6 +59,7 @@ void AnalyticsEventDispatcher::LogEvent(const std::string& eventName,
 void AnalyticsEventDispatcher::LogEvent(const std::string& eventName,
                                         const std::vector<AnalyticsParameter>& parameters, bool isSandbox) {
   if (isSandbox && !SandboxAllowed()) return;
+  QA_TRACE(QaTraceValues::Analytics(eventName, &parameters, isSandbox));
   Gate([this, eventName, parameters, isSandbox] {
     Send("LogEvent", [&](IAnalyticsController& p) { p.LogEvent(eventName, parameters, isSandbox); });
   });

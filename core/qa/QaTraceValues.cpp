@@ -4,6 +4,8 @@
 #include "core/qa/QaTrace.h"
 #include "core/qa/QaTraceEvents.h"
 #include "engine/Enum.h"
+#include "engine/globalization/CultureInfo.h"
+#include "startup/foundation/AnalyticsParameter.h"
 
 std::string QaTraceValues::Clean(std::optional<std::string_view> text) {
   if (!text || text->empty()) return "-";
@@ -106,6 +108,51 @@ void QaTraceValues::Spinner(bool open, const std::vector<std::string>& labels, s
   sb_.append(open ? "open=1" : "open=0").append(" labels=").append(List(labels));
   if (!reason.empty()) sb_.append(" reason=").append(Clean(reason));
   QaTrace::Event(QaTraceEvents::Spinner, sb_);
+}
+
+std::string QaTraceValues::AnalyticsDetails(std::string_view eventName,
+                                            const std::vector<AnalyticsParameter>* parameters, bool sandbox) {
+  std::string text = "name=" + Clean(eventName);
+  if (sandbox) text.append(" sandbox=1");
+  if (!parameters) return text;
+  int pairs = 0;
+  for (const AnalyticsParameter& parameter : *parameters) {
+    if (parameter.Key.empty()) continue;
+    if (pairs == MaxPairs) {
+      text.append(" more=1");
+      break;
+    }
+    ++pairs;
+    const std::string value = parameter.Value.ToString(engine::CultureInfo::Invariant());
+    text.append(" ").append(Clean(parameter.Key)).append("=").append(Clean(value));
+  }
+  return text;
+}
+
+void QaTraceValues::Analytics(std::string_view eventName, const std::vector<AnalyticsParameter>* parameters,
+                              bool sandbox) {
+  if (!QaTrace::Enabled()) return;
+  QaTrace::Event(QaTraceEvents::Analytics, AnalyticsDetails(eventName, parameters, sandbox));
+}
+
+bool QaTraceValues::TraceEnabled() { return QaTrace::Enabled(); }
+
+std::string QaTraceValues::PopupQueueDetails(std::string_view state, const PopupRow* row, std::string_view source,
+                                             std::string_view reason) {
+  std::string text = "state=" + std::string(state);
+  text.append(" feature=").append(Clean(row ? std::optional<std::string_view>(row->featureId) : std::nullopt));
+  text.append(" type=").append(Clean(row ? std::optional<std::string_view>(row->type) : std::nullopt));
+  text.append(" source=").append(source);
+  text.append(" priority=").append(std::to_string(row ? row->priority : 0));
+  text.append(" trigger=").append(row ? row->trigger : std::string("-"));
+  if (!reason.empty()) text.append(" reason=").append(reason);
+  return text;
+}
+
+void QaTraceValues::WritePopupQueue(std::string_view state, const PopupRow* row, std::string_view source,
+                                    std::string_view reason) {
+  if (!QaTrace::Enabled()) return;
+  QaTrace::Event(QaTraceEvents::PopupQueue, PopupQueueDetails(state, row, source, reason));
 }
 
 void QaTraceValues::Testing::Reset() {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/ERarity.h"
+#include "engine/Enum.h"
 
+struct AnalyticsParameter;
 struct RewardContainer;
 
 // Text values of the QA trace, kept on one line and short. The formatters answering a string exist in every
@@ -80,11 +82,43 @@ class QaTraceValues {
   // The waiting spinner opened or closed.
   static void Spinner(bool open, const std::vector<std::string>& labels, std::string_view reason);
 
+  // An analytics event: "name=<event>", " sandbox=1" for a sandbox event, then " <key>=<value>" of each
+  // parameter with a key, in order; after 16 pairs a further one adds " more=1" and ends the list.
+  static void Analytics(std::string_view eventName, const std::vector<AnalyticsParameter>* parameters,
+                        bool sandbox);
+  static std::string AnalyticsDetails(std::string_view eventName, const std::vector<AnalyticsParameter>* parameters,
+                                      bool sandbox);
+
+  // The popup queue's row of a popup, as the queue's table holds it.
+  struct PopupRow {
+    std::string featureId;
+    std::string type;
+    std::int32_t priority = 0;
+    std::string trigger;
+  };
+  // A step of the popup queue: "state=<state> feature=<id> type=<type> source=<source> priority=<n>
+  // trigger=<trigger>" (priority 0 and trigger "-" without a row), then " reason=<reason>" when given.
+  // `Row` is the queue's table row (`FeatureId`, `Type`, `AutoShowPriority`, `AutoShowTrigger`).
+  template <class Row>
+  static void PopupQueue(std::string_view state, const Row* data, std::string_view source, std::string_view reason) {
+    if (!TraceEnabled()) return;
+    std::optional<PopupRow> row;
+    if (data)
+      row = PopupRow{data->FeatureId, data->Type, static_cast<std::int32_t>(data->AutoShowPriority),
+                     engine::Enum::ToString(data->AutoShowTrigger)};
+    WritePopupQueue(state, row ? &*row : nullptr, source, reason);
+  }
+  static std::string PopupQueueDetails(std::string_view state, const PopupRow* row, std::string_view source,
+                                       std::string_view reason);
+
   struct Testing {
     static void Reset();
   };
 
  private:
+  static bool TraceEnabled();
+  static void WritePopupQueue(std::string_view state, const PopupRow* row, std::string_view source,
+                              std::string_view reason);
   // "," (unless first), the item type name, ":" and the minimum, "..<max>" when the maximum differs.
   static void AppendRewardLeaf(std::string& text, const RewardContainer& reward);
   template <class Node>

@@ -8,6 +8,7 @@
 
 #include "core/RewardContainer.h"
 #include "core/qa/QaTraceValues.h"
+#include "startup/foundation/AnalyticsParameter.h"
 
 namespace qa_trace_values_tests {
 
@@ -115,6 +116,41 @@ TEST(QaTraceValuesTest, CardsListTheSelectedCardsByIdAndAboveTargetReadsTheirRar
     EXPECT_EQ(QaTraceValues::Cards(selected), c.cards) << c.name;
     EXPECT_EQ(QaTraceValues::AboveTarget(selected, static_cast<int>(ERarity::Rare)), c.aboveRare) << c.name;
   }
+}
+
+TEST(QaTraceValuesTest, AnalyticsDetailsNameTheEventAndListAtMostSixteenCleanPairs) {
+  using Parameters = std::vector<AnalyticsParameter>;
+  Parameters twenty;
+  for (int i = 0; i < 20; ++i) twenty.emplace_back("p" + std::to_string(i), i);
+  std::string sixteen = "name=spin";
+  for (int i = 0; i < 16; ++i) sixteen += " p" + std::to_string(i) + "=" + std::to_string(i);
+  const struct {
+    const char* name;
+    const char* event;
+    std::optional<Parameters> parameters;
+    bool sandbox;
+    std::string expected;
+  } cases[] = {
+      {"no parameters", "level_up", std::nullopt, false, "name=level_up"},
+      {"sandbox with values", "level_up", Parameters{{"level", 5}, {"source", "fight"}}, true,
+       "name=level_up sandbox=1 level=5 source=fight"},
+      {"a pair without a key is skipped, a null value is -, blanks are cleaned", "level up",
+       Parameters{{"", 1}, {"gift box", engine::Value()}, {"place", "Big Prize"}, {"won", true}}, false,
+       "name=level_up gift_box=- place=Big_Prize won=True"},
+      {"twenty parameters", "spin", twenty, false, sixteen + " more=1"},
+  };
+  for (const auto& c : cases) {
+    const Parameters* parameters = c.parameters ? &*c.parameters : nullptr;
+    EXPECT_EQ(QaTraceValues::AnalyticsDetails(c.event, parameters, c.sandbox), c.expected) << c.name;
+  }
+}
+
+TEST(QaTraceValuesTest, PopupQueueDetailsNameTheRowOrItsAbsence) {
+  const QaTraceValues::PopupRow row{"Piggy Bank", "", 7, "OnLogin"};
+  EXPECT_EQ(QaTraceValues::PopupQueueDetails("show", &row, "Cycle", {}),
+            "state=show feature=Piggy_Bank type=- source=Cycle priority=7 trigger=OnLogin");
+  EXPECT_EQ(QaTraceValues::PopupQueueDetails("skipped", nullptr, "FeatureTrigger", "no_feature"),
+            "state=skipped feature=- type=- source=FeatureTrigger priority=0 trigger=- reason=no_feature");
 }
 
 }  // namespace qa_trace_values_tests

@@ -157,10 +157,7 @@ engine::Task<> PlayThimblesAsync(std::shared_ptr<ThimblesPlay> play) {
     engine::Task<> rig = RigThimbles(play);
     co_await rig;
   } catch (const std::exception& e) {
-    engine::Log::Error(QaLine("thimbles_play failed: " + engine::ExceptionTypeName(e) + ": " +
-                              (dynamic_cast<const engine::Exception*>(&e)
-                                   ? static_cast<const engine::Exception&>(e).Message()
-                                   : std::string(e.what()))));
+    engine::Log::Error(QaLine("thimbles_play failed: " + engine::ExceptionTypeName(e) + ": " + e.what()));
   }
 }
 

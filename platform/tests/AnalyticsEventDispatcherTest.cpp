@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/qa/QaTrace.h"
 #include "engine/LogCapture.h"
 #include "engine/globalization/CultureInfo.h"
 #include "platform/AnalyticsDetails.h"
@@ -165,6 +166,27 @@ TEST(AnalyticsEventDispatcherTest, SandboxCallsPassOnlyWhileTheSwitchAllowsThemA
   f.dispatcher->LogPurchase(Purchase("on_after", true));
   EXPECT_EQ(lines, (Strings{"LogPurchase on_before", "LogEvent3s on_before", "LogPurchase real", "LogEvent3s on_after",
                             "LogPurchase on_after"}));
+}
+
+TEST(AnalyticsEventDispatcherTest, WithTheTraceOnEveryEventTakenWritesItsLineAtTheEntrance) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  Fixture f(1);
+  f.settings->allow = false;
+  engine::LogCapture log;
+  QaTrace::SetEnabled(true);
+  // Traced before the consents send it: the harness follows what the game reports, not when it leaves.
+  f.dispatcher->LogEvent("level_up", {{"level", 5}, {"source", "fight"}});
+  f.dispatcher->LogEvent("tutorial_start");
+  f.dispatcher->LogEvent("test_buy", {{"sku", "pack 1"}}, true);  // dropped: no line
+  f.dispatcher->LogMorrelEvent("publisher_open", {{"place", "shop"}}, true);
+  QaTrace::Testing::Reset();
+  Strings traced;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] analytics ", 0) == 0) traced.push_back(line.substr(line.find(' ', 16) + 1));
+  EXPECT_EQ(traced, (Strings{"name=level_up level=5 source=fight", "name=tutorial_start",
+                             "name=publisher_open place=shop"}))
+      << log.Dump();
 }
 
 TEST(AnalyticsEventDispatcherTest, AQueuedCallKeepsItsOwnCopiesOfTheCallersObjects) {

@@ -8,6 +8,8 @@
 #include "config/IUniversalConditionsController.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
+#include "core/qa/QaTraceValues.h"
+#include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/task/Task.h"
@@ -290,6 +292,7 @@ void PopupQueueController::TryShowNextFromCycle() {
 
 void PopupQueueController::RequestShow(const Row& row, EPopupShowSource source, std::size_t takenFrom) {
   if (!IsAutoShowAllowed()) {
+    QA_TRACE(QaTraceValues::PopupQueue("deferred", &row, engine::Enum::ToString(source), "not_allowed"));
     // The row waits for the next allowed moment in the list it came from, at its place; a cycle that
     // cannot show ends, so the next return to the board starts a fresh one.
     if (source == EPopupShowSource::Cycle) {
@@ -311,6 +314,7 @@ void PopupQueueController::RequestShow(const Row& row, EPopupShowSource source, 
   if (!feature) {
     engine::Log::Warning("[PopupQueueController] Не найдена реализация IAutoShowFeature для FeatureId=" +
                          row.FeatureId + ", Type=" + row.Type);
+    QA_TRACE(QaTraceValues::PopupQueue("skipped", &row, engine::Enum::ToString(source), "no_feature"));
     ContinueQueueAfterSkippedShow(source);
     return;
   }
@@ -340,21 +344,25 @@ engine::Task<> PopupQueueController::ShowFeatureAsync(PopupQueueController* self
   self->_isShowing = true;
   self->_currentSource = source;
   self->_blockingUiState->SetOpen(BlockingUiId, true);
+  QA_TRACE(QaTraceValues::PopupQueue("show", &row, engine::Enum::ToString(source), {}));
 
   bool shown = false;
+  [[maybe_unused]] bool failed = false;
   try {
     auto showing = feature->ShowAutoAsync();
     shown = co_await showing;
   } catch (const std::exception& error) {
     engine::Log::Exception(error);
-    shown = false;
+    failed = true;
   } catch (...) {
     engine::Log::Exception(std::current_exception());
-    shown = false;
+    failed = true;
   }
   // The controller went while the feature was showing: nothing is left to release or count.
   if (life.expired()) co_return;
   self->ReleaseBlockingUi();
+  QA_TRACE(QaTraceValues::PopupQueue(shown ? "shown" : "skipped", &row, engine::Enum::ToString(source),
+                                     shown ? "" : failed ? "error" : "not_shown"));
 
   if (shown) {
     self->RegisterItemShown(row, source);
@@ -553,6 +561,7 @@ void PopupQueueController::OnBlockingUiClosed() {
 void PopupQueueController::TryEnqueue(const Row& row) {
   if (!CanShowItemInSession(row) || _shownInCurrentCycle.contains(KeyOf(row))) return;
   Upsert(_pendingQueue, row);
+  QA_TRACE(QaTraceValues::PopupQueue("queued", &row, "queue", {}));
 }
 
 void PopupQueueController::OnWindowOpenedManually(const std::string& featureId, const std::string& type) {

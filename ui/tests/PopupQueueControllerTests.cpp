@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/qa/QaTrace.h"
 #include "engine/LogCapture.h"
 #include "ui/tests/PopupQueueTestSupport.h"
 
@@ -226,6 +227,37 @@ TEST_F(PopupQueueTest, ADeclinedOrThrowingShowIsReleasedUncountedAndTheNextCandi
   EXPECT_FALSE(queue->IsShowing());
   EXPECT_EQ(log.Count("[BlockingUiState] SetOpen: id=PopupQueue open=false count=0"), 3u);
   EXPECT_TRUE(cooldown->GetCooldownEndTimeUtc()) << "only the shown popup starts the cooldown";
+}
+
+TEST_F(PopupQueueTest, WithTheTraceOnTheQueueWritesEachEntryShowAndOutcome) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  rows->rows = {MakeRow("Thrower", "", Trigger::OnLogin, 9), MakeRow("Decliner", "", Trigger::OnLogin, 8),
+                MakeRow("Offers", "", Trigger::OnLogin, 1)};
+  AddFeature("Thrower")->answer = FakeFeature::Answer::Throws;
+  AddFeature("Decliner")->answer = FakeFeature::Answer::Declined;
+  AddFeature("Offers");
+  common->data.SessionStartWindowShowAmount = 1;
+  QaTrace::Testing::Reset();
+  engine::LogCapture log;
+  QaTrace::SetEnabled(true);
+  Start();
+  QaTrace::Testing::Reset();
+
+  std::vector<std::string> traced;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] popup_queue ", 0) == 0) traced.push_back(line.substr(line.find(' ', 18) + 1));
+  const auto step = [](const std::string& state, const std::string& feature, const std::string& source, int priority,
+                       const std::string& reason) {
+    return "state=" + state + " feature=" + feature + " type=- source=" + source +
+           " priority=" + std::to_string(priority) + " trigger=OnLogin" + (reason.empty() ? "" : " reason=" + reason);
+  };
+  EXPECT_THAT(traced, ElementsAre(step("queued", "Thrower", "queue", 9, ""), step("queued", "Decliner", "queue", 8, ""),
+                                  step("queued", "Offers", "queue", 1, ""), step("show", "Thrower", "Cycle", 9, ""),
+                                  step("skipped", "Thrower", "Cycle", 9, "error"),
+                                  step("show", "Decliner", "Cycle", 8, ""),
+                                  step("skipped", "Decliner", "Cycle", 8, "not_shown"),
+                                  step("show", "Offers", "Cycle", 1, ""), step("shown", "Offers", "Cycle", 1, "")))
+      << log.Dump();
 }
 
 TEST_F(PopupQueueTest, TheRunTotalStopsCyclesWhileEachKeyHasItsOwnLimit) {
