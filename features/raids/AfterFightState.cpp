@@ -86,6 +86,7 @@ engine::Task<> AfterFightState::SettleStageAsync() {
   std::optional<RewardNodeList> rewards;
   if (_isWon) {
     auto granted = std::make_shared<RewardNodeList>(ClaimStageRewards());
+    QA_TRACE(QaTraceRaid::RaidRewards(_raidController->CurrentStage(), *granted));
     // Nothing granted shows an empty list.
     rewards = granted->empty() ? RewardNodeList{} : _rewardDisplayLists->BuildForResultWindow(granted);
     _raidController->NextStage();

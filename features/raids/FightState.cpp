@@ -10,7 +10,9 @@
 #include "features/raids/IRaidFightManager.h"
 #include "features/raids/IRaidLocationController.h"
 #include "features/raids/IRaidPlayerHealthController.h"
+#include "features/raids/IRaidStorage.h"
 #include "features/raids/IStageScreenControllers.h"
+#include "features/raids/QaTraceRaid.h"
 #include "fight/FightData.h"
 #include "fight/IFightAllyResultsController.h"
 
@@ -20,14 +22,15 @@ FightState::FightState(engine::di::Lazy<IRaidStateMachine> lazyStateMachine,
                        std::shared_ptr<IRaidPlayerHealthController> healthController,
                        std::shared_ptr<IRaidLocationController> raidLocationController,
                        std::shared_ptr<IFightAllyResultsController> resultsController,
-                       std::shared_ptr<IRaidFightHudView> fightHudView)
+                       std::shared_ptr<IRaidFightHudView> fightHudView, std::shared_ptr<IRaidStorage> raidStorage)
     : BaseRaidState(std::move(lazyStateMachine)),
       _fightManager(std::move(fightManager)),
       _fightScreenController(std::move(fightScreenController)),
       _healthController(std::move(healthController)),
       _raidLocationController(std::move(raidLocationController)),
       _resultsController(std::move(resultsController)),
-      _fightHudView(std::move(fightHudView)) {}
+      _fightHudView(std::move(fightHudView)),
+      _raidStorage(std::move(raidStorage)) {}
 
 FightState::~FightState() { Unsubscribe(); }
 
@@ -84,6 +87,7 @@ void FightState::OnDefeat() { StateMachine()->ChangeState(ERaidState::AfterFight
 void FightState::SavePlayerDeckState() {
   for (const AllyAfterFightDifference& ally : _resultsController->Differences())
     _healthController->SetDromakHealth(ally.DromakId, ally.HealthPercent);
+  QA_TRACE(QaTraceRaid::RaidSquad(_raidStorage.get(), "fight"));
 }
 
 engine::Task<> FightState::ExitAsync() {

@@ -13,6 +13,7 @@ class IRaidFightHudView;
 class IRaidFightManager;
 class IRaidLocationController;
 class IRaidPlayerHealthController;
+class IRaidStorage;
 
 // Runs a stage's battle under the fight overlay, or ends it at once when its result was already set, and
 // leaves for the after-fight state when the battle ends. The squad's health is recorded only from a battle
@@ -21,7 +22,7 @@ class FightState final : public BaseRaidState {
  public:
   using Inject = engine::di::Deps<engine::di::Lazy<IRaidStateMachine>, IRaidFightManager, IFightScreenController,
                                   IRaidPlayerHealthController, IRaidLocationController, IFightAllyResultsController,
-                                  IRaidFightHudView>;
+                                  IRaidFightHudView, IRaidStorage>;
   using Interfaces = engine::di::Implements<IRaidState, engine::IDisposable>;
 
   FightState(engine::di::Lazy<IRaidStateMachine> lazyStateMachine, std::shared_ptr<IRaidFightManager> fightManager,
@@ -29,7 +30,7 @@ class FightState final : public BaseRaidState {
              std::shared_ptr<IRaidPlayerHealthController> healthController,
              std::shared_ptr<IRaidLocationController> raidLocationController,
              std::shared_ptr<IFightAllyResultsController> resultsController,
-             std::shared_ptr<IRaidFightHudView> fightHudView);
+             std::shared_ptr<IRaidFightHudView> fightHudView, std::shared_ptr<IRaidStorage> raidStorage);
   ~FightState() override;
 
   ERaidState StateType() const override { return ERaidState::Fight; }
@@ -53,6 +54,7 @@ class FightState final : public BaseRaidState {
   std::shared_ptr<IRaidLocationController> _raidLocationController;
   std::shared_ptr<IFightAllyResultsController> _resultsController;
   std::shared_ptr<IRaidFightHudView> _fightHudView;
+  std::shared_ptr<IRaidStorage> _raidStorage;
   // The fight was ended without a battle because its result was already set.
   bool _forceCompleted = false;
   // The driver reported the battle's start; a start it refused ends the fight with no battle behind it.

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "characters/IDromaksStorage.h"
+#include "engine/Log.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/QaTraceRaid.h"
 #include "features/raids/RaidModel.h"
 
 PlayerDeckController::PlayerDeckController(std::shared_ptr<IRaidStorage> storage,
@@ -29,6 +31,8 @@ void PlayerDeckController::CreateDeck() {
     const std::optional<RaidDromakInfo> stored = _storage->GetDromakInfo(copy.ID);
     _storage->SetDromakInfo(copy.ID, RaidDromakInfo{stored ? stored->Health : 1.0f, copy});
   }
+  // The squad as the raid enters, new or resumed.
+  QA_TRACE(QaTraceRaid::RaidSquad(_storage.get(), "enter"));
   for (const std::int32_t id : _storage->GetSelectedDromakIds())
     if (_byId.contains(id) && !IsDromakSelected(id)) _selected.push_back(id);
 }

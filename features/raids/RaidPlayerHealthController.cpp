@@ -11,6 +11,7 @@
 #include "features/raids/IPlayerDeckController.h"
 #include "features/raids/IRaidMainDataProvider.h"
 #include "features/raids/IRaidStorage.h"
+#include "features/raids/QaTraceRaid.h"
 #include "features/raids/RaidModel.h"
 #include "ui/StatContainers.h"
 
@@ -31,6 +32,7 @@ void RaidPlayerHealthController::HealAllDromaks() {
     if (!info || info->Health == 0.0f) continue;
     SetDromakHealth(card.ID, std::min(info->Health + share, 1.0f));
   }
+  QA_TRACE(QaTraceRaid::RaidSquad(_storage.get(), "heal"));
 }
 
 void RaidPlayerHealthController::ReviveDromak(std::int32_t id) {
@@ -39,6 +41,7 @@ void RaidPlayerHealthController::ReviveDromak(std::int32_t id) {
     return;
   }
   SetDromakHealth(id, 1.0f);
+  QA_TRACE(QaTraceRaid::RaidSquad(_storage.get(), "revive"));
   _onRevived.Raise(id);
 }
 

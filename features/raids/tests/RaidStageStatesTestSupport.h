@@ -433,7 +433,8 @@ struct StageStates {
       lazyMachine, run.storage, screen, run.driver, run.taps, run.perks, choice, tooltips, buttons, cardViews,
       run.health, location, run.raid, fightUI, run.enemies, run.deck, skins, screens, hud);
   std::shared_ptr<FightState> fight =
-      std::make_shared<FightState>(lazyMachine, run.driver, fightScreen, run.health, location, results, hud);
+      std::make_shared<FightState>(lazyMachine, run.driver, fightScreen, run.health, location, results, hud,
+                                   run.storage);
   std::shared_ptr<AfterFightState> after = std::make_shared<AfterFightState>(
       lazyMachine, run.raid, run.driver, run.perks, choice, completion, run.storage, fightEnd, rewards,
       engine::di::Lazy<IRewardController>([this] { return std::static_pointer_cast<IRewardController>(grants); }),

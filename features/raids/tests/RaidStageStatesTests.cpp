@@ -10,6 +10,7 @@
 #include "engine/LogCapture.h"
 #include "engine/task/Cancellation.h"
 #include "features/raids/tests/RaidStageStatesTestSupport.h"
+#include "fight/QaTraceFight.h"
 
 namespace raid_stage_states_tests {
 
@@ -357,7 +358,7 @@ TEST(AfterFightStateTest, StageRewardsAreGrantedSilentlyInTheRaidStageContext) {
 
 // A perk choice left without a pick stays owed; the next stage preparation offers it before the side buttons
 // are refreshed, as it does after a restart that cut the choice off. A choice closed there stays owed too.
-// With the QA trace on, a won first stage writes the next stage, then the perks it offers and the one chosen
+// With the QA trace on, a won first stage writes its (here empty) rewards, the next stage, then the perks it offers and the one chosen
 // with the choices still owed; the trace's calls exist only in a build with the switch.
 TEST(AfterFightStateTest, WithTheTraceOnTheOfferedAndChosenPerkAndTheNextStageAreWritten) {
   if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
@@ -381,9 +382,44 @@ TEST(AfterFightStateTest, WithTheTraceOnTheOfferedAndChosenPerkAndTheNextStageAr
     perks += (perks.empty() ? "" : ",") + engine::Enum::ToString(perk.Type) + ":" + engine::Enum::ToString(perk.Rarity);
   const std::string chosen =
       engine::Enum::ToString(offered.front().Type) + ":" + engine::Enum::ToString(offered.front().Rarity);
-  EXPECT_EQ(details, (std::vector<std::string>{"key=raid:stage to=2 src=next",
+  EXPECT_EQ(details, (std::vector<std::string>{"what=reward stage=1 items=-", "key=raid:stage to=2 src=next",
                                                "what=perk_offer source=stage unclaimed=1 perks=" + perks,
                                                "what=perk_choose source=stage perk=" + chosen + " unclaimed=0"}))
+      << log.Dump();
+}
+
+// With the QA trace on, the squad's health is written as the raid enters, after a fought battle (at the stage
+// the win moved to, after the stage's granted rewards), after a revive and after a heal; the trace's calls
+// exist only in a build with the switch.
+TEST(FightStateTest, WithTheTraceOnTheSquadIsWrittenWhereItsHealthChangesAndTheStageRewardsWhenGranted) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  engine::LogCapture log;
+  StageStates s;
+  s.rewards->byStage[1] = {Rub(100), Rub(20)};
+  s.EnterBeforeFight();
+  s.screen->fight.Raise();
+  s.results->differences = {Ally(1, 0.5f), Ally(2, 0.0f)};
+  s.FinishBattle(EFightResult::Victory);
+  s.run.health->ReviveDromak(2);
+  s.run.health->HealAllDromaks();
+  const float healed = s.run.health->GetDromakHealth(1);
+  std::vector<std::string> details;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] raid t=", 0) == 0 && line.find(" what=perk_") == std::string::npos)
+      details.push_back(line.substr(line.find(' ', line.find(" t=") + 1) + 1));
+  QaTrace::Testing::Reset();
+  ASSERT_GT(healed, 0.5f) << "the heal has to change the fixture's health";
+  const std::string untouched = ",3:1,4:1,5:1,6:1,7:1";
+  EXPECT_EQ(details, (std::vector<std::string>{
+                         "what=squad src=enter stage=1 hp=1:1,2:1" + untouched + " dead=0",
+                         "what=reward stage=1 items=RUB:100,RUB:20",
+                         "what=squad src=fight stage=2 hp=1:0.5,2:0" + untouched + " dead=1",
+                         "what=squad src=revive stage=2 hp=1:0.5,2:1" + untouched + " dead=0",
+                         "what=squad src=heal stage=2 hp=1:" + QaTraceFight::Num(healed) + ",2:1" + untouched +
+                             " dead=0",
+                     }))
       << log.Dump();
 }
 
