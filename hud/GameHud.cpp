@@ -6,6 +6,7 @@
 #include "board/windows/KioskWindow.h"
 #include "board/windows/WarehouseWindow.h"
 #include "core/ServiceLocator.h"
+#include "engine/Log.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/localization/LocalizationManager.h"
@@ -37,6 +38,7 @@
 #include "hud/drawers/DiceUI.h"
 #include "hud/drawers/MapQuestProgressView.h"
 #include "hud/drawers/QuestDrawerView.h"
+#include "ui/qa/QaId.h"
 #include "ui/screens/EnemyScreen.h"
 #include "ui/screens/MenuScreen.h"
 
@@ -64,6 +66,7 @@ MButton_Click& TesterButton(const std::string& name, engine::RectTransform& pare
   rt.gameObject().AddComponent<engine::ui::Image>().SetColor({0.75f, 0.78f, 0.82f, 1});
   Label(rt, {120, 100}, 52).SetText(caption);
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
+  QA_TRACE(QaId::Tag(&button, "hud_" + name));
   rt.gameObject().SetActive(false);
   return button;
 }
@@ -107,6 +110,7 @@ UIGoodsContainer& GoodsStrip(engine::Transform& parent) {
   divider.gameObject().AddComponent<engine::ui::Image>().SetColor({1, 1, 1, 0.6f});
   auto& goods = rt.gameObject().AddComponent<UIGoodsContainer>();
   goods._arrowButton = &arrowRt.gameObject().AddComponent<engine::ui::Button>();
+  QA_TRACE(QaId::Tag(goods._arrowButton.get(), "hud_goods_arrow"));
   goods._divider = &divider;
   rt.gameObject().SetActive(false);
   return goods;
@@ -294,6 +298,7 @@ ObservedButton& FeatureButton(const std::string& name, engine::Transform& parent
   toolkit.targetGraphic = &face;
   auto& button = object.AddComponent<ObservedButton>();
   button.Button = &toolkit;
+  QA_TRACE(QaId::Tag(&button, "hud_" + name));
   object.SetActive(true);
   return button;
 }
@@ -307,6 +312,7 @@ ObservedButton& ButtonOn(engine::GameObject& object, engine::ui::Graphic& face) 
   toolkit.targetGraphic = &face;
   auto& button = object.AddComponent<ObservedButton>();
   button.Button = &toolkit;
+  QA_TRACE(QaId::Tag(&button, "hud_" + object.name()));
   object.SetActive(active);
   return button;
 }
@@ -472,6 +478,7 @@ GameUI& Build(engine::Transform& parent) {
   rollTarget.Button = &rollObject.AddComponent<engine::ui::Button>();
   rollTarget.Button->transition = engine::ui::Selectable::Transition::None;
   auto& button = rollObject.AddComponent<MButton_Click>();
+  QA_TRACE(QaId::Tag(&button, "hud_roll"));
   rollObject.SetActive(true);
 
   auto& hud = root.AddComponent<GameUI>();

@@ -28,6 +28,7 @@
 #include "hud/drawers/QuestDrawerView.h"
 #include "ui/IGangScreenController.h"
 #include "ui/ReadinessSource.h"
+#include "ui/qa/QaId.h"
 #include "worldmap/records/IDistrictsCompletedDataController.h"
 
 namespace game_ui_panels {
@@ -88,6 +89,8 @@ void GameUI::DrawQuests() {
       QuestDrawerView& drawer = engine::Instantiate(*questDrawerTemplate, questContainer.get());
       drawer.gameObject().SetActive(true);
       drawer.Setup(_questTriggerLocalizationController);
+      // A quest's cell is named by the quest it shows.
+      QA_TRACE(QaId::Tag(&drawer, "quest_" + std::string(shown[i]->info()->Id())));
       questDrawers.emplace_back(&drawer);
     }
   }

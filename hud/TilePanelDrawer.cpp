@@ -10,6 +10,7 @@
 #include "board/MapTile_Kiosk.h"
 #include "board/MapTile_Plain.h"
 #include "core/ServiceLocator.h"
+#include "engine/Log.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -26,6 +27,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
 #include "board/windows/BannerDrawer.h"
+#include "ui/qa/QaId.h"
 
 namespace tile_panel_drawer {
 
@@ -193,6 +195,7 @@ TilePanelDrawer& TilePanelDrawer::Build(engine::Transform& parent) {
   toolkit.targetGraphic = &plate;
   auto& observed = body.gameObject().AddComponent<ObservedButton>();
   observed.Button = &toolkit;
+  QA_TRACE(QaId::Tag(&observed, "tile_panel"));
 
   // The caption along the top, the banner under it on the left and the goods icon on the right.
   auto& caption =

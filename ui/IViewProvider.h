@@ -5,16 +5,19 @@
 #include <typeindex>
 
 #include "content/AssetReference.h"
+#include "engine/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "ui/ViewBinding.h"
+#include "ui/qa/QaViewProbe.h"
 
 // Serves the views that live outside every scene: the template bound to a view type is loaded from the
 // content on first request, instantiated once through the container and handed to every later request
 // until the view is released. A null view means that the template is unavailable; callers must be ready
-// for it.
+// for it. In a QA trace build every view handed out that is not a screen carries a view probe once the trace
+// is on, so the trace tells when it shows and hides.
 class IViewProvider {
  public:
   virtual ~IViewProvider() = default;
@@ -69,7 +72,11 @@ class IViewProvider {
   }
   template <typename T>
   static engine::Task<T*> As(engine::Task<engine::Component*> view) {
-    co_return dynamic_cast<T*>(co_await view);
+    engine::Component* made = co_await view;
+    // On every hand-out, not only the first: a view made before the trace was on gets its probe at its next
+    // request. The probe refuses screens and a second probe.
+    QA_TRACE(QaViewProbe::Attach(made));
+    co_return dynamic_cast<T*>(made);
   }
 };
 

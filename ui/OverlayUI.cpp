@@ -38,6 +38,7 @@
 #include "ui/overlay/CurrenciesView.h"
 #include "ui/overlay/CurrencyBarClearance.h"
 #include "ui/particles/UIParticles.h"
+#include "ui/qa/QaId.h"
 #include "ui/screens/HintScreen.h"
 #include "ui/screens/IAvatarScreenController.h"
 #include "ui/screens/IProfileScreenController.h"
@@ -168,7 +169,9 @@ MessageScreen& BuildMessage(Transform& parent) {
   auto& content = ui_nodes::Stretch("Content", go.transform());
   auto& background = ui_nodes::Stretch("Background", content).gameObject().AddComponent<ui::Image>();
   background.SetColor({0, 0, 0, 0.6f});
-  background.gameObject().AddComponent<UIEventsListener>();
+  // A tap on the dim closes the dialog.
+  auto& backgroundListener = background.gameObject().AddComponent<UIEventsListener>();
+  QA_TRACE(QaId::Tag(&backgroundListener, "message_backdrop"));
   auto& panel = ui_nodes::Node("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 640});
   panel.gameObject().AddComponent<ui::Image>().SetColor(kPanel);
   auto& title = ui_nodes::Label("Title", panel, {0, 1}, {1, 1}, {0, -80}, {-80, 90}, 52, kInk);
@@ -222,7 +225,10 @@ QuickMessageScreen& BuildQuickMessage(Transform& parent) {
   // Taps on its links reach the screen.
   message.raycastTarget = true;
   auto& ok = Button(panel, {0.5f, 0}, {0, 100}, {340, 120}, "OK");
+  QA_TRACE(QaId::Tag(&ok, "quick_message_ok"));
   auto& screen = go.AddComponent<QuickMessageScreen>();
+  // The screen itself takes the taps on the message's links.
+  QA_TRACE(QaId::Tag(&screen, "quick_message"));
   screen.contentRootT = &content;
   screen.iconBackground = &iconBackground;
   screen.iconImage = &icon;
@@ -268,6 +274,7 @@ TransitionScreen& BuildTransition(Transform& parent) {
   group.SetAlpha(0);
   auto& backdrop = ui_nodes::Stretch("Backdrop", content).gameObject().AddComponent<ui::Image>();
   auto& listener = backdrop.gameObject().AddComponent<UIEventsListener>();
+  QA_TRACE(QaId::Tag(&listener, "transition_backdrop"));
   auto& stripe = ui_nodes::Node("Stripe", content, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 520})
                      .gameObject()
                      .AddComponent<ui::Image>();

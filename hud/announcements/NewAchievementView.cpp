@@ -26,6 +26,7 @@
 #include "hud/announcements/AnnouncementSubview.h"
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 #include "worldmap/areas/AreaBannerDataProvider.h"
 
 const int NewAchievementView::ShowHash = engine::Animator::StringToHash("Show");
@@ -308,6 +309,8 @@ NewAchievementView& NewAchievementView::Build(engine::Transform& parent) {
   auto& strip = ui_nodes::Node("NewAchievementView", parent, {0, 1}, {1, 1}, {0, -577.5f}, {0, 225});
   strip.gameObject().AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0});
   auto& view = strip.gameObject().AddComponent<NewAchievementView>();
+  // A press on the strip beside the banner closes the banner.
+  QA_TRACE(QaId::Tag(&view, "achievement_banner_close"));
 
   auto& root = ui_nodes::Node("Root", strip, {0.5f, 0.5f}, {0, 0}, {940, 220});
   auto& object = root.gameObject();
@@ -320,6 +323,7 @@ NewAchievementView& NewAchievementView::Build(engine::Transform& parent) {
   toolkit.targetGraphic = &face;
   auto& button = object.AddComponent<ObservedButton>();
   button.Button = &toolkit;
+  QA_TRACE(QaId::Tag(&button, "achievement_banner"));
   view._canvasGroup = &object.AddComponent<engine::ui::CanvasGroup>();
   auto& animator = object.AddComponent<engine::Animator>();
   animator.SetController(BannerController());

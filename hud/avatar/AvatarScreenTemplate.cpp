@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "ui/UINodes.h"
 #include "ui/components/MScrollRect.h"
 #include "ui/drawers/MDrawer.h"
+#include "ui/qa/QaId.h"
 
 namespace avatar_screen_template {
 
@@ -37,6 +39,7 @@ MButton_Click& ClickButton(engine::RectTransform& rt, engine::Color face) {
   auto& image = Plate(rt, face, true);
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
   button.buttonFaceImage = &image;
+  QA_TRACE(QaId::Tag(&button, "avatar_" + rt.gameObject().name()));
   return button;
 }
 

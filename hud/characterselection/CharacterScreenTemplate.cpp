@@ -1,3 +1,4 @@
+#include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "hud/characterselection/CharacterScreen.h"
 #include "ui/MButton.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 #include "ui/screens/HeroSelectDrawer.h"
 
 namespace CharacterSelection {
@@ -33,6 +35,7 @@ MButton_Click& Button(engine::Transform& parent, const std::string& name, engine
   auto& rt = Node(name, parent, {0.5f, 0}, position, size);
   ui_nodes::Plate(rt, face, true);
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
+  QA_TRACE(QaId::Tag(&button, "character_" + name));
   auto& label = Node("Label", rt, {0, 0}, {1, 1}, {}, {});
   auto& text = ui_nodes::AddText(label, 56, {1, 1, 1, 1});
   text.fontStyle = engine::ui::FontBold | engine::ui::FontUpperCase;

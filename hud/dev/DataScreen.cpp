@@ -13,11 +13,13 @@
 #include "core/playevents/EFightType.h"
 #include "board/ETileType.h"
 #include "economy/currency/CurrencyContainer.h"
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/records/BattleData.h"
 #include "worldmap/records/GoodsData.h"
@@ -164,6 +166,8 @@ engine::Template DataScreen::MakeTemplate() {
         back.buttonFaceImage = &backFace;
         ui_nodes::Label("Label", backRt, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40, kDataInk).SetText("Close");
         screen.backButton = &back;
+        QA_TRACE(QaId::Tag(&switchButton, "data_global_map_switch"));
+        QA_TRACE(QaId::Tag(&back, "data_back"));
         screen.contentRootT = &content;
       },
       true);

@@ -33,6 +33,7 @@
 #include "player/IPlayerExperienceController.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "startup/foundation/AppData.h"
+#include "ui/qa/QaId.h"
 #include "ui/screens/IDevScreenController.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MButton.h"
@@ -69,6 +70,7 @@ MButton_Click& DevButton(const char* name, engine::RectTransform& parent, engine
   auto& label = ui_nodes::Label("Label", rt, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 38, kDevInk);
   label.SetText(caption);
   button.buttonText = &label;
+  QA_TRACE(QaId::Tag(&button, std::string("dev_") + name));
   return button;
 }
 
@@ -197,6 +199,7 @@ engine::Template DevScreen::MakeTemplate() {
         dropdown.captionText = &ui_nodes::Label("Label", variants, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 38, kDevInk);
         dropdown.AddOptions({"Dev", "Stage", "Prod"});
         screen.configVariantsDropdown = &dropdown;
+        QA_TRACE(QaId::Tag(&dropdown, "dev_config_variants"));
         screen.removeAllDataButton =
             &DevButton("RemoveAllDataButton", card, {-220, -1170}, "Remove all data", kDevDanger);
         screen.backButton = &DevButton("BackButton", card, {220, -1170}, "Close", kDevButton);

@@ -12,6 +12,7 @@
 #include "content/IRemoteAssetsManager.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
@@ -23,6 +24,7 @@
 #include "goals/achievements/ILiveAchievements.h"
 #include "ui/MButton.h"
 #include "ui/components/UINotification.h"
+#include "ui/qa/QaId.h"
 #include "worldmap/areas/IAreaCompletionBoard.h"
 #include "worldmap/areas/IDistrictAreaLocalizationProvider.h"
 #include "worldmap/districts/IDistrictsStorage.h"
@@ -206,6 +208,8 @@ void ProfileAchievementsPanel::DrawAchievements() {
       continue;
     }
     view->Draw(*achievement, _imagesDb);
+    // A cell by the achievement it shows.
+    QA_TRACE(QaId::Tag(view->_button.get(), "profile_achievement_" + achievement->Info().Id));
     std::weak_ptr<ILiveAchievement> weak = achievement;
     view->OnClicked.Subscribe(this, [self, weak] {
       const auto shown = weak.lock();

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "ui/MButton.h"
 #include "ui/UINodes.h"
 #include "ui/components/UINotification.h"
+#include "ui/qa/QaId.h"
 
 namespace profile_screen_template {
 
@@ -38,6 +40,7 @@ MButton_Click& ClickButton(engine::RectTransform& rt, engine::Color face) {
   auto& image = Plate(rt, face, true);
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
   button.buttonFaceImage = &image;
+  QA_TRACE(QaId::Tag(&button, "profile_" + rt.gameObject().name()));
   return button;
 }
 
@@ -157,6 +160,7 @@ engine::Template MakeScreen() {
         nameText.fontStyle = engine::ui::FontBold;
         field.textComponent = &nameText;
         screen._nameInputField = &field;
+        QA_TRACE(QaId::Tag(&field, "profile_name"));
         auto& date = Node("PremiumEnd", window, {0.5f, 1}, {170, -310}, {480, 70});
         screen._nextSubscriptionDate = &Label(date, 36, kInk);
 

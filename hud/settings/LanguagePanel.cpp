@@ -6,11 +6,11 @@
 #include "core/ILocalization.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
-#include "engine/SystemLanguage.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/SystemLanguage.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "platform/IUserSettingsStorage.h"
 #include "ui/MButton.h"
+#include "ui/qa/QaId.h"
 
 namespace Settings {
 
@@ -87,6 +88,9 @@ void LanguagePanel::DrawRows() {
     auto* drawer = row.GetComponent<LanguageItemDrawer>();
     if (!drawer) continue;
     drawer->Draw(locales[static_cast<std::size_t>(i)]);
+    // A row by its language; its button is the row itself.
+    QA_TRACE(QaId::Tag(drawer->button.get(),
+                       "language_" + std::string(engine::SystemLanguageName(locales[static_cast<std::size_t>(i)]))));
     // The row's own event: the subscription goes with the row.
     drawer->OnLanguageSelected().Subscribe([self, i] {
       if (!self) return;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
@@ -11,6 +12,7 @@
 #include "hud/settings/SettingsScreen.h"
 #include "ui/MButton.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 
 namespace Settings {
 
@@ -40,6 +42,7 @@ MButton_Click& ClickButton(engine::RectTransform& rt, engine::Color face) {
   auto& image = Plate(rt, face, true);
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
   button.buttonFaceImage = &image;
+  QA_TRACE(QaId::Tag(&button, "settings_" + rt.gameObject().name()));
   return button;
 }
 
@@ -70,6 +73,8 @@ engine::ui::Slider& VolumeSlider(engine::RectTransform& row) {
   Plate(fill, kFill);
   auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
   slider.fillRect = &fill;
+  // Named by its row: every volume's track is called the same.
+  QA_TRACE(QaId::Tag(&slider, "settings_" + row.gameObject().name()));
   return slider;
 }
 
@@ -128,6 +133,8 @@ engine::Template MakeScreen() {
         Plate(content, kBackdrop, true);
         auto& screen = root.AddComponent<SettingsScreen>();
         screen.contentRootT = &content;
+        // The screen takes the taps on its policy links.
+        QA_TRACE(QaId::Tag(&screen, "settings_screen"));
 
         auto& window = Node("Window", content, {0.5f, 0.5f}, {0, 0}, {960, 1700});
         Plate(window, kFrame, true);
@@ -158,6 +165,7 @@ engine::Template MakeScreen() {
         auto& toggle = box.gameObject().AddComponent<engine::ui::Toggle>();
         toggle.graphic = &Plate(check, kFill);
         screen.vibrationToggle = &toggle;
+        QA_TRACE(QaId::Tag(&toggle, "settings_vibration"));
 
         auto& language = Row("LanguageEntry", window, -760, "Main/settings.language");
         auto& languageRt = Node("LanguageButton", language, {0.5f, 0.5f}, {300, 0}, {150, 100});

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "config/IMiscInfoDataProvider.h"
+#include "core/qa/QaTrace.h"
 #include "core/ILocalization.h"
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Screen.h"
 #include "engine/di/Container.h"
 #include "engine/numeric/Value.h"
 #include "engine/rx/Subject.h"
@@ -37,6 +39,7 @@
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/consent/IPolicyWindowController.h"
+#include "ui/qa/QaUiDump.h"
 #include "ui/screens/IFeedbackPanelController.h"
 
 namespace settings_screen_tests {
@@ -514,6 +517,30 @@ TEST_F(SettingsScreenTest, AViewThatCannotLoadLeavesTheControllerNotReady) {
   EXPECT_TRUE(controller->IsVisible());
   controller->Hide();
   EXPECT_FALSE(controller->IsVisible());
+}
+
+void IgnoreTraceLine(const std::string&) {}
+
+// Opened with the QA trace on, the screen's toggle, volume sliders and buttons are listed with the test ids
+// they were built with, the sliders by their rows.
+TEST_F(SettingsScreenTest, WithTheTraceOnItsControlsAreListedWithTheirTestIds) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the controls are tagged only with the switch";
+  engine::Screen::SetSize(1080, 1920);
+  QaTrace::Testing::Reset();
+  QaTrace::Testing::SetWriter(&IgnoreTraceLine);
+  QaTrace::SetEnabled(true);
+  Open();
+  std::vector<QaUiDump::Entry> controls, texts;
+  QaUiDump::Collect("settings_", controls, texts);
+  std::set<std::string> ids;
+  for (const auto& entry : controls)
+    if (const auto at = entry.Line.find(" qa="); at != std::string::npos)
+      ids.insert(entry.Line.substr(at + 4, entry.Line.find(' ', at + 4) - at - 4));
+  QaTrace::Testing::Reset();
+  engine::Screen::Reset();
+  for (const char* id : {"settings_screen", "settings_CloseButton", "settings_vibration", "settings_MusicVolume",
+                         "settings_SoundVolume"})
+    EXPECT_TRUE(ids.contains(id)) << id;
 }
 
 }  // namespace settings_screen_tests

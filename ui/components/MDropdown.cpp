@@ -1,6 +1,7 @@
 #include "ui/components/MDropdown.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/camera/Screen.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/Old_MButton.h"
+#include "ui/qa/QaId.h"
 
 void DropdownOptionDrawer::Draw(const DropdownOption& option, bool isSelected) {
   rootT = gameObject().rectTransform();
@@ -70,6 +72,8 @@ void MDropdown::Draw() {
       drawer->OnClickEvent = UIAction([self, i] {
         if (self) self->Choose(i);
       });
+      // By its dropdown and its place in the list, first option 1.
+      QA_TRACE(QaId::Tag(drawer, gameObject().name() + "_option_" + std::to_string(i + 1)));
       optionDrawers.emplace_back(drawer);
       height += drawer->Height() + static_cast<float>(spacing);
     }

@@ -1,5 +1,6 @@
 #include "ui/consent/PolicyWindowView.h"
 
+#include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ engine::Template MakeTemplate() {
                                        engine::ui::TextAlignment::TopLeft);
         auto& closeRt = ui_nodes::Node("CloseButton", panel, {0.5f, 0.5f}, {0, -640}, {420, 130});
         auto& close = ui_nodes::PlainButton(closeRt, kPolicyButton);
+        QA_TRACE(QaId::Tag(&close, "policy_close"));
         auto& closeLabel = ui_nodes::Node("Label", closeRt, {0.5f, 0.5f}, {0, 0}, {400, 110});
         ui_nodes::AddText(closeLabel, 50, {1, 1, 1, 1});
         ui_nodes::Term(closeLabel, "PopupInfo/modal.ok");

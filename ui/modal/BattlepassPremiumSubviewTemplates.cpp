@@ -2,6 +2,7 @@
 // their buy buttons and a close button, and stars that turn behind the pass plus.
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "ui/modal/BattlepassPremiumSelectionSubview.h"
 #include "ui/modal/BattlepassPremiumSubviewTemplates.h"
 #include "ui/modal/BattlepassPremiumUpgradeSubview.h"
+#include "ui/qa/QaId.h"
 
 namespace {
 
@@ -44,11 +46,12 @@ struct OfferButton {
 };
 
 OfferButton MakeOfferButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
-                            Vector2 size, engine::Color face) {
+                            Vector2 size, engine::Color face, [[maybe_unused]] const char* qaId) {
   auto& rt = ui_nodes::Node(name, parent, anchor, position, size);
   auto& toolkit = ui_nodes::PlainButton(rt, face);
   auto& observed = rt.gameObject().AddComponent<ObservedButton>();
   observed.Button = &toolkit;
+  QA_TRACE(QaId::Tag(&observed, qaId));
   auto& label = ui_nodes::Label("Label", rt, {0, 0}, {1, 1}, {}, {-16, 0}, 40, kOfferText);
   label.fontStyle = ui::FontBold;
   return {&observed, &label};
@@ -68,7 +71,7 @@ RectTransform& PanelRoot(engine::GameObject& root, float height) {
 }
 
 ObservedButton& CloseButton(RectTransform& panel) {
-  auto close = MakeOfferButton("CloseButton", panel, {1, 1}, {-50, -50}, {80, 80}, kCloseRed);
+  auto close = MakeOfferButton("CloseButton", panel, {1, 1}, {-50, -50}, {80, 80}, kCloseRed, "pass_offer_close");
   close.label->SetText("X");
   return *close.button;
 }
@@ -100,7 +103,8 @@ engine::Template MakeSelection() {
         ui_nodes::Plate(regular, kOfferCard);
         view._regularPassTitle = &OfferLabel("Title", regular, {0, -60}, {600, 100}, 48);
         view._regularPassDescription = &OfferLabel("Description", regular, {0, -190}, {820, 140}, 34);
-        auto regularBuy = MakeOfferButton("BuyButton", regular, {0.5f, 0}, {0, 70}, {360, 100}, kBuyGreen);
+        auto regularBuy =
+            MakeOfferButton("BuyButton", regular, {0.5f, 0}, {0, 70}, {360, 100}, kBuyGreen, "pass_offer_buy_regular");
         view._regularPassBuyButton = regularBuy.button;
         view._regularPassPriceText = regularBuy.label;
         auto& plus = ui_nodes::Node("PassPlus", panel, {0.5f, 1}, {0, -830}, {900, 540});
@@ -110,7 +114,8 @@ engine::Template MakeSelection() {
         view._passPlusDescription = &OfferLabel("Description", plus, {0, -170}, {820, 110}, 34);
         view._passPlusExpBonus = &OfferLabel("ExpBonus", plus, {0, -260}, {820, 56}, 34, kOfferGold);
         view._passPlusExpBoost = &OfferLabel("ExpBoost", plus, {0, -320}, {820, 56}, 34, kOfferGold);
-        auto plusBuy = MakeOfferButton("BuyButton", plus, {0.5f, 0}, {0, 70}, {360, 100}, kBuyGreen);
+        auto plusBuy =
+            MakeOfferButton("BuyButton", plus, {0.5f, 0}, {0, 70}, {360, 100}, kBuyGreen, "pass_offer_buy_plus");
         view._passPlusBuyButton = plusBuy.button;
         view._passPlusPriceText = plusBuy.label;
         root.SetActive(false);
@@ -134,7 +139,8 @@ engine::Template MakeUpgrade() {
         view._passPlusDescription = &OfferLabel("Description", plus, {0, -170}, {820, 110}, 34);
         view._passPlusExpBonus = &OfferLabel("ExpBonus", plus, {0, -260}, {820, 56}, 34, kOfferGold);
         view._passPlusExpBoost = &OfferLabel("ExpBoost", plus, {0, -320}, {820, 56}, 34, kOfferGold);
-        auto buy = MakeOfferButton("UpgradeButton", plus, {0.5f, 0}, {0, 70}, {360, 100}, kBuyGreen);
+        auto buy =
+            MakeOfferButton("UpgradeButton", plus, {0.5f, 0}, {0, 70}, {360, 100}, kBuyGreen, "pass_offer_upgrade");
         view._upgradeBuyButton = buy.button;
         view._upgradePriceText = buy.label;
         root.SetActive(false);

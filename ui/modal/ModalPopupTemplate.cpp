@@ -1,6 +1,7 @@
 // The modal popup's template: a dim over the whole screen and five sliding panels, one per size.
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "ui/modal/BattlepassLevelPurchaseSubview.h"
 #include "ui/modal/ModalPopupView.h"
 #include "ui/modal/ModalSubview.h"
+#include "ui/qa/QaId.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ struct MadeButton {
   ui::Text* label;
 };
 
-MadeButton Button(const std::string& name, Transform& parent, Vector2 position, Vector2 size, engine::Color face) {
+MadeButton Button(const std::string& name, Transform& parent, Vector2 position, Vector2 size, engine::Color face,
+                  [[maybe_unused]] const char* qaId) {
   auto& rt = ui_nodes::Node(name, parent, {0.5f, 0}, {0.5f, 0}, position, size);
   auto& image = rt.gameObject().AddComponent<ui::Image>();
   image.SetColor(face);
@@ -52,6 +55,7 @@ MadeButton Button(const std::string& name, Transform& parent, Vector2 position, 
   toolkit.targetGraphic = &image;
   auto& observed = rt.gameObject().AddComponent<ObservedButton>();
   observed.Button = &toolkit;
+  QA_TRACE(QaId::Tag(&observed, qaId));
   auto& label = Label("Label", rt, {0, 0}, {1, 1}, {}, {-20, 0}, 44, kModalTextWhite);
   label.fontStyle = ui::FontBold;
   return {&observed, &label};
@@ -59,6 +63,8 @@ MadeButton Button(const std::string& name, Transform& parent, Vector2 position, 
 
 struct SubviewShape {
   const char* name;
+  // The test id of the subview, which takes the taps on its description's links.
+  const char* qaId;
   float height;
   bool title;
   bool icon;
@@ -68,6 +74,7 @@ struct SubviewShape {
 ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
   auto& root = ui_nodes::Stretch(shape.name, parent);
   auto& subview = root.gameObject().AddComponent<ModalSubview>();
+  QA_TRACE(QaId::Tag(&subview, shape.qaId));
   // The frame and the panel inside it slide together.
   auto& panel = ui_nodes::Node("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, shape.height});
   panel.gameObject().AddComponent<ui::Image>().SetColor(kPanelEdge);
@@ -123,9 +130,9 @@ ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
     subview._progressBar = &slider;
   }
 
-  const auto ok = Button("ButtonOk", face, {-210, 100}, {380, 120}, kModalButtonGreen);
-  const auto cancel = Button("ButtonCancel", face, {210, 100}, {380, 120}, kModalButtonGrey);
-  const auto confirm = Button("ButtonConfirm", face, {0, 100}, {480, 120}, kModalButtonGreen);
+  const auto ok = Button("ButtonOk", face, {-210, 100}, {380, 120}, kModalButtonGreen, "modal_ok");
+  const auto cancel = Button("ButtonCancel", face, {210, 100}, {380, 120}, kModalButtonGrey, "modal_cancel");
+  const auto confirm = Button("ButtonConfirm", face, {0, 100}, {480, 120}, kModalButtonGreen, "modal_confirm");
   subview._buttonOk = ok.button;
   subview._buttonCancel = cancel.button;
   subview._cancelationText = cancel.label;
@@ -156,6 +163,7 @@ ItemAmountView& RewardTile(const std::string& name, Transform& parent, Vector2 p
 BattlepassLevelPurchaseSubview& LevelPurchaseSubview(Transform& parent) {
   auto& root = ui_nodes::Stretch("LevelPurchaseSubview", parent);
   auto& subview = root.gameObject().AddComponent<BattlepassLevelPurchaseSubview>();
+  QA_TRACE(QaId::Tag(&subview, "modal_level_purchase"));
   auto& panel = ui_nodes::Node("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 1020});
   panel.gameObject().AddComponent<ui::Image>().SetColor(kPanelEdge);
   auto& face = ui_nodes::Node("Face", panel, {0, 0}, {1, 1}, {}, {-16, -16});
@@ -182,9 +190,9 @@ BattlepassLevelPurchaseSubview& LevelPurchaseSubview(Transform& parent) {
   auto& priceText = Label("Amount", price, {0, 0}, {1, 1}, {40, 0}, {-80, 0}, 48, kInk);
   priceText.fontStyle = ui::FontBold;
   subview._priceText = &priceText;
-  const auto ok = Button("ButtonOk", face, {-210, 100}, {380, 120}, kModalButtonGreen);
-  const auto cancel = Button("ButtonCancel", face, {210, 100}, {380, 120}, kModalButtonGrey);
-  const auto confirm = Button("ButtonConfirm", face, {0, 100}, {480, 120}, kModalButtonGreen);
+  const auto ok = Button("ButtonOk", face, {-210, 100}, {380, 120}, kModalButtonGreen, "modal_ok");
+  const auto cancel = Button("ButtonCancel", face, {210, 100}, {380, 120}, kModalButtonGrey, "modal_cancel");
+  const auto confirm = Button("ButtonConfirm", face, {0, 100}, {480, 120}, kModalButtonGreen, "modal_confirm");
   subview._buttonOk = ok.button;
   subview._buttonCancel = cancel.button;
   subview._cancelationText = cancel.label;
@@ -210,10 +218,11 @@ engine::Template ModalPopupView::MakeTemplate() {
         background.SetColor({0, 0, 0, 0.2f});
         auto& view = root.AddComponent<ModalPopupView>();
         view._backGround = &background;
-        view._modalSubviewSmall = &Subview(rt, {"ModalSubviewSmall", 520, false, false, false});
-        view._modalSubviewMedium = &Subview(rt, {"ModalSubviewMedium", 640, true, false, false});
-        view._modalSubviewLarge = &Subview(rt, {"ModalSubviewLarge", 880, true, true, false});
-        view._modalSubviewWithProgressBar = &Subview(rt, {"ModalSubviewWithProgressBar", 720, true, false, true});
+        view._modalSubviewSmall = &Subview(rt, {"ModalSubviewSmall", "modal_small", 520, false, false, false});
+        view._modalSubviewMedium = &Subview(rt, {"ModalSubviewMedium", "modal_medium", 640, true, false, false});
+        view._modalSubviewLarge = &Subview(rt, {"ModalSubviewLarge", "modal_large", 880, true, true, false});
+        view._modalSubviewWithProgressBar =
+            &Subview(rt, {"ModalSubviewWithProgressBar", "modal_progress", 720, true, false, true});
         view._levelPurchaseSubview = &LevelPurchaseSubview(rt);
       },
       true);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +14,7 @@
 #include "ui/DromakProfileData.h"
 #include "ui/UIEventsListener.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 #include "ui/screens/ProfileDrawer.h"
 
 void EnemyScreen::Init() {
@@ -76,6 +78,7 @@ EnemyScreen& EnemyScreen::Build(engine::Transform& layer) {
   // The whole screen takes the tap that closes it.
   content.gameObject().AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0.7f});
   auto& listener = content.gameObject().AddComponent<UIEventsListener>();
+  QA_TRACE(QaId::Tag(&listener, "enemy_close"));
 
   auto& card = ui_nodes::Node("ProfileCard", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 420});
   auto& cardFace = card.gameObject().AddComponent<engine::ui::Image>();

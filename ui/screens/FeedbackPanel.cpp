@@ -27,6 +27,7 @@
 #include "ui/IUserDialogs.h"
 #include "ui/MButton.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 #include "ui/screens/FeedbackMail.h"
 
 namespace {
@@ -190,6 +191,10 @@ engine::Template FeedbackPanel::MakeTemplate() {
         panel._sendFeedbackButton = &send;
         panel._closeButton = &close;
         panel._okButton = &ok;
+        QA_TRACE(QaId::Tag(&input, "feedback_text"));
+        QA_TRACE(QaId::Tag(&send, "feedback_send"));
+        QA_TRACE(QaId::Tag(&close, "feedback_close"));
+        QA_TRACE(QaId::Tag(&ok, "feedback_ok"));
         panel._successView = &success.gameObject();
         root.SetActive(false);
       },

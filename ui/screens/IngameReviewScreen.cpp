@@ -5,6 +5,7 @@
 
 #include "core/ILocalization.h"
 #include "core/ServiceLocator.h"
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
@@ -15,6 +16,7 @@
 #include "ui/OverlayUI.h"
 #include "ui/QuickMessageScreenArgs.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 
 namespace {
 
@@ -84,6 +86,8 @@ engine::Template IngameReviewScreen::MakeTemplate() {
           auto& face = ui_nodes::Plate(starRt, screen._unselectedColor, true);
           auto& star = starRt.gameObject().AddComponent<MButton_Click>();
           star.buttonFaceImage = &face;
+          // By the number of stars it gives.
+          QA_TRACE(QaId::Tag(&star, "review_star_" + std::to_string(i + 1)));
           screen._starButtons.emplace_back(&star);
         }
         screen.contentRootT = &content;

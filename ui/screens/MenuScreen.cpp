@@ -1,6 +1,7 @@
 #include "ui/screens/MenuScreen.h"
 
 #include "core/ServiceLocator.h"
+#include "engine/Log.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/task/Task.h"
 #include "ui/MButton.h"
+#include "ui/qa/QaId.h"
 #include "ui/screens/ISettingsScreenController.h"
 
 void MenuScreen::Init() {
@@ -59,6 +61,7 @@ MenuScreen& MenuScreen::Build(engine::Transform& menuLayer) {
   auto& screen = root.AddComponent<MenuScreen>();
   screen.contentRootT = &content;
   screen.settingsButton = &buttonRt.gameObject().AddComponent<MButton_Click>();
+  QA_TRACE(QaId::Tag(screen.settingsButton.get(), "menu_settings"));
   root.SetActive(true);
   return screen;
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/MessageScreen.h"
 
+#include <string>
 #include <utility>
 
 #include "core/ServiceLocator.h"
@@ -13,6 +14,7 @@
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
 #include "ui/UIEventsListener.h"
+#include "ui/qa/QaId.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ MessageScreenResult MessageScreen::Open(const MessageArgs& args) {
     button->SetFlags(description.flags);
     if (description.clickSoundRef) button->clickSoundRef = description.clickSoundRef;
     buttons->push_back(button);
+    // Named by its place in the dialog's row, first button 1.
+    QA_TRACE(QaId::Tag(button, "message_button_" + std::to_string(buttons->size())));
   }
   return MessageScreenResult{buttons};
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "ui/IHudState.h"
 #include "ui/MButton.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 #include "ui/signin/SignInCard.h"
 
 namespace {
@@ -72,6 +74,8 @@ engine::Template AuthPopupView::MakeTemplate() {
         screen.confirmButton =
             &signin_card::Button("ConfirmButton", face, {-210, 100}, signin_card::kConfirm, ConfirmKey);
         screen.cancelButton = &signin_card::Button("CancelButton", face, {210, 100}, kAuthPopupCancel, CancelKey);
+        QA_TRACE(QaId::Tag(screen.confirmButton.get(), "auth_confirm"));
+        QA_TRACE(QaId::Tag(screen.cancelButton.get(), "auth_cancel"));
         screen.contentRootT = card.content;
       },
       true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 #include "ui/screens/GameError.h"
 #include "ui/screens/QuickMessageScreen.h"
 #include "ui/signin/SignInCard.h"
@@ -90,6 +92,10 @@ engine::Template LoginScreen_Password::MakeTemplate() {
             &signin_card::Button("SignInButton", face, {-210, 100}, signin_card::kConfirm, SignInKey);
         screen.registerButton =
             &signin_card::Button("RegisterButton", face, {210, 100}, kLoginRegister, RegisterKey);
+        QA_TRACE(QaId::Tag(screen.emailInput.get(), "login_email"));
+        QA_TRACE(QaId::Tag(screen.passwordInput.get(), "login_password"));
+        QA_TRACE(QaId::Tag(screen.signInButton.get(), "login_sign_in"));
+        QA_TRACE(QaId::Tag(screen.registerButton.get(), "login_register"));
         screen.contentRootT = card.content;
       },
       true);

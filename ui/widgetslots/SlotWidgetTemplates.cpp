@@ -1,6 +1,7 @@
 #include "ui/widgetslots/SlotWidgetTemplates.h"
 
 #include "core/ServiceLocator.h"
+#include "engine/Log.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ObservedButton.h"
 #include "ui/UINodes.h"
+#include "ui/qa/QaId.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 
 namespace SlotWidgetTemplates {
@@ -29,7 +31,7 @@ using ui_nodes::Plate;
 engine::Template Make(const std::string& name, const std::string& sprite, const std::string& term) {
   return engine::Template(
       name,
-      [sprite, term](engine::GameObject& root) {
+      [name, sprite, term](engine::GameObject& root) {
         root.rectTransform()->SetSizeDelta({kSize, kSize + 34});
         auto& view = root.AddComponent<SlotWidgetView>();
 
@@ -47,6 +49,8 @@ engine::Template Make(const std::string& name, const std::string& sprite, const 
         observed.Button = &button;
         view._button = &button;
         view._observedButton = &observed;
+        // The widget's icon is all the harness can tap; the template's name tells the widgets apart.
+        QA_TRACE(QaId::Tag(&observed, "widget_" + name));
 
         auto& captionRt = Node("Caption", base, {0.5f, 0}, {0, 15}, {kSize + 20, 30});
         AddText(captionRt, 22, {1, 1, 1, 1});
