@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/qa/QaTrace.h"
+#include "core/qa/QaTraceValues.h"
 #include "engine/Log.h"
 
 namespace {
@@ -75,18 +77,23 @@ const DromakCard* DromaksStorage::GetDromakCard(std::int32_t id) const {
   return nullptr;
 }
 
-void DromaksStorage::Put(const DromakCard& card) {
+bool DromaksStorage::Put(const DromakCard& card) {
   auto& cards = Edit().DromakCards;
   for (DromakCard& owned : cards)
     if (owned.ID == card.ID) {
+      const bool levelled = owned.level != card.level;
       if (&owned != &card) owned = card;
-      return;
+      return levelled;
     }
   cards.push_back(card);
+  return false;
 }
 
 void DromaksStorage::AddOrReplaceCard(const DromakCard& card) {
-  Put(card);
+  if (Put(card) && QaTrace::Enabled()) {
+    const std::vector<DromakCard> levelled{card};
+    QA_TRACE(QaTraceValues::DromakLevels(&levelled));
+  }
   InvokeOnChange();
   _onDromakCardsChanged.Raise();
 }
@@ -94,7 +101,11 @@ void DromaksStorage::AddOrReplaceCard(const DromakCard& card) {
 void DromaksStorage::AddOrReplaceCards(const std::vector<DromakCard>& cards) {
   // A copy first: the list may be the roster itself, which storing grows.
   const std::vector<DromakCard> incoming = cards;
-  for (const DromakCard& card : incoming) Put(card);
+  // The cards whose level changed, kept only while the trace is on.
+  std::vector<DromakCard> levelled;
+  for (const DromakCard& card : incoming)
+    if (Put(card) && QaTrace::Enabled()) levelled.push_back(card);
+  if (!levelled.empty()) QA_TRACE(QaTraceValues::DromakLevels(&levelled));
   InvokeOnChange();
   _onDromakCardsChanged.Raise();
 }

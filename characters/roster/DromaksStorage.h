@@ -55,7 +55,8 @@ class DromaksStorage final : public AbstractPlayerDataStorage<DromaksModel>, pub
   const DromaksModel& Read() const;
   DromaksModel& Edit();
   // Stores in place of the owned card with the id, else after the others; no events.
-  void Put(const DromakCard& card);
+  // True when it changed the level of an owned card.
+  bool Put(const DromakCard& card);
 
   engine::Event<> _onDromakCardsChanged;
   engine::Event<> _onDistrictStartDromakCardsChanged;

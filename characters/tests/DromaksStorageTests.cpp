@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/roster/DromaksStorage.h"
+#include "core/qa/QaTrace.h"
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
 #include "playerdata/SaveJsonSettings.h"
@@ -119,6 +120,30 @@ TEST_F(DromaksStorageTest, AddingAnOwnedIdReplacesThatCardInPlace) {
   // The roster handed back to itself changes nothing and breaks nothing.
   storage.AddOrReplaceCards(storage.DromakCards());
   EXPECT_THAT(Ids(storage.DromakCards()), ElementsAre(1, 2, 3, 4));
+}
+
+// With the QA trace on, storing an owned card at another level writes its level, and a list the levels of
+// the cards it changed; new cards and cards stored at their level write nothing. The trace's calls exist only
+// in a build with the switch.
+TEST_F(DromaksStorageTest, WithTheTraceOnAChangedLevelOfAnOwnedCardIsWritten) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  engine::LogCapture log;
+  storage.AddOrReplaceCards({Card(1), Card(2), Card(3)});
+  storage.AddOrReplaceCard(Card(2));
+  storage.AddOrReplaceCard(Card(2, 9));
+  storage.AddOrReplaceCards({Card(1, 5), Card(3), Card(4, 2), Card(2, 8)});
+  storage.AddOrReplaceCards(storage.DromakCards());
+  QaTrace::Testing::Reset();
+  std::vector<std::string> lines;
+  // "[QA] <name> t=<seconds> <details>" read as "<name> <details>".
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] dromak_upgrade t=", 0) == 0)
+      lines.push_back("dromak_upgrade" + line.substr(line.find(' ', line.find(" t=") + 1)));
+  EXPECT_THAT(lines, ElementsAre("dromak_upgrade count=1 list=2:L9", "dromak_upgrade count=2 list=1:L5,2:L8"))
+      << log.Dump();
+  EXPECT_EQ(storage.GetDromakCard(2)->level, 8);
 }
 
 TEST_F(DromaksStorageTest, BothRemovalsSaveAndAnnounceAndAMissingCardChangesNothing) {

@@ -1,5 +1,7 @@
 #include "core/qa/QaTraceValues.h"
 
+#include <cstdio>
+
 #include "core/RewardContainer.h"
 #include "core/qa/QaTrace.h"
 #include "core/qa/QaTraceEvents.h"
@@ -129,6 +131,52 @@ std::string QaTraceValues::AnalyticsDetails(std::string_view eventName,
   return text;
 }
 
+std::string QaTraceValues::Decimal(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+  std::string out(text);
+  if (out.find('.') != std::string::npos) {
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+  }
+  return out == "-0" ? "0" : out;
+}
+
+std::string QaTraceValues::FuseText(std::string_view state, ERarity rarity, int points, float price,
+                                    const std::vector<CardCount>* selected) {
+  std::string cards = selected ? Cards(*selected) : "-";
+  if (cards.empty()) cards = "-";
+  const bool above = selected && AboveTarget(*selected, static_cast<int>(rarity));
+  std::string text;
+  text.append("state=").append(state).append(" rarity=").append(engine::Enum::ToString(rarity));
+  text.append(" points=").append(std::to_string(points)).append(" price=").append(Decimal(price));
+  text.append(" selected=").append(cards).append(above ? " above=1" : " above=0");
+  return text;
+}
+
+std::string QaTraceValues::RandomShardsText(ERarity rarity, std::int32_t dromakId, std::int32_t amount,
+                                            std::int32_t candidates, std::optional<bool> owned) {
+  std::string text;
+  text.append("rarity=").append(engine::Enum::ToString(rarity)).append(" id=").append(std::to_string(dromakId));
+  text.append(" amount=").append(std::to_string(amount)).append(" candidates=").append(std::to_string(candidates));
+  text.append(" owned=").append(!owned ? "-" : *owned ? "1" : "0");
+  return text;
+}
+
+std::string QaTraceValues::DromakLevelsText(const std::vector<CardLevel>& cards) {
+  std::string text = "count=" + std::to_string(cards.size()) + " list=";
+  if (cards.empty()) text.push_back('-');
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i > 0) text.push_back(',');
+    if (cards[i].id == 0) {
+      text.push_back('?');
+      continue;
+    }
+    text.append(std::to_string(cards[i].id)).append(":L").append(std::to_string(cards[i].level));
+  }
+  return text;
+}
+
 void QaTraceValues::Analytics(std::string_view eventName, const std::vector<AnalyticsParameter>* parameters,
                               bool sandbox) {
   if (!QaTrace::Enabled()) return;
@@ -153,6 +201,10 @@ void QaTraceValues::WritePopupQueue(std::string_view state, const PopupRow* row,
                                     std::string_view reason) {
   if (!QaTrace::Enabled()) return;
   QaTrace::Event(QaTraceEvents::PopupQueue, PopupQueueDetails(state, row, source, reason));
+}
+
+void QaTraceValues::WriteCardsLine(CardsLine line, const std::string& details) {
+  QaTrace::Event(line == CardsLine::Fuse ? QaTraceEvents::Fuse : QaTraceEvents::DromakUpgrade, details);
 }
 
 void QaTraceValues::Testing::Reset() {

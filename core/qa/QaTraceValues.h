@@ -111,6 +111,56 @@ class QaTraceValues {
   static std::string PopupQueueDetails(std::string_view state, const PopupRow* row, std::string_view source,
                                        std::string_view reason);
 
+  // Card fusion, random card shards and card levels.
+  // A step of the fusion: "state=<state> rarity=<target> points=<n> price=<dollars> selected=<Cards>
+  // above=<0|1>", the price with at most three decimals, "-" for a selection with nothing listed, and
+  // `above` 1 when a selected card is rarer than the target. The state is written as given.
+  static std::string FuseText(std::string_view state, ERarity rarity, int points, float price,
+                              const std::vector<CardCount>* selected);
+  template <class Selected>
+  static std::string FuseText(std::string_view state, ERarity rarity, int points, float price,
+                              const Selected* selected) {
+    if (!selected) return FuseText(state, rarity, points, price, static_cast<const std::vector<CardCount>*>(nullptr));
+    const std::vector<CardCount> counts = CountsOf(*selected);
+    return FuseText(state, rarity, points, price, &counts);
+  }
+  // Shards of a drawn card: "rarity=<rarity> id=<card> amount=<n> candidates=<n> owned=<0|1>", owned "-"
+  // when the roster could not say.
+  static std::string RandomShardsText(ERarity rarity, std::int32_t dromakId, std::int32_t amount,
+                                      std::int32_t candidates, std::optional<bool> owned);
+  // A card's id and level.
+  struct CardLevel {
+    std::int32_t id = 0;
+    std::int32_t level = 0;
+  };
+  // "count=<n> list=<id>:L<level>,..." in the given order ("list=-" for none), a card without an id as "?".
+  static std::string DromakLevelsText(const std::vector<CardLevel>& cards);
+  // The same over a sequence of cards having `ID` and `level`.
+  template <class Cards>
+  static std::string DromakLevelsText(const Cards& cards) {
+    std::vector<CardLevel> levels;
+    for (const auto& card : cards) levels.push_back(CardLevel{card.ID, card.level});
+    return DromakLevelsText(levels);
+  }
+
+  // Switch-only. A "fuse" line of a fusion step with its target rarity, points, price and selection (a
+  // sequence of (card, count) pairs as `Cards` takes it).
+  template <class Selected>
+  static void Fuse(std::string_view state, ERarity rarity, int points, float price, const Selected* selected) {
+    if (!TraceEnabled()) return;
+    WriteCardsLine(CardsLine::Fuse, FuseText(state, rarity, points, price, selected));
+  }
+  // Switch-only. A "random_shards" line of shards granted to a card drawn among `candidates`, saying whether
+  // the roster (the roster storage through the service locator) owns the card; an error of that look-up is
+  // ignored. It reads the roster, so it is defined with it (characters/QaTraceValuesRoster.cpp).
+  static void RandomShards(ERarity rarity, std::int32_t dromakId, std::int32_t amount, std::int32_t candidates);
+  // Switch-only. A "dromak_upgrade" line with the level of every given card; nothing without cards.
+  template <class Cards>
+  static void DromakLevels(const Cards* cards) {
+    if (!TraceEnabled() || !cards) return;
+    WriteCardsLine(CardsLine::Levels, DromakLevelsText(*cards));
+  }
+
   struct Testing {
     static void Reset();
   };
@@ -138,6 +188,12 @@ class QaTraceValues {
       counts.push_back(CardCount{card.ID, static_cast<std::int32_t>(count), card.Rarity()});
     return counts;
   }
+
+  // The lines of the card writers above, which live in the header.
+  enum class CardsLine { Fuse, Levels };
+  static void WriteCardsLine(CardsLine line, const std::string& details);
+  // At most three decimals, no trailing zeros.
+  static std::string Decimal(float value);
 
   static inline std::string sb_;
   static inline int districtFrom_ = -1;

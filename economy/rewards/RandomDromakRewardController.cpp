@@ -8,6 +8,7 @@
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "core/MRandom.h"
+#include "core/qa/QaTraceValues.h"
 #include "economy/rewards/ItemBehaviours.h"
 #include "core/ItemRewardFactory.h"
 #include "engine/Enum.h"
@@ -105,5 +106,6 @@ std::optional<RewardContainerList> RandomDromakShardsRewardController::Grant(
   }
   const std::int32_t picked = MRandom::RandomItem(candidates)->dromakID;
   const std::int32_t amount = RewardAmounts::Draw(rewardData);
+  QA_TRACE(QaTraceValues::RandomShards(*rarity, picked, amount, static_cast<std::int32_t>(candidates.size())));
   return RewardContainerList{ItemRewardFactory::CreateConcreteDromakShards(std::to_string(picked), amount)};
 }

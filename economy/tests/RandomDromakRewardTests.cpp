@@ -2,8 +2,10 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/ItemRewardFactory.h"
+#include "core/qa/QaTrace.h"
 #include "economy/tests/RewardTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/random/Random.h"
@@ -79,6 +81,37 @@ TEST_F(RandomDromakRewardTest, ShardsOfOneCharacterComeWithTheirOwnAmount) {
   EXPECT_EQ(drawn->front()->Payload, std::vector<std::string>{"8"});
   EXPECT_GE(drawn->front()->CountMin, 3);
   EXPECT_LE(drawn->front()->CountMin, 4);
+}
+
+// With the QA trace on, each grant of random shards writes the drawn character, the amount, how many
+// characters it was drawn among and whether the roster owns it; a grant that draws nothing writes nothing.
+// The trace's calls exist only in a build with the switch.
+TEST_F(RandomDromakRewardTest, WithTheTraceOnAShardsGrantWritesTheDrawnCharacter) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  engine::LogCapture log;
+  const auto rareShards = ItemRewardFactory::CreateRandomDromakShards(ERarity::Rare, 4);
+  shards->Grant(*rareShards);
+  DromakCard owned;
+  owned.ID = 8;
+  world.roster->AddOrReplaceCard(owned);
+  shards->Grant(*rareShards);
+  const std::string epic = shards->Grant(*ItemRewardFactory::CreateRandomDromakShards(ERarity::Epic, 2))->front()->Id;
+  shards->Grant(*ItemRewardFactory::CreateRandomDromakShards(ERarity::Boss, 2));
+  QaTrace::Testing::Reset();
+  std::vector<std::string> lines;
+  // "[QA] <name> t=<seconds> <details>" read as "<name> <details>".
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] ", 0) == 0 && line.find(" t=") != std::string::npos)
+      lines.push_back(line.substr(5, line.find(" t=") - 5) + line.substr(line.find(' ', line.find(" t=") + 1)));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "trace state=on",
+                       "random_shards rarity=Rare id=8 amount=4 candidates=1 owned=0",
+                       "random_shards rarity=Rare id=8 amount=4 candidates=1 owned=1",
+                       "random_shards rarity=Epic id=" + epic + " amount=2 candidates=3 owned=0",
+                   }))
+      << log.Dump();
 }
 
 TEST_F(RandomDromakRewardTest, BadRaritiesAndMissingCharactersAreLoggedAndDrawNothing) {

@@ -64,12 +64,14 @@ void DromakFuseController::ConsumeSelectedCopies() {
 engine::Task<> DromakFuseController::ProcessExchange() {
   const ERarity target = GetCurrentRarity();
   const float pay = CalculatePaymentPrice();
+  QA_TRACE(TraceFuse(QaFuseStart));
 
   // The result is drawn first: without a template of the target rarity nothing is paid or consumed.
   const std::shared_ptr<const DromakTemplateList> available = _templates->GetAvailableDromaks(false);
   if (!available) {
     engine::Log::Error("[DromakFuseController] GetAvailableDromaks(false) returned null");
-    ResetSelection();
+    QA_TRACE(TraceFuse(QaFuseFailed));
+    ClearSelection();
     co_return;
   }
   std::vector<std::int32_t> candidates;
@@ -79,26 +81,35 @@ engine::Task<> DromakFuseController::ProcessExchange() {
   if (candidates.empty()) {
     engine::Log::Error(
         fmt::format("[{0}] No suitable dromaks found for rarity: {1}", LogName, engine::Enum::ToString(target)));
-    ResetSelection();
+    QA_TRACE(TraceFuse(QaFuseFailed));
+    ClearSelection();
     co_return;
   }
   const std::int32_t drawn = MRandom::RandomItem(candidates);
 
   const CurrencyContainer price = CurrencyContainer::USD(static_cast<std::int32_t>(pay));
   if (pay > 0) {
-    if (!CanPayOrOfferShop(price)) co_return;
+    if (!CanPayOrOfferShop(price)) {
+      QA_TRACE(TraceFuse(QaFuseFailed));
+      co_return;
+    }
     engine::Task<bool> question = AskToPay(static_cast<std::int32_t>(pay));
     const bool agreed = co_await question;
-    if (!agreed) co_return;
+    if (!agreed) {
+      QA_TRACE(TraceFuse(QaFuseDeclined));
+      co_return;
+    }
   }
   // The roster and the balance may have changed while the question was open.
   if (!SelectedCopiesStillOwned() || !PointsStillPayable() || (pay > 0 && !Economy::CanBuy(price))) {
     engine::Log::Error("[DromakFuseController] Selected cards are no longer available, exchange aborted");
-    ResetSelection();
+    QA_TRACE(TraceFuse(QaFuseFailed));
+    ClearSelection();
     co_return;
   }
   if (pay > 0) PayForPoints(price);
   ConsumeSelectedCopies();
   _rewards->Claim(ItemRewardFactory::CreateConcreteDromak(std::to_string(drawn), 1), FuseArgs(), nullptr, false);
-  ResetSelection();
+  QA_TRACE(TraceFuse(QaFuseDone));
+  ClearSelection();
 }

@@ -69,9 +69,11 @@ bool DromakFuseController_Shards::SpendSelectedShards(const DromakFuseSelectedCa
 }
 
 engine::Task<> DromakFuseController_Shards::ProcessExchange() {
+  QA_TRACE(TraceFuse(QaFuseStart));
   if (!HasEnoughSelectedShards()) {
     engine::Log::Error(kShardsGoneError);
-    ResetSelection();
+    QA_TRACE(TraceFuse(QaFuseFailed));
+    ClearSelection();
     co_return;
   }
   const ERarity target = GetCurrentRarity();
@@ -79,19 +81,27 @@ engine::Task<> DromakFuseController_Shards::ProcessExchange() {
   if (!HasFriendlyTemplateOf(target)) {
     engine::Log::Error(
         fmt::format("[{0}] No suitable dromaks found for rarity: {1}", LogName, engine::Enum::ToString(target)));
-    ResetSelection();
+    QA_TRACE(TraceFuse(QaFuseFailed));
+    ClearSelection();
     co_return;
   }
   const float pay = CalculatePaymentPrice();
   const CurrencyContainer price = CurrencyContainer::USD(static_cast<std::int32_t>(pay));
   if (pay > 0) {
-    if (!CanPayOrOfferShop(price)) co_return;
+    if (!CanPayOrOfferShop(price)) {
+      QA_TRACE(TraceFuse(QaFuseFailed));
+      co_return;
+    }
     engine::Task<bool> question = AskToPay(static_cast<std::int32_t>(pay));
     const bool agreed = co_await question;
-    if (!agreed) co_return;
+    if (!agreed) {
+      QA_TRACE(TraceFuse(QaFuseDeclined));
+      co_return;
+    }
     if (!HasEnoughSelectedShards() || !Economy::CanBuy(price)) {
       engine::Log::Error(kShardsGoneError);
-      ResetSelection();
+      QA_TRACE(TraceFuse(QaFuseFailed));
+      ClearSelection();
       co_return;
     }
   }
@@ -99,6 +109,9 @@ engine::Task<> DromakFuseController_Shards::ProcessExchange() {
     if (pay > 0) PayForPoints(price);
     _rewards->Claim(ItemRewardFactory::CreateRandomDromakShards(target, FuseOutputShards), FuseArgs(), nullptr,
                     false);
+    QA_TRACE(TraceFuse(QaFuseDone));
+  } else {
+    QA_TRACE(TraceFuse(QaFuseFailed));
   }
-  ResetSelection();
+  ClearSelection();
 }

@@ -9,6 +9,8 @@
 #include "characters/IDromaksController.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/Economy.h"
+#include "core/qa/QaTrace.h"
+#include "core/qa/QaTraceValues.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/task/Task.h"
@@ -73,7 +75,8 @@ void DromakFuseSelection::InitializeSelection(const std::vector<DromakCard>& ava
 void DromakFuseSelection::ChangeRarity(ERarity rarity) {
   if (rarity == _currentSelectedRarity) return;
   _currentSelectedRarity = rarity;
-  ResetSelection();
+  ClearSelection();
+  QA_TRACE(TraceFuse(QaFuseSelect));
 }
 
 DromakFuseSelection::Record* DromakFuseSelection::Find(const DromakCard& card) {
@@ -106,6 +109,7 @@ bool DromakFuseSelection::TrySelectCard(const DromakCard& card) {
   if (_currentChousenPoints + rc->FusePointsWhenFire > rt->FusePointsPrice) return false;
   ++record->data.SelectedCount;
   RecalculatePoints();
+  QA_TRACE(TraceFuse(QaFuseSelect));
   return true;
 }
 
@@ -114,15 +118,17 @@ bool DromakFuseSelection::TryDeselectCard(const DromakCard& card) {
   if (!record || record->data.SelectedCount < 1) return false;
   --record->data.SelectedCount;
   RecalculatePoints();
+  QA_TRACE(TraceFuse(QaFuseSelect));
   return true;
 }
 
 void DromakFuseSelection::AutoSelectCards() {
-  ResetSelection();
+  ClearSelection();
   const DromakFuseData* rt = _data->GetPointsForRarity(_currentSelectedRarity);
   if (!rt) {
     engine::Log::Error(fmt::format("[{0}] No fuse config for rarity {1}", _logName,
                                    engine::Enum::ToString(_currentSelectedRarity)));
+    QA_TRACE(TraceFuse(QaFuseSelect));
     return;
   }
   struct Entry {
@@ -145,11 +151,23 @@ void DromakFuseSelection::AutoSelectCards() {
     points += entry.points;
   }
   RecalculatePoints();
+  QA_TRACE(TraceFuse(QaFuseSelect));
 }
 
 void DromakFuseSelection::ResetSelection() {
+  ClearSelection();
+  QA_TRACE(TraceFuse(QaFuseSelect));
+}
+
+void DromakFuseSelection::ClearSelection() {
   for (Record& record : _cardSelectionData) record.data.SelectedCount = 0;
   _currentChousenPoints = 0;
+}
+
+void DromakFuseSelection::TraceFuse(const char* state) {
+  if (!QaTrace::Enabled()) return;
+  const DromakFuseSelectedCards selected = GetSelectedCards();
+  QaTraceValues::Fuse(state, _currentSelectedRarity, _currentChousenPoints, CalculatePaymentPrice(), &selected);
 }
 
 DromakFuseSelectedCards DromakFuseSelection::GetSelectedCards() {

@@ -44,6 +44,14 @@ class DromakFuseSelection : public IDromakFuseController {
   std::int32_t CalculateMissingPoints() override;
 
  protected:
+  // The states of the fusion's trace lines: the selection changed; an exchange began, granted its result,
+  // stopped on an error or a lack of dollars, or was turned down at the payment question.
+  static constexpr const char* QaFuseSelect = "select";
+  static constexpr const char* QaFuseStart = "start";
+  static constexpr const char* QaFuseDone = "done";
+  static constexpr const char* QaFuseFailed = "failed";
+  static constexpr const char* QaFuseDeclined = "declined";
+
   DromakFuseSelection(const char* logName, std::shared_ptr<IDromakFuseDataProvider> data,
                       std::shared_ptr<IUniversalConditionsController> conditions,
                       std::shared_ptr<IDromaksController> dromaks, std::shared_ptr<IModalPopupController> modal,
@@ -58,6 +66,10 @@ class DromakFuseSelection : public IDromakFuseController {
   static void PayForPoints(const CurrencyContainer& price);
   // Claims the reward with the fusion's context, the reward popup following.
   static CurrencyOpArgs FuseArgs();
+  // Nothing chosen, as ResetSelection, without its trace line: the exchange clears what it used.
+  void ClearSelection();
+  // Switch-only. A "fuse" trace line of the step with the target, the points, the price and the selection.
+  void TraceFuse(const char* state);
 
   const char* _logName;
   std::shared_ptr<IDromakFuseDataProvider> _data;
