@@ -1,8 +1,5 @@
 #include "fight/QaTraceFight.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "core/qa/QaTrace.h"
 #include "core/qa/QaTraceEvents.h"
 #include "core/qa/QaTraceValues.h"
@@ -11,17 +8,7 @@
 #include "fight/Fighter.h"
 #include "fight/TrophyData.h"
 
-std::string QaTraceFight::Num(float value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
-  std::string out(text);
-  if (out.find('.') != std::string::npos) {
-    while (!out.empty() && out.back() == '0') out.pop_back();
-    if (!out.empty() && out.back() == '.') out.pop_back();
-  }
-  if (out == "-0") out = "0";
-  return out;
-}
+std::string QaTraceFight::Num(float value) { return QaTraceValues::Num(value); }
 
 std::string QaTraceFight::Fighters(const std::vector<const Fighter*>& fighters) {
   if (fighters.empty()) return "-";

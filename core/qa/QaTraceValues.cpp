@@ -131,7 +131,7 @@ std::string QaTraceValues::AnalyticsDetails(std::string_view eventName,
   return text;
 }
 
-std::string QaTraceValues::Decimal(float value) {
+std::string QaTraceValues::Num(float value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
   std::string out(text);
@@ -149,7 +149,7 @@ std::string QaTraceValues::FuseText(std::string_view state, ERarity rarity, int 
   const bool above = selected && AboveTarget(*selected, static_cast<int>(rarity));
   std::string text;
   text.append("state=").append(state).append(" rarity=").append(engine::Enum::ToString(rarity));
-  text.append(" points=").append(std::to_string(points)).append(" price=").append(Decimal(price));
+  text.append(" points=").append(std::to_string(points)).append(" price=").append(Num(price));
   text.append(" selected=").append(cards).append(above ? " above=1" : " above=0");
   return text;
 }

@@ -111,6 +111,9 @@ class QaTraceValues {
   static std::string PopupQueueDetails(std::string_view state, const PopupRow* row, std::string_view source,
                                        std::string_view reason);
 
+  // The value with at most three decimals, invariant, no trailing zeros ("0.###"); never "-0".
+  static std::string Num(float value);
+
   // Card fusion, random card shards and card levels.
   // A step of the fusion: "state=<state> rarity=<target> points=<n> price=<dollars> selected=<Cards>
   // above=<0|1>", the price with at most three decimals, "-" for a selection with nothing listed, and
@@ -192,8 +195,6 @@ class QaTraceValues {
   // The lines of the card writers above, which live in the header.
   enum class CardsLine { Fuse, Levels };
   static void WriteCardsLine(CardsLine line, const std::string& details);
-  // At most three decimals, no trailing zeros.
-  static std::string Decimal(float value);
 
   static inline std::string sb_;
   static inline int districtFrom_ = -1;

@@ -4,12 +4,12 @@
 #include "core/qa/QaTraceEvents.h"
 #include "core/qa/QaTraceValues.h"
 #include "core/RewardContainer.h"
+#include "economy/rewards/IRewardController.h"
 #include "engine/Enum.h"
 #include "features/raids/IRaidStorage.h"
 #include "features/raids/PerkInfo.h"
 #include "features/raids/PerkStack.h"
 #include "features/raids/RaidModel.h"
-#include "fight/QaTraceFight.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void AppendRaidRewardItems(std::string& text, int& listed, const RewardNodeList&
     }
     const RewardContainerPtr& reward = node->Reward();
     if (!reward) continue;
-    if (listed >= QaTraceFight::MaxItems) {
+    if (listed >= QaTraceRaid::MaxItems) {
       text.append(",+");
       return;
     }
@@ -91,7 +91,7 @@ std::string QaTraceRaid::Squad(std::string_view src, int stage, const std::vecto
     const RaidDromakInfo& record = records[i];
     if (i > 0) text.push_back(',');
     text.append(record.Card ? std::to_string(record.Card->ID) : std::string("?"));
-    text.append(":").append(QaTraceFight::Num(record.Health));
+    text.append(":").append(QaTraceValues::Num(record.Health));
     if (record.Health <= 0) ++dead;
   }
   return text.append(" dead=").append(std::to_string(dead));

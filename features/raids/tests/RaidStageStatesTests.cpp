@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/qa/QaTrace.h"
+#include "core/qa/QaTraceValues.h"
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/task/Cancellation.h"
 #include "features/raids/tests/RaidStageStatesTestSupport.h"
-#include "fight/QaTraceFight.h"
 
 namespace raid_stage_states_tests {
 
@@ -417,7 +417,7 @@ TEST(FightStateTest, WithTheTraceOnTheSquadIsWrittenWhereItsHealthChangesAndTheS
                          "what=reward stage=1 items=RUB:100,RUB:20",
                          "what=squad src=fight stage=2 hp=1:0.5,2:0" + untouched + " dead=1",
                          "what=squad src=revive stage=2 hp=1:0.5,2:1" + untouched + " dead=0",
-                         "what=squad src=heal stage=2 hp=1:" + QaTraceFight::Num(healed) + ",2:1" + untouched +
+                         "what=squad src=heal stage=2 hp=1:" + QaTraceValues::Num(healed) + ",2:1" + untouched +
                              " dead=0",
                      }))
       << log.Dump();
