@@ -331,16 +331,16 @@ TEST_F(LogTest, AListenerThatLogsIsNotCalledAgainAndAFailingOneIsReported) {
 }
 
 int g_evaluations = 0;
-// Referenced only inside switch-only calls, which this build leaves out.
+// Referenced only inside switch-only calls, which a build without their switch leaves out.
 [[maybe_unused]] int Evaluate() {
   return ++g_evaluations;
 }
 
+// A switch-only call evaluates its arguments only in a build with its switch, each argument once.
 TEST(LogSwitchTest, SwitchOnlyCallsAreAbsentWithoutTheirSwitch) {
-  static_assert(!engine::kQaTraceCompiled && !engine::kMemoryDiagCompiled);
   QA_TRACE(Evaluate());
   MEMORY_DIAG(Evaluate(), Evaluate());
-  EXPECT_EQ(g_evaluations, 0);
+  EXPECT_EQ(g_evaluations, (engine::kQaTraceCompiled ? 1 : 0) + (engine::kMemoryDiagCompiled ? 2 : 0));
 }
 
 }  // namespace log_tests

@@ -91,14 +91,14 @@ TEST(QaTraceRaidTest, RewardsWalkWrappersInPlaceAndCutAfterTwelveItems) {
   elevenThenWrapper.push_back(Holding({Item(EItemType::USD, 1), Item(EItemType::USD, 2)}));
   elevenThenWrapper.push_back(Item(EItemType::Seeds, 3));
   RewardNodeList twelveThenEmptyHolder = Rubles(12);
-  twelveThenEmptyHolder.push_back(std::make_shared<RewardNode>(nullptr));
+  twelveThenEmptyHolder.push_back(std::make_shared<RewardNode>(RewardContainerPtr{}));
   const std::vector<Case> cases = {
       {"no nodes", {}, "-"},
-      {"only a holder without reward and a missing node", {std::make_shared<RewardNode>(nullptr), nullptr}, "-"},
+      {"only a holder without reward and a missing node", {std::make_shared<RewardNode>(RewardContainerPtr{}), nullptr}, "-"},
       {"wrappers in place, depth first",
        {Item(EItemType::RUB, 10),
         Holding({Item(EItemType::USD, 2), Holding({Item(EItemType::Seeds, 3)})}, Item(EItemType::Energy, 99)),
-        std::make_shared<RewardNode>(nullptr), Item(EItemType::Energy, 5)},
+        std::make_shared<RewardNode>(RewardContainerPtr{}), Item(EItemType::Energy, 5)},
        "RUB:10,USD:2,Seeds:3,Energy:5"},
       {"exactly twelve", Rubles(12), RubleItems(1, 12)},
       {"thirteen", Rubles(13), RubleItems(1, 12) + ",+"},
