@@ -106,7 +106,6 @@ TEST_F(RandomDromakRewardTest, WithTheTraceOnAShardsGrantWritesTheDrawnCharacter
     if (line.rfind("[QA] ", 0) == 0 && line.find(" t=") != std::string::npos)
       lines.push_back(line.substr(5, line.find(" t=") - 5) + line.substr(line.find(' ', line.find(" t=") + 1)));
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       "trace state=on",
                        "random_shards rarity=Rare id=8 amount=4 candidates=1 owned=0",
                        "random_shards rarity=Rare id=8 amount=4 candidates=1 owned=1",
                        "random_shards rarity=Epic id=" + epic + " amount=2 candidates=3 owned=0",

@@ -25,7 +25,7 @@ const std::string kTable =
 std::vector<std::string> FuseLines(const engine::LogCapture& log) {
   std::vector<std::string> lines;
   for (const std::string& line : log.Lines())
-    if (line.rfind("[QA] fuse t=", 0) == 0) lines.push_back(line.substr(line.find(' ', line.find(" t=") + 1)));
+    if (line.rfind("[QA] fuse t=", 0) == 0) lines.push_back(line.substr(line.find(' ', line.find(" t=") + 1) + 1));
   return lines;
 }
 

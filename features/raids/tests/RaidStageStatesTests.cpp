@@ -358,8 +358,9 @@ TEST(AfterFightStateTest, StageRewardsAreGrantedSilentlyInTheRaidStageContext) {
 
 // A perk choice left without a pick stays owed; the next stage preparation offers it before the side buttons
 // are refreshed, as it does after a restart that cut the choice off. A choice closed there stays owed too.
-// With the QA trace on, a won first stage writes its (here empty) rewards, the next stage, then the perks it offers and the one chosen
-// with the choices still owed; the trace's calls exist only in a build with the switch.
+// With the QA trace on, a won first stage writes its (here empty) rewards, the next stage, then the perks it
+// offers and the one chosen with the choices still owed (the squad's lines are another test's); the trace's
+// calls exist only in a build with the switch.
 TEST(AfterFightStateTest, WithTheTraceOnTheOfferedAndChosenPerkAndTheNextStageAreWritten) {
   if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
   QaTrace::Testing::Reset();
@@ -374,7 +375,8 @@ TEST(AfterFightStateTest, WithTheTraceOnTheOfferedAndChosenPerkAndTheNextStageAr
   s.choice->Pick();
   std::vector<std::string> details;
   for (const std::string& line : log.Lines())
-    if (line.rfind("[QA] raid t=", 0) == 0 || line.find(" key=raid:stage ") != std::string::npos)
+    if ((line.rfind("[QA] raid t=", 0) == 0 && line.find(" what=squad ") == std::string::npos) ||
+        line.find(" key=raid:stage ") != std::string::npos)
       details.push_back(line.substr(line.find(' ', line.find(" t=") + 1) + 1));
   QaTrace::Testing::Reset();
   std::string perks;
