@@ -19,6 +19,7 @@
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
+#include "core/qa/QaTraceValues.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/CurrencyOpArgs.h"
 #include "economy/currency/Economy.h"
@@ -197,6 +198,7 @@ engine::Task<bool> Game::ChangeMap(std::int32_t index, bool unlock, bool skipAni
     }
   }
   _changingMap = true;
+  QA_TRACE(QaTraceValues::DistrictBegin(current, index, unlock, skipAnimation));
   const engine::Ref<Game> self(this);
   bool changed = false;
   try {
@@ -206,7 +208,10 @@ engine::Task<bool> Game::ChangeMap(std::int32_t index, bool unlock, bool skipAni
     if (self) _changingMap = false;
     throw;
   }
-  if (self) _changingMap = false;
+  if (!self) co_return changed;
+  _changingMap = false;
+  // The district the board shows now: the target, or the one it stayed on.
+  QA_TRACE(QaTraceValues::DistrictEnd(CurrentDistrictIndex()));
   co_return changed;
 }
 

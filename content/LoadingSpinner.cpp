@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/qa/QaTraceValues.h"
+#include "engine/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 
@@ -56,6 +58,8 @@ void LoadingSpinner::UnlockInput() {
 
 void LoadingSpinner::SetVisible(bool visible) {
   _visible = visible;
+  // The spinner is shared by every wait, so the line names no label or reason.
+  QA_TRACE(QaTraceValues::Spinner(visible, {}, {}));
   if (_view) _view->SetVisible(visible);
 }
 

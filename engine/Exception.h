@@ -79,5 +79,7 @@ class ArgumentNull : public ArgumentError {
 // The simple name of any error's type: engine errors answer their `TypeName()`, others their
 // demangled class name without namespace.
 std::string ExceptionTypeName(const std::exception& error);
+// The same for a caught error: "Exception" for one that is no std::exception, empty for none.
+std::string ExceptionTypeName(const std::exception_ptr& error);
 
 }  // namespace engine

@@ -312,6 +312,17 @@ std::string ExceptionTypeName(const std::exception& error) {
   return SimpleTypeName(typeid(error));
 }
 
+std::string ExceptionTypeName(const std::exception_ptr& error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return ExceptionTypeName(e);
+  } catch (...) {
+    return "Exception";
+  }
+}
+
 std::string ExceptionFullText(const std::exception& error) {
   if (const auto* own = dynamic_cast<const engine::Exception*>(&error)) return own->FullText();
   return ExceptionTypeName(error) + ": " + error.what();

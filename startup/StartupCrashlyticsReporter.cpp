@@ -10,22 +10,6 @@
 #include "startup/foundation/IStartupStageGuard.h"
 #include "startup/foundation/StartupStageReport.h"
 
-namespace {
-
-// The simple class name of the report's error, "none" without one.
-std::string ExceptionTypeOf(const std::exception_ptr& error) {
-  if (!error) return "none";
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return engine::ExceptionTypeName(e);
-  } catch (...) {
-    return "Exception";
-  }
-}
-
-}  // namespace
-
 StartupCrashlyticsReporter::StartupCrashlyticsReporter(
     std::shared_ptr<IStartupStageGuard> stageGuard,
     engine::di::Lazy<engine::di::Optional<IAnalyticsEventDispatcher>> dispatcher)
@@ -64,8 +48,8 @@ std::string StartupCrashlyticsReporter::Format(const StartupStageReport& r) {
     case StartupReportType::Retry:
       return fmt::format(
           "startup_stage_retry stage={} attempt={} elapsed_ms={} reason={} exception_type={} session_ms={}",
-          r.StageName(), r.Attempt(), r.ElapsedMs(), r.Reason().value_or(""), ExceptionTypeOf(r.Exception()),
-          r.SessionElapsedMs());
+          r.StageName(), r.Attempt(), r.ElapsedMs(), r.Reason().value_or(""),
+          r.Exception() ? engine::ExceptionTypeName(r.Exception()) : std::string("none"), r.SessionElapsedMs());
     case StartupReportType::GiveUp:
       return fmt::format("startup_stage_giveup stage={} attempts={} session_ms={}", r.StageName(), r.Attempt(),
                          r.SessionElapsedMs());

@@ -7,6 +7,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/qa/QaTracePlatform.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -105,6 +106,8 @@ void StartupStageGuard::RaiseRetryAttempt(const std::string& stageName, std::int
                                           std::exception_ptr error) {
   engine::Log::Error(fmt::format("[StartupStageGuard] '{}' attempt {} {} after {}ms: {}", stageName, attempt,
                                  reason, elapsedMs, engine::ExceptionMessage(error)));
+  // The guard runs the stage itself: the line names no provider.
+  QA_TRACE(QaTracePlatform::BootRetry(stageName, attempt, reason, engine::ExceptionTypeName(error), {}));
   Raise(StartupStageReport(StartupReportType::Retry, stageName, elapsedMs, -1, attempt, reason, std::move(error)));
 }
 

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/UIUtils.h"
+#include "engine/Log.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "platform/MSound.h"
 #include "ui/IgnoreParentGraphics.h"
+#include "ui/qa/QaUiDump.h"
 
 using engine::Color;
 using engine::ui::Graphic;
@@ -258,6 +260,7 @@ void MButton_Click::SetBackgroundColor(Color color) {
 void MButton_Click::OnPointerClick(PointerEventData& e) {
   if (!CanInteract() || !interactable) return;
   if (engine::Vector2::Distance(e.position, startPressPosition) > TapDistance()) return;
+  QA_TRACE(QaUiDump::NoteTap(gameObject()));
   OnClickEvent.Invoke();
   OnAdditionalClickEvent.Invoke();
   OnAdditionalClickEvent.Clear();

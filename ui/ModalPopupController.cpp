@@ -5,11 +5,27 @@
 
 #include "ui/ICurrencyVisualProvider.h"
 #include "ui/IEventVisualProvider.h"
+#include "core/qa/QaTrace.h"
+#include "core/qa/QaTraceValues.h"
+#include "engine/Enum.h"
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/scene/Object.h"
 #include "core/ILocalization.h"
 #include "ui/modal/ModalPopupView.h"
+
+namespace modal_popup_controller {
+
+// The popup's line of the QA trace, named by its title key, else its description key.
+[[maybe_unused]] void TraceOpen(const ModalPopupRequest& request, std::size_t queued) {
+  if (!QaTrace::Enabled()) return;
+  const ModalPopupParams& data = request.Data;
+  QaTraceValues::ModalOpen(data.TitleKey.empty() ? data.DescriptionKey : data.TitleKey,
+                           engine::Enum::ToString(request.Mode), engine::Enum::ToString(request.Size),
+                           static_cast<int>(queued));
+}
+
+}  // namespace modal_popup_controller
 
 struct ModalPopupController::State {
   engine::Ref<ModalPopupView> view;
@@ -24,6 +40,8 @@ struct ModalPopupController::State {
   std::uint64_t epoch = 0;
   bool answering = false;
   bool disposed = false;
+  // The request on screen was drawn, so its answer closes a shown popup.
+  bool drawn = false;
   std::vector<std::pair<engine::Event<>*, engine::SubscriptionToken>> subscriptions;
 };
 
@@ -126,7 +144,12 @@ engine::Task<> ModalPopupController::ShowNextAsync(std::shared_ptr<State> self) 
     co_return;
   }
   // A request that cannot be drawn (its errors are logged) is answered at once, and the queue goes on.
-  if (!view->Show(std::move(params), request.Size, request.Mode)) CompleteAndReset(self, false);
+  if (!view->Show(std::move(params), request.Size, request.Mode)) {
+    CompleteAndReset(self, false);
+    co_return;
+  }
+  self->drawn = true;
+  QA_TRACE(modal_popup_controller::TraceOpen(request, self->queue.size()));
 }
 
 void ModalPopupController::Answer(const std::shared_ptr<State>& self, bool result) {
@@ -152,6 +175,10 @@ void ModalPopupController::CompleteAndReset(const std::shared_ptr<State>& self, 
   ++self->epoch;
   self->answering = false;
   self->isShowing = false;
+  if (self->drawn) {
+    self->drawn = false;
+    QA_TRACE(QaTraceValues::ModalClose(result ? "ok" : "cancel", static_cast<int>(self->queue.size())));
+  }
   tcs.TrySetResult(result);
   TryShowNext(self);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/ColorPresetBundle.h"
+#include "ui/qa/QaUiDump.h"
 #include "ui/tutorial/TutorialFocusTarget.h"
 
 ObservedButton::ObservedButton()
@@ -52,6 +53,7 @@ void ObservedButton::TryClick() {
   const float now = engine::Time::unscaledTime();
   if (_clickThresholdSeconds > 0 && now - _lastClickTime < _clickThresholdSeconds) return;
   _lastClickTime = now;
+  QA_TRACE(QaUiDump::NoteTap(gameObject()));
   Clicked();
   if (_clickSubject) _clickSubject->OnNext();
 }

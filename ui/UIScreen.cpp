@@ -2,6 +2,7 @@
 
 #include "core/RoutineUtils.h"
 #include "core/ServiceLocator.h"
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
@@ -11,6 +12,8 @@
 #include "ui/UIContainer.h"
 #include "ui/UIEventsListener.h"
 #include "ui/UIScreenStack.h"
+#include "ui/qa/QaUiDump.h"
+#include "ui/qa/QaViewProbe.h"
 
 bool UIScreen::rootIsActive() const { return contentRootT && contentRootT->gameObject().activeInHierarchy(); }
 
@@ -41,6 +44,7 @@ void UIScreen::Show(bool show) {
 }
 
 void UIScreen::ShowBase(bool show) {
+  QA_TRACE(QaViewProbe::Screen(*this, show));
   // Listed before the open events run, so that a screen opened from them stands above this one.
   if (show) {
     if (!stack_) stack_ = UIScreenStack::Ensure();
@@ -95,6 +99,7 @@ void UIScreen::OnHide() {
 
 void UIScreen::OnBackgroundTap(engine::ui::PointerEventData&) {
   if (hasJustOpened) return;
+  if (subscribedListener_) QA_TRACE(QaUiDump::NoteTap(subscribedListener_->gameObject()));
   MSound::Play(std::string("close_window"));
   Show(false);
 }

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "core/UIUtils.h"
+#include "core/qa/QaTrace.h"
+#include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -122,7 +124,9 @@ bool UIScreenStack::GoBack() {
 }
 
 void UIScreenStack::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) GoBack();
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  QA_TRACE(QaTrace::NoteInput("back"));
+  GoBack();
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "content/IMapLoadPopupController.h"
 #include "economy/currency/CurrencyContainer.h"
 #include "economy/currency/Economy.h"
+#include "core/qa/QaTrace.h"
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
@@ -249,6 +250,25 @@ TEST_F(DistrictChangeTest, TheOverviewFlightKeepsTheCameraFromThePlayerUntilItEn
   flight.done();
   EXPECT_TRUE(camera.input);
   EXPECT_EQ(camera.state, ECameraState::ReturningToHero);
+}
+
+// With the QA trace on, a change writes its beginning (where from, where to, whether it unlocks, whether the
+// animation is skipped) and its end with the district the board shows; a refused change writes nothing. The
+// trace's calls exist only in a build with the switch.
+TEST_F(DistrictChangeTest, WithTheTraceOnAChangeWritesItsBeginningAndItsEnd) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  engine::LogCapture log;
+  EXPECT_FALSE(Change(2, false));
+  EXPECT_TRUE(Change(1, true));
+  std::vector<std::string> lines;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] district t=", 0) == 0) lines.push_back(line.substr(line.find(' ', 16) + 1));
+  QaTrace::Testing::Reset();
+  EXPECT_EQ(lines, (std::vector<std::string>{"state=begin from=0 to=1 unlock=1 skip_anim=1",
+                                             "state=end from=0 to=1"}))
+      << log.Dump();
 }
 
 }  // namespace district_change_tests

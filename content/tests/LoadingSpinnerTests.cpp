@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "content/LoadingSpinnerView.h"
+#include "core/qa/QaTrace.h"
+#include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
@@ -84,6 +86,25 @@ TEST_F(SpinnerTest, TheOverlayCatchesTouchesWhileLockedAndShowsOnlyWithTheSpinne
   EXPECT_TRUE(view->_root->activeSelf());
   spinner.UnlockInput();
   EXPECT_FALSE(view->_root->activeSelf());
+}
+
+// With the QA trace on, the spinner writes when it shows and when it goes, once for all its users. The
+// trace's calls exist only in a build with the switch.
+TEST_F(SpinnerTest, WithTheTraceOnTheSpinnerWritesItsShowingAndItsHiding) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  engine::LogCapture log;
+  LoadingSpinner spinner(view);
+  spinner.Show();
+  spinner.Show();
+  static_cast<void>(spinner.Hide());
+  static_cast<void>(spinner.Hide());
+  std::vector<std::string> lines;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] spinner t=", 0) == 0) lines.push_back(line.substr(line.find(' ', 15) + 1));
+  QaTrace::Testing::Reset();
+  EXPECT_THAT(lines, ElementsAre("open=1 labels=-", "open=0 labels=-")) << log.Dump();
 }
 
 }  // namespace loading_spinner_tests

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/qa/QaTrace.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
@@ -287,6 +288,34 @@ TEST_F(StartupStageGuardTest, RefusedResultCountsAsAFailedAttempt) {
   popups->Press(true);
   h.RunUntil([&] { return run.IsCompleted(); });
   EXPECT_EQ(run.Result(), 2);
+}
+
+// With the QA trace on, every failed attempt writes its stage, number, reason and error type; the trace's
+// calls exist only in a build with the switch.
+TEST_F(StartupStageGuardTest, WithTheTraceOnEachFailedAttemptWritesABootRetryLine) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  int calls = 0;
+  engine::Task<int> run = guard->RunWithRetryAsync<int>(
+      [&]() -> engine::Task<int> {
+        if (++calls == 1) return engine::Task<int>::FromException(std::runtime_error("offline"));
+        return engine::Task<int>::FromResult(calls);
+      },
+      [](const int& value) { return value >= 3; }, "cloud_load");
+  for (int answered = 0; answered < 2; ++answered) {
+    h.RunUntil([&] { return popups->Current() != nullptr; });
+    popups->Press(true);
+  }
+  h.RunUntil([&] { return run.IsCompleted(); });
+  EXPECT_EQ(run.Result(), 3);
+  std::vector<std::string> details;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] boot_retry t=", 0) == 0) details.push_back(line.substr(line.find(' ', 18) + 1));
+  QaTrace::Testing::Reset();
+  EXPECT_THAT(details, ElementsAre("stage=cloud_load attempt=1 state=exception error=runtime_error provider=-",
+                                   "stage=cloud_load attempt=2 state=rejected_result error=- provider=-"))
+      << log.Dump();
 }
 
 // An attempt that takes a token is told to stop when its time runs out; one without a token runs on.

@@ -1,14 +1,11 @@
 #include "ui/qa/QaUiDump.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <memory>
 #include <regex>
-#include <typeinfo>
 
 #include "core/ServiceLocator.h"
 #include "core/qa/QaTrace.h"
@@ -25,6 +22,7 @@
 #include "ui/MButton.h"
 #include "ui/qa/QaId.h"
 #include "ui/qa/QaTraceLayout.h"
+#include "ui/qa/QaViewProbe.h"
 
 namespace qa_ui_dump {
 
@@ -42,16 +40,6 @@ bool Blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// The component's type name without its namespaces.
-std::string ShortTypeName(const engine::Component& component) {
-  const char* mangled = typeid(component).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
-  if (const auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
-  return name;
-}
-
 // Toward zero, as the rectangle's pixels are written.
 long long Whole(float value) { return static_cast<long long>(value); }
 
@@ -64,6 +52,12 @@ bool UnderConsole(const engine::GameObject& object) {
 bool ByY(const QaUiDump::Entry& a, const QaUiDump::Entry& b) { return a.Y < b.Y; }
 
 }  // namespace qa_ui_dump
+
+void QaUiDump::NoteTap(const engine::GameObject& object) {
+  if (!QaTrace::Enabled()) return;
+  const std::optional<std::string> id = QaIdOf(object);
+  QaTrace::NoteInput("tap", id ? *id : object.name());
+}
 
 std::optional<std::string> QaUiDump::QaIdOf(const engine::GameObject& object) {
   if (const MButton* button = object.GetComponent<MButton>(); button && !button->id.empty()) return button->id;
@@ -214,7 +208,7 @@ void QaUiDump::Collect(std::string_view filter, std::vector<Entry>& controls, st
     AppendRect(Sb, min, max);
     Sb += Interactable(object) ? " interactable=1" : " interactable=0";
     if (const auto* toggle = object.GetComponent<engine::ui::Toggle>()) Sb += toggle->isOn() ? " on=1" : " on=0";
-    Sb += " type=" + qa_ui_dump::ShortTypeName(*firstHandler[i]);
+    Sb += " type=" + QaViewProbe::TypeName(*firstHandler[i]);
     AppendHit(Sb, object, centre);
     AppendPath(Sb, object);
     controls.push_back({Sb, static_cast<float>(adb.y)});

@@ -42,6 +42,9 @@ class QaUiDump {
   // The entries Dump writes, before the caps, each list sorted by Y (top first).
   static void Collect(std::string_view filter, std::vector<Entry>& controls, std::vector<Entry>& texts);
 
+  // Switch-only. While the QA trace is on, notes a tap on the object as the latest input, the cause of the
+  // next screen change: "tap:" and the object's test id, else its name.
+  static void NoteTap(const engine::GameObject& object);
   // The test id: the MButton's id when it has one, else the QaId tag when it has one, else none.
   static std::optional<std::string> QaIdOf(const engine::GameObject& object);
   // Rich-text tags removed, line feeds to blanks, double quotes to single ones, trimmed, at most 40 characters.

@@ -6,6 +6,7 @@
 
 #include "content/AssetReference.h"
 #include "economy/visuals/CurrencyVisualProvider.h"
+#include "core/qa/QaTrace.h"
 #include "engine/LogCapture.h"
 #include "engine/camera/Screen.h"
 #include "engine/di/Container.h"
@@ -374,6 +375,38 @@ TEST_F(ModalPopupTest, ALinkTapCallsTheLinkActionWithItsIdAndATapBesideItDoesNot
   input.TapAt(*onLink);
   EXPECT_EQ(tapped, std::vector<std::string>{"terms"});
   EXPECT_FALSE(Answered(answer));
+}
+
+// With the QA trace on, a drawn popup writes its opening, named by its key, with its mode, size and the
+// requests still queued (the first shows before the second is asked for), and its answer writes the closing
+// under the same key. The trace's calls exist only in a build with the switch.
+TEST_F(ModalPopupTest, WithTheTraceOnEachDrawnPopupWritesItsOpeningAndItsAnswer) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  QaTrace::Testing::Reset();
+  QaTrace::SetEnabled(true);
+  engine::LogCapture log;
+  ModalPopupParams titled;
+  titled.TitleKey = "Main/title";
+  titled.DescriptionKey = "Main/desc";
+  engine::Task<bool> first = popups->ShowModal(titled, EModalViewMode::HaveChoiceMode,
+                                               EModalPopupSize::TitleAndDescription);
+  engine::Task<bool> second = popups->ShowModal(Text("second"), EModalViewMode::OnlyConfirmMode,
+                                                EModalPopupSize::OnlyDescription);
+  ASSERT_TRUE(input.Tap(Which::Ok));
+  h.RunUntil([&] { return Answered(first); }, 60);
+  ASSERT_TRUE(input.Tap(Which::Confirm));
+  h.RunUntil([&] { return Answered(second); }, 60);
+  std::vector<std::string> lines;
+  for (const std::string& line : log.Lines())
+    if (line.rfind("[QA] modal t=", 0) == 0) lines.push_back(line.substr(line.find(' ', 13) + 1));
+  QaTrace::Testing::Reset();
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "state=open key=Main/title mode=HaveChoiceMode size=TitleAndDescription queued=0",
+                       "state=close key=Main/title result=ok queued=1",
+                       "state=open key=- mode=OnlyConfirmMode size=OnlyDescription queued=0",
+                       "state=close key=- result=ok queued=0",
+                   }))
+      << log.Dump();
 }
 
 }  // namespace modal_popup_tests

@@ -11,14 +11,18 @@
 #include "engine/Log.h"
 #include "engine/camera/Screen.h"
 #include "engine/di/Container.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "platform/MSound.h"
 #include "tests/support/Harness.h"
 #include "ui/IViewProvider.h"
+#include "ui/MButton.h"
 #include "ui/UIScreen.h"
 #include "ui/consent/PolicyWindowView.h"
 #include "ui/modal/ModalPopupView.h"
@@ -211,6 +215,57 @@ TEST_F(QaUiCallerTest, TheKitsControlsBuiltWhileTheTraceIsOnAreListedWithTheirTe
       engine::Object::DestroyImmediate(&holder);
     }
   }
+}
+
+// Two screens told apart by their types, each with a content root and a back button.
+class ShopScreen final : public UIScreen {};
+class GangScreen final : public UIScreen {};
+
+template <class T>
+T& ClosedScreen(const std::string& name, engine::Transform& parent) {
+  engine::GameObject& go = engine::GameObject::CreateUI(name, &parent);
+  engine::GameObject& root = engine::GameObject::CreateUI("Content", &go.transform());
+  root.SetActive(false);
+  engine::GameObject& back = engine::GameObject::CreateUI("Back", &root.transform());
+  back.AddComponent<engine::ui::Image>();
+  auto& screen = go.AddComponent<T>();
+  screen.contentRootT = static_cast<engine::RectTransform*>(&root.transform());
+  screen.backButton = &back.AddComponent<MButton_Click>();
+  return screen;
+}
+
+// Every screen that opens or closes writes its line with the stack; the cause is the kit button tapped just
+// before (by its id), the back key, or nothing ("auto").
+TEST_F(QaUiCallerTest, ScreensWriteTheirLinesWithTheTapOrTheBackKeyThatCausedThem) {
+  if (!QaTrace::Compiled()) GTEST_SKIP() << "the trace's calls are built only with the switch";
+  MSound::Init(std::make_shared<MSound>());
+  QaTrace::SetEnabled(true);
+  auto& shop = ClosedScreen<ShopScreen>("Shop", canvas->transform());
+  auto& gang = ClosedScreen<GangScreen>("Gang", canvas->transform());
+  engine::GameObject& opener = engine::GameObject::CreateUI("OpenGang", &canvas->transform());
+  opener.AddComponent<engine::ui::Image>();
+  auto& button = opener.AddComponent<MButton_Click>();
+  button.id = "open_gang";
+  button.OnClickAdd([&gang] { gang.Show(true); });
+
+  shop.Show(true);
+  engine::ui::PointerEventData tap;
+  tap.position = {10, 10};
+  button.OnPointerDown(tap);
+  button.OnPointerClick(tap);
+  engine::Input::QueueKey(engine::KeyCode::Escape, true);
+  engine::Input::QueueKey(engine::KeyCode::Escape, false);
+  h.RunFrames(2);
+  MSound::inst.reset();
+
+  std::vector<std::string> screens;
+  for (const std::string& line : written)
+    if (line.rfind("[QA] screen t=", 0) == 0) screens.push_back(line.substr(line.find(' ', 14) + 1));
+  EXPECT_EQ(screens, (std::vector<std::string>{
+                         "name=ShopScreen open=1 src=auto stack=ShopScreen",
+                         "name=GangScreen open=1 src=tap:open_gang stack=ShopScreen>GangScreen",
+                         "name=GangScreen open=0 by=back stack=ShopScreen",
+                     }));
 }
 
 }  // namespace qa_ui_caller_tests
