@@ -7,6 +7,7 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
+#include "board/ETileType.h"
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
 #include "board/IDiceRollStateMachine.h"
@@ -150,8 +151,17 @@ TEST_F(GrannyInGameTest, TheRollAfterStoppingAtTheGrannyPaysSeedsThroughTheRewar
   ExpectTheRewardWindowShownAndClosed(*h, throws.Seeds());
   EXPECT_EQ(hero.CurrentTile(), granny) << "the granny's throw moves no one";
 
-  // The visit has had its throw: the next roll is the hero's own and walks him off.
+  // The visit has had its throw: the next roll is the hero's own and walks him off. Its sum is set to an odd
+  // one that ends on an empty or a kiosk tile, since a double or a fight tile would hold the hero past the wait.
   ASSERT_TRUE(h->RunUntil([&] { return !GameUI::inst()->IsRollLocked(); }, 5 * 60));
+  std::int32_t walkOff = 0;
+  for (std::int32_t sum = 3; sum <= 11 && walkOff == 0; sum += 2)
+    for (MapTile* tile : map.tiles)
+      if (tile->TileNumber == (granny->TileNumber + sum) % ringSize &&
+          (tile->type() == ETileType::Empty || tile->type() == ETileType::Trade))
+        walkOff = sum;
+  ASSERT_GT(walkOff, 0) << "an empty or a kiosk tile lies an odd roll past the granny";
+  Game::inst->SetForcedDiceValue(walkOff);
   TapRoll();
   ASSERT_TRUE(
       h->RunUntil([&] { return hero.CurrentTile() != granny && hero.state == EHeroState::None; }, 30 * 60))
