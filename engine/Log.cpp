@@ -146,6 +146,19 @@ void Notify(const Entry& entry) {
   });
 }
 
+// What `describe` makes of a caught error: `unknown` for one that is no std::exception, empty for none.
+template <class Describe>
+std::string DescribeCaught(const std::exception_ptr& error, Describe describe, const char* unknown) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return describe(e);
+  } catch (...) {
+    return unknown;
+  }
+}
+
 std::string SimpleTypeName(const std::type_info& info) {
   const std::string name = di::ReadableTypeName(info);
   // Drop template arguments before looking for the last namespace separator.
@@ -313,14 +326,8 @@ std::string ExceptionTypeName(const std::exception& error) {
 }
 
 std::string ExceptionTypeName(const std::exception_ptr& error) {
-  if (!error) return {};
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return ExceptionTypeName(e);
-  } catch (...) {
-    return "Exception";
-  }
+  return DescribeCaught(
+      error, [](const std::exception& e) { return ExceptionTypeName(e); }, "Exception");
 }
 
 std::string ExceptionFullText(const std::exception& error) {
@@ -329,14 +336,8 @@ std::string ExceptionFullText(const std::exception& error) {
 }
 
 std::string ExceptionFullText(std::exception_ptr error) {
-  if (!error) return {};
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return ExceptionFullText(e);
-  } catch (...) {
-    return "Exception: unknown error";
-  }
+  return DescribeCaught(
+      error, [](const std::exception& e) { return ExceptionFullText(e); }, "Exception: unknown error");
 }
 
 }  // namespace engine
