@@ -7,11 +7,14 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/task/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "hud/dev/DevScreenCommands.h"
+#include "hud/dev/DevScreenController.h"
 #include "hud/dev/FPSCounter.h"
 #include "startup/foundation/GameConfigSO.h"
+#include "ui/IViewProvider.h"
 #include "tests/support/Harness.h"
 
 namespace dev_tools_tests {
@@ -92,6 +95,51 @@ TEST(DevScreenCommandsTest, WithoutAGameTheCommandsDoNothingAndTheIdentifierIsSh
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   ASSERT_TRUE(console->Execute("b_id").ok);
   EXPECT_TRUE(log.Contains(engine::LogType::Log, "Bundle ID: " + engine::Application::Identifier()));
+}
+
+// A view provider whose content has neither screen's template.
+class NoViews final : public IViewProvider {
+ public:
+  int asked = 0;
+
+ protected:
+  engine::Task<engine::Component*> GetByBinding(Request) override {
+    ++asked;
+    return engine::Task<engine::Component*>::FromResult(nullptr);
+  }
+  engine::Task<engine::Component*> GetByReference(Request request, AssetReference) override {
+    return GetByBinding(std::move(request));
+  }
+  engine::Component* Cached(const ViewId&) const override { return nullptr; }
+  bool ReleaseBinding(const ViewId&) override { return false; }
+};
+
+TEST(DevScreenControllerTest, AScreenWithoutItsViewStaysClosedWithAWarningAndAProdBuildLoadsNone) {
+  testing_support::Harness harness;
+  auto views = std::make_shared<NoViews>();
+  auto controller = std::make_shared<DevScreenController>(views, ConfigOf(EBuildEnvironment::Dev));
+  engine::LogCapture log;
+  engine::Task<> dev = controller->ShowAsync();
+  engine::Task<> data = controller->ShowDataAsync();
+  ASSERT_TRUE(harness.RunUntil([&] { return dev.IsCompleted() && data.IsCompleted(); }));
+  EXPECT_EQ(dev.Status(), engine::TaskStatus::Succeeded);
+  EXPECT_EQ(data.Status(), engine::TaskStatus::Succeeded);
+  EXPECT_EQ(controller->Screen(), nullptr);
+  EXPECT_EQ(controller->Data(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[DevScreenController] No developer screen to open."))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[DevScreenController] No statistics screen to open."));
+  // A later opening asks again: the content may have the template by then.
+  engine::Task<> again = controller->ShowAsync();
+  ASSERT_TRUE(harness.RunUntil([&] { return again.IsCompleted(); }));
+  EXPECT_EQ(views->asked, 3);
+
+  // Outside a Dev or Stage build the screens never load.
+  auto prodViews = std::make_shared<NoViews>();
+  auto prod = std::make_shared<DevScreenController>(prodViews, ConfigOf(EBuildEnvironment::Prod));
+  engine::Task<> closed = prod->ShowAsync();
+  ASSERT_TRUE(harness.RunUntil([&] { return closed.IsCompleted(); }));
+  EXPECT_EQ(prodViews->asked, 0);
 }
 
 }  // namespace dev_tools_tests
