@@ -159,14 +159,6 @@ std::string DescribeCaught(const std::exception_ptr& error, Describe describe, c
   }
 }
 
-std::string SimpleTypeName(const std::type_info& info) {
-  const std::string name = di::ReadableTypeName(info);
-  // Drop template arguments before looking for the last namespace separator.
-  const auto angle = name.find('<');
-  const auto cut = name.rfind("::", angle == std::string::npos ? std::string::npos : angle);
-  return cut == std::string::npos ? name : name.substr(cut + 2);
-}
-
 std::string TraceOf(const std::exception& error) {
   if (const auto* carrier = dynamic_cast<const IStackTraceCarrier*>(&error)) return carrier->StackTrace();
   return {};
@@ -322,7 +314,7 @@ std::string Log::FilePath() {
 
 std::string ExceptionTypeName(const std::exception& error) {
   if (const auto* own = dynamic_cast<const engine::Exception*>(&error)) return own->TypeName();
-  return SimpleTypeName(typeid(error));
+  return di::SimpleTypeName(typeid(error));
 }
 
 std::string ExceptionTypeName(const std::exception_ptr& error) {

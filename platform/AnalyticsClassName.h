@@ -8,7 +8,5 @@
 // The class name of an object without its namespaces, as the analytics logs and crumbs name SDK parts.
 template <typename T>
 std::string AnalyticsClassName(const T& object) {
-  std::string name = engine::di::ReadableTypeName(typeid(object));
-  const std::size_t colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
+  return engine::di::SimpleTypeName(typeid(object));
 }

@@ -43,12 +43,6 @@ bool HeadlessBackend::SaveScreenshot(const std::string& path) {
 
 namespace {
 
-std::string ShortTypeName(const Component& c) {
-  std::string name = di::ReadableTypeName(typeid(c));
-  if (auto colons = name.rfind("::"); colons != std::string::npos) name = name.substr(colons + 2);
-  return name;
-}
-
 void DumpObject(const GameObject& go, int depth, std::string& out) {
   if (HasFlag(go.hideFlags, HideFlags::HideInHierarchy)) return;
   out.append(static_cast<std::size_t>(depth) * 2, ' ');
@@ -59,7 +53,7 @@ void DumpObject(const GameObject& go, int depth, std::string& out) {
   for (const Component* c : go.GetAllComponents()) {
     if (!first) out += ", ";
     first = false;
-    out += ShortTypeName(*c);
+    out += di::SimpleTypeName(typeid(*c));
     if (c != &go.transform() && !c->enabled()) out += " (disabled)";
   }
   const Vector3 p = go.transform().position();

@@ -29,4 +29,12 @@ std::string ReadableTypeName(const std::type_info& type) {
   return name;
 }
 
+std::string SimpleTypeName(const std::type_info& type) {
+  const std::string name = ReadableTypeName(type);
+  // Drop template arguments before looking for the last namespace separator.
+  const auto angle = name.find('<');
+  const auto cut = name.rfind("::", angle == std::string::npos ? std::string::npos : angle);
+  return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
 }  // namespace engine::di

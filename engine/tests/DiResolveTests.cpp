@@ -4,11 +4,22 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/di/Container.h"
+#include "engine/di/TypeName.h"
 
 namespace di = engine::di;
+
+namespace type_name_tests {
+struct Item {};
+template <typename T>
+struct Box {};
+struct Outer {
+  struct Nested {};
+};
+}  // namespace type_name_tests
 
 namespace {
 
@@ -437,6 +448,23 @@ TEST_F(DiResolveTest, LazyListFailureIsCatchableAndRetried) {
   flakyFailures = 1;
   EXPECT_THROW(user->all.Value(), std::runtime_error);
   EXPECT_EQ(user->all.Value().size(), 1u);
+}
+
+// Logs and traces name types without their namespaces; a template keeps its arguments whole, so the
+// name of a box of items is not the tail of its argument.
+TEST(DiTypeNameTest, SimpleNamesDropNamespacesAndKeepTemplateArguments) {
+  using namespace type_name_tests;
+  const struct {
+    const std::type_info& type;
+    const char* simple;
+  } cases[] = {
+      {typeid(Item), "Item"},
+      {typeid(Box<Item>), "Box<type_name_tests::Item>"},
+      {typeid(Outer::Nested), "Nested"},
+      {typeid(IFirst), "IFirst"},
+      {typeid(int), "int"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(di::SimpleTypeName(c.type), c.simple) << di::ReadableTypeName(c.type);
 }
 
 }  // namespace

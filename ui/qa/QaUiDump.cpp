@@ -6,10 +6,12 @@
 #include <cctype>
 #include <memory>
 #include <regex>
+#include <typeinfo>
 
 #include "core/ServiceLocator.h"
 #include "core/qa/QaTrace.h"
 #include "engine/camera/Screen.h"
+#include "engine/di/TypeName.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -22,7 +24,6 @@
 #include "ui/MButton.h"
 #include "ui/qa/QaId.h"
 #include "ui/qa/QaTraceLayout.h"
-#include "ui/qa/QaViewProbe.h"
 
 namespace qa_ui_dump {
 
@@ -208,7 +209,7 @@ void QaUiDump::Collect(std::string_view filter, std::vector<Entry>& controls, st
     AppendRect(Sb, min, max);
     Sb += Interactable(object) ? " interactable=1" : " interactable=0";
     if (const auto* toggle = object.GetComponent<engine::ui::Toggle>()) Sb += toggle->isOn() ? " on=1" : " on=0";
-    Sb += " type=" + QaViewProbe::TypeName(*firstHandler[i]);
+    Sb += " type=" + engine::di::SimpleTypeName(typeid(*firstHandler[i]));
     AppendHit(Sb, object, centre);
     AppendPath(Sb, object);
     controls.push_back({Sb, static_cast<float>(adb.y)});

@@ -7,24 +7,18 @@
 #include "engine/scene/GameObject.h"
 #include "ui/UIScreen.h"
 
-std::string QaViewProbe::TypeName(const engine::Component& component) {
-  std::string name = engine::di::ReadableTypeName(typeid(component));
-  if (const auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
-  return name;
-}
-
 void QaViewProbe::Attach(engine::Component* view) {
   if (!QaTrace::Enabled() || !view || dynamic_cast<UIScreen*>(view)) return;
   engine::GameObject& object = view->gameObject();
   if (object.GetComponent<QaViewProbe>()) return;
   // A view active already writes its first line when it next goes inactive.
   QaViewProbe& probe = object.AddComponent<QaViewProbe>();
-  probe._name = TypeName(*view) + ":" + object.name();
+  probe._name = engine::di::SimpleTypeName(typeid(*view)) + ":" + object.name();
   probe.hideFlags = engine::HideFlags::DontSave;
 }
 
 void QaViewProbe::Screen(const engine::Component& screen, bool open) {
-  if (QaTrace::Enabled()) QaTrace::Screen(TypeName(screen), open);
+  if (QaTrace::Enabled()) QaTrace::Screen(engine::di::SimpleTypeName(typeid(screen)), open);
 }
 
 void QaViewProbe::OnEnable() {

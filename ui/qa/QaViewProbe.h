@@ -14,8 +14,6 @@ class QaViewProbe : public engine::Component {
   static void Attach(engine::Component* view);
   // Switch-only. While the QA trace is on, records a screen, named by its type, as opened or closed.
   static void Screen(const engine::Component& screen, bool open);
-  // The simple name of the component's type, without its namespaces.
-  static std::string TypeName(const engine::Component& component);
 
   const std::string& Name() const { return _name; }
 
