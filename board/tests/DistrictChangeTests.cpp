@@ -26,6 +26,7 @@
 #include "worldmap/IWorldManager.h"
 #include "worldmap/camera/ICameraAnimator.h"
 #include "worldmap/districts/IMapsBalanceStorage.h"
+#include "tests/support/QaTraceLines.h"
 
 namespace district_change_tests {
 
@@ -262,9 +263,7 @@ TEST_F(DistrictChangeTest, WithTheTraceOnAChangeWritesItsBeginningAndItsEnd) {
   engine::LogCapture log;
   EXPECT_FALSE(Change(2, false));
   EXPECT_TRUE(Change(1, true));
-  std::vector<std::string> lines;
-  for (const std::string& line : log.Lines())
-    if (line.rfind("[QA] district t=", 0) == 0) lines.push_back(line.substr(line.find(' ', 16) + 1));
+  const std::vector<std::string> lines = testing_support::QaDetails(log.Lines(), "district");
   QaTrace::Testing::Reset();
   EXPECT_EQ(lines, (std::vector<std::string>{"state=begin from=0 to=1 unlock=1 skip_anim=1",
                                              "state=end from=0 to=1"}))

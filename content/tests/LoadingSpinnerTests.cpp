@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
+#include "tests/support/QaTraceLines.h"
 
 namespace loading_spinner_tests {
 
@@ -100,9 +101,7 @@ TEST_F(SpinnerTest, WithTheTraceOnTheSpinnerWritesItsShowingAndItsHiding) {
   spinner.Show();
   static_cast<void>(spinner.Hide());
   static_cast<void>(spinner.Hide());
-  std::vector<std::string> lines;
-  for (const std::string& line : log.Lines())
-    if (line.rfind("[QA] spinner t=", 0) == 0) lines.push_back(line.substr(line.find(' ', 15) + 1));
+  const std::vector<std::string> lines = testing_support::QaDetails(log.Lines(), "spinner");
   QaTrace::Testing::Reset();
   EXPECT_THAT(lines, ElementsAre("open=1 labels=-", "open=0 labels=-")) << log.Dump();
 }

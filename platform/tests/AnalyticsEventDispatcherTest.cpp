@@ -13,6 +13,7 @@
 #include "platform/AnalyticsDetails.h"
 #include "platform/IAnalyticsController.h"
 #include "platform/IAnalyticsDebugSettings.h"
+#include "tests/support/QaTraceLines.h"
 
 namespace analytics_event_dispatcher_test {
 
@@ -181,9 +182,7 @@ TEST(AnalyticsEventDispatcherTest, WithTheTraceOnEveryEventTakenWritesItsLineAtT
   f.dispatcher->LogEvent("test_buy", {{"sku", "pack 1"}}, true);  // dropped: no line
   f.dispatcher->LogMorrelEvent("publisher_open", {{"place", "shop"}}, true);
   QaTrace::Testing::Reset();
-  Strings traced;
-  for (const std::string& line : log.Lines())
-    if (line.rfind("[QA] analytics ", 0) == 0) traced.push_back(line.substr(line.find(' ', 16) + 1));
+  const Strings traced = testing_support::QaDetails(log.Lines(), "analytics");
   EXPECT_EQ(traced, (Strings{"name=level_up level=5 source=fight", "name=tutorial_start",
                              "name=publisher_open place=shop"}))
       << log.Dump();

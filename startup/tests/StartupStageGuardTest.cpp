@@ -20,6 +20,7 @@
 #include "startup/StartupStageGuard.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/Harness.h"
+#include "tests/support/QaTraceLines.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "ui/IModalPopupController.h"
 
@@ -309,9 +310,7 @@ TEST_F(StartupStageGuardTest, WithTheTraceOnEachFailedAttemptWritesABootRetryLin
   }
   h.RunUntil([&] { return run.IsCompleted(); });
   EXPECT_EQ(run.Result(), 3);
-  std::vector<std::string> details;
-  for (const std::string& line : log.Lines())
-    if (line.rfind("[QA] boot_retry t=", 0) == 0) details.push_back(line.substr(line.find(' ', 18) + 1));
+  const std::vector<std::string> details = testing_support::QaDetails(log.Lines(), "boot_retry");
   QaTrace::Testing::Reset();
   EXPECT_THAT(details, ElementsAre("stage=cloud_load attempt=1 state=exception error=runtime_error provider=-",
                                    "stage=cloud_load attempt=2 state=rejected_result error=- provider=-"))

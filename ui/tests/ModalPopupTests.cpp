@@ -20,6 +20,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ModalPopupInput.h"
+#include "tests/support/QaTraceLines.h"
 #include "ui/IEventVisualProvider.h"
 #include "ui/ModalPopupController.h"
 #include "ui/items/ItemAmountView.h"
@@ -396,9 +397,7 @@ TEST_F(ModalPopupTest, WithTheTraceOnEachDrawnPopupWritesItsOpeningAndItsAnswer)
   h.RunUntil([&] { return Answered(first); }, 60);
   ASSERT_TRUE(input.Tap(Which::Confirm));
   h.RunUntil([&] { return Answered(second); }, 60);
-  std::vector<std::string> lines;
-  for (const std::string& line : log.Lines())
-    if (line.rfind("[QA] modal t=", 0) == 0) lines.push_back(line.substr(line.find(' ', 13) + 1));
+  const std::vector<std::string> lines = testing_support::QaDetails(log.Lines(), "modal");
   QaTrace::Testing::Reset();
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "state=open key=Main/title mode=HaveChoiceMode size=TitleAndDescription queued=0",

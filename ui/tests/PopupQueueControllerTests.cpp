@@ -8,6 +8,7 @@
 #include "core/qa/QaTrace.h"
 #include "engine/LogCapture.h"
 #include "ui/tests/PopupQueueTestSupport.h"
+#include "tests/support/QaTraceLines.h"
 
 namespace popup_queue_controller_tests {
 
@@ -243,9 +244,7 @@ TEST_F(PopupQueueTest, WithTheTraceOnTheQueueWritesEachEntryShowAndOutcome) {
   Start();
   QaTrace::Testing::Reset();
 
-  std::vector<std::string> traced;
-  for (const std::string& line : log.Lines())
-    if (line.rfind("[QA] popup_queue ", 0) == 0) traced.push_back(line.substr(line.find(' ', 18) + 1));
+  const std::vector<std::string> traced = testing_support::QaDetails(log.Lines(), "popup_queue");
   const auto step = [](const std::string& state, const std::string& feature, const std::string& source, int priority,
                        const std::string& reason) {
     return "state=" + state + " feature=" + feature + " type=- source=" + source +

@@ -21,6 +21,7 @@
 #include "engine/ui/Graphic.h"
 #include "platform/MSound.h"
 #include "tests/support/Harness.h"
+#include "tests/support/QaTraceLines.h"
 #include "ui/IViewProvider.h"
 #include "ui/MButton.h"
 #include "ui/UIScreen.h"
@@ -37,17 +38,7 @@ std::vector<std::string> written;
 void Record(const std::string& line) { written.push_back(line); }
 
 // The details of the written "view" lines.
-std::vector<std::string> ViewLines() {
-  std::vector<std::string> lines;
-  const std::string head = std::string(QaViewProbe::Line) + " t=";
-  for (const std::string& line : written) {
-    const auto at = line.find(head);
-    if (at == std::string::npos) continue;
-    const auto details = line.find(' ', at + head.size());
-    lines.push_back(details == std::string::npos ? "" : line.substr(details + 1));
-  }
-  return lines;
-}
+std::vector<std::string> ViewLines() { return testing_support::QaDetails(written, QaViewProbe::Line); }
 
 // A view provider that makes each bound template once through the container, as the game's does.
 class Views final : public IViewProvider {
@@ -258,9 +249,7 @@ TEST_F(QaUiCallerTest, ScreensWriteTheirLinesWithTheTapOrTheBackKeyThatCausedThe
   h.RunFrames(2);
   MSound::inst.reset();
 
-  std::vector<std::string> screens;
-  for (const std::string& line : written)
-    if (line.rfind("[QA] screen t=", 0) == 0) screens.push_back(line.substr(line.find(' ', 14) + 1));
+  const std::vector<std::string> screens = testing_support::QaDetails(written, "screen");
   EXPECT_EQ(screens, (std::vector<std::string>{
                          "name=ShopScreen open=1 src=auto stack=ShopScreen",
                          "name=GangScreen open=1 src=tap:open_gang stack=ShopScreen>GangScreen",

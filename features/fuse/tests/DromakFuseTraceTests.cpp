@@ -7,6 +7,7 @@
 #include "core/qa/QaTrace.h"
 #include "engine/LogCapture.h"
 #include "features/fuse/tests/FuseTestSupport.h"
+#include "tests/support/QaTraceLines.h"
 
 namespace dromak_fuse_trace_tests {
 
@@ -23,10 +24,7 @@ const std::string kTable =
 
 // The "fuse" lines of the log, each read as its details without the name and time.
 std::vector<std::string> FuseLines(const engine::LogCapture& log) {
-  std::vector<std::string> lines;
-  for (const std::string& line : log.Lines())
-    if (line.rfind("[QA] fuse t=", 0) == 0) lines.push_back(line.substr(line.find(' ', line.find(" t=") + 1) + 1));
-  return lines;
+  return testing_support::QaDetails(log.Lines(), "fuse");
 }
 
 // The trace on for the test's span; its calls exist only in a build with the switch.
