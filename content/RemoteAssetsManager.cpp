@@ -1,6 +1,7 @@
 #include "content/RemoteAssetsManager.h"
 
 #include <fmt/format.h>
+#include <functional>
 
 #include <algorithm>
 #include <deque>
@@ -512,7 +513,9 @@ std::optional<OverallProgress> RemoteAssetsManager::GetOverallProgress() const {
   return progress;
 }
 
-namespace {
+// A named namespace, not an anonymous one: coroutine frames hold these, and GCC warns about a frame field
+// whose type is local to its file when the file is compiled inside a unity batch.
+namespace remote_assets_manager {
 
 // Marks a group wait over however it ends, so that its stall warning never speaks for a wait already done.
 struct GroupWaitEnds {
@@ -520,11 +523,11 @@ struct GroupWaitEnds {
   ~GroupWaitEnds() { *waiting = false; }
 };
 
-}  // namespace
+}  // namespace remote_assets_manager
 
 engine::Task<> RemoteAssetsManager::WaitForGroupAsync(std::string label) {
   if (label.empty() || IsLabelLoaded(label)) co_return;
-  const GroupWaitEnds ends;
+  const remote_assets_manager::GroupWaitEnds ends;
   if (auto it = _inflightLabels.find(label); it != _inflightLabels.end()) {
     WarnOnStalledGroupWaitAsync(_alive, this, label, ends.waiting).Forget();
     engine::Task<> running = it->second;
@@ -559,7 +562,7 @@ engine::Task<> RemoteAssetsManager::WaitForGroupAsync(std::string label) {
 engine::Task<> RemoteAssetsManager::WarnOnStalledGroupWaitAsync(std::weak_ptr<bool> alive, RemoteAssetsManager* self,
                                                                std::string label,
                                                                std::shared_ptr<const bool> waiting) {
-  const auto settled = [alive, self, label, waiting] {
+  const std::function<bool()> settled = [alive, self, label, waiting] {
     const auto live = alive.lock();
     return !live || !*live || !*waiting || self->IsLabelLoaded(label) || self->_requestedLabels.contains(label);
   };

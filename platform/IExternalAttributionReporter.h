@@ -5,11 +5,11 @@
 
 // What the second attribution SDK reports of the install's attribution.
 struct TrackerAttributionData {
-  std::optional<std::string> TrackerName;
-  std::optional<std::string> Network;
-  std::optional<std::string> Campaign;
-  std::optional<std::string> Adgroup;
-  std::optional<std::string> Creative;
+  std::optional<std::string> TrackerName{};
+  std::optional<std::string> Network{};
+  std::optional<std::string> Campaign{};
+  std::optional<std::string> Adgroup{};
+  std::optional<std::string> Creative{};
 };
 
 // Receives the results of the attribution SDKs.

@@ -169,8 +169,8 @@ MessageScreen& BuildMessage(Transform& parent) {
   auto& content = ui_nodes::Stretch("Content", go.transform());
   auto& background = ui_nodes::Stretch("Background", content).gameObject().AddComponent<ui::Image>();
   background.SetColor({0, 0, 0, 0.6f});
-  // A tap on the dim closes the dialog.
-  auto& backgroundListener = background.gameObject().AddComponent<UIEventsListener>();
+  // A tap on the dim closes the dialog (the listener is only named for the QA trace's listing).
+  [[maybe_unused]] auto& backgroundListener = background.gameObject().AddComponent<UIEventsListener>();
   QA_TRACE(QaId::Tag(&backgroundListener, "message_backdrop"));
   auto& panel = ui_nodes::Node("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 640});
   panel.gameObject().AddComponent<ui::Image>().SetColor(kPanel);

@@ -134,8 +134,12 @@ TEST_F(DailiesInGameTest, AFreshStartDrawsEachPeriodPassingTilesCompletesATaskTh
   // The start makes an entry for every achievement of the table.
   EXPECT_EQ(ReadSave("AchievementsModel")["AchievementsData"].size(), 48u);
   for (const auto& entry : saved["DailiesData"]) {
-    if (entry["DailyID"] == passTile) EXPECT_EQ(entry["State"], "Claimed");
-    if (entry["DailyID"] == kept) EXPECT_EQ(entry["State"], "Completed");
+    if (entry["DailyID"] == passTile) {
+      EXPECT_EQ(entry["State"], "Claimed");
+    }
+    if (entry["DailyID"] == kept) {
+      EXPECT_EQ(entry["State"], "Completed");
+    }
   }
   const std::vector<std::string> seasonal = SavedIds(saved["SeasonalsData"]);
 

@@ -173,7 +173,9 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheSquadStandsOnMarkedSlotsAndAHoldAnd
   if (HasFatalFailure()) return;
   EXPECT_TRUE(slots->ActiveSlotTransforms().empty());
   for (const auto& marker : enemies->Markers())
-    if (marker) EXPECT_FALSE(marker->activeInHierarchy());
+    if (marker) {
+      EXPECT_FALSE(marker->activeInHierarchy());
+    }
   EXPECT_FALSE(log.ContainsPart("SHOULD NEVER HAPPEN")) << log.Dump();
 }
 

@@ -95,7 +95,9 @@ TEST_P(TutorialOlderSaveInGameTest, AnOlderSaveOfAnOnboardedPlayerComesBackWithT
   auto h = Boot(start);
   // An onboarded player gets no tutorial; one who is not starts the entry tutorial, which enters the history.
   EXPECT_EQ(OldTutorialsInHistory(c.expected > 0 ? "" : "BuyFirstKiosk"), c.expected);
-  if (c.expected > 0) EXPECT_FALSE(Service<ITutorialStorage>()->HaveUncompletedTutorial());
+  if (c.expected > 0) {
+    EXPECT_FALSE(Service<ITutorialStorage>()->HaveUncompletedTutorial());
+  }
   Quit(*h);
 }
 

@@ -139,12 +139,12 @@ TEST(ReviewRequestEventControllerTest, EachRequestIsTheBareEventOnceTheGameIsRea
   const auto loadState = std::make_shared<testing_support::SwitchableGameLoadState>(false);
   ReviewRequestEventController controller(world.dispatcher, review, loadState);
   controller.Initialize();
-  review->RequestReview();
+  review->RequestReview().Forget();
   loadState->ready = true;
   world.h.RunFrames(2);
-  review->RequestReview();
+  review->RequestReview().Forget();
   controller.Dispose();
-  review->RequestReview();
+  review->RequestReview().Forget();
   EXPECT_EQ(world.dispatcher->events, (Lines{"Review_Request"}));
 }
 

@@ -83,10 +83,19 @@ void BuildingPopupController::Dispose() {
   }
 }
 
+namespace {
+
+bool DefenceManagerIsUp() {
+  return bool(DefenceManager::inst);
+}
+
+}  // namespace
+
 engine::Task<> BuildingPopupController::WaitForDefenceAsync(std::weak_ptr<BuildingPopupController> weak,
                                                              engine::CancellationToken token) {
   try {
-    co_await engine::WaitUntil([] { return bool(DefenceManager::inst); }, token);
+    engine::Wait defence = engine::WaitUntil(&DefenceManagerIsUp, token);
+    co_await defence;
   } catch (const engine::OperationCanceled&) {
     co_return;
   }

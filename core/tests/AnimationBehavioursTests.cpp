@@ -54,7 +54,9 @@ TEST(AnimationControlLegacyTest, ANameWithoutAClipIsDroppedAfterOneWarningAndSto
   control.StopAnimation(0.5f);
   h.RunFor(0.25);
   for (const auto& state : clips.states())
-    if (clips.IsPlaying(state->name())) EXPECT_LT(state->weight, 1);
+    if (clips.IsPlaying(state->name())) {
+      EXPECT_LT(state->weight, 1);
+    }
   h.RunFor(0.5);
   EXPECT_FALSE(clips.isPlaying());
 }

@@ -72,7 +72,8 @@ void SimulatedAdPanel::OnShowChanged(bool showing) {
   screen->Open(args);
   screen->Show(true);
   _shown = true;
-  CountDown(_alive, _sdk, engine::Ref<MessageScreen>(screen), std::move(heading), localization->Get(ClosesInKey),
-            show->seconds, &_opening, ++_opening)
+  const int opening = ++_opening;
+  CountDown(_alive, _sdk, engine::Ref<MessageScreen>(screen), std::move(heading),
+            localization->Get(ClosesInKey), show->seconds, &_opening, opening)
       .Forget();
 }

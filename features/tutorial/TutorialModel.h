@@ -16,7 +16,7 @@ struct ActiveTutorialData {
   std::string CurrentStepId;
   bool KeyStepPassed = false;
   std::int32_t Version = 0;
-  std::string PaidStepId;
+  std::string PaidStepId{};
   DROMAK_RECORD(ActiveTutorialData, TutorialId, CurrentStepId, KeyStepPassed, Version, PaidStepId)
 };
 

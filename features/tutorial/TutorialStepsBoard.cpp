@@ -78,7 +78,7 @@ engine::Task<> TutorialStep_RollDice::Execute(const TutorialStepData& step, cons
     co_return;
   }
   input->DisableDark().Forget();
-  auto isState = [hud](EHeroState state) {
+  const std::function<bool(EHeroState)> isState = [hud](EHeroState state) {
     const auto current = hud->HeroState();
     return current && *current == state;
   };

@@ -1,6 +1,7 @@
 #include "features/tutorial/TutorialStepsFight.h"
 
 #include <exception>
+#include <functional>
 
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
@@ -62,17 +63,16 @@ TutorialStep_EndFight::TutorialStep_EndFight(engine::di::Lazy<IFightEndControlle
 engine::Task<> TutorialStep_EndFight::AutoCloseRewardPopupAsync(std::shared_ptr<IFightEndController> fightEnd,
                                                                 std::shared_ptr<IFightResultPopupProvider> popups,
                                                                 engine::CancellationToken token) {
-  auto closeShown = [popups] {
+  const std::function<bool()> shown = [popups] {
     IFightResultPopup* popup = popups->Loaded();
     return popup && popup->IsCloseEndButtonActiveAndEnabled();
   };
-  const std::function<bool()> shown = closeShown;
   engine::Task<bool> appeared = engine::WaitUntil(shown, token).SuppressCancellation();
   if (co_await appeared) co_return;
   engine::Task<bool> delay = engine::Delay(AutoCloseSeconds, engine::TimeKind::Realtime, token).SuppressCancellation();
   if (co_await delay) co_return;
   // The player closed the popup meanwhile when its button is gone.
-  if (closeShown()) fightEnd->HidePopup().Forget();
+  if (shown()) fightEnd->HidePopup().Forget();
 }
 
 engine::Task<> TutorialStep_EndFight::Execute(const TutorialStepData&, const engine::CancellationToken& token) {

@@ -39,6 +39,19 @@ std::map<std::int32_t, const DromakCard*> CardsById(const std::vector<DromakCard
 
 }  // namespace
 
+// Named rather than anonymous: a coroutine frame holds it, and GCC warns about a frame field whose type is
+// local to its file when the file is compiled inside a unity batch.
+namespace ally_slots {
+
+// One of the three slot templates: its field name for the error line, its reference and its load.
+struct TemplateLoad {
+  const char* name;
+  AssetReference reference;
+  std::optional<engine::Task<engine::Template>> task;
+};
+
+}  // namespace ally_slots
+
 AllySlotsController::AllySlotsController(engine::di::Optional<FightSlotSettings> settings,
                                          std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager)
     : _settings(std::move(settings)),
@@ -116,16 +129,12 @@ engine::Task<> AllySlotsController::LoadTemplatesBody(std::weak_ptr<AllySlotsCon
     self->_templatesLoadLazy.reset();
     co_return;
   }
-  struct Load {
-    const char* name;
-    AssetReference reference;
-    std::optional<engine::Task<engine::Template>> task;
-  };
-  Load loads[] = {{"OccupiedTemplate", self->_settings->OccupiedTemplate(), std::nullopt},
-                  {"SelectableTemplate", self->_settings->SelectableTemplate(), std::nullopt},
-                  {"EmptyTemplate", self->_settings->EmptyTemplate(), std::nullopt}};
+  ally_slots::TemplateLoad loads[] = {
+      {"OccupiedTemplate", self->_settings->OccupiedTemplate(), std::nullopt},
+      {"SelectableTemplate", self->_settings->SelectableTemplate(), std::nullopt},
+      {"EmptyTemplate", self->_settings->EmptyTemplate(), std::nullopt}};
   // The three loads start together and are awaited in order.
-  for (Load& load : loads)
+  for (ally_slots::TemplateLoad& load : loads)
     if (load.reference.RuntimeKeyIsValid() && self->_remoteAssetsManager)
       load.task = self->_remoteAssetsManager->LoadAssetAsync(load.reference, false);
   engine::Template results[3];

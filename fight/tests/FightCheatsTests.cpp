@@ -182,7 +182,9 @@ TEST_F(FightCheatsTest, InfiniteHealthSwitchesExcludeEachOtherAndOffRestoresFull
   for (std::size_t i = 0; i < manager->fighters.size(); ++i) {
     Fighter* f = manager->fighters[i];
     EXPECT_EQ(f->currentHealth, static_cast<std::int32_t>(f->maxHealth.value)) << i;
-    if (f->healthBar && f->healthBar->fillRend) EXPECT_FLOAT_EQ(FillShare(*f->healthBar), 1) << i;
+    if (f->healthBar && f->healthBar->fillRend) {
+      EXPECT_FLOAT_EQ(FillShare(*f->healthBar), 1) << i;
+    }
   }
 
   ASSERT_TRUE(Run("inf_hp_e"));

@@ -273,7 +273,7 @@ struct Stats {
   std::int32_t cooldownMs = 1000;
   std::int32_t armor = 0;
   float crit = 0, critFactor = 2, miss = 0, evade = 0;
-  std::vector<std::pair<EDromakAbilityType, std::int32_t>> abilities;
+  std::vector<std::pair<EDromakAbilityType, std::int32_t>> abilities{};
 };
 
 // A booted player with the fight's services behind the service locator, a character manager, and a fight

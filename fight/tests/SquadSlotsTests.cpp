@@ -377,8 +377,9 @@ TEST_F(AllyDragTest, ADropMovesSwapsOrPutsBackByTheNearestSlot) {
     a->transform().SetPosition(c.dropAt);
     Release();
     EXPECT_EQ(selection->SlotAssignment(), c.after);
-    if (c.after[0] == std::optional<std::int32_t>(1))
+    if (c.after[0] == std::optional<std::int32_t>(1)) {
       EXPECT_EQ(a->transform().position(), slots->GetSlotTransform(0)->position()) << "put back on its slot";
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "hud/announcements/NewAchievementView.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "content/IRemoteAssetsManager.h"
@@ -104,7 +105,9 @@ engine::Task<> NewAchievementView::DrawAsync(engine::Ref<NewAchievementView> sel
     if (!self) co_return;
   }
   const auto localization = LocatedService<ILocalization>();
-  const auto text = [&](const std::string& key) { return localization ? localization->Get(key) : key; };
+  const std::function<std::string(const std::string&)> text = [&](const std::string& key) {
+    return localization ? localization->Get(key) : key;
+  };
   if (self->_titleText) self->_titleText->SetText(text(announcement->TitleKey()));
   if (self->_subtitleText) self->_subtitleText->SetText(text(announcement->SubtitleKey()));
   if (self->_mainButton) self->_mainButton->SetInteractable(true);

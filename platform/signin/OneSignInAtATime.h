@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -14,12 +15,13 @@
 template <class Result>
 class OneSignInAtATime {
  public:
-  // `start` makes the sign-in's task; it is called only when none runs.
-  template <class Start>
-  engine::Task<Result> RunAsync(Start start) {
+  // `start` makes the sign-in's task; it is called only when none runs. A function object rather than a
+  // template parameter: the coroutine's frame keeps it, and a caller's lambda type has no linkage.
+  engine::Task<Result> RunAsync(std::function<engine::Task<Result>()> start) {
     if (_running) {
       const std::shared_ptr<Running> running = _running;
-      engine::Wait waiting = engine::WaitUntil([running] { return running->done; });
+      const std::function<bool()> done = [running] { return running->done; };
+      engine::Wait waiting = engine::WaitUntil(done);
       co_await waiting;
       if (running->error) std::rethrow_exception(running->error);
       co_return *running->result;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "backend/auth/AuthServerClient.h"
@@ -41,9 +42,10 @@ bool YandexServerAuthService::IsServerAuthorized() const {
 
 engine::Task<YandexAuthFlowResult> YandexServerAuthService::ResolveAsync(std::optional<YandexAuthRequest> request,
                                                                          engine::CancellationToken token) {
-  const auto field = [&request](std::optional<std::string> YandexAuthRequest::*member) {
-    return AuthServerClient::Quote(request ? (*request).*member : std::nullopt);
-  };
+  const std::function<std::string(std::optional<std::string> YandexAuthRequest::*)> field =
+      [&request](std::optional<std::string> YandexAuthRequest::*member) {
+        return AuthServerClient::Quote(request ? (*request).*member : std::nullopt);
+      };
   const std::string auth = request ? yandex_server::Flag(request->Auth) : std::string();
   engine::Log::Info(std::string(yandex_server::kPrefix) + "enter auth=" + auth + " id=" + field(&YandexAuthRequest::Id) +
                     " name=" + field(&YandexAuthRequest::Name) + " photo=" + field(&YandexAuthRequest::Photo) +

@@ -127,7 +127,7 @@ TEST_F(StateControllersTest, TheSecondAttributionSdkPassesItsIdAndAttributionOnT
   h.RunFrames(2);
   EXPECT_EQ(ids->seen, (Strings{"attribution2_id=device-7"}));
   EXPECT_EQ(reporter->seen, (Strings{"tracker Organic"}));
-  controller.InitializeSDK(true);
+  controller.InitializeSDK(true).Forget();
   second.FireDeviceId("");
   h.RunFrames(2);
   EXPECT_EQ(ids->seen.size(), 1u) << "an empty id reaches nobody";

@@ -185,7 +185,9 @@ TEST_F(CloudAnalyticsControllerTest, AdImpressionsSendTwoEventsTheSecondWithTheP
     EXPECT_EQ(Keys(cloud->all[1]), second);
     EXPECT_EQ(std::get<std::int64_t>(cloud->all[0][0].Value), 7);
     EXPECT_EQ(std::get<std::string>(cloud->all[0][3].Value), "NULL") << "the common data has no subscription";
-    if (c.first.size() == 14) EXPECT_EQ(std::get<std::string>(cloud->all[0][10].Value), "Shop");
+    if (c.first.size() == 14) {
+      EXPECT_EQ(std::get<std::string>(cloud->all[0][10].Value), "Shop");
+    }
   }
   EXPECT_THROW(provider.LogAdImpression(nullptr), std::invalid_argument);
 }

@@ -229,11 +229,12 @@ TEST(AppLifecycleCloudFlushControllerQuitTest, TheQuitWaitsForTheUploadUnderWayA
     EXPECT_EQ(busy->flushes, 1);
     EXPECT_EQ(sentAtUnload, stuck ? 0 : 1);
     EXPECT_EQ(log.Count(engine::LogType::Warning), stuck ? 1u : 0u) << log.Dump();
-    if (stuck)
+    if (stuck) {
       EXPECT_TRUE(log.Contains(engine::LogType::Warning,
                                "[AppLifecycleCloudFlushController]: Cloud upload not finished after 0.2 s, quitting "
                                "without it."))
           << log.Dump();
+    }
   }
 }
 

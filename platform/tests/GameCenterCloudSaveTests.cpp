@@ -176,8 +176,12 @@ TEST_F(GameCenterCloudSaveTest, EachLoadOutcomeGivesItsStatusVerificationAndAvai
     EXPECT_EQ(r.Status, c.last);
     EXPECT_EQ(controller.IsCloudLoadVerified(), c.verified);
     EXPECT_EQ(controller.IsCloudAvailable(), c.available);
-    if (c.mark) EXPECT_TRUE(log.ContainsPart(std::string("[BlackBox] ") + c.mark)) << log.Dump();
-    if (c.last == CloudLoadStatus::Loaded) EXPECT_EQ(engine::BytesToString(*r.Bytes), "[{\"a\":1}]");
+    if (c.mark) {
+      EXPECT_TRUE(log.ContainsPart(std::string("[BlackBox] ") + c.mark)) << log.Dump();
+    }
+    if (c.last == CloudLoadStatus::Loaded) {
+      EXPECT_EQ(engine::BytesToString(*r.Bytes), "[{\"a\":1}]");
+    }
   }
 }
 

@@ -30,9 +30,10 @@ TEST(SocialServiceTest, WithoutTheSocialModuleTheDummyStandsInWithOneWarning) {
         << "the consent flow reaches the same service";
     EXPECT_EQ(dynamic_cast<SocialServiceDummy*>(service.get()) != nullptr, c.dummy);
     EXPECT_EQ(log.Count(engine::LogType::Warning), c.dummy ? 1u : 0u) << log.Dump();
-    if (c.dummy)
+    if (c.dummy) {
       EXPECT_TRUE(log.Contains("[SocialInstaller] Module SocialFeature.SDK.Client is not loaded or type "
                                "SocialFeature.SDK.Client.SocialServiceSdk is missing, using SocialServiceDummy"));
+    }
     service->Init();
     EXPECT_EQ(sdk->activations, c.dummy ? 0 : 1);
   }

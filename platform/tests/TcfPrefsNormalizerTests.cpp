@@ -59,7 +59,9 @@ TEST(TcfPrefsNormalizerTest, TheGdprFlagIsRewrittenAsTheIntegerTheAdSdksRead) {
       EXPECT_EQ(prefs.values[TcfPrefsNormalizer::GdprAppliesKey], *c.stored);
     }
     EXPECT_EQ(log.Contains(engine::LogType::Warning, c.warning ? c.warning : ""), c.warning != nullptr) << log.Dump();
-    if (!c.warning && !c.written) EXPECT_EQ(log.Size(), 0u) << "nothing written, nothing logged";
+    if (!c.warning && !c.written) {
+      EXPECT_EQ(log.Size(), 0u) << "nothing written, nothing logged";
+    }
     EXPECT_EQ(prefs.values["other"], PrefValue{true});
   }
 }

@@ -152,7 +152,9 @@ TEST_F(YandexSignInTest, TheResolveSetsTheSessionOnlyFromAUsableAnswer) {
     EXPECT_EQ(result.Status, c.status) << c.what;
     ASSERT_TRUE(result.ErrorDetail) << c.what;
     EXPECT_NE(result.ErrorDetail->find(c.detailPart), std::string::npos) << c.what << ": " << *result.ErrorDetail;
-    if (!c.warning.empty()) EXPECT_TRUE(log.Contains(engine::LogType::Warning, c.warning)) << c.what << log.Dump();
+    if (!c.warning.empty()) {
+      EXPECT_TRUE(log.Contains(engine::LogType::Warning, c.warning)) << c.what << log.Dump();
+    }
     EXPECT_FALSE(ServerSession::IsAuthorized()) << c.what;
     EXPECT_EQ(changes, 0) << c.what << ": the session is untouched";
     ServerSession::Changed.Clear();

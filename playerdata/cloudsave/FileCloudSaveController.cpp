@@ -87,6 +87,18 @@ std::string EnvironmentName() {
 
 }  // namespace
 
+// Named rather than anonymous: a coroutine frame holds it, and GCC warns about a frame field whose type is
+// local to its file when the file is compiled inside a unity batch.
+namespace file_cloud_save {
+
+// Clears a busy flag when the flow that set it ends, also by an error.
+struct ClearOnExit {
+  bool& flag;
+  ~ClearOnExit() { flag = false; }
+};
+
+}  // namespace file_cloud_save
+
 struct FileCloudSaveController::Core {
   std::shared_ptr<IPlayerDataStorageController> playerDataStorageController;
   std::shared_ptr<sdk::cloud::IAuth> auth;
@@ -341,10 +353,7 @@ engine::Task<bool> FileCloudSaveController::SaveFlow(std::shared_ptr<Core> self,
   }
 
   self->isUploading = true;
-  struct UploadGuard {
-    Core& core;
-    ~UploadGuard() { core.isUploading = false; }
-  } guard{*self};
+  const file_cloud_save::ClearOnExit uploading{self->isUploading};
   if (!IsUsableId(self->userSaveId)) {
     engine::Log::Info(Line("[Save] no user, skip"));
     co_return false;

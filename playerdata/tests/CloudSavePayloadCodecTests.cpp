@@ -117,9 +117,13 @@ TEST_P(EnvelopeDecodeTest, HandsOutWhatTheEnvelopeHolds) {
   EXPECT_EQ(CloudSavePayloadCodec::TryDecode(c.text, raw, envelope), c.decodes);
 
   ASSERT_EQ(raw.has_value(), c.raw.has_value());
-  if (raw) EXPECT_EQ(engine::BytesToString(*raw), *c.raw);
+  if (raw) {
+    EXPECT_EQ(engine::BytesToString(*raw), *c.raw);
+  }
   ASSERT_EQ(envelope.has_value(), c.version.has_value());
-  if (envelope) EXPECT_EQ(envelope->Version, *c.version);
+  if (envelope) {
+    EXPECT_EQ(envelope->Version, *c.version);
+  }
   if (c.errorLine.empty()) {
     EXPECT_EQ(log.Size(), 0u) << log.Dump();
   } else {

@@ -125,7 +125,9 @@ TEST_P(EnvironmentPathTest, EachBuildEnvironmentKeepsItsOwnCopyOfThePlayer) {
   ASSERT_EQ(put.size(), 1u);
   EXPECT_EQ(put[0].args.at("bucket"), kBucket);
   for (const char* other : {"Dev", "Stage", "Prod"})
-    if (other != environment) EXPECT_EQ(storage->Object(kBucket, ObjectPath(other)), "[\"" + std::string(other) + "\"]");
+    if (other != environment) {
+      EXPECT_EQ(storage->Object(kBucket, ObjectPath(other)), "[\"" + std::string(other) + "\"]");
+    }
 
   const CloudLoadResult loaded = Await(Cloud().LoadFromCloudWithStatusAsync());
   EXPECT_EQ(loaded.Status, CloudLoadStatus::Loaded);

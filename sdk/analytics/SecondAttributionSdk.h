@@ -15,16 +15,16 @@
 namespace sdk::analytics {
 
 struct AttributionRecord {
-  std::string trackerToken;
-  std::string trackerName;
-  std::string network;
-  std::string campaign;
-  std::string adgroup;
-  std::string creative;
-  std::string clickLabel;
-  std::string costType;
-  std::optional<double> costAmount;
-  std::string costCurrency;
+  std::string trackerToken{};
+  std::string trackerName{};
+  std::string network{};
+  std::string campaign{};
+  std::string adgroup{};
+  std::string creative{};
+  std::string clickLabel{};
+  std::string costType{};
+  std::optional<double> costAmount{};
+  std::string costCurrency{};
 };
 
 struct SecondAttributionConfig {

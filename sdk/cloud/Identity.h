@@ -21,7 +21,7 @@ namespace sdk::cloud {
 
 struct User {
   std::string UserId;
-  std::string DisplayName;
+  std::string DisplayName{};
   std::int64_t CreationTimestampMs = 0;
   bool IsAnonymous = false;
 

@@ -105,7 +105,9 @@ TEST(CloudSavePopupController, AsksOnceAndSettlesTheQuestionOnlyWhenItIsSettled)
       EXPECT_EQ(f.popups->sizes[0], EModalPopupSize::OnlyDescription);
     }
     ASSERT_EQ(f.cloud->applied.size(), c.applied ? 1u : 0u);
-    if (c.applied) EXPECT_EQ(f.cloud->applied[0], f.bytes);
+    if (c.applied) {
+      EXPECT_EQ(f.cloud->applied[0], f.bytes);
+    }
     EXPECT_EQ(f.flags->answered, c.answeredAfter);
     EXPECT_EQ(f.log.ContainsPart("[BlackBox] cloud_restore_apply_failed"), c.applyFailedCrumb) << f.log.Dump();
   }

@@ -23,5 +23,5 @@ struct ImageData {
   engine::Color color = engine::Color::white();
   float fillAmount = 1;
   engine::ui::Image::Type type = engine::ui::Image::Type::Simple;
-  std::optional<engine::ui::Image::FillMethod> fillMethod;
+  std::optional<engine::ui::Image::FillMethod> fillMethod{};
 };

@@ -175,7 +175,9 @@ TEST_F(InteriorManagerTest, TheLevelCommandTakesLevelsFromOneToTheMaximumAndRefu
     engine::LogCapture log;
     HomeInteriorCheats::SetFurnitureLevel(c.id, c.level);
     EXPECT_EQ(Item(1).Level(), c.stored) << c.id << " " << c.level;
-    if (c.log) EXPECT_TRUE(log.Contains(c.log)) << c.id << " " << c.level;
+    if (c.log) {
+      EXPECT_TRUE(log.Contains(c.log)) << c.id << " " << c.level;
+    }
   }
 }
 

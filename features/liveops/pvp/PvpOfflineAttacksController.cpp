@@ -7,7 +7,9 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 
-namespace {
+// A named namespace, not an anonymous one: coroutine frames hold these, and GCC warns about a frame field
+// whose type is local to its file when the file is compiled inside a unity batch.
+namespace pvp_offline_attacks {
 
 // Frees the resolution gate when the flow holding it ends, also by an error.
 class PvpOfflineGateHold {
@@ -21,7 +23,9 @@ class PvpOfflineGateHold {
   std::shared_ptr<engine::AsyncSemaphore> gate_;
 };
 
-}  // namespace
+}  // namespace pvp_offline_attacks
+
+using pvp_offline_attacks::PvpOfflineGateHold;
 
 PvpOfflineAttacksController::PvpOfflineAttacksController(
     std::shared_ptr<IPvpRunController> run, std::shared_ptr<IPvpPointsController> points,

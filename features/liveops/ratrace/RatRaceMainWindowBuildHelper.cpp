@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -57,11 +58,12 @@ engine::Task<RunnersData> RatRaceMainWindowBuildHelper::BuildRunnersDataAsync(co
   const std::string id = eventId;
   std::optional<std::map<std::string, std::int32_t>> lastShown;
   if (const auto found = runnerPointsCache.find(id); found != runnerPointsCache.end()) lastShown = found->second;
-  const auto shownOr = [&lastShown](const std::string& participant, std::int32_t now) {
-    if (!lastShown) return now;
-    const auto found = lastShown->find(participant);
-    return found == lastShown->end() ? now : found->second;
-  };
+  const std::function<std::int32_t(const std::string&, std::int32_t)> shownOr =
+      [&lastShown](const std::string& participant, std::int32_t now) {
+        if (!lastShown) return now;
+        const auto found = lastShown->find(participant);
+        return found == lastShown->end() ? now : found->second;
+      };
 
   engine::Task<std::shared_ptr<engine::Sprite>> heroLoad = _visuals->GetHeroDromakCardSprite();
   std::shared_ptr<engine::Sprite> hero = co_await heroLoad;

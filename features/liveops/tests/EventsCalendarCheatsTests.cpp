@@ -150,7 +150,9 @@ TEST(EventsCalendarCheatsTest, EmitRaisesTheNamedNoticeAndRefusesAnyOtherState) 
       engine::LogCapture log;
       EXPECT_EQ(calendar.Run(c.line), c.answer);
       EXPECT_EQ(calendar.heard, c.heard);
-      if (c.logLine) EXPECT_TRUE(log.Contains(engine::LogType::Log, c.logLine)) << log.Dump();
+      if (c.logLine) {
+        EXPECT_TRUE(log.Contains(engine::LogType::Log, c.logLine)) << log.Dump();
+      }
     }
     EXPECT_TRUE(calendar.controller->GetActiveEventIds().empty());
   }

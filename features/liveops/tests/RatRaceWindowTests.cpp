@@ -152,7 +152,9 @@ TEST_F(RatRaceViewsTest, WindowDrawsBadgesPointsAndAnimatesForThePlannedTime) {
   for (std::size_t i = 0; i < badges.size(); ++i) {
     RatRaceRunnerProgressView& row = *view.botRunners[i];
     EXPECT_EQ(row.placeContainer->activeSelf(), badges[i].has_value()) << i;
-    if (badges[i]) EXPECT_EQ(row.placeText->text(), *badges[i]) << i;
+    if (badges[i]) {
+      EXPECT_EQ(row.placeText->text(), *badges[i]) << i;
+    }
   }
   EXPECT_FALSE(view.playerRunner->placeContainer->activeSelf());
   EXPECT_FALSE(view.botRunners[1]->pointsContainer->activeSelf()) << "at the goal";

@@ -519,7 +519,9 @@ TEST_F(ThimblesGame, TheResultIsTheMultipliedStakeLessTheStakeForAHitAndItsNegat
     EXPECT_EQ(ended.front().Type(), EMinigameType::ThimblesBid);
     EXPECT_EQ(ended.front().details().MinigameType, "ThimblesBid");
     EXPECT_EQ(ended.front().details().Status, engine::Enum::ToString(c.option));
-    if (c.payout) EXPECT_EQ(counter->_count->text(), c.payout);
+    if (c.payout) {
+      EXPECT_EQ(counter->_count->text(), c.payout);
+    }
     game->Close();
     game->Dispose();
   }

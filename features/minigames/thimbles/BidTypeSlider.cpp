@@ -11,6 +11,7 @@
 #include "engine/task/WhenAll.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ButtonChoice.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "features/minigames/thimbles/IThimbleIconProvider.h"
@@ -84,22 +85,9 @@ void BidTypeSlider::InitializeBidViews(const std::vector<EBidType>& bidTypes, co
 engine::Task<> BidTypeSlider::RightSwap() { return Swap(SwapDirection::Right); }
 engine::Task<> BidTypeSlider::LeftSwap() { return Swap(SwapDirection::Left); }
 
-engine::Task<> BidTypeSlider::Swap(SwapDirection direction) {
-  const auto count = static_cast<std::int32_t>(_availableBids.size());
-  if (isAnimating || count < 2) co_return;
-  isAnimating = true;
-  engine::Ref<BidTypeSlider> self(this);
-  const std::int32_t next =
-      direction == SwapDirection::Right ? (currentIndex - 1 + count) % count : (currentIndex + 1) % count;
-  engine::Ref<BidView> current = _availableBids[static_cast<std::size_t>(currentIndex)];
-  engine::Ref<BidView> coming = _availableBids[static_cast<std::size_t>(next)];
-  const float side = direction == SwapDirection::Right ? 1.0f : -1.0f;
-  coming->transform().SetLocalPosition({-side * targetPositionX, 0, 0});
-  if (coming->CanvasGroup) coming->CanvasGroup->alpha = 0;
-  coming->gameObject().SetActive(true);
-  if (current->Button) current->Button->SetInteractable(false);
-  if (coming->Button) coming->Button->SetInteractable(false);
-
+// Slides the shown card out to the given side and the coming one in, fading them out and in; answers when
+// all four tweens end. Kept out of the coroutine, whose frame would otherwise hold the two lambdas.
+engine::Task<> BidTypeSlider::SlideCards(BidView& current, BidView& coming, float side) {
   std::vector<engine::Task<>> tweens;
   const auto fade = [&](BidView& card, float alpha) {
     engine::Ref<engine::ui::CanvasGroup> group = card.CanvasGroup;
@@ -118,11 +106,30 @@ engine::Task<> BidTypeSlider::Swap(SwapDirection direction) {
     tween->SetEase(moveEase);
     tweens.push_back(tween->AwaitForCompletion());
   };
-  move(*current, side * targetPositionX);
-  fade(*current, 0);
-  move(*coming, 0);
-  fade(*coming, 1);
-  engine::Task<> all = engine::WhenAll(std::move(tweens));
+  move(current, side * targetPositionX);
+  fade(current, 0);
+  move(coming, 0);
+  fade(coming, 1);
+  return engine::WhenAll(std::move(tweens));
+}
+
+engine::Task<> BidTypeSlider::Swap(SwapDirection direction) {
+  const auto count = static_cast<std::int32_t>(_availableBids.size());
+  if (isAnimating || count < 2) co_return;
+  isAnimating = true;
+  engine::Ref<BidTypeSlider> self(this);
+  const std::int32_t next =
+      direction == SwapDirection::Right ? (currentIndex - 1 + count) % count : (currentIndex + 1) % count;
+  engine::Ref<BidView> current = _availableBids[static_cast<std::size_t>(currentIndex)];
+  engine::Ref<BidView> coming = _availableBids[static_cast<std::size_t>(next)];
+  const float side = direction == SwapDirection::Right ? 1.0f : -1.0f;
+  coming->transform().SetLocalPosition({-side * targetPositionX, 0, 0});
+  if (coming->CanvasGroup) coming->CanvasGroup->alpha = 0;
+  coming->gameObject().SetActive(true);
+  if (current->Button) current->Button->SetInteractable(false);
+  if (coming->Button) coming->Button->SetInteractable(false);
+
+  engine::Task<> all = SlideCards(*current, *coming, side);
   co_await all;
   if (!self) co_return;
   if (current) current->gameObject().SetActive(false);
@@ -132,27 +139,17 @@ engine::Task<> BidTypeSlider::Swap(SwapDirection direction) {
 }
 
 engine::Task<EBidType> BidTypeSlider::WaitForPlayerSelection(engine::CancellationToken token) {
-  engine::TaskCompletionSource<EBidType> chosen;
-  struct Binding {
-    engine::Ref<engine::ui::Button> button;
-    engine::SubscriptionToken token;
-  };
-  std::vector<Binding> bindings;
+  std::vector<engine::Ref<engine::ui::Button>> buttons;
+  std::vector<EBidType> types;
   for (const auto& card : _availableBids) {
     if (!card || !card->Button) continue;
-    const EBidType type = card->BidType;
-    bindings.push_back({card->Button, card->Button->onClick.AddListener([chosen, type] { chosen.TrySetResult(type); })});
+    buttons.push_back(card->Button);
+    types.push_back(card->BidType);
   }
   // Each call hears the cards only while it waits, so an earlier wait's handlers cannot answer later.
-  struct Unbind {
-    std::vector<Binding>& list;
-    ~Unbind() {
-      for (Binding& binding : list)
-        if (binding.button) binding.button->onClick.RemoveListener(binding.token);
-    }
-  } unbind{bindings};
-  engine::Task<EBidType> wait = chosen.Task().AttachExternalCancellation(token);
-  co_return co_await wait;
+  engine::Task<std::size_t> tapped = engine::ui::WaitForTapOnOne(std::move(buttons), token);
+  const std::size_t index = co_await tapped;
+  co_return types[index];
 }
 
 }  // namespace Thimbles_MiniGame

@@ -65,6 +65,8 @@ class BidTypeSlider : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::Task<> SlideCards(BidView& current, BidView& coming, float side);
+
   bool _arrowsBound = false;
   bool _fewCardsLogged = false;
   engine::SubscriptionToken _rightToken{};

@@ -12,6 +12,7 @@
 #include "engine/task/Waits.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ButtonChoice.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -152,26 +153,16 @@ engine::Task<> ThimbleBidGameChoiseView::ShowBidSizeRootAsync(std::vector<std::i
 }
 
 engine::Task<EBidSize> ThimbleBidGameChoiseView::WaitForBidSizeChoiceAsync(engine::CancellationToken token) {
-  engine::TaskCompletionSource<EBidSize> chosen;
-  struct Binding {
-    engine::Ref<engine::ui::Button> button;
-    engine::SubscriptionToken token;
-  };
-  std::vector<Binding> bindings;
+  std::vector<engine::Ref<engine::ui::Button>> buttons;
+  std::vector<EBidSize> sizes;
   for (const ButtonBidSizeInfo& info : _bidSizeButtons) {
     if (!info.Button) continue;
-    const EBidSize size = info.BidSize;
-    bindings.push_back({info.Button, info.Button->onClick.AddListener([chosen, size] { chosen.TrySetResult(size); })});
+    buttons.push_back(info.Button);
+    sizes.push_back(info.BidSize);
   }
-  struct Unbind {
-    std::vector<Binding>& list;
-    ~Unbind() {
-      for (Binding& binding : list)
-        if (binding.button) binding.button->onClick.RemoveListener(binding.token);
-    }
-  } unbind{bindings};
-  engine::Task<EBidSize> wait = chosen.Task().AttachExternalCancellation(token);
-  co_return co_await wait;
+  engine::Task<std::size_t> tapped = engine::ui::WaitForTapOnOne(std::move(buttons), token);
+  const std::size_t index = co_await tapped;
+  co_return sizes[index];
 }
 
 engine::Task<> ThimbleBidGameChoiseView::HideBidSizeRootAsync(engine::CancellationToken token) {

@@ -2,6 +2,7 @@
 
 #include "engine/task/Task.h"
 #include "engine/task/TaskCompletionSource.h"
+#include "engine/ui/ButtonChoice.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 
@@ -10,22 +11,16 @@ namespace Thimbles_MiniGame {
 using Enums::EThimbleGameType;
 
 engine::Task<EThimbleGameType> ThimbleChooseGameView::WaitForGameChoiceAsync() {
-  engine::TaskCompletionSource<EThimbleGameType> chosen;
-  struct Binding {
-    engine::Ref<engine::ui::Button> button;
-    engine::SubscriptionToken token;
-  };
-  std::vector<Binding> bindings;
+  std::vector<engine::Ref<engine::ui::Button>> buttons;
+  std::vector<EThimbleGameType> types;
   for (const ButtonInfo& info : _gameButtons) {
     if (!info.Button) continue;
-    const EThimbleGameType type = info.ThimbleGameType;
-    bindings.push_back({info.Button, info.Button->onClick.AddListener([chosen, type] { chosen.TrySetResult(type); })});
+    buttons.push_back(info.Button);
+    types.push_back(info.ThimbleGameType);
   }
-  engine::Task<EThimbleGameType> wait = chosen.Task();
-  const EThimbleGameType type = co_await wait;
-  for (Binding& binding : bindings)
-    if (binding.button) binding.button->onClick.RemoveListener(binding.token);
-  co_return type;
+  engine::Task<std::size_t> tapped = engine::ui::WaitForTapOnOne(std::move(buttons));
+  const std::size_t index = co_await tapped;
+  co_return types[index];
 }
 
 void ThimbleRewardView::Setup(std::shared_ptr<engine::Sprite> sprite) {

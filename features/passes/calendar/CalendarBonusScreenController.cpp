@@ -267,12 +267,13 @@ engine::Task<> CalendarBonusScreenController::ShowPremiumPopupAsync() {
   }
   // The grids show what the week brings as one entry per summable currency, in type weight order; None
   // leaves out the builder's empty root, which is no reward of its own.
-  const auto displayed = [this](const std::shared_ptr<RewardNodeList>& nodes) {
-    std::vector<RewardContainerPtr> shown;
-    for (const RewardNodePtr& node : _rewardDisplayLists->BuildFlat(nodes, {EItemType::None}))
-      shown.push_back(node->Reward());
-    return shown;
-  };
+  const std::function<std::vector<RewardContainerPtr>(const std::shared_ptr<RewardNodeList>&)> displayed =
+      [this](const std::shared_ptr<RewardNodeList>& nodes) {
+        std::vector<RewardContainerPtr> shown;
+        for (const RewardNodePtr& node : _rewardDisplayLists->BuildFlat(nodes, {EItemType::None}))
+          shown.push_back(node->Reward());
+        return shown;
+      };
   std::vector<RewardContainerPtr> onPurchase = displayed(onPurchaseNodes);
   std::vector<RewardContainerPtr> inProgress = displayed(inProgressNodes);
   std::shared_ptr<IItemVisualProvider> visuals = _currencyVisualProvider.Value();

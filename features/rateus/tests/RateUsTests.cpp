@@ -162,8 +162,12 @@ TEST(RateUsTest, ABoardViewRequestsAReviewWhenTheCountsPauseAndThePlayTimeAllowI
                                "/5)"))
           << log.Dump();
     }
-    if (c.count == 0) EXPECT_EQ(w.time->asked, 0) << "the first request asks no play time";
-    if (c.count > 0 && c.requested) EXPECT_EQ(w.time->asked, 7);
+    if (c.count == 0) {
+      EXPECT_EQ(w.time->asked, 0) << "the first request asks no play time";
+    }
+    if (c.count > 0 && c.requested) {
+      EXPECT_EQ(w.time->asked, 7);
+    }
   }
 }
 

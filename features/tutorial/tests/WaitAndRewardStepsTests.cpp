@@ -126,9 +126,15 @@ TEST_F(WaitAndRewardStepsTest, WaitingForTheBoardEndsAtOnceOrAfterClosingWindows
     EXPECT_EQ(step.StepFailed(), c.failed);
     EXPECT_EQ(hud->closes, c.closes);
     const std::string line = c.failed ? error + c.line : warning + c.line;
-    if (c.endsAt > 0) EXPECT_TRUE(log.ContainsPart(line)) << log.Dump();
-    if (c.failed) EXPECT_TRUE(log.Contains(engine::LogType::Error, line)) << log.Dump();
-    if (c.endsAt == 0) EXPECT_EQ(log.Size(), 0u) << log.Dump();
+    if (c.endsAt > 0) {
+      EXPECT_TRUE(log.ContainsPart(line)) << log.Dump();
+    }
+    if (c.failed) {
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, line)) << log.Dump();
+    }
+    if (c.endsAt == 0) {
+      EXPECT_EQ(log.Size(), 0u) << log.Dump();
+    }
     engine::Time::SetTimeScale(1.0f);
   }
 
