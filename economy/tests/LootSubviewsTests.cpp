@@ -24,8 +24,10 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "fight/FightData.h"
 #include "fight/TrophyData.h"
 #include "tests/support/Harness.h"
+#include "ui/DromakProfileData.h"
 #include "ui/ObservedButton.h"
 #include "ui/items/ItemAmountView.h"
 
