@@ -13,7 +13,7 @@
 #include "worldmap/districts/IDistrictsStorage.h"
 #include "worldmap/districts/IMapsBalanceStorage.h"
 
-struct QuestInfoData;
+class QuestInfoData;
 
 // The common block then the balance block, once for every time the game raises one of its facts.
 class GameFactBalanceEventController : public AbstractEventController {

@@ -78,7 +78,9 @@ void AchievementManager::Init(std::shared_ptr<IAchievementsStorage> achievements
     const std::optional<AchievementInfoData> info = _achievementsDataProvider->GetAchievementInfo(entry->Id);
     if (!info) continue;
     const std::type_info* dataType = EventTrackerTypeExtensions::GetTrackerDataType(info->Goal.type);
-    if (!entry->GoalData || !dataType || typeid(*entry->GoalData) != *dataType) continue;
+    if (!entry->GoalData || !dataType) continue;
+    const auto& goalData = *entry->GoalData;
+    if (typeid(goalData) != *dataType) continue;
     auto achievement = std::make_shared<Achievement>();
     achievement->Init(*info);
     achievement->SetGoalData(entry->GoalData);

@@ -50,7 +50,9 @@ void DailyHandlerBase::Load() {
     const auto info = _dataProvider->GetDailyInfo(saved.DailyID);
     if (!info) continue;
     const std::type_info* expected = EventTrackerTypeExtensions::GetTrackerDataType(info->Goal.type);
-    if (!saved.GoalData || !expected || typeid(*saved.GoalData) != *expected) continue;
+    if (!saved.GoalData || !expected) continue;
+    const auto& goalData = *saved.GoalData;
+    if (typeid(goalData) != *expected) continue;
     auto daily = std::make_shared<Daily>();
     daily->Init(*info);
     if (!daily->goalEvent) continue;

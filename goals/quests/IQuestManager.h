@@ -9,7 +9,7 @@
 #include "goals/trackers/EEventTrackerType.h"
 
 class MapTile;
-struct QuestInfoData;
+class QuestInfoData;
 class Quest;
 
 // What the board calls of the game scene's quest manager, which it finds among the scene's objects.

@@ -209,7 +209,8 @@ void QaUiDump::Collect(std::string_view filter, std::vector<Entry>& controls, st
     AppendRect(Sb, min, max);
     Sb += Interactable(object) ? " interactable=1" : " interactable=0";
     if (const auto* toggle = object.GetComponent<engine::ui::Toggle>()) Sb += toggle->isOn() ? " on=1" : " on=0";
-    Sb += " type=" + engine::di::SimpleTypeName(typeid(*firstHandler[i]));
+    const auto& handler = *firstHandler[i];
+    Sb += " type=" + engine::di::SimpleTypeName(typeid(handler));
     AppendHit(Sb, object, centre);
     AppendPath(Sb, object);
     controls.push_back({Sb, static_cast<float>(adb.y)});
