@@ -14,7 +14,6 @@
 #include "app/RaidFightHudView.h"
 #include "app/GangScreenHost.h"
 #include "app/HeroDromakSource.h"
-#include "app/LeastFormsInstaller.h"
 #include "app/MonetizationInstaller.h"
 #include "backend/ServerTimeInstaller.h"
 #include "backend/functions/BackendInstaller.h"
@@ -363,7 +362,6 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
   container.Install<OfflineBonusInstaller>();
   container.Install<PiggyBankInstaller>();
   container.Install<GiftForPurchaseLiveOpsInstaller>();
-  container.Install<LeastFormsInstaller>();
   container.Install<CdnRoutingInstaller>(CdnRoutingSettings::Load());
   container.Install<RemoteAssetsInstaller>(RemoteAssetsInstallerSettings());
   // The app-wide pool: features list their templates in it; the game's start puts it in use.

@@ -13,7 +13,7 @@
 
 // Reads the Buildings table once, in the configuration phase of the start-up, and turns its rows into
 // kiosk ("T"), business ("B") and warehouse ("S") records keyed by building id. An id repeated within one
-// kind is a table error: InitializeConfig throws, naming the id, and the kinds not built yet stay empty.
+// kind is a table error: InitializeConfig throws, naming the id, and the kinds not read yet stay empty.
 class BuildingsDataDataProvider final : public IBuildingsDataProvider, public IConfigDataProviderInitializer {
  public:
   using Inject = engine::di::Deps<IRemoteConfigs>;

@@ -408,7 +408,7 @@ class Game : public engine::Component, public IMapChanger, public IGameReloadEve
   // dice; a hero saved in jail without an escape is locked in again.
   void InitBoardDice();
   void ReenterJailVisit();
-  // The calls into neighbours; where a neighbour is not built yet, the least form of its contract.
+  // The calls into the game's subsystems that the start-up stages make (board/GameSubsystems.cpp).
   bool HardUpdateRequired() const;
   void TryHardUpdate();
   void ShowLoadingProgress();

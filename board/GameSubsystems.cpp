@@ -1,5 +1,5 @@
-// The start-up's calls into its neighbours. Where a neighbour is not built yet, its call is the least form of
-// its contract, marked as such, so that the stages run through in order.
+// The start-up's calls into the game's subsystems: the forced update, the load screen and its progress, the
+// content the start needs, the economy, the pools and the other services the stages start in order.
 
 #include <fmt/format.h>
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/LeastFormsInstaller.h"
 #include "app/MonetizationInstaller.h"
 #include "board/HeroInstaller.h"
 #include "characters/roster/DromaksInstaller.h"
@@ -62,7 +61,7 @@
 #include "ui/widgetslots/WidgetSlotsDataProvider.h"
 #include "worldmap/districts/GlobalMapInstaller.h"
 
-namespace least_forms_installer_tests {
+namespace shipped_conditions_table_tests {
 
 // The weekly calendar of a player who has not started it yet: nothing to claim. Its real controller reads
 // the pass save, which this test does not load.
@@ -120,8 +119,8 @@ class DeviceGameTime final : public IGameTime {
   engine::Event<> verified;
 };
 
-// The condition types over the app's least forms of their data sources, reading the shipped table.
-TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewPlayer) {
+// The condition types over the game's own data sources, reading the shipped table.
+TEST(ShippedConditionsTableTest, LoadsCleanAndAnswersForANewPlayer) {
   // The shop's installer registers its view templates, which live in the running player's scenes.
   testing_support::Harness h;
   h.Boot();
@@ -142,7 +141,6 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   container.Install<PlayerTimeTrackingInstaller>();
   // What the play-time tracking waits for, as the boot binds it.
   container.BindInterfacesTo<GameReadiness>().AsSingle();
-  container.Install<app::LeastFormsInstaller>();
   // The offline bonus rows the offline-time rows read.
   container.BindInterfacesTo<OfflineBonusDataProvider>().AsSingle();
   container.Bind<ICalendarBonusController>().To<CalendarNotStarted>().AsSingle();
@@ -220,4 +218,4 @@ TEST(LeastFormsInstallerTest, ShippedConditionsTableLoadsCleanAndAnswersForANewP
   engine::TimeSource::ResetToReal();
 }
 
-}  // namespace least_forms_installer_tests
+}  // namespace shipped_conditions_table_tests
