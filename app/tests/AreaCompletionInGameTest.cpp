@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "hud/GameUI.h"
 #include "ui/MButton.h"
+#include "ui/ObservedButton.h"
 #include "ui/UIEventsListener.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 #include "worldmap/IAreaCompletionScreenController.h"

@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
+#include "engine/scene/SceneWorld.h"
 #include "playerdata/ICloudSaveController.h"
 #include "sdk/store/GameCenterProfile.h"
 #include "startup/foundation/GameConfigSO.h"

@@ -113,7 +113,8 @@ TEST_F(GoalTrackersInGameTest, TrackersCountTheLiveBoardAndTheirSavedRecordsLoad
                                                               engine::serialization::JsonSettings::Save());
     const auto saved = engine::serialization::Deserialize<SavedGoal>(text, engine::serialization::JsonSettings::Save());
     ASSERT_TRUE(saved && saved->data);
-    ASSERT_EQ(typeid(*saved->data), *EventTrackerTypeExtensions::GetTrackerDataType(kind.type));
+    const auto& data = *saved->data;
+    ASSERT_EQ(typeid(data), *EventTrackerTypeExtensions::GetTrackerDataType(kind.type));
     auto fresh = Make(kind.type, kind.item, kind.goal);
     fresh->SetData(saved->data);
     EXPECT_FLOAT_EQ(fresh->Progress(), kind.live->Progress());

@@ -139,6 +139,23 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheSquadStandsOnMarkedSlotsAndAHoldAnd
     if (marker && marker->activeInHierarchy()) ++shownMarkers;
   EXPECT_EQ(shownMarkers, enemyCount);
 
+  // A short click on the hero, through the pointer at its screen point, takes it out of the squad.
+  {
+    Fighter& picked = *manager.allies.front();
+    const std::string name = picked.name();
+    const engine::Vector2 at = ScreenPoint(picked.transform().position());
+    engine::Input::QueueMouseMove(at);
+    h->RunFrames(1);
+    Tap(*h, at);
+    EXPECT_TRUE(log.Contains("Tap on " + name)) << log.Dump();
+    ASSERT_TRUE(h->RunUntil([&] { return selection->SelectedIds().empty(); }, 60))
+        << "a short click takes it out";
+    EXPECT_FALSE(manager.screenDimming && manager.screenDimming->activeInHierarchy())
+        << "a click lifts nothing";
+  }
+  PickHero(*h, log);
+  if (HasFatalFailure()) return;
+
   // The hero is held on its slot for half a second, dragged to the third place and dropped there.
   Fighter& hero = *manager.allies.front();
   engine::Transform* target = slots->GetSlotTransform(2);
@@ -147,11 +164,11 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheSquadStandsOnMarkedSlotsAndAHoldAnd
   const engine::Vector2 to = ScreenPoint(target->position());
   engine::Input::QueueMouseMove(from);
   h->RunFrames(1);
+  const std::size_t tapsBefore = log.Count("Tap on " + hero.name());
   engine::Input::QueueMouseButton(0, true, from);
-  h->RunFrames(1);
-  // The hero's press, with the pointer down on it (the fight screen's canvas takes the pointer headless).
-  if (!log.ContainsPart("Tap on")) hero.OnTapAction.Raise(hero);
   h->RunFrames(2);
+  EXPECT_EQ(log.Count("Tap on " + hero.name()), tapsBefore + 1)
+      << "the press reaches the hero " << log.Dump();
   ASSERT_TRUE(h->RunUntil([&] { return manager.screenDimming && manager.screenDimming->activeInHierarchy(); }, 60))
       << "a 0.4 s hold lifts the hero " << log.Dump();
   EXPECT_EQ(slots->StateOf(2), EAllySlotState::Empty) << "every place is free to drop on while it is held";
@@ -186,6 +203,8 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheD
   {
     auto h = Boot(start);
     ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
+    // The consent popup that the chosen hero opens would take the taps meant for the superpunch.
+    ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
     board_fight_steps::FightScreen screen;
     ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
     PickHero(*h, log);
@@ -206,7 +225,7 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheD
     const float fightSpeed = engine::Time::timeScale();
 
     // The first tap pays, slows time and opens the dial; after the zoom time slows to half of it.
-    view.superpunchButton->_button->onClick.Invoke();
+    Tap(*h, *view.superpunchButton->_button);
     EXPECT_TRUE(superpunch->IsMinigameActive());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
     EXPECT_EQ(Economy::Get(EItemType::Energy).amount, before - 2);
@@ -217,7 +236,7 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheD
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
 
     // The second tap stops the needle and arms the hero; time comes back to the fight's speed.
-    view.superpunchButton->_button->onClick.Invoke();
+    Tap(*h, *view.superpunchButton->_button);
     EXPECT_FALSE(superpunch->IsMinigameActive());
     EXPECT_TRUE(superpunch->IsSuperpunchInProgress());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), fightSpeed);

@@ -12,6 +12,7 @@
 #include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
+#include "engine/globalization/CultureInfo.h"
 #include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 

@@ -224,7 +224,8 @@ TEST(GameEventsStorageTest, EntriesKeepTheirClassThroughTheSaveFileAndAnUnknownT
   EXPECT_EQ(restored->EventSubtype, "ChangeSellPrice");
   std::shared_ptr<GameEventModel> restoredPlain;
   ASSERT_TRUE(reloaded.TryGetEvent(13, restoredPlain));
-  EXPECT_EQ(typeid(*restoredPlain), typeid(GameEventModel));
+  const GameEventModel& plainEvent = *restoredPlain;
+  EXPECT_EQ(typeid(plainEvent), typeid(GameEventModel));
   std::int32_t first = 0;
   EXPECT_TRUE(reloaded.TryGetFirstWaitedEventId(first));
   EXPECT_EQ(first, 13);

@@ -12,6 +12,7 @@
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/task/Task.h"
 #include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
 #include "tests/support/QaTraceLines.h"

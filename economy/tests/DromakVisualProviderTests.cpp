@@ -280,9 +280,9 @@ TEST_F(DromakVisualTest, RandomCharactersShowTheirRaritysEntryAndTheSetLoadsOnce
   EXPECT_EQ(Await(provider->GetRandomDromakVisualData(ERarity::Common)), nullptr);
 
   for (auto payload : {std::vector<std::string>{}, std::vector<std::string>{"epic"}}) {
-    EXPECT_ANY_THROW(provider->GetRandomDromakVisualData(Payload(payload, EItemType::RandomDromak)));
+    EXPECT_ANY_THROW((void)provider->GetRandomDromakVisualData(Payload(payload, EItemType::RandomDromak)));
   }
-  EXPECT_ANY_THROW(provider->GetConcreteDromakVisualData(Payload({}, EItemType::ConcreteDromak)));
+  EXPECT_ANY_THROW((void)provider->GetConcreteDromakVisualData(Payload({}, EItemType::ConcreteDromak)));
   EXPECT_EQ(Await(provider->GetConcreteDromakVisualData(Payload({"abc"}, EItemType::ConcreteDromak))),
             nullptr);
   EXPECT_EQ(Await(provider->GetConcreteDromakVisualData(std::string("12x"))), nullptr);

@@ -26,6 +26,7 @@
 #include "features/minigames/lottery/TicketsVisualStorage.h"
 #include "features/minigames/lottery/WheelRotationView.h"
 #include "tests/support/Harness.h"
+#include "ui/ObservedButton.h"
 
 namespace lottery_wheel_tests {
 
