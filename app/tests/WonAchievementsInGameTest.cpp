@@ -16,6 +16,7 @@
 #include "goals/achievements/IAchievementsStorage.h"
 #include "hud/GameUI.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Graphic.h"
 #include "hud/announcements/AnnouncementSubview.h"
 #include "hud/announcements/NewAchievementView.h"
@@ -182,6 +183,63 @@ TEST_F(WonAchievementsInGameTest, ABadgeOfTheProfilesAchievementsTabOpensItsDeta
   screen->Hide();
   h->RunFrames(2);
   EXPECT_FALSE(screen->IsVisible());
+  Quit(*h);
+}
+
+// The details screen names the achievement and tells its goal in the player's language, whether it opens
+// from the banner or from the profile's badge.
+TEST_F(WonAchievementsInGameTest, TheDetailsScreenShowsTheAchievementsNameAndDescriptionFromTheBannerAndFromTheBadge) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(AchievementManager::inst) << log.Dump();
+  const auto screen = ServiceLocator::Instance()->Get<IAchievementScreenController>();
+  ASSERT_TRUE(screen);
+  const auto expectTexts = [&](const char* from) {
+    SCOPED_TRACE(from);
+    auto* details = dynamic_cast<AchievementScreenController&>(*screen).View();
+    ASSERT_TRUE(details && details->nameText && details->descrText);
+    EXPECT_EQ(details->currentData().Id, "A07_1");
+    EXPECT_EQ(details->nameText->text(), "Owner I");
+    EXPECT_EQ(details->descrText->text(), "Get 1 kiosks");
+  };
+
+  AchievementManager::inst->CompleteAchievement("A07_1");
+  NewAchievementView* banner = GameUI::inst()->newAchievementView.get();
+  ASSERT_TRUE(banner);
+  ASSERT_TRUE(h->RunUntil([&] { return banner->IsActive(); }, 300)) << log.Dump();
+  h->RunFor(1);
+  Tap(*h, *banner->_mainButton);
+  ASSERT_TRUE(h->PumpRealTime([&] { return screen->IsVisible(); }, 30)) << log.Dump();
+  expectTexts("banner");
+  screen->Hide();
+  h->RunFrames(2);
+
+  GameUI* hud = GameUI::inst();
+  const auto profile = ServiceLocator::Instance()->Get<IProfileScreenController>();
+  ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsReady(); }, 60)) << log.Dump();
+  h->RunFor(1);
+  Tap(*h, ScreenPointOf(*hud->profileButton));
+  ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsVisible(); }, 30)) << log.Dump();
+  ProfileScreen* shownProfile = dynamic_cast<ProfileScreenController&>(*profile).View();
+  ASSERT_TRUE(shownProfile);
+  h->RunFor(0.5);
+  Tap(*h, ScreenPointOf(*shownProfile->_openAchievementsButton));
+  ProfileAchievementsPanel& tab = *shownProfile->_profileAchievementsPanel;
+  // The badge of the kiosk achievement, found by its picture once the badges have loaded.
+  ProfileAchievementView* badge = nullptr;
+  ASSERT_TRUE(h->PumpRealTime(
+      [&] {
+        for (const auto& view : tab._achievementViews)
+          if (view && view->_achievementImage->sprite() && view->_achievementImage->sprite()->name() == "A07_1")
+            badge = view.get();
+        return badge != nullptr;
+      },
+      30))
+      << log.Dump();
+  h->RunFor(0.5);
+  Tap(*h, ScreenPointOf(*badge->_button));
+  ASSERT_TRUE(h->PumpRealTime([&] { return screen->IsVisible(); }, 30)) << log.Dump();
+  expectTexts("badge");
   Quit(*h);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/task/Task.h"
 #include "goals/achievements/AchievementManager.h"
 #include "goals/achievements/IAchievementScreenController.h"
+#include "goals/achievements/IAchievementsLocalizationProvider.h"
 #include "goals/achievements/IAchievementsStorage.h"
 
 IAchievementsStorage* Achievement::Storage() const {
@@ -79,6 +80,11 @@ void Achievement::ShowScreen(std::function<void()> hideCallback, std::function<v
   data.goal = Goal();
   data.goalItem = info.Goal.item;
   data.goalValue = info.Goal.value;
+  // Looked up at each opening, as the texts follow the current language.
+  if (const auto texts = LocatedService<IAchievementsLocalizationProvider>()) {
+    data.desc = texts->GetAchievementDescr(info);
+    data.descShort = texts->GetAchievementTitle(info.Id);
+  }
   data.RewardContainer = info.Rewards;
   data.image = info.Image;
   // The screen may outlive this achievement (a cloud save rebuilds the list): a claim then pays nothing.

@@ -8,6 +8,7 @@
 #include "goals/achievements/AchievementManager.h"
 #include "goals/achievements/AchievementScreenController.h"
 #include "goals/achievements/AchievementsDataProvider.h"
+#include "goals/achievements/AchievementsLocalizationProvider.h"
 #include "goals/achievements/AchievementsMigration.h"
 #include "goals/achievements/AchievementsStorage.h"
 #include "goals/quests/AchievementScreenView.h"
@@ -20,6 +21,7 @@ void AchievementsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<AchievementScreenController>().AsSingle();
   container.Bind<IBinaryConfigCodec>().To<AchievementBinaryCodec>().AsSingle();
   container.BindInterfacesTo<AchievementsDataProvider>().AsSingle();
+  container.BindInterfacesTo<AchievementsLocalizationProvider>().AsSingle();
   container.BindInterfacesTo<AchievementsStorage>().AsSingle();
   container.BindInterfacesTo<AchievementsMigration::AchievementsMigration_1_36_0>().AsSingle();
   // The scene's running achievements, read from the manager in use.

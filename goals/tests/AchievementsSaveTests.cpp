@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,12 +9,14 @@
 #include "engine/json/Json.h"
 #include "engine/serialization/JsonSerializer.h"
 #include "goals/achievements/AchievementsDataProvider.h"
+#include "goals/achievements/AchievementsLocalizationProvider.h"
 #include "goals/achievements/AchievementsMigration.h"
 #include "goals/achievements/AchievementsStorage.h"
 #include "goals/tests/QuestWorld.h"
 #include "goals/trackers/BoardTrackers.h"
 #include "goals/trackers/CharacterTrackers.h"
 #include "playerdata/SaveJsonSettings.h"
+#include "tests/support/FakeLocalization.h"
 
 namespace achievements_save_tests {
 
@@ -122,3 +125,31 @@ TEST(AchievementsMigration, KnownLegacyIdsBecomeTypedEntriesAndTheRestIsDropped)
 }
 
 }  // namespace achievements_save_tests
+
+// The name and the description come from the achievement's terms, the description with every "{GV}" given
+// the goal value; a missing term reads as the localization's marker.
+TEST(AchievementsLocalization, NameAndDescriptionReadTheTermsOfTheIdWithTheGoalValueFilledIn) {
+  const auto terms = std::make_shared<FakeLocalization>();
+  terms->terms[DeviceLanguage::English] = {{"AchievementsName/A1", "Owner I"},
+                                           {"AchievementsDesc/A1", "Get {GV} kiosks, {GV} in all"},
+                                           {"AchievementsDesc/A2", "Win fights"},
+                                           {"Main/achievements.title", "Achievements"}};
+  AchievementsLocalizationProvider texts(terms);
+  struct Case {
+    const char* id;
+    std::int32_t goal;
+    const char* name;
+    const char* description;
+  } const cases[] = {{"A1", 12, "Owner I", "Get 12 kiosks, 12 in all"},
+                     {"A2", 3, "#AchievementsName/A2#", "Win fights"},
+                     {"A3", 1, "#AchievementsName/A3#", "#AchievementsDesc/A3#"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    AchievementInfoData info;
+    info.Id = c.id;
+    info.Goal.value = c.goal;
+    EXPECT_EQ(texts.GetAchievementTitle(c.id), c.name);
+    EXPECT_EQ(texts.GetAchievementDescr(info), c.description);
+  }
+  EXPECT_EQ(texts.AchievementsTitleLocalized(), "Achievements");
+}
