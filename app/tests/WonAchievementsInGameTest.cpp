@@ -20,6 +20,8 @@
 #include "engine/ui/Graphic.h"
 #include "hud/announcements/AnnouncementSubview.h"
 #include "hud/announcements/NewAchievementView.h"
+#include "hud/announcements/NewAchievementWindow.h"
+#include "engine/scene/Template.h"
 #include "hud/profile/ProfilePanels.h"
 #include "hud/profile/ProfileScreen.h"
 #include "hud/profile/ProfileScreenController.h"
@@ -240,6 +242,46 @@ TEST_F(WonAchievementsInGameTest, TheDetailsScreenShowsTheAchievementsNameAndDes
   Tap(*h, ScreenPointOf(*badge->_button));
   ASSERT_TRUE(h->PumpRealTime([&] { return screen->IsVisible(); }, 30)) << log.Dump();
   expectTexts("badge");
+  Quit(*h);
+}
+
+// The new-achievement window draws the achievement's name, description and badge; its button closes it and
+// opens the achievement's details screen.
+TEST_F(WonAchievementsInGameTest, TheNewAchievementWindowDrawsTheAchievementAndItsButtonOpensTheDetailsScreen) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(AchievementManager::inst) << log.Dump();
+  const auto kiosk = Find("A07_1");
+  ASSERT_TRUE(kiosk);
+  auto* window = h->AppContainer()->InstantiateTemplate<NewAchievementWindow>(
+      engine::Templates::Get(NewAchievementWindow::TemplateName));
+  ASSERT_TRUE(window);
+  NewAchievementWindowData data;
+  data.achievement = kiosk;
+  window->Open(data);
+  EXPECT_TRUE(window->rootIsActive());
+  EXPECT_EQ(window->nameText->text(), "Owner I");
+  EXPECT_EQ(window->descriptionText->text(), "Get 1 kiosks");
+  // The badge is the one named by the achievement's id.
+  ASSERT_TRUE(h->PumpRealTime([&] { return window->image->sprite() != nullptr; }, 30)) << log.Dump();
+  EXPECT_EQ(window->image->sprite()->name(), "A07_1");
+  EXPECT_TRUE(window->imagesDb);
+
+  h->RunFor(0.5);
+  Tap(*h, *window->mainButton);
+  const auto screen = ServiceLocator::Instance()->Get<IAchievementScreenController>();
+  ASSERT_TRUE(h->PumpRealTime([&] { return screen->IsVisible(); }, 30)) << log.Dump();
+  EXPECT_FALSE(window->rootIsActive());
+  auto* details = dynamic_cast<AchievementScreenController&>(*screen).View();
+  ASSERT_TRUE(details);
+  EXPECT_EQ(details->currentData().Id, "A07_1");
+  EXPECT_EQ(details->nameText->text(), "Owner I");
+  // A second showing draws again over the database already held.
+  screen->Hide();
+  h->RunFrames(2);
+  window->Open(data);
+  EXPECT_TRUE(window->rootIsActive());
+  EXPECT_EQ(window->nameText->text(), "Owner I");
   Quit(*h);
 }
 
