@@ -1,7 +1,12 @@
 #include "features/shop/ShopMigrations.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/json/Json.h"
 #include "features/shop/ShopModel.h"
+#include "features/shop/XsollaModel.h"
+#include "playerdata/IJsonStorageDataProvider.h"
 
 ModelType ShopMigration_1_36_0::DataType() const { return ModelType::Of<ShopModel>(); }
 
@@ -16,10 +21,10 @@ engine::Json ShopMigration_1_36_0::Migrate(engine::Json data, const engine::Json
 
 ModelType ShopMigration_1_41_0::DataType() const { return ModelType::Of<ShopModel>(); }
 
-engine::Json ShopMigration_1_41_0::Migrate(engine::Json data, IJsonStorageDataProvider&) {
-  // Least form until XsollaModel exists. No web-store model is saved yet, so there are no end dates of its
-  // own to bring in.
-  return MigrateShopTo_1_41_0(std::move(data), nullptr);
+engine::Json ShopMigration_1_41_0::Migrate(engine::Json data, IJsonStorageDataProvider& provider) {
+  std::optional<engine::Json> webStoreModel;
+  if (provider.ContainsModel<XsollaModel>()) webStoreModel = provider.GetJsonDataCopy<XsollaModel>();
+  return MigrateShopTo_1_41_0(std::move(data), webStoreModel ? &*webStoreModel : nullptr);
 }
 
 engine::Json MigrateShopTo_1_41_0(engine::Json data, const engine::Json* webStoreModel) {

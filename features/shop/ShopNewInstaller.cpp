@@ -34,6 +34,7 @@
 #include "features/shop/ShopPurchaseController.h"
 #include "features/shop/ShopPurchasesHandler.h"
 #include "features/shop/ShopStorage.h"
+#include "features/shop/XsollaStorage.h"
 #include "features/shop/ShopVisualSettingsProvider.h"
 #include "player/IGameReadiness.h"
 #include "sdk/store/PaymentChannel.h"
@@ -62,6 +63,8 @@ void ShopNewInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<OfferDateManagementController>().AsSingle();
   container.Bind<IShopAdditionalOffersController>().To<ShopAdditionalOffersController>().AsSingle();
   container.BindInterfacesTo<ShopStorage>().AsSingle();
+  // The web-store save of older versions, read for the migration below.
+  container.BindInterfacesTo<XsollaStorage>().AsSingle();
   container.BindInterfacesTo<ShopMigration_1_36_0>().AsSingle();
   container.BindInterfacesTo<ShopMigration_1_41_0>().AsSingle();
   // What the shop screen sets of the HUD and reads of the squad.
