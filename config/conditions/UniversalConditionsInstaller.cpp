@@ -52,7 +52,7 @@ void UniversalConditionsInstaller::InstallBindings(engine::di::Container& contai
   container.BindInterfacesTo<OfferSessionUpdateStrategy>().AsSingle();
   container.BindInterfacesTo<OfferDistrictSyncStrategy>().AsSingle();
   container.BindInterfacesTo<OfferIapPurchaseStrategy>().AsSingle();
-  // The segments' console commands, where the build has a console.
+  // The segments' console commands, in a Dev or Stage build with a console.
   container.Bind<OfferConditionsCheats>().AsSingle().NonLazy();
   container.BindInterfacesTo<UniversalConditionsController>().AsSingle();
   // In a development build, the console command that checks a condition by id.

@@ -1,5 +1,6 @@
 #include "features/homeinterior/HomeInteriorCheats.h"
 
+#include "core/DevCommands.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/globalization/CultureInfo.h"
@@ -16,8 +17,9 @@ InteriorManager* HomeInteriorOfScene() {
 
 }  // namespace
 
-HomeInteriorCheats::HomeInteriorCheats(std::shared_ptr<engine::console::DebugConsole> console) {
-  if (!console) return;
+HomeInteriorCheats::HomeInteriorCheats(std::shared_ptr<engine::console::DebugConsole> console,
+                                       std::shared_ptr<GameConfigSO> config) {
+  if (!DevCommandsAllowed(console, config)) return;
   console->Add("furn_set", "Установить уровень мебели по айди", &HomeInteriorCheats::SetFurnitureLevel,
                {{"id"}, {"level"}});
   console->Add("furn_set_all", "Установить уровень всей мебели", &HomeInteriorCheats::SetAllFurnitureLevel,

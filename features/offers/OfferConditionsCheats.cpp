@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/DevCommands.h"
 #include "core/IPlayerStatsStorage.h"
 #include "core/ServiceLocator.h"
 #include "engine/DateTime.h"
@@ -60,8 +61,9 @@ std::string OfferStateBlock(const IOffersStateStorage& state, const std::string&
 
 }  // namespace
 
-OfferConditionsCheats::OfferConditionsCheats(std::shared_ptr<engine::console::DebugConsole> console) {
-  if (!console) return;
+OfferConditionsCheats::OfferConditionsCheats(std::shared_ptr<engine::console::DebugConsole> console,
+                                             std::shared_ptr<GameConfigSO> config) {
+  if (!DevCommandsAllowed(console, config)) return;
   console->Add("oc_dump", "Logs every value the offers' segments compare", &OfferConditionsCheats::Dump);
   console->Add("oc_avg", "Sets the average store purchase", &OfferConditionsCheats::SetAvgCheck, {{"value"}});
   console->Add("oc_max", "Sets the largest store purchase", &OfferConditionsCheats::SetMaxCheck, {{"value"}});

@@ -6,14 +6,19 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Deps.h"
 
+class GameConfigSO;
+
 // The debug console commands that read and set every value the offers' segments compare, and that start
 // and show an offer; registered only where the build has a console. Each command finds its services when it
 // runs.
 class OfferConditionsCheats final {
  public:
-  using Inject = engine::di::Deps<engine::di::Optional<engine::console::DebugConsole>>;
+  using Inject =
+      engine::di::Deps<engine::di::Optional<engine::console::DebugConsole>, engine::di::Optional<GameConfigSO>>;
 
-  explicit OfferConditionsCheats(std::shared_ptr<engine::console::DebugConsole> console);
+
+  // Registers the commands only in a development build (Dev or Stage) that has a console.
+  OfferConditionsCheats(std::shared_ptr<engine::console::DebugConsole> console, std::shared_ptr<GameConfigSO> config);
 
   static void Dump();
   static void SetAvgCheck(float value);

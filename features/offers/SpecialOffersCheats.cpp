@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/DevCommands.h"
 #include "core/ESpecialOfferType.h"
 #include "core/ITimeProviderStorage.h"
 #include "core/ServiceLocator.h"
@@ -32,8 +33,9 @@ void EnableShopRow(ESpecialOfferType type) {
 
 }  // namespace
 
-SpecialOffersCheats::SpecialOffersCheats(std::shared_ptr<engine::console::DebugConsole> console) {
-  if (!console) return;
+SpecialOffersCheats::SpecialOffersCheats(std::shared_ptr<engine::console::DebugConsole> console,
+                                         std::shared_ptr<GameConfigSO> config) {
+  if (!DevCommandsAllowed(console, config)) return;
   console->Add("Cmd_ActivateStarterPack", "Activates the starter pack", &SpecialOffersCheats::Cmd_ActivateStarterPack);
   console->Add("Cmd_StarterPackResetTime", "Sets the starter pack's running time to days hours minutes seconds",
                &SpecialOffersCheats::Cmd_StarterPackResetTime, {{"days"}, {"hours"}, {"minutes"}, {"seconds"}});

@@ -7,13 +7,16 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/di/Deps.h"
 
+class GameConfigSO;
+
 // Developer commands of the special offers.
 class SpecialOffersCheats final {
  public:
-  using Inject = engine::di::Deps<engine::di::Optional<engine::console::DebugConsole>>;
+  using Inject =
+      engine::di::Deps<engine::di::Optional<engine::console::DebugConsole>, engine::di::Optional<GameConfigSO>>;
 
-  // Registers the commands when the build has a console.
-  explicit SpecialOffersCheats(std::shared_ptr<engine::console::DebugConsole> console);
+  // Registers the commands only in a development build (Dev or Stage) that has a console.
+  SpecialOffersCheats(std::shared_ptr<engine::console::DebugConsole> console, std::shared_ptr<GameConfigSO> config);
 
   // Enables the shop row "StarterPack" and activates the starter pack (an ended pack stays ended).
   static std::string Cmd_ActivateStarterPack();

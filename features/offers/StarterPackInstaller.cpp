@@ -21,6 +21,6 @@
 void StarterPackInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<StarterPackController>().AsSingle().NonLazy();
   container.BindInterfacesTo<StarterPackAutoShowController>().AsSingle();
-  // The commands register only where the build has a console.
+  // The commands register only in a Dev or Stage build with a console.
   container.Bind<SpecialOffersCheats>().To<SpecialOffersCheats>().AsSingle().NonLazy();
 }
