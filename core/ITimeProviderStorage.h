@@ -23,4 +23,7 @@ class ITimeProviderStorage {
   virtual void Set(const std::string& key, const EventModel& model) = 0;
   // Reports a change only when the key was stored.
   virtual void Remove(const std::string& key) = 0;
+  // Replaces a stored event without reporting a change, so it is written with the next reported one; false,
+  // changing nothing, when the key is not stored.
+  virtual bool ReplaceInPlace(const std::string& key, const EventModel& model) = 0;
 };

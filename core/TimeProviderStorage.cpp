@@ -39,6 +39,12 @@ void TimeProviderStorage::Remove(const std::string& key) {
   if (Model && Model->TimeEvents.Remove(key)) InvokeOnChange(*this);
 }
 
+bool TimeProviderStorage::ReplaceInPlace(const std::string& key, const EventModel& model) {
+  if (!Model || !Model->TimeEvents.ContainsKey(key)) return false;
+  Model->TimeEvents.Set(key, model);
+  return true;
+}
+
 TimeProviderModel& TimeProviderStorage::EditModel() {
   if (!Model) Model = std::make_shared<TimeProviderModel>();
   return *Model;

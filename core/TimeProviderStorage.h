@@ -21,6 +21,7 @@ class TimeProviderStorage final : public AbstractPlayerDataStorage<TimeProviderM
   void Add(const std::string& key, const EventModel& model) override;
   void Set(const std::string& key, const EventModel& model) override;
   void Remove(const std::string& key) override;
+  bool ReplaceInPlace(const std::string& key, const EventModel& model) override;
 
  private:
   // The model exists before the first load only when a caller writes first.

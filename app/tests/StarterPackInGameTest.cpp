@@ -7,10 +7,13 @@
 #include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
 #include "core/ITimeProvider.h"
+#include "core/ITimeProviderStorage.h"
+#include "core/TimeProviderModel.h"
 #include "core/TimeManager.h"
 #include "economy/currency/Currency.h"
 #include "economy/currency/IEconomyStorage.h"
 #include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -166,7 +169,16 @@ TEST_F(StarterPackInGameTest, APackRestoredAfterARestartKeepsItsEndAndOneWhoseTi
   ASSERT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
   EXPECT_EQ(Service<ITimeProvider>()->GetEndTime(ETimeProviderEvent::StarterPack), end);
 
-  SpecialOffersCheats::Cmd_StarterPackResetTime(0, 0, 0, 0);
+  // The developer command changes the running time in place: the storage reports no change for it.
+  const auto timedEvents = Service<ITimeProviderStorage>();
+  int reported = 0;
+  const auto token = timedEvents->OnModelUpdated().Subscribe([&reported] { ++reported; });
+  ASSERT_TRUE(Service<engine::console::DebugConsole>()->Execute("Cmd_StarterPackResetTime 0 0 0 0").ok) << log.Dump();
+  EXPECT_EQ(reported, 0);
+  timedEvents->OnModelUpdated().Unsubscribe(token);
+  EventModel running;
+  ASSERT_TRUE(timedEvents->TryGet("StarterPack", running));
+  EXPECT_EQ(running.Duration, engine::TimeSpan::Zero());
   ASSERT_TRUE(h->RunUntil([] { return Pack()->ShouldHideOffer(); }, 300)) << log.Dump();
   h->RunFor(1);
   EXPECT_FALSE(WidgetShown());

@@ -137,6 +137,7 @@ class NoTimedEvents final : public ITimeProviderStorage {
   void Add(const std::string&, const EventModel&) override {}
   void Set(const std::string&, const EventModel&) override {}
   void Remove(const std::string&) override {}
+  bool ReplaceInPlace(const std::string&, const EventModel&) override { return false; }
   engine::Event<> updated;
 };
 

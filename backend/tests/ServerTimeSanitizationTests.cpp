@@ -53,6 +53,12 @@ class TimedEvents final : public ITimeProviderStorage {
     ++writes;
   }
   void Remove(const std::string& key) override { models.erase(key); }
+  bool ReplaceInPlace(const std::string& key, const EventModel& model) override {
+    const auto it = models.find(key);
+    if (it == models.end()) return false;
+    it->second = model;
+    return true;
+  }
 
   engine::Event<> updated;
   std::map<std::string, EventModel> models;

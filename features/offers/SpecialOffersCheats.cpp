@@ -58,7 +58,8 @@ std::string SpecialOffersCheats::Cmd_StarterPackResetTime(std::int32_t days, std
   EventModel model;
   if (!storage || !storage->TryGet(key, model)) return "[SpecialOffersCheats] The starter pack has no running time";
   model.Duration = engine::TimeSpan::FromSeconds(((static_cast<double>(days) * 24 + hours) * 60 + minutes) * 60 + seconds);
-  storage->Set(key, model);
+  // Changed in place: the new end is written with the storage's next reported change.
+  storage->ReplaceInPlace(key, model);
   return fmt::format("[SpecialOffersCheats] The starter pack ends at {0}", model.EndTime().ToString("o"));
 }
 
