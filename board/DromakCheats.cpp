@@ -257,8 +257,11 @@ std::string DromakCheats::Cmd_SetDromakLevel(std::int32_t dromakId, std::int32_t
   DromakCard card = *owned;
   card.level = std::clamp(level, 1, std::max(rules->GetMaxLevelForRank(card), 1));
   roster->AddOrReplaceCard(card);
-  // The HUD's power display is redrawn now; its gang badge is checked again at the next return to the board.
-  if (const auto host = LocatedService<IDromakWindowHost>()) host->DrawPower();
+  // The HUD's power display and its gang badge follow the new level at once.
+  if (const auto host = LocatedService<IDromakWindowHost>()) {
+    host->DrawPower();
+    host->CheckGangNotification();
+  }
   return DromakCheatInfo(fmt::format("[{0}] дромак {1}: запрошен уровень {2}{3}", kDromakCheatsTag, dromakId, level,
                                      DescribeLevelAndStats(card)));
 }

@@ -47,6 +47,10 @@ void DromakWindowHost::DrawPower() {
   if (GameUI* hud = GameUI::inst()) hud->DrawPower();
 }
 
+void DromakWindowHost::CheckGangNotification() {
+  if (GameUI* hud = GameUI::inst()) hud->CheckGangNotification();
+}
+
 void DromakWindowHost::RefreshGangDrawers() {
   // Looked up at the call: the gang screen's controller opens these windows, so it cannot be injected here.
   if (const auto gang = LocatedService<IGangScreenController>()) gang->UpdateGangDrawers();

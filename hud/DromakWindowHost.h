@@ -26,6 +26,7 @@ class DromakWindowHost final : public IDromakWindowHost {
   void ShowNotEnough(const CurrencyContainer& price, const std::string& goal) override;
   void OpenShop() override;
   void DrawPower() override;
+  void CheckGangNotification() override;
   void RefreshGangDrawers() override;
 
  private:

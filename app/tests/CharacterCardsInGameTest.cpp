@@ -12,6 +12,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "hud/GameUI.h"
@@ -60,6 +61,33 @@ TEST_F(CharacterCardsInGameTest, TheStartingCardReadsItsCurvesAndCapAndSeedsForA
   EXPECT_FALSE(log.ContainsPart("[DromakRarityParamsProvider]")) << log.Dump();
   EXPECT_FALSE(log.ContainsPart("Config CharacterRangUp is missing")) << log.Dump();
   EXPECT_FALSE(log.ContainsPart("Dromak template not found")) << log.Dump();
+}
+
+// The developer command that sets a card's level redraws the gang badge at once: a card brought down from
+// its rank's cap with the seeds for its next level lights the badge, one set back to the cap puts it out.
+TEST_F(CharacterCardsInGameTest, SettingACardsLevelByTheDeveloperCommandRedrawsTheGangBadgeAtOnce) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  h->RunFrames(2);
+  GameUI* hud = GameUI::inst();
+  ASSERT_TRUE(hud && hud->gangNotification);
+  const auto console = Service<engine::console::DebugConsole>();
+  const auto roster = Service<IDromaksStorage>();
+  const auto rules = Service<IDromakRarityDetailsProvider>();
+  const DromakCard* hero = roster->GetDromakCard(Game::StartingDromakId);
+  ASSERT_NE(hero, nullptr);
+  const std::string card = std::to_string(Game::StartingDromakId);
+  ASSERT_TRUE(console->Execute("dromak_level " + card + " 10").ok) << log.Dump();
+  Economy::Add(rules->CalculateUpgradeCost(1, hero->Rarity()));
+  h->RunFrames(1);
+  EXPECT_FALSE(hud->gangNotification->activeSelf()) << "a card at its cap cannot level up";
+
+  ASSERT_TRUE(console->Execute("dromak_level " + card + " 1").ok) << log.Dump();
+  EXPECT_EQ(roster->GetDromakCard(Game::StartingDromakId)->level, 1);
+  EXPECT_TRUE(hud->gangNotification->activeSelf());
+  ASSERT_TRUE(console->Execute("dromak_level " + card + " 10").ok) << log.Dump();
+  EXPECT_FALSE(hud->gangNotification->activeSelf());
+  Quit(*h);
 }
 
 }  // namespace character_cards_in_game_test

@@ -122,6 +122,7 @@ class Host final : public IDromakWindowHost {
   }
   void OpenShop() override { ++shops; }
   void DrawPower() override {}
+  void CheckGangNotification() override {}
   void RefreshGangDrawers() override {}
   engine::Event<EItemType> rewards;
   std::vector<std::string> notEnough;

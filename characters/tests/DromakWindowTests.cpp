@@ -90,6 +90,7 @@ class Host final : public IDromakWindowHost {
   }
   void OpenShop() override { ++shops; }
   void DrawPower() override { ++powers; }
+  void CheckGangNotification() override {}
   void RefreshGangDrawers() override { ++gangRefreshes; }
   engine::Event<EItemType> rewards;
   std::vector<std::string> notEnough;
