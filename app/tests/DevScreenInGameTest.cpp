@@ -36,9 +36,13 @@
 #include "hud/settings/SettingsScreenController.h"
 #include "platform/MusicManager.h"
 #include "player/IPlayerExperienceController.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "ui/MButton.h"
+#include "ui/Old_MButton.h"
 #include "ui/OverlayUI.h"
 #include "ui/UIScreen.h"
+#include "ui/components/MDropdown.h"
+#include "ui/components/MToggle.h"
 #include "ui/screens/IDevScreenController.h"
 #include "ui/screens/ISettingsScreenController.h"
 #include "ui/screens/MessageScreen.h"
@@ -180,7 +184,32 @@ TEST_F(DevScreenInGameTest, TheCaptureButtonTakesTheKioskUnderTheHeroAndTheOverl
   DevScreen& panel = *dev->Screen();
   h->RunFrames(UIScreen::TapGuardFrames + 1);
   ASSERT_TRUE(panel.configVariantsDropdown);
-  EXPECT_FALSE(panel.configVariantsDropdown->options.empty());
+  MDropdown& variants = *panel.configVariantsDropdown;
+  std::vector<std::string> captions;
+  for (const DropdownOption& option : variants.options) captions.push_back(option.text);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Dev", "Stage", "Prod"}));
+  // The running configuration is selected by code when the screen opens; setting it by code raises nothing,
+  // a tap on an option raises it once.
+  EXPECT_EQ(variants.selectedText->text(), "Dev");
+  std::vector<EBuildEnvironment> chosen;
+  const auto chosenToken = variants.OnSelect.Subscribe([&chosen](const std::shared_ptr<const void>& data) {
+    chosen.push_back(*static_cast<const EBuildEnvironment*>(data.get()));
+  });
+  variants.SelectOptionByID(1);
+  EXPECT_EQ(variants.selectedText->text(), "Stage");
+  EXPECT_TRUE(chosen.empty());
+  Tap(*h, *variants.dropdownButton);
+  h->RunFrames(2);
+  ASSERT_TRUE(variants.isUnfolded);
+  ASSERT_EQ(variants.optionDrawers.size(), 3u);
+  Tap(*h, *variants.optionDrawers[2]);
+  h->RunFrames(2);
+  EXPECT_EQ(chosen, std::vector<EBuildEnvironment>{EBuildEnvironment::Prod});
+  EXPECT_EQ(variants.selectedText->text(), "Prod");
+  EXPECT_FALSE(variants.isUnfolded);
+  variants.OnSelect.Unsubscribe(chosenToken);
+  EXPECT_EQ(Game::config->BuildEnvironment, EBuildEnvironment::Dev) << "a choice is shown only";
+  h->RunFrames(UIScreen::TapGuardFrames + 1);
 
   MapBehaviour& map = *Game::inst->map;
   HeroBehaviour& hero = *Game::inst->hero;
@@ -236,8 +265,13 @@ TEST_F(DevScreenInGameTest, TheCaptureButtonTakesTheKioskUnderTheHeroAndTheOverl
     EXPECT_EQ(monitor.IsEnabled(), step.enabled) << step.command;
     EXPECT_EQ(monitor.mode(), step.mode) << step.command;
   }
-  Tap(*h, *panel.performanceOverlayButton);
-  EXPECT_FALSE(monitor.IsEnabled()) << "the screen's button toggles it as the command does";
+  ASSERT_TRUE(panel.performanceOverlayToggle);
+  EXPECT_TRUE(panel.performanceOverlayToggle->isOn) << "on as the stored switch was at the opening";
+  Tap(*h, *panel.performanceOverlayToggle);
+  EXPECT_FALSE(monitor.IsEnabled()) << "the screen's switch turns it off as the command does";
+  EXPECT_FALSE(panel.performanceOverlayToggle->isOn);
+  Tap(*h, *panel.performanceOverlayToggle);
+  EXPECT_TRUE(monitor.IsEnabled());
   h->player().SetBackend(nullptr);
 }
 

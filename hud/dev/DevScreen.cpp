@@ -19,12 +19,14 @@
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/Application.h"
+#include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "fight/IMobGenerationService.h"
 #include "engine/ui/UiParticles.h"
@@ -33,10 +35,14 @@
 #include "player/IPlayerExperienceController.h"
 #include "playerdata/IPlayerDataStorageController.h"
 #include "startup/foundation/AppData.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "ui/qa/QaId.h"
 #include "ui/screens/IDevScreenController.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MButton.h"
+#include "ui/Old_MButton.h"
+#include "ui/components/MDropdown.h"
+#include "ui/components/MToggle.h"
 #include "ui/UINodes.h"
 #include "worldmap/districts/IDistrictsStorage.h"
 
@@ -74,6 +80,58 @@ MButton_Click& DevButton(const char* name, engine::RectTransform& parent, engine
   return button;
 }
 
+// An on/off switch: a track in the button colour with a knob over its left or right third and a caption.
+MToggle& DevToggle(const char* name, engine::RectTransform& parent, engine::Vector2 at) {
+  auto& track = ui_nodes::Node(name, parent, {0.5f, 1}, at, {400, 120});
+  ui_nodes::Plate(track, kDevButton, true);
+  auto& knob = ui_nodes::Node("Knob", track, {0, 0}, {1.0f / 3, 1}, {0, 0}, {0, 0});
+  ui_nodes::Plate(knob, kDevInk);
+  ui_nodes::Label("Caption", track, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 34, kDevInk);
+  auto& toggle = track.gameObject().AddComponent<MToggle>();
+  toggle.switchT = &knob;
+  toggle.onColor = {0.3f, 0.7f, 0.35f, 1};
+  toggle.offColor = {0.4f, 0.4f, 0.45f, 1};
+  QA_TRACE(QaId::Tag(&toggle, std::string("dev_") + name));
+  return toggle;
+}
+
+// The build configurations' drop-down: the selected one's caption on a fold button, and below it the list
+// of the three, one drawer each.
+MDropdown& ConfigDropdown(engine::RectTransform& parent, engine::Vector2 at) {
+  auto& root = ui_nodes::Node("ConfigVariantsDropdown", parent, {0.5f, 1}, at, {400, 120});
+  auto& face = ui_nodes::Node("Button", root, {0, 0}, {1, 1}, {}, {});
+  ui_nodes::Plate(face, kDevButton, true);
+  auto& fold = face.gameObject().AddComponent<Old_MButton>();
+  auto& selected = ui_nodes::Label("Selected", root, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 38, kDevInk);
+  auto& icon = ui_nodes::Plate(ui_nodes::Node("SelectedIcon", root, {0, 0.5f}, {40, 0}, {50, 50}), kDevInk);
+  auto& list = ui_nodes::Node("List", root, {0, 0}, {1, 0}, {0, -200}, {0, 400});
+  ui_nodes::Plate(list, kDevCard, true);
+  auto& scroll = list.gameObject().AddComponent<engine::ui::ScrollRect>();
+  auto& options = ui_nodes::Stretch("Options", list);
+  // Folded until the button is tapped.
+  list.gameObject().SetActive(false);
+  auto& drawerRoot = ui_nodes::Node("Option", root, {0, 1}, {1, 1}, {}, {0, 110});
+  ui_nodes::Plate(drawerRoot, kDevButton, true);
+  auto& drawer = drawerRoot.gameObject().AddComponent<DropdownOptionDrawer>();
+  drawer.rootT = &drawerRoot;
+  drawer.text = &ui_nodes::Label("Text", drawerRoot, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 36, kDevInk);
+  drawer.iconImage = &ui_nodes::Plate(ui_nodes::Node("Icon", drawerRoot, {0, 0.5f}, {40, 0}, {50, 50}), kDevInk);
+  drawer.tickImage = &ui_nodes::Plate(ui_nodes::Node("Tick", drawerRoot, {1, 0.5f}, {-40, 0}, {40, 40}), kDevInk);
+  drawerRoot.gameObject().SetActive(false);
+  auto& dropdown = root.gameObject().AddComponent<MDropdown>();
+  dropdown.rootT = &root;
+  dropdown.selectedText = &selected;
+  dropdown.selectedIcon = &icon;
+  dropdown.scrollRect = &scroll;
+  dropdown.optionsContainer = &options;
+  dropdown.dropdownButton = &fold;
+  dropdown.optionDrawerPrefab = &drawer;
+  for (const EBuildEnvironment environment : {EBuildEnvironment::Dev, EBuildEnvironment::Stage, EBuildEnvironment::Prod})
+    dropdown.options.push_back({nullptr, engine::Enum::ToString(environment), std::make_shared<const EBuildEnvironment>(environment)});
+  QA_TRACE(QaId::Tag(&dropdown, "dev_config_variants"));
+  return dropdown;
+}
+
 void Wire(const engine::Ref<MButton_Click>& button, const engine::Ref<DevScreen>& self, void (DevScreen::*action)()) {
   if (!button) return;
   button->OnClickSet([self, action] {
@@ -105,10 +163,14 @@ void DevScreen::Init() {
   dev_screen::Wire(energyButton, self, &DevScreen::AddEnergy);
   dev_screen::Wire(captureButton, self, &DevScreen::CaptureKiosk);
   dev_screen::Wire(unlockMapsButton, self, &DevScreen::UnlockMaps);
-  if (performanceOverlayButton)
-    performanceOverlayButton->OnClickSet([] {
+  if (performanceOverlayToggle) {
+    MToggleData overlay;
+    overlay.toggleAction = [](bool) {
       if (const engine::Ref<Game> game = Game::inst) game->ToggleFrameRateMonitor();
-    });
+    };
+    overlay.textArray = std::vector<std::string>{"FPS on", "FPS off"};
+    performanceOverlayToggle->Init(overlay);
+  }
   if (dataButton)
     dataButton->OnClickSet([] {
       if (const auto screens = LocatedService<IDevScreenController>()) {
@@ -116,6 +178,15 @@ void DevScreen::Init() {
         opening.Forget();
       }
     });
+}
+
+void DevScreen::OnShow() {
+  UIScreen::OnShow();
+  // By code, so neither control raises its event: they show the state the game is in.
+  if (performanceOverlayToggle)
+    performanceOverlayToggle->ChangeState(engine::Prefs::GetInt(Game::FrameRateMonitorPrefKey, 2) == 2);
+  if (configVariantsDropdown && Game::config)
+    configVariantsDropdown->SelectOptionByID(static_cast<std::int32_t>(Game::config->BuildEnvironment));
 }
 
 void DevScreen::AddRub() { dev_screen::AddCurrency(CurrencyContainer::RUB(rubAmount), rubButton); }
@@ -189,17 +260,9 @@ engine::Template DevScreen::MakeTemplate() {
         screen.experienceButton = &DevButton("ExperienceButton", card, {220, -270}, "XP", kDevButton);
         screen.energyButton = &DevButton("EnergyButton", card, {-220, -430}, "ENERGY", kDevButton);
         screen.unlockMapsButton = &DevButton("UnlockMapsButton", card, {220, -430}, "Unlock maps", kDevButton);
-        screen.performanceOverlayButton = &DevButton("PerformanceOverlayButton", card, {-220, -590}, "FPS", kDevButton);
+        screen.performanceOverlayToggle = &DevToggle("PerformanceOverlayToggle", card, {-220, -590});
         screen.dataButton = &DevButton("DataButton", card, {220, -590}, "Data", kDevButton);
         screen.captureButton = &DevButton("CaptureButton", card, {-220, -850}, "Capture", kDevButton);
-        // The configurations by name, as a static list.
-        auto& variants = ui_nodes::Node("ConfigVariantsDropdown", card, {0.5f, 1}, {220, -850}, {400, 120});
-        ui_nodes::Plate(variants, kDevButton, true);
-        auto& dropdown = variants.gameObject().AddComponent<engine::ui::Dropdown>();
-        dropdown.captionText = &ui_nodes::Label("Label", variants, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 38, kDevInk);
-        dropdown.AddOptions({"Dev", "Stage", "Prod"});
-        screen.configVariantsDropdown = &dropdown;
-        QA_TRACE(QaId::Tag(&dropdown, "dev_config_variants"));
         screen.removeAllDataButton =
             &DevButton("RemoveAllDataButton", card, {-220, -1170}, "Remove all data", kDevDanger);
         screen.backButton = &DevButton("BackButton", card, {220, -1170}, "Close", kDevButton);
@@ -212,6 +275,8 @@ engine::Template DevScreen::MakeTemplate() {
                                        {engine::Color{0.3f, 0.9f, 0.3f, 1}, 1.0f}},
                                       {{1.0f, 0.0f}, {1.0f, 1.0f}});
         screen.fpsCounter = &counter;
+        // Last, so that its unfolded list lies over the buttons below it.
+        screen.configVariantsDropdown = &ConfigDropdown(card, {220, -850});
         screen.contentRootT = &content;
       },
       true);

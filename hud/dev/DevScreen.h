@@ -8,14 +8,14 @@
 
 class FPSCounter;
 class MButton_Click;
-namespace engine::ui {
-class Dropdown;
-}
+class MDropdown;
+class MToggle;
 
 // The developer screen: buttons that grant roubles, dollars, seeds, experience and energy by their set
-// amounts (each shows its amount), capture the kiosk the hero stands on, unlock every district, switch the
-// frame-rate overlay, open the district statistics and wipe the local save after a confirmation; its header
-// shows the frame rate. Only a Dev or Stage build opens it.
+// amounts (each shows its amount), capture the kiosk the hero stands on, unlock every district, open the
+// district statistics and wipe the local save after a confirmation; a switch turns the frame-rate overlay on
+// and off, and a drop-down shows the build configurations with the running one selected. Its header shows the
+// frame rate. Only a Dev or Stage build opens it.
 class DevScreen : public UIScreen {
  public:
   static constexpr const char* TemplateName = "DevScreen";
@@ -35,10 +35,12 @@ class DevScreen : public UIScreen {
   engine::Ref<MButton_Click> energyButton;
   engine::Ref<MButton_Click> captureButton;
   engine::Ref<MButton_Click> unlockMapsButton;
-  engine::Ref<MButton_Click> performanceOverlayButton;
   engine::Ref<MButton_Click> dataButton;
-  // The build configurations a tester could pick from; shown only, nothing reads it.
-  engine::Ref<engine::ui::Dropdown> configVariantsDropdown;
+  // On while the frame-rate overlay's stored switch is on; a tap flips the overlay.
+  engine::Ref<MToggle> performanceOverlayToggle;
+  // The build configurations Dev, Stage and Prod, each option's data its EBuildEnvironment; the running one
+  // is selected when the screen opens. Shown only: nothing reads a choice.
+  engine::Ref<MDropdown> configVariantsDropdown;
   // The frame rate while the screen is open.
   engine::Ref<FPSCounter> fpsCounter;
 
@@ -63,4 +65,5 @@ class DevScreen : public UIScreen {
 
  protected:
   void Init() override;
+  void OnShow() override;
 };
