@@ -256,6 +256,12 @@ TEST_F(TileWindowsInGameTest, TheWindowsButtonsPayThePricesTheyShowAndARestartFi
   EXPECT_EQ(Label(*Businesses().neutralButtonBuy, 1), PriceText(businessInfo->price));
   EXPECT_EQ(Paid([&] { Tap(*Businesses().neutralButtonBuy); }), businessInfo->price);
   AwaitReopenedAcquired(Businesses());
+  // The testers' resource log names the business by its shown name, not its tile id.
+  const std::string businessName = business.businessNameLocalized();
+  ASSERT_NE(businessName, "B1_01");
+  EXPECT_TRUE(log.ContainsPart("[" + businessName + "]: purchase ")) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("[" + businessName + "]: exp ")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("[B1_01]:")) << log.Dump();
   EXPECT_EQ(business.level(), 1);
   const StatContainerBase* upgradePrice = businessInfo->GetStat(EStatType::UpgradePrice);
   ASSERT_TRUE(upgradePrice);

@@ -175,10 +175,10 @@ engine::Task<> BusinessWindow::BuyAsync(engine::Ref<BusinessWindow> self, engine
   if (!paid || !business) co_return;
   business->BuyTile(true, true);
   business->OnStopBy(false);
-  ResourceLogger::Log(business->tileID, "purchase", info->price * -1);
+  ResourceLogger::Log(*business, "purchase", info->price * -1);
   const std::int32_t exp = IntStatValue(info->GetStat(EStatType::Exp), business->level());
   if (const auto experience = LocatedService<IPlayerExperienceController>()) experience->AddExperience(exp);
-  ResourceLogger::Log(business->tileID, "exp", exp);
+  ResourceLogger::Log(*business, "exp", exp);
   business->dontDraw = true;
   if (self) self->Hide();
 }

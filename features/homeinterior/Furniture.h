@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IResourceLogName.h"
 #include "economy/currency/ModifierStackInfoData.h"
 #include "engine/Enum.h"
 #include "engine/math/Vector3.h"
@@ -46,7 +47,7 @@ class FurnitureSO {
 // One furniture object of the home. Its level lives only in the home save, addressed by its room's position
 // and its own position in the room; the step from level k to k + 1 costs `info.prices[k]` and needs
 // `info.ConditionIds[k]`. Its bonus enters the modifier stacks as one modifier per key for the run.
-class Furniture : public engine::Component, public engine::IColliderPointerHandler {
+class Furniture : public engine::Component, public engine::IColliderPointerHandler, public IResourceLogName {
  public:
   static constexpr int SpriteAttempts = 3;
   static constexpr float SpriteRetryDelaySeconds = 0.5f;
@@ -68,6 +69,8 @@ class Furniture : public engine::Component, public engine::IColliderPointerHandl
   std::function<void(FurnitureAnimationEvent)> OnAnimationEvent;
 
   void Init(const FurnitureInfo* info, InteriorRoom* room);
+  // In the resource log: the localized name of its furniture data; "" before Init gave it one.
+  std::string ResourceLogName() const override { return info ? info->localizedName() : std::string(); }
 
   // -1 while the save has no entry for the item.
   std::int32_t Level() const;

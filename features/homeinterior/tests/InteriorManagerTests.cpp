@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ResourceLogger.h"
+
 namespace interior_manager_tests {
 
 using namespace home_interior_world;
@@ -179,6 +181,23 @@ TEST_F(InteriorManagerTest, TheLevelCommandTakesLevelsFromOneToTheMaximumAndRefu
       EXPECT_TRUE(log.Contains(c.log)) << c.id << " " << c.level;
     }
   }
+}
+
+// The resource log names a piece of furniture by the localized name of its furniture data; one without data
+// has no name.
+TEST_F(FurnitureTest, TheResourceLogNamesAnItemByItsFurnitureDataName) {
+  Home({{1, 2}}).Init();
+  auto& loose = engine::GameObject::Create("Loose").AddComponent<Furniture>();
+  struct Case {
+    const char* kind;
+    const Furniture& item;
+    std::string expected;
+  } const cases[] = {
+      {"an item of the home", Item(2), Item(2).info->localizedName()},
+      {"an item without data", loose, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResourceLogger::GetObjectName(c.item), c.expected) << c.kind;
+  EXPECT_EQ(ResourceLogger::GetObjectName(Item(2)), "Main/furniture.name.2") << "the key, with no texts bound here";
 }
 
 }  // namespace interior_manager_tests
