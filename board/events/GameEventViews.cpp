@@ -56,13 +56,16 @@ engine::RectTransform& DimmedContent(engine::GameObject& root, engine::ui::Image
 }
 
 // The panel's close button: the screen listens to its MButton_Click, the tutorial to its observed button.
+// A tap reaches the button's components in the order they were added, and the screen's handler hides the
+// panel: the observed button comes first, so a tutorial step waiting on it takes the tap before its panel
+// goes away.
 MButton_Click& NextButton(engine::RectTransform& panel, engine::Color face) {
   auto& rt = Node("NextButton", panel, {0.5f, 0}, {0, 110}, {460, 140});
   auto& image = Plate(rt, face, true);
-  auto& click = rt.gameObject().AddComponent<MButton_Click>();
   auto& toolkit = rt.gameObject().AddComponent<engine::ui::Button>();
   toolkit.targetGraphic = &image;
   rt.gameObject().AddComponent<ObservedButton>().Button = &toolkit;
+  auto& click = rt.gameObject().AddComponent<MButton_Click>();
   auto& label = ui_nodes::Stretch("Label", rt);
   ui_nodes::AddText(label, 56, {1, 1, 1, 1}).fontStyle = engine::ui::FontBold;
   EventTerm(label, NextTerm);
