@@ -34,6 +34,7 @@ class InvertedMaskTest : public ::testing::Test {
     GameObject& blocksObject = GameObject::CreateUI("Blocks", &reference->transform());
     blocks = &blocksObject.AddComponent<InvertedMaskBlocks>();
     blocks->_canvasRect = reference;
+    blocks->_shade = &blocksObject.AddComponent<engine::ui::CanvasGroup>();
     blocks->_leftBlock = &Block("Left");
     blocks->_rightBlock = &Block("Right");
     blocks->_upBlock = &Block("Up");
@@ -74,9 +75,12 @@ class InvertedMaskTest : public ::testing::Test {
   engine::Task<> task;
 };
 
+// The full cover swallows taps without darkening the screen; the blocks shade only around a hole, and a
+// full cover after it clears them again.
 TEST_F(InvertedMaskTest, FullCoverSwallowsEveryTapAndAHoleOpensExactlyTheTarget) {
   blocks->SetMaxSize();
   for (Vector2 p : {Vector2{-99, -199}, Vector2{0, 0}, Vector2{99, 199}}) EXPECT_TRUE(Covered(p));
+  EXPECT_EQ(blocks->_shade->alpha, 0) << "the full cover is clear";
 
   HoleAt({0, -50});  // the target spans x -20..20, y -60..-40
   ASSERT_TRUE(task.IsCompleted());
@@ -87,6 +91,9 @@ TEST_F(InvertedMaskTest, FullCoverSwallowsEveryTapAndAHoleOpensExactlyTheTarget)
     EXPECT_TRUE(Covered(side)) << side.x << "," << side.y;
   EXPECT_EQ(Size(blocks->_upBlock), Vector2(200, 240));
   EXPECT_EQ(Size(blocks->_leftBlock), Vector2(80, 20));
+  EXPECT_EQ(blocks->_shade->alpha, 1) << "the blocks shade around the hole";
+  blocks->SetMaxSize();
+  EXPECT_EQ(blocks->_shade->alpha, 0);
 }
 
 TEST_F(InvertedMaskTest, TargetsBeyondTheEdgesCloseTheBlocksThereToNothing) {
@@ -111,6 +118,7 @@ TEST_F(InvertedMaskTest, AFullCoverDuringAPendingLayoutKeepsTheCover) {
   EXPECT_TRUE(task.IsCompleted());
   EXPECT_TRUE(Covered({0, 0})) << "the layout found no hole";
   EXPECT_EQ(Size(blocks->_leftBlock), Vector2(200, 400));
+  EXPECT_EQ(blocks->_shade->alpha, 0) << "a cover without a hole stays clear";
 }
 
 TEST_F(InvertedMaskTest, ATargetThatKeepsMovingIsLaidOutWhereItStandsAfter90Frames) {

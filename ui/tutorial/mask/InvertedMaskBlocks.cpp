@@ -8,6 +8,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "ui/tutorial/mask/TutorialRectGeometry.h"
 
 InvertedMaskBlocks::~InvertedMaskBlocks() { DisposeCts(); }
@@ -41,9 +42,14 @@ void InvertedMaskBlocks::Setup(engine::RectTransform& block, engine::Vector2 loc
   block.SetSizeDelta({std::max(0.0f, localMax.x - localMin.x), std::max(0.0f, localMax.y - localMin.y)});
 }
 
+void InvertedMaskBlocks::SetShaded(bool shaded) {
+  if (_shade) _shade->alpha = shaded ? 1.0f : 0.0f;
+}
+
 void InvertedMaskBlocks::SetMaxSize() {
   gameObject().SetActive(true);
   _currentMask = nullptr;
+  SetShaded(false);
   if (!_canvasRect) return;
   const engine::Rect area = _canvasRect->rect();
   const engine::Vector2 size{area.width, area.height};
@@ -72,5 +78,6 @@ engine::Task<> InvertedMaskBlocks::UpdateBlocks(engine::CancellationToken token)
   if (_downBlock) Setup(*_downBlock, {xMin, yMin}, {xMax, localMin.y});
   if (_leftBlock) Setup(*_leftBlock, {xMin, localMin.y}, {localMin.x, localMax.y});
   if (_rightBlock) Setup(*_rightBlock, {localMax.x, localMin.y}, {xMax, localMax.y});
+  SetShaded(true);
   co_await engine::PostLateUpdate(token);
 }

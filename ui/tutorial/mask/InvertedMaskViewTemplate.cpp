@@ -20,7 +20,7 @@ namespace InvertedMaskViewTemplate {
 
 namespace {
 
-// Each block darkens what it covers; under the full cover the four lie on top of each other.
+// Each block darkens what it covers around a hole; the blocks' group keeps them clear under the full cover.
 const engine::Color kMaskBlockShade{0, 0, 0, 0.35f};
 
 engine::RectTransform& MaskBlock(const char* name, engine::RectTransform& parent) {
@@ -46,6 +46,7 @@ void BuildMaskView(engine::GameObject& root) {
   auto& blocksRt = ui_nodes::Stretch("Blocks", root.transform());
   auto& blocks = blocksRt.gameObject().AddComponent<InvertedMaskBlocks>();
   blocks._canvasRect = &blocksRt;
+  blocks._shade = &blocksRt.gameObject().AddComponent<engine::ui::CanvasGroup>();
   blocks._leftBlock = &MaskBlock("LeftBlock", blocksRt);
   blocks._rightBlock = &MaskBlock("RightBlock", blocksRt);
   blocks._upBlock = &MaskBlock("UpBlock", blocksRt);
