@@ -72,3 +72,7 @@ void GameBoard::PushHeroViewingCard() {
 void GameBoard::RollBackHeroState() {
   if (Game* game = Game::inst.get(); game && game->hero) game->hero->RollBackState();
 }
+
+void GameBoard::UpdateWarehouseData() {
+  if (MapBehaviour* map = MapBehaviour::inst()) map->UpdateWarehouseData();
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/IGameBoard.h"
+#include "board/IWarehouseRefresh.h"
 #include "content/FeatureUnloadScheduler.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/ILocalization.h"
@@ -128,8 +129,15 @@ class HomeContent final : public IRemoteAssetsManager {
   std::vector<std::string> releasedGroups;
 };
 
+// Counts the board's warehouse redraws a purchase asks for.
+struct WarehouseRedraws final : IWarehouseRefresh {
+  void UpdateWarehouseData() override { ++count; }
+  int count = 0;
+};
+
 // The services the home's views find, made before the world binds them.
 struct HomeServices {
+  std::shared_ptr<WarehouseRedraws> warehouses = std::make_shared<WarehouseRedraws>();
   std::shared_ptr<FakeLocalization> localization = std::make_shared<FakeLocalization>();
   std::shared_ptr<Goods> goods = std::make_shared<Goods>();
   std::shared_ptr<Board> board = std::make_shared<Board>();
@@ -152,6 +160,7 @@ class HomeViewsTest : protected HomeServices, public InteriorWorld {
           c.Bind<IGoodsController>().FromInstance(goods);
           c.Bind<IGameBoard>().FromInstance(board);
           c.Bind<IBoardHud>().FromInstance(boardHud);
+          c.Bind<IWarehouseRefresh>().FromInstance(warehouses);
           c.Bind<IRemoteAssetsManager>().FromInstance(content);
           c.Bind<IHudState>().FromInstance(hudState);
           c.Bind<IViewProvider>().FromInstance(views);
@@ -380,6 +389,7 @@ TEST_F(HomeViewsTest, ABuyPaysBeforeTheLevelRisesAndALockedStepOrAShortBalanceCh
   window.mainButton->OnClickEvent.Invoke();
   EXPECT_EQ(Item(1).Level(), 0) << "a locked step is explained, not bought";
   EXPECT_EQ(Economy::Get(EItemType::RUB).amount, 500);
+  EXPECT_EQ(warehouses->count, 0) << "nothing bought, no prices changed";
 
   conditions->held = {"open", "first"};
   window.Draw(engine::Ref<Furniture>(&Item(1)));
@@ -389,6 +399,7 @@ TEST_F(HomeViewsTest, ABuyPaysBeforeTheLevelRisesAndALockedStepOrAShortBalanceCh
   EXPECT_EQ(Economy::Get(EItemType::RUB).amount, 400);
   EXPECT_EQ(roublesAtUpgrade, std::vector<std::int64_t>{400}) << "the price is paid before the level's event";
   EXPECT_FALSE(window.rootIsActive()) << "a purchase closes the window";
+  EXPECT_EQ(warehouses->count, 1) << "the board's goods prices are drawn again";
 
   controller->OpenFurniture({engine::Ref<Furniture>(&Item(3))});
   EXPECT_EQ(window.mainButton->buttonTextList[0]->text(), "Max");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "board/IBoardHud.h"
+#include "board/IWarehouseRefresh.h"
 #include "core/ILocalization.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
@@ -279,6 +280,8 @@ void FurnitureWindowView::BuyFurntiture(const CurrencyContainer& price, engine::
   item->Upgrade();
   Show(false);
   if (const auto home = LocatedService<IHomeController>()) home->Draw();
+  // A goods-price bonus changes the prices the store tiles and the warehouse window show.
+  if (const auto warehouses = LocatedService<IWarehouseRefresh>()) warehouses->UpdateWarehouseData();
 }
 
 void FurnitureWindowView::GetNextFurniture(std::int32_t dir) {
