@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -83,4 +84,7 @@ class IBoardHud {
   // The offer window for the currency the player lacks most; answers whether it opened.
   virtual bool NotEnoughOfferWindow(const CurrencyContainer& price, const std::string& goal,
                                     std::function<void()> onSuccess) = 0;
+  // Raised with the screen point of every tap that no UI took (a press and release that hardly moved);
+  // null while there is no HUD.
+  virtual engine::Event<engine::Vector2>* TapEvent() const { return nullptr; }
 };

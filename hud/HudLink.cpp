@@ -142,6 +142,11 @@ UIScreen* HudLink::BusinessWindow() const {
   return hud ? hud->businessWindow.get() : nullptr;
 }
 
+engine::Event<engine::Vector2>* HudLink::TapEvent() const {
+  GameUI* hud = GameUI::inst();
+  return hud ? &hud->OnTouchEvent : nullptr;
+}
+
 UIScreen* HudLink::WarehouseWindow() const {
   const GameUI* hud = GameUI::inst();
   return hud ? hud->warehouseWindow.get() : nullptr;

@@ -56,6 +56,7 @@ class HudLink final : public IBoardHud, public IHudState, public IQuestsHud, pub
   void NotEnoughCurrencyPopup(const CurrencyContainer& price, const std::string& goal) override;
   bool NotEnoughOfferWindow(const CurrencyContainer& price, const std::string& goal,
                             std::function<void()> onSuccess) override;
+  engine::Event<engine::Vector2>* TapEvent() const override;
 
   // UI kit.
   bool IsGameReady() const override;

@@ -27,6 +27,46 @@
 #include "core/ResourceLogPanel.h"
 #include "ui/components/WorldPopup.h"
 #include "worldmap/WorldManager.h"
+#include "worldmap/camera/MCamera.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+// The home's pan and zoom camera: a rig in front of the interior's plane, drawn over the board while the
+// interior shows it. The interior switches it on and off and bounds it by the room.
+void SetLayerOfAll(engine::Transform& root, int layer) {
+  root.gameObject().SetLayer(layer);
+  for (int i = 0; i < root.childCount(); ++i) SetLayerOfAll(root.GetChild(i), layer);
+}
+
+MCamera& BuildInteriorCamera(engine::Transform& interior) {
+  engine::GameObject& rig = engine::GameObject::Create("InteriorCamera", &interior);
+  rig.transform().SetLocalPosition({0, 0, -10});
+  engine::GameObject& lens = engine::GameObject::Create("Camera", &rig.transform());
+  auto& camera = lens.AddComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.depth = 10;
+  camera.clearFlags = engine::CameraClearFlags::SolidColor;
+  camera.backgroundColor = {0.93f, 0.87f, 0.76f, 1};
+  camera.SetEnabled(false);
+  // On its own layer the interior is all the camera draws and taps: the board's hero stands in its view too.
+  if (const int layer = engine::LayerMask::NameToLayer("Interior"); layer >= 0) {
+    SetLayerOfAll(interior, layer);
+    camera.cullingMask = 1 << layer;
+  }
+  auto& pan = rig.AddComponent<MCamera>();
+  pan.CameraObject = &camera;
+  // From a close look at one item to the whole room.
+  pan.MinMaxOrthoSize = {3, 100};
+  pan.DefaultOrthoSize = 100;
+  pan.MouseZoomSpeed = 1;
+  pan.KeyboardZoom = true;
+  return pan;
+}
+
+}  // namespace
 
 engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
   return engine::Template(TemplateName, [boardWorlds = std::move(boardWorlds)](engine::GameObject& root) {
@@ -36,6 +76,7 @@ engine::Template Game::MakeTemplate(std::vector<AssetReference> boardWorlds) {
     game.furnitureImagesDB = FurnitureImagesDB::LoadShipped();
     if (InteriorManager* home = InteriorScene::BuildShipped(root.transform())) {
       home->furnitureImagesDB = game.furnitureImagesDB;
+      home->_interiorCamera = &BuildInteriorCamera(home->transform());
       game.interiorManagers.push_back(home);
     }
     game.swipeDetector = &root.AddComponent<MouseSwipeDetector>();

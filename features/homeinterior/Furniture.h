@@ -10,7 +10,6 @@
 #include "economy/currency/ModifierStackInfoData.h"
 #include "engine/Enum.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/ColliderPointer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/task/TaskFwd.h"
@@ -47,7 +46,7 @@ class FurnitureSO {
 // One furniture object of the home. Its level lives only in the home save, addressed by its room's position
 // and its own position in the room; the step from level k to k + 1 costs `info.prices[k]` and needs
 // `info.ConditionIds[k]`. Its bonus enters the modifier stacks as one modifier per key for the run.
-class Furniture : public engine::Component, public engine::IColliderPointerHandler, public IResourceLogName {
+class Furniture : public engine::Component, public IResourceLogName {
  public:
   static constexpr int SpriteAttempts = 3;
   static constexpr float SpriteRetryDelaySeconds = 0.5f;
@@ -94,10 +93,9 @@ class Furniture : public engine::Component, public engine::IColliderPointerHandl
   void HydrateSprite();
   void InvalidateSprite() { _spriteHydrated = false; }
   bool spriteHydrated() const { return _spriteHydrated; }
-  // Opens the furniture window, unless the pointer is over the UI or the interior takes no taps.
+  // A tap on the item, from the interior manager: opens the furniture window, unless the pointer is over
+  // the UI or the interior takes no taps.
   void OnClick();
-  // A tap on the item's collider.
-  void OnMouseUpAsButton() override { OnClick(); }
   void EnableMask(bool enable);
   void AnimationEvent(FurnitureAnimationEvent e);
   // Puts the item's bonus of the current level into the modifier stacks; nothing at level 0.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/IGameBoard.h"
+#include "content/IDistrictContentContext.h"
 #include "content/IFeatureUnloadScheduler.h"
 #include "content/IRemoteAssetsManager.h"
 #include "core/RetryBackoff.h"
@@ -29,11 +30,12 @@
 HomeController::HomeController(std::shared_ptr<IViewProvider> viewProvider,
                                std::shared_ptr<IRemoteAssetsManager> remoteAssets,
                                std::shared_ptr<IFeatureUnloadScheduler> unloadScheduler,
-                               std::shared_ptr<IHudState> hudState)
+                               std::shared_ptr<IHudState> hudState, std::shared_ptr<IDistrictContentContext> purge)
     : _viewProvider(std::move(viewProvider)),
       _remoteAssets(std::move(remoteAssets)),
       _unloadScheduler(std::move(unloadScheduler)),
-      _hudState(std::move(hudState)) {}
+      _hudState(std::move(hudState)),
+      _purge(std::move(purge)) {}
 
 HomeController::~HomeController() { _lifetime.Cancel(); }
 
@@ -166,6 +168,7 @@ void HomeController::Teardown() {
   if (_remoteAssets) _remoteAssets->ReleaseGroup(HomeLabel);
   // Waits for the group to come back before the home is ready again.
   if (engine::Player::Current()) PreloadAsync(weak_from_this(), _lifetime.Token()).Forget();
+  if (_purge) _purge->PurgeUnusedAssets(PurgeReason);
 }
 
 void HomeController::Draw() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "content/IDistrictContentContext.h"
 #include "engine/Event.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Object.h"
@@ -30,13 +31,16 @@ class HomeController final : public IHomeController,
  public:
   static constexpr const char* HomeLabel = "feature_home";
   static constexpr float UnloadDelaySeconds = 20;
+  static constexpr const char* PurgeReason = "home_teardown";
 
   using Interfaces = engine::di::Implements<IHomeController, IReadinessSource, IInitializable>;
   using Inject = engine::di::Deps<engine::di::Optional<IViewProvider>, engine::di::Optional<IRemoteAssetsManager>,
-                                  engine::di::Optional<IFeatureUnloadScheduler>, engine::di::Optional<IHudState>>;
+                                  engine::di::Optional<IFeatureUnloadScheduler>, engine::di::Optional<IHudState>,
+                                  engine::di::Optional<IDistrictContentContext>>;
 
   HomeController(std::shared_ptr<IViewProvider> viewProvider, std::shared_ptr<IRemoteAssetsManager> remoteAssets,
-                 std::shared_ptr<IFeatureUnloadScheduler> unloadScheduler, std::shared_ptr<IHudState> hudState);
+                 std::shared_ptr<IFeatureUnloadScheduler> unloadScheduler, std::shared_ptr<IHudState> hudState,
+                 std::shared_ptr<IDistrictContentContext> purge = nullptr);
   ~HomeController() override;
 
   // Starts the preload and returns.
@@ -73,6 +77,7 @@ class HomeController final : public IHomeController,
   std::shared_ptr<IRemoteAssetsManager> _remoteAssets;
   std::shared_ptr<IFeatureUnloadScheduler> _unloadScheduler;
   std::shared_ptr<IHudState> _hudState;
+  std::shared_ptr<IDistrictContentContext> _purge;
   engine::Ref<HomeView> _view;
   bool _inited = false;
   bool _visible = false;

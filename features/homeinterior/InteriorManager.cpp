@@ -1,14 +1,19 @@
 #include "features/homeinterior/InteriorManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
+#include "board/IBoardHud.h"
 #include "config/IUniversalConditionsController.h"
 #include "core/IPlayerStatsStorage.h"
 #include "core/InteriorOpenEvent.h"
 #include "core/MEvent.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Waits.h"
@@ -20,6 +25,7 @@
 #include "features/homeinterior/InteriorRoom.h"
 #include "platform/MSound.h"
 #include "ui/IUserDialogs.h"
+#include "worldmap/camera/IMCamera.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 
 void InteriorManager::PlaySound(const std::optional<AssetReference>& reference) {
@@ -82,15 +88,68 @@ void InteriorManager::Init() {
   }
   // The bonuses of items bought in earlier runs reach the stacks from the start.
   for (Furniture* item : GetAllFurniture()) item->UpdateModifiers();
+  // Taps come from the HUD, which raises them only for a press that did not move (a drag pans the camera).
+  if (const auto hud = LocatedService<IBoardHud>()) {
+    engine::Event<engine::Vector2>* taps = hud->TapEvent();
+    if (taps && taps != tapEvent_) {
+      tapEvent_ = taps;
+      const engine::Ref<InteriorManager> self(this);
+      taps->Subscribe([self](engine::Vector2 position) {
+        if (self) self->CheckTouch(position);
+      });
+    }
+  }
+  if (IMCamera* camera = InteriorCamera()) {
+    camera->Init();
+    camera->Enable(false);
+    if (!zoomSubscribed_) {
+      zoomSubscribed_ = true;
+      camera->ZoomEvent().Subscribe(this, [this](float zoom) { OnZoom(zoom); });
+    }
+  }
   if (glare) glare->SetActive(false);
 }
 
 void InteriorManager::OnDestroy() {
   if (storage_) storage_->OnModelUpdated().UnsubscribeAll(this);
+  if (IMCamera* camera = InteriorCamera()) camera->ZoomEvent().UnsubscribeAll(this);
+}
+
+IMCamera* InteriorManager::InteriorCamera() const { return dynamic_cast<IMCamera*>(_interiorCamera.get()); }
+
+void InteriorManager::LateUpdate() {
+  if (!isActive) return;
+  if (IMCamera* camera = InteriorCamera()) camera->LateTick();
+}
+
+void InteriorManager::OnZoom(float) {
+  if (room()) ApplyRoomBounds();
+}
+
+void InteriorManager::ApplyRoomBounds() {
+  IMCamera* camera = InteriorCamera();
+  const InteriorRoom* current = room();
+  if (!camera || !current) return;
+  const auto bounds = current->GetBounds(camera->Aspect());
+  camera->SetBounds(bounds[0], bounds[1], bounds[2], bounds[3]);
+}
+
+void InteriorManager::CheckTouch(engine::Vector2 position) {
+  if (!isActive) return;
+  const IMCamera* camera = InteriorCamera();
+  const engine::Camera* view = camera ? camera->ViewCamera() : nullptr;
+  if (!view) return;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(view->ScreenPointToRay({position.x, position.y, 0}), hit,
+                                std::numeric_limits<float>::infinity(), view->cullingMask))
+    return;
+  if (Furniture* item = hit.collider ? hit.collider->gameObject().GetComponent<Furniture>() : nullptr) item->OnClick();
 }
 
 void InteriorManager::DrawInterior(bool show) {
+  IMCamera* camera = InteriorCamera();
   if (show) {
+    if (camera) camera->Enable(true);
     isActive = true;
     gameObject().SetActive(true);
     DrawRoom(true);
@@ -98,6 +157,7 @@ void InteriorManager::DrawInterior(bool show) {
       for (Furniture* item : room->furnitureObjects) item->HydrateSprite();
   } else {
     InvalidateAllSprites();
+    if (camera) camera->Enable(false);
     isActive = false;
     gameObject().SetActive(false);
     DrawRoom(false);
@@ -135,7 +195,9 @@ void InteriorManager::DrawRoom(bool show) {
   InteriorRoom* current = room();
   if (!current) return;
   current->gameObject().SetActive(show);
-  if (show) PlaySound(enterRoomSoundRef);
+  if (!show) return;
+  ApplyRoomBounds();
+  PlaySound(enterRoomSoundRef);
 }
 
 void InteriorManager::SwitchRoom(std::int32_t direction) {
@@ -170,6 +232,7 @@ void InteriorManager::EnableInput(bool enable) {
     home->SetInteractable(enable);
   }
   furnitureInteractable = enable;
+  if (IMCamera* camera = InteriorCamera()) camera->SetInputEnabled(enable);
 }
 
 void InteriorManager::ShowGlare(Furniture* item) {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "content/AssetReference.h"
+#include "engine/Event.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/task/Routine.h"
 #include "features/homeinterior/IInteriorManager.h"
 
@@ -18,6 +21,7 @@ class IHomeInteriorDataProvider;
 class IHomeInteriorStorage;
 class IPlayerStatsStorage;
 class IUniversalConditionsController;
+class IMCamera;
 class InteriorRoom;
 namespace engine {
 class GameObject;
@@ -32,6 +36,8 @@ DROMAK_ENUM(InteriorAnimationEventType, int, None = 0, End = 1)
 class InteriorManager : public engine::Component, public IInteriorManager {
  public:
   // Scene data.
+  // The interior's pan and zoom camera: a component that implements IMCamera.
+  engine::Ref<engine::Component> _interiorCamera;
   EInteriorType _type = EInteriorType::Home;
   std::vector<InteriorRoom*> rooms;
   engine::Ref<engine::GameObject> glare;
@@ -59,6 +65,10 @@ class InteriorManager : public engine::Component, public IInteriorManager {
   void UnlockNextRoom();
   void EnableInput(bool enable);
   void ShowGlare(Furniture* item);
+  // A tap on the interior: the item under it, seen by the interior camera, takes the click.
+  void CheckTouch(engine::Vector2 position);
+  // The interior camera; null when the scene has none.
+  IMCamera* InteriorCamera() const;
   void RefreshFurnitureVisual();
   void InvalidateAllSprites();
   // The current room; null when the save points past the rooms.
@@ -80,7 +90,14 @@ class InteriorManager : public engine::Component, public IInteriorManager {
 
   void OnDestroy() override;
 
+ protected:
+  // While the interior is shown, the camera's frame of input and clamping.
+  void LateUpdate() override;
+
  private:
+  // The zoom handler: every zoom step sets the current room's bounds again, so the view stays inside the room.
+  void OnZoom(float zoom);
+  void ApplyRoomBounds();
   void OnFirstEnter();
   // Adds the entries a save built for fewer rooms or items lacks, at each item's minLevel.
   void BuildOrGrowSave();
@@ -92,4 +109,7 @@ class InteriorManager : public engine::Component, public IInteriorManager {
   std::shared_ptr<IPlayerStatsStorage> playerStats_;
   std::optional<engine::RoutineHandle> glareRoutine_;
   bool subscribed_ = false;
+  bool zoomSubscribed_ = false;
+  // The tap event CheckTouch is subscribed to; a new HUD brings a new one.
+  engine::Event<engine::Vector2>* tapEvent_ = nullptr;
 };

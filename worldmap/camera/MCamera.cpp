@@ -209,6 +209,7 @@ void MCamera::LateTick() {
   if (InputEnabled) {
     ReadTouch();
     ReadMouse();
+    if (KeyboardZoom) ReadKeys();
   }
   if (_eControlState == EControlState::Panning) Pan();
   if (_eControlState == EControlState::Zooming) Zoom();
@@ -333,4 +334,17 @@ void MCamera::ReadMouse() {
     _zoomPosition = pointer;
   }
   if (_eControlState == EControlState::Panning && !Input::GetMouseButton(0)) _eControlState = EControlState::None;
+}
+
+void MCamera::ReadKeys() {
+  using engine::Input;
+  using engine::KeyCode;
+  if (!Input::GetKey(KeyCode::LeftControl) && !Input::GetKey(KeyCode::RightControl)) return;
+  const bool in = Input::GetKeyDown(KeyCode::Equals);
+  const bool out = Input::GetKeyDown(KeyCode::Minus);
+  if (in == out) return;
+  // One wheel step about the middle of the view; the step ends at the next frame without a key or wheel.
+  if (_eControlState != EControlState::Zooming) Remember(EControlState::Zooming);
+  _zoomDelta = in ? -MouseZoomSpeed : MouseZoomSpeed;
+  if (CameraObject) _zoomPosition = {CameraObject->pixelWidth() / 2.0f, CameraObject->pixelHeight() / 2.0f};
 }

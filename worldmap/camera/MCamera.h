@@ -10,6 +10,7 @@
 #include "engine/task/TaskFwd.h"
 #include "worldmap/camera/Bounds2D.h"
 #include "worldmap/camera/EControlState.h"
+#include "worldmap/camera/IMCamera.h"
 
 namespace engine {
 class AnimationCurve;
@@ -25,7 +26,7 @@ class Transform;
 // once per frame, after `Init`.
 //
 // Normalised zoom: 0 is the closest view (`MinMaxOrthoSize.x`), 1 the widest that fits the bounds.
-class MCamera : public engine::Component {
+class MCamera : public engine::Component, public IMCamera {
  public:
   // Whether touch and mouse input is read; owners switch it off during animations and panels.
   bool InputEnabled = true;
@@ -42,6 +43,9 @@ class MCamera : public engine::Component {
   // Size change per pixel of pinch distance change, and per wheel step.
   float TouchZoomSpeed = 0.01f;
   float MouseZoomSpeed = 1;
+  // Ctrl with + (the = key or the keypad's plus) zooms in and Ctrl with - out, one wheel step a press,
+  // about the middle of the view: the desktop's pinch where a view asks for it.
+  bool KeyboardZoom = false;
   // The size and bounds `Init` sets.
   float DefaultOrthoSize = 5;
   // x: the smallest size (closest view); y: the largest.
@@ -54,11 +58,12 @@ class MCamera : public engine::Component {
   engine::Event<float> OnZoomEvent;
 
   // The default bounds and size; caches the camera's and the rig's transforms.
-  virtual void Init();
+  void Init() override;
   // One frame of input, gestures, overrides and clamping, then `OnLateTick`.
-  void LateTick();
+  void LateTick() override;
 
-  float Aspect() const;
+  float Aspect() const override;
+  void SetBounds(float minX, float minY, float maxX, float maxY) override { SetBounds(Bounds2D{{minX, minY}, {maxX, maxY}}); }
   // The bounds become `bounds`; the size and the rig are clamped into them.
   void SetBounds(const Bounds2D& bounds);
   // The same with the x and z of the sprite's world bounds.
@@ -66,7 +71,7 @@ class MCamera : public engine::Component {
   void SetMinMaxOrthoSize(engine::Vector2 minMax) { MinMaxOrthoSize = minMax; }
   // The orthographic size, or normalised to the closest (0) to the widest view that fits (1); 0 when the
   // two are the same.
-  float GetZoom(bool normalised) const;
+  float GetZoom(bool normalised) const override;
   // Size := the normalised `value` between the closest and the widest view; with `transpose` the world
   // point under the last zoom position stays where it is on the screen.
   void SetZoom(float value, bool transpose);
@@ -81,7 +86,11 @@ class MCamera : public engine::Component {
   // the animation has finished (or the camera is gone).
   engine::Task<> CameraZoomToAnimationAsync(float to, float time, const engine::AnimationCurve& curve,
                                             std::function<void()> onUpdate, std::function<void()> onComplete);
-  void Enable(bool enabled);
+  void Enable(bool enabled) override;
+  void SetInputEnabled(bool enabled) override { InputEnabled = enabled; }
+  bool IsInputEnabled() const override { return InputEnabled; }
+  engine::Event<float>& ZoomEvent() override { return OnZoomEvent; }
+  engine::Camera* ViewCamera() const override { return CameraObject.get(); }
   void SetZoomOverride(float value) { _zoomOverride = value; }
 
   EControlState ControlState() const { return _eControlState; }
@@ -130,6 +139,7 @@ class MCamera : public engine::Component {
  private:
   void ReadTouch();
   void ReadMouse();
+  void ReadKeys();
   void Pan();
   void Zoom();
   void ApplyPanOverride();

@@ -126,9 +126,13 @@ KeyCode MapKey(SDL_Keycode key) {
       return KeyCode::Delete;
     case SDLK_BACKQUOTE:
       return KeyCode::BackQuote;
+    // The keypad's and a layout's own plus and minus read as the main row's keys that carry them.
     case SDLK_MINUS:
+    case SDLK_KP_MINUS:
       return KeyCode::Minus;
     case SDLK_EQUALS:
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
       return KeyCode::Equals;
     case SDLK_UP:
       return KeyCode::UpArrow;

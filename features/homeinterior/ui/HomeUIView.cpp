@@ -19,6 +19,7 @@
 #include "features/homeinterior/Furniture.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/IHomeController.h"
+#include "features/homeinterior/IHomeInteriorStorage.h"
 #include "features/homeinterior/InteriorManager.h"
 #include "features/homeinterior/InteriorRoom.h"
 #include "features/homeinterior/ui/StartDrawer.h"
@@ -26,6 +27,7 @@
 #include "ui/OverlayUI.h"
 #include "ui/drawers/DrawerData.h"
 #include "ui/drawers/MDrawer.h"
+#include "worldmap/camera/IMCamera.h"
 
 namespace home_ui_view {
 
@@ -55,7 +57,28 @@ void HomeUIView::Init() {
     if (!self || !self->homeInteriorManager) return;
     if (const auto home = LocatedService<IHomeController>()) home->DrawHomeScreen(self->homeInteriorManager->room());
   });
-  mainCamera = engine::Camera::main();
+  if (prevRoomButton) prevRoomButton->OnClickSet([self] {
+    if (self) self->SwitchRoom(-1);
+  });
+  if (nextRoomButton) nextRoomButton->OnClickSet([self] {
+    if (self) self->SwitchRoom(1);
+  });
+  IMCamera* camera = homeInteriorManager ? homeInteriorManager->InteriorCamera() : nullptr;
+  mainCamera = camera ? camera->ViewCamera() : engine::Camera::main();
+  if (camera) camera->ZoomEvent().Subscribe(this, [this](float zoom) { OnZoom(zoom); });
+}
+
+void HomeUIView::OnDestroy() {
+  if (IMCamera* camera = homeInteriorManager ? homeInteriorManager->InteriorCamera() : nullptr)
+    camera->ZoomEvent().UnsubscribeAll(this);
+}
+
+void HomeUIView::SwitchRoom(int direction) {
+  if (!homeInteriorManager) return;
+  const std::int32_t before = homeInteriorManager->storage() ? homeInteriorManager->storage()->CurrentRoomIndex() : 0;
+  homeInteriorManager->SwitchRoom(direction);
+  const std::int32_t after = homeInteriorManager->storage() ? homeInteriorManager->storage()->CurrentRoomIndex() : 0;
+  if (after != before) Draw();
 }
 
 void HomeUIView::Show(bool show) {
@@ -65,8 +88,8 @@ void HomeUIView::Show(bool show) {
 }
 
 float HomeUIView::ZoomOpacity() const {
-  // The interior's camera keeps one zoom: the badges take the opacity of its normalised zoom of 0.
-  return drawerContainerOpacity.Evaluate(0);
+  const IMCamera* camera = homeInteriorManager ? homeInteriorManager->InteriorCamera() : nullptr;
+  return drawerContainerOpacity.Evaluate(camera ? camera->GetZoom(true) : 0);
 }
 
 void HomeUIView::Draw() {

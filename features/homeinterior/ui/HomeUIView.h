@@ -38,6 +38,9 @@ class HomeUIView : public engine::Component {
 
   engine::Ref<MButton_Click> furnitureButton;
   engine::Ref<MButton_Click> backButton;
+  // The previous and the next room of the home.
+  engine::Ref<MButton_Click> prevRoomButton;
+  engine::Ref<MButton_Click> nextRoomButton;
   // Inactive templates of the two badges.
   engine::Ref<MDrawer> levelDrawerPrefab;
   engine::Ref<StartDrawer> startDrawerPrefab;
@@ -77,10 +80,13 @@ class HomeUIView : public engine::Component {
 
  protected:
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   void TutorialStep2(std::function<void()> callback);
   void TutorialEnd(std::function<void()> callback);
+  // Moves to the room `direction` away and draws its badges and list.
+  void SwitchRoom(int direction);
   float ZoomOpacity() const;
 };
 

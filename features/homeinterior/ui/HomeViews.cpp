@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -71,12 +72,18 @@ void BuildHud(HomeUIView& hud) {
   hud.drawerContainerT = &drawers;
   hud.drawerContainerGroup = &drawers.gameObject().AddComponent<engine::ui::CanvasGroup>();
   hud.drawerVerticalOffset = 40;
+  // Close in (zoom 0) the badges would hide the item looked at: they fade down to a trace.
+  hud.drawerContainerOpacity = engine::AnimationCurve::EaseInOut(0, 0.2f, 0.6f, 1);
 
   auto& main = ui_nodes::Stretch("Main", root);
   hud.mainGroup = &main.gameObject();
   hud.backButton = &HomeButton("BackButton", main, {0, 0}, {140, 140}, {200, 120}, kHomeRed, {"Main/home.back"});
   hud.furnitureButton =
       &HomeButton("FurnitureButton", main, {0.5f, 0}, {0, 140}, {420, 130}, kHomeBlue, {"Main/home.furniture"});
+  hud.prevRoomButton = &HomeButton("PrevRoomButton", main, {0, 0.5f}, {90, 0}, {120, 160}, kHomeBlue, {nullptr});
+  hud.prevRoomButton->buttonTextList.front()->SetText("<");
+  hud.nextRoomButton = &HomeButton("NextRoomButton", main, {1, 0.5f}, {-90, 0}, {120, 160}, kHomeBlue, {nullptr});
+  hud.nextRoomButton->buttonTextList.front()->SetText(">");
 
   auto& tutorial = ui_nodes::Stretch("Tutorial", root);
   Plate(tutorial, {0, 0, 0, 0.35f}, true);
