@@ -10,6 +10,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
+#include "core/TimeManager.h"
 #include "economy/currency/Economy.h"
 #include "characters/DromakManager.h"
 #include "economy/rewards/ILootboxDataProvider.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/liveops/pvp/IPvpActiveMarker.h"
+#include "features/liveops/pvp/IPvpConfigProviders.h"
 #include "features/liveops/pvp/IPvpControllers.h"
 #include "features/liveops/pvp/IPvpHistoryController.h"
 #include "features/liveops/pvp/IPvpStorages.h"
@@ -203,6 +205,50 @@ TEST_F(PvpInGameTest, TheButtonOpensTheScreenWhoseCardsStartFightsThatTheHistory
       << "the points' style draws the points mark";
   pvp_screen_runs::TapClose(*h);
   EXPECT_FALSE(pvp_screen_runs::Screen()->IsOpen());
+  Quit(*h);
+}
+
+// With no ticket left, the PvP screen left open for one restore time and a second counts one ticket back and
+// restarts the timer for the next, with no tap and no restart.
+TEST_F(PvpInGameTest, ATicketComesBackOnItsTimerWhileThePvpScreenStaysOpen) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  h->RunFrames(5);
+  Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
+  ASSERT_EQ(Tickets(), 0);
+  const auto widget = Service<PvpWidgetController>();
+  ASSERT_TRUE(h->RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) << log.Dump();
+  widget->View()->button->onClick.Invoke();
+  ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
+  PvpScreenView* screen = pvp_screen_runs::Screen()->View();
+  const engine::TimeSpan restore = Service<IPvpEventParamsProvider>()->Tickets()->RestoreTime;
+  ASSERT_GT(restore.TotalSeconds(), 60);
+  h->RunFor(2);
+  EXPECT_EQ(screen->ticketsText->text(), "0/5");
+  const auto timer = [] {
+    const auto tickets = Service<IPvpTicketsStorage>();
+    const auto params = Service<IPvpEventParamsProvider>()->Tickets();
+    return (tickets->LastTicketClaimUtc() + params->RestoreTime - TimeManager::UtcNow()).TotalSeconds();
+  };
+  EXPECT_GT(timer(), restore.TotalSeconds() - 5) << "the clock started when the stock left the cap";
+
+  // The screen redraws each second, so its timer may read the second before.
+  const auto readsTimer = [&] {
+    const int left = static_cast<int>(timer());
+    const std::string text = screen->ticketsTimerText->text();
+    return text == MFormat::Time(left) || text == MFormat::Time(left + 1);
+  };
+  EXPECT_TRUE(readsTimer()) << screen->ticketsTimerText->text();
+
+  h->SetStep(0.5);
+  h->RunFor(timer() - 1);
+  EXPECT_EQ(Tickets(), 0);
+  h->RunFor(2);
+  EXPECT_EQ(Tickets(), 1);
+  EXPECT_TRUE(pvp_screen_runs::Screen()->IsOpen());
+  EXPECT_EQ(screen->ticketsText->text(), "1/5");
+  EXPECT_GT(timer(), restore.TotalSeconds() - 3) << "the timer restarted for the next ticket";
+  EXPECT_TRUE(readsTimer()) << screen->ticketsTimerText->text();
   Quit(*h);
 }
 

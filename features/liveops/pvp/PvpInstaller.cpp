@@ -28,7 +28,6 @@
 #include "features/liveops/pvp/PvpFightVisualProvider.h"
 #include "features/liveops/pvp/PvpHistoryAutoShow.h"
 #include "features/liveops/pvp/PvpHistoryController.h"
-#include "features/liveops/pvp/PvpLeastForms.h"
 #include "features/liveops/pvp/PvpScreenUIController.h"
 #include "features/liveops/pvp/PvpStartPopupUIController.h"
 #include "features/liveops/pvp/PvpTabUIControllers.h"
@@ -41,6 +40,10 @@
 #include "features/liveops/pvp/LocalPvpOfflineAttackResolver.h"
 #include "features/liveops/pvp/PvpOpponentFactory.h"
 #include "features/liveops/pvp/PvpOpponentsBag.h"
+#include "features/liveops/pvp/PvpPointsController.h"
+#include "features/liveops/pvp/PvpRefreshController.h"
+#include "features/liveops/pvp/PvpRunController.h"
+#include "features/liveops/pvp/PvpTicketsController.h"
 #include "player/IGameReadiness.h"
 #include "playerdata/DormantPlayerDataModel.h"
 #include "ui/IViewProvider.h"
@@ -120,11 +123,11 @@ void PvpInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesAndSelfTo<PvpEventStorage>().AsSingle();
   container.BindInterfacesTo<PvpDefencePower>().AsSingle();
   container.BindInterfacesTo<PvpAvatarProvider>().AsSingle();
-  container.BindInterfacesAndSelfTo<PvpRunLeastForm>().AsSingle();
-  container.BindInterfacesAndSelfTo<PvpPointsLeastForm>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpRunController>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpPointsController>().AsSingle();
   container.BindInterfacesAndSelfTo<PvpWidgetController>().AsSingle();
-  container.BindInterfacesAndSelfTo<PvpRefreshLeastForm>().AsSingle();
-  container.BindInterfacesAndSelfTo<PvpTicketsLeastForm>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpRefreshController>().AsSingle();
+  container.BindInterfacesAndSelfTo<PvpTicketsController>().AsSingle();
   container.BindInterfacesTo<PvpAttackController>().AsSingle();
   container.BindInterfacesTo<PvpHistoryController>().AsSingle();
   container.BindInterfacesTo<LocalPvpOfflineAttackResolver>().AsSingle();

@@ -13,7 +13,7 @@
 #include "features/liveops/pvp/PvpFightController.h"
 #include "features/liveops/pvp/PvpFightSquad.h"
 #include "features/liveops/pvp/PvpHistoryController.h"
-#include "features/liveops/pvp/PvpLeastForms.h"
+#include "features/liveops/pvp/PvpPointsController.h"
 #include "features/liveops/pvp/PvpOpponentFactory.h"
 #include "features/liveops/pvp/PvpOpponentsBag.h"
 #include "features/liveops/tests/LiveOpsTestSupport.h"
@@ -63,7 +63,7 @@ struct Season {
                                                      rules.roster)),
         attacks(std::make_shared<PvpAttackController>(run, refresh, types, bag, factory, storage)),
         history(std::make_shared<PvpHistoryController>(params, storage)),
-        points(std::make_shared<PvpPointsLeastForm>(run, storage)),
+        points(std::make_shared<PvpPointsController>(run, storage)),
         fights(std::make_shared<PvpFightController>(
             attacks, history, factory, tickets, points,
             engine::di::Lazy<IPvpScreenUIController>([s = screen]() -> std::shared_ptr<IPvpScreenUIController> { return s; }),
@@ -103,7 +103,7 @@ struct Season {
   std::shared_ptr<PvpOpponentFactory> factory;
   std::shared_ptr<PvpAttackController> attacks;
   std::shared_ptr<PvpHistoryController> history;
-  std::shared_ptr<PvpPointsLeastForm> points;
+  std::shared_ptr<PvpPointsController> points;
   std::shared_ptr<PvpFightController> fights;
   PvpFightSquad attackSquad;
   PvpFightSquad defenceSquad;

@@ -7,11 +7,14 @@
 #include "engine/LogCapture.h"
 #include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/pvp/PvpEventStorage.h"
-#include "features/liveops/pvp/PvpLeastForms.h"
+#include "features/liveops/pvp/PvpPointsController.h"
+#include "features/liveops/pvp/PvpRefreshController.h"
+#include "features/liveops/pvp/PvpRunController.h"
+#include "features/liveops/pvp/PvpTicketsController.h"
 #include "features/liveops/tests/LiveOpsTestSupport.h"
 #include "features/liveops/tests/PvpTestSupport.h"
 
-namespace pvp_least_forms_tests {
+namespace pvp_controllers_tests {
 
 using liveops_test_support::Utc;
 using pvp_test_support::Params;
@@ -31,11 +34,11 @@ class Calendar final : public IEventsCalendarController {
   engine::Event<const std::string&> cancelled;
 };
 
-TEST(PvpRunLeastFormTest, TheCalendarsSeasonEventRunsTheSeasonAndItsPointsReset) {
+TEST(PvpRunControllerTest, TheCalendarsSeasonEventRunsTheSeasonAndItsPointsReset) {
   auto storage = std::make_shared<PvpEventStorage>();
   auto calendar = std::make_shared<Calendar>();
-  auto run = std::make_shared<PvpRunLeastForm>(Params("[" + ParamsRow() + "]"), storage, calendar);
-  PvpPointsLeastForm points(run, storage);
+  auto run = std::make_shared<PvpRunController>(Params("[" + ParamsRow() + "]"), storage, calendar);
+  PvpPointsController points(run, storage);
   run->Initialize();
   points.Initialize();
   std::vector<std::string> seen;
@@ -72,17 +75,17 @@ TEST(PvpRunLeastFormTest, TheCalendarsSeasonEventRunsTheSeasonAndItsPointsReset)
   points.Dispose();
 }
 
-TEST(PvpPointsLeastFormTest, RewardsAreMultipliedAndRoundedHalfToEven) {
+TEST(PvpPointsControllerTest, RewardsAreMultipliedAndRoundedHalfToEven) {
   struct Case {
     float multiplier;
     std::int32_t base;
     std::int32_t expected;
   };
   for (const Case& c : std::vector<Case>{{1.5f, 5, 8}, {1.5f, 3, 4}, {1.5f, 1, 2}, {1, 35, 35}, {0.5f, 5, 2}})
-    EXPECT_EQ(PvpPointsLeastForm::MultipliedBy(c.multiplier, c.base), c.expected) << c.multiplier << " x " << c.base;
+    EXPECT_EQ(PvpPointsController::MultipliedBy(c.multiplier, c.base), c.expected) << c.multiplier << " x " << c.base;
 }
 
-TEST(PvpTicketsLeastFormTest, TicketsRegenerateByWholeIntervalsUpToTheCap) {
+TEST(PvpTicketsControllerTest, TicketsRegenerateByWholeIntervalsUpToTheCap) {
   const engine::DateTime now = Utc(2026, 5, 10, 12);
   const engine::TimeSpan half = engine::TimeSpan::FromMinutes(30);
   struct Case {
@@ -100,16 +103,16 @@ TEST(PvpTicketsLeastFormTest, TicketsRegenerateByWholeIntervalsUpToTheCap) {
            {"full", 5, half, now - engine::TimeSpan::FromHours(9), 0, now},
            {"no restore time", 0, engine::TimeSpan(), engine::DateTime(), 0, engine::DateTime()},
            {"claim in the future", 1, half, now + engine::TimeSpan::FromHours(1), 0, now}}) {
-    const auto due = PvpTicketsLeastForm::Due(c.balance, 5, c.restore, c.last, now);
+    const auto due = PvpTicketsController::Due(c.balance, 5, c.restore, c.last, now);
     EXPECT_EQ(due.added, c.added) << c.name;
     EXPECT_EQ(due.claimUtc, c.claim) << c.name;
   }
 }
 
-TEST(PvpRefreshLeastFormTest, APaidRefreshCostsMoreWithEachOneOfTheUtcDay) {
+TEST(PvpRefreshControllerTest, APaidRefreshCostsMoreWithEachOneOfTheUtcDay) {
   liveops_test_support::ClockedHarness clock;
   auto storage = std::make_shared<PvpEventStorage>();
-  PvpRefreshLeastForm refresh(Params("[" + ParamsRow({"\"PVPRefreshPriceStepUSD\": 2"}) + "]"), storage);
+  PvpRefreshController refresh(Params("[" + ParamsRow({"\"PVPRefreshPriceStepUSD\": 2"}) + "]"), storage);
   const engine::DateTime now = Utc(2026, 5, 10, 12);
   storage->SetLastFreeRefreshUtc(now - engine::TimeSpan::FromHours(4));
   EXPECT_FALSE(refresh.PaidPrice(now)) << "the cooldown is over";
@@ -133,4 +136,4 @@ TEST(PvpRefreshLeastFormTest, APaidRefreshCostsMoreWithEachOneOfTheUtcDay) {
   EXPECT_EQ(granted, 1);
 }
 
-}  // namespace pvp_least_forms_tests
+}  // namespace pvp_controllers_tests
