@@ -14,6 +14,7 @@
 #include "engine/di/Container.h"
 #include "engine/task/Task.h"
 #include "worldmap/districts/DistrictsStorage.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/OneTableConfigs.h"
 
 namespace conditions_bench {
@@ -37,12 +38,12 @@ struct Table {
     auto rows = std::make_shared<std::vector<UniversalConditionsData>>();
     for (int i = 0; i < kSimpleRows; ++i) {
       simpleIds.push_back("reach_map_" + std::to_string(i));
-      rows->push_back({simpleIds.back(), "ReachMap", "", static_cast<float>(i % 3), i % 2 ? ">=" : "<"});
+      rows->push_back({simpleIds.back(), "ReachMap", "", static_cast<float>(i % 3), i % 2 ? ">=" : "<", {}});
     }
     for (int i = 0; i < kCompositeRows; ++i) {
       compositeIds.push_back("composite_" + std::to_string(i));
       const std::string list = simpleIds[i] + ", " + simpleIds[i + 1] + ", " + simpleIds[i + 2];
-      rows->push_back({compositeIds.back(), i % 2 ? "CompositeAll" : "CompositeAny", list, 0, ""});
+      rows->push_back({compositeIds.back(), i % 2 ? "CompositeAll" : "CompositeAny", list, 0, "", {}});
     }
     container.BindInstance(std::static_pointer_cast<IRemoteConfigs>(std::make_shared<TableConfigs>(rows)));
     container.Bind<IDistrictsStorage>().To<DistrictsStorage>().AsSingle();
@@ -57,12 +58,27 @@ struct Table {
   }
 };
 
+// One iteration asks every row of the list once; the counters give the time and the heap allocations of
+// one check. A check allocates nothing: an allocation fails the run with the count.
 void Query(benchmark::State& state, const std::vector<std::string> Table::*ids) {
   Table table;
   const auto& list = table.*ids;
-  for (auto _ : state)
+  // One pass first, so what the rows' first checks set up once is not counted against every check.
+  for (const std::string& id : list) benchmark::DoNotOptimize(table.controller->IsConditionSatisfied(id));
+  std::size_t allocations = 0;
+  for (auto _ : state) {
+    testing_support::AllocationScope scope;
     for (const std::string& id : list) benchmark::DoNotOptimize(table.controller->IsConditionSatisfied(id));
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * list.size()));
+    allocations += scope.Count();
+  }
+  const auto checks = static_cast<double>(state.iterations() * list.size());
+  state.SetItemsProcessed(static_cast<std::int64_t>(checks));
+  state.counters["check_time"] = benchmark::Counter(checks, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_check"] = static_cast<double>(allocations) / checks;
+  if (allocations != 0) {
+    const std::string message = std::to_string(allocations) + " heap allocations in the checks";
+    state.SkipWithError(message.c_str());
+  }
 }
 
 void BM_IsConditionSatisfied_SimpleRow(benchmark::State& state) {

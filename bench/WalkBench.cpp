@@ -39,7 +39,8 @@ void FailOnAllocations(benchmark::State& state, std::size_t allocations) {
 // One frame of the hero walking: a move of six steps starts whenever the last one ended (a window the
 // stop opened is put aside), so the frames measured are steps over the ring and past home. The first
 // lap is walked before measuring, so pools and caches are warm. Counts the main thread's heap
-// allocations per walking frame (the start of each move, once in several dozen frames, not counted).
+// allocations per walking frame (the start of each move, once in several dozen frames, not counted); the
+// minute measured takes in six refreshes of the offers.
 void BM_WalkingFrame(benchmark::State& state) {
   BootedGame game;
   if (!game.Booted()) {
@@ -70,8 +71,8 @@ void BM_WalkingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkingFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 60);
 
-// One idle frame of the booted game with its heap allocations (main thread) per frame; the twenty seconds
-// measured take in two play-time saves.
+// One idle frame of the booted game with its heap allocations (main thread) per frame; the minute measured
+// takes in six play-time saves and six refreshes of the offers.
 void BM_IdleFrameAllocations(benchmark::State& state) {
   BootedGame game;
   if (!game.Booted()) {
@@ -89,7 +90,7 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   FailOnAllocations(state, allocations);
 }
-BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(60 * 20);
+BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(60 * 60);
 
 // The shipped files a boot reads, read and parsed alone: JSON parsed, PNG decoded, the rest read. The list
 // is the file DROMAK_BOOT_FILES names (one path a line, as scripts/boot-timing records from a boot),

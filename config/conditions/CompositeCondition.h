@@ -23,6 +23,11 @@ class CompositeCondition : public UniversalConditionAbstract, public IInitializa
   void Initialize() override;
 
  protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    parsed.parts = ParseItemAsStringArray(item);
+  }
+
+ protected:
   // Every: all listed rows hold (an empty list holds). Any: at least one holds (an empty list does not).
   enum class Rule { Every, Any };
 

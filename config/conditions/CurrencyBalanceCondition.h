@@ -14,8 +14,13 @@ class CurrencyBalanceCondition final : public UniversalConditionAbstract {
 
   EConditionType Type() const override { return EConditionType::CurrencyBalance; }
   bool IsSatisfied(const UniversalConditionsData& row) override {
-    const EItemType type = ParseItemAsCurrency(row.ConditionItem);
+    const auto type = static_cast<EItemType>(Parsed(row).value);
     if (type == EItemType::None) return false;
     return Compare(row, static_cast<float>(Economy::Get(type).amount));
+  }
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    parsed.value = static_cast<std::int32_t>(ParseItemAsCurrency(item));
   }
 };

@@ -19,12 +19,20 @@ class DromakRarityAvailableCondition final : public UniversalConditionAbstract {
 
   EConditionType Type() const override { return EConditionType::DromakRarityAvailable; }
   bool IsSatisfied(const UniversalConditionsData& row) override {
-    ERarity rarity{};
-    if (!engine::Enum::TryParse(row.ConditionItem, rarity, true)) return false;
+    const ParsedConditionRow& parsed = Parsed(row);
+    if (!parsed.named) return false;
+    const auto rarity = static_cast<ERarity>(parsed.value);
     std::int32_t count = 0;
     for (const DromakCard& card : _dromaksStorage->DromakCards())
       if (!card.isEnemy && card.Rarity() == rarity) ++count;
     return Compare(row, static_cast<float>(count));
+  }
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    ERarity rarity{};
+    parsed.named = engine::Enum::TryParse(item, rarity, true);
+    parsed.value = static_cast<std::int32_t>(rarity);
   }
 
  private:

@@ -18,8 +18,13 @@ class HasDromakCondition final : public UniversalConditionAbstract {
 
   EConditionType Type() const override { return EConditionType::HasDromak; }
   bool IsSatisfied(const UniversalConditionsData& row) override {
-    const DromakCard* card = _dromaksStorage->GetDromakCard(ParseItemAsDromakId(row.ConditionItem));
+    const DromakCard* card = _dromaksStorage->GetDromakCard(Parsed(row).value);
     return card && static_cast<float>(card->rank) >= row.ConditionValue;
+  }
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    parsed.value = ParseItemAsDromakId(item);
   }
 
  private:

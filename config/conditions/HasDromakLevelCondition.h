@@ -18,8 +18,13 @@ class HasDromakLevelCondition final : public UniversalConditionAbstract {
 
   EConditionType Type() const override { return EConditionType::HasDromakLevel; }
   bool IsSatisfied(const UniversalConditionsData& row) override {
-    const DromakCard* card = _dromaksStorage->GetDromakCard(ParseItemAsDromakId(row.ConditionItem));
+    const DromakCard* card = _dromaksStorage->GetDromakCard(Parsed(row).value);
     return card && static_cast<float>(card->level) >= row.ConditionValue;
+  }
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    parsed.value = ParseItemAsDromakId(item);
   }
 
  private:

@@ -18,7 +18,12 @@ class HasPremiumCondition final : public UniversalConditionAbstract {
 
   EConditionType Type() const override { return EConditionType::HasPremium; }
   bool IsSatisfied(const UniversalConditionsData& row) override {
-    return _premiumService->IsActive() == ParseItemAsBool(row.ConditionItem);
+    return _premiumService->IsActive() == (Parsed(row).value != 0);
+  }
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    parsed.value = ParseItemAsBool(item) ? 1 : 0;
   }
 
  private:

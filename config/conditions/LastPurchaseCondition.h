@@ -23,7 +23,7 @@ class LastPurchaseCondition final : public UniversalConditionAbstract {
 
   EConditionType Type() const override { return EConditionType::LastPurchase; }
   bool IsSatisfied(const UniversalConditionsData& row) override {
-    const auto types = ParseItemAsCurrencyTypes(row.ConditionItem);
+    const auto& types = Parsed(row).itemTypes;
     const ProductInfoSave* latest =
         PurchaseRecords::Latest(_purchasesStorage->ProductPurchases(), [&](const ProductInfoSave& p) {
           return types.empty() || PurchaseRecords::IsPricedIn(*_shopDataProvider, p, types);
@@ -31,6 +31,11 @@ class LastPurchaseCondition final : public UniversalConditionAbstract {
     if (!latest) return false;
     const auto hours = (TimeManager::UtcNow() - latest->lastPurchaseTime).Ticks() / engine::TicksPerHour;
     return Compare(row, static_cast<float>(hours));
+  }
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    parsed.itemTypes = ParseItemAsCurrencyTypes(item);
   }
 
  private:

@@ -19,7 +19,12 @@ class MadeFirstPurchaseCondition final : public UniversalConditionAbstract {
 
   EConditionType Type() const override { return EConditionType::MadeFirstPurchase; }
   bool IsSatisfied(const UniversalConditionsData& row) override {
-    return _offerFinanceConditionsStorage->IsFirstPurchaseMade() == ParseItemAsBool(row.ConditionItem);
+    return _offerFinanceConditionsStorage->IsFirstPurchaseMade() == (Parsed(row).value != 0);
+  }
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    parsed.value = ParseItemAsBool(item) ? 1 : 0;
   }
 
  private:

@@ -24,8 +24,7 @@ class PiggyBankMilestoneReachedCondition final : public UniversalConditionAbstra
     const auto milestone = static_cast<std::int32_t>(row.ConditionValue);
     if (milestone != 1 && milestone != 2) return false;
     const std::int32_t state = _piggyBankAccumulatorController->GetMilestoneState(row.ConditionItem);
-    return ParseOperator(row.ConditionOperator, kDefaultOperator)(static_cast<float>(state),
-                                                                  static_cast<float>(milestone));
+    return Parsed(row).compare(static_cast<float>(state), static_cast<float>(milestone));
   }
 
  private:

@@ -21,12 +21,17 @@ class PurchaseTypeMadeCondition final : public UniversalConditionAbstract {
 
   EConditionType Type() const override { return EConditionType::PurchaseTypeMade; }
   bool IsSatisfied(const UniversalConditionsData& row) override {
-    const auto types = ParseItemAsCurrencyTypes(row.ConditionItem);
+    const auto& types = Parsed(row).itemTypes;
     const auto& purchases = _purchasesStorage->ProductPurchases();
     std::int32_t count = 0;
     for (const ProductInfoSave& purchase : purchases)
       if (types.empty() || PurchaseRecords::IsPricedIn(*_shopDataProvider, purchase, types)) ++count;
     return Compare(row, static_cast<float>(count));
+  }
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    parsed.itemTypes = ParseItemAsCurrencyTypes(item);
   }
 
  private:

@@ -18,7 +18,12 @@ class TotalPurchaseValueCondition final : public UniversalConditionAbstract {
 
   EConditionType Type() const override { return EConditionType::TotalPurchaseValue; }
   bool IsSatisfied(const UniversalConditionsData& row) override {
-    return Compare(row, _purchasesStorage->GetTotalSpentPurchases(ParseItemAsCurrency(row.ConditionItem)));
+    return Compare(row, _purchasesStorage->GetTotalSpentPurchases(static_cast<EItemType>(Parsed(row).value)));
+  }
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow& parsed) override {
+    parsed.value = static_cast<std::int32_t>(ParseItemAsCurrency(item));
   }
 
  private:

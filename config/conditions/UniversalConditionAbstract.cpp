@@ -49,6 +49,14 @@ UniversalConditionAbstract::Comparison UniversalConditionAbstract::ParseOperator
   return &Never;
 }
 
+void UniversalConditionAbstract::Prepare(const UniversalConditionsData& row) {
+  ParsedConditionRow parsed;
+  parsed.compare = ParseOperator(row.ConditionOperator, kDefaultOperator);
+  ReadItem(row.ConditionItem, parsed);
+  parsed.parsed = true;
+  row.Parsed = std::move(parsed);
+}
+
 std::vector<std::string> UniversalConditionAbstract::ParseItemAsStringArray(std::string_view item) {
   std::vector<std::string> parts;
   std::size_t start = 0;

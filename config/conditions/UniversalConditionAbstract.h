@@ -10,7 +10,8 @@
 #include "core/EItemType.h"
 
 // Base of every condition class: the shared comparisons and the parsers of a row's argument. The
-// argument is the normalised ConditionItem (trimmed, inner spaces removed).
+// argument is the normalised ConditionItem (trimmed, inner spaces removed). A row is parsed once, by
+// Prepare (the operator, and the item as the type's ReadItem reads it), and its checks read the parsed form.
 class UniversalConditionAbstract : public IUniversalCondition {
  public:
   using Comparison = bool (*)(float actual, float expected);
@@ -21,9 +22,15 @@ class UniversalConditionAbstract : public IUniversalCondition {
   // The comparison named by the operator (the default when it is empty); an unknown operator gives a
   // comparison that is never true.
   static Comparison ParseOperator(std::string_view op, std::string_view defaultOperator);
-  // The live quantity first, the row's value second.
-  static bool Compare(const UniversalConditionsData& row, float actual) {
-    return ParseOperator(row.ConditionOperator, kDefaultOperator)(actual, row.ConditionValue);
+  void Prepare(const UniversalConditionsData& row) final;
+  // The row's parsed form, read first when it has not been.
+  const ParsedConditionRow& Parsed(const UniversalConditionsData& row) {
+    if (!row.Parsed.parsed) Prepare(row);
+    return row.Parsed;
+  }
+  // The live quantity first, the row's value second, through the row's parsed operator.
+  bool Compare(const UniversalConditionsData& row, float actual) {
+    return Parsed(row).compare(actual, row.ConditionValue);
   }
 
   static bool Greater(float actual, float expected) { return actual > expected; }
@@ -46,4 +53,11 @@ class UniversalConditionAbstract : public IUniversalCondition {
   static std::int32_t ParseItemAsDromakId(std::string_view item);
   // "true" or "false" in any case; anything else logs an error and counts as true.
   static bool ParseItemAsBool(std::string_view item);
+
+ protected:
+  // Reads the item into the parsed form the type's checks use; most types read nothing.
+  virtual void ReadItem(std::string_view item, ParsedConditionRow& parsed) {
+    (void)item;
+    (void)parsed;
+  }
 };

@@ -26,6 +26,8 @@ void Normalise(std::string& text) {
 UniversalConditionsController::UniversalConditionsController(
     std::shared_ptr<IRemoteConfigs> remoteConfigs, std::vector<std::shared_ptr<IUniversalCondition>> conditions)
     : _remoteConfigs(std::move(remoteConfigs)) {
+  // Deeper composite nesting than this grows the list once.
+  _evaluating.reserve(16);
   for (auto& condition : conditions) {
     const EConditionType type = condition->Type();
     if (!_conditions.emplace(type, std::move(condition)).second)
@@ -61,9 +63,11 @@ void UniversalConditionsController::InitializeConfig() {
           "UniversalConditionsController: Condition type \"{}\" for id \"{}\" was not parsed!", typeText, id));
       continue;
     }
-    if (const auto found = _conditions.find(type); found != _conditions.end())
+    if (const auto found = _conditions.find(type); found != _conditions.end()) {
       _conditionsById.emplace(id, found->second.get());
-    else
+      // Parsed now, once, so that no check parses the row's text.
+      found->second->Prepare(stored);
+    } else
       engine::Log::Error(fmt::format("{0}: Condition with type \"{1}\" not exist!", "UniversalConditionsController",
                                      engine::Enum::ToString(type)));
   }
@@ -100,7 +104,7 @@ bool UniversalConditionsController::IsConditionSatisfied(std::string_view condit
 bool UniversalConditionsController::IsAllConditionsSatisfied(const std::vector<std::string>& conditionIds) {
   if (conditionIds.empty()) return false;
   for (const std::string& conditionId : conditionIds) {
-    const std::string id = engine::text::Trim(conditionId);
+    const std::string_view id = engine::text::TrimView(conditionId);
     if (id.empty() || !IsConditionSatisfied(id)) return false;
   }
   return true;

@@ -505,7 +505,7 @@ TEST_F(ConditionTypesTest, EachTypeReadsItsQuantity) {
     auto player = std::make_shared<Player>();
     if (c.setup) c.setup(*player);
     const auto conditions = MakeConditions(player);
-    UniversalConditionsData row{"id", engine::Enum::ToString(c.type), c.item, c.value, c.op};
+    UniversalConditionsData row{"id", engine::Enum::ToString(c.type), c.item, c.value, c.op, {}};
     EXPECT_EQ(conditions.at(c.type)->IsSatisfied(row), c.holds)
         << engine::Enum::ToString(c.type) << " '" << c.item << "' " << c.op << " " << c.value;
   }

@@ -27,6 +27,11 @@ class LiveQuantityCondition final : public UniversalConditionAbstract {
 
   float value = 0.0f;
   std::vector<UniversalConditionsData> asked;
+  // The items read into rows' parsed forms, in the order they were read.
+  std::vector<std::string> reads;
+
+ protected:
+  void ReadItem(std::string_view item, ParsedConditionRow&) override { reads.emplace_back(item); }
 
  private:
   EConditionType type_;
@@ -240,6 +245,23 @@ TEST_F(UniversalConditionsControllerTest, CompositesCombineListedRows) {
   EXPECT_FALSE(controller.IsConditionSatisfied("withUnknown"));
   EXPECT_TRUE(log.Contains(engine::LogType::Error,
                            "UniversalConditionsController: Condition data with id \"missing\" not found!"));
+}
+
+// Each row's text is read once, as the table loads, into the form its checks use: no check reads it again.
+TEST_F(UniversalConditionsControllerTest, EachRowIsReadOnceAsTheTableLoads) {
+  Load(R"([{"ConditionID":"a","ConditionType":"ReachMap","ConditionItem":" x ","ConditionValue":2,
+             "ConditionOperator":"<"},
+            {"ConditionID":"b","ConditionType":"ReachMap","ConditionValue":2},
+            {"ConditionID":"both","ConditionType":"CompositeAny","ConditionItem":"b, a"}])");
+  EXPECT_EQ(reachMap_->reads, (std::vector<std::string>{"x", ""}));
+  reachMap_->value = 1;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(Controller().IsConditionSatisfied("a"));
+    EXPECT_FALSE(Controller().IsConditionSatisfied("b"));
+    EXPECT_TRUE(Controller().IsConditionSatisfied("both"));
+    EXPECT_TRUE(Controller().IsAllConditionsSatisfied({" a ", "both"}));
+  }
+  EXPECT_EQ(reachMap_->reads.size(), 2u);
 }
 
 TEST_F(UniversalConditionsControllerTest, CompositeCyclesAreFalseAndLogged) {

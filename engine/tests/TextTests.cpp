@@ -42,6 +42,15 @@ TEST(TextTest, TrimUsesUnicodeWhiteSpace) {
   EXPECT_FALSE(text::IsNullOrEmpty(std::string(" ")));
 }
 
+// The copy-free trim drops the same Unicode white space as Trim and views the rest in place.
+TEST(TextTest, TrimViewTrimsAsTrimDoesWithoutACopy) {
+  for (const std::string text : {" \t a b \u00A0", "\u3000\u00A0", "", "x", " \u00A0x\u3000y\t"}) {
+    const std::string_view view = text::TrimView(text);
+    EXPECT_EQ(view, text::Trim(text)) << text;
+    EXPECT_TRUE(view.empty() || (view.data() >= text.data() && view.data() + view.size() <= text.data() + text.size()));
+  }
+}
+
 // The parsers' trim: only ' ' and '\t'–'\r', so a no-break space or other Unicode white space stays.
 TEST(TextTest, TrimAsciiDropsOnlyAsciiWhiteSpace) {
   EXPECT_EQ(text::TrimAscii(" \t\n\v\f\r1.5\r\n "), "1.5");

@@ -89,6 +89,11 @@ std::string TrimEnd(std::string_view s, std::u32string_view chars) {
   return Trimmed(s, chars, false, true);
 }
 
+std::string_view TrimView(std::string_view s) {
+  const std::size_t from = TrimmedStart(s, {});
+  return s.substr(from, TrimmedEnd(s, {}, from) - from);
+}
+
 std::string_view TrimAscii(std::string_view s) {
   while (!s.empty() && IsAsciiWhiteSpace(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsAsciiWhiteSpace(s.back())) s.remove_suffix(1);

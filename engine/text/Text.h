@@ -29,6 +29,8 @@ std::string TrimEnd(std::string_view s);
 std::string Trim(std::string_view s, std::u32string_view chars);
 std::string TrimStart(std::string_view s, std::u32string_view chars);
 std::string TrimEnd(std::string_view s, std::u32string_view chars);
+// Trim without a copy: a view into `s`.
+std::string_view TrimView(std::string_view s);
 // Drops ASCII white space (IsAsciiWhiteSpace) from both ends; a view into `s`.
 std::string_view TrimAscii(std::string_view s);
 

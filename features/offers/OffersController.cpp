@@ -9,6 +9,7 @@
 #include "config/IUniversalConditionsController.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
+#include "engine/text/Text.h"
 #include "engine/task/WaitDuration.h"
 #include "engine/task/Waits.h"
 #include "features/offers/IOffersDataProvider.h"
@@ -19,20 +20,28 @@ namespace {
 
 bool IsOfferConditionBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::vector<std::string> SplitOfferConditionIds(const std::string& text) {
-  std::vector<std::string> ids;
+// Calls `each` with every comma-separated id of the text, blanks trimmed, empties dropped, until it answers
+// false; answers whether it never did. Views into the text: nothing is copied.
+template <class Each>
+bool ForEachOfferConditionId(std::string_view text, Each each) {
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find(',', start);
-    if (end == std::string::npos) end = text.size();
+    if (end == std::string_view::npos) end = text.size();
     std::size_t first = start;
     std::size_t last = end;
     while (first < last && IsOfferConditionBlank(text[first])) ++first;
     while (last > first && IsOfferConditionBlank(text[last - 1])) --last;
-    if (last > first) ids.push_back(text.substr(first, last - first));
+    if (last > first && !each(text.substr(first, last - first))) return false;
     start = end + 1;
   }
-  return ids;
+  return true;
+}
+
+const std::string& KeptKey(std::unordered_map<std::string, std::string>& keys, const char* prefix,
+                           const std::string& id) {
+  if (const auto found = keys.find(id); found != keys.end()) return found->second;
+  return keys.emplace(id, prefix + id).first->second;
 }
 
 engine::TimeSpan OfferMinutes(std::int32_t minutes) { return engine::TimeSpan::FromMinutes(minutes); }
@@ -151,9 +160,33 @@ const OfferGroupConfigData* OffersController::FindGroup(const std::string& group
 }
 
 bool OffersController::ConditionsHold(const std::string& conditions) const {
-  const std::vector<std::string> ids = SplitOfferConditionIds(conditions);
-  if (ids.empty()) return true;
-  return _conditions->IsAllConditionsSatisfied(ids);
+  // Every listed id as the all-of query takes it (trimmed, an id that trims to nothing fails), asked one by
+  // one so the refresh builds no list.
+  return ForEachOfferConditionId(conditions, [this](std::string_view listed) {
+    const std::string_view id = engine::text::TrimView(listed);
+    return !id.empty() && _conditions->IsConditionSatisfied(id);
+  });
+}
+
+const std::string& OffersController::OfferTimerKey(const std::string& offerId) const {
+  return KeptKey(_offerTimerKeys, OfferTimerPrefix, offerId);
+}
+
+const std::string& OffersController::GroupCooldownKey(const std::string& groupId) const {
+  return KeptKey(_groupCooldownKeys, GroupCooldownPrefix, groupId);
+}
+
+std::vector<std::shared_ptr<ActiveOfferModel>> OffersController::TakeActiveOffers() {
+  std::vector<std::shared_ptr<ActiveOfferModel>> walk = std::move(_walkBuffer);
+  _walkBuffer.clear();
+  const auto& running = _state->ActiveOffers();
+  walk.assign(running.begin(), running.end());
+  return walk;
+}
+
+void OffersController::GiveBack(std::vector<std::shared_ptr<ActiveOfferModel>> walk) {
+  walk.clear();
+  if (walk.capacity() > _walkBuffer.capacity()) _walkBuffer = std::move(walk);
 }
 
 bool OffersController::IsOfferExpired(const ActiveOfferModel& offer) const {
@@ -169,8 +202,7 @@ bool OffersController::IsOfferValid(const ActiveOfferModel& offer) const {
 
 bool OffersController::IsGroupOnCooldown(const std::string& groupId) const {
   bool expired = false;
-  const std::string key = GroupCooldownKey(groupId);
-  if (!_timeProvider->TryLoadEvent(key, expired)) return false;
+  if (!_timeProvider->TryLoadEvent(GroupCooldownKey(groupId), expired)) return false;
   return !expired;
 }
 
@@ -184,20 +216,22 @@ void OffersController::RefreshOffers() {
   // Without its tables the save's offers are kept as they are until the tables are read.
   if (!_dataProvider->IsReady()) return;
   EnsureLookups();
-  const std::vector<std::shared_ptr<ActiveOfferModel>> expiredWalk = _state->ActiveOffers();
-  for (auto it = expiredWalk.rbegin(); it != expiredWalk.rend(); ++it) {
+  std::vector<std::shared_ptr<ActiveOfferModel>> walk = TakeActiveOffers();
+  for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
     const auto& offer = *it;
     if (!offer) continue;
     _refreshingId = offer->OfferID;
     if (IsOfferExpired(*offer)) EndOffer(offer);
   }
-  const std::vector<std::shared_ptr<ActiveOfferModel>> validWalk = _state->ActiveOffers();
-  for (auto it = validWalk.rbegin(); it != validWalk.rend(); ++it) {
+  GiveBack(std::move(walk));
+  walk = TakeActiveOffers();
+  for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
     const auto& offer = *it;
     if (!offer) continue;
     _refreshingId = offer->OfferID;
     if (!IsOfferValid(*offer)) EndOffer(offer);
   }
+  GiveBack(std::move(walk));
   for (const OfferGroupConfigData& group : _dataProvider->Groups()) {
     _refreshingId = group.OfferGroupID;
     if (!GroupHasRunningOffer(group.OfferGroupID)) TryStartOfferForGroup(group.OfferGroupID);

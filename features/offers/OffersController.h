@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "config/IUniversalConditionsController.h"
@@ -61,8 +62,12 @@ class OffersController final : public IOffersController, public IInitializable, 
   bool ConditionsHold(const std::string& conditions) const;
 
  private:
-  static std::string OfferTimerKey(const std::string& offerId) { return OfferTimerPrefix + offerId; }
-  static std::string GroupCooldownKey(const std::string& groupId) { return GroupCooldownPrefix + groupId; }
+  // The timer names, each built once and kept: the periodic refresh asks for them without allocating.
+  const std::string& OfferTimerKey(const std::string& offerId) const;
+  const std::string& GroupCooldownKey(const std::string& groupId) const;
+  // The running offers as they are now, in a list the refresh reuses (empty while a refresh walks it).
+  std::vector<std::shared_ptr<ActiveOfferModel>> TakeActiveOffers();
+  void GiveBack(std::vector<std::shared_ptr<ActiveOfferModel>> walk);
 
   void BuildLookups();
   void EnsureLookups();
@@ -90,6 +95,9 @@ class OffersController final : public IOffersController, public IInitializable, 
   std::map<std::string, OfferGroupConfigData> _groupsById;
   std::vector<engine::rx::Disposable> _timerSubscriptions;
   std::map<std::string, std::uint64_t> _expiryGenerations;
+  mutable std::unordered_map<std::string, std::string> _offerTimerKeys;
+  mutable std::unordered_map<std::string, std::string> _groupCooldownKeys;
+  std::vector<std::shared_ptr<ActiveOfferModel>> _walkBuffer;
   std::unique_ptr<engine::CancellationTokenSource> _cts;
   bool _hudSubscribed = false;
   bool _initialized = false;

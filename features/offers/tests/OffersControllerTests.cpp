@@ -37,14 +37,16 @@ class Rows final : public IOffersDataProvider {
 // Every listed id holds; an id not listed does not. A throw makes the next check fail with an error.
 class Conditions final : public IUniversalConditionsController {
  public:
-  bool IsConditionSatisfied(std::string_view id) override { return holding.count(std::string(id)) > 0; }
-  bool IsAllConditionsSatisfied(const std::vector<std::string>& ids) override {
+  bool IsConditionSatisfied(std::string_view id) override {
     if (throwNext) {
       throwNext = false;
       throw std::runtime_error("conditions broke");
     }
+    return holding.count(std::string(id)) > 0;
+  }
+  bool IsAllConditionsSatisfied(const std::vector<std::string>& ids) override {
     for (const auto& id : ids)
-      if (!holding.count(id)) return false;
+      if (!IsConditionSatisfied(id)) return false;
     return !ids.empty();
   }
   std::set<std::string> holding;
