@@ -65,7 +65,7 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
                             const std::optional<std::string>& content) override;
 
   // "<save folder>/<short name>.save".
-  std::string SaveFilePath(const ModelType& type) const;
+  std::string SaveFilePath(const ModelType& type) const override;
 
  private:
   // What the behaviour keeps of a model: its file's path, made once, and the plain JSON last written (or

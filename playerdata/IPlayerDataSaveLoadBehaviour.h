@@ -17,6 +17,8 @@ class IPlayerDataSaveLoadBehaviour {
   virtual ~IPlayerDataSaveLoadBehaviour() = default;
 
   virtual std::string SaveDirectoryPath() const = 0;
+  // The model's save file, as the messages about it name it.
+  virtual std::string SaveFilePath(const ModelType& type) const { return SaveDirectoryPath() + "/" + type.Name(); }
   virtual void CreateSaveDirectory() = 0;
   virtual void DeleteSaveDirectory() = 0;
   // The file's JSON text (decrypted when encryption is on); nothing when there is no file.

@@ -29,6 +29,13 @@ engine::Version PlayerDataMigrationRunner::ReadDocumentVersion(const engine::Jso
   throw engine::FormatError("Version отсутствует или не парсится, миграции невозможны");
 }
 
+std::optional<engine::Version> PlayerDataMigrationRunner::OwnVersion(const ModelType& modelType) const {
+  std::optional<engine::Version> own = TryReadDocumentVersion(modelType.DefaultDocument());
+  if (const engine::Version* highest = migrationsMaxVersions.Find(modelType); highest && (!own || *own < *highest))
+    own = *highest;
+  return own;
+}
+
 namespace {
 
 // The cache lives for one pass only, so a cross-model migration holds it only during its own call.

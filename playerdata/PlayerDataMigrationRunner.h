@@ -35,6 +35,10 @@ class PlayerDataMigrationRunner {
   // The same, with FormatError "Version отсутствует или не парсится, миграции невозможны" for nothing.
   static engine::Version ReadDocumentVersion(const engine::Json& document);
 
+  // The version of the model's shape in this build: the highest of its migrations' targets and its default
+  // document's "Version"; nothing for a model that carries no version.
+  std::optional<engine::Version> OwnVersion(const ModelType& modelType) const;
+
   // The model types whose document is older than their newest migration. A type without a document is
   // skipped with a warning; a document newer than the build's own model is left alone with a warning.
   // FormatError for a document without a parseable "Version".

@@ -31,6 +31,16 @@ engine::Json ParseSaveDocument(const ModelType& type, const std::string& text) {
   return document;
 }
 
+// The save file's JSON object; null when the text is no JSON object.
+engine::Json ParseSaveDocumentOrNull(const std::string& text) {
+  try {
+    engine::Json document = engine::json::Parse(text);
+    if (document.is_object()) return document;
+  } catch (const std::exception&) {
+  }
+  return nullptr;
+}
+
 // The file calls raise the OS error's text in their message: a full device (or a used-up quota) reads
 // as such, anything else is a refusal.
 ESaveFailure ClassifyWriteFailure(std::exception_ptr failure) {
@@ -180,10 +190,23 @@ void PlayerDataStorageController::PrepareModelsData(ModelsData& allModelsData, R
         allModelsData.Set(type, type.DefaultDocument());
         continue;
       }
-      if (migrations.HasMigrations(type)) {
-        engine::Json document = ParseSaveDocument(type, *text);
-        PlayerDataMigrationRunner::ReadDocumentVersion(document);
-        allModelsData.Set(type, std::move(document));
+      const bool migrated = migrations.HasMigrations(type);
+      const std::optional<engine::Version> own = migrations.OwnVersion(type);
+      if (migrated || own) {
+        // A model without migrations is read as it stands later, which reports a file that does not read.
+        engine::Json document = migrated ? ParseSaveDocument(type, *text) : ParseSaveDocumentOrNull(*text);
+        const std::optional<engine::Version> saved =
+            migrated ? PlayerDataMigrationRunner::ReadDocumentVersion(document)
+                     : PlayerDataMigrationRunner::TryReadDocumentVersion(document);
+        if (saved && own && *own < *saved) {
+          // This build would read it without the newer members and write it back as its own version.
+          RegisterNewerModel(*storage, *saved, *own);
+          allModelsData.Set(type, type.DefaultDocument());
+          rawJsonByType.Remove(type);
+          unsavedModels.Remove(type);
+          continue;
+        }
+        if (migrated) allModelsData.Set(type, std::move(document));
       }
       rawJsonByType.Set(type, std::move(*text));
     } catch (const std::exception& failure) {
@@ -314,6 +337,17 @@ void PlayerDataStorageController::RegisterCorruptModel(const IPlayerDataStorage&
   engine::Log::Error(std::string(kLogTag) + ": сейв " + type.Name() +
                      " повреждён: " + engine::ExceptionFullText(failure));
   corruptionReport->Register(type, failure);
+}
+
+void PlayerDataStorageController::RegisterNewerModel(const IPlayerDataStorage& storage, const engine::Version& saved,
+                                                     const engine::Version& own) {
+  const ModelType type = storage.DataType();
+  const std::string what = saveLoadBehaviour->SaveFilePath(type) + " was written by version " + saved.ToString() +
+                           " of the game, newer than this game's " + own.ToString();
+  StartupBlackBox::Record("save_model_newer", type.Name() + " " + saved.ToString() + " > " + own.ToString());
+  engine::Log::Error(std::string(kLogTag) + " " + what +
+                     ": the file is kept as it is and the game does not start over it.");
+  corruptionReport->Register(type, engine::FormatError(what));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -111,6 +111,10 @@ class PlayerDataStorageController : public IPlayerDataStorageController,
   void SetupSave();
   void UnsubscribeStorages();
   void RegisterCorruptModel(const IPlayerDataStorage& storage, const std::exception& failure);
+  // A save file written by a newer game: it is not read, it blocks the writes as a corrupt one does (so it
+  // stays byte for byte) and the start, and the log says which file and which versions in one line.
+  void RegisterNewerModel(const IPlayerDataStorage& storage, const engine::Version& saved,
+                          const engine::Version& own);
 
   void ScheduleSave(IPlayerDataStorage& storage);
   void ProcessScheduledSaves(bool flushAll);

@@ -262,6 +262,46 @@ TEST_P(CorruptSaveTest, IsReportedRunsOnDefaultsAndBlocksEveryWriteForTheRun) {
   EXPECT_EQ(pulses, 4) << "one pulse per batch, refused writes and all";
 }
 
+// A file from a newer game is never read into this build's older model nor written back as its version: it
+// stays byte for byte, blocks the writes and the start as an unreadable one does, and one line names the file
+// and both versions. A model with migrations and one without, each one step past its own version.
+TEST_F(StorageControllerTest, AFileFromANewerGameIsKeptAsItIsAndBlocksTheStart) {
+  struct Case {
+    const char* model;
+    const char* file;
+    const char* versions;
+  };
+  const Case cases[] = {
+      {"WalletModel", R"({"Version":"99.0.0","Gold":7,"Gems":3})", "version 99.0.0 of the game, newer than this game's 1.2.0"},
+      {"ProfileModel", R"({"Version":"1.0.1","Name":"Ola","Title":"Boss"})",
+       "version 1.0.1 of the game, newer than this game's 1.0.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    WriteSave("WalletModel", kWalletDefaults);
+    WriteSave("ProfileModel", kProfileDefaults);
+    WriteSave(c.model, c.file);
+    const std::optional<std::string> before = RawFile(c.model);
+    log.Clear();
+    script->writes.clear();
+    StartApp().StartLoadingData();
+
+    ASSERT_TRUE(Report().HasCorruption());
+    EXPECT_EQ(Report().Entries().at(0).ModelType, c.model);
+    const std::string path = engine::Application::PersistentDataPath() + "/Saves/" + c.model + ".save";
+    const std::string line = "[PlayerDataStorageController] " + path + " was written by " + c.versions +
+                             ": the file is kept as it is and the game does not start over it.";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, line)) << log.Dump();
+    EXPECT_FALSE(log.ContainsPart("повреждён:")) << "a newer file is not called damaged";
+    wallet->Edit().Gold = 13;
+    wallet->InvokeOnChange();
+    harness.RunFrames(1);
+    StopApp();
+    EXPECT_TRUE(script->writes.empty());
+    EXPECT_EQ(RawFile(c.model), before);
+  }
+}
+
 TEST_F(StorageControllerTest, ALoadAfterCorruptionKeepsTheReportAndTheBlock) {
   WriteSave("WalletModel", R"({"Gold":5})");
   auto& controller = StartApp();

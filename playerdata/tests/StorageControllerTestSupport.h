@@ -76,6 +76,7 @@ class ScriptedSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
       : inner_(std::move(inner)), script_(std::move(script)) {}
 
   std::string SaveDirectoryPath() const override { return inner_->SaveDirectoryPath(); }
+  std::string SaveFilePath(const ModelType& type) const override { return inner_->SaveFilePath(type); }
   void CreateSaveDirectory() override { inner_->CreateSaveDirectory(); }
   void DeleteSaveDirectory() override { inner_->DeleteSaveDirectory(); }
   std::optional<std::string> LoadRawJson(const IPlayerDataStorage& storage) override {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,10 +48,8 @@ inline Run PipeInto(const std::string& dataDir, const std::string& input, int ca
 
 // The save of `model` in `dataDir`, as stored when it is plain, else deciphered with the build's key and IV
 // by the openssl tool; null when it is missing or does not read.
-inline nlohmann::json ReadSave(const std::string& dataDir, const std::string& model) {
-  std::ifstream stored(dataDir + "/PlayerData/" + model + ".save");
-  const nlohmann::json plain = nlohmann::json::parse(stored, nullptr, false);
-  if (!plain.is_discarded()) return plain;
+// The openssl options of the build's save cipher ("-K <key> -iv <iv>"); empty when the build has none.
+inline std::string SaveCipherOptions() {
   const std::string executable = DROMAK_EXECUTABLE;
   std::ifstream settings(executable.substr(0, executable.rfind('/')) + "/data/settings/encryption.json");
   const nlohmann::json cipher = nlohmann::json::parse(settings, nullptr, false);
@@ -60,9 +59,17 @@ inline nlohmann::json ReadSave(const std::string& dataDir, const std::string& mo
     for (const unsigned char c : text) out += "0123456789abcdef"[c >> 4], out += "0123456789abcdef"[c & 15];
     return out;
   };
-  const std::string command = "openssl enc -d -aes-256-cbc -base64 -A -K " + hex(cipher.value("key", "")) +
-                              " -iv " + hex(cipher.value("iv", "")) + " -in " + dataDir + "/PlayerData/" + model +
-                              ".save 2>/dev/null";
+  return "-K " + hex(cipher.value("key", "")) + " -iv " + hex(cipher.value("iv", ""));
+}
+
+inline nlohmann::json ReadSave(const std::string& dataDir, const std::string& model) {
+  std::ifstream stored(dataDir + "/PlayerData/" + model + ".save");
+  const nlohmann::json plain = nlohmann::json::parse(stored, nullptr, false);
+  if (!plain.is_discarded()) return plain;
+  const std::string options = SaveCipherOptions();
+  if (options.empty()) return {};
+  const std::string command = "openssl enc -d -aes-256-cbc -base64 -A " + options + " -in " + dataDir +
+                              "/PlayerData/" + model + ".save 2>/dev/null";
   std::string text;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -70,6 +77,27 @@ inline nlohmann::json ReadSave(const std::string& dataDir, const std::string& mo
     ::pclose(pipe);
   }
   return nlohmann::json::parse(text, nullptr, false);
+}
+
+// Writes `document` as the save of `model` in `dataDir`, stored as the build stores it: plain when the file
+// there reads as plain JSON, else enciphered with the build's key and IV by the openssl tool.
+inline void WriteSave(const std::string& dataDir, const std::string& model, const nlohmann::json& document) {
+  const std::string path = dataDir + "/PlayerData/" + model + ".save";
+  bool plain = false;
+  {
+    std::ifstream stored(path);
+    plain = !nlohmann::json::parse(stored, nullptr, false).is_discarded();
+  }
+  if (plain || SaveCipherOptions().empty()) {
+    std::ofstream(path, std::ios::trunc) << document.dump();
+    return;
+  }
+  const std::string clear = path + ".clear";
+  std::ofstream(clear, std::ios::trunc) << document.dump();
+  const std::string command = "openssl enc -aes-256-cbc -base64 -A " + SaveCipherOptions() + " -in " + clear +
+                              " -out " + path + " 2>/dev/null";
+  if (std::system(command.c_str()) != 0) std::ofstream(path, std::ios::trunc) << document.dump();
+  std::filesystem::remove(clear);
 }
 
 // A fresh data folder named after the running test, removed when the test ends.

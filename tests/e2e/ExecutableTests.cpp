@@ -149,6 +149,32 @@ TEST_F(Executable, AHeadlessRunBlockedByACorruptSaveSaysWhyAndFails) {
   EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Boot done"))) << run.output;
 }
 
+// A save written by a newer game is never rewritten as this game's older version: the run names the file and
+// both versions in one line, keeps the file byte for byte and stops as a corrupt save stops it.
+TEST_F(Executable, ASaveFromANewerGameIsKeptAsItIsAndTheRunStopsOverIt) {
+  ASSERT_EQ(RunDromak("--headless --frames 200 --data-dir " + folder).exitCode, 0);
+  nlohmann::json economy = executable_runs::ReadSave(folder, "EconomyModel");
+  ASSERT_TRUE(economy.is_object());
+  const std::string own = economy.at("Version");
+  economy["Version"] = "99.0.0";
+  economy["FieldOfTheNewerGame"] = 5;
+  executable_runs::WriteSave(folder, "EconomyModel", economy);
+  const std::string path = folder + "/PlayerData/EconomyModel.save";
+  auto bytes = [&path] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+
+  const auto run = RunDromak("--headless --data-dir " + folder, "help\\n");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr(path + " was written by version 99.0.0 of the game, newer than this game's " +
+                                    own + ": the file is kept as it is and the game does not start over it."));
+  EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Boot done"))) << run.output;
+  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(executable_runs::ReadSave(folder, "EconomyModel").value("FieldOfTheNewerGame", 0), 5);
+}
+
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 // Pipes `line` into the headless console, which runs it once the game is ready, and keeps the output.
 Run RunDromakTypingWhenReady(const std::string& args, const std::string& line, const std::string& output) {
