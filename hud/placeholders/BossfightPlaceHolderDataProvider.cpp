@@ -1,8 +1,8 @@
 #include "hud/placeholders/BossfightPlaceHolderDataProvider.h"
 
-#include "engine/Log.h"
 #include "hud/GameUI.h"
 #include "hud/placeholders/PlaceRecords.h"
+#include "ui/tutorial/PlaceLookupMisses.h"
 #include "ui/widgetslots/SlotWidgetView.h"
 
 const std::vector<EPlaceHolder>& BossfightPlaceHolderDataProvider::HandledTargets() const {
@@ -20,7 +20,7 @@ std::optional<TutorialFocusTarget> BossfightPlaceHolderDataProvider::GetTutorial
   GameUI* hud = GameUI::inst();
   SlotWidgetView* widget = hud ? hud->BossWidget() : nullptr;
   if (!widget) {
-    engine::Log::Error("[BossfightPlaceHolderDataProvider] Bossfight target not found.");
+    place_lookup_misses::Report("[BossfightPlaceHolderDataProvider] Bossfight target not found.");
     return std::nullopt;
   }
   TutorialFocusTarget target;

@@ -1,9 +1,9 @@
 #include "hud/placeholders/GameUiButtonsPlaceHolderDataProvider.h"
 
 #include "engine/Enum.h"
-#include "engine/Log.h"
 #include "hud/GameUI.h"
 #include "ui/ObservedButton.h"
+#include "ui/tutorial/PlaceLookupMisses.h"
 
 const std::vector<EPlaceHolder>& GameUiButtonsPlaceHolderDataProvider::HandledTargets() const {
   static const std::vector<EPlaceHolder> targets = {
@@ -26,7 +26,7 @@ std::optional<TutorialFocusTarget> GameUiButtonsPlaceHolderDataProvider::GetTuto
   GameUI* hud = GameUI::inst();
   ObservedButton* button = hud ? hud->TryResolveTutorialObservedButton(place) : nullptr;
   if (!button) {
-    engine::Log::Error("GameUiButtonsPlaceHolderDataProvider: no GameUI button for " + engine::Enum::ToString(place));
+    place_lookup_misses::Report("GameUiButtonsPlaceHolderDataProvider: no GameUI button for " + engine::Enum::ToString(place));
     return std::nullopt;
   }
   TutorialFocusTarget target = button->AsTutorialFocusTarget();

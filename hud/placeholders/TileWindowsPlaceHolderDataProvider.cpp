@@ -5,11 +5,11 @@
 #include "board/windows/WarehouseWindow.h"
 #include "core/playevents/EStatType.h"
 #include "engine/Enum.h"
-#include "engine/Log.h"
 #include "hud/GameUI.h"
 #include "hud/TilePanelDrawer.h"
 #include "ui/ObservedButton.h"
 #include "ui/tutorial/PlaceHolderTargetExtensions.h"
+#include "ui/tutorial/PlaceLookupMisses.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ std::optional<TutorialFocusTarget> TileWindowsPlaceHolderDataProvider::GetTutori
     EPlaceHolder place, const std::string& placeId) {
   GameUI* hud = GameUI::inst();
   if (!hud) {
-    engine::Log::Error(std::string(kTileWindowsProviderTag) + ": GameUI.inst is null (" +
+    place_lookup_misses::Report(std::string(kTileWindowsProviderTag) + ": GameUI.inst is null (" +
                        engine::Enum::ToString(place) + ")");
     return std::nullopt;
   }
@@ -102,7 +102,7 @@ std::optional<TutorialFocusTarget> TileWindowsPlaceHolderDataProvider::GetTutori
       break;
   }
   if (!target)
-    engine::Log::Error(std::string(kTileWindowsProviderTag) + ": could not resolve " + engine::Enum::ToString(place) +
+    place_lookup_misses::Report(std::string(kTileWindowsProviderTag) + ": could not resolve " + engine::Enum::ToString(place) +
                        " (id=" + placeId + ")");
   return target;
 }

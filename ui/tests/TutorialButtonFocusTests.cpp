@@ -18,6 +18,7 @@
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
 #include "ui/tutorial/IPlaceHolderDataFacade.h"
+#include "ui/tutorial/PlaceLookupMisses.h"
 #include "ui/tutorial/TutorialButtonFocusController.h"
 #include "ui/tutorial/mask/InvertedMaskBlocks.h"
 #include "ui/tutorial/mask/InvertedMaskView.h"
@@ -44,7 +45,8 @@ class MaskViews final : public IViewProvider {
   bool ReleaseBinding(const ViewId&) override { return false; }
 };
 
-// The roll button's focus target while `button` is set.
+// The roll button's focus target while `button` is set; a look without it reports a miss, as the HUD's
+// providers do.
 class RollPlace final : public IPlaceHolderDataFacade {
  public:
   std::optional<PlaceHolder> GetPlaceHolderData(EPlaceHolder, const std::optional<std::string>&) override {
@@ -52,10 +54,15 @@ class RollPlace final : public IPlaceHolderDataFacade {
   }
   std::optional<TutorialFocusTarget> GetTutorialFocusTarget(EPlaceHolder place,
                                                             const std::optional<std::string>&) override {
-    if (place != EPlaceHolder::RollDice || !button) return std::nullopt;
+    if (place != EPlaceHolder::RollDice || !button) {
+      ++looks;
+      place_lookup_misses::Report("RollPlace: no roll button");
+      return std::nullopt;
+    }
     return button->AsTutorialFocusTarget();
   }
   ObservedButton* button = nullptr;
+  int looks = 0;
 };
 
 class TutorialButtonFocusTest : public ::testing::Test {
@@ -176,6 +183,29 @@ TEST_F(TutorialButtonFocusTest, FailedWaitsAnswerFalseWithTheirReason) {
   ASSERT_TRUE(noMask.IsCompleted());
   EXPECT_FALSE(noMask.Result());
   EXPECT_TRUE(log.Contains(LogType::Error, "[TutorialButtonFocusController] Mask view is null."));
+}
+
+// A target that is not there yet is looked for at every poll without a line each time: the wait says once
+// that it waits, with the provider's miss, and once that it gave up. The same miss asked outside a wait is
+// an error line.
+TEST_F(TutorialButtonFocusTest, AWaitForAMissingTargetWritesOneLineAsItBeginsAndOneAsItGivesUp) {
+  engine::LogCapture log;
+  engine::Task<bool> missing = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, false, "");
+  h.RunFor(31);
+  ASSERT_TRUE(missing.IsCompleted());
+  EXPECT_FALSE(missing.Result());
+  EXPECT_GT(place->looks, 100) << "the place was looked for again and again";
+  std::size_t mentions = 0;
+  for (const std::string& line : log.Lines()) mentions += line.find("RollPlace: no roll button") != std::string::npos;
+  EXPECT_EQ(mentions, 1u) << log.Dump();
+  EXPECT_TRUE(log.Contains(LogType::Log, "[TutorialButtonFocusController] waiting for the target to show: "
+                                         "place=RollDice, placeId= (RollPlace: no roll button)"))
+      << log.Dump();
+  EXPECT_EQ(log.Count(LogType::Error), 1u) << "only the give-up is an error\n" << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("Focus target unavailable after wait")) << log.Dump();
+
+  place->GetTutorialFocusTarget(EPlaceHolder::RollDice, std::nullopt);
+  EXPECT_TRUE(log.Contains(LogType::Error, "RollPlace: no roll button"));
 }
 
 }  // namespace tutorial_button_focus_tests

@@ -24,6 +24,7 @@
 #include "ui/ObservedButton.h"
 #include "ui/qa/QaTutorialTarget.h"
 #include "ui/tutorial/IPlaceHolderDataFacade.h"
+#include "ui/tutorial/PlaceLookupMisses.h"
 #include "ui/tutorial/TutorialStepLogger.h"
 #include "ui/tutorial/mask/InvertedMaskView.h"
 #include "ui/tutorial/mask/TutorialRectGeometry.h"
@@ -172,12 +173,27 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
     std::shared_ptr<Shared> self, EPlaceHolder clickablePlace, std::optional<std::string> placeId,
     engine::CancellationToken token) {
   const double start = FocusNow();
+  bool announced = false;
   while (true) {
     token.ThrowIfCancellationRequested();
-    std::optional<TutorialFocusTarget> target = self->facade->GetTutorialFocusTarget(clickablePlace, placeId);
-    if (target && target->PlaceRect && target->ObservedButton && target->ObservedButton->interactable() &&
-        IsReachableByClick(*target))
-      co_return target;
+    std::optional<TutorialFocusTarget> target;
+    std::string miss;
+    {
+      // A place not there yet is looked for again at every poll: its providers' misses are held back, and the
+      // wait says once that it waits; the give-up is the caller's one error line.
+      const place_lookup_misses::Held held;
+      target = self->facade->GetTutorialFocusTarget(clickablePlace, placeId);
+      miss = held.First();
+    }
+    const bool found = target && target->PlaceRect && target->ObservedButton;
+    if (found && target->ObservedButton->interactable() && IsReachableByClick(*target)) co_return target;
+    if (!announced) {
+      announced = true;
+      engine::Log::Info(std::string(kFocusTag) + "waiting for the target to show: " +
+                        FocusPlaceLine(clickablePlace, placeId.value_or(std::string())) + " (" +
+                        (!miss.empty() ? miss : found ? std::string("not pressable yet") : std::string("not found")) +
+                        ")");
+    }
     if (FocusNow() - start > FocusTargetWaitTimeoutSeconds) co_return std::nullopt;
     co_await engine::Delay(100, engine::TimeKind::Unscaled, token);
   }
