@@ -98,8 +98,7 @@ void FightCheats::FinishFight(bool victory) {
   }
   manager->hasFinished = true;
   manager->fightData.result = victory ? EFightResult::Victory : EFightResult::Defeat;
-  // The fight's own end delay: the result flows after the fight (the PvP booking among them) count on it.
-  manager->FinalizeFight();
+  manager->FinalizeFight(0.0f);
 }
 
 void FightCheats::SelectAllSquad() {

@@ -19,6 +19,7 @@
 #include "features/offers/IOfferBattleConditionsStorage.h"
 #include "fight/FightManager.h"
 #include "fight/IFightAftermath.h"
+#include "fight/IFightBeginController.h"
 #include "fight/IFightBoard.h"
 #include "fight/IFightEndDialogue.h"
 #include "fight/IFightRestartController.h"
@@ -38,7 +39,8 @@ FightEndController::FightEndController(std::shared_ptr<IFightResultPopupProvider
                                        std::shared_ptr<IFightEndDialogue> dialogsController,
                                        std::shared_ptr<IBlockingUiState> blockingUiState,
                                        std::shared_ptr<IFightAftermath> aftermath,
-                                       std::shared_ptr<IFightBoard> board, std::shared_ptr<IHudState> hudState)
+                                       std::shared_ptr<IFightBoard> board, std::shared_ptr<IHudState> hudState,
+                                       std::shared_ptr<IFightBeginController> intro)
     : _viewProvider(std::move(viewProvider)),
       _resultPopupVisualProvider(std::move(resultPopupVisualProvider)),
       _currencyVisualProvider(std::move(currencyVisualProvider)),
@@ -50,7 +52,8 @@ FightEndController::FightEndController(std::shared_ptr<IFightResultPopupProvider
       _blockingUiState(std::move(blockingUiState)),
       _aftermath(std::move(aftermath)),
       _board(std::move(board)),
-      _hudState(std::move(hudState)) {}
+      _hudState(std::move(hudState)),
+      _intro(std::move(intro)) {}
 
 FightEndController::~FightEndController() { _disposables.Cancel(); }
 
@@ -119,6 +122,17 @@ engine::Task<> FightEndController::RunTransitionAsync(Weak weak, FightData fight
 }
 
 engine::Task<> FightEndController::TransitionAsync(Weak weak, FightData fight, Analytics::Data::FightDetails details) {
+  if (auto self = weak.lock(); self && self->_intro && self->_intro->IsIntroPlaying()) {
+    // The enemy card's hold is cut short: the fight it announced is over. Hiding it would otherwise hide the
+    // result drawn into the same popup, whose continue button then never shows.
+    const std::shared_ptr<IFightBeginController> intro = self->_intro;
+    const engine::CancellationToken token = self->_disposables.Token();
+    self.reset();
+    intro->HidePopup();
+    engine::Task<bool> handedOver =
+        engine::WaitUntil([intro] { return !intro->IsIntroPlaying(); }, token).SuppressCancellation();
+    if (co_await handedOver) co_return;
+  }
   engine::Task<IFightResultPopup*> ensure = EnsurePopupAsync(weak);
   IFightResultPopup* popup = co_await ensure;
   auto self = weak.lock();

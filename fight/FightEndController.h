@@ -23,6 +23,7 @@
 #include "features/offers/IAdsController.h"
 #include "features/offers/IOfferBattleConditionsStorage.h"
 #include "fight/IFightAftermath.h"
+#include "fight/IFightBeginController.h"
 #include "fight/IFightBoard.h"
 #include "fight/IFightEndDialogue.h"
 #include "fight/IFightRestartController.h"
@@ -35,7 +36,9 @@ struct RewardContainer;
 // Turns a finished fight into the board again: the end dialogue, a pause, the board's aftermath with the
 // trophy, the restart offer after a lost kiosk fight, the authority change, the result popup with the
 // rewards (closed by its continue button or after three seconds), the fight's report and a won boss.
-// While a result is in progress the blocking id "fight_result" is held; any failure still releases it.
+// While a result is in progress the blocking id "fight_result" is held; any failure still releases it. A fight
+// that ends inside its intro (a tester's win with no end delay) first lets the intro hand over, since the
+// encounter and the result show in the one fight popup.
 // Main thread only.
 class FightEndController final : public IFightEndController,
                                  public IInitializable,
@@ -60,7 +63,7 @@ class FightEndController final : public IFightEndController,
       engine::di::Optional<IOfferBattleConditionsStorage>, engine::di::Optional<IAdsController>,
       engine::di::Optional<IAuthorityController>, engine::di::Optional<IFightEndDialogue>,
       engine::di::Optional<IBlockingUiState>, engine::di::Optional<IFightAftermath>, engine::di::Optional<IFightBoard>,
-      engine::di::Optional<IHudState>>;
+      engine::di::Optional<IHudState>, engine::di::Optional<IFightBeginController>>;
 
   FightEndController(std::shared_ptr<IFightResultPopupProvider> viewProvider,
                      std::shared_ptr<IRewardPopupDetails> resultPopupVisualProvider,
@@ -72,7 +75,7 @@ class FightEndController final : public IFightEndController,
                      std::shared_ptr<IFightEndDialogue> dialogsController,
                      std::shared_ptr<IBlockingUiState> blockingUiState,
                      std::shared_ptr<IFightAftermath> aftermath, std::shared_ptr<IFightBoard> board,
-                     std::shared_ptr<IHudState> hudState);
+                     std::shared_ptr<IHudState> hudState, std::shared_ptr<IFightBeginController> intro = nullptr);
   ~FightEndController() override;
 
   engine::Event<>& OnFightTransitionEnded() override { return _onFightTransitionEnded; }
@@ -127,6 +130,7 @@ class FightEndController final : public IFightEndController,
   std::shared_ptr<IFightAftermath> _aftermath;
   std::shared_ptr<IFightBoard> _board;
   std::shared_ptr<IHudState> _hudState;
+  std::shared_ptr<IFightBeginController> _intro;
 
   engine::Event<> _onFightTransitionEnded;
   engine::Event<const Analytics::Data::FightDetails&> _onFightEnded;

@@ -19,6 +19,9 @@ class IFightBeginController {
   virtual void InFightTransition(const FightData& fightData, std::function<void()> loadFightScene) = 0;
   // Hides the encounter popup and plays the rest of the intro; once per intro.
   virtual void HidePopup() = 0;
+  // From InFightTransition until the intro has handed over and its encounter popup is hidden; the result
+  // popup, which shares that popup's view, waits for it.
+  virtual bool IsIntroPlaying() const { return false; }
   // Loads the intro's views while the board's transition loads the fight.
   virtual engine::Task<> PrewarmIntroAsync() = 0;
   // Gives the intro's loaded views back once the fight content is released.

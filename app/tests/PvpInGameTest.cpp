@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
+#include "engine/Time.h"
+#include "engine/console/DebugConsole.h"
 #include "economy/currency/Economy.h"
 #include "characters/DromakManager.h"
 #include "economy/rewards/ILootboxDataProvider.h"
@@ -31,6 +34,7 @@
 #include "features/liveops/pvp/ui/PvpPopupViews.h"
 #include "features/liveops/pvp/ui/PvpScreenView.h"
 #include "fight/FightManager.h"
+#include "fight/IFightEndController.h"
 #include "fight/presentation/FightUIView.h"
 #include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/calendar/IEventsCalendarStorage.h"
@@ -44,8 +48,8 @@ using G = EPvpEnemyDifficulty;
 class PvpInGameTest : public BootedGameRuns {
  protected:
   static std::int32_t Tickets() { return Economy::Get(EItemType::PvpTickets).amount; }
-  // Plays the opened fight with the hero's card and wins it with the tester button.
-  static void WinTheFight(testing_support::Harness& h, engine::LogCapture& log) {
+  // Plays the opened fight with the hero's card up to the fight itself.
+  static void StartTheFight(testing_support::Harness& h, engine::LogCapture& log) {
     ASSERT_TRUE(h.RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
         << log.Dump();
     MButton_Click* heroCard = nullptr;
@@ -62,10 +66,16 @@ class PvpInGameTest : public BootedGameRuns {
     h.RunFrames(2);
     startButton->OnClickEvent.Invoke();
     h.RunFrames(2);
-    FightUIView* screen = FightUIView::inst.get();
-    ASSERT_TRUE(screen && screen->winFightButton);
-    screen->winFightButton->OnClickEvent.Invoke();
   }
+  // Plays the opened fight with the hero's card and ends it with the tester's win or defeat button.
+  static void EndTheFight(testing_support::Harness& h, engine::LogCapture& log, bool win) {
+    StartTheFight(h, log);
+    if (testing::Test::HasFatalFailure()) return;
+    FightUIView* screen = FightUIView::inst.get();
+    ASSERT_TRUE(screen && screen->winFightButton && screen->defeatFightButton);
+    (win ? screen->winFightButton : screen->defeatFightButton)->OnClickEvent.Invoke();
+  }
+  static void WinTheFight(testing_support::Harness& h, engine::LogCapture& log) { EndTheFight(h, log, true); }
 };
 
 // A fresh start opens the season with five opponents; a ticket fight against the first one, won in the fight
@@ -206,6 +216,46 @@ TEST_F(PvpInGameTest, TheButtonOpensTheScreenWhoseCardsStartFightsThatTheHistory
   pvp_screen_runs::TapClose(*h);
   EXPECT_FALSE(pvp_screen_runs::Screen()->IsOpen());
   Quit(*h);
+}
+
+// "fight_v" ends a ticket fight chosen on the PvP screen at once: the fight's points are booked and stored, and
+// the PvP screen is back within two frames of the fight's closing transition.
+TEST_F(PvpInGameTest, FightVEndsATicketFightAndThePvpScreenFollowsItsClosingTransition) {
+  engine::LogCapture log;
+  std::int32_t points = 0;
+  {
+    auto h = Boot(start);
+    h->RunFrames(5);
+    Service<IHeroStorage>()->SetHeroCharacter(0);
+    const auto widget = Service<PvpWidgetController>();
+    ASSERT_TRUE(h->RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) << log.Dump();
+    widget->View()->button->onClick.Invoke();
+    ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
+    PvpOpponentCardView* card = pvp_screen_runs::Screen()->View()->AttackTab()->Cards().at(0);
+    const PvpOpponent opponent = Service<IPvpAttackStorage>()->GetOpponents().at(0);
+    ASSERT_EQ(card->OpponentId(), opponent.Id);
+    points = opponent.RewardPoints;
+    card->button->onClick.Invoke();
+    StartTheFight(*h, log);
+    std::optional<int> endedAt;
+    const auto fightEnd = Service<IFightEndController>();
+    const engine::SubscriptionToken ended =
+        fightEnd->OnFightTransitionEnded().Subscribe([&endedAt] { endedAt = engine::Time::frameCount(); });
+    const auto console = Service<engine::console::DebugConsole>();
+    ASSERT_TRUE(console->Execute("fight_v").ok);
+    EXPECT_EQ(FightManager::inst->fightData.result, EFightResult::Victory);
+    ASSERT_TRUE(h->RunUntil([&] { return endedAt.has_value(); }, 60 * 30)) << log.Dump();
+    ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h, nullptr, 2)) << "two frames after the end" << log.Dump();
+    fightEnd->OnFightTransitionEnded().Unsubscribe(ended);
+    EXPECT_EQ(pvp_screen_runs::Screen()->View()->SelectedTab(), EPvpScreenTab::Fight);
+    EXPECT_EQ(Service<IPvpPointsController>()->Total(), points);
+    ASSERT_EQ(Service<IPvpHistoryController>()->Records().size(), 1u);
+    EXPECT_EQ(Service<IPvpHistoryController>()->Records()[0].PointsEarned, points);
+    Quit(*h);
+  }
+  const engine::Json saved = ReadSave("PvpEventModel");
+  EXPECT_EQ(saved["PointsTotal"], points);
+  EXPECT_EQ(saved["History"][0]["Outcome"], "PlayerWon");
 }
 
 // With no ticket left, the PvP screen left open for one restore time and a second counts one ticket back and

@@ -111,8 +111,8 @@ TEST_F(FightCheatsTest, EndingAFightNeedsAPlacedSquadAndThenEndsAtOnceWithTheRes
     ASSERT_TRUE(Run(line));
     EXPECT_TRUE(manager->hasFinished);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    harness.RunFor(manager->fightEndDelay + 0.1);
-    ASSERT_EQ(end->ended.size(), 1u);
+    harness.RunFrames(1);
+    ASSERT_EQ(end->ended.size(), 1u) << "the fight ends in the next frame, without the end delay";
     EXPECT_EQ(end->ended[0].result, result);
     ASSERT_TRUE(Run(line)) << "a finished fight is not finished again";
     harness.RunFor(manager->fightEndDelay + 0.1);

@@ -26,6 +26,7 @@
 #include "fight/FightAllyResultsController.h"
 #include "fight/FightEndController.h"
 #include "fight/IFightAftermath.h"
+#include "fight/IFightBeginController.h"
 #include "fight/IFightBoard.h"
 #include "fight/IFightEndDialogue.h"
 #include "fight/IFightRestartController.h"
@@ -68,6 +69,23 @@ class Popup final : public IFightResultPopup {
   std::size_t shownRewards = 0;
   std::string shownTitles;
   engine::Event<> clicked;
+
+ private:
+  Journal& journal_;
+};
+
+// An intro whose encounter popup stays up until the test lets it hand over.
+class Intro final : public IFightBeginController {
+ public:
+  explicit Intro(Journal& journal) : journal_(journal) {}
+  engine::Event<>& OnTransitionEnded() override { return transitionEnded; }
+  void InFightTransition(const FightData&, std::function<void()>) override {}
+  void HidePopup() override { journal_.push_back("intro hidden"); }
+  bool IsIntroPlaying() const override { return playing; }
+  engine::Task<> PrewarmIntroAsync() override { return engine::CompletedTask(); }
+  void ReleaseIntroViews() override {}
+  bool playing = true;
+  engine::Event<> transitionEnded;
 
  private:
   Journal& journal_;
@@ -283,6 +301,29 @@ TEST_F(FightEndControllerTest, AWonFightGoesThroughPauseAftermathAuthorityPopupA
                                    "transition ended"));
   EXPECT_FALSE(controller->IsResultShowing());
   EXPECT_FALSE(blocking->IsAnyOpen());
+}
+
+// A fight ended inside its intro (a tester's win with no end delay): the encounter's hold is cut short and
+// the result, drawn into the same popup, comes only once the intro has handed over, so its continue button
+// stays up and the auto-close ends the transition.
+TEST_F(FightEndControllerTest, AResultThatEndsInsideTheIntroWaitsForTheIntroToHandOver) {
+  auto intro = std::make_shared<Intro>(journal);
+  controller = std::make_shared<FightEndController>(provider, titles, visuals, restart, boss, ads, authority,
+                                                    dialogue, blocking, board, board, nullptr, intro);
+  controller->OnFightEnded().Subscribe([this](const Analytics::Data::FightDetails& d) {
+    journal.push_back("fight ended " + d.Status.value_or(""));
+  });
+  controller->OnFightTransitionEnded().Subscribe([this] { journal.push_back("transition ended"); });
+  End(Fight(EFightResult::Victory));
+  harness.RunFor(2);
+  EXPECT_THAT(journal, ElementsAre("intro hidden")) << "nothing of the result while the intro plays";
+  intro->playing = false;
+  harness.RunFor(1.5);
+  EXPECT_THAT(journal, ElementsAre("intro hidden", "aftermath", "hud board", "authority 7", "popup", "fight ended s"));
+  EXPECT_TRUE(popup.closeEndShown);
+  harness.RunFor(3.1);
+  EXPECT_FALSE(controller->IsResultShowing());
+  EXPECT_EQ(journal.back(), "transition ended");
 }
 
 TEST_F(FightEndControllerTest, TheAftermathPauseCountsScaledTimeAndTheAutoCloseUnscaledTime) {

@@ -169,6 +169,7 @@ void FightBeginController::EndTransition(Intro& intro) {
 void FightBeginController::Finish(std::int32_t id) {
   Intro* intro = Current(id);
   if (!intro) return;
+  intro->finished = true;
   ShowUI(*intro);
   EndTransition(*intro);
 }

@@ -64,6 +64,7 @@ class FightBeginController final : public IFightBeginController,
   engine::Event<>& OnTransitionEnded() override { return _transitionEnded; }
   void InFightTransition(const FightData& fightData, std::function<void()> loadFightScene) override;
   void HidePopup() override;
+  bool IsIntroPlaying() const override { return !_disposed && _intro.id != 0 && !_intro.finished; }
   engine::Task<> PrewarmIntroAsync() override;
   void ReleaseIntroViews() override;
 
@@ -95,6 +96,8 @@ class FightBeginController final : public IFightBeginController,
     bool popupHidden = false;
     bool uiShown = false;
     bool transitionEnded = false;
+    // Every step ran: the popup is hidden, the dialogue and the boss presentation are over.
+    bool finished = false;
   };
 
   static engine::Task<> StartUpAsync(Weak weak, engine::CancellationToken token);
