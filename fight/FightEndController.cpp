@@ -8,6 +8,7 @@
 #include "core/ItemRewardFactory.h"
 #include "core/MEvent.h"
 #include "core/RewardContainer.h"
+#include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
 #include "economy/presentation/IRewardPopupDetails.h"
 #include "economy/visuals/IItemVisualProvider.h"
@@ -15,6 +16,7 @@
 #include "engine/Player.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "features/liveops/pvp/IPvpVisuals.h"
 #include "features/offers/IAdsController.h"
 #include "features/offers/IOfferBattleConditionsStorage.h"
 #include "fight/FightManager.h"
@@ -239,6 +241,20 @@ engine::Task<> FightEndController::ResultSequenceAsync(Weak weak, FightData figh
         rewards.push_back(std::move(common));
     self = weak.lock();
     if (!self) co_return;
+  }
+
+  if (fight.mobData.type == EFightType::Pvp) {
+    // A PvP fight ends on its own panel, drawn before the result shows: both portraits, the winner and the
+    // points won. Without PvP, or without the panel, the result goes on as any other.
+    if (const std::shared_ptr<IPvpFightVisualProvider> pvp = LocatedService<IPvpFightVisualProvider>()) {
+      self.reset();
+      engine::Task<engine::GameObject*> stateView = popup->EndStateViewAsync();
+      engine::GameObject* view = co_await stateView;
+      engine::Task<bool> drawn = pvp->ShowEndAnimationAsync(view, fight);
+      co_await drawn;
+      self = weak.lock();
+      if (!self) co_return;
+    }
   }
 
   ResultViewData viewData;

@@ -9,6 +9,10 @@
 #include "fight/FightData.h"
 #include "ui/items/ItemCommonVisualData.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 // The popup that shows a fight's result with its rewards: a close button and a continue button.
 class IFightResultPopup {
  public:
@@ -25,6 +29,8 @@ class IFightResultPopup {
   virtual engine::Task<> Show(const FightData& fightData, std::vector<ItemCommonVisualDataRef> rewards,
                               ResultViewData viewData) = 0;
   virtual engine::Task<> Hide() = 0;
+  // The view object of the fight's end state, where a fight type's own end panel is drawn; none without one.
+  virtual engine::Task<engine::GameObject*> EndStateViewAsync() = 0;
 };
 
 // Loads the result popup on first request and keeps it; none when its view cannot be loaded.

@@ -12,6 +12,7 @@
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
 #include "core/TimeManager.h"
+#include "characters/IDromakLocalizationProvider.h"
 #include "engine/Time.h"
 #include "engine/console/DebugConsole.h"
 #include "economy/currency/Economy.h"
@@ -31,6 +32,7 @@
 #include "features/liveops/pvp/PvpScreenTexts.h"
 #include "features/liveops/pvp/PvpWidgetController.h"
 #include "features/liveops/pvp/ui/PvpCardViews.h"
+#include "features/liveops/pvp/ui/PvpFightEndAnimationView.h"
 #include "features/liveops/pvp/ui/PvpPopupViews.h"
 #include "features/liveops/pvp/ui/PvpScreenView.h"
 #include "fight/FightManager.h"
@@ -48,6 +50,14 @@ using G = EPvpEnemyDifficulty;
 class PvpInGameTest : public BootedGameRuns {
  protected:
   static std::int32_t Tickets() { return Economy::Get(EItemType::PvpTickets).amount; }
+  // The PvP end panel the fight end window carries; null before the result popup is loaded.
+  static PvpFightEndAnimationView* EndPanel() {
+    return engine::Object::FindObjectOfType<PvpFightEndAnimationView>(true);
+  }
+  static bool EndPanelShows() {
+    const PvpFightEndAnimationView* panel = EndPanel();
+    return panel && panel->gameObject().activeInHierarchy();
+  }
   // Plays the opened fight with the hero's card up to the fight itself.
   static void StartTheFight(testing_support::Harness& h, engine::LogCapture& log) {
     ASSERT_TRUE(h.RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
@@ -215,6 +225,48 @@ TEST_F(PvpInGameTest, TheButtonOpensTheScreenWhoseCardsStartFightsThatTheHistory
       << "the points' style draws the points mark";
   pvp_screen_runs::TapClose(*h);
   EXPECT_FALSE(pvp_screen_runs::Screen()->IsOpen());
+  Quit(*h);
+}
+
+// A won ticket fight ends on the PvP panel with the player as the winner and the points won beside the points
+// mark; a lost one names and shows the winning opponent and no points; after each the PvP screen comes back.
+TEST_F(PvpInGameTest, ATicketFightEndsOnThePvpPanelWithThePointsWonOrTheWinningOpponent) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  h->RunFrames(5);
+  Service<IHeroStorage>()->SetHeroCharacter(0);
+  const PvpOpponent beaten = Service<IPvpAttackStorage>()->GetOpponents().at(0);
+  ASSERT_GE(beaten.RewardPoints, 1);
+  ASSERT_TRUE(Service<IPvpFightController>()->StartFight(beaten.Id)) << log.Dump();
+  WinTheFight(*h, log);
+  ASSERT_TRUE(h->RunUntil(EndPanelShows, 60 * 30)) << log.Dump();
+  PvpFightEndAnimationView* panel = EndPanel();
+  ASSERT_TRUE(panel->Drawn());
+  EXPECT_EQ(panel->rewardText->text(), "+<style=IconPvp>" + std::to_string(beaten.RewardPoints));
+  EXPECT_TRUE(panel->rewardText->gameObject().activeSelf());
+  EXPECT_EQ(pvp_screen_runs::InlineSprites(panel->rewardText->text()), std::vector<std::string>{"pvp_points"})
+      << "the points' style draws the points mark";
+  EXPECT_EQ(panel->winnerName->text(), Service<IHeroStorage>()->HeroName());
+  EXPECT_EQ(panel->Drawn()->WinnerPortrait, panel->Drawn()->PlayerPortrait);
+  ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
+  EXPECT_FALSE(EndPanelShows());
+  EXPECT_EQ(Service<IPvpPointsController>()->Total(), beaten.RewardPoints);
+
+  ASSERT_TRUE(h->RunUntil([] { return !Game::inst->IsFightRunning(); }, 60 * 30));
+  const PvpOpponent winner = Service<IPvpAttackStorage>()->GetOpponents().at(1);
+  ASSERT_TRUE(Service<IPvpFightController>()->StartFight(winner.Id)) << log.Dump();
+  EndTheFight(*h, log, false);
+  ASSERT_TRUE(h->RunUntil(EndPanelShows, 60 * 30)) << log.Dump();
+  const std::string name = Service<IDromakLocalizationProvider>()->GetName(winner.NicknameKey);
+  EXPECT_FALSE(name.empty());
+  EXPECT_NE(name, winner.NicknameKey) << "the nickname is localized";
+  EXPECT_EQ(panel->winnerName->text(), name);
+  ASSERT_TRUE(panel->Drawn()->EnemyPortrait) << "the opponent's portrait";
+  EXPECT_EQ(panel->Drawn()->WinnerPortrait, panel->Drawn()->EnemyPortrait);
+  EXPECT_EQ(panel->Drawn()->RewardText, "");
+  EXPECT_FALSE(panel->rewardText->gameObject().activeSelf()) << "no reward text";
+  ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
+  EXPECT_EQ(Service<IPvpPointsController>()->Total(), beaten.RewardPoints) << "a loss brings no points";
   Quit(*h);
 }
 

@@ -47,7 +47,8 @@ FightEndWindowView::FightEndWindowView(const FightEndWindowView& other)
       authorityCounter(other.authorityCounter),
       rewardsRoot(other.rewardsRoot),
       streetKingPointsBanner(other.streetKingPointsBanner),
-      streetKingPointsText(other.streetKingPointsText) {}
+      streetKingPointsText(other.streetKingPointsText),
+      endAnimationRoot(other.endAnimationRoot) {}
 
 void FightEndWindowView::Construct(engine::di::Optional<IFightAllyResultsController> allyResults,
                                    engine::di::Optional<IAuthorityController> authority,
@@ -105,6 +106,7 @@ void FightEndWindowView::Show(const FightData& data) {
 
   if (complexItemView) complexItemView->gameObject().SetActive(false);
   SetShown(glowAnimation, false);
+  SetShown(endAnimationRoot, false);
   SetShown(dromakRow, true);
   gameObject().SetActive(true);
 
@@ -234,14 +236,23 @@ engine::Task<> FightEndWindowView::ShowFightEnd(const FightData& fight) {
   co_await story;
 }
 
+bool FightEndWindowView::EndsOnEndAnimation() const {
+  return endAnimationRoot && fightData.mobData.type == EFightType::Pvp;
+}
+
 bool FightEndWindowView::HasFinalState() const {
-  return rewards && !rewards->empty() && fightData.result != EFightResult::Defeat;
+  return EndsOnEndAnimation() || (rewards && !rewards->empty() && fightData.result != EFightResult::Defeat);
 }
 
 engine::Task<> FightEndWindowView::ShowFinalState() {
   if (!HasFinalState()) co_return;
   engine::Task<> hide = HideDromaks();
   co_await hide;
+  if (EndsOnEndAnimation()) {
+    // Won or lost, the panel tells it: the winner, and the points when there are any.
+    SetShown(endAnimationRoot, true);
+    co_return;
+  }
   if (downTitleText) downTitleText->gameObject().SetActive(true);
   if (rewardsRoot) rewardsRoot->alpha = 0;
   if (complexItemView) {

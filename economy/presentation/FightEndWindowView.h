@@ -74,6 +74,9 @@ class FightEndWindowView : public engine::Component, public IFightEndWindow {
   // Either may be absent.
   engine::Ref<engine::GameObject> streetKingPointsBanner;
   engine::Ref<engine::ui::Text> streetKingPointsText;
+  // A fight type's own end panel (the PvP one), drawn by its feature and shown as the final state of its
+  // fights in place of the squad; absent when the feature is not installed.
+  engine::Ref<engine::GameObject> endAnimationRoot;
 
   FightEndWindowView() = default;
   // A copy keeps what the template set, not the run-time state.
@@ -129,6 +132,8 @@ class FightEndWindowView : public engine::Component, public IFightEndWindow {
   void ShowPopup(FightDromakCardDrawer& drawer, std::string text);
   void RedrawDrawers();
   bool HasFinalState() const;
+  // The fight ends on its own end panel.
+  bool EndsOnEndAnimation() const;
 
   std::shared_ptr<IFightAllyResultsController> _allyResults;
   std::shared_ptr<IAuthorityController> _authority;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "economy/presentation/FightEndSubview.h"
+#include "economy/presentation/FightEndWindowView.h"
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/visuals/DromakVisual.h"
 #include "engine/Exception.h"
@@ -46,6 +48,13 @@ engine::Task<> FightPopup::Show(const FightData& fightData, std::vector<ItemComm
 }
 
 engine::Task<> FightPopup::Hide() { return RewardBasePopup::Hide(EWindowEffectsMode::Default); }
+
+engine::Task<engine::GameObject*> FightPopup::EndStateViewAsync() {
+  engine::Task<LootViewRouter*> load = GetSubviewRouterAsync();
+  LootViewRouter* router = co_await load;
+  const FightEndSubview* subview = router ? router->GetComponentInChildren<FightEndSubview>(true) : nullptr;
+  co_return subview && subview->fightEndWindowView ? &subview->fightEndWindowView->gameObject() : nullptr;
+}
 
 engine::Event<>& FightPopup::CloseClicked() { return CloseButton ? CloseButton->Clicked : _noCloseButton; }
 

@@ -44,6 +44,8 @@ class FightPopup : public RewardBasePopup, public IFightResultPopup, public IFig
   engine::Task<> Show(const FightData& fightData, std::vector<ItemCommonVisualDataRef> rewards,
                       ResultViewData viewData) override;
   engine::Task<> Hide() override;
+  // The fight end window inside the loot router's fight-end subview.
+  engine::Task<engine::GameObject*> EndStateViewAsync() override;
 
   engine::Event<>& CloseClicked() override;
   // A PvP encounter (one with the player's profile) as its PvP record, any other as the plain one.

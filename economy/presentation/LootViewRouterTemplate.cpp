@@ -28,6 +28,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "features/liveops/pvp/IPvpVisuals.h"
 #include "ui/UINodes.h"
 #include "ui/screens/ProfileDrawer.h"
 
@@ -188,6 +189,15 @@ FightEndWindowView& BuildFightEndWindow(RectTransform& root) {
   window.streetKingPointsText = &Label(Node("Text", banner, {0, 0}, {360, 70}), 44);
   banner.gameObject().SetActive(false);
   window.streetKingPointsBanner = &banner.gameObject();
+
+  // The PvP end panel where the squad stood, below the result's titles, when PvP has registered it.
+  const engine::Template endAnimation = engine::Templates::Find(IPvpFightVisualProvider::EndAnimationTemplate);
+  if (endAnimation.IsValid()) {
+    auto& slot = Node("EndAnimation", root, {0, -90}, {900, 520});
+    engine::Instantiate(endAnimation, &slot);
+    slot.gameObject().SetActive(false);
+    window.endAnimationRoot = &slot.gameObject();
+  }
   return window;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/MFormat.h"
@@ -19,6 +20,7 @@
 #include "economy/presentation/LootViewRouter.h"
 #include "economy/presentation/LootViewRouterTemplate.h"
 #include "economy/presentation/TrophySubview.h"
+#include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +28,7 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "features/liveops/pvp/IPvpVisuals.h"
 #include "fight/TrophyData.h"
 #include "tests/support/Harness.h"
 #include "ui/ColorPresetBundle.h"
@@ -154,6 +157,41 @@ TEST_F(FightPopupTest, AResultShowsItsRewardsThroughTheFightEndSubview) {
   h.RunFor(3);
   EXPECT_TRUE(again.IsSucceeded());
   EXPECT_TRUE(RewardAmounts().empty()) << "a defeat without rewards keeps none of the victory's tiles";
+}
+
+// With PvP's end panel registered, the fight end window carries it hidden: a PvP result, won or lost, ends on
+// it in place of the squad, while any other fight never shows it. The popup hands the window out as the view
+// of the fight's end state, which holds the panel.
+TEST_F(FightPopupTest, APvpResultEndsOnTheEndPanelInPlaceOfTheSquad) {
+  engine::Templates::Register(IPvpFightVisualProvider::EndAnimationTemplate,
+                              engine::Template("EndPanel", [](engine::GameObject&) {}, true));
+  views->router = engine::Instantiate(LootViewRouterTemplate::Make()).GetComponent<LootViewRouter>();
+  IFightResultPopup& result = *popup;
+  engine::Task<engine::GameObject*> stateView = result.EndStateViewAsync();
+  h.RunFrames(1);
+  ASSERT_TRUE(stateView.IsSucceeded());
+  FightEndWindowView* window = Find<FightEndSubview>(*views->router)->fightEndWindowView.get();
+  ASSERT_TRUE(window && window->endAnimationRoot);
+  EXPECT_EQ(stateView.Result(), &window->gameObject());
+  EXPECT_EQ(window->endAnimationRoot->transform().parent(), &window->transform());
+
+  for (const auto& [type, outcome, panel] : {std::tuple{EFightType::Pvp, EFightResult::Victory, true},
+                                             std::tuple{EFightType::Pvp, EFightResult::Defeat, true},
+                                             std::tuple{EFightType::Attack, EFightResult::Victory, false}}) {
+    SCOPED_TRACE(engine::Enum::ToString(type) + " " + engine::Enum::ToString(outcome));
+    FightData fight;
+    fight.result = outcome;
+    fight.mobData.type = type;
+    engine::Task<> shown = result.Show(fight, {}, ResultViewData{});
+    h.RunFrames(1);
+    EXPECT_FALSE(window->endAnimationRoot->activeSelf()) << "hidden while the squad's story plays";
+    h.RunFor(4);
+    EXPECT_TRUE(shown.IsSucceeded());
+    EXPECT_EQ(window->endAnimationRoot->activeInHierarchy(), panel);
+    EXPECT_EQ(window->dromakRow->activeSelf(), !panel);
+    engine::Task<> hidden = result.Hide();
+    h.RunFor(1);
+  }
 }
 
 // The continue button: hidden with the close button, shown alone, active and enabled only while shown,

@@ -51,6 +51,9 @@ class Popup final : public IFightResultPopup {
   void HideCloseEndButton() override { closeEndShown = false; }
   bool IsCloseEndButtonActiveAndEnabled() const override { return closeEndShown; }
   engine::Event<>& CloseEndClicked() override { return clicked; }
+  engine::Task<engine::GameObject*> EndStateViewAsync() override {
+    return engine::Task<engine::GameObject*>::FromResult(nullptr);
+  }
   engine::Task<> Show(const FightData&, ItemCommonVisualDataList rewards, ResultViewData viewData) override {
     journal_.push_back("popup");
     shownRewards = rewards.size();

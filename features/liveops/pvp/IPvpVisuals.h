@@ -25,6 +25,9 @@ class IPvpAvatarProvider {
 // The faces of a PvP fight: its intro with the player's profile card and its end animation.
 class IPvpFightVisualProvider {
  public:
+  // The template of the PvP end panel, which the fight end window carries hidden while PvP is installed.
+  static constexpr const char* EndAnimationTemplate = "PvpFightEndAnimationView";
+
   virtual ~IPvpFightVisualProvider() = default;
   // The intro record with both profile cards and portraits.
   virtual engine::Task<std::shared_ptr<const FightEncounterData>> BuildBeginAsync(
