@@ -5,6 +5,7 @@
 #include "characters/DromakLocalizationProvider.h"
 #include "characters/DromakPopupTooltipController.h"
 #include "characters/IDromakLocalizationProvider.h"
+#include "characters/IDromakShardsActiveMarker.h"
 #include "characters/IDromakTemplatesProvider.h"
 #include "characters/IHeroDromakSource.h"
 #include "characters/gang/GangScreen.h"

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "sdk/http/Http.h"
 
 RemoteAssetsSettings RemoteAssetsSettings::FromContent() {
   RemoteAssetsSettings settings;

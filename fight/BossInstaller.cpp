@@ -1,5 +1,6 @@
 #include "fight/BossInstaller.h"
 
+#include "content/IRemoteAssetsManager.h"
 #include "engine/di/Container.h"
 #include "fight/BossController.h"
 #include "fight/BossDataProvider.h"

@@ -18,6 +18,10 @@ StorageModelsCache::~StorageModelsCache() = default;
 
 void StorageModelsCache::Dispose() { models.Clear(); }
 
+const engine::Json* StorageModelsCache::Find(const ModelType& modelType) const {
+  return models.Find(modelType);
+}
+
 bool StorageModelsCache::ContainsModel(const ModelType& modelType) const {
   return models.ContainsKey(modelType);
 }

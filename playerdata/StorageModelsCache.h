@@ -23,7 +23,7 @@ class StorageModelsCache : public IJsonStorageDataProvider {
   using IJsonStorageDataProvider::GetJsonDataCopy;
 
   // The document the pass works on; null when there is none.
-  const engine::Json* Find(const ModelType& modelType) const { return models.Find(modelType); }
+  const engine::Json* Find(const ModelType& modelType) const;
 
  private:
   ModelsData models;

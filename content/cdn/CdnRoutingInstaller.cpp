@@ -9,6 +9,7 @@
 #include "content/cdn/PlayerPrefsCdnRouteCache.h"
 #include "content/cdn/YandexCdnProvider.h"
 #include "engine/di/Container.h"
+#include "sdk/http/Http.h"
 
 void CdnRoutingInstaller::InstallBindings(engine::di::Container& container) {
   auto settings = _cdnRoutingSettings ? _cdnRoutingSettings : std::make_shared<CdnRoutingSettings>();

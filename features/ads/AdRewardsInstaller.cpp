@@ -13,6 +13,7 @@
 #include "features/ads/RewardAdSettingsProvider.h"
 #include "features/ads/RewardMultiplierController.h"
 #include "features/ads/SimulatedAdPanel.h"
+#include "sdk/ads/FirstMediationSdk.h"
 
 void AdRewardsInstaller::InstallBindings(engine::di::Container& container) {
   container.BindInterfacesTo<RewardAdSettingsProvider>().AsSingle();

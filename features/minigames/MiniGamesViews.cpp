@@ -3,6 +3,7 @@
 #include <memory>
 #include <tuple>
 
+#include "board/IBoardHud.h"
 #include "engine/Enum.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"

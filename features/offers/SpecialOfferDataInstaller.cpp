@@ -1,5 +1,6 @@
 #include "features/offers/SpecialOfferDataInstaller.h"
 
+#include "economy/rewards/ILootboxDataProvider.h"
 #include "engine/di/Container.h"
 #include "features/offers/SpecialOfferDataProvider.h"
 

@@ -1,6 +1,7 @@
 #include "features/passes/BattlePassInstaller.h"
 
 #include "board/IBoardHud.h"
+#include "economy/rewards/IRewardController.h"
 #include "engine/di/Container.h"
 #include "features/passes/BattlePassControllerFactory.h"
 #include "features/passes/BattlePassLevels.h"

@@ -12,6 +12,7 @@
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
+#include "ui/tutorial/ITutorialController.h"
 
 void RemoteRewardsInstaller::InstallBindings(engine::di::Container& container) {
   // The gift screen's template, for the catalogue's reference to resolve to, and its binding.

@@ -1,3 +1,13 @@
+#include "board/IHeroController.h"
+#include "characters/IDromakRarityDetailsProvider.h"
+#include "characters/IDromaksStorage.h"
+#include "fight/IAllySelectionController.h"
+#include "fight/IFightAllyResultsController.h"
+#include "fight/IFightDataProvider.h"
+#include "fight/IFightEndController.h"
+#include "fight/IFightSquadRouter.h"
+#include "fight/IFightingExperienceDataProvider.h"
+#include "fight/ISuperpunchController.h"
 #include "fight/QaTraceFight.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +27,10 @@
 #include "fight/Fighter.h"
 #include "fight/IFightSlots.h"
 #include "fight/TrophyData.h"
+#include "platform/IUserSettingsStorage.h"
 #include "tests/support/Harness.h"
 #include "ui/qa/QaTraceLayout.h"
+#include "worldmap/districts/IDistrictsStorage.h"
 
 namespace qa_trace_fight_tests {
 

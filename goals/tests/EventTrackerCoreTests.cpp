@@ -54,7 +54,8 @@ TEST_F(EventTrackerCoreTest, TheFactoryBuildsEveryKindButIgnoreByItsName) {
     // The record class the owners compare saved records with is the one the tracker holds.
     const std::type_info* recordType = EventTrackerTypeExtensions::GetTrackerDataType(type);
     ASSERT_NE(recordType, nullptr);
-    EXPECT_EQ(typeid(*tracker->GetData()), *recordType);
+    const auto& record = *tracker->GetData();
+    EXPECT_EQ(typeid(record), *recordType);
   }
   EXPECT_EQ(log.Lines(engine::LogType::Error),
             std::vector<std::string>{"[EventTrackerFactory] Type not found: EventTracker_Ignore"});
@@ -297,7 +298,8 @@ TEST_F(EventTrackerCoreTest, EachRecordClassSavesUnderItsNameAndLoadsBackAsItsel
     }
     const auto back = Deserialize<Holder>(text, JsonSettings::Save());
     ASSERT_TRUE(back && back->data);
-    EXPECT_EQ(typeid(*back->data), *EventTrackerTypeExtensions::GetTrackerDataType(row.type));
+    const auto& read = *back->data;
+    EXPECT_EQ(typeid(read), *EventTrackerTypeExtensions::GetTrackerDataType(row.type));
   }
 }
 

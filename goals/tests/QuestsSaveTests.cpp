@@ -99,8 +99,10 @@ TEST(QuestsSave, TypedProgressRecordsSurviveTheSaveFormat) {
   const auto back = engine::serialization::FromJson<QuestsModel>(json, SaveJsonSettings());
   ASSERT_EQ(back.QuestsData.size(), 1u);
   ASSERT_TRUE(back.QuestsData[0]->GoalData);
-  EXPECT_EQ(typeid(*back.QuestsData[0]->GoalData), typeid(EventTracker_Tile<PlayEvent_GetKiosk>::Data));
-  EXPECT_EQ(typeid(*back.QuestsData[0]->TriggerData), typeid(EventTracker_ReachMap::Data));
+  const auto& readGoal = *back.QuestsData[0]->GoalData;
+  const auto& trigger = *back.QuestsData[0]->TriggerData;
+  EXPECT_EQ(typeid(readGoal), typeid(EventTracker_Tile<PlayEvent_GetKiosk>::Data));
+  EXPECT_EQ(typeid(trigger), typeid(EventTracker_ReachMap::Data));
 }
 
 // The record type of a lookup, by the code letters of the legacy tables.
@@ -205,7 +207,8 @@ TEST(QuestsMigration, KnownLegacyQuestsBecomeTypedRecordsAndTheRestIsDropped) {
 
   const auto model = engine::serialization::FromJson<QuestsModel>(migrated, SaveJsonSettings());
   ASSERT_EQ(model.QuestsData.size(), 2u);
-  EXPECT_EQ(typeid(*model.QuestsData[0]->GoalData), typeid(EventTracker_Tile<PlayEvent_GetKiosk>::Data));
+  const auto& migratedGoal = *model.QuestsData[0]->GoalData;
+  EXPECT_EQ(typeid(migratedGoal), typeid(EventTracker_Tile<PlayEvent_GetKiosk>::Data));
 }
 
 TEST(QuestsMigration, ADamagedLegacyPartNeverStopsTheImport) {

@@ -1,3 +1,5 @@
+#include "board/IHeroStorage.h"
+#include "characters/IDromakLocalizationProvider.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -8,7 +10,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "characters/IDromakLocalizationProvider.h"
 #include "hud/characterselection/CharacterScreen.h"
 #include "ui/MButton.h"
 #include "ui/UINodes.h"

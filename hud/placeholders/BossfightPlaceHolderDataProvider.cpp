@@ -1,5 +1,7 @@
 #include "hud/placeholders/BossfightPlaceHolderDataProvider.h"
 
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Graphic.h"
 #include "hud/GameUI.h"
 #include "hud/placeholders/PlaceRecords.h"
 #include "ui/tutorial/PlaceLookupMisses.h"

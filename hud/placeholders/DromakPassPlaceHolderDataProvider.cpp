@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "features/passes/dromakpass/ui/DromakPassScreenView.h"
 #include "hud/GameUI.h"
 #include "hud/placeholders/PlaceRecords.h"

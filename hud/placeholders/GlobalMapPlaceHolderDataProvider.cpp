@@ -3,6 +3,7 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "hud/placeholders/PlaceRecords.h"
 #include "worldmap/areas/AreaDrawer.h"

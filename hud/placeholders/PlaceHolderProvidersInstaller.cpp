@@ -22,6 +22,7 @@
 #include "hud/placeholders/ShopSelectCasePlaceHolderDataProvider.h"
 #include "hud/placeholders/SlotSwapTooltipPlaceHolderProvider.h"
 #include "hud/placeholders/TileWindowsPlaceHolderDataProvider.h"
+#include "ui/IViewProvider.h"
 
 void PlaceHolderProvidersInstaller::InstallBindings(engine::di::Container& container) {
   // In this order, which is the order the facade enters them in.

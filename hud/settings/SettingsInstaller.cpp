@@ -1,8 +1,11 @@
 #include "hud/settings/SettingsInstaller.h"
 
+#include "content/IRemoteAssetsManager.h"
 #include "engine/di/Container.h"
 #include "hud/settings/SettingsScreen.h"
 #include "hud/settings/SettingsScreenController.h"
+#include "ui/IHudState.h"
+#include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
 
 namespace Settings {

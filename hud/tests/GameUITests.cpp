@@ -5,6 +5,7 @@
 #include "board/HeroBehaviour.h"
 #include "board/IDiceRollStateMachine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "hud/GameHud.h"
@@ -12,6 +13,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/HudLinkScope.h"
 #include "ui/MButton.h"
+#include "ui/UIContainer.h"
 
 namespace game_ui_tests {
 

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/ShardsControllerStub.h"
 #include "characters/IDromakRarityDetailsProvider.h"
 #include "characters/IDromaksController.h"
 #include "characters/IShardsController.h"
@@ -18,8 +17,9 @@
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/task/Task.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "features/shop/IShopDataProvider.h"
 #include "features/shop/IShopStorage.h"
 #include "features/shop/IShopUiController.h"
@@ -28,16 +28,17 @@
 #include "hud/GameUI.h"
 #include "tests/support/DromakRarityDetailsStub.h"
 #include "tests/support/DromaksControllerStub.h"
-#include "tests/support/Harness.h"
 #include "tests/support/GangScreenControllerStub.h"
+#include "tests/support/Harness.h"
+#include "tests/support/ShardsControllerStub.h"
+#include "tests/support/ShopStubs.h"
 #include "ui/IGangScreenController.h"
 #include "ui/ObservedButton.h"
 #include "ui/ReadinessSource.h"
+#include "ui/UIScreen.h"
 #include "ui/screens/IProfileScreenController.h"
 #include "ui/screens/ISettingsScreenController.h"
-#include "ui/UIScreen.h"
 #include "worldmap/IAreaCompletionScreenController.h"
-#include "tests/support/ShopStubs.h"
 
 namespace hud_buttons_tests {
 

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/task/Task.h"
+#include "platform/IAttributionStateController.h"
 #include "platform/IUserSettingsStorage.h"
 #include "sdk/analytics/CloudAnalytics.h"
 #include "sdk/cloud/CrashReporter.h"

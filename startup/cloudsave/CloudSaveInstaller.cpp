@@ -4,6 +4,7 @@
 #include "board/cloudsave/ChangeDistrictHandler.h"
 #include "board/cloudsave/MapTileBuyHandler.h"
 #include "board/cloudsave/MinigameLeaveHandler.h"
+#include "core/ILocalization.h"
 #include "engine/Log.h"
 #include "engine/di/Container.h"
 #include "features/minigames/IMinigameHubController.h"
@@ -13,10 +14,14 @@
 #include "platform/cloudsave/CloudSyncController.h"
 #include "platform/cloudsave/GameCenterClient.h"
 #include "platform/cloudsave/GameCenterCloudSaveController.h"
+#include "platform/signin/IStoreAuthenticationController.h"
 #include "playerdata/ICloudSaveController.h"
 #include "playerdata/cloudsave/FileCloudSaveController.h"
 #include "startup/cloudsave/CloudSavePopupController.h"
 #include "startup/cloudsave/FirstLaunchCloudFlowController.h"
+#include "startup/foundation/IStartupStageGuard.h"
+#include "startup/foundation/StartupProcesses.h"
+#include "ui/IModalPopupController.h"
 
 void CloudSaveInstaller::InstallBindings(engine::di::Container& container) {
   EStore store = EStore::GooglePlay;

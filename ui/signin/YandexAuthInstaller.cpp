@@ -1,6 +1,7 @@
 #include "ui/signin/YandexAuthInstaller.h"
 
 #include "engine/di/Container.h"
+#include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
 #include "ui/signin/AuthPopupView.h"
 #include "ui/signin/AuthUiController.h"

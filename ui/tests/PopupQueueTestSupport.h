@@ -72,6 +72,7 @@ class FakeConditions final : public IUniversalConditionsController {
 
 class FakeTutorial final : public ITutorialController, public ITutorialStorage {
  public:
+  using ITutorialController::StartTutorial;
   bool active = false;
   bool uncompleted = false;
   bool TutorialIsActive() override { return active; }

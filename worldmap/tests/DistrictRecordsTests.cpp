@@ -392,7 +392,7 @@ TEST(DistrictStatsRecordsTest, RollAndEscapeFilters) {
   Records r;
   r.stats.SubscribeOnEvents(0);
   for (auto [a, b] : {std::pair{3, 3}, {6, 6}, {6, 2}, {1, 4}})
-    Raise<PlayEvent_RollDice>([&](auto& e) { e.dieA = a, e.dieB = b; });
+    Raise<PlayEvent_RollDice>([a = a, b = b](auto& e) { e.dieA = a, e.dieB = b; });
   for (int attempts : {1, 3, 1}) Raise<PlayEvent_EscapeJail>([&](auto& e) { e.attempts = attempts; });
 
   struct RollCase {

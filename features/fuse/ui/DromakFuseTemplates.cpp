@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "board/IBoardHud.h"
 #include "engine/Enum.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@
 #include "features/fuse/ui/DromakFuseConfirmationView.h"
 #include "features/fuse/ui/DromakFuseRarityView.h"
 #include "features/fuse/ui/DromakFuseView.h"
+#include "ui/IGangScreenController.h"
 #include "ui/UINodes.h"
 
 namespace dromak_fuse_templates {

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "content/IRemoteAssetsManager.h"
 #include "engine/di/Container.h"
+#include "features/minigames/IMinigameBoard.h"
+#include "features/minigames/IMinigameHubController.h"
 #include "features/minigames/lottery/LotteryBinaryCodec.h"
 #include "features/minigames/lottery/LotteryController.h"
 #include "features/minigames/lottery/LotteryDataProvider.h"
@@ -13,6 +16,7 @@
 #include "features/minigames/lottery/LotteryUIView.h"
 #include "features/minigames/lottery/LotteryWheelView.h"
 #include "features/minigames/lottery/TicketViews.h"
+#include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"
 #include "ui/tutorial/ITooltipController.h"
 

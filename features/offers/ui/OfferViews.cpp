@@ -1,5 +1,6 @@
 #include "features/offers/ui/OfferViews.h"
 
+#include "core/ITimeProvider.h"
 #include "economy/presentation/ILootboxInfoPanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"

@@ -23,6 +23,7 @@
 #include "features/raids/IBeforeFightScreenController.h"
 #include "features/raids/IPerkScreenControllers.h"
 #include "features/raids/IRaidActionButtonsController.h"
+#include "features/raids/IRaidFightEndScreenController.h"
 #include "features/raids/IRaidFightHudView.h"
 #include "features/raids/IRaidLocationController.h"
 #include "features/raids/IRaidRewardProvider.h"
