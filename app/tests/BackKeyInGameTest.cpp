@@ -6,7 +6,40 @@
 #include <vector>
 
 #include "app/tests/RaidBoardRuns.h"
+#include "characters/shards/DromakRankUpView.h"
+#include "characters/shards/DromakShardsExchangeView.h"
+#include "core/RewardContainer.h"
+#include "economy/presentation/IRewardPopupController.h"
+#include "economy/presentation/RewardWindow.h"
+#include "economy/rewards/IRewardController.h"
+#include "features/passes/dromakpass/IDromakPassController.h"
+#include "features/passes/dromakpass/ui/DromakPassPanelView.h"
+#include "features/shop/IShopLootboxUIController.h"
+#include "features/shop/ShopLootboxUIController.h"
+#include "features/shop/ui/ShopLootboxView.h"
+#include "features/shop/ui/ShopProductView.h"
+#include "tests/support/ModalPopupInput.h"
+#include "ui/UIContainer.h"
+#include "worldmap/IAreaCompletionScreenController.h"
+#include "worldmap/areas/AreaCompletionScreen.h"
+#include "worldmap/areas/AreaCompletionScreenController.h"
+#include "worldmap/districts/IDistrictsStorage.h"
+#include "board/Game.h"
+#include "board/GameEventManager.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile.h"
+#include "board/MapTile_Chance.h"
 #include "board/dialogue/DialogueWindow.h"
+#include "board/events/GameEventScreen.h"
+#include "features/homeinterior/HomeController.h"
+#include "features/homeinterior/IOfflineBonusController.h"
+#include "features/homeinterior/IOfflineBonusPlayerDataStorage.h"
+#include "features/homeinterior/OfflineBonusController.h"
+#include "features/homeinterior/ui/HomeUIView.h"
+#include "features/homeinterior/ui/HomeView.h"
+#include "features/homeinterior/ui/OfflineBonusView.h"
+#include "features/minigames/fortunewheel/NewFortuneWheelView.h"
 #include "characters/cards/DromakCardDrawer.h"
 #include "characters/gang/GangScreen.h"
 #include "characters/gang/GangScreenController.h"
@@ -69,6 +102,18 @@
 
 namespace back_key_in_game_test {
 
+// One screen and the ones it opens over itself: `open` brings them up and answers whether they came;
+// `shown` tells, topmost first, whether each is open. Each press of Escape closes the topmost one still open
+// and leaves those below it open, until the board is back. `answered`, when set, tells after the first press
+// that the top was answered as its way back does (nothing bought, no travel).
+struct Row {
+  const char* name;
+  std::function<bool(testing_support::Harness&)> open;
+  std::vector<std::function<bool()>> shown;
+  double settleSeconds = 1.0;
+  std::function<bool()> answered = {};
+};
+
 // The booted game on its second launch, with the raid button shown: every screen the HUD opens, and the
 // window or popup each opens over itself, closes on Escape, the topmost alone.
 class BackKeyInGameTest : public RaidBoardRuns {
@@ -108,6 +153,63 @@ class BackKeyInGameTest : public RaidBoardRuns {
   static AreaCompletionScreenController* Completion() {
     return dynamic_cast<AreaCompletionScreenController*>(Service<IAreaCompletionScreenController>().get());
   }
+  static NewFortuneWheelView* Wheel() {
+    const auto views = engine::Object::FindObjectsOfType<NewFortuneWheelView>(true);
+    return views.empty() ? nullptr : views.front();
+  }
+  static HomeController* Home() { return dynamic_cast<HomeController*>(Service<IHomeController>().get()); }
+  static HomeUIView& HomeHud() { return *Home()->View()->HomeUI(); }
+  // The event screen while it is open; null otherwise.
+  static GameEventScreen* EventScreen() {
+    GameEventScreen* screen = nullptr;
+    auto* locator = ServiceLocator::Instance();
+    if (!locator || !locator->Get<IViewProvider>()->TryGet(screen) || !screen->rootIsActive()) return nullptr;
+    return screen;
+  }
+  // The steps from the hero's tile to the first chance tile ahead; null without one.
+  static MapTile_Chance* ChanceTileAhead(std::int32_t& steps) {
+    MapBehaviour& map = *Game::inst->map;
+    MapTile* here = Game::inst->hero->CurrentTile();
+    if (!here) return nullptr;
+    const auto ringSize = static_cast<std::int32_t>(map.tiles.size());
+    for (steps = 1; steps < ringSize; ++steps)
+      for (MapTile* tile : map.tiles)
+        if (tile->TileNumber == (here->TileNumber + steps) % ringSize)
+          if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) return chance;
+    return nullptr;
+  }
+  // Opens each row's views in turn and closes them one press of Escape at a time, as a Row tells.
+  void CloseEachByEscape(testing_support::Harness& run, const std::vector<Row>& rows, engine::LogCapture& log) {
+    GameUI* hud = GameUI::inst();
+    ASSERT_NE(hud, nullptr);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      ASSERT_TRUE(row.open(run)) << log.Dump();
+      for (const auto& shown : row.shown) ASSERT_TRUE(shown());
+      for (std::size_t top = 0; top < row.shown.size(); ++top) {
+        SCOPED_TRACE("press " + std::to_string(top + 1));
+        PressEscape(run);
+        const bool last = top + 1 == row.shown.size();
+        if (last) {
+          EXPECT_TRUE(run.RunUntil([&] { return !row.shown[top](); }, 600)) << "the last press closes the lowest";
+        } else {
+          run.RunFor(row.settleSeconds);
+          EXPECT_FALSE(row.shown[top]()) << "the topmost closes";
+        }
+        if (top == 0 && row.answered) {
+          EXPECT_TRUE(row.answered()) << "answered as its way back";
+        }
+        for (std::size_t below = top + 1; below < row.shown.size(); ++below)
+          EXPECT_TRUE(row.shown[below]()) << "a screen below it stays";
+        if (HasFailure()) break;
+      }
+      EXPECT_TRUE(run.RunUntil([&] { return hud->state == EGameUIState::Vovurido; }, 600))
+          << "the board is back; the HUD is in " << engine::Enum::ToString(hud->state) << ", the game in "
+          << static_cast<int>(Game::gameMode);
+      run.RunFor(1);
+    }
+
+  }
   // Opens the gang screen and the window of its first card.
   bool OpenCharacterWindow(testing_support::Harness& run) {
     GameUI* hud = GameUI::inst();
@@ -120,18 +222,6 @@ class BackKeyInGameTest : public RaidBoardRuns {
     return run.PumpRealTime(
         [] { return CharacterWindow() && CharacterWindow()->IsRootActive() && !CharacterWindow()->IsSliding(); }, 30);
   }
-};
-
-// One screen and the ones it opens over itself: `open` brings them up and answers whether they came;
-// `shown` tells, topmost first, whether each is open. Each press of Escape closes the topmost one still open
-// and leaves those below it open, until the board is back. `answered`, when set, tells after the first press
-// that the top was answered as its way back does (nothing bought, no travel).
-struct Row {
-  const char* name;
-  std::function<bool(testing_support::Harness&)> open;
-  std::vector<std::function<bool()>> shown;
-  double settleSeconds = 1.0;
-  std::function<bool()> answered = {};
 };
 
 TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelowOpen) {
@@ -339,33 +429,71 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
        {[] { return Open(ERaidScreenType::EnemyInfoScreen); }, [] { return Open(ERaidScreenType::BeforeFightScreen); },
         [] { return Open(ERaidScreenType::LaunchScreen) || Open(ERaidScreenType::BeforeFightScreen); }},
        2.0},
+      {"the mini-games menu from the HUD's GAMES button",
+       [&](testing_support::Harness& run) {
+         Tap(run, *hud->MinigamesButton);
+         if (!run.RunUntil([] { return GamesMenu() && GamesMenu()->IsMenuOpen(); }, 600)) return false;
+         run.RunFor(0.5);
+         return true;
+       },
+       {[] { return GamesMenu()->IsMenuOpen(); }}},
+      {"the fortune wheel, played from the mini-games menu",
+       [&](testing_support::Harness& run) {
+         Economy::Add(CurrencyContainer::Currency(::Currency(EItemType::MinigameHubTickets, 1)));
+         Tap(run, *hud->MinigamesButton);
+         if (!run.RunUntil([] { return GamesMenu() && GamesMenu()->IsMenuOpen(); }, 600)) return false;
+         run.RunFor(0.5);
+         for (const MiniGameVariant& variant : GamesMenu()->_mingameChoiceGroup)
+           if (variant.MinigameType == EMinigameType::FortuneWheel) Tap(run, *variant.OpenButton);
+         // The wheel's first opening plays its dialogue, tapped through.
+         const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
+         run.RunUntil(inDialogue, 300);
+         for (int line = 0; line < 6 && inDialogue(); ++line) {
+           const int step = DialogueWindow::Current()->CurrentStep();
+           DialogueWindow::Current()->Skip();
+           run.RunUntil([&] { return !inDialogue() || DialogueWindow::Current()->CurrentStep() != step; }, 60);
+         }
+         if (!run.RunUntil([] { return Wheel() && Wheel()->CloseButton->gameObject().activeInHierarchy(); }, 600))
+           return false;
+         run.RunFor(0.5);
+         return true;
+       },
+       {[] { return Wheel()->gameObject().activeSelf(); }}},
+      {"the home and its first visit's two hints",
+       [&](testing_support::Harness& run) {
+         if (!run.PumpRealTime([&] { return hud->homeButton->interactable(); }, 30)) return false;
+         Tap(run, *hud->homeButton);
+         if (!run.PumpRealTime([] { return Home()->Visible(); }, 60)) return false;
+         run.RunFor(1);
+         return HomeHud().tutorialGroup->activeSelf() &&
+                HomeHud().tutorialHintText->text() == "Pinch to zoom in and out";
+       },
+       {[] { return HomeHud().tutorialHintText->text() == "Pinch to zoom in and out"; },
+        [] { return HomeHud().tutorialGroup->activeSelf(); }, [] { return Home()->Visible(); }}},
+      // Four seconds after the tap the map is still zooming in, its close button not shown yet: the press
+      // is kept and closes the map once it is.
+      {"the world map, four seconds after its button's tap",
+       [&](testing_support::Harness& run) {
+         Tap(run, *hud->areasButton);
+         run.RunFor(4);
+         return mapOpen() && !GlobalMapUI::Inst->_closeButton->gameObject().activeSelf();
+       },
+       {mapOpen}},
+      {"a chance tile's event",
+       [&](testing_support::Harness& run) {
+         std::int32_t steps = 0;
+         if (!ChanceTileAhead(steps)) return false;
+         // The found wallet: a good event.
+         GameEventManager::inst()->ForcePushEvent(101);
+         Game::inst->MoveBy(steps);
+         if (!run.RunUntil([] { return EventScreen() != nullptr; }, 60 * 60)) return false;
+         run.RunFor(1);
+         return true;
+       },
+       {[] { return EventScreen() != nullptr; }}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    ASSERT_TRUE(row.open(*h)) << log.Dump();
-    for (const auto& shown : row.shown) ASSERT_TRUE(shown());
-    for (std::size_t top = 0; top < row.shown.size(); ++top) {
-      SCOPED_TRACE("press " + std::to_string(top + 1));
-      PressEscape(*h);
-      const bool last = top + 1 == row.shown.size();
-      if (last) {
-        EXPECT_TRUE(h->RunUntil([&] { return !row.shown[top](); }, 600)) << "the last press closes the lowest";
-      } else {
-        h->RunFor(row.settleSeconds);
-        EXPECT_FALSE(row.shown[top]()) << "the topmost closes";
-      }
-      if (top == 0 && row.answered) {
-        EXPECT_TRUE(row.answered()) << "answered as its way back";
-      }
-      for (std::size_t below = top + 1; below < row.shown.size(); ++below)
-        EXPECT_TRUE(row.shown[below]()) << "a screen below it stays";
-      if (HasFailure()) break;
-    }
-    EXPECT_TRUE(h->RunUntil([&] { return hud->state == EGameUIState::Vovurido; }, 600))
-        << "the board is back; the HUD is in " << engine::Enum::ToString(hud->state) << ", the game in "
-        << static_cast<int>(Game::gameMode);
-    h->RunFor(1);
-  }
+  CloseEachByEscape(*h, rows, log);
+  if (HasFailure()) return;
 
   // With every screen closed, a press changes nothing.
   const std::size_t errors = log.Count(engine::LogType::Error);
@@ -374,6 +502,36 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
   EXPECT_EQ(hud->state, EGameUIState::Vovurido);
   EXPECT_FALSE(mapOpen());
   EXPECT_EQ(log.Count(engine::LogType::Error), errors);
+  Quit(*h);
+}
+
+// Two hours away fill the offline income, whose widget opens its window over the board: Escape closes it
+// with its pool kept.
+TEST_F(BackKeyInGameTest, EscapeClosesTheOfflineIncomeWindow) {
+  engine::LogCapture log;
+  {
+    auto h = Boot(start);
+    h->RunFor(2);
+    Quit(*h);
+  }
+  auto h = Boot(start.AddHours(2));
+  const auto controller = std::dynamic_pointer_cast<OfflineBonusController>(Service<IOfflineBonusController>());
+  ASSERT_NE(controller, nullptr);
+  const auto windowShown = [controller] { return controller->View() && controller->View()->IsShown(); };
+  const std::vector<Row> rows = {
+      {"the offline income window",
+       [&](testing_support::Harness& run) {
+         if (!run.PumpRealTime([&] { return controller->ActiveView() != nullptr; }, 30)) return false;
+         run.RunFor(1);
+         if (!windowShown()) Tap(run, *controller->ActiveView());
+         if (!run.PumpRealTime(windowShown, 60)) return false;
+         run.RunFor(1);
+         return true;
+       },
+       {windowShown}},
+  };
+  CloseEachByEscape(*h, rows, log);
+  EXPECT_GT(Service<IOfflineBonusPlayerDataStorage>()->GetAccumulatedOfflineSeconds(), 0) << "the pool stays";
   Quit(*h);
 }
 

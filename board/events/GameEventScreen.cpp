@@ -24,6 +24,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/tutorial/PlaceHolderTargetExtensions.h"
 
 namespace game_event_screen {
@@ -67,6 +68,8 @@ void GameEventScreen::DrawTexts(const GameEventSO& gameEvent) {
   using game_event_screen::SetText;
   const bool bad = gameEvent.GetImpact() == EGameEventImpact::Bad;
   _activeCloseButton = bad ? _badButton : _goodButton;
+  // Escape, the back button, taps the shown panel's button, as the screen has no back button of its own.
+  UIBackKey::On(gameObject()).clickButton = _activeCloseButton;
   const auto& contentText = bad ? _badContentText : _goodContentText;
   const auto& valuesText = bad ? _badValuesText : _goodValuesText;
 

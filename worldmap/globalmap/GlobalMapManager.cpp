@@ -176,8 +176,9 @@ engine::Task<> GlobalMapManager::ShowGlobalMap(std::optional<std::int32_t> autoT
     std::function<void()> onEnd = [self, autoTravelAreaIndex] {
       if (!self) return;
       if (!autoTravelAreaIndex) {
-        ShowCloseButton(true);
+        // Input first: a back press kept from the opening closes the map as the button shows.
         EnableScreenInput(true);
+        ShowCloseButton(true);
       } else {
         self->StartTravel(self->CurrentArea(), *autoTravelAreaIndex);
       }

@@ -8,6 +8,7 @@
 #include "characters/DromakPortraitHelper.h"
 #include "characters/DromakSO.h"
 #include "core/ServiceLocator.h"
+#include "core/UIUtils.h"
 #include "economy/visuals/IDromakVisualProvider.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraView.h"
@@ -67,6 +68,12 @@ void GlobalMapUI::MoveHero(engine::Vector3 worldPos) {
 
 void GlobalMapUI::ShowCloseButton() {
   if (_closeButton) _closeButton->gameObject().SetActive(true);
+  // The opening ends here; a back press made during it now closes the map.
+  _opening = false;
+  if (_backWhenCloseShows && _closeButton) {
+    _backWhenCloseShows = false;
+    _closeButton->onClick.Invoke();
+  }
 }
 
 void GlobalMapUI::HideCloseButton() {
@@ -94,9 +101,21 @@ engine::Task<> GlobalMapUI::DrawAsync(bool draw) {
   if (_root) _root->SetActive(draw);
   // Escape, the back button, clicks the close button while the drawn map is the view on top; the button
   // takes no input while it is hidden (travel, an open window) or the map's input is off (zooms).
+  // A press during the opening, before the close button shows, is kept and closes the map as soon as it does.
+  _opening = draw;
+  _backWhenCloseShows = false;
   if (_root) {
     UIBackKey& back = UIBackKey::On(*_root);
-    back.button = _closeButton;
+    const engine::Ref<GlobalMapUI> self(this);
+    back.action = [self] {
+      if (!self || !self->_closeButton) return;
+      engine::ui::Button& close = *self->_closeButton;
+      if (close.isActiveAndEnabled() && close.IsInteractable() && UIUtils::CanInteract(close.gameObject())) {
+        close.onClick.Invoke();
+        return;
+      }
+      if (self->_opening) self->_backWhenCloseShows = true;
+    };
     draw ? back.Opened() : back.Closed();
   }
   if (!draw) co_return;

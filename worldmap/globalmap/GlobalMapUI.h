@@ -55,6 +55,7 @@ class GlobalMapUI final : public engine::Component {
   void Init();
   // The hero marker stands on `worldPos` from now on, placed at once.
   void MoveHero(engine::Vector3 worldPos);
+  // Shows the close button; a back press kept from the opening then closes the map.
   void ShowCloseButton();
   void HideCloseButton();
   // The screen's raycast blocking and interactivity, and the map camera's input, all become `enable`.
@@ -99,4 +100,7 @@ class GlobalMapUI final : public engine::Component {
   engine::SubscriptionToken _avatarSubscription;
   // Bumped by every draw: an older draw that finishes its loads later builds nothing.
   int _drawGeneration = 0;
+  // From the draw until the close button first shows; a back press in it waits for the button.
+  bool _opening = false;
+  bool _backWhenCloseShows = false;
 };

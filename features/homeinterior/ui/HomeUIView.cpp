@@ -25,6 +25,7 @@
 #include "features/homeinterior/ui/StartDrawer.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
+#include "ui/UIBackKey.h"
 #include "ui/drawers/DrawerData.h"
 #include "ui/drawers/MDrawer.h"
 #include "worldmap/camera/IMCamera.h"
@@ -84,6 +85,10 @@ void HomeUIView::SwitchRoom(int direction) {
 void HomeUIView::Show(bool show) {
   isActive = show;
   gameObject().SetActive(show);
+  // Escape, the back button, taps the back button while the home is the view on top.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.clickButton = backButton;
+  show ? back.Opened() : back.Closed();
   if (show) Draw();
 }
 
@@ -184,6 +189,13 @@ void HomeUIView::StartTutorial(std::function<void()> callback) {
   const auto texts = home_ui_view::HomeTexts();
   if (tutorialProgressText) tutorialProgressText->SetText("1 / 2");
   if (tutorialHintText) tutorialHintText->SetText(texts ? texts->HintHomeZoomLocalized() : "Main/hint.home_zoom");
+  // Escape, the back button, taps the hint's OK while the hint is the view on top: each hint goes as its
+  // OK takes it away.
+  if (tutorialGroup) {
+    UIBackKey& back = UIBackKey::On(*tutorialGroup);
+    back.clickButton = tutorialButton;
+    back.Opened();
+  }
   const engine::Ref<HomeUIView> self(this);
   if (tutorialButton) tutorialButton->OnClickSet([self, callback = std::move(callback)] {
     if (self) self->TutorialStep2(callback);
@@ -204,6 +216,7 @@ void HomeUIView::TutorialStep2(std::function<void()> callback) {
 void HomeUIView::TutorialEnd(std::function<void()> callback) {
   if (animator) animator->Play("Tutorial_End", 0);
   if (tutorialButton) tutorialButton->OnClickSet(nullptr);
+  if (auto* back = tutorialGroup ? tutorialGroup->GetComponent<UIBackKey>() : nullptr) back->Closed();
   if (mainGroup) mainGroup->SetActive(true);
   home_ui_view::DrawCardOverlay(true);
   const engine::Ref<engine::GameObject> overlay = tutorialGroup;

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "features/offers/IAdsController.h"
 #include "features/shop/IPremiumService.h"
+#include "ui/UIBackKey.h"
 
 namespace offline_bonus_view {
 
@@ -97,6 +98,12 @@ void OfflineBonusView::SetData(const std::string& timeText, int baseReward, int 
 engine::Task<> OfflineBonusView::Show() {
   using namespace offline_bonus_view;
   ShowObject(rootObject, true);
+  // Escape, the back button, clicks the close button while the window is the view on top.
+  if (rootObject) {
+    UIBackKey& back = UIBackKey::On(*rootObject);
+    back.button = closeButton;
+    back.Opened();
+  }
   if (canvasGroup) {
     canvasGroup->alpha = 0;
     canvasGroup->interactable = false;
@@ -121,6 +128,7 @@ engine::Task<> OfflineBonusView::Show() {
 
 engine::Task<> OfflineBonusView::Hide() {
   using namespace offline_bonus_view;
+  if (auto* back = rootObject ? rootObject->GetComponent<UIBackKey>() : nullptr) back->Closed();
   if (canvasGroup) canvasGroup->interactable = false;
   if (_sequence) _sequence->Kill();
   _sequence = engine::tween::MakeSequence();

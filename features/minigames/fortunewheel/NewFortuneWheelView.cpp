@@ -13,6 +13,8 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Graphic.h"
 #include "features/minigames/fortunewheel/FortuneWheelRotation.h"
+#include "ui/ObservedButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/items/ItemAmountView.h"
 #include "ui/items/ItemCommonVisualData.h"
 #include "ui/items/ItemVisual.h"
@@ -51,6 +53,11 @@ engine::Task<> NewFortuneWheelView::Show(std::vector<std::shared_ptr<const ItemV
     if (item) view->Show(item);
   }
   gameObject().SetActive(true);
+  // Escape, the back button, clicks the close button while the wheel is the view on top; while a spin runs
+  // the button is hidden and the press does nothing.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.button = CloseButton ? CloseButton->Button : engine::Ref<engine::ui::Button>();
+  back.Opened();
   co_return;
 }
 
@@ -95,6 +102,7 @@ engine::Task<> NewFortuneWheelView::Hide() {
     co_await hide;
   }
   _showed = false;
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   gameObject().SetActive(false);
 }
 
