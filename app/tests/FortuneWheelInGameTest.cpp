@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +12,9 @@
 #include "board/dialogue/DialogueWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
+#include "engine/Enum.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/camera/Screen.h"
 #include "engine/fs/File.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
@@ -179,6 +184,81 @@ TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
   EXPECT_EQ(save["CurrentWeightsBySegment"]["0"], 0.5) << engine::json::Write(save);
   EXPECT_EQ(save["CurrentWeightsBySegment"].size(), 12u) << engine::json::Write(save);
   EXPECT_EQ(save["Version"], "1.41.0");
+}
+
+// In the window, the mouse's swipe comes as the window's events: the press, the drag and the release may all
+// arrive before one frame (a quick flick, a scripted drag), and the wheel still spins for it.
+TEST_F(FortuneWheelInGameTest, AMouseSwipeInTheWindowSpinsTheWheel) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  RewardedAdsOff adsOff;
+  ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600)) << log.Dump();
+  h->RunFor(1);
+  Tap(*h, ScreenPointOf(*Widget()->ObservedButton()));
+  ASSERT_TRUE(h->RunUntil([] { return Find<MiniGamesHudUiView>() && Find<MiniGamesHudUiView>()->IsMenuOpen(); }, 600));
+  h->RunFor(0.5);
+  for (const MiniGameVariant& variant : Find<MiniGamesHudUiView>()->_mingameChoiceGroup)
+    if (variant.MinigameType == EMinigameType::FortuneWheel) Tap(*h, ScreenPointOf(*variant.OpenButton));
+  const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
+  ASSERT_TRUE(h->RunUntil(inDialogue, 600)) << log.Dump();
+  for (int line = 0; line < 4 && inDialogue(); ++line) {
+    const int step = DialogueWindow::Current()->CurrentStep();
+    DialogueWindow::Current()->Skip();
+    h->RunUntil([&] { return !inDialogue() || DialogueWindow::Current()->CurrentStep() != step; }, 60);
+  }
+  ASSERT_TRUE(h->RunUntil([] { return Find<NewFortuneWheelView>() && Find<NewFortuneWheelView>()->CloseButton &&
+                                      Find<NewFortuneWheelView>()->CloseButton->gameObject().activeInHierarchy(); },
+                          600))
+      << log.Dump();
+  FortuneWheelRotation* wheel = Find<NewFortuneWheelView>()->RotationView();
+  ASSERT_EQ(wheel->State(), EFortuneWheelState::Waiting);
+
+  // The game plays in an SDL window on the offscreen driver from here on, at the screen's size.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  engine::SdlBackend::Options options;
+  options.width = engine::Screen::width();
+  options.height = engine::Screen::height();
+  std::string error;
+  const std::shared_ptr<engine::SdlBackend> window = engine::SdlBackend::Create(h->player(), options, &error);
+  if (!window) {
+    unsetenv("SDL_VIDEODRIVER");
+    GTEST_SKIP() << "no offscreen window: " << error;
+  }
+  h->player().SetBackend(window);
+  h->RunFrames(3);
+
+  // A swipe to the right across the wheel's lower half, pushed whole before the next frame as a mouse
+  // driver delivers a quick drag: the window's rows count down from its top.
+  const engine::Vector2 middle = ScreenPointOf(*wheel);
+  const int y = options.height - static_cast<int>(middle.y) + 120;
+  const int x0 = static_cast<int>(middle.x) - 150;
+  const auto push = [](std::uint32_t type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = x;
+      event.motion.y = y;
+      event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.x = x;
+      event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+  };
+  push(SDL_MOUSEMOTION, x0, y);
+  push(SDL_MOUSEBUTTONDOWN, x0, y);
+  for (int step = 1; step <= 3; ++step) push(SDL_MOUSEMOTION, x0 + 100 * step, y);
+  push(SDL_MOUSEBUTTONUP, x0 + 300, y);
+  h->RunFrames(4);
+  EXPECT_TRUE(wheel->SpinInProgress()) << "the wheel is " << engine::Enum::ToString(wheel->State()) << "\n"
+                                       << log.Dump();
+  ASSERT_TRUE(h->RunUntil([] { return !Find<NewFortuneWheelView>()->gameObject().activeSelf(); }, 60 * 8));
+
+  h->player().SetBackend(nullptr);
+  unsetenv("SDL_VIDEODRIVER");
+  Quit(*h);
 }
 
 }  // namespace fortune_wheel_in_game_test

@@ -48,6 +48,8 @@ struct Queue {
 struct InputState {
   Vector2 mouse;
   std::array<bool, kButtons> held{}, down{}, up{};
+  // The mouse moved this sample with a button held.
+  bool movedHeld = false;
   Vector2 wheel;
   std::bitset<kKeys> keyHeld, keyDown, keyUp;
   std::string text;
@@ -124,7 +126,10 @@ void EndTouch(InputState& s, int id, Vector2 p, bool canceled) {
 bool Apply(InputState& s, const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::MouseMove:
+      // A press's frame reads the pointer where it went down: the moves after it wait for the next sample.
+      if (std::find(s.down.begin(), s.down.end(), true) != s.down.end()) return false;
       s.mouse = e.position;
+      if (std::find(s.held.begin(), s.held.end(), true) != s.held.end()) s.movedHeld = true;
       if (s.simulate && s.held[0]) {
         MoveTouch(s, kMouseFinger, e.position);
         if (s.mirrorActive) MoveTouch(s, kMirrorFinger, Mirror(e.position));
@@ -147,7 +152,9 @@ bool Apply(InputState& s, const InputEvent& e) {
         }
       } else {
         if (!s.held[b]) return true;
-        if (s.down[b]) return false;
+        // A release waits for the next sample after its press and after the moves of its drag, so a drag
+        // that arrives whole within one frame still shows a frame held at its end before it lets go.
+        if (s.down[b] || s.movedHeld) return false;
         s.mouse = e.position;
         s.held[b] = false;
         s.up[b] = true;
@@ -342,6 +349,7 @@ void Input::Sample() {
   }
   s.down.fill(false);
   s.up.fill(false);
+  s.movedHeld = false;
   s.keyDown.reset();
   s.keyUp.reset();
   s.wheel = Vector2::zero();

@@ -42,7 +42,8 @@ struct InputEvent {
 // Devices queue raw events from any thread; `Sample()` takes them into the frame's state once per frame,
 // before Update, so every read during the frame (Update, LateUpdate, tasks) sees the same values. A press
 // and its release that arrive within one frame are split: the release is delivered the frame after, so a
-// "down this frame" is never lost.
+// "down this frame" is never lost. So is a whole drag in one frame (a fast swipe, a scripted one): the press
+// frame reads the press position, the next frame the moves with the button held, the one after the release.
 //
 // With touch simulation on (the default, the desktop's "mouse as touch"), mouse button 0 also drives
 // finger 0, in the same frames; holding Ctrl during the press or drag adds finger 1, mirrored about the

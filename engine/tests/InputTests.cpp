@@ -109,6 +109,39 @@ TEST_F(InputTest, PressAndReleaseInOneFrameAreSplitAcrossTwoFrames) {
   EXPECT_FALSE(Input::GetMouseButtonUp(0));
 }
 
+// A swipe whose press, moves and release all arrive before one frame plays over three: the press where it
+// went down, the drag held at its end, then the release; a drag over several frames lets go at once.
+TEST_F(InputTest, ADragArrivingWithinOneFrameIsSplitIntoPressDragAndRelease) {
+  Input::QueueMouseButton(0, true, {10, 50});
+  Input::QueueMouseMove({60, 50});
+  Input::QueueMouseMove({110, 50});
+  Input::QueueMouseButton(0, false, {110, 50});
+  Input::Sample();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Vector2(10, 50), Vector2(Input::mousePosition()));
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  Input::Sample();
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Vector2(110, 50), Vector2(Input::mousePosition()));
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(100, 0));
+  Input::Sample();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+
+  // Held over frames, a release after no move this frame is delivered in it.
+  Input::QueueMouseButton(0, true, {10, 50});
+  Input::Sample();
+  Input::QueueMouseMove({40, 50});
+  Input::Sample();
+  Input::QueueMouseButton(0, false, {40, 50});
+  Input::Sample();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
 TEST_F(InputTest, TouchPhasesInStartOrderWithLiftedFingersListedOnce) {
   Input::SetSimulateTouchFromMouse(false);
   InputScript()
