@@ -497,7 +497,7 @@ std::string Application::ClipboardText() {
   return hook();
 }
 
-void Application::OpenURL(std::string_view url) {
+bool Application::OpenURL(std::string_view url) {
   auto& s = App();
   std::function<std::string(const std::string&)> hook;
   {
@@ -507,7 +507,9 @@ void Application::OpenURL(std::string_view url) {
   }
   Log::Info("[Application] OpenURL " + std::string(url));
   const std::string failure = hook ? hook(std::string(url)) : std::string("no window to open it in");
-  if (!failure.empty()) Log::Warning("[Application] Cannot open " + std::string(url) + ": " + failure);
+  if (failure.empty()) return true;
+  Log::Warning("[Application] Cannot open " + std::string(url) + ": " + failure);
+  return false;
 }
 
 void Application::ForceCrash() {

@@ -96,8 +96,8 @@ class Application {
   static std::string ClipboardText();
   // Logs "[Application] OpenURL " + url and hands the URL to the window backend, if one is set. When nothing
   // can open it (no backend, or the backend's opener failed) it says so in one warning line:
-  // "[Application] Cannot open " + url + ": " + why.
-  static void OpenURL(std::string_view url);
+  // "[Application] Cannot open " + url + ": " + why, and answers false; true when the URL was handed on.
+  static bool OpenURL(std::string_view url);
   // Development builds: flushes the logs and aborts. Elsewhere it logs a warning and returns.
   static void ForceCrash();
 

@@ -13,6 +13,7 @@
 #include "ui/modal/ModalSubview.h"
 #include "platform/IUserSettingsStorage.h"
 #include "tests/support/ModalPopupInput.h"
+#include "ui/OverlayUI.h"
 
 namespace consent_in_game_test {
 
@@ -55,6 +56,13 @@ TEST_F(ConsentInGameTest, ASecondLaunchSignsInAndTheConsentPopupOpensItsLinksAnd
   ASSERT_EQ(urls.size(), opened + 1);
   EXPECT_EQ(urls.back(), "https://dromak.example/terms");
   EXPECT_TRUE(ModalPopupInput::Shown()) << "the popup stays";
+  // The test build has no window to open the link in: it says so on screen, with the address.
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "[Application] Cannot open https://dromak.example/terms: no window to open it in"));
+  ASSERT_TRUE(h->RunUntil([] { return OverlayUI::inst().IsQuickMessageShown(); }, 60)) << log.Dump();
+  EXPECT_EQ(OverlayUI::inst().QuickMessageText(),
+            "This build cannot open links. The page is at https://dromak.example/terms");
+  h->RunFor(0.5);
 
   const auto settings = ServiceLocator::Instance()->Get<IUserSettingsStorage>();
   ASSERT_TRUE(settings);

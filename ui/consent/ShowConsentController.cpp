@@ -13,6 +13,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/IModalPopupController.h"
+#include "ui/OverlayUI.h"
 #include "ui/consent/IPolicyWindowController.h"
 
 ShowConsentController::ShowConsentController(engine::di::Lazy<ColorPresetBundle> colorPresetBundle,
@@ -98,5 +99,9 @@ void ShowConsentController::OpenPage(const std::string& url) {
     engine::Log::Warning("[ShowConsentController] Not an https address, not opened: \"" + url + "\"");
     return;
   }
-  engine::Application::OpenURL(url);
+  // A build that cannot open the link says so on screen, with the address to open elsewhere.
+  if (engine::Application::OpenURL(url)) return;
+  const std::vector<engine::Value> args{engine::Value(url)};
+  if (OverlayUI* overlay = OverlayUI::Current())
+    overlay->ShowQuickMessage(_localization->GetFormat(LinkNotOpenedKey, args), QuickMessageType::Info);
 }

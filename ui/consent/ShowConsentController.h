@@ -23,6 +23,8 @@ class ShowConsentController final : public IShowConsentController {
   static constexpr const char* ConsentPrivacyPolicyKey = "Main/consent.privacy_policy";
   static constexpr const char* ConsentTextKey = "Main/consent.text";
   static constexpr const char* OkKey = "Main/consent_agree";
+  // Shown when the build cannot open a link; {0} is the address.
+  static constexpr const char* LinkNotOpenedKey = "Main/msg.link_not_opened";
 
   using Inject = engine::di::Deps<engine::di::Lazy<ColorPresetBundle>, ILocalization, IModalPopupController,
                                   IPolicyWindowController, IMiscInfoDataProvider>;
@@ -43,7 +45,8 @@ class ShowConsentController final : public IShowConsentController {
  private:
   std::string BuildMessage();
   // Opens an https address only: the address is a remote value, and anything else is logged and dropped.
-  static void OpenPage(const std::string& url);
+  // A build that cannot open it says so in a quick message.
+  void OpenPage(const std::string& url);
 
   engine::di::Lazy<ColorPresetBundle> _colorPresetBundle;
   std::shared_ptr<ILocalization> _localization;

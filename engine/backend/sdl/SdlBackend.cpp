@@ -192,6 +192,27 @@ std::shared_ptr<SdlBackend> SdlBackend::Create(Player& player, const Options& op
 
 namespace {
 
+// Whether the desktop's link opener is there: on Linux SDL runs xdg-open, looked up on the PATH; elsewhere
+// the system's own handler always is.
+bool HasUrlOpener() {
+#if defined(__linux__)
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  std::string_view rest(path);
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view dir = rest.substr(0, colon);
+    std::error_code ignored;
+    if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / "xdg-open", ignored)) return true;
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 // Whether `renderer` draws through an OpenGL whose rasteriser is software (Mesa's llvmpipe, softpipe or
 // swrast). An explicit choice of driver (SDL_RENDER_DRIVER) is kept as it is.
 bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
@@ -283,6 +304,9 @@ bool SdlBackend::Open(std::string* error) {
         return copy;
       },
       [](const std::string& url) {
+        // SDL hands a link to the desktop's opener without waiting for it: a system without one would take
+        // the link and show nothing.
+        if (!HasUrlOpener()) return std::string("the system has no program to open links with");
         if (SDL_OpenURL(url.c_str()) == 0) return std::string();
         const std::string why = SDL_GetError();
         return why.empty() ? std::string("the system has no handler for it") : why;
