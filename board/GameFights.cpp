@@ -18,6 +18,7 @@
 #include "content/IDemandLoader.h"
 #include "content/IMapVisualProvider.h"
 #include "core/MEvent.h"
+#include "core/ResourceLogger.h"
 #include "core/MRandom.h"
 #include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
@@ -379,6 +380,12 @@ engine::Task<> Game::AddTrophyResourcesBody(engine::Ref<Game> self, std::optiona
   args.MechanicName = EMechanicName::Fight;
   args.MechanicDetail = detail.value_or(EMechanicDetail::Error);
   Economy::Add(trophy->money, args);
-  if (self->map && !trophy->goodsID.empty() && trophy->goodsCount > 0)
+  // The resource log's line of each grant, as every other reward writes its own.
+  const std::string cause = args.MechanicNameText() + "/" + args.MechanicDetailText();
+  for (const auto& [type, currency] : trophy->money.dict)
+    if (currency.amount > 0) ResourceLogger::Log("Reward", type, currency.amount, "Trophy", cause);
+  if (self->map && !trophy->goodsID.empty() && trophy->goodsCount > 0) {
     self->map->AddGoods(trophy->goodsID, trophy->goodsCount);
+    ResourceLogger::Log("Reward", EItemType::Goods, trophy->goodsCount, trophy->goodsID, cause);
+  }
 }

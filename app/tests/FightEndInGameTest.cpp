@@ -15,6 +15,7 @@
 #include "economy/presentation/FightEndSubview.h"
 #include "economy/presentation/FightEndWindowView.h"
 #include "economy/presentation/FightPopup.h"
+#include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/console/DebugConsole.h"
@@ -62,6 +63,7 @@ TEST_F(FightEndInGameTest, AWonFightShowsTheEndWindowAndItsContentIsReleasedTwen
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->winFightButton && screen->winFightButton->gameObject().activeInHierarchy())
         << "the tester buttons of a developer build";
+    const std::int32_t roublesBefore = Economy::Get(EItemType::RUB).amount;
     screen->winFightButton->OnClickEvent.Invoke();
 
     FightEndWindowView* window = nullptr;
@@ -82,6 +84,10 @@ TEST_F(FightEndInGameTest, AWonFightShowsTheEndWindowAndItsContentIsReleasedTwen
     ASSERT_TRUE(h->RunUntil(
         [sceneClosedAt] { return engine::Time::realtimeSinceStartupAsDouble() >= sceneClosedAt + 19.5; }, 60 * 30));
     EXPECT_FALSE(log.ContainsPart("[FightUnload] Released fight resources")) << "not before 20 s";
+    // The trophy, paid two seconds after the board is back, writes its grant's line as every reward does.
+    const std::int32_t trophy = Economy::Get(EItemType::RUB).amount - roublesBefore;
+    EXPECT_GT(trophy, 0);
+    EXPECT_TRUE(log.ContainsPart("[Reward]: RUB +" + std::to_string(trophy) + " Trophy Fight/")) << log.Dump();
     h->RunFor(1);
     readyAfterRelease = locator->Get<IFightUIController>()->IsReady();
     Quit(*h);
