@@ -184,6 +184,16 @@ TEST_F(MinigamesInGameTest, TheHudsGamesButtonOpensTheMiniGamesMenu) {
   ASSERT_EQ(menus.size(), 1u);
   MiniGamesHudUiView& menu = *menus.front();
   EXPECT_TRUE(menu.gameObject().activeInHierarchy());
+  // The menu's header tells the count and the time to the next ticket, as the widget and the HUD's GAMES
+  // button do, in its own texts.
+  ASSERT_TRUE(menu.MinigameTicketsTimer && menu.MinigameTicketsCountText);
+  EXPECT_TRUE(menu.MinigameTicketsTimer->transform().IsChildOf(menu.transform()));
+  EXPECT_TRUE(menu.MinigameTicketsCountText->transform().IsChildOf(menu.transform()));
+  EXPECT_TRUE(menu.MinigameTicketsTimer->gameObject().activeInHierarchy());
+  EXPECT_FALSE(Widget()->_timerText->text().empty());
+  EXPECT_EQ(menu.MinigameTicketsTimer->text(), Widget()->_timerText->text());
+  EXPECT_EQ(menu.MinigameTicketsTimer->text(), hud->MinigameTicketsTimer->text());
+  EXPECT_EQ(menu.MinigameTicketsCountText->text(), "1");
 
   ASSERT_TRUE(menu._closeButton);
   Tap(*h, *menu._closeButton);

@@ -93,13 +93,17 @@ engine::Task<> MiniGamesHudUiView::DeactivateLaterAsync(engine::Ref<MiniGamesHud
 }
 
 void MiniGamesHudUiView::UpdateMinigamesView(std::int32_t ticketsAmount) {
-  if (MinigameTicketsCountText) MinigameTicketsCountText->SetText(fmt::format("{0}", ticketsAmount));
+  const std::string count = fmt::format("{0}", ticketsAmount);
+  for (engine::ui::Text* text : {MinigameTicketsCountText.get(), HudTicketsCountText.get()})
+    if (text) text->SetText(count);
 }
 
 void MiniGamesHudUiView::UpdateTimers(const std::string& formattedTime) {
-  if (MinigameTicketsTimer) MinigameTicketsTimer->SetText(formattedTime);
+  for (engine::ui::Text* text : {MinigameTicketsTimer.get(), HudTicketsTimer.get()})
+    if (text) text->SetText(formattedTime);
 }
 
 void MiniGamesHudUiView::ShowTimers(bool show) {
-  if (MinigameTicketsTimerHolder) MinigameTicketsTimerHolder->SetActive(show);
+  for (engine::GameObject* holder : {MinigameTicketsTimerHolder.get(), HudTicketsTimerHolder.get()})
+    if (holder) holder->SetActive(show);
 }

@@ -46,10 +46,14 @@ class MiniGamesHudUiView : public engine::Component, public IMiniGamesMenuView, 
   engine::Ref<engine::ui::Button> _closeButton;
   engine::Ref<engine::GameObject> _canvasGroup;
   std::vector<MiniGameVariant> _mingameChoiceGroup;
-  // The counter and the countdown with the object holding it.
+  // The counter and the countdown with the object holding it, in the menu's header.
   engine::Ref<engine::ui::Text> MinigameTicketsCountText;
   engine::Ref<engine::ui::Text> MinigameTicketsTimer;
   engine::Ref<engine::GameObject> MinigameTicketsTimerHolder;
+  // The same on the main HUD's GAMES button, written along with the header's; none without a HUD.
+  engine::Ref<engine::ui::Text> HudTicketsCountText;
+  engine::Ref<engine::ui::Text> HudTicketsTimer;
+  engine::Ref<engine::GameObject> HudTicketsTimerHolder;
 
   void Construct(engine::di::Lazy<IBoardHud> hud);
   using InjectMethod = engine::di::Method<&MiniGamesHudUiView::Construct>;

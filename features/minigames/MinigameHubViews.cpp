@@ -19,12 +19,12 @@ engine::Task<IMiniGamesMenuView*> MinigameHubViews::LoadMenuView() {
   if (!_viewProvider) co_return nullptr;
   engine::Task<MiniGamesHudUiView*> load = _viewProvider->GetAsync<MiniGamesHudUiView>();
   MiniGamesHudUiView* view = co_await load;
-  // The menu writes the tickets into the main HUD's own texts; a text the HUD lacks stays as the view has it.
+  // The menu writes the tickets into the main HUD's own texts as well as into its header.
   if (view && _hudTexts) {
     const MinigameHudTexts texts = _hudTexts->TicketTexts();
-    if (texts.count) view->MinigameTicketsCountText = texts.count;
-    if (texts.timer) view->MinigameTicketsTimer = texts.timer;
-    if (texts.timerHolder) view->MinigameTicketsTimerHolder = texts.timerHolder;
+    view->HudTicketsCountText = texts.count;
+    view->HudTicketsTimer = texts.timer;
+    view->HudTicketsTimerHolder = texts.timerHolder;
   }
   co_return view;
 }
