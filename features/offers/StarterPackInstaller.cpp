@@ -13,6 +13,7 @@
 #include "features/offers/SpecialOffersCheats.h"
 #include "features/offers/StarterPackAutoShowController.h"
 #include "features/offers/StarterPackController.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/IAnalyticsEventDispatcher.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"

@@ -4,6 +4,7 @@
 
 #include "content/IRemoteAssetsManager.h"
 #include "core/VezaDB.h"
+#include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
