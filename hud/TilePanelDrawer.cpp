@@ -120,6 +120,8 @@ void TilePanelDrawer::Play(const char* state) {
 
 namespace tile_panel_drawer {
 
+// The panel's body, the one button a tap on the panel hits: named for what it does, entering the tile.
+constexpr const char* kButton = "EnterTileButton";
 constexpr float kSlideDistance = 120;
 constexpr float kShowSeconds = 0.25f;
 constexpr float kHideSeconds = 0.2f;
@@ -129,7 +131,7 @@ constexpr engine::Color kCaption{1, 0.86f, 0.4f, 1};
 // The body's slide (its anchored height over the panel's) and fade (its canvas group).
 engine::ClipCurve Slide(engine::AnimationCurve curve) {
   engine::ClipCurve slide;
-  slide.path = "Body";
+  slide.path = kButton;
   slide.channel = "tile_panel_slide";
   slide.curve = std::move(curve);
   slide.apply = [](engine::GameObject& body, float y) {
@@ -140,7 +142,7 @@ engine::ClipCurve Slide(engine::AnimationCurve curve) {
 
 engine::ClipCurve Fade(engine::AnimationCurve curve) {
   engine::ClipCurve fade;
-  fade.path = "Body";
+  fade.path = kButton;
   fade.channel = "tile_panel_alpha";
   fade.curve = std::move(curve);
   fade.apply = [](engine::GameObject& body, float alpha) {
@@ -155,18 +157,18 @@ engine::AnimatorControllerPtr PanelController() {
   controller->name = "TilePanel";
   auto hidden = std::make_shared<engine::AnimationClip>();
   hidden->name = "Hidden";
-  hidden->curves.push_back({"Body", engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, 1, 0), {}, {}});
+  hidden->curves.push_back({kButton, engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, 1, 0), {}, {}});
   auto show = std::make_shared<engine::AnimationClip>();
   show->name = TilePanelDrawer::ShowAnimationState;
   show->length = kShowSeconds;
   show->curves.push_back(
-      {"Body", engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, kShowSeconds, 1), {}, {}});
+      {kButton, engine::ClipProperty::Active, engine::AnimationCurve::Constant(0, kShowSeconds, 1), {}, {}});
   show->curves.push_back(Slide(engine::AnimationCurve({{0, -kSlideDistance}, {kShowSeconds, 0}})));
   show->curves.push_back(Fade(engine::AnimationCurve({{0, 0}, {kShowSeconds * 0.6f, 1}, {kShowSeconds, 1}})));
   auto hide = std::make_shared<engine::AnimationClip>();
   hide->name = TilePanelDrawer::HideAnimationState;
   hide->length = kHideSeconds;
-  hide->curves.push_back({"Body", engine::ClipProperty::Active,
+  hide->curves.push_back({kButton, engine::ClipProperty::Active,
                           engine::AnimationCurve({{0, 1}, {kHideSeconds - 0.01f, 1}, {kHideSeconds, 0}}), {}, {}});
   hide->curves.push_back(Slide(engine::AnimationCurve({{0, 0}, {kHideSeconds, -kSlideDistance / 2}})));
   hide->curves.push_back(Fade(engine::AnimationCurve({{0, 1}, {kHideSeconds, 0}})));
@@ -188,7 +190,7 @@ TilePanelDrawer& TilePanelDrawer::Build(engine::Transform& parent) {
   // Built asleep, so that every part is in place when the panel and its button wake.
   object.SetActive(false);
 
-  auto& body = ui_nodes::Stretch("Body", rt);
+  auto& body = ui_nodes::Stretch(kButton, rt);
   body.gameObject().AddComponent<engine::ui::CanvasGroup>();
   auto& plate = ui_nodes::Plate(body, kPlate, true);
   auto& toolkit = body.gameObject().AddComponent<engine::ui::Button>();

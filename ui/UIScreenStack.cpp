@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/UIUtils.h"
 #include "core/qa/QaTrace.h"
@@ -168,15 +169,24 @@ bool TakesInput(engine::GameObject& go) {
   return false;
 }
 
+// A shown text as a script reads it: plain, without its rich-text tags (an inline coin sprite, a colour).
+std::string PlainLine(const engine::ui::Text& text) {
+  return OneLine(text.richText ? engine::ui::RichText::Strip(text.text()) : text.text());
+}
+
 std::string LabelOf(engine::GameObject& go) {
   if (auto* game = go.GetComponent<MButton>(); game && game->buttonText && game->buttonText->gameObject().activeInHierarchy())
-    if (std::string text = OneLine(game->buttonText->text()); !text.empty()) return text;
+    if (std::string text = PlainLine(*game->buttonText); !text.empty()) return text;
   for (engine::ui::Text* text : go.GetComponentsInChildren<engine::ui::Text>())
-    if (std::string line = OneLine(text->text()); !line.empty()) return line;
+    if (std::string line = PlainLine(*text); !line.empty()) return line;
   return {};
 }
 
-// The shown buttons under `root` that take input, in the order of the hierarchy, one per object.
+// The shown buttons under `root` that take input, in the order of the hierarchy, one per object. The first
+// button of an object name is listed by that name alone, so the name a script uses stays the same when
+// another button of that name shows (a second quest's drawer); the later ones carry their parent's name
+// ("GoodPanel/Next"), and a place number when that is shared too ("Quests/QuestDrawer#2"). Each also
+// answers to that longer form, which the first one has too.
 std::vector<UIScreenStack::ViewButton> ButtonsUnder(engine::GameObject& root) {
   std::vector<engine::GameObject*> objects;
   const auto add = [&objects](engine::Component* c) {
@@ -191,16 +201,20 @@ std::vector<UIScreenStack::ViewButton> ButtonsUnder(engine::GameObject& root) {
   std::vector<UIScreenStack::ViewButton> buttons;
   for (engine::GameObject* go : objects) {
     std::string name = WithoutCloneSuffix(go->name());
+    std::string qualified = name;
     if (uses[engine::text::ToLowerInvariant(name)] > 1)
       if (engine::Transform* parent = go->transform().parent())
-        name = WithoutCloneSuffix(parent->gameObject().name()) + "/" + name;
-    buttons.push_back({std::move(name), LabelOf(*go), engine::Ref<engine::GameObject>(go)});
+        qualified = WithoutCloneSuffix(parent->gameObject().name()) + "/" + name;
+    buttons.push_back(
+        {std::move(name), LabelOf(*go), engine::Ref<engine::GameObject>(go), std::move(qualified)});
   }
-  // Names still shared (two buttons under parents of one name) are told apart by their place.
+  // Qualified names still shared (two buttons under parents of one name) are told apart by their place.
   std::map<std::string, int> seen;
+  std::set<std::string> named;
   for (auto& button : buttons) {
-    const int n = ++seen[engine::text::ToLowerInvariant(button.name)];
-    if (n > 1) button.name += "#" + std::to_string(n);
+    const int n = ++seen[engine::text::ToLowerInvariant(button.qualified)];
+    if (n > 1) button.qualified += "#" + std::to_string(n);
+    if (!named.insert(engine::text::ToLowerInvariant(button.name)).second) button.name = button.qualified;
   }
   return buttons;
 }
@@ -254,6 +268,8 @@ const UIScreenStack::ViewButton* UIScreenStack::FindButton(const View& view, con
   const std::string wanted = engine::text::ToLowerInvariant(OneLine(name));
   for (const auto& button : view.buttons)
     if (engine::text::ToLowerInvariant(button.name) == wanted) return &button;
+  for (const auto& button : view.buttons)
+    if (engine::text::ToLowerInvariant(button.qualified) == wanted) return &button;
   for (const auto& button : view.buttons)
     if (!button.label.empty() && engine::text::ToLowerInvariant(button.label) == wanted) return &button;
   return nullptr;

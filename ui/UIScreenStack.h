@@ -63,12 +63,15 @@ class UIScreenStack final : public engine::Component {
   }
 
   // What a script sees of the open views and presses on them (the console's ui_press): a shown button
-  // that takes input now, named by its object's name (with its parent's name before it, "GoodPanel/Next",
-  // when two such buttons of the view share a name) and the text it shows.
+  // that takes input now, named by its object's name, and the text it shows without rich-text tags. The first
+  // button of a name keeps it when others of that name show; the later ones are named by the qualified
+  // form, their parent's name before theirs ("GoodPanel/Next", "Quests/QuestDrawer#2" when the parents share
+  // a name too), which the first one also answers to.
   struct ViewButton {
     std::string name;
     std::string label;
     engine::Ref<engine::GameObject> object;
+    std::string qualified;
   };
   struct View {
     // The view's object name without the "(Clone)" of a copied template.
@@ -82,7 +85,8 @@ class UIScreenStack final : public engine::Component {
   std::optional<View> TopView();
   // The view's buttons as one line: `Name "Label"`, comma-separated ("none" without any).
   static std::string ButtonList(const View& view);
-  // The button of `view` that `name` names (its name, ignoring case, else its label); null when none does.
+  // The button of `view` that `name` names (its name, ignoring case, else its qualified name, else its
+  // label); null when none does.
   static const ViewButton* FindButton(const View& view, const std::string& name);
   // A tap on `button`: its object is pressed, released and clicked where it stands, as the pointer does
   // when it goes down and up over it. False when the button is gone or takes no input now.

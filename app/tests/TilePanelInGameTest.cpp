@@ -85,7 +85,7 @@ TEST_F(TilePanelInGameTest, StoppingOnAWarehouseKioskOrBusinessShowsItsPanelAndW
     SCOPED_TRACE(stop.tile);
     GoTo(stop.tile);
     EXPECT_TRUE(Panel().IsShown());
-    EXPECT_TRUE(Visible(Panel(), "Body"));
+    EXPECT_TRUE(Visible(Panel(), "EnterTileButton"));
     EXPECT_EQ(Panel().enterText->text(), stop.caption);
     EXPECT_EQ(SpriteName(Panel().goodIcon.get()), stop.icon);
     EXPECT_EQ(Banner(), stop.banner);
@@ -96,7 +96,7 @@ TEST_F(TilePanelInGameTest, StoppingOnAWarehouseKioskOrBusinessShowsItsPanelAndW
   EXPECT_FALSE(Panel().IsShown());
   ASSERT_TRUE(h->RunUntil([] { return Game::inst->hero->state == EHeroState::None; }, 30 * 60));
   h->RunFor(0.5);
-  EXPECT_FALSE(Visible(Panel(), "Body"));
+  EXPECT_FALSE(Visible(Panel(), "EnterTileButton"));
   EXPECT_FALSE(log.ContainsPart("itemTypeFromTileType")) << log.Dump();
 }
 

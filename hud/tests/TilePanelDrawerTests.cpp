@@ -30,7 +30,7 @@ class TilePanelDrawerTest : public tile_panel_testing::PanelWorld {
     return panel->animator->GetCurrentAnimatorStateInfo(0).IsName(state);
   }
   float Played() const { return panel->animator->GetCurrentAnimatorStateInfo(0).normalizedTime; }
-  bool BodyShown() const { return panel->transform().Find("Body")->gameObject().activeSelf(); }
+  bool BodyShown() const { return panel->transform().Find("EnterTileButton")->gameObject().activeSelf(); }
   // A tap lands past the button's debounce.
   void Tap() {
     h.RunFor(0.3);

@@ -132,7 +132,7 @@ TEST_F(PipedRaidExecutable, AScriptRaisesTheHeroToTheRaidPlaysItsFirstStageToThe
   EXPECT_THAT(out, HasSubstr("Pressed ContinueButton on EndRaidFightScreen."));
   EXPECT_THAT(out, HasSubstr("Pressed ClaimButton on EndRaidFightScreen."));
   EXPECT_THAT(out, HasSubstr(" Raid/RaidStage/raid_"));
-  EXPECT_THAT(out, HasSubstr("Pressed Panel/RaidPerkCard on RaidPerksSelectionScreen."));
+  EXPECT_THAT(out, HasSubstr("Pressed RaidPerkCard on RaidPerksSelectionScreen."));
   // Stage 2's preparation leaves the raid: the board comes back under the raid's launch screen, and once it is
   // closed the board's HUD waits for the player again.
   const auto left = out.find("Pressed QuickExitButton on BeforeFightScreen.");

@@ -17,6 +17,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "platform/MSound.h"
 #include "tests/support/Harness.h"
 #include "engine/ui/Controls.h"
@@ -365,6 +366,56 @@ TEST_F(BackKeyTest, TheLowestViewIsNamedUnderNoWindowAndTheBackKeyNeverReachesIt
   EXPECT_FALSE(stack->TopView().has_value());
   hud.SetActive(false);
   EXPECT_FALSE(stack->TopView().has_value());
+}
+
+// The names a script presses by stay as they were when more buttons of a name show: the first keeps its
+// bare name, a later one is named by its parent (and its place), and the first answers to that long form too.
+// Labels read as plain text, without the rich-text tags the button shows them with.
+TEST_F(BackKeyTest, AScriptsButtonNamesStayWhenMoreOfANameShowAndTheirLabelsArePlainText) {
+  GameObject& hud = GameObject::CreateUI("HUD", &canvas->transform());
+  GameObject& quests = GameObject::CreateUI("Quests", &hud.transform());
+  std::vector<std::string> pressed;
+  const auto addButton = [&pressed](GameObject& parent, const std::string& name, const std::string& label) {
+    GameObject& go = GameObject::CreateUI(name, &parent.transform());
+    go.AddComponent<engine::ui::Image>();
+    go.AddComponent<MButton_Click>().OnClickAdd([&pressed, &go] { pressed.push_back(go.name()); });
+    GameObject& text = GameObject::CreateUI("Text", &go.transform());
+    text.AddComponent<engine::ui::Text>().SetText(label);
+    return &go;
+  };
+  GameObject* first = addButton(quests, "QuestDrawer", "Buy a kiosk");
+  addButton(hud, "StoreButton", "<sprite name=coin> <color=#FFD000>500</color>\nSHOP");
+  hud.AddComponent<UIScreenStackLowestView>();
+  h.RunFrames(1);
+  UIScreenStack* stack = UIScreenStack::Find();
+  ASSERT_NE(stack, nullptr);
+  auto top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(UIScreenStack::ButtonList(*top), "QuestDrawer \"Buy a kiosk\", StoreButton \"500 SHOP\"");
+
+  // A second quest's drawer under the same list, and a third under a list of another name.
+  GameObject* second = addButton(quests, "QuestDrawer", "Roll 2 doubles");
+  GameObject& daily = GameObject::CreateUI("Dailies", &hud.transform());
+  addButton(daily, "QuestDrawer", "Win a fight");
+  h.RunFrames(1);
+  top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(UIScreenStack::ButtonList(*top),
+            "QuestDrawer \"Buy a kiosk\", Quests/QuestDrawer#2 \"Roll 2 doubles\", StoreButton \"500 SHOP\", "
+            "Dailies/QuestDrawer \"Win a fight\"");
+  struct Case {
+    const char* name;
+    GameObject* button;
+  };
+  for (const Case& c : {Case{"QuestDrawer", first}, Case{"Quests/QuestDrawer", first},
+                        Case{"quests/questdrawer#2", second}, Case{"Roll 2 doubles", second}}) {
+    const UIScreenStack::ViewButton* found = UIScreenStack::FindButton(*top, c.name);
+    ASSERT_NE(found, nullptr) << c.name;
+    EXPECT_EQ(found->object.get(), c.button) << c.name;
+  }
+  EXPECT_EQ(UIScreenStack::FindButton(*top, "Quests/QuestDrawer#3"), nullptr);
+  EXPECT_TRUE(UIScreenStack::Press(*UIScreenStack::FindButton(*top, "QuestDrawer")->object));
+  EXPECT_EQ(pressed, std::vector<std::string>{"QuestDrawer"});
 }
 
 // The window backend hands the debug console each event first and queues only the keys it leaves.
