@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/ScreenCommands.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
@@ -19,6 +20,7 @@
 #include "economy/currency/Economy.h"
 #include "economy/presentation/AdOfferRewardView.h"
 #include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "features/shop/IPremiumService.h"
@@ -81,8 +83,15 @@ TEST_F(AdOfferInGameTest, TheGrannysSeedsAreOfferedTwiceForAnAdAndTheResultShows
   EXPECT_FALSE(view->PremiumButton->gameObject().activeSelf());
   EXPECT_TRUE(ServiceLocator::Instance()->Get<IBlockingUiState>()->IsAnyOpen());
   EXPECT_EQ(Economy::Get(EItemType::Seeds).amount, before + seeds) << "the base reward is granted first";
+  // It holds the game until answered, so a script is told of it and its buttons, and answers it by name.
+  const auto waiting = app::WaitingScreenLine();
+  ASSERT_TRUE(waiting.has_value()) << log.Dump();
+  EXPECT_EQ(waiting->rfind("AdOfferRewardView waits for the player: AdButton \"x2 for an ad\", CancelButton", 0), 0u)
+      << *waiting;
 
-  Tap(*h, *view->AdButton);
+  const auto console = Service<engine::console::DebugConsole>();
+  const auto pressed = console->Execute("ui_press AdButton");
+  ASSERT_TRUE(pressed.ok) << (pressed.lines.empty() ? std::string() : pressed.lines.front());
   ASSERT_TRUE(h->RunUntil([&] { return Economy::Get(EItemType::Seeds).amount == before + 2 * seeds; }, 10 * 60))
       << log.Dump();
   ASSERT_TRUE(h->RunUntil(

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIScreenStack.h"
 #include "ui/UINodes.h"
 
 namespace {
@@ -56,6 +57,14 @@ void AdOfferRewardView::Awake() {
   if (AdButton) AdButton->Clicked.Subscribe(this, [this] { _adClicked.Raise(); });
   if (PremiumButton) PremiumButton->Clicked.Subscribe(this, [this] { _premiumClicked.Raise(); });
   if (CancelButton) CancelButton->Clicked.Subscribe(this, [this] { _cancelClicked.Raise(); });
+}
+
+void AdOfferRewardView::OnEnable() {
+  if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->OpenedView(gameObject());
+}
+
+void AdOfferRewardView::OnDisable() {
+  if (UIScreenStack* stack = UIScreenStack::Find()) stack->ClosedView(gameObject());
 }
 
 void AdOfferRewardView::OnDestroy() {

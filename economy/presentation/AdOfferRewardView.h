@@ -48,6 +48,10 @@ class AdOfferRewardView : public RewardBasePopup, public IAdOfferRewardView {
 
  protected:
   void Awake() override;
+  // Shown, it is listed with the open views, so that a script is told its buttons: it holds the game
+  // (a blocking state) until one is tapped.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
