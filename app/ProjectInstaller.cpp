@@ -209,6 +209,8 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
           return std::string("Quitting");
         });
         console->AllowBeforeReady("quit");
+        // A script's quit ends the run even while the game plays on or waits on something that never ends.
+        console->MarkEndsTheRun("quit");
         AddScreenCommands(*console);
         return console;
       })

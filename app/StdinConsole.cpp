@@ -1,6 +1,7 @@
 #include "app/StdinConsole.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -132,21 +133,41 @@ bool SettledForCommand(const engine::console::DebugConsole& console, const std::
 namespace {
 
 // Says once, each time the game settles on a screen that waits for the player, which screen it is and
-// which buttons it offers; again when the screen or its buttons change.
+// which buttons it offers: again when the screen or its buttons change, and again when the same screen
+// waits anew, after a command ran (a tap that showed a dialogue's next line) or after the views shown
+// changed while the game played out (a second chance event like the first), so that a script that answers
+// each line is never left without one.
 void WatchWaitingScreens(engine::Player& player, std::shared_ptr<const engine::console::DebugConsole> console,
                          std::function<void(const std::string&)> write, std::shared_ptr<bool> stopped) {
+  struct Watch {
+    std::string said;
+    // Since the last line: the views shown changed, or the console ran a command.
+    bool anew = false;
+    std::string seen;
+    std::uint64_t linesRun = 0;
+  };
   player.Schedule(engine::PlayerLoopTiming::Update,
                   [console = std::move(console), write = std::move(write), stopped = std::move(stopped),
-                   said = std::string()]() mutable {
+                   watch = Watch()]() mutable {
                     if (*stopped) return true;
-                    if (!SettledForCommand(*console, {})) return false;
+                    if (console->LinesRun() != watch.linesRun) {
+                      watch.linesRun = console->LinesRun();
+                      watch.anew = true;
+                    }
                     auto shown = ShownViewNow();
+                    const std::string seen = shown ? shown->said : std::string();
+                    if (seen != watch.seen) {
+                      watch.seen = seen;
+                      watch.anew = true;
+                    }
                     if (!shown) {
-                      said.clear();
+                      watch.said.clear();
                       return false;
                     }
-                    if (shown->said != said) {
-                      said = shown->said;
+                    if (!SettledForCommand(*console, {})) return false;
+                    if (shown->said != watch.said || watch.anew) {
+                      watch.said = shown->said;
+                      watch.anew = false;
                       write("[UI] " + shown->line);
                     }
                     return false;

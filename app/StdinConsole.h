@@ -24,7 +24,8 @@ bool GameSettled();
 // The same for the command `next` (empty for the quit at the end of input): a prompt of the boot that waits
 // for the player before the game is ready (the first launch's cloud offer) takes, once it has stood still,
 // the commands `console` lets run before the game is ready (the taps on its buttons, the quit), so that a
-// script can answer it; every other command waits for the game.
+// script can answer it; every other command waits for the game. (The front end holds a quit for a short
+// while at most; see engine::console::StdinFrontEnd.)
 bool ReadyForCommand(const engine::console::DebugConsole& console, const std::string& next);
 bool SettledForCommand(const engine::console::DebugConsole& console, const std::string& next);
 

@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
     auto backend = ChooseBackend(player, options.headless, options.windowWidth, options.windowHeight);
     player.SetBackend(backend);
     App::SetHeadless(backend->IsHeadless());
+    // A headless run has no window to close: SIGTERM and Ctrl+C stand for that close.
+    if (backend->IsHeadless()) engine::HeadlessBackend::QuitOnTerminationSignals();
     engine::AudioClips::SetSearchFolders({engine::Application::AppDataPath() + "/content/audio"});
     // Sound only with a window (whose module is loaded by then); headless runs keep the silent output.
     if (!backend->IsHeadless())

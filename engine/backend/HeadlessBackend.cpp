@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <typeinfo>
 
 #include "engine/Log.h"
@@ -18,9 +19,36 @@
 
 namespace engine {
 
+namespace {
+
+// The signal that asked the run to end, 0 while none did; written by the handler only.
+volatile std::sig_atomic_t terminationSignal = 0;
+
+extern "C" void NoteTerminationSignal(int signal) {
+  terminationSignal = signal;
+}
+
+}  // namespace
+
 HeadlessBackend::HeadlessBackend() = default;
 
+void HeadlessBackend::QuitOnTerminationSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  // The first signal is noted; the handler is reset by it, so a second one acts as it would without us.
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
 void HeadlessBackend::PollEvents() {
+  if (const int signal = terminationSignal) {
+    terminationSignal = 0;
+    Log::Info(fmt::format("[HeadlessBackend] {} received: saving and quitting as a closed window does.",
+                          signal == SIGINT ? "SIGINT" : "SIGTERM"));
+    if (auto* player = Player::Current()) player->QueueQuit();
+  }
   Input::Sample();
   HandleMonitorKeys();
 }

@@ -25,6 +25,12 @@ class HeadlessBackend final : public Backend {
 
   int FramesPresented() const { return presented_; }
 
+  // From now on in this process, SIGTERM and SIGINT (Ctrl+C) end a headless run the way closing the window
+  // does: the next frame's platform events queue a quit, so the game saves and the run exits with its own
+  // status. The handler only notes the signal; a second one while the quit runs ends the process at once,
+  // as the signal would without a handler. A window leaves these signals to its own toolkit.
+  static void QuitOnTerminationSignals();
+
  private:
   int presented_ = 0;
 };

@@ -149,23 +149,44 @@ bool DebugConsole::Remove(std::string_view name) {
   return std::erase_if(commands_, [&](const Command& c) { return c.name == key; }) > 0;
 }
 
-bool DebugConsole::AllowBeforeReady(std::string_view name) {
+namespace {
+
+// Sets `flag` on every overload of `name`; false when there is none.
+bool MarkCommands(std::vector<Command>& commands, std::string_view name, bool Command::*flag) {
   const std::string key = text::ToLowerInvariant(name);
   bool found = false;
-  for (auto& c : commands_) {
+  for (auto& c : commands) {
     if (c.name != key) continue;
-    c.runsBeforeReady = true;
+    c.*flag = true;
     found = true;
   }
   return found;
 }
 
-bool DebugConsole::RunsBeforeReady(std::string_view line) const {
+// Whether the command `line` names has `flag` set.
+bool LineHas(const std::vector<Command>& commands, std::string_view line, bool Command::*flag) {
   const auto words = SplitCommandLine(line);
   if (words.empty()) return false;
   const std::string key = text::ToLowerInvariant(words.front().text);
-  return std::any_of(commands_.begin(), commands_.end(),
-                     [&](const Command& c) { return c.name == key && c.runsBeforeReady; });
+  return std::any_of(commands.begin(), commands.end(), [&](const Command& c) { return c.name == key && c.*flag; });
+}
+
+}  // namespace
+
+bool DebugConsole::AllowBeforeReady(std::string_view name) {
+  return MarkCommands(commands_, name, &Command::runsBeforeReady);
+}
+
+bool DebugConsole::RunsBeforeReady(std::string_view line) const {
+  return LineHas(commands_, line, &Command::runsBeforeReady);
+}
+
+bool DebugConsole::MarkEndsTheRun(std::string_view name) {
+  return MarkCommands(commands_, name, &Command::endsTheRun);
+}
+
+bool DebugConsole::EndsTheRun(std::string_view line) const {
+  return LineHas(commands_, line, &Command::endsTheRun);
 }
 
 std::vector<std::string> DebugConsole::HelpLines() const {
@@ -226,6 +247,7 @@ DebugConsole::Result DebugConsole::Execute(std::string_view line) {
   Result result;
   const auto words = SplitCommandLine(line);
   if (words.empty()) return result;
+  ++linesRun_;
   const std::string name = text::ToLowerInvariant(words[0].text);
 
   std::vector<const Command*> named;

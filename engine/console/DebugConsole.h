@@ -50,6 +50,9 @@ struct Command {
   std::function<std::optional<std::string>(const std::vector<ArgValue>&)> invoke;
   // Runs while the game is still starting (it answers a prompt of the boot); every other command waits.
   bool runsBeforeReady = false;
+  // Ends the run: a front end that holds lines until the game settles holds it a short while at most, so
+  // that nothing the game does (or never stops doing) keeps a script from ending.
+  bool endsTheRun = false;
 
   // "name <int hours=0> <float speed>"
   std::string Signature() const;
@@ -85,6 +88,9 @@ class DebugConsole {
   bool AllowBeforeReady(std::string_view name);
   // Whether the command that `line` names may run while the game is still starting.
   bool RunsBeforeReady(std::string_view line) const;
+  // Marks every overload of `name` as ending the run (see Command::endsTheRun); false when there is none.
+  bool MarkEndsTheRun(std::string_view name);
+  bool EndsTheRun(std::string_view line) const;
 
   // Runs one line; the answer lines are raised on OnOutput and returned. Failures answer an error line
   // and never escape.
@@ -93,6 +99,9 @@ class DebugConsole {
     std::vector<std::string> lines;
   };
   Result Execute(std::string_view line);
+  // How many lines naming a command Execute has run (known or not): a front end tells by it that something
+  // was asked of the game since it last looked.
+  std::uint64_t LinesRun() const { return linesRun_; }
 
   const std::vector<Command>& Commands() const { return commands_; }
   std::vector<std::string> HelpLines() const;
@@ -114,6 +123,7 @@ class DebugConsole {
   void Emit(Result& result, std::string line);
 
   std::vector<Command> commands_;
+  std::uint64_t linesRun_ = 0;
 };
 
 template <typename T>

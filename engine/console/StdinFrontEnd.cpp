@@ -4,14 +4,19 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Player.h"
+#include "engine/Time.h"
 
 namespace engine::console {
 
@@ -32,6 +37,9 @@ struct StdinFrontEnd::State {
   // The frame after a command ran is left to it, so that what it started is seen by `settled`.
   bool skipFrame = false;
   bool stopped = false;
+  // Since when (unscaled seconds) the lines have waited for the game to settle once it was ready; negative
+  // while none waits.
+  double heldSince = -1;
 };
 
 namespace {
@@ -46,6 +54,29 @@ void QuitAtEndOfInput(StdinFrontEnd::State& s, const char* message) {
   s.quitAtEnd = false;
   Log::Info(message);
   Application::Quit();
+}
+
+// Once the lines have waited long enough for the game to settle, a line that ends the run runs, the lines
+// before it dropped; true when it ran.
+bool RunOverdueEnd(StdinFrontEnd::State& s) {
+  const double now = Time::unscaledTimeAsDouble();
+  if (s.heldSince < 0 || now < s.heldSince) s.heldSince = now;
+  if (now - s.heldSince < StdinFrontEnd::kLongestEndHoldSeconds) return false;
+  auto console = s.console.lock();
+  if (!console) return false;
+  const auto end = std::find_if(s.lines.begin(), s.lines.end(),
+                                [&](const std::string& line) { return console->EndsTheRun(line); });
+  if (end == s.lines.end()) return false;
+  const auto dropped = std::distance(s.lines.begin(), end);
+  Log::Info(fmt::format("[DebugConsole] The game has not settled in {:g} s: running '{}' now{}.",
+                        StdinFrontEnd::kLongestEndHoldSeconds, *end,
+                        dropped > 0 ? fmt::format(", dropping the {} command(s) before it", dropped) : ""));
+  const std::string line = *end;
+  s.lines.erase(s.lines.begin(), std::next(end));
+  s.heldSince = -1;
+  RunPipedLine(s, line);
+  s.skipFrame = true;
+  return true;
 }
 
 // One update pass of a gated run; true once nothing is left to do until the next line or the end.
@@ -66,7 +97,11 @@ bool StepGatedLines(StdinFrontEnd::State& s) {
     s.skipFrame = false;
     return false;
   }
-  if (!s.settled(next)) return false;
+  if (!s.settled(next)) {
+    RunOverdueEnd(s);
+    return false;
+  }
+  s.heldSince = -1;
   if (!s.lines.empty()) {
     const std::string line = std::move(s.lines.front());
     s.lines.pop_front();

@@ -20,11 +20,18 @@ namespace engine::console {
 // sees the effects of the one before it played out, and the quit at the end of input waits for `settled`
 // too. Line gates are told the line waiting to run (empty for the quit at the end of input), so that some
 // commands can run where others must wait. Without gates every line runs in the frame after it was read.
+//
+// A line whose command ends the run (DebugConsole::EndsTheRun: the quit) is never held for good: once the
+// game is ready and the lines have waited kLongestEndHoldSeconds for the game to settle, it runs, and the
+// lines still waiting before it are dropped, said in one log line. A game that never settles (a load that
+// never ends, a screen that waits without a tap that could answer it) so never keeps a script running.
 class StdinFrontEnd {
  public:
   using Writer = std::function<void(const std::string&)>;
   using Gate = std::function<bool()>;
   using LineGate = std::function<bool(const std::string& next)>;
+  // Unscaled seconds.
+  static constexpr double kLongestEndHoldSeconds = 10;
 
   explicit StdinFrontEnd(std::shared_ptr<DebugConsole> console, int fd = 0, Writer write = {});
   ~StdinFrontEnd();

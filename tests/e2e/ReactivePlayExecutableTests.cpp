@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ExecutableRuns.h"
+
+namespace reactive_play_executable_tests {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+
+// The headless game started with its standard input kept open, as a driver or a terminal keeps it: its
+// output is read as it comes, and the test decides when and how the run ends.
+class LiveRun {
+ public:
+  explicit LiveRun(const std::string& dataDir) {
+    int in[2];
+    int out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(in[0], 0);
+      ::dup2(out[1], 1);
+      ::dup2(out[1], 2);
+      for (const int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
+      ::execl(DROMAK_EXECUTABLE, DROMAK_EXECUTABLE, "--headless", "--data-dir", dataDir.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    input_ = in[1];
+    output_ = out[0];
+  }
+  ~LiveRun() {
+    if (pid_ > 0 && !exited_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (input_ >= 0) ::close(input_);
+    if (output_ >= 0) ::close(output_);
+  }
+
+  // Reads the output until it holds `text` after `from`, or `seconds` have gone; true when it does.
+  bool WaitFor(const std::string& text, double seconds, std::size_t from = 0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (output.find(text, from) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
+    }
+    return true;
+  }
+
+  void Send(const std::string& line) {
+    const std::string text = line + "\n";
+    EXPECT_EQ(::write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  void Signal(int signal) { ::kill(pid_, signal); }
+
+  // Reads to the end of the output and waits for the exit, at most `seconds`: the exit status, -1 when the
+  // run did not end by then or ended by a signal.
+  int Exit(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return -1;
+      if (!ReadSome(static_cast<int>(left.count()))) break;
+    }
+    int status = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      ::usleep(50 * 1000);
+    }
+    return -1;
+  }
+
+  std::string output;
+
+ private:
+  // One read of what is there within `milliseconds`; false at the end of the output or when nothing came.
+  bool ReadSome(int milliseconds) {
+    pollfd p{output_, POLLIN, 0};
+    if (::poll(&p, 1, milliseconds) <= 0) return false;
+    char buffer[4096];
+    const ssize_t n = ::read(output_, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    output.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  bool exited_ = false;
+};
+
+class ReactivePlayExecutable : public executable_runs::ScratchFolderTest {
+ protected:
+  ReactivePlayExecutable() : ScratchFolderTest("dromak_e2e_reactive_") {}
+};
+
+// The first greeting waits for the player again after each Skip: a script that answers each waiting line is
+// told of the second line too, and the waiting line follows the tap's answer.
+TEST_F(ReactivePlayExecutable, EachLineOfTheGreetingIsAnnouncedAfterTheSkipBeforeIt) {
+  LiveRun run(folder);
+  const std::string waits = "[UI] DialogueWindow waits for the player: Skip";
+  ASSERT_TRUE(run.WaitFor(waits, 60)) << run.output;
+  std::size_t at = run.output.find(waits);
+  // The greeting's two lines, then the hero choice: each tap's answer is followed by what waits next.
+  for (const std::string next : {"[UI] DialogueWindow waits for the player: Skip", "[UI] CharacterScreen waits"}) {
+    run.Send("ui_press Skip");
+    const std::string pressed = "Pressed Skip on DialogueWindow.";
+    ASSERT_TRUE(run.WaitFor(pressed, 30, at)) << run.output;
+    at = run.output.find(pressed, at) + pressed.size();
+    ASSERT_TRUE(run.WaitFor(next, 30, at)) << "nothing announced after the Skip before " << next << "\n"
+                                           << run.output;
+    at = run.output.find(next, at);
+  }
+  run.Send("quit");
+  EXPECT_EQ(run.Exit(60), 0) << run.output;
+}
+
+// A headless run has no window to close: SIGTERM (a service manager's stop) and SIGINT (Ctrl+C) end it as
+// the window's close does, with the quit's saving and shutdown, and status 0.
+struct EndingSignal {
+  int signal;
+  const char* name;
+};
+
+class EndingSignals : public ReactivePlayExecutable, public ::testing::WithParamInterface<EndingSignal> {};
+
+TEST_P(EndingSignals, SaveAndQuitWithStatusZero) {
+  const EndingSignal& ending = GetParam();
+  LiveRun run(folder);
+  ASSERT_TRUE(run.WaitFor("[UI] DialogueWindow waits for the player", 60)) << run.output;
+  run.Send("ui_press Skip");
+  ASSERT_TRUE(run.WaitFor("Pressed Skip on DialogueWindow.", 30)) << run.output;
+  const auto signalled = run.output.size();
+  run.Signal(ending.signal);
+  EXPECT_EQ(run.Exit(60), 0) << run.output;
+  const std::string after = run.output.substr(signalled);
+  EXPECT_THAT(after, HasSubstr(std::string("[HeadlessBackend] ") + ending.name +
+                               " received: saving and quitting as a closed window does."));
+  // The quit's own steps ran: the app's exit handlers and the save of the player's data, uploaded as it goes.
+  EXPECT_THAT(after, HasSubstr("[OfflineBonus] OnAppExit"));
+  EXPECT_THAT(after, HasSubstr("[FileCloudSaveController]: Uploaded"));
+  EXPECT_TRUE(fs::exists(folder + "/PlayerData")) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, EndingSignals,
+                         ::testing::Values(EndingSignal{SIGTERM, "SIGTERM"}, EndingSignal{SIGINT, "SIGINT"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+
+}  // namespace reactive_play_executable_tests
