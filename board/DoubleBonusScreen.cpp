@@ -108,6 +108,10 @@ void DoubleBonusScreen::ShowBanner(const std::string& text) {
   _bannerLeft = BannerSeconds;
   if (_banner) {
     _banner->SetText("<b>" + text + "</b>");
+    // Inside the ring, over none of its tiles.
+    if (const MapBehaviour* board = MapBehaviour::inst())
+      if (const auto hole = board->RingHoleOnScreen())
+        ui_nodes::FitIntoScreenRect(_banner->rectTransform(), _banner->rectTransform(), *hole);
     _banner->gameObject().SetActive(true);
   }
 }

@@ -21,6 +21,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/currency/GoodInfo.h"
 #include "engine/Log.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -72,8 +73,49 @@ void MapBehaviour::LoadMapTiles(std::int32_t districtIndex) {
   PrepareStorage(districtIndex);
   InitTiles();
   PlaceHero(districtIndex);
-  if (IGameCamera* camera = IGameCamera::Inst()) camera->TeleportToHero();
+  if (IGameCamera* camera = IGameCamera::Inst()) {
+    FrameRing(*camera);
+    camera->TeleportToHero();
+  }
   loaded_ = true;
+}
+
+void MapBehaviour::FrameRing(IGameCamera& camera) const {
+  if (tiles.empty()) return;
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  engine::Vector3 min{kInf, 0, kInf};
+  engine::Vector3 max{-kInf, 0, -kInf};
+  for (const MapTile* tile : tiles) {
+    const engine::Vector3 at = tile->transform().position();
+    min = {std::min(min.x, at.x), 0, std::min(min.z, at.z)};
+    max = {std::max(max.x, at.x), 0, std::max(max.z, at.z)};
+  }
+  // Half a cell round the outer tiles' centres: the whole of every tile shows.
+  constexpr float kHalfCell = 0.5f;
+  min = min - engine::Vector3{kHalfCell, 0, kHalfCell};
+  max = max + engine::Vector3{kHalfCell, 0, kHalfCell};
+  camera.FrameBoard(min, max, [] {
+    const auto hud = LocatedService<IBoardHud>();
+    return hud ? hud->BoardViewArea() : std::nullopt;
+  });
+}
+
+std::optional<engine::Rect> MapBehaviour::RingHoleOnScreen() const {
+  const engine::Camera* camera = engine::Camera::main();
+  if (tiles.empty() || !camera) return std::nullopt;
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  float minX = kInf, minZ = kInf, maxX = -kInf, maxZ = -kInf;
+  for (const MapTile* tile : tiles) {
+    const engine::Vector3 at = tile->transform().position();
+    minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
+    minZ = std::min(minZ, at.z), maxZ = std::max(maxZ, at.z);
+  }
+  // Half a cell in from the outer tiles' centres: the inner edges of the ring's cells.
+  constexpr float kHalfCell = 0.5f;
+  const engine::Vector3 a = camera->WorldToScreenPoint({minX + kHalfCell, 0, minZ + kHalfCell});
+  const engine::Vector3 b = camera->WorldToScreenPoint({maxX - kHalfCell, 0, maxZ - kHalfCell});
+  if (a.x == b.x || a.y == b.y) return std::nullopt;
+  return engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
 void MapBehaviour::ClearTiles() {

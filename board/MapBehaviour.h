@@ -14,6 +14,7 @@
 #include "core/ESide.h"
 #include "engine/Event.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/random/Random.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/Object.h"
 
 class GoodInfo;
+class IGameCamera;
 class IHeroToken;
 class MapTile;
 class MapTile_Kiosk;
@@ -67,6 +69,9 @@ class MapBehaviour : public engine::Component {
   void UpdateMap();
   void PrepareStorage(std::int32_t districtIndex);
   void LoadMapTiles(std::int32_t districtIndex);
+  // The screen rectangle (pixels, y up) inside the ring, between its inner tile edges, as the main camera
+  // shows it now; empty without tiles or a camera. The board's panels stand in it, clear of every tile.
+  std::optional<engine::Rect> RingHoleOnScreen() const;
 
   MapTile* GetNextTile(MapTile* tile) const;
   MapTile* GetPrevTile(MapTile* tile) const;
@@ -110,6 +115,8 @@ class MapBehaviour : public engine::Component {
 
  private:
   void ClearTiles();
+  // Has the board camera frame the placed ring inside the part of the screen the HUD leaves clear.
+  void FrameRing(IGameCamera& camera) const;
   void PlaceTiles(std::int32_t districtIndex, const std::vector<std::string>& tileIds);
   MapTile* ChooseTemplate(const std::string& tileId) const;
   void InitTiles();

@@ -61,19 +61,13 @@ void JailPanelView::ShowJail() {
 void JailPanelView::CentreOnRing() {
   engine::RectTransform* rt = gameObject().rectTransform();
   const MapBehaviour* board = MapBehaviour::inst();
-  const engine::Camera* camera = engine::Camera::main();
-  if (!rt || !board || board->tiles.empty() || !camera || !rt->parent()) return;
-  auto* parent = dynamic_cast<engine::RectTransform*>(rt->parent());
-  if (!parent) return;
-  engine::Vector3 sum{};
-  for (const MapTile* tile : board->tiles) sum = sum + tile->transform().position();
-  const engine::Vector3 centre = sum * (1.0f / static_cast<float>(board->tiles.size()));
-  const engine::Vector3 onScreen = camera->WorldToScreenPoint(centre);
-  engine::Vector2 local;
-  if (!engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {onScreen.x, onScreen.y}, nullptr,
-                                                                            local))
-    return;
-  rt->SetAnchoredPosition(local - parent->rect().center());
+  if (!rt || !board) return;
+  const std::optional<engine::Rect> hole = board->RingHoleOnScreen();
+  if (!hole) return;
+  // The panel's body stands inside the ring, over none of its tiles.
+  const engine::Transform* body = transform().Find("Body");
+  const engine::RectTransform* measured = body ? body->gameObject().rectTransform() : nullptr;
+  ui_nodes::FitIntoScreenRect(*rt, measured ? *measured : *rt, *hole);
 }
 
 void JailPanelView::HideJail() {

@@ -79,6 +79,10 @@ void TilePanelDrawer::Enable(bool enable) {
   }
   if (enable == isShown) return;
   Draw(currentTile.get());
+  // Inside the ring, over none of its tiles.
+  if (const MapBehaviour* board = MapBehaviour::inst(); enable && board)
+    if (const auto hole = board->RingHoleOnScreen(); hole && gameObject().rectTransform())
+      ui_nodes::FitIntoScreenRect(*gameObject().rectTransform(), *gameObject().rectTransform(), *hole);
   isShown = enable;
   Play(enable ? ShowAnimationState : HideAnimationState);
 }

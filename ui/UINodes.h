@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -87,5 +88,9 @@ engine::ui::Button& PlainButton(engine::RectTransform& rt, engine::Color color);
 
 // The text on `rt` shows `term` in the player's language, following language switches.
 void Term(engine::RectTransform& rt, const char* term);
+
+// Scales `panel` down (never up) until `measured`, the panel or a part of it, fits `target`, a screen
+// rectangle (pixels, y up), and moves the panel so that `measured` stands in the middle of it.
+void FitIntoScreenRect(engine::RectTransform& panel, const engine::RectTransform& measured, const engine::Rect& target);
 
 }  // namespace ui_nodes

@@ -28,5 +28,5 @@ void World::SetCameraBounds() {
     engine::Log::Warning("[World] " + gameObject().name() + " has no ground picture: the camera keeps its bounds.");
     return;
   }
-  if (GameCamera* camera = GameCamera::Inst.get()) camera->SetBounds(*bounds);
+  if (GameCamera* camera = GameCamera::Inst.get()) camera->SetGroundBounds(*bounds);
 }

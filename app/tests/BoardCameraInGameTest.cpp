@@ -38,18 +38,39 @@ float OffTheHero() {
 
 bool Settled() { return GameCamera::Inst->State() == ECameraState::None; }
 
-TEST_F(BoardCameraInGameTest, TheCameraJumpsToTheHeroOnLoadAndFollowsTheWalkToItsEnd) {
+// Zooms the camera in as far as it goes with the wheel over the hero's tile, where no panel stands.
+void ZoomAllTheWayIn(testing_support::Harness& h) {
+  const Vector3 hero = engine::Camera::main()->WorldToScreenPoint(Game::inst->hero->WorldPosition());
+  engine::Input::QueueMouseMove({hero.x, hero.y});
+  h.RunFrames(1);
+  for (int i = 0; i < 20; ++i) {
+    engine::Input::QueueMouseWheel({0, 1});
+    h.RunFrames(1);
+  }
+}
+
+TEST_F(BoardCameraInGameTest, TheCameraFramesTheRingOnLoadAndZoomedInFollowsTheWalkToItsEnd) {
   engine::LogCapture log;
   auto h = Boot(start);
-  ASSERT_TRUE(GameCamera::Inst);
+  ASSERT_TRUE(GameCamera::Inst && GameUI::inst());
   GameCamera& camera = *GameCamera::Inst;
   EXPECT_TRUE(camera.IsInited());
   EXPECT_TRUE(camera.InputEnabled);
-  EXPECT_LT(OffTheHero(), 0.01f) << "on the hero from the first frame of play";
-  EXPECT_FLOAT_EQ(camera.GetZoom(false), 9);
-
+  // At its widest from the first frame of play: the whole ring, standing still while the hero walks.
+  EXPECT_GT(camera.FramedSize(), 0);
+  EXPECT_FLOAT_EQ(camera.GetZoom(false), camera.FramedSize());
+  EXPECT_FLOAT_EQ(camera.GetZoom(true), 1);
+  const Vector3 framed = camera.transform().position();
   auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
   ASSERT_TRUE(console->Execute("map_goto T1_01").ok);
+  ASSERT_TRUE(h->RunUntil([&] { return Game::inst->hero->state == EHeroState::None && Settled(); }, 30 * 60))
+      << log.Dump();
+  EXPECT_LT(Vector3::Distance(camera.transform().position(), framed), 0.001f);
+
+  // Zoomed in, it glides to the hero and follows the walk.
+  ZoomAllTheWayIn(*h);
+  EXPECT_FLOAT_EQ(camera.GetZoom(false), 5);
+  ASSERT_TRUE(console->Execute("map_goto B1_02").ok);
   std::set<ECameraState> seen;
   float furthest = 0;
   ASSERT_TRUE(h->RunUntil(
@@ -61,9 +82,9 @@ TEST_F(BoardCameraInGameTest, TheCameraJumpsToTheHeroOnLoadAndFollowsTheWalkToIt
       30 * 60))
       << log.Dump();
   EXPECT_TRUE(seen.count(ECameraState::FollowingHero)) << "it followed the walk";
-  EXPECT_LT(furthest, 3.0f) << "and never fell far behind";
+  EXPECT_LT(furthest, 6.0f) << "and never fell far behind";
   EXPECT_LT(OffTheHero(), 0.1f) << "it rests on the hero";
-  EXPECT_EQ(Game::inst->hero->CurrentTile()->tileID, "T1_01");
+  EXPECT_EQ(Game::inst->hero->CurrentTile()->tileID, "B1_02");
   Quit(*h);
 }
 
@@ -128,6 +149,7 @@ TEST_F(BoardCameraInGameTest, TheJailPanelBringsTheCameraToTheHeroAndHoldsIt) {
   auto h = Boot(start);
   ASSERT_TRUE(GameCamera::Inst && GameUI::inst());
   GameCamera& camera = *GameCamera::Inst;
+  ZoomAllTheWayIn(*h);
   auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
   ASSERT_TRUE(console->Execute("map_goto J1_01").ok);
   const auto* body = GameUI::inst()->jailPanelView->transform().Find("Body");

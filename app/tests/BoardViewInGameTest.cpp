@@ -103,8 +103,8 @@ TEST_P(BoardViewInGameTest, TheHeroAndTheTilesRoundItStandInTheHudsClearAreaAndN
   };
   std::vector<Rect> near = TilesRoundTheHero();
   expectInClearArea(near, "at the start");
-  // Big enough to read: a tile is more than a sixteenth of the screen's width.
-  EXPECT_GT(near.front().width, GetParam().first / 16.0f);
+  // Big enough to read with the whole ring in view: a tile is more than a twentieth of the screen's width.
+  EXPECT_GT(near.front().width, GetParam().first / 20.0f);
   for (const auto* parts : {&hud.topEdgeParts, &hud.bottomEdgeParts, &hud.leftEdgeParts, &hud.rightEdgeParts})
     ExpectApart(*parts, near, "a tile by the hero");
   // The readouts and the menu button stand under the currency bar.

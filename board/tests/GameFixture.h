@@ -377,11 +377,12 @@ class FakeBoardCamera : public engine::Component, public IGameCamera {
   }
   void TeleportToHero() override { ++teleports; }
   void PushCameraState(ECameraState s) override { state = s; }
+  void FrameBoard(engine::Vector3, engine::Vector3, std::function<std::optional<engine::Rect>()>) override { ++frames; }
   void FocusVovurido() override {}
   void HideVovuridoFocus() override {}
 
   IBoardCameraHero* hero = nullptr;
-  int inits = 0, lateTicks = 0, teleports = 0;
+  int inits = 0, lateTicks = 0, teleports = 0, frames = 0;
   bool input = false;
   ECameraState state = ECameraState::None;
 };

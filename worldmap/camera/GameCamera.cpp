@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -89,6 +90,45 @@ void GameCamera::PushCameraState(ECameraState state) {
   if (CameraState != state) CameraState = state;
 }
 
+void GameCamera::FrameBoard(Vector3 min, Vector3 max, std::function<std::optional<engine::Rect>()> clearArea) {
+  const Vector3 a = ToRigFrame(min);
+  const Vector3 b = ToRigFrame(max);
+  _ring = Bounds2D{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  _clearArea = std::move(clearArea);
+  Reframe();
+}
+
+void GameCamera::SetGroundBounds(const Bounds2D& bounds) {
+  if (!_ring) SetBounds(bounds);
+}
+
+void GameCamera::Reframe() {
+  if (!_ring) return;
+  const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                               static_cast<float>(engine::Screen::height())};
+  _framedScreen = screen;
+  _framedArea = _clearArea ? _clearArea() : std::nullopt;
+  engine::Rect area(0, 0, screen.x, screen.y);
+  if (_framedArea && _framedArea->width > 0 && _framedArea->height > 0) area = *_framedArea;
+  const engine::Vector2 ring = _ring->Max - _ring->Min;
+  if (ring.x <= 0 || ring.y <= 0 || screen.y <= 0) return;
+  // Pixels a board unit: the ring fills the clear area along its tighter side.
+  const float pixels = std::min(area.width / ring.x, area.height / ring.y);
+  if (pixels <= 0) return;
+  _framedSize = screen.y / 2 / pixels;
+  // The view's middle lies off the ring's by as much as the clear area's middle lies off the screen's.
+  const engine::Vector2 ringMiddle = (_ring->Min + _ring->Max) * 0.5f;
+  const engine::Vector2 middle = ringMiddle + (screen * 0.5f - area.center()) / pixels;
+  const engine::Vector2 half = screen * (0.5f / pixels);
+  MinMaxOrthoSize.y = std::max(MinMaxOrthoSize.y, _framedSize);
+  MinMaxOrthoSize.x = std::min(MinMaxOrthoSize.x, _framedSize);
+  SetBounds({middle - half, middle + half});
+  // At its widest: the whole ring.
+  SetSize(_framedSize);
+  ClampRig();
+  PlaceCamera();
+}
+
 void GameCamera::FocusVovurido() {
   if (_vovuridoLight) _vovuridoLight->SetEnabled(true);
   gameObject().SetActive(true);
@@ -106,6 +146,12 @@ void GameCamera::GlideTo(Vector3 aim, float smoothTime) {
 }
 
 void GameCamera::OnLateTick() {
+  // A window resized, or a HUD that laid itself out after the frame: the ring is framed anew.
+  if (_ring) {
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())};
+    if (screen != _framedScreen || (!_framedArea && _clearArea)) Reframe();
+  }
   // Any drag or pinch takes the camera out of its own hands.
   if (_eControlState != EControlState::None) {
     CameraState = ECameraState::None;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "worldmap/camera/ECameraState.h"
@@ -44,6 +47,12 @@ class GameCamera : public MCamera, public IGameCamera {
   void MoveToTarget(engine::Transform& target, float cameraSize, std::function<void(float)> onMove) override;
   void TeleportToHero() override;
   void PushCameraState(ECameraState state) override;
+  void FrameBoard(engine::Vector3 min, engine::Vector3 max,
+                  std::function<std::optional<engine::Rect>()> clearArea) override;
+  // The pan bounds of the district's ground picture, kept until the board frames its ring.
+  void SetGroundBounds(const Bounds2D& bounds);
+  // The size at which the framed ring fills the clear area; 0 before the board frames it.
+  float FramedSize() const { return _framedSize; }
   void FocusVovurido() override;
   void HideVovuridoFocus() override;
   bool IsInited() const { return _isInited; }
@@ -62,6 +71,17 @@ class GameCamera : public MCamera, public IGameCamera {
   // Keeps the camera at its depth above the scene however the rig moves along its third axis.
   void PlaceCamera();
   void GlideTo(engine::Vector3 aim, float smoothTime);
+  // Lays the view out round the framed ring for the screen's size now: the bounds are the screen's view
+  // at the size that fits the ring into the clear area, placed so that the ring stands in that area.
+  void Reframe();
+
+  // The framed ring on the rig's own x and y axes, and what says where the HUD leaves the board clear.
+  std::optional<Bounds2D> _ring;
+  std::function<std::optional<engine::Rect>()> _clearArea;
+  // The screen size and the clear area the frame was laid out for.
+  engine::Vector2 _framedScreen;
+  std::optional<engine::Rect> _framedArea;
+  float _framedSize = 0;
 
   IBoardCameraHero* _hero = nullptr;
   // Reads empty once the hero's scene object is gone.

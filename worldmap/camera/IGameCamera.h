@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
 #include "worldmap/camera/ECameraState.h"
 
 class IBoardCameraHero;
@@ -33,6 +36,12 @@ class IGameCamera {
   // Jumps to the hero at once.
   virtual void TeleportToHero() = 0;
   virtual void PushCameraState(ECameraState state) = 0;
+  // Frames the district's ring, the box between the world corners `min` and `max`: at its widest the view
+  // shows the whole ring inside the part of the screen `clearArea` names (pixels, y up; the whole screen
+  // when it is empty), and stands still there; zoomed in, it pans and follows the hero over the same
+  // stretch. It frames anew when the screen changes size.
+  virtual void FrameBoard(engine::Vector3 min, engine::Vector3 max,
+                          std::function<std::optional<engine::Rect>()> clearArea) = 0;
   // The board is shown: its spotlight on and the camera rig active; and the reverse.
   virtual void FocusVovurido() = 0;
   virtual void HideVovuridoFocus() = 0;

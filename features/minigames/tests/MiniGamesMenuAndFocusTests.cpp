@@ -171,6 +171,7 @@ class Camera final : public IGameCamera {
   void MoveToTarget(engine::Transform&, float, std::function<void(float)>) override {}
   void TeleportToHero() override {}
   void PushCameraState(ECameraState) override {}
+  void FrameBoard(engine::Vector3, engine::Vector3, std::function<std::optional<engine::Rect>()>) override {}
   void FocusVovurido() override { log->push_back("camera focus board"); }
   void HideVovuridoFocus() override { log->push_back("camera hide board focus"); }
   Log* log = nullptr;
