@@ -42,6 +42,7 @@
 #include "features/shop/ui/ShopOfferView.h"
 #include "features/shop/ui/ShopProductView.h"
 #include "features/shop/ui/ShopProductsLine.h"
+#include "engine/scene/RectTransform.h"
 #include "features/shop/ui/ShopScreenView.h"
 #include "features/shop/ui/ShopViews.h"
 #include "features/shop/tests/ShopTestWorld.h"
@@ -676,14 +677,20 @@ TEST_F(ShopScreenTest, ADoubleClickSendsOneRequestAndAnAnswerAfterTheCardWasRebu
 TEST_F(ShopScreenTest, TheProductsStartBelowTheOfferStripOnlyWhenThereAreOffers) {
   rows->Add("Cases", "case", 1);
   ShopScreenView& screen = Open();
-  EXPECT_EQ(screen._productsVerticalLayoutGroup->padding.top, 150);
+  // The products' clipping viewport starts under the top bar and the title, or the offer strip too; the
+  // list starts at its top.
+  ASSERT_TRUE(screen._productsViewport);
+  const auto top = [&screen] { return -screen._productsViewport->offsetMax().y; };
+  EXPECT_EQ(top(), 120 + 150);
+  EXPECT_EQ(screen._productsVerticalLayoutGroup->padding.top, 0);
   EXPECT_FALSE(screen._offersPanel->activeSelf());
   auto& offer = rows->Add("Offers", "weekly", 1, "Seeds");
   offer.StartDate = "2025-01-01 00:00:00";
   offer.EndDate = "2030-12-31 23:59:59";
   controller->Initialize();
   harness.RunFrames(3);
-  EXPECT_EQ(screen._productsVerticalLayoutGroup->padding.top, 470);
+  EXPECT_EQ(top(), 120 + 470);
+  EXPECT_EQ(screen._productsVerticalLayoutGroup->padding.top, 0);
   EXPECT_TRUE(screen._offersPanel->activeSelf());
   ASSERT_EQ(screen.OfferViews().size(), 1u);
   EXPECT_EQ(static_cast<int>(screen._pagedScrollRect->_pageIndicators.size()), 1);

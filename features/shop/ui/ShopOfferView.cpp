@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/ITimeProvider.h"
 #include "core/RewardContainer.h"
+#include "core/TimeManager.h"
 #include "economy/rewards/ILootboxDataProvider.h"
 #include "engine/Enum.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +22,7 @@
 #include "features/shop/IShopLootboxUIController.h"
 #include "features/shop/IShopPurchaseController.h"
 #include "features/shop/IShopVisualProvider.h"
+#include "features/shop/OfferDateManagementController.h"
 #include "features/shop/ShopUiController.h"
 #include "sdk/store/PaymentChannel.h"
 #include "ui/components/PagedScrollRect.h"
@@ -29,14 +33,28 @@ void SetActive(engine::GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
-// Writes the time left of `key` into `text` now and on every change.
+// A repeating offer's periods, laid end to end from its start: the time to the end of the one under way.
+struct Periods {
+  engine::DateTime start;
+  double seconds = 0;
+
+  engine::TimeSpan LeftOf(const engine::TimeSpan& lifetimeLeft) const {
+    if (seconds <= 0) return lifetimeLeft;
+    const double elapsed = std::max(0.0, (TimeManager::UtcNow() - start).TotalSeconds());
+    const double left = seconds - std::fmod(elapsed, seconds);
+    return std::min(lifetimeLeft, engine::TimeSpan::FromSeconds(left));
+  }
+};
+
+// Writes the time left of `key` into `text` now and on every change; an offer that comes back every period
+// counts down to the end of the period under way (its lifetime may run for years).
 engine::rx::Disposable Follow(const std::shared_ptr<ITimeProvider>& time, const std::string& key,
-                              engine::Ref<engine::ui::Text> text) {
+                              engine::Ref<engine::ui::Text> text, Periods periods = {}) {
   if (!time) return nullptr;
   const ITimeProvider::TimeLeft left = time->GetTimeLeft(key);
   if (!left) return nullptr;
-  const auto write = [text, time](const engine::TimeSpan& span) {
-    if (text) text->SetText(time->FormatTimerString(span));
+  const auto write = [text, time, periods](const engine::TimeSpan& span) {
+    if (text) text->SetText(time->FormatTimerString(periods.LeftOf(span)));
   };
   write(left->Value());
   return left->AsObservable().Subscribe([write, left](const engine::TimeSpan& span) { write(span); });
@@ -95,7 +113,11 @@ void ShopOfferView::Initialize(std::shared_ptr<ShopOfferUiData> record, ShopView
     }));
   const bool premiumPack = row.Reward == engine::Enum::ToString(ESpecialOfferType::PremiumPack);
   if (!premiumPack) {
-    if (auto following = shop_offer_view::Follow(_services.Time, key, _timerText)) _disposables.Add(std::move(following));
+    shop_offer_view::Periods periods;
+    if (row.PurchaseCooldown > 0 && !row.StartDate.empty() && OfferDateManagementController().TryParseDate(row.StartDate, periods.start))
+      periods.seconds = row.PurchaseCooldown;
+    if (auto following = shop_offer_view::Follow(_services.Time, key, _timerText, periods))
+      _disposables.Add(std::move(following));
   } else {
     shop_offer_view::SetActive(_timerIcon.get(), false);
     if (_timerText) _timerText->gameObject().SetActive(false);

@@ -65,11 +65,11 @@ void ShopScreenView::Initialize(const std::vector<ShopCategoryUiData>& categorie
     }
   if (offers.empty()) {
     if (_offersPanel) _offersPanel->SetActive(false);
-    if (_productsVerticalLayoutGroup) _productsVerticalLayoutGroup->padding.top = WithoutOffersTopOffset;
+    PlaceProducts(WithoutOffersTopOffset);
     return;
   }
   if (_offersPanel) _offersPanel->SetActive(true);
-  if (_productsVerticalLayoutGroup) _productsVerticalLayoutGroup->padding.top = WithOffersTopOffset;
+  PlaceProducts(WithOffersTopOffset);
   for (const auto& offer : offers) {
     const engine::Template tmpl = _services.Visual ? _services.Visual->GetOfferPrefab(offer->ProductPrefabName) : engine::Template{};
     if (!tmpl.IsValid() || !_offersParent) {
@@ -128,4 +128,14 @@ std::vector<ShopOfferView*> ShopScreenView::OfferViews() const {
     if (child->gameObject().activeSelf())
       if (auto* view = child->gameObject().GetComponent<ShopOfferView>()) views.push_back(view);
   return views;
+}
+
+void ShopScreenView::PlaceProducts(int topOffset) {
+  if (_productsViewport) {
+    // The viewport clips the list below the header; the list starts at the viewport's top.
+    _productsViewport->SetOffsetMax({_productsViewport->offsetMax().x, -static_cast<float>(ProductsAreaTop + topOffset)});
+    if (_productsVerticalLayoutGroup) _productsVerticalLayoutGroup->padding.top = 0;
+  } else if (_productsVerticalLayoutGroup) {
+    _productsVerticalLayoutGroup->padding.top = topOffset;
+  }
 }

@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 namespace ui {
 class Button;
@@ -32,6 +33,8 @@ class ShopScreenView : public engine::Component {
  public:
   static constexpr int WithoutOffersTopOffset = 150;
   static constexpr int WithOffersTopOffset = 470;
+  // How far below the window's top edge the products area's offsets count from: under the top bar.
+  static constexpr int ProductsAreaTop = 120;
 
   engine::Ref<engine::ui::CanvasGroup> _view;
   // The balance bar over the screen.
@@ -43,6 +46,9 @@ class ShopScreenView : public engine::Component {
   engine::Ref<engine::Transform> _offersParent;
   engine::Ref<engine::GameObject> _offersPanel;
   engine::Ref<engine::ui::VerticalLayoutGroup> _productsVerticalLayoutGroup;
+  // The clipping viewport of the products: it starts under the title, and under the offer strip while
+  // offers show, so a scrolled list never runs over the header.
+  engine::Ref<engine::RectTransform> _productsViewport;
 
   void Initialize(const std::vector<ShopCategoryUiData>& categories,
                   const std::vector<std::shared_ptr<ShopOfferUiData>>& offers, ShopViewServices services);
@@ -60,6 +66,9 @@ class ShopScreenView : public engine::Component {
   void Awake() override;
 
  private:
+  // The products area starts `topOffset` under the top bar.
+  void PlaceProducts(int topOffset);
+
   ShopViewServices _services;
   std::vector<engine::Ref<ShopCategorySectionView>> _categoryViews;
 };

@@ -240,6 +240,7 @@ engine::Template MakeScreen() {
         scroll.viewport = &viewport;
         scroll.horizontal = false;
         screen._productsVerticalLayoutGroup = &column;
+        screen._productsViewport = &viewport;
         screen._categoriesParent = &list;
 
         // The offer strip, below the top bar and the title: a carousel of one offer card a page (a card is
