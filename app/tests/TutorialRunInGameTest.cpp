@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
@@ -12,7 +14,10 @@
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
+#include "engine/math/Rect.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "features/tutorial/TutorialCheats.h"
 #include "goals/quests/Quest.h"
@@ -23,6 +28,7 @@
 #include "ui/tutorial/IPlaceHolderDataFacade.h"
 #include "ui/tutorial/ITutorialController.h"
 #include "ui/tutorial/ITutorialStorage.h"
+#include "ui/tutorial/mask/InvertedMaskView.h"
 
 namespace tutorial_run_in_game_test {
 
@@ -47,6 +53,28 @@ class TutorialRunInGameTest : public BootedGameRuns {
     return false;
   }
 };
+
+// Where the step shows the tutorial's pulsing ring, the ring, at its current scale, goes round every corner of
+// the lit control, so the control's text shows inside it; false where the step shows no ring.
+bool ExpectRingSurrounds(const std::string& step, const engine::RectTransform& lit) {
+  using engine::ui::RectTransformUtility;
+  const auto* mask = engine::Object::FindObjectOfType<InvertedMaskView>();
+  if (!mask || !mask->_highlightImage) return false;
+  const engine::Transform* circle = mask->_highlightImage->transform().Find("Circle");
+  if (!circle || !circle->gameObject().activeInHierarchy()) return false;
+  const engine::Rect ring = RectTransformUtility::ScreenRectOf(*circle->gameObject().rectTransform());
+  const engine::Rect target = RectTransformUtility::ScreenRectOf(lit);
+  const engine::Vector2 middle = ring.center();
+  for (const engine::Vector2 corner : {target.min(), target.max(), engine::Vector2{target.xMin(), target.yMax()},
+                                       engine::Vector2{target.xMax(), target.yMin()}}) {
+    const float dx = (corner.x - middle.x) / (ring.width / 2);
+    const float dy = (corner.y - middle.y) / (ring.height / 2);
+    EXPECT_LT(dx * dx + dy * dy, 1.0f) << step << ": the corner (" << corner.x << ", " << corner.y
+                                       << ") of the lit control lies outside the ring " << ring.width << "x"
+                                       << ring.height << " at (" << middle.x << ", " << middle.y << ")";
+  }
+  return true;
+}
 
 // A fresh start runs the entry tutorial once the board is idle: it is saved active at its first step, the
 // dialogue of that step is open over the cover, and a restart resumes it at the saved step.
@@ -137,6 +165,8 @@ TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskChanceTileAndGoodsT
   auto h = Boot(start);
   StopAchievementTrackers();
   const auto places = Service<IPlaceHolderDataFacade>();
+  // The steps whose ring was measured round their lit control.
+  std::vector<std::string> ringed;
   // Waits for a step's hole, then taps the middle of its spot as a player.
   auto tapLit = [&](const std::string& step, EPlaceHolder place) {
     const std::string focus = "id=" + step + " target=" + engine::Enum::ToString(place) + " placeId= found=True";
@@ -151,12 +181,16 @@ TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskChanceTileAndGoodsT
     const auto target = places->GetTutorialFocusTarget(place, std::nullopt);
     ASSERT_TRUE(target && target->PlaceRect) << step;
     const engine::RectTransform& rect = *target->PlaceRect;
+    if (ExpectRingSurrounds(step, target->Image ? target->Image->rectTransform() : rect)) ringed.push_back(step);
     const engine::Vector2 centre = rect.rect().center();
     Tap(*h, engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, rect.TransformPoint({centre.x, centre.y, 0})));
   };
   tapLit("BuyFirstKiosk_3", EPlaceHolder::RollDice);
   tapLit("BuyFirstKiosk_4", EPlaceHolder::OpenTile);
   tapLit("BuyFirstKiosk_5", EPlaceHolder::BuyTile);
+  // The tile panel's "Open kiosk" and the kiosk window's price were ringed, the text inside the ring.
+  EXPECT_NE(std::find(ringed.begin(), ringed.end(), "BuyFirstKiosk_4"), ringed.end());
+  EXPECT_NE(std::find(ringed.begin(), ringed.end(), "BuyFirstKiosk_5"), ringed.end());
   ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: BuyFirstKiosk"); },
                               30))
       << log.Dump();

@@ -1,5 +1,7 @@
 #include "ui/tutorial/mask/InvertedMaskView.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "ui/tutorial/mask/InvertedMaskBlocks.h"
 #include "ui/tutorial/mask/InvertedMaskRectView.h"
+#include "ui/tutorial/mask/TutorialRectGeometry.h"
 
 void InvertedMaskView::Show() {
   gameObject().SetActive(true);
@@ -77,7 +80,23 @@ void InvertedMaskView::ShowHighlight(engine::RectTransform* target) {
   const auto corners = target->GetWorldCorners();
   _highlightImage->transform().SetPosition({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2,
                                             (corners[0].z + corners[2].z) / 2});
+  SurroundTarget(*target);
   _highlightImage->gameObject().SetActive(true);
+}
+
+void InvertedMaskView::SurroundTarget(const engine::RectTransform& target) {
+  const auto* parent = dynamic_cast<const engine::RectTransform*>(_highlightImage->transform().parent());
+  engine::Vector2 min, max;
+  if (!parent || !TutorialRectGeometry::TryWorldRectToLocal(&target, parent, min, max)) return;
+  const engine::Vector2 size{std::abs(max.x - min.x), std::abs(max.y - min.y)};
+  // An ellipse through the target's corners is √2 times its sides; the ring stays outside them at the
+  // smallest of its pulse, with a margin, so the target's text shows inside it.
+  constexpr float kThroughCorners = 1.41421356f;
+  const engine::Vector2 ring = size * (kThroughCorners / RingPulseSmallest) +
+                               engine::Vector2{RingMargin, RingMargin};
+  if (engine::Transform* circle = _highlightImage->transform().Find("Circle"))
+    if (engine::RectTransform* rt = circle->gameObject().rectTransform()) rt->SetSizeDelta(ring);
+  _highlightImage->rectTransform().SetSizeDelta(ring * HighlightOverRing);
 }
 
 void InvertedMaskView::HideHighlight() {

@@ -20,6 +20,13 @@ class InvertedMaskRectView;
 // the player must press, a highlight image moved onto that control and an animated circle drawn above it.
 class InvertedMaskView : public engine::Component {
  public:
+  // The circle's pulse scales it down to this at its smallest.
+  static constexpr float RingPulseSmallest = 0.9f;
+  // Canvas units between the ring and the target's corners, at the pulse's smallest.
+  static constexpr float RingMargin = 24;
+  // The highlight image is this much larger than the circle round the target.
+  static constexpr float HighlightOverRing = 1.3f;
+
   engine::Ref<InvertedMaskRectView> _rectView;
   engine::Ref<InvertedMaskBlocks> _blocks;
   engine::Ref<engine::ui::Image> _highlightImage;
@@ -37,8 +44,11 @@ class InvertedMaskView : public engine::Component {
   engine::Task<> Highlight(engine::ui::Image* image, engine::RectTransform* placeRect);
   engine::Task<> UnHighlight();
 
-  // Moves the highlight image onto the target's centre and draws the circle above the target.
+  // Moves the highlight image onto the target's centre, sized with its circle to surround the target, and
+  // draws the circle above the target.
   void ShowHighlight(engine::RectTransform* target);
+  // Sizes the circle so that it surrounds the target's rectangle, and the highlight image round it.
+  void SurroundTarget(const engine::RectTransform& target);
   void HideHighlight();
   void PlaceCircleAbove(engine::RectTransform* target);
 

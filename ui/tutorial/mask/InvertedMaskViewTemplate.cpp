@@ -34,8 +34,10 @@ engine::AnimationClipPtr CirclePulse() {
   clip->name = "TutorialCirclePulse";
   clip->length = 1.0f;
   clip->loop = true;
+  // From its smallest scale, which the view sizes the circle for, to 1.2 and back.
+  constexpr float smallest = InvertedMaskView::RingPulseSmallest;
   for (auto axis : {engine::ClipProperty::LocalScaleX, engine::ClipProperty::LocalScaleY})
-    clip->curves.push_back({"", axis, engine::AnimationCurve({{0, 0.9f}, {0.5f, 1.2f}, {1, 0.9f}}), {}, {}});
+    clip->curves.push_back({"", axis, engine::AnimationCurve({{0, smallest}, {0.5f, 1.2f}, {1, smallest}}), {}, {}});
   return clip;
 }
 
