@@ -7,7 +7,12 @@
 #include "app/tests/RaidBoardRuns.h"
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
+#include "engine/camera/Screen.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "features/raids/IRaidController.h"
 #include "features/raids/IRaidScreenController.h"
@@ -42,6 +47,22 @@ TEST_F(RaidBoardEntryInGameTest, TheRaidButtonOpensTheLaunchScreenAndStartReache
   const std::int32_t picked = launch.difficultyButtons->SelectedIndex();
   EXPECT_GE(picked, 1) << "the highest unlocked difficulty is picked";
   EXPECT_FALSE(launch.refreshTimeText->text().empty());
+  // Every reward of the row shows whole, inside the row and on the screen.
+  h->RunFrames(2);
+  const engine::Rect row = engine::ui::RectTransformUtility::ScreenRectOf(*launch.rewardsGrid->gameObject().rectTransform());
+  const engine::Rect screen(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  int rewards = 0;
+  for (int i = 0; i < launch.rewardsGrid->childCount(); ++i) {
+    const engine::Transform& item = launch.rewardsGrid->GetChild(i);
+    if (!item.gameObject().activeSelf()) continue;
+    ++rewards;
+    const engine::Rect r = engine::ui::RectTransformUtility::ScreenRectOf(*item.gameObject().rectTransform());
+    for (const engine::Rect& outer : {row, screen})
+      EXPECT_TRUE(outer.Contains(r.min()) && outer.Contains(r.max() - engine::Vector2{0.5f, 0.5f}))
+          << "reward " << i << " at x " << r.xMin() << ".." << r.xMax() << " is cut at " << outer.xMin() << ".."
+          << outer.xMax();
+  }
+  EXPECT_EQ(rewards, 5) << "the shipped raid's five rewards";
 
   // A tap on the dimmed background closes it as the close button does.
   launch.Show(false);

@@ -215,13 +215,14 @@ RaidLaunchScreen& LaunchScreen(engine::RectTransform& root) {
   auto& rewards = Node("Rewards", card, {0.5f, 1}, {0, -600}, {900, 220});
   Plate(rewards, {1, 1, 1, 0.06f});
   auto& rewardsRow = rewards.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-  rewardsRow.spacing = 24;
+  // Five rewards of 160 with their gaps fit the row's 900.
+  rewardsRow.spacing = 16;
   rewardsRow.childForceExpandWidth = false;
   rewardsRow.childControlWidth = false;
   rewardsRow.childAlignment = engine::ui::TextAnchor::MiddleCenter;
-  auto& item = Node("RewardItem", rewards, {0.5f, 0.5f}, {0, 0}, {200, 180});
+  auto& item = Node("RewardItem", rewards, {0.5f, 0.5f}, {0, 0}, {160, 180});
   auto& icon = Node("Icon", item, {0.5f, 1}, {0, -60}, {120, 120});
-  auto& amount = ui_nodes::Label("Amount", item, {0.5f, 0}, {0.5f, 0}, {0, 28}, {200, 50}, 36, kInk);
+  auto& amount = ui_nodes::Label("Amount", item, {0.5f, 0}, {0.5f, 0}, {0, 28}, {160, 50}, 36, kInk);
   auto& itemView = item.gameObject().AddComponent<ItemAmountView>();
   itemView._iconImage = &Plate(icon, {1, 1, 1, 1});
   itemView._amountRange = &amount;
