@@ -35,23 +35,43 @@ void UILiveOpsContainer::Redraw() {
 }
 
 void UILiveOpsContainer::FitToHeight() {
+  // Runs every frame: it walks the children without gathering them, so an idle frame allocates nothing.
   const auto* column = gameObject().GetComponent<engine::ui::VerticalLayoutGroup>();
-  const engine::Transform& own = transform();
-  float heights = 0;
+  engine::Transform& own = transform();
+  const auto shownHeight = [](const engine::Transform& child) {
+    if (!child.gameObject().activeSelf()) return -1.0f;
+    const engine::RectTransform* rect = child.gameObject().rectTransform();
+    return rect ? rect->rect().height : 0.0f;
+  };
+  float total = 0;
   int shown = 0;
-  for (int i = 0; i < own.childCount(); ++i) {
-    engine::Transform& child = own.GetChild(i);
-    if (!child.gameObject().activeSelf()) continue;
-    if (const engine::RectTransform* rect = child.gameObject().rectTransform()) heights += rect->rect().height;
-    ++shown;
-  }
+  for (int i = 0; i < own.childCount(); ++i)
+    if (const float height = shownHeight(own.GetChild(i)); height >= 0) total += height, ++shown;
   const float gaps = column && shown > 1 ? column->spacing * static_cast<float>(shown - 1) : 0;
   const float room = RectTransform().rect().height - gaps;
-  float scale = 1;
-  if (heights > 0 && room < heights) scale = std::max(kSmallestScale, room / heights);
-  _fitScale = scale;
+  // From the top down, an entry keeps its full size while the ones under it still fit at their smallest:
+  // the first slots stand where they always stand, and only the entries under them shrink to share what is
+  // left, down to the smallest scale. `first` is the child index from which they shrink.
+  int first = own.childCount();
+  float used = 0;
+  if (total > room) {
+    float below = total;
+    for (first = 0; first < own.childCount(); ++first) {
+      const float height = shownHeight(own.GetChild(first));
+      if (height < 0) continue;
+      below -= height;
+      if (used + height + below * kSmallestScale > room) break;
+      used += height;
+    }
+  }
+  float rest = 0;
+  for (int i = first; i < own.childCount(); ++i) rest += std::max(0.0f, shownHeight(own.GetChild(i)));
+  const float shared = rest > 0 ? std::clamp((room - used) / rest, kSmallestScale, 1.0f) : 1.0f;
+  _fitScale = first < own.childCount() ? shared : 1.0f;
   for (int i = 0; i < own.childCount(); ++i) {
     engine::Transform& child = own.GetChild(i);
+    // A hidden entry comes back at the scale of the shrunk ones.
+    const float scale = !child.gameObject().activeSelf() ? _fitScale : (i < first ? 1.0f : shared);
     const engine::Vector3 now = child.localScale();
     if (now.x != scale || now.y != scale) child.SetLocalScale({scale, scale, now.z});
   }

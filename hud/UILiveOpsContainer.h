@@ -29,7 +29,8 @@ class UILiveOpsContainer : public engine::Component, public IWidgetSlotContainer
   void Redraw();
 
   engine::RectTransform& RectTransform() const;
-  // The scale its shown children stand at: 1 while they fit.
+  // The scale its shrunk children stand at: 1 while they all fit. The first children keep their full size
+  // while the ones under them fit at their smallest; only those under them shrink.
   float FitScale() const { return _fitScale; }
   void FitToHeight();
 

@@ -107,9 +107,10 @@ TEST_F(HudContainersTest, LiveOpsWidgetsStandAfterOtherChildrenInAscendingOrderT
   EXPECT_EQ(Children(panel.transform()), (std::vector<std::string>{"Own", "one", "second5", "first5"}));
 }
 
-// A column of 500 with gaps of 10: widgets of 200 shrink together once more than fit, grow back when one
-// hides, and stop at half size; the layout stacks them by their scaled heights.
-TEST_F(HudContainersTest, LiveOpsWidgetsShrinkTogetherToFitTheColumn) {
+// A column of 500 with gaps of 10: once widgets of 200 no longer fit, the first keeps its size and the ones
+// under it shrink together; they grow back when one hides, and stop at half size; the layout stacks them by
+// their scaled heights.
+TEST_F(HudContainersTest, LiveOpsWidgetsUnderTheFirstShrinkToFitTheColumn) {
   auto& panel = GameObject::CreateUI("Panel");
   panel.rectTransform()->SetSizeDelta({140, 500});
   auto& column = panel.AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -131,12 +132,13 @@ TEST_F(HudContainersTest, LiveOpsWidgetsShrinkTogetherToFitTheColumn) {
   EXPECT_FLOAT_EQ(container.FitScale(), 1);
   add();
   container.FitToHeight();
-  EXPECT_FLOAT_EQ(container.FitScale(), 0.8f) << "(500 - 2 * 10) / 600";
-  for (Transform* widget : widgets) EXPECT_FLOAT_EQ(widget->localScale().y, 0.8f);
+  EXPECT_FLOAT_EQ(container.FitScale(), 0.7f) << "(500 - 2 * 10 - 200) / 400";
+  EXPECT_FLOAT_EQ(widgets[0]->localScale().y, 1) << "the first keeps its size";
+  for (int i : {1, 2}) EXPECT_FLOAT_EQ(widgets[static_cast<std::size_t>(i)]->localScale().y, 0.7f);
   engine::ui::LayoutRebuilder::Rebuild(*panel.rectTransform());
-  EXPECT_NEAR(widgets[0]->gameObject().rectTransform()->anchoredPosition().y -
-                  widgets[1]->gameObject().rectTransform()->anchoredPosition().y,
-              0.8f * 200 + 10, 1e-3);
+  EXPECT_NEAR(widgets[1]->gameObject().rectTransform()->anchoredPosition().y -
+                  widgets[2]->gameObject().rectTransform()->anchoredPosition().y,
+              0.7f * 200 + 10, 1e-3);
 
   widgets[2]->gameObject().SetActive(false);
   container.FitToHeight();
