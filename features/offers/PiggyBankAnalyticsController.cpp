@@ -54,9 +54,9 @@ void PiggyBankAnalyticsController::UnsubscribeFromEvents() {
 }
 
 void PiggyBankAnalyticsController::OnPopupShowRequested(const PiggyBankPopupShowArgs& args) {
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   if (args.OfferId().empty() || !_data || !_data->TryGetPiggyBankDataByOfferId(args.OfferId(), row)) return;
-  const std::optional<std::string> sku = _discount ? _discount->GetActiveSku(&row, args.OfferId()) : std::nullopt;
+  const std::optional<std::string> sku = _discount ? _discount->GetActiveSku(row, args.OfferId()) : std::nullopt;
   AnalyticsParametersWithCommonData parameters;
   parameters.AddCustomParameter("OrderName", args.OfferId())
       .AddCustomParameter("ObjectName", sku.value_or(""))
@@ -66,7 +66,7 @@ void PiggyBankAnalyticsController::OnPopupShowRequested(const PiggyBankPopupShow
   engine::DateTime opened;
   if (_storage->TryGetFirstOpenedUtc(args.OfferId(), opened)) return;
   const engine::DateTime start = _storage->GetOrSetFirstOpenedUtc(args.OfferId(), TimeManager::UtcNow());
-  SendLife("PiggyStart", row, start, nullptr);
+  SendLife("PiggyStart", *row, start, nullptr);
 }
 
 void PiggyBankAnalyticsController::TrackPiggyFill(int milestone) {
@@ -76,10 +76,10 @@ void PiggyBankAnalyticsController::TrackPiggyFill(int milestone) {
 }
 
 void PiggyBankAnalyticsController::OnPurchasedSuccess(const std::string& offerId, int accumulated) {
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   if (offerId.empty() || !_data || !_data->TryGetPiggyBankDataByOfferId(offerId, row) || !_storage) return;
-  const int milestone = accumulated >= row.Milestone2 ? 2 : 1;
-  SendLife("PiggyBuy", row, _storage->GetOrSetFirstOpenedUtc(offerId, TimeManager::UtcNow()), &milestone);
+  const int milestone = accumulated >= row->Milestone2 ? 2 : 1;
+  SendLife("PiggyBuy", *row, _storage->GetOrSetFirstOpenedUtc(offerId, TimeManager::UtcNow()), &milestone);
 }
 
 void PiggyBankAnalyticsController::SendLife(const char* eventName, const PiggyBankData& row, engine::DateTime start,

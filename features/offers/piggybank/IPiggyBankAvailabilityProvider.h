@@ -10,7 +10,15 @@ class IPiggyBankAvailabilityProvider {
   virtual ~IPiggyBankAvailabilityProvider() = default;
   // Published at the save pass at which the feature turns from unavailable to available.
   virtual engine::rx::Observable<engine::rx::Unit> OnFeatureBecomeAvailable() const = 0;
-  virtual bool IsFeatureAvailable(PiggyBankData& row) = 0;
+  // The current row, the table's own (kept for the provider's life); null when there is none.
+  virtual bool IsFeatureAvailable(const PiggyBankData*& row) = 0;
+  // The same answer with a copy of the row.
+  bool IsFeatureAvailable(PiggyBankData& row) {
+    const PiggyBankData* current = nullptr;
+    if (!IsFeatureAvailable(current)) return false;
+    row = *current;
+    return true;
+  }
   virtual void Initialize() = 0;
   virtual void Dispose() = 0;
 };

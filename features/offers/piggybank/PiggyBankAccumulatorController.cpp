@@ -44,26 +44,26 @@ PiggyBankAccumulatorController::PiggyBankAccumulatorController(
 PiggyBankAccumulatorController::~PiggyBankAccumulatorController() { Dispose(); }
 
 bool PiggyBankAccumulatorController::IsFirstMilestoneReached() const {
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   const auto availability = _availability.Value();
   if (!availability || !availability->IsFeatureAvailable(row)) return false;
-  return _storage->GetAccumulatedAmount(row.OfferID) >= row.Milestone1;
+  return _storage->GetAccumulatedAmount(row->OfferID) >= row->Milestone1;
 }
 
 bool PiggyBankAccumulatorController::IsLastMilestoneReached() const {
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   const auto availability = _availability.Value();
   if (!availability || !availability->IsFeatureAvailable(row)) return false;
-  return _storage->GetAccumulatedAmount(row.OfferID) >= row.Milestone2;
+  return _storage->GetAccumulatedAmount(row->OfferID) >= row->Milestone2;
 }
 
 std::int32_t PiggyBankAccumulatorController::GetMilestoneState(std::string_view offerId) const {
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   if (offerId.empty() || !_dataProvider->TryGetPiggyBankDataByOfferId(offerId, row))
     return static_cast<std::int32_t>(EMilestoneState::GoingToMilestone1);
   const int amount = _storage->GetAccumulatedAmount(offerId);
-  if (amount >= row.Milestone2) return static_cast<std::int32_t>(EMilestoneState::CompletedPiggyBank);
-  if (amount >= row.Milestone1) return static_cast<std::int32_t>(EMilestoneState::GoingToMilestone2);
+  if (amount >= row->Milestone2) return static_cast<std::int32_t>(EMilestoneState::CompletedPiggyBank);
+  if (amount >= row->Milestone1) return static_cast<std::int32_t>(EMilestoneState::GoingToMilestone2);
   return static_cast<std::int32_t>(EMilestoneState::GoingToMilestone1);
 }
 
@@ -94,9 +94,10 @@ std::int32_t PiggyBankAccumulatorController::Share(float coef, std::int32_t amou
 void PiggyBankAccumulatorController::OnCurrencyAdded(EItemType type, std::int32_t amount,
                                                      const CurrencyOpArgs& args) {
   if (_disposed || amount < 1) return;
-  PiggyBankData row;
+  const PiggyBankData* current = nullptr;
   const auto availability = _availability.Value();
-  if (!availability || !availability->IsFeatureAvailable(row) || row.Currency.empty()) return;
+  if (!availability || !availability->IsFeatureAvailable(current) || current->Currency.empty()) return;
+  const PiggyBankData& row = *current;
   if (engine::Enum::ToString(type) != row.Currency) return;
   if (_storage->WasClaimed(row.OfferID)) return;
   const int before = _storage->GetAccumulatedAmount(row.OfferID);
@@ -130,7 +131,7 @@ engine::Task<> PiggyBankAccumulatorController::WaitForGameAsync() {
 
 void PiggyBankAccumulatorController::SyncSubscription() {
   if (_disposed) return;
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   const auto availability = _availability.Value();
   if (availability && availability->IsFeatureAvailable(row))
     SubscribeToCurrency();

@@ -23,12 +23,13 @@ PiggyBankAvailabilityProvider::PiggyBankAvailabilityProvider(
 
 PiggyBankAvailabilityProvider::~PiggyBankAvailabilityProvider() { Dispose(); }
 
-bool PiggyBankAvailabilityProvider::IsFeatureAvailable(PiggyBankData& row) {
-  std::vector<PiggyBankData> rows;
+bool PiggyBankAvailabilityProvider::IsFeatureAvailable(const PiggyBankData*& row) {
+  row = nullptr;
+  const std::vector<PiggyBankData>* rows = nullptr;
   if (!_dataProvider->TryGetPiggyBankData(rows)) return false;
-  for (PiggyBankData& candidate : rows) {
+  for (const PiggyBankData& candidate : *rows) {
     if (candidate.OpenConditionId.empty() || !_conditions->IsConditionSatisfied(candidate.OpenConditionId)) continue;
-    row = std::move(candidate);
+    row = &candidate;
     return true;
   }
   return false;
@@ -47,14 +48,14 @@ engine::Task<> PiggyBankAvailabilityProvider::WaitForGameAsync() {
   if (!co_await ready) co_return;
   if (_disposed || _initialized) co_return;
   _initialized = true;
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   _knownAvailable = IsFeatureAvailable(row);
   _saveSubscription = _playerData->OnGameSaved().Subscribe([this] { OnGameSaved(); });
 }
 
 void PiggyBankAvailabilityProvider::OnGameSaved() {
   if (_disposed) return;
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   const bool available = IsFeatureAvailable(row);
   const bool wasAvailable = std::exchange(_knownAvailable, available);
   if (!wasAvailable && available) _onFeatureBecomeAvailable.OnNext();

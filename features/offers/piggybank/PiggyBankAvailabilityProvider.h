@@ -35,7 +35,8 @@ class PiggyBankAvailabilityProvider final : public IPiggyBankAvailabilityProvide
   engine::rx::Observable<engine::rx::Unit> OnFeatureBecomeAvailable() const override {
     return _onFeatureBecomeAvailable.AsObservable();
   }
-  bool IsFeatureAvailable(PiggyBankData& row) override;
+  using IPiggyBankAvailabilityProvider::IsFeatureAvailable;
+  bool IsFeatureAvailable(const PiggyBankData*& row) override;
   void Initialize() override;
   void Dispose() override;
 

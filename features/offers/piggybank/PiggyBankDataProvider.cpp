@@ -8,24 +8,25 @@ void PiggyBankDataProvider::EnsureLoaded() {
   if (table) _rows = *table;
 }
 
-bool PiggyBankDataProvider::TryGetPiggyBankData(std::vector<PiggyBankData>& rows) {
+bool PiggyBankDataProvider::TryGetPiggyBankData(const std::vector<PiggyBankData>*& rows) {
   EnsureLoaded();
   if (_rows.empty()) {
     engine::Log::Error("[PiggyBankDataProvider]: PiggyBankData list is null or empty");
-    rows.clear();
+    rows = nullptr;
     return false;
   }
-  rows = _rows;
+  rows = &_rows;
   return true;
 }
 
-bool PiggyBankDataProvider::TryGetPiggyBankDataByOfferId(std::string_view offerId, PiggyBankData& row) {
+bool PiggyBankDataProvider::TryGetPiggyBankDataByOfferId(std::string_view offerId, const PiggyBankData*& row) {
+  row = nullptr;
   if (offerId.empty()) return false;
-  std::vector<PiggyBankData> rows;
+  const std::vector<PiggyBankData>* rows = nullptr;
   if (!TryGetPiggyBankData(rows)) return false;
-  for (const PiggyBankData& candidate : rows)
+  for (const PiggyBankData& candidate : *rows)
     if (candidate.OfferID == offerId) {
-      row = candidate;
+      row = &candidate;
       return true;
     }
   return false;

@@ -21,8 +21,8 @@ class PiggyBankDataProvider final : public IPiggyBankDataProvider, public IConfi
 
   void Initialize() override { EnsureLoaded(); }
   void InitializeConfig() override { Initialize(); }
-  bool TryGetPiggyBankData(std::vector<PiggyBankData>& rows) override;
-  bool TryGetPiggyBankDataByOfferId(std::string_view offerId, PiggyBankData& row) override;
+  bool TryGetPiggyBankData(const std::vector<PiggyBankData>*& rows) override;
+  bool TryGetPiggyBankDataByOfferId(std::string_view offerId, const PiggyBankData*& row) override;
 
  private:
   void EnsureLoaded();

@@ -57,9 +57,9 @@ engine::Task<> PiggyBankDiscountController::WaitForGameAsync() {
 
 void PiggyBankDiscountController::OnGameSaved() {
   if (_disposed) return;
-  PiggyBankData row;
-  if (!_availability->IsFeatureAvailable(row) || _storage->WasClaimed(row.OfferID)) return;
-  GetActiveSku(&row, row.OfferID);
+  const PiggyBankData* row = nullptr;
+  if (!_availability->IsFeatureAvailable(row) || _storage->WasClaimed(row->OfferID)) return;
+  GetActiveSku(row, row->OfferID);
 }
 
 void PiggyBankDiscountController::Dispose() {

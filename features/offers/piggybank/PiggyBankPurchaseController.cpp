@@ -32,8 +32,9 @@ PiggyBankPurchaseController::~PiggyBankPurchaseController() { *_alive = false; }
 
 void PiggyBankPurchaseController::TryPurchasePiggyBank(const std::string& offerId,
                                                        std::function<void()> onPurchaseSuccess) {
-  PiggyBankData row;
-  if (offerId.empty() || !_dataProvider->TryGetPiggyBankDataByOfferId(offerId, row)) return;
+  const PiggyBankData* found = nullptr;
+  if (offerId.empty() || !_dataProvider->TryGetPiggyBankDataByOfferId(offerId, found)) return;
+  const PiggyBankData& row = *found;
   if (_storage->WasClaimed(offerId)) return;
   // A second tap before the store has answered would buy the same piggy bank twice.
   if (IsPurchaseInFlight(offerId)) return;
@@ -84,8 +85,8 @@ void PiggyBankPurchaseController::OnPurchase(bool success, const std::string& of
   if (!success || _storage->WasClaimed(offerId)) return;
   // Gains that came in while the store answered are in the record; they are paid too.
   int amount = _storage->GetAccumulatedAmount(offerId);
-  PiggyBankData row;
-  if (_dataProvider->TryGetPiggyBankDataByOfferId(offerId, row)) amount = std::min(amount, row.Milestone2);
+  const PiggyBankData* row = nullptr;
+  if (_dataProvider->TryGetPiggyBankDataByOfferId(offerId, row)) amount = std::min(amount, row->Milestone2);
   CurrencyOpArgs args;
   args.MechanicName = EMechanicName::IAP;
   args.MechanicDetail = EMechanicDetail::Offers;

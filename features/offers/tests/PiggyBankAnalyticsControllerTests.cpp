@@ -34,18 +34,19 @@ class OnePiggy final : public IPiggyBankDataProvider,
   }
   void Initialize() override {}
   void Dispose() override {}
-  bool TryGetPiggyBankData(std::vector<PiggyBankData>& rows) override {
-    rows = {row};
+  bool TryGetPiggyBankData(const std::vector<PiggyBankData>*& rows) override {
+    table = {row};
+    rows = &table;
     return true;
   }
-  bool TryGetPiggyBankDataByOfferId(std::string_view offerId, PiggyBankData& found) override {
-    if (offerId != row.OfferID) return false;
-    found = row;
-    return true;
+  bool TryGetPiggyBankDataByOfferId(std::string_view offerId, const PiggyBankData*& found) override {
+    found = offerId == row.OfferID ? &row : nullptr;
+    return found != nullptr;
   }
   engine::rx::Observable<engine::rx::Unit> OnFeatureBecomeAvailable() const override { return available.AsObservable(); }
-  bool IsFeatureAvailable(PiggyBankData& found) override {
-    found = row;
+  using IPiggyBankAvailabilityProvider::IsFeatureAvailable;
+  bool IsFeatureAvailable(const PiggyBankData*& found) override {
+    found = &row;
     return true;
   }
   engine::rx::Observable<std::string> OnDiscountFirstActivated() const override { return discounted.AsObservable(); }
@@ -63,6 +64,7 @@ class OnePiggy final : public IPiggyBankDataProvider,
   void TryPurchasePiggyBank(const std::string&, std::function<void()>) override {}
 
   PiggyBankData row;
+  std::vector<PiggyBankData> table;
   engine::rx::Subject<engine::rx::Unit> available;
   engine::rx::Subject<std::string> discounted;
   engine::rx::Subject<engine::rx::Unit> milestone1;

@@ -162,6 +162,24 @@ TEST_F(PiggyWorld, TheCurrentRowIsTheFirstWhoseOpenConditionHoldsAndABoughtOneSt
   EXPECT_FALSE(availability->IsFeatureAvailable(row));
 }
 
+TEST_F(PiggyWorld, LookupsHandOutTheTablesOwnRowsInsteadOfCopies) {
+  Make({Row("late", "d2"), Row("mid", "d1")});
+  conditions->held = {"d1"};
+  const std::vector<PiggyBankData>* table = nullptr;
+  ASSERT_TRUE(data->TryGetPiggyBankData(table));
+  const PiggyBankData* current = nullptr;
+  ASSERT_TRUE(availability->IsFeatureAvailable(current));
+  const PiggyBankData* byId = nullptr;
+  ASSERT_TRUE(data->TryGetPiggyBankDataByOfferId("mid", byId));
+  EXPECT_EQ(current, &(*table)[1]);
+  EXPECT_EQ(byId, &(*table)[1]);
+  EXPECT_FALSE(data->TryGetPiggyBankDataByOfferId("none", byId));
+  EXPECT_EQ(byId, nullptr);
+  conditions->held.clear();
+  EXPECT_FALSE(availability->IsFeatureAvailable(current));
+  EXPECT_EQ(current, nullptr);
+}
+
 TEST_F(PiggyWorld, BecomingAvailableIsAnnouncedOnceAtTheNextSavePass) {
   Make({Row("piggy", "open")});
   int announced = 0;

@@ -68,8 +68,8 @@ engine::Task<> PiggyBankUiController::StartAsync() {
 
 void PiggyBankUiController::OnGameSaved() {
   if (_disposed) return;
-  PiggyBankData row;
-  if (!_availability->IsFeatureAvailable(row) || _storage->WasClaimed(row.OfferID)) {
+  const PiggyBankData* current = nullptr;
+  if (!_availability->IsFeatureAvailable(current) || _storage->WasClaimed(current->OfferID)) {
     _widget->Hide();
     return;
   }
