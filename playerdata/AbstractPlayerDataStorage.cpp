@@ -24,4 +24,18 @@ std::shared_ptr<const engine::Json> WriteModelToken(const ModelType& type, const
   return token;
 }
 
+void WriteModelTokenText(const ModelType& type, const ModelObject& model, std::string& text) {
+  type.WriteTaggedText(model, SaveJsonSettings(), text);
+}
+
 }  // namespace playerdata_detail
+
+bool IPlayerDataStorage::WriteJsonTokenText(std::string& text) {
+  const std::shared_ptr<const engine::Json> token = GetJsonToken();
+  if (!token) {
+    text.clear();
+    return false;
+  }
+  text = engine::json::Write(*token);
+  return true;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Event.h"
@@ -14,6 +15,8 @@ void LogModelIsNull(const ModelType& type);
 void LogNotOfType(std::string_view operation, const ModelObject& dataObject, const ModelType& type);
 // The model written with the save settings, with its root "$type".
 std::shared_ptr<const engine::Json> WriteModelToken(const ModelType& type, const ModelObject& model);
+// The compact text of WriteModelToken's token, written straight into `text`.
+void WriteModelTokenText(const ModelType& type, const ModelObject& model, std::string& text);
 }  // namespace playerdata_detail
 
 // The base of every feature storage over one save model. Setters of a derived storage change `Model`
@@ -35,12 +38,25 @@ class AbstractPlayerDataStorage : public IPlayerDataStorage, public engine::IDis
     return cachedJsonToken;
   }
 
+  // The same text written straight from the model, without the token's tree, and kept like the token
+  // until the model changes.
+  bool WriteJsonTokenText(std::string& text) override {
+    if (!Model) return IPlayerDataStorage::WriteJsonTokenText(text);
+    if (isTextDirty) {
+      playerdata_detail::WriteModelTokenText(DataType(), ModelObject::Of(Model), cachedTokenText);
+      isTextDirty = false;
+    }
+    text.assign(cachedTokenText);
+    return true;
+  }
+
   void SetData(const ModelObject& dataObject) override {
     if (!Accepts("SetData", dataObject)) return;
     Model = dataObject.As<TModel>();
     OnValidateData();
     OnModelChanged();
     isModelDirty = true;
+    isTextDirty = true;
     _onModelUpdated.Raise();
   }
 
@@ -49,6 +65,7 @@ class AbstractPlayerDataStorage : public IPlayerDataStorage, public engine::IDis
     Model = dataObject.As<TModel>();
     OnValidateData();
     isModelDirty = true;
+    isTextDirty = true;
   }
 
   void NotifyModelUpdated() override { _onModelUpdated.Raise(); }
@@ -70,13 +87,17 @@ class AbstractPlayerDataStorage : public IPlayerDataStorage, public engine::IDis
   void InvokeOnChange(IPlayerDataStorage& storage) {
     _onDataChanged.Raise(storage);
     isModelDirty = true;
+    isTextDirty = true;
     OnChangeInvoked();
   }
   void InvokeOnChange() { InvokeOnChange(*this); }
   // Leaves the cached document as it is: nothing in the model changed.
   void InvokeSaveRequest(IPlayerDataStorage& storage) { _onSaveRequested.Raise(storage); }
   void InvokeSaveRequest() { InvokeSaveRequest(*this); }
-  void SetModelDirty() { isModelDirty = true; }
+  void SetModelDirty() {
+    isModelDirty = true;
+    isTextDirty = true;
+  }
 
   // Null until the first load fills it.
   std::shared_ptr<TModel> Model;
@@ -102,4 +123,7 @@ class AbstractPlayerDataStorage : public IPlayerDataStorage, public engine::IDis
   engine::Event<IPlayerDataStorage&> _onDataChanged;
   std::shared_ptr<const engine::Json> cachedJsonToken;
   bool isModelDirty = false;
+  // The token's text as WriteJsonTokenText last wrote it, and whether the model changed since.
+  std::string cachedTokenText;
+  bool isTextDirty = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Event.h"
 #include "engine/json/JsonFwd.h"
@@ -23,6 +24,9 @@ class IPlayerDataStorage {
   // The model as a JSON object with its root "$type"; the same object until the model changes, null
   // while there is no model. Callers only read it or copy it.
   virtual std::shared_ptr<const engine::Json> GetJsonToken() = 0;
+  // The compact text of GetJsonToken into `text`, within its capacity where that is enough; false, with
+  // `text` empty, where the token is null. This form writes the token's text.
+  virtual bool WriteJsonTokenText(std::string& text);
   // Replaces the model with events; a model of another type is refused with an error line.
   virtual void SetData(const ModelObject& dataObject) = 0;
   // Replaces the model without events (the fill of a load).

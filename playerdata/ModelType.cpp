@@ -13,7 +13,12 @@ ModelTypeInfo MakeModelTypeInfo(const std::type_info& type, std::shared_ptr<void
     throw engine::InvalidOperation("Save model " + engine::di::ReadableTypeName(type) +
                                    " is not a registered record; declare it with DROMAK_TYPE.");
   }
-  return ModelTypeInfo{type, registered->Name(), registered->FullName(), create, registered->Record()};
+  return ModelTypeInfo{type,
+                       registered->Name(),
+                       registered->FullName(),
+                       create,
+                       registered->Record(),
+                       registered->FullName() + ", " + std::string(engine::serialization::kGameModule)};
 }
 
 }  // namespace playerdata_detail
@@ -92,6 +97,19 @@ void ModelType::WriteText(const ModelObject& model, const engine::serialization:
   engine::json::TextOutput output(std::move(text));
   text.clear();
   WriteModel(*info_, model.Object().get(), settings, output);
+  text = std::move(output).Take();
+}
+
+void ModelType::WriteTaggedText(const ModelObject& model, const engine::serialization::JsonSettings& settings,
+                                std::string& text) const {
+  if (!model.Is(*this)) {
+    text.clear();
+    throw engine::InvalidOperation("The model object is not a " + info_->name + ".");
+  }
+  engine::json::TextOutput output(std::move(text));
+  text.clear();
+  WriteModel(*info_, model.Object().get(), settings, output);
+  if (!output.RootHasTypeTag()) output.AddRootMember("$type", info_->rootTypeTag);
   text = std::move(output).Take();
 }
 

@@ -30,6 +30,8 @@ struct ModelTypeInfo {
   std::string fullName;
   std::shared_ptr<void> (*create)();
   const engine::serialization::RecordInfo* record;
+  // The value of the root "$type" of the model's token: full name, ", ", the game's module.
+  std::string rootTypeTag;
 };
 
 // The registered record `type`; InvalidOperation when it is not a registered record.
@@ -70,6 +72,10 @@ class ModelType {
   // save written again and again reuses one buffer); on a failure `text` is left empty.
   void WriteText(const ModelObject& model, const engine::serialization::JsonSettings& settings,
                  std::string& text) const;
+  // The compact text of Write with the root "$type" a storage's token carries appended as its last member
+  // (unless the model wrote one), into `text` within its capacity like WriteText.
+  void WriteTaggedText(const ModelObject& model, const engine::serialization::JsonSettings& settings,
+                       std::string& text) const;
   // A model read from JSON text; absent for blank text or the literal null. JsonReaderError for malformed
   // text, JsonSerializationError for text that does not fit the model (a "$type" that names no registered
   // type, or one that does not fit, among them).

@@ -7,8 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/codec/Fnv1a.h"
-#include "engine/json/ArrayWriter.h"
-#include "engine/json/Json.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "playerdata/cloudsave/CloudSavePayloadCodec.h"
@@ -134,7 +132,11 @@ engine::Task<> CloudSyncController::UploadBody(std::shared_ptr<Self> self, bool 
 engine::Task<CloudSyncController::Payload> CloudSyncController::BuildPayload(std::shared_ptr<Self> self,
                                                                             bool immediate) {
   const auto storages = self->_playerDataStorageController->GetPlayerDataStorages();
-  engine::json::ArrayWriter writer;
+  // Each model's text is written into its own buffer and the array into one more, all kept from build to
+  // build, so a build of models that have not grown allocates only the payload it hands on.
+  std::string& text = self->_payloadText;
+  text.clear();
+  text += '[';
   auto stopwatch = engine::Stopwatch::StartNew();
   for (std::size_t index = 0; index < storages.size(); ++index) {
     const auto& storage = storages[index];
@@ -143,23 +145,15 @@ engine::Task<CloudSyncController::Payload> CloudSyncController::BuildPayload(std
       co_await engine::NextFrame();
       stopwatch.Restart();
     }
-    std::shared_ptr<const engine::Json> token = storage ? storage->GetJsonToken() : nullptr;
-    if (!token) {
-      writer.AddRaw("null");
-      continue;
-    }
-    // A storage hands out the same token until its model changes, so the text of an unchanged model is
-    // written again from the last build instead of being serialised anew.
-    if (index >= self->_tokenTexts.size()) self->_tokenTexts.resize(index + 1);
-    TokenText& cached = self->_tokenTexts[index];
-    if (cached.token != token) {
-      cached.text = engine::json::Write(*token);
-      cached.token = std::move(token);
-    }
-    writer.AddRaw(cached.text);
+    if (index > 0) text += ',';
+    if (index >= self->_modelTexts.size()) self->_modelTexts.resize(index + 1);
+    std::string& modelText = self->_modelTexts[index];
+    if (storage && storage->WriteJsonTokenText(modelText))
+      text += modelText;
+    else
+      text += "null";
   }
-  if (self->_tokenTexts.size() > storages.size()) self->_tokenTexts.resize(storages.size());
-  const std::string text = writer.Finish();
+  text += ']';
   co_return std::make_shared<const std::vector<std::uint8_t>>(text.begin(), text.end());
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
-#include "engine/json/JsonFwd.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
 #include "platform/IGameLoadState.h"
@@ -64,11 +63,6 @@ class CloudSyncController final : public ICloudSyncController,
  private:
   using Self = CloudSyncController;
   using Payload = std::shared_ptr<const std::vector<std::uint8_t>>;
-  // The compact text of the token a storage handed out at the last build.
-  struct TokenText {
-    std::shared_ptr<const engine::Json> token;
-    std::string text;
-  };
 
   static engine::Task<> DelayedInitialize(std::weak_ptr<Self> weak, engine::CancellationToken token);
   static engine::Task<> UploadDataOnEndOfFrame(std::shared_ptr<Self> self);
@@ -93,7 +87,8 @@ class CloudSyncController final : public ICloudSyncController,
   bool _hasUploadedHash = false;
   bool _loggedPayloadSize = false;
   bool _subscribed = false;
-  // By storage position.
-  std::vector<TokenText> _tokenTexts;
+  // The text of each storage's model by storage position, and of the whole array, reused by every build.
+  std::vector<std::string> _modelTexts;
+  std::string _payloadText;
   engine::CancellationTokenSource _lifetime;
 };

@@ -103,7 +103,34 @@ TEST_F(StorageTest, TheJsonTokenIsTheSaveFormWithTheRootTypeTagLast) {
             R"("Pending":null,"$type":"PlayerDataTests.Models.WalletModel, Dromak.Game"})");
 }
 
+TEST_F(StorageTest, TheTokensTextIsWrittenStraightFromTheModelIntoTheCallersBuffer) {
+  auto& model = storage.Edit();
+  model.Gold = 12;
+  auto coins = std::make_shared<CoinsReward>();
+  coins->Amount = 30;
+  model.Rewards = {coins};
+  std::string text(4096, 'x');
+  const char* const room = text.data();
+  ASSERT_TRUE(storage.WriteJsonTokenText(text));
+  EXPECT_EQ(text, engine::json::Write(*storage.GetJsonToken()));
+  EXPECT_EQ(text.data(), room) << "written within the buffer's own capacity";
+
+  // Like the token, the text stays until the model changes.
+  const std::string first = text;
+  storage.Edit().Gold = 13;
+  storage.InvokeSaveRequest();
+  ASSERT_TRUE(storage.WriteJsonTokenText(text));
+  EXPECT_EQ(text, first);
+  storage.InvokeOnChange();
+  ASSERT_TRUE(storage.WriteJsonTokenText(text));
+  EXPECT_NE(text, first);
+  EXPECT_EQ(text, engine::json::Write(*storage.GetJsonToken()));
+}
+
 TEST_F(StorageTest, WithoutAModelTheTokenIsAbsentWithAWarning) {
+  std::string text = "stale";
+  EXPECT_FALSE(storage.WriteJsonTokenText(text));
+  EXPECT_EQ(text, "");
   EXPECT_EQ(storage.GetJsonToken(), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Model of type WalletModel is null!")) << log.Dump();
   EXPECT_FALSE(storage.GetData());
