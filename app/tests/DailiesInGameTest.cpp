@@ -26,6 +26,8 @@
 #include "goals/dailies/DailyManager.h"
 #include "goals/dailies/IDailiesScreenController.h"
 #include "hud/GameUI.h"
+#include "platform/notifications/NotificationsManager.h"
+#include "sdk/notifications/LocalNotifications.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 
@@ -223,6 +225,38 @@ TEST_F(DailiesInGameTest, TheTasksButtonOpensTheDailiesScreenWithItsRowsAndTheCo
 
 // A player of the single-file save: its dailies come over, then the new version draws both periods anew; its
 // achievements come over with their progress.
+// Losing focus schedules the daily tasks' reset reminder with its text; a run without a notifications
+// manager schedules none and plays on.
+TEST_F(DailiesInGameTest, LosingFocusSchedulesTheResetReminderOnlyWithANotificationsManager) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  auto local = std::dynamic_pointer_cast<sdk::notifications::LocalNotifications>(
+      h->AppContainer()->Resolve<sdk::notifications::ILocalNotifications>());
+  ASSERT_TRUE(local);
+  const auto resets = [&] {
+    std::vector<std::string> texts;
+    for (const auto& n : local->Scheduled())
+      if (n.id == 41002) texts.push_back(n.text);
+    return texts;
+  };
+  ASSERT_TRUE(NotificationsManager::Inst);
+  const engine::Ref<NotificationsManager> manager = NotificationsManager::Inst;
+  NotificationsManager::Inst = {};
+  h->SetFocus(false);
+  h->RunFrames(2);
+  EXPECT_TRUE(resets().empty());
+  h->SetFocus(true);
+  h->RunFrames(2);
+
+  NotificationsManager::Inst = manager;
+  h->SetFocus(false);
+  h->RunFrames(2);
+  EXPECT_EQ(resets(), std::vector<std::string>{"New daily tasks are waiting for you!"}) << log.Dump();
+  h->SetFocus(true);
+  h->RunFrames(2);
+  Quit(*h);
+}
+
 class LegacyDailiesInGameTest : public BootedGameRuns {
  protected:
   LegacyDailiesInGameTest() {

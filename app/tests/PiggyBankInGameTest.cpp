@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/tests/BootedGameRuns.h"
 #include "core/EItemType.h"
@@ -19,6 +20,7 @@
 #include "features/offers/piggybank/ui/IPiggyBankWidgetController.h"
 #include "features/offers/piggybank/ui/PiggyBankHudUiView.h"
 #include "features/offers/piggybank/ui/PiggyBankOnboardingUiView.h"
+#include "features/offers/piggybank/ui/PiggyBankTooltipsHelper.h"
 #include "features/offers/piggybank/ui/PiggyBankUiController.h"
 #include "features/offers/piggybank/ui/PiggyBankView.h"
 
@@ -126,6 +128,64 @@ TEST_F(PiggyBankInGameTest, RoublesFillTheWidgetTheFirstMilestoneOpensTheScreenA
   auto h = Boot(start + engine::TimeSpan::FromHours(2));
   h->RunFor(3);
   EXPECT_FALSE(WidgetShown());
+  Quit(*h);
+}
+
+// The player opens the screen from the HUD widget before any milestone; once the bank fills to its full amount
+// the widget shows the full icon and the queue opens the screen on the last milestone's celebration.
+TEST_F(PiggyBankInGameTest, TheWidgetOpensTheScreenByHandAndTheFullBankCelebrates) {
+  engine::LogCapture log;
+  {
+    auto first = Boot(start);
+    ASSERT_TRUE(first->RunUntil(WidgetShown, 600)) << log.Dump();
+    Quit(*first);
+  }
+  auto h = Boot(start + engine::TimeSpan::FromHours(1));
+  ASSERT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
+  const auto storage = Service<IPiggyBankStorage>();
+  const auto ui = Service<IPiggyBankUiController>();
+  ASSERT_TRUE(storage && ui);
+  std::vector<std::string> openings;
+  auto subscription = ui->OnPopupShowRequested().Subscribe(
+      [&](const PiggyBankPopupShowArgs& args) { openings.push_back(args.OfferId() + " " + args.MechanicDetail()); });
+
+  EarnRoubles(1000);
+  Tap(*h, *Widget()->_openButton);
+  ASSERT_TRUE(h->RunUntil(ScreenShown, 600)) << log.Dump();
+  EXPECT_EQ(openings, std::vector<std::string>{"piggy_rub_1 manual"});
+  PiggyBankView& screen = *Screen();
+  Tap(*h, *screen.OnboardingView()->_closeButton);
+  ASSERT_TRUE(h->RunUntil([&] { return !screen.OnboardingView()->IsShown(); }, 100)) << log.Dump();
+  h->RunFor(2.5);
+  EXPECT_EQ(screen.CurrentDisplayedAccumulated(), 100);
+  Tap(*h, *screen.CloseButton());
+  ASSERT_TRUE(h->RunUntil([] { return !ScreenShown(); }, 200)) << log.Dump();
+
+  // Each milestone the bank crosses opens the screen on its own celebration; the last one shows the full icon.
+  PiggyBankTooltipsHelper* tips = screen.TooltipsHelper();
+  ASSERT_TRUE(tips && tips->_firstMilestoneTooltip && tips->_lastMilestoneTooltip);
+  EarnRoubles(199000);
+  EXPECT_EQ(Icon(), "milestone 1");
+  ASSERT_TRUE(h->RunUntil(ScreenShown, 900)) << log.Dump();
+  ASSERT_TRUE(h->RunUntil([&] { return tips->_firstMilestoneTooltip->activeInHierarchy(); }, 300)) << log.Dump();
+  EXPECT_FALSE(tips->_lastMilestoneTooltip->activeInHierarchy());
+  h->RunFor(2.5);
+  Tap(*h, *screen.CloseButton());
+  ASSERT_TRUE(h->RunUntil([] { return !ScreenShown(); }, 200)) << log.Dump();
+
+  EarnRoubles(400000);
+  EXPECT_EQ(storage->GetAccumulatedAmount("piggy_rub_1"), 60000);
+  EXPECT_EQ(Icon(), "full");
+  ASSERT_TRUE(h->RunUntil(ScreenShown, 900)) << log.Dump();
+  ASSERT_TRUE(h->RunUntil([&] { return tips->_lastMilestoneTooltip->activeInHierarchy(); }, 300)) << log.Dump();
+  EXPECT_FALSE(tips->_firstMilestoneTooltip->activeInHierarchy());
+  EXPECT_TRUE(storage->IsMilestone2CelebrationAnimShown("piggy_rub_1"));
+  ASSERT_EQ(openings.size(), 3u);
+  EXPECT_NE(openings[1], "piggy_rub_1 manual");
+  EXPECT_NE(openings[2], "piggy_rub_1 manual");
+  h->RunFor(2.5);
+  EXPECT_EQ(screen.CurrentDisplayedAccumulated(), 60000);
+  subscription->Dispose();
   Quit(*h);
 }
 
