@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -125,6 +126,8 @@ engine::Task<> LoadCloudLegacyData(std::shared_ptr<CloudStorageServices> self, s
                                                     CloudFileStorageController::LegacyFileName));
     const engine::Bytes bytes = co_await get;
     CheckLegacySave(bytes);
+    // The preferences not written yet go into the folder first, so putting the folder back restores them too.
+    if (!engine::Prefs::Save()) throw std::runtime_error("The preferences could not be saved");
     Game::loadState = LoadState::None;
     // The old folder is kept aside until the new one stands, so a failure on the way can put it back.
     std::error_code ignored;

@@ -1,6 +1,9 @@
 #include "startup/cloudsave/CloudFileStorageController.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <memory>
@@ -193,6 +196,39 @@ TEST_F(CloudFileStorageControllerTest, ALegacyLoadChecksTheDownloadBeforeTouchin
   EXPECT_FALSE(std::filesystem::exists(folder + ".before_legacy_load"));
   harness_.RunFrames(3);
   EXPECT_TRUE(harness_.player().HasQuit()) << "the app was asked to quit";
+}
+
+// A disk that takes no more than a few bytes per file: the legacy save cannot be written once the old folder is
+// moved aside, so the load puts the folder and the preferences back and answers false.
+TEST_F(CloudFileStorageControllerTest, ALegacyLoadThatCannotWriteTheSaveRestoresTheFolderAndThePreferences) {
+  const std::string folder = AppData::data_folder_path();
+  engine::fs::WriteAllText(folder + "/keep.txt", "local progress");
+  engine::Prefs::SetInt("kept", 7);
+  const engine::Bytes legacy = LegacySave(std::string(4096, ' ') + R"({"coins":250})");
+  storage_->SetObject(storage_->DefaultBucket(), "saves/-legacy-abc/data.bytes", engine::BytesToString(legacy));
+
+  Outcome outcome;
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  controller_.LoadLegacyData("abc", Into(outcome));
+  harness_.RunUntil([&] { return outcome.ok.has_value(); }, 100);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previousSignal);
+
+  ASSERT_TRUE(outcome.ok.has_value());
+  EXPECT_FALSE(*outcome.ok);
+  EXPECT_FALSE(outcome.message.empty());
+  EXPECT_EQ(engine::fs::ReadAllText(folder + "/keep.txt"), "local progress");
+  EXPECT_FALSE(std::filesystem::exists(AppData::data_path()));
+  EXPECT_FALSE(std::filesystem::exists(folder + ".before_legacy_load"));
+  EXPECT_EQ(engine::Prefs::GetInt("kept", 0), 7);
+  EXPECT_TRUE(popups_->shown.empty());
+  harness_.RunFrames(3);
+  EXPECT_FALSE(harness_.player().HasQuit());
 }
 
 TEST(MockCloudStorageControllerTest, EveryCallAnswersAtOnce) {
