@@ -8,7 +8,16 @@
 #include "core/ServiceLocator.h"
 #include "engine/DateTime.h"
 #include "engine/LogCapture.h"
+#include "engine/camera/Camera.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
+#include "economy/currency/Economy.h"
+#include "core/EItemType.h"
+#include "features/minigames/EMinigameEndOption.h"
+#include "features/minigames/thimbles/ThimbleGameView3D.h"
+#include "features/minigames/thimbles/ThimbleView.h"
+#include "features/minigames/thimbles/ThimblesBidController.h"
 #include "features/minigames/IMinigameHubController.h"
 #include "features/minigames/IMinigameTicketsController.h"
 #include "features/minigames/MinigameEndedEventData.h"
@@ -16,7 +25,19 @@
 namespace minigame_cheats_in_game_test {
 
 // The whole game, booted headless on the shipped data, its mini-games driven by the console.
-class MinigameCheatsInGameTest : public BootedGameRuns {};
+class MinigameCheatsInGameTest : public BootedGameRuns {
+ protected:
+  // Skips the dialogue a mini-game's first open plays, line by line.
+  static void SkipDialogue(testing_support::Harness& h) {
+    const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
+    for (int frame = 0; frame < 120 && !inDialogue(); ++frame) h.RunFrames(1);
+    for (int line = 0; line < 6 && inDialogue(); ++line) {
+      const int step = DialogueWindow::Current()->CurrentStep();
+      DialogueWindow::Current()->Skip();
+      h.RunUntil([&] { return !inDialogue() || DialogueWindow::Current()->CurrentStep() != step; }, 60);
+    }
+  }
+};
 
 // The ticket timer is set from the console, and the wheel opened there is played to a given segment: its
 // prize is the attempt's result and the free open costs the player no ticket.
@@ -64,6 +85,65 @@ TEST_F(MinigameCheatsInGameTest, TheConsoleSetsTheTicketTimerAndPlaysTheWheelWit
   EXPECT_EQ(ended[0].Reward()->Id, "USD_S") << "the shipped wheel's segment 2";
   h->RunFor(2);
   EXPECT_EQ(tickets->GetTickets(), held) << "the free open's ticket paid the attempt";
+  if (subscription) subscription->Dispose();
+  Quit(*h);
+}
+
+// The console plays the bid thimbles on their real views: it presses the bid's type and size on the choice
+// screen and puts the asked outcome under every cup; the player's tap on a cup then ends the attempt that way.
+TEST_F(MinigameCheatsInGameTest, ThimblesPlayBidsOnTheChoiceScreenAndTheTappedCupGivesTheAskedOutcome) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  auto* locator = ServiceLocator::Instance();
+  const auto console = locator->Get<engine::console::DebugConsole>();
+  const auto tickets = locator->Get<IMinigameTicketsController>();
+  const auto hub = locator->Get<IMinigameHubController>();
+  ASSERT_TRUE(console && tickets && hub);
+  h->RunFor(2);
+  ASSERT_TRUE(console->Execute("minigames_add_tickets 4").ok);
+  std::vector<MinigameEndedEventData> ended;
+  auto subscription = hub->Ended().Subscribe([&ended](const MinigameEndedEventData& record) { ended.push_back(record); });
+
+  for (const bool win : {true, false}) {
+    SCOPED_TRACE(win ? "win" : "lose");
+    const std::size_t before = ended.size();
+    const std::int32_t roublesBefore = Economy::Get(EItemType::RUB).amount;
+    ASSERT_TRUE(console->Execute("thimbles_start_bid").ok) << log.Dump();
+    ASSERT_TRUE(h->RunUntil([&hub] { return hub->CurrentMinigame() == EMinigameType::ThimblesBid; }, 60 * 30))
+        << log.Dump();
+    SkipDialogue(*h);
+    h->RunFor(1);
+    const std::string command = std::string("thimbles_play RUB small ") + (win ? "win" : "lose");
+    ASSERT_TRUE(console->Execute(command).ok) << log.Dump();
+    EXPECT_TRUE(h->RunUntil([&] { return log.ContainsPart("[MinigameQaCheats] thimbles_play press bid_size=small"); },
+                            60 * 10))
+        << log.Dump();
+    ASSERT_TRUE(h->RunUntil(
+        [&] { return log.ContainsPart(std::string("thimbles_play ready result=") + (win ? "win" : "lose")); }, 60 * 30))
+        << log.Dump();
+    const auto controller =
+        std::dynamic_pointer_cast<Thimbles_MiniGame::ThimblesBidController>(hub->Controller(EMinigameType::ThimblesBid));
+    auto* game = controller ? dynamic_cast<Thimbles_MiniGame::ThimbleGameView3D*>(controller->GameView()) : nullptr;
+    ASSERT_TRUE(game);
+    const auto cups = game->GetComponentsInChildren<Thimbles_MiniGame::ThimbleView>();
+    ASSERT_FALSE(cups.empty());
+    ASSERT_TRUE(cups.back()->_mainCamera);
+    EXPECT_FALSE(log.ContainsPart("adb=-")) << "the ready line gives the cups' screen points";
+    const engine::Vector3 at = cups.back()->_mainCamera->WorldToScreenPoint(cups.back()->transform().position());
+    Tap(*h, engine::Vector2(at.x, at.y));
+    ASSERT_TRUE(h->RunUntil([&] { return ended.size() > before; }, 60 * 30)) << log.Dump();
+    EXPECT_EQ(ended.back().Type(), EMinigameType::ThimblesBid);
+    EXPECT_EQ(ended.back().EndOption(), win ? EMinigameEndOption::Win : EMinigameEndOption::Lose);
+    // The bid is won or lost in roubles.
+    h->RunFor(3);
+    const std::int32_t roubles = Economy::Get(EItemType::RUB).amount;
+    if (win)
+      EXPECT_GT(roubles, roublesBefore);
+    else
+      EXPECT_LT(roubles, roublesBefore);
+    console->Execute("minigames_close");
+    h->RunFor(2);
+  }
   if (subscription) subscription->Dispose();
   Quit(*h);
 }

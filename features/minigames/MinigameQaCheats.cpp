@@ -268,16 +268,17 @@ std::int32_t MinigameQaCheats::RiggedChoice(bool win, std::int32_t ball, std::in
 }
 
 std::string MinigameQaCheats::ScreenPositions(const std::vector<ThimbleView*>& thimbles) {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return "-";
   std::string text;
   for (const ThimbleView* thimble : thimbles) {
+    // A cup is seen through its own scene's camera, which is not the tagged main one.
+    const engine::Camera* camera = thimble->_mainCamera ? thimble->_mainCamera.get() : engine::Camera::main();
+    if (!camera) return "-";
     const engine::Vector3 point = camera->WorldToScreenPoint(thimble->transform().position());
     const auto x = static_cast<long long>(std::nearbyint(point.x));
     const auto y = static_cast<long long>(std::nearbyint(static_cast<float>(engine::Screen::height()) - point.y));
     text += (text.empty() ? "" : ";") + fmt::format("{0},{1}", x, y);
   }
-  return text;
+  return text.empty() ? "-" : text;
 }
 
 engine::Task<> MinigameQaCheats::PressUntilDone(std::string step, std::function<engine::ui::Button*()> button,

@@ -146,6 +146,11 @@ engine::Task<IMinigameWinBanner*> MinigameUIController::EnsureMediatorLoadedAsyn
   co_return _mediatorView;
 }
 
+bool MinigameUIController::PopupReleased(IMinigameResultPopup* popup) {
+  ForgetReleasedViews();
+  return _disposed || !popup || _view != popup;
+}
+
 void MinigameUIController::ForgetReleasedViews() {
   if (_view && _viewGone && _viewGone()) {
     engine::Log::Info("[MinigameUIController] the result popup was released; it is loaded again when needed.");
@@ -261,12 +266,14 @@ engine::Task<> MinigameUIController::LootboxFlowAsync(IMinigameResultPopup* popu
   engine::Task<std::optional<RewardContainerList>> offer =
       _adController.Value()->TryShowRewardMultiplierOffer(raw, EAdTarget::MinigameReward, std::move(args), false);
   std::optional<RewardContainerList> answered = co_await offer;
+  if (PopupReleased(popup)) co_return;
   const RewardContainerList& shown = answered ? *answered : raw;
   auto items = std::make_shared<std::vector<std::shared_ptr<const ItemCommonVisualData>>>();
   for (const RewardContainerPtr& reward : shown) {
     engine::Task<std::shared_ptr<const ItemCommonVisualData>> made =
         _visualProvider.Value()->CreateVisual<ItemCommonVisualData>(reward);
     std::shared_ptr<const ItemCommonVisualData> visual = co_await made;
+    if (PopupReleased(popup)) co_return;
     if (visual) items->push_back(std::move(visual));
   }
   engine::Task<> show = popup->Show(std::make_shared<ItemCommonVisualList>(items),
@@ -281,10 +288,12 @@ engine::Task<> MinigameUIController::SingleRewardFlowAsync(IMinigameResultPopup*
   engine::Task<std::optional<RewardContainerList>> offer = _adController.Value()->TryShowRewardMultiplierOffer(
       result.Reward(), EAdTarget::MinigameReward, RewardArgs(result.Reward(), detail), false);
   std::optional<RewardContainerList> answered = co_await offer;
+  if (PopupReleased(popup)) co_return;
   std::shared_ptr<const ItemVisual> visual = std::move(defaultVisual);
   if (answered && !answered->empty()) {
     engine::Task<IItemVisualProvider::VisualRef> made = _visualProvider.Value()->CreateVisual(answered->front());
     visual = co_await made;
+    if (PopupReleased(popup)) co_return;
   }
   engine::Task<> show =
       popup->Show(std::move(visual), _popupDetails.Value()->CreateRewardViewData(EColorPreset::Positive, PrizeKey, ""));

@@ -84,6 +84,9 @@ class MinigameUIController final : public IInitializable, public engine::IDispos
   // A popup or banner that is a scene object goes with its content: once destroyed it is let go here, so
   // the next result loads it again instead of reaching a dead object.
   void ForgetReleasedViews();
+  // True when `popup` is no longer the live result popup (released, or the controller disposed): a flow that
+  // awaited something stops there instead of drawing on it.
+  bool PopupReleased(IMinigameResultPopup* popup);
 
   std::shared_ptr<IMinigameResultViews> _views;
   std::shared_ptr<IMinigameHubController> _hub;
