@@ -325,4 +325,32 @@ TEST_F(BoardEventsInGameTest, AChanceStopStartsItsEventWithItsSoundOnItsPanel) {
   EXPECT_TRUE(saved["WaitedEvents"].empty()) << saved.dump();
 }
 
+// Event 1, which a tutorial queues when its payload names no event, has no row in the shipped table: the chance
+// stop drops it from the queue with one error line and starts an event of its own pick.
+TEST_F(BoardEventsInGameTest, AQueuedEventWithoutARowIsDroppedWithOneLineAndTheChanceStopPicksItsOwn) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::inst && Game::inst->hero && GameEventManager::inst());
+  GameEventManager::inst()->ForcePushEvent(1);
+  GameEventScreen* screen = GoTo(*h, "C1_01");
+  if (!screen) {
+    ASSERT_TRUE(Run(
+        *h, [&] { return (screen = OpenScreen()) != nullptr; }, 60 * 60))
+        << log.Dump();
+  }
+  const std::string dropped =
+      "GameEventManager: Have force pushed event: 1, but even doesn't available or not match type Once)";
+  const std::string dump = log.Dump();
+  std::size_t lines = 0;
+  for (std::size_t at = dump.find(dropped); at != std::string::npos; at = dump.find(dropped, at + 1)) ++lines;
+  EXPECT_EQ(lines, 1u) << dump;
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, dropped));
+  EXPECT_FALSE(log.ContainsPart("New event: 1\n"));
+  EXPECT_TRUE(log.ContainsPart("GameEventManager: New event: ")) << dump;
+  Close(*h, *screen);
+  Quit(*h);
+  const engine::Json saved = SavedEvents();
+  EXPECT_TRUE(saved["WaitedEvents"].empty()) << saved.dump();
+}
+
 }  // namespace board_events_in_game_test
