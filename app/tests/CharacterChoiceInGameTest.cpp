@@ -8,6 +8,8 @@
 #include "core/ServiceLocator.h"
 #include "engine/fs/File.h"
 #include "engine/scene/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/math/Vector2.h"
 #include "hud/characterselection/CharacterScreen.h"
 #include "ui/ICharacterScreenController.h"
 #include "ui/IViewProvider.h"
@@ -63,6 +65,34 @@ TEST_F(CharacterChoiceInGameTest, AFreshStartShowsTheCarouselAndTheConfirmedHero
   h->RunFor(3);
   EXPECT_FALSE(Choice()->IsOpen()) << "a hero with a character is not asked again";
   EXPECT_FALSE(Choice()->WasNewPlayerAtStartup());
+  EXPECT_EQ(Heroes()->HeroCharacter(), 1);
+  EXPECT_EQ(Heroes()->HeroName(), "Lyokha");
+  Quit(*h);
+}
+
+// On the carousel a mouse stroke to the left brings the next hero to the centre: the game scene's swipe
+// detector moves the selection and the spring glides the row of portraits to it; the confirm takes that hero.
+TEST_F(CharacterChoiceInGameTest, AStrokeToTheLeftGlidesTheCarouselToTheNextHero) {
+  auto h = Boot(start, false, true);
+  ASSERT_TRUE(h->PumpRealTime([] { return Choice()->IsOpen(); }, 30)) << "the carousel shows at boot";
+  CharacterSelection::CharacterScreen* screen = Screen();
+  ASSERT_TRUE(screen);
+  h->RunFor(1);
+  EXPECT_EQ(screen->currentPosition, 0);
+  EXPECT_NEAR(screen->spring.position(), 0.0f, 0.01f);
+  const engine::Vector2 from(450, 500), to(90, 505);
+  engine::Input::QueueMouseButton(0, true, from);
+  h->RunFrames(1);
+  engine::Input::QueueMouseButton(0, false, to);
+  h->RunFrames(2);
+  EXPECT_EQ(screen->currentPosition, 1);
+  const float early = screen->spring.position();
+  EXPECT_GT(early, -1.0f) << "the row glides rather than jumps";
+  h->RunFor(2);
+  EXPECT_NEAR(screen->spring.position(), -1.0f, 0.02f);
+  Click(*screen->confirmButton);
+  h->RunFrames(2);
+  EXPECT_FALSE(Choice()->IsOpen());
   EXPECT_EQ(Heroes()->HeroCharacter(), 1);
   EXPECT_EQ(Heroes()->HeroName(), "Lyokha");
   Quit(*h);
