@@ -153,8 +153,7 @@ TEST(AddressableSettingsProviderTest, TheShippedTableGivesEveryDistrictItsHighSe
   EXPECT_THAT(f.provider.GetMapLabelsForLoad(2, P::Medium),
               ElementsAre("district2_traffic", "feature_profile", "feature_gang", "ui_common", "L0_back_fight",
                           "feature_minigames", "feature_calendarBonus", "feature_dromakPass", "L1_back_fight",
-                          "feature_granny",
-                          "L2_back_fight"));
+                          "feature_granny", "feature_boss", "L2_back_fight"));
 
   auto rows = std::make_shared<std::vector<AddressableSettingsDataRaw>>(
       *static_cast<IRemoteConfigs&>(*f.configs).GetData<std::vector<AddressableSettingsDataRaw>>(
