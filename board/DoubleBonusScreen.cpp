@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/MapBehaviour.h"
 #include "core/ILocalization.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"

@@ -21,6 +21,7 @@
 #include "features/shop/ui/ShopOfferView.h"
 #include "features/shop/ui/ShopScreenView.h"
 #include "hud/GameUI.h"
+#include "ui/ObservedButton.h"
 
 namespace shop_header_in_game_test {
 

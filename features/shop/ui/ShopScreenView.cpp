@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
