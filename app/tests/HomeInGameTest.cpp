@@ -35,6 +35,9 @@
 #include "features/homeinterior/ui/HomeUIView.h"
 #include "features/homeinterior/ui/HomeView.h"
 #include "hud/GameUI.h"
+#include "hud/drawers/FurnitureDrawer.h"
+#include "engine/render/Sprite.h"
+#include "features/homeinterior/ui/StartDrawer.h"
 #include "engine/ui/Graphic.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
@@ -160,6 +163,39 @@ TEST_F(HomeInGameTest, TheHomeButtonOpensRoomZeroWithItsTutorialAndATappedItemIs
   const engine::Json saved = ReadSave("HomeInteriorModel");
   EXPECT_EQ(saved["Rooms"][0]["FurnitureObjects"][0]["Level"], 1) << saved.dump();
   EXPECT_EQ(SavedAmount(ReadSave("EconomyModel"), EItemType::RUB), roublesAfter);
+}
+
+// Opening the home on room 0 draws every item's picture from the shipped art of its kind: on the badge over each
+// item not bought yet, and on the furniture list's row of a bought item (a row at level 0 only shows its lock).
+TEST_F(HomeInGameTest, RoomZeroShowsEachItemsPictureOnItsBadgeAndItsListRow) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  Service<IEconomyStorage>()->SetCurrency({EItemType::RUB, 50000});
+  HomeUIView& homeHud = OpenHome(*h, log);
+  InteriorManager& interior = *Interior();
+  const auto shipped = [](const std::shared_ptr<engine::Sprite>& sprite) {
+    return sprite && engine::Sprites::HasArt(sprite->name());
+  };
+  ASSERT_EQ(homeHud.drawersDict.size(), interior.rooms[0]->furnitureObjects.size());
+  for (const auto& [item, badge] : homeHud.drawersDict) {
+    const StartDrawer* drawer = badge->gameObject().GetComponent<StartDrawer>();
+    ASSERT_NE(drawer, nullptr) << item->furnitureID;
+    EXPECT_TRUE(shipped(drawer->_image->sprite())) << "badge of item " << item->furnitureID;
+  }
+
+  for (Furniture* item : interior.rooms[0]->furnitureObjects) BuyByTap(*h, *item);
+  Tap(*h, *homeHud.furnitureButton);
+  HomeScreenView& list = *Home()->View()->HomeScreen();
+  ASSERT_TRUE(h->RunUntil([&] { return list.rootIsActive(); }, 60));
+  ASSERT_EQ(list.drawers.size(), interior.rooms[0]->furnitureObjects.size());
+  h->RunFor(1);
+  for (const auto& row : list.drawers) {
+    const FurnitureDrawer* drawer = row->GetComponent<FurnitureDrawer>();
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_TRUE(shipped(drawer->image->sprite())) << row->name();
+  }
+  EXPECT_FALSE(log.ContainsPart("Sprite data is empty")) << log.Dump();
+  Quit(*h);
 }
 
 // The wheel and Ctrl with + zoom the interior's camera in, the held mouse drags it, and it stays inside the

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -366,9 +367,9 @@ TEST_F(FurnitureImagesDBTest, AKindOutsideTheSixHasNoReferenceAndNoSlot) {
   EXPECT_EQ(sprite.Result(), nullptr);
 }
 
-// The shipped database over the shipped catalogue: the sets are empty until the home interior has its art,
-// so every kind answers none with its warning and is loaded anew on the next request.
-TEST(ShippedFurnitureImagesTest, EveryKindAnswersNoneAndIsRetried) {
+// The shipped database over the shipped catalogue: every kind answers its own shipped picture for each of its five
+// levels, a level past the last answers the last one, and the set is loaded once and held until released.
+TEST(ShippedFurnitureImagesTest, EveryKindAnswersItsShippedPictureForEachLevel) {
   testing_support::Harness harness;
   harness.Boot();
   engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder());
@@ -379,33 +380,25 @@ TEST(ShippedFurnitureImagesTest, EveryKindAnswersNoneAndIsRetried) {
   ServiceLocator locator(container);
   const auto db = FurnitureImagesDB::LoadShipped();
 
+  engine::LogCapture log;
   for (auto type : {EHomeInteriorType::Room, EHomeInteriorType::Bed, EHomeInteriorType::TV, EHomeInteriorType::Closet,
                     EHomeInteriorType::Table, EHomeInteriorType::Fridge}) {
     const std::string kind = engine::Enum::ToString(type);
     SCOPED_TRACE(kind);
     const std::string key = db->GetReference(type).RuntimeKey;
     ASSERT_FALSE(key.empty());
-    engine::LogCapture log;
-    auto first = db->GetSprite(type, 0);
-    harness.RunUntil([&] { return first.IsCompleted(); });
-    EXPECT_EQ(first.Result(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "FurnitureImagesDB: Sprite data is empty for id " + kind + "!"))
-        << log.Dump();
-    const auto loaded = db->GetFurnitureImagesSprites(type);
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->FurnitureType, type);
-    EXPECT_EQ(assets->ReferenceCount(key), 1);
-
-    auto second = db->GetSprite(type, 0);
-    harness.RunUntil([&] { return second.IsCompleted(); });
-    EXPECT_EQ(second.Result(), nullptr);
-    EXPECT_FALSE(loaded->IsAlive()) << "given back before the new load";
-    EXPECT_NE(db->GetFurnitureImagesSprites(type), loaded);
-    EXPECT_EQ(assets->ReferenceCount(key), 1);
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+    for (int level = 0; level <= 5; ++level) {
+      auto sprite = db->GetSprite(type, level);
+      harness.RunUntil([&] { return sprite.IsCompleted(); });
+      ASSERT_NE(sprite.Result(), nullptr) << level;
+      const std::string name = sprite.Result()->name();
+      EXPECT_EQ(name, "Furniture_" + kind + "_" + std::to_string(std::min(level, 4) + 1));
+      EXPECT_TRUE(engine::Sprites::HasArt(name)) << name;
+    }
+    EXPECT_EQ(assets->ReferenceCount(key), 1) << "loaded once for all its levels";
   }
-  auto preload = db->PreloadAsync(std::vector{EHomeInteriorType::Bed});
-  harness.RunUntil([&] { return preload.IsCompleted(); });
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   db->Release();
   for (auto type : {EHomeInteriorType::Room, EHomeInteriorType::Bed, EHomeInteriorType::Fridge})
     EXPECT_EQ(assets->ReferenceCount(db->GetReference(type).RuntimeKey), 0);

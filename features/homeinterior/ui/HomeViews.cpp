@@ -111,6 +111,7 @@ void BuildHud(HomeUIView& hud) {
   startDrawer._image = &Plate(start, {1, 1, 1, 1});
   start.gameObject().SetActive(false);
   hud.startDrawerPrefab = &startDrawer;
+  hud._startDrawerSo = StartDrawerSo::LoadShipped();
 }
 
 void BuildList(HomeScreenView& screen) {
