@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "features/homeinterior/Furniture.h"
 #include "features/homeinterior/HomeController.h"
 #include "features/homeinterior/InteriorManager.h"
