@@ -88,29 +88,33 @@ std::string ModelType::WriteText(const ModelObject& model,
   return text;
 }
 
-void ModelType::WriteText(const ModelObject& model, const engine::serialization::JsonSettings& settings,
-                          std::string& text) const {
-  if (!model.Is(*this)) {
+namespace {
+
+// Writes a model of the type `info` into `text`, reusing its buffer; `tagged` adds the root's "$type" member
+// when the record's writer gave it none.
+void WriteModelText(const playerdata_detail::ModelTypeInfo& info, bool isOfType, const ModelObject& model,
+                    const engine::serialization::JsonSettings& settings, std::string& text, bool tagged) {
+  if (!isOfType) {
     text.clear();
-    throw engine::InvalidOperation("The model object is not a " + info_->name + ".");
+    throw engine::InvalidOperation("The model object is not a " + info.name + ".");
   }
   engine::json::TextOutput output(std::move(text));
   text.clear();
-  WriteModel(*info_, model.Object().get(), settings, output);
+  WriteModel(info, model.Object().get(), settings, output);
+  if (tagged && !output.RootHasTypeTag()) output.AddRootMember("$type", info.rootTypeTag);
   text = std::move(output).Take();
+}
+
+}  // namespace
+
+void ModelType::WriteText(const ModelObject& model, const engine::serialization::JsonSettings& settings,
+                          std::string& text) const {
+  WriteModelText(*info_, model.Is(*this), model, settings, text, false);
 }
 
 void ModelType::WriteTaggedText(const ModelObject& model, const engine::serialization::JsonSettings& settings,
                                 std::string& text) const {
-  if (!model.Is(*this)) {
-    text.clear();
-    throw engine::InvalidOperation("The model object is not a " + info_->name + ".");
-  }
-  engine::json::TextOutput output(std::move(text));
-  text.clear();
-  WriteModel(*info_, model.Object().get(), settings, output);
-  if (!output.RootHasTypeTag()) output.AddRootMember("$type", info_->rootTypeTag);
-  text = std::move(output).Take();
+  WriteModelText(*info_, model.Is(*this), model, settings, text, true);
 }
 
 ModelObject ModelType::Read(std::string_view text,
