@@ -44,6 +44,9 @@ TEST_F(BootedGameTest, ASteadyIdleFrameAllocatesNothing) {
   {
     engine::LogCapture log;
     ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart("SaveCloseTime(Normal)"); }, 15 * 60));
+    // The save's cloud upload runs on a worker and comes back to the main loop when it is done, later on a
+    // loaded machine: the frames are measured once it is back.
+    h->RunUntil([&] { return log.ContainsPart("[FileCloudSaveController]: Uploaded"); }, 5 * 60);
   }
   h->RunFrames(30);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
