@@ -74,6 +74,9 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
   // The board's HUD is the view under every screen: its quest entry opens the quest window, whose close
   // button brings the HUD back, and its roll button rolls.
   EXPECT_THAT(run.output, HasSubstr("[UI] HUD waits for the player: RollButton \"ROLL\""));
+  // The left column's widgets are named after what they open, not after their place in the column.
+  EXPECT_THAT(run.output, HasSubstr(", CalendarBonusWidget, MinigamesWidget, PvpWidget, "));
+  EXPECT_THAT(run.output, Not(HasSubstr("Base/Icon")));
   EXPECT_THAT(run.output, HasSubstr("Pressed QuestDrawer on HUD."));
   EXPECT_THAT(run.output, HasSubstr("[UI] QuestScreenView waits for the player: "));
   EXPECT_THAT(run.output, HasSubstr("Pressed CloseButton on QuestScreenView."));

@@ -1,5 +1,8 @@
 #include "ui/widgetslots/SlotWidgetTemplates.h"
 
+#include <string>
+#include <string_view>
+
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/localization/LocalizationManager.h"
@@ -26,6 +29,18 @@ using ui_nodes::AddText;
 using ui_nodes::Node;
 using ui_nodes::Plate;
 
+// The name of the widget's tappable icon, which a script presses it by: the widget's own name
+// ("SlotWidgetView_CalendarBonus" gives "CalendarBonusWidget", "PvpWidgetView" gives "PvpWidget"), so the
+// HUD's widgets are told apart by name and not by their place in the column.
+std::string ButtonName(const std::string& templateName) {
+  constexpr std::string_view kPrefix = "SlotWidgetView_";
+  constexpr std::string_view kViewSuffix = "View";
+  std::string_view name = templateName;
+  if (name.starts_with(kPrefix)) return std::string(name.substr(kPrefix.size())) + "Widget";
+  if (name.ends_with(kViewSuffix)) name.remove_suffix(kViewSuffix.size());
+  return std::string(name);
+}
+
 }  // namespace
 
 engine::Template Make(const std::string& name, const std::string& sprite, const std::string& term) {
@@ -40,7 +55,7 @@ engine::Template Make(const std::string& name, const std::string& sprite, const 
         view._baseContentRoot = &base.gameObject();
         view._lockedOverlay = &base.gameObject().AddComponent<engine::ui::CanvasGroup>();
 
-        auto& iconRt = Node("Icon", base, {0.5f, 1}, {0, -kSize / 2}, {kSize, kSize});
+        auto& iconRt = Node(ButtonName(name), base, {0.5f, 1}, {0, -kSize / 2}, {kSize, kSize});
         auto& icon = Plate(iconRt, {1, 1, 1, 1}, true);
         icon.SetSprite(engine::Sprites::Get(sprite));
         view._iconImage = &icon;
