@@ -28,7 +28,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/json/Json.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/physics/Collider.h"
@@ -63,25 +62,6 @@ float Mean(const std::vector<Fighter*>& side) {
   for (const Fighter* f : side) sum += f->level;
   return static_cast<float>(sum / static_cast<double>(side.size()));
 }
-
-// World positions of transforms that mostly share a parent (the squad places, the fighters): the parent's
-// matrix is built once for a run of siblings rather than once a transform.
-class WorldPositions {
- public:
-  engine::Vector3 Of(const engine::Transform& t) {
-    const engine::Transform* parent = t.parent();
-    if (!parent) return t.localPosition();
-    if (parent != parent_) {
-      parent_ = parent;
-      matrix_ = parent->localToWorldMatrix();
-    }
-    return matrix_.MultiplyPoint3x4(t.localPosition());
-  }
-
- private:
-  const engine::Transform* parent_ = nullptr;
-  engine::Matrix4x4 matrix_;
-};
 
 // The shortest text that reads back as the same float, with a dot.
 std::string ShortestFloat(float value) { return fmt::format("{}", value); }
@@ -627,13 +607,12 @@ std::vector<Fighter*> FightManager::GetAliveFighters() const {
 
 FightFraming FightManager::CalculateDynamicBounds() const {
   FightFraming bounds(topLeft, bottomRight);
-  WorldPositions world;
   if (_slotsController)
     for (const engine::Transform* slot : _slotsController->ActiveSlotTransforms())
-      if (slot) bounds.Add(world.Of(*slot));
+      if (slot) bounds.Add(slot->position());
   // The alive fighters, without building their list every frame.
   for (const Fighter* fighter : fighters)
-    if (IsFramed(fighter)) bounds.Add(world.Of(fighter->transform()));
+    if (IsFramed(fighter)) bounds.Add(fighter->transform().position());
   bounds.PadWhenSeen(2);
   return bounds;
 }

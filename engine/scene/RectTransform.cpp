@@ -46,6 +46,7 @@ void RectTransform::CopyLocalFrom(const Transform& other) {
   anchoredPosition_ = o.anchoredPosition_;
   sizeDelta_ = o.sizeDelta_;
   notifiedSize_ = o.notifiedSize_;
+  PoseChanged();
 }
 
 Vector3 RectTransform::localPosition() const {
@@ -56,6 +57,7 @@ Vector3 RectTransform::localPosition() const {
 void RectTransform::SetLocalPosition(Vector3 position) {
   anchoredPosition_ = Vector2(position.x, position.y) - AnchorReference(ParentRect());
   localPosition_.z = position.z;
+  PoseChanged();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
@@ -75,11 +77,13 @@ void RectTransform::SetPivot(Vector2 v) {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   anchoredPosition_ = v;
+  PoseChanged();
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
   anchoredPosition_ = {v.x, v.y};
   localPosition_.z = v.z;
+  PoseChanged();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {

@@ -61,7 +61,11 @@ class RectTransform final : public Transform {
   Rect ParentRect() const;
   Vector2 AnchorReference(const Rect& parentRect) const;
   Vector2 SizeIn(const Rect& parentRect) const;
-  void Changed() { NotifyDimensionsChanged(); }
+  // The kept world poses below go first: a listener of the notification may read them.
+  void Changed() {
+    PoseChanged();
+    NotifyDimensionsChanged();
+  }
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -405,6 +405,7 @@ void SceneWorld::DestroyGameObject(GameObject& top) {
   else
     RemoveRoot(top);
   top.transform_->parent_ = nullptr;
+  top.transform_->PoseChanged();
 
   for (GameObject* go : subtree) {
     for (const auto& c : go->components_) {

@@ -24,23 +24,46 @@ void Transform::CopyLocalFrom(const Transform& other) {
   localPosition_ = other.localPosition_;
   localRotation_ = other.localRotation_;
   localScale_ = other.localScale_;
+  PoseChanged();
+}
+
+void Transform::PoseChanged() {
+  // Nothing below a transform that keeps nothing is kept, so a run of changes costs one walk.
+  if (known_ == 0) return;
+  known_ = 0;
+  for (Transform* child : children_) child->PoseChanged();
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
   localPosition_ = position;
+  PoseChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
   localRotation_ = rotation.normalized();
+  PoseChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
   localScale_ = scale;
+  PoseChanged();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  if (!(known_ & kMatrixKnown)) {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    known_ |= kMatrixKnown;
+  }
+  return worldMatrix_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  if (!(known_ & kInverseKnown)) {
+    inverseMatrix_ = localToWorldMatrix().inverse();
+    known_ |= kInverseKnown;
+  }
+  return inverseMatrix_;
 }
 
 Vector3 Transform::position() const {
@@ -52,7 +75,11 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+  if (!(known_ & kRotationKnown)) {
+    worldRotation_ = parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    known_ |= kRotationKnown;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -65,7 +92,11 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (!(known_ & kScaleKnown)) {
+    worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    known_ |= kScaleKnown;
+  }
+  return worldScale_;
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
@@ -130,6 +161,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     world.RemoveRoot(go);
 
   parent_ = parent;
+  PoseChanged();
   if (parent) {
     parent->children_.push_back(this);
   } else {
@@ -144,10 +176,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
       const Vector3 parentScale = parent->lossyScale();
       auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-      localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                     divide(worldScale.z, parentScale.z)};
+      SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                     divide(worldScale.z, parentScale.z)});
     } else {
-      localScale_ = worldScale;
+      SetLocalScale(worldScale);
     }
     SetPosition(worldPosition);
   }

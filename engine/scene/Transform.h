@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale relative to the parent, and the hierarchy. y is up; the board's plane is
-// world (x, 0, z). Children are always in sibling order.
+// world (x, 0, z). Children are always in sibling order. The world matrix, its inverse, the world rotation
+// and the world scale are kept from read to read and built again only after this transform or one above it
+// changed (a local value, a rect transform's layout values, or the parent).
 class Transform : public Component {
  public:
   Transform();
@@ -45,7 +48,7 @@ class Transform : public Component {
   void SetForward(Vector3 forward) { SetRotation(Quaternion::LookRotation(forward)); }
 
   Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
   // Rotation only: scale does not apply.
@@ -99,6 +102,9 @@ class Transform : public Component {
   bool CanBeDisabled() const override { return false; }
   // Layout of descendants may depend on this transform's size.
   virtual void OnParentChanged() {}
+  // Forgets the kept world pose of this transform and of everything below it; every change of a local
+  // value calls it.
+  void PoseChanged();
 
   Vector3 localPosition_{};
 
@@ -111,6 +117,15 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   bool isRect_ = false;
+  // Which parts of the world pose are kept. The matrix, rotation and scale are only ever kept while the
+  // parent keeps them too, and the inverse only with the matrix, so a transform that keeps nothing has
+  // nothing kept below it either.
+  enum KnownPart : std::uint8_t { kMatrixKnown = 1, kInverseKnown = 2, kRotationKnown = 4, kScaleKnown = 8 };
+  mutable std::uint8_t known_ = 0;
+  mutable Matrix4x4 worldMatrix_;
+  mutable Matrix4x4 inverseMatrix_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 namespace transform_tests {
 
 using engine::GameObject;
+using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Rect;
 using engine::RectTransform;
@@ -218,6 +221,98 @@ TEST_F(Transforms, RectChildKeepsWorldPositionOrLayoutWhenReparented) {
   EXPECT_EQ(anchor.rect().size(), Vector2(0, 0));
   EXPECT_TRUE(anchor.IsRectTransform());
   EXPECT_FALSE(GameObject::Create("plain").transform().IsRectTransform());
+}
+
+// --- Kept world poses ---
+
+// The world pose built from nothing kept: the local values composed up the parent chain.
+Matrix4x4 FreshMatrix(const Transform& t) {
+  const Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  return t.parent() ? FreshMatrix(*t.parent()) * local : local;
+}
+Quaternion FreshRotation(const Transform& t) {
+  return t.parent() ? (FreshRotation(*t.parent()) * t.localRotation()).normalized() : t.localRotation();
+}
+Vector3 FreshScale(const Transform& t) {
+  return t.parent() ? Vector3::Scale(FreshScale(*t.parent()), t.localScale()) : t.localScale();
+}
+
+// The pose's numbers as they are, so a kept value must match a fresh one exactly.
+std::array<float, 26> Numbers(const Matrix4x4& m, Vector3 p, Quaternion r, Vector3 s) {
+  std::array<float, 26> all{};
+  for (int i = 0; i < 16; ++i) all[i] = m.m[static_cast<std::size_t>(i)];
+  const float rest[] = {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z};
+  for (int i = 0; i < 10; ++i) all[16 + i] = rest[i];
+  return all;
+}
+
+// A plain turned and scaled root, a canvas under it, a stretched panel in the canvas and a badge pinned to
+// the panel's top right corner, so the badge's place hangs on every rect above it; and a second root to
+// move things under.
+struct PoseChain {
+  Transform& world = GameObject::Create("world").transform();
+  RectTransform& canvas = MakeRect("canvas", &world, {540, 960});
+  RectTransform& panel = MakeRect("panel", &canvas, {-40, -40});
+  RectTransform& badge = MakeRect("badge", &panel, {30, 30});
+  Transform& other = GameObject::Create("other").transform();
+
+  PoseChain() {
+    world.SetLocalPosition({3, 1, -2});
+    world.SetLocalRotation(Quaternion::Euler(10, 30, 0));
+    world.SetLocalScale({0.01f, 0.01f, 0.02f});
+    panel.SetAnchorMin({0, 0});
+    panel.SetAnchorMax({1, 1});
+    badge.SetAnchorMin({1, 1});
+    badge.SetAnchorMax({1, 1});
+    badge.SetAnchoredPosition({-5, -5});
+    other.SetLocalPosition({-7, 0, 4});
+    other.SetLocalRotation(Quaternion::Euler(0, -45, 5));
+  }
+};
+
+TEST_F(Transforms, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+  struct Case {
+    const char* change;
+    std::function<void(PoseChain&)> apply;
+  };
+  const Case cases[] = {
+      {"root moved", [](PoseChain& c) { c.world.SetLocalPosition({0, 2, 0}); }},
+      {"root turned", [](PoseChain& c) { c.world.Rotate({0, 0, 20}); }},
+      {"root scaled", [](PoseChain& c) { c.world.SetLocalScale({1, 2, 3}); }},
+      {"root put under another", [](PoseChain& c) { c.world.SetParent(&c.other, false); }},
+      {"canvas resized", [](PoseChain& c) { c.canvas.SetSizeDelta({1080, 1920}); }},
+      // Same size, so no dimensions notification runs, yet the panel's rect and the badge's place move.
+      {"canvas pivot moved", [](PoseChain& c) { c.canvas.SetPivot({0, 0}); }},
+      {"panel anchored elsewhere", [](PoseChain& c) { c.panel.SetAnchoredPosition({12, -8}); }},
+      {"panel anchored in 3D", [](PoseChain& c) { c.panel.SetAnchoredPosition3D({1, 2, 3}); }},
+      {"panel anchors narrowed", [](PoseChain& c) { c.panel.SetAnchorMax({0.5f, 1}); }},
+      {"panel offset", [](PoseChain& c) { c.panel.SetOffsetMax({-100, 0}); }},
+      {"panel set on an edge",
+       [](PoseChain& c) { c.panel.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 10, 200); }},
+      {"panel sized on an axis",
+       [](PoseChain& c) { c.panel.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50); }},
+      {"panel took another's layout",
+       [](PoseChain& c) { c.panel.CopyLocalFrom(MakeRect("model", nullptr, {70, 20})); }},
+      {"panel placed by its local position", [](PoseChain& c) { c.panel.SetLocalPosition({40, 50, 1}); }},
+      {"panel moved keeping its world pose", [](PoseChain& c) { c.panel.SetParent(&c.other, true); }},
+      {"panel moved keeping its local values", [](PoseChain& c) { c.panel.SetParent(&c.other, false); }},
+      {"badge moved in the world", [](PoseChain& c) { c.badge.SetPosition({1, 1, 1}); }},
+  };
+  for (const Case& test : cases) {
+    PoseChain chain;
+    RectTransform& badge = chain.badge;
+    // Every pose of the chain is read, and so kept, before the change.
+    const auto before = Numbers(badge.localToWorldMatrix(), badge.position(), badge.rotation(), badge.lossyScale());
+    test.apply(chain);
+    const auto after = Numbers(badge.localToWorldMatrix(), badge.position(), badge.rotation(), badge.lossyScale());
+    const Vector3 freshPosition =
+        badge.parent() ? FreshMatrix(*badge.parent()).MultiplyPoint3x4(badge.localPosition()) : badge.localPosition();
+    EXPECT_EQ(after, Numbers(FreshMatrix(badge), freshPosition, FreshRotation(badge), FreshScale(badge)))
+        << test.change;
+    EXPECT_NE(after, before) << test.change << " changes the badge's pose";
+    EXPECT_THAT(badge.GetWorldCorners()[2], Near(FreshMatrix(badge).MultiplyPoint3x4(badge.GetLocalCorners()[2])))
+        << test.change;
+  }
 }
 
 }  // namespace transform_tests
