@@ -8,12 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/Pool.h"
 #include "engine/Player.h"
 #include "engine/Time.h"
 #include "engine/TimeSource.h"
+#include "engine/scene/GameObject.h"
 #include "fight/FightCheats.h"
 #include "fight/tests/FightFixture.h"
 #include "tests/support/AllocationCounter.h"
+#include "ui/components/WorldPopup.h"
 
 namespace fight_bench {
 
@@ -103,10 +106,24 @@ void BM_FightTick(benchmark::State& state) {
 }
 BENCHMARK(BM_FightTick)->Unit(benchmark::kMicrosecond);
 
-// A whole five against five fight on the virtual clock, from the start to the end transition; the counter is
-// how many times faster than its game time the fight runs.
+// The app-wide pool as the game's start sets it up for a fight: its fighters' popups made on first use from
+// an inactive template.
+struct GamePool {
+  GamePool() {
+    pool.Init();
+    auto& templates = engine::GameObject::Create("PoolTemplates");
+    templates.SetActive(false);
+    pool.AddTemplate(WorldPopup::MakeTemplate(templates.transform(), WorldPopup::WorldSubtype, 0));
+  }
+  Pool pool;
+};
+
+// A whole five against five fight on the virtual clock, from the start to the end transition, with the
+// game's popup pool, so every hit's popup is shown as in play; the counter is how many times faster than
+// its game time the fight runs.
 void BM_FightToResult(benchmark::State& state) {
   FightFixture f;
+  GamePool pool;
   FakeModel::autoLand = true;
   Stats strong;
   strong.damage = 25;
