@@ -58,23 +58,25 @@ struct Table {
   }
 };
 
-// One iteration asks every row of the list once; the counters give the time and the heap allocations of
-// one check. A check allocates nothing: an allocation fails the run with the count.
+// One iteration is one check of one row, the rows taken in turn so that every row of the list is checked
+// alike: the time of an iteration is the time of a check. A check allocates nothing: an allocation fails the
+// run with the count.
 void Query(benchmark::State& state, const std::vector<std::string> Table::*ids) {
   Table table;
   const auto& list = table.*ids;
   // One pass first, so what the rows' first checks set up once is not counted against every check.
   for (const std::string& id : list) benchmark::DoNotOptimize(table.controller->IsConditionSatisfied(id));
   std::size_t allocations = 0;
+  std::size_t row = 0;
   for (auto _ : state) {
     testing_support::AllocationScope scope;
-    for (const std::string& id : list) benchmark::DoNotOptimize(table.controller->IsConditionSatisfied(id));
+    benchmark::DoNotOptimize(table.controller->IsConditionSatisfied(list[row]));
     allocations += scope.Count();
+    if (++row == list.size()) row = 0;
   }
-  const auto checks = static_cast<double>(state.iterations() * list.size());
-  state.SetItemsProcessed(static_cast<std::int64_t>(checks));
-  state.counters["check_time"] = benchmark::Counter(checks, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_check"] = static_cast<double>(allocations) / checks;
+  state.SetItemsProcessed(state.iterations());
+  state.counters["rows"] = static_cast<double>(list.size());
+  state.counters["allocs_per_check"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   if (allocations != 0) {
     const std::string message = std::to_string(allocations) + " heap allocations in the checks";
     state.SkipWithError(message.c_str());
