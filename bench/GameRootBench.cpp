@@ -1,4 +1,4 @@
-// The game root's per-frame work once the game is ready, its neighbours idle: the main tick and the late
+// The game root's per-frame work once the game is ready, its subsystems idle: the main tick and the late
 // tick run in every frame of play.
 #include <benchmark/benchmark.h>
 

@@ -419,8 +419,8 @@ void BuildFeatureButtons(GameUI& hud, engine::RectTransform& mapRoot) {
   hud.raidButton = &FeatureButton("RaidButton", mapRoot, {1, 0}, {-80, 680}, {140, 120}, feature, RaidTerm);
   BuildRaidButtonView(hud, *hud.raidButton);
   const engine::Color call{0.95f, 0.45f, 0.3f, 1};
-  // Their own features wire them; until then they take no taps (the HUD hides the dailies' button while
-  // their screen is not built).
+  // Their own features wire them and let them take taps: the dailies' screen when the HUD starts, the pass
+  // through its HUD entry.
   for (ObservedButton* unwired : {hud.dailiesButton.get(), hud.dromakPassButton.get()})
     unwired->SetInteractable(false);
   hud.bossfightButton = &FeatureButton("BossfightButton", mapRoot, {0.5f, 0}, {0, 620}, {300, 90}, call, BossTerm);

@@ -43,8 +43,8 @@ class UIGoodsContainer;
 class UIScreen;
 class RaidButtonView;
 
-// The services the HUD keeps. Those whose subsystems are not built yet are only declared: they stay
-// absent and the HUD skips them as it skips any absent controller.
+// The services the HUD keeps, only declared here. The game binds every one; the HUD skips any its container
+// left unbound (a HUD test's container binds a part of the game).
 class IAchievementScreenController;
 class IAnnouncementManager;
 class IAreaCompletionScreenController;
@@ -407,7 +407,7 @@ class GameUI : public engine::Component {
                  std::shared_ptr<IDiceRollStateMachine> diceRollStateMachine,
                  std::shared_ptr<IDemandLoader> demandLoader, std::shared_ptr<IPremiumService> premiumService,
                  std::shared_ptr<IShardsController> shardsController);
-  // Construct with the services the app has bound, in its order; those not built yet stay absent. The UI
+  // Construct with the services the app has bound, in its order; those left unbound stay absent. The UI
   // facade runs it before PreInit.
   void ConstructFromServices();
   // Selects the developer panels by the build's tester flag.

@@ -202,8 +202,8 @@ void GameUI::WireFeatureButtons() {
   WireOnDemand(storeButton.get(), {ShopLabel}, shopReady, [self] {
     if (self) self->ShowShop();
   });
-  // The GAMES button opens the mini-games menu, as the hub's widget in the left column does; without a hub
-  // it takes no taps.
+  // The GAMES button opens the mini-games menu, as the hub's widget in the left column does; in a container
+  // that binds no hub (a HUD test's) it is hidden.
   if (MinigamesButton) {
     if (const auto hub = LocatedService<IMinigameHubController>()) {
       MinigamesButton->BindClick(
@@ -212,14 +212,14 @@ void GameUI::WireFeatureButtons() {
           },
           disposables);
     } else {
-      HudButtonGate::HideUnbuilt(*MinigamesButton);
+      HudButtonGate::HideUnbound(*MinigamesButton);
     }
   }
   // The currency buttons take their clicks straight from the button's event.
   for (ObservedButton* currency : {rubButton.get(), usdButton.get(), seedsButton.get()}) {
     if (!currency) continue;
     if (!shopReady) {
-      HudButtonGate::HideUnbuilt(*currency);
+      HudButtonGate::HideUnbound(*currency);
       continue;
     }
     currency->Clicked.Subscribe([self, shopReady] {
@@ -243,7 +243,8 @@ void GameUI::WireFeatureButtons() {
   for (ObservedButton* hidden : {bossfightButton.get(), newAreaButton.get()})
     if (hidden) hidden->Hide();
   // The TASKS button, with the daily timer along its edge, opens the dailies screen; its controller loads
-  // the dailies' content under the loader's cover first. Without the dailies it takes no taps.
+  // the dailies' content under the loader's cover first. In a container that binds no dailies (a HUD test's)
+  // it is hidden.
   if (dailiesButton) {
     if (const auto dailies = LocatedService<IDailiesScreenController>()) {
       dailiesButton->BindClick(
@@ -257,7 +258,7 @@ void GameUI::WireFeatureButtons() {
       dailiesButton->SetInteractable(true);
       dailiesButton->Show();
     } else {
-      HudButtonGate::HideUnbuilt(*dailiesButton);
+      HudButtonGate::HideUnbound(*dailiesButton);
     }
   }
 }
@@ -265,10 +266,10 @@ void GameUI::WireFeatureButtons() {
 void GameUI::WireOnDemand(ObservedButton* button, std::vector<std::string> labels, std::function<bool()> isReady,
                           std::function<void()> open) {
   if (!button) return;
-  // Without a controller to ask the screen is not built, and the loader's cover would wait for good: the
-  // button stays hidden instead.
+  // Without a controller to ask (a container that left the screen unbound) the loader's cover would wait for
+  // good: the button stays hidden instead.
   if (!isReady) {
-    HudButtonGate::HideUnbuilt(*button);
+    HudButtonGate::HideUnbound(*button);
     return;
   }
   button->BindClick(

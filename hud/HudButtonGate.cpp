@@ -33,7 +33,7 @@ engine::rx::Disposable HudButtonGate::GateBy(ObservedButton& button, std::shared
   });
 }
 
-void HudButtonGate::HideUnbuilt(ObservedButton& button) {
+void HudButtonGate::HideUnbound(ObservedButton& button) {
   button.SetInteractable(false);
   button.Hide();
 }

@@ -22,7 +22,7 @@ class HudButtonGate {
   static engine::rx::Disposable GateBy(ILockableWidget& widget, std::shared_ptr<IReadinessSource> source);
   // The button takes taps exactly while the source is ready; left alone once it is destroyed.
   static engine::rx::Disposable GateBy(ObservedButton& button, std::shared_ptr<IReadinessSource> source);
-  // A button whose screen is not built has nothing to open: it is hidden, so it never takes a dead tap, until
-  // the feature that builds the screen shows it.
-  static void HideUnbuilt(ObservedButton& button);
+  // A button whose controller its container left unbound (the game binds every one; a HUD test's container
+  // binds a part of the game) has nothing to open: it is hidden and takes no taps, so it never takes a dead one.
+  static void HideUnbound(ObservedButton& button);
 };

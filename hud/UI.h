@@ -13,8 +13,8 @@ class GameUI;
 class MenuUI;
 class OverlayUI;
 
-// The services the facade is given; those whose subsystems are not built yet are only declared and stay
-// absent.
+// The services the facade is given, only declared here; any its container left unbound (a test's container
+// binds a part of the game) stays absent.
 class IAnnouncementManager;
 class IAuthorityController;
 class IDistrictsStorage;
@@ -81,7 +81,7 @@ class UI : public engine::Component {
             std::shared_ptr<IDromakVisualProvider> dromakVisualProvider,
             std::shared_ptr<ILocalization> localization, std::shared_ptr<IRemoteAssetsManager> remoteAssetsManager,
             std::shared_ptr<IQuestTriggerLocalizationController> questTriggerLocalizationController);
-  // Init with the services the app has bound, in Init's order; those not built yet are absent.
+  // Init with the services the app has bound, in Init's order; those left unbound are absent.
   void InitFromServices();
   // The HUD's tick, then the overlay's.
   void Tick();

@@ -71,7 +71,7 @@ class TwoRoutes final : public ICdnRouteResolver {
   int current = 0;
 };
 
-// Records what the change asks of its neighbours, in order.
+// Records what the change asks of the services it calls, in order.
 struct Journal final : IMapLoadPopupController, IDistrictSwitchFacade, IEventTriggersController {
   void Show(std::int32_t mapId) override { lines.push_back("popup " + std::to_string(mapId)); }
   void Hide() override { lines.push_back("popup hidden"); }

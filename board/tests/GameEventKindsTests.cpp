@@ -213,7 +213,8 @@ class OnceKindProbe : public GameEventKindsTest {
 
 // `values` and `named` match the texts the shown event gives its screen: its value text and the text that
 // stands for "{0}" in its description; `pastAvailability` starts a copy of the template as the manager
-// does once the template has said yes, for a kind whose availability a least form always denies.
+// does once the template has said yes, for a kind whose availability asks the defence manager, which this
+// fixture's game has none of.
 struct OnceCase {
   const char* name;
   std::int32_t id;

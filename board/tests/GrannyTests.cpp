@@ -71,7 +71,7 @@ class Misc final : public IMiscInfoDataProvider {
   std::optional<engine::Value> perEdge = engine::Value(5);
 };
 
-// Everything the controller asks of its neighbours goes into one journal, in order.
+// Everything the controller asks of the services it calls goes into one journal, in order.
 using Journal = std::vector<std::string>;
 
 class Rewards final : public IRewardController {

@@ -64,7 +64,7 @@ struct PlayEventLog {
   std::vector<Entry> entries;
 };
 
-// The economy's installer over a container with the neighbours it looks up, reached through a service
+// The economy's installer over a container with the services it looks up, reached through a service
 // locator as in the game.
 struct EconomyWorld {
   EconomyWorld() {

@@ -16,7 +16,7 @@
 #include "fight/IFightRestartController.h"
 #include "startup/foundation/IScenesController.h"
 
-// The neighbours of the fight screen's controller and of the fight unload, each writing what it is asked
+// The services of the fight screen's controller and of the fight unload, each writing what it is asked
 // into one shared call list.
 namespace fight_unload_fakes {
 

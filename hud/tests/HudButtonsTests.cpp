@@ -319,7 +319,7 @@ TEST_F(HudButtonsTest, AButtonAsksForItsFeaturesContentAndOpensOnlyOnceItsScreen
 
 TEST_F(HudButtonsTest, AButtonWithoutAScreenToAskIsHiddenAndTheHiddenButtonsWaitForTheirFeatures) {
   Construct(false);
-  // The settings controller here is no readiness source, the rest are absent: no button of an unbuilt screen
+  // The settings controller here is no readiness source, the rest are absent: no button of an unbound screen
   // shows, the dailies' TASKS among them, so none takes a dead tap.
   for (ObservedButton* button :
        {hud->profileButton.get(), hud->menuButton.get(), hud->homeButton.get(), hud->gangButton.get(),
