@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/tests/RaidBoardRuns.h"
+#include "board/Game.h"
 #include "characters/FightDromakCardDrawer.h"
 #include "economy/presentation/FightEndWindowView.h"
 #include "engine/LogCapture.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/raids/IPlayerDeckController.h"
+#include "features/raids/IRaidController.h"
 #include "features/raids/IRaidStateMachine.h"
 #include "features/raids/RaidLocationManager.h"
 #include "features/raids/RaidTile.h"
@@ -161,6 +163,34 @@ TEST_F(RaidStageScreenInGameTest, ALostStageShowsTheSquadThatFoughtItCardByCard)
       60 * 10))
       << log.Dump();
   EXPECT_FALSE(Shows(window)) << "the cards go with the lost view";
+  Quit(*h);
+}
+
+// A lost stage's view offers the way out beside retry: its exit, tapped, leaves the raid for the board with
+// the raid's launch screen over it, the stage kept for the next entry.
+TEST_F(RaidStageScreenInGameTest, ALostStagesExitLeavesTheRaidForTheBoard) {
+  engine::LogCapture log;
+  auto h = BootToRaidButton(log);
+  if (HasFailure()) return;
+  RecruitGang(*h);
+  ASSERT_TRUE(EnterRaid(*h)) << log.Dump();
+  RaidBeforeFightScreen* before = BeforeFight();
+  ASSERT_TRUE(Shows(before->defeatButton.get())) << "the booted game is a tester's build";
+  ASSERT_FALSE(PickSquad(*h, *before).empty()) << log.Dump();
+  const std::int32_t stage = Service<IRaidController>()->CurrentStage();
+  Tap(*h, *before->defeatButton);
+
+  EndRaidFightScreen* end = WaitForFightEnd(*h);
+  ASSERT_TRUE(end && Shows(end->retryButton.get())) << log.Dump();
+  ASSERT_TRUE(Shows(end->exitButton.get())) << "the exit stands beside retry";
+  Tap(*h, *end->exitButton);
+  const auto machine = Service<IRaidStateMachine>();
+  ASSERT_TRUE(h->RunUntil([] { return Open(ERaidScreenType::LaunchScreen); }, 600)) << log.Dump();
+  EXPECT_EQ(machine->CurrentState(), ERaidState::Exit);
+  EXPECT_EQ(Game::gameMode, GameMode::Vovurido) << "the board is back";
+  EXPECT_FALSE(Shows(end)) << "the fight's end went with the raid";
+  EXPECT_FALSE(before->rootIsActive());
+  EXPECT_EQ(Service<IRaidController>()->CurrentStage(), stage) << "the lost stage waits for the next entry";
   Quit(*h);
 }
 

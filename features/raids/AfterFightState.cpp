@@ -91,13 +91,19 @@ engine::Task<> AfterFightState::SettleStageAsync() {
     rewards = granted->empty() ? RewardNodeList{} : _rewardDisplayLists->BuildForResultWindow(granted);
     _raidController->NextStage();
   }
-  engine::Task<> showing = ShowAfterFightScreen(std::move(rewards));
-  co_await showing;
+  engine::Task<bool> showing = ShowAfterFightScreen(std::move(rewards));
+  const bool leaving = co_await showing;
   if (_isWon && _raidController->Status() == ERaidStatus::Completed) {
     engine::Task<> completing = _completeRaidScreenController->ShowAndWaitClose();
     co_await completing;
   }
   if (!_isWon) _fightManager->RemoveCorpses();
+  // The lost stage's exit leaves the raid as the before-fight screen's exit does; the stage waits for the
+  // next entry.
+  if (leaving) {
+    StateMachine()->ChangeState(ERaidState::Exit);
+    co_return;
+  }
   SetNextState();
 }
 
@@ -109,13 +115,13 @@ RewardNodeList AfterFightState::ClaimStageRewards() {
   return _rewardController.Value()->Claim(containers, contexts, true);
 }
 
-engine::Task<> AfterFightState::ShowAfterFightScreen(std::optional<RewardNodeList> rewards) {
-  engine::Task<> showing = _raidFightEndScreenController->Show(std::move(rewards));
-  co_await showing;
+engine::Task<bool> AfterFightState::ShowAfterFightScreen(std::optional<RewardNodeList> rewards) {
+  engine::Task<bool> showing = _raidFightEndScreenController->Show(std::move(rewards));
+  if (co_await showing) co_return true;
   // The stage was already advanced, so the next-to-last won stage has no stage left to need a perk for.
-  if (!IsVictory() || !_raidController->HasMoreStages()) co_return;
+  if (!IsVictory() || !_raidController->HasMoreStages()) co_return false;
   std::vector<PerkStack> perks;
-  if (!_perksController->TryGetSelectablePerks(perks, _perksSelectionScreenController->PerksCount())) co_return;
+  if (!_perksController->TryGetSelectablePerks(perks, _perksSelectionScreenController->PerksCount())) co_return false;
   // Owed before the choice: a choice cut off by a restart is offered again at the next stage preparation.
   _raidStorage->SetPerksUnclaimedCount(_raidStorage->PerksUnclaimedCount() + 1);
   QA_TRACE(QaTraceRaid::RaidPerkOffer("stage", perks, _raidStorage->PerksUnclaimedCount()));
@@ -123,11 +129,12 @@ engine::Task<> AfterFightState::ShowAfterFightScreen(std::optional<RewardNodeLis
   const std::optional<PerkInfo> chosen = co_await choosing;
   if (!chosen) {
     engine::Log::Error("AfterFightState: No perks selected!");
-    co_return;
+    co_return false;
   }
   _perksController->AddPerk(chosen->Type, chosen->Rarity, 1);
   _raidStorage->SetPerksUnclaimedCount(_raidStorage->PerksUnclaimedCount() - 1);
   QA_TRACE(QaTraceRaid::RaidPerkChoose("stage", &*chosen, _raidStorage->PerksUnclaimedCount()));
+  co_return false;
 }
 
 void AfterFightState::SetNextState() {

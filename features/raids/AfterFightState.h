@@ -51,7 +51,8 @@ class AfterFightState final : public BaseRaidState {
  private:
   engine::Task<> SettleStageAsync();
   RewardNodeList ClaimStageRewards();
-  engine::Task<> ShowAfterFightScreen(std::optional<RewardNodeList> rewards);
+  // Completes with true when the player left the raid from the lost stage's view.
+  engine::Task<bool> ShowAfterFightScreen(std::optional<RewardNodeList> rewards);
   bool IsVictory();
   void SetNextState();
 

@@ -9,6 +9,7 @@
 class IRaidFightEndScreenController {
  public:
   virtual ~IRaidFightEndScreenController() = default;
-  // `rewards`: the claimed rewards of a won stage, none after a loss. Completes once the screen has gone.
-  virtual engine::Task<> Show(std::optional<RewardNodeList> rewards) = 0;
+  // `rewards`: the claimed rewards of a won stage, none after a loss. Completes once the screen has gone, with
+  // true when the player chose to leave the raid from a lost stage's view instead of retrying.
+  virtual engine::Task<bool> Show(std::optional<RewardNodeList> rewards) = 0;
 };

@@ -30,7 +30,7 @@ RaidFightEndScreenController::RaidFightEndScreenController(std::shared_ptr<IRaid
       _itemVisuals(std::move(itemVisuals)),
       _screens(std::move(screens)) {}
 
-engine::Task<> RaidFightEndScreenController::Show(std::optional<RewardNodeList> rewards) {
+engine::Task<bool> RaidFightEndScreenController::Show(std::optional<RewardNodeList> rewards) {
   auto self = shared_from_this();
   const FightData* fightData = _fight->GetFightData();
   const EFightResult result = fightData ? fightData->result : EFightResult::None;
@@ -51,10 +51,10 @@ engine::Task<> RaidFightEndScreenController::Show(std::optional<RewardNodeList> 
   // Without the screen the raid must still go on.
   if (!screen) {
     engine::Log::Error("[RaidFightEndScreenController] EndRaidFightScreen is null!");
-    co_return;
+    co_return false;
   }
-  engine::Task<> shown = screen->Show(result, details, std::move(loseFight), std::move(rewardsVisual));
-  co_await shown;
+  engine::Task<bool> shown = screen->Show(result, details, std::move(loseFight), std::move(rewardsVisual));
+  co_return co_await shown;
 }
 
 RaidDetails RaidFightEndScreenController::CreateRaidDetails(EFightResult result) const {

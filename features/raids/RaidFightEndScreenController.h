@@ -31,7 +31,7 @@ class RaidFightEndScreenController final : public IRaidFightEndScreenController,
                                engine::di::Lazy<IItemVisualProvider> itemVisuals,
                                std::shared_ptr<IRaidScreenController> screens);
 
-  engine::Task<> Show(std::optional<RewardNodeList> rewards) override;
+  engine::Task<bool> Show(std::optional<RewardNodeList> rewards) override;
 
  private:
   RaidDetails CreateRaidDetails(EFightResult result) const;

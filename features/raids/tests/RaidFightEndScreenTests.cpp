@@ -108,7 +108,8 @@ TEST_F(FightEndTest, AWinWithRewardsWaitsForContinueOrTwoSecondsThenForTheClaim)
   EXPECT_FALSE(Screen().gameObject().activeSelf());
 }
 
-// Continue cuts the wait short; a win without rewards, a defeat and an unknown result each end as they should.
+// Continue cuts the wait short; a win without rewards, a defeat left by retry or by exit and an unknown result
+// each end as they should, only the exit with the raid left.
 TEST_F(FightEndTest, EachResultEndsItsOwnWay) {
   struct Case {
     EFightResult result;
@@ -122,10 +123,11 @@ TEST_F(FightEndTest, EachResultEndsItsOwnWay) {
       {EFightResult::Victory, RewardNodeList(), nullptr, 5, ERaidStatus::InProgress, "Difficulty 2: stage 4 of 10"},
       {EFightResult::Victory, std::nullopt, nullptr, 10, ERaidStatus::Completed, "Difficulty 2: stage 10 of 10"},
       {EFightResult::Defeat, std::nullopt, "retry", 5, ERaidStatus::InProgress, "Difficulty 2: stage 5 of 10"},
+      {EFightResult::Defeat, std::nullopt, "exit", 5, ERaidStatus::InProgress, "Difficulty 2: stage 5 of 10"},
       {EFightResult::None, std::nullopt, nullptr, 5, ERaidStatus::InProgress, "Difficulty 2: stage 5 of 10"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(engine::Enum::ToString(c.result));
+    SCOPED_TRACE(std::string(engine::Enum::ToString(c.result)) + " " + (c.waitsFor ? c.waitsFor : ""));
     engine::LogCapture log;
     run.storage->SetCurrentStage(c.stage);
     run.storage->SetRaidStatus(c.status);
@@ -146,15 +148,21 @@ TEST_F(FightEndTest, EachResultEndsItsOwnWay) {
           },
           200));
       EXPECT_FALSE(retryWithoutView);
+      EXPECT_TRUE(Shown(Screen().exitButton)) << "the way out stands beside retry";
       EXPECT_TRUE(lost->gameObject().activeInHierarchy());
       EXPECT_EQ(lost->titleText->text(), "Raids/raid.fight_end.lose");
       h.RunFor(3);
       EXPECT_FALSE(shown.IsCompleted());
-      Screen().retryButton->Click();
+      (std::string(c.waitsFor) == "exit" ? Screen().exitButton : Screen().retryButton)->Click();
+    } else {
+      EXPECT_FALSE(Shown(Screen().exitButton));
     }
     ASSERT_TRUE(h.RunUntil([&] { return shown.IsCompleted(); }, 100));
+    EXPECT_EQ(shown.Result(), c.waitsFor && std::string(c.waitsFor) == "exit") << "the raid is left by exit alone";
     EXPECT_FALSE(lost->gameObject().activeInHierarchy()) << "the lost fight's view goes with the screen";
     EXPECT_FALSE(Shown(Screen().claimButton));
+    EXPECT_FALSE(Shown(Screen().retryButton));
+    EXPECT_FALSE(Shown(Screen().exitButton));
     EXPECT_EQ(log.Contains("EndRaidFightScreen: Unknown fight result!"), c.result == EFightResult::None);
   }
 }

@@ -292,24 +292,26 @@ struct RecordedCompletion final : ICompleteRaidScreenController {
   Calls& calls;
 };
 
-// The end-of-fight screen: closes at once, or when the test ends it with Close.
+// The end-of-fight screen: closes at once, or when the test ends it with Close; `leave` is the player's
+// choice of the lost stage's exit.
 struct HeldFightEnd final : IRaidFightEndScreenController {
   explicit HeldFightEnd(Calls& calls) : calls(calls) {}
-  engine::Task<> Show(std::optional<RewardNodeList> value) override {
+  engine::Task<bool> Show(std::optional<RewardNodeList> value) override {
     calls.push_back("end.show");
     rewards.push_back(std::move(value));
-    if (!hold) return engine::CompletedTask();
-    held = engine::TaskCompletionSource<void>();
+    if (!hold) return engine::Task<bool>::FromResult(leave);
+    held = engine::TaskCompletionSource<bool>();
     return held->Task();
   }
   void Close() {
     auto source = std::move(*held);
     held.reset();
-    source.TrySetResult();
+    source.TrySetResult(leave);
   }
   Calls& calls;
   bool hold = false;
-  std::optional<engine::TaskCompletionSource<void>> held;
+  bool leave = false;
+  std::optional<engine::TaskCompletionSource<bool>> held;
   std::vector<std::optional<RewardNodeList>> rewards;
 };
 

@@ -157,6 +157,22 @@ TEST(FightStateTest, ALostBattleRecordsTheHealthAndReturnsToTheStage) {
   EXPECT_TRUE(Has(s.calls, "fight.hide"));
 }
 
+// A lost battle left by the end screen's exit: the fighters are removed and the raid goes to its exit, not
+// back to the stage.
+TEST(FightStateTest, ALostBattleLeftFromItsEndScreenExitsTheRaid) {
+  StageStates s;
+  s.EnterBeforeFight();
+  s.fightEnd->leave = true;
+  s.screen->fight.Raise();
+  ASSERT_EQ(s.Current(), ERaidState::Fight);
+  const int clearsBefore = s.run.surface->clears;
+  s.FinishBattle(EFightResult::Defeat);
+  EXPECT_GT(s.run.surface->clears, clearsBefore);
+  EXPECT_EQ(s.Asked(), (std::vector<ERaidState>{ERaidState::BeforeFight, ERaidState::Fight, ERaidState::AfterFight,
+                                                 ERaidState::Exit}));
+  EXPECT_EQ(s.run.raid->CurrentStage(), 1);
+}
+
 // The testers' victory and defeat buttons fight no battle and change no health; the victory wins, rewards and
 // advances the stage, the defeat counts as a lost attempt.
 TEST(FightStateTest, ForcedResultsFightNoBattleAndChangeNoHealth) {

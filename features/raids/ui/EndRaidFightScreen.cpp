@@ -88,11 +88,12 @@ engine::Task<> RaidLoseDetailsView::Show(std::vector<DromakCardDrawerData>) {
 
 void RaidLoseDetailsView::Hide() { gameObject().SetActive(false); }
 
-engine::Task<> EndRaidFightScreen::Show(EFightResult result, RaidDetails details,
+engine::Task<bool> EndRaidFightScreen::Show(EFightResult result, RaidDetails details,
                                         std::shared_ptr<const FightData> loseFight,
                                         std::shared_ptr<const ItemCommonVisualList> rewards) {
   SetGroupAlpha(canvasGroup, 0);
   SetButtonShown(retryButton, false);
+  SetButtonShown(exitButton, false);
   SetButtonShown(continueButton, false);
   SetButtonShown(claimButton, false);
   if (rewardView) rewardView->gameObject().SetActive(false);
@@ -123,9 +124,10 @@ engine::Task<> EndRaidFightScreen::Show(EFightResult result, RaidDetails details
     co_await decorations;
   }
 
+  bool leaving = false;
   if (result == EFightResult::Defeat) {
-    engine::Task<> lose = HandleLoseState(std::move(loseFight));
-    co_await lose;
+    engine::Task<bool> lose = HandleLoseState(std::move(loseFight));
+    leaving = co_await lose;
   } else if (result == EFightResult::Victory) {
     engine::Task<> win = HandleWinState(std::move(rewards));
     co_await win;
@@ -135,6 +137,7 @@ engine::Task<> EndRaidFightScreen::Show(EFightResult result, RaidDetails details
 
   engine::Task<> hide = Hide();
   co_await hide;
+  co_return leaving;
 }
 
 void EndRaidFightScreen::OnEnable() {
@@ -171,7 +174,7 @@ engine::Task<> EndRaidFightScreen::HandleWinState(std::shared_ptr<const ItemComm
   }
 }
 
-engine::Task<> EndRaidFightScreen::HandleLoseState(std::shared_ptr<const FightData> lostFight) {
+engine::Task<bool> EndRaidFightScreen::HandleLoseState(std::shared_ptr<const FightData> lostFight) {
   ResultViewData viewData;
   const std::shared_ptr<const ColorPresetBundle> presets =
       colorPresets ? colorPresets : std::shared_ptr<const ColorPresetBundle>(LocatedService<ColorPresetBundle>());
@@ -183,14 +186,31 @@ engine::Task<> EndRaidFightScreen::HandleLoseState(std::shared_ptr<const FightDa
     engine::Task<> shown = fightEndSubview->ShowFightEnd(viewData, lostFight);
     co_await shown;
   }
-  if (retryButton) {
-    SetButtonShown(retryButton, true);
-    engine::Task<> retried = retryButton->WaitForClick();
-    co_await retried;
+  // Retry and exit wait together; the first tapped decides.
+  bool leaving = false;
+  {
+    engine::CancellationTokenSource race;
+    std::vector<engine::Task<>> taps;
+    if (retryButton) {
+      SetButtonShown(retryButton, true);
+      taps.push_back(retryButton->WaitForClick(race));
+    }
+    if (exitButton) {
+      SetButtonShown(exitButton, true);
+      taps.push_back(exitButton->WaitForClick(race));
+    }
+    if (!taps.empty()) {
+      engine::Task<std::size_t> first = engine::WhenAny(std::move(taps));
+      const std::size_t tapped = co_await first;
+      race.Cancel();
+      leaving = exitButton && tapped == (retryButton ? 1u : 0u);
+    }
     SetButtonShown(retryButton, false);
+    SetButtonShown(exitButton, false);
   }
   if (withSubview && fightEndSubview) {
     engine::Task<> hidden = fightEndSubview->HideFightEnd();
     co_await hidden;
   }
+  co_return leaving;
 }

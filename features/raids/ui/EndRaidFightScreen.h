@@ -80,7 +80,7 @@ class RaidLoseDetailsView : public engine::Component {
 
 // The end of a stage fight: the raid's details fade in, the win or lose decoration waits for continue (or
 // AutoNextDelay), then a win shows its rewards until claimed and a loss the fight's end until retry; then
-// the screen fades out.
+// the screen fades out. A loss offers the way out of the raid beside retry.
 class EndRaidFightScreen : public engine::Component {
  public:
   static constexpr float AutoNextDelay = 2;
@@ -94,20 +94,22 @@ class EndRaidFightScreen : public engine::Component {
   engine::Ref<ObservedButton> continueButton;
   engine::Ref<ObservedButton> claimButton;
   engine::Ref<ObservedButton> retryButton;
+  engine::Ref<ObservedButton> exitButton;
   engine::Ref<engine::ui::CanvasGroup> canvasGroup;
   std::shared_ptr<const ColorPresetBundle> colorPresets;
 
-  // Runs the whole sequence; completes once the screen has faded out. `loseFight`: the lost fight whose end
-  // view a defeat shows.
-  engine::Task<> Show(EFightResult result, RaidDetails details, std::shared_ptr<const FightData> loseFight,
+  // Runs the whole sequence; completes once the screen has faded out, with true when a defeat's exit was
+  // tapped rather than its retry. `loseFight`: the lost fight whose end view a defeat shows.
+  engine::Task<bool> Show(EFightResult result, RaidDetails details, std::shared_ptr<const FightData> loseFight,
                       std::shared_ptr<const ItemCommonVisualList> rewards);
   engine::Task<> Hide();
 
-  // Listed among the open views while shown, so a script sees its continue, claim and retry buttons.
+  // Listed among the open views while shown, so a script sees its continue, claim, retry and exit buttons.
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   engine::Task<> HandleWinState(std::shared_ptr<const ItemCommonVisualList> rewards);
-  engine::Task<> HandleLoseState(std::shared_ptr<const FightData> lostFight);
+  // Completes with true when the exit was tapped, false on retry.
+  engine::Task<bool> HandleLoseState(std::shared_ptr<const FightData> lostFight);
 };

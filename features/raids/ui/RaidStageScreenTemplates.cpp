@@ -358,7 +358,7 @@ void RaidStageScreenTemplates::AddTo(RaidScreensContainer& container, RectTransf
     screen.rewardView = &rewardView;
 
     // A lost stage's end: the defeat title on its plate over the squad that fought, card by card, the retry
-    // button under it.
+    // button under it and the exit out of the raid under that.
     auto& lost = Node("LostFight", rt, {0.5f, 0.5f}, {0, -20}, {1000, 1100});
     auto& lostView = lost.gameObject().AddComponent<RaidFightEndView>();
     lostView.canvasGroup = &lost.gameObject().AddComponent<engine::ui::CanvasGroup>();
@@ -377,6 +377,7 @@ void RaidStageScreenTemplates::AddTo(RaidScreensContainer& container, RectTransf
     screen.continueButton = &Observed(rt, "ContinueButton", {0, -520}, kButton, "Raids/raid.fight_end.continue");
     screen.claimButton = &Observed(rt, "ClaimButton", {0, -520}, kAdButton, "Raids/raid.fight_end.claim");
     screen.retryButton = &Observed(rt, "RetryButton", {0, -620}, kButton, "Raids/raid.fight_end.retry");
+    screen.exitButton = &Observed(rt, "ExitButton", {0, -760}, kButton, "Raids/raid.prepare.button.exit");
     root.SetActive(false);
   }));
   container.endFightScreen = endFight.GetComponent<EndRaidFightScreen>();
