@@ -11,6 +11,8 @@ struct CorruptSaveEntry {
   std::string ModelType;
   // "<failure type name>: <message>".
   std::string Reason;
+  // The file was written by a newer version of the game: it is whole, but this game cannot read it.
+  bool WrittenByNewerGame = false;
 };
 
 // The models found unreadable in this run; never cleared until the app restarts.

@@ -347,7 +347,7 @@ void PlayerDataStorageController::RegisterNewerModel(const IPlayerDataStorage& s
   StartupBlackBox::Record("save_model_newer", type.Name() + " " + saved.ToString() + " > " + own.ToString());
   engine::Log::Error(std::string(kLogTag) + " " + what +
                      ": the file is kept as it is and the game does not start over it.");
-  corruptionReport->Register(type, engine::FormatError(what));
+  corruptionReport->Register(type, engine::FormatError(what), true);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -4,8 +4,9 @@
 
 #include "engine/Exception.h"
 
-void SaveCorruptionReport::Register(const ModelType& modelType, const std::exception& failure) {
-  entries.push_back(
-      CorruptSaveEntry{modelType.Name(), engine::ExceptionTypeName(failure) + ": " + failure.what()});
+void SaveCorruptionReport::Register(const ModelType& modelType, const std::exception& failure,
+                                    bool writtenByNewerGame) {
+  entries.push_back(CorruptSaveEntry{modelType.Name(), engine::ExceptionTypeName(failure) + ": " + failure.what(),
+                                     writtenByNewerGame});
   _onCorruptionRegistered.Raise();
 }

@@ -17,8 +17,9 @@ class SaveCorruptionReport : public ISaveCorruptionReport {
   const std::vector<CorruptSaveEntry>& Entries() const override { return entries; }
   bool HasCorruption() const override { return !entries.empty(); }
 
-  // Appends the model with "<failure type name>: <message>" and raises OnCorruptionRegistered.
-  void Register(const ModelType& modelType, const std::exception& failure);
+  // Appends the model with "<failure type name>: <message>" and raises OnCorruptionRegistered; a file
+  // written by a newer game is marked as such.
+  void Register(const ModelType& modelType, const std::exception& failure, bool writtenByNewerGame = false);
 
  private:
   std::vector<CorruptSaveEntry> entries;

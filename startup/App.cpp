@@ -50,6 +50,8 @@ bool GameIsReady() {
 
 struct CorruptSaveTexts {
   const char* message;
+  // Said instead of the message when every file that blocks the start was written by a newer game.
+  const char* newerGameMessage;
   const char* deviceIdLabel;
   const char* yourIdLabel;
   const char* copyHint;
@@ -58,11 +60,15 @@ struct CorruptSaveTexts {
 constexpr CorruptSaveTexts kEnglish{
     "Your save data is corrupted, and the game can't continue without risking your progress. Please contact "
     "support.",
+    "Your save was made by a newer version of the game, and this version can't read it. It is kept as it is: "
+    "please update the game to continue.",
     "Device ID", "Your ID", "tap to copy"};
 constexpr CorruptSaveTexts kRussian{
     "Сохранение повреждено, и игра не может продолжиться без риска потерять прогресс. Пожалуйста, обратитесь "
     "в "
     "поддержку.",
+    "Сохранение сделано более новой версией игры, и эта версия не может его прочитать. Оно сохранено как есть: "
+    "пожалуйста, обновите игру, чтобы продолжить.",
     "ID устройства", "Ваш ID", "нажмите, чтобы скопировать"};
 
 std::function<void(const std::string&)> CopyIdOnLinkTap(std::string fullId) {
@@ -229,10 +235,13 @@ void App::OnRuntimeCorruptionRegistered() {
 
 engine::Task<> App::BlockStartupOnCorruptSaveAsync() {
   std::string models;
+  bool allWrittenByNewerGame = false;
   if (_saveCorruptionReport) {
+    allWrittenByNewerGame = !_saveCorruptionReport->Entries().empty();
     for (const auto& entry : _saveCorruptionReport->Entries()) {
       if (!models.empty()) models += ",";
       models += entry.ModelType;
+      allWrittenByNewerGame = allWrittenByNewerGame && entry.WrittenByNewerGame;
     }
   }
   const AccountId id = _accountIdProvider ? _accountIdProvider->Current() : AccountId{};
@@ -243,14 +252,16 @@ engine::Task<> App::BlockStartupOnCorruptSaveAsync() {
 
   const CorruptSaveTexts& texts =
       engine::Application::SystemLanguage() == engine::SystemLanguage::Russian ? kRussian : kEnglish;
+  // A newer game's file is whole and kept: the player is told to update rather than to seek support.
+  const char* message = allWrittenByNewerGame ? texts.newerGameMessage : texts.message;
   if (_headless) {
-    engine::Log::Error(fmt::format("[App] {} {}: {}", texts.message,
+    engine::Log::Error(fmt::format("[App] {} {}: {}", message,
                                    id.IsDeviceFallback ? texts.deviceIdLabel : texts.yourIdLabel, id.Full));
     engine::Application::Quit(CorruptSaveExitCode);
     co_return;
   }
   ModalPopupParams params;
-  params.DescriptionText = fmt::format("{}\n{}: <u><link=\"{}\">{}</link></u> \u2014 {}.", texts.message,
+  params.DescriptionText = fmt::format("{}\n{}: <u><link=\"{}\">{}</link></u> \u2014 {}.", message,
                                        id.IsDeviceFallback ? texts.deviceIdLabel : texts.yourIdLabel,
                                        CopyAccountIdLinkId, id.Short, texts.copyHint);
   params.linkAction = CopyIdOnLinkTap(id.Full);

@@ -8,7 +8,9 @@
 #include "board/Game.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
+#include "engine/di/Container.h"
 #include "engine/fs/File.h"
+#include "playerdata/IEncryption.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ModalPopupInput.h"
 
@@ -48,6 +50,61 @@ TEST_F(ModalPopupInGameTest, ACorruptSaveBlocksTheLaunchBehindTheDimmedPopupAndI
   ModalPopupInput input(h);
   ASSERT_TRUE(input.Tap(Which::Confirm));
   EXPECT_TRUE(h.RunUntil([&] { return h.player().QuitRequestCount() >= 1; }, 120)) << log.Dump();
+}
+
+// A save file a newer game wrote is whole: the popup that blocks the launch says so and asks for an update,
+// in the device's language, instead of calling the save damaged.
+TEST_F(ModalPopupInGameTest, ASaveFromANewerGameBlocksTheLaunchWithAPopupAskingForAnUpdate) {
+  const struct {
+    const char* name;
+    engine::SystemLanguage language;
+    const char* message;
+  } cases[] = {
+      {"English", engine::SystemLanguage::English,
+       "Your save was made by a newer version of the game, and this version can't read it. It is kept as it is: "
+       "please update the game to continue.\n"},
+      {"Russian", engine::SystemLanguage::Russian,
+       "Сохранение сделано более новой версией игры, и эта версия не может его прочитать. Оно сохранено как "
+       "есть: пожалуйста, обновите игру, чтобы продолжить.\n"},
+  };
+  std::shared_ptr<IEncryption> cipher;
+  {
+    auto h = Boot(start);
+    cipher = h->AppContainer()->Resolve<IEncryption>();
+    Quit(*h);
+  }
+  ASSERT_TRUE(cipher);
+  const std::string path = engine::Application::PersistentDataPath() + "/PlayerData/EconomyModel.save";
+  ASSERT_TRUE(engine::fs::FileExists(path)) << "the first run saved the economy";
+  std::string text = cipher->Decrypt(engine::fs::ReadAllText(path));
+  const std::size_t version = text.find("\"Version\":\"");
+  ASSERT_NE(version, std::string::npos) << text;
+  const std::size_t from = version + 11;
+  text.replace(from, text.find('"', from) - from, "99.0.0");
+  const std::string newer = cipher->Encrypt(text);
+  engine::fs::WriteAllText(path, newer);
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Application::Testing::SetLanguage(c.language);
+    engine::LogCapture log;
+    Game::Testing::Reset();
+    testing_support::Harness h;
+    h.clock().SetUtcNow(start);
+    h.SetQuitMode(engine::Player::QuitMode::Record);
+    app::InstallHeadlessGame(h.player());
+    h.Boot();
+    ASSERT_TRUE(h.RunUntil([] { return ModalPopupInput::Shown() != nullptr; }, 600)) << log.Dump();
+    EXPECT_FALSE(Game::GameIsReady()) << "the launch stops at the block";
+    EXPECT_EQ(ModalPopupInput::Description().rfind(c.message, 0), 0u) << ModalPopupInput::Description();
+    EXPECT_NE(ModalPopupInput::Description().find("copy_account_id"), std::string::npos);
+
+    ModalPopupInput input(h);
+    ASSERT_TRUE(input.Tap(Which::Confirm));
+    EXPECT_TRUE(h.RunUntil([&] { return h.player().QuitRequestCount() >= 1; }, 120)) << log.Dump();
+  }
+  engine::Application::Testing::Reset();
+  EXPECT_EQ(engine::fs::ReadAllText(path), newer) << "the newer game's file is kept as it is";
 }
 
 }  // namespace modal_popup_in_game_test
