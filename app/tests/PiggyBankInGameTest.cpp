@@ -23,6 +23,7 @@
 #include "features/offers/piggybank/ui/PiggyBankTooltipsHelper.h"
 #include "features/offers/piggybank/ui/PiggyBankUiController.h"
 #include "features/offers/piggybank/ui/PiggyBankView.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace piggy_bank_in_game_test {
 
@@ -128,6 +129,40 @@ TEST_F(PiggyBankInGameTest, RoublesFillTheWidgetTheFirstMilestoneOpensTheScreenA
   auto h = Boot(start + engine::TimeSpan::FromHours(2));
   h->RunFor(3);
   EXPECT_FALSE(WidgetShown());
+  Quit(*h);
+}
+
+// Once the widget is placed, the step after each save only shows it again with its icon, in the save's own
+// frame, allocating nothing while it stands shown, and its taps still open the screen once each.
+TEST_F(PiggyBankInGameTest, ASaveWithTheWidgetPlacedShowsItAgainAtOnceWithoutAllocating) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil(WidgetShown, 600)) << log.Dump();
+  h->RunFor(25);  // a few play-time saves with the widget placed
+  auto* ui = dynamic_cast<PiggyBankUiController*>(Service<IPiggyBankUiController>().get());
+  ASSERT_TRUE(ui);
+  std::vector<std::string> openings;
+  auto subscription = ui->OnPopupShowRequested().Subscribe(
+      [&](const PiggyBankPopupShowArgs& args) { openings.push_back(args.OfferId() + " " + args.MechanicDetail()); });
+
+  Widget()->SetMilestone2Icon();
+  std::size_t allocations = 0;
+  {
+    testing_support::AllocationScope scope;
+    ui->OnGameSaved();
+    allocations = scope.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(Icon(), "empty") << "the icon follows the bank, which reached no milestone";
+
+  Service<IPiggyBankWidgetController>()->Hide();
+  ASSERT_FALSE(WidgetShown());
+  ui->OnGameSaved();
+  EXPECT_TRUE(WidgetShown()) << "shown again in the save's own frame";
+
+  Tap(*h, *Widget()->_openButton);
+  ASSERT_TRUE(h->RunUntil(ScreenShown, 600)) << log.Dump();
+  EXPECT_EQ(openings, std::vector<std::string>{"piggy_rub_1 manual"});
   Quit(*h);
 }
 

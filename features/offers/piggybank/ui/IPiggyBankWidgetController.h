@@ -15,5 +15,7 @@ class IPiggyBankWidgetController {
   virtual engine::rx::Observable<engine::rx::Unit> OnOpenRequested() const = 0;
   // Shows the widget, loading and placing it first when needed; null when it could not be had.
   virtual engine::Task<PiggyBankHudUiView*> ShowAsync() = 0;
+  // Shows the placed widget again and answers it at once; null while none is placed.
+  virtual PiggyBankHudUiView* ShowPlaced() = 0;
   virtual void Hide() = 0;
 };

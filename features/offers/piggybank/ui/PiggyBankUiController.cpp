@@ -73,7 +73,23 @@ void PiggyBankUiController::OnGameSaved() {
     _widget->Hide();
     return;
   }
+  if (_hudSetUp) {
+    if (PiggyBankHudUiView* view = _widget->ShowPlaced()) {
+      ShowMilestoneIcon(*view);
+      TryRequestOwedSalePopup();
+      return;
+    }
+  }
   SetupHudAndOwedSaleAsync().Forget();
+}
+
+void PiggyBankUiController::ShowMilestoneIcon(PiggyBankHudUiView& view) {
+  if (_accumulator->IsLastMilestoneReached())
+    view.SetMilestone2Icon();
+  else if (_accumulator->IsFirstMilestoneReached())
+    view.SetMilestone1Icon();
+  else
+    view.SetDefaultIcon();
 }
 
 engine::Task<> PiggyBankUiController::SetupHudAndOwedSaleAsync() {
@@ -95,12 +111,7 @@ engine::Task<bool> PiggyBankUiController::SetupPiggyBankHudWhenAvailableAsync() 
   engine::Task<PiggyBankHudUiView*> showing = _widget->ShowAsync();
   PiggyBankHudUiView* view = co_await showing;
   if (alive.expired() || _disposed || !view) co_return false;
-  if (_accumulator->IsLastMilestoneReached())
-    view->SetMilestone2Icon();
-  else if (_accumulator->IsFirstMilestoneReached())
-    view->SetMilestone1Icon();
-  else
-    view->SetDefaultIcon();
+  ShowMilestoneIcon(*view);
   piggy_bank::EndSubscription(_openSubscription);
   _openSubscription = _widget->OnOpenRequested().Subscribe([this] { OpenPiggyBankScreen(); });
   piggy_bank::EndSubscription(_milestone1Subscription);
@@ -110,14 +121,15 @@ engine::Task<bool> PiggyBankUiController::SetupPiggyBankHudWhenAvailableAsync() 
   piggy_bank::EndSubscription(_discountSubscription);
   _discountSubscription =
       _discount->OnDiscountFirstActivated().Subscribe([this](const std::string& id) { OnDiscountFirstActivated(id); });
+  _hudSetUp = true;
   co_return true;
 }
 
 void PiggyBankUiController::TryRequestOwedSalePopup() {
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   if (!_availability->IsFeatureAvailable(row)) return;
-  if (!_storage->IsFeatureFirstOpened() || !_storage->IsDiscountPopupPendingShow(row.OfferID)) return;
-  _storage->ClearDiscountPopupPendingShow(row.OfferID);
+  if (!_storage->IsFeatureFirstOpened() || !_storage->IsDiscountPopupPendingShow(row->OfferID)) return;
+  _storage->ClearDiscountPopupPendingShow(row->OfferID);
   RequestAutoShow(PiggyBankAutoShow::ConfigTypeSaleIsAvailable);
 }
 

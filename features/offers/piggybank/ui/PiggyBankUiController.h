@@ -24,6 +24,7 @@ class IPiggyBankWidgetController;
 class IPlayerDataStorageController;
 class IPopupQueueController;
 class IViewProvider;
+class PiggyBankHudUiView;
 class PiggyBankView;
 
 // Ties the piggy bank to the HUD and the popup queue: keeps its widget shown while a current, unbought
@@ -83,6 +84,8 @@ class PiggyBankUiController final : public IPiggyBankUiController,
   engine::Task<bool> SetupPiggyBankHudWhenAvailableAsync();
   engine::Task<> SetupHudAndOwedSaleAsync();
   void TryRequestOwedSalePopup();
+  // The widget's icon for the bank's milestones.
+  void ShowMilestoneIcon(PiggyBankHudUiView& view);
   void RequestAutoShow(const std::string& type);
   void RemovePendingAutoShows();
   engine::Task<bool> TryShow(std::string mechanicDetail);
@@ -114,4 +117,7 @@ class PiggyBankUiController final : public IPiggyBankUiController,
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   bool _started = false;
   bool _disposed = false;
+  // The HUD's subscriptions are made: a later save with the widget placed only shows it, sets its icon
+  // and checks the owed sale, without a set-up of its own.
+  bool _hudSetUp = false;
 };

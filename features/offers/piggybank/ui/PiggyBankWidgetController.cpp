@@ -27,11 +27,13 @@ void PiggyBankWidgetController::Initialize() {
   _purchaseToken = _purchase->OnPurchasedSuccess().Subscribe([this](const std::string&, int) { Hide(); });
 }
 
+PiggyBankHudUiView* PiggyBankWidgetController::ShowPlaced() {
+  if (_activeView) _slots->SetActive(SlotId, true);
+  return _activeView.get();
+}
+
 engine::Task<PiggyBankHudUiView*> PiggyBankWidgetController::ShowAsync() {
-  if (_activeView) {
-    _slots->SetActive(SlotId, true);
-    co_return _activeView.get();
-  }
+  if (_activeView) co_return ShowPlaced();
   if (!_pendingLoad) {
     ++_loadsStarted;
     _pendingLoad.emplace(LoadAsync(_alive, this));

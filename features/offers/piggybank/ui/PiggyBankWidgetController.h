@@ -37,6 +37,7 @@ class PiggyBankWidgetController final : public IPiggyBankWidgetController,
     return _onOpenRequested.AsObservable();
   }
   engine::Task<PiggyBankHudUiView*> ShowAsync() override;
+  PiggyBankHudUiView* ShowPlaced() override;
   void Hide() override;
   void Initialize() override;
   void Dispose() override;
