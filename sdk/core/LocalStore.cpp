@@ -28,8 +28,12 @@ std::optional<nlohmann::json> LocalStore::Load() const {
 }
 
 void LocalStore::Save(const nlohmann::json& state) const {
+  SaveText(state.dump(2));
+}
+
+void LocalStore::SaveText(std::string_view text) const {
   engine::fs::CreateDirectory(Folder());
-  engine::fs::ReplaceAtomically(Path(), std::string_view(state.dump(2)), engine::fs::TemporaryName::Unique);
+  engine::fs::ReplaceAtomically(Path(), text, engine::fs::TemporaryName::Unique);
 }
 
 void LocalStore::Delete() const {

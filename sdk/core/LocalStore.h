@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/json/JsonLibrary.h"
 
@@ -26,6 +27,8 @@ class LocalStore {
   std::optional<nlohmann::json> Load() const;
   // Creates the folder when needed. Throws the engine's IOError family when the write fails.
   void Save(const nlohmann::json& state) const;
+  // The same with the state's text already written.
+  void SaveText(std::string_view text) const;
   void Delete() const;
 
   // For services that keep working in memory: a missing or unreadable state is an empty object (a fresh

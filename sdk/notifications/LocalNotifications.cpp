@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/Time.h"
 #include "engine/json/JsonLibrary.h"
 #include "engine/task/Tasks.h"
+#include "engine/text/Utf.h"
 #include "sdk/core/LocalStore.h"
 #include "sdk/core/SdkSettings.h"
 
@@ -29,6 +31,46 @@ NotificationStatus StatusAt(const std::map<int, ScheduledNotification>& list, in
 
 std::string When(engine::DateTime local) {
   return local.ToString("yyyy-MM-dd HH:mm:ss");
+}
+
+void AppendNumber(std::string& out, std::int64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+// A JSON string as the JSON library writes it: quotes, backslashes and control characters escaped, the
+// rest of the UTF-8 text as it stands.
+void AppendString(std::string& out, std::string_view text) {
+  constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          out += "\\u00";
+          out += kHex[(c >> 4) & 0xF];
+          out += kHex[c & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+// `"key": ` at the indent of an object's member.
+void AppendKey(std::string& out, std::string_view indent, std::string_view key) {
+  out += indent;
+  AppendString(out, key);
+  out += ": ";
 }
 }  // namespace
 
@@ -81,7 +123,90 @@ void LocalNotifications::Load() {
   }
 }
 
+bool LocalNotifications::WriteStateText() const {
+  for (const auto& c : channels_)
+    if (!engine::text::IsValidUtf8(c.id) || !engine::text::IsValidUtf8(c.name) ||
+        !engine::text::IsValidUtf8(c.description))
+      return false;
+  for (const auto& [id, n] : scheduled_)
+    if (!engine::text::IsValidUtf8(n.title) || !engine::text::IsValidUtf8(n.text)) return false;
+  std::string& out = stateText_;
+  out.clear();
+  out += "{\n";
+  AppendKey(out, "  ", "channels");
+  if (channels_.empty()) {
+    out += "[]";
+  } else {
+    out += "[\n";
+    bool first = true;
+    for (const auto& c : channels_) {
+      if (!first) out += ",\n";
+      first = false;
+      out += "    {\n";
+      AppendKey(out, "      ", "description");
+      AppendString(out, c.description);
+      out += ",\n";
+      AppendKey(out, "      ", "id");
+      AppendString(out, c.id);
+      out += ",\n";
+      AppendKey(out, "      ", "importance");
+      AppendNumber(out, static_cast<int>(c.importance));
+      out += ",\n";
+      AppendKey(out, "      ", "name");
+      AppendString(out, c.name);
+      out += "\n    }";
+    }
+    out += "\n  ]";
+  }
+  out += ",\n";
+  AppendKey(out, "  ", "nextId");
+  AppendNumber(out, nextId_);
+  out += ",\n";
+  if (permission_) {
+    AppendKey(out, "  ", "permission");
+    AppendString(out, PermissionStatusName(*permission_));
+    out += ",\n";
+  }
+  AppendKey(out, "  ", "scheduled");
+  if (scheduled_.empty()) {
+    out += "[]";
+  } else {
+    out += "[\n";
+    bool first = true;
+    for (const auto& [id, n] : scheduled_) {
+      if (!first) out += ",\n";
+      first = false;
+      out += "    {\n";
+      AppendKey(out, "      ", "fireTicks");
+      AppendNumber(out, n.fireTimeLocal.Ticks());
+      out += ",\n";
+      AppendKey(out, "      ", "id");
+      AppendNumber(out, id);
+      out += ",\n";
+      AppendKey(out, "      ", "text");
+      AppendString(out, n.text);
+      out += ",\n";
+      AppendKey(out, "      ", "title");
+      AppendString(out, n.title);
+      out += "\n    }";
+    }
+    out += "\n  ]";
+  }
+  out += "\n}";
+  return true;
+}
+
 void LocalNotifications::Save() const {
+  // The state is written at every change: its text goes into a buffer kept from save to save instead of
+  // through a JSON tree built anew each time.
+  if (WriteStateText()) {
+    try {
+      LocalStore(kService).SaveText(stateText_);
+    } catch (const std::exception& e) {
+      log_.Error(std::string("cannot save: ") + e.what());
+    }
+    return;
+  }
   nlohmann::json state = {
       {"nextId", nextId_}, {"channels", nlohmann::json::array()}, {"scheduled", nlohmann::json::array()}};
   if (permission_) state["permission"] = PermissionStatusName(*permission_);

@@ -95,6 +95,10 @@ class LocalNotifications final : public ILocalNotifications {
   engine::Task<PermissionStatus> AnswerPermission(std::string name);
   void Load();
   void Save() const;
+  // The state's text as the store writes it (two-space indents, keys in order) into stateText_, whose
+  // capacity stays from save to save; false when a text is not valid UTF-8, which only the JSON library's
+  // own writer reports.
+  bool WriteStateText() const;
 
   LocalNotificationSettings settings_;
   SdkLog log_{"Notifications"};
@@ -102,6 +106,7 @@ class LocalNotifications final : public ILocalNotifications {
   std::map<int, ScheduledNotification> scheduled_;
   std::optional<PermissionStatus> permission_;
   int nextId_ = kFirstPickedId;
+  mutable std::string stateText_;
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 

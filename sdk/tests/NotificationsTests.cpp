@@ -5,7 +5,10 @@
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
+#include "engine/fs/File.h"
+#include "engine/json/JsonLibrary.h"
 #include "engine/task/Task.h"
+#include "sdk/core/LocalStore.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "tests/support/Harness.h"
 
@@ -93,6 +96,51 @@ TEST_F(NotificationsTest, FirstPermissionRequestIsAnsweredLaterAndTheAnswerPersi
     h.RunFrames(1);
     ASSERT_TRUE(again.IsCompleted()) << "no new question";
     EXPECT_EQ(again.Result(), c.answer);
+  }
+}
+
+// The state file is the JSON library's own two-space text of the state (keys in order, empty lists as "[]",
+// escapes as it writes them), whatever the texts hold, and reads back as it was.
+TEST_F(NotificationsTest, TheStateFileIsTheJsonLibrarysTextOfTheStateAndReadsBack) {
+  const struct {
+    const char* name;
+    bool withState;
+  } cases[] = {{"fresh device", false}, {"channels, permission and notifications", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::TestDataFolder fresh;
+    const std::string title = "Офлайн-доход \"полон\"";
+    const std::string text = "Line\none\ttab\\ back\x01 / end";
+    {
+      LocalNotifications n;
+      if (c.withState) {
+        n.RegisterChannel("daily", "Ежедневные", "Tasks \"reset\"", Importance::High);
+        n.RegisterChannel("raid", "Raids", "", Importance::Default);
+        auto request = n.RequestPermissionAsync(kPostNotificationsPermission);
+        h.RunFor(0.6);
+        ASSERT_TRUE(request.IsCompleted());
+        n.Send(title, text, InLocal(60), 41001);
+        n.Send("Energy", "Full", InLocal(600));
+      } else {
+        n.Send("Energy", "Full", InLocal(600), 7);
+        n.Cancel(7);
+      }
+    }
+    const std::string file = engine::fs::ReadAllText(sdk::LocalStore("notifications").Path());
+    EXPECT_EQ(nlohmann::json::parse(file).dump(2), file);
+
+    LocalNotifications again;
+    EXPECT_EQ(again.HasPermission(kPostNotificationsPermission), c.withState);
+    const auto scheduled = again.Scheduled();
+    ASSERT_EQ(scheduled.size(), c.withState ? 2u : 0u);
+    if (!c.withState) continue;
+    EXPECT_EQ(scheduled[0].id, 41001);
+    EXPECT_EQ(scheduled[0].title, title);
+    EXPECT_EQ(scheduled[0].text, text);
+    const auto channels = again.Channels();
+    ASSERT_EQ(channels.size(), 2u);
+    EXPECT_EQ(channels[0].description, "Tasks \"reset\"");
+    EXPECT_EQ(channels[0].importance, Importance::High);
   }
 }
 
