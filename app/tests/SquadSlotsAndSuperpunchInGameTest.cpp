@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/BoardFightSteps.h"
 #include "app/tests/BootedGameRuns.h"
+#include "board/IHeroController.h"
 #include "board/IHeroStorage.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
@@ -20,8 +22,10 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
@@ -36,7 +40,10 @@
 #include "fight/presentation/superpunch/SuperpunchView.h"
 #include "fight/slots/AllySlotsController.h"
 #include "fight/slots/EnemySlotsController.h"
+#include "fight/superpunch/ISuperkickDataProvider.h"
 #include "ui/MButton.h"
+#include "ui/components/SpriteProgressbar.h"
+#include "ui/components/UIArcProgress.h"
 
 namespace squad_slots_and_superpunch_in_game_test {
 
@@ -255,6 +262,92 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheD
   ASSERT_TRUE(saved) << engine::json::Write(ReadSave("EconomyModel"));
   EXPECT_EQ(*saved, before - 2);
   EXPECT_FALSE(log.ContainsPart("SHOULD NEVER HAPPEN")) << log.Dump();
+}
+
+// The dial's four zone arcs, as the superpunch opens it in a fight, draw the zone widths of the hero level's
+// row, narrowed for the superpunches already landed, and the whole dial full.
+TEST_F(SquadSlotsAndSuperpunchInGameTest, TheOpenedDialsArcsDrawTheZoneWidthsOfTheHerosLevel) {
+  FightCheats::infiniteHPAllies = true;
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
+  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
+  board_fight_steps::FightScreen screen;
+  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
+  PickHero(*h, log);
+  if (HasFatalFailure()) return;
+  Start(*h, log);
+  if (HasFatalFailure()) return;
+  FightUIView& view = *FightUIView::inst;
+  ASSERT_TRUE(h->RunUntil([&] { return view.superpunchButton->gameObject().activeInHierarchy(); }, 60 * 5))
+      << log.Dump();
+  const auto superpunch = ServiceLocator::Instance()->Get<ISuperpunchController>();
+  const std::int32_t landed = superpunch->SuperpunchCount();
+  const SuperkickData row = ServiceLocator::Instance()->Get<ISuperkickDataProvider>()->GetData(
+      ServiceLocator::Instance()->Get<IHeroController>()->GetCurrentHeroLevel());
+  ASSERT_GT(row.MaxZoneFill, 0) << "the hero's level has a row";
+
+  Tap(*h, *view.superpunchButton->_button);
+  ASSERT_TRUE(view.superpunchView->IsActive());
+  const auto narrowed = [landed](float fill, std::int32_t decrease) {
+    for (std::int32_t i = 0; i < landed; ++i) fill *= 1 - static_cast<float>(decrease) / 100;
+    return fill;
+  };
+  const SuperpunchView& dial = *view.superpunchView;
+  const struct {
+    const char* zone;
+    const UIArcProgress* arc;
+    float fill;
+  } zones[] = {
+      {"max", dial._maxZoneArc.get(), narrowed(row.MaxZoneFill, row.MaxZoneDecrease)},
+      {"medium", dial._mediumZoneArc.get(), narrowed(row.MediumZoneFill, row.MediumZoneDecrease)},
+      {"min", dial._minZoneArc.get(), narrowed(row.MinZoneFill, row.MinZoneDecrease)},
+      {"out", dial._outZoneArc.get(), 1},
+  };
+  for (const auto& zone : zones) {
+    ASSERT_NE(zone.arc, nullptr) << zone.zone;
+    EXPECT_TRUE(zone.arc->gameObject().activeInHierarchy()) << zone.zone;
+    EXPECT_FLOAT_EQ(zone.arc->Value(), std::clamp(zone.fill, 0.0f, 1.0f)) << zone.zone;
+  }
+  EXPECT_LT(dial._maxZoneArc->Value(), dial._mediumZoneArc->Value()) << "each zone narrower inside the last";
+  EXPECT_LT(dial._mediumZoneArc->Value(), dial._minZoneArc->Value());
+  Quit(*h);
+}
+
+// Every fighter shows its health with a bar over it: a hit enemy's bar draws the share of health it keeps,
+// an ally who takes no damage keeps a full bar.
+TEST_F(SquadSlotsAndSuperpunchInGameTest, AHitEnemysHealthBarDrawsTheShareOfHealthItKeeps) {
+  FightCheats::infiniteHPAllies = true;
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
+  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
+  board_fight_steps::FightScreen screen;
+  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
+  PickHero(*h, log);
+  if (HasFatalFailure()) return;
+  Start(*h, log);
+  if (HasFatalFailure()) return;
+  FightManager& manager = *FightManager::inst;
+  Fighter* hit = nullptr;
+  ASSERT_TRUE(h->RunUntil([&] {
+    for (Fighter* enemy : manager.enemies)
+      if (enemy && enemy->currentHealth > 0 && enemy->currentHealth < static_cast<std::int32_t>(enemy->maxHealth.value))
+        hit = enemy;
+    return hit != nullptr;
+  }, 60 * 60)) << log.Dump();
+  // The width a bar draws, as a share of its full width.
+  const auto drawn = [](const Fighter& fighter) {
+    const SpriteProgressbar& bar = *fighter.healthBar;
+    return bar.fillRend->bounds().size().x / bar.startFillBounds.size().x;
+  };
+  ASSERT_TRUE(hit->healthBar && hit->healthBar->gameObject().activeInHierarchy()) << "the bar shows in the fight";
+  EXPECT_NEAR(drawn(*hit), static_cast<float>(hit->currentHealth) / hit->maxHealth.value, 1e-3f);
+  ASSERT_FALSE(manager.allies.empty());
+  Fighter& ally = *manager.allies.front();
+  ASSERT_TRUE(ally.healthBar && ally.healthBar->gameObject().activeInHierarchy());
+  EXPECT_NEAR(drawn(ally), 1, 1e-3f);
+  Quit(*h);
 }
 
 }  // namespace squad_slots_and_superpunch_in_game_test

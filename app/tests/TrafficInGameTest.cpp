@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
+#include "content/RandomColorPreset.h"
 #include "engine/LogCapture.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "features/homeinterior/HomeController.h"
@@ -19,6 +23,7 @@
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 #include "worldmap/WorldManager.h"
+#include "worldmap/scene/MaterialColors.h"
 #include "worldmap/scene/TrafficManager.h"
 #include "worldmap/scene/TrafficRoute.h"
 #include "worldmap/scene/TrafficSystemManager.h"
@@ -127,6 +132,42 @@ TEST_F(TrafficInGameTest, TheBoardsTrafficDrivesSpreadOutParkedCarsStandAndTheHo
   h->RunFrames(3);
   ASSERT_FALSE(home->Visible());
   for (auto* renderer : renderers) EXPECT_TRUE(renderer->enabled());
+  Quit(*h);
+}
+
+// The board's tinted car: every copy on the running board, the traffic's own and two more of its template,
+// draws on a material of its own, tinted with a colour of the shipped "Cars" preset.
+TEST_F(TrafficInGameTest, EveryTintedCarOnTheBoardWearsItsOwnColourOfTheCarsPreset) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  WorldManager* worlds = WorldManager::inst.get();
+  ASSERT_TRUE(worlds && worlds->spawnedWorlds.size() == 1u);
+  GameObject& world = *worlds->spawnedWorlds[0];
+  auto* drive = world.GetComponentInChildren<TrafficSystemManager>();
+  ASSERT_NE(drive, nullptr);
+  ASSERT_TRUE(h->RunUntil([&] { return OnRoute(*drive, "Boulevard").size() == 4u; }, 600)) << log.Dump();
+  const engine::Template tinted = engine::Templates::Find("TrafficCar_Tinted");
+  ASSERT_TRUE(tinted.IsValid()) << "the board registers its tinted car";
+  for (int copy = 0; copy < 2; ++copy) engine::Instantiate(tinted, &drive->transform());
+  h->RunFrames(2);
+
+  std::vector<engine::Color> cars;
+  for (const auto& preset : RandomColorPreset::LoadShipped())
+    if (preset && preset->presetName == "Cars") cars = preset->colors;
+  ASSERT_FALSE(cars.empty());
+  const auto tints = world.GetComponentsInChildren<RandomMaterialColors>(true);
+  ASSERT_GE(tints.size(), 2u);
+  std::set<const engine::Material*> materials;
+  for (RandomMaterialColors* tint : tints) {
+    ASSERT_TRUE(tint->_renderer && tint->_materialInstance) << log.Dump();
+    const auto worn = tint->_renderer->sharedMaterial();
+    EXPECT_EQ(worn, tint->_materialInstance) << "the renderer draws with the copy";
+    EXPECT_NE(std::find(cars.begin(), cars.end(), worn->color()), cars.end()) << "a colour of the preset";
+    materials.insert(worn.get());
+  }
+  EXPECT_EQ(materials.size(), tints.size()) << "each car tints a copy of its own";
+  EXPECT_FALSE(log.ContainsPart("Color Preset")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("out of range")) << log.Dump();
   Quit(*h);
 }
 
