@@ -53,6 +53,7 @@ void Game::Testing::Reset() {
   loadState = LoadState::None;
   gameMode = GameMode::Vovurido;
   config.reset();
+  configureLanguageRuns = 0;
 }
 
 void Game::Construct(engine::di::Optional<IAppLifecycleEvents> appLifecycleEvents,

@@ -389,6 +389,8 @@ class Game : public engine::Component, public IMapChanger, public IGameReloadEve
   struct Testing {
     // Back to a fresh process: no root, `None`, not entered, board mode, no configuration.
     static void Reset();
+    // How many times `ConfigureLanguage` ran since the process (or the last Reset) started, from any caller.
+    static std::int32_t ConfigureLanguageRuns() { return configureLanguageRuns; }
   };
 
  protected:
@@ -396,6 +398,8 @@ class Game : public engine::Component, public IMapChanger, public IGameReloadEve
   void OnDestroy() override;
 
  private:
+  // Counted for the start-up's tests, which tell the game's own language step from the platform's.
+  static inline std::int32_t configureLanguageRuns = 0;
   // The seeds every new player starts with; the flag stays set until they are really credited.
   void GrantFirstEntranceSeedsIfNeeded();
   void FinalizeStartup();

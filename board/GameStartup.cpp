@@ -457,6 +457,7 @@ void Game::RecalculateBattleBalanceIfNeeded() {
 }
 
 engine::Task<> Game::ConfigureLanguage() {
+  ++configureLanguageRuns;
   if (!_localization || !_userSettingsStorage) co_return;
   const std::vector<DeviceLanguage> languages = _localization->GetAllLanguages();
   if (_userSettingsStorage->Locale() >= static_cast<std::int32_t>(languages.size()))

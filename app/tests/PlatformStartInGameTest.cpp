@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "app/ProjectInstaller.h"
 #include "app/tests/BootedGameRuns.h"
+#include "board/Game.h"
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
@@ -16,6 +18,7 @@
 #include "platform/signin/IStoreAuthenticationController.h"
 #include "startup/foundation/IPlatformController.h"
 #include "startup/foundation/IStartupStageGuard.h"
+#include "ui/tutorial/ITutorialController.h"
 
 namespace platform_start_in_game_test {
 
@@ -47,6 +50,32 @@ class FailingSignInInstaller final : public engine::di::Installer {
  public:
   void InstallBindings(engine::di::Container& container) override {
     container.Decorate<IStoreAuthenticationController>().With<SignInThatFailsAtStart>();
+  }
+};
+
+// The tutorial runner answers that a tutorial runs while the game starts (as one being resumed would), and
+// passes every other question on.
+class TutorialRunningAtStart final : public ITutorialController {
+ public:
+  using Inject = engine::di::Deps<ITutorialController>;
+  explicit TutorialRunningAtStart(std::shared_ptr<ITutorialController> inner) : _inner(std::move(inner)) {}
+  bool TutorialIsActive() override { return !Game::GameIsReady() || _inner->TutorialIsActive(); }
+  void StartTutorial(const std::string& id) override { _inner->StartTutorial(id); }
+  void ForceStartTutorial(const std::string& id) override { _inner->ForceStartTutorial(id); }
+  void CompleteTutorial() override { _inner->CompleteTutorial(); }
+  void ForceCompleteTutorial() override { _inner->ForceCompleteTutorial(); }
+  engine::Event<const Analytics::Data::TutorialDetails&>* StepChanged() override { return _inner->StepChanged(); }
+  engine::Event<>* TutorialCompleted() override { return _inner->TutorialCompleted(); }
+  engine::Event<>* TutorialStarted() override { return _inner->TutorialStarted(); }
+
+ private:
+  std::shared_ptr<ITutorialController> _inner;
+};
+
+class TutorialAtStartInstaller final : public engine::di::Installer {
+ public:
+  void InstallBindings(engine::di::Container& container) override {
+    container.Decorate<ITutorialController>().With<TutorialRunningAtStart>();
   }
 };
 
@@ -106,6 +135,37 @@ TEST_F(PlatformStartInGameTest, AFatalErrorOfTheStartStillLeavesTheLoadScreen) {
       << log.Dump();
   KeepSaveCipher();
   Quit(*h);
+}
+
+// The game's start chooses the language itself; the platform's start-up job starts the choice once more only
+// when no tutorial runs, and says it is done either way.
+TEST_F(PlatformStartInGameTest, ThePlatformChoosesTheLanguageAgainOnlyWithoutARunningTutorial) {
+  const struct {
+    bool tutorialRuns;
+    std::int32_t runs;
+  } cases[] = {{false, 2}, {true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tutorialRuns ? "a tutorial runs" : "no tutorial runs");
+    engine::LogCapture log;
+    testing_support::Harness::EndLiveRun();
+    StartupBlackBox::WaitUntilStored();
+    StartupBlackBox::Testing::Reset();
+    Game::Testing::Reset();
+    PlaceTutorialFixture();
+    auto h = std::make_unique<testing_support::Harness>();
+    h->clock().SetUtcNow(start);
+    app::InstallHeadlessGame(h->player());
+    if (c.tutorialRuns)
+      h->player().Scenes().SetAppInstallers(
+          {std::make_shared<app::ProjectInstaller>(), std::make_shared<TutorialAtStartInstaller>()});
+    h->Boot();
+    ASSERT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120)) << log.Dump();
+    EXPECT_EQ(Game::Testing::ConfigureLanguageRuns(), c.runs) << log.Dump();
+    EXPECT_TRUE(log.ContainsPart("[BlackBox] configure_language_done")) << log.Dump();
+    EXPECT_FALSE(log.ContainsPart("ConfigureLanguage failed")) << log.Dump();
+    KeepSaveCipher();
+    Quit(*h);
+  }
 }
 
 }  // namespace platform_start_in_game_test
