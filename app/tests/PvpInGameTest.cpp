@@ -354,6 +354,34 @@ TEST_F(PvpInGameTest, ATicketComesBackOnItsTimerWhileThePvpScreenStaysOpen) {
   Quit(*h);
 }
 
+// The game clock moved on by a restore time (the console's "time_add") counts the ticket back within a moment,
+// with the screen open and no tap, and the wait for the next one starts from that ticket.
+TEST_F(PvpInGameTest, AClockMovedOnByARestoreTimeCountsTheTicketBackAtOnce) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  h->RunFrames(5);
+  Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
+  ASSERT_EQ(Tickets(), 0);
+  const auto widget = Service<PvpWidgetController>();
+  ASSERT_TRUE(h->RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) << log.Dump();
+  widget->View()->button->onClick.Invoke();
+  ASSERT_TRUE(pvp_screen_runs::Screen() && pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
+  PvpScreenView* screen = pvp_screen_runs::Screen()->View();
+  const engine::TimeSpan restore = Service<IPvpEventParamsProvider>()->Tickets()->RestoreTime;
+  h->RunFor(2);
+  ASSERT_EQ(Tickets(), 0);
+  const auto console = Service<engine::console::DebugConsole>();
+  ASSERT_TRUE(console);
+  const int minutes = static_cast<int>(restore.TotalMinutes()) + 1;
+  ASSERT_TRUE(console->Execute("time_add 0 " + std::to_string(minutes) + " 0").ok);
+  h->RunFor(1.5);
+  EXPECT_EQ(Tickets(), 1) << "due on the moved clock, long before a restore time of play";
+  EXPECT_EQ(screen->ticketsText->text(), "1/5");
+  const engine::DateTime claim = Service<IPvpTicketsStorage>()->LastTicketClaimUtc();
+  EXPECT_GT(claim + restore, TimeManager::UtcNow()) << "the next ticket is still to come";
+  Quit(*h);
+}
+
 // A run that ends inside a ticket fight gives the ticket back at the next launch, with no record or points.
 TEST_F(PvpInGameTest, AFightTheRunEndedInsideIsRefundedAtTheNextLaunch) {
   engine::LogCapture log;

@@ -1,6 +1,5 @@
 #include "features/liveops/pvp/PvpTicketsController.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -20,8 +19,9 @@ CurrencyContainer OnePvpTicket() { return CurrencyContainer::Currency(Currency(E
 }  // namespace
 
 PvpTicketsController::PvpTicketsController(std::shared_ptr<IPvpEventParamsProvider> params,
-                                         std::shared_ptr<IPvpTicketsStorage> storage)
-    : _params(std::move(params)), _storage(std::move(storage)) {}
+                                         std::shared_ptr<IPvpTicketsStorage> storage,
+                                         std::shared_ptr<IIntervalRegen> regen)
+    : _params(std::move(params)), _storage(std::move(storage)), _regen(std::move(regen)) {}
 
 PvpTicketsController::~PvpTicketsController() { Dispose(); }
 
@@ -33,11 +33,15 @@ void PvpTicketsController::Initialize() {
     if (e.after.type != EItemType::PvpTickets) return;
     OnBalanceChanged(e.before.amount, e.after.amount);
   });
+  TimeManager::OnServerTimeCorrected.Subscribe(this, [this](engine::TimeSpan, bool) { _clockMoved.Cancel(); });
+  TimeManager::OnDateTimeOffsetChanged.Subscribe(this, [this] { _clockMoved.Cancel(); });
   ScheduleNextRegeneration();
 }
 
 void PvpTicketsController::Dispose() {
   Economy::OnCurrencyEvent.UnsubscribeAll(this);
+  TimeManager::OnServerTimeCorrected.UnsubscribeAll(this);
+  TimeManager::OnDateTimeOffsetChanged.UnsubscribeAll(this);
   _lifetime.Cancel();
 }
 
@@ -48,16 +52,18 @@ void PvpTicketsController::OnBalanceChanged(std::int32_t before, std::int32_t af
   ScheduleNextRegeneration();
 }
 
-PvpTicketsController::Regeneration PvpTicketsController::Due(std::int32_t balance, std::int32_t maxCount,
-                                                           engine::TimeSpan restoreTime, engine::DateTime lastClaimUtc,
-                                                           engine::DateTime nowUtc) {
-  if (restoreTime <= engine::TimeSpan() || balance >= maxCount) return {0, balance >= maxCount ? nowUtc : lastClaimUtc};
-  if (nowUtc < lastClaimUtc) return {0, nowUtc};
-  const std::int64_t intervals = (nowUtc - lastClaimUtc).Ticks() / restoreTime.Ticks();
-  const std::int64_t missing = std::int64_t{maxCount} - balance;
-  if (intervals >= missing) return {static_cast<std::int32_t>(missing), nowUtc};
-  return {static_cast<std::int32_t>(intervals),
-          lastClaimUtc + engine::TimeSpan(intervals * restoreTime.Ticks())};
+PvpTicketsController::Regeneration PvpTicketsController::Due(const IIntervalRegen& regen, std::int32_t balance,
+                                                           std::int32_t maxCount, engine::TimeSpan restoreTime,
+                                                           engine::DateTime lastClaimUtc, engine::DateTime nowUtc) {
+  if (balance >= maxCount) return {0, nowUtc};
+  if (restoreTime <= engine::TimeSpan()) return {0, lastClaimUtc};
+  const std::int32_t missing = maxCount - balance;
+  // The regeneration counts a save that never claimed from now; its tickets are all due.
+  if (lastClaimUtc == engine::DateTime::MinValue()) return {missing, nowUtc};
+  const IntervalRegenResult due = regen.Calculate(nowUtc, lastClaimUtc, restoreTime, balance, maxCount);
+  // Filled up, the clock stops at now until the stock leaves the cap again.
+  if (due.ToAdd >= missing) return {missing, nowUtc};
+  return {due.ToAdd, due.NextClaimTime};
 }
 
 void PvpTicketsController::Regenerate() {
@@ -65,7 +71,7 @@ void PvpTicketsController::Regenerate() {
   const PvpTicketParams& tickets = *_params->Tickets();
   const std::int32_t balance = Economy::Get(EItemType::PvpTickets).amount;
   const Regeneration due =
-      Due(balance, tickets.MaxCount, tickets.RestoreTime, _storage->LastTicketClaimUtc(), TimeManager::UtcNow());
+      Due(*_regen, balance, tickets.MaxCount, tickets.RestoreTime, _storage->LastTicketClaimUtc(), TimeManager::UtcNow());
   if (due.claimUtc != _storage->LastTicketClaimUtc()) _storage->SetLastTicketClaimUtc(due.claimUtc);
   if (due.added <= 0) return;
   CurrencyOpArgs args;
@@ -79,9 +85,10 @@ std::optional<engine::TimeSpan> PvpTicketsController::UntilNextTicket(engine::Da
   if (!_params->HasData()) return std::nullopt;
   const PvpTicketParams& tickets = *_params->Tickets();
   if (tickets.RestoreTime <= engine::TimeSpan()) return std::nullopt;
-  if (Economy::Get(EItemType::PvpTickets).amount >= tickets.MaxCount) return std::nullopt;
-  const engine::TimeSpan left = _storage->LastTicketClaimUtc() + tickets.RestoreTime - nowUtc;
-  return left < engine::TimeSpan() ? engine::TimeSpan() : left;
+  const std::int32_t balance = Economy::Get(EItemType::PvpTickets).amount;
+  if (balance >= tickets.MaxCount) return std::nullopt;
+  return _regen->Calculate(nowUtc, _storage->LastTicketClaimUtc(), tickets.RestoreTime, balance, tickets.MaxCount)
+      .TimeUntilNext;
 }
 
 void PvpTicketsController::ScheduleNextRegeneration() {
@@ -94,7 +101,7 @@ void PvpTicketsController::ScheduleNextRegeneration() {
 
 engine::Task<> PvpTicketsController::RegenerateWhenDueAsync(Weak weak, engine::CancellationToken token) {
   while (true) {
-    const auto self = weak.lock();
+    auto self = weak.lock();
     if (!self) co_return;
     self->Regenerate();
     const std::optional<engine::TimeSpan> left = self->UntilNextTicket(TimeManager::UtcNow());
@@ -102,10 +109,16 @@ engine::Task<> PvpTicketsController::RegenerateWhenDueAsync(Weak weak, engine::C
       self->_scheduled = false;
       co_return;
     }
-    const double seconds = std::min(left->TotalSeconds(), LongestWaitSeconds);
+    // Until the next ticket is due, or until the game clock moves by itself, which asks again.
+    self->_clockMoved = engine::CancellationTokenSource::CreateLinked(token);
+    const engine::CancellationToken wake = self->_clockMoved.Token();
+    // The wait does not keep the controller alive.
+    self.reset();
     engine::Task<bool> wait =
-        engine::Delay(engine::WaitDuration(seconds), engine::TimeKind::Realtime, token).SuppressCancellation();
-    if (co_await wait) co_return;
+        engine::Delay(engine::WaitDuration(left->TotalSeconds()), engine::TimeKind::Realtime, wake)
+            .SuppressCancellation();
+    const bool stopped = co_await wait;
+    if (stopped && token.IsCancellationRequested()) co_return;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/IntervalRegen.h"
 #include "engine/DateTime.h"
 #include "engine/IDisposable.h"
 #include "engine/di/Deps.h"
@@ -18,19 +19,18 @@
 // The PvP tickets. Spends and refunds them through the economy, shows the not-enough popup, and gives one
 // back per RestoreTime up to MaxCount while the game runs: a spend below the cap, a refund and the start
 // schedule the next regeneration, and each regeneration schedules the one after it until the cap is reached.
+// The wait for the next ticket starts over when the game clock moves by itself (a server correction, the
+// developer offset), so a ticket comes due on the clock the player sees.
 class PvpTicketsController final : public IPvpTicketsController,
                                    public IConfigRequiredInitializer,
                                    public engine::IDisposable,
                                    public std::enable_shared_from_this<PvpTicketsController> {
  public:
-  using Inject = engine::di::Deps<IPvpEventParamsProvider, IPvpTicketsStorage>;
+  using Inject = engine::di::Deps<IPvpEventParamsProvider, IPvpTicketsStorage, IIntervalRegen>;
   using Interfaces = engine::di::Implements<IPvpTicketsController, IConfigRequiredInitializer, engine::IDisposable>;
 
-  // The longest real-time wait between two looks at the game clock: a clock that moves on its own (a server
-  // correction, the developer offset, time spent in the background) is caught within it.
-  static constexpr double LongestWaitSeconds = 1.0;
-
-  PvpTicketsController(std::shared_ptr<IPvpEventParamsProvider> params, std::shared_ptr<IPvpTicketsStorage> storage);
+  PvpTicketsController(std::shared_ptr<IPvpEventParamsProvider> params, std::shared_ptr<IPvpTicketsStorage> storage,
+                       std::shared_ptr<IIntervalRegen> regen);
   ~PvpTicketsController() override;
 
   engine::Event<>& OnTicketsChanged() override { return _onTicketsChanged; }
@@ -40,21 +40,20 @@ class PvpTicketsController final : public IPvpTicketsController,
   void Initialize() override;
   void Dispose() override;
 
-  // The tickets due since the last claim, up to the cap: how many to add and the claim time to store.
+  // The tickets due since the last claim, up to the cap, by `regen`: how many to add and the claim time to
+  // store. A save that never claimed is due the whole stock, and a stock at the cap keeps its clock at now.
   // Nothing regenerates without a positive restore time.
   struct Regeneration {
     std::int32_t added = 0;
     engine::DateTime claimUtc;
   };
-  static Regeneration Due(std::int32_t balance, std::int32_t maxCount, engine::TimeSpan restoreTime,
-                          engine::DateTime lastClaimUtc, engine::DateTime nowUtc);
+  static Regeneration Due(const IIntervalRegen& regen, std::int32_t balance, std::int32_t maxCount,
+                          engine::TimeSpan restoreTime, engine::DateTime lastClaimUtc, engine::DateTime nowUtc);
   // Adds the tickets due by now.
   void Regenerate();
   // The time until the next ticket comes back; none at the cap, without parameters or without a positive
   // restore time.
   std::optional<engine::TimeSpan> UntilNextTicket(engine::DateTime nowUtc) const;
-  // Whether a regeneration is scheduled.
-  bool IsScheduled() const { return _scheduled; }
 
  private:
   using Weak = std::weak_ptr<PvpTicketsController>;
@@ -65,7 +64,10 @@ class PvpTicketsController final : public IPvpTicketsController,
 
   std::shared_ptr<IPvpEventParamsProvider> _params;
   std::shared_ptr<IPvpTicketsStorage> _storage;
+  std::shared_ptr<IIntervalRegen> _regen;
   engine::Event<> _onTicketsChanged;
   bool _scheduled = false;
   engine::CancellationTokenSource _lifetime;
+  // Cancelled when the game clock moves by itself, which starts the running wait over.
+  engine::CancellationTokenSource _clockMoved;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IntervalRegen.h"
 #include "engine/LogCapture.h"
 #include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/pvp/PvpEventStorage.h"
@@ -103,7 +104,7 @@ TEST(PvpTicketsControllerTest, TicketsRegenerateByWholeIntervalsUpToTheCap) {
            {"full", 5, half, now - engine::TimeSpan::FromHours(9), 0, now},
            {"no restore time", 0, engine::TimeSpan(), engine::DateTime(), 0, engine::DateTime()},
            {"claim in the future", 1, half, now + engine::TimeSpan::FromHours(1), 0, now}}) {
-    const auto due = PvpTicketsController::Due(c.balance, 5, c.restore, c.last, now);
+    const auto due = PvpTicketsController::Due(IntervalRegen(), c.balance, 5, c.restore, c.last, now);
     EXPECT_EQ(due.added, c.added) << c.name;
     EXPECT_EQ(due.claimUtc, c.claim) << c.name;
   }
