@@ -70,9 +70,9 @@ void PiggyBankAnalyticsController::OnPopupShowRequested(const PiggyBankPopupShow
 }
 
 void PiggyBankAnalyticsController::TrackPiggyFill(int milestone) {
-  PiggyBankData row;
-  if (!_availability || !_availability->IsFeatureAvailable(row) || row.OfferID.empty() || !_storage) return;
-  SendLife("PiggyFill", row, _storage->GetOrSetFirstOpenedUtc(row.OfferID, TimeManager::UtcNow()), &milestone);
+  const PiggyBankData* row = nullptr;
+  if (!_availability || !_availability->IsFeatureAvailable(row) || row->OfferID.empty() || !_storage) return;
+  SendLife("PiggyFill", *row, _storage->GetOrSetFirstOpenedUtc(row->OfferID, TimeManager::UtcNow()), &milestone);
 }
 
 void PiggyBankAnalyticsController::OnPurchasedSuccess(const std::string& offerId, int accumulated) {

@@ -12,13 +12,6 @@ class IPiggyBankAvailabilityProvider {
   virtual engine::rx::Observable<engine::rx::Unit> OnFeatureBecomeAvailable() const = 0;
   // The current row, the table's own (kept for the provider's life); null when there is none.
   virtual bool IsFeatureAvailable(const PiggyBankData*& row) = 0;
-  // The same answer with a copy of the row.
-  bool IsFeatureAvailable(PiggyBankData& row) {
-    const PiggyBankData* current = nullptr;
-    if (!IsFeatureAvailable(current)) return false;
-    row = *current;
-    return true;
-  }
   virtual void Initialize() = 0;
   virtual void Dispose() = 0;
 };

@@ -35,7 +35,6 @@ class PiggyBankAvailabilityProvider final : public IPiggyBankAvailabilityProvide
   engine::rx::Observable<engine::rx::Unit> OnFeatureBecomeAvailable() const override {
     return _onFeatureBecomeAvailable.AsObservable();
   }
-  using IPiggyBankAvailabilityProvider::IsFeatureAvailable;
   bool IsFeatureAvailable(const PiggyBankData*& row) override;
   void Initialize() override;
   void Dispose() override;

@@ -31,13 +31,13 @@ std::optional<PiggyBankData> CurrentPiggyBank(std::string& error) {
     return std::nullopt;
   }
   const auto availability = locator->Get<IPiggyBankAvailabilityProvider>();
-  PiggyBankData row;
-  if (!availability || !availability->IsFeatureAvailable(row) || row.OfferID.empty()) {
+  const PiggyBankData* row = nullptr;
+  if (!availability || !availability->IsFeatureAvailable(row) || row->OfferID.empty()) {
     error = PiggyError(
         "[PiggyBankCheats]: Не удалось получить текущий оффер копилки (фича недоступна или данные не загружены).");
     return std::nullopt;
   }
-  return row;
+  return *row;
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ class OnePiggy final : public IPiggyBankDataProvider,
     return found != nullptr;
   }
   engine::rx::Observable<engine::rx::Unit> OnFeatureBecomeAvailable() const override { return available.AsObservable(); }
-  using IPiggyBankAvailabilityProvider::IsFeatureAvailable;
   bool IsFeatureAvailable(const PiggyBankData*& found) override {
     found = &row;
     return true;

@@ -152,12 +152,12 @@ class PiggyWorld : public ::testing::Test {
 TEST_F(PiggyWorld, TheCurrentRowIsTheFirstWhoseOpenConditionHoldsAndABoughtOneStaysCurrent) {
   Make({Row("late", "d2"), Row("blank", ""), Row("mid", "d1"), Row("early", "d0")});
   conditions->held = {"d0", "d1", ""};
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   ASSERT_TRUE(availability->IsFeatureAvailable(row));
-  EXPECT_EQ(row.OfferID, "mid") << "the earlier of two satisfied rows; an empty condition id is never current";
+  EXPECT_EQ(row->OfferID, "mid") << "the earlier of two satisfied rows; an empty condition id is never current";
   storage->SetClaimed("mid");
   ASSERT_TRUE(availability->IsFeatureAvailable(row));
-  EXPECT_EQ(row.OfferID, "mid");
+  EXPECT_EQ(row->OfferID, "mid");
   conditions->held.clear();
   EXPECT_FALSE(availability->IsFeatureAvailable(row));
 }
@@ -197,7 +197,7 @@ TEST_F(PiggyWorld, BecomingAvailableIsAnnouncedOnceAtTheNextSavePass) {
 TEST_F(PiggyWorld, AnEmptyTableLogsOnEveryQueryAndKeepsTheFeatureHidden) {
   Make({});
   engine::LogCapture log;
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   EXPECT_FALSE(availability->IsFeatureAvailable(row));
   EXPECT_FALSE(availability->IsFeatureAvailable(row));
   EXPECT_EQ(log.Count("[PiggyBankDataProvider]: PiggyBankData list is null or empty"), 2u);

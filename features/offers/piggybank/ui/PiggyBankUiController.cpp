@@ -140,33 +140,33 @@ void PiggyBankUiController::RequestAutoShow(const std::string& type) {
 
 void PiggyBankUiController::OnMilestone1Reached() {
   if (PiggyBankHudUiView* view = _widget->ActiveView()) view->SetMilestone1Icon();
-  PiggyBankData row;
-  if (!_availability->IsFeatureAvailable(row) || _storage->WasClaimed(row.OfferID)) return;
-  if (_storage->IsMilestone1CelebrationAnimShown(row.OfferID)) return;
-  _storage->SetMilestone1CelebrationAnimShown(row.OfferID, true);
+  const PiggyBankData* row = nullptr;
+  if (!_availability->IsFeatureAvailable(row) || _storage->WasClaimed(row->OfferID)) return;
+  if (_storage->IsMilestone1CelebrationAnimShown(row->OfferID)) return;
+  _storage->SetMilestone1CelebrationAnimShown(row->OfferID, true);
   RequestAutoShow(PiggyBankAutoShow::ConfigTypeMilestone1Reached);
 }
 
 void PiggyBankUiController::OnMilestone2Reached() {
   if (PiggyBankHudUiView* view = _widget->ActiveView()) view->SetMilestone2Icon();
-  PiggyBankData row;
-  if (!_availability->IsFeatureAvailable(row) || _storage->WasClaimed(row.OfferID)) return;
-  if (_storage->IsMilestone2CelebrationAnimShown(row.OfferID)) return;
-  _storage->SetMilestone2CelebrationAnimShown(row.OfferID, true);
+  const PiggyBankData* row = nullptr;
+  if (!_availability->IsFeatureAvailable(row) || _storage->WasClaimed(row->OfferID)) return;
+  if (_storage->IsMilestone2CelebrationAnimShown(row->OfferID)) return;
+  _storage->SetMilestone2CelebrationAnimShown(row->OfferID, true);
   RequestAutoShow(PiggyBankAutoShow::ConfigTypeMilestone2Reached);
 }
 
 void PiggyBankUiController::OnDiscountFirstActivated(const std::string& offerId) {
-  PiggyBankData row;
-  if (!_availability->IsFeatureAvailable(row) || row.OfferID != offerId || _storage->WasClaimed(row.OfferID)) return;
+  const PiggyBankData* row = nullptr;
+  if (!_availability->IsFeatureAvailable(row) || row->OfferID != offerId || _storage->WasClaimed(row->OfferID)) return;
   RequestAutoShow(PiggyBankAutoShow::ConfigTypeSaleIsAvailable);
 }
 
 void PiggyBankUiController::OpenPiggyBankScreen() {
   if (_disposed) return;
-  PiggyBankData row;
+  const PiggyBankData* row = nullptr;
   if (!_availability->IsFeatureAvailable(row)) return;
-  if (_storage->WasClaimed(row.OfferID)) {
+  if (_storage->WasClaimed(row->OfferID)) {
     _widget->Hide();
     return;
   }
@@ -190,15 +190,15 @@ void PiggyBankUiController::RemovePendingAutoShows() {
 }
 
 engine::Task<bool> PiggyBankUiController::TryShow(std::string mechanicDetail) {
-  PiggyBankData row;
-  if (!_availability->IsFeatureAvailable(row) || row.OfferID.empty()) co_return false;
-  if (_storage->WasClaimed(row.OfferID)) {
+  const PiggyBankData* row = nullptr;
+  if (!_availability->IsFeatureAvailable(row) || row->OfferID.empty()) co_return false;
+  if (_storage->WasClaimed(row->OfferID)) {
     _widget->Hide();
     co_return false;
   }
   std::weak_ptr<bool> alive = _alive;
   auto shown = std::make_shared<bool>(false);
-  const std::string offerId = row.OfferID;
+  const std::string offerId = row->OfferID;
   std::function<engine::Task<>()> open = [this, alive, shown, offerId, mechanicDetail] {
     return OpenStepAsync(alive, shown, offerId, mechanicDetail);
   };

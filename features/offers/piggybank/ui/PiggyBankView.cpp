@@ -59,12 +59,12 @@ void PiggyBankView::OnDestroy() {
 }
 
 void PiggyBankView::ShowPopup(bool showOnboarding) {
-  PiggyBankData row;
-  if (!_availability || !_availability->IsFeatureAvailable(row) || _storage->WasClaimed(row.OfferID)) {
+  const PiggyBankData* row = nullptr;
+  if (!_availability || !_availability->IsFeatureAvailable(row) || _storage->WasClaimed(row->OfferID)) {
     Hide();
     return;
   }
-  _currentData = row;
+  _currentData = *row;
   Show(true);
   if (!showOnboarding) {
     ShowMainContent();
