@@ -96,6 +96,17 @@ class HomeInGameTest : public BootedGameRuns {
     HomeUIView& homeHud = *Home()->View()->HomeUI();
     ASSERT_TRUE(h.RunUntil([&] { return homeHud.rootGroup->interactable; }, 300));
   }
+  // A save of the home's rooms with no item bought.
+  static HomeInteriorModel NothingBought(const InteriorManager& interior) {
+    HomeInteriorModel model;
+    for (std::size_t r = 0; r < interior.rooms.size(); ++r) {
+      HomeInteriorRoomModel room;
+      room.RoomID = static_cast<std::int32_t>(r);
+      room.FurnitureObjects.resize(interior.rooms[r]->furnitureObjects.size());
+      model.Rooms.push_back(room);
+    }
+    return model;
+  }
   // Whether a sound of the clip is playing now.
   static bool Playing(const std::string& clip) {
     for (const MSoundInstance* sound : engine::Object::FindObjectsOfType<MSoundInstance>(false)) {
@@ -350,13 +361,7 @@ TEST_F(HomeInGameTest, ARefreshFromAReplacedSaveRegistersTheBonusOfItsBoughtItem
   const float valueBefore = stack->GetValue();
 
   // The save of another device: item 1 at level 2 (a 5 % bonus), put in place without a notice.
-  HomeInteriorModel model;
-  for (std::size_t r = 0; r < interior.rooms.size(); ++r) {
-    HomeInteriorRoomModel room;
-    room.RoomID = static_cast<std::int32_t>(r);
-    room.FurnitureObjects.resize(interior.rooms[r]->furnitureObjects.size());
-    model.Rooms.push_back(room);
-  }
+  HomeInteriorModel model = NothingBought(interior);
   model.Rooms[0].FurnitureObjects[0].Level = 2;
   auto storage = std::dynamic_pointer_cast<HomeInteriorStorage>(Service<IHomeInteriorStorage>());
   ASSERT_NE(storage, nullptr);
@@ -369,6 +374,28 @@ TEST_F(HomeInGameTest, ARefreshFromAReplacedSaveRegistersTheBonusOfItsBoughtItem
   EXPECT_EQ(stack->stack.size(), before + 1);
   EXPECT_FLOAT_EQ(stack->GetValue(), valueBefore * 1.05f);
   EXPECT_FALSE(log.ContainsPart("ApplyCloudSaveAndRefreshAsync failed")) << log.Dump();
+  Quit(*h);
+}
+
+// A fresh home shows its items not bought yet without asking the picture database for a level below the first:
+// neither the opening's loading of the pictures nor a save put in place while it is shown logs a missing picture.
+TEST_F(HomeInGameTest, AFreshHomesUnboughtItemsAskForNoPicture) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  OpenHome(*h, log);
+  InteriorManager& interior = *Interior();
+  for (Furniture* item : interior.rooms[0]->furnitureObjects) ASSERT_EQ(item->Level(), 0) << item->furnitureID;
+  h->RunFor(2);
+  EXPECT_FALSE(log.ContainsPart("Sprite not found")) << log.Dump();
+
+  // The same save again, with its notice: every shown item plays its level change anew.
+  auto storage = std::dynamic_pointer_cast<HomeInteriorStorage>(Service<IHomeInteriorStorage>());
+  ASSERT_NE(storage, nullptr);
+  const HomeInteriorModel model = NothingBought(interior);
+  storage->SetData(ModelObject::Of(std::make_shared<HomeInteriorModel>(model)));
+  h->RunFor(2);
+  EXPECT_FALSE(log.ContainsPart("Sprite not found")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("[Furniture]")) << log.Dump();
   Quit(*h);
 }
 

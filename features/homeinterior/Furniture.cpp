@@ -130,7 +130,8 @@ engine::Task<> Furniture::RefreshVisualAsync(engine::Ref<Furniture> self) {
   self->_spriteHydrated = false;
   std::shared_ptr<engine::Sprite> sprite;
   InteriorManager* manager = self->room ? self->room->interiorManager : nullptr;
-  if (manager && manager->furnitureImagesDB && self->info) {
+  // An item not bought yet has no picture to ask for.
+  if (manager && manager->furnitureImagesDB && self->info && self->Level() > 0) {
     const std::shared_ptr<FurnitureImagesDB> images = manager->furnitureImagesDB;
     engine::Task<std::shared_ptr<engine::Sprite>> loading = images->GetSprite(self->info->FurnitureType, self->Level() - 1);
     sprite = co_await loading;
@@ -204,7 +205,8 @@ engine::Task<> Furniture::HydrateSpriteAsync(engine::Ref<Furniture> self) {
     std::shared_ptr<engine::Sprite> sprite;
     for (int attempt = 1; attempt <= SpriteAttempts; ++attempt) {
       InteriorManager* manager = self->room ? self->room->interiorManager : nullptr;
-      if (manager && manager->furnitureImagesDB && self->info) {
+      // An item not bought yet shows no picture: there is none to ask for.
+      if (manager && manager->furnitureImagesDB && self->info && level > 0) {
         const std::shared_ptr<FurnitureImagesDB> images = manager->furnitureImagesDB;
         engine::Task<std::shared_ptr<engine::Sprite>> loading = images->GetSprite(self->info->FurnitureType, level - 1);
         sprite = co_await loading;
