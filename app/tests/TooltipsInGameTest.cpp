@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -94,6 +95,43 @@ TEST_F(TooltipsInGameTest, ATapOnAStatButtonShowsItsBubbleWithTheValueAndATapAny
   h->RunFrames(4);
   ASSERT_TRUE(BubbleUp());
   EXPECT_EQ(Bubble()->_text->text(), "The power of your gang: the sum of your fighters' strength.");
+}
+
+// At 540x960 the power figure's bubble holds its wrapped text: the text is measured at the width the bubble
+// gives it, so none of its lines runs past the bubble's plate over the district's quest line under it.
+TEST_F(TooltipsInGameTest, ThePowerBubbleHoldsItsTextOverTheDistrictLabel) {
+  ASSERT_EQ(engine::Screen::width(), 540);
+  ASSERT_EQ(engine::Screen::height(), 960);
+  h->RunFor(0.5);
+  Tap(*h, *Hud().PowerButton);
+  h->RunFor(0.5);
+  ASSERT_TRUE(BubbleUp()) << log.Dump();
+  const TooltipView& bubble = *Bubble();
+  const engine::Rect shown = ScreenRectOf(*bubble._bg);
+  const engine::Rect text = ScreenRectOf(*bubble._text);
+  const engine::Rect local = bubble._text->rectTransform().rect();
+  ASSERT_GT(local.width, 0);
+  const float scale = text.width / local.width;
+  EXPECT_GE(bubble._text->rectTransform().rect().height + 1, bubble._text->preferredHeight())
+      << "the text's rect is as tall as its wrapped lines";
+  const engine::GameObject* label = engine::GameObject::Find("DistrictQuests");
+  ASSERT_TRUE(label && label->rectTransform() && label->activeInHierarchy());
+  const engine::Rect district = engine::ui::RectTransformUtility::ScreenRectOf(*label->rectTransform());
+  ASSERT_TRUE(shown.Overlaps(district)) << "the bubble opens over the label at this size";
+  int lines = 0;
+  for (const engine::ui::TextGlyph& glyph : bubble._text->glyphs()) {
+    lines = std::max(lines, glyph.line + 1);
+    const engine::Rect drawn = engine::Rect::MinMaxRect(
+        text.xMin() + (glyph.box.xMin() - local.xMin()) * scale, text.yMin() + (glyph.box.yMin() - local.yMin()) * scale,
+        text.xMin() + (glyph.box.xMax() - local.xMin()) * scale, text.yMin() + (glyph.box.yMax() - local.yMin()) * scale);
+    // A glyph over the label's rect is drawn on the bubble's plate, never past it.
+    EXPECT_TRUE(drawn.yMin() + 1 >= shown.yMin() && drawn.yMax() <= shown.yMax() + 1 &&
+                drawn.xMin() + 1 >= shown.xMin() && drawn.xMax() <= shown.xMax() + 1)
+        << "line " << glyph.line << " at " << drawn.yMin() << ".." << drawn.yMax() << ", bubble " << shown.yMin()
+        << ".." << shown.yMax() << ", label " << district.yMin() << ".." << district.yMax()
+        << (drawn.Overlaps(district) ? " (over the label)" : "");
+  }
+  EXPECT_GE(lines, 2) << "the text wraps at the bubble's width";
 }
 
 // The kiosk window's two info buttons, tapped where they stand, show the capacity and the turnover bubbles,

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/tests/UiTestSupport.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -162,6 +165,49 @@ TEST_F(LayoutTest, TextIsALayoutElementWrappedAtTheGroupWidth) {
   EXPECT_FLOAT_EQ(label.rectTransform().rect().height, 40);
   EXPECT_EQ(label.GetPreferredValues("aaaa bbbb", 0, 0), Vector2(90, 20));
   EXPECT_EQ(label.GetPreferredValues("aaaa bbbb", 50, 0), Vector2(40, 40));
+}
+
+// A bubble of fixed width on a background picture, its height fitted to its wrapped text: the group's
+// content height counts beside the picture's own (the larger wins), so every line fits inside; a
+// LayoutElement on the bubble still overrides both.
+TEST_F(LayoutTest, AFittedGroupOnAPictureIsAsTallAsItsWrappedText) {
+  struct Case {
+    const char* name;
+    const char* text;
+    float pictureHeight;
+    float elementHeight;  // a LayoutElement's preferred height, or none when negative
+    float lines;
+    float bubbleHeight;
+  } const cases[] = {
+      // 10 px a glyph, 160 px inside: "aaaa bbbb cccc" takes 140, "dddd eeee" a second line.
+      {"two lines on a short picture", "aaaa bbbb cccc dddd eeee", 40, -1, 2, 60},
+      {"one line on a tall picture", "aaaa", 100, -1, 1, 100},
+      {"a layout element's height", "aaaa bbbb cccc dddd eeee", 40, 30, 1, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& bubble = Node("Bubble", {0, 0}, {200, 160});
+    auto& picture = bubble.gameObject().AddComponent<Image>();
+    picture.SetSprite(engine::Sprite::Create(engine::Texture2D::Create(200, static_cast<int>(c.pictureHeight)),
+                                             engine::Rect(0, 0, 200, c.pictureHeight)));
+    ASSERT_FLOAT_EQ(picture.preferredHeight(), c.pictureHeight);
+    auto& layout = bubble.gameObject().AddComponent<VerticalLayoutGroup>();
+    layout.padding = {20, 20, 10, 10};
+    layout.childForceExpandHeight = false;
+    bubble.gameObject().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    if (c.elementHeight >= 0) bubble.gameObject().AddComponent<LayoutElement>().preferredHeightValue = c.elementHeight;
+    auto& labelRt = *engine::GameObject::CreateUI("Label", &bubble).rectTransform();
+    auto& label = labelRt.gameObject().AddComponent<Text>();
+    label.SetFontSize(20);
+    label.SetText(c.text);
+    CanvasUpdateRegistry::ForceRebuildLayoutImmediate(bubble);
+    EXPECT_FLOAT_EQ(bubble.rect().height, c.bubbleHeight);
+    EXPECT_FLOAT_EQ(labelRt.rect().width, 160);
+    if (c.elementHeight < 0) {
+      EXPECT_FLOAT_EQ(labelRt.rect().height, 20 * c.lines);
+    }
+    engine::Object::Destroy(&bubble.gameObject());
+  }
 }
 
 TEST_F(LayoutTest, ChangesAreLaidOutBeforeEndOfFrameContinuations) {

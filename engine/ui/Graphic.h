@@ -110,11 +110,14 @@ class Image : public Graphic, public ILayoutElement {
   void SetFillAmount(float v);
   float pixelsPerUnitMultiplier = 1;
 
-  // Layout input: the sprite's size in canvas units (sliced: the borders are the minimum).
+  // Layout input: the sprite's size in canvas units (sliced: the borders are the minimum). At the layout
+  // groups' priority, so a group on the same object sizes it by its content as well (the larger of the
+  // two wins), and a LayoutElement overrides both.
   float minWidth() const override;
   float minHeight() const override;
   float preferredWidth() const override;
   float preferredHeight() const override;
+  int layoutPriority() const override { return 0; }
   void SetNativeSize();
 
  private:

@@ -56,6 +56,8 @@ class Text : public Graphic, public ILayoutElement {
 
   float preferredWidth() const override;
   float preferredHeight() const override;
+  // At the layout groups' priority, as an image's: a LayoutElement beside it overrides its sizes.
+  int layoutPriority() const override { return 0; }
   // Size the text would take: unwrapped when width ≤ 0, else wrapped at width.
   Vector2 GetPreferredValues(const std::string& text, float width, float height) const;
   void ForceMeshUpdate();
