@@ -10,6 +10,7 @@
 #include "engine/numeric/NumberParse.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
+#include "engine/time/TimeZone.h"
 #include "engine/time/DateTimeFormat.h"
 #include "engine/time/DateTimeParse.h"
 
@@ -173,6 +174,32 @@ std::optional<std::string_view> DateTextInto(DateTime value, std::array<char, 32
     digits(fraction, count);
   }
   if (value.Kind() == DateTimeKind::Utc) *at++ = 'Z';
+  return std::string_view(buffer.data(), static_cast<std::size_t>(at - buffer.data()));
+}
+
+std::string_view DateTextWithOffsetInto(DateTime value, std::array<char, 40>& buffer) {
+  std::array<char, 32> civil;
+  const bool local = value.Kind() == DateTimeKind::Local;
+  const std::string_view text =
+      *DateTextInto(local ? DateTime(value.Ticks(), DateTimeKind::Unspecified) : value, civil);
+  std::copy(text.begin(), text.end(), buffer.begin());
+  if (!local) return std::string_view(buffer.data(), text.size());
+  // "+hh:mm" or "-hh:mm", the hours and minutes of the offset at that local time.
+  TimeSpan offset(LocalOffsetAtLocalTicks(TimeSource::Get(), value.Ticks()));
+  char* at = buffer.data() + text.size();
+  if (offset.Ticks() >= 0) {
+    *at++ = '+';
+  } else {
+    *at++ = '-';
+    offset = -offset;
+  }
+  const auto two = [&at](int number) {
+    *at++ = static_cast<char>('0' + number / 10 % 10);
+    *at++ = static_cast<char>('0' + number % 10);
+  };
+  two(offset.Hours());
+  *at++ = ':';
+  two(offset.Minutes());
   return std::string_view(buffer.data(), static_cast<std::size_t>(at - buffer.data()));
 }
 

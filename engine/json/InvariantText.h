@@ -35,6 +35,9 @@ std::string DateText(DateTime value);
 // The same text spelled into `buffer` without allocating, for UTC and unspecified times; nothing for
 // local ones (their offset is the time zone's).
 std::optional<std::string_view> DateTextInto(DateTime value, std::array<char, 32>& buffer);
+// DateText spelled into `buffer` without allocating, local times too: their offset is the time zone's of
+// the time source, as DateText writes it.
+std::string_view DateTextWithOffsetInto(DateTime value, std::array<char, 40>& buffer);
 // The ISO form above: "Z" gives UTC, an offset gives local time (converted), none unspecified.
 // Other texts go through the invariant general parser. False when nothing reads.
 bool ParseDate(std::string_view text, DateTime& value);

@@ -335,12 +335,8 @@ DateTime ReadDate(const Json& value, const ReadContext&) {
   return result;
 }
 void WriteDate(Output& out, DateTime value) {
-  std::array<char, 32> buffer;
-  if (const auto text = json::detail::DateTextInto(value, buffer)) {
-    out.String(*text);
-    return;
-  }
-  out.String(json::detail::DateText(value));
+  std::array<char, 40> buffer;
+  out.String(json::detail::DateTextWithOffsetInto(value, buffer));
 }
 
 TimeSpan ReadDuration(const Json& value, const ReadContext&) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/TimeSource.h"
 #include "engine/collections/OrderedDictionary.h"
 #include "engine/collections/OrderedSet.h"
 #include "engine/numeric/Value.h"
@@ -306,6 +307,30 @@ TEST(SerializerTextTest, ADateSpelledIntoABufferIsTheRoundTripDateFormat) {
   std::array<char, 32> buffer;
   EXPECT_FALSE(json::detail::DateTextInto(DateTime(2024, 5, 6, 7, 8, 9, 0, DateTimeKind::Local), buffer))
       << "a local time's offset is left to the time zone";
+}
+
+// A local time is spelled with the offset of the clock's time zone, east or west, whole hours or not; UTC and
+// unspecified times as before.
+TEST(SerializerTextTest, ADateWithItsOffsetSpelledIntoABufferIsTheRoundTripDateFormat) {
+  const auto source = std::make_shared<VirtualTimeSource>();
+  TimeSource::Set(source);
+  for (const TimeSpan offset : {TimeSpan::FromHours(3), TimeSpan::FromMinutes(-330), TimeSpan::Zero(),
+                                TimeSpan::FromMinutes(13 * 60 + 45)}) {
+    source->SetLocalOffset(offset);
+    for (const DateTime value : {DateTime(2024, 5, 6, 7, 8, 9, 0, DateTimeKind::Local),
+                                 DateTime(2024, 5, 6, 7, 8, 9, 0, DateTimeKind::Local).AddTicks(1'234'567),
+                                 DateTime(9999, 12, 31, 23, 59, 59, 999, DateTimeKind::Local).AddTicks(9'999),
+                                 DateTime(2024, 5, 6, 7, 8, 9, 0, DateTimeKind::Utc).AddTicks(1),
+                                 DateTime(2020, 1, 2, 3, 4, 5)}) {
+      const std::string formatted =
+          FormatDateTime(value, "yyyy-MM-ddTHH:mm:ss.FFFFFFFK", CultureInfo::Invariant());
+      SCOPED_TRACE(formatted);
+      std::array<char, 40> buffer;
+      EXPECT_EQ(json::detail::DateTextWithOffsetInto(value, buffer), formatted);
+      EXPECT_EQ(json::detail::DateText(value), formatted);
+    }
+  }
+  TimeSource::ResetToReal();
 }
 
 }  // namespace serializer_text_cases
