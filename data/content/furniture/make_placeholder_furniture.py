@@ -63,12 +63,18 @@ def draw_tv(px, c):
     box(px, 65, 150, 135, 160, shade(c))
 
 
+def draw_cabinet(px, c, body, radius, doors, handles):
+    """A rounded body in the kind's shade with its doors in the kind's colour and white handles on them."""
+    rounded(px, *body, radius, shade(c))
+    for door in doors:
+        box(px, *door, c)
+    for handle in handles:
+        box(px, *handle, WHITE)
+
+
 def draw_closet(px, c):
-    rounded(px, 45, 30, 155, 165, 6, shade(c))
-    box(px, 51, 36, 98, 159, c)
-    box(px, 102, 36, 149, 159, c)
-    box(px, 88, 90, 94, 106, WHITE)
-    box(px, 106, 90, 112, 106, WHITE)
+    draw_cabinet(px, c, (45, 30, 155, 165), 6, [(51, 36, 98, 159), (102, 36, 149, 159)],
+                 [(88, 90, 94, 106), (106, 90, 112, 106)])
 
 
 def draw_table(px, c):
@@ -79,11 +85,8 @@ def draw_table(px, c):
 
 
 def draw_fridge(px, c):
-    rounded(px, 55, 28, 145, 165, 10, shade(c))
-    box(px, 61, 34, 139, 78, c)
-    box(px, 61, 84, 139, 159, c)
-    box(px, 126, 44, 132, 68, WHITE)
-    box(px, 126, 94, 132, 130, WHITE)
+    draw_cabinet(px, c, (55, 28, 145, 165), 10, [(61, 34, 139, 78), (61, 84, 139, 159)],
+                 [(126, 44, 132, 68), (126, 94, 132, 130)])
 
 
 SHAPES = {"Room": draw_room, "Bed": draw_bed, "TV": draw_tv, "Closet": draw_closet, "Table": draw_table,
