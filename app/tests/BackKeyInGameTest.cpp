@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/BoardWalkSteps.h"
 #include "app/tests/RaidBoardRuns.h"
 #include "characters/shards/DromakRankUpView.h"
 #include "characters/shards/DromakShardsExchangeView.h"
@@ -160,24 +161,7 @@ class BackKeyInGameTest : public RaidBoardRuns {
   static HomeController* Home() { return dynamic_cast<HomeController*>(Service<IHomeController>().get()); }
   static HomeUIView& HomeHud() { return *Home()->View()->HomeUI(); }
   // The event screen while it is open; null otherwise.
-  static GameEventScreen* EventScreen() {
-    GameEventScreen* screen = nullptr;
-    auto* locator = ServiceLocator::Instance();
-    if (!locator || !locator->Get<IViewProvider>()->TryGet(screen) || !screen->rootIsActive()) return nullptr;
-    return screen;
-  }
-  // The steps from the hero's tile to the first chance tile ahead; null without one.
-  static MapTile_Chance* ChanceTileAhead(std::int32_t& steps) {
-    MapBehaviour& map = *Game::inst->map;
-    MapTile* here = Game::inst->hero->CurrentTile();
-    if (!here) return nullptr;
-    const auto ringSize = static_cast<std::int32_t>(map.tiles.size());
-    for (steps = 1; steps < ringSize; ++steps)
-      for (MapTile* tile : map.tiles)
-        if (tile->TileNumber == (here->TileNumber + steps) % ringSize)
-          if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) return chance;
-    return nullptr;
-  }
+  static GameEventScreen* EventScreen() { return board_walk_steps::OpenEventScreen(); }
   // Opens each row's views in turn and closes them one press of Escape at a time, as a Row tells.
   void CloseEachByEscape(testing_support::Harness& run, const std::vector<Row>& rows, engine::LogCapture& log) {
     GameUI* hud = GameUI::inst();
@@ -481,11 +465,8 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
        {mapOpen}},
       {"a chance tile's event",
        [&](testing_support::Harness& run) {
-         std::int32_t steps = 0;
-         if (!ChanceTileAhead(steps)) return false;
          // The found wallet: a good event.
-         GameEventManager::inst()->ForcePushEvent(101);
-         Game::inst->MoveBy(steps);
+         if (!board_walk_steps::MoveOntoChanceEvent(101)) return false;
          if (!run.RunUntil([] { return EventScreen() != nullptr; }, 60 * 60)) return false;
          run.RunFor(1);
          return true;

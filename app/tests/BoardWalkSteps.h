@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "board/EHeroState.h"
 #include "board/Game.h"
+#include "board/GameEventManager.h"
 #include "board/HeroBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTile_Chance.h"
@@ -28,6 +30,30 @@ inline GameEventScreen* OpenEventScreen() {
   auto* locator = ServiceLocator::Instance();
   if (!locator || !locator->Get<IViewProvider>()->TryGet(screen) || !screen->rootIsActive()) return nullptr;
   return screen;
+}
+
+// The first chance tile ahead of the hero, with the steps to it; null without one.
+inline MapTile_Chance* ChanceTileAhead(std::int32_t& steps) {
+  MapBehaviour& map = *Game::inst->map;
+  MapTile* here = Game::inst->hero->CurrentTile();
+  if (!here) return nullptr;
+  const auto ringSize = static_cast<std::int32_t>(map.tiles.size());
+  for (steps = 1; steps < ringSize; ++steps)
+    for (MapTile* tile : map.tiles)
+      if (tile->TileNumber == (here->TileNumber + steps) % ringSize)
+        if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) return chance;
+  return nullptr;
+}
+
+// Queues the chance event `eventId` and moves the hero on to the first chance tile ahead, where the event
+// opens once it stops; the tile, or null (and nothing queued) when there is none ahead.
+inline MapTile_Chance* MoveOntoChanceEvent(std::int32_t eventId) {
+  std::int32_t steps = 0;
+  MapTile_Chance* chance = ChanceTileAhead(steps);
+  if (!chance) return nullptr;
+  GameEventManager::inst()->ForcePushEvent(eventId);
+  Game::inst->MoveBy(steps);
+  return chance;
 }
 
 // Taps the shown panel's button of the event screen.

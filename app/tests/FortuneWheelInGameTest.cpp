@@ -72,6 +72,32 @@ class FortuneWheelInGameTest : public BootedGameRuns {
     engine::Input::QueueMouseButton(0, false, {from.x + dx, from.y});
     h.RunFrames(1);
   }
+  // From the HUD's mini-games widget: a tap opens the menu, one on its wheel entry opens the wheel, and a tap a
+  // line goes through the first open's dialogue; the wheel once its close button shows, else null.
+  static NewFortuneWheelView* OpenWheelFromMenu(testing_support::Harness& h) {
+    Tap(h, ScreenPointOf(*Widget()->ObservedButton()));
+    if (!h.RunUntil([] { return Find<MiniGamesHudUiView>() && Find<MiniGamesHudUiView>()->IsMenuOpen(); }, 600))
+      return nullptr;
+    h.RunFor(0.5);
+    engine::ui::Button* wheelEntry = nullptr;
+    for (const MiniGameVariant& variant : Find<MiniGamesHudUiView>()->_mingameChoiceGroup)
+      if (variant.MinigameType == EMinigameType::FortuneWheel) wheelEntry = variant.OpenButton.get();
+    if (!wheelEntry) return nullptr;
+    Tap(h, ScreenPointOf(*wheelEntry));
+    const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
+    if (!h.RunUntil(inDialogue, 600)) return nullptr;
+    for (int line = 0; line < 4 && inDialogue(); ++line) {
+      const int step = DialogueWindow::Current()->CurrentStep();
+      DialogueWindow::Current()->Skip();
+      h.RunUntil([&] { return !inDialogue() || DialogueWindow::Current()->CurrentStep() != step; }, 60);
+    }
+    if (inDialogue()) return nullptr;
+    const auto ready = [] {
+      return Find<NewFortuneWheelView>() && Find<NewFortuneWheelView>()->CloseButton &&
+             Find<NewFortuneWheelView>()->CloseButton->gameObject().activeInHierarchy();
+    };
+    return h.RunUntil(ready, 600) ? Find<NewFortuneWheelView>() : nullptr;
+  }
 };
 
 // The first entry's ticket plays the wheel from the mini-games menu: it flies in over the board, a weak
@@ -95,32 +121,8 @@ TEST_F(FortuneWheelInGameTest, TheMenuOpensTheWheelAndASwipeSpinsItOntoAPrize) {
   auto endedSubscription = ServiceLocator::Instance()->Get<IMinigameHubController>()->Ended().Subscribe(
       [&](const MinigameEndedEventData& record) { ended.push_back(record); });
 
-  Tap(*h, ScreenPointOf(*Widget()->ObservedButton()));
-  ASSERT_TRUE(h->RunUntil([] { return Find<MiniGamesHudUiView>() && Find<MiniGamesHudUiView>()->IsMenuOpen(); }, 600))
-      << log.Dump();
-  h->RunFor(0.5);
-  MiniGamesHudUiView* menu = Find<MiniGamesHudUiView>();
-  engine::ui::Button* wheelEntry = nullptr;
-  for (const MiniGameVariant& variant : menu->_mingameChoiceGroup)
-    if (variant.MinigameType == EMinigameType::FortuneWheel) wheelEntry = variant.OpenButton.get();
-  ASSERT_TRUE(wheelEntry);
-  Tap(*h, ScreenPointOf(*wheelEntry));
-
-  // The first open plays the wheel's dialogue: a tap a line goes through it.
-  const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
-  ASSERT_TRUE(h->RunUntil(inDialogue, 600)) << log.Dump();
-  for (int line = 0; line < 4 && inDialogue(); ++line) {
-    const int step = DialogueWindow::Current()->CurrentStep();
-    DialogueWindow::Current()->Skip();
-    h->RunUntil([&] { return !inDialogue() || DialogueWindow::Current()->CurrentStep() != step; }, 60);
-  }
-  ASSERT_FALSE(inDialogue());
-
-  ASSERT_TRUE(h->RunUntil([] { return Find<NewFortuneWheelView>() && Find<NewFortuneWheelView>()->CloseButton &&
-                                      Find<NewFortuneWheelView>()->CloseButton->gameObject().activeInHierarchy(); },
-                          600))
-      << log.Dump();
-  NewFortuneWheelView* view = Find<NewFortuneWheelView>();
+  NewFortuneWheelView* view = OpenWheelFromMenu(*h);
+  ASSERT_TRUE(view) << log.Dump();
   FortuneWheelRotation* wheel = view->RotationView();
   ASSERT_TRUE(Game::inst && Game::inst->gameObject().activeInHierarchy()) << "the board stays behind the wheel";
   EXPECT_EQ(wheel->State(), EFortuneWheelState::Waiting);
@@ -194,23 +196,9 @@ TEST_F(FortuneWheelInGameTest, AMouseSwipeInTheWindowSpinsTheWheel) {
   RewardedAdsOff adsOff;
   ASSERT_TRUE(h->RunUntil([] { return Widget() && Widget()->gameObject().activeInHierarchy(); }, 600)) << log.Dump();
   h->RunFor(1);
-  Tap(*h, ScreenPointOf(*Widget()->ObservedButton()));
-  ASSERT_TRUE(h->RunUntil([] { return Find<MiniGamesHudUiView>() && Find<MiniGamesHudUiView>()->IsMenuOpen(); }, 600));
-  h->RunFor(0.5);
-  for (const MiniGameVariant& variant : Find<MiniGamesHudUiView>()->_mingameChoiceGroup)
-    if (variant.MinigameType == EMinigameType::FortuneWheel) Tap(*h, ScreenPointOf(*variant.OpenButton));
-  const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
-  ASSERT_TRUE(h->RunUntil(inDialogue, 600)) << log.Dump();
-  for (int line = 0; line < 4 && inDialogue(); ++line) {
-    const int step = DialogueWindow::Current()->CurrentStep();
-    DialogueWindow::Current()->Skip();
-    h->RunUntil([&] { return !inDialogue() || DialogueWindow::Current()->CurrentStep() != step; }, 60);
-  }
-  ASSERT_TRUE(h->RunUntil([] { return Find<NewFortuneWheelView>() && Find<NewFortuneWheelView>()->CloseButton &&
-                                      Find<NewFortuneWheelView>()->CloseButton->gameObject().activeInHierarchy(); },
-                          600))
-      << log.Dump();
-  FortuneWheelRotation* wheel = Find<NewFortuneWheelView>()->RotationView();
+  NewFortuneWheelView* view = OpenWheelFromMenu(*h);
+  ASSERT_TRUE(view) << log.Dump();
+  FortuneWheelRotation* wheel = view->RotationView();
   ASSERT_EQ(wheel->State(), EFortuneWheelState::Waiting);
 
   // The game plays in an SDL window on the offscreen driver from here on, at the screen's size.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/tests/BoardWalkSteps.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/EHeroState.h"
 #include "board/Game.h"
@@ -29,39 +30,19 @@ namespace game_event_screen_in_game_test {
 
 using GameEventScreenInGameTest = BootedGameRuns;
 
-// The steps from the hero's tile to the first chance tile ahead; null without one.
-MapTile_Chance* ChanceTileAhead(std::int32_t& steps) {
-  MapBehaviour& map = *Game::inst->map;
-  MapTile* here = Game::inst->hero->CurrentTile();
-  if (!here) return nullptr;
-  const auto ringSize = static_cast<std::int32_t>(map.tiles.size());
-  for (steps = 1; steps < ringSize; ++steps)
-    for (MapTile* tile : map.tiles)
-      if (tile->TileNumber == (here->TileNumber + steps) % ringSize)
-        if (auto* chance = dynamic_cast<MapTile_Chance*>(tile)) return chance;
-  return nullptr;
-}
+using board_walk_steps::MoveOntoChanceEvent;
 
 // The event screen once the view provider holds it and it is open; null until then.
-GameEventScreen* OpenScreen() {
-  GameEventScreen* screen = nullptr;
-  auto* locator = ServiceLocator::Instance();
-  if (!locator || !locator->Get<IViewProvider>()->TryGet(screen) || !screen->rootIsActive()) return nullptr;
-  return screen;
-}
+GameEventScreen* OpenScreen() { return board_walk_steps::OpenEventScreen(); }
 
 TEST_F(GameEventScreenInGameTest, AStopOnAChanceTileAnnouncesItsEventOnTheGoodPanelAndItsButtonClosesIt) {
   engine::LogCapture log;
   auto h = Boot(start);
   ASSERT_TRUE(Game::inst && Game::inst->hero && Game::inst->map && GameEventManager::inst());
   HeroBehaviour& hero = *Game::inst->hero;
-  std::int32_t steps = 0;
-  MapTile_Chance* chance = ChanceTileAhead(steps);
-  ASSERT_TRUE(chance) << "the first district has a chance tile";
-
   // The found wallet: a good event whose row names two pictures.
-  GameEventManager::inst()->ForcePushEvent(101);
-  Game::inst->MoveBy(steps);
+  MapTile_Chance* chance = MoveOntoChanceEvent(101);
+  ASSERT_TRUE(chance) << "the first district has a chance tile";
   GameEventScreen* screen = nullptr;
   ASSERT_TRUE(h->RunUntil([&] { return (screen = OpenScreen()) != nullptr; }, 60 * 60)) << log.Dump();
   h->RunFrames(10);
@@ -101,11 +82,7 @@ TEST_F(GameEventScreenInGameTest, TheScreensContentLoadsUnderTheInputLockAndIsGi
   EXPECT_FALSE(assets->IsGroupLoaded({"feature_event"})) << "the boot does not load it";
   const auto* overlay = engine::Object::FindObjectOfType<LoadingSpinnerView>(true);
   ASSERT_NE(overlay, nullptr);
-  std::int32_t steps = 0;
-  ASSERT_TRUE(ChanceTileAhead(steps));
-
-  GameEventManager::inst()->ForcePushEvent(101);
-  Game::inst->MoveBy(steps);
+  ASSERT_TRUE(MoveOntoChanceEvent(101));
   bool locked = false;
   bool spinner = false;
   GameEventScreen* screen = nullptr;

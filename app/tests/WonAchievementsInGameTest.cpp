@@ -41,6 +41,37 @@ class WonAchievementsInGameTest : public BootedGameRuns {
       if (achievement->info.Id == id) return achievement;
     return nullptr;
   }
+  // The HUD's achievement banner once it slides in; null when it does not.
+  static NewAchievementView* ShownBanner(testing_support::Harness& h, const engine::LogCapture& log) {
+    NewAchievementView* banner = GameUI::inst()->newAchievementView.get();
+    EXPECT_TRUE(banner);
+    if (!banner) return nullptr;
+    const bool shown = h.RunUntil([&] { return banner->IsActive(); }, 300);
+    EXPECT_TRUE(shown) << log.Dump();
+    return shown ? banner : nullptr;
+  }
+  // A tap on the settled banner, and whether the details screen shows after it.
+  static bool OpenDetailsFromBanner(testing_support::Harness& h, NewAchievementView& banner,
+                                    const IAchievementScreenController& screen) {
+    h.RunFor(1);
+    Tap(h, *banner._mainButton);
+    return h.PumpRealTime([&] { return screen.IsVisible(); }, 30);
+  }
+  // Opens the profile from the HUD's button and its achievements tab; null when the profile does not show.
+  static ProfileAchievementsPanel* OpenAchievementsTab(testing_support::Harness& h) {
+    GameUI* hud = GameUI::inst();
+    const auto profile = ServiceLocator::Instance()->Get<IProfileScreenController>();
+    EXPECT_TRUE(hud && profile);
+    if (!hud || !profile || !h.PumpRealTime([&] { return profile->IsReady(); }, 60)) return nullptr;
+    h.RunFor(1);
+    Tap(h, ScreenPointOf(*hud->profileButton));
+    if (!h.PumpRealTime([&] { return profile->IsVisible(); }, 30)) return nullptr;
+    ProfileScreen* shownProfile = dynamic_cast<ProfileScreenController&>(*profile).View();
+    if (!shownProfile) return nullptr;
+    h.RunFor(0.5);
+    Tap(h, ScreenPointOf(*shownProfile->_openAchievementsButton));
+    return shownProfile->_profileAchievementsPanel.get();
+  }
   static std::string SavedState(const engine::Json& model, const std::string& id) {
     for (const auto& entry : model["AchievementsData"])
       if (entry.is_object() && entry["Id"] == id) return entry["State"].dump();
@@ -120,19 +151,16 @@ TEST_F(WonAchievementsInGameTest, TappingTheBannerOpensTheDetailsScreenWithTheEa
   ASSERT_TRUE(AchievementManager::inst) << log.Dump();
   const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
   ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
-  NewAchievementView* banner = GameUI::inst()->newAchievementView.get();
+  NewAchievementView* banner = ShownBanner(*h, log);
   ASSERT_TRUE(banner);
-  ASSERT_TRUE(h->RunUntil([&] { return banner->IsActive(); }, 300)) << log.Dump();
   const auto* shown = dynamic_cast<const AchievementAnnouncement*>(banner->CurrentAnnouncement());
   ASSERT_TRUE(shown && shown->achievement);
   const std::shared_ptr<Achievement> earned = shown->achievement;
   ASSERT_EQ(earned->State(), EAchievementState::Completed);
 
-  h->RunFor(1);
-  Tap(*h, *banner->_mainButton);
   const auto screen = ServiceLocator::Instance()->Get<IAchievementScreenController>();
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(h->PumpRealTime([&] { return screen->IsVisible(); }, 30)) << log.Dump();
+  ASSERT_TRUE(OpenDetailsFromBanner(*h, *banner, *screen)) << log.Dump();
   auto* details = dynamic_cast<AchievementScreenController&>(*screen).View();
   ASSERT_TRUE(details);
   EXPECT_EQ(details->currentData().Id, earned->info.Id);
@@ -154,18 +182,9 @@ TEST_F(WonAchievementsInGameTest, TappingTheBannerOpensTheDetailsScreenWithTheEa
 TEST_F(WonAchievementsInGameTest, ABadgeOfTheProfilesAchievementsTabOpensItsDetailsScreenTintedUntilEarned) {
   engine::LogCapture log;
   auto h = Boot(start);
-  GameUI* hud = GameUI::inst();
-  ASSERT_TRUE(hud);
-  const auto profile = ServiceLocator::Instance()->Get<IProfileScreenController>();
-  ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsReady(); }, 60)) << log.Dump();
-  h->RunFor(1);
-  Tap(*h, ScreenPointOf(*hud->profileButton));
-  ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsVisible(); }, 30)) << log.Dump();
-  ProfileScreen* shownProfile = dynamic_cast<ProfileScreenController&>(*profile).View();
-  ASSERT_TRUE(shownProfile);
-  h->RunFor(0.5);
-  Tap(*h, ScreenPointOf(*shownProfile->_openAchievementsButton));
-  ProfileAchievementsPanel& tab = *shownProfile->_profileAchievementsPanel;
+  ProfileAchievementsPanel* opened = OpenAchievementsTab(*h);
+  ASSERT_TRUE(opened) << log.Dump();
+  ProfileAchievementsPanel& tab = *opened;
   ASSERT_TRUE(h->PumpRealTime(
       [&] { return !tab._achievementViews.empty() && tab._achievementViews[0]->_achievementImage->sprite(); }, 30))
       << log.Dump();
@@ -206,27 +225,16 @@ TEST_F(WonAchievementsInGameTest, TheDetailsScreenShowsTheAchievementsNameAndDes
   };
 
   AchievementManager::inst->CompleteAchievement("A07_1");
-  NewAchievementView* banner = GameUI::inst()->newAchievementView.get();
+  NewAchievementView* banner = ShownBanner(*h, log);
   ASSERT_TRUE(banner);
-  ASSERT_TRUE(h->RunUntil([&] { return banner->IsActive(); }, 300)) << log.Dump();
-  h->RunFor(1);
-  Tap(*h, *banner->_mainButton);
-  ASSERT_TRUE(h->PumpRealTime([&] { return screen->IsVisible(); }, 30)) << log.Dump();
+  ASSERT_TRUE(OpenDetailsFromBanner(*h, *banner, *screen)) << log.Dump();
   expectTexts("banner");
   screen->Hide();
   h->RunFrames(2);
 
-  GameUI* hud = GameUI::inst();
-  const auto profile = ServiceLocator::Instance()->Get<IProfileScreenController>();
-  ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsReady(); }, 60)) << log.Dump();
-  h->RunFor(1);
-  Tap(*h, ScreenPointOf(*hud->profileButton));
-  ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsVisible(); }, 30)) << log.Dump();
-  ProfileScreen* shownProfile = dynamic_cast<ProfileScreenController&>(*profile).View();
-  ASSERT_TRUE(shownProfile);
-  h->RunFor(0.5);
-  Tap(*h, ScreenPointOf(*shownProfile->_openAchievementsButton));
-  ProfileAchievementsPanel& tab = *shownProfile->_profileAchievementsPanel;
+  ProfileAchievementsPanel* opened = OpenAchievementsTab(*h);
+  ASSERT_TRUE(opened) << log.Dump();
+  ProfileAchievementsPanel& tab = *opened;
   // The badge of the kiosk achievement, found by its picture once the badges have loaded.
   ProfileAchievementView* badge = nullptr;
   ASSERT_TRUE(h->PumpRealTime(

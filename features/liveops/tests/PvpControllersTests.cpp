@@ -21,19 +21,7 @@ using liveops_test_support::Utc;
 using pvp_test_support::Params;
 using pvp_test_support::ParamsRow;
 
-class Calendar final : public IEventsCalendarController {
- public:
-  engine::Event<const std::string&>& OnEventStarted() override { return started; }
-  engine::Event<const std::string&>& OnEventCompleted() override { return completed; }
-  engine::Event<const std::string&>& OnEventCancelled() override { return cancelled; }
-  std::vector<std::string> GetActiveEventIds() const override { return {}; }
-  bool IsEventConditionSatisfied(const EventCalendarData&) const override { return true; }
-  bool TryGetActiveEventData(const std::string&, EventCalendarData&) const override { return false; }
-  engine::TimeSpan GetTimeUntilEventEnd(const std::string&) const override { return {}; }
-  engine::Event<const std::string&> started;
-  engine::Event<const std::string&> completed;
-  engine::Event<const std::string&> cancelled;
-};
+using Calendar = pvp_test_support::SeasonCalendar;
 
 TEST(PvpRunControllerTest, TheCalendarsSeasonEventRunsTheSeasonAndItsPointsReset) {
   auto storage = std::make_shared<PvpEventStorage>();

@@ -60,30 +60,7 @@ class PvpScreenViewsTest : public ::testing::Test {
   liveops_test_support::ClockedHarness clock;
 };
 
-// The season's period as the calendar holds it: none, or one with or without an end.
-class SeasonCalendar final : public IEventsCalendarController {
- public:
-  engine::Event<const std::string&>& OnEventStarted() override { return started; }
-  engine::Event<const std::string&>& OnEventCompleted() override { return completed; }
-  engine::Event<const std::string&>& OnEventCancelled() override { return cancelled; }
-  std::vector<std::string> GetActiveEventIds() const override { return {}; }
-  bool IsEventConditionSatisfied(const EventCalendarData&) const override { return true; }
-  bool TryGetActiveEventData(const std::string& eventId, EventCalendarData& data) const override {
-    if (!period || eventId != period->EventId) return false;
-    data = *period;
-    return true;
-  }
-  engine::TimeSpan GetTimeUntilEventEnd(const std::string& eventId) const override {
-    EventCalendarData data;
-    if (!TryGetActiveEventData(eventId, data) || !data.EndDate) return engine::TimeSpan::Zero();
-    return *data.EndDate - now;
-  }
-  std::optional<EventCalendarData> period;
-  engine::DateTime now = liveops_test_support::Utc(2026, 5, 10, 12);
-  engine::Event<const std::string&> started;
-  engine::Event<const std::string&> completed;
-  engine::Event<const std::string&> cancelled;
-};
+using pvp_test_support::SeasonCalendar;
 
 // A season that runs for good counts nothing down: its timer has no text, and the screen, the start popup and
 // the button hide the timer without a text and show it with one.

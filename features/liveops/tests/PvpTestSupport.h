@@ -11,11 +11,13 @@
 
 #include "engine/task/Task.h"
 #include "features/liveops/bots/IBotFactories.h"
+#include "features/liveops/calendar/IEventsCalendarController.h"
 #include "features/liveops/pvp/IPvpControllers.h"
 #include "features/liveops/pvp/PvpConfigProviders.h"
 #include "features/liveops/pvp/PvpEventStorage.h"
 #include "fight/IFightEndController.h"
 #include "fight/IFightEntrance.h"
+#include "features/liveops/tests/LiveOpsTestSupport.h"
 #include "fight/IMobGenerationService.h"
 #include "tests/support/FlatCardRules.h"
 #include "tests/support/OneTableConfigs.h"
@@ -202,6 +204,31 @@ class Entrance final : public IFightEntrance {
   void EnterFight(FightData fightData) override { entered.push_back(std::move(fightData)); }
   bool canEnter = true;
   std::vector<FightData> entered;
+};
+
+// The season's period as the calendar holds it: none, or one with or without an end.
+class SeasonCalendar final : public IEventsCalendarController {
+ public:
+  engine::Event<const std::string&>& OnEventStarted() override { return started; }
+  engine::Event<const std::string&>& OnEventCompleted() override { return completed; }
+  engine::Event<const std::string&>& OnEventCancelled() override { return cancelled; }
+  std::vector<std::string> GetActiveEventIds() const override { return {}; }
+  bool IsEventConditionSatisfied(const EventCalendarData&) const override { return true; }
+  bool TryGetActiveEventData(const std::string& eventId, EventCalendarData& data) const override {
+    if (!period || eventId != period->EventId) return false;
+    data = *period;
+    return true;
+  }
+  engine::TimeSpan GetTimeUntilEventEnd(const std::string& eventId) const override {
+    EventCalendarData data;
+    if (!TryGetActiveEventData(eventId, data) || !data.EndDate) return engine::TimeSpan::Zero();
+    return *data.EndDate - now;
+  }
+  std::optional<EventCalendarData> period;
+  engine::DateTime now = liveops_test_support::Utc(2026, 5, 10, 12);
+  engine::Event<const std::string&> started;
+  engine::Event<const std::string&> completed;
+  engine::Event<const std::string&> cancelled;
 };
 
 }  // namespace pvp_test_support
