@@ -37,6 +37,7 @@
 #include "goals/quests/IQuestsHud.h"
 #include "player/IAuthorityController.h"
 #include "startup/foundation/StartupBlackBox.h"
+#include "ui/tutorial/ITutorialController.h"
 #include "worldmap/IDistrictSwitchFacade.h"
 #include "worldmap/IWorldManager.h"
 #include "worldmap/camera/ICameraAnimator.h"
@@ -128,7 +129,8 @@ class RunningCount {
 };
 
 // After the arrival on `district`: the window of the first quest that leads to it, a frame later and once
-// no dialogue plays over the board.
+// no dialogue plays over the board and no tutorial runs (its mask would keep the player from closing the
+// window, and the window would cover what the tutorial points at).
 engine::Task<> OpenArrivalQuestWindow(std::int32_t district) {
   const auto* quests = engine::Object::FindObjectOfType<IQuestManager>(true);
   if (!quests) co_return;
@@ -136,11 +138,13 @@ engine::Task<> OpenArrivalQuestWindow(std::int32_t district) {
   if (!quest) co_return;
   engine::Wait frame = engine::NextFrame();
   co_await frame;
-  engine::Wait dialogue = engine::WaitWhile([] {
+  engine::Wait busy = engine::WaitWhile([] {
     const DialogueWindow* window = DialogueWindow::Current();
-    return window && window->IsInDialogue();
+    if (window && window->IsInDialogue()) return true;
+    const auto tutorial = LocatedService<ITutorialController>();
+    return tutorial && tutorial->TutorialIsActive();
   });
-  co_await dialogue;
+  co_await busy;
   if (const auto hud = LocatedService<IQuestsHud>()) hud->OpenQuestWindow(*quest);
 }
 

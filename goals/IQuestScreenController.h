@@ -20,7 +20,8 @@ class IQuestScreenController {
   // Makes the content ready and opens the screen for `data`; nothing opens when the content or the view
   // cannot be had.
   virtual engine::Task<> OpenAsync(ScreenWithRewardsData data) = 0;
-  // Closes the screen when there is one.
+  // Closes the screen when there is one; an opening still on its way (content or view loading) stays
+  // closed.
   virtual void Hide() = 0;
   // The claim button while the screen is open; none otherwise.
   virtual std::optional<TutorialFocusTarget> GetClaimRewardTutorialFocusTarget() = 0;

@@ -47,11 +47,9 @@ class BossTutorialInGameTest : public BootedGameRuns {
 
 // The first district's last quest leads on; the player takes the next-district widget, the completion
 // screen and the world map's travel to the second district. There the district's boss quest opens the boss
-// fight, and once its dialogue is read the boss tutorial lights the boss widget, which takes the tap.
-// Disabled for now: the release of the first district's content right after the arrival can destroy the boss
-// widget placed just before it (about two runs in three), and the tutorial then waits for a widget that is
-// gone; it passes whenever the widget is placed after that release.
-TEST_F(BossTutorialInGameTest, DISABLED_ArrivingInTheSecondDistrictTheBossTutorialLightsTheBossWidget) {
+// fight, and once its dialogue is read the boss tutorial lights the boss widget, which takes the tap. The
+// window of the quest that led here, which the arrival opens by itself, stays off the running tutorial.
+TEST_F(BossTutorialInGameTest, ArrivingInTheSecondDistrictTheBossTutorialLightsTheBossWidget) {
   {
     auto first = Boot(start);
     const auto tutorials = Service<ITutorialStorage>();

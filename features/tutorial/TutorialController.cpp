@@ -21,6 +21,7 @@
 #include "features/tutorial/ITutorialTriggerTrackers.h"
 #include "features/tutorial/TutorialData.h"
 #include "features/tutorial/TutorialStepClasses.h"
+#include "goals/IQuestScreenController.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "ui/IBlockingUiState.h"
@@ -259,6 +260,10 @@ void TutorialController::EnsureTileWindowsClosedForTutorialStart() {
   if (!_hud->HudExists()) return;
   for (UIScreen* window : {_hud->KioskWindow(), _hud->WarehouseWindow(), _hud->BusinessWindow()})
     if (window && window->rootIsActive()) window->Show(false);
+  // The quest details screen holds the HUD off the board as the tile windows do, and the mask would keep
+  // the player from closing it: it goes too, also when it is still on its way (the arrival in a district
+  // opens one by itself).
+  if (IQuestScreenController* quests = _hud->QuestScreen()) quests->Hide();
 }
 
 engine::Task<bool> TutorialController::WaitUntilReadyForTutorialStartAsync(std::string id, bool withLogs) {

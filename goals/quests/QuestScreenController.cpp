@@ -20,15 +20,17 @@ bool QuestScreenController::IsVisible() const { return _view && _view->rootIsAct
 engine::Task<> QuestScreenController::OpenAsync(ScreenWithRewardsData data) {
   _unloadScheduler->Cancel(QuestsLabel);
   std::weak_ptr<QuestScreenController> weak = weak_from_this();
+  const std::uint64_t hides = _hides;
   engine::Task<> open =
-      _demandLoader->OpenGuardedAsync({QuestsLabel}, [weak, data = std::move(data)]() -> engine::Task<> {
-        if (auto self = weak.lock()) return OpenLoaded(std::move(self), data);
+      _demandLoader->OpenGuardedAsync({QuestsLabel}, [weak, hides, data = std::move(data)]() -> engine::Task<> {
+        auto self = weak.lock();
+        if (self && self->_hides == hides) return OpenLoaded(std::move(self), hides, data);
         return engine::CompletedTask();
       });
   co_await open;
 }
 
-engine::Task<> QuestScreenController::OpenLoaded(std::shared_ptr<QuestScreenController> self,
+engine::Task<> QuestScreenController::OpenLoaded(std::shared_ptr<QuestScreenController> self, std::uint64_t hides,
                                                  ScreenWithRewardsData data) {
   if (!self->_view) {
     engine::Task<QuestScreenView*> load = self->_viewProvider->GetAsync<QuestScreenView>();
@@ -48,7 +50,8 @@ engine::Task<> QuestScreenController::OpenLoaded(std::shared_ptr<QuestScreenCont
       });
     }
   }
-  if (self->_view) self->_view->Open(std::move(data));
+  // Hidden while the view was on its way: the screen stays closed.
+  if (self->_view && self->_hides == hides) self->_view->Open(std::move(data));
 }
 
 void QuestScreenController::Detach() {
@@ -58,6 +61,7 @@ void QuestScreenController::Detach() {
 }
 
 void QuestScreenController::Hide() {
+  ++_hides;
   if (_view) _view->Show(false);
 }
 

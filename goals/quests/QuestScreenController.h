@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -38,7 +39,8 @@ class QuestScreenController final : public IQuestScreenController,
   QuestScreenView* view() const { return _view.get(); }
 
  private:
-  static engine::Task<> OpenLoaded(std::shared_ptr<QuestScreenController> self, ScreenWithRewardsData data);
+  static engine::Task<> OpenLoaded(std::shared_ptr<QuestScreenController> self, std::uint64_t hides,
+                                   ScreenWithRewardsData data);
   void Detach();
   void ScheduleUnload();
   void Teardown();
@@ -49,4 +51,6 @@ class QuestScreenController final : public IQuestScreenController,
   std::shared_ptr<IFeatureUnloadScheduler> _unloadScheduler;
   engine::Ref<QuestScreenView> _view;
   engine::Event<const ScreenEvent&> _onEvent;
+  // Counts the hides: an opening that started before the latest hide does not show its screen.
+  std::uint64_t _hides = 0;
 };
