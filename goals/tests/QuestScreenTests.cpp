@@ -471,6 +471,24 @@ TEST_F(QuestScreenTest, AReopenWithinTwentySecondsKeepsTheViewAndLaterBothViewAn
   controller->OnEvent().UnsubscribeAll(this);
 }
 
+// A screen opened by itself (the arrival in a district) may still be loading when something that needs the
+// board closes it: it stays closed once loaded, and the next open shows it.
+TEST_F(QuestScreenTest, AHideWhileTheScreenIsOnItsWayKeepsItClosed) {
+  ScreenWithRewardsData data;
+  data.Id = "Q_0_01";
+  data.isQuest = true;
+  engine::Task<> open = controller->OpenAsync(data);
+  ASSERT_FALSE(open.IsCompleted()) << "the content loads first";
+  controller->Hide();
+  ASSERT_TRUE(h.RunUntil([&] { return open.IsCompleted(); }, 600));
+  open.Result();
+  h.RunFrames(3);
+  EXPECT_FALSE(controller->IsVisible());
+
+  Open(data);
+  EXPECT_TRUE(controller->IsVisible()) << "an open after the hide shows the screen";
+}
+
 TEST_F(QuestScreenTest, NothingOpensWhenTheContentOrTheViewCannotBeHad) {
   const struct {
     const char* name;
