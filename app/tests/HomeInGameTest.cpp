@@ -177,6 +177,35 @@ TEST_F(HomeInGameTest, TheHomeButtonOpensRoomZeroWithItsTutorialAndATappedItemIs
   EXPECT_EQ(SavedAmount(ReadSave("EconomyModel"), EItemType::RUB), roublesAfter);
 }
 
+// The first visit's hint dims the room without taking the gestures it teaches; only its OK takes a tap.
+TEST_F(HomeInGameTest, TheFirstVisitsHintLetsTheWheelZoomTheRoomUnderIt) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  GameUI* hud = GameUI::inst();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(h->PumpRealTime([&] { return hud->homeButton->interactable(); }, 30)) << log.Dump();
+  h->RunFor(1);
+  Tap(*h, *hud->homeButton);
+  ASSERT_TRUE(h->PumpRealTime([&] { return Home()->Visible(); }, 60)) << log.Dump();
+  HomeUIView& homeHud = *Home()->View()->HomeUI();
+  ASSERT_TRUE(homeHud.tutorialGroup->activeSelf());
+  EXPECT_EQ(homeHud.tutorialProgressText->text(), "1 / 2");
+
+  // The hint asks for a zoom: the wheel over the room zooms the interior's camera under it.
+  MCamera* camera = InteriorCamera();
+  ASSERT_NE(camera, nullptr);
+  const float widest = camera->GetZoom(false);
+  engine::Input::QueueMouseMove(ScreenMiddle());
+  engine::Input::QueueMouseWheel({0, 2});
+  h->RunFrames(2);
+  EXPECT_FLOAT_EQ(camera->GetZoom(false), widest - 2) << "the dimming plate let the wheel through";
+  EXPECT_TRUE(homeHud.tutorialGroup->activeSelf());
+  EXPECT_EQ(homeHud.tutorialProgressText->text(), "1 / 2");
+  Tap(*h, *homeHud.tutorialButton);
+  EXPECT_EQ(homeHud.tutorialProgressText->text(), "2 / 2") << "the OK still takes its tap";
+  Quit(*h);
+}
+
 // Opening the home on room 0 draws every item's picture from the shipped art of its kind: on the badge over each
 // item not bought yet, and on the furniture list's row of a bought item (a row at level 0 only shows its lock).
 TEST_F(HomeInGameTest, RoomZeroShowsEachItemsPictureOnItsBadgeAndItsListRow) {

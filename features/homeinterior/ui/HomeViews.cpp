@@ -85,8 +85,10 @@ void BuildHud(HomeUIView& hud) {
   hud.nextRoomButton = &HomeButton("NextRoomButton", main, {1, 0.5f}, {-90, 0}, {120, 160}, kHomeBlue, {nullptr});
   hud.nextRoomButton->buttonTextList.front()->SetText(">");
 
+  // The hints teach the room's pinch and drag, and the HUD stays usable under them: the dimming plate takes
+  // no taps, only the hint's OK does.
   auto& tutorial = ui_nodes::Stretch("Tutorial", root);
-  Plate(tutorial, {0, 0, 0, 0.35f}, true);
+  Plate(tutorial, {0, 0, 0, 0.35f}, false);
   hud.tutorialGroup = &tutorial.gameObject();
   hud.tutorialProgressText =
       &ui_nodes::Label("Progress", tutorial, {0.5f, 1}, {0.5f, 1}, {0, -300}, {600, 80}, 48, {1, 1, 1, 1});
