@@ -4,9 +4,11 @@
 #ifndef DROMAK_WITHOUT_DEVELOPER_SURFACE
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "board/Game.h"
+#include "core/IPlayerStatsStorage.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/IEnergyController.h"
 #include "engine/Application.h"
@@ -81,9 +83,15 @@ void DevScreenCommands::Cmd_Steps(int steps) {
 }
 
 void DevScreenCommands::Cmd_Dice(int result) {
+  // The roll is a tap on ROLL: while the roll takes no tap (a tutorial holding the screen, a window over the
+  // board) nothing is rolled, and a forced sum stored before (the tutorial's) is put back, not replaced.
+  ServiceLocator* locator = ServiceLocator::Instance();
+  const auto stats = locator ? locator->Get<IPlayerStatsStorage>() : nullptr;
+  const std::int32_t before = stats ? stats->GetStat(EPlayerStatInt::ForcedDiceValue) : -1;
   if (const engine::Ref<Game> game = Game::inst) game->SetForcedDiceValue(result);
   GameUI* hud = GameUI::inst();
-  if (hud && hud->rollButton) UIScreenStack::Press(hud->rollButton->gameObject());
+  const bool rolled = hud && hud->rollButton && UIScreenStack::Press(hud->rollButton->gameObject());
+  if (!rolled && stats) stats->SetStat(EPlayerStatInt::ForcedDiceValue, before);
 }
 
 void DevScreenCommands::Cmd_EnergySet(int energy) {

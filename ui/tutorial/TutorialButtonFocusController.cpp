@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -230,8 +232,12 @@ engine::Task<bool> TutorialButtonFocusController::WaitUntilButtonGoneAsync(engin
 }
 
 engine::Task<bool> TutorialButtonFocusController::WaitForButtonClick(TutorialFocusTarget target,
-                                                                     engine::CancellationToken token) {
+                                                                     engine::CancellationToken token,
+                                                                     std::shared_ptr<bool> listening) {
+  // From the next frame on: a click of the step before, still being delivered, is not taken for this one.
   co_await engine::NextFrame();
+  // The click is listened for from here on, before anything else runs in this frame.
+  if (listening) *listening = true;
   const engine::Ref<ObservedButton> button = target.ObservedButton;
   if (!button) {
     engine::Log::Error(std::string(kFocusTag) + "ObservedButton is null! Cannot wait for click.");
@@ -360,7 +366,15 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
                           ", дырка в блоке по rect " + DescribeRect(target->PlaceRect.get()));
       // The attempt's own source: a lost attempt's click wait ends with it.
       engine::CancellationTokenSource attemptSource = engine::CancellationTokenSource::CreateLinked(token);
-      engine::Task<bool> click = WaitForButtonClick(*target, attemptSource.Token());
+      const auto listening = std::make_shared<bool>(false);
+      engine::Task<bool> click = WaitForButtonClick(*target, attemptSource.Token(), listening);
+      // The hole opens once the click is listened for: a tap through it (a script's press the moment it
+      // opens) is never lost to the step while the button still acts on it (a roll spending the forced dice).
+      if (!*listening) {
+        std::function<bool()> heardYet = [listening] { return *listening; };
+        engine::Task<> heard = engine::WaitUntil(std::move(heardYet), token);
+        co_await heard;
+      }
       if (mask) {
         engine::Task<> hole = mask->TargetInput(target->PlaceRect.get());
         co_await hole;

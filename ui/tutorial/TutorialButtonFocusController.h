@@ -62,7 +62,9 @@ class TutorialButtonFocusController final : public ITutorialInputAreaController,
       std::shared_ptr<Shared> self, EPlaceHolder clickablePlace, std::optional<std::string> placeId,
       engine::CancellationToken token);
   static engine::Task<bool> WaitUntilUnreachableAsync(TutorialFocusTarget target, engine::CancellationToken token);
-  static engine::Task<bool> WaitForButtonClick(TutorialFocusTarget target, engine::CancellationToken token);
+  // True once clicked (or once the button is gone); `listening` turns true when the click is listened for.
+  static engine::Task<bool> WaitForButtonClick(TutorialFocusTarget target, engine::CancellationToken token,
+                                               std::shared_ptr<bool> listening);
   static engine::Task<bool> WaitUntilButtonGoneAsync(engine::Ref<ObservedButton> button,
                                                      engine::CancellationToken token);
   static engine::Task<> ReportWhileStalledAsync(std::string place, TutorialFocusTarget target,
