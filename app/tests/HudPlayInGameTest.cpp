@@ -299,10 +299,13 @@ TEST_F(CopiedDataBootTest, ABrokenFileFailsItsStartupStageNamingItAndAMissingOne
       engine::fs::WriteAllText(file, c.content);
     engine::LogCapture log;
     auto h = Launch(start);
-    if (c.ready)
+    if (c.ready) {
       EXPECT_TRUE(h->RunUntil([] { return Game::GameIsReady(); }, 30 * 60));
-    else
+    } else {
+      // The file is read off the main loop: its error comes in real time, however far the frames have run.
+      EXPECT_TRUE(h->PumpRealTime([&] { return log.ContainsPart(c.error); }, 60)) << log.Dump();
       h->RunFor(30);
+    }
     EXPECT_EQ(Game::GameIsReady(), c.ready) << log.Dump();
     EXPECT_TRUE(log.ContainsPart(c.error)) << log.Dump();
     EXPECT_TRUE(log.ContainsPart("preload_bazadb_init"));

@@ -16,6 +16,7 @@ namespace reactive_play_executable_tests {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::AnyOf;
 
 
 // The headless game started with its standard input kept open, as a driver or a terminal keeps it: its
@@ -154,9 +155,11 @@ TEST_P(EndingSignals, SaveAndQuitWithStatusZero) {
   const std::string after = run.output.substr(signalled);
   EXPECT_THAT(after, HasSubstr(std::string("[HeadlessBackend] ") + ending.name +
                                " received: saving and quitting as a closed window does."));
-  // The quit's own steps ran: the app's exit handlers and the save of the player's data, uploaded as it goes.
+  // The quit's own steps ran: the app's exit handlers and the save of the player's data, uploaded as it goes
+  // (or found the same as the copy an earlier save uploaded, on a slow machine that reached one first).
   EXPECT_THAT(after, HasSubstr("[OfflineBonus] OnAppExit"));
-  EXPECT_THAT(after, HasSubstr("[FileCloudSaveController]: Uploaded"));
+  EXPECT_THAT(after, AnyOf(HasSubstr("[FileCloudSaveController]: Uploaded"),
+                           HasSubstr("[CloudSyncController]: Payload unchanged, skipping upload")));
   EXPECT_TRUE(fs::exists(folder + "/PlayerData")) << run.output;
 }
 
