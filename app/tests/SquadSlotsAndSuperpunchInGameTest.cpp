@@ -71,6 +71,17 @@ class SquadSlotsAndSuperpunchInGameTest : public BootedGameRuns {
     h.RunFrames(30);
   }
 
+  // A fresh game with the first hero chosen and the consent agreed (its popup would take the presses meant
+  // for the fight), on a board fight's screen with the hero picked for the squad.
+  void OpenFightWithTheHero(std::unique_ptr<testing_support::Harness>& h, engine::LogCapture& log) {
+    h = Boot(start);
+    ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
+    ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
+    board_fight_steps::FightScreen screen;
+    ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
+    PickHero(*h, log);
+  }
+
   static void Start(testing_support::Harness& h, engine::LogCapture& log) {
     MButton_Click* start = nullptr;
     ASSERT_TRUE(ObjectRegistry::TryGetObject(FightUIView::StartButtonId, start) && start);
@@ -114,13 +125,8 @@ class SquadSlotsAndSuperpunchInGameTest : public BootedGameRuns {
 TEST_F(SquadSlotsAndSuperpunchInGameTest, TheSquadStandsOnMarkedSlotsAndAHoldAndDragMovesTheHeroToAnotherSlot) {
   FightCheats::infiniteHPAllies = true;
   engine::LogCapture log;
-  auto h = Boot(start);
-  ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
-  // The chosen hero opens the consent popup, which would take the presses meant for the fighters.
-  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
-  board_fight_steps::FightScreen screen;
-  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
-  PickHero(*h, log);
+  std::unique_ptr<testing_support::Harness> h;
+  OpenFightWithTheHero(h, log);
   if (HasFatalFailure()) return;
 
   FightManager& manager = *FightManager::inst;
@@ -208,13 +214,8 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheD
   engine::LogCapture log;
   std::int32_t before = 0;
   {
-    auto h = Boot(start);
-    ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
-    // The consent popup that the chosen hero opens would take the taps meant for the superpunch.
-    ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
-    board_fight_steps::FightScreen screen;
-    ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
-    PickHero(*h, log);
+    std::unique_ptr<testing_support::Harness> h;
+    OpenFightWithTheHero(h, log);
     if (HasFatalFailure()) return;
     FightUIView& view = *FightUIView::inst;
     ASSERT_TRUE(view.superpunchButton && view.superpunchView);
@@ -269,12 +270,8 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheD
 TEST_F(SquadSlotsAndSuperpunchInGameTest, TheOpenedDialsArcsDrawTheZoneWidthsOfTheHerosLevel) {
   FightCheats::infiniteHPAllies = true;
   engine::LogCapture log;
-  auto h = Boot(start);
-  ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
-  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
-  board_fight_steps::FightScreen screen;
-  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
-  PickHero(*h, log);
+  std::unique_ptr<testing_support::Harness> h;
+  OpenFightWithTheHero(h, log);
   if (HasFatalFailure()) return;
   Start(*h, log);
   if (HasFatalFailure()) return;
@@ -319,12 +316,8 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheOpenedDialsArcsDrawTheZoneWidthsOfT
 TEST_F(SquadSlotsAndSuperpunchInGameTest, AHitEnemysHealthBarDrawsTheShareOfHealthItKeeps) {
   FightCheats::infiniteHPAllies = true;
   engine::LogCapture log;
-  auto h = Boot(start);
-  ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
-  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
-  board_fight_steps::FightScreen screen;
-  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, screen)) << log.Dump();
-  PickHero(*h, log);
+  std::unique_ptr<testing_support::Harness> h;
+  OpenFightWithTheHero(h, log);
   if (HasFatalFailure()) return;
   Start(*h, log);
   if (HasFatalFailure()) return;
