@@ -21,7 +21,19 @@ using Which = ModalPopupInput::Which;
 
 // The whole game on the shipped data: a save file that no longer reads blocks the next launch behind the
 // modal popup, which a tap on its button answers, and the game quits.
-class ModalPopupInGameTest : public BootedGameRuns {};
+class ModalPopupInGameTest : public BootedGameRuns {
+ protected:
+  // Launches the game over the saves in place, up to the popup that blocks the launch with the account id.
+  void LaunchUpToTheBlock(testing_support::Harness& h, engine::LogCapture& log) {
+    h.clock().SetUtcNow(start);
+    h.SetQuitMode(engine::Player::QuitMode::Record);
+    app::InstallHeadlessGame(h.player());
+    h.Boot();
+    ASSERT_TRUE(h.RunUntil([] { return ModalPopupInput::Shown() != nullptr; }, 600)) << log.Dump();
+    EXPECT_FALSE(Game::GameIsReady()) << "the launch stops at the block";
+    EXPECT_NE(ModalPopupInput::Description().find("copy_account_id"), std::string::npos);
+  }
+};
 
 TEST_F(ModalPopupInGameTest, ACorruptSaveBlocksTheLaunchBehindTheDimmedPopupAndItsButtonQuits) {
   {
@@ -35,13 +47,8 @@ TEST_F(ModalPopupInGameTest, ACorruptSaveBlocksTheLaunchBehindTheDimmedPopupAndI
   engine::LogCapture log;
   Game::Testing::Reset();
   testing_support::Harness h;
-  h.clock().SetUtcNow(start);
-  h.SetQuitMode(engine::Player::QuitMode::Record);
-  app::InstallHeadlessGame(h.player());
-  h.Boot();
-  ASSERT_TRUE(h.RunUntil([] { return ModalPopupInput::Shown() != nullptr; }, 600)) << log.Dump();
-  EXPECT_FALSE(Game::GameIsReady()) << "the launch stops at the block";
-  EXPECT_NE(ModalPopupInput::Description().find("copy_account_id"), std::string::npos);
+  LaunchUpToTheBlock(h, log);
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(ModalPopupInput::IsVisible(Which::Cancel));
   ModalPopupView& view = *ModalPopupInput::View();
   h.RunFor(0.5);
@@ -90,14 +97,9 @@ TEST_F(ModalPopupInGameTest, ASaveFromANewerGameBlocksTheLaunchWithAPopupAskingF
     engine::LogCapture log;
     Game::Testing::Reset();
     testing_support::Harness h;
-    h.clock().SetUtcNow(start);
-    h.SetQuitMode(engine::Player::QuitMode::Record);
-    app::InstallHeadlessGame(h.player());
-    h.Boot();
-    ASSERT_TRUE(h.RunUntil([] { return ModalPopupInput::Shown() != nullptr; }, 600)) << log.Dump();
-    EXPECT_FALSE(Game::GameIsReady()) << "the launch stops at the block";
+    LaunchUpToTheBlock(h, log);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(ModalPopupInput::Description().rfind(c.message, 0), 0u) << ModalPopupInput::Description();
-    EXPECT_NE(ModalPopupInput::Description().find("copy_account_id"), std::string::npos);
 
     ModalPopupInput input(h);
     ASSERT_TRUE(input.Tap(Which::Confirm));
