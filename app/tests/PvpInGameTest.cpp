@@ -50,6 +50,23 @@ using G = EPvpEnemyDifficulty;
 class PvpInGameTest : public BootedGameRuns {
  protected:
   static std::int32_t Tickets() { return Economy::Get(EItemType::PvpTickets).amount; }
+  // Spends every ticket and opens the PvP screen from its HUD widget, as the player does.
+  static PvpScreenView* OpenTheScreenWithNoTicket(testing_support::Harness& h, engine::LogCapture& log) {
+    h.RunFrames(5);
+    Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
+    EXPECT_EQ(Tickets(), 0);
+    const auto widget = Service<PvpWidgetController>();
+    if (!h.RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) {
+      ADD_FAILURE() << "the PvP widget shows\n" << log.Dump();
+      return nullptr;
+    }
+    widget->View()->button->onClick.Invoke();
+    if (!pvp_screen_runs::Screen() || !pvp_screen_runs::RunUntilScreenShows(h)) {
+      ADD_FAILURE() << "the PvP screen shows\n" << log.Dump();
+      return nullptr;
+    }
+    return pvp_screen_runs::Screen()->View();
+  }
   // The PvP end panel the fight end window carries; null before the result popup is loaded.
   static PvpFightEndAnimationView* EndPanel() {
     return engine::Object::FindObjectOfType<PvpFightEndAnimationView>(true);
@@ -315,14 +332,8 @@ TEST_F(PvpInGameTest, FightVEndsATicketFightAndThePvpScreenFollowsItsClosingTran
 TEST_F(PvpInGameTest, ATicketComesBackOnItsTimerWhileThePvpScreenStaysOpen) {
   engine::LogCapture log;
   auto h = Boot(start);
-  h->RunFrames(5);
-  Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
-  ASSERT_EQ(Tickets(), 0);
-  const auto widget = Service<PvpWidgetController>();
-  ASSERT_TRUE(h->RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) << log.Dump();
-  widget->View()->button->onClick.Invoke();
-  ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
-  PvpScreenView* screen = pvp_screen_runs::Screen()->View();
+  PvpScreenView* screen = OpenTheScreenWithNoTicket(*h, log);
+  if (!screen) return;
   const engine::TimeSpan restore = Service<IPvpEventParamsProvider>()->Tickets()->RestoreTime;
   ASSERT_GT(restore.TotalSeconds(), 60);
   h->RunFor(2);
@@ -359,14 +370,8 @@ TEST_F(PvpInGameTest, ATicketComesBackOnItsTimerWhileThePvpScreenStaysOpen) {
 TEST_F(PvpInGameTest, AClockMovedOnByARestoreTimeCountsTheTicketBackAtOnce) {
   engine::LogCapture log;
   auto h = Boot(start);
-  h->RunFrames(5);
-  Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
-  ASSERT_EQ(Tickets(), 0);
-  const auto widget = Service<PvpWidgetController>();
-  ASSERT_TRUE(h->RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) << log.Dump();
-  widget->View()->button->onClick.Invoke();
-  ASSERT_TRUE(pvp_screen_runs::Screen() && pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
-  PvpScreenView* screen = pvp_screen_runs::Screen()->View();
+  PvpScreenView* screen = OpenTheScreenWithNoTicket(*h, log);
+  if (!screen) return;
   const engine::TimeSpan restore = Service<IPvpEventParamsProvider>()->Tickets()->RestoreTime;
   h->RunFor(2);
   ASSERT_EQ(Tickets(), 0);
