@@ -10,6 +10,7 @@
 #include "engine/numeric/NumberParse.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
+#include "engine/TimeSource.h"
 #include "engine/time/TimeZone.h"
 #include "engine/time/DateTimeFormat.h"
 #include "engine/time/DateTimeParse.h"
