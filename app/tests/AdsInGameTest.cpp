@@ -85,7 +85,7 @@ TEST_F(AdsWithoutFillInGameTest, FailedLoadsAreRetriedAfterGrowingWaits) {
   // Up to the ready game only: the retries are timed from the first failure, which the boot's other steps
   // would run past.
   auto h = Launch(start);
-  ASSERT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120)) << log.Dump();
+  ASSERT_TRUE(PumpUntilReady(*h)) << log.Dump();
   const auto failures = [&] { return log.Count("OnInterstitialFailedEvent 3f9a1c7e5b2d8e40"); };
   ASSERT_TRUE(h->RunUntil([&] { return failures() == 1; }, 1200)) << log.Dump();
   // Each retry waits, then the load itself takes half a second to fail.

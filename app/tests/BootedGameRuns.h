@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "board/Game.h"
 #include "board/IHeroStorage.h"
 #include "core/EItemType.h"
+#include "core/ILocalization.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "core/ServiceLocator.h"
 #include "engine/Application.h"
@@ -40,10 +43,12 @@
 #include "ui/ICharacterScreenController.h"
 #include "ui/popupqueue/IPopupQueueController.h"
 #include "ui/popupqueue/PopupQueueController.h"
+#include "startup/cloudsave/FirstLaunchCloudFlowController.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ModalPopupInput.h"
 #include "tests/support/SourceTree.h"
 
 // Runs of the whole game, booted headless on the shipped data in one data folder, one after another as a
@@ -86,7 +91,7 @@ class BootedGameRuns : public ::testing::Test {
   std::unique_ptr<testing_support::Harness> Boot(engine::DateTime startUtc, bool tapThroughDialogues = true,
                                                  bool leaveHeroChoiceOpen = false) {
     auto h = Launch(startUtc);
-    EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
+    EXPECT_TRUE(PumpUntilReady(*h));
     KeepSaveCipher();
     if (!keepRatRaceWelcome) WithdrawRatRaceWelcome(*h);
     if (!keepOfflineBonusInQueue) WithdrawOfflineBonus();
@@ -94,6 +99,36 @@ class BootedGameRuns : public ::testing::Test {
     if (tapThroughDialogues) TapThroughDialogues();
     if (!leaveHeroChoiceOpen) PutAwayCalendar(*h, !leavePvpLoginHistoryOpen);
     return h;
+  }
+  // Runs the launch's frames in real time up to the ready game, for at most `capSeconds`. A cloud that has
+  // not answered by the loading screen (a slow network, or a loaded machine that runs the game's workers
+  // late) makes the first launch ask whether the player has a cloud save, and the boot waits on the answer:
+  // unless the run looks at the question (`answerCloudQuestion` off), it taps the question's "no" at its
+  // screen point, as a new player does, and says so in the test's output.
+  bool PumpUntilReady(testing_support::Harness& h, double capSeconds = 120) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+    bool answered = false;
+    const auto asked = [this, &answered] { return answerCloudQuestion && !answered && CloudQuestionShown(); };
+    while (h.PumpRealTime([&] { return Game::GameIsReady() || asked(); },
+                          std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count())) {
+      if (Game::GameIsReady()) return true;
+      answered = true;
+      std::cout << "[ boot     ] the cloud had not answered by the loading screen: the boot answers the first "
+                   "launch's cloud question \"no\""
+                << std::endl;
+      if (!testing_support::ModalPopupInput(h).Tap(testing_support::ModalPopupInput::Which::Cancel)) {
+        ADD_FAILURE() << "the cloud question's \"no\" could not be tapped";
+        return false;
+      }
+    }
+    return false;
+  }
+  // The first launch's question whether the player has a cloud save is on screen.
+  static bool CloudQuestionShown() {
+    const auto localization = Service<ILocalization>();
+    return localization && testing_support::ModalPopupInput::Shown() &&
+           testing_support::ModalPopupInput::Description() ==
+               localization->Get(FirstLaunchCloudFlowController::QuestionDescriptionKey);
   }
   // From the second launch on, the popup queue opens the weekly calendar while its day's reward waits, as
   // soon as its screen is loaded; the boot closes it, so the run goes on on the board. The queue's start of
@@ -332,6 +367,9 @@ class BootedGameRuns : public ::testing::Test {
   bool keepOfflineBonusInQueue = false;
   // Boot leaves the PvP login history open for the run to look at.
   bool leavePvpLoginHistoryOpen = false;
+  // Boot answers the first launch's cloud question "no" when the cloud's late answer makes the launch ask it;
+  // off for the runs that look at the question.
+  bool answerCloudQuestion = true;
   std::shared_ptr<IEncryption> saveCipher;
   std::string previousAppData = engine::Application::AppDataPath();
   engine::TestDataFolder data;

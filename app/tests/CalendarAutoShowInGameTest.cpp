@@ -46,7 +46,7 @@ class CalendarAutoShowInGameTest : public BootedGameRuns {
     h.reset();  // the run before ends first: a harness gives the clock back as it goes
     h = Launch(at);
     if (shortFrames) h->SetStep(0.0005);
-    EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
+    EXPECT_TRUE(PumpUntilReady(*h));
     KeepSaveCipher();
     WithdrawRatRaceWelcome(*h);
     WithdrawOfflineBonus();

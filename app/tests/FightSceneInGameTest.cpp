@@ -40,7 +40,7 @@ class FightSceneInGameTest : public BootedGameRuns {
     app::InstallHeadlessGame(h->player());
     h->player().Scenes().SetAppInstallers({std::make_shared<app::ProjectInstaller>()});
     h->Boot();
-    EXPECT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
+    EXPECT_TRUE(PumpUntilReady(*h));
     KeepSaveCipher();
     return h;
   }

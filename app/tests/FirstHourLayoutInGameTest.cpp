@@ -87,7 +87,8 @@ TEST_F(FirstHourLayoutInGameTest, TheFortuneWheelEndsItsFlyInCentredOnEveryOpen)
 TEST_F(FirstHourLayoutInGameTest, AProfileTapMadeWhileItsScreenLoadsOpensItOnceReady) {
   engine::LogCapture log;
   auto h = Launch(start);
-  ASSERT_TRUE(h->PumpRealTime([] { return Game::GameIsReady() && GameUI::inst(); }, 120)) << log.Dump();
+  ASSERT_TRUE(PumpUntilReady(*h)) << log.Dump();
+  ASSERT_TRUE(h->PumpRealTime([] { return GameUI::inst() != nullptr; }, 120)) << log.Dump();
   PutAwayHeroChoice(*h);
   TapThroughDialogues();
   const auto profile = ServiceLocator::Instance()->Get<IProfileScreenController>();

@@ -126,7 +126,7 @@ TEST_F(PlatformStartInGameTest, AFatalErrorOfTheStartStillLeavesTheLoadScreen) {
   h->player().Scenes().SetAppInstallers(
       {std::make_shared<app::ProjectInstaller>(), std::make_shared<FailingSignInInstaller>()});
   h->Boot();
-  ASSERT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120)) << log.Dump();
+  ASSERT_TRUE(PumpUntilReady(*h)) << log.Dump();
   EXPECT_THAT(PlatformCrumbs(log), ElementsAre("initialization_entry", "auth_signin", "initialization_fatal_error",
                                                "user_data_ready initialization_fatal_error"))
       << log.Dump();
@@ -159,7 +159,7 @@ TEST_F(PlatformStartInGameTest, ThePlatformChoosesTheLanguageAgainOnlyWithoutARu
       h->player().Scenes().SetAppInstallers(
           {std::make_shared<app::ProjectInstaller>(), std::make_shared<TutorialAtStartInstaller>()});
     h->Boot();
-    ASSERT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120)) << log.Dump();
+    ASSERT_TRUE(PumpUntilReady(*h)) << log.Dump();
     EXPECT_EQ(Game::Testing::ConfigureLanguageRuns(), c.runs) << log.Dump();
     EXPECT_TRUE(log.ContainsPart("[BlackBox] configure_language_done")) << log.Dump();
     EXPECT_FALSE(log.ContainsPart("ConfigureLanguage failed")) << log.Dump();

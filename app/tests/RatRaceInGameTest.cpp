@@ -126,7 +126,7 @@ TEST_F(RatRaceInGameTest, ARunStartedByTheControllerScoresEveryPassedTileAndSurv
     int resumed = 0;
     race->OnEventStarted().Subscribe([&](const std::string&) { ++started; });
     race->OnEventResumed().Subscribe([&](const std::string&) { ++resumed; });
-    ASSERT_TRUE(h->PumpRealTime([] { return Game::GameIsReady(); }, 120));
+    ASSERT_TRUE(PumpUntilReady(*h));
     h->RunFrames(3);
     PutAwayHeroChoice(*h);
     TapThroughDialogues();
