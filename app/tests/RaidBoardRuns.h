@@ -143,6 +143,16 @@ class RaidBoardRuns : public BootedGameRuns {
     h.RunFor(0.5);
     return true;
   }
+  // Boots to the raid button, gives the player a gang and enters the raid up to its stage preparation; fails
+  // the test (and answers the harness all the same) when a step is not reached, so the caller stops on
+  // `HasFailure()`.
+  std::unique_ptr<testing_support::Harness> BootIntoRaidWithAGang(engine::LogCapture& log) {
+    auto h = BootToRaidButton(log);
+    if (::testing::Test::HasFailure()) return h;
+    RecruitGang(*h);
+    if (!EnterRaid(*h)) ADD_FAILURE() << "the raid was not entered\n" << log.Dump();
+    return h;
+  }
   // Taps unpicked standing cards until the squad holds five or none is left; answers the squad.
   static std::vector<std::int32_t> PickSquad(testing_support::Harness& h, RaidBeforeFightScreen& before) {
     const auto deck = Service<IPlayerDeckController>();

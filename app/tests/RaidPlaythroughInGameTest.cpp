@@ -343,10 +343,8 @@ TEST_F(RaidPlaythroughInGameTest, TheRaidsTooltipsShowTheirBubblesBesideTheRaidB
 // save keeps the stage with the hero knocked out.
 TEST_F(RaidPlaythroughInGameTest, ALostStageRetriesInTheEditModeAndItsRevivePopupGoesWithTheRaid) {
   engine::LogCapture log;
-  auto h = BootToRaidButton(log);
+  auto h = BootIntoRaidWithAGang(log);
   if (HasFailure()) return;
-  RecruitGang(*h);
-  ASSERT_TRUE(EnterRaid(*h)) << log.Dump();
   std::int32_t stages = Service<IRaidController>()->TotalStages();
   ASSERT_GT(stages, 2);
   RaidBeforeFightScreen* before = BeforeFight();

@@ -85,10 +85,8 @@ class RaidStageScreenInGameTest : public RaidBoardRuns {
 // stays hidden under the raid's screens.
 TEST_F(RaidStageScreenInGameTest, TheStageIsFoughtOnItsStreetWithTheSquadInViewUnderTheRaidsOwnScreens) {
   engine::LogCapture log;
-  auto h = BootToRaidButton(log);
+  auto h = BootIntoRaidWithAGang(log);
   if (HasFailure()) return;
-  RecruitGang(*h);
-  ASSERT_TRUE(EnterRaid(*h)) << log.Dump();
 
   auto* street = engine::Object::FindObjectOfType<RaidLocationManager>(true);
   ASSERT_TRUE(street);
@@ -131,10 +129,8 @@ TEST_F(RaidStageScreenInGameTest, TheStageIsFoughtOnItsStreetWithTheSquadInViewU
 // the retry takes the cards away with the view.
 TEST_F(RaidStageScreenInGameTest, ALostStageShowsTheSquadThatFoughtItCardByCard) {
   engine::LogCapture log;
-  auto h = BootToRaidButton(log);
+  auto h = BootIntoRaidWithAGang(log);
   if (HasFailure()) return;
-  RecruitGang(*h);
-  ASSERT_TRUE(EnterRaid(*h)) << log.Dump();
   RaidBeforeFightScreen* before = BeforeFight();
   ASSERT_TRUE(Shows(before->defeatButton.get())) << "the booted game is a tester's build";
   const std::vector<std::int32_t> squad = PickSquad(*h, *before);
@@ -170,10 +166,8 @@ TEST_F(RaidStageScreenInGameTest, ALostStageShowsTheSquadThatFoughtItCardByCard)
 // the raid's launch screen over it, the stage kept for the next entry.
 TEST_F(RaidStageScreenInGameTest, ALostStagesExitLeavesTheRaidForTheBoard) {
   engine::LogCapture log;
-  auto h = BootToRaidButton(log);
+  auto h = BootIntoRaidWithAGang(log);
   if (HasFailure()) return;
-  RecruitGang(*h);
-  ASSERT_TRUE(EnterRaid(*h)) << log.Dump();
   RaidBeforeFightScreen* before = BeforeFight();
   ASSERT_TRUE(Shows(before->defeatButton.get())) << "the booted game is a tester's build";
   ASSERT_FALSE(PickSquad(*h, *before).empty()) << log.Dump();
