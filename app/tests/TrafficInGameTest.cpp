@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -33,7 +34,24 @@ namespace traffic_in_game_test {
 
 using engine::GameObject;
 using engine::Vector3;
-using TrafficInGameTest = BootedGameRuns;
+// Runs on the first district's board, whose one world drives the traffic.
+class TrafficInGameTest : public BootedGameRuns {
+ protected:
+  // Boots to the board and finds its world and the traffic's drive in it.
+  void BootToTheTraffic() {
+    h = Boot(start);
+    WorldManager* worlds = WorldManager::inst.get();
+    ASSERT_TRUE(worlds && worlds->spawnedWorlds.size() == 1u) << log.Dump();
+    world = &*worlds->spawnedWorlds[0];
+    drive = world->GetComponentInChildren<TrafficSystemManager>();
+    ASSERT_NE(drive, nullptr) << log.Dump();
+  }
+
+  engine::LogCapture log;
+  std::unique_ptr<testing_support::Harness> h;
+  GameObject* world = nullptr;
+  TrafficSystemManager* drive = nullptr;
+};
 
 std::vector<TrafficVehicleController*> OnRoute(const TrafficSystemManager& drive, const char* route) {
   std::vector<TrafficVehicleController*> vehicles;
@@ -48,14 +66,9 @@ std::vector<TrafficVehicleController*> OnRoute(const TrafficSystemManager& drive
 // loop and move on, stopping at its lights; the side street's cars turn at its ends; the train's wagons keep
 // their spacing; parked cars stand on their own bays; the home hides all of it while it is open.
 TEST_F(TrafficInGameTest, TheBoardsTrafficDrivesSpreadOutParkedCarsStandAndTheHomeHidesIt) {
-  engine::LogCapture log;
-  auto h = Boot(start);
-  WorldManager* worlds = WorldManager::inst.get();
-  ASSERT_TRUE(worlds && worlds->spawnedWorlds.size() == 1u);
-  GameObject& world = *worlds->spawnedWorlds[0];
-  auto* drive = world.GetComponentInChildren<TrafficSystemManager>();
-  auto* parking = world.GetComponentInChildren<TrafficManager>();
-  ASSERT_TRUE(drive && parking);
+  ASSERT_NO_FATAL_FAILURE(BootToTheTraffic());
+  auto* parking = world->GetComponentInChildren<TrafficManager>();
+  ASSERT_NE(parking, nullptr);
   ASSERT_TRUE(h->RunUntil([&] {
     return OnRoute(*drive, "Boulevard").size() == 4u && OnRoute(*drive, "SideStreet").size() == 2u &&
            OnRoute(*drive, "Rails").size() == 3u && parking->spawnedObjects.size() >= 2u;
@@ -138,13 +151,7 @@ TEST_F(TrafficInGameTest, TheBoardsTrafficDrivesSpreadOutParkedCarsStandAndTheHo
 // The board's tinted car: every copy on the running board, the traffic's own and two more of its template,
 // draws on a material of its own, tinted with a colour of the shipped "Cars" preset.
 TEST_F(TrafficInGameTest, EveryTintedCarOnTheBoardWearsItsOwnColourOfTheCarsPreset) {
-  engine::LogCapture log;
-  auto h = Boot(start);
-  WorldManager* worlds = WorldManager::inst.get();
-  ASSERT_TRUE(worlds && worlds->spawnedWorlds.size() == 1u);
-  GameObject& world = *worlds->spawnedWorlds[0];
-  auto* drive = world.GetComponentInChildren<TrafficSystemManager>();
-  ASSERT_NE(drive, nullptr);
+  ASSERT_NO_FATAL_FAILURE(BootToTheTraffic());
   ASSERT_TRUE(h->RunUntil([&] { return OnRoute(*drive, "Boulevard").size() == 4u; }, 600)) << log.Dump();
   const engine::Template tinted = engine::Templates::Find("TrafficCar_Tinted");
   ASSERT_TRUE(tinted.IsValid()) << "the board registers its tinted car";
@@ -155,7 +162,7 @@ TEST_F(TrafficInGameTest, EveryTintedCarOnTheBoardWearsItsOwnColourOfTheCarsPres
   for (const auto& preset : RandomColorPreset::LoadShipped())
     if (preset && preset->presetName == "Cars") cars = preset->colors;
   ASSERT_FALSE(cars.empty());
-  const auto tints = world.GetComponentsInChildren<RandomMaterialColors>(true);
+  const auto tints = world->GetComponentsInChildren<RandomMaterialColors>(true);
   ASSERT_GE(tints.size(), 2u);
   std::set<const engine::Material*> materials;
   for (RandomMaterialColors* tint : tints) {
