@@ -82,6 +82,13 @@ class SquadSlotsAndSuperpunchInGameTest : public BootedGameRuns {
     PickHero(*h, log);
   }
 
+  // The same, with the fight started and its fighters in place.
+  void OpenAndStartFightWithTheHero(std::unique_ptr<testing_support::Harness>& h, engine::LogCapture& log) {
+    OpenFightWithTheHero(h, log);
+    if (HasFatalFailure()) return;
+    Start(*h, log);
+  }
+
   static void Start(testing_support::Harness& h, engine::LogCapture& log) {
     MButton_Click* start = nullptr;
     ASSERT_TRUE(ObjectRegistry::TryGetObject(FightUIView::StartButtonId, start) && start);
@@ -271,9 +278,7 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheOpenedDialsArcsDrawTheZoneWidthsOfT
   FightCheats::infiniteHPAllies = true;
   engine::LogCapture log;
   std::unique_ptr<testing_support::Harness> h;
-  OpenFightWithTheHero(h, log);
-  if (HasFatalFailure()) return;
-  Start(*h, log);
+  OpenAndStartFightWithTheHero(h, log);
   if (HasFatalFailure()) return;
   FightUIView& view = *FightUIView::inst;
   ASSERT_TRUE(h->RunUntil([&] { return view.superpunchButton->gameObject().activeInHierarchy(); }, 60 * 5))
@@ -317,9 +322,7 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, AHitEnemysHealthBarDrawsTheShareOfHeal
   FightCheats::infiniteHPAllies = true;
   engine::LogCapture log;
   std::unique_ptr<testing_support::Harness> h;
-  OpenFightWithTheHero(h, log);
-  if (HasFatalFailure()) return;
-  Start(*h, log);
+  OpenAndStartFightWithTheHero(h, log);
   if (HasFatalFailure()) return;
   FightManager& manager = *FightManager::inst;
   Fighter* hit = nullptr;
