@@ -50,6 +50,13 @@ using G = EPvpEnemyDifficulty;
 class PvpInGameTest : public BootedGameRuns {
  protected:
   static std::int32_t Tickets() { return Economy::Get(EItemType::PvpTickets).amount; }
+  // The time a spent ticket takes to come back, from the season's parameters.
+  static engine::TimeSpan TicketRestoreTime() { return Service<IPvpEventParamsProvider>()->Tickets()->RestoreTime; }
+  // The seconds until the next ticket comes back: its restore time from the last claim, on the game's clock.
+  static double SecondsToNextTicket() {
+    return (Service<IPvpTicketsStorage>()->LastTicketClaimUtc() + TicketRestoreTime() - TimeManager::UtcNow())
+        .TotalSeconds();
+  }
   // Spends every ticket and opens the PvP screen from its HUD widget, as the player does.
   static PvpScreenView* OpenTheScreenWithNoTicket(testing_support::Harness& h, engine::LogCapture& log) {
     h.RunFrames(5);
@@ -334,33 +341,28 @@ TEST_F(PvpInGameTest, ATicketComesBackOnItsTimerWhileThePvpScreenStaysOpen) {
   auto h = Boot(start);
   PvpScreenView* screen = OpenTheScreenWithNoTicket(*h, log);
   if (!screen) return;
-  const engine::TimeSpan restore = Service<IPvpEventParamsProvider>()->Tickets()->RestoreTime;
+  const engine::TimeSpan restore = TicketRestoreTime();
   ASSERT_GT(restore.TotalSeconds(), 60);
   h->RunFor(2);
   EXPECT_EQ(screen->ticketsText->text(), "0/5");
-  const auto timer = [] {
-    const auto tickets = Service<IPvpTicketsStorage>();
-    const auto params = Service<IPvpEventParamsProvider>()->Tickets();
-    return (tickets->LastTicketClaimUtc() + params->RestoreTime - TimeManager::UtcNow()).TotalSeconds();
-  };
-  EXPECT_GT(timer(), restore.TotalSeconds() - 5) << "the clock started when the stock left the cap";
+  EXPECT_GT(SecondsToNextTicket(), restore.TotalSeconds() - 5) << "the clock started when the stock left the cap";
 
   // The screen redraws each second, so its timer may read the second before.
   const auto readsTimer = [&] {
-    const int left = static_cast<int>(timer());
+    const int left = static_cast<int>(SecondsToNextTicket());
     const std::string text = screen->ticketsTimerText->text();
     return text == MFormat::Time(left) || text == MFormat::Time(left + 1);
   };
   EXPECT_TRUE(readsTimer()) << screen->ticketsTimerText->text();
 
   h->SetStep(0.5);
-  h->RunFor(timer() - 1);
+  h->RunFor(SecondsToNextTicket() - 1);
   EXPECT_EQ(Tickets(), 0);
   h->RunFor(2);
   EXPECT_EQ(Tickets(), 1);
   EXPECT_TRUE(pvp_screen_runs::Screen()->IsOpen());
   EXPECT_EQ(screen->ticketsText->text(), "1/5");
-  EXPECT_GT(timer(), restore.TotalSeconds() - 3) << "the timer restarted for the next ticket";
+  EXPECT_GT(SecondsToNextTicket(), restore.TotalSeconds() - 3) << "the timer restarted for the next ticket";
   EXPECT_TRUE(readsTimer()) << screen->ticketsTimerText->text();
   Quit(*h);
 }
@@ -372,7 +374,7 @@ TEST_F(PvpInGameTest, AClockMovedOnByARestoreTimeCountsTheTicketBackAtOnce) {
   auto h = Boot(start);
   PvpScreenView* screen = OpenTheScreenWithNoTicket(*h, log);
   if (!screen) return;
-  const engine::TimeSpan restore = Service<IPvpEventParamsProvider>()->Tickets()->RestoreTime;
+  const engine::TimeSpan restore = TicketRestoreTime();
   h->RunFor(2);
   ASSERT_EQ(Tickets(), 0);
   const auto console = Service<engine::console::DebugConsole>();
@@ -382,8 +384,7 @@ TEST_F(PvpInGameTest, AClockMovedOnByARestoreTimeCountsTheTicketBackAtOnce) {
   h->RunFor(1.5);
   EXPECT_EQ(Tickets(), 1) << "due on the moved clock, long before a restore time of play";
   EXPECT_EQ(screen->ticketsText->text(), "1/5");
-  const engine::DateTime claim = Service<IPvpTicketsStorage>()->LastTicketClaimUtc();
-  EXPECT_GT(claim + restore, TimeManager::UtcNow()) << "the next ticket is still to come";
+  EXPECT_GT(SecondsToNextTicket(), 0) << "the next ticket is still to come";
   Quit(*h);
 }
 
