@@ -72,6 +72,31 @@ void AppendKey(std::string& out, std::string_view indent, std::string_view key) 
   AppendString(out, key);
   out += ": ";
 }
+
+// One of the state's arrays of objects, `[]` when empty: each item an object at the array's indent, whose
+// members `writeMembers(item, member)` writes, calling `member(key)` before each value.
+template <class Items, class WriteMembers>
+void AppendObjectArray(std::string& out, const Items& items, WriteMembers writeMembers) {
+  if (items.empty()) {
+    out += "[]";
+    return;
+  }
+  out += "[\n";
+  bool firstItem = true;
+  for (const auto& item : items) {
+    if (!firstItem) out += ",\n";
+    firstItem = false;
+    out += "    {\n";
+    bool firstMember = true;
+    writeMembers(item, [&out, &firstMember](std::string_view key) {
+      if (!firstMember) out += ",\n";
+      firstMember = false;
+      AppendKey(out, "      ", key);
+    });
+    out += "\n    }";
+  }
+  out += "\n  ]";
+}
 }  // namespace
 
 const char* PermissionStatusName(PermissionStatus status) {
@@ -134,30 +159,16 @@ bool LocalNotifications::WriteStateText() const {
   out.clear();
   out += "{\n";
   AppendKey(out, "  ", "channels");
-  if (channels_.empty()) {
-    out += "[]";
-  } else {
-    out += "[\n";
-    bool first = true;
-    for (const auto& c : channels_) {
-      if (!first) out += ",\n";
-      first = false;
-      out += "    {\n";
-      AppendKey(out, "      ", "description");
-      AppendString(out, c.description);
-      out += ",\n";
-      AppendKey(out, "      ", "id");
-      AppendString(out, c.id);
-      out += ",\n";
-      AppendKey(out, "      ", "importance");
-      AppendNumber(out, static_cast<int>(c.importance));
-      out += ",\n";
-      AppendKey(out, "      ", "name");
-      AppendString(out, c.name);
-      out += "\n    }";
-    }
-    out += "\n  ]";
-  }
+  AppendObjectArray(out, channels_, [&out](const Channel& c, const auto& member) {
+    member("description");
+    AppendString(out, c.description);
+    member("id");
+    AppendString(out, c.id);
+    member("importance");
+    AppendNumber(out, static_cast<int>(c.importance));
+    member("name");
+    AppendString(out, c.name);
+  });
   out += ",\n";
   AppendKey(out, "  ", "nextId");
   AppendNumber(out, nextId_);
@@ -168,30 +179,17 @@ bool LocalNotifications::WriteStateText() const {
     out += ",\n";
   }
   AppendKey(out, "  ", "scheduled");
-  if (scheduled_.empty()) {
-    out += "[]";
-  } else {
-    out += "[\n";
-    bool first = true;
-    for (const auto& [id, n] : scheduled_) {
-      if (!first) out += ",\n";
-      first = false;
-      out += "    {\n";
-      AppendKey(out, "      ", "fireTicks");
-      AppendNumber(out, n.fireTimeLocal.Ticks());
-      out += ",\n";
-      AppendKey(out, "      ", "id");
-      AppendNumber(out, id);
-      out += ",\n";
-      AppendKey(out, "      ", "text");
-      AppendString(out, n.text);
-      out += ",\n";
-      AppendKey(out, "      ", "title");
-      AppendString(out, n.title);
-      out += "\n    }";
-    }
-    out += "\n  ]";
-  }
+  AppendObjectArray(out, scheduled_, [&out](const auto& entry, const auto& member) {
+    const auto& [id, n] = entry;
+    member("fireTicks");
+    AppendNumber(out, n.fireTimeLocal.Ticks());
+    member("id");
+    AppendNumber(out, id);
+    member("text");
+    AppendString(out, n.text);
+    member("title");
+    AppendString(out, n.title);
+  });
   out += "\n}";
   return true;
 }
