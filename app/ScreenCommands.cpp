@@ -45,6 +45,10 @@ void AddScreenCommands(engine::console::DebugConsole& console) {
           throw std::runtime_error("No button '" + name + "' on " + view->name +
                                    "; its buttons: " + UIScreenStack::ButtonList(*view) + ".");
         const std::string pressed = button->name;
+        // A script's press is the player's tap: what covers the screen for itself (a tutorial's cover
+        // outside its lit hole) holds it, and the line says what it waits for.
+        if (const std::optional<std::string> held = UIScreenStack::TapHeldOn(*button->object))
+          throw std::runtime_error(*held);
         lastPress = engine::Time::unscaledTimeAsDouble();
         if (!UIScreenStack::Press(*button->object))
           throw std::runtime_error("'" + pressed + "' on " + view->name + " takes no tap now.");

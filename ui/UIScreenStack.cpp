@@ -275,8 +275,22 @@ const UIScreenStack::ViewButton* UIScreenStack::FindButton(const View& view, con
   return nullptr;
 }
 
+namespace {
+UIScreenStack::TapHolder* tapHolder = nullptr;
+}  // namespace
+
+void UIScreenStack::SetTapHolder(TapHolder* holder) { tapHolder = holder; }
+
+void UIScreenStack::ClearTapHolder(const TapHolder* holder) {
+  if (tapHolder == holder) tapHolder = nullptr;
+}
+
+std::optional<std::string> UIScreenStack::TapHeldOn(engine::GameObject& control) {
+  return tapHolder ? tapHolder->HoldsTapOn(control) : std::nullopt;
+}
+
 bool UIScreenStack::Press(engine::GameObject& button) {
-  if (!TakesInput(button)) return false;
+  if (!TakesInput(button) || TapHeldOn(button)) return false;
   const engine::Ref<engine::GameObject> held(&button);
   engine::ui::PointerEventData tap;
   tap.position = engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, button.transform().position());

@@ -89,8 +89,23 @@ class UIScreenStack final : public engine::Component {
   // label); null when none does.
   static const ViewButton* FindButton(const View& view, const std::string& name);
   // A tap on `button`: its object is pressed, released and clicked where it stands, as the pointer does
-  // when it goes down and up over it. False when the button is gone or takes no input now.
+  // when it goes down and up over it. False when the button is gone or takes no input now, or when the tap
+  // holder holds a tap on it (see below), as it holds the player's tap there.
   static bool Press(engine::GameObject& button);
+
+  // What lies over every view and may take a tap for itself (the tutorial's screen cover): for the control
+  // a tap is meant for, the text naming what it waits for instead when a tap there would be held now;
+  // nullopt when the tap reaches the control. One holder is set at a time.
+  class TapHolder {
+   public:
+    virtual ~TapHolder() = default;
+    virtual std::optional<std::string> HoldsTapOn(engine::GameObject& control) = 0;
+  };
+  static void SetTapHolder(TapHolder* holder);
+  // Forgets `holder` when it is the one set.
+  static void ClearTapHolder(const TapHolder* holder);
+  // What the set holder answers for a tap on `control` now; nullopt without a holder.
+  static std::optional<std::string> TapHeldOn(engine::GameObject& control);
 
  protected:
   void Update() override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/IPlayerStatsStorage.h"
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/json/Json.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Object.h"
@@ -52,6 +55,11 @@ class TutorialRunInGameTest : public BootedGameRuns {
       if (quest && quest->info() && quest->info()->Id() == id) return quest->state() == EQuestState::Active;
     return false;
   }
+
+  // Waits for a step's hole, then taps the middle of its spot as a player; a step whose ring surrounds its
+  // lit control is added to `ringed`.
+  static void TapLit(testing_support::Harness& h, const engine::LogCapture& log, const std::string& step,
+                     EPlaceHolder place, std::vector<std::string>* ringed = nullptr);
 };
 
 // Where the step shows the tutorial's pulsing ring, the ring, at its current scale, goes round every corner of
@@ -74,6 +82,26 @@ bool ExpectRingSurrounds(const std::string& step, const engine::RectTransform& l
                                        << ring.height << " at (" << middle.x << ", " << middle.y << ")";
   }
   return true;
+}
+
+void TutorialRunInGameTest::TapLit(testing_support::Harness& h, const engine::LogCapture& log,
+                                   const std::string& step, EPlaceHolder place, std::vector<std::string>* ringed) {
+  const std::string focus = "id=" + step + " target=" + engine::Enum::ToString(place) + " placeId= found=True";
+  ASSERT_TRUE(h.PumpRealTime(
+      [&] {
+        TapThroughDialogues();
+        return log.ContainsPart(focus);
+      },
+      60))
+      << step << "\n" << log.Dump();
+  h.RunFor(1.0);
+  const auto target = Service<IPlaceHolderDataFacade>()->GetTutorialFocusTarget(place, std::nullopt);
+  ASSERT_TRUE(target && target->PlaceRect) << step;
+  const engine::RectTransform& rect = *target->PlaceRect;
+  if (ExpectRingSurrounds(step, target->Image ? target->Image->rectTransform() : rect) && ringed)
+    ringed->push_back(step);
+  const engine::Vector2 centre = rect.rect().center();
+  Tap(h, engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, rect.TransformPoint({centre.x, centre.y, 0})));
 }
 
 // A fresh start runs the entry tutorial once the board is idle: it is saved active at its first step, the
@@ -164,27 +192,9 @@ TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskChanceTileAndGoodsT
   engine::LogCapture log;
   auto h = Boot(start);
   StopAchievementTrackers();
-  const auto places = Service<IPlaceHolderDataFacade>();
   // The steps whose ring was measured round their lit control.
   std::vector<std::string> ringed;
-  // Waits for a step's hole, then taps the middle of its spot as a player.
-  auto tapLit = [&](const std::string& step, EPlaceHolder place) {
-    const std::string focus = "id=" + step + " target=" + engine::Enum::ToString(place) + " placeId= found=True";
-    ASSERT_TRUE(h->PumpRealTime(
-        [&] {
-          TapThroughDialogues();
-          return log.ContainsPart(focus);
-        },
-        60))
-        << step << "\n" << log.Dump();
-    h->RunFor(1.0);
-    const auto target = places->GetTutorialFocusTarget(place, std::nullopt);
-    ASSERT_TRUE(target && target->PlaceRect) << step;
-    const engine::RectTransform& rect = *target->PlaceRect;
-    if (ExpectRingSurrounds(step, target->Image ? target->Image->rectTransform() : rect)) ringed.push_back(step);
-    const engine::Vector2 centre = rect.rect().center();
-    Tap(*h, engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, rect.TransformPoint({centre.x, centre.y, 0})));
-  };
+  auto tapLit = [&](const std::string& step, EPlaceHolder place) { TapLit(*h, log, step, place, &ringed); };
   tapLit("BuyFirstKiosk_3", EPlaceHolder::RollDice);
   tapLit("BuyFirstKiosk_4", EPlaceHolder::OpenTile);
   tapLit("BuyFirstKiosk_5", EPlaceHolder::BuyTile);
@@ -210,6 +220,61 @@ TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskChanceTileAndGoodsT
                               30))
       << log.Dump();
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  Quit(*h);
+}
+
+// A script rolls in the chance tile tutorial the way it rolls on the board: "ui_press RollButton" on the
+// console, from the frame the roll step starts, once a frame. The presses made while the cover holds the
+// screen (before the step listens for the lit roll button's click) are held with a line naming the roll
+// button, so none spends the forced dice; the press that gets through is the step's own, and the hero stops on
+// the chance tile, whose event comes.
+TEST_F(TutorialRunInGameTest, AScriptsRollInTheChanceTileTutorialIsHeldUntilTheLitRollButtonListensAndStopsOnTheChanceTile) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  StopAchievementTrackers();
+  TapLit(*h, log, "BuyFirstKiosk_3", EPlaceHolder::RollDice);
+  TapLit(*h, log, "BuyFirstKiosk_4", EPlaceHolder::OpenTile);
+  TapLit(*h, log, "BuyFirstKiosk_5", EPlaceHolder::BuyTile);
+  ASSERT_TRUE(h->PumpRealTime(
+      [&] {
+        TapThroughDialogues();
+        return log.ContainsPart("START tutorial=ChanceTile index=3/4 id=ChanceTile_3");
+      },
+      60))
+      << log.Dump();
+
+  const auto console = Service<engine::console::DebugConsole>();
+  ASSERT_TRUE(console);
+  std::vector<std::string> held;
+  bool pressed = false;
+  for (int frame = 0; frame < 60 * 30 && !pressed; ++frame) {
+    const auto answer = console->Execute("ui_press RollButton");
+    const std::string line = answer.lines.empty() ? std::string() : answer.lines.front();
+    if (line == "Pressed RollButton on HUD.")
+      pressed = true;
+    else
+      held.push_back(line);
+    h->RunFrames(1);
+  }
+  ASSERT_TRUE(pressed) << ::testing::PrintToString(held) << log.Dump();
+  // Held while the roll button is looked for (named by its place), then while it is lit but not listened for.
+  ASSERT_FALSE(held.empty()) << "the step starts with the cover held before it listens";
+  const std::regex heldLine(R"(Error: The tutorial waits for (RollDice|RollButton, which takes a tap once it is lit); )"
+                            R"(ui_press RollButton is held\.)");
+  for (const std::string& line : held) EXPECT_TRUE(std::regex_match(line, heldLine)) << line;
+
+  // The chance event comes while the hero stands on the chance tile the forced sum stops on.
+  std::optional<ETileType> tileAtEvent;
+  ASSERT_TRUE(h->PumpRealTime(
+      [&] {
+        if (log.ContainsPart("GameEventManager: New event: 112") && !tileAtEvent)
+          tileAtEvent = MapTile::GetTileType(Game::inst->hero->CurrentTile()->tileID);
+        return log.ContainsPart("id=ChanceTile_4 target=CloseChanceEvent placeId= found=True");
+      },
+      60))
+      << log.Dump();
+  EXPECT_EQ(tileAtEvent, ETileType::Chance) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Step failed: ChanceTile")) << log.Dump();
   Quit(*h);
 }
 

@@ -351,6 +351,9 @@ engine::Task<> TutorialController::ProceedTutorial(std::string tutorialName, std
     try {
       engine::Task<std::shared_ptr<ITutorialStep>> execute = ExecuteStep(row, token);
       step = co_await execute;
+      // A run cancelled while the step ran (a skip, a new run) ends it quietly: what the step answers then,
+      // a click wait given up with it, is no failure of the step.
+      if (token.IsCancellationRequested()) quietEnd = true;
     } catch (const engine::OperationCanceled&) {
       if (token.IsCancellationRequested())
         quietEnd = true;

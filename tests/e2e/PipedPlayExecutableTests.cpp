@@ -17,11 +17,21 @@ using executable_runs::PipeInto;
 
 #ifdef DROMAK_DEVELOPER_INSTALLERS
 // A player's first minutes as a script: through the greeting's lines, the hero chosen on the hero choice,
-// the consent agreed, a chance event answered on its screen, the quest window opened from its entry on the
-// board's HUD and closed, a fight tile answered on the fight's screens and the fight played to its end, the
-// kiosks bought and a roll of the HUD's roll button. Extra Skips after the greeting has ended answer their
-// one line and the script goes on.
+// the consent agreed, the first tutorials skipped as a tester skips them (their cover holds every tap off
+// the lit spot, and the script goes its own way), a chance event answered on its screen, the quest window
+// opened from its entry on the board's HUD and closed, a fight tile answered on the fight's screens and the
+// fight played to its end, the kiosks bought and a roll that the next tutorial's cover holds. Extra Skips after the
+// greeting has ended answer their one line and the script goes on.
 constexpr const char* kPlayerScript =
+    "ui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
+    "ui_press Confirm\\nui_press Agree\\ntutor_skip\\ntutor_skip\\ntutor_skip\\n"
+    "map_goto C1_01\\nui_press NextButton\\n"
+    "ui_press QuestDrawer\\nui_press CloseButton\\n"
+    "map_goto F1_01\\nui_press not_a_button\\nui_press FightDromakCard\\nui_press StartButton\\n"
+    "kiosks_unlock_all\\nui_press Roll\\n";
+
+// The same script on a returning launch, whose tutorials are where the first one left them: nothing to skip.
+constexpr const char* kReturningPlayerScript =
     "ui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
     "ui_press Confirm\\nui_press Agree\\n"
     "map_goto C1_01\\nui_press NextButton\\n"
@@ -36,9 +46,9 @@ constexpr int kPlayerScriptCap = 100;
 // own flow), so the script's answer would find only the HUD. A fixed seed draws one that opens its screen.
 constexpr const char* kPlayerScriptSeed = "20261231";
 
-executable_runs::Run PipePlayerScript(const std::string& folder) {
-  return executable_runs::RunDromak(
-      "--headless --data-dir " + folder + " --seed " + kPlayerScriptSeed, kPlayerScript, {}, kPlayerScriptCap);
+executable_runs::Run PipePlayerScript(const std::string& folder, const char* script = kPlayerScript) {
+  return executable_runs::RunDromak("--headless --data-dir " + folder + " --seed " + kPlayerScriptSeed, script, {},
+                                    kPlayerScriptCap);
 }
 
 class PipedPlayExecutable : public executable_runs::ScratchFolderTest {
@@ -80,12 +90,14 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
   EXPECT_THAT(run.output, HasSubstr("Pressed QuestDrawer on HUD."));
   EXPECT_THAT(run.output, HasSubstr("[UI] QuestScreenView waits for the player: "));
   EXPECT_THAT(run.output, HasSubstr("Pressed CloseButton on QuestScreenView."));
-  EXPECT_THAT(run.output, HasSubstr("Pressed RollButton on HUD."));
+  // The won fight starts the business tutorial, whose cover holds the roll as it holds the player's tap.
+  EXPECT_THAT(run.output, HasSubstr("Error: The tutorial holds the screen until its step goes on; ui_press RollButton "
+                                    "is held."));
   EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
 
-  // The returning launch plays the same script: what it opens with (the screen it was left on, a popup that
+  // The returning launch plays the script again: what it opens with (the screen it was left on, a popup that
   // opens by itself during a walk and halts it) is named, each command runs, and the end of the input quits.
-  const auto later = PipePlayerScript(folder);
+  const auto later = PipePlayerScript(folder, kReturningPlayerScript);
   EXPECT_EQ(later.exitCode, 0) << later.output;
   EXPECT_THAT(later.output, HasSubstr("[UI] "));
   EXPECT_THAT(later.output, HasSubstr("[MapCheats]: All kiosks are bought already."));

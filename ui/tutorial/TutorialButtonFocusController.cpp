@@ -24,10 +24,12 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/IViewProvider.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIScreenStack.h"
 #include "ui/qa/QaTutorialTarget.h"
 #include "ui/tutorial/IPlaceHolderDataFacade.h"
 #include "ui/tutorial/PlaceLookupMisses.h"
 #include "ui/tutorial/TutorialStepLogger.h"
+#include "ui/tutorial/mask/InvertedMaskBlocks.h"
 #include "ui/tutorial/mask/InvertedMaskView.h"
 #include "ui/tutorial/mask/TutorialRectGeometry.h"
 
@@ -51,15 +53,74 @@ std::string FocusPlaceLine(EPlaceHolder place, const std::string& placeId) {
 
 bool FocusButtonUsable(const ObservedButton* button) { return button && button->isActiveAndEnabled(); }
 
+std::string FocusObjectName(const engine::GameObject& object) {
+  std::string name = object.name();
+  const std::string clone = "(Clone)";
+  if (name.size() >= clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0)
+    name.erase(name.size() - clone.size());
+  return name;
+}
+
+// The screen point a tap on `control` lands on: the middle of its rectangle, else where it stands.
+engine::Vector2 FocusTapPoint(const engine::GameObject& control) {
+  const engine::Transform& transform = control.transform();
+  if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&transform)) {
+    const engine::Vector2 centre = rect->rect().center();
+    return engine::ui::RectTransformUtility::WorldToScreenPoint(TutorialRectGeometry::GetCanvasCamera(*rect),
+                                                               rect->TransformPoint({centre.x, centre.y, 0}));
+  }
+  return engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, transform.position());
+}
+
 }  // namespace
 
 // What the flows of a click wait share with the controller, so a flow outliving it touches nothing freed.
-struct TutorialButtonFocusController::Shared {
+// It is also the screen stack's tap holder: a tap that the cover's blocks would take (a script's press, as
+// the player's tap) is held, and the answer names what the step waits for.
+struct TutorialButtonFocusController::Shared final : UIScreenStack::TapHolder {
   std::shared_ptr<IViewProvider> viewProvider;
   std::shared_ptr<IPlaceHolderDataFacade> facade;
   engine::Ref<InvertedMaskView> mask;
   bool maskSet = false;
   std::shared_ptr<engine::CancellationTokenSource> cts;
+  // What the running click wait waits for: the place while its control is looked for, then the control's
+  // name; empty when no click is awaited.
+  std::string waitingFor;
+  engine::Ref<engine::GameObject> awaitedControl;
+  // Counts the click waits, so a cancelled one ending late leaves the next one's names alone.
+  unsigned waits = 0;
+  // Forgets the names of its wait when that wait ends, unless a later one has begun.
+  struct Naming {
+    std::shared_ptr<Shared> self;
+    unsigned wait;
+    ~Naming() {
+      if (self->waits != wait) return;
+      self->waitingFor.clear();
+      self->awaitedControl = nullptr;
+    }
+  };
+
+  ~Shared() override { UIScreenStack::ClearTapHolder(this); }
+
+  std::optional<std::string> HoldsTapOn(engine::GameObject& control) override {
+    if (!mask || !mask->gameObject().activeInHierarchy() || !mask->_blocks) return std::nullopt;
+    auto& hits = FocusRaycastHits();
+    engine::ui::EventSystem::RaycastAll(FocusTapPoint(control), hits);
+    const engine::Transform& blocks = mask->_blocks->transform();
+    for (const auto& hit : hits) {
+      if (!hit.gameObject) continue;
+      // The topmost hit takes the tap: one of the cover's blocks holds it, anything else lets it through.
+      if (!hit.gameObject->transform().IsChildOf(blocks)) return std::nullopt;
+      break;
+    }
+    if (hits.empty()) return std::nullopt;
+    const std::string name = FocusObjectName(control);
+    if (waitingFor.empty()) return "The tutorial holds the screen until its step goes on; ui_press " + name + " is held.";
+    if (awaitedControl && awaitedControl.get() == &control)
+      return "The tutorial waits for " + waitingFor + ", which takes a tap once it is lit; ui_press " + name +
+             " is held.";
+    return "The tutorial waits for " + waitingFor + "; ui_press " + name + " is held.";
+  }
 
   bool MaskAlive() const { return static_cast<bool>(mask); }
   void Enable() {
@@ -86,6 +147,7 @@ void TutorialButtonFocusController::Initialize() { InitializeViewAsync().Forget(
 
 void TutorialButtonFocusController::Dispose() {
   if (_shared->cts) _shared->cts->Cancel();
+  UIScreenStack::ClearTapHolder(_shared.get());
 }
 
 engine::Task<> TutorialButtonFocusController::InitializeViewAsync() {
@@ -97,6 +159,7 @@ engine::Task<> TutorialButtonFocusController::InitializeViewAsync() {
     self->mask = view;
     self->maskSet = view != nullptr;
     if (self->mask) self->mask->Hide();
+    if (self->mask) UIScreenStack::SetTapHolder(self.get());
   } catch (const std::exception& error) {
     engine::Log::Error(std::string(kFocusTag) + "Failed to initialize mask view: " + error.what());
     self->mask = nullptr;
@@ -298,6 +361,12 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
                                                                EPlaceHolder clickablePlace, bool highlight,
                                                                std::string placeId, engine::CancellationToken token) {
   const std::string placeName = FocusPlaceName(clickablePlace);
+  // What the wait waits for is named while it runs, and forgotten when it ends.
+  const Shared::Naming naming{self, ++self->waits};
+  self->waitingFor = clickablePlace == EPlaceHolder::None ? std::string()
+                     : placeId.empty()                     ? placeName
+                                                           : placeName + "/" + placeId;
+  self->awaitedControl = nullptr;
   try {
     if (!self->MaskAlive()) {
       engine::Log::Error(std::string(kFocusTag) + "Mask view is null.");
@@ -361,6 +430,8 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
       }
       const std::string label = placeId.empty() ? placeName : placeName + "/" + placeId;
       _awaitedPlace = label;
+      self->awaitedControl = &target->ObservedButton->gameObject();
+      self->waitingFor = FocusObjectName(target->ObservedButton->gameObject());
       if (DiagLog::Verbose)
         engine::Log::Info(std::string(kFocusTag) + "ввод заблокирован, ждём клик по " + label +
                           ", дырка в блоке по rect " + DescribeRect(target->PlaceRect.get()));
