@@ -122,6 +122,7 @@ void GameUI::SetGameUIState(EGameUIState next) {
   state = next;
 
   ShowMapRoot(false);
+  KeepMenuAtHand(next == EGameUIState::Home);
   ShowTilePanel(false);
   if (_homeController) _homeController->Hide();
   if (_fightUIController) _fightUIController->Hide();
@@ -243,6 +244,19 @@ bool GameUI::IsSpecialDiceMechanicActive() {
 
 void GameUI::ShowMapRoot(bool show) {
   if (mapRootT) mapRootT->Show(show);
+}
+
+// The home hides the map HUD root, which holds the menu button; the menu stays at hand there all the same:
+// the button's own group then takes neither the root's fade nor its raycast block.
+void GameUI::KeepMenuAtHand(bool keep) {
+  if (!menuButton) return;
+  engine::GameObject& object = menuButton->gameObject();
+  auto* group = object.GetComponent<engine::ui::CanvasGroup>();
+  if (!group) {
+    if (!keep) return;
+    group = &object.AddComponent<engine::ui::CanvasGroup>();
+  }
+  group->ignoreParentGroups = keep;
 }
 
 void GameUI::HideUi() { ShowMapRoot(false); }

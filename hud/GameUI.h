@@ -483,6 +483,7 @@ class GameUI : public engine::Component {
   void AnnounceDistrictUnlock(std::int32_t districtIndex);
   void DrawEnergyTimer();
   void ShowMapRoot(bool show);
+  void KeepMenuAtHand(bool keep);
   // Readouts and panels: their subscriptions (made by Init, dropped by Dispose) and drawing steps.
   void SubscribeReadouts();
   void UnsubscribeReadouts();

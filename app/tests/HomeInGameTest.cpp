@@ -40,6 +40,9 @@
 #include "engine/render/Sprite.h"
 #include "features/homeinterior/ui/StartDrawer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/input/KeyCode.h"
+#include "ui/EGameUIState.h"
+#include "ui/screens/ISettingsScreenController.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 
@@ -425,6 +428,53 @@ TEST_F(HomeInGameTest, AFreshHomesUnboughtItemsAskForNoPicture) {
   h->RunFor(2);
   EXPECT_FALSE(log.ContainsPart("Sprite not found")) << log.Dump();
   EXPECT_FALSE(log.ContainsPart("[Furniture]")) << log.Dump();
+  Quit(*h);
+}
+
+// At home the board's menu stays at hand: a tap at the menu button's point opens the settings over the room,
+// while the first visit's hint shows and after it; the hint's OK still takes its taps in between.
+TEST_F(HomeInGameTest, TheMenuButtonOpensTheSettingsAtHomeUnderTheHintAndAfterIt) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  GameUI* hud = GameUI::inst();
+  ASSERT_NE(hud, nullptr);
+  const auto settings = Service<ISettingsScreenController>();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(h->PumpRealTime([&] { return hud->homeButton->interactable(); }, 30)) << log.Dump();
+  h->RunFor(1);
+  Tap(*h, *hud->homeButton);
+  ASSERT_TRUE(h->PumpRealTime([&] { return Home()->Visible(); }, 60)) << log.Dump();
+  h->RunFor(1);
+  HomeUIView& homeHud = *Home()->View()->HomeUI();
+  ASSERT_TRUE(homeHud.tutorialGroup->activeSelf());
+  const engine::Vector2 menu = ScreenPointOf(*hud->menuButton);
+  const auto openAndCloseTheMenu = [&](const char* when) {
+    EXPECT_GT(engine::ui::CanvasGroup::EffectiveAlpha(hud->menuButton->transform()), 0.99f) << when;
+    Tap(*h, menu);
+    ASSERT_TRUE(h->PumpRealTime([&] { return settings->IsVisible(); }, 60)) << when << "\n" << log.Dump();
+    EXPECT_EQ(hud->state, EGameUIState::Home) << when;
+    engine::Input::QueueKey(engine::KeyCode::Escape, true);
+    h->RunFrames(1);
+    engine::Input::QueueKey(engine::KeyCode::Escape, false);
+    ASSERT_TRUE(h->RunUntil([&] { return !settings->IsVisible(); }, 300)) << when;
+    EXPECT_TRUE(Home()->Visible()) << when;
+    h->RunFor(0.5);
+  };
+  openAndCloseTheMenu("under the hint");
+  EXPECT_EQ(homeHud.tutorialProgressText->text(), "1 / 2");
+  Tap(*h, *homeHud.tutorialButton);
+  EXPECT_EQ(homeHud.tutorialProgressText->text(), "2 / 2") << "the hint's OK takes its tap";
+  Tap(*h, *homeHud.tutorialButton);
+  h->RunFor(1);
+  EXPECT_FALSE(homeHud.tutorialGroup->activeSelf());
+  openAndCloseTheMenu("after the hint");
+
+  // Back on the board the menu button is the map HUD's again, shown and hidden with it.
+  Tap(*h, *homeHud.backButton);
+  h->RunFrames(3);
+  ASSERT_EQ(hud->state, EGameUIState::Vovurido);
+  Tap(*h, menu);
+  EXPECT_TRUE(h->PumpRealTime([&] { return settings->IsVisible(); }, 60)) << log.Dump();
   Quit(*h);
 }
 

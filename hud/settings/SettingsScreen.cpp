@@ -80,6 +80,13 @@ void SetHudState(EGameUIState state) {
   if (const auto hud = LocatedService<IBoardHud>()) hud->SetGameUIState(state);
 }
 
+// Over the home the HUD keeps its state: pausing it would put the home away under the screen, and the close
+// would then return to the board.
+bool HudAtHome() {
+  const auto hud = LocatedService<IBoardHud>();
+  return hud && hud->State() == EGameUIState::Home;
+}
+
 }  // namespace settings_screen
 
 using settings_screen::SetActive;
@@ -214,7 +221,8 @@ void SettingsScreen::OpenConfiguredLink(EMiscType key) const {
 }
 
 void SettingsScreen::OnShow() {
-  settings_screen::SetHudState(EGameUIState::Paused);
+  pausedHud = !settings_screen::HudAtHome();
+  if (pausedHud) settings_screen::SetHudState(EGameUIState::Paused);
   UIScreen::OnShow();
   settings_screen::SetBlocking(true);
   SubscribeAuthStateIfNeeded();
@@ -222,7 +230,8 @@ void SettingsScreen::OnShow() {
 }
 
 void SettingsScreen::OnHide() {
-  settings_screen::SetHudState(EGameUIState::Vovurido);
+  if (pausedHud) settings_screen::SetHudState(EGameUIState::Vovurido);
+  pausedHud = false;
   if (authInProgress)
     engine::Log::Info("[SettingsScreen] OnHide: branch=keepBlockingDuringAuth id=Settings");
   else

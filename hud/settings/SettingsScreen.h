@@ -70,6 +70,8 @@ class SettingsScreen final : public UIScreen, public engine::ui::IPointerClickHa
 
   bool authStateSubscribed = false;
   bool authInProgress = false;
+  // Whether this show paused the HUD, so its hide returns it to the board.
+  bool pausedHud = false;
 
   void Draw();
   void OnPointerClick(engine::ui::PointerEventData& e) override;
