@@ -32,11 +32,14 @@ engine::Task<> FightStepAwait(engine::TaskCompletionSource<void> done, engine::C
 
 }  // namespace
 
-TutorialStep_EnterFight::TutorialStep_EnterFight(engine::di::Lazy<IFightBeginController> fightBeginController)
-    : _fightBeginController(std::move(fightBeginController)) {}
+TutorialStep_EnterFight::TutorialStep_EnterFight(engine::di::Lazy<IFightBeginController> fightBeginController,
+                                                 engine::di::Lazy<ITutorialInputAreaController> inputAreaController)
+    : _fightBeginController(std::move(fightBeginController)), _inputAreaController(std::move(inputAreaController)) {}
 
 engine::Task<> TutorialStep_EnterFight::Execute(const TutorialStepData&, const engine::CancellationToken& token) {
   const std::shared_ptr<IFightBeginController> begin = _fightBeginController.Value();
+  // The click before left the whole screen blocked; the boss's offer screen it opened takes the player's go.
+  if (const std::shared_ptr<ITutorialInputAreaController> input = _inputAreaController.Value()) input->Disable();
   const engine::CancellationToken runToken = token;
   const engine::TaskCompletionSource<void> done;
   const engine::SubscriptionToken subscription = begin->OnTransitionEnded().Subscribe(&done, [done] { done.TrySetResult(); });

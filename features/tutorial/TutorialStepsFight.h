@@ -10,18 +10,22 @@ class IFightEndController;
 class IFightResultPopupProvider;
 class ITutorialInputAreaController;
 
-// Waits until the transition into a fight has ended, and ends a frame later.
+// Waits until the transition into a fight has ended, and ends a frame later. The fight is entered by the
+// game's own screens (the boss's offer and its go), so the input mask lets taps through while it waits.
 class TutorialStep_EnterFight final : public ITutorialStep {
  public:
-  using Inject = engine::di::Deps<engine::di::Lazy<IFightBeginController>>;
+  using Inject = engine::di::Deps<engine::di::Lazy<IFightBeginController>,
+                                  engine::di::Lazy<ITutorialInputAreaController>>;
   using Interfaces = engine::di::Implements<ITutorialStep>;
-  explicit TutorialStep_EnterFight(engine::di::Lazy<IFightBeginController> fightBeginController);
+  TutorialStep_EnterFight(engine::di::Lazy<IFightBeginController> fightBeginController,
+                          engine::di::Lazy<ITutorialInputAreaController> inputAreaController);
   bool StepFailed() const override { return _stepFailed; }
   bool HaveNoDelay() const override { return _haveNoDelay; }
   engine::Task<> Execute(const TutorialStepData& step, const engine::CancellationToken& token) override;
 
  private:
   engine::di::Lazy<IFightBeginController> _fightBeginController;
+  engine::di::Lazy<ITutorialInputAreaController> _inputAreaController;
   bool _stepFailed = false;
   bool _haveNoDelay = false;
 };

@@ -307,8 +307,16 @@ FightDromakCardDrawer& BuildCard(engine::Transform& parent) {
   auto& button = root.gameObject().AddComponent<MButton_Click>();
   button.buttonFaceImage = &face;
   drawer.mainButton = &button;
+  // The screen listens to the card's MButton_Click, a tutorial step that asks for this fighter to its
+  // observed button.
+  auto& toolkit = root.gameObject().AddComponent<engine::ui::Button>();
+  toolkit.targetGraphic = &face;
+  toolkit.transition = engine::ui::Selectable::Transition::None;
+  auto& observed = root.gameObject().AddComponent<ObservedButton>();
+  observed.Button = &toolkit;
   drawer._placeHolderData.PlaceRect = &root;
   drawer._placeHolderData.Image = &face;
+  drawer._placeHolderData.ObservedButton = &observed;
   root.gameObject().SetActive(false);
   return drawer;
 }
