@@ -375,6 +375,15 @@ void Application::Shutdown() {
   s.dataFolderLock.Release();
 }
 
+bool Application::PersistentDataPathIs(std::string_view path) {
+  auto& s = App();
+  {
+    std::lock_guard lock(s.mutex);
+    if (!s.dataPath.empty()) return s.dataPath == path;
+  }
+  return PersistentDataPath() == path;
+}
+
 std::string Application::PersistentDataPath() {
   auto& s = App();
   {

@@ -65,6 +65,8 @@ class Application {
 
   // Saves, preferences and logs: absolute, "/" separators, no trailing "/"; fixed once resolved.
   static std::string PersistentDataPath();
+  // Whether `path` is the persistent data path, compared without copying it (for caches keyed on it).
+  static bool PersistentDataPathIs(std::string_view path);
   // The shipped data (configuration tables, localization, settings).
   static std::string AppDataPath();
 

@@ -201,6 +201,17 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+FileStamp StampOf(const std::string& path) noexcept {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  return FileStamp{.exists = true,
+                   .device = static_cast<std::uint64_t>(info.st_dev),
+                   .inode = static_cast<std::uint64_t>(info.st_ino),
+                   .size = static_cast<std::int64_t>(info.st_size),
+                   .changeSeconds = static_cast<std::int64_t>(info.st_ctim.tv_sec),
+                   .changeNanoseconds = static_cast<std::int64_t>(info.st_ctim.tv_nsec)};
+}
+
 void DeleteFile(const std::string& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
     ThrowOsError(errno, "Cannot delete", path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,19 @@ inline void ReplaceAtomically(const std::string& path, std::string_view text,
 
 // A regular file (or a link to one); false for folders, empty paths and on any error.
 bool FileExists(const std::string& path);
+// What tells one version of a regular file from another without reading it: a file replaced by a rename or
+// written again gets another stamp (inode, size, change time to the nanosecond). A missing file, a folder or
+// an error gives the stamp with `exists` false. Allocates nothing.
+struct FileStamp {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t changeSeconds = 0;
+  std::int64_t changeNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::string& path) noexcept;
 // No error when the file is missing.
 void DeleteFile(const std::string& path);
 // IOError when `to` exists. Across file systems the file is copied, then the source deleted.

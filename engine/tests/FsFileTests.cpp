@@ -49,6 +49,23 @@ TEST_F(FsFileTest, ReadingTextHandlesByteOrderMarks) {
   }
 }
 
+// A stamp stays while the file is left alone and changes when it is replaced or written again, even to the
+// same size within one clock tick.
+TEST_F(FsFileTest, AStampTellsVersionsOfAFileApart) {
+  const std::string path = File("state.json");
+  EXPECT_FALSE(engine::fs::StampOf(path).exists);
+  EXPECT_FALSE(engine::fs::StampOf(folder.File("")).exists) << "a folder";
+  engine::fs::WriteAllText(path, "one");
+  const engine::fs::FileStamp first = engine::fs::StampOf(path);
+  EXPECT_TRUE(first.exists);
+  EXPECT_EQ(engine::fs::StampOf(path), first);
+  engine::fs::ReplaceAtomically(path, std::string_view("two"), engine::fs::TemporaryName::Unique);
+  const engine::fs::FileStamp replaced = engine::fs::StampOf(path);
+  EXPECT_NE(replaced, first);
+  engine::fs::DeleteFile(path);
+  EXPECT_FALSE(engine::fs::StampOf(path).exists);
+}
+
 TEST_F(FsFileTest, WritesCreateOrTruncateWithoutAMark) {
   fs::WriteAllText(File("a.json"), "a much longer first content");
   fs::WriteAllText(File("a.json"), "Привет");

@@ -1,7 +1,9 @@
 #include "sdk/cloud/Identity.h"
 
 #include <array>
+#include <atomic>
 
+#include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Time.h"
 #include "engine/codec/Md5.h"
@@ -54,9 +56,14 @@ std::string LocalAuth::UidForPlayer(std::string_view playerId) {
   return engine::Md5Hex(std::string("game-services:") + std::string(playerId)).substr(0, 28);
 }
 
-LocalAuth::State LocalAuth::LoadState() const {
+// Writes of "identity.json" by any instance of this process: a cached state read before the last write is
+// read again, even where the file's change time is too coarse to tell two writes apart.
+namespace {
+std::atomic<std::uint64_t> g_identityWrites{0};
+}  // namespace
+
+LocalAuth::State LocalAuth::ParseState(const std::optional<nlohmann::json>& j) {
   State state;
-  const auto j = store_.Load();
   if (!j || !j->is_object()) return state;
   if (j->contains("user") && (*j)["user"].is_object()) state.user = UserFromJson((*j)["user"]);
   state.token = j->value("token", "");
@@ -68,12 +75,28 @@ LocalAuth::State LocalAuth::LoadState() const {
   return state;
 }
 
+const LocalAuth::State& LocalAuth::LoadState() const {
+  if (cache_.valid && cache_.writes == g_identityWrites.load() &&
+      engine::Application::PersistentDataPathIs(cache_.folder) && engine::fs::StampOf(cache_.path) == cache_.stamp)
+    return cache_.state;
+  // The stamp and the write count are taken before the read: a write meanwhile makes the next call read again.
+  cache_.folder = engine::Application::PersistentDataPath();
+  cache_.path = store_.Path();
+  cache_.writes = g_identityWrites.load();
+  cache_.stamp = engine::fs::StampOf(cache_.path);
+  cache_.state = ParseState(store_.Load());
+  cache_.valid = true;
+  return cache_.state;
+}
+
 void LocalAuth::SaveState(const State& state) const {
   nlohmann::json j = {{"token", state.token},
                       {"tokenExpiresMs", state.tokenExpiresMs},
                       {"refreshes", state.refreshes},
                       {"usedCodes", state.usedCodes}};
   j["user"] = state.user ? UserToJson(*state.user) : nlohmann::json();
+  cache_.valid = false;
+  ++g_identityWrites;
   store_.Save(j);
 }
 
@@ -158,7 +181,7 @@ void LocalAuth::SignOut() {
 engine::Task<std::string> LocalAuth::GetIdTokenAsync(bool forceRefresh) {
   {
     std::lock_guard lock(mutex_);
-    auto state = LoadState();
+    const State& state = LoadState();
     if (!state.user) throw NotSignedIn();
     if (!forceRefresh && !state.token.empty() && engine::Clock::UnixMilliseconds() < state.tokenExpiresMs)
       co_return state.token;
@@ -177,14 +200,14 @@ engine::Task<std::string> LocalAuth::GetIdTokenAsync(bool forceRefresh) {
 
 std::optional<std::string> LocalAuth::CachedIdToken() const {
   std::lock_guard lock(mutex_);
-  auto state = LoadState();
+  const State& state = LoadState();
   if (!state.user || state.token.empty()) return std::nullopt;
   return state.token;
 }
 
 std::optional<std::string> LocalAuth::VerifyIdToken(std::string_view token) const {
   std::lock_guard lock(mutex_);
-  auto state = LoadState();
+  const State& state = LoadState();
   if (!state.user || token.empty() || token != state.token) return std::nullopt;
   if (engine::Clock::UnixMilliseconds() >= state.tokenExpiresMs) return std::nullopt;
   return state.user->UserId;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/fs/File.h"
 #include "engine/task/TaskFwd.h"
 #include "sdk/cloud/CloudErrors.h"
 #include "sdk/core/FakeRecorder.h"
@@ -91,7 +92,10 @@ class LocalAuth final : public IAuth {
     std::int64_t refreshes = 0;
     std::set<std::string> usedCodes;
   };
-  State LoadState() const;
+  // The state as "identity.json" holds it, parsed again only when the file or the data folder changed
+  // (another instance, or a fresh data folder), so the checks an upload makes read no file. Under the lock.
+  const State& LoadState() const;
+  static State ParseState(const std::optional<nlohmann::json>& j);
   void SaveState(const State& state) const;
   // Issues a fresh token for the signed-in user, under the lock.
   void IssueToken(State& state) const;
@@ -100,6 +104,15 @@ class LocalAuth final : public IAuth {
   LocalKnobs knobs_;
   PlayerIdResolver resolver_;
   LocalStore store_{"identity"};
+  struct CachedState {
+    bool valid = false;
+    std::string folder;
+    std::string path;
+    engine::fs::FileStamp stamp;
+    std::uint64_t writes = 0;
+    State state;
+  };
+  mutable CachedState cache_;
   SdkLog log_{"Auth"};
   mutable std::mutex mutex_;
 };

@@ -6,6 +6,7 @@
 #include "sdk/cloud/CloudApp.h"
 #include "sdk/cloud/Identity.h"
 #include "sdk/tests/CloudTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace cloud_identity_tests {
 
@@ -97,6 +98,37 @@ TEST_F(CloudIdentityTest, TokensLastAnHourOfDeviceTimeAndRefreshesAreCounted) {
   EXPECT_FALSE(auth.CurrentUser());
   EXPECT_FALSE(auth.CachedIdToken());
   EXPECT_FALSE(auth.VerifyIdToken(forced));
+}
+
+// The checks an upload makes read the identity file only when it changed: once read, a check reads and
+// allocates nothing, and a write by another instance, a file replaced from outside or a fresh data folder is
+// still seen at the next check.
+TEST_F(CloudIdentityTest, ChecksReadTheIdentityFileOnlyWhenItChanged) {
+  LocalAuth auth(Quick());
+  Await(auth.SignInAnonymouslyAsync());
+  const std::string token = *auth.CachedIdToken();
+  const std::string uid = auth.CurrentUser()->UserId;
+  {
+    testing_support::AllocationScope allocations;
+    EXPECT_FALSE(auth.VerifyIdToken("not-the-token"));
+    EXPECT_TRUE(auth.CurrentUser().has_value());
+    EXPECT_EQ(allocations.Count(), 1u) << "the user's copy alone; the file was not read again";
+  }
+
+  LocalAuth other(Quick());
+  other.SignOut();
+  EXPECT_FALSE(auth.CurrentUser()) << "another instance signed out";
+  EXPECT_FALSE(auth.VerifyIdToken(token));
+
+  sdk::LocalStore("identity").SaveText(
+      R"({"token": "outside", "tokenExpiresMs": 9000000000000, "refreshes": 0, "usedCodes": [],)"
+      R"( "user": {"uid": "outside-uid", "displayName": "", "createdMs": 1, "anonymous": true}})");
+  EXPECT_EQ(auth.CurrentUser()->UserId, "outside-uid") << "the file replaced from outside";
+  EXPECT_EQ(auth.VerifyIdToken("outside"), "outside-uid");
+
+  engine::TestDataFolder fresh;
+  EXPECT_FALSE(auth.CurrentUser()) << "a fresh data folder is a fresh device";
+  EXPECT_FALSE(auth.CachedIdToken());
 }
 
 TEST_F(CloudIdentityTest, FakeAuthExpiresTokensOnDemand) {
