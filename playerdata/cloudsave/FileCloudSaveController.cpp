@@ -79,10 +79,12 @@ std::optional<bool> HasCurrentUser(const sdk::cloud::IAuth& auth) {
   }
 }
 
+EBuildEnvironment CurrentEnvironment() {
+  return GameConfigSO::inUse ? GameConfigSO::inUse->BuildEnvironment : EBuildEnvironment::Dev;
+}
+
 std::string EnvironmentName() {
-  const EBuildEnvironment environment =
-      GameConfigSO::inUse ? GameConfigSO::inUse->BuildEnvironment : EBuildEnvironment::Dev;
-  return std::string(engine::Enum::ToString(environment));
+  return std::string(engine::Enum::ToString(CurrentEnvironment()));
 }
 
 }  // namespace
@@ -113,9 +115,21 @@ struct FileCloudSaveController::Core {
   std::set<std::string> reportedErrors;
   std::mutex reportedErrorsLock;
 
-  sdk::cloud::StorageReference GameDataReference() const {
-    return sdk::cloud::Storage(storageService, bucket).Child(GameDataPath(userSaveId));
+  // The reference of the cloud file, made again only when the player id or the build environment changed, so
+  // that the uploads of one player build no paths. A request holds the reference it started with.
+  std::shared_ptr<const sdk::cloud::StorageReference> GameDataReference() {
+    const EBuildEnvironment environment = CurrentEnvironment();
+    if (!gameDataReference || gameDataReferenceId != userSaveId || gameDataReferenceEnvironment != environment) {
+      gameDataReference = std::make_shared<const sdk::cloud::StorageReference>(
+          sdk::cloud::Storage(storageService, bucket).Child(GameDataPath(userSaveId)));
+      gameDataReferenceId = userSaveId;
+      gameDataReferenceEnvironment = environment;
+    }
+    return gameDataReference;
   }
+  std::shared_ptr<const sdk::cloud::StorageReference> gameDataReference;
+  std::string gameDataReferenceId;
+  EBuildEnvironment gameDataReferenceEnvironment = EBuildEnvironment::Dev;
 
   // Each distinct failure text is logged as an error and sent to crash reporting once per run.
   void ReportStorageError(const std::string& operation, std::exception_ptr error) {
@@ -287,10 +301,10 @@ engine::Task<CloudLoadResult> FileCloudSaveController::LoadFlow(std::shared_ptr<
   std::exception_ptr failure;
   engine::Bytes bytes;
   try {
-    const sdk::cloud::StorageReference reference = self->GameDataReference();
-    engine::Log::Info(Line("Downloading " + reference.Path()));
+    const std::shared_ptr<const sdk::cloud::StorageReference> reference = self->GameDataReference();
+    engine::Log::Info(Line("Downloading " + reference->Path()));
     engine::Task<engine::Bytes> download = WithAuthRefreshAsync<engine::Bytes>(
-        self->auth, [reference] { return reference.GetBytesAsync(kMaxDownloadBytes); });
+        self->auth, [reference] { return reference->GetBytesAsync(kMaxDownloadBytes); });
     bytes = co_await std::move(download);
   } catch (...) {
     failure = std::current_exception();
@@ -361,9 +375,9 @@ engine::Task<bool> FileCloudSaveController::SaveFlow(std::shared_ptr<Core> self,
 
   std::exception_ptr failure;
   try {
-    const sdk::cloud::StorageReference reference = self->GameDataReference();
+    const std::shared_ptr<const sdk::cloud::StorageReference> reference = self->GameDataReference();
     engine::Task<sdk::cloud::StorageMetadata> upload = WithAuthRefreshAsync<sdk::cloud::StorageMetadata>(
-        self->auth, [reference, bytes] { return reference.PutBytesAsync(engine::Bytes(bytes->begin(), bytes->end())); });
+        self->auth, [reference, bytes] { return reference->PutBytesAsync(engine::Bytes(bytes->begin(), bytes->end())); });
     const sdk::cloud::StorageMetadata metadata = co_await std::move(upload);
     engine::Log::Info(fmt::format("[{0}]: Uploaded {1} bytes, md5={2}", kFileCloudTag, metadata.SizeBytes, metadata.Md5Hash));
     co_return true;

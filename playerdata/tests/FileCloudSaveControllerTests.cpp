@@ -138,6 +138,26 @@ TEST_P(EnvironmentPathTest, EachBuildEnvironmentKeepsItsOwnCopyOfThePlayer) {
   EXPECT_EQ(*tried, *loaded.Bytes);
 }
 
+// Uploads of one player reuse the path of the copy; a new player id or another build environment moves the
+// next upload to its own file at once.
+TEST_F(FileCloudSaveTest, UploadsFollowANewPlayerIdAndEnvironment) {
+  Verify();
+  ASSERT_TRUE(Await(Cloud().TrySaveToCloudAsync(BytesOf("[1]"))));
+  ASSERT_TRUE(Await(Cloud().TrySaveToCloudAsync(BytesOf("[2]"))));
+  EXPECT_EQ(storage->Object(kBucket, ObjectPath("Dev")), "[2]");
+
+  Cloud().SetupSaveId("uid-2");
+  ASSERT_EQ(Await(Cloud().LoadFromCloudWithStatusAsync()).Status, CloudLoadStatus::NotFound);
+  ASSERT_TRUE(Await(Cloud().TrySaveToCloudAsync(BytesOf("[3]"))));
+  EXPECT_EQ(storage->Object(kBucket, ObjectPath("Dev", "uid-2")), "[3]");
+  EXPECT_EQ(storage->Object(kBucket, ObjectPath("Dev")), "[2]");
+
+  config->BuildEnvironment = EBuildEnvironment::Stage;
+  ASSERT_TRUE(Await(Cloud().TrySaveToCloudAsync(BytesOf("[4]"))));
+  EXPECT_EQ(storage->Object(kBucket, ObjectPath("Stage", "uid-2")), "[4]");
+  EXPECT_EQ(storage->Object(kBucket, ObjectPath("Dev", "uid-2")), "[3]");
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Loads and verification
 

@@ -24,11 +24,6 @@ namespace sdk::cloud {
 
 namespace {
 
-// Object path segments; neighbouring slashes give empty ones.
-std::vector<std::string> Segments(std::string_view path) {
-  return engine::text::Split(path, std::string_view("/"));
-}
-
 std::string TrimSlashes(std::string_view text) {
   return engine::text::Trim(text, U"/");
 }
@@ -155,10 +150,16 @@ void ValidateObjectPath(std::string_view path, bool allowRoot) {
   }
   if (path.find('\\') != std::string_view::npos)
     throw StorageException(StorageErrorCode::InvalidPath, 0, "the object path has a backslash");
-  for (const auto& segment : Segments(path))
+  // Segment by segment, in place: neighbouring slashes give an empty one.
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = path.find('/', start);
+    const std::string_view segment = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
     if (segment.empty() || segment == "." || segment == "..")
       throw StorageException(StorageErrorCode::InvalidPath, 0,
                              "the object path is not a relative path: " + std::string(path));
+    if (slash == std::string_view::npos) return;
+    start = slash + 1;
+  }
 }
 
 // --- StorageReference ---
@@ -273,10 +274,13 @@ void LocalStorage::CheckAccess(std::string_view path, Access access) const {
     // A token that is sent must be good, even for objects anyone may read.
     if (!uid) throw NotAuthenticated();
   }
-  const auto segments = Segments(path);
-  if (!segments.empty() && segments[0] == "users") {
+  // "users/<uid>/…" belongs to that user alone; the segments are read in place.
+  const std::size_t firstSlash = path.find('/');
+  if (path.substr(0, firstSlash) == "users") {
     if (!uid) throw NotAuthenticated();
-    if (segments.size() < 2 || segments[1] != *uid) throw NotAuthorized();
+    if (firstSlash == std::string_view::npos) throw NotAuthorized();
+    const std::string_view rest = path.substr(firstSlash + 1);
+    if (rest.substr(0, rest.find('/')) != *uid) throw NotAuthorized();
     return;
   }
   if (access == Access::Write && !uid) throw NotAuthenticated();
