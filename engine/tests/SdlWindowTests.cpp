@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "engine/backend/sdl/SdlBackend.h"
@@ -174,6 +175,29 @@ TEST_F(SdlWindow, AFadingRecolouredOrScaledLabelKeepsItsImageAndSettlesAtItsOwnS
     h.RunFrames(10);
     EXPECT_EQ(window->FramesDrawn(), drawn) << "a still label costs no draw";
   }
+}
+
+// The line printed at quit: the frames counted, the work's average and worst, and its median and 99th percentile,
+// which lie between the fastest frame and the worst.
+TEST_F(SdlWindow, TheRunSummaryGivesTheMedianAndThe99thPercentileOfTheFramesWork) {
+  float x = 0;
+  extra = [&](engine::DrawList& list) { list.AddRect(engine::Rect(x, 0, 200, 100), {0, 90, 0, 255}); };
+  for (int frame = 0; frame < 30; ++frame) {
+    x = static_cast<float>(frame % 3);
+    h.RunFrames(1);
+  }
+  const std::string summary = window->RunSummary();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(summary, m,
+                               std::regex(R"(\d+ frames \(\d+ composed, \d+ drawn\): [0-9.]+ ms of work per frame on )"
+                                          R"(average \(([0-9.]+) ms worst\), [0-9.]+ ms between frames; work median )"
+                                          R"(([0-9.]+) ms, 99th percentile ([0-9.]+) ms)")))
+      << summary;
+  const double worst = std::stod(m[1]), median = std::stod(m[2]), p99 = std::stod(m[3]);
+  EXPECT_GT(median, 0);
+  EXPECT_LE(median, p99);
+  EXPECT_LE(p99, worst + 0.01);
+  EXPECT_NEAR(window->MedianWorkSeconds() * 1000, median, 0.006);
 }
 
 }  // namespace sdl_window_tests

@@ -674,6 +674,7 @@ void SdlBackend::FinishFrame() {
   const double work = end - frameStart_;
   workTotal_ += work;
   workWorst_ = std::max(workWorst_, work);
+  workTimes_.Record(work);
   if (presented_ > 0) intervalTotal_ += frameStart_ - previousStart_;
   previousStart_ = frameStart_;
   ++presented_;
@@ -988,9 +989,9 @@ void SdlBackend::DrawConsole() {
 std::string SdlBackend::RunSummary() const {
   return fmt::format(
       "{} frames ({} composed, {} drawn): {:.2f} ms of work per frame on average ({:.2f} ms worst), {:.2f} ms "
-      "between frames",
+      "between frames; work median {:.2f} ms, 99th percentile {:.2f} ms",
       FramesPresented(), FramesComposed(), FramesDrawn(), AverageWorkSeconds() * 1000, WorstWorkSeconds() * 1000,
-      AverageIntervalSeconds() * 1000);
+      AverageIntervalSeconds() * 1000, MedianWorkSeconds() * 1000, WorkSeconds99() * 1000);
 }
 
 void SdlBackend::EvictUnused() {

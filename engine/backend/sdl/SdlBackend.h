@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/FrameWorkHistogram.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Window;
@@ -52,7 +53,7 @@ class SdlBackend final : public Backend {
   bool SaveScreenshot(const std::string& path) override;
   // Drawn over each frame; while it is open it takes the keyboard. Null removes it.
   void SetConsoleOverlay(std::shared_ptr<console::ConsoleOverlay> overlay) override;
-  // Frames presented and the work and interval averages below, in one line.
+  // Frames presented, the work's average, worst, median and 99th percentile and the interval average, in one line.
   std::string RunSummary() const override;
 
   // Hands one window event to the console overlay (keys and text, as Input names them); true when the
@@ -64,6 +65,9 @@ class SdlBackend final : public Backend {
   int FramesPresented() const { return presented_; }
   double AverageWorkSeconds() const { return presented_ ? workTotal_ / presented_ : 0; }
   double WorstWorkSeconds() const { return workWorst_; }
+  // The median and the 99th percentile of a frame's work, in seconds.
+  double MedianWorkSeconds() const { return workTimes_.Percentile(0.5); }
+  double WorkSeconds99() const { return workTimes_.Percentile(0.99); }
   double AverageIntervalSeconds() const { return presented_ > 1 ? intervalTotal_ / (presented_ - 1) : 0; }
   // Whether the window was found to keep its picture between frames, so that a changed frame is drawn in it
   // only where it changed, with no kept copy to bring over.
@@ -197,6 +201,7 @@ class SdlBackend final : public Backend {
   bool eventsThisFrame_ = false;
   double workTotal_ = 0;
   double workWorst_ = 0;
+  FrameWorkHistogram workTimes_;
   double intervalTotal_ = 0;
 };
 
