@@ -42,7 +42,7 @@ CameraView Camera::View() const {
   v.farClipPlane = farClipPlane;
   v.aspect = aspect();
   v.pixelRect = pixelRect();
-  return v;
+  return snapToPixels ? v.SnappedToPixels() : v;
 }
 
 Camera* Camera::main() {

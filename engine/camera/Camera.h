@@ -34,6 +34,10 @@ class Camera : public Component {
   Color backgroundColor{0.192f, 0.302f, 0.475f, 0};
   // Normalised part of the screen the camera draws to.
   Rect rect{0, 0, 1, 1};
+  // Orthographic only: the view moves and zooms by whole pixels (CameraView::SnappedToPixels), so a camera that
+  // sways by fractions of a pixel draws the frame it drew before, which a backend that keeps its frame does not
+  // draw again; conversions between screen and world use the same snapped view.
+  bool snapToPixels = false;
 
   // Pixel width / height of its viewport unless set.
   float aspect() const;
@@ -44,7 +48,7 @@ class Camera : public Component {
   int pixelWidth() const;
   int pixelHeight() const;
 
-  // The camera as values at this moment (pose from the transform).
+  // The camera as values at this moment (pose from the transform), snapped when snapToPixels is set.
   CameraView View() const;
   Matrix4x4 worldToCameraMatrix() const { return View().worldToCameraMatrix(); }
   Matrix4x4 cameraToWorldMatrix() const { return View().cameraToWorldMatrix(); }

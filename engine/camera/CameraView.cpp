@@ -62,4 +62,26 @@ Ray CameraView::ViewportPointToRay(Vector3 viewport) const {
   return Ray(onNear, onNear - position);
 }
 
+CameraView CameraView::SnappedToPixels() const {
+  const double height = pixelRect.height;
+  if (!orthographic || !(height >= 1) || !(orthographicSize > 0)) return *this;
+  CameraView snapped = *this;
+  // A size s draws height / (2 s) pixels a unit: a step of 2 / height of the size moves each edge, height / 2
+  // pixels from the centre, by one pixel. The steps are a geometric series, so they are the same at any zoom.
+  const double step = std::log1p(2 / height);
+  const double size = std::exp(std::round(std::log(static_cast<double>(orthographicSize)) / step) * step);
+  snapped.orthographicSize = static_cast<float>(size);
+  const double unit = 2 * size / height;
+  const Vector3 axes[] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
+  double place[3] = {0, 0, 0};
+  for (const Vector3& axis : axes) {
+    const double along = std::round(Vector3::Dot(position, axis) / unit) * unit;
+    place[0] += along * axis.x;
+    place[1] += along * axis.y;
+    place[2] += along * axis.z;
+  }
+  snapped.position = Vector3(static_cast<float>(place[0]), static_cast<float>(place[1]), static_cast<float>(place[2]));
+  return snapped;
+}
+
 }  // namespace engine

@@ -51,6 +51,13 @@ struct CameraView {
   // when perspective.
   Ray ViewportPointToRay(Vector3 viewport) const;
   Ray ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+  // The same orthographic view moved and scaled by whole pixels only: its size rounded to the nearest of the steps
+  // that each move the picture's top and bottom edges by one pixel, and its place in the camera's plane (and along
+  // its forward axis, which an orthographic picture does not show) rounded to a pixel of that size. The result
+  // depends only on the rounded steps and the rotation, so a view that wavers within them gives bit-identical
+  // pictures. A perspective view, or one with no pixels, is returned as it is.
+  CameraView SnappedToPixels() const;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Texture.h"
 #include "tests/support/Harness.h"
 
 namespace sdl_window_tests {
@@ -175,6 +176,42 @@ TEST_F(SdlWindow, AFadingRecolouredOrScaledLabelKeepsItsImageAndSettlesAtItsOwnS
     h.RunFrames(10);
     EXPECT_EQ(window->FramesDrawn(), drawn) << "a still label costs no draw";
   }
+}
+
+// A picture scaled up far past the window (a board's ground) under a small change: drawn only where the change
+// is, it is cut to that area at whole texels, and the window ends as the frame drawn whole shows it, within a shade.
+TEST_F(SdlWindow, APictureLargerThanTheWindowDrawnWhereAFrameChangedMatchesTheFrameDrawnWhole) {
+  auto ground = engine::Texture2D::Create(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      ground->SetPixel(x, y, engine::Color(0.1f + 0.1f * x, 0.8f - 0.09f * y, (x + y) % 2 ? 0.2f : 0.7f, 1));
+  ground->Apply();
+  engine::Vector2 at{40, 30};
+  extra = [&](engine::DrawList& list) {
+    const engine::Vector2 corners[4] = {{-310.5f, -170.25f}, {490.5f, -170.25f}, {490.5f, 230.75f}, {-310.5f, 230.75f}};
+    list.AddQuad(corners, engine::Rect(0, 0, 1, 1), {255, 255, 255, 255}, ground);
+    list.AddRect(engine::Rect(at.x, at.y, 6, 5), {250, 40, 40, 255});
+  };
+  h.RunFrames(3);
+  for (int frame = 0; frame < 20; ++frame) {
+    at = {40 + frame * 4.3f, 30 + frame * 1.7f};
+    h.RunFrames(1);
+  }
+  ASSERT_TRUE(window->DrawsInPlace());
+  h.RunFrames(3);
+  const std::vector<std::uint32_t> inPlace = window->WindowPixels();
+  const std::string path = testing::TempDir() + "sdl_window_ground.png";
+  ASSERT_TRUE(window->SaveScreenshot(path));
+  std::filesystem::remove(path);
+  const std::vector<std::uint32_t> whole = window->WindowPixels();
+  ASSERT_EQ(inPlace.size(), whole.size());
+  // Cut, the copy's place and size round to other whole pixels: its filtering may differ by a shade, no more.
+  int most = 0;
+  for (std::size_t i = 0; i < whole.size(); ++i)
+    for (int shift = 0; shift < 32; shift += 8)
+      most = std::max(most, std::abs(static_cast<int>((inPlace[i] >> shift) & 255) -
+                                     static_cast<int>((whole[i] >> shift) & 255)));
+  EXPECT_LE(most, 6) << "the area passes left pixels unlike the whole frame";
 }
 
 // The line printed at quit: the frames counted, the work's average and worst, and its median and 99th percentile,

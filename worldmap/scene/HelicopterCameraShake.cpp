@@ -30,6 +30,9 @@ void HelicopterCameraShake::Start() {
     SetEnabled(false);
     return;
   }
+  // The wobble moves the picture by fractions of a pixel most frames: drawn by whole pixels, most frames of a
+  // still board are the one before, which the window does not draw again.
+  camera_->snapToPixels = true;
   restPosition_ = transform().localPosition();
   restSize_ = camera_->orthographicSize;
   _seedX = engine::Random::Range(0.0f, 100.0f);

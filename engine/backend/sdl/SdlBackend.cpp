@@ -97,6 +97,65 @@ bool Touches(const DrawCommand& c, const Rect& area) {
   return vx0 < x1 + 1 && vx1 > x0 - 1 && vy0 < y1 + 1 && vy1 > y0 - 1;
 }
 
+// A textured quad standing square to the screen reaching past `bounds` (the area drawn, in pixels), cut to them at
+// whole texels of its texture, into `out`, its texture coordinates with it. SDL's software renderer draws such a
+// quad as a scaled copy, and scales one that reaches past the target whole into a picture of its own before it
+// copies the part that shows: a picture larger than the screen costs that full-size scale at every pass over a
+// changed area, however small the area. Cut at texel edges a little past the bounds, the copy samples the texels
+// it sampled before. False
+// (and `out` left alone) for any other command, or one within the bounds already.
+bool CutToBounds(const DrawCommand& c, const Rect& bounds, float nudge, std::vector<SDL_Vertex>& out) {
+  if (!c.texture || c.vertices.size() != 4 || c.indices.size() != 6) return false;
+  const int tw = c.texture->width(), th = c.texture->height();
+  if (tw <= 0 || th <= 0) return false;
+  float x0 = c.vertices[0].x, x1 = x0, y0 = c.vertices[0].y + nudge, y1 = y0;
+  for (const DrawVertex& v : c.vertices)
+    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y + nudge), y1 = std::max(y1, v.y + nudge);
+  if (x0 >= bounds.xMin() && y0 >= bounds.yMin() && x1 <= bounds.xMax() && y1 <= bounds.yMax()) return false;
+  if (!(x1 > x0) || !(y1 > y0)) return false;
+  // Square to the screen: each corner on the box's edges, one colour, and u and v following x and y alone.
+  float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  for (const DrawVertex& v : c.vertices) {
+    if ((v.x != x0 && v.x != x1) || (v.y + nudge != y0 && v.y + nudge != y1) || v.color != c.vertices[0].color)
+      return false;
+    (v.x == x0 ? u0 : u1) = v.u;
+    (v.y + nudge == y0 ? v0 : v1) = v.v;
+  }
+  for (const DrawVertex& v : c.vertices)
+    if (v.u != (v.x == x0 ? u0 : u1) || v.v != (v.y + nudge == y0 ? v0 : v1)) return false;
+  // Where along one axis the cut lands: the texel edge at or beyond the bound, so that whole texels stay.
+  const auto cut = [](float from, float to, float a, float b, float low, float high, int texels, float& nFrom,
+                      float& nTo, float& na, float& nb) {
+    const double perTexel = (static_cast<double>(to) - from) / ((static_cast<double>(b) - a) * texels);
+    nFrom = from, nTo = to, na = a, nb = b;
+    if (!std::isfinite(perTexel) || perTexel == 0) return;
+    const double step = std::abs(perTexel);
+    // Two pixels to spare beyond the bound, whole texels of them: the renderer rounds the copy's place and size to
+    // whole pixels.
+    const double spare = std::ceil(2 / step);
+    if (from < low) {
+      const double k = std::max(0.0, std::floor((low - from) / step) - spare);
+      nFrom = static_cast<float>(from + k * step);
+      na = static_cast<float>(a + k * (perTexel > 0 ? 1.0 : -1.0) / texels);
+    }
+    if (to > high) {
+      const double k = std::max(0.0, std::floor((to - high) / step) - spare);
+      nTo = static_cast<float>(to - k * step);
+      nb = static_cast<float>(b - k * (perTexel > 0 ? 1.0 : -1.0) / texels);
+    }
+  };
+  float nx0, nx1, nu0, nu1, ny0, ny1, nv0, nv1;
+  cut(x0, x1, u0, u1, bounds.xMin(), bounds.xMax(), tw, nx0, nx1, nu0, nu1);
+  cut(y0, y1, v0, v1, bounds.yMin(), bounds.yMax(), th, ny0, ny1, nv0, nv1);
+  for (const DrawVertex& v : c.vertices) {
+    const bool left = v.x == x0, top = v.y + nudge == y0;
+    out.push_back({{left ? nx0 : nx1, top ? ny0 : ny1},
+                   {v.color.r, v.color.g, v.color.b, v.color.a},
+                   {left ? nu0 : nu1, 1.0f - (top ? nv0 : nv1)}});
+  }
+  return true;
+}
+
 double PerformanceSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -703,6 +762,7 @@ void SdlBackend::Draw(const DrawList& list, const std::optional<Rect>& area, flo
   }
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  const Rect target(0, 0, static_cast<float>(options_.width), static_cast<float>(options_.height));
   SDL_Texture* batchTexture = nullptr;
   std::optional<Rect> batchClip;
   auto setClip = [this, &within](const std::optional<Rect>& commandClip) {
@@ -749,8 +809,9 @@ void SdlBackend::Draw(const DrawList& list, const std::optional<Rect>& area, flo
           batchClip = c.clip;
         }
         const int base = static_cast<int>(vertices.size());
-        for (const auto& v : c.vertices)
-          vertices.push_back({{v.x, v.y + nudge}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, 1.0f - v.v}});
+        if (!CutToBounds(c, area ? *area : target, nudge, vertices))
+          for (const auto& v : c.vertices)
+            vertices.push_back({{v.x, v.y + nudge}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, 1.0f - v.v}});
         for (int index : c.indices) indices.push_back(base + index);
         break;
       }
