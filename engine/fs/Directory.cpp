@@ -45,6 +45,8 @@ bool DirectoryExists(const std::string& path) {
 }
 
 void CreateDirectory(const std::string& path) {
+  // The common case, a folder already there, costs one stat and builds no path objects.
+  if (DirectoryExists(path)) return;
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   if (ec) ThrowOsError(ec.value(), "Cannot create folder", path, Missing::Directory);
