@@ -32,8 +32,14 @@ void LocalStore::Save(const nlohmann::json& state) const {
 }
 
 void LocalStore::SaveText(std::string_view text) const {
-  engine::fs::CreateDirectory(Folder());
-  engine::fs::ReplaceAtomically(Path(), text, engine::fs::TemporaryName::Unique);
+  std::lock_guard lock(pathsLock_);
+  if (path_.empty() || !engine::Application::PersistentDataPathIs(dataFolder_)) {
+    dataFolder_ = engine::Application::PersistentDataPath();
+    folder_ = dataFolder_ + "/sdk";
+    path_ = folder_ + "/" + service_ + ".json";
+  }
+  engine::fs::CreateDirectory(folder_);
+  engine::fs::ReplaceAtomically(path_, text, engine::fs::TemporaryName::Unique);
 }
 
 void LocalStore::Delete() const {

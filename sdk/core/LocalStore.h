@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ class SdkLog;
 
 // The persisted state of one Local service: "<data>/sdk/<service>.json", written atomically, so a crash
 // leaves the old or the new state. The data folder is read at each call, so a test's fresh data folder is
-// a fresh device. Stateless; safe on any thread, but two writers of one service must take turns.
+// a fresh device. Safe on any thread, but two writers of one service must take turns; a store kept from
+// write to write builds its paths again only when the data folder changed.
 class LocalStore {
  public:
   explicit LocalStore(std::string service) : service_(std::move(service)) {}
@@ -40,6 +42,11 @@ class LocalStore {
 
  private:
   std::string service_;
+  // The data folder of the last write and the paths in it, so that writes in one data folder build none.
+  mutable std::mutex pathsLock_;
+  mutable std::string dataFolder_;
+  mutable std::string folder_;
+  mutable std::string path_;
 };
 
 }  // namespace sdk

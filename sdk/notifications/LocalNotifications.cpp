@@ -199,7 +199,7 @@ void LocalNotifications::Save() const {
   // through a JSON tree built anew each time.
   if (WriteStateText()) {
     try {
-      LocalStore(kService).SaveText(stateText_);
+      store_.SaveText(stateText_);
     } catch (const std::exception& e) {
       log_.Error(std::string("cannot save: ") + e.what());
     }

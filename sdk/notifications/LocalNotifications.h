@@ -10,6 +10,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/task/TaskFwd.h"
+#include "sdk/core/LocalStore.h"
 #include "sdk/core/SdkLog.h"
 
 namespace sdk {
@@ -107,6 +108,8 @@ class LocalNotifications final : public ILocalNotifications {
   std::optional<PermissionStatus> permission_;
   int nextId_ = kFirstPickedId;
   mutable std::string stateText_;
+  // Kept, so that the saves at every change build no paths.
+  LocalStore store_{"notifications"};
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 

@@ -212,6 +212,22 @@ TEST(CoreStore, PersistsUnderTheDataFolderAndSurvivesACorruptFile) {
   EXPECT_TRUE(capture.ContainsPart("[sdk.LocalStore] notifications.json could not be read"));
 }
 
+// A store kept from write to write writes into the data folder of the moment: a fresh one gets the next write.
+TEST(CoreStore, AKeptStoreWritesIntoTheCurrentDataFolder) {
+  const sdk::LocalStore store("notifications");
+  engine::TestDataFolder first;
+  store.SaveText(R"({"next": 1})");
+  store.SaveText(R"({"next": 2})");
+  {
+    engine::TestDataFolder second;
+    store.SaveText(R"({"next": 3})");
+    EXPECT_EQ(sdk::LocalStore("notifications").Load()->at("next"), 3);
+  }
+  EXPECT_EQ(sdk::LocalStore("notifications").Load()->at("next"), 2) << "the first folder kept its own";
+  store.SaveText(R"({"next": 4})");
+  EXPECT_EQ(engine::fs::ReadAllText(first.Path() + "/sdk/notifications.json"), R"({"next": 4})");
+}
+
 TEST(CoreStore, AFailedTrySaveAnswersFalseAndLogsUnderTheStoreOrTheGivenLogger) {
   engine::TestDataFolder folder;
   const sdk::LocalStore store("attribution2");
