@@ -413,7 +413,10 @@ ObservedButton* GameUI::TryResolveTutorialObservedButton(EPlaceHolder place) con
     case EPlaceHolder::RollDice:
     case EPlaceHolder::GrannyDice: return rollDiceButton.get();
     case EPlaceHolder::LapEvents: return lapTooltipButton.get();
-    case EPlaceHolder::NextMap: return newAreaButton.get();
+    // The next-district button the player sees is the widget in its slot once placed.
+    case EPlaceHolder::NextMap:
+      return nextDistrictActiveView && nextDistrictActiveView->ObservedButton() ? nextDistrictActiveView->ObservedButton()
+                                                                                 : newAreaButton.get();
     case EPlaceHolder::Bossfight: return bossfightButton.get();
     case EPlaceHolder::OpenShop: return storeButton.get();
     case EPlaceHolder::OpenHome: return homeButton.get();

@@ -15,6 +15,7 @@
 #include "engine/scene/Object.h"
 #include "fight/BossfightScreenViews.h"
 #include "engine/scene/RectTransform.h"
+#include "features/tutorial/TutorialCheats.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
@@ -97,12 +98,10 @@ class BossTutorialInGameTest : public BootedGameRuns {
     Tap(h, ScreenPointOf(*agree));
     consentAnswered_ = true;
   }
-  // The quest that leads on starts: the district is finished and its widget shows. The player takes the
-  // widget, the completion screen and the world map's travel to the second district.
-  void TravelToTheSecondDistrict(testing_support::Harness& h, const engine::LogCapture& log) {
-    const auto districts = Service<IDistrictsStorage>();
+  // The quest that leads on starts: the district is finished and its widget shows.
+  void FinishTheFirstDistrict(testing_support::Harness& h, const engine::LogCapture& log) {
     GameUI* hud = GameUI::inst();
-    ASSERT_TRUE(QuestManager::inst() && districts && hud);
+    ASSERT_TRUE(QuestManager::inst() && hud);
     QuestManager::inst()->ForceStartQuest("Q_0_09");
     ASSERT_TRUE(h.PumpRealTime(
         [&] {
@@ -114,6 +113,14 @@ class BossTutorialInGameTest : public BootedGameRuns {
         60))
         << log.Dump();
     h.RunFor(1);
+  }
+  // The player takes the next-district widget, the completion screen and the world map's travel to the
+  // second district.
+  void TravelToTheSecondDistrict(testing_support::Harness& h, const engine::LogCapture& log) {
+    FinishTheFirstDistrict(h, log);
+    if (HasFatalFailure()) return;
+    const auto districts = Service<IDistrictsStorage>();
+    GameUI* hud = GameUI::inst();
     Tap(h, ScreenPointOf(*hud->nextDistrictActiveView->ObservedButton()));
     const auto completion = Service<IAreaCompletionScreenController>();
     ASSERT_TRUE(h.PumpRealTime([&] { return completion->IsVisible(); }, 30)) << log.Dump();
@@ -232,6 +239,28 @@ TEST_F(BossTutorialInGameTest, TheBossTutorialLeadsThroughTheOfferAndTheFightScr
   EXPECT_TRUE(log.ContainsPart("[TutorialController] Tutorial completed: BossFight")) << log.Dump();
   EXPECT_FALSE(log.ContainsPart("[TutorialController] Step failed")) << log.Dump();
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  Quit(*h);
+}
+
+// The quest to reach the next district starts the next-district tutorial; once the player is back on the
+// board it lights the next-district widget the player sees, not the HUD's hidden button, and asks no error.
+TEST_F(BossTutorialInGameTest, TheNextDistrictTutorialLightsTheNextDistrictWidget) {
+  engine::LogCapture log;
+  auto h = BootTheFirstDistrictsPlayer(log);
+  ASSERT_FALSE(HasFatalFailure());
+  FinishTheFirstDistrict(*h, log);
+  ASSERT_FALSE(HasFatalFailure());
+  GameUI* hud = GameUI::inst();
+  QuestManager::inst()->ForceStartQuest("Q_1_03");
+  ASSERT_TRUE(ReadUntilAwaited(*h, "NextMap", 40)) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("END tutorial=NextMap id=NextMap_1 result=ok")) << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("target=NextMap placeId= found=True buttonActive=True")) << log.Dump();
+  EXPECT_TRUE(LitAt(ScreenPointOf(*hud->nextDistrictActiveView->ObservedButton())))
+      << "the cover's hole lies over the next-district widget";
+  EXPECT_FALSE(log.ContainsPart("Focus target unavailable")) << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  TutorialCheats::Cmd_Skip();
+  h->RunFrames(5);
   Quit(*h);
 }
 
