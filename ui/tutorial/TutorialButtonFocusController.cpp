@@ -214,6 +214,25 @@ std::string TutorialButtonFocusController::DescribeRect(const engine::RectTransf
   return "'" + rect->gameObject().name() + "' экран " + numbers;
 }
 
+std::string TutorialButtonFocusController::DescribeWait(const std::optional<TutorialFocusTarget>& target) {
+  if (!target) return "(no target: its place has no control now)";
+  const ObservedButton* button = target->ObservedButton.get();
+  if (!button || !target->PlaceRect) return "(the target has no button or no rectangle)";
+  std::string line = "(button '" + button->gameObject().name() + "' active=" +
+                     (button->gameObject().activeInHierarchy() ? "true" : "false") +
+                     " interactable=" + (button->interactable() ? "true" : "false") + ", rect " +
+                     DescribeRect(target->PlaceRect.get());
+  const engine::RectTransform& rect = *target->PlaceRect;
+  const engine::Vector2 centre = rect.rect().center();
+  const engine::Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(
+      TutorialRectGeometry::GetCanvasCamera(rect), rect.TransformPoint({centre.x, centre.y, 0}));
+  auto& hits = FocusRaycastHits();
+  engine::ui::EventSystem::RaycastAll(screen, hits);
+  line += ", topmost at its centre: ";
+  line += hits.empty() || !hits.front().gameObject ? std::string("nothing") : hits.front().gameObject->name();
+  return line + ")";
+}
+
 bool TutorialButtonFocusController::IsReachableByClick(const TutorialFocusTarget& target) {
   ObservedButton* button = target.ObservedButton.get();
   if (!FocusButtonUsable(button)) return false;
@@ -259,7 +278,13 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
                         (!miss.empty() ? miss : found ? std::string("not pressable yet") : std::string("not found")) +
                         ")");
     }
-    if (FocusNow() - start > FocusTargetWaitTimeoutSeconds) co_return std::nullopt;
+    if (FocusNow() - start > FocusTargetWaitTimeoutSeconds) {
+      // What stands where the target is looked for, for the give-up's error line that follows.
+      engine::Log::Info(std::string(kFocusTag) + "gave up waiting: " +
+                        FocusPlaceLine(clickablePlace, placeId.value_or(std::string())) + " " +
+                        DescribeWait(target));
+      co_return std::nullopt;
+    }
     co_await engine::Delay(100, engine::TimeKind::Unscaled, token);
   }
 }

@@ -53,6 +53,8 @@ class TutorialButtonFocusController final : public ITutorialInputAreaController,
   // Whether a tap at the centre of the target's rectangle reaches the target (or its button).
   static bool IsReachableByClick(const TutorialFocusTarget& target);
   static std::string DescribeRect(const engine::RectTransform* rect);
+  // What a wait sees of its target: its button's state and what lies topmost at its centre.
+  static std::string DescribeWait(const std::optional<TutorialFocusTarget>& target);
 
  private:
   struct Shared;
