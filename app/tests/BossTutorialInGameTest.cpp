@@ -242,8 +242,9 @@ TEST_F(BossTutorialInGameTest, TheBossTutorialLeadsThroughTheOfferAndTheFightScr
   Quit(*h);
 }
 
-// The quest to reach the next district starts the next-district tutorial; once the player is back on the
-// board it lights the next-district widget the player sees, not the HUD's hidden button, and asks no error.
+// The quest to reach the next district starts the next-district tutorial while the district's completion screen
+// lies over the next-district widget: the tutorial waits with the cover off until the player closes that screen
+// with its X, then lights the widget the player sees (not the HUD's hidden button), takes its tap and ends.
 TEST_F(BossTutorialInGameTest, TheNextDistrictTutorialLightsTheNextDistrictWidget) {
   engine::LogCapture log;
   auto h = BootTheFirstDistrictsPlayer(log);
@@ -252,15 +253,37 @@ TEST_F(BossTutorialInGameTest, TheNextDistrictTutorialLightsTheNextDistrictWidge
   ASSERT_FALSE(HasFatalFailure());
   GameUI* hud = GameUI::inst();
   QuestManager::inst()->ForceStartQuest("Q_1_03");
+  const auto completion = Service<IAreaCompletionScreenController>();
+  ASSERT_TRUE(h->PumpRealTime(
+      [&] {
+        TapThroughDialogues();
+        AnswerConsent(*h);
+        h->RunFrames(1);
+        return completion->IsVisible();
+      },
+      40))
+      << log.Dump();
+  EXPECT_TRUE(TutorialButtonFocusController::AwaitedPlace().empty())
+      << "nothing is lit under the completion screen";
+  AreaCompletionScreen* screen = dynamic_cast<AreaCompletionScreenController&>(*completion).View();
+  ASSERT_NE(screen, nullptr);
+  h->RunFor(1.5);
+  Tap(*h, ScreenPointOf(*screen->_tapListener));
+  ASSERT_TRUE(h->RunUntil([&] { return screen->_window->gameObject().activeSelf(); }, 200));
+  h->RunFor(0.5);
+  Tap(*h, ScreenPointOf(*screen->_closeButton));
   ASSERT_TRUE(ReadUntilAwaited(*h, "NextMap", 40)) << log.Dump();
-  EXPECT_TRUE(log.ContainsPart("END tutorial=NextMap id=NextMap_1 result=ok")) << log.Dump();
+  EXPECT_FALSE(completion->IsVisible());
   EXPECT_TRUE(log.ContainsPart("target=NextMap placeId= found=True buttonActive=True")) << log.Dump();
-  EXPECT_TRUE(LitAt(ScreenPointOf(*hud->nextDistrictActiveView->ObservedButton())))
-      << "the cover's hole lies over the next-district widget";
+  const engine::Vector2 widget = ScreenPointOf(*hud->nextDistrictActiveView->ObservedButton());
+  EXPECT_TRUE(LitAt(widget)) << "the cover's hole lies over the next-district widget";
+  h->RunFor(1);
+  Tap(*h, widget);
+  ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: NextMap"); }, 30))
+      << log.Dump();
   EXPECT_FALSE(log.ContainsPart("Focus target unavailable")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("[TutorialController] Step failed")) << log.Dump();
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
-  TutorialCheats::Cmd_Skip();
-  h->RunFrames(5);
   Quit(*h);
 }
 

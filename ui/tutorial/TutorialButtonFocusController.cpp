@@ -245,10 +245,13 @@ bool TutorialButtonFocusController::IsReachableByClick(const TutorialFocusTarget
   const engine::Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(camera, world);
   auto& hits = FocusRaycastHits();
   engine::ui::EventSystem::RaycastAll(screen, hits);
+  // The topmost hit decides, as it takes the tap; the tutorial's own cover (its blocks, highlight and circle)
+  // is skipped, since its hole opens over the target once it is lit.
   for (const auto& hit : hits) {
     if (!hit.gameObject) continue;
+    if (hit.gameObject->GetComponentInParent<InvertedMaskView>(true)) continue;
     const engine::Transform& t = hit.gameObject->transform();
-    if (t.IsChildOf(*rect) || t.IsChildOf(button->transform())) return true;
+    return t.IsChildOf(*rect) || t.IsChildOf(button->transform());
   }
   return false;
 }
@@ -270,12 +273,18 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
       miss = held.First();
     }
     const bool found = target && target->PlaceRect && target->ObservedButton;
-    if (found && target->ObservedButton->interactable() && IsReachableByClick(*target)) co_return target;
+    const bool pressable = found && target->ObservedButton->interactable();
+    if (pressable && IsReachableByClick(*target)) co_return target;
+    // A target another screen lies over is waited for with the cover off, so the player can close that screen.
+    if (pressable) self->Disable();
     if (!announced) {
       announced = true;
       engine::Log::Info(std::string(kFocusTag) + "waiting for the target to show: " +
                         FocusPlaceLine(clickablePlace, placeId.value_or(std::string())) + " (" +
-                        (!miss.empty() ? miss : found ? std::string("not pressable yet") : std::string("not found")) +
+                        (!miss.empty() ? miss
+                          : pressable ? std::string("covered by another screen")
+                          : found     ? std::string("not pressable yet")
+                                      : std::string("not found")) +
                         ")");
     }
     if (FocusNow() - start > FocusTargetWaitTimeoutSeconds) {

@@ -50,7 +50,8 @@ class TutorialButtonFocusController final : public ITutorialInputAreaController,
   // The place whose click is awaited now; empty when none.
   static const std::string& AwaitedPlace() { return _awaitedPlace; }
 
-  // Whether a tap at the centre of the target's rectangle reaches the target (or its button).
+  // Whether a tap at the centre of the target's rectangle reaches the target (or its button): the topmost hit
+  // there, the tutorial's cover skipped, is the target's.
   static bool IsReachableByClick(const TutorialFocusTarget& target);
   static std::string DescribeRect(const engine::RectTransform* rect);
   // What a wait sees of its target: its button's state and what lies topmost at its centre.
