@@ -13,6 +13,7 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "tests/support/Harness.h"
 #include "ui/IViewProvider.h"
@@ -119,6 +120,44 @@ TEST_F(TutorialButtonFocusTest, AClickOnTheTargetAnswersTrueAndBlocksTheScreenAg
   EXPECT_TRUE(wait.Result());
   EXPECT_FALSE(Mask()._blocks->_currentMask) << "full cover after the click";
   EXPECT_TRUE(TutorialButtonFocusController::AwaitedPlace().empty());
+}
+
+// A screen drawn over the target takes a tap at its point: the wait neither lights the target nor keeps the
+// full cover from the step before over it, says once what it waits for, and lights the target once that
+// screen closes. The cover's own blocks never count as a screen over the target.
+TEST_F(TutorialButtonFocusTest, ATargetAnotherScreenCoversIsWaitedForWithTheCoverOff) {
+  engine::LogCapture log;
+  engine::GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
+  Mask().Show();
+  Mask().LockInput();
+  auto& screenCanvas = engine::GameObject::CreateUI("CompletionScreen").AddComponent<engine::ui::Canvas>();
+  screenCanvas.sortingOrder = 10;
+  auto& layer = engine::GameObject::CreateUI("FullScreenLayer", &screenCanvas.transform());
+  auto& layerRect = static_cast<engine::RectTransform&>(layer.transform());
+  layerRect.SetSizeDelta({4000, 4000});
+  layer.AddComponent<engine::ui::Image>();
+  place->button = button;
+  h.RunFrames(2);
+  const TutorialFocusTarget focus = button->AsTutorialFocusTarget();
+  EXPECT_FALSE(TutorialButtonFocusController::IsReachableByClick(focus)) << "the screen's layer takes the tap";
+  engine::Task<bool> wait = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
+  h.RunFor(3);
+  EXPECT_FALSE(wait.IsCompleted());
+  EXPECT_TRUE(TutorialButtonFocusController::AwaitedPlace().empty()) << "nothing lit under the screen";
+  EXPECT_FALSE(Mask().gameObject().activeSelf()) << "no dark cover held over a target nobody can reach";
+  EXPECT_EQ(log.Count("[TutorialButtonFocusController] waiting for the target to show: place=RollDice, placeId= (covered by another screen)"),
+            1u)
+      << log.Dump();
+  screenCanvas.gameObject().SetActive(false);
+  h.RunFor(3);
+  EXPECT_TRUE(TutorialButtonFocusController::IsReachableByClick(focus)) << "the full cover is skipped";
+  EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
+  EXPECT_EQ(Mask()._blocks->_currentMask.get(), &static_cast<engine::RectTransform&>(button->transform()));
+  button->Click();
+  h.RunFrames(5);
+  ASSERT_TRUE(wait.IsCompleted());
+  EXPECT_TRUE(wait.Result());
+  EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
 }
 
 // With the QA trace on, the awaited target is announced once it stood still, and its end is written when it is
