@@ -190,8 +190,9 @@ TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSu
 // buy-all button it lights and takes the tap of. Nothing on the way logs an error.
 TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskChanceTileAndGoodsTutorialsThroughWithoutAnError) {
   engine::LogCapture log;
+  // The achievement trackers run: the kiosk bought completes an achievement, whose banner would hide the
+  // warehouse's tile panel under the mask if the goods tutorial's steps did not put it away.
   auto h = Boot(start);
-  StopAchievementTrackers();
   // The steps whose ring was measured round their lit control.
   std::vector<std::string> ringed;
   auto tapLit = [&](const std::string& step, EPlaceHolder place) { TapLit(*h, log, step, place, &ringed); };
@@ -219,6 +220,7 @@ TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskChanceTileAndGoodsT
   ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: BuyGoods"); },
                               30))
       << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Step failed")) << log.Dump();
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   Quit(*h);
 }

@@ -8,6 +8,7 @@
 #include "characters/IDromakShardsActiveMarker.h"
 #include "characters/IDromaksStorage.h"
 #include "core/MEvent.h"
+#include "core/ServiceLocator.h"
 #include "core/playevents/PlayEvent.h"
 #include "engine/Application.h"
 #include "engine/Enum.h"
@@ -22,6 +23,7 @@
 #include "features/tutorial/TutorialData.h"
 #include "features/tutorial/TutorialStepClasses.h"
 #include "goals/IQuestScreenController.h"
+#include "goals/announcements/IAnnouncementBanner.h"
 #include "startup/foundation/GameConfigSO.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "ui/IBlockingUiState.h"
@@ -264,6 +266,7 @@ void TutorialController::EnsureTileWindowsClosedForTutorialStart() {
   // the player from closing it: it goes too, also when it is still on its way (the arrival in a district
   // opens one by itself).
   if (IQuestScreenController* quests = _hud->QuestScreen()) quests->Hide();
+  if (const auto banner = LocatedService<IAnnouncementBanner>()) banner->ClearCurrentAnnouncement();
 }
 
 engine::Task<bool> TutorialController::WaitUntilReadyForTutorialStartAsync(std::string id, bool withLogs) {
@@ -392,6 +395,9 @@ engine::Task<> TutorialController::ProceedTutorial(std::string tutorialName, std
 engine::Task<std::shared_ptr<ITutorialStep>> TutorialController::ExecuteStep(const TutorialStepData& step,
                                                                              engine::CancellationToken token) {
   const TutorialStepData row = step;
+  // The achievement banner hides the tile panel while it shows and closes only on a tap the mask holds:
+  // each step starts with it put away (the achievement stays completed and listed where achievements are).
+  if (const auto banner = LocatedService<IAnnouncementBanner>()) banner->ClearCurrentAnnouncement();
   std::shared_ptr<ITutorialStep> chosen = TutorialStepClasses::Select(_tutorialSteps, row);
   engine::Task<> run = chosen->Execute(row, token);
   co_await run;
