@@ -203,6 +203,7 @@ TEST_F(TutorialButtonFocusTest, FailedWaitsAnswerFalseWithTheirReason) {
   EXPECT_TRUE(log.Contains(LogType::Error, "[TutorialButtonFocusController] Focus target unavailable after wait "
                                            "(view not loaded?). place=RollDice, placeId="))
       << log.Dump();
+  EXPECT_FALSE(Mask().gameObject().activeSelf()) << "a wait that gave up leaves no cover holding the screen";
 
   place->button = button;
   engine::Task<bool> first = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, false, "");

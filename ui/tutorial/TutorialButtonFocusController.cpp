@@ -440,6 +440,8 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
       engine::Task<> off = mask->UnHighlight();
       co_await off;
       if (!target) {
+        // The step fails and its tutorial ends forced: no cover stays up to hold the screen after it.
+        self->Disable();
         engine::Log::Error(std::string(kFocusTag) + "Focus target unavailable after wait (view not loaded?). " +
                            FocusPlaceLine(clickablePlace, placeId));
         LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "focus-target-missing");
