@@ -102,8 +102,7 @@ bool Touches(const DrawCommand& c, const Rect& area) {
 // quad as a scaled copy, and scales one that reaches past the target whole into a picture of its own before it
 // copies the part that shows: a picture larger than the screen costs that full-size scale at every pass over a
 // changed area, however small the area. Cut at texel edges a little past the bounds, the copy samples the texels
-// it sampled before. False
-// (and `out` left alone) for any other command, or one within the bounds already.
+// it sampled before. False (and `out` left alone) for any other command, or one within the bounds already.
 bool CutToBounds(const DrawCommand& c, const Rect& bounds, float nudge, std::vector<SDL_Vertex>& out) {
   if (!c.texture || c.vertices.size() != 4 || c.indices.size() != 6) return false;
   const int tw = c.texture->width(), th = c.texture->height();
