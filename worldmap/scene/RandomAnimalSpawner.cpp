@@ -30,8 +30,34 @@ void RandomAnimalSpawner::MakeContainer() {
   engine::GameObject& container = engine::GameObject::Create(ContainerName, &transform());
   container.transform().SetLocalPosition({0, 0, 0});
   animalsContainer = &container.transform();
+  // Each template's objects are made now, as many as can be about at once, so the spawns of a running scene
+  // only take them from the spares.
+  const int perTemplate = std::max(maxConcurrentAnimals, 0);
   spare_.assign(animalPrefabs.size(), {});
-  for (auto& list : spare_) list.reserve(static_cast<std::size_t>(std::max(maxConcurrentAnimals, 0)));
+  for (std::size_t index = 0; index < animalPrefabs.size(); ++index) {
+    auto& list = spare_[index];
+    list.reserve(static_cast<std::size_t>(perTemplate));
+    if (!animalPrefabs[index].IsValid()) continue;
+    for (int i = 0; i < perTemplate; ++i) {
+      AnimalInstance animal = MakeAnimal(static_cast<int>(index));
+      Show(animal, false);
+      list.push_back(std::move(animal));
+    }
+  }
+}
+
+AnimalInstance RandomAnimalSpawner::MakeAnimal(int index) {
+  engine::GameObject& object =
+      engine::Instantiate(animalPrefabs[static_cast<std::size_t>(index)], animalsContainer.get());
+  AnimalInstance animal;
+  animal.instance = &object;
+  animal.transform = &object.transform();
+  animal.animator = object.GetComponentInChildren<engine::Animator>(true);
+  animal.skinnedMeshRenderer = object.GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+  for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(true))
+    animal.renderers.emplace_back(renderer);
+  animal.templateIndex = index;
+  return animal;
 }
 
 void RandomAnimalSpawner::StartSpawning() {
@@ -158,15 +184,8 @@ void RandomAnimalSpawner::SpawnAnimal() {
     animal = std::move(spare.back());
     spare.pop_back();
   }
-  if (!animal.instance) {
-    engine::GameObject& object = engine::Instantiate(tmpl, animalsContainer.get());
-    animal.instance = &object;
-    animal.transform = &object.transform();
-    animal.animator = object.GetComponentInChildren<engine::Animator>(true);
-    animal.skinnedMeshRenderer = object.GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
-    for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(true))
-      animal.renderers.emplace_back(renderer);
-  }
+  // Spares destroyed from outside are made again.
+  if (!animal.instance) animal = MakeAnimal(index);
   Show(animal, false);
   animal.templateIndex = index;
   animal.state = AnimalState::WaitingToSpawn;

@@ -13,9 +13,10 @@
 
 // Keeps up to `maxConcurrentAnimals` animals about the spawner: each appears at a random spot within
 // `spawnRadius`, idles and walks to random spots in turn for a random time on the ground, then disappears,
-// and the spawner's routine brings others. Animals that disappear are kept, switched off, for the next
-// spawns of their template, so a running scene makes no new objects once each template's few are made; a
-// spare keeps its object on with its renderers off, since switching a whole object on or off is costly.
+// and the spawner's routine brings others. Each template's objects, as many as can be about at once, are
+// made when the spawner starts and kept, switched off, between spawns, so a running scene makes no new
+// objects; a spare keeps its object on with its renderers off, since switching a whole object on or off is
+// costly.
 class RandomAnimalSpawner : public engine::Component {
  public:
   static constexpr int SpawnPositionAttempts = 30;
@@ -69,6 +70,7 @@ class RandomAnimalSpawner : public engine::Component {
   void MakeContainer();
   void RunRoutine(float dt);
   void SpawnAnimal();
+  AnimalInstance MakeAnimal(int index);
   engine::Vector3 RandomSpawnPosition(const AnimalInstance* excluded) const;
   void ChangeState(AnimalInstance& animal, AnimalState next);
   void Walk(AnimalInstance& animal, float dt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/LogCapture.h"
@@ -64,6 +65,22 @@ TEST_F(AnimalSpawnerTest, FillsUpToItsMaximumAndReplacesAnAnimalAtTheCheckAfterI
   ASSERT_TRUE(h.RunUntil([&] { return s.GetActiveAnimalCount() == 3; }, 70));
   // The one that went is the one that came back: no new object.
   EXPECT_EQ(s.animalsContainer->childCount(), 3);
+}
+
+TEST_F(AnimalSpawnerTest, EachTemplatesObjectsAreMadeAtStartSoAnimalsComingAndGoingMakeNoneNew) {
+  RandomAnimalSpawner& s = Make(2, 2);
+  s.animalPrefabs.push_back(engine::Template("OtherAnimal", [](GameObject&) {}));
+  h.RunFrames(1);
+  ASSERT_TRUE(s.animalsContainer);
+  EXPECT_EQ(s.animalsContainer->childCount(), 4);
+  // A minute of animals of both kinds coming and going, in any order the dice pick.
+  std::set<int> kinds;
+  for (int second = 0; second < 60; ++second) {
+    h.RunFor(1);
+    for (const AnimalInstance& a : s.animals) kinds.insert(a.templateIndex);
+  }
+  EXPECT_EQ(kinds.size(), 2u);
+  EXPECT_EQ(s.animalsContainer->childCount(), 4);
 }
 
 TEST_F(AnimalSpawnerTest, TimeAppearingAndDisappearingIsNotTimeOnTheGround) {
