@@ -138,8 +138,10 @@ void Animation::Update() {
 }
 
 void Animation::Step(float dt) {
-  // Events may start or stop clips: walk a snapshot of the playing ones.
-  std::vector<AnimationState*> playing;
+  // Events may start or stop clips: walk a snapshot of the playing ones, in a list kept from step to step
+  // (a step an event starts gets a list of its own).
+  std::vector<AnimationState*> playing = std::move(stepping_);
+  playing.clear();
   for (const auto& s : states_)
     if (s->enabled) playing.push_back(s.get());
   for (AnimationState* s : playing) {
@@ -147,10 +149,7 @@ void Animation::Step(float dt) {
     const float from = s->time;
     s->time = std::max(s->time, 0.0f) + dt * s->speed;
     const bool loops = s->wrapMode == WrapMode::Loop || s->wrapMode == WrapMode::PingPong;
-    AnimationClip timing = *s->clip();
-    timing.loop = loops;
-    timing.curves.clear();
-    ForEachEventCrossed(timing, from, s->time, [this](const AnimationEvent& e) {
+    ForEachEventCrossed(*s->clip(), loops, from, s->time, [this](const AnimationEvent& e) {
       if (isActiveAndEnabled()) DispatchAnimationEvent(gameObject(), e, "Animation");
     });
     if (s->fadeRate_ > 0) {
@@ -166,6 +165,7 @@ void Animation::Step(float dt) {
       }
     }
   }
+  stepping_ = std::move(playing);
   Sample();
   // A clip played once ends after its last pose was written.
   for (const auto& s : states_) {
@@ -177,7 +177,6 @@ void Animation::Step(float dt) {
 }
 
 void Animation::Sample() {
-  PoseBlender blend;
   for (const auto& s : states_) {
     if (!s->enabled || !s->clip() || s->clip()->curves.empty()) continue;
     const float length = s->length();
@@ -191,9 +190,9 @@ void Animation::Sample() {
       } else
         t = std::min(t, length);
     }
-    blend.Add(*s->clip(), t, s->weight);
+    blend_.Add(*s->clip(), t, s->weight);
   }
-  blend.Apply(gameObject());
+  blend_.Apply(gameObject());
 }
 
 }  // namespace engine

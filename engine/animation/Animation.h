@@ -81,6 +81,9 @@ class Animation : public Component {
 
   AnimationClipPtr defaultClip_;
   std::vector<std::unique_ptr<AnimationState>> states_;
+  // Kept from frame to frame, so that playing allocates nothing.
+  std::vector<AnimationState*> stepping_;
+  PoseBlender blend_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -183,9 +184,14 @@ void InTimeOrder(const std::vector<AnimationEvent>& events, Visit&& visit) {
 
 void ForEachEventCrossed(const AnimationClip& clip, double from, double to,
                          const std::function<void(const AnimationEvent&)>& fire) {
+  ForEachEventCrossed(clip, clip.loop, from, to, fire);
+}
+
+void ForEachEventCrossed(const AnimationClip& clip, bool loop, double from, double to,
+                         const std::function<void(const AnimationEvent&)>& fire) {
   if (clip.events.empty() || !(to > from)) return;
   const double length = clip.length;
-  if (!clip.loop || length <= 0) {
+  if (!loop || length <= 0) {
     InTimeOrder(clip.events, [&](const AnimationEvent& e) {
       if (e.time > from && e.time <= to) fire(e);
     });
@@ -218,8 +224,21 @@ void AnimationEventReceiver::OnAnimationEvent(std::string functionName,
 }
 
 void DispatchAnimationEvent(GameObject& target, const AnimationEvent& e, const char* who) {
+  // The receivers are listed before any runs, as a handler may add components; an object's few fit on the
+  // stack, so an event allocates nothing.
+  constexpr std::size_t kOnStack = 8;
+  std::array<AnimationEventReceiver*, kOnStack> few{};
+  std::size_t count = 0;
+  std::vector<AnimationEventReceiver*> many;
+  target.ForEachComponent<AnimationEventReceiver>([&](AnimationEventReceiver& receiver) {
+    if (count < kOnStack) few[count] = &receiver;
+    ++count;
+    return true;
+  });
+  if (count > kOnStack) many = target.GetComponents<AnimationEventReceiver>();
   bool handled = false;
-  for (auto* receiver : target.GetComponents<AnimationEventReceiver>()) {
+  for (std::size_t i = 0; i < count; ++i) {
+    AnimationEventReceiver* receiver = count > kOnStack ? many[i] : few[i];
     auto* component = dynamic_cast<Component*>(receiver);
     if (component && !component->enabled()) continue;
     handled = receiver->ReceiveAnimationEvent(e) || handled;

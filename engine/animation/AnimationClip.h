@@ -87,6 +87,9 @@ class PoseBlender {
 // loops unrolled for a looping clip. `from` below 0 means "before the start" so time-0 events fire.
 void ForEachEventCrossed(const AnimationClip& clip, double from, double to,
                          const std::function<void(const AnimationEvent&)>& fire);
+// The same for a clip's events played `loop`ing or not, whatever the clip's own flag.
+void ForEachEventCrossed(const AnimationClip& clip, bool loop, double from, double to,
+                         const std::function<void(const AnimationEvent&)>& fire);
 
 // A component that answers animation events by function name.
 class AnimationEventReceiver {

@@ -7,6 +7,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Harness.h"
 
 namespace animator_legacy_tests {
@@ -72,6 +73,18 @@ TEST_F(LegacyAnimation, LoopingClipKeepsPlayingAndFiresEachLoop) {
   EXPECT_TRUE(anim->IsPlaying("idle"));
   EXPECT_THAT(counter->got, ElementsAre("Hit idle", "Hit idle"));
   EXPECT_FLOAT_EQ((*anim)["idle"]->normalizedTime(), 2.0f);
+}
+
+TEST_F(LegacyAnimation, APlayingLoopAllocatesNothingOnceWarm) {
+  anim->playAutomatically = false;
+  anim->Play("idle");
+  counter->got.reserve(16);
+  h.RunFrames(2);
+  testing_support::AllocationScope scope;
+  // Two loops: poses written every frame, the loop's event fired twice.
+  h.RunFrames(4);
+  EXPECT_EQ(scope.Count(), 0u);
+  EXPECT_EQ(counter->got.size(), 3u);
 }
 
 TEST_F(LegacyAnimation, CrossFadeBlendsWeightsLinearlyAndStopsTheFadedClip) {
