@@ -12,6 +12,7 @@ Animation::Animation(const Animation& other)
     : Component(other),
       playAutomatically(other.playAutomatically),
       wrapMode(other.wrapMode),
+      samplesPerSecond(other.samplesPerSecond),
       defaultClip_(other.defaultClip_) {
   for (const auto& s : other.states_) {
     auto copy = std::make_unique<AnimationState>(*s);
@@ -181,6 +182,9 @@ void Animation::Sample() {
     if (!s->enabled || !s->clip() || s->clip()->curves.empty()) continue;
     const float length = s->length();
     float t = std::max(s->time, 0.0f);
+    const bool ended = s->wrapMode != WrapMode::Loop && s->wrapMode != WrapMode::PingPong && t >= length;
+    // A hair over a whole step counts as that step, whatever the rounding of the frame times summed.
+    if (samplesPerSecond > 0 && !ended) t = std::floor(t * samplesPerSecond + 1e-3f) / samplesPerSecond;
     if (length > 0) {
       if (s->wrapMode == WrapMode::Loop)
         t = std::fmod(t, length);

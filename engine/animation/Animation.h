@@ -47,6 +47,10 @@ class Animation : public Component {
   bool playAutomatically = true;
   // The wrap mode of clips added from now on (Once and ClampForever stop or hold at the end).
   WrapMode wrapMode = WrapMode::Once;
+  // How many different poses a second of playing shows: 0 a pose each frame; above 0, the clips are sampled
+  // at whole steps of 1/samplesPerSecond of their time (the end of a clip that stops still shown), so a
+  // large looping motion needs the window redrawn under it only that often.
+  float samplesPerSecond = 0;
 
   void AddClip(AnimationClipPtr clip, std::string name);
   void RemoveClip(std::string_view name);

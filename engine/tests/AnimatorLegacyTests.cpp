@@ -87,6 +87,36 @@ TEST_F(LegacyAnimation, APlayingLoopAllocatesNothingOnceWarm) {
   EXPECT_EQ(counter->got.size(), 3u);
 }
 
+TEST(LegacyAnimationSampling, ShowsANewPoseOnlyAtEachStepOfItsRateAndStillEndsOnTheLastPose) {
+  testing_support::Harness h(1.0 / 60);
+  GameObject& go = GameObject::Create("pulse");
+  auto& anim = go.AddComponent<Animation>();
+  anim.playAutomatically = false;
+  anim.samplesPerSecond = 30;
+  anim.AddClip(Clip("loop", 1, true), "loop");
+  anim.AddClip(Clip("once", 0.95f, false), "once");
+  anim.Play("loop");
+  std::vector<float> xs;
+  for (int frame = 0; frame < 12; ++frame) {
+    h.RunFrames(1);
+    xs.push_back(go.transform().localPosition().x);
+  }
+  // 60 frames a second, 30 poses: each pose stands two frames and moves a step of 1/30 s of a 10-unit
+  // second.
+  int changes = 0;
+  for (std::size_t i = 1; i < xs.size(); ++i) {
+    if (xs[i] == xs[i - 1]) continue;
+    ++changes;
+    EXPECT_NEAR(xs[i] - xs[i - 1], 10.0f / 30, 1e-4f) << "frame " << i;
+    if (i >= 2) EXPECT_EQ(xs[i - 1], xs[i - 2]) << "frame " << i;
+  }
+  EXPECT_GE(changes, 5);
+  anim.Play("once");
+  h.RunFrames(58);
+  // 0.95 s is no whole step of 1/30 s: the clip still ends on its last pose.
+  EXPECT_FLOAT_EQ(go.transform().localPosition().x, 10);
+}
+
 TEST_F(LegacyAnimation, CrossFadeBlendsWeightsLinearlyAndStopsTheFadedClip) {
   anim->playAutomatically = false;
   anim->Play("idle");

@@ -80,6 +80,9 @@ void BuildMaskView(engine::GameObject& root) {
   auto& animation = circleRt.gameObject().AddComponent<engine::Animation>();
   animation.playAutomatically = false;
   animation.wrapMode = engine::WrapMode::Loop;
+  // The ring spans a good part of the screen, and each new size of it has the window redraw all under it:
+  // 30 sizes a second pulse as smoothly at half the cost.
+  animation.samplesPerSecond = 30;
   animation.SetClip(CirclePulse());
   view._animation = &animation;
   highlightRt.gameObject().SetActive(false);
