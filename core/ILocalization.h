@@ -33,6 +33,9 @@ class ILocalization {
   // The text of the key in the current language; "#key#" (and a red warning) when there is none. Never
   // empty for a missing key.
   virtual std::string Get(std::string_view key) = 0;
+  // Get(key) assigned to `out`: a buffer kept from call to call takes no allocation once it has room where
+  // the implementation reads its terms in place.
+  virtual void GetInto(std::string_view key, std::string& out) { out = Get(key); }
   // Get(key) composite-formatted with the arguments ("{0}", "{1}", ...); "#key#" for a missing key. Never
   // throws: an item without its argument or malformed stays as written, with a warning.
   virtual std::string GetFormat(std::string_view key, std::span<const engine::Value> args) = 0;

@@ -49,16 +49,20 @@ std::vector<DeviceLanguage> I2Localization::GetAllLanguages() {
 }
 
 std::string I2Localization::Get(std::string_view key) {
-  auto term = package_->TryGetTerm(key);
-  if (term && !term->empty()) return std::move(*term);
+  std::string text;
+  GetInto(key, text);
+  return text;
+}
+
+void I2Localization::GetInto(std::string_view key, std::string& out) {
+  if (package_->TryCopyTerm(key, out) && !out.empty()) return;
   // Pure red, as the rich-text colour tag of the log viewer shows it.
   engine::Log::Warning("<color=#FF0000>Warning: Localization key " + std::string(key) + " not found</color>");
-  std::string shown;
-  shown.reserve(key.size() + 2);
-  shown += '#';
-  shown += key;
-  shown += '#';
-  return shown;
+  out.clear();
+  out.reserve(key.size() + 2);
+  out += '#';
+  out += key;
+  out += '#';
 }
 
 std::string I2Localization::GetFormat(std::string_view key, std::span<const engine::Value> args) {

@@ -31,6 +31,7 @@ class I2Localization final : public ILocalization, public engine::IDisposable {
   engine::Task<> SetLanguage(DeviceLanguage language) override;
   std::vector<DeviceLanguage> GetAllLanguages() override;
   std::string Get(std::string_view key) override;
+  void GetInto(std::string_view key, std::string& out) override;
   std::string GetFormat(std::string_view key, std::span<const engine::Value> args) override;
   std::string GetAndReplace(std::string_view key, std::string_view pattern, std::string_view replacement) override;
   void ConfigureLanguage() override;

@@ -44,6 +44,7 @@ class LocalizationProvider final : public ILocalization, public engine::IDisposa
   engine::Task<> SetLanguage(DeviceLanguage language) override;
   std::vector<DeviceLanguage> GetAllLanguages() override;
   std::string Get(std::string_view key) override { return adapter_->Get(key); }
+  void GetInto(std::string_view key, std::string& out) override { adapter_->GetInto(key, out); }
   std::string GetFormat(std::string_view key, std::span<const engine::Value> args) override {
     return adapter_->GetFormat(key, args);
   }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -94,7 +95,11 @@ void SyncFolder(const std::string& folder) {
 }
 
 void SyncFolderOf(const std::string& path) {
-  SyncFolder(GetDirectoryName(path));
+  // The folder's path goes into a buffer of the thread kept from call to call, so that a replace of the
+  // same file builds no path; nothing below calls back out while it is in use.
+  thread_local std::string folder;
+  folder.assign(DirectoryNameOf(path));
+  SyncFolder(folder);
 }
 
 int SystemRename(const char* from, const char* to) {
@@ -146,17 +151,60 @@ void OutputFile::Write(ByteView bytes) {
 
 namespace {
 
-std::string TemporaryPath(const std::string& path, TemporaryName name) {
-  if (name == TemporaryName::Fixed) return path + ".tmp";
-  static std::atomic<std::uint64_t> count{0};
-  return path + "." + std::to_string(::getpid()) + "." + std::to_string(count.fetch_add(1) + 1) + ".tmp";
+void AppendNumber(std::string& out, std::uint64_t value) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
 }
+
+void AssignTemporaryPath(std::string& out, const std::string& path, TemporaryName name) {
+  out.assign(path);
+  if (name == TemporaryName::Unique) {
+    static std::atomic<std::uint64_t> count{0};
+    out += '.';
+    AppendNumber(out, static_cast<std::uint64_t>(::getpid()));
+    out += '.';
+    AppendNumber(out, count.fetch_add(1) + 1);
+  }
+  out += ".tmp";
+}
+
+// The calling thread's buffer for a temporary file's path, kept from write to write so that replacing a
+// file builds no path once it has room. A replace started inside another one's write callback takes a
+// buffer of its own.
+class TemporaryPathBuffer {
+ public:
+  TemporaryPathBuffer() {
+    thread_local Kept kept;
+    if (!kept.lent) {
+      kept.lent = true;
+      kept_ = &kept;
+    }
+  }
+  ~TemporaryPathBuffer() {
+    if (kept_) kept_->lent = false;
+  }
+  TemporaryPathBuffer(const TemporaryPathBuffer&) = delete;
+  TemporaryPathBuffer& operator=(const TemporaryPathBuffer&) = delete;
+
+  std::string& Get() { return kept_ ? kept_->text : own_; }
+
+ private:
+  struct Kept {
+    std::string text;
+    bool lent = false;
+  };
+  Kept* kept_ = nullptr;
+  std::string own_;
+};
 
 }  // namespace
 
 void ReplaceAtomically(const std::string& path, const std::function<void(OutputFile&)>& write,
                        TemporaryName name, Durability durability) {
-  const std::string temp = TemporaryPath(path, name);
+  TemporaryPathBuffer buffer;
+  std::string& temp = buffer.Get();
+  AssignTemporaryPath(temp, path, name);
   const bool device = durability == Durability::Device;
   {
     FileHandle file(OpenForWrite(temp));

@@ -34,13 +34,18 @@ std::string GetFileNameWithoutExtension(std::string_view path) {
 }
 
 std::string GetDirectoryName(std::string_view path) {
+  return std::string(DirectoryNameOf(path));
+}
+
+std::string_view DirectoryNameOf(std::string_view path) {
   auto slash = path.rfind('/');
-  if (slash == std::string_view::npos) return "";
+  if (slash == std::string_view::npos) return {};
   // Separators in a row count as one.
   auto end = slash;
   while (end > 0 && path[end - 1] == '/') --end;
-  if (end == 0) return path.size() > slash + 1 ? "/" : "";
-  return std::string(path.substr(0, end));
+  // Here the path starts with its separators: the root is its first character.
+  if (end == 0) return path.size() > slash + 1 ? path.substr(0, 1) : std::string_view{};
+  return path.substr(0, end);
 }
 
 }  // namespace engine::fs

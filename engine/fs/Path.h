@@ -17,5 +17,7 @@ std::string GetFileNameWithoutExtension(std::string_view path);
 std::string GetExtension(std::string_view path);
 // The folder part without its trailing "/" ("/a/b" -> "/a", "/a" -> "/"); "" for a root or a bare name.
 std::string GetDirectoryName(std::string_view path);
+// GetDirectoryName as a part of `path` itself, which it must outlive.
+std::string_view DirectoryNameOf(std::string_view path);
 
 }  // namespace engine::fs

@@ -161,6 +161,16 @@ std::optional<std::string> LocalizationManager::TryGetTerm(std::string_view key)
   return term->second;
 }
 
+bool LocalizationManager::TryCopyTerm(std::string_view key, std::string& out) const {
+  std::shared_lock lock(mutex_);
+  const auto table = tables_.find(current_);
+  if (table == tables_.end()) return false;
+  const auto term = table->second.find(key);
+  if (term == table->second.end()) return false;
+  out.assign(term->second);
+  return true;
+}
+
 std::string LocalizationManager::GetTerm(std::string_view key) const {
   auto term = TryGetTerm(key);
   return term ? std::move(*term) : std::string(key);

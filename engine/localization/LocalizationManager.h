@@ -65,6 +65,9 @@ class LocalizationManager {
 
   // The text of the current language; nothing when the key has no term there.
   std::optional<std::string> TryGetTerm(std::string_view key) const;
+  // The text of the current language assigned to `out`, so that a buffer kept from call to call takes no
+  // allocation once it has room; false, leaving `out` as it was, when the key has no term there.
+  bool TryCopyTerm(std::string_view key, std::string& out) const;
   // The text, or the key itself when the term is missing.
   std::string GetTerm(std::string_view key) const;
 

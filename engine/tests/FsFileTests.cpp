@@ -167,6 +167,28 @@ TEST_F(FsFileTest, UniqueTemporaryNamesLetWritersOfOneFileRunAtOnce) {
   EXPECT_EQ(fs::GetFiles(folder.Path()).size(), 1u);
 }
 
+// The temporary file's path is built in a buffer the thread keeps; a replace started from another one's
+// write callback builds its own, so both files land with their content and no temporary file stays.
+TEST_F(FsFileTest, AReplaceInsideAnotherOnesWriteLandsBothFiles) {
+  for (const fs::TemporaryName name : {fs::TemporaryName::Fixed, fs::TemporaryName::Unique}) {
+    const std::string outer = File(name == fs::TemporaryName::Fixed ? "outer-fixed.json" : "outer-unique.json");
+    const std::string inner = File("nested/" + std::string(name == fs::TemporaryName::Fixed ? "fixed" : "unique"));
+    fs::CreateDirectory(File("nested"));
+    fs::ReplaceAtomically(
+        outer,
+        [&](fs::OutputFile& out) {
+          out.Write(std::string_view("outer "));
+          fs::ReplaceAtomically(inner, std::string_view("inner"), name);
+          out.Write(std::string_view("done"));
+        },
+        name);
+    EXPECT_EQ(ReadRaw(outer), "outer done");
+    EXPECT_EQ(ReadRaw(inner), "inner");
+  }
+  EXPECT_EQ(fs::GetFiles(folder.Path()).size(), 2u) << "nothing but the two outer files is left";
+  EXPECT_EQ(fs::GetFiles(File("nested")).size(), 2u);
+}
+
 TEST_F(FsFileTest, AFailedReplaceLeavesTheTargetAsItWas) {
   const std::string target = File("save.json");
   WriteRaw(target, "old complete content");

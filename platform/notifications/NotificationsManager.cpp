@@ -121,9 +121,13 @@ engine::DateTime NotificationsManager::AdjustNotificationTime(engine::DateTime t
   return time;
 }
 
-std::string NotificationsManager::TitleOf(const NotificationArgs& args) const {
+const std::string& NotificationsManager::TitleOf(const NotificationArgs& args) {
   if (!args.Title.empty()) return args.Title;
-  return localization ? localization->Get(TitleKey) : std::string(TitleKey);
+  if (localization)
+    localization->GetInto(TitleKey, _defaultTitle);
+  else
+    _defaultTitle.assign(TitleKey);
+  return _defaultTitle;
 }
 
 void NotificationsManager::ScheduleNotification(const NotificationArgs& args) {
@@ -143,12 +147,20 @@ void NotificationsManager::ScheduleNotification(const NotificationArgs& args) {
   }
   const std::int32_t id = Current->SendNotification(TitleOf(args), args.Text, time, args.Id);
   if (!storage) return;
-  // A new schedule under the same id replaces the record of the old one.
-  const std::vector<std::shared_ptr<NotificationData>> records = storage->NotificationsSent();
-  for (const auto& record : records)
-    if (record->Status != NotificationStatus::Delivered && record->Id == id && record->Type == args.Type)
-      storage->RemoveSentNotification(record);
-  auto record = std::make_shared<NotificationData>();
+  // A new schedule under the same id replaces the record of the old one. The list is walked as it stands
+  // (each removal shortens it), and a replaced record that nobody else holds is filled again and added
+  // as the new one, so that rescheduling a notification allocates nothing.
+  std::shared_ptr<NotificationData> replaced;
+  for (std::size_t i = 0; i < storage->NotificationsSent().size();) {
+    const std::shared_ptr<NotificationData>& record = storage->NotificationsSent()[i];
+    if (record->Status != NotificationStatus::Delivered && record->Id == id && record->Type == args.Type) {
+      replaced = record;
+      storage->RemoveSentNotification(replaced);
+    } else {
+      ++i;
+    }
+  }
+  auto record = replaced && replaced.use_count() == 1 ? std::move(replaced) : std::make_shared<NotificationData>();
   record->Type = args.Type;
   record->DateTime = time;
   record->Id = id;

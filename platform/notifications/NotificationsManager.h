@@ -78,11 +78,13 @@ class NotificationsManager : public engine::Component {
  private:
   void OnInitDone(ENotificationPermissionState state);
   void SyncDeliveredToday();
-  std::string TitleOf(const NotificationArgs& args) const;
+  // The request's title, or the localized default title, kept in a buffer from request to request.
+  const std::string& TitleOf(const NotificationArgs& args);
 
   engine::DateTime _lastDeliveredToday = engine::DateTime::MinValue();
   engine::DateTime _lastSentToday = engine::DateTime::MinValue();
   std::map<NotificationType, std::int32_t> _deliveredPerType;
+  std::string _defaultTitle;
   bool _hasInit = false;
   engine::Task<> _init;
 };

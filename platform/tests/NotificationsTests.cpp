@@ -215,6 +215,14 @@ TEST_F(NotificationsManagerTest, ASecondScheduleUnderTheSameIdReplacesTheRecord)
   titled.Title = "Energy";
   manager->ScheduleNotification(titled);
   EXPECT_EQ(platform->sent.back().title, "Energy");
+
+  // A replaced record that is still held elsewhere is left as it was: the new schedule gets its own.
+  const std::shared_ptr<NotificationData> held = storage->NotificationsSent()[0];
+  manager->ScheduleNotification(Request(NotificationType::Energy, At(16, 0), 1001));
+  ASSERT_EQ(storage->NotificationsSent().size(), 1u);
+  EXPECT_NE(storage->NotificationsSent()[0], held);
+  EXPECT_EQ(Hm(storage->NotificationsSent()[0]->DateTime), Hm(At(16, 0)));
+  EXPECT_EQ(Hm(held->DateTime), Hm(At(15, 0)));
 }
 
 // Clearing by kind cancels every record of the kind and keeps the delivered ones, which still count;

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "engine/Time.h"
+#include "engine/globalization/CultureInfo.h"
 #include "engine/json/JsonLibrary.h"
 #include "engine/task/Tasks.h"
 #include "engine/text/Utf.h"
+#include "engine/time/DateTimeFormat.h"
 #include "sdk/core/LocalStore.h"
 #include "sdk/core/SdkSettings.h"
 
@@ -29,8 +32,8 @@ NotificationStatus StatusAt(const std::map<int, ScheduledNotification>& list, in
              : NotificationStatus::Scheduled;
 }
 
-std::string When(engine::DateTime local) {
-  return local.ToString("yyyy-MM-dd HH:mm:ss");
+void AppendWhen(std::string& out, engine::DateTime local) {
+  engine::AppendDateTime(out, local, "yyyy-MM-dd HH:mm:ss", engine::CultureInfo::Current());
 }
 
 void AppendNumber(std::string& out, std::int64_t value) {
@@ -261,11 +264,19 @@ engine::Task<PermissionStatus> LocalNotifications::AnswerPermission(std::string 
 int LocalNotifications::Send(const std::string& title, const std::string& text,
                              engine::DateTime fireTimeLocal, int id) {
   if (id == -1) id = nextId_++;
-  const bool replaced = scheduled_.contains(id);
-  scheduled_[id] =
-      ScheduledNotification{id, title, text, fireTimeLocal.WithKind(engine::DateTimeKind::Local)};
-  log_.Info(fmt::format("{} #{} at {} : {} / {}", replaced ? "rescheduled" : "scheduled", id,
-                        When(fireTimeLocal), title, text));
+  // A rescheduled id keeps its entry, whose texts are assigned in place, and the line is written into a
+  // kept buffer: rescheduling the same notification allocates nothing.
+  const auto [entry, added] = scheduled_.try_emplace(id);
+  ScheduledNotification& scheduled = entry->second;
+  scheduled.id = id;
+  scheduled.title = title;
+  scheduled.text = text;
+  scheduled.fireTimeLocal = fireTimeLocal.WithKind(engine::DateTimeKind::Local);
+  logLine_.clear();
+  fmt::format_to(std::back_inserter(logLine_), "{} #{} at ", added ? "scheduled" : "rescheduled", id);
+  AppendWhen(logLine_, fireTimeLocal);
+  fmt::format_to(std::back_inserter(logLine_), " : {} / {}", title, text);
+  log_.Info(logLine_);
   Save();
   return id;
 }

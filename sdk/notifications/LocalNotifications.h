@@ -108,6 +108,8 @@ class LocalNotifications final : public ILocalNotifications {
   std::optional<PermissionStatus> permission_;
   int nextId_ = kFirstPickedId;
   mutable std::string stateText_;
+  // The line of a send, kept from send to send.
+  std::string logLine_;
   // Kept, so that the saves at every change build no paths.
   LocalStore store_{"notifications"};
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
