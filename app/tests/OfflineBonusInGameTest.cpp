@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/tests/BootedGameRuns.h"
 #include "core/EItemType.h"
@@ -14,6 +15,9 @@
 #include "features/homeinterior/IOfflineBonusPlayerDataStorage.h"
 #include "features/homeinterior/OfflineBonusController.h"
 #include "features/homeinterior/ui/OfflineBonusView.h"
+#include "platform/notifications/INotificationsStorage.h"
+#include "platform/notifications/NotificationsManager.h"
+#include "tests/support/AllocationCounter.h"
 #include "ui/popupqueue/IPopupQueueController.h"
 #include "ui/popupqueue/IPopupQueueCooldownStorage.h"
 #include "ui/widgetslots/SlotWidgetView.h"
@@ -97,6 +101,65 @@ TEST_F(OfflineBonusInGameTest, TwoHoursAwayFillTheHourTheQueueOffersItAndTheWidg
   }
   EXPECT_EQ(ReadSave("OfflineBonusModel")["AccumulatedOfflineSeconds"], 0);
   EXPECT_EQ(SavedAmount(ReadSave("EconomyModel"), EItemType::RUB), roublesAfter);
+}
+
+// Each save of the close time reschedules the full-bonus notification from the pool. Once a save has run
+// that path, a later one makes no heap allocation on the main thread, with the pool short of its limit (the
+// notification's record is replaced) and at it (nothing is scheduled), and its lines stay as they were.
+TEST_F(OfflineBonusInGameTest, ASaveReschedulesTheFullBonusNotificationWithoutAllocating) {
+  auto h = Boot(start);
+  const auto controller = Controller();
+  ASSERT_NE(controller, nullptr);
+  {
+    engine::LogCapture log;
+    ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart("[sdk.Notifications] rescheduled #41001 at "); }, 30 * 60))
+        << "the play time's saves reschedule the notification" << log.Dump();
+    EXPECT_TRUE(log.ContainsPart("[OfflineBonus] Pool 0/3600 s, full in 3600 s (60 min): notification at 2026-03-10T"))
+        << log.Dump();
+  }
+  ASSERT_TRUE(NotificationsManager::Inst && NotificationsManager::Inst->storage);
+  const auto sent = NotificationsManager::Inst->storage;
+  const auto pool = Service<IOfflineBonusPlayerDataStorage>();
+  struct Case {
+    std::int32_t pool;
+    const char* line;
+    // Raises of the sent list: the old record's removal and the new one's addition.
+    int sentChanges;
+  };
+  const Case cases[] = {
+      {600, "[OfflineBonus] Pool 600/3600 s, full in 3000 s (50 min): notification at 2026-03-10T", 2},
+      {3600, "[OfflineBonus] Лимит уже достигнут (3600/3600), уведомление не планируется", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    pool->SetAccumulatedOfflineSeconds(c.pool);
+    h->RunFrames(2);
+    {
+      // The first save with this pool; its lines are looked at.
+      engine::LogCapture log;
+      controller->ScheduleNotification();
+      EXPECT_TRUE(log.ContainsPart(c.line)) << log.Dump();
+    }
+    h->RunFrames(2);
+    int changes = 0;
+    const auto token = sent->OnNotificationsSentChanged().Subscribe(
+        [&changes](const INotificationsStorage::SentList&) { ++changes; });
+    std::size_t allocations = 0;
+    {
+      testing_support::AllocationScope scope;
+      controller->ScheduleNotification();
+      allocations = scope.Count();
+    }
+    sent->OnNotificationsSentChanged().Unsubscribe(token);
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(changes, c.sentChanges);
+    int records = 0;
+    for (const auto& record : sent->NotificationsSent())
+      if (record->Id == OfflineBonusController::NotificationId && record->Type == NotificationType::OfflineBonus)
+        ++records;
+    EXPECT_EQ(records, 1) << "one record of the pending notification";
+  }
+  Quit(*h);
 }
 
 }  // namespace offline_bonus_in_game_test

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,9 +26,11 @@
 #include "economy/rewards/IRewardController.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
+#include "engine/globalization/CultureInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "engine/time/DateTimeFormat.h"
 #include "features/ads/IRewardAdSettingsProvider.h"
 #include "features/homeinterior/IOfflineBonusDataProvider.h"
 #include "features/homeinterior/IOfflineBonusPlayerDataStorage.h"
@@ -448,7 +451,19 @@ engine::Task<> OfflineBonusController::ClaimAdReward() {
   if (failure) std::rethrow_exception(failure);
 }
 
+bool OfflineBonusController::ReadyToScheduleNotification() const {
+  if (_isDisposed) return true;
+  NotificationsManager* manager = NotificationsManager::Inst.get();
+  return _hudState->IsGameReady() && manager && manager->Current;
+}
+
 void OfflineBonusController::ScheduleNotification() {
+  // A game already ready does the work at once, as the wait would have at its first check; this is the
+  // path of every play-time save, which thus starts no routine.
+  if (ReadyToScheduleNotification()) {
+    if (!_isDisposed) TryScheduleNotificationInternal();
+    return;
+  }
   engine::Task<> schedule = ScheduleNotificationWhenReady(weak_from_this());
   schedule.Forget();
 }
@@ -457,12 +472,9 @@ engine::Task<> OfflineBonusController::ScheduleNotificationWhenReady(std::weak_p
   try {
     std::function<bool()> ready = [weak] {
       const auto self = weak.lock();
-      if (!self || self->_isDisposed) return true;
-      NotificationsManager* manager = NotificationsManager::Inst.get();
-      return self->_hudState->IsGameReady() && manager && manager->Current;
+      return !self || self->ReadyToScheduleNotification();
     };
-    engine::Wait wait = engine::WaitUntil(ready);
-    co_await wait;
+    co_await engine::WaitUntil(std::move(ready));
     const auto self = weak.lock();
     if (!self || self->_isDisposed) co_return;
     self->TryScheduleNotificationInternal();
@@ -484,18 +496,31 @@ void OfflineBonusController::TryScheduleNotificationInternal() {
       return;
     }
     accumulated = std::max(accumulated, 0);
+    // The lines and the request are built in members kept from save to save, so that the reschedule of
+    // each play-time save allocates nothing.
+    _notificationLogLine.clear();
     if (accumulated >= config->LimitSeconds) {
-      engine::Log::Info(fmt::format("[OfflineBonus] Лимит уже достигнут ({0}/{1}), уведомление не планируется",
-                                    accumulated, config->LimitSeconds));
+      fmt::format_to(std::back_inserter(_notificationLogLine),
+                     "[OfflineBonus] Лимит уже достигнут ({0}/{1}), уведомление не планируется", accumulated,
+                     config->LimitSeconds);
+      engine::Log::Info(_notificationLogLine);
       return;
     }
     const std::int32_t remaining = config->LimitSeconds - accumulated;
     const engine::DateTime at = engine::DateTime::Now().AddSeconds(remaining);
-    engine::Log::Info(fmt::format("[OfflineBonus] Pool {0}/{1} s, full in {2} s ({3} min): notification at {4}",
-                                  accumulated, config->LimitSeconds, remaining, remaining / 60, at.ToString("o")));
-    NotificationArgs args;
+    fmt::format_to(std::back_inserter(_notificationLogLine),
+                   "[OfflineBonus] Pool {0}/{1} s, full in {2} s ({3} min): notification at ", accumulated,
+                   config->LimitSeconds, remaining, remaining / 60);
+    engine::AppendDateTime(_notificationLogLine, at, "o", engine::CultureInfo::Current());
+    engine::Log::Info(_notificationLogLine);
+    if (!_notificationArgs) _notificationArgs = std::make_unique<NotificationArgs>();
+    NotificationArgs& args = *_notificationArgs;
     args.Type = NotificationType::OfflineBonus;
-    args.Text = _localization ? _localization->Get(NotificationTextKey) : std::string(NotificationTextKey);
+    args.Title.clear();
+    if (_localization)
+      _localization->GetInto(NotificationTextKey, args.Text);
+    else
+      args.Text.assign(NotificationTextKey);
     args.DateTime = at;
     args.Id = NotificationId;
     if (NotificationsManager* manager = NotificationsManager::Inst.get()) manager->ScheduleNotification(args);

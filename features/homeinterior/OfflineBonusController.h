@@ -35,6 +35,7 @@ class IViewProvider;
 class IWidgetSlotsController;
 class OfflineBonusView;
 class SlotWidgetView;
+struct NotificationArgs;
 struct OfflineBonusLevelConfigData;
 
 // Roubles for the time the game was closed. Once per run, after the server clock's first sync, the time
@@ -107,6 +108,9 @@ class OfflineBonusController final : public IOfflineBonusController,
   engine::Task<> CalculateOfflineRewardAfterSyncAsync();
   void CalculateOfflineReward();
   void UpdateButtonState();
+  // Reschedules the full-bonus notification from the pool now: at once while the game is ready and the
+  // notifications have their platform service, else once they are. Each save of the close time calls it.
+  void ScheduleNotification();
 
   OfflineBonusView* View() const { return _view.get(); }
   SlotWidgetView* ActiveView() const { return _activeView.get(); }
@@ -125,7 +129,8 @@ class OfflineBonusController final : public IOfflineBonusController,
   engine::Task<OfflineBonusView*> EnsureViewAsync();
   void CalculateAndSetViewData();
   void ResetAfterClaim(std::int32_t claimedSeconds);
-  void ScheduleNotification();
+  // Disposed, or the game ready with the notifications' platform service.
+  bool ReadyToScheduleNotification() const;
   static engine::Task<> ScheduleNotificationWhenReady(std::weak_ptr<OfflineBonusController> weak);
   void TryScheduleNotificationInternal();
   void EndClaim();
@@ -163,4 +168,7 @@ class OfflineBonusController final : public IOfflineBonusController,
   engine::SubscriptionToken _modelToken = 0;
   engine::SubscriptionToken _hudStateToken = 0;
   engine::Ref<engine::Object> _hudForState;
+  std::string _notificationLogLine;
+  // Made at the first schedule and refilled at each.
+  std::unique_ptr<NotificationArgs> _notificationArgs;
 };
