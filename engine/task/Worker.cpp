@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -14,12 +14,52 @@ namespace engine {
 
 namespace {
 
+// The queued jobs, first in first out, in a ring whose storage is kept: once it has grown to the longest
+// queue seen, queueing and taking jobs takes nothing from the heap.
+class JobRing {
+ public:
+  bool empty() const { return count_ == 0; }
+  void push_back(detail::WorkerJob job) {
+    if (count_ == slots_.size()) Grow();
+    slots_[(head_ + count_) % slots_.size()] = std::move(job);
+    ++count_;
+  }
+  detail::WorkerJob take_front() {
+    detail::WorkerJob job = std::move(slots_[head_]);
+    head_ = (head_ + 1) % slots_.size();
+    --count_;
+    return job;
+  }
+  void swap(JobRing& other) noexcept {
+    slots_.swap(other.slots_);
+    std::swap(head_, other.head_);
+    std::swap(count_, other.count_);
+  }
+  void clear() {
+    slots_.clear();
+    head_ = 0;
+    count_ = 0;
+  }
+
+ private:
+  void Grow() {
+    std::vector<detail::WorkerJob> grown(std::max<std::size_t>(16, slots_.size() * 2));
+    for (std::size_t i = 0; i < count_; ++i) grown[i] = std::move(slots_[(head_ + i) % slots_.size()]);
+    slots_.swap(grown);
+    head_ = 0;
+  }
+
+  std::vector<detail::WorkerJob> slots_;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
+};
+
 // One running pool. Threads hold the core, so a thread left running at shutdown stays safe.
 struct PoolCore {
   std::mutex mutex;
   std::condition_variable wake;
   std::condition_variable exited;
-  std::deque<detail::WorkerJob> jobs;
+  JobRing jobs;
   bool stopping = false;
   std::vector<bool> ended;
 };
@@ -31,8 +71,7 @@ void WorkerLoop(std::shared_ptr<PoolCore> core, std::size_t index) {
       std::unique_lock lock(core->mutex);
       core->wake.wait(lock, [&] { return core->stopping || !core->jobs.empty(); });
       if (core->stopping) break;
-      job = std::move(core->jobs.front());
-      core->jobs.pop_front();
+      job = core->jobs.take_front();
     }
     try {
       job();
@@ -95,7 +134,7 @@ bool WorkerPool::Shutdown(TimeSpan deadline) {
     threads.swap(pool.threads);
   }
   if (!core) return true;
-  std::deque<detail::WorkerJob> dropped;
+  JobRing dropped;
   bool allEnded;
   {
     std::unique_lock lock(core->mutex);

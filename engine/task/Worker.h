@@ -1,9 +1,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -18,12 +20,37 @@ namespace engine {
 
 namespace detail {
 
-// A move-only callable for the worker queue: jobs own move-only results and handles.
+// A move-only callable for the worker queue: jobs own move-only results and handles. A callable of up to
+// kInlineBytes that moves without throwing is kept inside the job, so handing a small job to a worker
+// takes nothing from the heap; a larger one is allocated.
 class WorkerJob {
  public:
+  static constexpr std::size_t kInlineBytes = 64;
+
   WorkerJob() = default;
   template <typename F>
-  explicit WorkerJob(F fn) : impl_(std::make_unique<Impl<F>>(std::move(fn))) {}
+  explicit WorkerJob(F fn) {
+    using Held = Impl<F>;
+    if constexpr (sizeof(Held) <= kInlineBytes && alignof(Held) <= alignof(std::max_align_t) &&
+                  std::is_nothrow_move_constructible_v<F>) {
+      impl_ = ::new (static_cast<void*>(buffer_)) Held(std::move(fn));
+      inline_ = true;
+    } else {
+      impl_ = new Held(std::move(fn));
+    }
+  }
+  WorkerJob(WorkerJob&& other) noexcept { TakeFrom(other); }
+  WorkerJob& operator=(WorkerJob&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      TakeFrom(other);
+    }
+    return *this;
+  }
+  WorkerJob(const WorkerJob&) = delete;
+  WorkerJob& operator=(const WorkerJob&) = delete;
+  ~WorkerJob() { Reset(); }
+
   void operator()() { impl_->Run(); }
   explicit operator bool() const { return impl_ != nullptr; }
 
@@ -31,14 +58,41 @@ class WorkerJob {
   struct Base {
     virtual ~Base() = default;
     virtual void Run() = 0;
+    // Moves the callable into `buffer` (an inline job's move); answers the moved one.
+    virtual Base* MoveInto(void* buffer) noexcept = 0;
   };
   template <typename F>
   struct Impl final : Base {
     explicit Impl(F f) : fn(std::move(f)) {}
     void Run() override { fn(); }
+    Base* MoveInto(void* buffer) noexcept override { return ::new (buffer) Impl(std::move(fn)); }
     F fn;
   };
-  std::unique_ptr<Base> impl_;
+
+  void TakeFrom(WorkerJob& other) noexcept {
+    if (!other.impl_) return;
+    if (other.inline_) {
+      impl_ = other.impl_->MoveInto(buffer_);
+      inline_ = true;
+      other.Reset();
+    } else {
+      impl_ = other.impl_;
+      other.impl_ = nullptr;
+    }
+  }
+  void Reset() noexcept {
+    if (!impl_) return;
+    if (inline_)
+      impl_->~Base();
+    else
+      delete impl_;
+    impl_ = nullptr;
+    inline_ = false;
+  }
+
+  alignas(std::max_align_t) unsigned char buffer_[kInlineBytes];
+  Base* impl_ = nullptr;
+  bool inline_ = false;
 };
 
 }  // namespace detail

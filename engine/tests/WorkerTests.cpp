@@ -19,6 +19,7 @@
 #include "engine/Player.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Harness.h"
 
 namespace worker_tests {
@@ -174,6 +175,48 @@ TEST(WorkerPool, JobsStartFirstInFirstOut) {
   RunUntilDelivered(h, [&] {
     return std::all_of(jobs.begin(), jobs.end(), [](const auto& j) { return j.IsCompleted(); });
   });
+}
+
+// The queue keeps its jobs in a ring that grows to the longest queue seen and wraps around: the order
+// holds past its growth, and once it has grown, queueing small jobs takes nothing from the queueing
+// thread's heap.
+TEST(WorkerPool, TheQueueKeepsItsOrderAsItGrowsAndQueuesSmallJobsWithoutTheHeap) {
+  std::mutex mutex;
+  std::vector<int> order;
+  const auto queueNumbers = [&](int from, int count) {
+    for (int n = from; n < from + count; ++n)
+      WorkerPool::Enqueue(engine::detail::WorkerJob([&mutex, &order, n] {
+        std::lock_guard lock(mutex);
+        order.push_back(n);
+      }));
+  };
+  const auto ran = [&](std::size_t count) {
+    return Eventually([&] {
+      std::lock_guard lock(mutex);
+      return order.size() == count;
+    });
+  };
+  {
+    // One free thread: the queue shows its order.
+    BusyWorkers busy(WorkerPool::ThreadCount() - 1);
+    queueNumbers(0, 40);
+    ASSERT_TRUE(ran(40));
+  }
+  std::vector<int> expected(40);
+  for (int n = 0; n < 40; ++n) expected[static_cast<std::size_t>(n)] = n;
+  EXPECT_EQ(order, expected);
+
+  order.clear();
+  std::size_t allocations = 0;
+  {
+    // Every thread busy: the jobs wait in the ring grown above.
+    BusyWorkers busy(WorkerPool::ThreadCount());
+    testing_support::AllocationScope scope;
+    queueNumbers(100, 30);
+    allocations = scope.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_TRUE(ran(30));
 }
 
 const char* Where() {
