@@ -384,6 +384,18 @@ bool Application::PersistentDataPathIs(std::string_view path) {
   return PersistentDataPath() == path;
 }
 
+void Application::AppendPersistentDataPath(std::string& out) {
+  auto& s = App();
+  {
+    std::lock_guard lock(s.mutex);
+    if (!s.dataPath.empty()) {
+      out += s.dataPath;
+      return;
+    }
+  }
+  out += PersistentDataPath();
+}
+
 std::string Application::PersistentDataPath() {
   auto& s = App();
   {

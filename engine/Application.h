@@ -67,6 +67,8 @@ class Application {
   static std::string PersistentDataPath();
   // Whether `path` is the persistent data path, compared without copying it (for caches keyed on it).
   static bool PersistentDataPathIs(std::string_view path);
+  // Appends the persistent data path to `out`, so a caller that keeps its buffer builds paths without copies.
+  static void AppendPersistentDataPath(std::string& out);
   // The shipped data (configuration tables, localization, settings).
   static std::string AppDataPath();
 

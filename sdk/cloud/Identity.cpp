@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 
-#include "engine/Application.h"
 #include "engine/Exception.h"
 #include "engine/Time.h"
 #include "engine/codec/Md5.h"
@@ -76,14 +75,15 @@ LocalAuth::State LocalAuth::ParseState(const std::optional<nlohmann::json>& j) {
 }
 
 const LocalAuth::State& LocalAuth::LoadState() const {
-  if (cache_.valid && cache_.writes == g_identityWrites.load() &&
-      engine::Application::PersistentDataPathIs(cache_.folder) && engine::fs::StampOf(cache_.path) == cache_.stamp)
+  const std::string& path = store_.KeptPath();
+  const std::uint64_t pathBuild = store_.PathBuilds();
+  if (cache_.valid && cache_.writes == g_identityWrites.load() && cache_.pathBuild == pathBuild &&
+      engine::fs::StampOf(path) == cache_.stamp)
     return cache_.state;
   // The stamp and the write count are taken before the read: a write meanwhile makes the next call read again.
-  cache_.folder = engine::Application::PersistentDataPath();
-  cache_.path = store_.Path();
+  cache_.pathBuild = pathBuild;
   cache_.writes = g_identityWrites.load();
-  cache_.stamp = engine::fs::StampOf(cache_.path);
+  cache_.stamp = engine::fs::StampOf(path);
   cache_.state = ParseState(store_.Load());
   cache_.valid = true;
   return cache_.state;
@@ -211,6 +211,20 @@ std::optional<std::string> LocalAuth::VerifyIdToken(std::string_view token) cons
   if (!state.user || token.empty() || token != state.token) return std::nullopt;
   if (engine::Clock::UnixMilliseconds() >= state.tokenExpiresMs) return std::nullopt;
   return state.user->UserId;
+}
+
+bool LocalAuth::HasCurrentUser() const {
+  std::lock_guard lock(mutex_);
+  return LoadState().user.has_value();
+}
+
+IAuth::CachedTokenCheck LocalAuth::CheckCachedIdToken(std::string& uid) const {
+  std::lock_guard lock(mutex_);
+  const State& state = LoadState();
+  if (!state.user || state.token.empty()) return CachedTokenCheck::NoToken;
+  if (engine::Clock::UnixMilliseconds() >= state.tokenExpiresMs) return CachedTokenCheck::Rejected;
+  uid.assign(state.user->UserId);
+  return CachedTokenCheck::Verified;
 }
 
 std::int64_t LocalAuth::TokenRefreshes() const {

@@ -58,6 +58,21 @@ class IAuth {
   // The uid a token stands for, when it is the current and unexpired one (the local services' check).
   // Thread-safe.
   virtual std::optional<std::string> VerifyIdToken(std::string_view token) const = 0;
+
+  // Whether somebody is signed in: CurrentUser() without copying the user.
+  virtual bool HasCurrentUser() const { return CurrentUser().has_value(); }
+  enum class CachedTokenCheck { NoToken, Rejected, Verified };
+  // The cached token checked as VerifyIdToken checks it: none cached, cached but not good, or good, with
+  // the uid it stands for written into `uid` (whose buffer a caller keeps, so the check copies nothing).
+  // Thread-safe.
+  virtual CachedTokenCheck CheckCachedIdToken(std::string& uid) const {
+    const std::optional<std::string> token = CachedIdToken();
+    if (!token) return CachedTokenCheck::NoToken;
+    const std::optional<std::string> verified = VerifyIdToken(*token);
+    if (!verified) return CachedTokenCheck::Rejected;
+    uid.assign(*verified);
+    return CachedTokenCheck::Verified;
+  }
 };
 
 // Users and tokens kept in "<data>/sdk/identity.json"; the current user survives restarts.
@@ -78,6 +93,8 @@ class LocalAuth final : public IAuth {
   engine::Task<std::string> GetIdTokenAsync(bool forceRefresh) override;
   std::optional<std::string> CachedIdToken() const override;
   std::optional<std::string> VerifyIdToken(std::string_view token) const override;
+  bool HasCurrentUser() const override;
+  CachedTokenCheck CheckCachedIdToken(std::string& uid) const override;
 
   LocalKnobs& Knobs() { return knobs_; }
   std::int64_t TokenRefreshes() const;
@@ -93,7 +110,8 @@ class LocalAuth final : public IAuth {
     std::set<std::string> usedCodes;
   };
   // The state as "identity.json" holds it, parsed again only when the file or the data folder changed
-  // (another instance, or a fresh data folder), so the checks an upload makes read no file. Under the lock.
+  // (another instance, or a fresh data folder), so the checks an upload makes read no file. The file's path
+  // is the store's kept one. Under the lock.
   const State& LoadState() const;
   static State ParseState(const std::optional<nlohmann::json>& j);
   void SaveState(const State& state) const;
@@ -106,8 +124,8 @@ class LocalAuth final : public IAuth {
   LocalStore store_{"identity"};
   struct CachedState {
     bool valid = false;
-    std::string folder;
-    std::string path;
+    // The store's path build the state was read from: a new data folder builds the path again.
+    std::uint64_t pathBuild = 0;
     engine::fs::FileStamp stamp;
     std::uint64_t writes = 0;
     State state;

@@ -12,6 +12,31 @@ std::string LocalStore::Folder() {
   return engine::Application::PersistentDataPath() + "/sdk";
 }
 
+void LocalStore::AppendFolder(std::string& out) {
+  engine::Application::AppendPersistentDataPath(out);
+  out += "/sdk";
+}
+
+const std::string& LocalStore::RefreshPaths() const {
+  if (path_.empty() || !engine::Application::PersistentDataPathIs(dataFolder_)) {
+    dataFolder_ = engine::Application::PersistentDataPath();
+    folder_ = dataFolder_ + "/sdk";
+    path_ = folder_ + "/" + service_ + ".json";
+    ++pathBuilds_;
+  }
+  return path_;
+}
+
+const std::string& LocalStore::KeptPath() const {
+  std::lock_guard lock(pathsLock_);
+  return RefreshPaths();
+}
+
+std::uint64_t LocalStore::PathBuilds() const {
+  std::lock_guard lock(pathsLock_);
+  return pathBuilds_;
+}
+
 std::string LocalStore::Path() const {
   return Folder() + "/" + service_ + ".json";
 }
@@ -33,11 +58,7 @@ void LocalStore::Save(const nlohmann::json& state) const {
 
 void LocalStore::SaveText(std::string_view text) const {
   std::lock_guard lock(pathsLock_);
-  if (path_.empty() || !engine::Application::PersistentDataPathIs(dataFolder_)) {
-    dataFolder_ = engine::Application::PersistentDataPath();
-    folder_ = dataFolder_ + "/sdk";
-    path_ = folder_ + "/" + service_ + ".json";
-  }
+  RefreshPaths();
   engine::fs::CreateDirectory(folder_);
   engine::fs::ReplaceAtomically(path_, text, engine::fs::TemporaryName::Unique);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,7 +23,15 @@ class LocalStore {
   const std::string& Service() const { return service_; }
   // "<PersistentDataPath>/sdk"
   static std::string Folder();
+  // Appends Folder() to `out`, so a caller that keeps its buffer builds paths below it without copies.
+  static void AppendFolder(std::string& out);
   std::string Path() const;
+  // Path(), kept in the store and built again only when the data folder changed; each build counts one in
+  // PathBuilds(), so a cache of the file's content can tell a new data folder from the old one. The
+  // reference stays good until the data folder changes: a store shared between threads is read under the
+  // caller's own lock.
+  const std::string& KeptPath() const;
+  std::uint64_t PathBuilds() const;
 
   // Nothing when the file is missing; a file that does not parse is logged as a warning and reads as
   // nothing, so the service starts afresh instead of failing.
@@ -47,6 +56,9 @@ class LocalStore {
   mutable std::string dataFolder_;
   mutable std::string folder_;
   mutable std::string path_;
+  mutable std::uint64_t pathBuilds_ = 0;
+  // Builds the kept paths again when the data folder changed; under pathsLock_.
+  const std::string& RefreshPaths() const;
 };
 
 }  // namespace sdk

@@ -80,11 +80,16 @@ TEST_F(CloudIdentityTest, TokensLastAnHourOfDeviceTimeAndRefreshesAreCounted) {
 
   const auto token = Await(auth.GetIdTokenAsync(false));
   EXPECT_EQ(auth.VerifyIdToken(token), uid);
+  using Check = LocalAuth::CachedTokenCheck;
+  std::string checkedUid;
+  EXPECT_EQ(auth.CheckCachedIdToken(checkedUid), Check::Verified);
+  EXPECT_EQ(checkedUid, uid);
   EXPECT_EQ(Await(auth.GetIdTokenAsync(false)), token) << "cached while fresh";
   EXPECT_EQ(auth.TokenRefreshes(), 0);
 
   h.JumpWallClock(3600);
   EXPECT_FALSE(auth.VerifyIdToken(token));
+  EXPECT_EQ(auth.CheckCachedIdToken(checkedUid), Check::Rejected) << "the cached token has expired";
   EXPECT_EQ(auth.CachedIdToken(), token) << "requests still carry the stale token";
   const auto renewed = Await(auth.GetIdTokenAsync(false));
   EXPECT_NE(renewed, token);
@@ -96,8 +101,10 @@ TEST_F(CloudIdentityTest, TokensLastAnHourOfDeviceTimeAndRefreshesAreCounted) {
 
   auth.SignOut();
   EXPECT_FALSE(auth.CurrentUser());
+  EXPECT_FALSE(auth.HasCurrentUser());
   EXPECT_FALSE(auth.CachedIdToken());
   EXPECT_FALSE(auth.VerifyIdToken(forced));
+  EXPECT_EQ(auth.CheckCachedIdToken(checkedUid), Check::NoToken);
 }
 
 // The checks an upload makes read the identity file only when it changed: once read, a check reads and
@@ -108,12 +115,17 @@ TEST_F(CloudIdentityTest, ChecksReadTheIdentityFileOnlyWhenItChanged) {
   Await(auth.SignInAnonymouslyAsync());
   const std::string token = *auth.CachedIdToken();
   const std::string uid = auth.CurrentUser()->UserId;
+  std::string checkedUid;
+  checkedUid.reserve(uid.size());
   {
     testing_support::AllocationScope allocations;
     EXPECT_FALSE(auth.VerifyIdToken("not-the-token"));
+    EXPECT_TRUE(auth.HasCurrentUser());
+    EXPECT_EQ(auth.CheckCachedIdToken(checkedUid), LocalAuth::CachedTokenCheck::Verified);
     EXPECT_TRUE(auth.CurrentUser().has_value());
     EXPECT_EQ(allocations.Count(), 1u) << "the user's copy alone; the file was not read again";
   }
+  EXPECT_EQ(checkedUid, uid);
 
   LocalAuth other(Quick());
   other.SignOut();
