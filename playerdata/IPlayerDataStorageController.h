@@ -27,6 +27,10 @@ class IPlayerDataStorageController {
   virtual void DeleteAllData() = 0;
   // In the order of the injected storage list.
   virtual std::vector<std::shared_ptr<IPlayerDataStorage>> GetPlayerDataStorages() const = 0;
+  // The same list written into `out`, whose buffer a caller keeps from call to call.
+  virtual void CopyPlayerDataStoragesInto(std::vector<std::shared_ptr<IPlayerDataStorage>>& out) const {
+    out = GetPlayerDataStorages();
+  }
   // Writes each model document of the JSON array as its model's save file. The whole payload is checked
   // first; a payload that fails leaves every save file as it was.
   virtual void ApplyCloudData(std::string_view jsonArray) = 0;

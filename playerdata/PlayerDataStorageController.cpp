@@ -501,9 +501,14 @@ void PlayerDataStorageController::DeleteAllData() {
 
 PlayerDataStorageController::StorageList PlayerDataStorageController::GetPlayerDataStorages() const {
   StorageList storages;
-  storages.reserve(storagesByModelTypes.Count());
-  for (const auto& [type, storage] : storagesByModelTypes) storages.push_back(storage);
+  CopyPlayerDataStoragesInto(storages);
   return storages;
+}
+
+void PlayerDataStorageController::CopyPlayerDataStoragesInto(StorageList& out) const {
+  out.clear();
+  out.reserve(storagesByModelTypes.Count());
+  for (const auto& [type, storage] : storagesByModelTypes) out.push_back(storage);
 }
 
 void PlayerDataStorageController::ApplyCloudData(std::string_view jsonArray) {

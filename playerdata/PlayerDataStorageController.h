@@ -77,6 +77,7 @@ class PlayerDataStorageController : public IPlayerDataStorageController,
   void ReloadFromDiskAndNotify() override;
   void DeleteAllData() override;
   StorageList GetPlayerDataStorages() const override;
+  void CopyPlayerDataStoragesInto(StorageList& out) const override;
   void ApplyCloudData(std::string_view jsonArray) override;
   void UpdateAndSaveStoragesData(const std::vector<ModelObject>& datas) override;
   void UpdateAndSaveStoragesDataSilent(const std::vector<ModelObject>& datas) override;

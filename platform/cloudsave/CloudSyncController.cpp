@@ -1,5 +1,6 @@
 #include "platform/cloudsave/CloudSyncController.h"
 
+#include <atomic>
 #include <exception>
 #include <string>
 #include <utility>
@@ -131,9 +132,10 @@ engine::Task<> CloudSyncController::UploadBody(std::shared_ptr<Self> self, bool 
 
 engine::Task<CloudSyncController::Payload> CloudSyncController::BuildPayload(std::shared_ptr<Self> self,
                                                                             bool immediate) {
-  const auto storages = self->_playerDataStorageController->GetPlayerDataStorages();
+  std::vector<std::shared_ptr<IPlayerDataStorage>>& storages = self->_storages;
+  self->_playerDataStorageController->CopyPlayerDataStoragesInto(storages);
   // Each model's text is written into its own buffer and the array into one more, all kept from build to
-  // build, so a build of models that have not grown allocates only the payload it hands on.
+  // build, so a build of models that have not grown allocates nothing.
   std::string& text = self->_payloadText;
   text.clear();
   text += '[';
@@ -154,7 +156,22 @@ engine::Task<CloudSyncController::Payload> CloudSyncController::BuildPayload(std
       text += "null";
   }
   text += ']';
-  co_return std::make_shared<const std::vector<std::uint8_t>>(text.begin(), text.end());
+  storages.clear();
+  co_return self->KeptPayload(text);
+}
+
+CloudSyncController::Payload CloudSyncController::KeptPayload(const std::string& text) {
+  // The last payload is refilled once nobody holds it any more (its upload has ended); one still held gets
+  // a new one. Its room grows with some slack, so a payload that grows by a few bytes keeps its buffer.
+  if (!_payload || _payload.use_count() != 1) {
+    _payload = std::make_shared<std::vector<std::uint8_t>>();
+  } else {
+    // The thread that let go of it last is done reading it.
+    std::atomic_thread_fence(std::memory_order_acquire);
+  }
+  if (_payload->capacity() < text.size()) _payload->reserve(text.size() + text.size() / 8);
+  _payload->assign(text.begin(), text.end());
+  return _payload;
 }
 
 void CloudSyncController::EndBuild() {

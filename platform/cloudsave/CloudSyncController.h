@@ -68,6 +68,7 @@ class CloudSyncController final : public ICloudSyncController,
   static engine::Task<> UploadDataOnEndOfFrame(std::shared_ptr<Self> self);
   static engine::Task<> UploadBody(std::shared_ptr<Self> self, bool immediate);
   static engine::Task<Payload> BuildPayload(std::shared_ptr<Self> self, bool immediate);
+  Payload KeptPayload(const std::string& text);
   void OnSaveTriggered(EMetaSavePriority priority);
   bool IsUserAuthenticated() const;
   void EndBuild();
@@ -87,8 +88,11 @@ class CloudSyncController final : public ICloudSyncController,
   bool _hasUploadedHash = false;
   bool _loggedPayloadSize = false;
   bool _subscribed = false;
-  // The text of each storage's model by storage position, and of the whole array, reused by every build.
+  // The storages of the build under way, the text of each storage's model by storage position, the text of
+  // the whole array and the payload handed on, all reused by every build.
+  std::vector<std::shared_ptr<IPlayerDataStorage>> _storages;
   std::vector<std::string> _modelTexts;
   std::string _payloadText;
+  std::shared_ptr<std::vector<std::uint8_t>> _payload;
   engine::CancellationTokenSource _lifetime;
 };

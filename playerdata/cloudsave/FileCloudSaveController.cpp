@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -54,9 +55,10 @@ bool IsAuthRejection(const sdk::cloud::StorageException& error) {
 }
 
 // One storage request, repeated once after a forced token refresh when the storage rejected the identity.
-// Any other failure, and any failure of the refresh or of the second attempt, reaches the caller.
-template <typename T>
-engine::Task<T> WithAuthRefreshAsync(std::shared_ptr<sdk::cloud::IAuth> auth, std::function<engine::Task<T>()> request) {
+// Any other failure, and any failure of the refresh or of the second attempt, reaches the caller. The
+// request is held in the flow's own frame, so its captures take nothing from the heap.
+template <typename T, typename Request>
+engine::Task<T> WithAuthRefreshAsync(std::shared_ptr<sdk::cloud::IAuth> auth, Request request) {
   try {
     engine::Task<T> first = request();
     co_return co_await std::move(first);
@@ -72,7 +74,7 @@ engine::Task<T> WithAuthRefreshAsync(std::shared_ptr<sdk::cloud::IAuth> auth, st
 // Whether the identity has a user now; nothing when asking failed (logged).
 std::optional<bool> HasCurrentUser(const sdk::cloud::IAuth& auth) {
   try {
-    return auth.CurrentUser().has_value();
+    return auth.HasCurrentUser();
   } catch (const std::exception& error) {
     engine::Log::Error(fmt::format("[{0}]: Failed to check auth status: {1}", kFileCloudTag, engine::ExceptionFullText(error)));
     return std::nullopt;
@@ -99,6 +101,21 @@ struct ClearOnExit {
   ~ClearOnExit() { flag = false; }
 };
 
+// The storage requests the flows repeat after a token refresh, held in the retrying flow's frame.
+struct DownloadRequest {
+  std::shared_ptr<const sdk::cloud::StorageReference> reference;
+  engine::Task<engine::Bytes> operator()() const {
+    return reference->GetBytesAsync(FileCloudSaveController::kMaxDownloadBytes);
+  }
+};
+
+// The payload goes to the storage shared, not copied.
+struct UploadRequest {
+  std::shared_ptr<const sdk::cloud::StorageReference> reference;
+  std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+  engine::Task<sdk::cloud::StorageMetadata> operator()() const { return reference->PutBytesAsync(bytes); }
+};
+
 }  // namespace file_cloud_save
 
 struct FileCloudSaveController::Core {
@@ -114,6 +131,8 @@ struct FileCloudSaveController::Core {
   std::int32_t loadGeneration = 0;
   std::set<std::string> reportedErrors;
   std::mutex reportedErrorsLock;
+  // The line of each finished upload, written into the same buffer every time.
+  std::string uploadedLine;
 
   // The reference of the cloud file, made again only when the player id or the build environment changed, so
   // that the uploads of one player build no paths. A request holds the reference it started with.
@@ -303,8 +322,8 @@ engine::Task<CloudLoadResult> FileCloudSaveController::LoadFlow(std::shared_ptr<
   try {
     const std::shared_ptr<const sdk::cloud::StorageReference> reference = self->GameDataReference();
     engine::Log::Info(Line("Downloading " + reference->Path()));
-    engine::Task<engine::Bytes> download = WithAuthRefreshAsync<engine::Bytes>(
-        self->auth, [reference] { return reference->GetBytesAsync(kMaxDownloadBytes); });
+    engine::Task<engine::Bytes> download =
+        WithAuthRefreshAsync<engine::Bytes>(self->auth, file_cloud_save::DownloadRequest{reference});
     bytes = co_await std::move(download);
   } catch (...) {
     failure = std::current_exception();
@@ -377,9 +396,13 @@ engine::Task<bool> FileCloudSaveController::SaveFlow(std::shared_ptr<Core> self,
   try {
     const std::shared_ptr<const sdk::cloud::StorageReference> reference = self->GameDataReference();
     engine::Task<sdk::cloud::StorageMetadata> upload = WithAuthRefreshAsync<sdk::cloud::StorageMetadata>(
-        self->auth, [reference, bytes] { return reference->PutBytesAsync(engine::Bytes(bytes->begin(), bytes->end())); });
+        self->auth, file_cloud_save::UploadRequest{reference, bytes});
     const sdk::cloud::StorageMetadata metadata = co_await std::move(upload);
-    engine::Log::Info(fmt::format("[{0}]: Uploaded {1} bytes, md5={2}", kFileCloudTag, metadata.SizeBytes, metadata.Md5Hash));
+    std::string& line = self->uploadedLine;
+    line.clear();
+    fmt::format_to(std::back_inserter(line), "[{0}]: Uploaded {1} bytes, md5={2}", kFileCloudTag,
+                   metadata.SizeBytes, metadata.Md5Hash);
+    engine::Log::Info(line);
     co_return true;
   } catch (...) {
     failure = std::current_exception();

@@ -1,6 +1,7 @@
 #include "sdk/cloud/Storage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <filesystem>
 #include <iterator>
@@ -181,6 +182,11 @@ engine::Task<StorageMetadata> StorageReference::PutBytesAsync(engine::Bytes byte
   return storage_->PutAsync(bucket_, path_, std::move(bytes), std::move(metadata), token);
 }
 
+engine::Task<StorageMetadata> StorageReference::PutBytesAsync(std::shared_ptr<const engine::Bytes> bytes,
+                                                              engine::CancellationToken token) const {
+  return storage_->PutSharedAsync(bucket_, path_, std::move(bytes), std::move(token));
+}
+
 engine::Task<StorageMetadata> StorageReference::PutStreamAsync(std::istream& stream,
                                                                std::optional<MetadataChange> metadata,
                                                                engine::CancellationToken token) const {
@@ -268,22 +274,23 @@ engine::Task<> LocalStorage::SimulateExchange(engine::CancellationToken token) {
 }
 
 void LocalStorage::CheckAccess(std::string_view path, Access access) const {
-  std::optional<std::string> uid;
-  if (auto token = auth_ ? auth_->CachedIdToken() : std::nullopt) {
-    uid = auth_->VerifyIdToken(*token);
-    // A token that is sent must be good, even for objects anyone may read.
-    if (!uid) throw NotAuthenticated();
-  }
+  // The uid lands in a buffer each thread keeps, so a check copies nothing once warm.
+  thread_local std::string uid;
+  const IAuth::CachedTokenCheck token =
+      auth_ ? auth_->CheckCachedIdToken(uid) : IAuth::CachedTokenCheck::NoToken;
+  // A token that is sent must be good, even for objects anyone may read.
+  if (token == IAuth::CachedTokenCheck::Rejected) throw NotAuthenticated();
+  const bool signedIn = token == IAuth::CachedTokenCheck::Verified;
   // "users/<uid>/…" belongs to that user alone; the segments are read in place.
   const std::size_t firstSlash = path.find('/');
   if (path.substr(0, firstSlash) == "users") {
-    if (!uid) throw NotAuthenticated();
+    if (!signedIn) throw NotAuthenticated();
     if (firstSlash == std::string_view::npos) throw NotAuthorized();
     const std::string_view rest = path.substr(firstSlash + 1);
-    if (rest.substr(0, rest.find('/')) != *uid) throw NotAuthorized();
+    if (rest.substr(0, rest.find('/')) != uid) throw NotAuthorized();
     return;
   }
-  if (access == Access::Write && !uid) throw NotAuthenticated();
+  if (access == Access::Write && !signedIn) throw NotAuthenticated();
 }
 
 engine::Task<StorageMetadata> LocalStorage::PutAsync(std::string bucket, std::string path,
@@ -297,6 +304,70 @@ engine::Task<StorageMetadata> LocalStorage::PutAsync(std::string bucket, std::st
   CheckAccess(path, Access::Write);
   co_return co_await WriteOnWorker(FolderOf(bucket) + "/" + path, bucket, path, std::move(bytes), metadata,
                                    token);
+}
+
+std::shared_ptr<LocalStorage::WriteSlot> LocalStorage::TakeWriteSlot() {
+  std::lock_guard lock(writeSlotsLock_);
+  for (const auto& slot : writeSlots_)
+    if (slot.use_count() == 1) {
+      // The worker that wrote from it last has let go of it: its reads are done before the slot changes.
+      std::atomic_thread_fence(std::memory_order_acquire);
+      return slot;
+    }
+  return writeSlots_.emplace_back(std::make_shared<WriteSlot>());
+}
+
+engine::Task<StorageMetadata> LocalStorage::PutSharedAsync(std::string_view bucket, std::string_view path,
+                                                           std::shared_ptr<const engine::Bytes> bytes,
+                                                           engine::CancellationToken token) {
+  if (UsesHttp() || !bytes) return IStorage::PutSharedAsync(bucket, path, std::move(bytes), std::move(token));
+  try {
+    ValidateObjectPath(path);
+  } catch (...) {
+    return engine::Task<StorageMetadata>::FromException(std::current_exception());
+  }
+  std::shared_ptr<WriteSlot> slot = TakeWriteSlot();
+  slot->bucket.assign(bucket.empty() ? std::string_view(defaultBucket_) : bucket);
+  slot->path.assign(path);
+  slot->file.clear();
+  LocalStore::AppendFolder(slot->file);
+  slot->file += "/storage/";
+  slot->file += slot->bucket;
+  slot->file += '/';
+  slot->file += slot->path;
+  slot->bytes = std::move(bytes);
+  return PutSlotAsync(std::move(slot), std::move(token));
+}
+
+engine::Task<StorageMetadata> LocalStorage::PutSlotAsync(std::shared_ptr<WriteSlot> slot,
+                                                         engine::CancellationToken token) {
+  try {
+    co_await SimulateExchange(token);
+    CheckAccess(slot->path, Access::Write);
+  } catch (...) {
+    // Nothing is written: the caller's bytes are let go of at once.
+    slot->bytes.reset();
+    throw;
+  }
+  co_return co_await WriteSlotOnWorker(std::move(slot), token);
+}
+
+engine::Task<StorageMetadata> LocalStorage::WriteSlotOnWorker(std::shared_ptr<WriteSlot> slot,
+                                                              engine::CancellationToken token) {
+  return engine::RunOnWorker(
+      [slot = std::move(slot)]() {
+        // The slot lets go of the caller's bytes when this write ends, before the answer goes back.
+        const std::shared_ptr<const engine::Bytes> bytes = std::move(slot->bytes);
+        try {
+          engine::fs::CreateDirectory(std::filesystem::path(slot->file).parent_path().string());
+          engine::fs::ReplaceAtomically(slot->file, engine::ByteView(*bytes),
+                                        engine::fs::TemporaryName::Unique);
+        } catch (const engine::Exception& e) {
+          throw StorageException(StorageErrorCode::Unknown, 0, e.what());
+        }
+        return MetadataOf(slot->bucket, slot->path, *bytes, std::nullopt);
+      },
+      token);
 }
 
 engine::Task<engine::Bytes> LocalStorage::GetAsync(std::string bucket, std::string path, std::int64_t maxSize,

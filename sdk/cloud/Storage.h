@@ -62,6 +62,15 @@ class IStorage {
   // Object paths at or below `prefix` (a folder path, "" for the whole bucket), in ordinal order.
   virtual engine::Task<std::vector<std::string>> ListAsync(std::string bucket, std::string prefix,
                                                            engine::CancellationToken token) = 0;
+  // PutAsync of bytes the caller keeps sharing (a kept payload) instead of handing them over: `bucket`
+  // and `path` are read before the call returns, and the bytes are held until the write has read them.
+  // A storage that cannot write them in place hands PutAsync a copy.
+  virtual engine::Task<StorageMetadata> PutSharedAsync(std::string_view bucket, std::string_view path,
+                                                       std::shared_ptr<const engine::Bytes> bytes,
+                                                       engine::CancellationToken token) {
+    return PutAsync(std::string(bucket), std::string(path), bytes ? engine::Bytes(*bytes) : engine::Bytes(),
+                    std::nullopt, std::move(token));
+  }
 };
 
 // InvalidPath unless `path` is a relative object path of non-empty segments without "." or "..", and
@@ -84,6 +93,9 @@ class StorageReference {
 
   engine::Task<StorageMetadata> PutBytesAsync(engine::Bytes bytes,
                                               std::optional<MetadataChange> metadata = {},
+                                              engine::CancellationToken token = {}) const;
+  // The same with bytes the caller keeps sharing: nothing is copied on the way to the storage.
+  engine::Task<StorageMetadata> PutBytesAsync(std::shared_ptr<const engine::Bytes> bytes,
                                               engine::CancellationToken token = {}) const;
   // Reads the stream to its end first.
   engine::Task<StorageMetadata> PutStreamAsync(std::istream& stream,
@@ -140,6 +152,11 @@ class LocalStorage final : public IStorage {
                                        engine::CancellationToken token) override;
   engine::Task<std::vector<std::string>> ListAsync(std::string bucket, std::string prefix,
                                                    engine::CancellationToken token) override;
+  // In the folder mode the bytes go to the worker that writes them without a copy, and the paths are
+  // built in buffers kept from write to write, so a steady upload takes nothing from the heap here.
+  engine::Task<StorageMetadata> PutSharedAsync(std::string_view bucket, std::string_view path,
+                                               std::shared_ptr<const engine::Bytes> bytes,
+                                               engine::CancellationToken token) override;
 
   LocalKnobs& Knobs() { return knobs_; }
   bool UsesHttp() const { return !baseUrl_.empty() && http_ != nullptr; }
@@ -147,6 +164,20 @@ class LocalStorage final : public IStorage {
 
  private:
   enum class Access { Read, Write };
+  // One write of the folder mode: what the worker reads. Reused once no write holds it any more.
+  struct WriteSlot {
+    std::string file;
+    std::string bucket;
+    std::string path;
+    // Let go of by the worker once written.
+    std::shared_ptr<const engine::Bytes> bytes;
+  };
+  std::shared_ptr<WriteSlot> TakeWriteSlot();
+  engine::Task<StorageMetadata> PutSlotAsync(std::shared_ptr<WriteSlot> slot,
+                                             engine::CancellationToken token);
+  // A plain function, not a coroutine: GCC 12 mishandles lambdas with captures inside co_await expressions.
+  static engine::Task<StorageMetadata> WriteSlotOnWorker(std::shared_ptr<WriteSlot> slot,
+                                                         engine::CancellationToken token);
   // One simulated round trip of the folder mode: a latency, then maybe the scripted failure.
   engine::Task<> SimulateExchange(engine::CancellationToken token);
   // Throws the access rule's error, for the folder mode.
@@ -169,6 +200,8 @@ class LocalStorage final : public IStorage {
   std::int64_t maxDownloadBytes_ = kDefaultMaxDownloadBytes;
   LocalKnobs knobs_;
   SdkLog log_{"Storage"};
+  std::mutex writeSlotsLock_;
+  std::vector<std::shared_ptr<WriteSlot>> writeSlots_;
 };
 
 // In-memory objects with scripted errors per call, for tests.

@@ -78,6 +78,34 @@ TEST_F(CloudStorageTest, UploadsDownloadsAndListsInTheDataFolder) {
   EXPECT_EQ(ReadText("configs/b/c.json"), "payload");
 }
 
+// Bytes the caller keeps sharing (a kept payload) are written as they are and let go of once written, so the
+// caller can refill the same buffer for the next upload; a bad path faults the task, not the call.
+TEST_F(CloudStorageTest, SharedBytesAreWrittenAsTheyAreAndLetGoOfOnceWritten) {
+  Make();
+  const auto uid = SignIn();
+  const std::string save = "users/" + uid + "/Dev/gameData.json";
+  const auto bytes = std::make_shared<Bytes>(ToBytes(R"({"coins":12})"));
+
+  const auto meta = Await(Ref(save).PutBytesAsync(std::shared_ptr<const Bytes>(bytes)));
+  EXPECT_EQ(meta.SizeBytes, 12);
+  EXPECT_EQ(meta.Md5Hash, engine::Md5Base64(std::string_view(R"({"coins":12})")));
+  EXPECT_EQ(meta.Path, save);
+  EXPECT_EQ(meta.Bucket, "game-bucket");
+  EXPECT_EQ(engine::fs::ReadAllText(data.Path() + "/sdk/storage/game-bucket/" + save), R"({"coins":12})");
+  EXPECT_EQ(bytes.use_count(), 1) << "the storage let go of the bytes";
+
+  *bytes = ToBytes(R"({"coins":13})");
+  Await(Ref(save).PutBytesAsync(std::shared_ptr<const Bytes>(bytes)));
+  EXPECT_EQ(ReadText(save), R"({"coins":13})");
+  EXPECT_EQ(bytes.use_count(), 1);
+
+  engine::Task<sdk::cloud::StorageMetadata> bad;
+  EXPECT_NO_THROW(bad = storage->PutSharedAsync("", "configs/../x", bytes, {}));
+  const auto e = AwaitError<StorageException>(std::move(bad));
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->ErrorCode, Code::InvalidPath);
+}
+
 TEST_F(CloudStorageTest, CompletionsArriveOnTheMainThreadAfterWorkerIo) {
   Make();
   SignIn();
@@ -102,6 +130,8 @@ struct AccessCase {
   bool write;
   int expectedCode;  // 0: allowed
   int expectedHttp;
+  // A write of bytes the caller keeps sharing.
+  bool shared = false;
 };
 
 class CloudStorageAccessTest : public CloudStorageTest, public ::testing::WithParamInterface<AccessCase> {};
@@ -117,7 +147,9 @@ TEST_P(CloudStorageAccessTest, FollowsTheOwnershipRule) {
 
   std::string path = c.path;
   if (const auto at = path.find("{uid}"); at != std::string::npos) path.replace(at, 5, owner);
-  auto task = c.write ? Discard(Ref(path).PutBytesAsync(ToBytes("new"))) : Discard(Ref(path).GetBytesAsync());
+  auto task = c.shared  ? Discard(Ref(path).PutBytesAsync(std::make_shared<const Bytes>(ToBytes("new"))))
+              : c.write ? Discard(Ref(path).PutBytesAsync(ToBytes("new")))
+                        : Discard(Ref(path).GetBytesAsync());
   if (c.expectedCode == 0) {
     EXPECT_NO_THROW(Await(std::move(task)));
   } else if (const auto e = AwaitError<StorageException>(std::move(task))) {
@@ -135,7 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
                    401},
         AccessCase{"OwnSaveWrite", true, "users/{uid}/save.json", true, 0, 0},
         AccessCase{"OtherUsersSave", true, "users/other/save.json", false, Code::NotAuthorized, 403},
-        AccessCase{"MissingObject", true, "users/{uid}/none.json", false, Code::ObjectNotFound, 404}),
+        AccessCase{"MissingObject", true, "users/{uid}/none.json", false, Code::ObjectNotFound, 404},
+        AccessCase{"SharedPublicWriteNeedsUser", false, "configs/table.json", true, Code::NotAuthenticated,
+                   401, true},
+        AccessCase{"SharedOwnSaveWrite", true, "users/{uid}/save.json", true, 0, 0, true},
+        AccessCase{"SharedWriteToOtherUsersSave", true, "users/other/save.json", true, Code::NotAuthorized,
+                   403, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloudStorageTest, AnExpiredTokenIsRejectedUntilAForcedRefresh) {
