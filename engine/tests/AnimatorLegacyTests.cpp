@@ -108,7 +108,9 @@ TEST(LegacyAnimationSampling, ShowsANewPoseOnlyAtEachStepOfItsRateAndStillEndsOn
     if (xs[i] == xs[i - 1]) continue;
     ++changes;
     EXPECT_NEAR(xs[i] - xs[i - 1], 10.0f / 30, 1e-4f) << "frame " << i;
-    if (i >= 2) EXPECT_EQ(xs[i - 1], xs[i - 2]) << "frame " << i;
+    if (i >= 2) {
+      EXPECT_EQ(xs[i - 1], xs[i - 2]) << "frame " << i;
+    }
   }
   EXPECT_GE(changes, 5);
   anim.Play("once");
