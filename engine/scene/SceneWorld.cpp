@@ -274,17 +274,14 @@ void SceneWorld::QueueStart(Component& c) {
 
 void SceneWorld::RunStarts() {
   if (startQueue_.empty()) return;
-  // What starts queue meanwhile waits for the next run.
-  std::vector<QueuedStart> batch;
+  // What starts queue meanwhile waits for the next run, in the storage the last run emptied.
+  std::vector<QueuedStart> batch = std::move(startBatch_);
+  batch.clear();
   batch.swap(startQueue_);
   // In update order, by the keys taken when each was queued; a batch queued in that order already
   // (objects built one after another) costs one pass. Ids are unique, so the order is total.
-  struct StartKey {
-    int order;
-    std::int64_t id;
-    std::size_t index;
-  };
-  std::vector<StartKey> keys;
+  std::vector<StartKey> keys = std::move(startKeys_);
+  keys.clear();
   keys.reserve(batch.size());
   for (std::size_t i = 0; i < batch.size(); ++i) keys.push_back({batch[i].order, batch[i].id, i});
   const auto before = [](const StartKey& a, const StartKey& b) {
@@ -300,6 +297,9 @@ void SceneWorld::RunStarts() {
     c->started_ = true;
     Guarded([&] { c->Start(); });
   }
+  batch.clear();
+  startBatch_ = std::move(batch);
+  startKeys_ = std::move(keys);
 }
 
 template <typename F>

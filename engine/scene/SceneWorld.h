@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -215,6 +216,15 @@ class SceneWorld {
     std::int64_t id;
   };
   std::vector<QueuedStart> startQueue_;
+  // A run of starts works in these, kept from run to run so that starting components allocates nothing
+  // once they have room.
+  struct StartKey {
+    int order;
+    std::int64_t id;
+    std::size_t index;
+  };
+  std::vector<QueuedStart> startBatch_;
+  std::vector<StartKey> startKeys_;
   // The storage an object's teardown works in, kept between calls so that it does not allocate each time.
   // A teardown reached from inside another one works in its own.
   std::vector<GameObject*> dyingObjects_;

@@ -14,6 +14,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Player.h"
 #include "engine/scene/Transform.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Harness.h"
 
 namespace game_object_tests {
@@ -324,6 +325,39 @@ TEST_F(SceneObjects, EnabledFlagGatesUpdateAndStartButNotAwake) {
   h.RunFrames(1);
   EXPECT_THAT(journal, ElementsAre("p.OnEnable", "p.Start", "p.Update", "p.LateUpdate", "p.OnDisable"));
   EXPECT_FALSE(probe.isActiveAndEnabled());
+}
+
+// Counts its starts.
+class Starter : public Component {
+ public:
+  explicit Starter(int& starts) : starts_(&starts) {}
+
+ protected:
+  void Start() override { ++*starts_; }
+
+ private:
+  int* starts_;
+};
+
+TEST_F(SceneObjects, ComponentsEnabledForTheFirstTimeStartWithoutAllocatingOnceTheQueueHasRoom) {
+  int starts = 0;
+  std::vector<Starter*> made;
+  for (int i = 0; i < 6; ++i) {
+    auto& starter = GameObject::Create("spare").AddComponent<Starter>(starts);
+    starter.SetEnabled(false);
+    made.push_back(&starter);
+  }
+  h.RunFrames(1);
+  // The first start makes the queue's room; the next ones, one a frame as spares are taken, use it.
+  made[0]->SetEnabled(true);
+  h.RunFrames(1);
+  testing_support::AllocationScope allocations;
+  for (std::size_t i = 1; i < made.size(); ++i) {
+    made[i]->SetEnabled(true);
+    h.RunFrames(1);
+  }
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(starts, 6);
 }
 
 TEST_F(SceneObjects, AComponentAddedDuringUpdateStartsAtTheNextUpdateStage) {
