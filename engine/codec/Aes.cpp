@@ -43,17 +43,28 @@ std::size_t RunInto(bool encrypt, ByteView input, const Bytes& key, const Bytes&
   if (!encrypt && input.size() % Aes256Cbc::kBlockSize != 0) {
     throw CryptographicError("The input data is not a complete block.");
   }
-  Context ctx(EVP_CIPHER_CTX_new());
-  if (!ctx ||
-      EVP_CipherInit_ex(ctx.get(), Cipher(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
+  // Each thread keeps one context set up for the cipher: set up again with the key and IV of each call, it
+  // keeps the library's state for the cipher, so a save encrypted again and again allocates nothing.
+  thread_local Context kept;
+  thread_local bool keptHasCipher = false;
+  if (!kept) {
+    kept.reset(EVP_CIPHER_CTX_new());
+    keptHasCipher = false;
+  }
+  EVP_CIPHER_CTX* const ctx = kept.get();
+  if (!ctx || EVP_CipherInit_ex(ctx, keptHasCipher ? nullptr : Cipher(), nullptr, key.data(), iv.data(),
+                                encrypt ? 1 : 0) != 1) {
+    // A context a failed setup leaves behind is not trusted again.
+    kept.reset();
     throw CryptographicError("The cipher could not be set up.");
   }
+  keptHasCipher = true;
   int written = 0;
-  if (EVP_CipherUpdate(ctx.get(), out, &written, input.data(), static_cast<int>(input.size())) != 1) {
+  if (EVP_CipherUpdate(ctx, out, &written, input.data(), static_cast<int>(input.size())) != 1) {
     throw CryptographicError();
   }
   int last = 0;
-  if (EVP_CipherFinal_ex(ctx.get(), out + written, &last) != 1) {
+  if (EVP_CipherFinal_ex(ctx, out + written, &last) != 1) {
     // Decrypting whole blocks fails here only on the padding (an empty input has no final block either).
     if (!encrypt) OPENSSL_cleanse(out, MaxOutput(input.size()));
     throw CryptographicError(input.empty() ? "The input data is not a complete block."

@@ -8,7 +8,8 @@
 namespace engine {
 
 // AES-256 in CBC mode with PKCS#7 padding. The key and IV come from the caller (build settings), never
-// from code. Each call runs its own cipher context, so one object may serve several threads.
+// from code. Each call sets up the calling thread's own cipher context, so one object may serve several
+// threads.
 class Aes256Cbc {
  public:
   static constexpr std::size_t kKeySize = 32;

@@ -83,6 +83,9 @@ TEST(AesTest, BadSizesAndPaddingRaiseCryptographicError) {
     EXPECT_THROW(call(), engine::CryptographicError);
   }
   EXPECT_THROW(Cipher().DecryptText("not base64!"), engine::FormatError);
+  // The failures leave the thread's cipher fit for the next call, under either key.
+  EXPECT_EQ(Cipher().Decrypt(good), engine::ToBytes(std::string("some save data")));
+  EXPECT_EQ(other.Decrypt(other.Encrypt(engine::AsBytes("x"))), engine::ToBytes(std::string("x")));
 }
 
 TEST(AesTest, OneCipherServesSeveralThreads) {
