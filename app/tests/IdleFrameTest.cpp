@@ -8,6 +8,7 @@
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
+#include "player/IPlayerTimeTrackingController.h"
 #include "startup/foundation/StartupProcesses.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -51,10 +52,40 @@ TEST_F(BootedGameTest, ASteadyIdleFrameAllocatesNothing) {
   h->RunFrames(30);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   h->RunFrames(5);
-  engine::LogCapture during;
-  testing_support::AllocationScope allocations;
-  h->RunFrames(120);
-  EXPECT_EQ(allocations.Count(), 0u) << "heap allocations in two seconds of idle frames" << during.Dump();
+  {
+    engine::LogCapture during;
+    testing_support::AllocationScope allocations;
+    h->RunFrames(120);
+    EXPECT_EQ(allocations.Count(), 0u) << "heap allocations in two seconds of idle frames" << during.Dump();
+  }
+
+  // Then 50 s of game time, short of the clock's next attempt: five play-time saves, each rescheduling the
+  // offline income's notification and uploading to the cloud, and five refreshes of the offers. An upload's
+  // work on the writer thread is not counted; its return to the main loop is. The first save after the
+  // measured two seconds warms what the saves keep.
+  {
+    engine::LogCapture log;
+    ASSERT_TRUE(h->RunUntil([&] { return log.ContainsPart("[FileCloudSaveController]: Uploaded"); }, 15 * 60));
+  }
+  h->RunFrames(30);
+  // Counted without a log capture, which would copy the saves' lines.
+  auto tracker = h->AppContainer()->Resolve<IPlayerTimeTrackingController>();
+  int saves = 0;
+  const engine::SubscriptionToken counting = tracker->OnLastTimeCloseUpdated().Subscribe([&saves] { ++saves; });
+  std::size_t count = 0;
+  {
+    testing_support::AllocationScope allocations;
+    // A frame now and then waits a moment, as a device's frames do, so each upload's return falls within the
+    // frames counted.
+    for (int frame = 0; frame < 50 * 60; ++frame) {
+      h->RunFrames(1);
+      if (frame % 60 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    count = allocations.Count();
+  }
+  tracker->OnLastTimeCloseUpdated().Unsubscribe(counting);
+  EXPECT_GE(saves, 4);
+  EXPECT_EQ(count, 0u) << "heap allocations in 50 s of idle frames with their play-time saves";
   EXPECT_EQ(processes->FreshConfigs->Attempt(), attempt);
   Quit(*h);
 }
