@@ -81,6 +81,16 @@ void CollectFiles(const std::string& root, const std::string& relative, std::vec
   }
 }
 
+// An object's file written whole, its folder made first; a failure of the disk is the storage's error.
+void WriteObjectFile(const std::string& file, engine::ByteView bytes) {
+  try {
+    engine::fs::CreateDirectory(std::filesystem::path(file).parent_path().string());
+    engine::fs::ReplaceAtomically(file, bytes, engine::fs::TemporaryName::Unique);
+  } catch (const engine::Exception& e) {
+    throw StorageException(StorageErrorCode::Unknown, 0, e.what());
+  }
+}
+
 // Plain functions, not coroutines: GCC 12 mishandles lambdas with captures inside co_await expressions.
 engine::Task<StorageMetadata> WriteOnWorker(std::string file, std::string bucket, std::string path,
                                             engine::Bytes bytes, std::optional<MetadataChange> metadata,
@@ -88,12 +98,7 @@ engine::Task<StorageMetadata> WriteOnWorker(std::string file, std::string bucket
   return engine::RunOnWorker(
       [file = std::move(file), bucket = std::move(bucket), path = std::move(path), bytes = std::move(bytes),
        metadata = std::move(metadata)]() {
-        try {
-          engine::fs::CreateDirectory(std::filesystem::path(file).parent_path().string());
-          engine::fs::ReplaceAtomically(file, engine::ByteView(bytes), engine::fs::TemporaryName::Unique);
-        } catch (const engine::Exception& e) {
-          throw StorageException(StorageErrorCode::Unknown, 0, e.what());
-        }
+        WriteObjectFile(file, engine::ByteView(bytes));
         return MetadataOf(bucket, path, bytes, metadata);
       },
       token);
@@ -358,13 +363,7 @@ engine::Task<StorageMetadata> LocalStorage::WriteSlotOnWorker(std::shared_ptr<Wr
       [slot = std::move(slot)]() {
         // The slot lets go of the caller's bytes when this write ends, before the answer goes back.
         const std::shared_ptr<const engine::Bytes> bytes = std::move(slot->bytes);
-        try {
-          engine::fs::CreateDirectory(std::filesystem::path(slot->file).parent_path().string());
-          engine::fs::ReplaceAtomically(slot->file, engine::ByteView(*bytes),
-                                        engine::fs::TemporaryName::Unique);
-        } catch (const engine::Exception& e) {
-          throw StorageException(StorageErrorCode::Unknown, 0, e.what());
-        }
+        WriteObjectFile(slot->file, engine::ByteView(*bytes));
         return MetadataOf(slot->bucket, slot->path, *bytes, std::nullopt);
       },
       token);

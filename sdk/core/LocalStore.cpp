@@ -9,7 +9,9 @@
 namespace sdk {
 
 std::string LocalStore::Folder() {
-  return engine::Application::PersistentDataPath() + "/sdk";
+  std::string folder;
+  AppendFolder(folder);
+  return folder;
 }
 
 void LocalStore::AppendFolder(std::string& out) {

@@ -6,12 +6,6 @@ namespace sdk {
 
 SdkLog::SdkLog(std::string service) : service_(std::move(service)), prefix_("[sdk." + service_ + "] ") {}
 
-std::string SdkLog::Prefixed(std::string_view text) const {
-  std::string line = prefix_;
-  line += text;
-  return line;
-}
-
 namespace {
 
 // Logs "<prefix><text>" built in a buffer of the calling thread kept from line to line, so that a line

@@ -14,8 +14,6 @@ class SdkLog {
   explicit SdkLog(std::string service);
 
   const std::string& Service() const { return service_; }
-  // "[sdk.<Service>] " + text.
-  std::string Prefixed(std::string_view text) const;
 
   void Debug(std::string_view text) const;
   void Info(std::string_view text) const;
