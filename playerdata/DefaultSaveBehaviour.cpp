@@ -117,9 +117,9 @@ bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, D
   Slot& slot = SlotOf(type);
   if (slot.written && slot.json == json) return false;
   // The buffer takes turns with the writer's spares, which have held other models' texts: each gets room
-  // for twice the longest text saved so far (its cipher's Base64 and some growth), so once every one of
-  // them has had its turn none grows again, whichever model comes next.
-  contentRoom = std::max(contentRoom, 2 * json.size());
+  // for twice the longest text saved so far (its cipher's Base64) and a quarter more, so once every one of
+  // them has had its turn none grows again, whichever model comes next, also when a text grows a little.
+  if (2 * json.size() > contentRoom) contentRoom = 2 * json.size() + json.size() / 2;
   if (contentBuffer.capacity() < contentRoom) contentBuffer.reserve(contentRoom);
   if (settings->EncryptionEnabled()) {
     encryption->EncryptInto(json, contentBuffer);

@@ -187,6 +187,20 @@ TEST_P(SaveBehaviourTest, AWarmSaveOfAChangedModelAllocatesNothingAndLands) {
   // The first two saves make the buffers that the later ones take turns with.
   EXPECT_GT(allocations[0], 0u);
   EXPECT_THAT(std::vector(allocations.begin() + 2, allocations.end()), ::testing::Each(0u));
+
+  // A text that grows by a digit at a time past the longest saved so far still fits the room kept.
+  allocations.clear();
+  for (std::int64_t gold = 10000000; gold <= 1000000000000; gold *= 10) {
+    wallet.Edit().Gold = gold;
+    {
+      testing_support::AllocationScope scope;
+      behaviour->SaveObject(wallet);
+      allocations.push_back(scope.Count());
+    }
+    behaviour->WaitForPendingWrites();
+    EXPECT_EQ(ReadPlain(WalletPath()), behaviour->SerializeObject(wallet)) << gold;
+  }
+  EXPECT_THAT(allocations, ::testing::Each(0u));
 }
 
 // A crash while the temporary file is being written leaves that file torn and the save file whole; a
