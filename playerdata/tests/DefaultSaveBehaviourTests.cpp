@@ -173,8 +173,9 @@ TEST_P(SaveBehaviourTest, AnUnchangedModelIsWrittenOncePerRun) {
 // (The wallet without rewards: a polymorphic member's type tag is text the serialiser makes.)
 TEST_P(SaveBehaviourTest, AWarmSaveOfAChangedModelAllocatesNothingAndLands) {
   wallet.Edit().Tags = {"starter", "a tag long enough to live outside the small-string buffer"};
+  // Saves the wallet with that much gold, counting the save's allocations, and checks that its text landed.
   std::vector<std::size_t> allocations;
-  for (std::int64_t gold = 1000001; gold <= 1000005; ++gold) {
+  const auto save = [&](std::int64_t gold) {
     wallet.Edit().Gold = gold;
     {
       testing_support::AllocationScope scope;
@@ -183,23 +184,15 @@ TEST_P(SaveBehaviourTest, AWarmSaveOfAChangedModelAllocatesNothingAndLands) {
     }
     behaviour->WaitForPendingWrites();
     EXPECT_EQ(ReadPlain(WalletPath()), behaviour->SerializeObject(wallet)) << gold;
-  }
+  };
+  for (std::int64_t gold = 1000001; gold <= 1000005; ++gold) save(gold);
   // The first two saves make the buffers that the later ones take turns with.
   EXPECT_GT(allocations[0], 0u);
   EXPECT_THAT(std::vector(allocations.begin() + 2, allocations.end()), ::testing::Each(0u));
 
   // A text that grows by a digit at a time past the longest saved so far still fits the room kept.
   allocations.clear();
-  for (std::int64_t gold = 10000000; gold <= 1000000000000; gold *= 10) {
-    wallet.Edit().Gold = gold;
-    {
-      testing_support::AllocationScope scope;
-      behaviour->SaveObject(wallet);
-      allocations.push_back(scope.Count());
-    }
-    behaviour->WaitForPendingWrites();
-    EXPECT_EQ(ReadPlain(WalletPath()), behaviour->SerializeObject(wallet)) << gold;
-  }
+  for (std::int64_t gold = 10000000; gold <= 1000000000000; gold *= 10) save(gold);
   EXPECT_THAT(allocations, ::testing::Each(0u));
 }
 
