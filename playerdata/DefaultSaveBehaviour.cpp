@@ -28,8 +28,7 @@ DefaultSaveBehaviour::DefaultSaveBehaviour(std::shared_ptr<IEncryption> encrypti
   if (!this->settings) throw engine::ArgumentNull("settings");
   saveDirectoryPath = engine::fs::Combine(engine::Application::PersistentDataPath(),
                                           this->settings->SavePlayerDataFolderName());
-  // How many writes are on their way at once depends on how fast the disk answers: room for more than a
-  // save round ever has, so a slow disk does not make a save allocate.
+  // Grown with the models saved (see Write).
   inFlight.reserve(kInFlightRoom);
   CreateSaveDirectory();
 }
@@ -127,16 +126,38 @@ bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, D
     contentBuffer.assign(json);
   }
   const std::uint64_t write = ++writes;
+  const std::uint64_t previous = slot.write;
   // Counted as written from now on, so the same text is not handed in twice; a failure takes it back.
   // A model's text grows a little now and then (a longer name, one more record): room to spare for it.
   if (slot.json.capacity() < json.size()) slot.json.reserve(json.size() + json.size() / 2);
   slot.json.assign(json);
   slot.written = true;
   slot.write = write;
-  inFlight.push_back(InFlight{write, type, std::move(failed)});
+  // A model has at most two writes on their way (one on the disk, one waiting), and one spare buffer goes
+  // round the callers: made ahead, so that a disk slower than the saves never makes a save allocate.
+  if (slots.size() != keptModels || contentRoom != keptRoom) {
+    keptModels = slots.size();
+    keptRoom = contentRoom;
+    writer->KeepBuffers(2 * keptModels, keptRoom);
+    // Writes that ended wait here for their report until the next frame as well.
+    inFlight.reserve(std::max(kInFlightRoom, 4 * keptModels));
+  }
   // The callback holds only what fits in the function's own storage; the rest waits in inFlight.
-  writer->ReplaceFromBuffer(slot.path, contentBuffer,
-                            [this, write](std::exception_ptr failure) { OnWriteEnded(write, std::move(failure)); });
+  const bool tookWaiting = writer->ReplaceLatestFromBuffer(
+      slot.path, contentBuffer,
+      [this, write](std::exception_ptr failure) { OnWriteEnded(write, std::move(failure)); });
+  if (tookWaiting) {
+    // The model's waiting write now carries this text and reports as this write; a caller waiting for the
+    // older one's failure hears of this one's.
+    const auto waiting = std::find_if(inFlight.begin(), inFlight.end(),
+                                      [previous](const InFlight& entry) { return entry.write == previous; });
+    if (waiting != inFlight.end()) {
+      waiting->write = write;
+      if (failed) waiting->failed = std::move(failed);
+      return true;
+    }
+  }
+  inFlight.push_back(InFlight{write, type, std::move(failed)});
   return true;
 }
 

@@ -24,7 +24,9 @@
 //
 // The model is serialised and encrypted on the main thread; the bytes go to the behaviour's file writer
 // thread, which replaces the file with the same durability (see engine::fs::FileWriter), in the order the
-// writes were made. Reads of a model whose write is on its way see the bytes it will write. A write that
+// writes were made. A model's write that waits behind the disk takes the newer text of its next save in
+// place of a second write, so a slow disk writes only a model's newest text and never piles up its
+// saves. Reads of a model whose write is on its way see the bytes it will write. A write that
 // fails no longer counts as written, so the model's next save reaches the disk. The end of a SaveObject
 // write is reported on the main thread, in the frame after it ended: to the write-ended handler when one
 // is set, otherwise a failure as an error in the log.
@@ -107,6 +109,9 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   std::string contentBuffer;
   // Twice the longest text saved so far: the room every content buffer is given.
   std::size_t contentRoom = 0;
+  // The models and room the writer's buffers were last made for.
+  std::size_t keptModels = 0;
+  std::size_t keptRoom = 0;
   WriteEnded writeEnded;
   // Last, so that it finishes its writes before the rest goes.
   std::unique_ptr<engine::fs::FileWriter> writer;

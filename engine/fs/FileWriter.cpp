@@ -51,7 +51,7 @@ void ReplaceOne(FileLayer& files, const std::string& path, const std::string& co
 struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
   // A buffer larger than this is freed when its write ends rather than kept: one large file must not
   // hold its memory for the life of the writer. (Their count needs no bound: every spare was a write in
-  // flight, so there are never more than the most writes that were in flight at once.)
+  // flight or asked for by KeepBuffers.)
   static constexpr std::size_t kMaxSpareCapacity = std::size_t{1} << 20;
 
   // What a reader sees of a path: the content of its last write handed in, null once that write ended.
@@ -86,6 +86,9 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
   Entries pending;
   // Buffers of writes that ended, cleared, with their capacity.
   std::vector<std::unique_ptr<std::string>> spares;
+  // What KeepBuffers asked for: the buffers held and the queue's room, and each spare's least capacity.
+  std::size_t keptBuffers = 0;
+  std::size_t spareCapacity = 0;
   std::uint64_t nextSequence = 0;
   bool deliveryPosted = false;
   bool stopping = false;
@@ -103,6 +106,8 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
         if (queue.empty()) return;
         batch.swap(queue);
         running = batch.size();
+        // The queue is now the last batch's vector: it gets the room the main thread counts on.
+        if (queue.capacity() < keptBuffers) queue.reserve(keptBuffers);
       }
       folders.clear();
       for (Job& job : batch) {
@@ -161,24 +166,51 @@ struct FileWriter::Shared : std::enable_shared_from_this<FileWriter::Shared> {
   void Recycle(std::unique_ptr<std::string> buffer) {
     if (!buffer || buffer->capacity() > kMaxSpareCapacity) return;
     buffer->clear();
+    if (buffer->capacity() < spareCapacity) buffer->reserve(spareCapacity);
     spares.push_back(std::move(buffer));
   }
 
-  // Under the lock: queues the write, or with `latest` gives its content to the path's waiting write.
+  // Under the lock.
+  void KeepBuffers(std::size_t count, std::size_t capacity) {
+    keptBuffers = std::max(keptBuffers, count);
+    spareCapacity = std::max(spareCapacity, std::min(capacity, kMaxSpareCapacity));
+    if (queue.capacity() < keptBuffers) queue.reserve(keptBuffers);
+    if (spares.capacity() < keptBuffers) spares.reserve(keptBuffers);
+    for (const std::unique_ptr<std::string>& spare : spares) {
+      if (spare->capacity() < spareCapacity) spare->reserve(spareCapacity);
+    }
+    for (std::size_t held = spares.size() + queue.size() + running; held < keptBuffers; ++held) {
+      auto spare = std::make_unique<std::string>();
+      spare->reserve(spareCapacity);
+      spares.push_back(std::move(spare));
+    }
+  }
+
+  // Under the lock: the path's entry, made at its first write.
   template <class Path>
-  void Enqueue(Path&& path, std::unique_ptr<std::string> content, FileWriter::Done done, Durability durability,
-               bool latest) {
-    Entries::value_type& slot = *pending.try_emplace(std::forward<Path>(path)).first;
+  Entries::value_type& EntryOf(Path&& path) {
+    return *pending.try_emplace(std::forward<Path>(path)).first;
+  }
+
+  // Under the lock: the path's last write handed in when it came from a ReplaceLatest call of the same
+  // durability and has not begun (only the queue is searched: the batch being written has begun).
+  Job* Waiting(const Entries::value_type& slot, Durability durability) {
+    const auto last =
+        std::find_if(queue.rbegin(), queue.rend(), [&slot](const Job& job) { return job.entry == &slot; });
+    if (last == queue.rend() || !last->latest || last->durability != durability) return nullptr;
+    return &*last;
+  }
+
+  // Under the lock: queues the write, or with `latest` gives its content to the path's waiting write.
+  void Enqueue(Entries::value_type& slot, std::unique_ptr<std::string> content, FileWriter::Done done,
+               Durability durability, bool latest) {
     if (latest) {
-      // Only the queue is searched: the batch being written has begun.
-      const auto last = std::find_if(queue.rbegin(), queue.rend(),
-                                     [&slot](const Job& job) { return job.entry == &slot; });
-      if (last != queue.rend() && last->latest && last->durability == durability) {
-        Recycle(std::move(last->content));
-        last->content = std::move(content);
-        last->done = std::move(done);
+      if (Job* waiting = Waiting(slot, durability)) {
+        Recycle(std::move(waiting->content));
+        waiting->content = std::move(content);
+        waiting->done = std::move(done);
         // The last write of the path handed in, so the one a reader sees.
-        slot.second = Entry{last->sequence, last->content.get()};
+        slot.second = Entry{waiting->sequence, waiting->content.get()};
         return;
       }
     }
@@ -232,7 +264,7 @@ void FileWriter::Replace(std::string path, std::string content, Done done, Durab
     std::lock_guard lock(shared_->mutex);
     std::unique_ptr<std::string> bytes = shared_->TakeBuffer();
     *bytes = std::move(content);
-    shared_->Enqueue(std::move(path), std::move(bytes), std::move(done), durability, false);
+    shared_->Enqueue(shared_->EntryOf(std::move(path)), std::move(bytes), std::move(done), durability, false);
   }
   shared_->work.notify_one();
 }
@@ -243,9 +275,34 @@ void FileWriter::ReplaceFromBuffer(const std::string& path, std::string& buffer,
     std::lock_guard lock(shared_->mutex);
     std::unique_ptr<std::string> bytes = shared_->TakeBuffer();
     bytes->swap(buffer);
-    shared_->Enqueue(path, std::move(bytes), std::move(done), durability, false);
+    shared_->Enqueue(shared_->EntryOf(path), std::move(bytes), std::move(done), durability, false);
   }
   shared_->work.notify_one();
+}
+
+bool FileWriter::ReplaceLatestFromBuffer(const std::string& path, std::string& buffer, Done done,
+                                         Durability durability) {
+  {
+    std::lock_guard lock(shared_->mutex);
+    Shared::Entries::value_type& slot = shared_->EntryOf(path);
+    if (Shared::Job* waiting = shared_->Waiting(slot, durability)) {
+      // The entry already shows this content's buffer, which now holds the newer text.
+      waiting->content->swap(buffer);
+      buffer.clear();
+      waiting->done = std::move(done);
+      return true;
+    }
+    std::unique_ptr<std::string> bytes = shared_->TakeBuffer();
+    bytes->swap(buffer);
+    shared_->Enqueue(slot, std::move(bytes), std::move(done), durability, true);
+  }
+  shared_->work.notify_one();
+  return false;
+}
+
+void FileWriter::KeepBuffers(std::size_t count, std::size_t capacity) {
+  std::lock_guard lock(shared_->mutex);
+  shared_->KeepBuffers(count, capacity);
 }
 
 void FileWriter::ReplaceLatest(std::string path, std::string content, Done done, Durability durability) {
@@ -253,7 +310,7 @@ void FileWriter::ReplaceLatest(std::string path, std::string content, Done done,
     std::lock_guard lock(shared_->mutex);
     std::unique_ptr<std::string> bytes = shared_->TakeBuffer();
     *bytes = std::move(content);
-    shared_->Enqueue(std::move(path), std::move(bytes), std::move(done), durability, true);
+    shared_->Enqueue(shared_->EntryOf(std::move(path)), std::move(bytes), std::move(done), durability, true);
   }
   shared_->work.notify_one();
 }

@@ -48,7 +48,8 @@ class FileLayer {
 //
 // Once warm, handing in allocates nothing: a path's entry is kept after its write ends (a path is copied
 // once), the buffers of written contents are kept as spares for ReplaceFromBuffer, and the queues keep
-// their capacity.
+// their capacity. A caller that knows how many of its writes can be on their way at once has the buffers
+// made ahead (KeepBuffers), so a slow disk never makes a later write allocate.
 class FileWriter {
  public:
   using Done = std::function<void(std::exception_ptr failure)>;
@@ -65,13 +66,26 @@ class FileWriter {
   // these and has not begun, it takes `content` and `done` in place of a second write (the callback it
   // had is dropped). That write keeps its place in the queue, so the file's newest content lands no later
   // than a write after it would.
+  void ReplaceLatest(std::string path, std::string content, Done done = {},
+                     Durability durability = Durability::Device);
   // Replace with the text of `buffer`, which gets in exchange a cleared spare buffer of a write that ended
   // (its capacity kept), or an empty one when there is none: a caller that fills the same buffer for each
   // write reuses the writer's buffers instead of allocating.
   void ReplaceFromBuffer(const std::string& path, std::string& buffer, Done done = {},
                          Durability durability = Durability::Device);
-  void ReplaceLatest(std::string path, std::string content, Done done = {},
-                     Durability durability = Durability::Device);
+  // ReplaceFromBuffer for a file of which only the newest content matters (as ReplaceLatest): when the
+  // file's last write handed in is one of these and has not begun, `buffer` trades texts with it and comes
+  // back holding nothing, with that write's capacity; its callback is dropped for `done`. Answers whether it
+  // took such a write's place. A file then has at most two of these on their way: one being written and
+  // one waiting.
+  bool ReplaceLatestFromBuffer(const std::string& path, std::string& buffer, Done done = {},
+                               Durability durability = Durability::Device);
+  // From now on the writer holds at least `count` buffers (the contents of writes on their way and its
+  // spares), each spare with at least `capacity` (up to the largest it keeps), and room in its queue for
+  // `count` writes: with `count` no smaller than the writes ever on their way at once, handing in through
+  // ReplaceFromBuffer or ReplaceLatestFromBuffer never allocates. The buffers are made on the calling
+  // thread.
+  void KeepBuffers(std::size_t count, std::size_t capacity);
   // The content the file gets from the last write handed in for it that has not ended yet, so a reader
   // sees what is on its way; nothing when no write of the file is pending (the disk has the answer).
   std::optional<std::string> Pending(const std::string& path) const;

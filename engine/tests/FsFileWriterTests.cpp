@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/Exception.h"
 #include "engine/MainThread.h"
 #include "engine/fs/File.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/CodecTestSupport.h"
 #include "tests/support/Harness.h"
 #include "tests/support/RecordingFileLayer.h"
@@ -196,6 +198,68 @@ TEST_F(FileWriterTest, ABufferHandedInIsSwappedForTheEmptiedBufferOfAWriteThatEn
   writer.Flush();
   EXPECT_EQ(ReadRaw(File("a")), "second");
   EXPECT_THAT(ends, ElementsAre("a ok", "a ok"));
+}
+
+// A caller whose writes outrun the disk: the file's waiting write takes each newer text in trade for its
+// buffer, so a file has one write on the disk and one waiting however far the disk falls behind, and with
+// the buffers made ahead for that many no hand-in allocates.
+TEST_F(FileWriterTest,
+       ANewerBufferTradesTextsWithItsFilesWaitingWriteAndKeptBuffersMakeHandingInAllocateNothing) {
+  fs::FileWriter writer(files);
+  writer.KeepBuffers(4, 100);
+  const std::string paths[] = {File("a"), File("b")};
+  // Made before counting: each callback holds only what fits in the function's own storage.
+  std::vector<std::string> labels;
+  for (int i = 0; i <= 9; ++i) {
+    for (const char* name : {"a", "b"}) labels.push_back(name + std::to_string(i));
+  }
+  const auto reportOf = [this](const std::string* label) -> fs::FileWriter::Done {
+    return [this, label](std::exception_ptr failure) { ends.push_back(*label + " " + Outcome(failure)); };
+  };
+  std::string buffer;
+  // Each file's entry is made at its first write.
+  for (int file = 0; file < 2; ++file) {
+    buffer.assign(labels[file]);
+    writer.ReplaceLatestFromBuffer(paths[file], buffer);
+  }
+  writer.Flush();
+  EXPECT_GE(buffer.capacity(), 100u) << "a buffer made ahead";
+
+  files->ClearCalls();
+  files->HoldNextCreate();
+  buffer.assign(labels[2]);
+  EXPECT_FALSE(writer.ReplaceLatestFromBuffer(paths[0], buffer, reportOf(&labels[2])));
+  files->WaitUntilHeld();
+  std::vector<bool> tookWaiting;
+  tookWaiting.reserve(labels.size());
+  std::size_t allocations = 0;
+  bool buffersCameBackEmpty = true;
+  {
+    testing_support::AllocationScope scope;
+    for (std::size_t label = 3; label < labels.size(); ++label) {
+      buffer.assign(labels[label]);
+      tookWaiting.push_back(
+          writer.ReplaceLatestFromBuffer(paths[label % 2], buffer, reportOf(&labels[label])));
+      buffersCameBackEmpty = buffersCameBackEmpty && buffer.empty() && buffer.capacity() >= 100;
+    }
+    allocations = scope.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_TRUE(buffersCameBackEmpty);
+  // b1's write was the first of its file to wait, a2's the first behind a1 on the disk.
+  EXPECT_THAT(tookWaiting, ElementsAre(false, false, true, true, true, true, true, true, true, true, true,
+                                       true, true, true, true, true, true));
+  EXPECT_EQ(writer.Pending(paths[0]), "a9");
+  EXPECT_EQ(writer.PendingCount(), 3u);
+
+  files->Release();
+  writer.Flush();
+  EXPECT_THAT(ends, ElementsAre("a1 ok", "b9 ok", "a9 ok"));
+  EXPECT_EQ(ReadRaw(paths[0]), "a9");
+  EXPECT_EQ(ReadRaw(paths[1]), "b9");
+  const std::vector<std::string> calls = files->Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "create a.tmp"), 2);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "create b.tmp"), 1);
 }
 
 TEST_F(FileWriterTest, TheEndOfAWriteIsReportedOnTheMainThreadInALaterFrame) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +195,54 @@ TEST_P(SaveBehaviourTest, AWarmSaveOfAChangedModelAllocatesNothingAndLands) {
   allocations.clear();
   for (std::int64_t gold = 10000000; gold <= 1000000000000; gold *= 10) save(gold);
   EXPECT_THAT(allocations, ::testing::Each(0u));
+}
+
+// Saves that outrun a slow disk: each model keeps one write waiting, which takes the text of every newer
+// save, so however many saves come while the disk is busy none allocates, the disk writes each model's
+// newest text once more, and the handler hears of those writes alone.
+TEST_P(SaveBehaviourTest, SavesBehindASlowDiskWaitAsOneWriteOfEachModelAndAllocateNothing) {
+  auto files = std::make_shared<testing_support::RecordingFileLayer>(behaviour->SaveDirectoryPath());
+  DefaultSaveBehaviour held(encryption, settings, files);
+  std::vector<std::string> ended;
+  held.SetWriteEndedHandler([&ended](const ModelType& type, std::exception_ptr failure) {
+    ended.push_back(type.Name() + (failure ? " failed" : " ok"));
+  });
+  wallet.Edit().Tags = {"starter", "a tag long enough to live outside the small-string buffer"};
+  const auto save = [&](int round) {
+    wallet.Edit().Gold = 1000000 + round;
+    held.SaveObject(wallet);
+    profile.Edit().Name = round % 2 ? "Guest of the first district" : "Guest of the second district";
+    held.SaveObject(profile);
+  };
+  save(0);
+  held.WaitForPendingWrites();
+  files->ClearCalls();
+  ended.clear();
+
+  // The disk is busy with the wallet's write while the saves go on.
+  files->HoldNextCreate();
+  wallet.Edit().Gold = 1;
+  held.SaveObject(wallet);
+  files->WaitUntilHeld();
+  std::size_t allocations = 0;
+  {
+    testing_support::AllocationScope scope;
+    for (int round = 1; round <= 100; ++round) save(round);
+    allocations = scope.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(held.LoadObject(wallet).As<WalletModel>()->Gold, 1000100) << "a read sees the newest text";
+
+  files->Release();
+  held.WaitForPendingWrites();
+  const std::vector<std::string> calls = files->Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "create WalletModel.save.tmp"), 2);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "create ProfileModel.save.tmp"), 1);
+  EXPECT_THAT(ended, ::testing::ElementsAre("WalletModel ok", "ProfileModel ok"))
+      << "the write the disk was busy with was no longer the wallet's newest";
+  const auto next = MakeBehaviour();
+  EXPECT_EQ(next->LoadObject(wallet).As<WalletModel>()->Gold, 1000100);
+  EXPECT_EQ(next->LoadObject(profile).As<ProfileModel>()->Name, "Guest of the second district");
 }
 
 // A crash while the temporary file is being written leaves that file torn and the save file whole; a
