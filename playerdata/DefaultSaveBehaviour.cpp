@@ -118,7 +118,8 @@ bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, D
   // The buffer takes turns with the writer's spares, which have held other models' texts: each gets room
   // for twice the longest text saved so far (its cipher's Base64) and a quarter more, so once every one of
   // them has had its turn none grows again, whichever model comes next, also when a text grows a little.
-  if (2 * json.size() > contentRoom) contentRoom = 2 * json.size() + json.size() / 2;
+  const bool roomGrew = 2 * json.size() > contentRoom;
+  if (roomGrew) contentRoom = 2 * json.size() + json.size() / 2;
   if (contentBuffer.capacity() < contentRoom) contentBuffer.reserve(contentRoom);
   if (settings->EncryptionEnabled()) {
     encryption->EncryptInto(json, contentBuffer);
@@ -135,10 +136,9 @@ bool DefaultSaveBehaviour::Write(const ModelType& type, std::string_view json, D
   slot.write = write;
   // A model has at most two writes on their way (one on the disk, one waiting), and one spare buffer goes
   // round the callers: made ahead, so that a disk slower than the saves never makes a save allocate.
-  if (slots.size() != keptModels || contentRoom != keptRoom) {
+  if (roomGrew || slots.size() != keptModels) {
     keptModels = slots.size();
-    keptRoom = contentRoom;
-    writer->KeepBuffers(2 * keptModels, keptRoom);
+    writer->KeepBuffers(2 * keptModels, contentRoom);
     // Writes that ended wait here for their report until the next frame as well.
     inFlight.reserve(std::max(kInFlightRoom, 4 * keptModels));
   }

@@ -26,10 +26,10 @@
 // thread, which replaces the file with the same durability (see engine::fs::FileWriter), in the order the
 // writes were made. A model's write that waits behind the disk takes the newer text of its next save in
 // place of a second write, so a slow disk writes only a model's newest text and never piles up its
-// saves. Reads of a model whose write is on its way see the bytes it will write. A write that
-// fails no longer counts as written, so the model's next save reaches the disk. The end of a SaveObject
-// write is reported on the main thread, in the frame after it ended: to the write-ended handler when one
-// is set, otherwise a failure as an error in the log.
+// saves. Reads of a model whose write is on its way see the bytes it will write. A write that fails no
+// longer counts as written, so the model's next save reaches the disk. The end of a SaveObject write is
+// reported on the main thread, in the frame after it ended: to the write-ended handler when one is set,
+// otherwise a failure as an error in the log.
 class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
  public:
   static constexpr std::string_view kFileExtension = ".save";
@@ -107,11 +107,10 @@ class DefaultSaveBehaviour : public IPlayerDataSaveLoadBehaviour {
   // to the writer (which gives a spare buffer back for them).
   std::string jsonBuffer;
   std::string contentBuffer;
-  // Twice the longest text saved so far: the room every content buffer is given.
+  // Twice the longest text saved so far and a quarter more: the room every content buffer is given.
   std::size_t contentRoom = 0;
-  // The models and room the writer's buffers were last made for.
+  // The models the writer's buffers were last made for.
   std::size_t keptModels = 0;
-  std::size_t keptRoom = 0;
   WriteEnded writeEnded;
   // Last, so that it finishes its writes before the rest goes.
   std::unique_ptr<engine::fs::FileWriter> writer;

@@ -153,12 +153,9 @@ bool LocalizationManager::SetLanguage(const std::string& language) {
 }
 
 std::optional<std::string> LocalizationManager::TryGetTerm(std::string_view key) const {
-  std::shared_lock lock(mutex_);
-  const auto table = tables_.find(current_);
-  if (table == tables_.end()) return std::nullopt;
-  const auto term = table->second.find(key);
-  if (term == table->second.end()) return std::nullopt;
-  return term->second;
+  std::string term;
+  if (!TryCopyTerm(key, term)) return std::nullopt;
+  return term;
 }
 
 bool LocalizationManager::TryCopyTerm(std::string_view key, std::string& out) const {

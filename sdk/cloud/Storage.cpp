@@ -270,7 +270,15 @@ std::string LocalStorage::BucketOrDefault(const std::string& bucket) const {
 }
 
 std::string LocalStorage::FolderOf(const std::string& bucket) {
-  return LocalStore::Folder() + "/storage/" + bucket;
+  std::string folder;
+  AppendFolderOf(folder, bucket);
+  return folder;
+}
+
+void LocalStorage::AppendFolderOf(std::string& out, std::string_view bucket) {
+  LocalStore::AppendFolder(out);
+  out += "/storage/";
+  out += bucket;
 }
 
 engine::Task<> LocalStorage::SimulateExchange(engine::CancellationToken token) {
@@ -335,9 +343,7 @@ engine::Task<StorageMetadata> LocalStorage::PutSharedAsync(std::string_view buck
   slot->bucket.assign(bucket.empty() ? std::string_view(defaultBucket_) : bucket);
   slot->path.assign(path);
   slot->file.clear();
-  LocalStore::AppendFolder(slot->file);
-  slot->file += "/storage/";
-  slot->file += slot->bucket;
+  AppendFolderOf(slot->file, slot->bucket);
   slot->file += '/';
   slot->file += slot->path;
   slot->bytes = std::move(bytes);

@@ -184,6 +184,8 @@ class LocalStorage final : public IStorage {
   void CheckAccess(std::string_view path, Access access) const;
   std::string BucketOrDefault(const std::string& bucket) const;
   static std::string FolderOf(const std::string& bucket);
+  // Appends FolderOf(bucket) to `out`, for paths built in a kept buffer.
+  static void AppendFolderOf(std::string& out, std::string_view bucket);
 
   engine::Task<StorageMetadata> HttpPut(std::string bucket, std::string path, engine::Bytes bytes,
                                         std::optional<MetadataChange> metadata,
