@@ -28,6 +28,15 @@ ObservedButton::ObservedButton(const ObservedButton& other)
 
 ObservedButton::~ObservedButton() = default;
 
+ObservedButton& ObservedButton::AddTo(engine::GameObject& control, engine::ui::Image* face) {
+  auto& toolkit = control.AddComponent<engine::ui::Button>();
+  toolkit.targetGraphic = face;
+  toolkit.transition = engine::ui::Selectable::Transition::None;
+  auto& observed = control.AddComponent<ObservedButton>();
+  observed.Button = &toolkit;
+  return observed;
+}
+
 void ObservedButton::Awake() {
   if (!Button) {
     engine::Transform* parent = transform().parent();

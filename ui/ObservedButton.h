@@ -33,6 +33,10 @@ class ObservedButton : public engine::Component,
   bool _enableHoldMode = false;
 
   ObservedButton();
+  // Gives a control that the screen listens to through another button (an MButton_Click) an observed button
+  // that the same tap clicks, so a tutorial step can light it and wait on it: a toolkit button drawn by
+  // `face` without a transition of its own, and the observed button over it.
+  static ObservedButton& AddTo(engine::GameObject& control, engine::ui::Image* face);
   // A copy made for an instantiated object: the same wrapped button and settings, its own click stream and
   // no listeners.
   ObservedButton(const ObservedButton& other);

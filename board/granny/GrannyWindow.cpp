@@ -53,6 +53,7 @@ void GrannyWindow::OnDestroy() {
 }
 
 void GrannyWindow::OnEnable() {
+  if (!_shown) return;
   if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->OpenedView(gameObject());
 }
 
@@ -61,7 +62,10 @@ void GrannyWindow::OnDisable() {
 }
 
 void GrannyWindow::Show(bool showFirstTimeTooltip) {
+  _shown = true;
   gameObject().SetActive(true);
+  // Listed as open while shown, also when the object stayed active under its last hide state.
+  if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->OpenedView(gameObject());
   if (_animator) _animator->Play(ShowGrannyHash);
   if (_throwDiceButton) _throwDiceButton->SetInteractable(true);
   HasThrownSinceShow = false;
@@ -73,9 +77,15 @@ void GrannyWindow::Show(bool showFirstTimeTooltip) {
 }
 
 void GrannyWindow::Hide() {
+  _shown = false;
+  // The hide state plays out with the object active: the window leaves the open views at once, so what
+  // stands aside for it (the balances bar) comes back and the back key no longer takes it for the top.
+  if (UIScreenStack* stack = UIScreenStack::Find()) stack->ClosedView(gameObject());
   if (_animator) _animator->Play(HideGrannyHash);
   Closed.Raise();
 }
+
+bool GrannyWindow::IsShown() const { return _shown && gameObject().activeInHierarchy(); }
 
 bool GrannyWindow::IsAwaitingThrow() const {
   return gameObject().activeSelf() && _throwDiceButton && _throwDiceButton->interactable();

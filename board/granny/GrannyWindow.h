@@ -64,6 +64,8 @@ class GrannyWindow : public engine::Component {
   void Hide();
   // The window is active and its throw button can still be pressed.
   bool IsAwaitingThrow() const;
+  // Shown and not hidden since (its hide state may still be playing out).
+  bool IsShown() const;
   std::optional<TutorialFocusTarget> GetCloseTutorialFocusTarget(EPlaceHolder clickablePlace);
 
   // Opens the tooltip (also the info button's action) and restarts its auto-hide timer.
@@ -90,6 +92,7 @@ class GrannyWindow : public engine::Component {
                                               engine::CancellationToken token);
 
   std::unique_ptr<engine::CancellationTokenSource> _tooltipHideCts;
+  bool _shown = false;
   std::shared_ptr<ILocalization> _localization;
   // Cancelled when the window object is destroyed: its waits end without acting.
   engine::CancellationTokenSource _lifetimeCts;

@@ -23,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
+#include "ui/ObservedButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UINodes.h"
 #include "ui/components/HintTarget.h"
@@ -168,8 +169,11 @@ Drawer& BuildCard(GameObject& root, Vector2 size) {
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
   button.buttonFaceImage = &background;
   drawer.mainButton = &button;
+  // The screen listens to the card's MButton_Click; a tutorial step that lights the card waits on its
+  // observed button, which the same tap clicks.
   drawer._placeHolderData.PlaceRect = &rt;
   drawer._placeHolderData.Image = &background;
+  drawer._placeHolderData.ObservedButton = &ObservedButton::AddTo(rt.gameObject(), &background);
   return drawer;
 }
 

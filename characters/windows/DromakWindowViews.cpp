@@ -79,6 +79,8 @@ MButton_Click& UpgradeButton(Transform& parent, Vector2 position, Vector2 size) 
   auto& button = rt.gameObject().AddComponent<MButton_Click>();
   button.rootT = &rt;
   button.buttonFaceImage = &face;
+  // The tutorial lights the level-up and waits on its observed button.
+  ObservedButton::AddTo(rt.gameObject(), &face);
   button.buttonTextList.emplace_back(
       &Caption(rt, "Label", {0, size.y * 0.18f}, {size.x, size.y * 0.5f}, size.y * 0.34f));
   // The price stands on a dark strip, so its colour (red while the player cannot pay) reads on the face.
@@ -238,7 +240,10 @@ void ShardsHeader(DromakWindowView_Shards& window, Transform& body) {
   Picture(At("HealthIcon", body, {60, 540}, {50, 50}), "Health");
   window._healthText = &Caption(body, "Health", {210, 540}, {240, 60}, 40, nullptr, ui::TextAlignment::Left);
   window._starContainer = &StarRow(body, {200, 450}, 60);
-  window._openRankWindowButton = &Plain(body, "OpenRankWindow", {170, 450}, {340, 70}, {0, 0, 0, 0.01f});
+  auto& openRank = Plain(body, "OpenRankWindow", {170, 450}, {340, 70}, {0, 0, 0, 0.01f});
+  // The tutorial lights the rank's way to the merge and waits on its observed button.
+  openRank.gameObject().AddComponent<ObservedButton>().Button = &openRank;
+  window._openRankWindowButton = &openRank;
   auto& marker = At("RankMarker", body, {400, 480}, {40, 40});
   Picture(marker, "Arrow_Green");
   marker.gameObject().SetActive(false);

@@ -52,6 +52,12 @@ class ITutorialHud {
   // A granny window is loaded, has been thrown since it was last shown and awaits no throw any more; false
   // while none is loaded.
   virtual bool GrannyThrownSinceShow() const = 0;
+  // A granny window is loaded and shown (its root active); false while none is.
+  virtual bool GrannyWindowShown() const { return false; }
+  // A granny window is shown and its throw button can still be pressed.
+  virtual bool GrannyAwaitingThrow() const { return false; }
+  // The hero stands still on a business tile that nobody holds, whose window offers it for sale.
+  virtual bool HeroStandsOnNeutralBusiness() const { return false; }
 
   // The game's root exists and its load state is Ready.
   virtual bool IsGameReady() const = 0;

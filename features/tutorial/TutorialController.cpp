@@ -22,6 +22,7 @@
 #include "features/tutorial/ITutorialTriggerTrackers.h"
 #include "features/tutorial/TutorialData.h"
 #include "features/tutorial/TutorialStepClasses.h"
+#include "goals/trackers/EEventTrackerType.h"
 #include "goals/IQuestScreenController.h"
 #include "goals/announcements/IAnnouncementBanner.h"
 #include "startup/foundation/GameConfigSO.h"
@@ -133,13 +134,21 @@ void TutorialController::TutorialMigration() {
 }
 
 void TutorialController::StartTriggers() {
+  std::vector<std::string> followers;
   for (const EventTrackerInfo& trigger : _dataProvider->GetTutorialTriggers()) {
     if (_tutorialStorage->HistoryContainsTutorial(trigger.Id)) continue;
     const std::shared_ptr<bool> alive = _alive;
     _triggerTrackers->Track(trigger, [this, alive](const std::string& id) {
       if (*alive) StartTutorial(id);
     });
+    // A tutorial that follows one passed already had its trigger before this launch (a quit came before it
+    // could start, or the one before it was completed at this launch's start, before the trackers were
+    // made): it is asked for again now.
+    if (trigger.type == EEventTrackerType::PassTutor && !trigger.item.empty() &&
+        _tutorialStorage->HistoryContainsTutorial(trigger.item))
+      followers.push_back(trigger.Id);
   }
+  for (const auto& id : followers) StartTutorial(id);
 }
 
 void TutorialController::StartTutorial(const std::string& id) {
@@ -213,6 +222,7 @@ engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
                       "StartTutorialAsync: branch=skip reason=mapTransitionNotExpected id=" + id);
     co_return;
   }
+  const StartPlace place = StartPlaceOf(*tutorial);
   if (_tutorialStorage->ThisTutorialAlreadyStarted(id)) {
     if (!_tutorialStorage->ActiveTutorialHaveSameVersion(tutorial->Version)) {
       engine::Log::Warning("Tutorial " + id + " version changed; disabling to avoid conflict.");
@@ -225,6 +235,10 @@ engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
     }
     if (!IsRunnable(*tutorial)) {
       ForceCompleteTutorial();
+      co_return;
+    }
+    if (const std::string missing = MissingStartPlace(place); !missing.empty()) {
+      DeferUntilStartPlace(id, place, missing);
       co_return;
     }
     _tutorialIsActive = true;
@@ -244,9 +258,16 @@ engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
     co_return;
   }
   if (!IsRunnable(*tutorial)) co_return;
+  if (const std::string missing = MissingStartPlace(place); !missing.empty()) {
+    DeferUntilStartPlace(id, place, missing);
+    co_return;
+  }
   _tutorialIsActive = true;
   _inputAreaController->Enable();
-  if (id != "DromakClass" && id != "DromakSkill" && id != "GoToMap") {
+  // A tutorial that starts on a screen over the board (the granny's window, the gang screen) starts there,
+  // as the character window's tutorials do: it neither closes the tile windows nor waits for the board.
+  const bool overTheBoard = place == StartPlace::GrannyWindow || place == StartPlace::GangScreen;
+  if (id != "DromakClass" && id != "DromakSkill" && id != "GoToMap" && !overTheBoard) {
     EnsureTileWindowsClosedForTutorialStart();
     StartupBlackBox::Record("tutorial_entry_wait");
     engine::Task<bool> ready = WaitUntilReadyForTutorialStartAsync(id, true);
@@ -277,8 +298,14 @@ engine::Task<bool> TutorialController::WaitUntilReadyForTutorialStartAsync(std::
                       " uiState=" + HudStateName(*hud) + " heroState=" + HeroStateName(*hud));
   const double start = engine::Time::realtimeSinceStartupAsDouble();
   bool warned = false;
+  bool freed = false;
   while (!IsBoardReady()) {
     const double waited = engine::Time::realtimeSinceStartupAsDouble() - start;
+    // Something keeps the board away longer than a walk's end: the cover goes, so the player can close it.
+    if (!freed && waited >= WaitGameStateFreeInputSeconds) {
+      freed = true;
+      _inputAreaController->Disable();
+    }
     if (withLogs && !warned && waited >= WaitGameStateSoftLockWarnSeconds) {
       warned = true;
       engine::Log::Warning(std::string(kControllerTag) + "WaitUntilReadyForTutorialStartAsync: " +
@@ -303,6 +330,68 @@ engine::Task<bool> TutorialController::WaitUntilReadyForTutorialStartAsync(std::
                       " heroState=" + HeroStateName(*hud));
   }
   co_return true;
+}
+
+TutorialController::StartPlace TutorialController::StartPlaceOf(const TutorialData& tutorial) {
+  for (const auto& step : tutorial.Steps)
+    if (step && step->Target == EPlaceHolder::BuyBusiness) return StartPlace::NeutralBusiness;
+  for (const auto& step : tutorial.Steps) {
+    if (!step || step->Target == EPlaceHolder::None) continue;
+    switch (step->Target) {
+      case EPlaceHolder::GrannyDice:
+      case EPlaceHolder::CloseGranny:
+        return StartPlace::GrannyWindow;
+      case EPlaceHolder::OpenMainDromak:
+        return StartPlace::GangScreen;
+      default:
+        return StartPlace::Anywhere;
+    }
+  }
+  return StartPlace::Anywhere;
+}
+
+std::string TutorialController::MissingStartPlace(StartPlace place) const {
+  switch (place) {
+    case StartPlace::GrannyWindow:
+      return _hud->GrannyAwaitingThrow() ? std::string() : std::string("grannyWindowClosed");
+    case StartPlace::GangScreen: {
+      IGangScreenController* gang = _hud->GangScreen();
+      return gang && gang->IsGangVisible() ? std::string() : std::string("gangScreenClosed");
+    }
+    case StartPlace::NeutralBusiness:
+      return _hud->HeroStandsOnNeutralBusiness() ? std::string() : std::string("notOnNeutralBusiness");
+    case StartPlace::Anywhere:
+      break;
+  }
+  return std::string();
+}
+
+void TutorialController::DeferUntilStartPlace(const std::string& id, StartPlace place, const std::string& missing) {
+  bool known = false;
+  for (const auto& deferred : _deferredByPlace) known = known || deferred.first == id;
+  if (!known) _deferredByPlace.emplace_back(id, place);
+  engine::Log::Info(std::string(kControllerTag) + "StartTutorialAsync: branch=deferredByPlace reason=" + missing +
+                    " id=" + id);
+  if (_watchingPlaces) return;
+  _watchingPlaces = true;
+  WatchStartPlaces().Forget();
+}
+
+engine::Task<> TutorialController::WatchStartPlaces() {
+  const std::shared_ptr<bool> alive = _alive;
+  while (!_deferredByPlace.empty()) {
+    co_await engine::NextFrame();
+    if (!*alive) co_return;
+    if (_tutorialIsActive || _blockingUiState->IsAnyOpen()) continue;
+    for (std::size_t i = 0; i < _deferredByPlace.size(); ++i) {
+      if (!MissingStartPlace(_deferredByPlace[i].second).empty()) continue;
+      const std::string id = _deferredByPlace[i].first;
+      _deferredByPlace.erase(_deferredByPlace.begin() + static_cast<std::ptrdiff_t>(i));
+      StartTutorial(id);
+      break;
+    }
+  }
+  _watchingPlaces = false;
 }
 
 void TutorialController::CancelRun() {

@@ -39,6 +39,16 @@ class TutorialController final : public ITutorialController, public IInitializab
   static constexpr float WaitGameStateSoftLockWarnSeconds = 12.0f;
   // A board that never gets ready gives the start up after this many seconds of real time.
   static constexpr float WaitGameStateGiveUpSeconds = 60.0f;
+  // A wait for the board that lasts longer than this lets the cover go, so the player can close what keeps
+  // the board away; the run covers the screen again when it starts.
+  static constexpr float WaitGameStateFreeInputSeconds = 1.5f;
+
+  // Where a tutorial's first lit control can be shown: anywhere (the HUD's own controls), or only on a
+  // screen or tile the player may not be at when the tutorial is asked to start.
+  enum class StartPlace { Anywhere, GrannyWindow, GangScreen, NeutralBusiness };
+  // Read from the tutorial's steps: a step on a business's buy button needs the hero on a neutral business;
+  // otherwise the first step with a control decides (the granny's throw, a card of the gang screen).
+  static StartPlace StartPlaceOf(const struct TutorialData& tutorial);
 
   using Inject = engine::di::Deps<ITutorialInputAreaController, ITutorialDataProvider, ITutorialStorage,
                                   IDromaksStorage, IBlockingUiState, IDistrictsCompletedDataController,
@@ -94,6 +104,11 @@ class TutorialController final : public ITutorialController, public IInitializab
   // A tutorial that cannot run: no steps, or a step id without a row. Logs why.
   bool IsRunnable(const struct TutorialData& tutorial) const;
   void CancelRun();
+  // The start place that is not there now, by name for the log; empty when the tutorial can start.
+  std::string MissingStartPlace(StartPlace place) const;
+  // Keeps the start request of `id` until its start place is there, watched once a frame.
+  void DeferUntilStartPlace(const std::string& id, StartPlace place, const std::string& missing);
+  engine::Task<> WatchStartPlaces();
 
   engine::Event<const Analytics::Data::TutorialDetails&> _stepChanged;
   engine::Event<> _tutorialCompleted;
@@ -114,6 +129,9 @@ class TutorialController final : public ITutorialController, public IInitializab
   std::deque<TutorialStepData> _tutorialQueue;
   std::vector<std::string> _deferredByBlockingUi;
   bool _subscribedToUiClose = false;
+  // The start requests that wait for their start place, in the order they came.
+  std::vector<std::pair<std::string, StartPlace>> _deferredByPlace;
+  bool _watchingPlaces = false;
   std::shared_ptr<engine::CancellationTokenSource> _cts;
   // Cleared at disposal, so flows still waiting end without touching the controller.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

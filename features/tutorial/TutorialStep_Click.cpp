@@ -38,7 +38,7 @@ TutorialStep_Click::TutorialStep_Click(engine::di::Lazy<ITutorialInputAreaContro
 bool TutorialStep_Click::IsSelfResolvingTarget(EPlaceHolder target) {
   return target == EPlaceHolder::CloseKiosk || target == EPlaceHolder::CloseGallery ||
          target == EPlaceHolder::CloseDromak || target == EPlaceHolder::CloseBusiness ||
-         target == EPlaceHolder::GrannyDice;
+         target == EPlaceHolder::GrannyDice || target == EPlaceHolder::CloseGranny;
 }
 
 bool TutorialStep_Click::NeedsQuestHudReady(EPlaceHolder target) {
@@ -56,6 +56,9 @@ bool TutorialStep_Click::GrannyAlreadyThrown() const { return _hud->GrannyThrown
 
 bool TutorialStep_Click::IsTargetAlreadySatisfied(EPlaceHolder target) const {
   if (target == EPlaceHolder::GrannyDice) return GrannyAlreadyThrown();
+  // Her throw button closes her window, and the window also closes by itself once the throw is on its way:
+  // the closing step is done as soon as no granny window shows.
+  if (target == EPlaceHolder::CloseGranny) return !_hud->GrannyWindowShown();
   if (!_hud->HudExists()) return false;
   switch (target) {
     case EPlaceHolder::CloseKiosk:

@@ -2,6 +2,7 @@
 
 #include "board/Game.h"
 #include "board/HeroBehaviour.h"
+#include "board/MapTile_Business.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "board/dialogue/DialogueWindowData.h"
 #include "board/granny/GrannyWindow.h"
@@ -78,10 +79,31 @@ IGangScreenController* TutorialHudLink::GangScreen() const {
 }
 
 bool TutorialHudLink::GrannyThrownSinceShow() const {
+  const GrannyWindow* granny = LoadedGranny();
+  return granny && granny->HasThrownSinceShow && !granny->IsAwaitingThrow();
+}
+
+GrannyWindow* TutorialHudLink::LoadedGranny() const {
   GrannyWindow* granny = nullptr;
   const std::shared_ptr<IViewProvider> views = _viewProvider.Value();
-  if (!views || !views->TryGet(granny) || !granny) return false;
-  return granny->HasThrownSinceShow && !granny->IsAwaitingThrow();
+  if (!views || !views->TryGet(granny)) return nullptr;
+  return granny;
+}
+
+bool TutorialHudLink::GrannyWindowShown() const {
+  const GrannyWindow* granny = LoadedGranny();
+  return granny && granny->IsShown();
+}
+
+bool TutorialHudLink::GrannyAwaitingThrow() const {
+  const GrannyWindow* granny = LoadedGranny();
+  return granny && granny->IsAwaitingThrow();
+}
+
+bool TutorialHudLink::HeroStandsOnNeutralBusiness() const {
+  if (!Game::inst || !Game::inst->hero || Game::inst->hero->state != EHeroState::None) return false;
+  const auto* business = dynamic_cast<const MapTile_Business*>(Game::inst->hero->CurrentTile());
+  return business && business->State() == ETileState::Neutral;
 }
 
 bool TutorialHudLink::IsGameReady() const { return Game::inst && Game::GameIsReady(); }
@@ -92,12 +114,13 @@ std::optional<EHeroState> TutorialHudLink::HeroState() const {
 }
 
 bool TutorialHudLink::OpenDialogue(std::shared_ptr<const DialogueInfo> info, std::function<void()> onFinished) {
-  OverlayUI* overlay = OverlayUI::Current();
-  if (!overlay || !overlay->dialogueWindow) return false;
+  // The overlay makes its dialogue window at its first use: a launch that has shown no dialogue yet (a
+  // returning player's) has none until the tutorial's first line.
+  if (!OverlayUI::Current()) return false;
   DialogueWindowData data;
   data.info = std::move(info);
   data.onFinished = std::move(onFinished);
-  overlay->dialogueWindow->Open(std::move(data));
+  DialogueWindow::inst().Open(std::move(data));
   return true;
 }
 

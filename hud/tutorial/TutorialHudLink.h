@@ -5,6 +5,7 @@
 #include "engine/di/Deps.h"
 #include "features/tutorial/ITutorialHud.h"
 
+class GrannyWindow;
 class IViewProvider;
 
 // The HUD's side of the tutorial's steps: each call reads the live HUD (GameUI), the game (Game), the
@@ -30,6 +31,9 @@ class TutorialHudLink final : public ITutorialHud {
   IQuestScreenController* QuestScreen() const override;
   IGangScreenController* GangScreen() const override;
   bool GrannyThrownSinceShow() const override;
+  bool GrannyWindowShown() const override;
+  bool GrannyAwaitingThrow() const override;
+  bool HeroStandsOnNeutralBusiness() const override;
   bool IsGameReady() const override;
   std::optional<EHeroState> HeroState() const override;
   bool OpenDialogue(std::shared_ptr<const DialogueInfo> info, std::function<void()> onFinished) override;
@@ -37,5 +41,8 @@ class TutorialHudLink final : public ITutorialHud {
   bool ActivateStartedQuest(const std::string& questId) override;
 
  private:
+  // The granny window once the view provider holds it; null before.
+  GrannyWindow* LoadedGranny() const;
+
   engine::di::Lazy<IViewProvider> _viewProvider;
 };

@@ -275,8 +275,10 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
     const bool found = target && target->PlaceRect && target->ObservedButton;
     const bool pressable = found && target->ObservedButton->interactable();
     if (pressable && IsReachableByClick(*target)) co_return target;
-    // A target another screen lies over is waited for with the cover off, so the player can close that screen.
-    if (pressable) self->Disable();
+    // A target another screen lies over is waited for with the cover off, so the player can close that screen;
+    // so is one that does not come within a moment (its screen is not open), so the cover never holds the
+    // screen with nothing lit. The click wait covers the screen again once the target is there.
+    if (pressable || FocusNow() - start > FreeInputWhileMissingSeconds) self->Disable();
     if (!announced) {
       announced = true;
       engine::Log::Info(std::string(kFocusTag) + "waiting for the target to show: " +

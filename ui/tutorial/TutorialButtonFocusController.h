@@ -24,6 +24,9 @@ class TutorialButtonFocusController final : public ITutorialInputAreaController,
                                             public engine::IDisposable {
  public:
   static constexpr float FocusTargetWaitTimeoutSeconds = 30;
+  // A target still missing (not on screen, or not pressable) after this long is waited for with the cover
+  // off, so the game stays free to play until the target comes and is lit.
+  static constexpr float FreeInputWhileMissingSeconds = 1.5f;
   static constexpr int StalledClickReportSeconds = 15;
   static constexpr float TargetLostSeconds = 2;
   static constexpr int TargetLostRetries = 2;

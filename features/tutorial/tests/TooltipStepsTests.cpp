@@ -74,7 +74,7 @@ TEST_F(TooltipStepsTest, AShowTooltipRowGoesOnAtOnceAndShowsItsTooltipAfterTheDe
 }
 
 TEST_F(TooltipStepsTest, AClickableTooltipHoldsTheRunUntilATooltipClosesAndACancelledRunFails) {
-  TutorialStep_ShowClickableTooltip step(lazy);
+  TutorialStep_ShowClickableTooltip step(lazy, {});
   EXPECT_FALSE(step.HaveNoDelay());
   // A close raised by the request itself: no row or no place.
   tooltips->closeAtOnce = true;

@@ -403,11 +403,13 @@ TEST_F(TutorialRunTest, StartsWaitForBlockingUiAndGiveUpOnABoardThatNeverGetsRea
   blocking->SetOpen("popup", false);
   EXPECT_TRUE(log.Contains(LogType::Log, "[TutorialController] OnBlockingUiClosed: branch=resumeDeferred count=1 ids=Entry"));
   EXPECT_TRUE(Controller().TutorialIsActive());
+  EXPECT_TRUE(input->shown) << "the cover holds the screen while a walk ends";
   h.AdvanceRealTime(13);
   h.RunFrames(2);
   EXPECT_TRUE(log.ContainsPart("branch=softLockSuspect id=Entry waitedSec=12 uiState=Vovurido heroState=Moving"))
       << log.Dump();
-  EXPECT_TRUE(input->shown);
+  EXPECT_FALSE(input->shown) << "a board that keeps away longer lets the cover go, so the player can act";
+  EXPECT_TRUE(Controller().TutorialIsActive());
   h.AdvanceRealTime(50);
   h.RunFrames(2);
   EXPECT_FALSE(Controller().TutorialIsActive()) << "given up";

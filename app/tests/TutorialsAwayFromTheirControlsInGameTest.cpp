@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/tests/BootedGameRuns.h"
+#include "board/EHeroState.h"
+#include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTile.h"
+#include "board/MapTile_Business.h"
+#include "board/MapTile_Granny.h"
+#include "board/dialogue/DialogueWindow.h"
+#include "core/ETileState.h"
+#include "engine/Enum.h"
+#include "engine/LogCapture.h"
+#include "engine/Time.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/GameUI.h"
+#include "tests/support/Harness.h"
+#include "tests/support/ModalPopupInput.h"
+#include "board/IHeroStorage.h"
+#include "ui/IGangScreenController.h"
+#include "ui/OverlayUI.h"
+#include "ui/UIScreenStack.h"
+#include "engine/ui/Text.h"
+#include "ui/ObservedButton.h"
+#include "ui/tutorial/IPlaceHolderDataFacade.h"
+#include "ui/tutorial/ITutorialController.h"
+#include "ui/tutorial/ITutorialStorage.h"
+#include "ui/tutorial/TutorialButtonFocusController.h"
+#include "ui/tutorial/mask/InvertedMaskBlocks.h"
+#include "ui/tutorial/mask/InvertedMaskView.h"
+
+namespace tutorials_away_from_their_controls_in_game_test {
+
+using testing_support::ModalPopupInput;
+
+// A player who has passed the first tutorials, up to the kiosks, and none of the business, granny and gang
+// ones: those are asked to start where their controls are not on screen (a kiosk bought, the granny's
+// tutorial over, the gang's before the gang screen is opened).
+class TutorialsAwayFromTheirControlsInGameTest : public BootedGameRuns {
+ protected:
+  static constexpr const char* kLater[] = {"BuyBusiness", "Granny", "UpDromak", "MergeMainDromak", "DromakClass",
+                                           "DromakSkill"};
+
+  // The first launch takes the later tutorials out of the passed fixture, so the next one makes their
+  // triggers.
+  std::unique_ptr<testing_support::Harness> BootBeforeTheLaterTutorials() {
+    {
+      auto first = Boot(start);
+      const auto storage = Service<ITutorialStorage>();
+      for (const char* id : kLater) storage->RemoveTutorialFromHistory(id);
+      // The hero was chosen on the first day, and the gang's first member joined for its shards.
+      Service<IHeroStorage>()->SetHeroCharacter(0);
+      EXPECT_TRUE(Run("dromak_shards 1 1000") && Run("dromak_summon 1"));
+      first->RunFrames(2);
+      Quit(*first);
+    }
+    auto h = Boot(start);
+    // With the hero chosen the consent asks once the board is up; the player agrees.
+    bool agreed = false;
+    EXPECT_TRUE(h->PumpRealTime(
+        [&] {
+          if (ModalPopupInput::Shown() && ModalPopupInput::Settled()) {
+            ObservedButton* agree = ModalPopupInput::Button(ModalPopupInput::Which::Ok);
+            if (!agree || !agree->gameObject().activeInHierarchy())
+              agree = ModalPopupInput::Button(ModalPopupInput::Which::Confirm);
+            if (agree && agree->gameObject().activeInHierarchy()) {
+              Tap(*h, ScreenPointOf(*agree));
+              agreed = true;
+            }
+          }
+          h->RunFrames(1);
+          return agreed && !ModalPopupInput::Shown();
+        },
+        60));
+    // The kiosk-bought achievement's banner would keep the tile panel away: the run is about the tutorials.
+    StopAchievementTrackers();
+    return h;
+  }
+
+  static bool Run(const std::string& command) {
+    return Service<engine::console::DebugConsole>()->Execute(command).ok;
+  }
+  static bool TutorialActive() { return Service<ITutorialController>()->TutorialIsActive(); }
+
+  // Once a frame: how long the tutorial's cover has held the screen with nothing lit for the player to tap
+  // (no awaited control, no dialogue); the longest such stretch is kept.
+  void Watch() {
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
+    const auto* mask = engine::Object::FindObjectOfType<InvertedMaskView>();
+    const bool covered = mask && mask->gameObject().activeInHierarchy() && mask->_blocks &&
+                         mask->_blocks->gameObject().activeInHierarchy();
+    const DialogueWindow* dialogue = DialogueWindow::Current();
+    const bool lit = !TutorialButtonFocusController::AwaitedPlace().empty() || (dialogue && dialogue->IsInDialogue());
+    if (!covered || lit) {
+      heldSince = -1;
+      return;
+    }
+    if (heldSince < 0) heldSince = now;
+    longestHeld = std::max(longestHeld, now - heldSince);
+  }
+  bool Pump(testing_support::Harness& h, const std::function<bool()>& until, double seconds = 60) {
+    return h.PumpRealTime(
+        [&] {
+          Watch();
+          return until();
+        },
+        seconds);
+  }
+
+  // Waits for the step's control to be lit, then taps the middle of it as a player.
+  void TapLit(testing_support::Harness& h, const engine::LogCapture& log, const std::string& step, EPlaceHolder place,
+              const std::string& placeId = {}) {
+    const std::string focus = "id=" + step + " target=" + engine::Enum::ToString(place) + " placeId=" + placeId +
+                              " found=True";
+    ASSERT_TRUE(Pump(h, [&] {
+      TapThroughDialogues();
+      return log.ContainsPart(focus) &&
+             TutorialButtonFocusController::AwaitedPlace().find(engine::Enum::ToString(place)) == 0;
+    })) << step << "\n"
+        << log.Dump();
+    h.RunFor(0.5);
+    const auto target = Service<IPlaceHolderDataFacade>()->GetTutorialFocusTarget(place, placeId);
+    ASSERT_TRUE(target && target->PlaceRect) << step;
+    const engine::RectTransform& rect = *target->PlaceRect;
+    const engine::Vector2 centre = rect.rect().center();
+    Tap(h, engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, rect.TransformPoint({centre.x, centre.y, 0})));
+  }
+
+  // Walks the hero to the first tile that `pick` takes, ahead of it on the ring.
+  template <class Tile>
+  Tile* WalkTo(testing_support::Harness& h, const std::function<bool(const Tile&)>& pick) {
+    MapBehaviour& map = *Game::inst->map;
+    HeroBehaviour& hero = *Game::inst->hero;
+    const auto ring = static_cast<std::int32_t>(map.tiles.size());
+    const std::int32_t from = hero.CurrentTile()->TileNumber;
+    for (std::int32_t steps = 1; steps < ring; ++steps) {
+      auto* tile = dynamic_cast<Tile*>(map.tiles[static_cast<std::size_t>((from + steps) % ring)]);
+      if (!tile || !pick(*tile)) continue;
+      Game::inst->MoveBy(steps);
+      EXPECT_TRUE(Pump(h, [&] { return hero.state == EHeroState::None && hero.CurrentTile() == tile; }));
+      return tile;
+    }
+    return nullptr;
+  }
+
+  double heldSince = -1;
+  double longestHeld = 0;
+};
+
+// Each tutorial asked to start away from its control waits, with the game free to play, until the player is
+// where its control shows, then lights it: the business tutorial on a neutral business, the granny's at her
+// window, the gang's in the gang screen. None of their steps fails, the cover never holds the screen for more
+// than a moment with nothing lit, the granny's last step ends as her window closes, and the balances bar is
+// back on the board after her prize.
+TEST_F(TutorialsAwayFromTheirControlsInGameTest, EachWaitsWithTheGameFreeUntilItsControlShowsAndPlaysThrough) {
+  engine::LogCapture log;
+  auto h = BootBeforeTheLaterTutorials();
+  RewardedAdsOff adsOff;
+  ASSERT_TRUE(Run("currency_add Rub 150000"));
+  ASSERT_TRUE(Run("currency_add Usd 5000"));
+
+  // Two kiosks bought: the business tutorial is asked for, with the hero on a kiosk. It waits, no cover.
+  ASSERT_TRUE(Run("kiosks_unlock_all"));
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("branch=deferredByPlace reason=notOnNeutralBusiness id=BuyBusiness"); }, 20))
+      << log.Dump();
+  h->RunFor(3);
+  EXPECT_FALSE(TutorialActive());
+  EXPECT_FALSE(log.ContainsPart("START tutorial=BuyBusiness")) << log.Dump();
+
+  // The hero stops on a neutral business: the tutorial starts and lights the tile panel, then the buy button.
+  auto* business = WalkTo<MapTile_Business>(*h, [](const MapTile_Business& tile) {
+    return tile.State() == ETileState::Neutral;
+  });
+  ASSERT_TRUE(business) << "the first district has a business nobody holds";
+  TapLit(*h, log, "BuyBusiness_1", EPlaceHolder::OpenTile);
+  TapLit(*h, log, "BuyBusiness_2", EPlaceHolder::BuyBusiness);
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("[TutorialController] Tutorial completed: BuyBusiness"); }))
+      << log.Dump();
+  EXPECT_EQ(business->State(), ETileState::Acquired);
+
+  // The granny's tutorial waits for her window, again with the board free.
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("branch=deferredByPlace reason=grannyWindowClosed id=Granny"); }, 20))
+      << log.Dump();
+  auto* granny = WalkTo<MapTile_Granny>(*h, [](const MapTile_Granny&) { return true; });
+  ASSERT_TRUE(granny);
+  TapLit(*h, log, "Granny_2", EPlaceHolder::GrannyDice);
+  // Her window closes with the throw: the last step is done by it, and the tutorial ends without a failure.
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("[TutorialController] Tutorial completed: Granny"); }, 30))
+      << log.Dump();
+  EXPECT_TRUE(log.ContainsPart("id=Granny_3 target=CloseGranny reason=target-already-satisfied") ||
+              log.ContainsPart("START tutorial=Granny index=3/3"))
+      << log.Dump();
+  // Her prize shows and goes: the balances bar is on the board again.
+  ASSERT_TRUE(Pump(*h, [&] { return GameUI::inst()->state == EGameUIState::Vovurido && !TutorialActive(); }, 30));
+  h->RunFor(4);
+  // Her prize's popup closes by itself; nothing is left open over the bar.
+  ASSERT_TRUE(Pump(*h, [] {
+    bool open = false;
+    if (auto* stack = UIScreenStack::Find()) stack->ForEachOpenView([&open](engine::GameObject&) { open = true; });
+    return !open;
+  }, 30));
+  h->RunFor(1);
+  ASSERT_TRUE(OverlayUI::Current());
+  ASSERT_FALSE(OverlayUI::Current()->currencyViews.empty());
+  for (const CurrencyView& slot : OverlayUI::Current()->currencyViews)
+    EXPECT_TRUE(slot.text && slot.text->gameObject().activeInHierarchy())
+        << engine::Enum::ToString(slot.type) << ": the balances bar is back on the board";
+
+  // The gang's tutorial waits for the gang screen; the player's GANG opens it, and the hero's card is lit.
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("branch=deferredByPlace reason=gangScreenClosed id=UpDromak"); }, 20))
+      << log.Dump();
+  h->RunFor(3);
+  EXPECT_FALSE(TutorialActive());
+  Tap(*h, *GameUI::inst()->gangButton);
+  TapLit(*h, log, "UpDromak_1", EPlaceHolder::OpenMainDromak, "1");
+  TapLit(*h, log, "UpDromak_2", EPlaceHolder::UpgradeMainDromak);
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("[TutorialController] Tutorial completed: UpDromak"); }))
+      << log.Dump();
+  // The merge tutorial follows in the gang screen, which is still open.
+  TapLit(*h, log, "MergeMainDromak_1", EPlaceHolder::OpenMainDromak, "1");
+  TapLit(*h, log, "MergeMainDromak_2", EPlaceHolder::MergeMainDromak);
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("[TutorialController] Tutorial completed: MergeMainDromak"); }))
+      << log.Dump();
+  h->RunFor(3);
+
+  EXPECT_FALSE(log.ContainsPart("Step failed")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Focus target unavailable")) << log.Dump();
+  EXPECT_LT(longestHeld, 2.0) << "the cover held the screen with nothing lit";
+  Quit(*h);
+}
+
+}  // namespace tutorials_away_from_their_controls_in_game_test
