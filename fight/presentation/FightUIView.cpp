@@ -70,6 +70,14 @@ void SetShown(const engine::Ref<MButton_Click>& button, bool shown) {
   if (button) button->gameObject().SetActive(shown);
 }
 
+// The start button takes a tap only while an ally stands: its game button and the toolkit button beside it
+// (through which a tutorial or tooltip observes its taps) are switched together, so neither takes one alone.
+void SetStartUsable(const engine::Ref<MButton_Click>& button, bool usable) {
+  if (!button) return;
+  button->SetInteractable(usable);
+  if (auto* toolkit = button->gameObject().GetComponent<engine::ui::Button>()) toolkit->SetInteractable(usable);
+}
+
 }  // namespace
 
 void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selectionController,
@@ -212,7 +220,7 @@ engine::Task<> FightUIView::DrawBody(engine::Ref<FightUIView> self, MobData enem
   if (self->startFightButton) {
     SetShown(self->startFightButton, !self->_isDefenceSetUp);
     self->startFightButton->RegisterAs(StartButtonId);
-    self->startFightButton->SetInteractable(anyAlly);
+    SetStartUsable(self->startFightButton, anyAlly);
   }
   if (self->fleeFightButton) {
     SetShown(self->fleeFightButton, !self->_isDefenceSetUp);
@@ -347,7 +355,7 @@ void FightUIView::RestoreSelection() {
   const FightManager* manager = FightManager::inst.get();
   if (startFightButton && !_isDefenceSetUp) {
     SetShown(startFightButton, true);
-    startFightButton->SetInteractable(manager && manager->alliesCount > 0);
+    SetStartUsable(startFightButton, manager && manager->alliesCount > 0);
   }
   if (!_isDefenceSetUp) SetShown(fleeFightButton, true);
   if (gangMemberDrawerScrollParent) gangMemberDrawerScrollParent->SetActive(true);
@@ -391,7 +399,7 @@ void FightUIView::UpdateSelectionUI() {
   const FightManager* manager = FightManager::inst.get();
   if (!manager || !HasHud()) return;
   const bool anyAlly = manager->alliesCount > 0;
-  if (startFightButton) startFightButton->SetInteractable(anyAlly);
+  SetStartUsable(startFightButton, anyAlly);
   if (_defenceMode && _defenceMode->IsActive()) _defenceMode->SetSaveInteractable(anyAlly);
   SetAllyPowerText();
   UpdatePowerSumTexts();
