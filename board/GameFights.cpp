@@ -274,7 +274,9 @@ void Game::OnEnterFightScene() {
   } else {
     enter();
   }
-  auto* manager = engine::Object::FindObjectOfType<IFightTicker>(true);
+  // The shown fight scene's manager: the raid scene keeps a manager of its own, hidden once the raid is
+  // left, which must not take the board's fight.
+  auto* manager = engine::Object::FindObjectOfType<IFightTicker>(false);
   if (!manager) {
     engine::Log::Error("Game: can't find FightManager!");
     // Only this fight is lost: the board comes back and the next fight may be entered.
