@@ -313,7 +313,17 @@ bool FightEndController::QualifiesForRestart(const FightData& fight) const {
   if (fight.result != EFightResult::Defeat || !_fightRestartController || !_board) return false;
   const std::optional<FightHeroTile> tile = _board->HeroTile();
   if (!tile || tile->type != ETileType::Trade || tile->state == ETileState::Captured) return false;
-  if (fight.mobData.type == EFightType::Bossfight) return false;
+  // The offer is a kiosk's: another fight while the hero stands there (the boss, a PvP or PvP-defence
+  // fight, a raid's) was not fought over that kiosk and ends on its own result.
+  switch (fight.mobData.type) {
+    case EFightType::Bossfight:
+    case EFightType::Pvp:
+    case EFightType::PvpDefence:
+    case EFightType::Raid:
+      return false;
+    default:
+      break;
+  }
   return _adsController && _adsController->IsLoaded(AdType::Reward);
 }
 

@@ -6,6 +6,10 @@
 #include "app/tests/PvpScreenRuns.h"
 #include "app/tests/RaidBoardRuns.h"
 #include "board/Game.h"
+#include "board/HeroBehaviour.h"
+#include "board/MapTile.h"
+#include "engine/console/DebugConsole.h"
+#include "features/offers/IAdsController.h"
 #include "core/ObjectRegistry.h"
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
@@ -27,6 +31,7 @@
 #include "fight/FightManager.h"
 #include "fight/presentation/FightUIView.h"
 #include "ui/MButton.h"
+#include "ui/UIScreenStack.h"
 
 namespace pvp_fights_by_taps_in_game_test {
 
@@ -141,6 +146,48 @@ TEST_F(PvpFightsByTapsInGameTest, ATicketFightAfterARaidStageFightRunsAndEnds) {
       << "the fight ends\n" << log.Dump();
   EXPECT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h, nullptr, 60 * 60)) << log.Dump();
   EXPECT_EQ(Service<IPvpHistoryController>()->Records().size(), 1u);
+  Quit(*h);
+}
+
+// A ticket fight lost while the hero stands on a kiosk of the board, with a rewarded ad loaded: the fight
+// ends on the PvP panel naming the winning opponent, with no kiosk's restart offer, and the PvP screen comes
+// back.
+TEST_F(PvpFightsByTapsInGameTest, ALostTicketFightOnAKioskEndsOnThePvpPanelWithNoRestartOffer) {
+  engine::LogCapture log;
+  auto h = BootToRaidButton(log);
+  if (HasFailure()) return;
+  const auto console = Service<engine::console::DebugConsole>();
+  ASSERT_TRUE(console->Execute("map_goto T1_01").ok);
+  ASSERT_TRUE(h->RunUntil([] { return Game::inst->hero->state == EHeroState::None && BackOnTheBoard(); }, 60 * 60));
+  h->RunFor(1);
+  for (int press = 0; press < 3 && UIScreenStack::Find() && UIScreenStack::Find()->GoBack(); ++press) h->RunFor(1);
+  const MapTile* tile = Game::inst->hero->CurrentTile();
+  ASSERT_TRUE(tile && tile->tileID == "T1_01");
+  ASSERT_EQ(tile->type(), ETileType::Trade);
+  ASSERT_NE(tile->State(), ETileState::Captured);
+  ASSERT_TRUE(Service<IAdsController>()->IsLoaded(AdType::Reward)) << "a restart could be offered";
+
+  const std::string opponent = TapIntoATicketFight(*h);
+  ASSERT_FALSE(opponent.empty()) << log.Dump();
+  ASSERT_TRUE(TapTheHeroAndStart(*h)) << log.Dump();
+  FightUIView* screen = FightUIView::inst.get();
+  ASSERT_TRUE(screen && Shows(screen->defeatFightButton.get())) << "the booted game is a tester's build";
+  Tap(*h, *screen->defeatFightButton);
+  const auto endPanelShows = [] {
+    const auto* panel = engine::Object::FindObjectOfType<PvpFightEndAnimationView>(true);
+    return panel && panel->gameObject().activeInHierarchy();
+  };
+  ASSERT_TRUE(h->RunUntil(endPanelShows, 60 * 60)) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("[FightRestart] RequestRestart")) << "no kiosk's restart offer";
+  const auto* panel = engine::Object::FindObjectOfType<PvpFightEndAnimationView>(true);
+  ASSERT_TRUE(panel->Drawn());
+  EXPECT_EQ(panel->Drawn()->WinnerPortrait, panel->Drawn()->EnemyPortrait) << "the opponent won";
+  EXPECT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h, nullptr, 60 * 60)) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("[FightRestart] RequestRestart"));
+  const auto& records = Service<IPvpHistoryController>()->Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].Opponent.Id, opponent);
+  EXPECT_EQ(records[0].Outcome, EPvpFightOutcome::PlayerLost);
   Quit(*h);
 }
 
