@@ -92,6 +92,8 @@ void FightEndWindowView::Show(const FightData& data) {
   if (mainTitle) {
     engine::tween::Kill(*mainTitle);
     SetAlpha(*mainTitle, 1);
+    // The result's own titles tell it while the story plays; the rewards' title comes with the rewards.
+    mainTitle->SetText("");
   }
   fightData = data;
   rewards.reset();
@@ -124,6 +126,11 @@ void FightEndWindowView::Show(const FightData& data) {
     engine::Log::Error("[FightEndWindowView] No card drawer template is set.");
     return;
   }
+  if (authorityContainer)
+    if (auto* at = authorityContainer->rectTransform())
+      at->SetAnchoredPosition(fightData.SelectedAllies.size() > static_cast<std::size_t>(TopRowSize)
+                                  ? AuthorityBesideBottomRow
+                                  : AuthorityUnderTopRow);
   for (std::size_t i = 0; i < fightData.SelectedAllies.size(); ++i) {
     const DromakCard* card = OwnedCard(fightData.SelectedAllies[i]);
     if (!card) continue;
@@ -318,7 +325,16 @@ void FightEndWindowView::ShowPopup(FightDromakCardDrawer& drawer, std::string te
   popups.emplace_back(popup);
   PopupData data;
   data.text = std::move(text);
+  // Just above the card, so it rises over neither the portrait nor the titles above.
   data.position = drawer.transform().position();
+  const auto* card = dynamic_cast<const engine::RectTransform*>(&drawer.transform());
+  const auto* own = dynamic_cast<const engine::RectTransform*>(&popup->transform());
+  if (card && own && card->rect().height > 0) {
+    // The popup's own scale grows from nothing as it shows: its height is taken at the card's scale.
+    const engine::Rect onScreen = engine::ui::RectTransformUtility::ScreenRectOf(*card);
+    const float scale = onScreen.height / card->rect().height;
+    data.position.y = onScreen.yMax() + own->rect().height * 0.5f * scale;
+  }
   popup->Show(data);
 }
 
@@ -386,11 +402,12 @@ void FightEndWindowView::OnDestroy() {
 PoolObject& FightEndWindowView::MakePopupTemplate(engine::Transform& parent) {
   auto& root = engine::GameObject::CreateUI("FightEndPopup", &parent);
   root.SetActive(false);
-  root.rectTransform()->SetSizeDelta({300, 90});
+  // No wider than a card's place in its row, so the popups of neighbouring cards stand apart.
+  root.rectTransform()->SetSizeDelta({220, 64});
   auto& label = engine::GameObject::CreateUI("Label", &root.transform());
-  label.rectTransform()->SetSizeDelta({300, 90});
+  label.rectTransform()->SetSizeDelta({220, 64});
   auto& text = label.AddComponent<engine::ui::Text>();
-  text.SetFontSize(56);
+  text.SetFontSize(44);
   text.fontStyle = engine::ui::FontBold;
   text.alignment = engine::ui::TextAlignment::Center;
   text.SetColor({1, 0.86f, 0.3f, 1});
@@ -400,7 +417,8 @@ PoolObject& FightEndWindowView::MakePopupTemplate(engine::Transform& parent) {
   popup.poolObjectSubtype = PopupSubtype;
   popup.initialSpawnCount = 5;
   popup.duration = 1.2f;
-  popup.moveTo = 0.06f;
+  // A short rise, which stays under the result's titles.
+  popup.moveTo = 0.015f;
   popup.scaleTo = 1;
   popup.scaleCurve = engine::AnimationCurve::Linear(0, 1, 1, 1);
   // Opaque while it rises, fading over its last third.

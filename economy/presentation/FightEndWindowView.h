@@ -9,6 +9,7 @@
 
 #include "economy/presentation/IFightEndWindow.h"
 #include "engine/di/Deps.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -53,6 +54,10 @@ class FightEndWindowView : public engine::Component, public IFightEndWindow {
   static constexpr const char* LevelShortTerm = "Main/level_short";
   // The first three allies go to the top row.
   static constexpr int TopRowSize = 3;
+  // Where the authority block stands in the window: under the top row, or beside the bottom row once a
+  // squad of more than `TopRowSize` fills it, clear of its cards and their popups.
+  static constexpr engine::Vector2 AuthorityUnderTopRow{0, -160};
+  static constexpr engine::Vector2 AuthorityBesideBottomRow{350, -310};
 
   // Set in the view template.
   engine::Ref<engine::Transform> rowTopT;

@@ -158,35 +158,41 @@ FightEndWindowView& BuildFightEndWindow(RectTransform& root) {
   glow.gameObject().SetActive(false);
   window.glowAnimation = &glow.gameObject();
 
-  auto& rewards = Node("Rewards", root, {0, -40}, {900, 520});
+  // Placed in the window, whose middle stands 40 below the result frame's: the frame's own titles take its
+  // top, from 255 up.
+  auto& rewards = Node("Rewards", root, {0, -100}, {900, 480});
   window.rewardsRoot = &rewards.gameObject().AddComponent<ui::CanvasGroup>();
   window.complexItemView =
       engine::Instantiate(ItemViewTemplates::MakeGrid(), &rewards).GetComponentInChildren<ComplexItemView>(true);
   if (window.complexItemView) window.complexItemView->gameObject().SetActive(false);
 
-  auto& title = Node("MainTitle", root, {0, 250}, {900, 80});
+  // The rewards' title, under the frame's titles: empty while the squad's story plays, as those tell the result.
+  auto& title = Node("MainTitle", root, {0, 240}, {900, 80});
   window.mainTitle = &Label(title, 56);
-  ui_nodes::Term(title, "Main/title.fight.dromaks");
-  auto& down = Node("DownTitle", root, {0, 190}, {900, 50});
+  auto& down = Node("DownTitle", root, {0, 170}, {900, 50});
   window.downTitleText = &Label(down, 36);
   ui_nodes::Term(down, "Main/title.fight.dromaks.success");
   down.gameObject().SetActive(false);
 
-  auto& row = Node("DromakRow", root, {0, -20}, {1000, 600});
+  // Each card's popups rise in the room above it: the top row's under the frame's titles, the bottom row's
+  // under the top row.
+  auto& row = Node("DromakRow", root, {0, -120}, {1000, 700});
   window.dromakRow = &row.gameObject();
-  window.rowTopT = &CardRow("RowTop", row, 120);
-  window.rowBottomT = &CardRow("RowBottom", row, -170);
+  window.rowTopT = &CardRow("RowTop", row, 180);
+  window.rowBottomT = &CardRow("RowBottom", row, -190);
   window.dromakDrawerPrefab = FightCardDrawer();
 
-  auto& authority = Node("Authority", root, {0, -400}, {420, 90});
-  auto& icon = Node("Icon", authority, {-120, 0}, {80, 80});
+  // Under the top row; beside the bottom row when a bottom row is drawn (the window moves it there).
+  auto& authority = Node("Authority", root, FightEndWindowView::AuthorityUnderTopRow, {260, 90});
+  auto& icon = Node("Icon", authority, {-85, 0}, {80, 80});
   Picture(icon).SetSprite(engine::Sprites::Get("Authority"));
-  window.authorityCounter = &Label(Node("Counter", authority, {40, 0}, {220, 80}), 52);
+  window.authorityCounter = &Label(Node("Counter", authority, {45, 0}, {160, 80}), 52);
   authority.gameObject().SetActive(false);
   window.authorityContainer = &authority.gameObject();
 
-  auto& banner = Node("StreetKingPoints", root, {0, 330}, {360, 70});
-  window.streetKingPointsText = &Label(Node("Text", banner, {0, 0}, {360, 70}), 44);
+  // Beside the bottom row, across from the authority block.
+  auto& banner = Node("StreetKingPoints", root, {-350, -310}, {260, 70});
+  window.streetKingPointsText = &Label(Node("Text", banner, {0, 0}, {260, 70}), 44);
   banner.gameObject().SetActive(false);
   window.streetKingPointsBanner = &banner.gameObject();
 
