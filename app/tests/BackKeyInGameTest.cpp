@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/BoardFightSteps.h"
 #include "app/tests/BoardWalkSteps.h"
 #include "app/tests/RaidBoardRuns.h"
 #include "characters/shards/DromakRankUpView.h"
@@ -556,6 +557,53 @@ TEST_F(BackKeyInGameTest, EscapeEndsTheOpenDialogue) {
   h->RunFor(1);
   EXPECT_FALSE(window.IsInDialogue());
   EXPECT_FALSE(window.rootIsActive());
+  Quit(*h);
+}
+
+// The fight screens, Escape after Escape: before the start it asks to flee as the flee button does, the
+// question's Escape answers it no and the fight stays; once the fight runs it does nothing and says why.
+TEST_F(BackKeyInGameTest, EscapeOnTheFightScreensAsksToFleeBeforeTheStartAndWaitsOnceTheFightRuns) {
+  engine::LogCapture log;
+  auto h = BootToRaidButton(log);
+  if (HasFailure()) return;
+  board_fight_steps::FightScreen fight;
+  ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, fight)) << log.Dump();
+  h->RunFor(1);
+  const auto fled = [] { return FightManager::inst && FightManager::inst->fightData.didFlee; };
+  const auto asked = [] { return testing_support::ModalPopupInput::Shown() != nullptr; };
+  struct Press {
+    const char* what;
+    std::function<void()> before;
+    std::function<bool()> after;
+  };
+  const std::vector<Press> presses = {
+      {"on the fight screen before the start: the flee question", [] {},
+       [&] { return h->RunUntil([&] { return testing_support::ModalPopupInput::Settled() && asked(); }, 600) && !fled(); }},
+      {"on the flee question: answered no, the fight screen stays", [] {},
+       [&] {
+         h->RunFor(1);
+         return !asked() && !fled() && Game::gameMode == GameMode::Fight && fight.startButton->gameObject().activeInHierarchy();
+       }},
+      {"in the running fight: nothing, and the log says why",
+       [&] {
+         Tap(*h, *fight.heroCard);
+         h->RunFor(0.5);
+         Tap(*h, *fight.startButton);
+         h->RunUntil([] { return FightManager::inst && FightManager::inst->hasInitFighters; }, 600);
+       },
+       [&] {
+         h->RunFor(1);
+         return !asked() && !fled() && FightManager::inst->hasInitFighters &&
+                log.ContainsPart("[FightUIView] The back key does nothing: the fight is under way");
+       }},
+  };
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.what);
+    press.before();
+    PressEscape(*h);
+    EXPECT_TRUE(press.after()) << log.Dump();
+    if (HasFailure()) break;
+  }
   Quit(*h);
 }
 

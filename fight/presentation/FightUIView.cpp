@@ -60,7 +60,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/IModalPopupController.h"
 #include "ui/MButton.h"
-#include "ui/UIScreenStack.h"
+#include "ui/UIBackKey.h"
 
 namespace {
 
@@ -120,16 +120,36 @@ void FightUIView::Construct(engine::di::Optional<IAllySelectionController> selec
 void FightUIView::Awake() {
   SelectHudLayout(EFightType::None);
   CreatePool();
+  engine::Ref<FightUIView> self(this);
+  UIBackKey::On(gameObject()).action = [self] {
+    if (self) self->OnBackKey();
+  };
 }
 
 void FightUIView::OnEnable() {
   inst = engine::Ref<FightUIView>(this);
-  // Listed among the open views, so a script sees the fight's buttons on top of the board's screens.
-  if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->OpenedView(gameObject());
+  // Listed among the open views with its back key, so a script sees the fight's buttons on top of the
+  // board's screens and Escape reaches the fight.
+  UIBackKey::On(gameObject()).Opened();
+}
+
+void FightUIView::OnBackKey() {
+  const char* why = nullptr;
+  if (_isDefenceSetUp)
+    why = "the defence squad is left by its save and exit";
+  else if (!fleeFightButton || !fleeFightButton->gameObject().activeInHierarchy())
+    why = "the fight is under way and ends by itself";
+  else if (!fleeFightButton->interactable || !fleeFightButton->CanInteract())
+    why = "this fight cannot be fled";
+  if (why) {
+    engine::Log::Info(fmt::format("[FightUIView] The back key does nothing: {}.", why));
+    return;
+  }
+  ShowFleeDialog();
 }
 
 void FightUIView::OnDisable() {
-  if (UIScreenStack* stack = UIScreenStack::Find()) stack->ClosedView(gameObject());
+  if (auto* key = gameObject().GetComponent<UIBackKey>()) key->Closed();
   ClearPulse();
   ClearAbilityBanners();
   ClearFightEventTexts();

@@ -141,6 +141,9 @@ class FightUIView final : public engine::Component {
   engine::Task<> StartFightAsync();
   // The flee button: asks whether to run, and leaves the fight as a defeat on yes.
   void ShowFleeDialog();
+  // The back key: before the start it asks to flee, as the flee button does; where the fight cannot be fled
+  // (a boss, a running fight, the defence set-up) it does nothing and logs why.
+  void OnBackKey();
   engine::Task<> ShowFleeDialogAsync();
   void Flee();
 
