@@ -14,6 +14,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -21,10 +23,13 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
+#include "ui/EGameUIState.h"
 #include "ui/UIContainer.h"
 #include "ui/ObservedButton.h"
 #include "worldmap/camera/ECameraState.h"
 #include "worldmap/camera/GameCamera.h"
+#include "worldmap/globalmap/GlobalMapManager.h"
+#include "worldmap/globalmap/GlobalMapUI.h"
 
 namespace whole_board_in_view_in_game_test {
 
@@ -122,6 +127,65 @@ TEST_P(WholeBoardInViewInGameTest, EveryTileOfTheDistrictShowsBetweenTheHudsBars
   EXPECT_EQ(Game::inst->hero->CurrentTile()->tileID, "B1_02");
   h->RunFrames(3);
   ExpectEveryTileClear(hud, "after a walk");
+  Quit(*h);
+}
+
+// The world map opened from the HUD's button, zoomed by the wheel, dragged and tapped, then closed by
+// Escape: the board comes back framed whole, and a walk after it keeps it so.
+TEST_P(WholeBoardInViewInGameTest, TheBoardComesBackWholeAfterTheWorldMapWasZoomedDraggedAndClosedByEscape) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::inst && Game::inst->map && GameUI::inst() && GameCamera::Inst);
+  GameCamera& camera = *GameCamera::Inst;
+  GameUI& hud = *GameUI::inst();
+  ASSERT_TRUE(h->RunUntil([&] { return camera.State() == ECameraState::None; }, 10 * 60));
+  h->RunFrames(3);
+
+  Tap(*h, *hud.areasButton);
+  ASSERT_TRUE(h->PumpRealTime([] { return GlobalMapManager::Inst && GlobalMapManager::Inst->IsOpen(); }, 60))
+      << log.Dump();
+  GlobalMapManager& map = *GlobalMapManager::Inst;
+  GlobalMapUI& screen = *GlobalMapUI::Inst;
+  ASSERT_TRUE(h->RunUntil([&] { return screen._closeButton->gameObject().activeSelf(); }, 1000));
+  h->RunFor(1);
+  // Over the map between its pins: the lower middle of the screen, under the pins' band.
+  const Vector2 onMap{GetParam().first * 0.5f, GetParam().second * 0.3f};
+  const float mapZoom = map.CameraZoom();
+  engine::Input::QueueMouseMove(onMap);
+  for (int i = 0; i < 3; ++i) {
+    engine::Input::QueueMouseWheel({0, 1});
+    h->RunFrames(1);
+  }
+  h->RunFrames(2);
+  EXPECT_LT(map.CameraZoom(), mapZoom) << "the wheel zoomed the map in";
+  engine::Input::QueueMouseButton(0, true, onMap);
+  h->RunFrames(1);
+  for (int i = 1; i <= 6; ++i) {
+    engine::Input::QueueMouseMove(onMap + Vector2{-15.0f * i, 10.0f * i});
+    h->RunFrames(1);
+  }
+  engine::Input::QueueMouseButton(0, false, onMap + Vector2{-90, 60});
+  h->RunFrames(2);
+  Tap(*h, onMap);
+  h->RunFor(1);
+
+  engine::Input::QueueKey(engine::KeyCode::Escape, true);
+  h->RunFrames(1);
+  engine::Input::QueueKey(engine::KeyCode::Escape, false);
+  ASSERT_TRUE(h->RunUntil([&] { return !map.IsOpen(); }, 20 * 60)) << "one press closes the map";
+  ASSERT_TRUE(h->RunUntil([&] { return hud.state == EGameUIState::Vovurido; }, 20 * 60)) << log.Dump();
+  ASSERT_TRUE(h->RunUntil([&] { return camera.State() == ECameraState::None; }, 10 * 60));
+  h->RunFrames(3);
+  EXPECT_FLOAT_EQ(camera.GetZoom(true), 1) << "the board camera is back at its widest view";
+  ExpectEveryTileClear(hud, "after the map closed");
+
+  auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
+  ASSERT_TRUE(console->Execute("map_goto B1_02").ok);
+  ASSERT_TRUE(h->RunUntil(
+      [&] { return Game::inst->hero->state == EHeroState::None && camera.State() == ECameraState::None; }, 30 * 60))
+      << log.Dump();
+  h->RunFrames(3);
+  ExpectEveryTileClear(hud, "after a walk that followed the map");
   Quit(*h);
 }
 

@@ -220,16 +220,20 @@ engine::Task<> GlobalMapManager::HideGlobalMap(bool withMapCameraZoomAnim, bool 
   if (board) board->SetZoom(_gameCameraMinZoom, false);
   if (_globalMapCloudsAnimation) _globalMapCloudsAnimation->HideCloudsAnimation().Forget();
   if (withGameCameraZoomAnim) {
-    if (board) {
+    // The board comes back to its resting view, the whole board; from there it has nothing to zoom.
+    if (board && board->GetZoom(true) != _gameCameraRestZoom) {
       const engine::Ref<GameCamera> boardRef(board);
       std::function<void()> onStep = [self, boardRef] {
         if (boardRef) boardRef->TeleportToHero();
         if (self) self->MoveHeroMarkerToCurrentArea();
       };
       engine::Task<> zoomIn =
-          board->CameraZoomToAnimationAsync(_mapCameraMaxZoom, _gameCameraZoomInTime, _cameraZoomCurve, onStep, {});
+          board->CameraZoomToAnimationAsync(_gameCameraRestZoom, _gameCameraZoomInTime, _cameraZoomCurve, onStep, {});
       co_await zoomIn;
       if (!self) co_return;
+    } else if (board) {
+      board->TeleportToHero();
+      MoveHeroMarkerToCurrentArea();
     }
     SetHudState(EGameUIState::Vovurido);
     EnableScreenInput(true);

@@ -50,6 +50,8 @@ class GlobalMapManager final : public engine::Component, public IGlobalMapManage
   float _gameCameraMinZoom = 2;
   float _mapCameraMinZoom = 1;
   float _mapCameraMaxZoom = 0;
+  // The board camera's zoom once the map has closed: its widest view, which frames the whole board.
+  float _gameCameraRestZoom = 1;
   float _gameCameraZoomOutTime = 5;
   float _gameCameraZoomInTime = 5;
   float _mapCameraZoomTime = 3;
