@@ -56,6 +56,7 @@
 #include "economy/presentation/RewardWindow.h"
 #include "economy/rewards/IRewardController.h"
 #include "engine/LogCapture.h"
+#include "engine/camera/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"
@@ -462,6 +463,34 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
          Tap(run, *hud->areasButton);
          run.RunFor(4);
          return mapOpen() && !GlobalMapUI::Inst->_closeButton->gameObject().activeSelf();
+       },
+       {mapOpen}},
+      // Zoomed by the wheel, dragged and tapped between its pins, the map still closes on one press.
+      {"the world map after the wheel, a drag and a tap on it",
+       [&](testing_support::Harness& run) {
+         Tap(run, *hud->areasButton);
+         if (!run.PumpRealTime(mapOpen, 60)) return false;
+         GlobalMapUI& screen = *GlobalMapUI::Inst;
+         if (!run.RunUntil([&] { return screen._closeButton->gameObject().activeSelf(); }, 1000)) return false;
+         run.RunFor(1);
+         const engine::Vector2 onMap{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f};
+         engine::Input::QueueMouseMove(onMap);
+         for (int i = 0; i < 3; ++i) {
+           engine::Input::QueueMouseWheel({0, 1});
+           run.RunFrames(1);
+         }
+         run.RunFrames(2);
+         engine::Input::QueueMouseButton(0, true, onMap);
+         run.RunFrames(1);
+         for (int i = 1; i <= 6; ++i) {
+           engine::Input::QueueMouseMove(onMap + engine::Vector2{-15.0f * i, 10.0f * i});
+           run.RunFrames(1);
+         }
+         engine::Input::QueueMouseButton(0, false, onMap + engine::Vector2{-90, 60});
+         run.RunFrames(2);
+         Tap(run, onMap);
+         run.RunFor(1);
+         return mapOpen() && !infoOpen();
        },
        {mapOpen}},
       {"a chance tile's event",
