@@ -12,6 +12,7 @@
 #include "features/homeinterior/HomeInteriorStorage.h"
 #include "features/homeinterior/ui/HomeView.h"
 #include "features/homeinterior/ui/HomeViews.h"
+#include "startup/foundation/GameConfigSO.h"
 #include "ui/IHudState.h"
 #include "ui/IViewProvider.h"
 #include "ui/ViewBinding.h"

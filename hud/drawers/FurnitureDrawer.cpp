@@ -1,9 +1,13 @@
 #include "hud/drawers/FurnitureDrawer.h"
 
+#include <algorithm>
+#include <string>
+
 #include "board/Game.h"
 #include "core/ServiceLocator.h"
 #include "core/VezaDB.h"
 #include "core/VezaExtensions.h"
+#include "economy/currency/CurrencyContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneWorld.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "features/homeinterior/Furniture.h"
 #include "features/homeinterior/FurnitureImagesDB.h"
+#include "features/homeinterior/FurniturePurchase.h"
 #include "features/homeinterior/IHomeController.h"
 #include "ui/IHomeInteriorLocalizationProvider.h"
 #include "ui/MButton.h"
@@ -25,12 +30,24 @@ void FurnitureDrawer::Draw(engine::Ref<Furniture> furniture) {
   drawing.Forget();
 }
 
+namespace {
+
+// The bonus percent of a level: the value list's entry level - 1, 0 at level 0 or past the list.
+std::int32_t PercentAt(const Furniture& item, std::int32_t level) {
+  if (!item.info || item.info->modifiers.empty() || level <= 0) return 0;
+  const auto& values = item.info->modifiers.front().second;
+  const auto at = static_cast<std::size_t>(level - 1);
+  return at < values.size() ? values[at] : 0;
+}
+
+}  // namespace
+
 engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, engine::Ref<Furniture> furniture) {
   try {
     const std::int32_t level = furniture->Level();
-    const bool locked = level == 0;
-    if (self->lockedGroup) self->lockedGroup->SetActive(locked);
-    if (locked) co_return;
+    const bool atMax = furniture->IsMaxLevel();
+    const bool available = !atMax && furniture->IsUnlocked();
+    if (self->lockedGroup) self->lockedGroup->SetActive(!atMax && !available);
     const engine::CultureInfo& culture = engine::CultureInfo::Current();
     if (self->nameText) self->nameText->SetText((furniture->info ? furniture->info->localizedName() : std::string()));
     if (const auto texts = LocatedService<IHomeInteriorLocalizationProvider>(); texts && self->levelText)
@@ -40,18 +57,35 @@ engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, eng
       if (furniture->GetModifierType() == EModifierStackType::GoodsPrice) stat += self->statGoodsStyle;
       self->statText->SetText(stat);
     }
-    if (self->valueText)
-      self->valueText->SetText(VezaExtensions::Color(engine::text::Format(culture, "{0}%", furniture->GetModifierValue()),
-                                                     VezaDB::Color(VezaDB::TEXT_GREEN)));
+    if (self->valueText) {
+      const engine::Color green = VezaDB::Color(VezaDB::TEXT_GREEN);
+      std::string value = engine::text::Format(culture, "{0}%", furniture->GetModifierValue());
+      // What the next step gives, as the furniture window shows it.
+      if (!atMax) value += engine::text::Format(culture, " > {0}%", PercentAt(*furniture, level + 1));
+      self->valueText->SetText(VezaExtensions::Color(value, green));
+    }
     if (self->button)
       self->button->OnClickSet([furniture] {
         if (const auto home = LocatedService<IHomeController>()) home->OpenFurniture(FurnitureWindowData{furniture});
       });
-    // The level's picture from the board's furniture image database, written only if the view outlives the
-    // load.
+    if (self->buyButton) {
+      self->buyButton->SetTextList(FurnitureStepLabels(*furniture, available));
+      self->buyButton->SetInteractable(!atMax);
+      if (atMax || !furniture->info) {
+        self->buyButton->OnClickSet(nullptr);
+      } else {
+        const CurrencyContainer price = furniture->info->prices[static_cast<std::size_t>(level)];
+        self->buyButton->OnClickSet([furniture, price] {
+          if (BuyFurnitureStep(price, furniture)) RedrawAfterFurnitureStep();
+        });
+      }
+    }
+    // The level's picture from the board's furniture image database (the first level's for a piece not
+    // bought yet), written only if the view outlives the load.
     const Game* game = Game::inst.get();
     if (const std::shared_ptr<FurnitureImagesDB> images = game && furniture->info ? game->furnitureImagesDB : nullptr) {
-      engine::Task<std::shared_ptr<engine::Sprite>> loading = images->GetSprite(furniture->info->FurnitureType, level - 1);
+      engine::Task<std::shared_ptr<engine::Sprite>> loading =
+          images->GetSprite(furniture->info->FurnitureType, std::max(level - 1, 0));
       std::shared_ptr<engine::Sprite> sprite = co_await loading;
       if (self && self->image) self->image->SetSprite(std::move(sprite));
     }
@@ -77,16 +111,31 @@ void FurnitureDrawer::RegisterTemplate() {
             auto& button = root.AddComponent<MButton_Click>();
             button.buttonFaceImage = &face;
             drawer.button = &button;
-            auto& picture = ui_nodes::Node("Image", rt, {0, 0.5f}, {90, 0}, {140, 140});
+            auto& picture = ui_nodes::Node("Image", rt, {0, 0.5f}, {85, 0}, {140, 140});
             drawer.image = &ui_nodes::Plate(picture, {1, 1, 1, 1});
-            drawer.nameText = &ui_nodes::Label("Name", rt, {0, 1}, {0, 1}, {420, -40}, {500, 60}, 40, ink,
+            drawer.image->preserveAspect = true;
+            drawer.nameText = &ui_nodes::Label("Name", rt, {0, 1}, {0, 1}, {340, -40}, {340, 60}, 36, ink,
                                                engine::ui::TextAlignment::Left);
-            drawer.levelText = &ui_nodes::Label("Level", rt, {1, 1}, {1, 1}, {-90, -40}, {160, 60}, 38, ink);
-            drawer.statText = &ui_nodes::Label("Stat", rt, {0, 0}, {0, 0}, {420, 45}, {500, 60}, 34, ink,
+            drawer.levelText = &ui_nodes::Label("Level", rt, {0, 1}, {0, 1}, {585, -40}, {130, 60}, 34, ink);
+            drawer.statText = &ui_nodes::Label("Stat", rt, {0, 0}, {0, 0}, {320, 45}, {300, 60}, 28, ink,
                                                engine::ui::TextAlignment::Left);
-            drawer.valueText = &ui_nodes::Label("Value", rt, {1, 0}, {1, 0}, {-90, 45}, {160, 60}, 36, ink);
-            auto& locked = ui_nodes::Stretch("Locked", rt);
-            ui_nodes::Plate(locked, {0.3f, 0.3f, 0.3f, 0.85f});
+            drawer.valueText = &ui_nodes::Label("Value", rt, {0, 0}, {0, 0}, {565, 45}, {170, 60}, 30, ink);
+            // The step's button: its name over its price.
+            auto& buy = ui_nodes::Node("BuyButton", rt, {1, 0.5f}, {-125, 0}, {220, 130});
+            auto& buyFace = ui_nodes::Plate(buy, {0.3f, 0.65f, 0.35f, 1}, true);
+            auto& buyButton = buy.gameObject().AddComponent<MButton_Click>();
+            buyButton.buttonFaceImage = &buyFace;
+            for (int row = 0; row < 2; ++row) {
+              auto& label = ui_nodes::Label("Label" + std::to_string(row), buy, {0, row == 0 ? 0.5f : 0.0f},
+                                            {1, row == 0 ? 1.0f : 0.5f}, {}, {}, 32, {1, 1, 1, 1});
+              label.fontStyle = engine::ui::FontBold;
+              buyButton.buttonTextList.emplace_back(&label);
+            }
+            buyButton.buttonText = buyButton.buttonTextList.front();
+            drawer.buyButton = &buyButton;
+            // The lock of a step whose condition does not hold yet, on the button's corner.
+            auto& locked = ui_nodes::Node("Locked", buy, {0, 1}, {10, -10}, {50, 50});
+            ui_nodes::Plate(locked, {0.85f, 0.68f, 0.2f, 1});
             drawer.lockedGroup = &locked.gameObject();
           },
           true));

@@ -75,7 +75,8 @@ class FurnitureDrawerTest : public ::testing::Test {
     db->colors = {{VezaDB::TEXT_GREEN, {0, 1, 0, 1}}};
     VezaDB::TryInit(db);
     localization->terms[DeviceLanguage::English] = {{"Main/level_short", "Lv. {0}"},
-                                                         {"Main/furniture.name.7", "Old sofa"}};
+                                                         {"Main/furniture.name.7", "Old sofa"},
+                                                         {"Main/buy", "Buy"}};
     container.Bind<ILocalization>().FromInstance(localization);
     container.Bind<IHomeController>().FromInstance(home);
     container.Bind<IRemoteAssetsManager>().FromInstance(assets);
@@ -92,6 +93,10 @@ class FurnitureDrawerTest : public ::testing::Test {
       (*text)->SetText("-");
     }
     drawer->button = &engine::GameObject::Create("Button", &root.transform()).AddComponent<MButton_Click>();
+    drawer->buyButton = &engine::GameObject::Create("BuyButton", &root.transform()).AddComponent<MButton_Click>();
+    for (int i = 0; i < 2; ++i)
+      drawer->buyButton->buttonTextList.emplace_back(
+          &engine::GameObject::Create("Label", &drawer->buyButton->transform()).AddComponent<engine::ui::Text>());
     drawer->lockedGroup = &engine::GameObject::Create("Locked", &root.transform());
     drawer->statGoodsStyle = " (goods)";
     drawer->image = &engine::GameObject::Create("Image", &root.transform()).AddComponent<engine::ui::Image>();
@@ -180,14 +185,22 @@ TEST_F(FurnitureDrawerTest, ABoughtPieceShowsItsNameLevelStatAndGreenPercentAndI
   EXPECT_EQ(drawer->levelText->text(), "Lv. 1");
 }
 
-TEST_F(FurnitureDrawerTest, APieceNotBoughtShowsOnlyTheLockedGroup) {
-  drawer->Draw(Piece(0, EModifierStackType::GoodsPrice));
+// Without a conditions service every step reads as locked: the row still names the piece and what its first
+// level gives, its button says Buy without a price under the lock, and a tap on the row opens its window.
+TEST_F(FurnitureDrawerTest, APieceNotBoughtShowsItsNameLevelAndNextBonusAndALockedStepsButton) {
+  const auto piece = Piece(0, EModifierStackType::GoodsPrice);
+  drawer->Draw(piece);
   harness.RunFrames(1);
+  EXPECT_EQ(drawer->nameText->text(), "Old sofa");
+  EXPECT_EQ(drawer->levelText->text(), "Lv. 0");
+  EXPECT_EQ(drawer->statText->text(), "Goods price (goods)");
+  EXPECT_EQ(drawer->valueText->text(), "<color=#00FF00>0% > 15%</color>");
   EXPECT_TRUE(drawer->lockedGroup->activeSelf());
-  for (const auto* text : {drawer->nameText.get(), drawer->levelText.get(), drawer->statText.get(), drawer->valueText.get()})
-    EXPECT_EQ(text->text(), "-");
+  EXPECT_EQ(drawer->buyButton->buttonTextList[0]->text(), "Buy");
+  EXPECT_EQ(drawer->buyButton->buttonTextList[1]->text(), "");
   drawer->button->OnClickEvent.Invoke();
-  EXPECT_TRUE(home->opened.empty());
+  ASSERT_EQ(home->opened.size(), 1u);
+  EXPECT_EQ(home->opened[0], piece);
 }
 
 TEST_F(FurnitureDrawerTest, ThePictureIsTheLevelsSpriteOfTheKindOnceItsSetHasLoaded) {

@@ -31,6 +31,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "features/homeinterior/FurnitureImagesDB.h"
+#include "features/homeinterior/FurniturePurchase.h"
 #include "features/homeinterior/HomeInteriorLocalizationProvider.h"
 #include "features/homeinterior/IHomeController.h"
 #include "features/homeinterior/InteriorManager.h"
@@ -241,17 +242,7 @@ void FurnitureWindowView::DrawStats(const Furniture& item, std::int32_t level, s
 }
 
 void FurnitureWindowView::SetUpgradeAvailableView(bool isAvailable) {
-  const auto texts = furniture_window_view::Texts();
-  const bool bought = _furniture && _furniture->Level() > 0;
-  const std::string label = bought ? (texts ? texts->UpgradeLocalized() : "Main/upgrade")
-                                   : (texts ? texts->BuyLocalized() : "Main/buy");
-  std::string price;
-  if (isAvailable && _furniture && _furniture->info) {
-    const auto level = static_cast<std::size_t>(std::max(_furniture->Level(), 0));
-    if (level < _furniture->info->prices.size())
-      price = MFormat::CurrencyContainer(_furniture->info->prices[level], true, false, false);
-  }
-  if (mainButton) mainButton->SetTextList(std::vector<std::string>{label, price});
+  if (mainButton && _furniture) mainButton->SetTextList(FurnitureStepLabels(*_furniture, isAvailable));
   if (_lock) _lock->SetActive(!isAvailable);
   if (priceContainer) priceContainer->SetActive(isAvailable);
   for (auto& row : drawers)
@@ -259,29 +250,9 @@ void FurnitureWindowView::SetUpgradeAvailableView(bool isAvailable) {
 }
 
 void FurnitureWindowView::BuyFurntiture(const CurrencyContainer& price, engine::Ref<Furniture> item) {
-  if (!item) return;
-  if (!item->IsUnlocked()) {
-    if (OverlayUI* overlay = OverlayUI::Current())
-      overlay->ShowQuickMessage(furniture_window_view::Localized(NotEnoughMapIdKey), QuickMessageType::Info);
-    return;
-  }
-  if (!Economy::CanBuy(price)) {
-    if (const auto hud = LocatedService<IBoardHud>())
-      hud->NotEnoughCurrencyPopup(price, "furniture " + std::to_string(item->furnitureID));
-    return;
-  }
-  // The payment comes first: the level, its bonus and its play event follow a price that was paid.
-  auto info = std::make_shared<BuyItemInfo>();
-  info->purchaseItemID = fmt::format("furniture.{0}", item->furnitureID);
-  info->MechanicName = EMechanicName::Home;
-  info->MechanicDetail = EMechanicDetail::Furniture;
-  info->ObjectLevel = item->Level() + 1;
-  Economy::Buy(price, std::move(info), true);
-  item->Upgrade();
+  if (!BuyFurnitureStep(price, item)) return;
   Show(false);
-  if (const auto home = LocatedService<IHomeController>()) home->Draw();
-  // A goods-price bonus changes the prices the store tiles and the warehouse window show.
-  if (const auto warehouses = LocatedService<IWarehouseRefresh>()) warehouses->UpdateWarehouseData();
+  RedrawAfterFurnitureStep();
 }
 
 void FurnitureWindowView::GetNextFurniture(std::int32_t dir) {
