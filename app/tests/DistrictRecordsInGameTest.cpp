@@ -153,10 +153,10 @@ TEST_F(DistrictRecordsInGameTest, ALegacySaveFillsTheRecordsOnceAndTheirOwnFiles
     EXPECT_EQ(Service<IDistrictsStatsController>()->GetRollCountSum(true, std::nullopt), 1);
     EXPECT_EQ(Service<IDistrictsCompletedDataController>()->GetCompletedQuestsSum(),
               (std::vector<std::string>{"q_first", "q_later"}));
-    // The old records bring no completed achievements; the imported level-5 card completes the card-level
-    // achievements it reached once the achievements start.
+    // The old records bring no completed achievements; the imported level-5 card's four upgrades complete
+    // the upgrade achievements they reach once the achievements start.
     EXPECT_EQ(Service<IDistrictsCompletedDataController>()->GetCompletedAchievements(0),
-              (std::vector<std::string>{"A04_1", "A04_2"}));
+              (std::vector<std::string>{"A04_1"}));
     EXPECT_EQ(Service<IDistrictsGoodsDataController>()->GetGoodsDataSum("beer"), GoodsData(4, 2));
     EXPECT_FALSE(Service<ISaveCorruptionReport>()->HasCorruption()) << log.Dump();
     Quit(*h);

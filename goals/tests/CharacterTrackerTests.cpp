@@ -112,12 +112,13 @@ TEST_F(CharacterTrackerTest, EachKindCountsItsEventsIntoItsProgress) {
          Card<PlayEvent_RecieveDromak>(9, 1);
        },
        0.5f, 1},
+      // Without a roster the catch-all counts the upgraded card's levels above its first.
       {"UpgradeDromak raises the catch-all only", T::UpgradeDromak, "", 10,
        [] {
          Card<PlayEvent_UpgradeDromak>(1, 4);
          Card<PlayEvent_UpgradeDromak>(2, 3);
        },
-       0.4f, 1},
+       0.3f, 1},
       {"UpgradeDromak past the goal", T::UpgradeDromak, "", 10,
        [] {
          Card<PlayEvent_UpgradeDromak>(1, 4);
@@ -266,7 +267,7 @@ TEST_F(CharacterTrackerTest, TheCardKindsRecountTheRosterForTheCatchAllAndTheCar
   };
   const std::vector<Row> rows = {
       {T::RecieveDromak, "5,7", {1, 0}}, {T::RecieveDromak, "", {3}}, {T::UpgradeDromak, "5", {4}},
-      {T::UpgradeDromak, "", {9}},       {T::MergeDromak, "5", {2}},  {T::MergeDromak, "", {3}},
+      {T::UpgradeDromak, "", {11}},      {T::MergeDromak, "5", {2}},  {T::MergeDromak, "", {3}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(engine::Enum::ToString(row.type) + " " + row.item);

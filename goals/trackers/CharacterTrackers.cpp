@@ -31,6 +31,22 @@ int TrackerOverRoster(Read read, bool count) {
   return highest;
 }
 
+// The level-ups over the owned cards: each card's levels above its first. A card just upgraded counts at
+// `level`, whether or not the roster has stored it yet; a card the roster does not hold yet counts too.
+int LevelUpsOverRoster(std::int32_t upgradedID, int level) {
+  const auto roster = TrackerDetail::Located<IDromaksController>();
+  int total = 0;
+  bool counted = false;
+  if (roster)
+    for (const DromakCard& card : roster->DromakCards()) {
+      const bool upgraded = card.ID == upgradedID && level > 0;
+      counted = counted || upgraded;
+      total += std::max((upgraded ? level : card.level) - 1, 0);
+    }
+  if (!counted && level > 0) total += level - 1;
+  return total;
+}
+
 template <class E>
 void EnumKeysOrNone(engine::OrderedDictionary<E, int>& keys, const EventTrackerInfo& info, const char* owner,
                     E none) {
@@ -59,12 +75,14 @@ void EventTracker_RecieveDromak::Callback(const PlayEvent_RecieveDromak& e) {
   if (OnCallback(e.dromakID, 1, true)) Notify();
 }
 
+// The catch-all key counts the upgrades, one a level a card gained; a listed card's key is its level.
 int EventTracker_UpgradeDromak::GetDromakData(std::int32_t dromakID, bool all) {
-  if (all) return TrackerOverRoster([](const DromakCard& card) { return card.level; }, false);
+  if (all) return LevelUpsOverRoster(0, 0);
   return TrackerCardRecord(dromakID).level;
 }
 void EventTracker_UpgradeDromak::Callback(const PlayEvent_UpgradeDromak& e) {
-  if (OnCallback(e.dromakID, e.level, false)) Notify();
+  const int value = info.item.empty() ? LevelUpsOverRoster(e.dromakID, e.level) : e.level;
+  if (OnCallback(e.dromakID, value, false)) Notify();
 }
 
 int EventTracker_MergeDromak::GetDromakData(std::int32_t dromakID, bool all) {

@@ -30,7 +30,8 @@ class EventTracker_RecieveDromak : public EventTracker_Dromak<PlayEvent_RecieveD
   int GetDromakData(std::int32_t dromakID, bool all) override;
   void Callback(const PlayEvent_RecieveDromak& e) override;
 };
-// The level reached per card (the highest level with an empty `item`).
+// The level reached per listed card; with an empty `item`, the upgrades over all owned cards (the levels
+// each gained above its first), so one level-up counts one.
 class EventTracker_UpgradeDromak : public EventTracker_Dromak<PlayEvent_UpgradeDromak> {
  protected:
   int GetDromakData(std::int32_t dromakID, bool all) override;
