@@ -310,15 +310,24 @@ TEST_F(TileWindowsInGameTest, TheWindowsButtonsPayThePricesTheyShowAndARestartFi
 // The windows read without guessing: the kiosk's buy and claim buttons carry their captions over the price
 // and the power, every icon in the windows' texts is shipped art (the currencies, the power and the arrow to
 // a next value), and the business window is headed by the business's name.
-TEST_F(TileWindowsInGameTest, TheWindowsButtonsCarryCaptionsAndShippedIconsAndTheBusinessWindowItsName) {
+TEST_F(TileWindowsInGameTest, TheWindowsButtonsCarryCaptionsAndShippedIconsAndTheKioskAndBusinessWindowsTheirNames) {
   Boot();
   CurrencyOpArgs cheat;
   cheat.MechanicName = EMechanicName::Cheat;
   Economy::Add(CurrencyContainer::RUB(20000), cheat);
   const auto allShipped = ::testing::Each(::testing::Not(::testing::EndsWith("(placeholder)")));
 
+  // Two kiosks of one goods: the title names each kiosk, as the warehouse lists it, over the goods' name.
+  GoTo("T1_05");
+  OpenFromThePanel(Kiosks());
+  EXPECT_EQ(Kiosks()._kioskTitleText.front()->text(), "Pie Stand");
+  EXPECT_EQ(Kiosks()._goodTitleText.front()->text(), "Kvass");
+  Tap(*Kiosks().backButton);
+
   GoTo("T1_01");
   OpenFromThePanel(Kiosks());
+  EXPECT_EQ(Kiosks()._kioskTitleText.front()->text(), "Shawarma Stall");
+  EXPECT_EQ(Kiosks()._goodTitleText.front()->text(), "Kvass");
   EXPECT_EQ(Caption(*Kiosks().neutralButtonBuy), "BUY");
   EXPECT_EQ(Caption(*Kiosks().neutralButtonClaim), "Fight");
   EXPECT_THAT(InlineIcons(Kiosks()), ::testing::IsSupersetOf({"RUB", "Power"}));

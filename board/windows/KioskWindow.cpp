@@ -114,6 +114,9 @@ void KioskWindow::Draw() {
                    : info->goods;
   for (auto& text : _goodTitleText)
     if (text) text->SetText(goodsName);
+  const std::string kioskName = kiosk->kioskNameLocalized();
+  for (auto& text : _kioskTitleText)
+    if (text) text->SetText(kioskName);
 
   if (neutralButtonBuy && neutralButtonBuy->gameObject().activeSelf()) {
     if (!_colorPresetBundle) _colorPresetBundle = LocatedService<ColorPresetBundle>();

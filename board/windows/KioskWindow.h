@@ -63,6 +63,8 @@ class KioskWindow : public TileWindow<KioskWindowData> {
   std::vector<engine::Ref<engine::ui::Image>> _goodsProgressbarImages;
   std::optional<AssetReference> upgradeSoundRef;
   std::vector<engine::Ref<engine::ui::Text>> _goodTitleText;
+  // The window's title: the kiosk's own name, which tells two kiosks of one goods apart.
+  std::vector<engine::Ref<engine::ui::Text>> _kioskTitleText;
   std::vector<engine::Ref<StatDrawerBase>> drawerPrefabs;
   std::map<std::pair<EStatType, engine::RectTransform*>, engine::Ref<StatDrawerBase>> _statDrawers;
   std::set<EStatType> _currentStatTypes;

@@ -258,7 +258,7 @@ void ShowHidden(const Frame& frame) {
 KioskWindow& KioskWindow::Build(engine::Transform& layer) {
   const Frame frame = BuildFrame("KioskWindow", layer, {960, 1240});
   engine::RectTransform& card = *frame.card;
-  auto& title = Label("GoodsTitle", card, {0, 1}, {1, 1}, {0, -110}, {-260, 90}, 60);
+  auto& title = Label("KioskTitle", card, {0, 1}, {1, 1}, {0, -110}, {-260, 90}, 60);
   title.fontStyle = engine::ui::FontBold;
 
   auto& info = Node("Info", card, {0.5f, 1}, {0.5f, 1}, {0, -250}, {600, 150});
@@ -269,7 +269,9 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   infoDrawer.goodsImages.emplace_back(&icon);
-  auto& level = Label("Level", info, {0, 0}, {1, 1}, {90, 0}, {-180, 0}, 52);
+  // Beside the goods icon, the goods' name over the kiosk's level.
+  auto& goodsName = Label("GoodsTitle", info, {0, 0.5f}, {1, 1}, {90, 0}, {-180, 0}, 44);
+  auto& level = Label("Level", info, {0, 0}, {1, 0.5f}, {90, 0}, {-180, 0}, 44);
   infoDrawer.levelTexts.emplace_back(&level);
 
   auto& bar = Node("GoodsBar", card, {0.5f, 1}, {0.5f, 1}, {0, -370}, {760, 44});
@@ -325,7 +327,8 @@ KioskWindow& KioskWindow::Build(engine::Transform& layer) {
   window.TooltipCapacityButton = &capacityInfo;
   window.TooltipTurnoverButton = &turnoverInfo;
   window._goodsProgressbarImages = {&fill};
-  window._goodTitleText = {&title};
+  window._goodTitleText = {&goodsName};
+  window._kioskTitleText = {&title};
   ShowHidden(frame);
   return window;
 }
