@@ -102,6 +102,15 @@
 #include "worldmap/globalmap/AreaInfoWindow.h"
 #include "worldmap/globalmap/GlobalMapManager.h"
 #include "worldmap/globalmap/GlobalMapUI.h"
+#include "economy/presentation/MinigameRewardPopup.h"
+#include "features/liveops/ratrace/IRatRaceController.h"
+#include "features/liveops/ratrace/IRatRaceStorage.h"
+#include "features/liveops/ratrace/RatRaceWidgetController.h"
+#include "features/liveops/ratrace/ui/RatRaceUiRootView.h"
+#include "features/liveops/ratrace/ui/RatRaceWidgetView.h"
+#include "features/liveops/ratrace/ui/RatRaceWindowView.h"
+#include "features/minigames/fortunewheel/FortuneWheelRotation.h"
+#include "features/minigames/fortunewheel/IFortuneWheelStorage.h"
 
 namespace back_key_in_game_test {
 
@@ -158,6 +167,14 @@ class BackKeyInGameTest : public RaidBoardRuns {
   }
   static NewFortuneWheelView* Wheel() {
     const auto views = engine::Object::FindObjectsOfType<NewFortuneWheelView>(true);
+    return views.empty() ? nullptr : views.front();
+  }
+  static RatRaceWindowView* RatRaceWindow() {
+    RatRaceUiRootView* root = nullptr;
+    return Service<IViewProvider>()->TryGet(root) && root ? root->MainWindow() : nullptr;
+  }
+  static MinigameRewardPopup* WheelPrize() {
+    const auto views = engine::Object::FindObjectsOfType<MinigameRewardPopup>(true);
     return views.empty() ? nullptr : views.front();
   }
   static HomeController* Home() { return dynamic_cast<HomeController*>(Service<IHomeController>().get()); }
@@ -236,6 +253,7 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
     DromakShardsExchangeView* exchange = CharacterWindow()->_exchangeView.get();
     return exchange && exchange->_container && exchange->_container->IsShown();
   };
+  const auto ratRaceOpen = [] { return RatRaceWindow() && RatRaceWindow()->IsVisible(); };
   std::int32_t dollarsBefore = 0;
   std::int32_t levelBefore = 0;
 
@@ -502,6 +520,59 @@ TEST_F(BackKeyInGameTest, EscapeClosesTheTopmostScreenOrPopupAndLeavesTheOneBelo
          return true;
        },
        {[] { return EventScreen() != nullptr; }}},
+      {"the rat race window, once its tutorial let its close button show",
+       [&](testing_support::Harness& run) {
+         Service<IRatRaceStorage>()->SetHardTutorialCompleted(true);
+         Service<IRatRaceController>()->StartOrResumeEvent("rat_race");
+         const auto widget = [] { return Service<RatRaceWidgetController>()->Widget("rat_race"); };
+         if (!run.RunUntil([&] { return widget() && widget()->gameObject().activeInHierarchy(); }, 600)) return false;
+         run.RunFor(1);
+         Tap(run, *widget()->_button);
+         if (!run.RunUntil(ratRaceOpen, 120)) return false;
+         run.RunFor(1);
+         return RatRaceWindow()->closeButton->gameObject().activeInHierarchy();
+       },
+       {ratRaceOpen}},
+      {"the fortune wheel's prize with its PLAY AGAIN",
+       [&](testing_support::Harness& run) {
+         // Only the dollar segment has weight, so the prize is a single reward; no ad offers to double it.
+         IFortuneWheelStorage::Weights weights;
+         for (std::int32_t i = 0; i < 12; ++i) weights[i] = i == 2 ? 100.0f : 0.0f;
+         Service<IFortuneWheelStorage>()->SetSpinResult(-1, start, weights);
+         Service<IAdsController>()->SetAdsDisabled(true);
+         Economy::Add(CurrencyContainer::Currency(::Currency(EItemType::MinigameHubTickets, 2)));
+         Tap(run, *hud->MinigamesButton);
+         if (!run.RunUntil([] { return GamesMenu() && GamesMenu()->IsMenuOpen(); }, 600)) return false;
+         run.RunFor(0.5);
+         for (const MiniGameVariant& variant : GamesMenu()->_mingameChoiceGroup)
+           if (variant.MinigameType == EMinigameType::FortuneWheel) Tap(run, *variant.OpenButton);
+         if (!run.RunUntil(
+                 [] {
+                   return Wheel() && Wheel()->CloseButton->gameObject().activeInHierarchy() &&
+                          Wheel()->RotationView()->State() == EFortuneWheelState::Waiting;
+                 },
+                 600))
+           return false;
+         run.RunFor(1.5);
+         // A swipe to the right spins the wheel.
+         const engine::Vector2 middle = ScreenPointOf(*Wheel()->RotationView());
+         engine::Input::QueueMouseButton(0, true, middle);
+         run.RunFrames(1);
+         for (int i = 1; i <= 4; ++i) {
+           engine::Input::QueueMouseMove({middle.x + 60.0f * static_cast<float>(i), middle.y});
+           run.RunFrames(1);
+         }
+         engine::Input::QueueMouseButton(0, false, {middle.x + 240.0f, middle.y});
+         run.RunFrames(1);
+         const bool shown = run.RunUntil(
+             [] { return WheelPrize() && WheelPrize()->AgainButton->gameObject().activeInHierarchy() &&
+                         WheelPrize()->CloseButton->gameObject().activeInHierarchy(); },
+             60 * 15);
+         Service<IAdsController>()->SetAdsDisabled(false);
+         run.RunFor(0.5);
+         return shown;
+       },
+       {[] { return WheelPrize()->gameObject().activeInHierarchy(); }}},
   };
   CloseEachByEscape(*h, rows, log);
   if (HasFailure()) return;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ColorPresetBundle.h"
 #include "ui/ObservedButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/anim/AsyncAnimator.h"
 
 namespace {
@@ -97,6 +98,12 @@ void MinigameRewardPopup::Awake() {
   if (BigCloseButton) BigCloseButton->Clicked.Subscribe(this, [this] { _closeClicked.Raise(); });
   if (CloseButton) CloseButton->Clicked.Subscribe(this, [this] { _closeClicked.Raise(); });
   if (_endAttemptsView) _endAttemptsView->WatchAdClicked.Subscribe(this, [this] { _watchAdClicked.Raise(); });
+  // The back key taps the close cross once the result shows it, as the cross's own tap closes the game.
+  if (CloseButton && CloseButton->Button) UIBackKey::On(gameObject()).button = CloseButton->Button;
+}
+
+void MinigameRewardPopup::OnDisable() {
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
 }
 
 void MinigameRewardPopup::OnDestroy() {
@@ -135,10 +142,12 @@ void MinigameRewardPopup::SetBigCloseButtonActive(bool active) {
 
 void MinigameRewardPopup::SetCloseButtonActive(bool active) {
   if (!CloseButton) return;
-  if (active)
+  if (active) {
     CloseButton->Show();
-  else
+    UIBackKey::On(gameObject()).Opened();
+  } else {
     CloseButton->Hide();
+  }
 }
 
 void MinigameRewardPopup::ShowNoAttempts() {

@@ -91,6 +91,7 @@ class MinigameRewardPopup : public RewardBasePopup, public IMinigameResultPopup 
 
  protected:
   void Awake() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "features/liveops/ratrace/ui/RatRaceRunnerProgressView.h"
 #include "features/liveops/ratrace/ui/RatRaceRunnersPlan.h"
+#include "ui/UIBackKey.h"
 
 void RatRaceWindowView::Awake() {
   engine::Ref<RatRaceWindowView> self(this);
@@ -27,11 +28,17 @@ void RatRaceWindowView::Awake() {
     if (self) self->_onInfo.Raise();
   });
   _timer.SetText(timerText);
+  // The open window stands in the screen stack: the back key taps its close button, and does nothing while
+  // the button is hidden (before the window's tutorial ends).
+  if (closeButton) UIBackKey::On(gameObject()).button = closeButton;
 }
 
 void RatRaceWindowView::OnEnable() { _timer.Restart(); }
 
-void RatRaceWindowView::OnDisable() { _timer.Stop(); }
+void RatRaceWindowView::OnDisable() {
+  _timer.Stop();
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
+}
 
 void RatRaceWindowView::OnDestroy() {
   _timer.Stop();
@@ -49,6 +56,7 @@ void RatRaceWindowView::Show(const MainWindowData& data, const RunnersData& runn
   gameObject().SetActive(true);
   ApplyWindowData(data);
   ApplyRunners(runners);
+  UIBackKey::On(gameObject()).Opened();
 }
 
 void RatRaceWindowView::Hide() { gameObject().SetActive(false); }
