@@ -485,7 +485,8 @@ GameUI& Build(engine::Transform& parent) {
   hud.GameCanvasGroup = &group;
   hud.rootCanvasGroup = &group;
   hud.mapRootT = &container;
-  hud.goodsContainer = &GoodsStrip(root.transform());
+  // The goods strip belongs to the board: it hides with the map HUD off the board.
+  hud.goodsContainer = &GoodsStrip(mapRoot.transform());
   Readouts(hud, mapRoot);
   hud.rollButton = &button;
   hud.rollDiceButton = &rollTarget;

@@ -93,12 +93,24 @@ engine::Template MakeAchievementItem() {
 ProfileAchievementsPanel& BuildAchievements(engine::RectTransform& panels) {
   auto& rt = ui_nodes::Stretch("AchievementsPanel", panels);
   auto& panel = rt.gameObject().AddComponent<ProfileAchievementsPanel>();
-  auto& items = Node("Items", rt, {0.5f, 1}, {0, -300}, {860, 560});
+  // The badges, four a row, scroll within the panel's frame under the tabs.
+  auto& viewport = Node("Viewport", rt, {0, 0}, {1, 1}, {0, 0}, {-40, -40});
+  viewport.gameObject().AddComponent<engine::ui::RectMask2D>();
+  Plate(viewport, {0, 0, 0, 0.01f}, true);
+  auto& scroll = viewport.gameObject().AddComponent<engine::ui::ScrollRect>();
+  scroll.horizontal = false;
+  auto& items = Node("Items", viewport, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+  items.SetPivot({0.5f, 1});
   auto& grid = items.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
   grid.cellSize = {190, 190};
   grid.spacing = {20, 20};
   grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = 4;
+  grid.childAlignment = engine::ui::TextAnchor::UpperCenter;
+  items.gameObject().AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &items;
+  scroll.viewport = &viewport;
   panel._achievementsParent = &items;
   panel._achievementsImagesDb = AssetReference("achievement_images_db");
   panel._achievementViewPrefab = MakeAchievementItem();

@@ -94,7 +94,8 @@ RatRaceRunnerProgressView& RatRaceRunnerRow(engine::RectTransform& track, const 
   auto& row = ui_nodes::Node(name, track, {0.5f, 1}, {0, y}, {820, 110});
   auto& view = row.gameObject().AddComponent<RatRaceRunnerProgressView>();
   view.progressSlider = &RatRaceSlider(row, "Progress", {60, 0}, {560, 40}, color);
-  view.nameText = &ui_nodes::Label("Name", row, {0, 0.5f}, {0, 0.5f}, {170, 36}, {300, 36}, 28, kRatRaceInk,
+  // The name over the track, right of the portrait and its place badge.
+  view.nameText = &ui_nodes::Label("Name", row, {0, 0.5f}, {0, 0.5f}, {300, 38}, {300, 32}, 28, kRatRaceInk,
                                    engine::ui::TextAlignment::Left);
   if (nameTerm) ui_nodes::Term(*view.nameText->gameObject().rectTransform(), nameTerm);
   auto& avatar = ui_nodes::Node("Avatar", row, {0, 0.5f}, {50, 0}, {90, 90});
