@@ -59,7 +59,8 @@ engine::Template MakeQuestDrawer() {
                                             kRowText, engine::ui::TextAlignment::Left);
         description.enableWordWrapping = true;
         row._descriptionText = &description;
-        auto& track = ui_nodes::Node("Progress", rt, {0, 0}, {250, 50}, {460, 28});
+        // The bar, and beside it the count on one line: a count of five figures over five fits.
+        auto& track = ui_nodes::Node("Progress", rt, {0, 0}, {220, 50}, {400, 28});
         ui_nodes::Plate(track, kTrack);
         auto& fill = ui_nodes::Stretch("Fill", track);
         ui_nodes::Plate(fill, kFill);
@@ -69,7 +70,8 @@ engine::Template MakeQuestDrawer() {
         slider.SetValue(0);
         row._progressFillImage = &slider;
         row._progressText =
-            &ui_nodes::Label("ProgressText", rt, {0, 0}, {0, 0}, {560, 50}, {140, 40}, 30, kRowText);
+            &ui_nodes::Label("ProgressText", rt, {0, 0}, {0, 0}, {540, 50}, {220, 40}, 30, kRowText);
+        row._progressText->enableWordWrapping = false;
         auto& rewards = ui_nodes::Node("Rewards", rt, {1, 1}, {-150, -60}, {260, 70});
         row._rewardsText = &ui_nodes::AddText(rewards, 32, kRowGold);
         row._rewardPanel = &rewards.gameObject();
