@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,6 +11,8 @@
 #include "economy/currency/Economy.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/json/Json.h"
 #include "goals/achievements/AchievementAnnouncement.h"
 #include "goals/achievements/AchievementManager.h"
@@ -247,6 +251,23 @@ TEST_F(WonAchievementsInGameTest, TheDetailsScreenShowsTheAchievementsNameAndDes
       30))
       << log.Dump();
   h->RunFor(0.5);
+  // The badges scroll in the tab's frame: the player drags the list until the badge shows.
+  const engine::Component& viewport = *badge->transform().parent()->parent()->gameObject().rectTransform();
+  for (int drag = 0; drag < 10; ++drag) {
+    const engine::Vector2 middle = ScreenPointOf(viewport);
+    const float off = middle.y - ScreenPointOf(*badge->_button).y;
+    if (std::abs(off) < 150) break;
+    // Short drags: the list glides on past the finger.
+    const float step = std::clamp(off * 0.5f, -60.0f, 60.0f);
+    engine::Input::QueueMouseButton(0, true, middle);
+    h->RunFrames(1);
+    for (int i = 1; i <= 5; ++i) {
+      engine::Input::QueueMouseMove({middle.x, middle.y + step * static_cast<float>(i) / 5});
+      h->RunFrames(1);
+    }
+    engine::Input::QueueMouseButton(0, false, {middle.x, middle.y + step});
+    h->RunFor(1);
+  }
   Tap(*h, ScreenPointOf(*badge->_button));
   ASSERT_TRUE(h->PumpRealTime([&] { return screen->IsVisible(); }, 30)) << log.Dump();
   expectTexts("badge");
