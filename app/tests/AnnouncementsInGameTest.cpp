@@ -75,6 +75,25 @@ TEST_F(AnnouncementsInGameTest, ABossFightIsAnnouncedOnTheBannerAndWaitsWhileAWi
   Quit(*h);
 }
 
+// Left alone, a shown banner goes by itself after its time on screen, without its action, and gives the
+// board back its tile panel.
+TEST_F(AnnouncementsInGameTest, AnUntouchedBannerGoesByItselfAfterItsTime) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  GameUI* hud = GameUI::inst();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(h->PumpRealTime([&] { return hud->state == EGameUIState::Vovurido; }, 30));
+  Service<IBossController>()->ShowBossAnnouncement(0);
+  ASSERT_TRUE(h->PumpRealTime([] { return Showing(EAnnouncementType::BossBattle); }, 30)) << log.Dump();
+  h->RunFor(3);
+  EXPECT_TRUE(Banner()->IsActive()) << "it stands its time";
+  h->RunFor(4);
+  EXPECT_FALSE(Banner()->IsActive()) << "it went by itself";
+  EXPECT_EQ(Banner()->CurrentAnnouncement(), nullptr);
+  EXPECT_EQ(hud->state, EGameUIState::Vovurido) << "no boss fight started";
+  Quit(*h);
+}
+
 // The HUD's quest list reads each quest's goal in its title.
 class QuestTitlesInGameTest : public BootedGameRuns {};
 

@@ -26,6 +26,7 @@
 #include "hud/TilePanelDrawer.h"
 #include "hud/announcements/AnnouncementSubview.h"
 #include "ui/ObservedButton.h"
+#include "ui/anim/AnimationStateHelper.h"
 #include "ui/UINodes.h"
 #include "ui/qa/QaId.h"
 #include "worldmap/areas/AreaBannerDataProvider.h"
@@ -196,6 +197,11 @@ void NewAchievementView::FinishClosing() {
   AskForTilePanel(true);
 }
 
+void NewAchievementView::OnShowAnimationEnd() {
+  // The banner has had its time: it goes as a press beside it sends it, without its action.
+  if (_currentAnnouncement && IsActive() && !_hideDelayDisposable) StartHideAnimation();
+}
+
 void NewAchievementView::OnHideAnimationEnd() {
   SetVisible(false);
   AskForTilePanel(true);
@@ -255,17 +261,31 @@ namespace new_achievement_view {
 constexpr engine::Color kTitle{1, 0.86f, 0.35f, 1};
 constexpr engine::Color kSubtitle{1, 1, 1, 1};
 constexpr float kSlide = 0.3f;
+// How long a shown banner stays before it goes by itself, its growing in included.
+constexpr float kShownSeconds = 5.0f;
 
-std::shared_ptr<engine::AnimationClip> ScaleClip(const char* name, float from, float to) {
+// A scale from `from` to `to` over the slide, held until `length`.
+std::shared_ptr<engine::AnimationClip> ScaleClip(const char* name, float from, float to, float length = kSlide) {
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->name = name;
-  clip->length = kSlide;
+  clip->length = length;
   for (auto axis : {engine::ClipProperty::LocalScaleX, engine::ClipProperty::LocalScaleY})
-    clip->curves.push_back({"", axis, engine::AnimationCurve({{0, from}, {kSlide, to}}), {}, {}});
+    clip->curves.push_back({"", axis, engine::AnimationCurve({{0, from}, {kSlide, to}, {length, to}}), {}, {}});
   return clip;
 }
 
-// Idle at rest, "Show" grows the banner in, "Hide" shrinks it away; each from any state on its trigger.
+// The show: the banner grows in, stays its time and marks its end, which puts it away.
+std::shared_ptr<engine::AnimationClip> ShowClip() {
+  auto clip = ScaleClip("Show", 0.6f, 1, kShownSeconds);
+  engine::AnimationEvent end;
+  end.time = kShownSeconds;
+  end.functionName = "AnimationEnd";
+  clip->events.push_back(end);
+  return clip;
+}
+
+// Idle at rest, "Show" grows the banner in and holds it, "Hide" shrinks it away; each from any state on its
+// trigger.
 engine::AnimatorControllerPtr BannerController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->name = "NewAchievementView";
@@ -275,7 +295,7 @@ engine::AnimatorControllerPtr BannerController() {
   auto idle = ScaleClip("Idle", 1, 1);
   layer.defaultState = idle->name;
   layer.states.push_back({idle->name, idle, 1.0f, {}});
-  for (auto clip : {ScaleClip("Show", 0.6f, 1), ScaleClip("Hide", 1, 0.6f)}) {
+  for (auto clip : {ShowClip(), ScaleClip("Hide", 1, 0.6f)}) {
     layer.states.push_back({clip->name, clip, 1.0f, {}});
     engine::AnimatorStateTransition go;
     go.to = clip->name;
@@ -330,6 +350,11 @@ NewAchievementView& NewAchievementView::Build(engine::Transform& parent) {
   view._canvasGroup = &object.AddComponent<engine::ui::CanvasGroup>();
   auto& animator = object.AddComponent<engine::Animator>();
   animator.SetController(BannerController());
+  // The show's end mark reaches the view through the animated object.
+  auto& marks = object.AddComponent<AnimationStateHelper>();
+  marks.OnAnimationEnd.Subscribe(&view, [ref = engine::Ref<NewAchievementView>(&view)] {
+    if (ref) ref->OnShowAnimationEnd();
+  });
   object.SetActive(true);
 
   auto& picture = ui_nodes::Node("Picture", root, {0, 0.5f}, {130, 0}, {200, 200});

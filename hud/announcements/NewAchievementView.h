@@ -61,8 +61,8 @@ class NewAchievementView : public engine::Component, public engine::ui::IPointer
   // Back on the board: a current announcement shows again at full visibility, without the show delay.
   void RedrawIfNeeded();
   bool IsActive() const;
-  // Ends of the show and hide animations.
-  void OnShowAnimationEnd() {}
+  // Ends of the show and hide animations: the show's end, once the banner has stood its time, puts it away.
+  void OnShowAnimationEnd();
   void OnHideAnimationEnd();
   // A press beside the banner closes it without its action.
   void OnPointerDown(engine::ui::PointerEventData& e) override;
