@@ -134,6 +134,51 @@ TEST_F(TutorialRunInGameTest, AFreshStartRunsTheEntryTutorialAndARestartResumesI
   Quit(*h);
 }
 
+// A quit after the kiosk's purchase (the entry tutorial's key step) ends that tutorial at the next launch, and
+// the tutorial that follows it starts there at once, before the start of play's popups: the weekly calendar
+// does not open over it.
+TEST_F(TutorialRunInGameTest, AQuitAfterTheKeyStepOfTheEntryTutorialGoesOnWithTheNextTutorialAtTheNextLaunch) {
+  {
+    engine::LogCapture log;
+    auto h = Boot(start);
+    TapLit(*h, log, "BuyFirstKiosk_3", EPlaceHolder::RollDice);
+    TapLit(*h, log, "BuyFirstKiosk_4", EPlaceHolder::OpenTile);
+    TapLit(*h, log, "BuyFirstKiosk_5", EPlaceHolder::BuyTile);
+    ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("id=BuyFirstKiosk_6"); }, 30)) << log.Dump();
+    h->RunFrames(2);
+    Quit(*h);
+  }
+  // The save as a quit during the kiosk window's auto-close leaves it: the key step passed, the entry
+  // tutorial still active, the next one not begun.
+  engine::Json saved = ReadSave("TutorialModel");
+  saved["ActiveTutorial"] = {{"TutorialId", "BuyFirstKiosk"}, {"CurrentStepId", "BuyFirstKiosk_6"},
+                             {"KeyStepPassed", true},         {"Version", 1},
+                             {"PaidStepId", ""}};
+  saved["TutorialsPassedCount"] = 0;
+  saved["History"].erase("ChanceTile");
+  engine::fs::WriteAllText(SaveFile("TutorialModel"), saveCipher->Encrypt(saved.dump()));
+  engine::LogCapture log;
+  auto h = Launch(start);
+  ASSERT_TRUE(PumpUntilReady(*h));
+  ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("FORCE_COMPLETE tutorial=BuyFirstKiosk"); }, 30))
+      << log.Dump();
+  ASSERT_TRUE(h->PumpRealTime(
+      [&] {
+        TapThroughDialogues();
+        return TutorialActive() && ActiveId() == "ChanceTile";
+      },
+      30))
+      << log.Dump();
+  // The start of play's window passes with the tutorial running: the calendar stays shut.
+  h->RunFor(PopupQueueController::StartOfPlayWindowSeconds + 3);
+  auto* calendar =
+      dynamic_cast<CalendarBonusScreenController*>(Service<ICalendarBonusScreenController>().get());
+  ASSERT_TRUE(calendar);
+  EXPECT_FALSE(calendar->ScreenView() && calendar->ScreenView()->IsOpen()) << "no auto-popup over the tutorial";
+  EXPECT_EQ(ActiveId(), "ChanceTile");
+  Quit(*h);
+}
+
 // The entry tutorial's dice step lights the HUD's roll button through a hole in the cover: the player's tap
 // there rolls the sum the step before forced, and once the hero has walked the step ends and the next one
 // starts, with no failed step on the way. Quitting while that next step waits for its tap tears its target

@@ -190,6 +190,11 @@ TEST_F(Executable, TheAutoShowTestCommandWaitsOnTheFirstStartAndShowsThroughTheQ
   EXPECT_THAT(first.output, HasSubstr(command));
   EXPECT_THAT(first.output, ::testing::Not(HasSubstr(show))) << "the first start only queues the request";
 
+  // The first start left the entry tutorial running, and a resumed tutorial holds the queue back: the second
+  // start is a player's who has passed the tutorials.
+  std::filesystem::copy_file(std::string(DROMAK_SOURCE_DIR) + "/tests/support/TutorialModel.save",
+                             data + "/PlayerData/TutorialModel.save",
+                             std::filesystem::copy_options::overwrite_existing);
   // The second start's queue also greets the rat race, before or after the request's show: a request made
   // while the welcome is open waits for it, and the script starts the race to let it through.
   const auto later = RunDromakTypingWhenReady("--headless --data-dir " + data,

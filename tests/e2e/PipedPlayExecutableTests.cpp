@@ -90,9 +90,10 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
   EXPECT_THAT(run.output, HasSubstr("Pressed QuestDrawer on HUD."));
   EXPECT_THAT(run.output, HasSubstr("[UI] QuestScreenView waits for the player: "));
   EXPECT_THAT(run.output, HasSubstr("Pressed CloseButton on QuestScreenView."));
-  // The won fight starts the business tutorial, whose cover holds the roll as it holds the player's tap.
-  EXPECT_THAT(run.output, HasSubstr("Error: The tutorial holds the screen until its step goes on; ui_press RollButton "
-                                    "is held."));
+  // The kiosks bought ask for the business tutorial, which waits for the hero on a neutral business with the
+  // board free; the lap-events tutorial starts instead, whose cover holds the roll until its roll is lit.
+  EXPECT_THAT(run.output, HasSubstr("branch=deferredByPlace reason=notOnNeutralBusiness id=BuyBusiness"));
+  EXPECT_THAT(run.output, HasSubstr("Error: The tutorial waits for RollDice; ui_press RollButton is held."));
   EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
 
   // The returning launch plays the script again: what it opens with (the screen it was left on, a popup that
