@@ -13,6 +13,10 @@
 #include "board/MapTile.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "core/IPlayerStatsStorage.h"
+#include "core/EItemType.h"
+#include "economy/currency/Economy.h"
+#include "core/playevents/PlayEvent.h"
+#include "core/MEvent.h"
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/console/DebugConsole.h"
@@ -261,10 +265,18 @@ TEST_F(TutorialRunInGameTest, TappingEachLitSpotPlaysTheKioskChanceTileAndGoodsT
 
   tapLit("BuyGoods_1", EPlaceHolder::OpenTile);
   EXPECT_EQ(MapTile::GetTileType(Game::inst->hero->CurrentTile()->tileID), ETileType::Store);
+  // The lit buy-all fills the bought kiosk, which sells another of the warehouse's goods than its first:
+  // the goods are bought and paid.
+  std::int32_t goodsBought = 0;
+  MEvent::Subscribe<PlayEvent_BuyGoods>(&goodsBought, [&goodsBought](const PlayEvent_BuyGoods& e) { goodsBought += e.amount; });
+  const std::int32_t roublesBefore = Economy::Get(EItemType::RUB).amount;
   tapLit("BuyGoods_3", EPlaceHolder::BuyGoods);
   ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: BuyGoods"); },
                               30))
       << log.Dump();
+  MEvent::Unsubscribe(&goodsBought);
+  EXPECT_GT(goodsBought, 0) << "the buy-all bought goods";
+  EXPECT_LT(Economy::Get(EItemType::RUB).amount, roublesBefore) << "and they were paid";
   EXPECT_FALSE(log.ContainsPart("Step failed")) << log.Dump();
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   Quit(*h);

@@ -130,7 +130,7 @@ TEST_F(WarehouseWindowTest, RowsListTheOwnedKiosksOfTheWarehousesGoodsInGoodsOrd
   EXPECT_TRUE(buyAll.gameObject().activeSelf());
   EXPECT_TRUE(buyAll.interactable);
   EXPECT_THAT(Label(buyAll, 0), "BUY ALL");
-  EXPECT_THAT(Label(buyAll, 1), HasSubstr("20")) << "one fish kiosk with room, at 20";
+  EXPECT_THAT(Label(buyAll, 1), HasSubstr("27")) << "a fish and a kvass kiosk with room, at 20 and 7";
   EXPECT_EQ(Window().TryGetBuyButton(""), Window().TryGetBuyButton("T1_01"));
   EXPECT_EQ(Window().TryGetBuyButton("T1_02"), nullptr);
 }
@@ -201,15 +201,15 @@ TEST_F(WarehouseWindowTest, ARowIsBoughtOnlyWithMoneyAndNotEnoughNamesTheKioskTi
   EXPECT_THAT(reports, IsEmpty());
 }
 
-TEST_F(WarehouseWindowTest, BuyAllFillsTheFirstGoodsKiosksAndStopsWhereTheMoneyRunsOut) {
+TEST_F(WarehouseWindowTest, BuyAllFillsEveryKioskWithRoomAndStopsWhereTheMoneyRunsOut) {
   Own(1, 0);
-  Own(3, 0);  // kvass: not filled by the button
+  Own(3, 0);  // kvass: filled too, at its own price
   Own(4, 8);  // full: buys nothing
   Own(5, 0);
   Own(6, 0);
-  Credit(50);
+  Credit(45);
   Open();
-  EXPECT_THAT(Label(*Window().BuyAllButton(), 1), HasSubstr("60")) << "three fish kiosks with room";
+  EXPECT_THAT(Label(*Window().BuyAllButton(), 1), HasSubstr("67")) << "three fish kiosks and a kvass one with room";
   notices.clear();
   HoldBuyAll();
   // The goods bar hears of the repeat once, with the board's fish before and after it.
@@ -217,30 +217,34 @@ TEST_F(WarehouseWindowTest, BuyAllFillsTheFirstGoodsKiosksAndStopsWhereTheMoneyR
   EXPECT_EQ(Kiosk(1).GoodsCount(), 1);
   EXPECT_EQ(Kiosk(5).GoodsCount(), 1);
   EXPECT_EQ(Kiosk(6).GoodsCount(), 0) << "the money ran out";
-  EXPECT_EQ(Kiosk(3).GoodsCount(), 0);
-  EXPECT_EQ(Rub(), 10);
-  EXPECT_THAT(notEnough->asked, ElementsAre(HasSubstr("Goods fish")));
+  EXPECT_EQ(Kiosk(3).GoodsCount(), 0) << "and it does not pay the kvass either";
+  EXPECT_EQ(Rub(), 5);
+  EXPECT_THAT(notEnough->asked, ElementsAre(HasSubstr("Goods fish"), HasSubstr("Goods kvass")));
   EXPECT_THAT(purchases, ElementsAre("fish 2"));
-  // Another repeat with 10 roubles left cannot pay a unit: the button's own not-enough flow, nothing bought.
+  // Another repeat with 5 roubles left cannot pay a unit: the button's own not-enough flow, nothing bought.
   HoldBuyAll();
-  EXPECT_THAT(notEnough->asked, ElementsAre(HasSubstr("Goods fish"), HasSubstr("All Goods")));
+  EXPECT_THAT(notEnough->asked, ElementsAre(HasSubstr("Goods fish"), HasSubstr("Goods kvass"), HasSubstr("All Goods")));
   EXPECT_THAT(purchases, ElementsAre("fish 2"));
   Close();
   EXPECT_THAT(reports, ElementsAre(-40));
 }
 
-TEST_F(WarehouseWindowTest, BuyAllCountsOnlyTheFirstGoodsKiosksAndAnEmptyRepeatRaisesNoPurchase) {
+TEST_F(WarehouseWindowTest, BuyAllFillsAKioskOfTheLaterGoodsAndARepeatWithNoRoomLeftRaisesNoPurchase) {
   Own(1, 8);  // fish, full
-  Own(3, 0);  // kvass with room
+  Own(3, 7);  // kvass, one unit short
   Credit(100);
   Open();
   MButton_Hold& buyAll = *Window().BuyAllButton();
-  EXPECT_FALSE(buyAll.interactable) << "the only kiosk with room sells other goods";
-  EXPECT_THAT(Label(buyAll, 1), Not(HasSubstr("20"))) << "no fish kiosk has room";
+  EXPECT_TRUE(buyAll.interactable) << "the kvass kiosk has room";
+  EXPECT_THAT(Label(buyAll, 1), HasSubstr("7"));
   HoldBuyAll();
+  EXPECT_EQ(Kiosk(3).GoodsCount(), 8);
+  EXPECT_THAT(purchases, ElementsAre("kvass 1"));
+  EXPECT_EQ(Rub(), 93);
+  EXPECT_FALSE(buyAll.interactable) << "no kiosk has room now";
   HoldBuyAll();
-  EXPECT_THAT(purchases, IsEmpty());
-  EXPECT_EQ(Rub(), 100);
+  EXPECT_THAT(purchases, ElementsAre("kvass 1"));
+  EXPECT_EQ(Rub(), 93);
 }
 
 TEST_F(WarehouseWindowTest, TheSpendingIsReportedOnceOnCloseOrSoonerOnPauseAndQuit) {

@@ -258,18 +258,19 @@ void WarehouseWindow::Refresh() {
 
 void WarehouseWindow::DrawBuyAllButton(const WarehouseInfo& info, WarehouseGoodsPrices& prices) {
   if (!buyAllButton) return;
-  const std::string mainGoods = info.goods.empty() ? std::string() : info.goods.front();
-  const WarehouseGoodsPrices::Entry& mainPrice = prices.Of(mainGoods);
-  // Shown while a kiosk is listed; only the first goods' kiosks are filled by the button, so only they
-  // count. The rows were just drawn from their kiosks' stock.
+  static_cast<void>(info);
+  // Shown while a kiosk is listed; it fills every listed kiosk with room by one unit of its own goods, so
+  // its total is the sum of their prices. The rows were just drawn from their kiosks' stock.
   std::int32_t open = 0;
+  CurrencyContainer total;
   for (std::size_t i = 0; i < drawersDict.size() && i < _drawnRows.size(); ++i) {
     const DrawnRow& drawn = _drawnRows[i];
-    const bool hasRoom = drawn.state.capacity - drawn.state.count > 0;
-    if (drawersDict[i].first && drawn.goodsID == mainGoods && hasRoom) ++open;
+    const WarehouseGoodsPrices::Entry& price = prices.Of(drawn.goodsID);
+    if (!drawersDict[i].first || !price.hasRow || drawn.state.capacity - drawn.state.count <= 0) continue;
+    ++open;
+    total = total + price.price;
   }
-  const bool interactable = open > 0 && mainPrice.hasRow;
-  const CurrencyContainer total = mainPrice.price * open;
+  const bool interactable = open > 0;
   buyAllButton->gameObject().SetActive(!drawersDict.empty());
   const auto texts = LocatedService<IMapLocalizationProvider>();
   std::vector<std::string> labels{texts ? texts->WarehouseButtonBuyAllLocalized() : std::string(),
@@ -316,30 +317,45 @@ bool WarehouseWindow::BuyGoods(MapTile_Kiosk& kiosk) {
 void WarehouseWindow::BuyAll() {
   const auto info = Info();
   if (!info || info->goods.empty()) return;
-  const std::string& mainGoods = info->goods.front();
-  const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(mainGoods);
-  if (!Economy::CanBuy(price)) {
-    tile_windows::NotEnoughCurrency(price, "All Goods");
+  // Every listed kiosk with room takes one unit of its own goods, in the rows' order. Too little for the
+  // first of them opens the not-enough flow for the whole; a later kiosk the balance can no longer pay opens
+  // it for itself and buys nothing.
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < drawersDict.size() && i < _drawnRows.size(); ++i)
+    if (drawersDict[i].first && HasGoodsRow(_drawnRows[i].goodsID) && drawersDict[i].first->FreeSpace() > 0)
+      open.push_back(i);
+  if (open.empty()) return;
+  const CurrencyContainer first = GoodsManager::GetGoodsBuyPrice(_drawnRows[open.front()].goodsID);
+  if (!Economy::CanBuy(first)) {
+    tile_windows::NotEnoughCurrency(first, "All Goods");
     return;
   }
+  std::vector<std::pair<std::string, std::int32_t>> boughtByGoods;
   std::int32_t bought = 0;
   {
     // The goods bar and the currency bar hear of the repeat once, not once for each kiosk.
     GoodsManager::ChangeBatch goodsBatch;
     Economy::CurrencyEventBatch currencyBatch;
-    // The rows list the first goods' kiosks first, in board order.
-    for (std::size_t i = 0; i < drawersDict.size() && i < _drawnRows.size(); ++i) {
-      MapTile_Kiosk* kiosk = drawersDict[i].first.get();
-      if (kiosk && _drawnRows[i].goodsID == mainGoods && kiosk->BuyGoods(1, price)) ++bought;
+    for (const std::size_t i : open) {
+      const std::string& goods = _drawnRows[i].goodsID;
+      const CurrencyContainer price = GoodsManager::GetGoodsBuyPrice(goods);
+      if (!drawersDict[i].first || !drawersDict[i].first->BuyGoods(1, price)) continue;
+      ++bought;
+      if (!MapTile_Kiosk::PaysGoodsWithEvents(price)) _spentInInteraction += price.Get(EItemType::RUB).amount;
+      auto entry = std::find_if(boughtByGoods.begin(), boughtByGoods.end(),
+                                [&goods](const auto& counted) { return counted.first == goods; });
+      if (entry == boughtByGoods.end())
+        boughtByGoods.emplace_back(goods, 1);
+      else
+        ++entry->second;
     }
   }
   _buyedInInteraction += bought;
-  if (!MapTile_Kiosk::PaysGoodsWithEvents(price)) _spentInInteraction += bought * price.Get(EItemType::RUB).amount;
-  // A repeat that filled nothing is no purchase.
-  if (bought > 0) {
+  // One purchase of each goods bought; a repeat that filled nothing is no purchase.
+  for (const auto& [goods, amount] : boughtByGoods) {
     PlayEvent_BuyGoods event;
-    event.goodID = mainGoods;
-    event.amount = bought;
+    event.goodID = goods;
+    event.amount = amount;
     MEvent::Trigger(event);
   }
   Refresh();
