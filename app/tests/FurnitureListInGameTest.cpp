@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/tests/BootedGameRuns.h"
+#include "app/tests/HomeRuns.h"
 #include "board/Game.h"
 #include "core/MFormat.h"
 #include "core/ServiceLocator.h"
@@ -28,30 +28,17 @@
 namespace furniture_list_in_game_test {
 
 // Booted runs in which the player furnishes the home from its furniture list.
-class FurnitureListInGameTest : public BootedGameRuns {
+class FurnitureListInGameTest : public HomeRuns {
  protected:
   static InteriorManager* Interior() {
     return dynamic_cast<InteriorManager*>(Game::inst->GetInteriorManager(EInteriorType::Home));
   }
-  static std::shared_ptr<HomeController> Home() {
-    return std::dynamic_pointer_cast<HomeController>(Service<IHomeController>());
-  }
   static std::shared_ptr<HomeInteriorLocalizationProvider> Texts() {
     return std::dynamic_pointer_cast<HomeInteriorLocalizationProvider>(Service<IHomeInteriorLocalizationProvider>());
   }
-  // Taps the HUD's home button and through the first visit's two hints, then the furniture button.
+  // Goes into the home as the player does, then taps the furniture button.
   static HomeScreenView& OpenList(testing_support::Harness& h, const engine::LogCapture& log) {
-    GameUI* hud = GameUI::inst();
-    EXPECT_TRUE(h.PumpRealTime([&] { return hud->homeButton->interactable(); }, 30)) << log.Dump();
-    h.RunFor(1);
-    Tap(h, *hud->homeButton);
-    EXPECT_TRUE(h.PumpRealTime([&] { return Home()->Visible(); }, 60)) << log.Dump();
-    HomeUIView& homeHud = *Home()->View()->HomeUI();
-    if (homeHud.tutorialGroup->activeSelf()) {
-      Tap(h, *homeHud.tutorialButton);
-      Tap(h, *homeHud.tutorialButton);
-      h.RunFor(1);
-    }
+    HomeUIView& homeHud = OpenHome(h, log);
     Tap(h, *homeHud.furnitureButton);
     HomeScreenView& list = *Home()->View()->HomeScreen();
     EXPECT_TRUE(h.RunUntil([&] { return list.rootIsActive(); }, 60));

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/tests/BootedGameRuns.h"
+#include "app/tests/HomeRuns.h"
 #include "board/Game.h"
 #include "core/ServiceLocator.h"
 #include "economy/currency/Economy.h"
@@ -49,7 +49,7 @@
 namespace home_in_game_test {
 
 // Booted runs in which the player opens the home from the HUD and furnishes it.
-class HomeInGameTest : public BootedGameRuns {
+class HomeInGameTest : public HomeRuns {
  protected:
   static InteriorManager* Interior() {
     return dynamic_cast<InteriorManager*>(Game::inst->GetInteriorManager(EInteriorType::Home));
@@ -68,24 +68,6 @@ class HomeInGameTest : public BootedGameRuns {
   static engine::Vector2 ScreenMiddle() {
     const engine::Camera* camera = InteriorCamera()->ViewCamera();
     return {camera->pixelWidth() / 2.0f, camera->pixelHeight() / 2.0f};
-  }
-  static std::shared_ptr<HomeController> Home() {
-    return std::dynamic_pointer_cast<HomeController>(Service<IHomeController>());
-  }
-  // Taps the HUD's home button, waits for the home HUD and taps through the first visit's tutorial.
-  static HomeUIView& OpenHome(testing_support::Harness& h, const engine::LogCapture& log) {
-    GameUI* hud = GameUI::inst();
-    EXPECT_TRUE(h.PumpRealTime([&] { return hud->homeButton->interactable(); }, 30)) << log.Dump();
-    h.RunFor(1);
-    Tap(h, *hud->homeButton);
-    EXPECT_TRUE(h.PumpRealTime([&] { return Home()->Visible(); }, 60)) << log.Dump();
-    HomeUIView& homeHud = *Home()->View()->HomeUI();
-    if (homeHud.tutorialGroup->activeSelf()) {
-      Tap(h, *homeHud.tutorialButton);
-      Tap(h, *homeHud.tutorialButton);
-      h.RunFor(1);
-    }
-    return homeHud;
   }
   // A tap on the item and one on its window's main button; back once the level change has played.
   static void BuyByTap(testing_support::Harness& h, Furniture& item) {
