@@ -67,7 +67,9 @@ TEST_F(UpgradeAchievementInGameTest, EachLevelUpTapOfACardCountsOneUpgrade) {
     ASSERT_TRUE(h->RunUntil([&] { return roster->GetDromakCard(-1)->level == level + 1; }, 120)) << log.Dump();
     h->RunFor(0.5);
     EXPECT_FLOAT_EQ(trainer->Progress(), 0.5f * static_cast<float>(upgrade));
-    if (upgrade == 1) EXPECT_EQ(State(), EAchievementState::Active) << "one upgrade of two";
+    if (upgrade == 1) {
+      EXPECT_EQ(State(), EAchievementState::Active) << "one upgrade of two";
+    }
   }
   EXPECT_NE(State(), EAchievementState::Active) << "two upgrades reach the goal";
   Quit(*h);
