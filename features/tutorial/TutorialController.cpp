@@ -246,7 +246,12 @@ engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
     StartupBlackBox::Record("tutorial_resume_wait");
     engine::Task<bool> ready = WaitUntilReadyForTutorialStartAsync(id, false);
     const bool isReady = co_await ready;
-    if (!*alive || !isReady) co_return;
+    if (!*alive) co_return;
+    // Given up on a board that kept away: asked for again once the board is idle.
+    if (!isReady) {
+      DeferUntilStartPlace(id, StartPlace::IdleBoard, "boardNotReady");
+      co_return;
+    }
     const std::optional<std::string> current = _tutorialStorage->GetCurrentStepId();
     engine::Log::Info(std::string(kControllerTag) + "Возобновляем тутор " + id + " с шага " + current.value_or(""));
     engine::Task<> run = ProceedTutorial(id, current);
@@ -272,7 +277,11 @@ engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
     StartupBlackBox::Record("tutorial_entry_wait");
     engine::Task<bool> ready = WaitUntilReadyForTutorialStartAsync(id, true);
     const bool isReady = co_await ready;
-    if (!*alive || !isReady) co_return;
+    if (!*alive) co_return;
+    if (!isReady) {
+      DeferUntilStartPlace(id, StartPlace::IdleBoard, "boardNotReady");
+      co_return;
+    }
   }
   _tutorialStorage->StartTutorial(*tutorial);
   engine::Task<> run = ProceedTutorial(id, _tutorialStorage->GetCurrentStepId());
@@ -360,6 +369,8 @@ std::string TutorialController::MissingStartPlace(StartPlace place) const {
     }
     case StartPlace::NeutralBusiness:
       return _hud->HeroStandsOnNeutralBusiness() ? std::string() : std::string("notOnNeutralBusiness");
+    case StartPlace::IdleBoard:
+      return IsBoardReady() ? std::string() : std::string("boardNotReady");
     case StartPlace::Anywhere:
       break;
   }

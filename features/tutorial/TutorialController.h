@@ -44,8 +44,9 @@ class TutorialController final : public ITutorialController, public IInitializab
   static constexpr float WaitGameStateFreeInputSeconds = 1.5f;
 
   // Where a tutorial's first lit control can be shown: anywhere (the HUD's own controls), or only on a
-  // screen or tile the player may not be at when the tutorial is asked to start.
-  enum class StartPlace { Anywhere, GrannyWindow, GangScreen, NeutralBusiness };
+  // screen or tile the player may not be at when the tutorial is asked to start. A start given up on a
+  // board that never got ready waits for the idle board the same way.
+  enum class StartPlace { Anywhere, GrannyWindow, GangScreen, NeutralBusiness, IdleBoard };
   // Read from the tutorial's steps: a step on a business's buy button needs the hero on a neutral business;
   // otherwise the first step with a control decides (the granny's throw, a card of the gang screen).
   static StartPlace StartPlaceOf(const struct TutorialData& tutorial);

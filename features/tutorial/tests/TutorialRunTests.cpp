@@ -415,6 +415,12 @@ TEST_F(TutorialRunTest, StartsWaitForBlockingUiAndGiveUpOnABoardThatNeverGetsRea
   EXPECT_FALSE(Controller().TutorialIsActive()) << "given up";
   EXPECT_FALSE(input->shown) << "the cover released";
   EXPECT_FALSE(Model().ActiveTutorial);
+  EXPECT_TRUE(log.ContainsPart("branch=deferredByPlace reason=boardNotReady id=Entry")) << log.Dump();
+  // The walk ends at last: the start given up is asked for again on the idle board, and runs.
+  hud->hero = EHeroState::None;
+  h.RunFrames(3);
+  EXPECT_TRUE(Controller().TutorialIsActive()) << "asked for again once the board is idle";
+  Controller().ForceCompleteTutorial();
 
   tables->tutorials.push_back(TutorialData{"Empty", {}, {}, 1});
   hud->hero = EHeroState::None;
