@@ -56,6 +56,8 @@ class ITutorialHud {
   virtual bool GrannyWindowShown() const { return false; }
   // A granny window is shown and its throw button can still be pressed.
   virtual bool GrannyAwaitingThrow() const { return false; }
+  // The board's chance event screen is loaded and open; false while it is not.
+  virtual bool ChanceEventShown() const { return false; }
   // The hero stands still on a business tile that nobody holds, whose window offers it for sale.
   virtual bool HeroStandsOnNeutralBusiness() const { return false; }
 

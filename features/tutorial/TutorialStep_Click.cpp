@@ -38,7 +38,8 @@ TutorialStep_Click::TutorialStep_Click(engine::di::Lazy<ITutorialInputAreaContro
 bool TutorialStep_Click::IsSelfResolvingTarget(EPlaceHolder target) {
   return target == EPlaceHolder::CloseKiosk || target == EPlaceHolder::CloseGallery ||
          target == EPlaceHolder::CloseDromak || target == EPlaceHolder::CloseBusiness ||
-         target == EPlaceHolder::GrannyDice || target == EPlaceHolder::CloseGranny;
+         target == EPlaceHolder::GrannyDice || target == EPlaceHolder::CloseGranny ||
+         target == EPlaceHolder::CloseChanceEvent;
 }
 
 bool TutorialStep_Click::NeedsQuestHudReady(EPlaceHolder target) {
@@ -124,6 +125,18 @@ engine::Task<> TutorialStep_Click::WaitQuestScreenReady(engine::CancellationToke
 }
 
 engine::Task<> TutorialStep_Click::WaitTargetSatisfiedAsync(EPlaceHolder target, engine::CancellationToken token) {
+  // The chance event's screen opens a moment after the step starts and is closed by its NEXT, which the
+  // player may tap before the step lights it (while another screen lay over it): the step is done once the
+  // screen has been open and is closed again.
+  if (target == EPlaceHolder::CloseChanceEvent) {
+    bool seenOpen = false;
+    while (!seenOpen || _hud->ChanceEventShown()) {
+      seenOpen = seenOpen || _hud->ChanceEventShown();
+      engine::Task<> poll = ClickStepPoll(token);
+      co_await poll;
+    }
+    co_return;
+  }
   while (!IsTargetAlreadySatisfied(target)) {
     engine::Task<> poll = ClickStepPoll(token);
     co_await poll;

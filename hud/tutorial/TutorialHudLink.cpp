@@ -5,6 +5,7 @@
 #include "board/MapTile_Business.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "board/dialogue/DialogueWindowData.h"
+#include "board/events/GameEventScreen.h"
 #include "board/granny/GrannyWindow.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
@@ -98,6 +99,12 @@ bool TutorialHudLink::GrannyWindowShown() const {
 bool TutorialHudLink::GrannyAwaitingThrow() const {
   const GrannyWindow* granny = LoadedGranny();
   return granny && granny->IsAwaitingThrow();
+}
+
+bool TutorialHudLink::ChanceEventShown() const {
+  GameEventScreen* screen = nullptr;
+  const std::shared_ptr<IViewProvider> views = _viewProvider.Value();
+  return views && views->TryGet(screen) && screen && screen->rootIsActive();
 }
 
 bool TutorialHudLink::HeroStandsOnNeutralBusiness() const {
