@@ -83,6 +83,13 @@ std::shared_ptr<const ModifierStackInfoData> Furniture::GetModifierInfo() const 
   return info && !info->modifiers.empty() ? info->modifiers.front().first : nullptr;
 }
 
+std::int32_t Furniture::PercentAtLevel(std::int32_t level) const {
+  if (!info || info->modifiers.empty() || level <= 0) return 0;
+  const auto& values = info->modifiers.front().second;
+  const auto at = static_cast<std::size_t>(level - 1);
+  return at < values.size() ? values[at] : 0;
+}
+
 std::int32_t Furniture::GetModifierValue() const {
   const std::int32_t level = Level();
   if (!info || info->modifiers.empty() || level <= 0) return 0;

@@ -83,6 +83,8 @@ class Furniture : public engine::Component, public IResourceLogName {
   std::shared_ptr<const ModifierStackInfoData> GetModifierInfo() const;
   // The bonus percent of the current level; 0 at level 0.
   std::int32_t GetModifierValue() const;
+  // The bonus percent of `level`: the value list's entry level - 1; 0 at level 0 or past the list.
+  std::int32_t PercentAtLevel(std::int32_t level) const;
   EModifierStackType GetModifierType() const;
   std::string GetStatText() const;
   // One level up, then the level-change sequence.

@@ -30,18 +30,6 @@ void FurnitureDrawer::Draw(engine::Ref<Furniture> furniture) {
   drawing.Forget();
 }
 
-namespace {
-
-// The bonus percent of a level: the value list's entry level - 1, 0 at level 0 or past the list.
-std::int32_t PercentAt(const Furniture& item, std::int32_t level) {
-  if (!item.info || item.info->modifiers.empty() || level <= 0) return 0;
-  const auto& values = item.info->modifiers.front().second;
-  const auto at = static_cast<std::size_t>(level - 1);
-  return at < values.size() ? values[at] : 0;
-}
-
-}  // namespace
-
 engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, engine::Ref<Furniture> furniture) {
   try {
     const std::int32_t level = furniture->Level();
@@ -61,7 +49,7 @@ engine::Task<> FurnitureDrawer::DrawAsync(engine::Ref<FurnitureDrawer> self, eng
       const engine::Color green = VezaDB::Color(VezaDB::TEXT_GREEN);
       std::string value = engine::text::Format(culture, "{0}%", furniture->GetModifierValue());
       // What the next step gives, as the furniture window shows it.
-      if (!atMax) value += engine::text::Format(culture, " > {0}%", PercentAt(*furniture, level + 1));
+      if (!atMax) value += engine::text::Format(culture, " > {0}%", furniture->PercentAtLevel(level + 1));
       self->valueText->SetText(VezaExtensions::Color(value, green));
     }
     if (self->button)

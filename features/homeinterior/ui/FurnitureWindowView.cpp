@@ -53,14 +53,6 @@ std::string Localized(const char* key) {
   return localization ? localization->Get(key) : std::string(key);
 }
 
-// The bonus percent of a level: the value list's entry level - 1, 0 at level 0 or past the list.
-std::int32_t PercentAt(const Furniture& item, std::int32_t level) {
-  if (!item.info || item.info->modifiers.empty() || level <= 0) return 0;
-  const auto& values = item.info->modifiers.front().second;
-  const auto at = static_cast<std::size_t>(level - 1);
-  return at < values.size() ? values[at] : 0;
-}
-
 template <typename T>
 void DestroyAllAndClear(std::vector<engine::Ref<T>>& list) {
   for (auto& each : list)
@@ -190,7 +182,7 @@ engine::Task<> FurnitureWindowView::DrawAsync(engine::Ref<FurnitureWindowView> s
 }
 
 void FurnitureWindowView::DrawStats(const Furniture& item, std::int32_t level, std::int32_t max) {
-  const std::int32_t current = furniture_window_view::PercentAt(item, level);
+  const std::int32_t current = item.PercentAtLevel(level);
   if (level > 0 && statIconPrefab && statIconsContainerT)
     for (const std::int32_t icon : GoodsIconIds(item)) {
       FurnitureStatIconItem& made = engine::Instantiate(*statIconPrefab, statIconsContainerT.get());
@@ -207,7 +199,7 @@ void FurnitureWindowView::DrawStats(const Furniture& item, std::int32_t level, s
     const engine::Color green = VezaDB::Color(VezaDB::TEXT_GREEN);
     const std::string next = engine::text::Format(culture, "<sprite name=\"Arrow_Green\" color=#{0}>{1}%",
                                                   engine::ColorToHex(green.r, green.g, green.b),
-                                                  furniture_window_view::PercentAt(item, level + 1));
+                                                  item.PercentAtLevel(level + 1));
     value += VezaExtensions::Color(next, green);
   }
   if (statDrawerPrefab && statContainerT) {
