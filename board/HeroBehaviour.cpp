@@ -359,6 +359,14 @@ void HeroBehaviour::RollBackState() {
   if (DromakBehaviour* model = Model()) model->SetState(1);
 }
 
+void HeroBehaviour::EndThrow() {
+  if (oldState == EHeroState::ThrowingDice) oldState = EHeroState::None;
+  if (state == EHeroState::ThrowingDice) RollBackState();
+  // A screen that opened while the dice flew and closed before they landed rolled back to the throw and left
+  // ViewingCard remembered under it: the board is clear again, which CheckState sees.
+  CheckState();
+}
+
 void HeroBehaviour::ResetState() {
   state = EHeroState::None;
   oldState = EHeroState::None;

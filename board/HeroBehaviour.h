@@ -96,6 +96,11 @@ class HeroBehaviour : public engine::Component, public IHeroToken, public IBoard
   void PushState(EHeroState s);
   // Returns to the remembered state; nothing when the state already equals it.
   void RollBackState();
+  // Ends a jail or granny throw pushed by PushState(ThrowingDice). A screen opened and closed while the dice
+  // were in flight leaves ThrowingDice remembered, where a plain roll back would keep the hero throwing for
+  // good (no roll accepted again): the throw's mark is cleared from the state and from the remembered one,
+  // so a screen still open rolls back to the idle hero, and a stale ViewingCard is cleared as CheckState does.
+  void EndThrow();
   void ResetState();
   // Ends a move on the tile it reaches: the step in progress is cut there.
   void Stop();

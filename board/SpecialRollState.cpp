@@ -50,7 +50,7 @@ engine::Task<> SpecialRollState::RunResolution(std::shared_ptr<SpecialRollState>
     ended = true;
   }
   if (ended) self->SwitchToMove();
-  if (HeroBehaviour* hero = RollingHero()) hero->RollBackState();
+  if (HeroBehaviour* hero = RollingHero()) hero->EndThrow();
 }
 
 void SpecialRollState::PublishRolled(std::int32_t a, std::int32_t b) const {

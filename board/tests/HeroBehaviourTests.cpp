@@ -104,6 +104,7 @@ TEST_F(HeroBehaviourTest, StateOperationsRememberOneState) {
   };
   const auto push = [](S s) { return [s](HeroBehaviour& h) { h.PushState(s); }; };
   const auto back = [](HeroBehaviour& h) { h.RollBackState(); };
+  const auto end = [](HeroBehaviour& h) { h.EndThrow(); };
   const Case cases[] = {
       {"push", {push(S::ViewingCard)}, S::ViewingCard, S::None},
       {"push then roll back", {push(S::ViewingCard), back}, S::None, S::None},
@@ -115,6 +116,13 @@ TEST_F(HeroBehaviourTest, StateOperationsRememberOneState) {
       {"reset", {push(S::ThrowingDice), push(S::ViewingCard), [](HeroBehaviour& h) { h.ResetState(); }},
        S::None, S::None},
       {"stop", {push(S::ViewingCard), [](HeroBehaviour& h) { h.Stop(); }}, S::None, S::None},
+      {"a throw's end", {push(S::ThrowingDice), end}, S::None, S::None},
+      {"a throw's end after a screen opened and closed in flight",
+       {push(S::ThrowingDice), push(S::ViewingCard), back, end}, S::None, S::None},
+      {"a throw's end under a screen opened in flight, then the screen closes",
+       {push(S::ThrowingDice), push(S::ViewingCard), end, back}, S::None, S::None},
+      {"a throw's end leaves a screen opened in flight open", {push(S::ThrowingDice), push(S::ViewingCard), end},
+       S::ViewingCard, S::None},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

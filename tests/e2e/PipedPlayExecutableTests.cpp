@@ -107,6 +107,24 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
   EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
 }
 
+// The granny's dice fly for a while after her THROW, with the HUD free: a script opens the piggy bank then,
+// closes it, declines the ad offer for her seeds and rolls. The roll must walk the hero on.
+constexpr const char* kGrannyScript =
+    "ui_press Skip\\nui_press Skip\\nui_press Confirm\\nui_press ButtonConfirm\\n"
+    "tutor_skip\\ntutor_skip\\ntutor_skip\\nmap_goto -t Granny\\n"
+    "ui_press ThrowDiceButton\\nui_press PiggyBankWidget\\nui_press CloseButton\\nui_press CancelButton\\n"
+    "ui_press RollButton\\n";
+
+TEST_F(PipedPlayExecutable, AScreenOpenedWhileTheGrannysDiceFlyLeavesTheNextRollToThePlayer) {
+  const auto run = executable_runs::RunDromak("--headless --data-dir " + folder, kGrannyScript, {}, kPlayerScriptCap);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Pressed PiggyBankWidget on HUD."));
+  EXPECT_THAT(run.output, HasSubstr("Pressed CancelButton on AdOfferRewardView."));
+  EXPECT_THAT(run.output, HasSubstr("Pressed RollButton on HUD."));
+  EXPECT_THAT(run.output, Not(HasSubstr("has not settled"))) << run.output;
+  EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
+}
+
 // A new player's way to the daily raid as a script: the greeting and the hero choice, the first tutorials
 // skipped as a tester skips them (the script goes its own way, off the lit roll button), a pack of bucks bought
 // through the store and a pack of seeds for them in the shop (the two packs' reward windows, one Claim each),
