@@ -28,8 +28,10 @@ std::optional<ShownView> ShownViewNow() {
     shown.said = shown.line;
     return shown;
   }
+  // The names and what takes a tap, without the labels (the HUD's count down timers).
   shown.said = view->name + ":";
-  for (const auto& button : view->buttons) shown.said += " " + button.name;
+  for (const auto& button : view->buttons) shown.said += " " + button.name + (button.off ? " (off)" : "");
+  if (view->heldFor) shown.said += "; held for " + *view->heldFor;
   return shown;
 }
 

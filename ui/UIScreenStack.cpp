@@ -21,6 +21,7 @@
 #include "ui/MButton.h"
 #include "ui/UIBackKey.h"
 #include "ui/UIScreen.h"
+#include "ui/UITapTarget.h"
 
 UIScreenStack* UIScreenStack::Find() {
   engine::SceneWorld* world = engine::SceneWorld::TryCurrent();
@@ -158,7 +159,10 @@ std::string OneLine(const std::string& text) {
 // Whether a button component on `go` takes a tap now: a game button that is interactable, or a toolkit
 // button that is, each let through by the input receivers.
 bool TakesInput(engine::GameObject& go) {
-  if (!go.activeInHierarchy() || !UIUtils::CanInteract(go)) return false;
+  if (!go.activeInHierarchy()) return false;
+  // A thing in the world is picked by a ray from the camera, which no input receiver or canvas group stops.
+  if (const auto* target = go.GetComponent<UITapTarget>(); target && target->enabled()) return true;
+  if (!UIUtils::CanInteract(go)) return false;
   // A button under a canvas group that takes no input (a hidden HUD part) takes no tap.
   if (!engine::ui::CanvasGroup::EffectiveInteractable(go.transform())) return false;
   for (engine::Component* c : go.GetAllComponents()) {
@@ -169,12 +173,23 @@ bool TakesInput(engine::GameObject& go) {
   return false;
 }
 
+// Whether `go` shows a button that takes no tap now (one switched to not interactable, as the fight's start
+// before a card stands in a slot, or one the input receivers leave out): it is active, its group is one the
+// player can use, and it is not hidden away (a group at no alpha).
+bool ShowsButtonOff(engine::GameObject& go) {
+  if (!go.activeInHierarchy() || TakesInput(go)) return false;
+  if (!engine::ui::CanvasGroup::EffectiveInteractable(go.transform())) return false;
+  if (engine::ui::CanvasGroup::EffectiveAlpha(go.transform()) <= 0.01f) return false;
+  return true;
+}
+
 // A shown text as a script reads it: plain, without its rich-text tags (an inline coin sprite, a colour).
 std::string PlainLine(const engine::ui::Text& text) {
   return OneLine(text.richText ? engine::ui::RichText::Strip(text.text()) : text.text());
 }
 
 std::string LabelOf(engine::GameObject& go) {
+  if (const auto* target = go.GetComponent<UITapTarget>(); target && target->enabled()) return target->label;
   if (auto* game = go.GetComponent<MButton>(); game && game->buttonText && game->buttonText->gameObject().activeInHierarchy())
     if (std::string text = PlainLine(*game->buttonText); !text.empty()) return text;
   for (engine::ui::Text* text : go.GetComponentsInChildren<engine::ui::Text>())
@@ -191,22 +206,29 @@ std::vector<UIScreenStack::ViewButton> ButtonsUnder(engine::GameObject& root) {
   std::vector<engine::GameObject*> objects;
   const auto add = [&objects](engine::Component* c) {
     engine::GameObject* go = &c->gameObject();
-    if (c->enabled() && std::find(objects.begin(), objects.end(), go) == objects.end() && TakesInput(*go))
+    if (c->enabled() && std::find(objects.begin(), objects.end(), go) == objects.end() &&
+        (TakesInput(*go) || ShowsButtonOff(*go)))
       objects.push_back(go);
   };
   for (MButton* b : root.GetComponentsInChildren<MButton>()) add(b);
   for (engine::ui::Button* b : root.GetComponentsInChildren<engine::ui::Button>()) add(b);
+  for (UITapTarget* t : root.GetComponentsInChildren<UITapTarget>()) add(t);
+  const auto nameOf = [](engine::GameObject& go) {
+    const auto* target = go.GetComponent<UITapTarget>();
+    return target && target->enabled() && !target->name.empty() ? target->name : WithoutCloneSuffix(go.name());
+  };
   std::map<std::string, int> uses;
-  for (engine::GameObject* go : objects) ++uses[engine::text::ToLowerInvariant(WithoutCloneSuffix(go->name()))];
+  for (engine::GameObject* go : objects) ++uses[engine::text::ToLowerInvariant(nameOf(*go))];
   std::vector<UIScreenStack::ViewButton> buttons;
   for (engine::GameObject* go : objects) {
-    std::string name = WithoutCloneSuffix(go->name());
+    std::string name = nameOf(*go);
     std::string qualified = name;
     if (uses[engine::text::ToLowerInvariant(name)] > 1)
       if (engine::Transform* parent = go->transform().parent())
         qualified = WithoutCloneSuffix(parent->gameObject().name()) + "/" + name;
+    const bool off = !TakesInput(*go);
     buttons.push_back(
-        {std::move(name), LabelOf(*go), engine::Ref<engine::GameObject>(go), std::move(qualified)});
+        {std::move(name), LabelOf(*go), engine::Ref<engine::GameObject>(go), std::move(qualified), off});
   }
   // Qualified names still shared (two buttons under parents of one name) are told apart by their place.
   std::map<std::string, int> seen;
@@ -233,6 +255,38 @@ void SendTo(engine::GameObject& go, F&& send) {
 
 }  // namespace
 
+namespace {
+
+// What the tap holder's answer for a held tap says it waits for: the name after "waits for " up to the end
+// of its first clause, or "" when it holds the screen without naming anything.
+std::string HeldFor(const std::string& answer) {
+  static const std::string waits = "waits for ";
+  const std::size_t at = answer.find(waits);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + waits.size();
+  const std::size_t to = answer.find_first_of(",; ", from);
+  return answer.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// Marks the buttons of `view` the tap holder holds a tap on (under the tutorial's cover, outside its lit
+// hole) as taking no tap, and notes what the holder waits for.
+void MarkHeld(UIScreenStack::View& view) {
+  for (auto& button : view.buttons) {
+    if (button.off || !button.object) continue;
+    const std::optional<std::string> held = UIScreenStack::TapHeldOn(*button.object);
+    if (!held) continue;
+    button.off = true;
+    std::string waitsFor = HeldFor(*held);
+    if (!view.heldFor || view.heldFor->empty()) view.heldFor = std::move(waitsFor);
+  }
+}
+
+}  // namespace
+
+bool UIScreenStack::AnyButtonOn(const View& view) {
+  return std::any_of(view.buttons.begin(), view.buttons.end(), [](const ViewButton& b) { return !b.off; });
+}
+
 std::optional<UIScreenStack::View> UIScreenStack::TopView() {
   std::erase_if(entries_, [](const Entry& listed) { return listed.Gone(); });
   std::optional<View> quiet;
@@ -243,12 +297,21 @@ std::optional<UIScreenStack::View> UIScreenStack::TopView() {
     engine::GameObject& root =
         it->screen ? it->screen->gameObject() : it->view ? *it->view.get() : it->key->gameObject();
     View view{WithoutCloneSuffix(root.name()), ButtonsUnder(root)};
-    if (!view.buttons.empty()) return view;
-    if (!quiet) quiet = std::move(view);
+    if (AnyButtonOn(view)) {
+      MarkHeld(view);
+      return view;
+    }
+    if (!quiet) {
+      view.buttons.clear();
+      quiet = std::move(view);
+    }
   }
   if (lowest_ && lowest_->activeInHierarchy()) {
     View view{WithoutCloneSuffix(lowest_->name()), ButtonsUnder(*lowest_.get()), true};
-    if (!view.buttons.empty()) return view;
+    if (AnyButtonOn(view)) {
+      MarkHeld(view);
+      return view;
+    }
   }
   return quiet;
 }
@@ -260,8 +323,12 @@ std::string UIScreenStack::ButtonList(const View& view) {
     out += button.name;
     if (!button.label.empty() && engine::text::ToLowerInvariant(button.label) != engine::text::ToLowerInvariant(button.name))
       out += " \"" + button.label + "\"";
+    if (button.off) out += " (off)";
   }
-  return out.empty() ? "none" : out;
+  if (out.empty()) return "none";
+  if (view.heldFor)
+    out += view.heldFor->empty() ? "; the tutorial holds the screen" : "; the tutorial waits for " + *view.heldFor;
+  return out;
 }
 
 const UIScreenStack::ViewButton* UIScreenStack::FindButton(const View& view, const std::string& name) {
@@ -291,6 +358,7 @@ std::optional<std::string> UIScreenStack::TapHeldOn(engine::GameObject& control)
 
 bool UIScreenStack::Press(engine::GameObject& button) {
   if (!TakesInput(button) || TapHeldOn(button)) return false;
+  if (const auto* target = button.GetComponent<UITapTarget>(); target && target->enabled()) return target->Tap();
   const engine::Ref<engine::GameObject> held(&button);
   engine::ui::PointerEventData tap;
   tap.position = engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, button.transform().position());

@@ -62,8 +62,11 @@ class UIScreenStack final : public engine::Component {
       if (!listed.Gone() && listed.IsOpen()) visit(ViewObjectOf(listed));
   }
 
-  // What a script sees of the open views and presses on them (the console's ui_press): a shown button
-  // that takes input now, named by its object's name, and the text it shows without rich-text tags. The first
+  // What a script sees of the open views and presses on them (the console's ui_press): a shown button,
+  // named by its object's name, and the text it shows without rich-text tags (or a thing in the world the
+  // player taps, see UITapTarget, by its own name and label); `off` when it takes no tap
+  // now (not interactable, or under the tutorial's cover outside its lit hole), as the player sees it dimmed
+  // or covered. The first
   // button of a name keeps it when others of that name show; the later ones are named by the qualified
   // form, their parent's name before theirs ("GoodPanel/Next", "Quests/QuestDrawer#2" when the parents share
   // a name too), which the first one also answers to.
@@ -72,6 +75,7 @@ class UIScreenStack final : public engine::Component {
     std::string label;
     engine::Ref<engine::GameObject> object;
     std::string qualified;
+    bool off = false;
   };
   struct View {
     // The view's object name without the "(Clone)" of a copied template.
@@ -79,12 +83,19 @@ class UIScreenStack final : public engine::Component {
     std::vector<ViewButton> buttons;
     // The lowest view (see SetLowestView): the board a script plays on, not a screen that waits for it.
     bool lowest = false;
+    // While the tap holder holds a tap on one of the buttons: what it waits for instead (the lit control's
+    // name, or the place it looks for), or "" while it holds the whole screen until its step goes on.
+    std::optional<std::string> heldFor;
   };
-  // The topmost open view that has such a button; else the lowest view when it has one; else the topmost
-  // open view with none; nullopt when no view is open.
+  // The topmost open view that has a button that takes input (held by the tap holder or not); else the
+  // lowest view when it has one; else the topmost open view with none; nullopt when no view is open.
   std::optional<View> TopView();
-  // The view's buttons as one line: `Name "Label"`, comma-separated ("none" without any).
+  // The view's buttons as one line: `Name "Label"`, comma-separated ("none" without any), each that takes
+  // no tap marked `(off)`; while the tap holder holds some, it ends with what the holder waits for
+  // ("; the tutorial waits for EnterTileButton", "; the tutorial holds the screen").
   static std::string ButtonList(const View& view);
+  // Whether one of the view's buttons takes a tap now.
+  static bool AnyButtonOn(const View& view);
   // The button of `view` that `name` names (its name, ignoring case, else its qualified name, else its
   // label); null when none does.
   static const ViewButton* FindButton(const View& view, const std::string& name);

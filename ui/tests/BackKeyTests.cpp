@@ -10,6 +10,7 @@
 #include "core/UIUtils.h"
 #include "engine/LogCapture.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/camera/Camera.h"
 #include "engine/console/ConsoleOverlay.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,7 @@
 #include "ui/UIEventsListener.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreenStack.h"
+#include "ui/UITapTarget.h"
 
 namespace back_key_tests {
 
@@ -442,6 +444,109 @@ TEST_F(BackKeyTest, TheEscapeThatClosesTheDebugConsoleNeverReachesTheWindows) {
   deliver(SDLK_ESCAPE);
   EXPECT_FALSE(window.rootIsActive());
   EXPECT_EQ(backs["window"], 1);
+}
+
+
+// What a script is told of a view is what the player sees lit and off: a shown button that takes no tap is
+// listed marked "(off)" (and cannot be pressed), the view is only named while one of its buttons takes a
+// tap, and under a holder that holds taps (the tutorial's cover) the held buttons read "(off)" and the line
+// ends with what it waits for.
+TEST_F(BackKeyTest, AViewsLineMarksTheButtonsThatTakeNoTapAndWhatTheCoverWaitsFor) {
+  GameObject& hud = GameObject::CreateUI("HUD", &canvas->transform());
+  std::map<std::string, int> taps;
+  std::map<std::string, MButton_Click*> buttons;
+  for (const char* name : {"RollButton", "StartButton", "QuestButton"}) {
+    GameObject& go = GameObject::CreateUI(name, &hud.transform());
+    go.AddComponent<engine::ui::Image>();
+    buttons[name] = &go.AddComponent<MButton_Click>();
+    buttons[name]->OnClickAdd([&taps, name] { ++taps[name]; });
+  }
+  hud.AddComponent<UIScreenStackLowestView>();
+  h.RunFrames(1);
+  UIScreenStack* stack = UIScreenStack::Find();
+  ASSERT_NE(stack, nullptr);
+
+  buttons["StartButton"]->interactable = false;
+  auto top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(UIScreenStack::ButtonList(*top), "RollButton, StartButton (off), QuestButton");
+  const UIScreenStack::ViewButton* start = UIScreenStack::FindButton(*top, "StartButton");
+  ASSERT_NE(start, nullptr);
+  EXPECT_FALSE(UIScreenStack::Press(*start->object));
+  EXPECT_EQ(taps["StartButton"], 0);
+
+  // With every button off the view offers nothing to press.
+  buttons["RollButton"]->interactable = false;
+  buttons["QuestButton"]->interactable = false;
+  EXPECT_FALSE(stack->TopView().has_value());
+  buttons["RollButton"]->interactable = true;
+  buttons["QuestButton"]->interactable = true;
+
+  struct Cover final : UIScreenStack::TapHolder {
+    std::string lit;
+    std::optional<std::string> HoldsTapOn(GameObject& control) override {
+      if (control.name() == lit) return std::nullopt;
+      if (lit.empty()) return "The tutorial holds the screen until its step goes on; ui_press " + control.name() + " is held.";
+      return "The tutorial waits for " + lit + "; ui_press " + control.name() + " is held.";
+    }
+  };
+  struct Case {
+    const char* lit;
+    const char* line;
+  };
+  for (const Case& c : {Case{"QuestButton", "RollButton (off), StartButton (off), QuestButton; the tutorial waits for QuestButton"},
+                        Case{"", "RollButton (off), StartButton (off), QuestButton (off); the tutorial holds the screen"}}) {
+    SCOPED_TRACE(c.line);
+    Cover cover;
+    cover.lit = c.lit;
+    UIScreenStack::SetTapHolder(&cover);
+    top = stack->TopView();
+    UIScreenStack::ClearTapHolder(&cover);
+    ASSERT_TRUE(top.has_value());
+    EXPECT_EQ(UIScreenStack::ButtonList(*top), c.line);
+  }
+}
+
+// A thing the player taps in the world (a cup on a table, picked by a ray from the camera) is listed among
+// its view's buttons by its own name and label while its tap target is on, and a press on it is the
+// pointer's press and release at its point on the camera's screen.
+TEST_F(BackKeyTest, ATapTargetInTheWorldIsListedWhileOnAndPressedByThePointerAtItsScreenPoint) {
+  GameObject& eye = GameObject::Create("TableCamera");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  eye.transform().SetPosition({0, 0, -10});
+  GameObject& table = GameObject::Create("Table");
+  GameObject& cup = GameObject::Create("Thimble");
+  cup.transform().SetParent(&table.transform());
+  cup.transform().SetPosition({1, 0, 0});
+  auto& target = cup.AddComponent<UITapTarget>();
+  target.name = "Cup2";
+  target.label = "cup 2";
+  target.camera = &camera;
+  target.SetEnabled(false);
+  h.RunFrames(1);
+  UIScreenStack* stack = UIScreenStack::Ensure();
+  ASSERT_NE(stack, nullptr);
+  stack->OpenedView(table);
+  auto quiet = stack->TopView();
+  ASSERT_TRUE(quiet.has_value());
+  EXPECT_TRUE(quiet->buttons.empty()) << "a cup that waits for nothing is no button";
+
+  target.SetEnabled(true);
+  auto top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(top->name, "Table");
+  EXPECT_EQ(UIScreenStack::ButtonList(*top), "Cup2 \"cup 2\"");
+  const UIScreenStack::ViewButton* pick = UIScreenStack::FindButton(*top, "cup2");
+  ASSERT_NE(pick, nullptr);
+  ASSERT_TRUE(UIScreenStack::Press(*pick->object));
+  h.RunFrames(1);
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  const engine::Vector3 at = camera.WorldToScreenPoint(cup.transform().position());
+  EXPECT_NEAR(engine::Input::mousePosition().x, at.x, 0.5f);
+  EXPECT_NEAR(engine::Input::mousePosition().y, at.y, 0.5f);
+  h.RunFrames(1);
+  EXPECT_TRUE(engine::Input::GetMouseButtonUp(0)) << "released in the next frame";
+  stack->ClosedView(table);
 }
 
 }  // namespace back_key_tests

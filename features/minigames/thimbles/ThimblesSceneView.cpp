@@ -21,6 +21,9 @@
 #include "engine/task/WhenAny.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
+#include "features/minigames/thimbles/ThimbleView.h"
+#include "ui/UIScreenStack.h"
+#include "ui/UITapTarget.h"
 
 namespace Thimbles_MiniGame {
 
@@ -158,7 +161,45 @@ engine::Task<> ThimblesSceneView::WaitForAnimation(engine::Animator* animator, s
   }
 }
 
+namespace {
+
+// While the cups wait for a touch, each is offered to the screen stack as a thing to tap ("Cup1" ...), under
+// the table's view, so a script is told the table waits and which cups it may pick; withdrawn when the wait
+// ends, by a pick or by its cancellation.
+class CupsOffered {
+ public:
+  CupsOffered(engine::GameObject& table, const std::vector<engine::Ref<ThimbleView>>& cups) : table_(&table) {
+    for (std::size_t i = 0; i < cups.size(); ++i) {
+      ThimbleView* cup = cups[i].get();
+      if (!cup) continue;
+      UITapTarget* target = cup->gameObject().GetComponent<UITapTarget>();
+      if (!target) target = &cup->gameObject().AddComponent<UITapTarget>();
+      target->name = fmt::format("Cup{}", i + 1);
+      target->label = fmt::format("cup {}", i + 1);
+      // The cup is picked by a ray from the camera it checks with.
+      target->camera = cup->_mainCamera ? cup->_mainCamera : engine::Ref<engine::Camera>(engine::Camera::main());
+      target->SetEnabled(true);
+      targets_.emplace_back(target);
+    }
+    if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->OpenedView(table);
+  }
+  ~CupsOffered() {
+    for (auto& target : targets_)
+      if (target) target->SetEnabled(false);
+    if (UIScreenStack* stack = UIScreenStack::Find(); stack && table_) stack->ClosedView(*table_);
+  }
+  CupsOffered(const CupsOffered&) = delete;
+  CupsOffered& operator=(const CupsOffered&) = delete;
+
+ private:
+  engine::Ref<engine::GameObject> table_;
+  std::vector<engine::Ref<UITapTarget>> targets_;
+};
+
+}  // namespace
+
 engine::Task<std::int32_t> ThimblesSceneView::WaitForChoiceThimblesAsyncBase() {
+  const CupsOffered offered(gameObject(), _thimbleViews);
   engine::CancellationTokenSource source;
   std::vector<engine::Task<std::int32_t>> waits;
   for (const auto& cup : _thimbleViews)
