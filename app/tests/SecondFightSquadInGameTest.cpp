@@ -66,7 +66,8 @@ TEST_F(SecondFightSquadInGameTest, TheHerosCardTakesHimOutAndBackAndStartOnlyTak
   EXPECT_FALSE(screen.startButton->interactable) << "START takes no tap with no ally standing";
   const std::optional<std::string> waiting = app::WaitingScreenLine();
   ASSERT_TRUE(waiting);
-  EXPECT_EQ(waiting->find("StartButton"), std::string::npos) << "a script is offered no START: " << *waiting;
+  EXPECT_NE(waiting->find("StartButton \"FIGHT!\" (off)"), std::string::npos)
+      << "a script is told START takes no tap: " << *waiting;
   EXPECT_FALSE(console->Execute("ui_press StartButton").ok) << "nor does its press reach it";
   Tap(*h, *screen.startButton);
   h->RunFor(1);
@@ -76,7 +77,9 @@ TEST_F(SecondFightSquadInGameTest, TheHerosCardTakesHimOutAndBackAndStartOnlyTak
   h->RunFor(0.5);
   EXPECT_TRUE(HeroStands()) << "the second tap puts the hero back";
   EXPECT_TRUE(screen.startButton->interactable);
-  EXPECT_NE(app::WaitingScreenLine().value_or("").find("StartButton"), std::string::npos);
+  const std::string lit = app::WaitingScreenLine().value_or("");
+  EXPECT_NE(lit.find("StartButton \"FIGHT!\""), std::string::npos) << lit;
+  EXPECT_EQ(lit.find("StartButton \"FIGHT!\" (off)"), std::string::npos) << lit;
   Tap(*h, *screen.startButton);
   EXPECT_TRUE(h->RunUntil([] { return FightManager::inst && FightManager::inst->hasInitFighters; }, 60 * 10))
       << log.Dump();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,69 @@ TEST_F(ReactivePlayExecutable, EachLineOfTheGreetingIsAnnouncedAfterTheSkipBefor
   }
   run.Send("quit");
   EXPECT_EQ(run.Exit(60), 0) << run.output;
+}
+
+// The thimbles table waits for a cup picked by a ray from its camera, not for a button: the free game says
+// so in a waiting line that names its cups once its dialogue is skipped, and a press on a cup plays it (the
+// reward offer follows, and the table stops waiting). The stake game shares the table and its wait.
+TEST_F(ReactivePlayExecutable, TheThimblesTableNamesItsCupsAndAPressedCupPlays) {
+  for (const std::string game : {"ThimblesNoBid"}) {
+    SCOPED_TRACE(game);
+    std::filesystem::remove_all(folder);
+    LiveRun run(folder);
+    // The greeting's two lines, the hero choice and the consent, then the game from the console.
+    std::size_t at = 0;
+    for (const auto& [waits, press] : std::vector<std::pair<std::string, std::string>>{
+             {"[UI] DialogueWindow waits", "Skip"}, {"[UI] DialogueWindow waits", "Skip"},
+             {"[UI] CharacterScreen waits", "Confirm"}, {"ButtonConfirm", "ButtonConfirm"}}) {
+      ASSERT_TRUE(run.WaitFor(waits, 60, at)) << run.output;
+      at = run.output.find(waits, at) + waits.size();
+      run.Send("ui_press " + press);
+      const std::string pressed = "Pressed " + press;
+      ASSERT_TRUE(run.WaitFor(pressed, 30, at)) << run.output;
+      at = run.output.find(pressed, at) + pressed.size();
+    }
+    ASSERT_TRUE(run.WaitFor("[UI] HUD waits", 60, at)) << run.output;
+    run.Send("minigame_open " + game);
+    // Each waiting line is answered (its dialogue skipped, the stake taken) until the table names its cups.
+    const std::regex waiting(R"(\[UI\] (\S+) waits for the player: ([^\n]*)\n)");
+    const std::regex stake(R"((Size_\d+))");
+    bool cups = false;
+    for (int line = 0; line < 12 && !cups; ++line) {
+      std::smatch found;
+      ASSERT_TRUE(run.WaitFor("[UI] ", 60, at)) << "the game waits with no line\n" << run.output;
+      ASSERT_TRUE(run.WaitFor("\n", 5, run.output.find("[UI] ", at))) << run.output;
+      const std::string rest = run.output.substr(run.output.find("[UI] ", at));
+      ASSERT_TRUE(std::regex_search(rest, found, waiting)) << rest;
+      at = run.output.find("[UI] ", at) + static_cast<std::size_t>(found.length(0));
+      const std::string view = found[1];
+      const std::string buttons = found[2];
+      if (buttons.find("Cup1 \"cup 1\", Cup2 \"cup 2\", Cup3 \"cup 3\"") != std::string::npos) {
+        cups = true;
+        run.Send("ui_press Cup2");
+        const std::string pressed = "Pressed Cup2 on " + view + ".";
+        ASSERT_TRUE(run.WaitFor(pressed, 30, at)) << run.output;
+        at = run.output.find(pressed, at) + pressed.size();
+        break;
+      }
+      std::smatch size;
+      // The board's line may come again before the game's first screen shows.
+      if (view == "HUD") continue;
+      if (view == "DialogueWindow")
+        run.Send("ui_press Skip");
+      else if (std::regex_search(buttons, size, stake))
+        run.Send("ui_press " + size[1].str());
+      else
+        FAIL() << "an unexpected screen before the cups: " << found[0];
+    }
+    ASSERT_TRUE(cups) << run.output;
+    // The pick plays: the next waiting line is another screen's.
+    ASSERT_TRUE(run.WaitFor("[UI] ", 60, at)) << run.output;
+    const std::size_t next = run.output.find("[UI] ", at);
+    EXPECT_EQ(run.output.find("Cup1", next), std::string::npos) << run.output.substr(next);
+    run.Send("quit");
+    EXPECT_EQ(run.Exit(60), 0) << run.output;
+  }
 }
 
 // A headless run has no window to close: SIGTERM (a service manager's stop) and SIGINT (Ctrl+C) end it as
