@@ -23,6 +23,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "goals/quests/Quest.h"
+#include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ModalPopupInput.h"
@@ -233,6 +235,42 @@ TEST_F(TutorialsAwayFromTheirControlsInGameTest, EachWaitsWithTheGameFreeUntilIt
       << log.Dump();
   h->RunFor(3);
 
+  EXPECT_FALSE(log.ContainsPart("Step failed")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Focus target unavailable")) << log.Dump();
+  EXPECT_LT(longestHeld, 2.0) << "the cover held the screen with nothing lit";
+  Quit(*h);
+}
+
+// The quest tutorial opens a done quest's entry and collects its reward: asked for before that quest is done,
+// it waits with the game free and starts, lit on the entry, once the quest is done.
+TEST_F(TutorialsAwayFromTheirControlsInGameTest, TheQuestTutorialWaitsForItsQuestToBeDoneAndLightsItsEntry) {
+  engine::LogCapture log;
+  {
+    auto first = Boot(start);
+    Service<ITutorialStorage>()->RemoveTutorialFromHistory("OpenQuest");
+    first->RunFrames(2);
+    Quit(*first);
+  }
+  auto h = Boot(start);
+  StopAchievementTrackers();
+  const auto questState = [] {
+    for (const auto& quest : QuestManager::inst()->Quests())
+      if (quest && quest->info() && quest->info()->Id() == "Q_0_01") return quest->state();
+    return EQuestState::None;
+  };
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("id=OpenQuest"); }, 30)) << log.Dump();
+  ASSERT_NE(questState(), EQuestState::Completed) << "the fixture's first quest is still to do";
+  EXPECT_TRUE(log.ContainsPart("branch=deferredByPlace reason=questRewardNotListed id=OpenQuest")) << log.Dump();
+  h->RunFor(3);
+  EXPECT_FALSE(TutorialActive());
+  EXPECT_FALSE(log.ContainsPart("START tutorial=OpenQuest")) << log.Dump();
+
+  ASSERT_TRUE(Run("kiosks_unlock_all"));
+  ASSERT_TRUE(Pump(*h, [&] { return questState() == EQuestState::Completed; }, 20)) << log.Dump();
+  TapLit(*h, log, "OpenQuest_1", EPlaceHolder::OpenQuest, "Q_0_01");
+  TapLit(*h, log, "OpenQuest_2", EPlaceHolder::CollectQuestReward);
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("[TutorialController] Tutorial completed: OpenQuest"); }))
+      << log.Dump();
   EXPECT_FALSE(log.ContainsPart("Step failed")) << log.Dump();
   EXPECT_FALSE(log.ContainsPart("Focus target unavailable")) << log.Dump();
   EXPECT_LT(longestHeld, 2.0) << "the cover held the screen with nothing lit";

@@ -60,6 +60,11 @@ class ITutorialHud {
   virtual bool ChanceEventShown() const { return false; }
   // The hero stands still on a business tile that nobody holds, whose window offers it for sale.
   virtual bool HeroStandsOnNeutralBusiness() const { return false; }
+  // The HUD lists the quest's entry and the quest is done, its reward waiting to be collected.
+  virtual bool QuestRewardListed(const std::string& questId) const {
+    static_cast<void>(questId);
+    return false;
+  }
 
   // The game's root exists and its load state is Ready.
   virtual bool IsGameReady() const = 0;

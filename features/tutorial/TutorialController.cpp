@@ -22,6 +22,7 @@
 #include "features/tutorial/ITutorialTriggerTrackers.h"
 #include "features/tutorial/TutorialData.h"
 #include "features/tutorial/TutorialStepClasses.h"
+#include "features/tutorial/TutorialSteps.h"
 #include "goals/trackers/EEventTrackerType.h"
 #include "goals/IQuestScreenController.h"
 #include "goals/announcements/IAnnouncementBanner.h"
@@ -223,6 +224,7 @@ engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
     co_return;
   }
   const StartPlace place = StartPlaceOf(*tutorial);
+  const std::string startQuest = StartQuestOf(*tutorial);
   if (_tutorialStorage->ThisTutorialAlreadyStarted(id)) {
     if (!_tutorialStorage->ActiveTutorialHaveSameVersion(tutorial->Version)) {
       engine::Log::Warning("Tutorial " + id + " version changed; disabling to avoid conflict.");
@@ -237,8 +239,8 @@ engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
       ForceCompleteTutorial();
       co_return;
     }
-    if (const std::string missing = MissingStartPlace(place); !missing.empty()) {
-      DeferUntilStartPlace(id, place, missing);
+    if (const std::string missing = MissingStartPlace(place, startQuest); !missing.empty()) {
+      DeferUntilStartPlace(id, place, missing, startQuest);
       co_return;
     }
     _tutorialIsActive = true;
@@ -263,8 +265,8 @@ engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
     co_return;
   }
   if (!IsRunnable(*tutorial)) co_return;
-  if (const std::string missing = MissingStartPlace(place); !missing.empty()) {
-    DeferUntilStartPlace(id, place, missing);
+  if (const std::string missing = MissingStartPlace(place, startQuest); !missing.empty()) {
+    DeferUntilStartPlace(id, place, missing, startQuest);
     co_return;
   }
   _tutorialIsActive = true;
@@ -352,6 +354,8 @@ TutorialController::StartPlace TutorialController::StartPlaceOf(const TutorialDa
         return StartPlace::GrannyWindow;
       case EPlaceHolder::OpenMainDromak:
         return StartPlace::GangScreen;
+      case EPlaceHolder::OpenQuest:
+        return StartQuestOf(tutorial).empty() ? StartPlace::Anywhere : StartPlace::QuestReward;
       default:
         return StartPlace::Anywhere;
     }
@@ -359,8 +363,19 @@ TutorialController::StartPlace TutorialController::StartPlaceOf(const TutorialDa
   return StartPlace::Anywhere;
 }
 
-std::string TutorialController::MissingStartPlace(StartPlace place) const {
+std::string TutorialController::StartQuestOf(const TutorialData& tutorial) {
+  for (const auto& step : tutorial.Steps) {
+    if (!step || step->Target != EPlaceHolder::OpenQuest) continue;
+    const std::vector<std::string> payload = TutorialSteps::SplitPayload(step->Payload);
+    return payload.empty() ? std::string() : payload.front();
+  }
+  return std::string();
+}
+
+std::string TutorialController::MissingStartPlace(StartPlace place, const std::string& questId) const {
   switch (place) {
+    case StartPlace::QuestReward:
+      return _hud->QuestRewardListed(questId) ? std::string() : std::string("questRewardNotListed");
     case StartPlace::GrannyWindow:
       return _hud->GrannyAwaitingThrow() ? std::string() : std::string("grannyWindowClosed");
     case StartPlace::GangScreen: {
@@ -377,10 +392,11 @@ std::string TutorialController::MissingStartPlace(StartPlace place) const {
   return std::string();
 }
 
-void TutorialController::DeferUntilStartPlace(const std::string& id, StartPlace place, const std::string& missing) {
+void TutorialController::DeferUntilStartPlace(const std::string& id, StartPlace place, const std::string& missing,
+                                              const std::string& questId) {
   bool known = false;
-  for (const auto& deferred : _deferredByPlace) known = known || deferred.first == id;
-  if (!known) _deferredByPlace.emplace_back(id, place);
+  for (const auto& deferred : _deferredByPlace) known = known || deferred.id == id;
+  if (!known) _deferredByPlace.push_back({id, place, questId});
   engine::Log::Info(std::string(kControllerTag) + "StartTutorialAsync: branch=deferredByPlace reason=" + missing +
                     " id=" + id);
   if (_watchingPlaces) return;
@@ -395,8 +411,9 @@ engine::Task<> TutorialController::WatchStartPlaces() {
     if (!*alive) co_return;
     if (_tutorialIsActive || _blockingUiState->IsAnyOpen()) continue;
     for (std::size_t i = 0; i < _deferredByPlace.size(); ++i) {
-      if (!MissingStartPlace(_deferredByPlace[i].second).empty()) continue;
-      const std::string id = _deferredByPlace[i].first;
+      const DeferredStart& deferred = _deferredByPlace[i];
+      if (!MissingStartPlace(deferred.place, deferred.questId).empty()) continue;
+      const std::string id = deferred.id;
       _deferredByPlace.erase(_deferredByPlace.begin() + static_cast<std::ptrdiff_t>(i));
       StartTutorial(id);
       break;

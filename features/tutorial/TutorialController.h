@@ -45,11 +45,15 @@ class TutorialController final : public ITutorialController, public IInitializab
 
   // Where a tutorial's first lit control can be shown: anywhere (the HUD's own controls), or only on a
   // screen or tile the player may not be at when the tutorial is asked to start. A start given up on a
-  // board that never got ready waits for the idle board the same way.
-  enum class StartPlace { Anywhere, GrannyWindow, GangScreen, NeutralBusiness, IdleBoard };
+  // board that never got ready waits for the idle board the same way. A tutorial that opens a quest to
+  // collect its reward waits until that quest is done and listed on the HUD.
+  enum class StartPlace { Anywhere, GrannyWindow, GangScreen, NeutralBusiness, IdleBoard, QuestReward };
   // Read from the tutorial's steps: a step on a business's buy button needs the hero on a neutral business;
-  // otherwise the first step with a control decides (the granny's throw, a card of the gang screen).
+  // otherwise the first step with a control decides (the granny's throw, a card of the gang screen, a quest's
+  // entry, whose quest id is the step's payload).
   static StartPlace StartPlaceOf(const struct TutorialData& tutorial);
+  // The quest id of the tutorial's quest entry step; empty without one.
+  static std::string StartQuestOf(const struct TutorialData& tutorial);
 
   using Inject = engine::di::Deps<ITutorialInputAreaController, ITutorialDataProvider, ITutorialStorage,
                                   IDromaksStorage, IBlockingUiState, IDistrictsCompletedDataController,
@@ -106,9 +110,10 @@ class TutorialController final : public ITutorialController, public IInitializab
   bool IsRunnable(const struct TutorialData& tutorial) const;
   void CancelRun();
   // The start place that is not there now, by name for the log; empty when the tutorial can start.
-  std::string MissingStartPlace(StartPlace place) const;
+  std::string MissingStartPlace(StartPlace place, const std::string& questId = {}) const;
   // Keeps the start request of `id` until its start place is there, watched once a frame.
-  void DeferUntilStartPlace(const std::string& id, StartPlace place, const std::string& missing);
+  void DeferUntilStartPlace(const std::string& id, StartPlace place, const std::string& missing,
+                            const std::string& questId = {});
   engine::Task<> WatchStartPlaces();
 
   engine::Event<const Analytics::Data::TutorialDetails&> _stepChanged;
@@ -131,7 +136,12 @@ class TutorialController final : public ITutorialController, public IInitializab
   std::vector<std::string> _deferredByBlockingUi;
   bool _subscribedToUiClose = false;
   // The start requests that wait for their start place, in the order they came.
-  std::vector<std::pair<std::string, StartPlace>> _deferredByPlace;
+  struct DeferredStart {
+    std::string id;
+    StartPlace place;
+    std::string questId;
+  };
+  std::vector<DeferredStart> _deferredByPlace;
   bool _watchingPlaces = false;
   std::shared_ptr<engine::CancellationTokenSource> _cts;
   // Cleared at disposal, so flows still waiting end without touching the controller.

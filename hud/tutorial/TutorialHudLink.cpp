@@ -136,6 +136,15 @@ void TutorialHudLink::HideDialogue() {
   if (overlay && overlay->dialogueWindow) overlay->dialogueWindow->Show(false);
 }
 
+bool TutorialHudLink::QuestRewardListed(const std::string& questId) const {
+  GameUI* hud = GameUI::inst();
+  QuestManager* manager = QuestManager::inst();
+  if (!hud || !manager || !hud->FindQuestDrawer(questId)) return false;
+  for (const auto& quest : manager->Quests())
+    if (quest && quest->info() && quest->info()->Id() == questId) return quest->state() == EQuestState::Completed;
+  return false;
+}
+
 bool TutorialHudLink::ActivateStartedQuest(const std::string& questId) {
   QuestManager* manager = QuestManager::inst();
   if (!manager) return false;

@@ -34,6 +34,7 @@ class TutorialHudLink final : public ITutorialHud {
   bool GrannyWindowShown() const override;
   bool GrannyAwaitingThrow() const override;
   bool HeroStandsOnNeutralBusiness() const override;
+  bool QuestRewardListed(const std::string& questId) const override;
   bool ChanceEventShown() const override;
   bool IsGameReady() const override;
   std::optional<EHeroState> HeroState() const override;
