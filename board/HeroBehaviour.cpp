@@ -361,7 +361,11 @@ void HeroBehaviour::RollBackState() {
 
 void HeroBehaviour::EndThrow() {
   if (oldState == EHeroState::ThrowingDice) oldState = EHeroState::None;
-  if (state == EHeroState::ThrowingDice) RollBackState();
+  if (state == EHeroState::ThrowingDice) {
+    RollBackState();
+    // Back under a screen that opened before the throw: its own roll back, when it closes, returns to idle.
+    if (state == EHeroState::ViewingCard) oldState = EHeroState::None;
+  }
   // A screen that opened while the dice flew and closed before they landed rolled back to the throw and left
   // ViewingCard remembered under it: the board is clear again, which CheckState sees.
   CheckState();

@@ -121,6 +121,8 @@ TEST_F(HeroBehaviourTest, StateOperationsRememberOneState) {
        {push(S::ThrowingDice), push(S::ViewingCard), back, end}, S::None, S::None},
       {"a throw's end under a screen opened in flight, then the screen closes",
        {push(S::ThrowingDice), push(S::ViewingCard), end, back}, S::None, S::None},
+      {"a throw's end under a screen opened before it, then the screen closes",
+       {push(S::ViewingCard), push(S::ThrowingDice), end, back}, S::None, S::None},
       {"a throw's end leaves a screen opened in flight open", {push(S::ThrowingDice), push(S::ViewingCard), end},
        S::ViewingCard, S::None},
   };

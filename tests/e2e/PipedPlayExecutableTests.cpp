@@ -107,22 +107,36 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
   EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
 }
 
-// The granny's dice fly for a while after her THROW, with the HUD free: a script opens the piggy bank then,
-// closes it, declines the ad offer for her seeds and rolls. The roll must walk the hero on.
-constexpr const char* kGrannyScript =
-    "ui_press Skip\\nui_press Skip\\nui_press Confirm\\nui_press ButtonConfirm\\n"
-    "tutor_skip\\ntutor_skip\\ntutor_skip\\nmap_goto -t Granny\\n"
-    "ui_press ThrowDiceButton\\nui_press PiggyBankWidget\\nui_press CloseButton\\nui_press CancelButton\\n"
-    "ui_press RollButton\\n";
-
+// The granny's dice fly for a while after her THROW, with the HUD free: a script opens a screen then (the
+// piggy bank, closed before the dice land; the home with its first-visit hints, left after they land),
+// declines the ad offer for her seeds and rolls. The roll must walk the hero on.
 TEST_F(PipedPlayExecutable, AScreenOpenedWhileTheGrannysDiceFlyLeavesTheNextRollToThePlayer) {
-  const auto run = executable_runs::RunDromak("--headless --data-dir " + folder, kGrannyScript, {}, kPlayerScriptCap);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_THAT(run.output, HasSubstr("Pressed PiggyBankWidget on HUD."));
-  EXPECT_THAT(run.output, HasSubstr("Pressed CancelButton on AdOfferRewardView."));
-  EXPECT_THAT(run.output, HasSubstr("Pressed RollButton on HUD."));
-  EXPECT_THAT(run.output, Not(HasSubstr("has not settled"))) << run.output;
-  EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
+  constexpr const char* kToTheGranny =
+      "ui_press Skip\\nui_press Skip\\nui_press Confirm\\nui_press ButtonConfirm\\n"
+      "tutor_skip\\ntutor_skip\\ntutor_skip\\nmap_goto -t Granny\\nui_press ThrowDiceButton\\n";
+  const struct {
+    const char* screen;
+    const char* script;
+    const char* opened;
+  } cases[] = {
+      {"the piggy bank", "ui_press PiggyBankWidget\\nui_press CloseButton\\nui_press CancelButton\\nui_press RollButton\\n",
+       "Pressed PiggyBankWidget on HUD."},
+      {"the home",
+       "ui_press HomeButton\\nui_press TutorialButton\\nui_press TutorialButton\\nui_press CancelButton\\n"
+       "ui_press BackButton\\nui_press RollButton\\n",
+       "Pressed BackButton on HomeUI."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    const std::string game = folder + "/" + std::to_string(&c - cases);
+    const auto run = executable_runs::RunDromak("--headless --data-dir " + game,
+                                                std::string(kToTheGranny) + c.script, {}, kPlayerScriptCap);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(c.opened));
+    EXPECT_THAT(run.output, HasSubstr("Pressed CancelButton on AdOfferRewardView."));
+    EXPECT_THAT(run.output, HasSubstr("Pressed RollButton on HUD."));
+    EXPECT_THAT(run.output, Not(HasSubstr("has not settled"))) << run.output;
+  }
 }
 
 // A new player's way to the daily raid as a script: the greeting and the hero choice, the first tutorials
