@@ -454,9 +454,8 @@ class GameUI : public engine::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
-  // The readouts' sources on the board: the squad's power (the figure the fights compare with the enemy's),
-  // the district's goods and a goods' kiosk capacity.
-  virtual std::int64_t MaxPlayerPower() const;
+  // The readouts' sources on the board: the squad's eDPS, the district's goods and a goods' kiosk capacity.
+  virtual std::int64_t MaxPlayerEDPS() const;
   virtual std::vector<MapGoods> MapGoodsList() const;
   // The count MapGoodsList gives the goods, 0 when it lists none.
   virtual std::int32_t MapGoodsCount(const std::string& goodsID) const;

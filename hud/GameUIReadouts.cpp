@@ -90,13 +90,13 @@ void GameUI::DrawEnergy() {
 }
 
 // The manager stands on the game root; before it exists there is no squad to measure.
-std::int64_t GameUI::MaxPlayerPower() const {
-  // Before the manager exists there is no squad to measure.
-  return DromakManager::inst ? DromakManager::GetMaxPlayerPower() : 0;
+std::int64_t GameUI::MaxPlayerEDPS() const {
+  DromakManager* manager = DromakManager::inst.get();
+  return manager ? manager->GetMaxPlayerEDPS() : 0;
 }
 
 void GameUI::DrawPower() {
-  if (powerText) powerText->SetText(MFormat::SplitThousands(MaxPlayerPower(), true));
+  if (powerText) powerText->SetText(MFormat::SplitThousands(MaxPlayerEDPS(), true));
 }
 
 void GameUI::DrawAuthority() {

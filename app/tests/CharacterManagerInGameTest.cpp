@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -34,19 +32,19 @@ namespace character_manager_in_game_test {
 
 using CharacterManagerInGameTest = BootedGameRuns;
 
-// The sum of power of the five most powerful owned cards, counted here from the roster itself.
-std::int32_t FiveStrongestPower(const IDromaksStorage& roster) {
-  std::vector<std::int32_t> powers;
-  for (const DromakCard& card : roster.DromakCards()) powers.push_back(card.power());
-  std::sort(powers.begin(), powers.end(), std::greater<>());
+// The sum of eDPS of the five most powerful owned cards, counted here from the roster itself.
+std::int32_t FiveStrongestEDPS(const IDromaksStorage& roster) {
+  std::vector<const DromakCard*> cards;
+  for (const DromakCard& card : roster.DromakCards()) cards.push_back(&card);
+  std::stable_sort(cards.begin(), cards.end(), [](auto* a, auto* b) { return a->power() > b->power(); });
   std::int32_t sum = 0;
-  for (std::size_t i = 0; i < powers.size() && i < 5; ++i) sum += powers[i];
+  for (std::size_t i = 0; i < cards.size() && i < 5; ++i) sum += cards[i]->eDPS();
   return sum;
 }
 
-// The booted game's HUD power readout shows the squad's power from the character manager on the game root,
-// the figure the fights set their enemies against, and follows the roster when a card joins.
-TEST_F(CharacterManagerInGameTest, TheHudPowerShowsTheFiveStrongestCardsPowerAndFollowsTheRoster) {
+// The booted game's HUD power readout shows the squad's eDPS from the character manager on the game root,
+// and follows the roster when a card joins.
+TEST_F(CharacterManagerInGameTest, TheHudPowerShowsTheFiveStrongestCardsEDPSAndFollowsTheRoster) {
   engine::LogCapture log;
   auto h = Boot(start);
   ASSERT_TRUE(DromakManager::inst) << log.Dump();
@@ -56,17 +54,16 @@ TEST_F(CharacterManagerInGameTest, TheHudPowerShowsTheFiveStrongestCardsPowerAnd
   const auto roster = ServiceLocator::Instance()->Get<IDromaksStorage>();
   ASSERT_TRUE(roster && !roster->DromakCards().empty());
   h->RunFor(0.5);
-  const std::int32_t before = FiveStrongestPower(*roster);
+  const std::int32_t before = FiveStrongestEDPS(*roster);
   EXPECT_GT(before, 0);
   EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(before, true));
-  EXPECT_EQ(before, DromakManager::GetMaxPlayerPower()) << "the fights' figure";
 
   // A strong card joins the roster: the readout redraws at once.
   DromakCard card = roster->DromakCards().front();
   card.ID = 1;
   card.level = 20;
   roster->AddOrReplaceCard(card);
-  const std::int32_t after = FiveStrongestPower(*roster);
+  const std::int32_t after = FiveStrongestEDPS(*roster);
   ASSERT_NE(after, before);
   EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(after, true));
   Quit(*h);

@@ -60,10 +60,9 @@ TEST_F(ReadoutsInGameTest, TheHudReadoutsShowTheGamesNumbersAndFollowTheirChange
 
   const std::int32_t max = heroes->GetCurrentHeroInfo().MaxEnergy;
   EXPECT_EQ(hud->energyText->text(), std::to_string(energy->Energy()) + "/" + std::to_string(max));
-  // The squad's power comes from the character manager (its own test follows the roster): the power of the
-  // five strongest cards, which the fights set their enemies against.
+  // The squad's eDPS comes from the character manager (its own test follows the roster).
   ASSERT_TRUE(DromakManager::inst);
-  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(DromakManager::GetMaxPlayerPower(), true));
+  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(DromakManager::inst->GetMaxPlayerEDPS(), true));
   EXPECT_EQ(hud->authorityText->text(), std::to_string(authority->Authority()) + " %");
   EXPECT_FLOAT_EQ(hud->expBarImage->fillAmount(), hud->GetExpInfo().percent());
   EXPECT_EQ(hud->levelText->text(), std::to_string(heroes->GetCurrentHeroInfo().Level));

@@ -423,15 +423,19 @@ TEST_F(TilePanelTest, TheTilePanelShowsForTheTileTheHeroStandsOnAndItsTapOpensOn
   EXPECT_FALSE(panelShown()) << "the hero left the tile drawn last";
 }
 
-// The claim and reclaim buttons show the summed power of the gang standing on the kiosk.
-TEST_F(TileWindowsTest, TheKioskWindowShowsTheGangsPowerOnItsClaimAndReclaimButtons) {
+// The claim and reclaim buttons show the summed eDPS of the gang standing on the kiosk, the scale the HUD
+// draws the player's squad on, not the cards' power.
+TEST_F(TileWindowsTest, TheKioskWindowShowsTheGangsEDPSOnItsClaimAndReclaimButtons) {
   testing_support::FlatCardRules rules;
-  const auto gang = [&rules](std::vector<std::int32_t> powers) {
+  struct Member {
+    std::int32_t power, eDPS;
+  };
+  const auto gang = [&rules](std::vector<Member> members) {
     MobData mobs = board_testing::CountingMobs::Gang(EFightType::Claim, 0);
     mobs.mobsters.clear();
     std::int32_t id = 500;
-    for (const std::int32_t power : powers) {
-      DromakCard card = rules.Card(++id, power, 1);
+    for (const Member& member : members) {
+      DromakCard card = rules.Card(++id, member.power, member.eDPS);
       card.SetDromakInfo(rules.templates->byId.at(id));
       mobs.mobsters.push_back(card);
     }
@@ -440,19 +444,19 @@ TEST_F(TileWindowsTest, TheKioskWindowShowsTheGangsPowerOnItsClaimAndReclaimButt
   const auto shown = [](MButton& button) {
     return button.buttonText ? button.buttonText->text() : std::string("no text");
   };
-  Kiosk(1).SetMobData(gang({1200, 80}));
+  Kiosk(1).SetMobData(gang({{1200, 70}, {80, 9}}));
   StopAndTap(1);
   ASSERT_TRUE(Kiosks().rootIsActive());
   const bool tint = !Kiosks().data.interactable;
-  EXPECT_EQ(shown(*Kiosks().neutralButtonClaim), MFormat::Power(1280, tint, true));
+  EXPECT_EQ(shown(*Kiosks().neutralButtonClaim), MFormat::Power(79, tint, true));
   Press(*Kiosks()._exitButton);
 
   Kiosk(1).BuyTile(false, false);
   Kiosk(1).CaptureTile();
-  Kiosk(1).SetMobData(gang({300, 300, 45}));
+  Kiosk(1).SetMobData(gang({{300, 21}, {300, 20}, {45, 4}}));
   StopAndTap(1);
   ASSERT_TRUE(Kiosks().rootIsActive());
-  EXPECT_EQ(shown(*Kiosks().capturedButtonReclaim), MFormat::Power(645, !Kiosks().data.interactable, true));
+  EXPECT_EQ(shown(*Kiosks().capturedButtonReclaim), MFormat::Power(45, !Kiosks().data.interactable, true));
 }
 
 }  // namespace tile_windows_tests

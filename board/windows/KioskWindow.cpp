@@ -144,7 +144,7 @@ void KioskWindow::Draw() {
       if (capturedButtonReclaim) {
         capturedButtonReclaim->SetInteractable(data.interactable);
         const auto gang = kiosk->GetMobData();
-        capturedButtonReclaim->SetText(MFormat::Power(gang ? gang->power() : 0, tint, true));
+        capturedButtonReclaim->SetText(MFormat::Power(gang ? gang->eDPS() : 0, tint, true));
         capturedButtonReclaim->OnClickSet([self = engine::Ref<KioskWindow>(this)] {
           if (self) self->OnReclaim();
         });
@@ -163,7 +163,7 @@ void KioskWindow::Draw() {
           kiosk->SetMobData(gang);
         }
       }
-      if (neutralButtonClaim) neutralButtonClaim->SetText(MFormat::Power(gang ? gang->power() : 0, tint, true));
+      if (neutralButtonClaim) neutralButtonClaim->SetText(MFormat::Power(gang ? gang->eDPS() : 0, tint, true));
       break;
     }
     default:

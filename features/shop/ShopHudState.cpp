@@ -10,5 +10,5 @@ void ShopHudState::SetGameUIState(EGameUIState state) {
 std::int32_t ShopHudState::MaxPlayerPower() const {
   // The manager stands on the game root; before it exists there is no squad to measure.
   DromakManager* manager = DromakManager::inst.get();
-  return manager ? DromakManager::GetMaxPlayerPower() : 0;
+  return manager ? manager->GetMaxPlayerEDPS() : 0;
 }

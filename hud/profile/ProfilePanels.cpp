@@ -58,7 +58,7 @@ void ProfileStatisticsPanel::Draw() {
       fmt::format("{0}/{1}", dromaks ? dromaks->DromakCards().size() : 0, available ? available->size() : 0));
   DromakManager* manager = DromakManager::inst.get();
   profile_panels::Row(_gangPowerDrawer, ProfileStatGangPowerKey,
-                      MFormat::SplitThousands(manager ? DromakManager::GetMaxPlayerPower() : 0, true));
+                      MFormat::SplitThousands(manager ? manager->GetMaxPlayerEDPS() : 0, true));
 
   const auto board = LocatedService<IAreaCompletionBoard>();
   const AreaBoardFigures figures = board ? board->Figures().value_or(AreaBoardFigures{}) : AreaBoardFigures{};

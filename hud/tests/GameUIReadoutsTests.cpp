@@ -182,17 +182,17 @@ class FakeGoodsRows final : public IGoodsController {
   GoodInfoList GetMapGoodInfos() const override { return {}; }
 };
 
-// The HUD over a board the test describes: its squad power, its goods and their kiosk capacities.
+// The HUD over a board the test describes: its squad eDPS, its goods and their kiosk capacities.
 class BoardHud : public GameUI {
  public:
-  std::int64_t power = 0;
-  // Reads the squad's power from the character manager, as the game's HUD does.
+  std::int64_t edps = 0;
+  // Reads the squad's eDPS from the character manager, as the game's HUD does.
   bool measured = false;
   std::vector<MapGoods> goods;
   std::map<std::string, std::int32_t, std::less<>> capacities;
 
  protected:
-  std::int64_t MaxPlayerPower() const override { return measured ? GameUI::MaxPlayerPower() : power; }
+  std::int64_t MaxPlayerEDPS() const override { return measured ? GameUI::MaxPlayerEDPS() : edps; }
   std::vector<MapGoods> MapGoodsList() const override { return goods; }
   std::int32_t MapGoodsCount(const std::string& id) const override {
     for (const MapGoods& listed : goods)
@@ -302,10 +302,10 @@ TEST_F(ReadoutsTest, TheLevelNumberShowsAndTheExperienceBarFillsWithTheLevelsSha
   }
 }
 
-TEST_F(ReadoutsTest, ThePowerShowsTheManagersSquadPowerAndFollowsTheRoster) {
+TEST_F(ReadoutsTest, ThePowerShowsTheManagersSquadEDPSAndFollowsTheRoster) {
   testing_support::FlatCardRules rules;
   rules.Locate();
-  // Seven cards: the power of the five strongest, the figure the fights compare, whatever their eDPS.
+  // Seven cards: the two weakest hit hardest and stay out of the five strongest.
   rules.roster->cards = {rules.Card(1, 10, 5000), rules.Card(2, 500, 400), rules.Card(3, 400, 300),
                          rules.Card(4, 300, 200), rules.Card(5, 20, 4000), rules.Card(6, 200, 100),
                          rules.Card(7, 100, 50)};
@@ -317,24 +317,23 @@ TEST_F(ReadoutsTest, ThePowerShowsTheManagersSquadPowerAndFollowsTheRoster) {
   engine::Task<> init = manager.Init();
   ASSERT_TRUE(init.IsCompleted());
   hud->RedrawAll();
-  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(1500, true));
-  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(DromakManager::GetMaxPlayerPower(), true));
+  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(1050, true));
   // A stronger card joins: it pushes the weakest of the five out.
   rules.roster->cards.push_back(rules.Card(8, 1000, 2000));
   rules.roster->changed.Raise();
-  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(2400, true));
+  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(3000, true));
 
   hud->Dispose();
   rules.roster->cards.clear();
   rules.roster->changed.Raise();
-  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(2400, true)) << "disposed, the HUD no longer listens";
+  EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(3000, true)) << "disposed, the HUD no longer listens";
   engine::Object::DestroyImmediate(&manager);
 }
 
 TEST_F(ReadoutsTest, TheTextsShowEnergyAgainstTheLevelMaximumPowerAndAuthorityAndFollowTheirChanges) {
   energy->energy = 7;
   authority->authority = 12;
-  hud->power = 999;
+  hud->edps = 999;
   Start();
   EXPECT_EQ(hud->energyText->text(), "7/30");
   EXPECT_EQ(hud->powerText->text(), "999");
@@ -349,7 +348,7 @@ TEST_F(ReadoutsTest, TheTextsShowEnergyAgainstTheLevelMaximumPowerAndAuthorityAn
   experience->SetExperience(210);
   EXPECT_EQ(hud->energyText->text(), "9/40");
 
-  hud->power = 1500;
+  hud->edps = 1500;
   hud->SetGameUIState(GameUI::EGameUIState::Tile);
   hud->SetGameUIState(GameUI::EGameUIState::Vovurido);
   EXPECT_EQ(hud->powerText->text(), MFormat::SplitThousands(1500, true));
