@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "features/streetking/IStreetKingEventController.h"
 #include "ui/UIPopup.h"
+#include "ui/components/ChildOffset.h"
 
 FightEndWindowView::FightEndWindowView(const FightEndWindowView& other)
     : engine::Component(),
@@ -35,6 +36,7 @@ FightEndWindowView::FightEndWindowView(const FightEndWindowView& other)
       rowBottomT(other.rowBottomT),
       downTitleText(other.downTitleText),
       dromakRow(other.dromakRow),
+      dromakOffset(other.dromakOffset),
       dromakDrawerPrefab(other.dromakDrawerPrefab),
       dromakDrawerShardsPrefab(other.dromakDrawerShardsPrefab),
       gainedExpDelay(other.gainedExpDelay),
@@ -67,6 +69,12 @@ void FightEndWindowView::Construct(engine::di::Optional<IFightAllyResultsControl
 }
 
 namespace {
+
+// The card's own rectangle, which the row's offset moves: the drawer's root, else the drawer itself.
+engine::RectTransform* DrawerRoot(FightDromakCardDrawer& drawer) {
+  if (drawer.rootT) return drawer.rootT.get();
+  return dynamic_cast<engine::RectTransform*>(&drawer.transform());
+}
 
 void SetAlpha(engine::ui::Text& text, float alpha) {
   engine::Color color = text.color();
@@ -110,6 +118,7 @@ void FightEndWindowView::Show(const FightData& data) {
   SetShown(glowAnimation, false);
   SetShown(endAnimationRoot, false);
   SetShown(dromakRow, true);
+  if (dromakOffset) dromakOffset->Clear();
   gameObject().SetActive(true);
 
   SetShown(streetKingPointsBanner, false);
@@ -153,7 +162,10 @@ void FightEndWindowView::Show(const FightData& data) {
     if (!difference || difference->Health == 0) drawer->DrawDead();
     dromakDrawers.emplace_back(drawer);
     drawerByDromakId[templateId] = engine::Ref<FightDromakCardDrawer>(drawer);
+    if (dromakOffset) dromakOffset->RectTransforms.Add(DrawerRoot(*drawer));
   }
+  // The listed cards remember their places in the row; the offset then steps each from its place.
+  if (dromakOffset) dromakOffset->PositionOffset.SetValueForceNotify(dromakOffset->PositionOffset.Value());
 }
 
 engine::Task<> FightEndWindowView::PlayLevelRoutine(const FightData& data, ItemCommonVisualDataListRef list) {
@@ -326,8 +338,8 @@ void FightEndWindowView::ShowPopup(FightDromakCardDrawer& drawer, std::string te
   PopupData data;
   data.text = std::move(text);
   // Just above the card, so it rises over neither the portrait nor the titles above.
-  data.position = drawer.transform().position();
-  const auto* card = dynamic_cast<const engine::RectTransform*>(&drawer.transform());
+  const engine::RectTransform* card = DrawerRoot(drawer);
+  data.position = card ? card->position() : drawer.transform().position();
   const auto* own = dynamic_cast<const engine::RectTransform*>(&popup->transform());
   if (card && own && card->rect().height > 0) {
     // The popup's own scale grows from nothing as it shows: its height is taken at the card's scale.

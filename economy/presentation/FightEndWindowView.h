@@ -27,6 +27,7 @@
 #include "fight/IFightBoard.h"
 #include "player/IAuthorityController.h"
 
+class ChildOffset;
 class ComplexItemView;
 class FightDromakCardDrawer;
 class PoolObject;
@@ -65,6 +66,9 @@ class FightEndWindowView : public engine::Component, public IFightEndWindow {
   engine::Ref<engine::ui::Text> downTitleText;
   // The card row: both row parents under it.
   engine::Ref<engine::GameObject> dromakRow;
+  // Steps the cards of the row apart: each show lists the roots of its card drawers, in the squad's order,
+  // and card i stands at its place in the row plus i times the offset.
+  engine::Ref<ChildOffset> dromakOffset;
   engine::Template dromakDrawerPrefab;
   engine::Template dromakDrawerShardsPrefab;
   float gainedExpDelay = 0.6f;

@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "features/liveops/pvp/IPvpVisuals.h"
 #include "ui/UINodes.h"
+#include "ui/components/ChildOffset.h"
 #include "ui/screens/ProfileDrawer.h"
 
 namespace LootViewRouterTemplate {
@@ -41,6 +42,9 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
+
+// How much lower each card of the fight end window's row stands than the one before it.
+constexpr Vector2 FightEndRowStep{0, -8};
 
 constexpr engine::Color kBlackout{0.02f, 0.02f, 0.05f, 0.78f};
 constexpr engine::Color kInk{0.97f, 0.95f, 0.9f, 1};
@@ -111,17 +115,18 @@ engine::Template FightCardDrawer() {
   return engine::Template(
       "FightEndDromakCard",
       [](GameObject& root) {
-        auto& rt = *root.rectTransform();
-        rt.SetSizeDelta({200, 270});
-        auto& face = root.AddComponent<ui::Image>();
+        // The row lays out the slot; the card inside it is what the window's row offset moves.
+        root.rectTransform()->SetSizeDelta({200, 270});
+        auto& card = Node("Card", root.transform(), {0, 0}, {200, 270});
+        auto& face = card.gameObject().AddComponent<ui::Image>();
         face.SetColor({0.27f, 0.22f, 0.17f, 1});
         face.raycastTarget = false;
         auto& drawer = root.AddComponent<FightDromakCardDrawer>();
         drawer.background = &face;
-        drawer.rootT = &rt;
-        drawer.dromakImage = &Picture(Node("Portrait", root.transform(), {0, 20}, {180, 200}));
-        drawer.levelText = &Label(Node("Level", root.transform(), {0, -110}, {190, 44}), 34);
-        auto& dead = Node("Dead", root.transform(), {0, 0}, {200, 270});
+        drawer.rootT = &card;
+        drawer.dromakImage = &Picture(Node("Portrait", card, {0, 20}, {180, 200}));
+        drawer.levelText = &Label(Node("Level", card, {0, -110}, {190, 44}), 34);
+        auto& dead = Node("Dead", card, {0, 0}, {200, 270});
         auto& shade = dead.gameObject().AddComponent<ui::Image>();
         shade.SetColor({0.08f, 0.08f, 0.1f, 0.7f});
         shade.raycastTarget = false;
@@ -180,6 +185,9 @@ FightEndWindowView& BuildFightEndWindow(RectTransform& root) {
   window.dromakRow = &row.gameObject();
   window.rowTopT = &CardRow("RowTop", row, 180);
   window.rowBottomT = &CardRow("RowBottom", row, -190);
+  // Each card stands a little lower than the one before it, down the squad's order.
+  window.dromakOffset = &row.gameObject().AddComponent<ChildOffset>();
+  window.dromakOffset->PositionOffset.SetValue(FightEndRowStep);
   window.dromakDrawerPrefab = FightCardDrawer();
 
   // Under the top row; beside the bottom row when a bottom row is drawn (the window moves it there).
