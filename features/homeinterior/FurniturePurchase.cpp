@@ -42,13 +42,15 @@ bool BuyFurnitureStep(const CurrencyContainer& price, const engine::Ref<Furnitur
       hud->NotEnoughCurrencyPopup(price, "furniture " + std::to_string(item->furnitureID));
     return false;
   }
+  // The level rises and its level change starts first; the payment follows in the same call. The balance
+  // was checked above and nothing the level change runs spends roubles, so the step is always paid.
+  item->Upgrade();
   auto info = std::make_shared<BuyItemInfo>();
   info->purchaseItemID = fmt::format("furniture.{0}", item->furnitureID);
   info->MechanicName = EMechanicName::Home;
   info->MechanicDetail = EMechanicDetail::Furniture;
-  info->ObjectLevel = item->Level() + 1;
+  info->ObjectLevel = item->Level();
   Economy::Buy(price, std::move(info), true);
-  item->Upgrade();
   return true;
 }
 

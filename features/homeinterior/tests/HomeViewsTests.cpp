@@ -362,7 +362,7 @@ TEST_F(HomeViewsTest, APictureThatArrivesAfterANewerDrawIsDropped) {
   EXPECT_NE(window.image->sprite(), before);
 }
 
-TEST_F(HomeViewsTest, ABuyPaysBeforeTheLevelRisesAndALockedStepOrAShortBalanceChangesNothing) {
+TEST_F(HomeViewsTest, ABuyRaisesTheLevelThenPaysAndALockedStepOrAShortBalanceChangesNothing) {
   Furnish({0, 1, 5});
   controller->Initialize();
   ShowHome();
@@ -397,7 +397,8 @@ TEST_F(HomeViewsTest, ABuyPaysBeforeTheLevelRisesAndALockedStepOrAShortBalanceCh
   window.mainButton->OnClickEvent.Invoke();
   EXPECT_EQ(Item(1).Level(), 1);
   EXPECT_EQ(Economy::Get(EItemType::RUB).amount, 400);
-  EXPECT_EQ(roublesAtUpgrade, std::vector<std::int64_t>{400}) << "the price is paid before the level's event";
+  EXPECT_EQ(roublesAtUpgrade, std::vector<std::int64_t>{500})
+      << "the level's change reaches its event before the price is paid, in the same tap";
   EXPECT_FALSE(window.rootIsActive()) << "a purchase closes the window";
   EXPECT_EQ(warehouses->count, 1) << "the board's goods prices are drawn again";
 
