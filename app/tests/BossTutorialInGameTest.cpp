@@ -18,6 +18,9 @@
 #include "features/tutorial/TutorialCheats.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "goals/quests/QuestManager.h"
+#include "goals/quests/QuestScreenView.h"
+#include "hud/drawers/QuestDrawerView.h"
+#include "ui/IViewProvider.h"
 #include "hud/GameUI.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/EGameUIState.h"
@@ -167,6 +170,42 @@ class BossTutorialInGameTest : public BootedGameRuns {
         << log.Dump();
   }
 
+  // The boss tutorial goes on from the taken boss widget: the player goes on the boss's screen, takes the
+  // fight screen's lit controls, and the fight is won; the boss quest completes.
+  void WinTheBossFightByTheTutorial(testing_support::Harness& h, const engine::LogCapture& log) {
+    // The boss's screen asks whether to fight now; the player goes.
+    BossfightScreenViews* bossScreen = nullptr;
+    ASSERT_TRUE(h.PumpRealTime(
+        [&] {
+          for (BossfightScreenViews* view : engine::Object::FindObjectsOfType<BossfightScreenViews>(false))
+            if (view->gameObject().activeInHierarchy()) bossScreen = view;
+          return bossScreen && bossScreen->goButton && bossScreen->goButton->gameObject().activeInHierarchy();
+        },
+        30))
+        << log.Dump();
+    h.RunFor(1);
+    Tap(h, *bossScreen->goButton);
+
+    // The fight screen's steps: each lit control is tapped at the hole's middle.
+    for (const char* place : {"PickFighter/1", "StartFight"}) {
+      ASSERT_TRUE(ReadUntilAwaited(h, place, 60)) << place << "\n" << log.Dump();
+      h.RunFor(0.5);
+      Tap(h, LitPoint());
+      ASSERT_TRUE(h.PumpRealTime([&] { return TutorialButtonFocusController::AwaitedPlace() != place; }, 10))
+          << place << " takes the lit tap\n"
+          << log.Dump();
+    }
+    ASSERT_TRUE(h.PumpRealTime([] { return Game::inst->IsFightRunning(); }, 30)) << log.Dump();
+    h.RunFor(1);
+    // The fight is won from the console, as a tester wins it.
+    const auto console = Service<engine::console::DebugConsole>();
+    ASSERT_TRUE(console && console->Execute("fight_v").ok) << log.Dump();
+
+    // The won fight ends the boss tutorial and completes the boss quest.
+    ASSERT_TRUE(h.PumpRealTime([&] { return log.ContainsPart("[QuestManager]: quest Q_1_02 has been completed!"); }, 30))
+        << log.Dump();
+  }
+
  private:
   bool consentAnswered_ = false;
 };
@@ -204,39 +243,89 @@ TEST_F(BossTutorialInGameTest, TheBossTutorialLeadsThroughTheOfferAndTheFightScr
   TakeTheLitBossWidget(*h, log);
   ASSERT_FALSE(HasFatalFailure());
 
-  // The boss's screen asks whether to fight now; the player goes.
-  BossfightScreenViews* bossScreen = nullptr;
-  ASSERT_TRUE(h->PumpRealTime(
-      [&] {
-        for (BossfightScreenViews* view : engine::Object::FindObjectsOfType<BossfightScreenViews>(false))
-          if (view->gameObject().activeInHierarchy()) bossScreen = view;
-        return bossScreen && bossScreen->goButton && bossScreen->goButton->gameObject().activeInHierarchy();
-      },
-      30))
-      << log.Dump();
-  h->RunFor(1);
-  Tap(*h, *bossScreen->goButton);
-
-  // The fight screen's steps: each lit control is tapped at the hole's middle.
-  for (const char* place : {"PickFighter/1", "StartFight"}) {
-    ASSERT_TRUE(ReadUntilAwaited(*h, place, 60)) << place << "\n" << log.Dump();
-    h->RunFor(0.5);
-    Tap(*h, LitPoint());
-    ASSERT_TRUE(h->PumpRealTime([&] { return TutorialButtonFocusController::AwaitedPlace() != place; }, 10))
-        << place << " takes the lit tap\n"
-        << log.Dump();
-  }
-  ASSERT_TRUE(h->PumpRealTime([] { return Game::inst->IsFightRunning(); }, 30)) << log.Dump();
-  h->RunFor(1);
-  // The fight is won from the console, as a tester wins it.
-  const auto console = Service<engine::console::DebugConsole>();
-  ASSERT_TRUE(console && console->Execute("fight_v").ok) << log.Dump();
-
-  // The won fight ends the boss tutorial and completes the boss quest.
-  ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[QuestManager]: quest Q_1_02 has been completed!"); }, 30))
-      << log.Dump();
+  WinTheBossFightByTheTutorial(*h, log);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(log.ContainsPart("END tutorial=BossFight id=BossFight_6 result=ok")) << log.Dump();
   EXPECT_TRUE(log.ContainsPart("[TutorialController] Tutorial completed: BossFight")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("[TutorialController] Step failed")) << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
+  Quit(*h);
+}
+
+// Played on from the won boss fight of the second district: the boss quest's completion leads to the quest
+// to reach the next district, whose tutorial lights the next-district widget once the player has closed
+// whatever the completion put over it; the widget takes the tap and the tutorial ends.
+TEST_F(BossTutorialInGameTest, TheWonBossFightLeadsToTheNextDistrictTutorialLightingItsWidget) {
+  engine::LogCapture log;
+  auto h = BootTheFirstDistrictsPlayer(log);
+  ASSERT_FALSE(HasFatalFailure());
+  TravelToTheSecondDistrict(*h, log);
+  ASSERT_FALSE(HasFatalFailure());
+  TakeTheLitBossWidget(*h, log);
+  ASSERT_FALSE(HasFatalFailure());
+  WinTheBossFightByTheTutorial(*h, log);
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Back on the board the player claims the boss quest from its HUD entry and its window's claim button.
+  GameUI* hud = GameUI::inst();
+  const auto entry = [hud]() -> QuestDrawerView* {
+    for (const auto& drawer : hud->questDrawers)
+      if (drawer && drawer->QuestId() == "Q_1_02" && drawer->gameObject().activeInHierarchy()) return drawer.get();
+    return nullptr;
+  };
+  const auto window = []() -> QuestScreenView* {
+    QuestScreenView* view = nullptr;
+    return Service<IViewProvider>()->TryGet(view) && view->rootIsActive() ? view : nullptr;
+  };
+  ASSERT_TRUE(h->PumpRealTime(
+      [&] {
+        TapThroughDialogues();
+        h->RunFrames(1);
+        return entry() && hud->state == EGameUIState::Vovurido;
+      },
+      60))
+      << log.Dump();
+  h->RunFor(1);
+  Tap(*h, ScreenPointOf(*entry()->_button));
+  ASSERT_TRUE(h->PumpRealTime([&] { return window() && window()->claimRewardButton->gameObject().activeInHierarchy(); }, 30))
+      << log.Dump();
+  h->RunFor(1);
+  Tap(*h, ScreenPointOf(*window()->claimRewardButton));
+
+  // The player reads on and closes the district's completion screen with its X when it comes up.
+  const auto completion = Service<IAreaCompletionScreenController>();
+  bool closedCompletion = false;
+  ASSERT_TRUE(h->PumpRealTime(
+      [&] {
+        if (TutorialButtonFocusController::AwaitedPlace() == "NextMap" && !completion->IsVisible() &&
+            log.ContainsPart("FOCUS tutorial=NextMap id=NextMap_2 target=NextMap"))
+          return true;
+        TapThroughDialogues();
+        AnswerConsent(*h);
+        if (completion->IsVisible() && !closedCompletion) {
+          AreaCompletionScreen* screen = dynamic_cast<AreaCompletionScreenController&>(*completion).View();
+          h->RunFor(1.5);
+          Tap(*h, ScreenPointOf(*screen->_tapListener));
+          h->RunUntil([&] { return screen->_window->gameObject().activeSelf(); }, 200);
+          h->RunFor(0.5);
+          Tap(*h, ScreenPointOf(*screen->_closeButton));
+          closedCompletion = true;
+        }
+        h->RunFrames(1);
+        return false;
+      },
+      120))
+      << log.Dump();
+  h->RunFor(0.5);
+  EXPECT_EQ(Service<IDistrictsStorage>()->DistrictIndex(), 1) << "still in the second district";
+  EXPECT_TRUE(log.ContainsPart("target=NextMap placeId= found=True buttonActive=True")) << log.Dump();
+  ASSERT_TRUE(hud->nextDistrictActiveView);
+  const engine::Vector2 widget = ScreenPointOf(*hud->nextDistrictActiveView->ObservedButton());
+  EXPECT_TRUE(LitAt(widget)) << "the cover's hole lies over the next-district widget";
+  h->RunFor(1);
+  Tap(*h, widget);
+  ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: NextMap"); }, 30))
+      << log.Dump();
   EXPECT_FALSE(log.ContainsPart("[TutorialController] Step failed")) << log.Dump();
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
   Quit(*h);
