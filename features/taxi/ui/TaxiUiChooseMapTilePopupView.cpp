@@ -95,7 +95,8 @@ void TaxiUiChooseMapTilePopupView::ShowPopup(const std::string& questId) {
     ridesText->SetText(_localization ? _localization->GetFormat(RidesKey, args)
                                      : std::to_string(rides) + "/" + std::to_string(hasRow ? row.Limit : 0));
   }
-  // The HUD's taxi widget marks the tip; until the widget exists, the popup does.
+  // The HUD has no taxi widget to mark the tip, so the choice marks it: once the player has opened the rides,
+  // the quest window stops pointing them to the taxi.
   if (_storage) _storage->MarkTipShowed();
   if (!_open && _hud) {
     _stateBefore = _hud->State();
