@@ -171,7 +171,7 @@ std::vector<Built> Builders() {
          engine::Instantiate(SlotWidgetTemplates::Make("BossWidget", "hud_widget_boss", "Main/hud.widget.boss"),
                              &parent);
        },
-       {{"Icon", "widget_BossWidget"}}},
+       {{"BossWidget", "widget_BossWidget"}}},
       {"modal popup",
        [](engine::Transform& parent) {
          auto& popup = engine::Instantiate(ModalPopupView::MakeTemplate(), &parent);

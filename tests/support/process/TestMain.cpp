@@ -2,6 +2,9 @@
 // stops a test that hangs and names a test that crashes:
 // - each test gets DROMAK_TEST_TIMEOUT seconds (120 unless the environment says otherwise); past them the
 //   process prints the test's name and aborts, and its CTest entry fails while the others run on;
+// - with DROMAK_TEST_RESULTS naming a folder (and no --gtest_output of its own), the process writes its
+//   results there as XML in a file of its own (the executable's name and the process id), which the test
+//   command counts after the run (scripts/test-summary);
 // - a fatal signal, or a sanitizer's report, prints the name of the test that was running before the
 //   process dies, so that the failing entry's output says which of its tests it was.
 #include <gtest/gtest.h>
@@ -131,6 +134,13 @@ class Watchdog : public testing::EmptyTestEventListener {
 }  // namespace test_main
 
 int main(int argc, char** argv) {
+  // Set before the flags are read, so a --gtest_output of the command line (or GTEST_OUTPUT) still wins.
+  if (const char* folder = std::getenv("DROMAK_TEST_RESULTS"); folder && *folder &&
+                                                                  testing::GTEST_FLAG(output).empty()) {
+    std::string name = argc > 0 && argv[0] ? argv[0] : "tests";
+    if (const auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+    GTEST_FLAG_SET(output, "xml:" + std::string(folder) + "/" + name + "-" + std::to_string(::getpid()) + ".xml");
+  }
   testing::InitGoogleTest(&argc, argv);
   if (const char* seconds = std::getenv("DROMAK_TEST_TIMEOUT")) {
     const long value = std::strtol(seconds, nullptr, 10);
