@@ -33,7 +33,7 @@ TEST_F(ArrivalQuestWindowInGameTest, AfterTheFlightOverTheNewDistrictItsQuestWin
   ASSERT_NE(hud, nullptr);
   ASSERT_TRUE(h->RunUntil(
       [&] {
-        TapThroughDialogues();
+        TapThroughDialogues(*h);
         return hud->state == EGameUIState::Vovurido && !screen->IsVisible();
       },
       60 * 30))
@@ -57,7 +57,7 @@ TEST_F(ArrivalQuestWindowInGameTest, AfterTheFlightOverTheNewDistrictItsQuestWin
         const DialogueWindow* dialogue = DialogueWindow::Current();
         const bool talking = dialogue && dialogue->IsInDialogue();
         if (screen->IsVisible() && talking) shownOverADialogue = true;
-        if (talking) TapThroughDialogues();
+        if (talking) TapThroughDialogues(*h);
         return screen->IsVisible();
       },
       60 * 60);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/tests/ScreenTaps.h"
 #include "board/Game.h"
 #include "core/ObjectRegistry.h"
 #include "core/ServiceLocator.h"
@@ -45,11 +46,12 @@ inline ::testing::AssertionResult OpenBoardFight(testing_support::Harness& h, Fi
   return ::testing::AssertionSuccess();
 }
 
-// The player taps the hero's card, then start.
+// The player taps the hero's card, then start, each at its screen point; a control that does not show or
+// stands covered fails the test.
 inline void PickTheHeroAndStart(testing_support::Harness& h, const FightScreen& screen) {
-  screen.heroCard->OnClickEvent.Invoke();
+  if (!screen_taps::TapControlOnceUncovered(h, *screen.heroCard)) return;
   h.RunFrames(2);
-  screen.startButton->OnClickEvent.Invoke();
+  if (!screen_taps::TapControlOnceUncovered(h, *screen.startButton)) return;
   h.RunFrames(2);
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/HeadlessGame.h"
 #include "app/tests/PvpScreenRuns.h"
+#include "app/tests/ScreenTaps.h"
 #include "board/Game.h"
 #include "board/IHeroStorage.h"
 #include "core/EItemType.h"
@@ -96,7 +97,7 @@ class BootedGameRuns : public ::testing::Test {
     if (!keepRatRaceWelcome) WithdrawRatRaceWelcome(*h);
     if (!keepOfflineBonusInQueue) WithdrawOfflineBonus();
     if (!leaveHeroChoiceOpen) PutAwayHeroChoice(*h);
-    if (tapThroughDialogues) TapThroughDialogues();
+    if (tapThroughDialogues) TapThroughDialogues(*h);
     if (!leaveHeroChoiceOpen) PutAwayCalendar(*h, !leavePvpLoginHistoryOpen);
     return h;
   }
@@ -227,14 +228,23 @@ class BootedGameRuns : public ::testing::Test {
     choice->Hide();
     h.RunFrames(1);
   }
-  // Taps the skip button of the open dialogue until none is open (a line whose speaker takes the place of
-  // another on the same side shows only after a wait, and the taps do not wait).
-  static void TapThroughDialogues() {
+  // Taps the open dialogue's skip button at its screen point until no dialogue is open, as the player does;
+  // each tap waits for the button to take it (a line whose speaker takes the place of another on the same
+  // side shows only after a wait). A modal popup over the dialogue takes the player's taps first: the taps
+  // stop there and leave both to the run. A skip button that stays hidden or covered by anything else fails
+  // the test.
+  static void TapThroughDialogues(testing_support::Harness& h) {
     for (int taps = 0; taps < 40; ++taps) {
       DialogueWindow* window = DialogueWindow::Current();
-      if (!window || !window->IsInDialogue()) return;
-      engine::ui::PointerEventData tap;
-      window->_skipButton->OnPointerClick(tap);
+      if (!window || !window->IsInDialogue() || testing_support::ModalPopupInput::Shown()) return;
+      const auto stillTalking = [window] { return DialogueWindow::Current() == window && window->IsInDialogue(); };
+      for (int frame = 0; frame < 60 * 5 && stillTalking() && !testing_support::ModalPopupInput::Shown() &&
+                          !screen_taps::WhatCovers(*window->_skipButton).empty();
+           ++frame)
+        h.RunFrames(1);
+      if (!stillTalking()) continue;
+      if (testing_support::ModalPopupInput::Shown()) return;
+      if (!TapControl(h, *window->_skipButton)) return;
     }
   }
 
@@ -323,17 +333,18 @@ class BootedGameRuns : public ::testing::Test {
     return engine::json::Parse(saveCipher->Decrypt(engine::fs::ReadAllText(SaveFile(model))));
   }
   // Where `part` stands on the screen, for a scripted tap.
-  static engine::Vector2 ScreenPointOf(const engine::Component& part) {
-    return engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, part.transform().position());
-  }
+  static engine::Vector2 ScreenPointOf(const engine::Component& part) { return screen_taps::ScreenPointOf(part); }
   // A mouse press and release at a screen point, as a player's tap.
-  static void Tap(testing_support::Harness& h, engine::Vector2 at) {
-    engine::Input::QueueMouseButton(0, true, at);
-    h.RunFrames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    h.RunFrames(2);
-  }
+  static void Tap(testing_support::Harness& h, engine::Vector2 at) { screen_taps::Tap(h, at); }
   static void Tap(testing_support::Harness& h, const engine::Component& part) { Tap(h, ScreenPointOf(part)); }
+  // A tap that must reach `part` (app/tests/ScreenTaps.h): a covered or hidden control fails the test.
+  static bool TapControl(testing_support::Harness& h, const engine::Component& part) {
+    return screen_taps::TapControl(h, part);
+  }
+  static bool TapControlOnceUncovered(testing_support::Harness& h, const engine::Component& part,
+                                      int maxFrames = 60 * 10) {
+    return screen_taps::TapControlOnceUncovered(h, part, maxFrames);
+  }
 
   // A run about another feature starts from a player who has passed every tutorial (tests/support's
   // TutorialModel.save), so no tutorial covers the board under it; the tutorial's own runs turn it off.

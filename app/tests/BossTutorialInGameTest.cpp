@@ -108,7 +108,7 @@ class BossTutorialInGameTest : public BootedGameRuns {
     QuestManager::inst()->ForceStartQuest("Q_0_09");
     ASSERT_TRUE(h.PumpRealTime(
         [&] {
-          TapThroughDialogues();
+          TapThroughDialogues(h);
           AnswerConsent(h);
           return hud->nextDistrictActiveView && hud->nextDistrictActiveView->gameObject().activeInHierarchy() &&
                  !hud->nextDistrictActiveView->IsLocked() && hud->state == EGameUIState::Vovurido;
@@ -141,7 +141,7 @@ class BossTutorialInGameTest : public BootedGameRuns {
     return h.PumpRealTime(
         [&] {
           if (TutorialButtonFocusController::AwaitedPlace() == place) return true;
-          TapThroughDialogues();
+          TapThroughDialogues(h);
           AnswerConsent(h);
           h.RunFrames(1);
           return false;
@@ -162,7 +162,8 @@ class BossTutorialInGameTest : public BootedGameRuns {
     EXPECT_TRUE(boss->gameObject().activeInHierarchy());
     EXPECT_FALSE(boss->IsLocked());
     const engine::Vector2 widget = ScreenPointOf(*boss->ObservedButton());
-    EXPECT_TRUE(LitAt(widget)) << "the cover's hole lies over the boss widget";
+    // The cover's hole settles over the lit control within a moment of its step's start.
+  EXPECT_TRUE(h.RunUntil([&] { return LitAt(widget); }, 60)) << "the cover's hole lies over the boss widget";
     h.RunFor(1);
     Tap(h, widget);
     ASSERT_TRUE(h.RunUntil([&] { return log.ContainsPart("END tutorial=BossFight id=BossFight_2 result=ok"); }, 600))
@@ -345,7 +346,7 @@ TEST_F(BossTutorialInGameTest, TheNextDistrictTutorialLightsTheNextDistrictWidge
   const auto completion = Service<IAreaCompletionScreenController>();
   ASSERT_TRUE(h->PumpRealTime(
       [&] {
-        TapThroughDialogues();
+        TapThroughDialogues(*h);
         AnswerConsent(*h);
         h->RunFrames(1);
         return completion->IsVisible();
@@ -365,7 +366,7 @@ TEST_F(BossTutorialInGameTest, TheNextDistrictTutorialLightsTheNextDistrictWidge
   EXPECT_FALSE(completion->IsVisible());
   EXPECT_TRUE(log.ContainsPart("target=NextMap placeId= found=True buttonActive=True")) << log.Dump();
   const engine::Vector2 widget = ScreenPointOf(*hud->nextDistrictActiveView->ObservedButton());
-  EXPECT_TRUE(LitAt(widget)) << "the cover's hole lies over the next-district widget";
+  EXPECT_TRUE(h->RunUntil([&] { return LitAt(widget); }, 60)) << "the cover's hole lies over the next-district widget";
   h->RunFor(1);
   Tap(*h, widget);
   ASSERT_TRUE(h->PumpRealTime([&] { return log.ContainsPart("[TutorialController] Tutorial completed: NextMap"); }, 30))

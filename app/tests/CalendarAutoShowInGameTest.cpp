@@ -51,7 +51,7 @@ class CalendarAutoShowInGameTest : public BootedGameRuns {
     WithdrawRatRaceWelcome(*h);
     WithdrawOfflineBonus();
     PutAwayHeroChoice(*h);
-    TapThroughDialogues();
+    TapThroughDialogues(*h);
     EXPECT_TRUE(h->PumpRealTime([] { return Presenter() && Presenter()->IsReady(); }, 60)) << "the calendar loads";
     h->SetStep(1.0 / 60.0);
     // The board settles for a while of game time, paced by real time so the content's workers keep up.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/BoardFightSteps.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
@@ -46,6 +47,8 @@ TEST_F(FightCheatsInGameTest, TheRunningBoardFightIsThinnedAndWonFromTheConsole)
   auto h = Boot(start);
   // A hero character, so the hero's card has its fighter.
   ServiceLocator::Instance()->Get<IHeroStorage>()->SetHeroCharacter(0);
+  // The choice opens the consent on the board, whose popup takes the taps until it is answered.
+  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
   const auto console = ServiceLocator::Instance()->Get<engine::console::DebugConsole>();
   ASSERT_TRUE(console->Execute("fight_v").ok);
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[FightCheats] бой ещё не начат — отряд пуст, завершать нечего"));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/BootedGameRuns.h"
 #include "app/tests/BoardFightSteps.h"
 #include "board/IHeroStorage.h"
@@ -30,8 +31,8 @@
 
 namespace fight_end_in_game_test {
 
-// The whole game, booted headless on the shipped data: a fight won with the tester button ends in the
-// result popup's end window, and the fight content goes 20 s after the board is back.
+// The whole game, booted headless on the shipped data: a fight won with a tap at the tester button ends in
+// the result popup's end window, and the fight content goes 20 s after the board is back.
 class FightEndInGameTest : public BootedGameRuns {
  protected:
 };
@@ -47,6 +48,8 @@ TEST_F(FightEndInGameTest, AWonFightShowsTheEndWindowAndItsContentIsReleasedTwen
     auto h = Boot(start);
     auto* locator = ServiceLocator::Instance();
     locator->Get<IHeroStorage>()->SetHeroCharacter(0);
+    // The choice opens the consent on the board, whose popup takes the taps until it is answered.
+    ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
     const auto console = locator->Get<engine::console::DebugConsole>();
     // Owned kiosks with a sales step make the won attack's trophy worth something, so it has rewards.
     ASSERT_TRUE(console->Execute("kiosks_unlock_all").ok);
@@ -64,7 +67,7 @@ TEST_F(FightEndInGameTest, AWonFightShowsTheEndWindowAndItsContentIsReleasedTwen
     ASSERT_TRUE(screen->winFightButton && screen->winFightButton->gameObject().activeInHierarchy())
         << "the tester buttons of a developer build";
     const std::int32_t roublesBefore = Economy::Get(EItemType::RUB).amount;
-    screen->winFightButton->OnClickEvent.Invoke();
+    ASSERT_TRUE(TapControlOnceUncovered(*h, *screen->winFightButton)) << log.Dump();
 
     FightEndWindowView* window = nullptr;
     ASSERT_TRUE(h->RunUntil([&window] { return (window = board_fight_steps::ShownEndWindow()) != nullptr; }, 60 * 30)) << log.Dump();

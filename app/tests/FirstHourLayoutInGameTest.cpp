@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <string>
 
 #include "app/tests/BootedGameRuns.h"
@@ -62,7 +63,7 @@ TEST_F(FirstHourLayoutInGameTest, TheFortuneWheelEndsItsFlyInCentredOnEveryOpen)
     for (int step = 0; step < 6; ++step) {
       ASSERT_TRUE(h->RunUntil(opened, 20 * 60)) << log.Dump();
       if (!DialogueWindow::Current() || !DialogueWindow::Current()->IsInDialogue()) break;
-      TapThroughDialogues();
+      TapThroughDialogues(*h);
       h->RunFrames(2);
     }
     NewFortuneWheelView* view = WheelView();
@@ -82,24 +83,26 @@ TEST_F(FirstHourLayoutInGameTest, TheFortuneWheelEndsItsFlyInCentredOnEveryOpen)
   }
 }
 
-// The profile portrait tapped on the board while the profile's screen is still on its way is not lost: the
-// screen opens once it is there.
+// The profile portrait tapped on the board as soon as it takes a tap, while the profile's screen may still be
+// on its way, is not lost: the screen opens, once it is there.
 TEST_F(FirstHourLayoutInGameTest, AProfileTapMadeWhileItsScreenLoadsOpensItOnceReady) {
   engine::LogCapture log;
   auto h = Launch(start);
   ASSERT_TRUE(PumpUntilReady(*h)) << log.Dump();
   ASSERT_TRUE(h->PumpRealTime([] { return GameUI::inst() != nullptr; }, 120)) << log.Dump();
   PutAwayHeroChoice(*h);
-  TapThroughDialogues();
   const auto profile = ServiceLocator::Instance()->Get<IProfileScreenController>();
   ASSERT_TRUE(profile);
-  // On a machine fast enough to have the screen ready by now there is no early tap to make.
-  if (profile->IsReady()) GTEST_SKIP() << "the profile's screen was ready before the tap";
   GameUI* hud = GameUI::inst();
   ASSERT_TRUE(hud->profileButton);
   int clicks = 0;
   hud->profileButton->Clicked.Subscribe([&] { ++clicks; });
-  Tap(*h, ScreenPointOf(*hud->profileButton));
+  // The greeting's dialogue covers the board until it is read; the tap comes at the first frame after it
+  // in which the portrait takes a tap.
+  TapThroughDialogues(*h);
+  ASSERT_TRUE(TapControlOnceUncovered(*h, *hud->profileButton, 60 * 30)) << log.Dump();
+  std::cout << "[ profile  ] the tap came " << (profile->IsReady() ? "after" : "before")
+            << " the profile's screen was ready" << std::endl;
   EXPECT_EQ(clicks, 1) << "the portrait takes the tap";
   ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsVisible(); }, 30)) << log.Dump();
   EXPECT_TRUE(profile->IsReady());

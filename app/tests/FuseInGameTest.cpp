@@ -70,7 +70,7 @@ TEST_F(FuseInGameTest, TheGangsFuseButtonOpensTheFuseScreenWhoseExchangeSpendsTh
     int settledFrames = 0;
     ASSERT_TRUE(h->RunUntil(
         [&] {
-          TapThroughDialogues();
+          TapThroughDialogues(*h);
           if (questScreen->IsVisible()) questScreen->Hide();
           const bool settled = hud->state == EGameUIState::Vovurido && !questScreen->IsVisible();
           settledFrames = settled ? settledFrames + 1 : 0;

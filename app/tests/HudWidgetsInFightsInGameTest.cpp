@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/BoardFightSteps.h"
 #include "app/tests/RaidBoardRuns.h"
 #include "board/Game.h"
@@ -54,6 +55,8 @@ TEST_F(HudWidgetsInFightsInGameTest, ABoardFightHidesTheCalendarAndGamesWidgetsU
   engine::LogCapture log;
   auto h = Boot(start);
   Service<IHeroStorage>()->SetHeroCharacter(0);
+  // The choice opens the consent on the board, whose popup takes the taps until it is answered.
+  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
   ASSERT_TRUE(h->RunUntil(BothPlaced, 600)) << log.Dump();
   ASSERT_TRUE(WidgetsShown(*h, true));
 

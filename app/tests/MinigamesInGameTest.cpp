@@ -132,7 +132,7 @@ TEST_F(MinigamesInGameTest, TheWidgetShowsTheTicketsTheLapsDealTheWheelAndTimeRe
     const auto wheelShown = [] { return Wheel() && Wheel()->CloseButton->gameObject().activeInHierarchy(); };
     const auto inDialogue = [] { return DialogueWindow::Current() && DialogueWindow::Current()->IsInDialogue(); };
     ASSERT_TRUE(h->RunUntil([&] { return inDialogue() || wheelShown(); }, 600)) << log.Dump();
-    TapThroughDialogues();
+    TapThroughDialogues(*h);
     ASSERT_TRUE(h->RunUntil(wheelShown, 600)) << log.Dump();
     EXPECT_EQ(tickets->GetTickets(), 2);
     Wheel()->CloseButton->Clicked.Raise();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/BootedGameRuns.h"
 #include "app/tests/PvpScreenRuns.h"
 #include "board/Game.h"
@@ -49,6 +50,8 @@ TEST_F(PvpDefenceInGameTest, TheDefenceButtonArrangesTheSquadThatTheScreenAndThe
     EXPECT_EQ(screen->defencePowerText->text(), MFormat::Quantity(0)) << "the season starts without a defence";
 
     Service<IHeroStorage>()->SetHeroCharacter(0);
+    // The choice opens the consent on the board, whose popup takes the taps until it is answered.
+    ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
     ASSERT_FALSE(screen->defenceButtons.empty());
     screen->defenceButtons[0]->onClick.Invoke();
     EXPECT_FALSE(pvp_screen_runs::Screen()->IsOpen()) << "the set-up closes the screen";

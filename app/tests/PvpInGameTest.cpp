@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/BootedGameRuns.h"
 #include "app/tests/PvpScreenRuns.h"
 #include "board/IHeroStorage.h"
@@ -57,22 +58,38 @@ class PvpInGameTest : public BootedGameRuns {
     return (Service<IPvpTicketsStorage>()->LastTicketClaimUtc() + TicketRestoreTime() - TimeManager::UtcNow())
         .TotalSeconds();
   }
-  // Spends every ticket and opens the PvP screen from its HUD widget, as the player does.
-  static PvpScreenView* OpenTheScreenWithNoTicket(testing_support::Harness& h, engine::LogCapture& log) {
-    h.RunFrames(5);
-    Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
-    EXPECT_EQ(Tickets(), 0);
+  // The player picks hero 0 and agrees to the consent the choice opens on the board (its popup would take the
+  // taps meant for the PvP screen).
+  static void ChooseTheHero(testing_support::Harness& h) {
+    Service<IHeroStorage>()->SetHeroCharacter(0);
+    ASSERT_TRUE(board_fights_by_play::AgreeToConsent(h));
+  }
+  // Opens the PvP screen by a tap at its HUD widget, as the player does, tapping the season's start popup
+  // away when it comes first; null (and a failed test) when the screen does not show.
+  static PvpScreenView* OpenTheScreen(testing_support::Harness& h, engine::LogCapture& log) {
     const auto widget = Service<PvpWidgetController>();
     if (!h.RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) {
       ADD_FAILURE() << "the PvP widget shows\n" << log.Dump();
       return nullptr;
     }
-    widget->View()->button->onClick.Invoke();
+    if (!TapControlOnceUncovered(h, *widget->View()->button)) return nullptr;
     if (!pvp_screen_runs::Screen() || !pvp_screen_runs::RunUntilScreenShows(h)) {
       ADD_FAILURE() << "the PvP screen shows\n" << log.Dump();
       return nullptr;
     }
     return pvp_screen_runs::Screen()->View();
+  }
+  // Opens the PvP screen and taps the card of opponent `id`; true once the tap was made.
+  static bool TapIntoTheFightAgainst(testing_support::Harness& h, engine::LogCapture& log, const std::string& id) {
+    if (!pvp_screen_runs::Screen()->IsOpen() && !OpenTheScreen(h, log)) return false;
+    return pvp_screen_runs::TapOpponentCard(h, id);
+  }
+  // Spends every ticket and opens the PvP screen from its HUD widget, as the player does.
+  static PvpScreenView* OpenTheScreenWithNoTicket(testing_support::Harness& h, engine::LogCapture& log) {
+    h.RunFrames(5);
+    Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
+    EXPECT_EQ(Tickets(), 0);
+    return OpenTheScreen(h, log);
   }
   // The PvP end panel the fight end window carries; null before the result popup is loaded.
   static PvpFightEndAnimationView* EndPanel() {
@@ -82,7 +99,7 @@ class PvpInGameTest : public BootedGameRuns {
     const PvpFightEndAnimationView* panel = EndPanel();
     return panel && panel->gameObject().activeInHierarchy();
   }
-  // Plays the opened fight with the hero's card up to the fight itself.
+  // Plays the opened fight with the hero's card up to the fight itself, by taps at the card and START.
   static void StartTheFight(testing_support::Harness& h, engine::LogCapture& log) {
     ASSERT_TRUE(h.RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
         << log.Dump();
@@ -96,18 +113,23 @@ class PvpInGameTest : public BootedGameRuns {
         },
         30))
         << log.Dump();
-    heroCard->OnClickEvent.Invoke();
-    h.RunFrames(2);
-    startButton->OnClickEvent.Invoke();
+    h.RunFor(0.5);
+    // The squad of the fight before is kept: the hero's card is tapped only where START waits for a pick.
+    if (!startButton->interactable) {
+      ASSERT_TRUE(TapControlOnceUncovered(h, *heroCard)) << log.Dump();
+    }
+    h.RunFor(0.5);
+    ASSERT_TRUE(startButton->interactable) << "the hero's card is picked";
+    ASSERT_TRUE(TapControlOnceUncovered(h, *startButton)) << log.Dump();
     h.RunFrames(2);
   }
-  // Plays the opened fight with the hero's card and ends it with the tester's win or defeat button.
+  // Plays the opened fight with the hero's card and ends it with a tap at the tester's win or defeat button.
   static void EndTheFight(testing_support::Harness& h, engine::LogCapture& log, bool win) {
     StartTheFight(h, log);
     if (testing::Test::HasFatalFailure()) return;
     FightUIView* screen = FightUIView::inst.get();
     ASSERT_TRUE(screen && screen->winFightButton && screen->defeatFightButton);
-    (win ? screen->winFightButton : screen->defeatFightButton)->OnClickEvent.Invoke();
+    ASSERT_TRUE(TapControlOnceUncovered(h, *(win ? screen->winFightButton : screen->defeatFightButton))) << log.Dump();
   }
   static void WinTheFight(testing_support::Harness& h, engine::LogCapture& log) { EndTheFight(h, log, true); }
 };
@@ -145,8 +167,8 @@ TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
     EXPECT_EQ(Service<IPvpPointsController>()->Total(), 0);
     EXPECT_EQ(Tickets(), 5);
 
-    Service<IHeroStorage>()->SetHeroCharacter(0);
-    ASSERT_TRUE(Service<IPvpFightController>()->StartFight(opponents[0].Id)) << log.Dump();
+    ASSERT_NO_FATAL_FAILURE(ChooseTheHero(*h));
+    ASSERT_TRUE(TapIntoTheFightAgainst(*h, log, opponents[0].Id)) << log.Dump();
     EXPECT_EQ(Tickets(), 4);
     WinTheFight(*h, log);
     ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
@@ -162,12 +184,14 @@ TEST_F(PvpInGameTest, TheFirstLaunchStartsTheSeasonAndAWonTicketFightIsBooked) {
     EXPECT_EQ(records[0].PointsEarned, 10);
     EXPECT_EQ(Service<IPvpPointsController>()->Total(), 10);
 
-    // Without a ticket the fight is refused before the game is asked to open it.
+    // Without a ticket the card's fight is refused before the game is asked to open it.
     ASSERT_TRUE(h->RunUntil([] { return !Game::inst->IsFightRunning(); }, 60 * 30));
     Economy::Add(CurrencyContainer::Currency(Currency(EItemType::PvpTickets, -Tickets())));
     EXPECT_EQ(Tickets(), 0);
-    EXPECT_FALSE(Service<IPvpFightController>()->StartFight(after[1].Id));
+    ASSERT_TRUE(pvp_screen_runs::TapOpponentCard(*h, after[1].Id)) << log.Dump();
+    h->RunFrames(5);
     EXPECT_FALSE(Game::inst->IsFightRunning());
+    EXPECT_NE(Game::gameMode, GameMode::Fight);
     EXPECT_TRUE(log.ContainsPart("Not enough PvP tickets!")) << "the not-enough message is shown";
     EXPECT_EQ(Service<IPvpAttackStorage>()->PendingFightOpponentId(), "");
     Quit(*h);
@@ -200,7 +224,7 @@ TEST_F(PvpInGameTest, TheButtonOpensTheScreenWhoseCardsStartFightsThatTheHistory
             pvp_screen_texts::RunTimer(*Service<IEventsCalendarController>(), *Service<IPvpRunController>()))
       << "the button redraws its timer";
 
-  button->button->onClick.Invoke();
+  ASSERT_TRUE(TapControlOnceUncovered(*h, *button->button)) << log.Dump();
   bool popupSeen = false;
   ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h, &popupSeen)) << log.Dump();
   EXPECT_TRUE(popupSeen) << "the season's first screen comes after its start popup";
@@ -228,14 +252,14 @@ TEST_F(PvpInGameTest, TheButtonOpensTheScreenWhoseCardsStartFightsThatTheHistory
   EXPECT_EQ(cards[2]->difficultyText->text(), "Normal");
   EXPECT_EQ(cards[4]->difficultyText->text(), "Hard");
 
-  Service<IHeroStorage>()->SetHeroCharacter(0);
-  cards[0]->button->onClick.Invoke();
+  ASSERT_NO_FATAL_FAILURE(ChooseTheHero(*h));
+  ASSERT_TRUE(TapControlOnceUncovered(*h, *cards[0]->button)) << log.Dump();
   EXPECT_FALSE(pvp_screen_runs::Screen()->IsOpen()) << "the fight closes the screen";
   WinTheFight(*h, log);
   ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
   EXPECT_EQ(screen->ticketsText->text(), "4/5");
   EXPECT_FALSE(screen->ticketsTimerText->text().empty()) << "a ticket is on its way back";
-  screen->Entry(EPvpScreenTab::History)->Button->onClick.Invoke();
+  ASSERT_TRUE(TapControlOnceUncovered(*h, *screen->Entry(EPvpScreenTab::History)->Button)) << log.Dump();
   EXPECT_EQ(screen->SelectedTab(), EPvpScreenTab::History);
   EXPECT_FALSE(screen->refreshButton->gameObject().activeSelf());
   std::vector<PvpHistoryCardView*> lines;
@@ -258,10 +282,10 @@ TEST_F(PvpInGameTest, ATicketFightEndsOnThePvpPanelWithThePointsWonOrTheWinningO
   engine::LogCapture log;
   auto h = Boot(start);
   h->RunFrames(5);
-  Service<IHeroStorage>()->SetHeroCharacter(0);
+  ASSERT_NO_FATAL_FAILURE(ChooseTheHero(*h));
   const PvpOpponent beaten = Service<IPvpAttackStorage>()->GetOpponents().at(0);
   ASSERT_GE(beaten.RewardPoints, 1);
-  ASSERT_TRUE(Service<IPvpFightController>()->StartFight(beaten.Id)) << log.Dump();
+  ASSERT_TRUE(TapIntoTheFightAgainst(*h, log, beaten.Id)) << log.Dump();
   WinTheFight(*h, log);
   ASSERT_TRUE(h->RunUntil(EndPanelShows, 60 * 30)) << log.Dump();
   PvpFightEndAnimationView* panel = EndPanel();
@@ -278,7 +302,7 @@ TEST_F(PvpInGameTest, ATicketFightEndsOnThePvpPanelWithThePointsWonOrTheWinningO
 
   ASSERT_TRUE(h->RunUntil([] { return !Game::inst->IsFightRunning(); }, 60 * 30));
   const PvpOpponent winner = Service<IPvpAttackStorage>()->GetOpponents().at(1);
-  ASSERT_TRUE(Service<IPvpFightController>()->StartFight(winner.Id)) << log.Dump();
+  ASSERT_TRUE(TapIntoTheFightAgainst(*h, log, winner.Id)) << log.Dump();
   EndTheFight(*h, log, false);
   ASSERT_TRUE(h->RunUntil(EndPanelShows, 60 * 30)) << log.Dump();
   const std::string name = Service<IDromakLocalizationProvider>()->GetName(winner.NicknameKey);
@@ -302,16 +326,16 @@ TEST_F(PvpInGameTest, FightVEndsATicketFightAndThePvpScreenFollowsItsClosingTran
   {
     auto h = Boot(start);
     h->RunFrames(5);
-    Service<IHeroStorage>()->SetHeroCharacter(0);
+    ASSERT_NO_FATAL_FAILURE(ChooseTheHero(*h));
     const auto widget = Service<PvpWidgetController>();
     ASSERT_TRUE(h->RunUntil([&] { return widget->View() && widget->View()->IsVisible(); }, 60 * 30)) << log.Dump();
-    widget->View()->button->onClick.Invoke();
+    ASSERT_TRUE(TapControlOnceUncovered(*h, *widget->View()->button)) << log.Dump();
     ASSERT_TRUE(pvp_screen_runs::RunUntilScreenShows(*h)) << log.Dump();
     PvpOpponentCardView* card = pvp_screen_runs::Screen()->View()->AttackTab()->Cards().at(0);
     const PvpOpponent opponent = Service<IPvpAttackStorage>()->GetOpponents().at(0);
     ASSERT_EQ(card->OpponentId(), opponent.Id);
     points = opponent.RewardPoints;
-    card->button->onClick.Invoke();
+    ASSERT_TRUE(TapControlOnceUncovered(*h, *card->button)) << log.Dump();
     StartTheFight(*h, log);
     std::optional<int> endedAt;
     const auto fightEnd = Service<IFightEndController>();
@@ -395,9 +419,9 @@ TEST_F(PvpInGameTest, AFightTheRunEndedInsideIsRefundedAtTheNextLaunch) {
   {
     auto h = Boot(start);
     h->RunFrames(5);
-    Service<IHeroStorage>()->SetHeroCharacter(0);
+    ASSERT_NO_FATAL_FAILURE(ChooseTheHero(*h));
     fought = Service<IPvpAttackStorage>()->GetOpponents().at(0).Id;
-    ASSERT_TRUE(Service<IPvpFightController>()->StartFight(fought));
+    ASSERT_TRUE(TapIntoTheFightAgainst(*h, log, fought)) << log.Dump();
     ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Fight && FightManager::inst; }, 60 * 120))
         << log.Dump();
     EXPECT_EQ(Tickets(), 4);

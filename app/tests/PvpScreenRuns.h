@@ -9,8 +9,10 @@
 #include "engine/ui/RichText.h"
 #include "features/liveops/pvp/PvpScreenUIController.h"
 #include "features/liveops/pvp/PvpStartPopupUIController.h"
+#include "features/liveops/pvp/ui/PvpCardViews.h"
 #include "features/liveops/pvp/ui/PvpPopupViews.h"
 #include "features/liveops/pvp/ui/PvpScreenView.h"
+#include "app/tests/ScreenTaps.h"
 #include "tests/support/Harness.h"
 
 // What the booted PvP runs do on the PvP screen as a player would.
@@ -28,17 +30,18 @@ inline std::vector<std::string> InlineSprites(const std::string& text) {
   return sprites;
 }
 
-// Runs until the PvP screen shows, tapping the run's start popup away when it comes first; true once the
-// screen shows. `popupSeen` tells whether the start popup came.
+// Runs until the PvP screen shows, tapping the run's start popup away at its close button's screen point
+// when it comes first; true once the screen shows. `popupSeen` tells whether the start popup came.
 inline bool RunUntilScreenShows(testing_support::Harness& h, bool* popupSeen = nullptr, int frames = 60 * 60) {
   const auto screen = Screen();
   const auto popup = ServiceLocator::Instance()->Get<PvpStartPopupUIController>();
   return h.RunUntil(
       [&] {
         PvpStartPopupView* start = popup->View();
-        if (start && start->IsVisible() && !start->closeButtons.empty()) {
+        if (start && start->IsVisible() && !start->closeButtons.empty() &&
+            screen_taps::WhatCovers(*start->closeButtons.back()).empty()) {
           if (popupSeen) *popupSeen = true;
-          start->closeButtons.back()->onClick.Invoke();
+          screen_taps::TapControl(h, *start->closeButtons.back());
         }
         return screen->IsOpen();
       },
@@ -55,10 +58,20 @@ inline void CloseWhenShown() {
   if (screen && screen->IsOpen()) screen->Close();
 }
 
-// Taps the screen's close button.
+// Taps the screen's close button at its screen point.
 inline void TapClose(testing_support::Harness& h) {
-  Screen()->View()->closeButton->onClick.Invoke();
+  screen_taps::TapControlOnceUncovered(h, *Screen()->View()->closeButton);
   h.RunFrames(2);
+}
+
+// Taps the card of opponent `id` on the open screen's fight tab at its screen point; false (and a failed test)
+// when the tab shows no such card or the tap cannot reach it.
+inline bool TapOpponentCard(testing_support::Harness& h, const std::string& id) {
+  for (PvpOpponentCardView* card : Screen()->View()->AttackTab()->Cards())
+    if (card->gameObject().activeInHierarchy() && card->OpponentId() == id)
+      return screen_taps::TapControlOnceUncovered(h, *card->button);
+  ADD_FAILURE() << "the PvP screen shows no card of opponent " << id;
+  return false;
 }
 
 }  // namespace pvp_screen_runs

@@ -85,16 +85,16 @@ TEST_F(QuestCheatsAndDailyWindowInGameTest, TheQuestCommandsListStartAndClaimAnd
   h->RunFor(2.0);
   EXPECT_EQ(OpenQuestWindow(), nullptr);
   // The claim plays the end dialogue, then the next quest's start dialogue.
-  TapThroughDialogues();
+  TapThroughDialogues(*h);
   h->RunFor(1.0);
-  TapThroughDialogues();
+  TapThroughDialogues(*h);
   h->RunFor(1.0);
   EXPECT_EQ(Listed("Q_0_01"), nullptr) << "claimed and gone from the list";
 
   ASSERT_TRUE(Listed("Q_0_02")) << log.Dump();
   ASSERT_TRUE(console->Execute("q_complete Q_0_02").ok);
   h->RunFor(2.0);
-  TapThroughDialogues();
+  TapThroughDialogues(*h);
   EXPECT_EQ(Listed("Q_0_02"), nullptr);
   ASSERT_TRUE(console->Execute("q_start Q_9_99").ok);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't find quest info for id: Q_9_99"));

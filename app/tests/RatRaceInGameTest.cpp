@@ -129,7 +129,7 @@ TEST_F(RatRaceInGameTest, ARunStartedByTheControllerScoresEveryPassedTileAndSurv
     ASSERT_TRUE(PumpUntilReady(*h));
     h->RunFrames(3);
     PutAwayHeroChoice(*h);
-    TapThroughDialogues();
+    TapThroughDialogues(*h);
     EXPECT_EQ(started, 0);
     EXPECT_EQ(resumed, 1);
     more += Move(*h, "map_goto E1_01");

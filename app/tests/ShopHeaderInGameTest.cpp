@@ -7,6 +7,7 @@
 #include "core/ServiceLocator.h"
 #include "engine/DateTime.h"
 #include "engine/LogCapture.h"
+#include "engine/input/Input.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -93,12 +94,25 @@ TEST_F(ShopHeaderInGameTest, RepeatingOffersCountDownTheirPeriodAndTheScrolledLi
   EXPECT_TRUE(viewport.Contains(firstTitle.min()) && viewport.Contains(firstTitle.max() - engine::Vector2{1, 1}))
       << "the first title " << Describe(firstTitle) << " shows in " << Describe(viewport);
 
-  // Scrolled to the end, the first section's title has left the viewport: the mask draws none of it over
-  // the header.
+  // Scrolled to the end by a finger's upward strokes across the list, the first section's title has left the
+  // viewport: the mask draws none of it over the header.
   auto* scroll = products->gameObject().GetComponent<engine::ui::ScrollRect>();
   ASSERT_TRUE(scroll);
-  scroll->SetVerticalNormalizedPosition(0);
-  h->RunFrames(3);
+  const engine::Vector2 low{viewport.center().x, viewport.yMin() + 0.2f * viewport.height};
+  const float stroke = 0.6f * viewport.height;
+  for (int strokes = 0; strokes < 30 && scroll->verticalNormalizedPosition() > 0.001f; ++strokes) {
+    engine::Input::QueueMouseButton(0, true, low);
+    h->RunFrames(1);
+    for (int step = 1; step <= 6; ++step) {
+      engine::Input::QueueMouseMove({low.x, low.y + stroke * static_cast<float>(step) / 6});
+      h->RunFrames(1);
+    }
+    engine::Input::QueueMouseButton(0, false, {low.x, low.y + stroke});
+    h->RunFor(0.5);
+  }
+  // The list springs back from past its end and its slide stops.
+  h->RunFor(2);
+  EXPECT_LE(scroll->verticalNormalizedPosition(), 0.001f) << "the strokes scrolled the list to its end";
   const Rect scrolledTitle = RectTransformUtility::ScreenRectOf(first._sectionTitleText->rectTransform());
   EXPECT_GT(scrolledTitle.yMin(), viewport.yMax()) << "the list moved up past the viewport's top";
   EXPECT_FALSE(mask->Contains(scrolledTitle.center())) << "and is clipped there";

@@ -56,14 +56,15 @@ class SquadSlotsAndSuperpunchInGameTest : public BootedGameRuns {
     engine::Time::SetTimeScale(1);
   }
 
-  // Picks the hero's card unless the squad has it, and waits for the hero's fighter to stand on its slot.
+  // Picks the hero's card by a tap at it unless the squad has it, and waits for the hero's fighter to stand on
+  // its slot.
   static void PickHero(testing_support::Harness& h, engine::LogCapture& log) {
     MButton_Click* heroCard = nullptr;
     MButton_Click* start = nullptr;
     ASSERT_TRUE(ObjectRegistry::TryGetObject(fmt::format("fight_dromak_{0}", -1), heroCard) && heroCard);
     ASSERT_TRUE(ObjectRegistry::TryGetObject(FightUIView::StartButtonId, start) && start);
     if (!start->interactable) {
-      heroCard->OnClickEvent.Invoke();
+      ASSERT_TRUE(TapControlOnceUncovered(h, *heroCard)) << log.Dump();
       h.RunFrames(2);
     }
     ASSERT_TRUE(h.RunUntil([] { return FightManager::inst && !FightManager::inst->allies.empty(); }, 60 * 10))
@@ -93,7 +94,7 @@ class SquadSlotsAndSuperpunchInGameTest : public BootedGameRuns {
     MButton_Click* start = nullptr;
     ASSERT_TRUE(ObjectRegistry::TryGetObject(FightUIView::StartButtonId, start) && start);
     ASSERT_TRUE(start->interactable);
-    start->OnClickEvent.Invoke();
+    ASSERT_TRUE(TapControlOnceUncovered(h, *start)) << log.Dump();
     ASSERT_TRUE(h.RunUntil([] { return FightManager::inst && FightManager::inst->hasInitFighters; }, 60 * 30))
         << log.Dump();
     h.RunFrames(2);
@@ -186,11 +187,14 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheSquadStandsOnMarkedSlotsAndAHoldAnd
   h->RunFrames(1);
   const std::size_t tapsBefore = log.Count("Tap on " + hero.name());
   engine::Input::QueueMouseButton(0, true, from);
-  h->RunFrames(2);
+  // A 0.4 s hold lifts the hero: not yet at 0.3 s, and by 0.5 s.
+  const auto lifted = [&] { return manager.screenDimming && manager.screenDimming->activeInHierarchy(); };
+  h->RunFor(0.3);
   EXPECT_EQ(log.Count("Tap on " + hero.name()), tapsBefore + 1)
       << "the press reaches the hero " << log.Dump();
-  ASSERT_TRUE(h->RunUntil([&] { return manager.screenDimming && manager.screenDimming->activeInHierarchy(); }, 60))
-      << "a 0.4 s hold lifts the hero " << log.Dump();
+  EXPECT_FALSE(lifted()) << "a hold of 0.3 s lifts nothing";
+  h->RunFor(0.2);
+  ASSERT_TRUE(lifted()) << "a 0.4 s hold lifts the hero " << log.Dump();
   EXPECT_EQ(slots->StateOf(2), EAllySlotState::Empty) << "every place is free to drop on while it is held";
   for (int i = 1; i <= 10; ++i) {
     engine::Input::QueueMouseMove(from + (to - from) * (static_cast<float>(i) / 10));
@@ -240,7 +244,7 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheD
     const float fightSpeed = engine::Time::timeScale();
 
     // The first tap pays, slows time and opens the dial; after the zoom time slows to half of it.
-    Tap(*h, *view.superpunchButton->_button);
+    ASSERT_TRUE(TapControl(*h, *view.superpunchButton->_button));
     EXPECT_TRUE(superpunch->IsMinigameActive());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
     EXPECT_EQ(Economy::Get(EItemType::Energy).amount, before - 2);
@@ -251,7 +255,7 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TwoTapsOnTheSuperpunchSlowTimeStopTheD
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
 
     // The second tap stops the needle and arms the hero; time comes back to the fight's speed.
-    Tap(*h, *view.superpunchButton->_button);
+    ASSERT_TRUE(TapControl(*h, *view.superpunchButton->_button));
     EXPECT_FALSE(superpunch->IsMinigameActive());
     EXPECT_TRUE(superpunch->IsSuperpunchInProgress());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), fightSpeed);
@@ -289,7 +293,7 @@ TEST_F(SquadSlotsAndSuperpunchInGameTest, TheOpenedDialsArcsDrawTheZoneWidthsOfT
       ServiceLocator::Instance()->Get<IHeroController>()->GetCurrentHeroLevel());
   ASSERT_GT(row.MaxZoneFill, 0) << "the hero's level has a row";
 
-  Tap(*h, *view.superpunchButton->_button);
+  ASSERT_TRUE(TapControl(*h, *view.superpunchButton->_button));
   ASSERT_TRUE(view.superpunchView->IsActive());
   const auto narrowed = [landed](float fill, std::int32_t decrease) {
     for (std::int32_t i = 0; i < landed; ++i) fill *= 1 - static_cast<float>(decrease) / 100;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/BootedGameRuns.h"
 #include "app/tests/BoardFightSteps.h"
 #include "board/Game.h"
@@ -60,6 +61,8 @@ TEST_F(StreetKingInGameTest, AFreshStartOpensTheLeagueAndAFightsDefeatsScoreInTh
   const auto league2 = Service<IStreetKingEventController>();
   ASSERT_TRUE(league2 && league2->IsScoringActive());
   Service<IHeroStorage>()->SetHeroCharacter(0);
+  // The choice opens the consent on the board, whose popup takes the taps until it is answered.
+  ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
   board_fight_steps::FightScreen fight;
   ASSERT_TRUE(board_fight_steps::OpenBoardFight(*h, fight)) << log.Dump();
   EXPECT_EQ(league2->GetPointsEarnedThisFight(), 0) << "the intro starts the fight's count";

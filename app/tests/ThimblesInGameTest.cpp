@@ -144,7 +144,7 @@ TEST_F(ThimblesInGameTest, ABoardTileOpensTheBidTableAndAHitPaysTheStakeAgain) {
     tile->ChangeToMinigame(EMinigameType::ThimblesBid);
     ASSERT_TRUE(board_walk_steps::WalkTo(*h, tile->tileID)) << log.Dump();
     ASSERT_TRUE(h->RunUntil(InDialogue, 60 * 10)) << log.Dump();
-    TapThroughDialogues();
+    TapThroughDialogues(*h);
 
     ThimbleBidGameChoiseView* choice = nullptr;
     ASSERT_TRUE(h->RunUntil(
@@ -272,7 +272,7 @@ TEST_F(ThimblesInGameTest, TheFreeTableGrantsThePrizeUnderTheClickedCup) {
   const std::int32_t seeds = Economy::Get(EItemType::Seeds).amount;
   Execute("minigame_open ThimblesNoBid");
   ASSERT_TRUE(h->RunUntil(InDialogue, 60 * 10)) << log.Dump();
-  TapThroughDialogues();
+  TapThroughDialogues(*h);
   ASSERT_TRUE(h->RunUntil(WaitsForACup, 60 * 20)) << log.Dump();
   ThimbleNoBidView3D* table = FindShown<ThimbleNoBidView3D>();
   ASSERT_TRUE(table && table->gameObject().activeInHierarchy());

@@ -93,7 +93,7 @@ void TutorialRunInGameTest::TapLit(testing_support::Harness& h, const engine::Lo
   const std::string focus = "id=" + step + " target=" + engine::Enum::ToString(place) + " placeId= found=True";
   ASSERT_TRUE(h.PumpRealTime(
       [&] {
-        TapThroughDialogues();
+        TapThroughDialogues(h);
         return log.ContainsPart(focus);
       },
       60))
@@ -168,7 +168,7 @@ TEST_F(TutorialRunInGameTest, AQuitAfterTheKeyStepOfTheEntryTutorialGoesOnWithTh
       << log.Dump();
   ASSERT_TRUE(h->PumpRealTime(
       [&] {
-        TapThroughDialogues();
+        TapThroughDialogues(*h);
         return TutorialActive() && ActiveId() == "ChanceTile";
       },
       30))
@@ -192,8 +192,8 @@ TEST_F(TutorialRunInGameTest, AFreshPlayersTapOnTheLitRollButtonRollsTheForcedSu
   auto h = Boot(start);
   // The tutorial's own dialogue comes first; the player taps through it as through the greeting.
   ASSERT_TRUE(h->PumpRealTime(
-      [&log] {
-        TapThroughDialogues();
+      [&log, &h] {
+        TapThroughDialogues(*h);
         return log.ContainsPart("[TutorialStep] FOCUS tutorial=BuyFirstKiosk id=BuyFirstKiosk_3 target=RollDice");
       },
       60))
@@ -296,7 +296,7 @@ TEST_F(TutorialRunInGameTest, AScriptsRollInTheChanceTileTutorialIsHeldUntilTheL
   TapLit(*h, log, "BuyFirstKiosk_5", EPlaceHolder::BuyTile);
   ASSERT_TRUE(h->PumpRealTime(
       [&] {
-        TapThroughDialogues();
+        TapThroughDialogues(*h);
         return log.ContainsPart("START tutorial=ChanceTile index=3/4 id=ChanceTile_3");
       },
       60))

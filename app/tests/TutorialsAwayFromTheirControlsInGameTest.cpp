@@ -125,7 +125,7 @@ class TutorialsAwayFromTheirControlsInGameTest : public BootedGameRuns {
     const std::string focus = "id=" + step + " target=" + engine::Enum::ToString(place) + " placeId=" + placeId +
                               " found=True";
     ASSERT_TRUE(Pump(h, [&] {
-      TapThroughDialogues();
+      TapThroughDialogues(h);
       return log.ContainsPart(focus) &&
              TutorialButtonFocusController::AwaitedPlace().find(engine::Enum::ToString(place)) == 0;
     })) << step << "\n"
