@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "app/tests/BootedGameRuns.h"
@@ -81,7 +80,6 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
   FightCheats::infiniteHPAllies = true;
   engine::LogCapture log;
   bool ended = false;
-  bool endedByLeastForm = false;
   std::int32_t rubAtEnd = 0;
   std::int32_t goodsAtEnd = 0, goodsPaid = 0;
   std::int32_t authorityBefore = 0, authorityGained = 0;
@@ -116,35 +114,29 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
     ASSERT_TRUE(h->RunUntil([&ended] { return ended; }, 60 * 180)) << log.Dump();
     EXPECT_EQ(manager.fightData.result, EFightResult::Victory);
 
-    // Until the fight end controller exists, its stand-in only logs the end and the board stays in the fight.
     const auto endController = locator->Get<IFightEndController>();
-    if (endController) {
-      const IFightEndController& controller = *endController;
-      endedByLeastForm = std::string(typeid(controller).name()).find("FightEndLeastForm") != std::string::npos;
-    }
+    ASSERT_TRUE(endController);
     goodsAtEnd = BoardGoods();
-    if (!endedByLeastForm) {
-      // The result popup opens before the trophy is paid; once its story has ended it lists the trophy's money
-      // and goods and the fight's authority, then closes by itself.
-      ASSERT_TRUE(h->RunUntil([] { return OpenResultPopup() != nullptr; }, 60 * 30)) << log.Dump();
-      rubAtPopup = Economy::Get(EItemType::RUB).amount;
-      FightPopup* popup = nullptr;
-      ASSERT_TRUE(h->RunUntil([&popup] { return (popup = ShownResultPopup()) != nullptr; }, 60 * 30)) << log.Dump();
-      popupLines = RewardLines(*popup);
-      authorityGained = authority->Authority() - authorityBefore;
-      EXPECT_TRUE(Game::gameMode == GameMode::Vovurido) << "the board is back under the popup";
-      h->RunFor(2.5);
-      EXPECT_TRUE(popup->gameObject().activeSelf()) << "still open before its three seconds";
-      h->RunFor(1);
-      EXPECT_FALSE(popup->gameObject().activeSelf()) << "closed after three seconds";
-      EXPECT_FALSE(endController->IsResultShowing());
-      ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Vovurido && !Game::inst->IsFightRunning(); },
-                              60 * 30))
-          << log.Dump();
-      // The trophy is paid two seconds after the board is back.
-      h->RunFor(3);
-      goodsPaid = BoardGoods() - goodsAtEnd;
-    }
+    // The result popup opens before the trophy is paid; once its story has ended it lists the trophy's money
+    // and goods and the fight's authority, then closes by itself.
+    ASSERT_TRUE(h->RunUntil([] { return OpenResultPopup() != nullptr; }, 60 * 30)) << log.Dump();
+    rubAtPopup = Economy::Get(EItemType::RUB).amount;
+    FightPopup* popup = nullptr;
+    ASSERT_TRUE(h->RunUntil([&popup] { return (popup = ShownResultPopup()) != nullptr; }, 60 * 30)) << log.Dump();
+    popupLines = RewardLines(*popup);
+    authorityGained = authority->Authority() - authorityBefore;
+    EXPECT_TRUE(Game::gameMode == GameMode::Vovurido) << "the board is back under the popup";
+    h->RunFor(2.5);
+    EXPECT_TRUE(popup->gameObject().activeSelf()) << "still open before its three seconds";
+    h->RunFor(1);
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << "closed after three seconds";
+    EXPECT_FALSE(endController->IsResultShowing());
+    ASSERT_TRUE(h->RunUntil([] { return Game::gameMode == GameMode::Vovurido && !Game::inst->IsFightRunning(); },
+                            60 * 30))
+        << log.Dump();
+    // The trophy is paid two seconds after the board is back.
+    h->RunFor(3);
+    goodsPaid = BoardGoods() - goodsAtEnd;
     rubAtEnd = Economy::Get(EItemType::RUB).amount;
     Quit(*h);
   }
@@ -159,7 +151,6 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
   const engine::Json economy = ReadSave("EconomyModel");
   EXPECT_EQ(SavedAmount(economy, EItemType::RUB), rubAtEnd) << engine::json::Write(economy);
 
-  if (endedByLeastForm) GTEST_SKIP() << "the fight end controller does not take the board back yet";
   const engine::Json battles = ReadSave("DistrictsBattleModel");
   const engine::Json& attack = battles["DistrictsData"]["0"]["BattlesData"]["Attack"];
   EXPECT_EQ(attack["winCount"], 1) << engine::json::Write(battles);

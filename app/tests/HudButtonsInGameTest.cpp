@@ -12,12 +12,12 @@
 
 namespace hud_buttons_in_game_test {
 
-// The booted game: the HUD stands with its feature buttons and badges; the feature screens other than the
-// world map's, the profile's, the shop's, the gang's, the games' and the pass's are not bound yet, so their
-// buttons are hidden while the roll button, the profile button, the shop button and the balances' shop buttons do, the
-// gang button once its screen is loaded and the PASS button once the pass has started; the boss,
-// next-district and raid buttons are hidden, no badge shows, and the finished district's widget stands locked
-// until the completion screen is loaded.
+// The booted game: the HUD stands with its buttons and badges. The profile, shop and balances' shop buttons
+// take taps; the menu, world map, mini-games, home and dailies buttons show and take taps; the energy, power
+// and authority readouts show and take taps (each opens its tooltip); the roll button takes taps; the gang
+// button shows and takes taps once its screen is loaded, the PASS button once the pass has started; the boss
+// and next-district buttons are hidden (the raid button is the daily raid's to show); no badge shows; and the
+// finished district's widget stands locked until the completion screen is loaded.
 class HudButtonsInGameTest : public BootedGameRuns {};
 
 TEST_F(HudButtonsInGameTest,
