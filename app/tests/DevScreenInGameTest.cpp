@@ -16,9 +16,11 @@
 #include "board/MapTile_Kiosk.h"
 #include "core/EItemType.h"
 #include "core/ServiceLocator.h"
+#include "core/qa/QaTrace.h"
 #include "core/playevents/EFightType.h"
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEnergyController.h"
+#include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/Prefs.h"
 #include "engine/backend/FrameMonitor.h"
@@ -274,5 +276,57 @@ TEST_F(DevScreenInGameTest, TheCaptureButtonTakesTheKioskUnderTheHeroAndTheOverl
   EXPECT_TRUE(monitor.IsEnabled());
   h->player().SetBackend(nullptr);
 }
+
+// With the trace on, the console's UI listing names the developer screen's configuration picker by its test
+// id with the selected configuration's caption, and the frame-rate switch with its state, which a tap flips.
+TEST_F(DevScreenInGameTest, WithTheTraceOnTheUiListingNamesTheConfigPickerWithItsChoiceAndTheFrameRateSwitch) {
+  if (!engine::kQaTraceCompiled) GTEST_SKIP() << "the listing is written only in a build with the QA trace";
+  engine::LogCapture log;
+  auto h = Boot(start);
+  // The trace's switch is the process's: it goes back off when the test ends, whichever way it ends. The
+  // controls carry their test ids when they are built with it on, so it is on before the screen is made.
+  struct TraceOff {
+    ~TraceOff() { QaTrace::Testing::Reset(); }
+  } traceOff;
+  const auto console = Service<engine::console::DebugConsole>();
+  ASSERT_TRUE(console && console->Execute("qa_trace on").ok);
+  auto* dev = dynamic_cast<DevScreenController*>(Service<IDevScreenController>().get());
+  ASSERT_NE(dev, nullptr);
+  engine::Task<> opening = dev->ShowAsync();
+  opening.Forget();
+  ASSERT_TRUE(h->PumpRealTime([&] { return dev->Screen() && dev->Screen()->rootIsActive(); }, 60)) << log.Dump();
+  DevScreen& panel = *dev->Screen();
+  h->RunFrames(UIScreen::TapGuardFrames + 1);
+  ASSERT_TRUE(panel.performanceOverlayToggle);
+  // The listed line of the control with test id `id`, from a fresh listing; empty when none names it.
+  const auto listed = [&](const std::string& id) {
+    log.Clear();
+    EXPECT_TRUE(console->Execute("qa_ui").ok);
+    for (const std::string& line : log.Lines())
+      if (line.rfind("[QAUI] ui_el ", 0) == 0 && line.find(" qa=" + id + " ") != std::string::npos) return line;
+    return std::string();
+  };
+  const std::string picker = listed("dev_config_variants");
+  EXPECT_NE(picker.find(" label=\"Dev\""), std::string::npos) << picker << log.Dump();
+  EXPECT_NE(picker.find(" hit=1"), std::string::npos) << picker;
+  // A configuration picked by taps is the caption listed next.
+  MDropdown& variants = *panel.configVariantsDropdown;
+  ASSERT_TRUE(TapControl(*h, *variants.dropdownButton));
+  h->RunFrames(2);
+  ASSERT_EQ(variants.optionDrawers.size(), 3u);
+  Tap(*h, *variants.optionDrawers[2]);
+  h->RunFrames(2);
+  const std::string picked = listed("dev_config_variants");
+  EXPECT_NE(picked.find(" label=\"Prod\""), std::string::npos) << picked;
+  h->RunFrames(UIScreen::TapGuardFrames + 1);
+  const bool on = panel.performanceOverlayToggle->isOn;
+  const std::string before = listed("dev_PerformanceOverlayToggle");
+  EXPECT_NE(before.find(on ? " on=1" : " on=0"), std::string::npos) << before << log.Dump();
+  ASSERT_TRUE(TapControl(*h, *panel.performanceOverlayToggle));
+  ASSERT_NE(panel.performanceOverlayToggle->isOn, on) << "the tap flips the switch";
+  const std::string after = listed("dev_PerformanceOverlayToggle");
+  EXPECT_NE(after.find(on ? " on=0" : " on=1"), std::string::npos) << after;
+}
+
 
 }  // namespace dev_screen_in_game_test

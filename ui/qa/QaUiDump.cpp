@@ -22,6 +22,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "ui/MButton.h"
+#include "ui/Old_MButton.h"
+#include "ui/components/MDropdown.h"
+#include "ui/components/MToggle.h"
 #include "ui/qa/QaId.h"
 #include "ui/qa/QaTraceLayout.h"
 
@@ -52,6 +55,15 @@ bool UnderConsole(const engine::GameObject& object) {
 
 bool ByY(const QaUiDump::Entry& a, const QaUiDump::Entry& b) { return a.Y < b.Y; }
 
+// The drop-down whose fold button `object` is: the button stands for the drop-down in the listing, with its
+// test id and its selected option's caption. Null for any other object.
+const MDropdown* DropdownFoldedBy(const engine::GameObject& object) {
+  const engine::Transform* parent = object.transform().parent();
+  const MDropdown* dropdown = parent ? parent->gameObject().GetComponent<MDropdown>() : nullptr;
+  if (!dropdown || !dropdown->dropdownButton || &dropdown->dropdownButton->gameObject() != &object) return nullptr;
+  return dropdown;
+}
+
 }  // namespace qa_ui_dump
 
 void QaUiDump::NoteTap(const engine::GameObject& object) {
@@ -63,6 +75,8 @@ void QaUiDump::NoteTap(const engine::GameObject& object) {
 std::optional<std::string> QaUiDump::QaIdOf(const engine::GameObject& object) {
   if (const MButton* button = object.GetComponent<MButton>(); button && !button->id.empty()) return button->id;
   if (const QaId* tag = object.GetComponent<QaId>(); tag && !tag->Id.empty()) return tag->Id;
+  if (const MDropdown* dropdown = qa_ui_dump::DropdownFoldedBy(object))
+    if (const QaId* tag = dropdown->gameObject().GetComponent<QaId>(); tag && !tag->Id.empty()) return tag->Id;
   return std::nullopt;
 }
 
@@ -104,6 +118,8 @@ bool QaUiDump::TryScreenRect(const engine::GameObject& object, engine::Vector2& 
 }
 
 std::string QaUiDump::Label(const engine::GameObject& object) {
+  if (const MDropdown* dropdown = qa_ui_dump::DropdownFoldedBy(object); dropdown && dropdown->selectedText)
+    return Clean(dropdown->selectedText->text());
   for (const engine::ui::Text* text : object.GetComponentsInChildren<engine::ui::Text>())
     if (!qa_ui_dump::Blank(text->text())) return Clean(text->text());
   return {};
@@ -134,6 +150,7 @@ void QaUiDump::AppendRect(std::string& out, engine::Vector2 min, engine::Vector2
 
 bool QaUiDump::Interactable(const engine::GameObject& object) {
   if (const MButton* button = object.GetComponent<MButton>()) return button->interactable;
+  if (const MToggle* toggle = object.GetComponent<MToggle>()) return toggle->interactable;
   if (const engine::ui::Selectable* selectable = object.GetComponent<engine::ui::Selectable>())
     return selectable->interactable();
   return true;
@@ -209,6 +226,7 @@ void QaUiDump::Collect(std::string_view filter, std::vector<Entry>& controls, st
     AppendRect(Sb, min, max);
     Sb += Interactable(object) ? " interactable=1" : " interactable=0";
     if (const auto* toggle = object.GetComponent<engine::ui::Toggle>()) Sb += toggle->isOn() ? " on=1" : " on=0";
+    if (const auto* toggle = object.GetComponent<MToggle>()) Sb += toggle->isOn ? " on=1" : " on=0";
     const auto& handler = *firstHandler[i];
     Sb += " type=" + engine::di::SimpleTypeName(typeid(handler));
     AppendHit(Sb, object, centre);
