@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/HeadlessGame.h"
 #include "app/tests/PvpScreenRuns.h"
@@ -54,9 +56,17 @@
 
 // Runs of the whole game, booted headless on the shipped data in one data folder, one after another as a
 // player's launches are: each run starts the game root's statics over, as a new process would.
+// The runs boot the developer configuration (data/settings/game_config.json: Dev, tester, console) unless
+// DROMAK_BOOTED_CONFIGURATION=player says the player build's (data/settings/player/: Prod, no tester, no
+// console); the test command runs a set of them so (app/CMakeLists.txt).
 class BootedGameRuns : public ::testing::Test {
  protected:
-  BootedGameRuns() { engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder()); }
+  BootedGameRuns() {
+    if (PlayerConfiguration())
+      UseBuild(playerLayout, PlayerSettingsFile);
+    else
+      engine::Application::Testing::SetAppDataPath(testing_support::ShippedDataFolder());
+  }
   ~BootedGameRuns() override {
     // The start-up trail is written off the main thread: it lands before the data folder goes, so a late
     // write cannot fail into the next run's log.
@@ -264,6 +274,14 @@ class BootedGameRuns : public ::testing::Test {
     Quit(*h);
   }
 
+  // The player build's settings file, relative to the shipped data.
+  static constexpr const char* PlayerSettingsFile = "settings/player/game_config.json";
+  // Whether the environment asks the runs to boot the player build's configuration.
+  static bool PlayerConfiguration() {
+    const char* configuration = std::getenv("DROMAK_BOOTED_CONFIGURATION");
+    return configuration && std::string_view(configuration) == "player";
+  }
+
   // The shipped data, laid out in `layout`, with `settingsFile` (relative to the shipped data) as the build
   // configuration.
   static void UseBuild(const codec_test::TempFolder& layout, const std::string& settingsFile) {
@@ -383,6 +401,8 @@ class BootedGameRuns : public ::testing::Test {
   bool answerCloudQuestion = true;
   std::shared_ptr<IEncryption> saveCipher;
   std::string previousAppData = engine::Application::AppDataPath();
+  // The shipped data laid out with the player build's settings, when the runs boot that configuration.
+  codec_test::TempFolder playerLayout;
   engine::TestDataFolder data;
   const engine::DateTime start{2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc};
 };

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +103,26 @@ TEST_F(BuildConfigurationTest, ThePlayerConfigurationHasNoTesterButtonsOrConsole
     }
     ::close(fds[0]);
   }
+}
+
+// The runs boot the configuration their environment names (app/tests/BootedGameRuns.h): the developer one by
+// default, the player build's with DROMAK_BOOTED_CONFIGURATION=player, as the test command runs a set of them;
+// so a run of that set that booted the developer configuration fails here.
+TEST_F(BuildConfigurationTest, TheRunsBootTheConfigurationTheirEnvironmentNames) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  ASSERT_TRUE(Game::config) << log.Dump();
+  const bool player = PlayerConfiguration();
+  std::cout << "[ config   ] the runs boot the " << (player ? "player build's" : "developer") << " configuration"
+            << std::endl;
+  EXPECT_EQ(Game::config->BuildEnvironment, player ? EBuildEnvironment::Prod : EBuildEnvironment::Dev);
+  EXPECT_EQ(Game::config->IAmTester, !player);
+  EXPECT_EQ(Game::config->ConsoleEnabled, !player);
+  GameUI* hud = GameUI::inst();
+  ASSERT_TRUE(hud && hud->moveByOneButton);
+  h->RunFor(1);
+  EXPECT_EQ(hud->moveByOneButton->gameObject().activeInHierarchy(), !player) << "the tester's move buttons";
+  Quit(*h);
 }
 
 }  // namespace build_configuration_in_game_test
