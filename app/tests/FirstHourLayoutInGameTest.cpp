@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
-#include <iostream>
 #include <string>
+#include <thread>
 
+#include "app/HeadlessGame.h"
 #include "app/tests/BootedGameRuns.h"
+#include "app/tests/RoutedContentBootTest.h"
 #include "board/Game.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "core/ServiceLocator.h"
@@ -15,12 +18,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "sdk/http/Network.h"
 #include "features/minigames/IMinigameHubController.h"
 #include "features/minigames/fortunewheel/FortuneWheelRotation.h"
 #include "features/minigames/fortunewheel/NewFortuneWheelView.h"
 #include "hud/GameUI.h"
 #include "hud/profile/ProfileScreenController.h"
 #include "ui/ObservedButton.h"
+#include "tests/support/FakeContentServer.h"
+#include "tests/support/FakeJsonServer.h"
 #include "ui/screens/IProfileScreenController.h"
 
 namespace first_hour_layout_in_game_test {
@@ -83,29 +89,58 @@ TEST_F(FirstHourLayoutInGameTest, TheFortuneWheelEndsItsFlyInCentredOnEveryOpen)
   }
 }
 
-// The profile portrait tapped on the board as soon as it takes a tap, while the profile's screen may still be
-// on its way, is not lost: the screen opens, once it is there.
-TEST_F(FirstHourLayoutInGameTest, AProfileTapMadeWhileItsScreenLoadsOpensItOnceReady) {
+// The shipped game whose profile screen comes in a bundle that the content network sends 8 s late, so the
+// screen is still on its way when the portrait first takes a tap, however fast the machine.
+class LateProfileScreenInGameTest : public RoutedContentBootTest {
+ protected:
+  LateProfileScreenInGameTest() {
+    server.ServeCountry("ru").ServeNetworks();
+    testing_support::ServerAnswer late = testing_support::ServerAnswer::Text(200, body).After(8);
+    late.contentType = "application/octet-stream";
+    server.On("GET", std::string(testing_support::FakeContentServer::YandexPath) + "/b1/profile_late.bundle", late);
+    server.Start();
+    RouteToServer();
+    const std::string view = R"("target": "ProfileScreen", "labels": ["feature_profile"], "size": 98304)";
+    AddBundles(view, view + R"(, "bundles": ["profile_late"])", {{"profile_late", &body}});
+  }
+
+  const std::string body = std::string(4096, 'p');
+};
+
+// The profile portrait tapped on the board while the profile's screen is still on its way is not lost: the
+// screen opens once it is there.
+TEST_F(LateProfileScreenInGameTest, AProfileTapMadeWhileItsScreenLoadsOpensItOnceReady) {
   engine::LogCapture log;
-  auto h = Launch(start);
+  // A launch as Launch makes it, with the network on (a new harness turns it off) for the content network.
+  PlaceTutorialFixture();
+  Game::Testing::Reset();
+  auto h = std::make_unique<testing_support::Harness>();
+  h->clock().SetUtcNow(start);
+  app::InstallHeadlessGame(h->player());
+  sdk::http::Network::SetOffline(false);
+  h->Boot();
   ASSERT_TRUE(PumpUntilReady(*h)) << log.Dump();
   ASSERT_TRUE(h->PumpRealTime([] { return GameUI::inst() != nullptr; }, 120)) << log.Dump();
   PutAwayHeroChoice(*h);
+  TapThroughDialogues(*h);
   const auto profile = ServiceLocator::Instance()->Get<IProfileScreenController>();
   ASSERT_TRUE(profile);
   GameUI* hud = GameUI::inst();
   ASSERT_TRUE(hud->profileButton);
   int clicks = 0;
   hud->profileButton->Clicked.Subscribe([&] { ++clicks; });
-  // The greeting's dialogue covers the board until it is read; the tap comes at the first frame after it
-  // in which the portrait takes a tap.
-  TapThroughDialogues(*h);
   ASSERT_TRUE(TapControlOnceUncovered(*h, *hud->profileButton, 60 * 30)) << log.Dump();
-  std::cout << "[ profile  ] the tap came " << (profile->IsReady() ? "after" : "before")
-            << " the profile's screen was ready" << std::endl;
+  ASSERT_FALSE(profile->IsReady()) << "the tap comes while the profile's screen is on its way";
   EXPECT_EQ(clicks, 1) << "the portrait takes the tap";
-  ASSERT_TRUE(h->PumpRealTime([&] { return profile->IsVisible(); }, 30)) << log.Dump();
+  // The frames go at the pace of the wall clock while the bundle is on its way, as a device's do, so the
+  // game's real-time waits measure the same seconds as the content network's late answer.
+  for (int frame = 0; frame < 60 * 20 && !profile->IsVisible(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    h->RunFrames(1);
+  }
+  ASSERT_TRUE(profile->IsVisible()) << "the screen opens once its bundle is in" << log.Dump();
   EXPECT_TRUE(profile->IsReady());
+  Quit(*h);
 }
 
 }  // namespace first_hour_layout_in_game_test
