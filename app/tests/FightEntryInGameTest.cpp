@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/BoardFightsByPlay.h"
 #include "app/tests/BootedGameRuns.h"
 #include "app/tests/BoardFightSteps.h"
 #include "board/IHeroStorage.h"
@@ -90,6 +91,8 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
     auto* locator = ServiceLocator::Instance();
     // The hero the player picked, whose skin the hero's card fights in.
     locator->Get<IHeroStorage>()->SetHeroCharacter(0);
+    // The choice opens the consent on the board, whose popup takes the taps until it is answered.
+    ASSERT_TRUE(board_fights_by_play::AgreeToConsent(*h)) << log.Dump();
     const auto console = locator->Get<engine::console::DebugConsole>();
     const auto authority = locator->Get<IAuthorityController>();
     ASSERT_NE(authority, nullptr);
@@ -107,10 +110,10 @@ TEST_F(FightEntryInGameTest, AFightTileTakesTheBoardIntoTheFightAndTheWonFightIs
     FightManager& manager = *FightManager::inst;
     manager.OnFightEnding.Subscribe([&](const FightData&, const Analytics::Data::FightDetails&) { ended = true; });
     // A fresh game has no saved squad: the player taps the hero's card in the fight screen's strip, then start.
-    fight.heroCard->OnClickEvent.Invoke();
+    ASSERT_TRUE(TapControlOnceUncovered(*h, *fight.heroCard)) << log.Dump();
     h->RunFrames(2);
     ASSERT_TRUE(fight.startButton->interactable) << "the hero's card is picked";
-    fight.startButton->OnClickEvent.Invoke();
+    ASSERT_TRUE(TapControlOnceUncovered(*h, *fight.startButton)) << log.Dump();
     ASSERT_TRUE(h->RunUntil([&ended] { return ended; }, 60 * 180)) << log.Dump();
     EXPECT_EQ(manager.fightData.result, EFightResult::Victory);
 
