@@ -280,7 +280,7 @@ TEST_F(BossTutorialInGameTest, TheWonBossFightLeadsToTheNextDistrictTutorialLigh
   };
   ASSERT_TRUE(h->PumpRealTime(
       [&] {
-        TapThroughDialogues();
+        TapThroughDialogues(*h);
         h->RunFrames(1);
         return entry() && hud->state == EGameUIState::Vovurido;
       },
@@ -301,7 +301,7 @@ TEST_F(BossTutorialInGameTest, TheWonBossFightLeadsToTheNextDistrictTutorialLigh
         if (TutorialButtonFocusController::AwaitedPlace() == "NextMap" && !completion->IsVisible() &&
             log.ContainsPart("FOCUS tutorial=NextMap id=NextMap_2 target=NextMap"))
           return true;
-        TapThroughDialogues();
+        TapThroughDialogues(*h);
         AnswerConsent(*h);
         if (completion->IsVisible() && !closedCompletion) {
           AreaCompletionScreen* screen = dynamic_cast<AreaCompletionScreenController&>(*completion).View();

@@ -208,6 +208,8 @@ TEST_F(DailiesInGameTest, TheTasksButtonOpensTheDailiesScreenWithItsRowsAndTheCo
   const std::string claimedId = dailies[0]->info.DailyID;
   EXPECT_FALSE(done._rewardButton->gameObject().activeInHierarchy());
   EXPECT_TRUE(done.completeIcon->activeSelf());
+  ASSERT_TRUE(done.completeLabel);
+  EXPECT_EQ(done.completeLabel->text(), "CLAIMED") << "the claimed mark says so where the claim button stood";
 
   ASSERT_TRUE(screen.backButton);
   Tap(*h, *screen.backButton);

@@ -53,8 +53,10 @@ void BuildRow(engine::GameObject& root) {
   auto& done = Node("Done", rt, {0, 0}, {1, 1}, {}, {});
   Plate(done, {0.24f, 0.62f, 0.33f, 0.15f});
   done.gameObject().SetActive(false);
-  auto& tick = Node("Claimed", rt, {1, 0.5f}, {-110, 0}, {100, 100});
-  Plate(tick, kDailiesGreen);
+  auto& tick = Node("Claimed", rt, {1, 0.5f}, {-110, 0}, {180, 100});
+  Plate(tick, {0.24f, 0.62f, 0.33f, 0.35f});
+  auto& tickLabel = ui_nodes::Label("Label", tick, {0, 0}, {1, 1}, {}, {}, 30, kDailiesInk);
+  tickLabel.fontStyle = engine::ui::FontBold;
   tick.gameObject().SetActive(false);
 
   auto& drawer = root.AddComponent<DailyDrawerView>();
@@ -63,6 +65,7 @@ void BuildRow(engine::GameObject& root) {
   drawer.iconImage = &iconImage;
   drawer.progressImage = &fillImage;
   drawer.completeIcon = &tick.gameObject();
+  drawer.completeLabel = &tickLabel;
   drawer.completeGroup = &done.gameObject();
   drawer._rewardButton = &button;
   drawer.rewardLabel = &label;

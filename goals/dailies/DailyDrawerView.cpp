@@ -38,9 +38,10 @@ void DailyDrawerView::Draw(DailyRef daily) {
     if (const auto art = VezaDB::inst()) iconImage->SetSprite(art->GetDailyIcon(task.info));
   if (progressImage) progressImage->SetFillAmount(std::clamp(progress, 0.0f, 1.0f));
   if (completeIcon) completeIcon->SetActive(done && claimed);
-  if (rewardLabel)
-    if (const auto texts = LocatedService<IDailyLocalizationProvider>())
-      rewardLabel->SetText(texts->GetDailyStateLocalization(task.state));
+  if (const auto texts = LocatedService<IDailyLocalizationProvider>()) {
+    if (rewardLabel) rewardLabel->SetText(texts->GetDailyStateLocalization(task.state));
+    if (completeLabel && claimed) completeLabel->SetText(texts->GetDailyStateLocalization(task.state));
+  }
   if (rewardsText) {
     engine::Task<> writing = DailyRowTexts::WriteRewards(rewardsText, task);
     writing.Forget();

@@ -23,6 +23,8 @@ class DailyDrawerView : public engine::Component {
   engine::Ref<engine::ui::Image> iconImage;
   engine::Ref<engine::ui::Image> progressImage;
   engine::Ref<engine::GameObject> completeIcon;
+  // The claimed mark's word, where the claim button stood.
+  engine::Ref<engine::ui::Text> completeLabel;
   engine::Ref<engine::GameObject> completeGroup;
   engine::Ref<engine::ui::Button> _rewardButton;
   engine::Ref<engine::ui::Text> rewardLabel;
