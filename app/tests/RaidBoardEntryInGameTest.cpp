@@ -19,7 +19,10 @@
 #include "features/raids/ui/DifficultyButtonsController.h"
 #include "features/raids/ui/RaidButtonView.h"
 #include "features/raids/ui/RaidLaunchScreen.h"
+#include "goals/announcements/IAnnounceable.h"
 #include "hud/GameUI.h"
+#include "hud/announcements/AnnouncementSubview.h"
+#include "hud/announcements/NewAchievementView.h"
 #include "ui/MButton.h"
 #include "ui/ObservedButton.h"
 
@@ -78,6 +81,23 @@ TEST_F(RaidBoardEntryInGameTest, TheRaidButtonOpensTheLaunchScreenAndStartReache
   h->RunFor(1);
   const auto events = AnalyticsEvents();
   EXPECT_NE(std::find(events.begin(), events.end(), "raid_start"), events.end()) << testing::PrintToString(events);
+  Quit(*h);
+}
+
+// The raid's banner picture is the raid frame's badge: setting the raid's subview up draws no blank picture
+// over it (an image without a sprite draws a white square).
+TEST_F(RaidBoardEntryInGameTest, TheRaidsBannerShowsItsBadgeWithNoBlankPictureOverIt) {
+  engine::LogCapture log;
+  auto h = Boot(start);
+  NewAchievementView* banner = GameUI::inst() ? GameUI::inst()->newAchievementView.get() : nullptr;
+  ASSERT_TRUE(banner);
+  AnnouncementSubview* raid = banner->SubviewFor(EAnnouncementType::Raid);
+  ASSERT_TRUE(raid && raid->_image);
+  engine::Task<> setup = raid->Setup(nullptr);
+  setup.Forget();
+  h->RunFrames(3);
+  EXPECT_FALSE(raid->_image->gameObject().activeSelf() && !raid->_image->sprite())
+      << "an image without a sprite draws a blank square over the badge";
   Quit(*h);
 }
 

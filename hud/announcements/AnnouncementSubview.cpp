@@ -60,6 +60,9 @@ engine::Task<> DistrictUnlockSubview::LoadMapIcon(engine::Ref<DistrictUnlockSubv
 }
 
 engine::Task<> RaidAnnouncementSubview::Setup(std::shared_ptr<IAnnounceable>) {
+  // The raid has no picture of its own: its frame's badge names it, and an image without a sprite would
+  // draw a blank square over the badge.
+  if (_image) _image->gameObject().SetActive(false);
   engine::Wait frame = engine::NextFrame();
   co_await frame;
 }
