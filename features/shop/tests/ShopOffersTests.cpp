@@ -372,7 +372,10 @@ TEST_F(VisualSettingsTest, EveryShippedShopRowResolvesItsCardAndPicture) {
       EXPECT_NE(provider->GetProductPrefab(card), nullptr) << id;
     EXPECT_NE(provider->GetProductImage(row["ProductSpriteName"].get<std::string>(), id), nullptr) << id;
   }
-  for (EItemType price : {EItemType::RUB, EItemType::USD, EItemType::Seeds})
+  // The prices, and every currency the not-enough window asks for when a spend finds too little (a roll's
+  // energy, a mini-game's or a PvP fight's ticket).
+  for (EItemType price : {EItemType::RUB, EItemType::USD, EItemType::Seeds, EItemType::Energy,
+                          EItemType::MinigameHubTickets, EItemType::PvpTickets})
     EXPECT_NE(provider->GetPriceSprite(price), nullptr) << engine::Enum::ToString(price);
   EXPECT_TRUE(log.Lines(engine::LogType::Error).empty()) << log.Dump();
 }
