@@ -223,7 +223,22 @@ TEST_F(TutorialsAwayFromTheirControlsInGameTest, EachWaitsWithTheGameFreeUntilIt
       << log.Dump();
   h->RunFor(3);
   EXPECT_FALSE(TutorialActive());
+  // The player opens GANG and closes it again before tapping the lit card: the tutorial waits for the gang
+  // screen again, with the board free, and lights the card when GANG opens it once more.
   Tap(*h, *GameUI::inst()->gangButton);
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("START tutorial=UpDromak index=1/3"); }, 20)) << log.Dump();
+  h->RunFor(0.5);
+  ASSERT_TRUE(UIScreenStack::Find() && UIScreenStack::Find()->GoBack()) << "the back key closes the gang screen";
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("The player left the start place of UpDromak"); }, 10))
+      << log.Dump();
+  h->RunFor(3);
+  EXPECT_FALSE(TutorialActive());
+  EXPECT_FALSE(log.ContainsPart("Step failed")) << log.Dump();
+  // What the first opening lit is left behind: the card is tapped once the second one lights it.
+  log.Clear();
+  Tap(*h, *GameUI::inst()->gangButton);
+  // The gang screen comes in over a moment of real time before the card's spot is cut in the cover.
+  Pump(*h, [] { return false; }, 2);
   TapLit(*h, log, "UpDromak_1", EPlaceHolder::OpenMainDromak, "1");
   TapLit(*h, log, "UpDromak_2", EPlaceHolder::UpgradeMainDromak);
   ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("[TutorialController] Tutorial completed: UpDromak"); }))

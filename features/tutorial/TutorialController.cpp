@@ -246,8 +246,12 @@ engine::Task<> TutorialController::StartTutorialAsync(std::string id) {
     _tutorialIsActive = true;
     _inputAreaController->Enable();
     StartupBlackBox::Record("tutorial_resume_wait");
-    engine::Task<bool> ready = WaitUntilReadyForTutorialStartAsync(id, false);
-    const bool isReady = co_await ready;
+    // One that goes on over the board (in the gang screen, at the granny's window) does not wait for it.
+    bool isReady = true;
+    if (place != StartPlace::GrannyWindow && place != StartPlace::GangScreen) {
+      engine::Task<bool> ready = WaitUntilReadyForTutorialStartAsync(id, false);
+      isReady = co_await ready;
+    }
     if (!*alive) co_return;
     // Given up on a board that kept away: asked for again once the board is idle.
     if (!isReady) {
@@ -422,6 +426,21 @@ engine::Task<> TutorialController::WatchStartPlaces() {
   _watchingPlaces = false;
 }
 
+engine::Task<> TutorialController::WatchStartPlaceWhileStepRuns(StartPlace place, std::string questId,
+                                                               std::shared_ptr<engine::CancellationTokenSource> cts,
+                                                               std::shared_ptr<bool> stepDone,
+                                                               std::shared_ptr<bool> leftPlace) {
+  const std::shared_ptr<bool> alive = _alive;
+  while (true) {
+    co_await engine::NextFrame();
+    if (!*alive || *stepDone || cts->IsCancellationRequested()) co_return;
+    if (MissingStartPlace(place, questId).empty()) continue;
+    *leftPlace = true;
+    cts->Cancel();
+    co_return;
+  }
+}
+
 void TutorialController::CancelRun() {
   if (_cts) _cts->Cancel();
 }
@@ -438,6 +457,8 @@ engine::Task<> TutorialController::ProceedTutorial(std::string tutorialName, std
   const std::optional<TutorialData> tutorial = _dataProvider->GetTutorialData(tutorialName);
   const std::vector<std::optional<TutorialStepData>> steps = tutorial ? tutorial->Steps
                                                                       : std::vector<std::optional<TutorialStepData>>{};
+  const StartPlace startPlace = tutorial ? StartPlaceOf(*tutorial) : StartPlace::Anywhere;
+  const std::string startQuest = tutorial ? StartQuestOf(*tutorial) : std::string();
   int index = -1;
   for (std::size_t i = 0; i < steps.size() && lastStep; ++i)
     if (steps[i] && steps[i]->StepId == *lastStep) {
@@ -468,6 +489,14 @@ engine::Task<> TutorialController::ProceedTutorial(std::string tutorialName, std
     std::shared_ptr<ITutorialStep> step;
     bool failed = false;
     bool quietEnd = false;
+    // The first step's control stands in the tutorial's start place: a player who leaves it (closes the gang
+    // screen before its card is tapped) stops the run, which waits for the place again.
+    const auto stepDone = std::make_shared<bool>(false);
+    const auto leftPlace = std::make_shared<bool>(false);
+    const bool firstStep = !steps.empty() && steps.front() && steps.front()->StepId == row.StepId;
+    if (firstStep && (startPlace == StartPlace::GangScreen || startPlace == StartPlace::GrannyWindow ||
+                        startPlace == StartPlace::NeutralBusiness || startPlace == StartPlace::QuestReward))
+      WatchStartPlaceWhileStepRuns(startPlace, startQuest, cts, stepDone, leftPlace).Forget();
     try {
       engine::Task<std::shared_ptr<ITutorialStep>> execute = ExecuteStep(row, token);
       step = co_await execute;
@@ -484,6 +513,18 @@ engine::Task<> TutorialController::ProceedTutorial(std::string tutorialName, std
       failed = true;
     }
     if (!*alive) co_return;
+    *stepDone = true;
+    if (*leftPlace) {
+      TutorialStepLogger::End(false);
+      engine::Log::Info(std::string(kControllerTag) + "The player left the start place of " + tutorialName +
+                        " at its first step: it waits for the place again");
+      _tutorialQueue.clear();
+      _tutorialIsActive = false;
+      _inputAreaController->CancelPendingClick();
+      _inputAreaController->Disable();
+      DeferUntilStartPlace(tutorialName, startPlace, MissingStartPlace(startPlace, startQuest), startQuest);
+      co_return;
+    }
     // The quit tears the step's targets down under it: what it answers then says nothing of the player, and
     // the save keeps the tutorial at this step for the next launch to resume.
     if (engine::Application::IsQuitting()) co_return;

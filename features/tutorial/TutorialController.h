@@ -115,6 +115,10 @@ class TutorialController final : public ITutorialController, public IInitializab
   void DeferUntilStartPlace(const std::string& id, StartPlace place, const std::string& missing,
                             const std::string& questId = {});
   engine::Task<> WatchStartPlaces();
+  // Cancels the run (through `cts`) and marks `leftPlace` once the start place goes while the step runs.
+  engine::Task<> WatchStartPlaceWhileStepRuns(StartPlace place, std::string questId,
+                                              std::shared_ptr<engine::CancellationTokenSource> cts,
+                                              std::shared_ptr<bool> stepDone, std::shared_ptr<bool> leftPlace);
 
   engine::Event<const Analytics::Data::TutorialDetails&> _stepChanged;
   engine::Event<> _tutorialCompleted;
