@@ -296,7 +296,7 @@ std::optional<UIScreenStack::View> UIScreenStack::TopView() {
     if (!it->IsOpen()) continue;
     engine::GameObject& root =
         it->screen ? it->screen->gameObject() : it->view ? *it->view.get() : it->key->gameObject();
-    View view{WithoutCloneSuffix(root.name()), ButtonsUnder(root)};
+    View view{WithoutCloneSuffix(root.name()), ButtonsUnder(root), false, std::nullopt};
     if (AnyButtonOn(view)) {
       MarkHeld(view);
       return view;
@@ -307,7 +307,7 @@ std::optional<UIScreenStack::View> UIScreenStack::TopView() {
     }
   }
   if (lowest_ && lowest_->activeInHierarchy()) {
-    View view{WithoutCloneSuffix(lowest_->name()), ButtonsUnder(*lowest_.get()), true};
+    View view{WithoutCloneSuffix(lowest_->name()), ButtonsUnder(*lowest_.get()), true, std::nullopt};
     if (AnyButtonOn(view)) {
       MarkHeld(view);
       return view;
