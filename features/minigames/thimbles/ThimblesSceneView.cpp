@@ -161,7 +161,7 @@ engine::Task<> ThimblesSceneView::WaitForAnimation(engine::Animator* animator, s
   }
 }
 
-namespace {
+namespace thimbles_scene_view {
 
 // While the cups wait for a touch, each is offered to the screen stack as a thing to tap ("Cup1" ...), under
 // the table's view, so a script is told the table waits and which cups it may pick; withdrawn when the wait
@@ -196,10 +196,10 @@ class CupsOffered {
   std::vector<engine::Ref<UITapTarget>> targets_;
 };
 
-}  // namespace
+}  // namespace thimbles_scene_view
 
 engine::Task<std::int32_t> ThimblesSceneView::WaitForChoiceThimblesAsyncBase() {
-  const CupsOffered offered(gameObject(), _thimbleViews);
+  const thimbles_scene_view::CupsOffered offered(gameObject(), _thimbleViews);
   engine::CancellationTokenSource source;
   std::vector<engine::Task<std::int32_t>> waits;
   for (const auto& cup : _thimbleViews)
