@@ -181,18 +181,21 @@ class CupsOffered {
       target->SetEnabled(true);
       targets_.emplace_back(target);
     }
-    if (UIScreenStack* stack = UIScreenStack::Ensure()) stack->OpenedView(table);
+    stack_ = UIScreenStack::Ensure();
+    if (stack_) stack_->OpenedView(table);
   }
   ~CupsOffered() {
     for (auto& target : targets_)
       if (target) target->SetEnabled(false);
-    if (UIScreenStack* stack = UIScreenStack::Find(); stack && table_) stack->ClosedView(*table_);
+    // The stack met at the offer: a wait torn down with the game finds no scene world to look it up in.
+    if (stack_ && table_) stack_->ClosedView(*table_);
   }
   CupsOffered(const CupsOffered&) = delete;
   CupsOffered& operator=(const CupsOffered&) = delete;
 
  private:
   engine::Ref<engine::GameObject> table_;
+  engine::Ref<UIScreenStack> stack_;
   std::vector<engine::Ref<UITapTarget>> targets_;
 };
 
