@@ -141,7 +141,8 @@ TEST_F(TutorialButtonFocusTest, ATargetAnotherScreenCoversIsWaitedForWithTheCove
   const TutorialFocusTarget focus = button->AsTutorialFocusTarget();
   EXPECT_FALSE(TutorialButtonFocusController::IsReachableByClick(focus)) << "the screen's layer takes the tap";
   engine::Task<bool> wait = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
-  h.RunFor(3);
+  // Past the give-up time of a missing target: the player may stay on that screen as long as they like.
+  h.RunFor(TutorialButtonFocusController::FocusTargetWaitTimeoutSeconds + 5);
   EXPECT_FALSE(wait.IsCompleted());
   EXPECT_TRUE(TutorialButtonFocusController::AwaitedPlace().empty()) << "nothing lit under the screen";
   EXPECT_FALSE(Mask().gameObject().activeSelf()) << "no dark cover held over a target nobody can reach";
@@ -153,6 +154,26 @@ TEST_F(TutorialButtonFocusTest, ATargetAnotherScreenCoversIsWaitedForWithTheCove
   EXPECT_TRUE(TutorialButtonFocusController::IsReachableByClick(focus)) << "the full cover is skipped";
   EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
   EXPECT_EQ(Mask()._blocks->_currentMask.get(), &static_cast<engine::RectTransform&>(button->transform()));
+  button->Click();
+  h.RunFrames(5);
+  ASSERT_TRUE(wait.IsCompleted());
+  EXPECT_TRUE(wait.Result());
+  EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
+}
+
+// A target on screen that takes no taps yet (the roll button while a popup it opened stands) is waited for past
+// the give-up time, with the cover off, and lit once it takes taps.
+TEST_F(TutorialButtonFocusTest, ATargetThatTakesNoTapsYetIsWaitedForUntilItDoes) {
+  engine::LogCapture log;
+  button->Button->SetInteractable(false);
+  place->button = button;
+  engine::Task<bool> wait = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
+  h.RunFor(TutorialButtonFocusController::FocusTargetWaitTimeoutSeconds + 5);
+  EXPECT_FALSE(wait.IsCompleted());
+  EXPECT_FALSE(Mask().gameObject().activeSelf()) << "the game stays free while the target takes no taps";
+  button->Button->SetInteractable(true);
+  h.RunFor(3);
+  EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
   button->Click();
   h.RunFrames(5);
   ASSERT_TRUE(wait.IsCompleted());
