@@ -76,6 +76,11 @@ TEST_F(DromakPassScreenInGameTest,
     EXPECT_EQ(screen->CurrentMode(), EDromakPassMode::BattlePass);
     DromakPassPanelView& panel = *screen->Panel();
     ASSERT_EQ(panel.LineViews().size(), 2u);
+    // Every level of both lines holds a reward, drawn with its icon: no cell is an empty square.
+    for (const auto& line : panel.LineViews())
+      for (const auto& cell : line->RewardViews())
+        EXPECT_TRUE(cell && cell->_rewardImage && cell->_rewardImage->sprite())
+            << "level " << (cell ? cell->LevelNumber() : -1);
     DromakPassRewardView* first = panel.LineViews()[0]->RewardViews().at(0).get();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->RewardState(), DromakPass::ERewardState::NotReached);

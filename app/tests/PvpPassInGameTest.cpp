@@ -146,6 +146,11 @@ TEST_F(PvpPassInGameTest, ThePvpScreensPassTabShowsTheLevelsClaimsACellAndOffers
 
   PvpPassTabView& tab = *screen->PassTab();
   ASSERT_EQ(tab.FreeCells().size(), 22u);
+  // Every level of both lines holds a reward, drawn with its icon: no cell is an empty square.
+  for (const auto* cells : {&tab.FreeCells(), &tab.PremiumCells()})
+    for (const auto& cell : *cells)
+      EXPECT_TRUE(cell && cell->_rewardImage && cell->_rewardImage->sprite())
+          << "level " << (cell ? cell->LevelNumber() : -1);
   using S = DromakPass::ERewardState;
   EXPECT_EQ(tab.FreeCells()[0]->RewardState(), S::ReadyToClaim);
   EXPECT_EQ(tab.FreeCells()[1]->RewardState(), S::ReadyToClaim);
