@@ -89,6 +89,8 @@ engine::Template MakeWindow() {
         view.doubleRewardButtonBackground = adBackground;
         auto& icon = ui_nodes::Node("Icon", claimAd, {0, 0.5f}, {44, 0}, {56, 56});
         view.doubleRewardButtonIcon = &ui_nodes::Plate(icon, engine::Color::white());
+        // The ad's mark: a light badge that says what the button plays.
+        ui_nodes::AddText(ui_nodes::Stretch("Mark", icon), 26, kOfflineTrack).SetText("AD");
         view.adIcon = &icon.gameObject();
         view.doubleRewardButtonFade = &ui_nodes::Plate(ui_nodes::Stretch("Fade", claimAd), {1, 1, 1, 0.12f});
 
