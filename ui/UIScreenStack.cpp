@@ -1,6 +1,8 @@
 #include "ui/UIScreenStack.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -13,6 +15,7 @@
 #include "engine/scene/SceneWorld.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -281,6 +284,16 @@ void MarkHeld(UIScreenStack::View& view) {
   }
 }
 
+// Where a view is drawn among the others, as the frame orders its canvases: overlay canvases over those seen
+// through a camera, then by sorting layer, then by sorting order. A view outside every canvas ranks lowest.
+std::array<int, 3> DrawRank(engine::GameObject& root) {
+  engine::ui::Canvas* canvas = engine::ui::Canvas::FindCanvas(root.transform());
+  if (!canvas) return {INT_MIN, INT_MIN, INT_MIN};
+  engine::ui::Canvas& sorting = canvas->SortingCanvas();
+  const bool overlay = sorting.rootCanvas().renderMode == engine::ui::RenderMode::ScreenSpaceOverlay;
+  return {overlay ? 1 : 0, engine::ui::SortingLayers::ValueOf(sorting.sortingLayerID), sorting.sortingOrder};
+}
+
 }  // namespace
 
 bool UIScreenStack::AnyButtonOn(const View& view) {
@@ -290,10 +303,24 @@ bool UIScreenStack::AnyButtonOn(const View& view) {
 std::optional<UIScreenStack::View> UIScreenStack::TopView() {
   std::erase_if(entries_, [](const Entry& listed) { return listed.Gone(); });
   std::optional<View> quiet;
-  // A press may change the list: the entries are read from a copy.
-  const std::vector<Entry> listed = entries_;
-  for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+  // A press may change the list: the open entries are read from a copy, the one drawn over the others
+  // first (a screen that opened earlier on a higher canvas, such as the hero choice over the greeting, is
+  // what the player sees), and among those drawn alike the one that opened last.
+  struct Open {
+    Entry entry;
+    std::array<int, 3> rank;
+  };
+  std::vector<Open> listed;
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     if (!it->IsOpen()) continue;
+    engine::GameObject& root =
+        it->screen ? it->screen->gameObject() : it->view ? *it->view.get() : it->key->gameObject();
+    listed.push_back({*it, DrawRank(root)});
+  }
+  std::stable_sort(listed.begin(), listed.end(), [](const Open& a, const Open& b) { return a.rank > b.rank; });
+  for (const Open& open : listed) {
+    const Entry* it = &open.entry;
+    if (it->Gone()) continue;
     engine::GameObject& root =
         it->screen ? it->screen->gameObject() : it->view ? *it->view.get() : it->key->gameObject();
     View view{WithoutCloneSuffix(root.name()), ButtonsUnder(root), false, std::nullopt};

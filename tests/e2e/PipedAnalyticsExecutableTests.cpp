@@ -42,7 +42,7 @@ class PipedAnalyticsExecutable : public executable_runs::ScratchFolderTest {
 TEST_F(PipedAnalyticsExecutable, TheAgreedConsentStartsTheSdksAndThePaymentAnalyticsSwitchAnswers) {
   const auto run = executable_runs::RunDromak(
       "--headless --data-dir " + folder,
-      "ui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Confirm\\nui_press Agree\\n"
+      "ui_press Confirm\\nui_press Agree\\nui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
       "p_analytics_status\\np_analytics_on\\np_analytics_status\\n",
       {}, 100);
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -74,7 +74,7 @@ TEST_F(PipedAnalyticsExecutable, TheAgreedConsentStartsTheSdksAndThePaymentAnaly
 TEST_F(PipedAnalyticsExecutable, TheFirstOpenLoadsTheSessionAndADistrictChangeAreJournaled) {
   const auto first = executable_runs::RunDromak(
       "--headless --data-dir " + folder,
-      "ui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Confirm\\nui_press Agree\\n"
+      "ui_press Confirm\\nui_press Agree\\nui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
       "map_goto T1_01\\nmap_change 1\\n",
       {}, 100);
   EXPECT_EQ(first.exitCode, 0) << first.output;

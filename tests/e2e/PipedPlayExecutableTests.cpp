@@ -16,15 +16,15 @@ using ::testing::Not;
 using executable_runs::PipeInto;
 
 #ifdef DROMAK_DEVELOPER_INSTALLERS
-// A player's first minutes as a script: through the greeting's lines, the hero chosen on the hero choice,
-// the consent agreed, the first tutorials skipped as a tester skips them (their cover holds every tap off
+// A player's first minutes as a script: the hero chosen on the hero choice, the consent agreed, through the
+// greeting's lines, the first tutorials skipped as a tester skips them (their cover holds every tap off
 // the lit spot, and the script goes its own way), a chance event answered on its screen, the quest window
 // opened from its entry on the board's HUD and closed, a fight tile answered on the fight's screens and the
 // fight played to its end, the kiosks bought and a roll that the next tutorial's cover holds. Extra Skips after the
 // greeting has ended answer their one line and the script goes on.
 constexpr const char* kPlayerScript =
-    "ui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
-    "ui_press Confirm\\nui_press Agree\\ntutor_skip\\ntutor_skip\\ntutor_skip\\n"
+    "ui_press Confirm\\nui_press Agree\\nui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
+    "tutor_skip\\ntutor_skip\\ntutor_skip\\n"
     "map_goto C1_01\\nui_press NextButton\\n"
     "ui_press QuestDrawer\\nui_press CloseButton\\n"
     "map_goto F1_01\\nui_press not_a_button\\nui_press FightDromakCard\\nui_press StartButton\\n"
@@ -32,8 +32,7 @@ constexpr const char* kPlayerScript =
 
 // The same script on a returning launch, whose tutorials are where the first one left them: nothing to skip.
 constexpr const char* kReturningPlayerScript =
-    "ui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
-    "ui_press Confirm\\nui_press Agree\\n"
+    "ui_press Confirm\\nui_press Agree\\nui_press Skip\\nui_press Skip\\nui_press Skip\\nui_press Skip\\n"
     "map_goto C1_01\\nui_press NextButton\\n"
     "ui_press QuestDrawer\\nui_press CloseButton\\n"
     "map_goto F1_01\\nui_press not_a_button\\nui_press FightDromakCard\\nui_press StartButton\\n"
@@ -112,7 +111,7 @@ TEST_F(PipedPlayExecutable, APlayersScriptAnswersEveryWaitingScreenAndEndsByItse
 // declines the ad offer for her seeds and rolls. The roll must walk the hero on.
 TEST_F(PipedPlayExecutable, AScreenOpenedWhileTheGrannysDiceFlyLeavesTheNextRollToThePlayer) {
   constexpr const char* kToTheGranny =
-      "ui_press Skip\\nui_press Skip\\nui_press Confirm\\nui_press ButtonConfirm\\n"
+      "ui_press Confirm\\nui_press ButtonConfirm\\nui_press Skip\\nui_press Skip\\n"
       "tutor_skip\\ntutor_skip\\ntutor_skip\\nmap_goto -t Granny\\nui_press ThrowDiceButton\\n";
   const struct {
     const char* screen;
@@ -139,15 +138,15 @@ TEST_F(PipedPlayExecutable, AScreenOpenedWhileTheGrannysDiceFlyLeavesTheNextRoll
   }
 }
 
-// A new player's way to the daily raid as a script: the greeting and the hero choice, the first tutorials
+// A new player's way to the daily raid as a script: the hero choice and the greeting, the first tutorials
 // skipped as a tester skips them (the script goes its own way, off the lit roll button), a pack of bucks bought
 // through the store and a pack of seeds for them in the shop (the two packs' reward windows, one Claim each),
 // the hero's card raised four levels in the gang screen's character window, which opens the raid; then the
 // raid's launch screen, the hero picked for stage 1, the stage fought to its end, its reward claimed and a
 // perk chosen, and from stage 2's preparation the exit to the board, whose launch screen is closed.
 constexpr const char* kRaidScript =
-    "ui_press Skip\nui_press Skip\nui_press Skip\nui_press Skip\n"
-    "ui_press Confirm\nui_press Agree\ntutor_skip\ntutor_skip\ntutor_skip\n"
+    "ui_press Confirm\nui_press Agree\nui_press Skip\nui_press Skip\nui_press Skip\nui_press Skip\n"
+    "tutor_skip\ntutor_skip\ntutor_skip\n"
     "ui_press StoreButton\nui_press BuyButton/StorePriceButton\nui_press BuyButton/PurchaseButton#6\n"
     "ui_press ButtonOk\nui_press ClaimButton\nui_press ClaimButton\nui_press CloseButton\n"
     "ui_press GangButton\nui_press Cards/DromakCard_Shards\n"

@@ -114,22 +114,31 @@ class ReactivePlayExecutable : public executable_runs::ScratchFolderTest {
   ReactivePlayExecutable() : ScratchFolderTest("dromak_e2e_reactive_") {}
 };
 
-// The first greeting waits for the player again after each Skip: a script that answers each waiting line is
-// told of the second line too, and the waiting line follows the tap's answer.
-TEST_F(ReactivePlayExecutable, EachLineOfTheGreetingIsAnnouncedAfterTheSkipBeforeIt) {
+// A fresh game's first screens come in one order, each announced after the tap before it: the hero choice,
+// offered while the game still loads, then the consent over the greeting, then the greeting's two lines.
+TEST_F(ReactivePlayExecutable, TheFirstScreensComeInTheirOrderEachAnnouncedAfterTheTapBeforeIt) {
   LiveRun run(folder);
-  const std::string waits = "[UI] DialogueWindow waits for the player: Skip";
-  ASSERT_TRUE(run.WaitFor(waits, 60)) << run.output;
-  std::size_t at = run.output.find(waits);
-  // The greeting's two lines, then the hero choice: each tap's answer is followed by what waits next.
-  for (const std::string next : {"[UI] DialogueWindow waits for the player: Skip", "[UI] CharacterScreen waits"}) {
-    run.Send("ui_press Skip");
-    const std::string pressed = "Pressed Skip on DialogueWindow.";
+  const std::string first = "[UI] CharacterScreen waits for the player: ";
+  ASSERT_TRUE(run.WaitFor(first, 60)) << run.output;
+  std::size_t at = run.output.find(first);
+  EXPECT_EQ(run.output.find("[UI] DialogueWindow"), std::string::npos) << "the hero choice is the first screen\n"
+                                                                        << run.output;
+  const struct {
+    const char* press;
+    const char* on;
+    const char* next;
+  } taps[] = {{"Confirm", "CharacterScreen", "[UI] ModalPopupViewTemplate waits for the player: ButtonConfirm"},
+              {"ButtonConfirm", "ModalPopupViewTemplate", "[UI] DialogueWindow waits for the player: Skip"},
+              {"Skip", "DialogueWindow", "[UI] DialogueWindow waits for the player: Skip"}};
+  for (const auto& tap : taps) {
+    run.Send(std::string("ui_press ") + tap.press);
+    const std::string pressed = std::string("Pressed ") + tap.press + " on " + tap.on + ".";
     ASSERT_TRUE(run.WaitFor(pressed, 30, at)) << run.output;
     at = run.output.find(pressed, at) + pressed.size();
-    ASSERT_TRUE(run.WaitFor(next, 30, at)) << "nothing announced after the Skip before " << next << "\n"
-                                           << run.output;
-    at = run.output.find(next, at);
+    ASSERT_TRUE(run.WaitFor(tap.next, 30, at)) << "nothing announced after " << tap.press << " before " << tap.next
+                                               << "\n"
+                                               << run.output;
+    at = run.output.find(tap.next, at);
   }
   run.Send("quit");
   EXPECT_EQ(run.Exit(60), 0) << run.output;
@@ -143,11 +152,11 @@ TEST_F(ReactivePlayExecutable, TheThimblesTableNamesItsCupsAndAPressedCupPlays) 
     SCOPED_TRACE(game);
     std::filesystem::remove_all(folder);
     LiveRun run(folder);
-    // The greeting's two lines, the hero choice and the consent, then the game from the console.
+    // The hero choice, the consent and the greeting's two lines, then the game from the console.
     std::size_t at = 0;
     for (const auto& [waits, press] : std::vector<std::pair<std::string, std::string>>{
-             {"[UI] DialogueWindow waits", "Skip"}, {"[UI] DialogueWindow waits", "Skip"},
-             {"[UI] CharacterScreen waits", "Confirm"}, {"ButtonConfirm", "ButtonConfirm"}}) {
+             {"[UI] CharacterScreen waits", "Confirm"}, {"ButtonConfirm", "ButtonConfirm"},
+             {"[UI] DialogueWindow waits", "Skip"}, {"[UI] DialogueWindow waits", "Skip"}}) {
       ASSERT_TRUE(run.WaitFor(waits, 60, at)) << run.output;
       at = run.output.find(waits, at) + waits.size();
       run.Send("ui_press " + press);
@@ -210,9 +219,9 @@ class EndingSignals : public ReactivePlayExecutable, public ::testing::WithParam
 TEST_P(EndingSignals, SaveAndQuitWithStatusZero) {
   const EndingSignal& ending = GetParam();
   LiveRun run(folder);
-  ASSERT_TRUE(run.WaitFor("[UI] DialogueWindow waits for the player", 60)) << run.output;
-  run.Send("ui_press Skip");
-  ASSERT_TRUE(run.WaitFor("Pressed Skip on DialogueWindow.", 30)) << run.output;
+  ASSERT_TRUE(run.WaitFor("[UI] CharacterScreen waits for the player", 60)) << run.output;
+  run.Send("ui_press ScrollForward");
+  ASSERT_TRUE(run.WaitFor("Pressed ScrollForward on CharacterScreen.", 30)) << run.output;
   const auto signalled = run.output.size();
   run.Signal(ending.signal);
   EXPECT_EQ(run.Exit(60), 0) << run.output;

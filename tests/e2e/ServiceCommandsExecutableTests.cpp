@@ -69,9 +69,10 @@ TEST_F(ServiceCommandsExecutable, PipedDailyCommandsCompleteAndRemoveDrawnTasksI
   EXPECT_EQ(SavedState(changed, "WeekliesData", kept), "Active");
 }
 
-// The forced-update command shows the store's message, which waits for the player's tap.
+// The forced-update command shows the store's message, which waits for the player's tap (once the hero is
+// chosen: the hero choice of a fresh game is drawn over the overlay's messages).
 TEST_F(ServiceCommandsExecutable, PipedHardUpdateCommandShowsTheStoresMessage) {
-  const auto run = PipeInto(folder, "call_hardupdate\\n");
+  const auto run = PipeInto(folder, "ui_press Confirm\\nui_press ButtonConfirm\\ncall_hardupdate\\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("[UI] QuickMessageScreen waits for the player: Button \"OK\""));
   EXPECT_THAT(run.output, Not(HasSubstr("[HardUpdateCheats]")));

@@ -370,6 +370,31 @@ TEST_F(BackKeyTest, TheLowestViewIsNamedUnderNoWindowAndTheBackKeyNeverReachesIt
   EXPECT_FALSE(stack->TopView().has_value());
 }
 
+// A script reads the window the player sees on top: one that opened first on a canvas drawn over the other's
+// (the hero choice over the greeting) is named before the later one beneath it, which is named once the
+// first closes.
+TEST_F(BackKeyTest, AScriptReadsTheWindowDrawnOnTopWhicheverOpenedLast) {
+  UIScreen& choice = Window("choice");
+  auto& own = choice.gameObject().AddComponent<engine::ui::Canvas>();
+  own.overrideSorting = true;
+  own.sortingOrder = 20;
+  UIScreen& greeting = Window("greeting");
+  choice.Show(true);
+  h.RunFrames(1);
+  greeting.Show(true);
+  h.RunFrames(1);
+  UIScreenStack* stack = UIScreenStack::Find();
+  ASSERT_NE(stack, nullptr);
+  auto top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(top->name, "choice");
+  choice.Show(false);
+  h.RunFrames(1);
+  top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(top->name, "greeting");
+}
+
 // The names a script presses by stay as they were when more buttons of a name show: the first keeps its
 // bare name, a later one is named by its parent (and its place), and the first answers to that long form too.
 // Labels read as plain text, without the rich-text tags the button shows them with.
