@@ -148,7 +148,7 @@ TEST_F(ReactivePlayExecutable, TheFirstScreensComeInTheirOrderEachAnnouncedAfter
 // so in a waiting line that names its cups once its dialogue is skipped, and a press on a cup plays it (the
 // reward offer follows, and the table stops waiting). The stake game shares the table and its wait.
 TEST_F(ReactivePlayExecutable, TheThimblesTableNamesItsCupsAndAPressedCupPlays) {
-  for (const std::string game : {"ThimblesNoBid"}) {
+  for (const std::string game : {"ThimblesNoBid", "ThimblesBid"}) {
     SCOPED_TRACE(game);
     std::filesystem::remove_all(folder);
     LiveRun run(folder);
@@ -166,9 +166,11 @@ TEST_F(ReactivePlayExecutable, TheThimblesTableNamesItsCupsAndAPressedCupPlays) 
     }
     ASSERT_TRUE(run.WaitFor("[UI] HUD waits", 60, at)) << run.output;
     run.Send("minigame_open " + game);
-    // Each waiting line is answered (its dialogue skipped, the stake taken) until the table names its cups.
+    // Each waiting line is answered (its dialogue skipped, the stake's currency and size taken) until the
+    // table names its cups.
     const std::regex waiting(R"(\[UI\] (\S+) waits for the player: ([^\n]*)\n)");
     const std::regex stake(R"((Size_\d+))");
+    const std::regex currency(R"((Card_\d+))");
     bool cups = false;
     for (int line = 0; line < 12 && !cups; ++line) {
       std::smatch found;
@@ -193,6 +195,8 @@ TEST_F(ReactivePlayExecutable, TheThimblesTableNamesItsCupsAndAPressedCupPlays) 
       if (view == "DialogueWindow")
         run.Send("ui_press Skip");
       else if (std::regex_search(buttons, size, stake))
+        run.Send("ui_press " + size[1].str());
+      else if (std::regex_search(buttons, size, currency))
         run.Send("ui_press " + size[1].str());
       else
         FAIL() << "an unexpected screen before the cups: " << found[0];
