@@ -2,6 +2,7 @@
 
 #include "characters/DromakCardDrawerData.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 FightDromakCardDrawer::FightDromakCardDrawer(const FightDromakCardDrawer& other)
     : DromakCardDrawer(other),
@@ -37,4 +38,10 @@ void FightDromakCardDrawer::ToggleSelected() {
   _isSelected = !_isSelected;
   if (_selectedGroup) _selectedGroup->SetActive(_isSelected);
   OnSelected.Raise();
+}
+
+std::string FightDromakCardDrawer::ScriptLabel() const {
+  std::string label = levelText && levelText->gameObject().activeInHierarchy() ? levelText->text() : std::string();
+  if (!_isSelected) return label;
+  return label.empty() ? std::string("in slot") : label + ", in slot";
 }

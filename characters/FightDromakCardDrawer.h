@@ -1,18 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "characters/cards/DromakCardDrawer.h"
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
+#include "ui/UIScriptLabel.h"
 
 namespace engine {
 class GameObject;
 }
 
 // A card of the fight's squad: the card drawer with a selected and a knocked-out mark. Copies made from a
-// template keep the parts, never the subscribers.
-class FightDromakCardDrawer : public DromakCardDrawer {
+// template keep the parts, never the subscribers. A script reads it by its level and, while it stands in a
+// slot (its selected mark shows), "in slot" after it.
+class FightDromakCardDrawer : public DromakCardDrawer, public IUIScriptLabel {
  public:
   engine::Ref<engine::GameObject> _selectedGroup;
   engine::Ref<engine::GameObject> _deadGroup;
@@ -33,6 +36,7 @@ class FightDromakCardDrawer : public DromakCardDrawer {
   void ClearEventHandlers() { OnSelected.Clear(); }
   void DrawDead();
   void ClearDead();
+  std::string ScriptLabel() const override;
 
  protected:
   void OnDestroy() override;

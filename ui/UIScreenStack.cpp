@@ -24,6 +24,7 @@
 #include "ui/MButton.h"
 #include "ui/UIBackKey.h"
 #include "ui/UIScreen.h"
+#include "ui/UIScriptLabel.h"
 #include "ui/UITapTarget.h"
 
 UIScreenStack* UIScreenStack::Find() {
@@ -193,6 +194,9 @@ std::string PlainLine(const engine::ui::Text& text) {
 
 std::string LabelOf(engine::GameObject& go) {
   if (const auto* target = go.GetComponent<UITapTarget>(); target && target->enabled()) return target->label;
+  for (engine::Component* c : go.GetAllComponents())
+    if (const auto* labelled = dynamic_cast<const IUIScriptLabel*>(c); labelled && c->enabled())
+      return OneLine(labelled->ScriptLabel());
   if (auto* game = go.GetComponent<MButton>(); game && game->buttonText && game->buttonText->gameObject().activeInHierarchy())
     if (std::string text = PlainLine(*game->buttonText); !text.empty()) return text;
   for (engine::ui::Text* text : go.GetComponentsInChildren<engine::ui::Text>())

@@ -68,6 +68,7 @@ TEST_F(SecondFightSquadInGameTest, TheHerosCardTakesHimOutAndBackAndStartOnlyTak
   ASSERT_TRUE(waiting);
   EXPECT_NE(waiting->find("StartButton \"FIGHT!\" (off)"), std::string::npos)
       << "a script is told START takes no tap: " << *waiting;
+  EXPECT_EQ(waiting->find("in slot"), std::string::npos) << "nor is the card read as standing: " << *waiting;
   EXPECT_FALSE(console->Execute("ui_press StartButton").ok) << "nor does its press reach it";
   Tap(*h, *screen.startButton);
   h->RunFor(1);
@@ -80,6 +81,7 @@ TEST_F(SecondFightSquadInGameTest, TheHerosCardTakesHimOutAndBackAndStartOnlyTak
   const std::string lit = app::WaitingScreenLine().value_or("");
   EXPECT_NE(lit.find("StartButton \"FIGHT!\""), std::string::npos) << lit;
   EXPECT_EQ(lit.find("StartButton \"FIGHT!\" (off)"), std::string::npos) << lit;
+  EXPECT_NE(lit.find(", in slot\""), std::string::npos) << "the card reads as standing: " << lit;
   Tap(*h, *screen.startButton);
   EXPECT_TRUE(h->RunUntil([] { return FightManager::inst && FightManager::inst->hasInitFighters; }, 60 * 10))
       << log.Dump();
