@@ -5,14 +5,21 @@
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "app/HeadlessGame.h"
 #include "board/Game.h"
+#include "core/ILocalization.h"
+#include "core/ServiceLocator.h"
 #include "engine/Application.h"
 #include "engine/Player.h"
 #include "engine/TimeSource.h"
+#include "engine/input/InputScript.h"
 #include "player/PlayerTimeTrackingController.h"
+#include "startup/cloudsave/FirstLaunchCloudFlowController.h"
 #include "startup/foundation/StartupBlackBox.h"
 #include "startup/foundation/StartupProcess.h"
+#include "tests/support/ModalPopupInput.h"
 
 namespace bench_support {
 
@@ -41,7 +48,11 @@ class BootedGame {
     app::InstallHeadlessGame(*player_);
     player_->Boot();
     // The game scene comes first; the game root, the board and the hero are ready some frames later.
-    FrameUntil([] { return Game::GameIsReady(); }, [this] { Frame(); });
+    FrameUntil([] { return Game::GameIsReady(); },
+               [this] {
+                 AnswerCloudQuestion();
+                 Frame();
+               });
     booted_ = Game::GameIsReady() && Game::inst && Game::inst->hero;
     // Past the boot's one-off work, and past a whole period of what recurs (the longest pause of a
     // start-up job's back-off, a play-time save), so the frames measured after it take in the warm form
@@ -60,6 +71,22 @@ class BootedGame {
     engine::Application::Testing::SetAppDataPath(previousAppData_);
   }
   bool Booted() const { return booted_; }
+  // A cloud that has not answered by the loading screen (a loaded machine runs the game's workers late)
+  // makes the first launch ask whether the player has a cloud save, and the boot waits on the answer: the
+  // bench taps its "no" once, at its screen point, as a new player does.
+  void AnswerCloudQuestion() {
+    using testing_support::ModalPopupInput;
+    if (answered_ || !ModalPopupInput::Settled()) return;
+    ServiceLocator* locator = ServiceLocator::Instance();
+    const auto localization = locator ? locator->Get<ILocalization>() : nullptr;
+    if (!localization || ModalPopupInput::Description() !=
+                             localization->Get(FirstLaunchCloudFlowController::QuestionDescriptionKey))
+      return;
+    ObservedButton* no = ModalPopupInput::Button(ModalPopupInput::Which::Cancel);
+    if (!no || !no->gameObject().activeInHierarchy()) return;
+    engine::InputScript(1).Click(ModalPopupInput::ScreenPoint(*no));
+    answered_ = true;
+  }
   void Frame() {
     source_->Advance(engine::TimeSpan::FromTicks(engine::TicksPerSecond / 60));
     player_->RunFrame();
@@ -71,6 +98,15 @@ class BootedGame {
   std::shared_ptr<engine::VirtualTimeSource> source_ = std::make_shared<engine::VirtualTimeSource>();
   std::unique_ptr<engine::Player> player_;
   bool booted_ = false;
+  bool answered_ = false;
 };
+
+// A repetition whose game did not boot runs its iterations empty and then reports `why`: it fails alone,
+// and the statistics over the repetitions, which ask each of them for the same iteration count, go on
+// with the others instead of stopping the run.
+inline void SkipUnbooted(benchmark::State& state, const char* why) {
+  for (auto _ : state) benchmark::ClobberMemory();
+  state.SkipWithError(why);
+}
 
 }  // namespace bench_support

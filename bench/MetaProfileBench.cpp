@@ -22,7 +22,7 @@ void BM_MetaProfileBuildPayload(benchmark::State& state) {
   const auto controller = std::dynamic_pointer_cast<MetaProfileSyncController>(
       locator ? locator->Get<IMetaProfileSyncController>() : nullptr);
   if (!game.Booted() || !controller) {
-    state.SkipWithError("the game did not boot with the profile sync");
+    bench_support::SkipUnbooted(state, "the game did not boot with the profile sync");
     return;
   }
   std::int32_t models = 0;

@@ -28,6 +28,7 @@
 namespace walk_bench {
 
 using bench_support::BootedGame;
+using bench_support::SkipUnbooted;
 
 // A frame of play allocates nothing: any allocation fails the repetition that saw it, with the count.
 void FailOnAllocations(benchmark::State& state, std::size_t allocations) {
@@ -44,7 +45,7 @@ void FailOnAllocations(benchmark::State& state, std::size_t allocations) {
 void BM_WalkingFrame(benchmark::State& state) {
   BootedGame game;
   if (!game.Booted()) {
-    state.SkipWithError("the game did not boot");
+    SkipUnbooted(state, "the game did not boot");
     return;
   }
   HeroBehaviour& hero = *Game::inst->hero;
@@ -76,7 +77,7 @@ BENCHMARK(BM_WalkingFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 60);
 void BM_IdleFrameAllocations(benchmark::State& state) {
   BootedGame game;
   if (!game.Booted()) {
-    state.SkipWithError("the game did not boot");
+    SkipUnbooted(state, "the game did not boot");
     return;
   }
   std::size_t allocations = 0;

@@ -23,7 +23,7 @@ namespace warehouse_bench {
 void BM_WarehouseBuyAllRepeat(benchmark::State& state) {
   bench_support::BootedGame game;
   if (!game.Booted()) {
-    state.SkipWithError("the game did not boot");
+    bench_support::SkipUnbooted(state, "the game did not boot");
     return;
   }
   MapCheats::UnlockAllKiosks();
