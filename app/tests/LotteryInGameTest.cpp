@@ -170,12 +170,11 @@ TEST_F(LotteryInGameTest, TheLotteryTilePlaysAWinAndPlayAgainALossEachForOneTick
   EXPECT_EQ(overlay.GetChancesData(), (std::pair<std::string, std::string>{"76%", "24%"}));
   // The chances button shows those odds in the lottery's chances tooltip.
   ASSERT_TRUE(overlay.ChancesButton() && overlay.ChancesButton()->gameObject().activeInHierarchy());
-  // The tooltip's spot loads its view at the first look-up and answers from the next: the first press
-  // starts it, the second shows the tooltip.
-  Tap(*h, *overlay.ChancesButton());
-  h->RunFor(0.5);
+  // The first press shows the tooltip: its spot is the open screen's button, with no error line.
+  const std::size_t errors = log.Count(engine::LogType::Error);
   Tap(*h, *overlay.ChancesButton());
   h->RunFrames(3);
+  EXPECT_EQ(log.Count(engine::LogType::Error), errors) << log.Dump();
   TooltipView* bubble = Bubble();
   ASSERT_TRUE(bubble && bubble->gameObject().activeSelf()) << log.Dump();
   EXPECT_EQ(bubble->_text->text(), "Chance to win: 76%\nChance to lose: 24%");

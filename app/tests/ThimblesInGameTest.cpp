@@ -229,12 +229,11 @@ TEST_F(ThimblesInGameTest, ABoardTileOpensTheBidTableAndAHitPaysTheStakeAgain) {
   h->RunFor(0.4);
   // The chances button shows the bid game's fixed odds in the thimbles' chances tooltip.
   ASSERT_TRUE(choice->ChancesButton() && choice->ChancesButton()->gameObject().activeInHierarchy());
-  // The tooltip's spot loads its view at the first look-up and answers from the next: the first press
-  // starts it, the second shows the tooltip.
-  Tap(*h, *choice->ChancesButton());
-  h->RunFor(0.5);
+  // The first press shows the tooltip: its spot is the open screen's button, with no error line.
+  const std::size_t errors = log.Count(engine::LogType::Error);
   Tap(*h, *choice->ChancesButton());
   h->RunFrames(3);
+  EXPECT_EQ(log.Count(engine::LogType::Error), errors) << log.Dump();
   TooltipView* bubble = nullptr;
   ASSERT_TRUE(ServiceLocator::Instance()->Get<IViewProvider>()->TryGet(bubble) && bubble->gameObject().activeSelf())
       << log.Dump();

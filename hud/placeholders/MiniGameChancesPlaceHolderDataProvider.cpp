@@ -28,7 +28,7 @@ std::optional<PlaceHolder> MiniGameChancesPlaceHolderDataProvider::GetPlaceHolde
     EPlaceHolder place, const std::optional<std::string>&) {
   engine::RectTransform* chances = nullptr;
   if (place == EPlaceHolder::ThimbleChances) {
-    ThimbleBidGameChoiseView* view = _thimbles->view.get();
+    ThimbleBidGameChoiseView* view = Held(_thimbles);
     if (!view) {
       EnsureLoad(_thimbles);
       return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<PlaceHolder> MiniGameChancesPlaceHolderDataProvider::GetPlaceHolde
       return std::nullopt;
     }
   } else if (place == EPlaceHolder::LotteryChances) {
-    LotteryUIView* view = _lottery->view.get();
+    LotteryUIView* view = Held(_lottery);
     if (!view) {
       EnsureLoad(_lottery);
       return std::nullopt;
@@ -58,6 +58,15 @@ std::optional<PlaceHolder> MiniGameChancesPlaceHolderDataProvider::GetPlaceHolde
   spot.ClickablePlace = place;
   spot.PlaceRect = chances;
   return spot;
+}
+
+template <typename View>
+View* MiniGameChancesPlaceHolderDataProvider::Held(const std::shared_ptr<Loaded<View>>& loaded) {
+  // The view the chances button sits on is open when the player taps it: one the view provider holds already
+  // is kept at once, so the first tap on the button finds its spot instead of starting a load of it.
+  View* held = nullptr;
+  if (!loaded->view && _viewProvider && _viewProvider->TryGet(held) && held) loaded->view = held;
+  return loaded->view.get();
 }
 
 template <typename View>

@@ -17,8 +17,9 @@ namespace Thimbles_MiniGame {
 class ThimbleBidGameChoiseView;
 }
 
-// The chances buttons of the lottery and of the bid-thimbles choice, as plain places. Each view is loaded
-// on the first request that needs it and kept; until it is there the spot answers nothing. A load that ends
+// The chances buttons of the lottery and of the bid-thimbles choice, as plain places. Each view is taken
+// from the view provider when it holds it already, else loaded on the first request that needs it, and
+// kept; until it is there the spot answers nothing. A load that ends
 // without a view, or with an error, lets a later request start another.
 class MiniGameChancesPlaceHolderDataProvider final : public IDynamicPlaceHolderDataProvider {
  public:
@@ -40,6 +41,9 @@ class MiniGameChancesPlaceHolderDataProvider final : public IDynamicPlaceHolderD
     bool loadStarted = false;
   };
 
+  // The kept view, else the one the view provider holds already (then kept); null when neither is there.
+  template <typename View>
+  View* Held(const std::shared_ptr<Loaded<View>>& loaded);
   template <typename View>
   void EnsureLoad(const std::shared_ptr<Loaded<View>>& loaded);
   template <typename View>

@@ -432,7 +432,7 @@ class ViewLoadingProvidersTest : public ::testing::Test {
   std::shared_ptr<Views> views = std::make_shared<Views>();
 };
 
-TEST_F(ViewLoadingProvidersTest, AChancesSpotLoadsItsViewOnceAndAnEmptyOrFailedLoadLetsTheNextRequestLoadAgain) {
+TEST_F(ViewLoadingProvidersTest, AChancesSpotTakesAHeldViewElseLoadsItOnceAndAFailedLoadLetsTheNextRequestLoadAgain) {
   MiniGameChancesPlaceHolderDataProvider provider(views);
   engine::LogCapture log;
   auto& lottery = UiObject("Lottery").gameObject().AddComponent<LotteryUIView>();
@@ -448,14 +448,16 @@ TEST_F(ViewLoadingProvidersTest, AChancesSpotLoadsItsViewOnceAndAnEmptyOrFailedL
   EXPECT_FALSE(provider.GetPlaceHolderData(EPlaceHolder::LotteryChances, std::nullopt));
   harness.RunFrames(1);
   EXPECT_EQ(views->Requests<LotteryUIView>(), 2);
+  // Once the view provider holds the view (its screen is open, as when the player taps its chances button),
+  // the first request takes it at once, with no load of its own, and keeps it.
   views->views[typeid(LotteryUIView)] = &lottery;
-  EXPECT_FALSE(provider.GetPlaceHolderData(EPlaceHolder::LotteryChances, std::nullopt));
-  harness.RunFrames(1);
   const auto spot = provider.GetPlaceHolderData(EPlaceHolder::LotteryChances, "x");
   ASSERT_TRUE(spot && spot->PlaceRect);
   EXPECT_EQ(spot->PlaceRect->gameObject().name(), "LotteryChancesButton");
   EXPECT_EQ(spot->ClickablePlace, EPlaceHolder::LotteryChances);
-  EXPECT_EQ(views->Requests<LotteryUIView>(), 3) << "a loaded view is kept";
+  views->views.erase(typeid(LotteryUIView));
+  EXPECT_TRUE(provider.GetPlaceHolderData(EPlaceHolder::LotteryChances, std::nullopt)) << "the view is kept";
+  EXPECT_EQ(views->Requests<LotteryUIView>(), 2) << "a held view needs no load";
 
   // A load in flight is not started twice.
   views->held.emplace(typeid(Thimbles_MiniGame::ThimbleBidGameChoiseView),
