@@ -4,12 +4,14 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
+#include "ui/UIScreenStack.h"
 
 namespace fight_restart_window_view_tests {
 
@@ -55,6 +57,30 @@ TEST_F(FightRestartWindowViewTest, ItsButtonsAreTheClaimAndCloseClicks) {
   view->closeButton->onClick.Invoke();
   EXPECT_EQ(claims, 1);
   EXPECT_EQ(closes, 2);
+}
+
+// While up, the offer is the open view a script reads, with its claim and close, and the back key taps its
+// close; once hidden it is listed no more.
+TEST_F(FightRestartWindowViewTest, TheShownOfferIsListedAndTheBackKeyClosesIt) {
+  int closes = 0;
+  view->OnCloseClicked().Subscribe([&closes] { ++closes; });
+  view->Show(1, 3, 0, ETileType::Trade);
+  h.RunFrames(1);
+  UIScreenStack* stack = UIScreenStack::Find();
+  ASSERT_NE(stack, nullptr);
+  const auto top = stack->TopView();
+  ASSERT_TRUE(top.has_value());
+  EXPECT_TRUE(UIScreenStack::FindButton(*top, view->claimButton->gameObject().name()))
+      << UIScreenStack::ButtonList(*top);
+  EXPECT_TRUE(UIScreenStack::FindButton(*top, view->closeButton->gameObject().name()))
+      << UIScreenStack::ButtonList(*top);
+  engine::Input::QueueKey(engine::KeyCode::Escape, true);
+  engine::Input::QueueKey(engine::KeyCode::Escape, false);
+  h.RunFrames(2);
+  EXPECT_EQ(closes, 1) << "Escape taps the close";
+  view->Hide();
+  h.RunFrames(1);
+  EXPECT_FALSE(stack->TopView().has_value());
 }
 
 }  // namespace fight_restart_window_view_tests

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/IViewProvider.h"
+#include "ui/UIBackKey.h"
 #include "ui/UINodes.h"
 
 void FightRestartWindowView::Awake() {
@@ -36,10 +37,15 @@ void FightRestartWindowView::Show(std::int32_t availableAdvertisements, std::int
   if (attemptCountText)
     attemptCountText->SetText(fmt::format("{0} / {1}", availableAdvertisements, totalAdvertisements));
   engine::Time::SetTimeScale(0);
+  // Listed among the open views while up: a script reads its buttons, and the back key taps its close.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.button = closeButton;
+  back.Opened();
 }
 
 void FightRestartWindowView::Hide() {
   engine::Time::SetTimeScale(1);
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
   gameObject().SetActive(false);
   if (canvasGroup) {
     canvasGroup->alpha = 0;
