@@ -19,8 +19,8 @@ class ThimbleBidGameChoiseView;
 
 // The chances buttons of the lottery and of the bid-thimbles choice, as plain places. Each view is taken
 // from the view provider when it holds it already, else loaded on the first request that needs it, and
-// kept; until it is there the spot answers nothing. A load that ends
-// without a view, or with an error, lets a later request start another.
+// kept; until it is there the spot answers nothing. A load that ends without a view, or with an error, lets
+// a later request start another.
 class MiniGameChancesPlaceHolderDataProvider final : public IDynamicPlaceHolderDataProvider {
  public:
   using Inject = engine::di::Deps<IViewProvider>;
