@@ -31,6 +31,8 @@ class ConsoleOverlay;
 // (triangles through SDL_RenderGeometry, text through SDL_ttf), maps the mouse, touch and keys onto
 // Input (Escape is the back button, the backquote opens the console), and window events onto the
 // player: close → quit, minimised → pause, restored → resume, focus gained/lost → focus.
+// Its definitions are spread by job: the window's lifetime (SdlBackend.cpp), events (SdlBackendInput.cpp),
+// drawing (SdlBackendDraw.cpp), texts (SdlBackendText.cpp) and showing frames (SdlBackendPresent.cpp).
 class SdlBackend final : public Backend {
  public:
   struct Options {
@@ -141,6 +143,8 @@ class SdlBackend final : public Backend {
   DrawList KeptAsDrawn(DrawList list);
   // Seconds of the frames' own clock (the virtual one in tests), which decides what waits.
   static double FrameClock();
+  // Seconds of the real clock, which times a frame's work.
+  static double PerformanceSeconds();
   // Counts the frame's work and time, after it was presented or let wait.
   void FinishFrame();
   void EvictUnused();
