@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Log.h"
 #include "engine/Player.h"
 #include "engine/scene/ComponentList.h"
 #include "engine/scene/Object.h"
@@ -188,6 +190,15 @@ class SceneWorld {
   // leaves `hook` to the default is dropped from the list after its first call.
   template <typename F>
   void RunHook(detail::ComponentList& list, std::uint8_t hook, F&& call);
+  // A callback's failure is logged and the others still run, as they always have.
+  template <typename F>
+  static void Guarded(F&& call) {
+    try {
+      call();
+    } catch (...) {
+      Log::Exception(std::current_exception());
+    }
+  }
   void MergePending();
   void DestroyGameObject(GameObject& object);
   void DestroyComponent(Component& component);
