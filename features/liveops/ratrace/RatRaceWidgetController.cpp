@@ -106,7 +106,9 @@ void RatRaceWidgetController::UpdateBadge(const std::string& eventId) {
   const bool waitingReward = _personalController->IsGoalPointsCollected(eventId) &&
                              !_personalController->IsCurrentMilestoneCompleted(eventId);
   const auto known = _lastKnownPlace.find(eventId);
-  const std::optional<std::int32_t> seen = known == _lastKnownPlace.end() ? std::nullopt : known->second;
+  // Set only when known: GCC 12 reads the value of an optional made empty by a conditional as maybe unset.
+  std::optional<std::int32_t> seen;
+  if (known != _lastKnownPlace.end()) seen = known->second;
   const bool placeChanged = _stageController->GetPlayerPlace(eventId) != seen;
   widget->SetNotification(placeChanged || waitingReward);
 }
