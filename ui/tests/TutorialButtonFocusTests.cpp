@@ -181,6 +181,29 @@ TEST_F(TutorialButtonFocusTest, ATargetThatTakesNoTapsYetIsWaitedForUntilItDoes)
   EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
 }
 
+// A target seen in the wait that goes with its screen (the player closed the window it stood on) is waited
+// for past the give-up time, with the cover off, and lit once its screen is back.
+TEST_F(TutorialButtonFocusTest, ATargetThatWentWithItsScreenIsWaitedForUntilItComesBack) {
+  engine::LogCapture log;
+  button->Button->SetInteractable(false);
+  place->button = button;
+  engine::Task<bool> wait = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
+  h.RunFor(1);
+  place->button = nullptr;
+  h.RunFor(TutorialButtonFocusController::FocusTargetWaitTimeoutSeconds + 5);
+  EXPECT_FALSE(wait.IsCompleted());
+  EXPECT_FALSE(Mask().gameObject().activeSelf()) << "the game stays free while the target is away";
+  button->Button->SetInteractable(true);
+  place->button = button;
+  h.RunFor(3);
+  EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
+  button->Click();
+  h.RunFrames(5);
+  ASSERT_TRUE(wait.IsCompleted());
+  EXPECT_TRUE(wait.Result());
+  EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
+}
+
 // With the QA trace on, the awaited target is announced once it stood still, and its end is written when it is
 // clicked; the watch stops with the wait. The trace's calls exist only in a build with the switch.
 TEST_F(TutorialButtonFocusTest, WithTheTraceOnTheAwaitedTargetIsAnnouncedAndItsClickWritten) {

@@ -260,10 +260,12 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
     std::shared_ptr<Shared> self, EPlaceHolder clickablePlace, std::optional<std::string> placeId,
     engine::CancellationToken token) {
   const double start = FocusNow();
-  // The give-up counts only the time the target is not there at all: one that stands under a screen the player
-  // opened, or waits to take taps (the roll button while the dice fly), is waited for as long as it takes, with
-  // the game free to play.
+  // The give-up counts only the time a target never seen in this wait is not there: one that stands under a
+  // screen the player opened, or waits to take taps (the roll button while the dice fly), or that went with a
+  // screen the player closed (it comes back when the player opens that screen again), is waited for as long as
+  // it takes, with the game free to play.
   double missingSince = start;
+  bool seen = false;
   bool announced = false;
   while (true) {
     token.ThrowIfCancellationRequested();
@@ -279,7 +281,10 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
     const bool found = target && target->PlaceRect && target->ObservedButton;
     const bool pressable = found && target->ObservedButton->interactable();
     if (pressable && IsReachableByClick(*target)) co_return target;
-    if (found) missingSince = FocusNow();
+    if (found) {
+      missingSince = FocusNow();
+      seen = true;
+    }
     // A target another screen lies over is waited for with the cover off, so the player can close that screen;
     // so is one that does not come within a moment (its screen is not open), so the cover never holds the
     // screen with nothing lit. The click wait covers the screen again once the target is there.
@@ -294,7 +299,7 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
                                       : std::string("not found")) +
                         ")");
     }
-    if (FocusNow() - missingSince > FocusTargetWaitTimeoutSeconds) {
+    if (!seen && FocusNow() - missingSince > FocusTargetWaitTimeoutSeconds) {
       // What stands where the target is looked for, for the give-up's error line that follows.
       engine::Log::Info(std::string(kFocusTag) + "gave up waiting: " +
                         FocusPlaceLine(clickablePlace, placeId.value_or(std::string())) + " " +
