@@ -228,8 +228,8 @@ TEST_F(TutorialButtonFocusTest, WithTheTraceOnTheAwaitedTargetIsAnnouncedAndItsC
   EXPECT_EQ(details[1], "place=RollDice state=clicked");
 }
 
-// Place None blocks everything and answers false; a target that never shows answers false after 30 s; a
-// second wait cancels the first; a missing cover fails each wait.
+// Place None blocks everything and answers false; a second wait cancels the first; a missing cover fails
+// each wait.
 TEST_F(TutorialButtonFocusTest, FailedWaitsAnswerFalseWithTheirReason) {
   engine::LogCapture log;
   engine::Task<bool> none = controller.WaitClickToAllowedPlace(EPlaceHolder::None, false, "");
@@ -239,15 +239,6 @@ TEST_F(TutorialButtonFocusTest, FailedWaitsAnswerFalseWithTheirReason) {
   EXPECT_TRUE(Mask().gameObject().activeSelf()) << "the whole screen stays blocked";
   EXPECT_TRUE(log.ContainsPart("target=None placeId= found=False") && log.ContainsPart("reason=target-none"))
       << log.Dump();
-
-  engine::Task<bool> missing = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, false, "");
-  h.RunFor(31);
-  ASSERT_TRUE(missing.IsCompleted());
-  EXPECT_FALSE(missing.Result());
-  EXPECT_TRUE(log.Contains(LogType::Error, "[TutorialButtonFocusController] Focus target unavailable after wait "
-                                           "(view not loaded?). place=RollDice, placeId="))
-      << log.Dump();
-  EXPECT_FALSE(Mask().gameObject().activeSelf()) << "a wait that gave up leaves no cover holding the screen";
 
   place->button = button;
   engine::Task<bool> first = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, false, "");
@@ -270,14 +261,14 @@ TEST_F(TutorialButtonFocusTest, FailedWaitsAnswerFalseWithTheirReason) {
 }
 
 // A target that is not there yet is looked for at every poll without a line each time: the wait says once
-// that it waits, with the provider's miss, and once that it gave up. The same miss asked outside a wait is
-// an error line.
-TEST_F(TutorialButtonFocusTest, AWaitForAMissingTargetWritesOneLineAsItBeginsAndOneAsItGivesUp) {
+// that it waits, with the provider's miss, and waits with the cover off, past any give-up, until the target
+// comes; the same miss asked outside a wait is an error line.
+TEST_F(TutorialButtonFocusTest, AWaitForAMissingTargetWritesOneLineAndWaitsUntilTheTargetComes) {
   engine::LogCapture log;
-  engine::Task<bool> missing = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, false, "");
-  h.RunFor(31);
-  ASSERT_TRUE(missing.IsCompleted());
-  EXPECT_FALSE(missing.Result());
+  engine::Task<bool> missing = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
+  h.RunFor(TutorialButtonFocusController::FocusTargetWaitTimeoutSeconds + 5);
+  EXPECT_FALSE(missing.IsCompleted());
+  EXPECT_FALSE(Mask().gameObject().activeSelf()) << "no cover holds the screen with nothing lit";
   EXPECT_GT(place->looks, 100) << "the place was looked for again and again";
   std::size_t mentions = 0;
   for (const std::string& line : log.Lines()) mentions += line.find("RollPlace: no roll button") != std::string::npos;
@@ -285,9 +276,16 @@ TEST_F(TutorialButtonFocusTest, AWaitForAMissingTargetWritesOneLineAsItBeginsAnd
   EXPECT_TRUE(log.Contains(LogType::Log, "[TutorialButtonFocusController] waiting for the target to show: "
                                          "place=RollDice, placeId= (RollPlace: no roll button)"))
       << log.Dump();
-  EXPECT_EQ(log.Count(LogType::Error), 1u) << "only the give-up is an error\n" << log.Dump();
-  EXPECT_TRUE(log.ContainsPart("Focus target unavailable after wait")) << log.Dump();
+  EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
+  place->button = button;
+  h.RunFor(3);
+  EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
+  button->Click();
+  h.RunFrames(5);
+  ASSERT_TRUE(missing.IsCompleted());
+  EXPECT_TRUE(missing.Result());
 
+  place->button = nullptr;
   place->GetTutorialFocusTarget(EPlaceHolder::RollDice, std::nullopt);
   EXPECT_TRUE(log.Contains(LogType::Error, "RollPlace: no roll button"));
 }

@@ -260,12 +260,9 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
     std::shared_ptr<Shared> self, EPlaceHolder clickablePlace, std::optional<std::string> placeId,
     engine::CancellationToken token) {
   const double start = FocusNow();
-  // The give-up counts only the time a target never seen in this wait is not there: one that stands under a
-  // screen the player opened, or waits to take taps (the roll button while the dice fly), or that went with a
-  // screen the player closed (it comes back when the player opens that screen again), is waited for as long as
-  // it takes, with the game free to play.
-  double missingSince = start;
-  bool seen = false;
+  // The wait does not give up: a target not on screen (its screen is not open, or the player closed it), under
+  // a screen the player opened, or not taking taps yet (the roll button while the dice fly) is waited for as
+  // long as it takes, with the cover off and the game free to play, and lit when it comes.
   bool announced = false;
   while (true) {
     token.ThrowIfCancellationRequested();
@@ -273,7 +270,7 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
     std::string miss;
     {
       // A place not there yet is looked for again at every poll: its providers' misses are held back, and the
-      // wait says once that it waits; the give-up is the caller's one error line.
+      // wait says once that it waits.
       const place_lookup_misses::Held held;
       target = self->facade->GetTutorialFocusTarget(clickablePlace, placeId);
       miss = held.First();
@@ -281,10 +278,6 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
     const bool found = target && target->PlaceRect && target->ObservedButton;
     const bool pressable = found && target->ObservedButton->interactable();
     if (pressable && IsReachableByClick(*target)) co_return target;
-    if (found) {
-      missingSince = FocusNow();
-      seen = true;
-    }
     // A target another screen lies over is waited for with the cover off, so the player can close that screen;
     // so is one that does not come within a moment (its screen is not open), so the cover never holds the
     // screen with nothing lit. The click wait covers the screen again once the target is there.
@@ -298,13 +291,6 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
                           : found     ? std::string("not pressable yet")
                                       : std::string("not found")) +
                         ")");
-    }
-    if (!seen && FocusNow() - missingSince > FocusTargetWaitTimeoutSeconds) {
-      // What stands where the target is looked for, for the give-up's error line that follows.
-      engine::Log::Info(std::string(kFocusTag) + "gave up waiting: " +
-                        FocusPlaceLine(clickablePlace, placeId.value_or(std::string())) + " " +
-                        DescribeWait(target));
-      co_return std::nullopt;
     }
     co_await engine::Delay(100, engine::TimeKind::Unscaled, token);
   }
