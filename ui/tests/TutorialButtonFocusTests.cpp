@@ -87,6 +87,21 @@ class TutorialButtonFocusTest : public ::testing::Test {
     h.RunFrames(2);
   }
   InvertedMaskView& Mask() { return *controller.MaskView(); }
+  // Runs a wait past the time after which a missing target used to be given up: it must still be waiting.
+  void RunPastTheOldGiveUp(const engine::Task<bool>& wait) {
+    h.RunFor(TutorialButtonFocusController::FocusTargetWaitTimeoutSeconds + 5);
+    EXPECT_FALSE(wait.IsCompleted());
+  }
+  // Once its target can take the tap, the wait lights it and answers true on its click, with no error line.
+  void ExpectLitAndClicked(const engine::Task<bool>& wait, const engine::LogCapture& log) {
+    h.RunFor(3);
+    EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
+    button->Click();
+    h.RunFrames(5);
+    ASSERT_TRUE(wait.IsCompleted());
+    EXPECT_TRUE(wait.Result());
+    EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
+  }
 
   testing_support::Harness h{1.0 / 60};
   std::shared_ptr<MaskViews> views = std::make_shared<MaskViews>();
@@ -141,9 +156,8 @@ TEST_F(TutorialButtonFocusTest, ATargetAnotherScreenCoversIsWaitedForWithTheCove
   const TutorialFocusTarget focus = button->AsTutorialFocusTarget();
   EXPECT_FALSE(TutorialButtonFocusController::IsReachableByClick(focus)) << "the screen's layer takes the tap";
   engine::Task<bool> wait = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
-  // Past the give-up time of a missing target: the player may stay on that screen as long as they like.
-  h.RunFor(TutorialButtonFocusController::FocusTargetWaitTimeoutSeconds + 5);
-  EXPECT_FALSE(wait.IsCompleted());
+  // The player may stay on that screen as long as they like.
+  RunPastTheOldGiveUp(wait);
   EXPECT_TRUE(TutorialButtonFocusController::AwaitedPlace().empty()) << "nothing lit under the screen";
   EXPECT_FALSE(Mask().gameObject().activeSelf()) << "no dark cover held over a target nobody can reach";
   EXPECT_EQ(log.Count("[TutorialButtonFocusController] waiting for the target to show: place=RollDice, placeId= (covered by another screen)"),
@@ -152,13 +166,8 @@ TEST_F(TutorialButtonFocusTest, ATargetAnotherScreenCoversIsWaitedForWithTheCove
   screenCanvas.gameObject().SetActive(false);
   h.RunFor(3);
   EXPECT_TRUE(TutorialButtonFocusController::IsReachableByClick(focus)) << "the full cover is skipped";
-  EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
   EXPECT_EQ(Mask()._blocks->_currentMask.get(), &static_cast<engine::RectTransform&>(button->transform()));
-  button->Click();
-  h.RunFrames(5);
-  ASSERT_TRUE(wait.IsCompleted());
-  EXPECT_TRUE(wait.Result());
-  EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
+  ExpectLitAndClicked(wait, log);
 }
 
 // A target on screen that takes no taps yet (the roll button while a popup it opened stands) is waited for past
@@ -168,17 +177,10 @@ TEST_F(TutorialButtonFocusTest, ATargetThatTakesNoTapsYetIsWaitedForUntilItDoes)
   button->Button->SetInteractable(false);
   place->button = button;
   engine::Task<bool> wait = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
-  h.RunFor(TutorialButtonFocusController::FocusTargetWaitTimeoutSeconds + 5);
-  EXPECT_FALSE(wait.IsCompleted());
+  RunPastTheOldGiveUp(wait);
   EXPECT_FALSE(Mask().gameObject().activeSelf()) << "the game stays free while the target takes no taps";
   button->Button->SetInteractable(true);
-  h.RunFor(3);
-  EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
-  button->Click();
-  h.RunFrames(5);
-  ASSERT_TRUE(wait.IsCompleted());
-  EXPECT_TRUE(wait.Result());
-  EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
+  ExpectLitAndClicked(wait, log);
 }
 
 // A target seen in the wait that goes with its screen (the player closed the window it stood on) is waited
@@ -190,18 +192,11 @@ TEST_F(TutorialButtonFocusTest, ATargetThatWentWithItsScreenIsWaitedForUntilItCo
   engine::Task<bool> wait = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
   h.RunFor(1);
   place->button = nullptr;
-  h.RunFor(TutorialButtonFocusController::FocusTargetWaitTimeoutSeconds + 5);
-  EXPECT_FALSE(wait.IsCompleted());
+  RunPastTheOldGiveUp(wait);
   EXPECT_FALSE(Mask().gameObject().activeSelf()) << "the game stays free while the target is away";
   button->Button->SetInteractable(true);
   place->button = button;
-  h.RunFor(3);
-  EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
-  button->Click();
-  h.RunFrames(5);
-  ASSERT_TRUE(wait.IsCompleted());
-  EXPECT_TRUE(wait.Result());
-  EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
+  ExpectLitAndClicked(wait, log);
 }
 
 // With the QA trace on, the awaited target is announced once it stood still, and its end is written when it is
@@ -266,8 +261,7 @@ TEST_F(TutorialButtonFocusTest, FailedWaitsAnswerFalseWithTheirReason) {
 TEST_F(TutorialButtonFocusTest, AWaitForAMissingTargetWritesOneLineAndWaitsUntilTheTargetComes) {
   engine::LogCapture log;
   engine::Task<bool> missing = controller.WaitClickToAllowedPlace(EPlaceHolder::RollDice, true, "");
-  h.RunFor(TutorialButtonFocusController::FocusTargetWaitTimeoutSeconds + 5);
-  EXPECT_FALSE(missing.IsCompleted());
+  RunPastTheOldGiveUp(missing);
   EXPECT_FALSE(Mask().gameObject().activeSelf()) << "no cover holds the screen with nothing lit";
   EXPECT_GT(place->looks, 100) << "the place was looked for again and again";
   std::size_t mentions = 0;
@@ -276,14 +270,8 @@ TEST_F(TutorialButtonFocusTest, AWaitForAMissingTargetWritesOneLineAndWaitsUntil
   EXPECT_TRUE(log.Contains(LogType::Log, "[TutorialButtonFocusController] waiting for the target to show: "
                                          "place=RollDice, placeId= (RollPlace: no roll button)"))
       << log.Dump();
-  EXPECT_EQ(log.Count(LogType::Error), 0u) << log.Dump();
   place->button = button;
-  h.RunFor(3);
-  EXPECT_EQ(TutorialButtonFocusController::AwaitedPlace(), "RollDice");
-  button->Click();
-  h.RunFrames(5);
-  ASSERT_TRUE(missing.IsCompleted());
-  EXPECT_TRUE(missing.Result());
+  ExpectLitAndClicked(missing, log);
 
   place->button = nullptr;
   place->GetTutorialFocusTarget(EPlaceHolder::RollDice, std::nullopt);

@@ -214,25 +214,6 @@ std::string TutorialButtonFocusController::DescribeRect(const engine::RectTransf
   return "'" + rect->gameObject().name() + "' экран " + numbers;
 }
 
-std::string TutorialButtonFocusController::DescribeWait(const std::optional<TutorialFocusTarget>& target) {
-  if (!target) return "(no target: its place has no control now)";
-  const ObservedButton* button = target->ObservedButton.get();
-  if (!button || !target->PlaceRect) return "(the target has no button or no rectangle)";
-  std::string line = "(button '" + button->gameObject().name() + "' active=" +
-                     (button->gameObject().activeInHierarchy() ? "true" : "false") +
-                     " interactable=" + (button->interactable() ? "true" : "false") + ", rect " +
-                     DescribeRect(target->PlaceRect.get());
-  const engine::RectTransform& rect = *target->PlaceRect;
-  const engine::Vector2 centre = rect.rect().center();
-  const engine::Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(
-      TutorialRectGeometry::GetCanvasCamera(rect), rect.TransformPoint({centre.x, centre.y, 0}));
-  auto& hits = FocusRaycastHits();
-  engine::ui::EventSystem::RaycastAll(screen, hits);
-  line += ", topmost at its centre: ";
-  line += hits.empty() || !hits.front().gameObject ? std::string("nothing") : hits.front().gameObject->name();
-  return line + ")";
-}
-
 bool TutorialButtonFocusController::IsReachableByClick(const TutorialFocusTarget& target) {
   ObservedButton* button = target.ObservedButton.get();
   if (!FocusButtonUsable(button)) return false;
@@ -256,7 +237,7 @@ bool TutorialButtonFocusController::IsReachableByClick(const TutorialFocusTarget
   return false;
 }
 
-engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::WaitForFocusTargetAsync(
+engine::Task<TutorialFocusTarget> TutorialButtonFocusController::WaitForFocusTargetAsync(
     std::shared_ptr<Shared> self, EPlaceHolder clickablePlace, std::optional<std::string> placeId,
     engine::CancellationToken token) {
   const double start = FocusNow();
@@ -277,7 +258,7 @@ engine::Task<std::optional<TutorialFocusTarget>> TutorialButtonFocusController::
     }
     const bool found = target && target->PlaceRect && target->ObservedButton;
     const bool pressable = found && target->ObservedButton->interactable();
-    if (pressable && IsReachableByClick(*target)) co_return target;
+    if (pressable && IsReachableByClick(*target)) co_return *std::move(target);
     // A target another screen lies over is waited for with the cover off, so the player can close that screen;
     // so is one that does not come within a moment (its screen is not open), so the cover never holds the
     // screen with nothing lit. The click wait covers the screen again once the target is there.
@@ -422,13 +403,13 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
     const std::optional<std::string> id = placeId.empty() ? std::nullopt : std::optional<std::string>(placeId);
     int attempt = 0;
     while (true) {
-      engine::Task<std::optional<TutorialFocusTarget>> find =
+      engine::Task<TutorialFocusTarget> find =
           WaitForFocusTargetAsync(self, clickablePlace, id, token);
-      const std::optional<TutorialFocusTarget> target = co_await find;
-      const bool hasImage = target && target->Image;
+      const TutorialFocusTarget target = co_await find;
+      const bool hasImage = static_cast<bool>(target.Image);
       if (!self->MaskAlive()) {
         engine::Log::Error(std::string(kFocusTag) + "Mask view destroyed during wait.");
-        LogFocus(clickablePlace, placeId, false, false, target ? target->PlaceRect.get() : nullptr, highlight,
+        LogFocus(clickablePlace, placeId, false, false, target.PlaceRect.get(), highlight,
                  hasImage, "mask-destroyed");
         co_return false;
       }
@@ -437,42 +418,34 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
       self->Enable();
       engine::Task<> off = mask->UnHighlight();
       co_await off;
-      if (!target) {
-        // The step fails and its tutorial ends forced: no cover stays up to hold the screen after it.
-        self->Disable();
-        engine::Log::Error(std::string(kFocusTag) + "Focus target unavailable after wait (view not loaded?). " +
-                           FocusPlaceLine(clickablePlace, placeId));
-        LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "focus-target-missing");
-        co_return false;
-      }
-      if (!target->PlaceRect) {
+      if (!target.PlaceRect) {
         engine::Log::Error(std::string(kFocusTag) + "Focus target rect is null. " + FocusPlaceLine(clickablePlace, placeId));
         LogFocus(clickablePlace, placeId, false, false, nullptr, highlight, false, "rect-null");
         co_return false;
       }
-      if (!target->ObservedButton) {
+      if (!target.ObservedButton) {
         engine::Log::Error(std::string(kFocusTag) + "Focus target button is null. " +
                            FocusPlaceLine(clickablePlace, placeId));
-        LogFocus(clickablePlace, placeId, false, false, target->PlaceRect.get(), highlight, hasImage, "button-null");
+        LogFocus(clickablePlace, placeId, false, false, target.PlaceRect.get(), highlight, hasImage, "button-null");
         co_return false;
       }
-      LogFocus(clickablePlace, placeId, true, target->ObservedButton->gameObject().activeInHierarchy(),
-               target->PlaceRect.get(), highlight, hasImage, "");
+      LogFocus(clickablePlace, placeId, true, target.ObservedButton->gameObject().activeInHierarchy(),
+               target.PlaceRect.get(), highlight, hasImage, "");
       if (highlight && mask) {
-        engine::Task<> on = mask->Highlight(target->Image.get(), target->PlaceRect.get());
+        engine::Task<> on = mask->Highlight(target.Image.get(), target.PlaceRect.get());
         co_await on;
       }
       const std::string label = placeId.empty() ? placeName : placeName + "/" + placeId;
       _awaitedPlace = label;
-      self->awaitedControl = &target->ObservedButton->gameObject();
-      self->waitingFor = FocusObjectName(target->ObservedButton->gameObject());
+      self->awaitedControl = &target.ObservedButton->gameObject();
+      self->waitingFor = FocusObjectName(target.ObservedButton->gameObject());
       if (DiagLog::Verbose)
         engine::Log::Info(std::string(kFocusTag) + "ввод заблокирован, ждём клик по " + label +
-                          ", дырка в блоке по rect " + DescribeRect(target->PlaceRect.get()));
+                          ", дырка в блоке по rect " + DescribeRect(target.PlaceRect.get()));
       // The attempt's own source: a lost attempt's click wait ends with it.
       engine::CancellationTokenSource attemptSource = engine::CancellationTokenSource::CreateLinked(token);
       const auto listening = std::make_shared<bool>(false);
-      engine::Task<bool> click = WaitForButtonClick(*target, attemptSource.Token(), listening);
+      engine::Task<bool> click = WaitForButtonClick(target, attemptSource.Token(), listening);
       // The hole opens once the click is listened for: a tap through it (a script's press the moment it
       // opens) is never lost to the step while the button still acts on it (a roll spending the forced dice).
       if (!*listening) {
@@ -481,14 +454,14 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
         co_await heard;
       }
       if (mask) {
-        engine::Task<> hole = mask->TargetInput(target->PlaceRect.get());
+        engine::Task<> hole = mask->TargetInput(target.PlaceRect.get());
         co_await hole;
       }
       engine::CancellationTokenSource stall = engine::CancellationTokenSource::CreateLinked(token);
-      if (DiagLog::Verbose) ReportWhileStalledAsync(label, *target, stall.Token()).Forget();
+      if (DiagLog::Verbose) ReportWhileStalledAsync(label, target, stall.Token()).Forget();
       // The harness learns where to tap while the step waits; the watch ends with the attempt.
-      QA_TRACE(QaTutorialTarget::Watch(label, target->PlaceRect.get(), stall.Token()));
-      engine::Task<bool> lost = WaitUntilUnreachableAsync(*target, stall.Token());
+      QA_TRACE(QaTutorialTarget::Watch(label, target.PlaceRect.get(), stall.Token()));
+      engine::Task<bool> lost = WaitUntilUnreachableAsync(target, stall.Token());
       std::size_t winner = 0;
       bool result = false;
       try {
@@ -525,7 +498,7 @@ engine::Task<bool> TutorialButtonFocusController::RunClickWait(std::shared_ptr<S
       }
       engine::Log::Error(std::string(kFocusTag) + "цель " + placeName +
                          " так и не удержалась на экране — шаг отдаём как провалившийся");
-      LogFocus(clickablePlace, placeId, true, false, target->PlaceRect.get(), highlight, hasImage, "target-lost");
+      LogFocus(clickablePlace, placeId, true, false, target.PlaceRect.get(), highlight, hasImage, "target-lost");
       QA_TRACE(QaTutorialTarget::Finished(label, "lost"));
       co_return false;
     }

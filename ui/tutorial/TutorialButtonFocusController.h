@@ -57,14 +57,12 @@ class TutorialButtonFocusController final : public ITutorialInputAreaController,
   // there, the tutorial's cover skipped, is the target's.
   static bool IsReachableByClick(const TutorialFocusTarget& target);
   static std::string DescribeRect(const engine::RectTransform* rect);
-  // What a wait sees of its target: its button's state and what lies topmost at its centre.
-  static std::string DescribeWait(const std::optional<TutorialFocusTarget>& target);
 
  private:
   struct Shared;
   engine::Task<> InitializeViewAsync();
   bool IsMaskAlive() const;
-  static engine::Task<std::optional<TutorialFocusTarget>> WaitForFocusTargetAsync(
+  static engine::Task<TutorialFocusTarget> WaitForFocusTargetAsync(
       std::shared_ptr<Shared> self, EPlaceHolder clickablePlace, std::optional<std::string> placeId,
       engine::CancellationToken token);
   static engine::Task<bool> WaitUntilUnreachableAsync(TutorialFocusTarget target, engine::CancellationToken token);
