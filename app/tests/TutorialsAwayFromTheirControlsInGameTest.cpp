@@ -15,6 +15,7 @@
 #include "board/MapTile_Granny.h"
 #include "board/dialogue/DialogueWindow.h"
 #include "core/ETileState.h"
+#include "economy/currency/IEnergyController.h"
 #include "engine/Enum.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
@@ -289,6 +290,51 @@ TEST_F(TutorialsAwayFromTheirControlsInGameTest, TheQuestTutorialWaitsForItsQues
   EXPECT_FALSE(log.ContainsPart("Step failed")) << log.Dump();
   EXPECT_FALSE(log.ContainsPart("Focus target unavailable")) << log.Dump();
   EXPECT_LT(longestHeld, 2.0) << "the cover held the screen with nothing lit";
+  Quit(*h);
+}
+
+// The goods tutorial's roll step comes with the player out of energy, where a tap on ROLL throws nothing and
+// offers energy instead: the step waits with the game free (no cover, nothing lit, the HUD's buttons take
+// taps, ROLL's tap gives the offer), and lights ROLL once the player has energy; its tap throws the dice
+// the step waits for.
+TEST_F(TutorialsAwayFromTheirControlsInGameTest, TheRollStepWaitsOutOfEnergyWithTheGameFreeAndLightsRollOnceThereIsSome) {
+  engine::LogCapture log;
+  {
+    auto first = Boot(start);
+    Service<ITutorialStorage>()->RemoveTutorialFromHistory("GoodsSell");
+    first->RunFrames(2);
+    Quit(*first);
+  }
+  auto h = Boot(start);
+  StopAchievementTrackers();
+  RewardedAdsOff adsOff;
+  const auto energy = Service<IEnergyController>();
+  ASSERT_TRUE(Run("currency_add Energy " + std::to_string(-energy->Energy())));
+  ASSERT_EQ(energy->Energy(), 0);
+  // The fourth kiosk bought starts the goods tutorial, whose second step waits for ROLL.
+  ASSERT_TRUE(Run("kiosks_unlock_all"));
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("START tutorial=GoodsSell index=2/3"); }, 20)) << log.Dump();
+  Pump(*h, [] { return false; }, 3);
+  EXPECT_TRUE(TutorialButtonFocusController::AwaitedPlace().empty()) << "nothing lit without energy";
+  const auto board = UIScreenStack::Find()->TopView();
+  ASSERT_TRUE(board && board->lowest);
+  EXPECT_FALSE(board->heldFor) << UIScreenStack::ButtonList(*board);
+  const UIScreenStack::ViewButton* shop = UIScreenStack::FindButton(*board, "StoreButton");
+  ASSERT_TRUE(shop);
+  EXPECT_FALSE(shop->off) << "the shop takes a tap";
+  ASSERT_TRUE(TapControl(*h, *GameUI::inst()->rollButton)) << "ROLL takes the player's tap";
+  Pump(*h, [] { return false; }, 1);
+  EXPECT_EQ(Game::inst->hero->state, EHeroState::None) << "no dice thrown without energy";
+  if (auto* stack = UIScreenStack::Find(); stack && !stack->TopView()->lowest) stack->GoBack();
+  // The player gets energy (a purchase, say): ROLL is lit, and its tap throws the dice.
+  ASSERT_TRUE(Run("currency_add Energy 5"));
+  TapLit(*h, log, "GoodsSell_2", EPlaceHolder::RollDice);
+  // The step's own throw and walk then play under the cover.
+  const double heldBeforeTheRoll = longestHeld;
+  ASSERT_TRUE(Pump(*h, [&] { return log.ContainsPart("END tutorial=GoodsSell id=GoodsSell_2 result=ok"); }, 30))
+      << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Step failed")) << log.Dump();
+  EXPECT_LT(heldBeforeTheRoll, 2.0) << "the cover held the screen with nothing lit";
   Quit(*h);
 }
 

@@ -70,6 +70,8 @@ class ITutorialHud {
   virtual bool IsGameReady() const = 0;
   // The hero token's state; none without the game or its hero.
   virtual std::optional<EHeroState> HeroState() const = 0;
+  // The player has the energy a throw of the dice takes; true without the game, so no step waits on it.
+  virtual bool HasEnergyToRoll() const { return true; }
 
   // Opens the overlay's dialogue window on `info`; `onFinished` is called once after its last line. False
   // without the overlay or its window.

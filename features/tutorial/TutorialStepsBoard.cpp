@@ -67,23 +67,38 @@ engine::Task<> TutorialStep_RollDice::Execute(const TutorialStepData& step, cons
   const std::shared_ptr<ITutorialInputAreaController> input = _tutorialInputAreaController.Value();
   const std::shared_ptr<ITutorialHud> hud = _hud;
   const engine::CancellationToken runToken = token;
-  // The run's cancellation ends the click wait too.
-  engine::CancellationTokenRegistration registration = runToken.Register([input] { input->CancelPendingClick(); });
-  engine::Task<bool> click = input->WaitClickToAllowedPlace(EPlaceHolder::RollDice, step.Highlight, "");
-  const bool clicked = co_await click;
-  registration.Dispose();
-  runToken.ThrowIfCancellationRequested();
-  if (!clicked) {
-    _stepFailed = true;
-    co_return;
-  }
-  input->DisableDark().Forget();
   const std::function<bool(EHeroState)> isState = [hud](EHeroState state) {
     const auto current = hud->HeroState();
     return current && *current == state;
   };
   const std::function<bool()> throwing = [isState] { return isState(EHeroState::ThrowingDice); };
   const std::function<bool()> moving = [isState] { return isState(EHeroState::Moving); };
+  const std::function<bool()> hasEnergy = [hud] { return hud->HasEnergyToRoll(); };
+  while (true) {
+    // Out of energy a tap on ROLL throws nothing (the board offers energy instead): the step waits, with the
+    // screen free for that offer, the shop and the rest of the game, until the player has energy again.
+    if (!hasEnergy()) {
+      input->Disable();
+      engine::Wait energyBack = engine::WaitUntil(hasEnergy, runToken);
+      co_await energyBack;
+    }
+    // The run's cancellation ends the click wait too.
+    engine::CancellationTokenRegistration registration = runToken.Register([input] { input->CancelPendingClick(); });
+    engine::Task<bool> click = input->WaitClickToAllowedPlace(EPlaceHolder::RollDice, step.Highlight, "");
+    const bool clicked = co_await click;
+    registration.Dispose();
+    runToken.ThrowIfCancellationRequested();
+    if (!clicked) {
+      _stepFailed = true;
+      co_return;
+    }
+    input->DisableDark().Forget();
+    // The tap throws the dice in its own frame, unless the energy ran out meanwhile: then the wait above
+    // comes again.
+    engine::Wait tapped = engine::NextFrame(runToken);
+    co_await tapped;
+    if (throwing() || moving() || hasEnergy()) break;
+  }
   engine::Task<> throwStarts = engine::WaitUntil(throwing, runToken);
   co_await throwStarts;
   engine::Task<> throwEnds = engine::WaitWhile(throwing, runToken);

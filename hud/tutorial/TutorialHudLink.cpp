@@ -7,6 +7,8 @@
 #include "board/dialogue/DialogueWindowData.h"
 #include "board/events/GameEventScreen.h"
 #include "board/granny/GrannyWindow.h"
+#include "core/ServiceLocator.h"
+#include "economy/currency/IEnergyController.h"
 #include "goals/quests/QuestManager.h"
 #include "hud/GameUI.h"
 #include "hud/drawers/QuestDrawerView.h"
@@ -118,6 +120,11 @@ bool TutorialHudLink::IsGameReady() const { return Game::inst && Game::GameIsRea
 std::optional<EHeroState> TutorialHudLink::HeroState() const {
   if (!Game::inst || !Game::inst->hero) return std::nullopt;
   return Game::inst->hero->state;
+}
+
+bool TutorialHudLink::HasEnergyToRoll() const {
+  const auto energy = LocatedService<IEnergyController>();
+  return !energy || energy->Energy() > 0;
 }
 
 bool TutorialHudLink::OpenDialogue(std::shared_ptr<const DialogueInfo> info, std::function<void()> onFinished) {

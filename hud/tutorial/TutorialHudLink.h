@@ -38,6 +38,7 @@ class TutorialHudLink final : public ITutorialHud {
   bool ChanceEventShown() const override;
   bool IsGameReady() const override;
   std::optional<EHeroState> HeroState() const override;
+  bool HasEnergyToRoll() const override;
   bool OpenDialogue(std::shared_ptr<const DialogueInfo> info, std::function<void()> onFinished) override;
   void HideDialogue() override;
   bool ActivateStartedQuest(const std::string& questId) override;
