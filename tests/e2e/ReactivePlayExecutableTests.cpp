@@ -170,7 +170,8 @@ TEST_F(ReactivePlayExecutable, TheThimblesTableNamesItsCupsAndAPressedCupPlays) 
     // table names its cups.
     const std::regex waiting(R"(\[UI\] (\S+) waits for the player: ([^\n]*)\n)");
     const std::regex stake(R"((Size_\d+))");
-    const std::regex currency(R"((Card_\d+))");
+    // A currency card shows only its currency's icon; the line names the currency.
+    const std::regex currency(R"re((Card_\d+) "(RUB|USD|Seeds|Case)")re");
     bool cups = false;
     for (int line = 0; line < 12 && !cups; ++line) {
       std::smatch found;

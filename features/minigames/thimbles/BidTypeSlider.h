@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/Enum.h"
 #include "engine/Event.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Component.h"
@@ -11,6 +13,7 @@
 #include "engine/task/Cancellation.h"
 #include "engine/task/TaskFwd.h"
 #include "features/minigames/thimbles/ThimbleGameSO.h"
+#include "ui/UIScriptLabel.h"
 
 namespace engine::ui {
 class Button;
@@ -22,13 +25,16 @@ namespace Thimbles_MiniGame {
 
 class IThimbleIconProvider;
 
-// One card of the currency carousel.
-class BidView : public engine::Component {
+// One card of the currency carousel. It shows only the currency's icon; a script reads the currency as the
+// card's label.
+class BidView : public engine::Component, public IUIScriptLabel {
  public:
   engine::Ref<engine::ui::Button> Button;
   engine::Ref<engine::ui::Image> RewardImage;
   Enums::EBidType BidType = Enums::EBidType::None;
   engine::Ref<engine::ui::CanvasGroup> CanvasGroup;
+
+  std::string ScriptLabel() const override { return engine::Enum::ToString(BidType); }
 };
 
 // The currency carousel: one card in front, the arrows slide the next one in from the side; the card in
