@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,10 +37,17 @@ inline bool FrameUntil(const std::function<bool()>& done, const std::function<vo
 }
 
 // The booted game (headless, offline, virtual clock, fresh data folder, the shipped data of the source
-// tree) for the length of one benchmark.
+// tree) for the length of one benchmark; `pastTheTutorials` starts it from a player who has passed every
+// tutorial (the booted tests' tutorial save), so that no tutorial covers the board.
 class BootedGame {
  public:
-  BootedGame() : previousAppData_(engine::Application::AppDataPath()) {
+  explicit BootedGame(bool pastTheTutorials = false) : previousAppData_(engine::Application::AppDataPath()) {
+    if (pastTheTutorials) {
+      const std::filesystem::path saves = std::filesystem::path(data_.Path()) / "PlayerData";
+      std::filesystem::create_directories(saves);
+      std::filesystem::copy_file(std::filesystem::path(DROMAK_SOURCE_DIR) / "tests" / "support" / "TutorialModel.save",
+                                 saves / "TutorialModel.save");
+    }
     engine::Application::Testing::SetAppDataPath(std::string(DROMAK_SOURCE_DIR) + "/data");
     StartupBlackBox::Testing::Reset();
     Game::Testing::Reset();

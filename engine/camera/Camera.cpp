@@ -46,10 +46,20 @@ CameraView Camera::View() const {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : Object::FindObjectsOfType<Camera>()) {
-    if (c->enabled() && c->gameObject().activeInHierarchy() && c->CompareTag(kMainCameraTag)) return c;
-  }
-  return nullptr;
+  Camera* found = nullptr;
+  // Asked by frames and by polled conditions: the search allocates nothing.
+  Object::VisitComponents(
+      false,
+      [](Component* c, void* context) {
+        auto* camera = ComponentCast<Camera>(c);
+        if (!camera || !camera->enabled() || !camera->gameObject().activeInHierarchy() ||
+            !camera->CompareTag(kMainCameraTag))
+          return true;
+        *static_cast<Camera**>(context) = camera;
+        return false;
+      },
+      &found);
+  return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {

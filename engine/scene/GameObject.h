@@ -237,15 +237,27 @@ T* Component::GetComponentInParent(bool includeInactive) const {
 
 template <typename T>
 T* Object::FindObjectOfType(bool includeInactive) {
-  for (Component* c : CollectComponents(includeInactive))
-    if (auto* t = ComponentCast<T>(c)) return t;
-  return nullptr;
+  T* found = nullptr;
+  VisitComponents(
+      includeInactive,
+      [](Component* c, void* context) {
+        T* t = ComponentCast<T>(c);
+        if (t) *static_cast<T**>(context) = t;
+        return t == nullptr;
+      },
+      &found);
+  return found;
 }
 template <typename T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
-  for (Component* c : CollectComponents(includeInactive))
-    if (auto* t = ComponentCast<T>(c)) found.push_back(t);
+  VisitComponents(
+      includeInactive,
+      [](Component* c, void* context) {
+        if (T* t = ComponentCast<T>(c)) static_cast<std::vector<T*>*>(context)->push_back(t);
+        return true;
+      },
+      &found);
   return found;
 }
 

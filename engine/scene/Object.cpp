@@ -80,17 +80,20 @@ void Object::DontDestroyOnLoad(Object& object) {
   world.MoveRootToScene(root, world.EnsurePersistentScene().handle);
 }
 
-std::vector<Component*> Object::CollectComponents(bool includeInactive) {
-  std::vector<Component*> found;
+void Object::VisitComponents(bool includeInactive, bool (*visit)(Component*, void*), void* context) {
   auto* world = SceneWorld::TryCurrent();
-  if (!world) return found;
-  for (auto* scene : world->AllScenes())
-    for (GameObject* root : scene->Roots())
-      root->VisitSubtree(includeInactive, [&found](const GameObject& go) {
-        for (Component* c : go.GetAllComponents()) found.push_back(c);
-        return true;
+  if (!world) return;
+  world->ForEachScene([&](SceneWorld::SceneData& scene) {
+    for (GameObject* root : scene.Roots()) {
+      const bool more = root->VisitSubtree(includeInactive, [&](const GameObject& go) {
+        bool going = true;
+        go.ForEachComponent<Component>([&](Component& c) { return going = visit(&c, context); });
+        return going;
       });
-  return found;
+      if (!more) return false;
+    }
+    return true;
+  });
 }
 
 // --- Refs and copies ---

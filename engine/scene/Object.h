@@ -99,6 +99,9 @@ class Object {
   static T* FindObjectOfType(bool includeInactive = false);
   template <typename T>
   static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+  // Hands each component of those objects, in the same order, to `visit` with `context` until it answers
+  // false; allocates nothing, so a frame or a polled condition may search.
+  static void VisitComponents(bool includeInactive, bool (*visit)(Component*, void*), void* context);
 
   friend bool operator==(const Object& a, const Object& b) { return &a == &b; }
 
@@ -121,7 +124,6 @@ class Object {
   // What the scene world destroys this object as, set by the scene classes' constructors.
   enum class SceneKind : std::uint8_t { Asset, GameObject, Component };
   SceneKind sceneKind_ = SceneKind::Asset;
-  static std::vector<Component*> CollectComponents(bool includeInactive);
 
   std::string name_;
   std::int64_t id_;

@@ -132,6 +132,13 @@ class SceneWorld {
   void MoveRootToScene(GameObject& root, int handle);
   // Scenes in load order, then the persistent one.
   std::vector<SceneData*> AllScenes();
+  // Calls `f` with each scene in AllScenes' order, without allocating; `f` answers false to stop.
+  template <typename F>
+  void ForEachScene(F&& f) {
+    for (auto& scene : scenes_)
+      if (!f(*scene)) return;
+    if (persistent_) f(*persistent_);
+  }
   // The app-wide container, given built, or given as installers that run into a container this world
   // owns when a scene first needs it (as the boot scene loads, at its holder's turn, before the scene's
   // own bindings). An owned one is disposed at quit, after the scenes' containers.
