@@ -342,10 +342,15 @@ void CanvasUpdateRegistry::UnregisterCanvas(Canvas& canvas) {
 
 std::vector<Canvas*> CanvasUpdateRegistry::RootCanvases() {
   std::vector<Canvas*> roots;
+  RootCanvases(roots);
+  return roots;
+}
+
+void CanvasUpdateRegistry::RootCanvases(std::vector<Canvas*>& roots) {
+  roots.clear();
   if (UiState* s = StateOrNull())
     for (auto& c : s->canvases)
       if (c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c.get());
-  return roots;
 }
 
 void CanvasUpdateRegistry::QueueGraphicRebuild(Component& graphic) {

@@ -101,6 +101,8 @@ class CanvasUpdateRegistry {
   static void RegisterCanvas(Canvas& canvas);
   static void UnregisterCanvas(Canvas& canvas);
   static std::vector<Canvas*> RootCanvases();
+  // The same into `roots`, cleared first: a caller that keeps the list allocates nothing once it has grown.
+  static void RootCanvases(std::vector<Canvas*>& roots);
   static void QueueGraphicRebuild(Component& graphic);
   // UI drawn into a composed frame (the overlay pass).
   static void Draw(DrawList& list);

@@ -21,10 +21,35 @@ namespace engine::ui {
 namespace {
 
 struct Group {
-  Canvas* canvas;
-  int key[4];
+  Canvas* canvas = nullptr;
+  int key[4] = {};
   std::vector<DrawItem> items;
 };
+
+// The buffers of the last collection, kept with their capacity: the draw order is asked for at every
+// pointer event and every raycast, and collecting it allocates nothing once they have grown.
+struct DrawOrderBuffers {
+  std::vector<Canvas*> roots;
+  // groups[0, used) are this collection's.
+  std::vector<Group> groups;
+  std::size_t used = 0;
+  std::vector<std::size_t> sorted;
+  std::vector<DrawItem> items;
+};
+
+DrawOrderBuffers& Buffers() {
+  thread_local DrawOrderBuffers buffers;
+  return buffers;
+}
+
+std::size_t NewGroup(DrawOrderBuffers& b, Canvas* canvas, const int (&key)[4]) {
+  if (b.used == b.groups.size()) b.groups.emplace_back();
+  Group& g = b.groups[b.used];
+  g.canvas = canvas;
+  std::copy(key, key + 4, g.key);
+  g.items.clear();
+  return b.used++;
+}
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
   if (!a) return b;
@@ -33,34 +58,36 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
   return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-void Visit(Transform& t, Group& group, std::vector<Group>& groups, std::optional<Rect> clip, int& order) {
+// Adds the graphics of `t`'s subtree to group `group` of `b` (a canvas that sorts on its own opens a group of
+// its own). Groups are named by index: a new one may move them all.
+void Visit(Transform& t, std::size_t group, DrawOrderBuffers& b, std::optional<Rect> clip, int& order) {
   GameObject& go = t.gameObject();
   if (!go.activeInHierarchy()) return;
-  if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c != group.canvas && c->overrideSorting) {
-    Group g{c, {0, SortingLayers::ValueOf(c->sortingLayerID), c->sortingOrder, order++}, {}};
-    g.key[0] = c->rootCanvas().renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-    groups.push_back(std::move(g));
-    const std::size_t index = groups.size() - 1;
-    // `groups` may grow below; work on a local and move it back.
-    Group local = std::move(groups[index]);
+  if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c != b.groups[group].canvas && c->overrideSorting) {
+    const int key[4] = {c->rootCanvas().renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0,
+                        SortingLayers::ValueOf(c->sortingLayerID), c->sortingOrder, order++};
+    const std::size_t own = NewGroup(b, c, key);
     // The new group's own graphics and subtree.
-    for (Graphic* gr : go.rectTransform() ? go.GetComponents<Graphic>() : std::vector<Graphic*>{})
-      if (gr->enabled()) local.items.push_back({gr, local.canvas, 0, 0, clip});
+    if (go.rectTransform())
+      go.ForEachComponent<Graphic>([&](Graphic& gr) {
+        if (gr.enabled()) b.groups[own].items.push_back({&gr, c, 0, 0, clip});
+        return true;
+      });
     Mask* mask = go.GetComponent<Mask>();
     std::optional<Rect> inner = mask && mask->enabled() ? Intersect(clip, mask->ScreenRect()) : clip;
-    for (Transform* child : std::vector<Transform*>(t.children())) Visit(*child, local, groups, inner, order);
-    groups[index] = std::move(local);
+    for (int i = 0; i < t.childCount(); ++i) Visit(t.GetChild(i), own, b, inner, order);
     return;
   }
   Mask* mask = go.GetComponent<Mask>();
   const bool masking = mask && mask->enabled();
-  for (Graphic* gr : go.rectTransform() ? go.GetComponents<Graphic>() : std::vector<Graphic*>{}) {
-    if (!gr->enabled()) continue;
-    if (masking && !mask->showMaskGraphic) continue;
-    group.items.push_back({gr, group.canvas, 0, 0, clip});
-  }
+  if (go.rectTransform())
+    go.ForEachComponent<Graphic>([&](Graphic& gr) {
+      if (gr.enabled() && !(masking && !mask->showMaskGraphic))
+        b.groups[group].items.push_back({&gr, b.groups[group].canvas, 0, 0, clip});
+      return true;
+    });
   std::optional<Rect> inner = masking ? Intersect(clip, mask->ScreenRect()) : clip;
-  for (Transform* child : std::vector<Transform*>(t.children())) Visit(*child, group, groups, inner, order);
+  for (int i = 0; i < t.childCount(); ++i) Visit(t.GetChild(i), group, b, inner, order);
 }
 
 Color32 ToColor32(Color c) {
@@ -256,35 +283,40 @@ void DrawText(DrawList& list, const Text& text, const Mapper& map, float alpha, 
 
 }  // namespace
 
-std::vector<DrawItem> CollectDrawOrder() {
-  std::vector<Group> groups;
+const std::vector<DrawItem>& CollectDrawOrder() {
+  DrawOrderBuffers& b = Buffers();
+  b.used = 0;
   int order = 0;
-  for (Canvas* root : CanvasUpdateRegistry::RootCanvases()) {
-    Group g{root,
-            {root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0,
-             SortingLayers::ValueOf(root->sortingLayerID), root->sortingOrder, order++},
-            {}};
-    groups.push_back(std::move(g));
-    const std::size_t index = groups.size() - 1;
-    Group local = std::move(groups[index]);
-    Visit(root->transform(), local, groups, std::nullopt, order);
-    groups[index] = std::move(local);
+  CanvasUpdateRegistry::RootCanvases(b.roots);
+  for (Canvas* root : b.roots) {
+    const int key[4] = {root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0,
+                        SortingLayers::ValueOf(root->sortingLayerID), root->sortingOrder, order++};
+    Visit(root->transform(), NewGroup(b, root, key), b, std::nullopt, order);
   }
-  std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
-    return std::lexicographical_compare(a.key, a.key + 4, b.key, b.key + 4);
-  });
-  std::vector<DrawItem> items;
+  // A stable insertion sort of the group indices by key: groups are few, and it needs no buffer.
+  b.sorted.clear();
+  for (std::size_t i = 0; i < b.used; ++i) {
+    const int* key = b.groups[i].key;
+    auto at = b.sorted.end();
+    while (at != b.sorted.begin()) {
+      const int* before = b.groups[*(at - 1)].key;
+      if (!std::lexicographical_compare(key, key + 4, before, before + 4)) break;
+      --at;
+    }
+    b.sorted.insert(at, i);
+  }
+  b.items.clear();
   int groupIndex = 0;
-  for (auto& g : groups) {
+  for (const std::size_t index : b.sorted) {
     int depth = 0;
-    for (auto& item : g.items) {
+    for (DrawItem& item : b.groups[index].items) {
       item.depth = depth++;
       item.group = groupIndex;
-      items.push_back(item);
+      b.items.push_back(item);
     }
     ++groupIndex;
   }
-  return items;
+  return b.items;
 }
 
 void DrawGraphic(DrawList& list, const DrawItem& item) {

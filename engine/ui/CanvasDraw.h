@@ -25,8 +25,9 @@ struct DrawItem {
   std::optional<Rect> clip;
 };
 
-// Bottom first.
-std::vector<DrawItem> CollectDrawOrder();
+// Bottom first. The list is the caller's until the next call on this thread, which reuses it: collecting
+// allocates nothing once its buffers have grown.
+const std::vector<DrawItem>& CollectDrawOrder();
 void DrawGraphic(DrawList& list, const DrawItem& item);
 
 }  // namespace engine::ui

@@ -61,7 +61,7 @@ void EventSystem::OnDisable() {
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {
   results.clear();
-  const auto items = CollectDrawOrder();
+  const std::vector<DrawItem>& items = CollectDrawOrder();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Graphic& g = *it->graphic;
     if (!g.raycastTarget || !g.isActiveAndEnabled()) continue;
