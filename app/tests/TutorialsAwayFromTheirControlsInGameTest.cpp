@@ -31,6 +31,7 @@
 #include "tests/support/ModalPopupInput.h"
 #include "board/IHeroStorage.h"
 #include "ui/IGangScreenController.h"
+#include "ui/MButton.h"
 #include "ui/OverlayUI.h"
 #include "ui/UIScreenStack.h"
 #include "engine/ui/Text.h"
