@@ -15,12 +15,14 @@
 #include "engine/LogCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "tests/support/ModalPopupInput.h"
 #include "ui/IModalPopupController.h"
 #include "ui/items/ItemAmountView.h"
+#include "ui/ObservedButton.h"
 #include "ui/modal/ModalSubview.h"
 
 namespace item_visuals_in_game_test {
@@ -30,33 +32,55 @@ using testing_support::ModalPopupInput;
 // The whole game on the shipped data, with its item visuals installed app-wide.
 class ItemVisualsInGameTest : public BootedGameRuns {};
 
+// Whether two rectangles overlap on screen.
+bool Overlap(const engine::RectTransform& a, const engine::RectTransform& b) {
+  const auto p = a.GetWorldCorners();
+  const auto q = b.GetWorldCorners();
+  return p[0].x < q[2].x && q[0].x < p[2].x && p[0].y < q[2].y && q[0].y < p[2].y;
+}
+
+// A dollar price asked in every size of the confirmation: the amount row shows the dollar art and the sum,
+// clear of the buttons and of the description.
 TEST_F(ItemVisualsInGameTest, ADollarPurchaseConfirmationShowsTheAmountRowWithTheDollarIcon) {
   auto h = Boot(start);
   engine::LogCapture log;
   auto popups = h->AppContainer()->Resolve<IModalPopupController>();
-  ModalPopupParams params;
-  params.DescriptionText = "Buy the bakery?";
-  params.ItemType = EItemType::USD;
-  params.Amount = "250";
-  params.SpriteKey = "gift";
-  engine::Task<bool> answer =
-      popups->ShowModal(params, EModalViewMode::HaveChoiceMode, EModalPopupSize::ImageAndDescription);
-  ASSERT_TRUE(h->RunUntil([] { return ModalPopupInput::Shown() != nullptr; }, 120)) << log.Dump();
-  ModalSubview& shown = *ModalPopupInput::Shown();
-  ASSERT_TRUE(shown._itemAmountView);
-  ItemAmountView& row = *shown._itemAmountView;
-  EXPECT_TRUE(row.gameObject().activeInHierarchy());
-  EXPECT_EQ(row._amountRange->text(), "250");
-  ASSERT_TRUE(row._iconImage);
-  ASSERT_NE(row._iconImage->sprite(), nullptr);
-  EXPECT_EQ(row._iconImage->sprite()->name(), "icon_usd");
-  EXPECT_FALSE(row._iconImage->sprite()->isPlaceholder) << "the shipped dollar art";
-  ASSERT_TRUE(shown._iconImage);
-  ASSERT_NE(shown._iconImage->sprite(), nullptr);
-  EXPECT_EQ(shown._iconImage->sprite()->name(), "event_gift");
+  for (const EModalPopupSize size : {EModalPopupSize::OnlyDescription, EModalPopupSize::TitleAndDescription,
+                                     EModalPopupSize::ImageAndDescription, EModalPopupSize::WithProgressBar}) {
+    SCOPED_TRACE(static_cast<int>(size));
+    ModalPopupParams params;
+    params.DescriptionText = "Buy the bakery?";
+    params.ItemType = EItemType::USD;
+    params.Amount = "250";
+    params.SpriteKey = "gift";
+    engine::Task<bool> answer = popups->ShowModal(params, EModalViewMode::HaveChoiceMode, size);
+    ASSERT_TRUE(h->RunUntil([] { return ModalPopupInput::Shown() != nullptr && ModalPopupInput::Settled(); }, 120))
+        << log.Dump();
+    ModalSubview& shown = *ModalPopupInput::Shown();
+    ASSERT_TRUE(shown._itemAmountView);
+    ItemAmountView& row = *shown._itemAmountView;
+    EXPECT_TRUE(row.gameObject().activeInHierarchy());
+    EXPECT_EQ(row._amountRange->text(), "250");
+    ASSERT_TRUE(row._iconImage);
+    ASSERT_NE(row._iconImage->sprite(), nullptr);
+    EXPECT_EQ(row._iconImage->sprite()->name(), "icon_usd");
+    EXPECT_FALSE(row._iconImage->sprite()->isPlaceholder) << "the shipped dollar art";
+    const engine::RectTransform& rowRect = *row.gameObject().rectTransform();
+    for (ObservedButton* button : {shown.ButtonOk(), shown.ButtonCancel()}) {
+      ASSERT_TRUE(button);
+      EXPECT_FALSE(Overlap(rowRect, *button->gameObject().rectTransform())) << button->gameObject().name();
+    }
+    ASSERT_TRUE(shown._description);
+    EXPECT_FALSE(Overlap(rowRect, *shown._description->gameObject().rectTransform()));
+    if (size == EModalPopupSize::ImageAndDescription) {
+      ASSERT_TRUE(shown._iconImage);
+      ASSERT_NE(shown._iconImage->sprite(), nullptr);
+      EXPECT_EQ(shown._iconImage->sprite()->name(), "event_gift");
+    }
+    popups->ForceClose();
+    ASSERT_TRUE(h->RunUntil([&] { return answer.IsCompleted() && !ModalPopupInput::Shown(); }, 120));
+  }
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Dump();
-  popups->ForceClose();
-  h->RunUntil([&] { return answer.IsCompleted(); }, 120);
   Quit(*h);
 }
 

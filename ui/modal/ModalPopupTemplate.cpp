@@ -97,13 +97,17 @@ ModalSubview& Subview(Transform& parent, const SubviewShape& shape) {
     subview._iconImage = &image;
     top += 240;
   }
+  // Above the buttons (and the progress bar), the amount row; the description above it.
   const float bottom = shape.progress ? 300 : 190;
-  auto& description = Label("Description", face, {0, 0}, {1, 1}, {0, (bottom - top) / 2}, {-90, -(top + bottom)}, 40, kInk);
+  constexpr float kAmountRow = 70;
+  const float textBottom = bottom + kAmountRow;
+  auto& description =
+      Label("Description", face, {0, 0}, {1, 1}, {0, (textBottom - top) / 2}, {-90, -(top + textBottom)}, 40, kInk);
   // Taps on its links reach the subview.
   description.raycastTarget = true;
   subview._description = &description;
 
-  auto& amount = ui_nodes::Node("AmountRow", face, {0.5f, 0}, {0.5f, 0}, {0, bottom - 40}, {420, 60});
+  auto& amount = ui_nodes::Node("AmountRow", face, {0.5f, 0}, {0.5f, 0}, {0, bottom + kAmountRow / 2}, {420, 60});
   auto& amountView = amount.gameObject().AddComponent<ItemAmountView>();
   amountView.IconSize = EItemSize::Default;
   amountView._amountRange = &Label("Amount", amount, {0, 0}, {1, 1}, {30, 0}, {-60, 0}, 40, kInk);
