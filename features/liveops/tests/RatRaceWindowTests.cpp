@@ -9,6 +9,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -168,6 +169,13 @@ TEST_F(RatRaceViewsTest, WindowDrawsBadgesPointsAndAnimatesForThePlannedTime) {
   EXPECT_FALSE(view.IsAnimating());
   EXPECT_EQ(view.FinishCount(), 1) << "the bot that reached the goal";
   EXPECT_NEAR(view.botRunners[0]->Progress(), 0.9f, 1e-4);
+  // The finish banner opens over the track and folds away: the next race's rows are not left under it.
+  const engine::Transform* banner = view.transform().Find("Panel/Track/FinishBanner");
+  ASSERT_TRUE(banner);
+  h.RunFor(0.5);
+  EXPECT_GT(banner->localScale().x, 0.5f);
+  h.RunFor(2);
+  EXPECT_EQ(banner->localScale().x, 0.0f);
 }
 
 // The countdown writes the game's timer text and shows zero once the end has passed.

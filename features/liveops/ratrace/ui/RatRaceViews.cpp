@@ -124,11 +124,12 @@ engine::AnimatorControllerPtr RatRaceWindowAnimations(const std::string& bannerP
   auto idle = std::make_shared<engine::AnimationClip>();
   idle->name = "Idle";
   idle->curves.push_back({bannerPath, engine::ClipProperty::LocalScaleX, engine::AnimationCurve::Constant(0, 1, 0), {}, {}});
+  // The banner springs open over the track, stands a moment and folds away again.
   auto finish = std::make_shared<engine::AnimationClip>();
   finish->name = RatRaceWindowView::FinishTrigger;
-  finish->length = 1;
+  finish->length = 1.5f;
   finish->curves.push_back({bannerPath, engine::ClipProperty::LocalScaleX,
-                            engine::AnimationCurve({{0, 0}, {0.3f, 1.2f}, {0.5f, 1}, {1, 1}}), {}, {}});
+                            engine::AnimationCurve({{0, 0}, {0.3f, 1.2f}, {0.5f, 1}, {1.2f, 1}, {1.5f, 0}}), {}, {}});
   engine::AnimatorControllerLayer layer;
   layer.defaultState = idle->name;
   layer.states.push_back({idle->name, idle, 1.0f, {}});
@@ -137,6 +138,13 @@ engine::AnimatorControllerPtr RatRaceWindowAnimations(const std::string& bannerP
   toFinish.to = finish->name;
   toFinish.conditions.push_back({engine::AnimatorConditionMode::If, RatRaceWindowView::FinishTrigger, 0});
   layer.transitions.push_back(toFinish);
+  // Back to the idle pose once it has played, so the banner never stays over a later race's runners.
+  engine::AnimatorStateTransition toIdle;
+  toIdle.from = finish->name;
+  toIdle.to = idle->name;
+  toIdle.hasExitTime = true;
+  toIdle.exitTime = 1;
+  layer.transitions.push_back(toIdle);
   controller->layers.push_back(std::move(layer));
   return controller;
 }
