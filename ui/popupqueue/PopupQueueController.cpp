@@ -351,6 +351,8 @@ engine::Task<> PopupQueueController::ShowFeatureAsync(PopupQueueController* self
   try {
     auto showing = feature->ShowAutoAsync();
     shown = co_await showing;
+  } catch (const engine::OperationCanceled&) {
+    // The show was called off (the game quits, or its feature gave it up): not shown, and no fault.
   } catch (const std::exception& error) {
     engine::Log::Exception(error);
     failed = true;

@@ -209,24 +209,29 @@ TEST_F(PopupQueueTest, ARowQueuedAgainReplacesItsEntryInPlaceOnlyWithAHigherPrio
   EXPECT_THAT(shows, ElementsAre("B/x", "B/", "A/"));
 }
 
+// A cancelled show (the game quitting under it) is released the same way, with no error line.
 TEST_F(PopupQueueTest, ADeclinedOrThrowingShowIsReleasedUncountedAndTheNextCandidateFollows) {
   rows->rows = {MakeRow("Thrower", "", Trigger::OnLogin, 9), MakeRow("Decliner", "", Trigger::OnLogin, 8),
-                MakeRow("Offers", "", Trigger::OnLogin, 1)};
+                MakeRow("Cancelled", "", Trigger::OnLogin, 5), MakeRow("Offers", "", Trigger::OnLogin, 1)};
   auto thrower = AddFeature("Thrower");
   auto decliner = AddFeature("Decliner");
+  auto cancelled = AddFeature("Cancelled");
   AddFeature("Offers");
   thrower->answer = FakeFeature::Answer::Throws;
   decliner->answer = FakeFeature::Answer::Declined;
+  cancelled->answer = FakeFeature::Answer::Cancelled;
   common->data.SessionStartWindowShowAmount = 1;
   common->data.DelayAfterAutoShowSeconds = 60;
   engine::LogCapture log;
   Start();
 
-  EXPECT_THAT(shows, ElementsAre("Thrower/", "Decliner/", "Offers/"));
+  EXPECT_THAT(shows, ElementsAre("Thrower/", "Decliner/", "Cancelled/", "Offers/"));
   EXPECT_TRUE(log.ContainsPart("the popup's view is gone")) << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 1u) << "only the thrown fault is reported\n" << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("OperationCanceledException")) << log.Dump();
   EXPECT_FALSE(blocking->IsAnyOpen());
   EXPECT_FALSE(queue->IsShowing());
-  EXPECT_EQ(log.Count("[BlockingUiState] SetOpen: id=PopupQueue open=false count=0"), 3u);
+  EXPECT_EQ(log.Count("[BlockingUiState] SetOpen: id=PopupQueue open=false count=0"), 4u);
   EXPECT_TRUE(cooldown->GetCooldownEndTimeUtc()) << "only the shown popup starts the cooldown";
 }
 

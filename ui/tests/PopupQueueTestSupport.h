@@ -96,7 +96,7 @@ class FakeTutorial final : public ITutorialController, public ITutorialStorage {
 // A feature that can ask for shows; each show is recorded as "FeatureId/Type" and answers as told.
 class FakeFeature : public IFeatureAutoShowTrigger {
  public:
-  enum class Answer { Shown, Declined, Throws, Pending };
+  enum class Answer { Shown, Declined, Throws, Cancelled, Pending };
 
   FakeFeature(std::string id, std::string type, std::vector<std::string>* shows)
       : id_(std::move(id)), type_(std::move(type)), shows_(shows) {}
@@ -114,6 +114,8 @@ class FakeFeature : public IFeatureAutoShowTrigger {
         return engine::Task<bool>::FromResult(false);
       case Answer::Throws:
         return engine::Task<bool>::FromException(engine::InvalidOperation("the popup's view is gone"));
+      case Answer::Cancelled:
+        return engine::Task<bool>::FromException(engine::OperationCanceled());
       case Answer::Pending:
         pending.emplace();
         return pending->Task();
