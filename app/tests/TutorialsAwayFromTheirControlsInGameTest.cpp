@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -87,6 +88,20 @@ class TutorialsAwayFromTheirControlsInGameTest : public BootedGameRuns {
         },
         60));
     // The kiosk-bought achievement's banner would keep the tile panel away: the run is about the tutorials.
+    StopAchievementTrackers();
+    return h;
+  }
+
+  // The first launch takes `tutorialId` out of the passed fixture, so the next one, returned with the
+  // achievement banners stopped, makes its trigger again.
+  std::unique_ptr<testing_support::Harness> BootWithout(const char* tutorialId) {
+    {
+      auto first = Boot(start);
+      Service<ITutorialStorage>()->RemoveTutorialFromHistory(tutorialId);
+      first->RunFrames(2);
+      Quit(*first);
+    }
+    auto h = Boot(start);
     StopAchievementTrackers();
     return h;
   }
@@ -262,14 +277,7 @@ TEST_F(TutorialsAwayFromTheirControlsInGameTest, EachWaitsWithTheGameFreeUntilIt
 // it waits with the game free and starts, lit on the entry, once the quest is done.
 TEST_F(TutorialsAwayFromTheirControlsInGameTest, TheQuestTutorialWaitsForItsQuestToBeDoneAndLightsItsEntry) {
   engine::LogCapture log;
-  {
-    auto first = Boot(start);
-    Service<ITutorialStorage>()->RemoveTutorialFromHistory("OpenQuest");
-    first->RunFrames(2);
-    Quit(*first);
-  }
-  auto h = Boot(start);
-  StopAchievementTrackers();
+  auto h = BootWithout("OpenQuest");
   const auto questState = [] {
     for (const auto& quest : QuestManager::inst()->Quests())
       if (quest && quest->info() && quest->info()->Id() == "Q_0_01") return quest->state();
@@ -300,14 +308,7 @@ TEST_F(TutorialsAwayFromTheirControlsInGameTest, TheQuestTutorialWaitsForItsQues
 // the step waits for.
 TEST_F(TutorialsAwayFromTheirControlsInGameTest, TheRollStepWaitsOutOfEnergyWithTheGameFreeAndLightsRollOnceThereIsSome) {
   engine::LogCapture log;
-  {
-    auto first = Boot(start);
-    Service<ITutorialStorage>()->RemoveTutorialFromHistory("GoodsSell");
-    first->RunFrames(2);
-    Quit(*first);
-  }
-  auto h = Boot(start);
-  StopAchievementTrackers();
+  auto h = BootWithout("GoodsSell");
   RewardedAdsOff adsOff;
   const auto energy = Service<IEnergyController>();
   ASSERT_TRUE(Run("currency_add Energy " + std::to_string(-energy->Energy())));

@@ -143,8 +143,10 @@ std::vector<SceneWorld::SceneData*> SceneWorld::LoadedScenes() {
 
 std::vector<SceneWorld::SceneData*> SceneWorld::AllScenes() {
   std::vector<SceneData*> all;
-  for (auto& scene : scenes_) all.push_back(scene.get());
-  if (persistent_) all.push_back(persistent_.get());
+  ForEachScene([&all](SceneData& scene) {
+    all.push_back(&scene);
+    return true;
+  });
   return all;
 }
 
