@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenCommands.h"
 #include "app/tests/BootedGameRuns.h"
 #include "core/DeviceLanguage.h"
 #include "core/ILocalization.h"
@@ -21,7 +22,10 @@
 #include "platform/MusicManager.h"
 #include "ui/MButton.h"
 #include "ui/OverlayUI.h"
+#include "ui/screens/QuickMessageScreen.h"
 #include "ui/ObservedButton.h"
+#include "ui/screens/FeedbackPanel.h"
+#include "ui/screens/IFeedbackPanelController.h"
 #include "ui/screens/ISettingsScreenController.h"
 #include "ui/screens/MenuScreen.h"
 
@@ -81,6 +85,27 @@ TEST_F(SettingsInGameTest, TheMenuButtonAndTheMenuScreenOpenTheSettingsAndRussia
     EXPECT_EQ(engine::Application::ClipboardText(), accountId);
     ASSERT_TRUE(h->RunUntil([] { return OverlayUI::Current() && OverlayUI::Current()->IsQuickMessageShown(); }, 60));
     EXPECT_EQ(OverlayUI::Current()->QuickMessageText(), "Скопировано в буфер обмена");
+
+    // FEEDBACK opens the form over the screen, and a script reads it as the view on top; its close goes back.
+    const auto feedback = ServiceLocator::Instance()->Get<IFeedbackPanelController>();
+    ASSERT_TRUE(feedback);
+    ASSERT_TRUE(TapControl(*h, *OverlayUI::Current()->quickMessageScreen->buttonOK));
+    ASSERT_TRUE(TapControlOnceUncovered(*h, *screen->feedbackButton));
+    ASSERT_TRUE(h->PumpRealTime([&] { return feedback->Panel() && feedback->Panel()->gameObject().activeInHierarchy(); },
+                                30))
+        << log.Dump();
+    FeedbackPanel& form = *feedback->Panel();
+    h->RunFor(0.6);
+    const auto onTop = app::WaitingScreenLine();
+    ASSERT_TRUE(onTop);
+    EXPECT_EQ(onTop->rfind("FeedbackPanel waits for the player: ", 0), 0u) << *onTop;
+    EXPECT_NE(onTop->find("SendButton"), std::string::npos) << *onTop;
+    ASSERT_TRUE(TapControl(*h, *form._closeButton));
+    h->RunFrames(2);
+    EXPECT_FALSE(form.gameObject().activeSelf());
+    const auto back = app::WaitingScreenLine();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rfind("SettingsScreen waits for the player: ", 0), 0u) << *back;
 
     screen->Show(false);
     EXPECT_FALSE(settings->IsVisible());

@@ -26,6 +26,7 @@
 #include "startup/foundation/GameConfigSO.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MButton.h"
+#include "ui/UIBackKey.h"
 #include "ui/UINodes.h"
 #include "ui/qa/QaId.h"
 #include "ui/screens/FeedbackMail.h"
@@ -88,6 +89,11 @@ void FeedbackPanel::OnDestroy() {
 
 void FeedbackPanel::Show() {
   gameObject().SetActive(true);
+  // Listed among the open views while up, over the settings: a script reads its buttons, and the back key
+  // taps its close.
+  UIBackKey& back = UIBackKey::On(gameObject());
+  back.clickButton = _closeButton;
+  back.Opened();
   if (!_view) return;
   const engine::Vector2 at = _view->anchoredPosition();
   _view->SetAnchoredPosition({at.x, 0});
@@ -102,7 +108,10 @@ void FeedbackPanel::Show() {
   }
 }
 
-void FeedbackPanel::Hide() { gameObject().SetActive(false); }
+void FeedbackPanel::Hide() {
+  if (auto* back = gameObject().GetComponent<UIBackKey>()) back->Closed();
+  gameObject().SetActive(false);
+}
 
 void FeedbackPanel::SendFeedback() {
   const auto stats = FeedbackService<IPlayerStatsStorage>();
