@@ -342,12 +342,9 @@ TypeInfo::TypeInfo(std::type_index type, std::string fullName, const RecordInfo*
       fullName_(WithoutModule(fullName)),
       lookupName_(StripAssemblyNames(fullName_)),
       name_(ShortNameOf(fullName_)),
+      typeTagText_(fullName_ + ", " + std::string(kGameModule)),
       record_(record),
       enumeration_(enumeration) {}
-
-std::string TypeInfo::TypeTagText() const {
-  return fullName_ + ", " + std::string(kGameModule);
-}
 
 std::string TypeInfo::TypeTag() const {
   return TypeTagOf(fullName_);

@@ -242,8 +242,9 @@ class TypeInfo {
   const std::string& LookupName() const { return lookupName_; }
   // Without namespace and generic arguments: "Data", "List`1".
   const std::string& Name() const { return name_; }
-  // The "$type" text: full name, ", ", the game's module.
-  std::string TypeTagText() const;
+  // The "$type" text: full name, ", ", the game's module. Made once, since every polymorphic value a save
+  // writes names its type.
+  const std::string& TypeTagText() const { return typeTagText_; }
   // Short name, generic names cut before "`" plus "_" and each argument's tag: "List_BuildingsData".
   std::string TypeTag() const;
   const RecordInfo* Record() const { return record_; }
@@ -254,6 +255,7 @@ class TypeInfo {
   std::string fullName_;
   std::string lookupName_;
   std::string name_;
+  std::string typeTagText_;
   const RecordInfo* record_;
   const EnumInfo* enumeration_;
 };
