@@ -19,6 +19,44 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
   for (Transform* child : go.transform().children()) CollectSubtree(child->gameObject(), out);
 }
 
+// A list borrowed for one activation change and handed back with its capacity, so that switching objects
+// on and off (a pooled sound, a window shown again) allocates nothing once the lists have grown. Changes
+// nest (a component's OnEnable switches another object), so each level borrows a list of its own.
+template <class T>
+class ScratchList {
+ public:
+  ScratchList() {
+    auto& spare = Spare();
+    if (!spare.empty()) {
+      items_ = std::move(spare.back());
+      spare.pop_back();
+    }
+  }
+  ~ScratchList() {
+    items_.clear();
+    Spare().push_back(std::move(items_));
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+
+  std::vector<T>& operator*() { return items_; }
+  std::vector<T>* operator->() { return &items_; }
+
+ private:
+  static std::vector<std::vector<T>>& Spare() {
+    thread_local std::vector<std::vector<T>> spare;
+    return spare;
+  }
+  std::vector<T> items_;
+};
+
+// A component to wake, with its place in the batch so that equal execution orders keep the batch's order.
+struct WakeEntry {
+  int order;
+  std::size_t place;
+  Component* component;
+};
+
 }  // namespace
 
 SceneWorld::SceneWorld(Player& player) : player_(player) {
@@ -113,10 +151,10 @@ void SceneWorld::DestroyNow(Object& object) {
 void SceneWorld::RefreshActivation(GameObject& top) {
   const Transform* p = top.transform_->parent_;
   const bool parentActive = !p || p->gameObject().activeInHierarchy_;
-  std::vector<GameObject*> woke, slept;
-  UpdateActiveInHierarchy(top, parentActive, woke, slept);
-  if (!slept.empty()) Sleep(slept);
-  if (!woke.empty()) Wake(woke);
+  ScratchList<GameObject*> woke, slept;
+  UpdateActiveInHierarchy(top, parentActive, *woke, *slept);
+  if (!slept->empty()) Sleep(*slept);
+  if (!woke->empty()) Wake(*woke);
 }
 
 void SceneWorld::UpdateActiveInHierarchy(GameObject& go, bool parentOn, std::vector<GameObject*>& woke,
@@ -131,23 +169,23 @@ void SceneWorld::UpdateActiveInHierarchy(GameObject& go, bool parentOn, std::vec
 }
 
 void SceneWorld::Wake(const std::vector<GameObject*>& objects, const Staging::WakePoint* point) {
-  std::vector<Component*> order;
+  // By execution order, equal orders in the batch's order. The orders are kept aside: a component destroyed
+  // by an earlier one's callback can't be asked.
+  ScratchList<WakeEntry> order;
   for (GameObject* go : objects)
-    for (const auto& c : go->components_) order.push_back(c.get());
-  std::stable_sort(order.begin(), order.end(), [](const Component* a, const Component* b) {
-    return a->ExecutionOrder() < b->ExecutionOrder();
+    for (const auto& c : go->components_) order->push_back({c->ExecutionOrder(), order->size(), c.get()});
+  std::sort(order->begin(), order->end(), [](const WakeEntry& a, const WakeEntry& b) {
+    return a.order != b.order ? a.order < b.order : a.place < b.place;
   });
-  // Orders kept aside: a component destroyed by an earlier one's callback can't be asked.
-  std::vector<int> orders;
-  for (const Component* c : order) orders.push_back(c->ExecutionOrder());
-  std::vector<Ref<Component>> batch(order.begin(), order.end());
+  ScratchList<Ref<Component>> batch;
+  for (const WakeEntry& entry : *order) batch->emplace_back(entry.component);
   bool pointReached = point == nullptr;
-  for (std::size_t i = 0; i < batch.size(); ++i) {
-    if (!pointReached && orders[i] >= point->order) {
+  for (std::size_t i = 0; i < batch->size(); ++i) {
+    if (!pointReached && (*order)[i].order >= point->order) {
       pointReached = true;
       point->run();
     }
-    if (batch[i]) WakeComponent(*batch[i]);
+    if (Ref<Component>& c = (*batch)[i]) WakeComponent(*c);
   }
   if (!pointReached) point->run();
 }
@@ -169,10 +207,10 @@ void SceneWorld::WakeComponent(Component& c) {
 }
 
 void SceneWorld::Sleep(const std::vector<GameObject*>& objects) {
-  std::vector<Ref<Component>> batch;
+  ScratchList<Ref<Component>> batch;
   for (GameObject* go : objects)
-    for (const auto& c : go->components_) batch.emplace_back(c.get());
-  for (auto& c : batch) {
+    for (const auto& c : go->components_) batch->emplace_back(c.get());
+  for (auto& c : *batch) {
     if (!c) continue;
     if (c->enabledNotified_) {
       c->enabledNotified_ = false;

@@ -87,11 +87,13 @@ void RoutineHost::StopRoutine(const RoutineHandle& handle) {
 
 void RoutineHost::StopAllRoutines() {
   // One at a time: a destructor run by a stop may start or stop routines here.
-  std::vector<std::shared_ptr<detail::RoutineRecord>> pending = records_;
-  for (auto& record : pending) record->Stop();
-  // Whatever runs now was started while stopping, or is stopping at its next suspension.
-  auto token = std::exchange(token_, CancellationTokenSource());
-  token.Cancel();
+  if (!records_.empty()) {
+    std::vector<std::shared_ptr<detail::RoutineRecord>> pending = records_;
+    for (auto& record : pending) record->Stop();
+  }
+  // Whatever runs now was started while stopping, or is stopping at its next suspension. The token handed
+  // out is cancelled; the next call makes a fresh one.
+  if (auto token = std::exchange(token_, std::nullopt)) token->Cancel();
 }
 
 void RoutineHost::Forget(detail::RoutineRecord* record) {

@@ -169,8 +169,12 @@ class RoutineHost {
   void StopAllRoutines();
   std::size_t RunningCount() const { return records_.size(); }
   // Cancelled when every routine of this host is stopped (StopAllRoutines, destruction); pass it to work a
-  // routine starts that should end with it. A fresh token is issued after each stop.
-  CancellationToken RoutineToken() const { return token_.Token(); }
+  // routine starts that should end with it. A fresh token is issued after each stop. Its source is made by the
+  // first call, so that the many hosts that never hand one out (most components) cost nothing for it.
+  CancellationToken RoutineToken() const {
+    if (!token_) token_.emplace();
+    return token_->Token();
+  }
   const std::string& Name() const { return name_; }
 
   // The app-wide host: lives for the whole run, across scene loads.
@@ -186,7 +190,7 @@ class RoutineHost {
 
   std::string name_;
   std::vector<std::shared_ptr<detail::RoutineRecord>> records_;
-  CancellationTokenSource token_;
+  mutable std::optional<CancellationTokenSource> token_;
 };
 
 }  // namespace engine

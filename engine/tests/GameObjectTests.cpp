@@ -297,6 +297,42 @@ TEST_F(SceneObjects, ActivationWakesParentsFirstInExecutionOrderAndOnlyOnce) {
       << "Awake runs once";
 }
 
+// Switches a nested object on from its own OnEnable, as a view that shows its parts when it is shown.
+class ShowsPart : public Component {
+ public:
+  GameObject* part = nullptr;
+
+ protected:
+  void OnEnable() override {
+    if (part) part->SetActive(true);
+  }
+  void OnDisable() override {
+    if (part) part->SetActive(false);
+  }
+};
+
+TEST_F(SceneObjects, SwitchingATreeOffAndOnAgainAllocatesNothingOnceItHasBeenSwitchedOnce) {
+  // A pooled object taken and put back (a sound, a flying coin), here with a part switched from a callback.
+  GameObject& root = GameObject::Create("pooled");
+  GameObject& part = GameObject::Create("part");
+  for (int i = 0; i < 3; ++i) GameObject::Create("child", &root.transform()).AddComponent<Waker>(journal, "w");
+  root.AddComponent<LateWaker>(journal, "late");
+  root.AddComponent<ShowsPart>().part = &part;
+  part.AddComponent<EarlyProbe>(journal, "part");
+  root.SetActive(false);
+  root.SetActive(true);
+  journal.clear();
+  journal.reserve(64);
+  testing_support::AllocationScope allocations;
+  for (int i = 0; i < 5; ++i) {
+    root.SetActive(false);
+    root.SetActive(true);
+  }
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_TRUE(part.activeInHierarchy());
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "part.OnEnable"), 5);
+}
+
 TEST_F(SceneObjects, AnObjectUnderAnInactiveParentStaysAsleepWhenItselfIsActivated) {
   GameObject& root = GameObject::Create("root");
   GameObject& child = GameObject::Create("child", &root.transform());
