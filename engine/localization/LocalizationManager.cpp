@@ -1,5 +1,6 @@
 #include "engine/localization/LocalizationManager.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/Exception.h"
@@ -147,9 +148,32 @@ bool LocalizationManager::SetLanguage(const std::string& language) {
     current_ = language;
   }
   Prefs::SetString(kCurrentLanguageKey, language);
-  // Outside the lock: handlers read terms.
+  // Outside the lock: followers and handlers read terms.
+  RefreshFollowers();
   OnLanguageChanged.Raise();
   return true;
+}
+
+void LocalizationManager::Follow(void* owner, void (*refresh)(void*)) {
+  followers_.push_back({owner, refresh});
+}
+
+void LocalizationManager::Unfollow(void* owner) {
+  const auto it = std::find_if(followers_.begin(), followers_.end(),
+                               [owner](const Follower& f) { return f.owner == owner; });
+  if (it != followers_.end()) followers_.erase(it);
+}
+
+void LocalizationManager::RefreshFollowers() {
+  // A refresh may switch labels on or off: the followers at the change are refreshed, each one only while
+  // it still follows, and one that begins to follow meanwhile reads the new language as it starts.
+  const std::vector<Follower> followers = followers_;
+  for (const Follower& f : followers) {
+    const bool still = std::any_of(followers_.begin(), followers_.end(), [&](const Follower& live) {
+      return live.owner == f.owner && live.refresh == f.refresh;
+    });
+    if (still) f.refresh(f.owner);
+  }
 }
 
 std::optional<std::string> LocalizationManager::TryGetTerm(std::string_view key) const {

@@ -73,13 +73,27 @@ class LocalizationManager {
 
   Event<> OnLanguageChanged;
 
+  // A text that follows the language (a label showing a term): after each change `refresh(owner)` runs for
+  // every follower, in the order they began to follow, before OnLanguageChanged's handlers. Main thread
+  // only. A list rather than an event subscription, since labels follow and stop as they are switched on and
+  // off: that takes no allocation once the list has room.
+  void Follow(void* owner, void (*refresh)(void*));
+  void Unfollow(void* owner);
+
  private:
+  struct Follower {
+    void* owner;
+    void (*refresh)(void*);
+  };
+  void RefreshFollowers();
+
   using Table = std::map<std::string, std::string, std::less<>>;
 
   mutable std::shared_mutex mutex_;
   std::map<std::string, Table, std::less<>> tables_;
   std::vector<LanguageEntry> list_;
   std::string current_ = kDefaultLanguage;
+  std::vector<Follower> followers_;
 };
 
 }  // namespace engine::localization

@@ -11,6 +11,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace rich_text_tests {
 
@@ -217,7 +218,32 @@ TEST_F(UiTextTest, LocalizedTextFollowsTheLanguage) {
   EXPECT_EQ(label.term(), "Main/play");
   label.SetTerm("Main/missing");
   EXPECT_EQ(text.text(), "Main/missing");
+  label.SetTerm("Main/play");
+  // Switched off it stops following; switched on again it reads the language of now.
+  go.SetActive(false);
+  ASSERT_TRUE(terms.SetLanguage("en"));
+  EXPECT_EQ(text.text(), "Играть");
+  go.SetActive(true);
+  EXPECT_EQ(text.text(), "Play");
+  // Switching a label off and on allocates nothing once the manager's list has room.
+  {
+    testing_support::AllocationScope allocations;
+    for (int i = 0; i < 10; ++i) {
+      go.SetActive(false);
+      go.SetActive(true);
+    }
+    EXPECT_EQ(allocations.Count(), 0u);
+  }
+  // A destroyed label is no longer refreshed: the change after it reaches only the labels left.
+  auto& other = Node("Other", {0, 0}, {400, 100}).gameObject();
+  auto& otherText = other.AddComponent<Text>();
+  auto& otherLabel = other.AddComponent<LocalizedText>();
+  otherLabel.SetManager(&terms);
+  otherLabel.SetTerm("Main/play");
   engine::Object::DestroyImmediate(&go);
+  ASSERT_TRUE(terms.SetLanguage("ru"));
+  EXPECT_EQ(otherText.text(), "Играть");
+  engine::Object::DestroyImmediate(&other);
 }
 
 }  // namespace rich_text_tests

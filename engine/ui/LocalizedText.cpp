@@ -40,14 +40,11 @@ void LocalizedText::OnDisable() {
 
 void LocalizedText::Listen(bool on) {
   if (on == listening_ || !manager_) return;
-  if (on) {
-    Ref<LocalizedText> self(this);
-    token_ = manager_->OnLanguageChanged.Subscribe([self] {
-      if (self) const_cast<LocalizedText*>(self.get())->Refresh();
-    });
-  } else {
-    manager_->OnLanguageChanged.Unsubscribe(token_);
-  }
+  // Stops following when switched off and at its destruction, so the manager never holds a gone label.
+  if (on)
+    manager_->Follow(this, [](void* self) { static_cast<LocalizedText*>(self)->Refresh(); });
+  else
+    manager_->Unfollow(this);
   listening_ = on;
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine::localization {
@@ -30,7 +29,6 @@ class LocalizedText : public Component {
   void Listen(bool on);
   std::string term_;
   localization::LocalizationManager* manager_ = nullptr;
-  SubscriptionToken token_{};
   bool listening_ = false;
 };
 
