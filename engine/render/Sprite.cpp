@@ -55,6 +55,9 @@ struct Library {
   std::mutex mutex;
   std::string root;
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byName;
+  // Whether a name's art file exists, asked once per name: text layouts ask it for every sprite they
+  // show, and the content does not change under a running game.
+  std::map<std::string, bool, std::less<>> artFound;
 };
 
 Library& GetLibrary() {
@@ -78,6 +81,7 @@ void Sprites::SetContentRoot(std::string path) {
   std::lock_guard lock(library.mutex);
   library.root = std::move(path);
   library.byName.clear();
+  library.artFound.clear();
 }
 
 std::string Sprites::ContentRoot() {
@@ -87,8 +91,13 @@ std::string Sprites::ContentRoot() {
 }
 
 bool Sprites::HasArt(std::string_view name) {
+  auto& library = GetLibrary();
+  std::lock_guard lock(library.mutex);
+  if (auto it = library.artFound.find(name); it != library.artFound.end()) return it->second;
   std::error_code ec;
-  return std::filesystem::is_regular_file(ArtPath(ContentRoot(), name), ec);
+  const bool found = std::filesystem::is_regular_file(ArtPath(RootLocked(library), name), ec);
+  library.artFound.emplace(std::string(name), found);
+  return found;
 }
 
 std::shared_ptr<Sprite> Sprites::Get(std::string_view name) {
@@ -129,6 +138,7 @@ void Sprites::Clear() {
   auto& library = GetLibrary();
   std::lock_guard lock(library.mutex);
   library.byName.clear();
+  library.artFound.clear();
 }
 
 int Sprites::ReleaseUnused() {

@@ -71,7 +71,8 @@ class Sprites {
   static void SetContentRoot(std::string path);
   static std::string ContentRoot();
   static std::shared_ptr<Sprite> Get(std::string_view name);
-  // Whether art (not a placeholder) exists for the name.
+  // Whether art (not a placeholder) exists for the name. The file is looked for once per name, until Clear or
+  // a new content root.
   static bool HasArt(std::string_view name);
   // The placeholder for `name`, the same pixels every time: colour and shape follow the name.
   static Image MakePlaceholder(std::string_view name, int width = 100, int height = 100);
