@@ -113,20 +113,21 @@ int UIParticles::FlyingCount() const {
 void UIParticles::Update() {
   const float dt = engine::Time::deltaTime();
   // Spawned this frame, they fly from the next one, as a freshly popped particle does.
-  std::vector<Pending> due;
+  due_.clear();
   for (auto it = pending_.begin(); it != pending_.end();) {
     it->delay -= dt;
     if (it->delay <= 0) {
-      due.push_back(std::move(*it));
+      due_.push_back(std::move(*it));
       it = pending_.erase(it);
     } else {
       ++it;
     }
   }
   const float side = engine::ui::LargerScreenSide();
-  std::vector<engine::Ref<CurrencyParticle>> flying;
-  flying.swap(flying_);
-  for (auto& ref : flying) {
+  // The particles still flying go back to flying_, which takes the spare list's capacity.
+  stepping_.clear();
+  stepping_.swap(flying_);
+  for (auto& ref : stepping_) {
     CurrencyParticle* particle = ref.get();
     if (!particle) continue;
     if (!particle->Step(dt, side)) {
@@ -138,5 +139,7 @@ void UIParticles::Update() {
     if (particle->text) Pool().Release(*particle->text);
     if (onFinish) onFinish();
   }
-  for (const Pending& p : due) Spawn(p);
+  stepping_.clear();
+  for (const Pending& p : due_) Spawn(p);
+  due_.clear();
 }

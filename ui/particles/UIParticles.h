@@ -101,5 +101,9 @@ class UIParticles : public engine::Component {
 
   std::vector<Pending> pending_;
   std::vector<engine::Ref<CurrencyParticle>> flying_;
+  // Update's lists of the particles due to spawn and of those stepped, kept with their capacity so that a
+  // frame of flying particles allocates nothing.
+  std::vector<Pending> due_;
+  std::vector<engine::Ref<CurrencyParticle>> stepping_;
   std::unique_ptr<engine::ui::SpriteLabelPool> pool_;
 };
