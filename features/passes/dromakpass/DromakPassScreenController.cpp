@@ -293,9 +293,11 @@ void DromakPassScreenController::UpdateDromakPassButton(bool canClaimReward) {
   const bool visible = _dromakPassController->HasActiveSeason() && _dromakPassController->IsUnlocked();
   button->SetActive(visible);
   if (visible) PlayButtonFirstShowEvent();
+  // The pass's level is worked out from its lines only when nothing cheaper already lights the badge: the
+  // button is redrawn at every tile the hero passes.
   if (engine::GameObject* badge = hud->PassNotification())
-    badge->SetActive(visible && (_dromakPassController->GetInfiniteRewardCount() > 0 || canClaimReward ||
-                                 HasUnclaimedQuests()));
+    badge->SetActive(visible && (canClaimReward || HasUnclaimedQuests() ||
+                                 _dromakPassController->GetInfiniteRewardCount() > 0));
   UpdateDromakPassButtonColor();
 }
 

@@ -6,6 +6,14 @@
 
 void DromakPassSeasonDataProvider::InitializeConfig() {
   _seasons = _remoteConfigs->GetData<std::vector<DromakPassSeasonData>>(ERemoteConfigs::DromakPassSeasons);
+  _dates.clear();
+  if (!_seasons) return;
+  _dates.reserve(_seasons->size());
+  for (const DromakPassSeasonData& season : *_seasons) {
+    SeasonDates dates;
+    dates.read = TryParseDate(season.StartDate, dates.start) && TryParseDate(season.EndDate, dates.end);
+    _dates.push_back(dates);
+  }
 }
 
 bool DromakPassSeasonDataProvider::TryParseDate(const std::string& dateString, engine::DateTime& result) {
@@ -19,14 +27,18 @@ bool DromakPassSeasonDataProvider::TryParseDate(const std::string& dateString, e
   return true;
 }
 
-std::optional<DromakPassSeasonData> DromakPassSeasonDataProvider::GetCurrentSeason() const {
-  if (!_seasons) return std::nullopt;
+const DromakPassSeasonData* DromakPassSeasonDataProvider::CurrentSeason() const {
+  if (!_seasons) return nullptr;
   const engine::DateTime now = TimeManager::UtcNow();
-  for (const DromakPassSeasonData& season : *_seasons) {
-    engine::DateTime start;
-    engine::DateTime end;
-    if (!TryParseDate(season.StartDate, start) || !TryParseDate(season.EndDate, end)) continue;
-    if (start <= now && now <= end) return season;
+  for (std::size_t i = 0; i < _seasons->size() && i < _dates.size(); ++i) {
+    const SeasonDates& dates = _dates[i];
+    if (dates.read && dates.start <= now && now <= dates.end) return &(*_seasons)[i];
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<DromakPassSeasonData> DromakPassSeasonDataProvider::GetCurrentSeason() const {
+  const DromakPassSeasonData* season = CurrentSeason();
+  if (!season) return std::nullopt;
+  return *season;
 }
