@@ -1,6 +1,8 @@
 #include "platform/MSoundPlayer.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -12,6 +14,22 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "platform/IUserSettingsStorage.h"
+
+namespace {
+
+// The roll-off curve of a spatial sound's radius pair, made once per pair: a sound on the board plays again
+// and again, and its curve is the same each time. Added to on the main thread, as sounds are played; never
+// destroyed, since a source may evaluate its roll-off until the audio stops at exit.
+const engine::AnimationCurve& RolloffCurve(float minRadius, float maxRadius) {
+  static auto* curves = new std::map<std::pair<float, float>, engine::AnimationCurve>();
+  const std::pair<float, float> key{minRadius, maxRadius};
+  auto it = curves->find(key);
+  if (it == curves->end())
+    it = curves->emplace(key, engine::AnimationCurve({{minRadius, 1, 0, -0.3f}, {maxRadius, 0, 0, 0}})).first;
+  return it->second;
+}
+
+}  // namespace
 
 void MSoundPlayer::Awake() { source = gameObject().GetComponent<engine::AudioSource>(); }
 
@@ -42,8 +60,8 @@ SoundPlayerResult MSoundPlayer::Play(const SoundEntry& entry, const std::optiona
   if (entry.is_spatial) {
     audio->spatialBlend = 1;
     audio->rolloffMode = engine::AudioRolloffMode::Custom;
-    const engine::AnimationCurve curve({{entry.minMaxRadius.x, 1, 0, -0.3f}, {entry.minMaxRadius.y, 0, 0, 0}});
-    audio->customRolloff = [curve](float distance) { return curve.Evaluate(distance); };
+    const engine::AnimationCurve* curve = &RolloffCurve(entry.minMaxRadius.x, entry.minMaxRadius.y);
+    audio->customRolloff = [curve](float distance) { return curve->Evaluate(distance); };
     audio->minDistance = entry.minMaxRadius.x;
     audio->maxDistance = entry.minMaxRadius.y;
   } else {
