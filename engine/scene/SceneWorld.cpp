@@ -5,6 +5,7 @@
 #include "engine/Exception.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
+#include "engine/collections/ScratchList.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -18,37 +19,6 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
   out.push_back(&go);
   for (Transform* child : go.transform().children()) CollectSubtree(child->gameObject(), out);
 }
-
-// A list borrowed for one activation change and handed back with its capacity, so that switching objects
-// on and off (a pooled sound, a window shown again) allocates nothing once the lists have grown. Changes
-// nest (a component's OnEnable switches another object), so each level borrows a list of its own.
-template <class T>
-class ScratchList {
- public:
-  ScratchList() {
-    auto& spare = Spare();
-    if (!spare.empty()) {
-      items_ = std::move(spare.back());
-      spare.pop_back();
-    }
-  }
-  ~ScratchList() {
-    items_.clear();
-    Spare().push_back(std::move(items_));
-  }
-  ScratchList(const ScratchList&) = delete;
-  ScratchList& operator=(const ScratchList&) = delete;
-
-  std::vector<T>& operator*() { return items_; }
-  std::vector<T>* operator->() { return &items_; }
-
- private:
-  static std::vector<std::vector<T>>& Spare() {
-    thread_local std::vector<std::vector<T>> spare;
-    return spare;
-  }
-  std::vector<T> items_;
-};
 
 // A component to wake, with its place in the batch so that equal execution orders keep the batch's order.
 struct WakeEntry {

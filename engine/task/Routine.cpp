@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/collections/ScratchList.h"
 
 namespace engine {
 
@@ -88,8 +89,9 @@ void RoutineHost::StopRoutine(const RoutineHandle& handle) {
 void RoutineHost::StopAllRoutines() {
   // One at a time: a destructor run by a stop may start or stop routines here.
   if (!records_.empty()) {
-    std::vector<std::shared_ptr<detail::RoutineRecord>> pending = records_;
-    for (auto& record : pending) record->Stop();
+    ScratchList<std::shared_ptr<detail::RoutineRecord>> pending;
+    pending->assign(records_.begin(), records_.end());
+    for (auto& record : *pending) record->Stop();
   }
   // Whatever runs now was started while stopping, or is stopping at its next suspension. The token handed
   // out is cancelled; the next call makes a fresh one.
