@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -38,7 +38,7 @@ struct Track {
 // Device events waiting for a sample; written from any thread.
 struct Queue {
   std::mutex mutex;
-  std::deque<InputEvent> pending;
+  std::vector<InputEvent> pending;
   // Due sample number → events in scheduling order.
   std::multimap<long long, InputEvent> scheduled;
   long long samples = 0;
@@ -61,7 +61,7 @@ struct InputState {
   int lastFrame = -1;
   const void* lastSource = nullptr;
   // The events of the running sample; swapped with the queue's, so neither is built anew each frame.
-  std::deque<InputEvent> sampling;
+  std::vector<InputEvent> sampling;
   std::function<bool(Vector2)> overUi;
 };
 
@@ -328,7 +328,8 @@ void Input::Sample() {
     s.lastSource = source;
   }
 
-  std::deque<InputEvent>& events = s.sampling;
+  // Two lists that trade places at each sample, so that once they have room queuing allocates nothing.
+  std::vector<InputEvent>& events = s.sampling;
   events.clear();
   {
     auto& q = TheQueue();
@@ -355,17 +356,16 @@ void Input::Sample() {
   s.wheel = Vector2::zero();
   s.text.clear();
 
-  while (!events.empty()) {
-    if (!Apply(s, events.front())) break;
-    events.pop_front();
-  }
-  if (!events.empty()) {
+  std::size_t applied = 0;
+  while (applied < events.size() && Apply(s, events[applied])) ++applied;
+  if (applied < events.size()) {
     // The rest waits for the next sample, ahead of anything queued since.
     auto& q = TheQueue();
     std::lock_guard lock(q.mutex);
-    for (auto it = events.rbegin(); it != events.rend(); ++it) q.pending.push_front(std::move(*it));
-    events.clear();
+    q.pending.insert(q.pending.begin(), std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(applied)),
+                     std::make_move_iterator(events.end()));
   }
+  events.clear();
 
   s.touches.clear();
   for (const auto& t : s.tracks) {

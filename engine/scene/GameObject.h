@@ -146,6 +146,8 @@ class GameObject final : public Object {
   // Every component in add order, the transform first.
   std::vector<Component*> GetAllComponents() const;
   std::size_t ComponentCount() const { return components_.size(); }
+  // The one at `index` of that order, below ComponentCount(): a walk over them that copies no list.
+  Component* ComponentAt(std::size_t index) const { return components_[index].get(); }
 
  private:
   friend class SceneWorld;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Controls.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace event_system_tests {
 
@@ -81,6 +82,21 @@ TEST_F(EventSystemTest, TapReachesTheTopmostTargetInOrder) {
   g_log.clear();
   Tap(centre);
   EXPECT_EQ(g_log.at(1), "back:down");
+}
+
+TEST_F(EventSystemTest, TapsAfterTheFirstAllocateNothing) {
+  Tap(centre);
+  Tap({540, 1300});
+  g_log.clear();
+  g_log.reserve(32);
+  testing_support::AllocationScope allocations;
+  for (int i = 0; i < 3; ++i) {
+    Tap(centre);
+    Tap({540, 1300});
+  }
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "button:click"), 3);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "back:click"), 3);
 }
 
 TEST_F(EventSystemTest, ReleaseAwayFromThePressedObjectIsNoClick) {

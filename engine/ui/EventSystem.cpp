@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "engine/collections/ScratchList.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneWorld.h"
@@ -18,8 +19,8 @@ EventSystem* CurrentEventSystem();
 
 bool HasEnabledHandler(GameObject& go, bool (*test)(Component&)) {
   if (!go.activeInHierarchy()) return false;
-  for (Component* c : go.GetAllComponents())
-    if (c->enabled() && test(*c)) return true;
+  for (std::size_t i = 0; i < go.ComponentCount(); ++i)
+    if (Component* c = go.ComponentAt(i); c->enabled() && test(*c)) return true;
   return false;
 }
 }  // namespace detail
@@ -30,12 +31,14 @@ namespace {
 template <typename T, typename F>
 bool Execute(GameObject* go, F&& f) {
   if (!go || !go->activeInHierarchy()) return false;
-  std::vector<Ref<Component>> targets;
-  for (Component* c : go->GetAllComponents())
-    if (c->enabled() && dynamic_cast<T*>(c)) targets.emplace_back(c);
-  for (auto& c : targets)
+  // The handlers are taken first: a handler may add or remove components. The list is borrowed, since
+  // every pointer event sends to each object under the pointer.
+  ScratchList<Ref<Component>> targets;
+  for (std::size_t i = 0; i < go->ComponentCount(); ++i)
+    if (Component* c = go->ComponentAt(i); c->enabled() && dynamic_cast<T*>(c)) targets->emplace_back(c);
+  for (auto& c : *targets)
     if (c) f(*dynamic_cast<T*>(c.get()));
-  return !targets.empty();
+  return !targets->empty();
 }
 
 template <typename T, typename F>
@@ -102,34 +105,34 @@ std::vector<Component*> EventSystem::ListPointerHandlers() {
 
 void EventSystem::HandleEnterExit(GameObject* target) {
   // Objects no longer under the pointer (or all, when target is null) get exit, then new ones enter.
-  std::vector<GameObject*> chain;
+  ScratchList<GameObject*> chain;
   for (GameObject* g = target; g;) {
-    chain.push_back(g);
+    chain->push_back(g);
     Transform* p = g->transform().parent();
     g = p ? &p->gameObject() : nullptr;
   }
-  std::vector<Ref<GameObject>> keep;
+  ScratchList<Ref<GameObject>> keep;
   for (auto& e : entered_) {
     if (!e) continue;
-    if (std::find(chain.begin(), chain.end(), e.get()) != chain.end()) {
-      keep.push_back(e);
+    if (std::find(chain->begin(), chain->end(), e.get()) != chain->end()) {
+      keep->push_back(e);
       continue;
     }
     Execute<IPointerExitHandler>(e.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
   }
-  entered_ = keep;
+  entered_.assign(keep->begin(), keep->end());
   // Deepest first, as exits go.
-  std::vector<Ref<GameObject>> added;
-  for (GameObject* g : chain) {
+  ScratchList<Ref<GameObject>> added;
+  for (GameObject* g : *chain) {
     bool known = false;
     for (auto& e : entered_)
       if (e.get() == g) known = true;
     if (known) continue;
-    added.emplace_back(g);
+    added->emplace_back(g);
     Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
   }
-  added.insert(added.end(), entered_.begin(), entered_.end());
-  entered_ = std::move(added);
+  added->insert(added->end(), entered_.begin(), entered_.end());
+  entered_.assign(added->begin(), added->end());
   data_.pointerEnter = target;
   data_.hovered.clear();
   for (auto& e : entered_)
