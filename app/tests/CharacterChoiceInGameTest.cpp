@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenCommands.h"
 #include "app/tests/BootedGameRuns.h"
 #include "board/IHeroStorage.h"
 #include "core/ServiceLocator.h"
@@ -50,7 +51,16 @@ TEST_F(CharacterChoiceInGameTest, AFreshStartShowsTheCarouselAndTheConfirmedHero
     EXPECT_EQ(screen->drawers.size(), 3u);
     std::string selected;
     const auto token = Choice()->CharacterSelected().Subscribe([&](const std::string& name) { selected = name; });
+    // A script reads the confirm with the hero it confirms, so a scroll changes the waiting line.
+    h->RunFrames(2);
+    const auto before = app::WaitingScreenLine();
+    ASSERT_TRUE(before);
+    EXPECT_NE(before->find("Confirm \"Choose Vovan\""), std::string::npos) << *before;
     Click(*screen->scrollButtons[1]);
+    h->RunFrames(2);
+    const auto after = app::WaitingScreenLine();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after->find("Confirm \"Choose Lyokha\""), std::string::npos) << *after;
     Click(*screen->confirmButton);
     h->RunFrames(2);
     EXPECT_FALSE(Choice()->IsOpen());

@@ -50,6 +50,12 @@ float CharacterScreen::WrappedX(float offset, int index, int count, float distan
   return x;
 }
 
+std::string HeroChoiceLabel::ScriptLabel() const {
+  std::string label = buttonText ? buttonText->text() : std::string();
+  if (heroNameText && !heroNameText->text().empty()) label += (label.empty() ? "" : " ") + heroNameText->text();
+  return label;
+}
+
 void CharacterScreen::Init() {
   UIScreen::Init();
   for (std::size_t i = 0; i < scrollButtons.size() && i < 2; ++i) {

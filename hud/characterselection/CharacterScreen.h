@@ -12,8 +12,10 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Gradient.h"
 #include "engine/di/Container.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "ui/UIScreen.h"
+#include "ui/UIScriptLabel.h"
 
 class HeroSelectDrawer;
 class IDromakLocalizationProvider;
@@ -31,6 +33,16 @@ class Text;
 }  // namespace engine
 
 namespace CharacterSelection {
+
+// On the confirm button: a script reads it with the hero it confirms ("Choose Vovan"), as the player sees the
+// name under the portrait, so a scroll of the carousel changes what the waiting line says.
+class HeroChoiceLabel : public engine::Component, public IUIScriptLabel {
+ public:
+  engine::Ref<engine::ui::Text> buttonText;
+  engine::Ref<engine::ui::Text> heroNameText;
+
+  std::string ScriptLabel() const override;
+};
 
 // The first character choice: a horizontal carousel of hero portraits that wraps around, the selected
 // hero's name and description, two scroll buttons, swipes on the board and a confirm button. A choice

@@ -94,6 +94,10 @@ engine::Template MakeScreen() {
         auto& confirm = Button(content, "Confirm", {0, 260}, {560, 170}, kConfirm, "Main/character_select.confirm",
                                nullptr);
 
+        auto& choiceLabel = confirm.gameObject().AddComponent<HeroChoiceLabel>();
+        choiceLabel.buttonText = confirm.gameObject().GetComponentInChildren<engine::ui::Text>(true);
+        choiceLabel.heroNameText = &nameText;
+
         auto& screen = root.AddComponent<CharacterScreen>();
         screen.contentRootT = &content;
         screen.heroNameText = &nameText;
