@@ -4,6 +4,7 @@
 
 #include "app/tests/BootedGameRuns.h"
 #include "board/Game.h"
+#include "characters/IDromakTemplatesProvider.h"
 #include "characters/IDromaksStorage.h"
 #include "core/RewardContainer.h"
 #include "economy/currency/CurrencyOpArgs.h"
@@ -14,6 +15,7 @@
 #include "engine/LogCapture.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputScript.h"
+#include "engine/Enum.h"
 
 namespace rewards_in_game_test {
 
@@ -67,6 +69,35 @@ TEST_F(RewardsInGameTest, AFreshStartPutsTheStartingCardInTheRosterAndCatalogueR
       << log.Dump();
   ASSERT_TRUE(h->RunUntil([&] { return !popup->IsShowInProgress(); }, 20 * 60)) << log.Dump();
   EXPECT_FALSE(popup->IsPopupOpened());
+  Quit(*h);
+}
+
+// The shop's boxes and the pass hold random characters and shards of every rarity from the first district
+// on; each draw must find a character of its rarity there, or the reward is lost with an error.
+TEST_F(RewardsInGameTest, RandomCharactersAndShardsOfEveryRarityAreDrawnInTheFirstDistrict) {
+  engine::LogCapture log;
+  const auto h = Boot(start);
+  ASSERT_TRUE(h->RunUntil([] { return Game::loadState == LoadState::Ready; }));
+  const auto rewards = h->AppContainer()->Resolve<IRewardController>();
+  const auto templates = h->AppContainer()->Resolve<IDromakTemplatesProvider>();
+  CurrencyOpArgs args;
+  args.MechanicName = EMechanicName::Cheat;
+  for (const ERarity rarity : {ERarity::Common, ERarity::Rare, ERarity::Epic, ERarity::Legendary}) {
+    for (const std::string kind : {"RandomDromak_", "RandomDromakShards_"}) {
+      const std::string id = kind + engine::Enum::ToString(rarity);
+      const RewardNodePtr root = rewards->Claim(id, args, true);
+      ASSERT_TRUE(root->Reward()) << id;
+      ASSERT_FALSE(root->Children().empty()) << id << " drew nothing\n" << log.Dump();
+      for (const RewardNodePtr& child : root->Children()) {
+        ASSERT_TRUE(child->Reward() && child->Reward()->Payload && !child->Reward()->Payload->empty()) << id;
+        const auto info = templates->FindAnyDromakTemplate(std::stoi(child->Reward()->Payload->front()));
+        ASSERT_TRUE(info) << id;
+        EXPECT_EQ(info->Rarity, rarity) << id;
+      }
+    }
+  }
+  EXPECT_FALSE(log.ContainsPart("No dromaks of rarity")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("rarity:")) << log.Dump();
   Quit(*h);
 }
 
