@@ -55,6 +55,7 @@ using ui_nodes::Plate;
 constexpr int kScreenSortingOrder = 12;
 const engine::Color kInk{0.12f, 0.13f, 0.16f, 1};
 const engine::Color kLight{1, 1, 1, 1};
+const engine::Color kPowerInk{1.0f, 0.82f, 0.3f, 1};
 const engine::Color kAllyTint{0.36f, 0.62f, 0.95f, 1};
 const engine::Color kEnemyTint{0.92f, 0.36f, 0.32f, 1};
 const engine::Color kHealthBack{0.1f, 0.1f, 0.12f, 0.85f};
@@ -81,9 +82,10 @@ FightHudSideView& BuildSide(engine::Transform& parent, const std::string& name, 
   Plate(frame, tint, false);
   side._profileImage = &Plate(Node("Image", frame, {0.5f, 0.5f}, {0, 0}, {136, 136}), kLight, false);
   const engine::ui::TextAlignment align = enemy ? engine::ui::TextAlignment::Right : engine::ui::TextAlignment::Left;
-  side._displayNameText = &Label(panel, "Name", {-sign * 70, 80}, {340, 56}, 38, kInk, align);
-  side._powerText = &Label(panel, "Power", {-sign * 70, 24}, {340, 50}, 34, kInk, align);
-  side._powerSumText = &Label(panel, "PowerSum", {-sign * 70, -24}, {340, 40}, 24, kInk, align);
+  // Light text: the panel's board is dark.
+  side._displayNameText = &Label(panel, "Name", {-sign * 80, 80}, {320, 56}, 38, kLight, align);
+  side._powerText = &Label(panel, "Power", {-sign * 80, 24}, {320, 50}, 34, kPowerInk, align);
+  side._powerSumText = &Label(panel, "PowerSum", {-sign * 80, -24}, {320, 40}, 24, kLight, align);
   auto& bar = Node("Health", panel, {0.5f, 0.5f}, {0, -90}, {480, 48});
   Plate(bar, kHealthBack, false);
   auto& fill = Plate(Node("Fill", bar, {0.5f, 0.5f}, {0, 0}, {472, 40}), tint, false);
