@@ -35,6 +35,8 @@ constexpr int kRatRaceSortingOrder = 800;
 const engine::Color kRatRaceDim{0.02f, 0.02f, 0.05f, 0.7f};
 const engine::Color kRatRaceInk{0.97f, 0.95f, 0.9f, 1};
 const engine::Color kRatRaceGold{0.98f, 0.8f, 0.3f, 1};
+// Under the gold texts that stand on the page's chequered band, which would swallow them.
+const engine::Color kRatRaceBandPlate{0.07f, 0.07f, 0.09f, 0.9f};
 const engine::Color kRatRaceButton{0.3f, 0.7f, 0.3f, 1};
 const engine::Color kRatRaceClose{0.75f, 0.2f, 0.22f, 1};
 
@@ -161,6 +163,7 @@ void BuildMainWindow(engine::GameObject& root, RatRaceUiRootView& rootView) {
   auto& view = window.gameObject().AddComponent<RatRaceWindowView>();
   rootView._mainWindow = &view;
   view.stageGoalKey = StageGoalKey;
+  ui_nodes::Plate(ui_nodes::Node("StageGoalPlate", panel, {0.5f, 1}, {0, -80}, {460, 80}), kRatRaceBandPlate);
   view.stageGoalText = &ui_nodes::Label("StageGoal", panel, {0.5f, 1}, {0.5f, 1}, {0, -80}, {800, 70}, 48, kRatRaceGold);
   auto& timer = ui_nodes::Node("Timer", panel, {0.5f, 1}, {0, -150}, {400, 60});
   view.timerContainer = &timer.gameObject();
@@ -251,6 +254,7 @@ void BuildWelcomeWindow(engine::GameObject& root, RatRaceUiRootView& rootView) {
   auto& panel = RatRaceWindow(root, "WelcomeWindow", {900, 1300});
   auto& view = panel.parent()->gameObject().AddComponent<RatRaceWelcomeWindowView>();
   rootView._welcomeWindow = &view;
+  ui_nodes::Plate(ui_nodes::Node("TitlePlate", panel, {0.5f, 1}, {0, -110}, {520, 104}), kRatRaceBandPlate);
   auto& title = ui_nodes::Node("Title", panel, {0.5f, 1}, {0, -110}, {800, 120});
   ui_nodes::AddText(title, 64, kRatRaceGold);
   ui_nodes::Term(title, TitleKey);
