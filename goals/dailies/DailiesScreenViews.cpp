@@ -36,15 +36,16 @@ void BuildRow(engine::GameObject& root) {
   auto& icon = Node("Icon", rt, {0, 0.5f}, {100, 0}, {140, 140});
   auto& iconImage = Plate(icon, {1, 1, 1, 1});
   iconImage.preserveAspect = true;
-  auto& description = ui_nodes::Label("Description", rt, {0, 1}, {0, 1}, {470, -60}, {560, 100}, 34, kDailiesInk);
+  // The texts and the bar keep to the space between the icon and the claim button.
+  auto& description = ui_nodes::Label("Description", rt, {0, 1}, {0, 1}, {430, -60}, {460, 100}, 34, kDailiesInk);
   description.enableWordWrapping = true;
-  auto& barRt = Node("Progress", rt, {0, 0}, {470, 90}, {560, 28});
+  auto& barRt = Node("Progress", rt, {0, 0}, {430, 90}, {460, 28});
   Plate(barRt, kDailiesTrack);
   auto& fill = ui_nodes::Stretch("Fill", barRt);
   auto& fillImage = Plate(fill, kDailiesGreen);
   fillImage.type = engine::ui::Image::Type::Filled;
   fillImage.fillMethod = engine::ui::Image::FillMethod::Horizontal;
-  auto& rewardPanel = Node("Rewards", rt, {0, 0}, {470, 40}, {560, 50});
+  auto& rewardPanel = Node("Rewards", rt, {0, 0}, {430, 40}, {460, 50});
   auto& rewards = ui_nodes::Label("Text", rewardPanel, {0, 0}, {1, 1}, {}, {}, 32, kDailiesInk);
   auto& buttonRt = Node("ClaimButton", rt, {1, 0.5f}, {-110, 0}, {180, 100});
   auto& button = ui_nodes::PlainButton(buttonRt, kDailiesGreen);
