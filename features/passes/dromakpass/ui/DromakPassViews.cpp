@@ -123,7 +123,8 @@ DromakPassPanelView& BuildPanel(DromakPassScreenView& screen, engine::RectTransf
   panel._infiniteRewardSubtitleText =
       &ui_nodes::AddText(ui_nodes::Node("BonusSubtitle", rt, {0.5f, 1}, {-60, -120}, {560, 36}), 26, kGold);
   panel._infiniteRewardView = &BuildBonus(rt);
-  panel._seasonTimerText = &ui_nodes::AddText(ui_nodes::Node("SeasonTimer", rt, {0, 1}, {150, -40}, {260, 40}), 28, kLight);
+  // Under the bar's left end, on the line of the progress text, clear of the bar.
+  panel._seasonTimerText = &ui_nodes::AddText(ui_nodes::Node("SeasonTimer", rt, {0, 1}, {150, -80}, {260, 40}), 28, kLight);
   screen._scorePlaceholder = panel._progressSlider->gameObject().rectTransform();
 
   // The lines scroll as one beside the level track.
