@@ -97,7 +97,7 @@ TEST_F(RewardsInGameTest, RandomCharactersAndShardsOfEveryRarityAreDrawnInTheFir
     }
   }
   EXPECT_FALSE(log.ContainsPart("No dromaks of rarity")) << log.Dump();
-  EXPECT_FALSE(log.ContainsPart("rarity:")) << log.Dump();
+  EXPECT_FALSE(log.ContainsPart("Нет подходящих дромаков")) << log.Dump();
   Quit(*h);
 }
 
