@@ -11,6 +11,7 @@
 #include "core/ServiceLocator.h"
 #include "engine/LogCapture.h"
 #include "engine/json/Json.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,12 @@ TEST_F(SettingsInGameTest, TheMenuButtonAndTheMenuScreenOpenTheSettingsAndRussia
     const std::string accountId = user->UserID();
     EXPECT_EQ(screen->accountIdText->text(), "Account ID: " + accountId);
     ASSERT_TRUE(screen->accountIDButton->interactable);
+    // Its icon is the signed-in art, not a bare white square.
+    ASSERT_TRUE(screen->accountSignedImage->gameObject().activeSelf());
+    const auto& icon = screen->accountSignedImage->sprite();
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->isPlaceholder);
+    EXPECT_EQ(icon, engine::Sprites::Get("account_signed"));
     EXPECT_NE(screen->pauseButton->gameObject().activeSelf(), screen->playButton->gameObject().activeSelf());
 
     // The flag opens the language list; the Russian row switches the whole screen at once.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
@@ -193,6 +194,9 @@ engine::Template MakeScreen() {
         auto& accountRt = Node("AccountIDButton", account, {0, 0}, {1, 1}, {}, {});
         screen.accountIDButton = &ClickButton(accountRt, kRow);
         screen.accountSignedImage = &Plate(Node("SignedIcon", accountRt, {0, 0.5f}, {70, 0}, {70, 70}), engine::Color::white());
+        screen.accountSignedImage->preserveAspect = true;
+        screen.signingImage = engine::Sprites::Get("account_signed");
+        screen.unsigningImage = engine::Sprites::Get("account_unsigned");
         screen.accountIdText =
             &Label(Node("AccountId", accountRt, {0.5f, 0.5f}, {40, 0}, {720, 90}), 34, kInk, engine::ui::TextAlignment::Left);
 
