@@ -8,6 +8,7 @@
 #include "economy/currency/Economy.h"
 #include "economy/currency/IEconomyStorage.h"
 #include "engine/LogCapture.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
@@ -127,9 +128,14 @@ TEST_F(HomeInGameTest, TheHomeButtonOpensRoomZeroWithItsTutorialAndATappedItemIs
     // The first visit's two-step tutorial, tapped through as the player does.
     ASSERT_TRUE(homeHud.tutorialGroup->activeSelf());
     EXPECT_EQ(homeHud.tutorialProgressText->text(), "1 / 2");
+    // Each hint plays its own animation: the pinch's, then the drag's.
+    EXPECT_TRUE(homeHud.animator->GetCurrentAnimatorStateInfo(1).IsName("Tutorial_Zoom"));
     Tap(*h, *homeHud.tutorialButton);
     EXPECT_EQ(homeHud.tutorialProgressText->text(), "2 / 2");
+    EXPECT_TRUE(homeHud.animator->GetCurrentAnimatorStateInfo(1).IsName("Tutorial_Pan"));
     Tap(*h, *homeHud.tutorialButton);
+    EXPECT_TRUE(homeHud.animator->GetCurrentAnimatorStateInfo(0).IsName("Tutorial_End"));
+    EXPECT_FALSE(log.ContainsPart("has no state")) << log.Dump();
     h->RunFor(1);
     EXPECT_FALSE(homeHud.tutorialGroup->activeSelf());
     EXPECT_TRUE(homeHud.mainGroup->activeSelf());

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -64,6 +67,52 @@ MButton_Click& HomeButton(const std::string& name, engine::Transform& parent, en
   return button;
 }
 
+// The home tutorial's hints: on layer 0 the hint's OK springs in at the start and shrinks away at the end; on
+// layer 1 the hint's text breathes while it teaches the pinch (zoom) and sways while it teaches the drag (pan).
+engine::AnimatorControllerPtr TutorialAnimations() {
+  const auto clip = [](const char* name, float length, bool loop, const char* path, engine::ClipProperty property,
+                       engine::AnimationCurve curve) {
+    auto made = std::make_shared<engine::AnimationClip>();
+    made->name = name;
+    made->length = length;
+    made->loop = loop;
+    made->curves.push_back({path, property, curve, {}, {}});
+    if (property == engine::ClipProperty::LocalScaleX)
+      made->curves.push_back({path, engine::ClipProperty::LocalScaleY, std::move(curve), {}, {}});
+    return made;
+  };
+  const auto layer = [](const char* name, std::vector<engine::AnimationClipPtr> clips) {
+    engine::AnimatorControllerLayer made;
+    made.name = name;
+    made.defaultState = clips.front()->name;
+    for (const auto& c : clips) made.states.push_back({c->name, c, 1.0f, {}});
+    return made;
+  };
+  using engine::AnimationCurve;
+  using engine::ClipProperty;
+  auto pan = clip("Tutorial_Pan", 1.6f, true, "Hint", ClipProperty::LocalPositionX,
+                  AnimationCurve({{0, 0}, {0.4f, -24}, {1.2f, 24}, {1.6f, 0}}));
+  // Back to full size from the zoom hint's breath.
+  pan->curves.push_back({"Hint", ClipProperty::LocalScaleX, AnimationCurve::Constant(0, 1.6f, 1), {}, {}});
+  pan->curves.push_back({"Hint", ClipProperty::LocalScaleY, AnimationCurve::Constant(0, 1.6f, 1), {}, {}});
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "Tutorial";
+  controller->layers.push_back(layer(
+      "Base Layer",
+      {clip("Idle", 1, false, "TutorialButton", ClipProperty::LocalScaleX, AnimationCurve::Constant(0, 1, 1)),
+       clip("Tutorial_Start", 0.4f, false, "TutorialButton", ClipProperty::LocalScaleX,
+            AnimationCurve({{0, 0.6f}, {0.25f, 1.1f}, {0.4f, 1}})),
+       clip("Tutorial_End", 0.5f, false, "TutorialButton", ClipProperty::LocalScaleX,
+            AnimationCurve::EaseInOut(0, 1, 0.5f, 0))}));
+  controller->layers.push_back(layer(
+      "Hint",
+      {clip("Idle", 1, false, "Hint", ClipProperty::LocalScaleX, AnimationCurve::Constant(0, 1, 1)),
+       clip("Tutorial_Zoom", 1.2f, true, "Hint", ClipProperty::LocalScaleX,
+            AnimationCurve({{0, 1}, {0.6f, 1.06f}, {1.2f, 1}})),
+       pan}));
+  return controller;
+}
+
 void BuildHud(HomeUIView& hud) {
   engine::RectTransform& root = *hud.gameObject().rectTransform();
   hud.rootGroup = &hud.gameObject().AddComponent<engine::ui::CanvasGroup>();
@@ -96,6 +145,7 @@ void BuildHud(HomeUIView& hud) {
       &ui_nodes::Label("Hint", tutorial, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 260}, 44, {1, 1, 1, 1});
   hud.tutorialButton = &HomeButton("TutorialButton", tutorial, {0.5f, 0}, {0, 300}, {420, 130}, kHomeGreen, {"Main/ok"});
   hud.animator = &tutorial.gameObject().AddComponent<engine::Animator>();
+  hud.animator->SetController(TutorialAnimations());
   tutorial.gameObject().SetActive(false);
 
   // The badge templates, copied under the drawers' container.
