@@ -333,10 +333,17 @@ TEST_F(BoardEventsInGameTest, AQueuedEventWithoutARowIsDroppedWithOneLineAndTheC
   ASSERT_TRUE(Game::inst && Game::inst->hero && GameEventManager::inst());
   GameEventManager::inst()->ForcePushEvent(1);
   GameEventScreen* screen = GoTo(*h, "C1_01");
+  // The pick is random: most events open their panel, while a move to the jail, a fight or Granny goes its own
+  // way without one.
+  const std::string started = "GameEventManager: New event: ";
   if (!screen) {
     ASSERT_TRUE(Run(
-        *h, [&] { return (screen = OpenScreen()) != nullptr; }, 60 * 60))
+        *h, [&] { return (screen = OpenScreen()) != nullptr || log.ContainsPart(started); }, 60 * 60))
         << log.Dump();
+    if (!screen) {
+      h->RunFor(2);
+      screen = OpenScreen();
+    }
   }
   const std::string dropped =
       "GameEventManager: Have force pushed event: 1, but even doesn't available or not match type Once)";
@@ -346,8 +353,8 @@ TEST_F(BoardEventsInGameTest, AQueuedEventWithoutARowIsDroppedWithOneLineAndTheC
   EXPECT_EQ(lines, 1u) << dump;
   EXPECT_TRUE(log.Contains(engine::LogType::Error, dropped));
   EXPECT_FALSE(log.ContainsPart("New event: 1\n"));
-  EXPECT_TRUE(log.ContainsPart("GameEventManager: New event: ")) << dump;
-  Close(*h, *screen);
+  EXPECT_TRUE(log.ContainsPart(started)) << dump;
+  if (screen) Close(*h, *screen);
   Quit(*h);
   const engine::Json saved = SavedEvents();
   EXPECT_TRUE(saved["WaitedEvents"].empty()) << saved.dump();
